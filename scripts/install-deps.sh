@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime
   libssl-dev libicu-dev nlohmann-json3-dev
+  # platform layer
+  libsqlite3-dev
 )
 
 missing=()
