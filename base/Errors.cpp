@@ -128,6 +128,7 @@ std::string NullReferenceException::DefaultMessage() {
 std::string OperationCanceledException::DefaultMessage() { return "The operation was canceled."; }
 std::string IOException::DefaultMessage() { return "I/O error occurred."; }
 std::string AmbiguousMatchException::DefaultMessage() { return "Ambiguous match found."; }
+std::string CryptographicException::DefaultMessage() { return "Error occurred during a cryptographic operation."; }
 
 std::string DescribeException(const std::exception_ptr& error) {
   if (!error) return {};

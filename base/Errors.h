@@ -84,6 +84,7 @@ FUNVALE_DECLARE_EXCEPTION(NullReferenceException, Exception)
 FUNVALE_DECLARE_EXCEPTION(OperationCanceledException, Exception)
 FUNVALE_DECLARE_EXCEPTION(IOException, Exception)
 FUNVALE_DECLARE_EXCEPTION(AmbiguousMatchException, Exception)
+FUNVALE_DECLARE_EXCEPTION(CryptographicException, Exception)
 
 #undef FUNVALE_DECLARE_EXCEPTION
 
