@@ -39,6 +39,16 @@ NumberFormatInfo Numbers(std::string decimal, std::string group, int percentPosi
   n.NumberDecimalDigits = 2;
   n.PercentDecimalDigits = 2;
   n.CurrencySymbol = "\u00A4";
+  n.CurrencyPositivePattern = 0;
+  n.CurrencyNegativePattern = 0;
+  n.CurrencyDecimalDigits = 2;
+  return n;
+}
+
+NumberFormatInfo WithCurrency(NumberFormatInfo n, std::string symbol, int positive, int negative) {
+  n.CurrencySymbol = std::move(symbol);
+  n.CurrencyPositivePattern = positive;
+  n.CurrencyNegativePattern = negative;
   return n;
 }
 
@@ -91,7 +101,7 @@ std::unique_ptr<CultureInfo> MakeInvariant() {
 
 std::unique_ptr<CultureInfo> MakeEnglish() {
   return std::make_unique<CultureInfo>(
-      "en-US", "en", false, Numbers(".", ",", 1, 1),
+      "en-US", "en", false, WithCurrency(Numbers(".", ",", 1, 1), "$", 0, 1),
       Dates(kEnglishMonths, kEnglishMonthsShort, kEnglishMonths, kEnglishMonthsShort, kEnglishDays,
             kEnglishDaysShort, "AM", "PM",
             {"M/d/yyyy", "dddd, MMMM d, yyyy", "h:mm tt", "h:mm:ss tt", "MMMM d", "MMMM yyyy",
@@ -111,7 +121,7 @@ std::unique_ptr<CultureInfo> MakeRussian() {
                        "четверг",     "пятница",     "суббота"};
   const Names7 daysShort = {"вс", "пн", "вт", "ср", "чт", "пт", "сб"};
   return std::make_unique<CultureInfo>(
-      "ru-RU", "ru", false, Numbers(",", "\u00A0", 0, 0),
+      "ru-RU", "ru", false, WithCurrency(Numbers(",", "\u00A0", 0, 0), "\u20BD", 3, 8),
       Dates(months, monthsShort, genitive, genitiveShort, days, daysShort, "", "",
             {"dd.MM.yyyy", "d MMMM yyyy 'г.'", "HH:mm", "HH:mm:ss", "d MMMM", "MMMM yyyy", "."}));
 }
@@ -125,7 +135,7 @@ std::unique_ptr<CultureInfo> MakeGerman() {
                        "Donnerstag", "Freitag", "Samstag"};
   const Names7 daysShort = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
   return std::make_unique<CultureInfo>(
-      "de-DE", "de", false, Numbers(",", ".", 0, 0),
+      "de-DE", "de", false, WithCurrency(Numbers(",", ".", 0, 0), "\u20AC", 3, 8),
       Dates(months, monthsShort, months, monthsShort, days, daysShort, "AM", "PM",
             {"dd.MM.yyyy", "dddd, d. MMMM yyyy", "HH:mm", "HH:mm:ss", "d. MMMM", "MMMM yyyy",
              "."}));
@@ -140,7 +150,7 @@ std::unique_ptr<CultureInfo> MakeFrench() {
                        "jeudi",    "vendredi", "samedi"};
   const Names7 daysShort = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
   return std::make_unique<CultureInfo>(
-      "fr-FR", "fr", false, Numbers(",", "\u202F", 0, 0),
+      "fr-FR", "fr", false, WithCurrency(Numbers(",", "\u202F", 0, 0), "\u20AC", 3, 8),
       Dates(months, monthsShort, months, monthsShort, days, daysShort, "AM", "PM",
             {"dd/MM/yyyy", "dddd d MMMM yyyy", "HH:mm", "HH:mm:ss", "d MMMM", "MMMM yyyy", "/"}));
 }
@@ -154,7 +164,7 @@ std::unique_ptr<CultureInfo> MakeSpanish() {
                        "jueves",  "viernes", "sábado"};
   const Names7 daysShort = {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"};
   return std::make_unique<CultureInfo>(
-      "es-ES", "es", false, Numbers(",", ".", 0, 0),
+      "es-ES", "es", false, WithCurrency(Numbers(",", ".", 0, 0), "\u20AC", 3, 8),
       Dates(months, monthsShort, months, monthsShort, days, daysShort, "a. m.", "p. m.",
             {"dd/MM/yyyy", "dddd, d 'de' MMMM 'de' yyyy", "H:mm", "H:mm:ss", "d 'de' MMMM",
              "MMMM 'de' yyyy", "/"}));
@@ -169,7 +179,7 @@ std::unique_ptr<CultureInfo> MakePortuguese() {
                        "quinta-feira", "sexta-feira",   "sábado"};
   const Names7 daysShort = {"dom.", "seg.", "ter.", "qua.", "qui.", "sex.", "sáb."};
   return std::make_unique<CultureInfo>(
-      "pt-BR", "pt", false, Numbers(",", ".", 1, 1),
+      "pt-BR", "pt", false, WithCurrency(Numbers(",", ".", 1, 1), "R$", 2, 9),
       Dates(months, monthsShort, months, monthsShort, days, daysShort, "AM", "PM",
             {"dd/MM/yyyy", "dddd, d 'de' MMMM 'de' yyyy", "HH:mm", "HH:mm:ss", "d 'de' MMMM",
              "MMMM 'de' yyyy", "/"}));

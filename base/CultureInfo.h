@@ -30,6 +30,11 @@ struct NumberFormatInfo {
   int NumberDecimalDigits = 2;
   int PercentDecimalDigits = 2;
   std::string CurrencySymbol;
+  // 0 "$n", 1 "n$", 2 "$ n", 3 "n $".
+  int CurrencyPositivePattern = 0;
+  // 0 "($n)", 1 "-$n", 2 "$-n", 3 "$n-", ... 8 "-n $", 9 "-$ n", ... 16 "$- n".
+  int CurrencyNegativePattern = 0;
+  int CurrencyDecimalDigits = 2;
 };
 
 struct DateTimeFormatInfo {

@@ -42,6 +42,11 @@ class ICustomFormatter {
 // "\" escapes). An empty format is "G" (shortest round-trip text for floating point).
 std::string FormatNumber(std::int64_t value, std::string_view format = {},
                          const CultureInfo& culture = CultureInfo::InvariantCulture());
+// As above for a signed value of `bits` width (8, 16, 32 or 64): "X" shows a negative value as
+// the two's complement of that width, so ToString(std::int32_t{-1}, "X") is "FFFFFFFF", not
+// "FFFFFFFFFFFFFFFF". ToString passes each type's own width.
+std::string FormatNumber(std::int64_t value, std::string_view format, const CultureInfo& culture,
+                         int bits);
 std::string FormatNumber(std::uint64_t value, std::string_view format = {},
                          const CultureInfo& culture = CultureInfo::InvariantCulture());
 std::string FormatNumber(double value, std::string_view format = {},
@@ -99,7 +104,7 @@ std::string FormatValue(const T& v, std::string_view f, const CultureInfo& c) {
   } else if constexpr (std::is_enum_v<T>) {
     return FormatEnum(typeid(T), static_cast<std::int64_t>(v), f);
   } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-    return FormatNumber(static_cast<std::int64_t>(v), f, c);
+    return FormatNumber(static_cast<std::int64_t>(v), f, c, static_cast<int>(sizeof(T) * 8));
   } else if constexpr (std::is_integral_v<T>) {
     return FormatNumber(static_cast<std::uint64_t>(v), f, c);
   } else if constexpr (std::is_same_v<T, float>) {
@@ -107,6 +112,9 @@ std::string FormatValue(const T& v, std::string_view f, const CultureInfo& c) {
   } else if constexpr (std::is_floating_point_v<T>) {
     return FormatNumber(static_cast<double>(v), f, c);
   } else if constexpr (TextLike<T>) {
+    if constexpr (std::is_pointer_v<T>) {
+      if (v == nullptr) return std::string();  // a null C string is "", not a crash
+    }
     return std::string(std::string_view(v));
   } else if constexpr (HasFormattedToString<T>) {
     return v.ToString(f, c);
