@@ -1,0 +1,107 @@
+#pragma once
+// JSON conversion of registered records through their declared fields and read-write properties
+// (public, instance, base class members first): the member name is the JSON key. Also nested
+// records, std::vector (JSON arrays), std::map / std::unordered_map with text, integer or enum
+// keys (JSON objects), std::optional and std::shared_ptr (null ↔ none), enums (their underlying
+// number; names too when Options::enumNames is set), primitives and std::string. An object held
+// through a base class pointer is written with the fields of its actual type.
+//
+// Reading ignores unknown keys and leaves members whose key is missing as they are. A value of
+// the wrong JSON type, a number out of range or malformed text is a FormatException naming the
+// JSON path ("Expected a string at $.items[2].name, found a number."). Types that are not
+// records take part through a converter (RegisterConverter), e.g. the engine's Vector3.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Any.h"
+#include "base/reflection/ObjectRef.h"
+
+namespace Base::Json {
+
+struct Options {
+  // Also read enum values given as names ("Red", "Bold, Italic"), as well as numbers.
+  bool enumNames = false;
+};
+
+// A value as JSON.
+nlohmann::json ToJson(const Any& value);
+// An object's members (its type must be registered).
+nlohmann::json ToJson(Reflection::ObjectRef object);
+template <class T>
+nlohmann::json ToJson(const T& value);
+
+template <class T>
+T FromJson(const nlohmann::json& json, const Options& options = {});
+// Fills the members of an existing object from a JSON object. Nested objects it already holds
+// (through std::shared_ptr) are filled in place; missing ones are created.
+void Populate(Reflection::ObjectRef object, const nlohmann::json& json,
+              const Options& options = {});
+
+// Text: Parse reports malformed text as a FormatException naming the path where it broke.
+nlohmann::json Parse(std::string_view text);
+// indent < 0: compact. Text that is not valid UTF-8 is a FormatException.
+std::string Dump(const nlohmann::json& json, int indent = -1);
+template <class T>
+std::string Serialize(const T& value, int indent = -1) {
+  return Dump(ToJson(value), indent);
+}
+template <class T>
+T Deserialize(std::string_view text, const Options& options = {}) {
+  return FromJson<T>(Parse(text), options);
+}
+
+// How values of one C++ type are written and read, consulted before its members. `read` throws
+// (any exception) for a JSON value it cannot take; the error is reported with its path.
+struct Converter {
+  std::function<nlohmann::json(const void* value)> write;
+  std::function<void(const nlohmann::json& json, Any& out)> read;
+};
+// Registration is start-up work, like the type registry's; registering a type again replaces its
+// converter.
+void RegisterConverter(const std::type_info& type, Converter converter);
+template <class T>
+void RegisterConverter(std::function<nlohmann::json(const T&)> write,
+                       std::function<T(const nlohmann::json&)> read) {
+  RegisterConverter(
+      typeid(T),
+      Converter{[write](const void* v) { return write(*static_cast<const T*>(v)); },
+                [read](const nlohmann::json& j, Any& out) { out = Any::From(read(j)); }});
+}
+
+namespace detail {
+nlohmann::json Write(const void* value, const Base::detail::ValueOps& ops);
+void Read(const nlohmann::json& json, const Base::detail::ValueOps& target, Any& out,
+          const Options& options);
+}  // namespace detail
+
+template <class T>
+nlohmann::json ToJson(const T& value) {
+  return detail::Write(&value, Base::detail::OpsOf<T>());
+}
+
+template <class T>
+T FromJson(const nlohmann::json& json, const Options& options) {
+  static_assert(std::is_same_v<T, std::remove_cvref_t<T>>, "read into a value type");
+  Any value;
+  detail::Read(json, Base::detail::OpsOf<T>(), value, options);
+  if constexpr (std::is_class_v<T> && !Base::detail::kIsSharedPtr<T> &&
+                !Base::detail::kIsOptional<T> && std::is_move_constructible_v<T>) {
+    if (value.Ops() != &Base::detail::ObjectBoxOps()) {
+      if (T* p = value.TryGet<T>()) return std::move(*p);
+    }
+  }
+  if constexpr (std::is_copy_constructible_v<T>) {
+    return value.ConvertTo<T>();
+  } else {
+    Base::detail::ThrowInvalidCast(value.Type(), Reflection::TypeOf<T>());
+  }
+}
+
+}  // namespace Base::Json
