@@ -2,10 +2,15 @@
 
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
+#include "platform/PlatformTypes.h"
 
 namespace App {
 
-void RegisterModules() { Base::RegisterBaseTypes(Base::Reflection::Registry::Global()); }
+void RegisterModules() {
+  auto& registry = Base::Reflection::Registry::Global();
+  Base::RegisterBaseTypes(registry);
+  Platform::RegisterPlatformTypes(registry);
+}
 
 std::vector<std::string> RegisteredModuleNames() {
   std::vector<std::string> names;

@@ -12,6 +12,10 @@ packages=(
   libssl-dev libicu-dev nlohmann-json3-dev
   # platform layer
   libsqlite3-dev
+  # text
+  libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core
+  # audio and video
+  libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev
 )
 
 missing=()

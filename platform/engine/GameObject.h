@@ -1,0 +1,141 @@
+#pragma once
+// A scene object: a name, tag, layer, active flag, a transform (always its first component), more
+// components, and children through its transform. Made by GameObject::Create or by cloning; owned
+// by its scene (roots) or its parent.
+//
+// Component queries: GetComponentInChildren and friends list this object first, then its
+// descendants depth first in sibling order; without includeInactive they skip inactive objects
+// and everything below them. An object whose destruction is pending is still found.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Scene.h"
+
+namespace Platform {
+
+class Transform;
+class RectTransform;
+
+namespace detail {
+struct CloneBuilder;
+struct SceneData;
+}  // namespace detail
+
+class GameObject final : public Object {
+ public:
+  // A new root object of the active scene (of the scene being loaded, while one loads). With
+  // `rect`, its transform is a RectTransform (a UI object).
+  static Ref<GameObject> Create(std::string name = "New Game Object", bool rect = false);
+
+  const std::string& Tag() const noexcept { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const noexcept { return tag_ == tag; }
+  int Layer() const noexcept { return layer_; }
+  // 0..31; anything else logs an error and keeps the layer.
+  void SetLayer(int layer);
+
+  bool ActiveSelf() const noexcept { return activeSelf_; }
+  bool ActiveInHierarchy() const noexcept { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  Ref<Platform::Transform> Transform() const;
+  Platform::Scene Scene() const;
+
+  // Awake and OnEnable run during the call when the object is active. AddComponent<RectTransform>
+  // replaces a plain transform (keeping its local values and children).
+  template <class T>
+  Ref<T> AddComponent() {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Platform::Component");
+    if constexpr (std::is_same_v<T, RectTransform>) {
+      return detail::ToRef<T>(AddRectTransform());
+    } else {
+      static_assert(!std::is_base_of_v<Platform::Transform, T>,
+                    "an object has exactly one transform");
+      auto component = std::shared_ptr<T>(new T());
+      T* raw = component.get();
+      AttachComponent(std::move(component));
+      return Ref<T>(raw);
+    }
+  }
+
+  template <class T>
+  Ref<T> GetComponent() const {
+    return detail::ToRef<T>(detail::FindComponent(this, &detail::IsKind<T>));
+  }
+  template <class T>
+  bool TryGetComponent(Ref<T>& component) const {
+    component = GetComponent<T>();
+    return static_cast<bool>(component);
+  }
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const {
+    std::vector<Object*> found;
+    detail::FindComponents(this, &detail::IsKind<T>, found);
+    return detail::ToRefs<T>(found);
+  }
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+    return detail::ToRef<T>(
+        detail::FindComponentInChildren(this, &detail::IsKind<T>, includeInactive));
+  }
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<Object*> found;
+    detail::FindComponentsInChildren(this, &detail::IsKind<T>, includeInactive, found);
+    return detail::ToRefs<T>(found);
+  }
+  template <class T>
+  Ref<T> GetComponentInParent(bool includeInactive = false) const {
+    return detail::ToRef<T>(
+        detail::FindComponentInParent(this, &detail::IsKind<T>, includeInactive));
+  }
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
+    std::vector<Object*> found;
+    detail::FindComponentsInParent(this, &detail::IsKind<T>, includeInactive, found);
+    return detail::ToRefs<T>(found);
+  }
+
+  // The first active object with that name, or whose path ends with "A/B" ("/A/B": from a root),
+  // in the loaded scenes.
+  static Ref<GameObject> Find(std::string_view name);
+  static Ref<GameObject> FindWithTag(std::string_view tag);
+  static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
+
+ private:
+  friend class detail::World;
+  friend class Component;
+  friend struct detail::CloneBuilder;
+  friend class Platform::Transform;
+  friend class RectTransform;
+  friend Object* detail::FindComponentInChildren(const GameObject*, detail::KindTest, bool);
+  friend void detail::FindComponentsInChildren(const GameObject*, detail::KindTest, bool,
+                                               std::vector<Object*>&);
+  friend Object* detail::FindComponentInParent(const GameObject*, detail::KindTest, bool);
+  friend void detail::FindComponentsInParent(const GameObject*, detail::KindTest, bool,
+                                             std::vector<Object*>&);
+  friend Object* detail::FindComponent(const GameObject*, detail::KindTest);
+  friend void detail::FindComponents(const GameObject*, detail::KindTest, std::vector<Object*>&);
+
+  explicit GameObject(std::string name);
+  void AttachComponent(std::shared_ptr<Component> component);
+  Object* AddRectTransform();
+
+  std::vector<std::shared_ptr<Component>> components_;  // [0] is the transform
+  Platform::Transform* transform_ = nullptr;
+  GameObject* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  detail::SceneData* scene_ = nullptr;  // set on roots
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace Platform

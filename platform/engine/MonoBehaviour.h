@@ -1,0 +1,39 @@
+#pragma once
+// The base of the app's scripts: the per-frame hooks (Start once before the first Update, then
+// Update, LateUpdate and FixedUpdate while active and enabled), the application messages, and
+// routines (see Routine.h).
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
+
+namespace Platform {
+
+class MonoBehaviour : public Behaviour {
+ public:
+  // Runs the routine up to its first wait. On an inactive object it logs an error and returns an
+  // empty handle without running it.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(const Coroutine& coroutine);
+  void StopAllCoroutines();
+
+ protected:
+  MonoBehaviour() = default;
+
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class detail::World;
+  int executionOrder_ = 0;
+  std::uint64_t sequence_ = 0;  // creation order, for equal execution orders
+  bool started_ = false;
+  bool startQueued_ = false;
+  int routineCount_ = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,462 @@
+#include "platform/engine/detail/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "base/Errors.h"
+#include "platform/engine/ExecutionOrder.h"
+#include "platform/engine/RectTransform.h"
+
+namespace Platform::detail {
+
+World& CurrentWorld() {
+  if (Engine* engine = Engine::CurrentOrNull()) return engine->World();
+  throw Base::InvalidOperationException("No engine is running.");
+}
+
+World::World() {
+  layerNames[0] = "Default";
+  layerNames[1] = "TransparentFX";
+  layerNames[2] = "Ignore Raycast";
+  layerNames[4] = "Water";
+  layerNames[5] = "UI";
+  mainThread = std::this_thread::get_id();
+  auto start = std::chrono::steady_clock::now();
+  realtimeClock = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  namespace fs = std::filesystem;
+  auto env = [](const char* name) -> std::string {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+  };
+  std::error_code error;
+  fs::path temp = fs::temp_directory_path(error);
+  if (error) temp = "/tmp";
+  fs::path dataHome = !env("XDG_DATA_HOME").empty() ? fs::path(env("XDG_DATA_HOME"))
+                      : !env("HOME").empty()        ? fs::path(env("HOME")) / ".local" / "share"
+                                                    : temp;
+  application.persistentDataPath = dataHome / "funvale";
+  application.dataPath = !env("FUNVALE_CONTENT_DIR").empty() ? fs::path(env("FUNVALE_CONTENT_DIR"))
+                                                             : fs::current_path(error) / "content";
+  application.streamingAssetsPath = application.dataPath / "StreamingAssets";
+  application.temporaryCachePath = temp / "funvale";
+  std::string locale = !env("LC_ALL").empty()        ? env("LC_ALL")
+                       : !env("LC_MESSAGES").empty() ? env("LC_MESSAGES")
+                                                     : env("LANG");
+  application.language = SystemLanguageFromLocale(locale);
+  InitRandom(static_cast<int>(std::random_device{}()));
+  dontDestroyScene = std::make_unique<SceneData>();
+  dontDestroyScene->handle = nextSceneHandle++;
+  dontDestroyScene->name = "DontDestroyOnLoad";
+  SceneData* first = NewScene("Untitled", "", -1);
+  activeScene = first->handle;
+}
+
+World::~World() { TearDown(); }
+
+void World::InitRandom(int seed) {
+  random.s0 = static_cast<std::uint32_t>(seed);
+  random.s1 = random.s0 * 1812433253u + 1u;
+  random.s2 = random.s1 * 1812433253u + 1u;
+  random.s3 = random.s2 * 1812433253u + 1u;
+}
+
+void World::TearDown() {
+  // Scripts see a normal shutdown: OnDisable and OnDestroy run for every object.
+  for (int pass = 0; pass < 4; ++pass) {
+    for (SceneData* scene : LoadedScenes()) DestroySceneObjects(scene);
+  }
+  for (auto& run : routines_) FinishRun(run);
+  routines_.clear();
+  while (!assets_.empty()) {
+    auto asset = assets_.back();
+    assets_.pop_back();
+    asset->ReleaseHandle();
+  }
+  scripts_.clear();
+  pendingScripts_.clear();
+  graveyard_.clear();
+}
+
+// ---- objects ------------------------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, bool rect, bool sync) {
+  auto object = std::shared_ptr<GameObject>(new GameObject(std::move(name)));
+  GameObject* raw = object.get();
+  std::shared_ptr<Transform> transform;
+  if (rect)
+    transform = std::shared_ptr<Transform>(new RectTransform());
+  else
+    transform = std::shared_ptr<Transform>(new Transform());
+  transform->gameObject_ = raw;
+  raw->transform_ = transform.get();
+  raw->components_.push_back(std::move(transform));
+  SceneData* scene = CreationScene();
+  raw->scene_ = scene;
+  scene->roots.push_back(std::move(object));
+  raw->activeInHierarchy_ = raw->activeSelf_;
+  if (sync) SyncTree(raw);
+  return raw;
+}
+
+void World::AttachComponent(GameObject* object, std::shared_ptr<Component> component, bool sync) {
+  Component* raw = component.get();
+  raw->gameObject_ = object;
+  object->components_.push_back(std::move(component));
+  if (auto* script = dynamic_cast<MonoBehaviour*>(raw)) RegisterScript(script);
+  if (!sync) return;
+  if (suspended_ > 0) {
+    pendingSync_.push_back(Ref<GameObject>(object));
+    return;
+  }
+  SyncComponent(raw);
+}
+
+void World::RegisterScript(MonoBehaviour* script) {
+  script->executionOrder_ = ExecutionOrder::Get(std::type_index(typeid(*script)));
+  script->sequence_ = nextSequence_++;
+  pendingScripts_.push_back(
+      {Ref<MonoBehaviour>(script), script->executionOrder_, script->sequence_});
+}
+
+std::vector<std::shared_ptr<GameObject>>& World::SiblingList(GameObject* object) {
+  if (object->parent_ != nullptr) return object->parent_->children_;
+  return object->scene_->roots;
+}
+
+bool World::SetParent(GameObject* child, GameObject* parent, int siblingIndex, bool sync) {
+  auto& from = SiblingList(child);
+  auto it =
+      std::find_if(from.begin(), from.end(), [child](const auto& p) { return p.get() == child; });
+  std::shared_ptr<GameObject> owned = std::move(*it);
+  from.erase(it);
+  SceneData* scene = nullptr;
+  if (parent == nullptr) {
+    GameObject* root = child;
+    while (root->parent_ != nullptr) root = root->parent_;
+    scene = root->scene_;
+  }
+  child->parent_ = parent;
+  child->scene_ = parent == nullptr ? scene : nullptr;
+  auto& to = SiblingList(child);
+  if (siblingIndex < 0 || siblingIndex > static_cast<int>(to.size()))
+    to.push_back(std::move(owned));
+  else
+    to.insert(to.begin() + siblingIndex, std::move(owned));
+  bool before = child->activeInHierarchy_;
+  UpdateActiveFlags(child);
+  bool changed = before != child->activeInHierarchy_;
+  if (changed && sync) SyncTree(child);
+  return changed;
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+  GameObject* go = dynamic_cast<GameObject*>(object);
+  if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject_;
+  if (go == nullptr) return;  // assets live across loads anyway
+  if (go->parent_ != nullptr) {
+    Debug::LogWarning(
+        "DontDestroyOnLoad only works for root GameObjects or components on root "
+        "GameObjects.",
+        go);
+    return;
+  }
+  if (go->scene_ == dontDestroyScene.get()) return;
+  auto& roots = go->scene_->roots;
+  auto it = std::find_if(roots.begin(), roots.end(), [go](const auto& p) { return p.get() == go; });
+  dontDestroyScene->roots.push_back(std::move(*it));
+  roots.erase(it);
+  go->scene_ = dontDestroyScene.get();
+}
+
+Object* World::AdoptAsset(std::shared_ptr<Object> asset) {
+  Object* raw = asset.get();
+  assets_.push_back(std::move(asset));
+  return raw;
+}
+
+std::vector<SceneData*> World::LoadedScenes(bool includeDontDestroy) {
+  std::vector<SceneData*> result;
+  for (auto& s : scenes) result.push_back(s.get());
+  if (includeDontDestroy) result.push_back(dontDestroyScene.get());
+  return result;
+}
+
+void World::FindObjects(bool (*match)(const Object*), bool includeInactive, bool firstOnly,
+                        std::vector<Object*>& out) {
+  std::vector<GameObject*> tree;
+  for (SceneData* scene : LoadedScenes()) {
+    for (auto& root : scene->roots) {
+      tree.clear();
+      CollectTree(root.get(), tree);
+      for (GameObject* go : tree) {
+        if (!includeInactive && !go->activeInHierarchy_) continue;
+        if (match(go)) {
+          out.push_back(go);
+          if (firstOnly) return;
+        }
+        for (auto& c : go->components_) {
+          if (match(c.get())) {
+            out.push_back(c.get());
+            if (firstOnly) return;
+          }
+        }
+      }
+    }
+  }
+  for (auto& asset : assets_) {
+    if (asset->HandleIndex() != 0 && match(asset.get())) {
+      out.push_back(asset.get());
+      if (firstOnly) return;
+    }
+  }
+}
+
+// ---- life cycle -----------------------------------------------------------------------------
+
+void World::UpdateActiveFlags(GameObject* object) {
+  bool parentActive = object->parent_ == nullptr || object->parent_->activeInHierarchy_;
+  object->activeInHierarchy_ = object->activeSelf_ && parentActive;
+  for (auto& child : object->children_) {
+    // An inactive child's subtree is inactive either way.
+    if (child->activeSelf_ || child->activeInHierarchy_) UpdateActiveFlags(child.get());
+  }
+}
+
+void World::SetActive(GameObject* object, bool active) {
+  if (object->activeSelf_ == active) return;
+  object->activeSelf_ = active;
+  bool before = object->activeInHierarchy_;
+  UpdateActiveFlags(object);
+  if (before != object->activeInHierarchy_) SyncTree(object);
+}
+
+void World::SetEnabled(Component* component, bool enabled) {
+  if (component->enabled_ == enabled) return;
+  component->enabled_ = enabled;
+  if (suspended_ > 0) {
+    pendingSync_.push_back(Ref<GameObject>(component->gameObject_));
+    return;
+  }
+  SyncComponent(component);
+}
+
+void World::CollectTree(GameObject* object, std::vector<GameObject*>& out) {
+  out.push_back(object);
+  for (auto& child : object->children_) CollectTree(child.get(), out);
+}
+
+void World::CollectForSync(GameObject* object, bool root, std::vector<Ref<Component>>& out) {
+  // An inactive child keeps its state whatever happens above it.
+  if (!root && !object->activeSelf_) return;
+  for (auto& c : object->components_) out.push_back(Ref<Component>(c.get()));
+  for (auto& child : object->children_) CollectForSync(child.get(), false, out);
+}
+
+void World::SyncTree(GameObject* object) {
+  if (suspended_ > 0) {
+    pendingSync_.push_back(Ref<GameObject>(object));
+    return;
+  }
+  std::vector<Ref<Component>> snapshot;
+  CollectForSync(object, true, snapshot);
+  for (auto& ref : snapshot) {
+    if (Component* c = ref.Get()) SyncComponent(c);
+  }
+}
+
+void World::SyncComponent(Component* c) {
+  Ref<Component> ref(c);
+  GameObject* go = c->gameObject_;
+  if (c->destroyed_) return;
+  auto active = [&] { return go->activeInHierarchy_ && !go->destroying_; };
+  if (active() && !c->awoken_) {
+    c->awoken_ = true;
+    Invoke(c, [c] { c->Awake(); });
+    if (!ref || c->destroyed_) return;
+  }
+  auto* script = dynamic_cast<MonoBehaviour*>(c);
+  bool desired = active() && c->enabled_ && c->awoken_;
+  if (desired && !c->enabledState_) {
+    c->enabledState_ = true;
+    if (script != nullptr && !script->started_ && !script->startQueued_) {
+      script->startQueued_ = true;
+      startQueue_.push_back(Ref<MonoBehaviour>(script));
+    }
+    Invoke(c, [c] { c->OnEnable(); });
+  } else if (!desired && c->enabledState_) {
+    c->enabledState_ = false;
+    Invoke(c, [c] { c->OnDisable(); });
+  }
+  if (ref && script != nullptr && script->routineCount_ > 0 && !active()) StopRoutines(script);
+}
+
+void World::Resume() {
+  if (--suspended_ > 0) return;
+  auto pending = std::move(pendingSync_);
+  pendingSync_.clear();
+  std::vector<GameObject*> roots;
+  for (auto& ref : pending) {
+    GameObject* go = ref.Get();
+    if (go == nullptr) continue;
+    while (go->parent_ != nullptr) go = go->parent_;
+    if (std::find(roots.begin(), roots.end(), go) == roots.end()) roots.push_back(go);
+  }
+  std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
+  for (auto& ref : rootRefs) {
+    if (GameObject* go = ref.Get()) SyncTree(go);
+  }
+}
+
+// ---- destruction ----------------------------------------------------------------------------
+
+void World::Destroy(Object* object, float delay) {
+  if (dynamic_cast<Transform*>(object) != nullptr) {
+    Debug::LogError("Can't destroy Transform component of '" + object->Name() +
+                        "'. If you want to destroy the game object, please call 'Destroy' on the "
+                        "game object instead. Destroying the transform component is not allowed.",
+                    object);
+    return;
+  }
+  if (delay > 0) {
+    timedDestroys_.emplace_back(Ref<Object>(object), time.time + delay);
+    return;
+  }
+  if (object->destroyQueued_) return;
+  object->destroyQueued_ = true;
+  destroyQueue_.push_back(Ref<Object>(object));
+}
+
+void World::DestroyNow(Object* object) {
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DestroyGameObjectNow(go);
+  } else if (auto* component = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(component) != nullptr) {
+      Destroy(component, 0);  // logs the refusal
+      return;
+    }
+    DestroyComponentNow(component);
+  } else {
+    auto it = std::find_if(assets_.begin(), assets_.end(),
+                           [object](const auto& p) { return p.get() == object; });
+    if (it == assets_.end()) {
+      Release(object);
+      return;
+    }
+    std::shared_ptr<Object> owned = std::move(*it);
+    assets_.erase(it);
+    Release(owned.get());
+    Bury(std::move(owned));
+  }
+}
+
+void World::Release(Object* object) {
+  if (object->HandleIndex() != 0 && dynamic_cast<MonoBehaviour*>(object) != nullptr) ++deadScripts_;
+  object->ReleaseHandle();
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (c->destroyed_) return;
+  c->destroyed_ = true;
+  Ref<Component> ref(c);
+  if (c->enabledState_) {
+    c->enabledState_ = false;
+    Invoke(c, [c] { c->OnDisable(); });
+  }
+  if (auto* script = dynamic_cast<MonoBehaviour*>(c); script != nullptr && script->routineCount_)
+    StopRoutines(script);
+  if (c->awoken_) Invoke(c, [c] { c->OnDestroy(); });
+  if (!ref) return;  // its object went meanwhile
+  auto& list = c->gameObject_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+  if (it != list.end()) {
+    std::shared_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    Bury(std::move(owned));
+  }
+  Release(c);
+}
+
+void World::DestroyGameObjectNow(GameObject* object) {
+  if (object->destroying_) return;
+  std::vector<GameObject*> tree;
+  CollectTree(object, tree);
+  std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+  for (GameObject* go : tree) go->destroying_ = true;
+  // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order.
+  for (auto& goRef : refs) {
+    GameObject* go = goRef.Get();
+    if (go == nullptr) continue;
+    std::vector<Ref<Component>> components;
+    for (auto& c : go->components_) components.emplace_back(c.get());
+    for (auto& cRef : components) {
+      Component* c = cRef.Get();
+      if (c == nullptr) continue;
+      c->destroyed_ = true;
+      if (c->enabledState_) {
+        c->enabledState_ = false;
+        Invoke(c, [c] { c->OnDisable(); });
+      }
+      if (auto* script = dynamic_cast<MonoBehaviour*>(c); script && script->routineCount_)
+        StopRoutines(script);
+    }
+  }
+  for (auto& goRef : refs) {
+    GameObject* go = goRef.Get();
+    if (go == nullptr) continue;
+    std::vector<Ref<Component>> components;
+    for (auto& c : go->components_) components.emplace_back(c.get());
+    for (auto& cRef : components) {
+      Component* c = cRef.Get();
+      if (c != nullptr && c->awoken_) {
+        c->awoken_ = false;
+        Invoke(c, [c] { c->OnDestroy(); });
+      }
+    }
+  }
+  Ref<GameObject> self(object);
+  if (!self) return;
+  auto& siblings = SiblingList(object);
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [object](const auto& p) { return p.get() == object; });
+  std::shared_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  tree.clear();
+  CollectTree(object, tree);
+  for (GameObject* go : tree) {
+    for (auto& c : go->components_) {
+      c->destroyed_ = true;
+      Release(c.get());
+    }
+    Release(go);
+  }
+  Bury(std::move(owned));
+}
+
+void World::ProcessDestroys() {
+  if (!timedDestroys_.empty()) {
+    std::vector<Ref<Object>> due;
+    auto it = std::remove_if(timedDestroys_.begin(), timedDestroys_.end(), [&](auto& entry) {
+      if (!entry.first) return true;
+      if (entry.second > time.time) return false;
+      due.push_back(entry.first);
+      return true;
+    });
+    timedDestroys_.erase(it, timedDestroys_.end());
+    for (auto& ref : due) {
+      if (Object* o = ref.Get()) Destroy(o, 0);
+    }
+  }
+  // Destroying may queue more (OnDestroy destroying others); those go this frame too.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& ref : queue) {
+      if (Object* o = ref.Get()) DestroyNow(o);
+    }
+  }
+}
+
+}  // namespace Platform::detail

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "base/Errors.h"
+#include "base/reflection/Builder.h"
+#include "platform/PlatformTypes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/testing/EngineTest.h"
+
+namespace Platform::Testing {
+namespace {
+
+class Holder : public MonoBehaviour {
+ public:
+  int count = 0;
+  std::string label;
+  Ref<Platform::Transform> target;
+  Ref<Holder> other;
+  std::vector<Ref<Platform::GameObject>> items;
+  // What Awake saw: fields are in place before the copies wake.
+  int awakeCount = -1;
+  Ref<Platform::Transform> awakeTarget;
+  int awakes = 0;
+
+ protected:
+  void Awake() override {
+    ++awakes;
+    awakeCount = count;
+    awakeTarget = target;
+  }
+};
+
+class Unregistered : public MonoBehaviour {};
+
+class Palette final : public Object {
+ public:
+  Palette() : Object("Palette") {}
+  std::vector<int> colours;
+};
+
+class InstantiateTest : public EngineTest {
+ protected:
+  static void SetUpTestSuite() {
+    auto& registry = Base::Reflection::Registry::Global();
+    RegisterPlatformTypes(registry);
+    if (registry.FindType("EngineTests.Holder") != nullptr) return;
+    auto m = registry.AddModule({.fullName = "EngineTests"});
+    m.Class<Holder>("EngineTests.Holder")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("count", &Holder::count)
+        .Field("label", &Holder::label)
+        .Field("target", &Holder::target)
+        .Field("other", &Holder::other)
+        .Field("items", &Holder::items);
+    m.Class<Palette>("EngineTests.Palette")
+        .Base<Object>()
+        .DefaultConstructor()
+        .Field("colours", &Palette::colours);
+  }
+};
+
+TEST_F(InstantiateTest, CopiesTheTreeAndItsFieldsAndRemapsReferencesInsideIt) {
+  Ref<Holder> outside = CreateWith<Holder>("Outside");
+  Ref<Holder> root = CreateWith<Holder>("Template");
+  Ref<Holder> child = CreateWith<Holder>("Child", root->Transform());
+  Ref<GameObject> grandchild = CreateObject("Grandchild", child->Transform());
+  root->GameObject()->SetTag("Player");
+  root->GameObject()->SetLayer(5);
+  root->count = 3;
+  root->label = "seven";
+  root->target = grandchild->Transform();
+  root->other = outside;
+  root->items = {child->GameObject(), outside->GameObject(), nullptr};
+  child->other = root;
+
+  Ref<Holder> copy = Object::Instantiate(root);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy == root);
+  Ref<GameObject> copyObject = copy->GameObject();
+  EXPECT_EQ(copyObject->Name(), "Template");  // no suffix
+  EXPECT_EQ(copyObject->Tag(), "Player");
+  EXPECT_EQ(copyObject->Layer(), 5);
+  Ref<Transform> copyChild = copy->Transform()->Find("Child");
+  Ref<Transform> copyGrandchild = copy->Transform()->Find("Child/Grandchild");
+  ASSERT_TRUE(copyChild && copyGrandchild);
+  EXPECT_EQ(copy->count, 3);
+  EXPECT_EQ(copy->label, "seven");
+  EXPECT_EQ(copy->target, copyGrandchild);
+  EXPECT_EQ(copy->other, outside);
+  ASSERT_EQ(copy->items.size(), 3u);
+  EXPECT_EQ(copy->items[0], copyChild->GameObject());
+  EXPECT_EQ(copy->items[1], outside->GameObject());
+  EXPECT_FALSE(copy->items[2]);
+  EXPECT_EQ(copyChild->GetComponent<Holder>()->other, copy);
+  // Awake and OnEnable ran during the call, with the fields in place.
+  EXPECT_EQ(copy->awakes, 1);
+  EXPECT_EQ(copy->awakeCount, 3);
+  EXPECT_EQ(copy->awakeTarget, copyGrandchild);
+  EXPECT_TRUE(copy->IsActiveAndEnabled());
+  // The template is untouched.
+  EXPECT_EQ(root->target, grandchild->Transform());
+  EXPECT_EQ(child->other, root);
+  EXPECT_EQ(root->awakes, 1);
+}
+
+TEST_F(InstantiateTest, PlacementUnderAParentAtTheOriginalOrAtAGivenPlace) {
+  Ref<Transform> holder = CreateObject("Holder")->Transform();
+  holder->SetPosition({10, 0, 0});
+  Ref<Transform> original = CreateObject("Original", holder)->Transform();
+  original->SetLocalPosition({1, 2, 3});
+  original->SetLocalEulerAngles({0, 90, 0});
+  original->SetLocalScale({2, 2, 2});
+  Ref<Transform> parent = CreateObject("Parent")->Transform();
+  parent->SetPosition({0, 100, 0});
+  parent->SetLocalScale({3, 3, 3});
+
+  Ref<GameObject> local = Object::Instantiate(original->GameObject(), parent);
+  EXPECT_EQ(local->Transform()->Parent(), parent);
+  EXPECT_EQ(local->Transform()->LocalPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(local->Transform()->LocalRotation(), original->LocalRotation());
+  EXPECT_EQ(local->Transform()->LocalScale(), Vector3(2, 2, 2));
+
+  Ref<GameObject> world = Object::Instantiate(original->GameObject(), parent, true);
+  EXPECT_EQ(world->Transform()->Position(), original->Position());
+
+  Ref<GameObject> root = Object::Instantiate(original->GameObject());
+  EXPECT_FALSE(root->Transform()->Parent());
+  EXPECT_EQ(root->Transform()->Position(), Vector3(11, 2, 3));
+  EXPECT_EQ(root->Scene(), SceneManager::GetActiveScene());
+
+  Ref<GameObject> placed =
+      Object::Instantiate(original->GameObject(), Vector3(5, 5, 5), Quaternion::Identity(), parent);
+  EXPECT_EQ(placed->Transform()->Position(), Vector3(5, 5, 5));
+  EXPECT_EQ(placed->Transform()->Rotation(), Quaternion::Identity());
+}
+
+TEST_F(InstantiateTest, InactiveTemplatesGiveSleepingCopiesAndFlagsAreKept) {
+  Ref<Holder> holder = CreateWith<Holder>("Sleeper");
+  holder->SetEnabled(false);
+  holder->GameObject()->SetActive(false);
+  Ref<Holder> copy = Object::Instantiate(holder);
+  EXPECT_FALSE(copy->GameObject()->ActiveSelf());
+  EXPECT_EQ(copy->awakes, 0);
+  copy->GameObject()->SetActive(true);
+  EXPECT_EQ(copy->awakes, 1);
+  EXPECT_FALSE(copy->Enabled());
+}
+
+TEST_F(InstantiateTest, RectTransformValuesAreCopied) {
+  Ref<RectTransform> rect = CreateObject("Panel", {}, true)->GetComponent<RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 0.5f});
+  rect->SetPivot({0, 1});
+  rect->SetSizeDelta({-10, 30});
+  rect->SetAnchoredPosition({4, 5});
+  Ref<RectTransform> copy = Object::Instantiate(rect);
+  EXPECT_EQ(copy->AnchorMin(), rect->AnchorMin());
+  EXPECT_EQ(copy->AnchorMax(), rect->AnchorMax());
+  EXPECT_EQ(copy->Pivot(), rect->Pivot());
+  EXPECT_EQ(copy->SizeDelta(), rect->SizeDelta());
+  EXPECT_EQ(copy->AnchoredPosition(), rect->AnchoredPosition());
+}
+
+TEST_F(InstantiateTest, UnregisteredComponentsAreRefusedBeforeAnythingIsMade) {
+  Ref<GameObject> original = CreateObject("Odd");
+  original->AddComponent<Unregistered>();
+  std::size_t before = Object::FindObjectsOfType<GameObject>().size();
+  EXPECT_THROW(Object::Instantiate(original), Base::InvalidOperationException);
+  EXPECT_EQ(Object::FindObjectsOfType<GameObject>().size(), before);
+  EXPECT_THROW(Object::Instantiate(Ref<GameObject>()), Base::NullReferenceException);
+}
+
+TEST_F(InstantiateTest, AssetsAreCopiedIntoTheAssetTable) {
+  Ref<Palette> palette = Object::CreateAsset<Palette>();
+  palette->colours = {1, 2, 3};
+  Ref<Palette> copy = Object::Instantiate(palette);
+  EXPECT_FALSE(copy == palette);
+  EXPECT_EQ(copy->colours, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(copy->Name(), "Palette");
+  EXPECT_EQ(Object::FindObjectsOfType<Palette>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Platform::Testing
