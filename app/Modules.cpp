@@ -3,6 +3,8 @@
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
 #include "platform/PlatformTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/video/VideoTypes.h"
 
 namespace App {
 
@@ -10,6 +12,8 @@ void RegisterModules() {
   auto& registry = Base::Reflection::Registry::Global();
   Base::RegisterBaseTypes(registry);
   Platform::RegisterPlatformTypes(registry);
+  Platform::RegisterAudioTypes(registry);
+  Platform::RegisterVideoTypes(registry);
 }
 
 std::vector<std::string> RegisteredModuleNames() {
