@@ -3,6 +3,7 @@
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
 #include "platform/PlatformTypes.h"
+#include "platform/assets/AssetTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/video/VideoTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterModules() {
   auto& registry = Base::Reflection::Registry::Global();
   Base::RegisterBaseTypes(registry);
   Platform::RegisterPlatformTypes(registry);
+  Platform::RegisterAssetTypes(registry);
   Platform::RegisterAudioTypes(registry);
   Platform::RegisterVideoTypes(registry);
 }

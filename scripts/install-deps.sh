@@ -11,11 +11,13 @@ packages=(
   # base runtime
   libssl-dev libicu-dev nlohmann-json3-dev
   # platform layer
-  libsqlite3-dev
+  libsqlite3-dev libpng-dev libzip-dev
   # text
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core
   # audio and video
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev
+  # physics
+  libbox2d-dev
 )
 
 missing=()

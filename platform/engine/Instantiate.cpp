@@ -4,17 +4,30 @@
 // wake only after the whole tree exists, so Awake sees finished objects and references.
 
 #include <cstring>
+#include <mutex>
 #include <typeindex>
 #include <unordered_map>
 
 #include "base/Errors.h"
 #include "base/Reflection.h"
+#include "platform/engine/CloneRemap.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/detail/World.h"
 
 namespace Platform {
 
 namespace {
+
+struct RemapperTable {
+  std::mutex mutex;
+  std::unordered_map<std::type_index, detail::CloneRemapper> remappers;
+  std::uint64_t generation = 0;  // changes with every registration
+};
+
+RemapperTable& Remappers() {
+  static RemapperTable table;
+  return table;
+}
 
 using Base::Reflection::FieldInfo;
 using Base::Reflection::MemberFilter;
@@ -36,6 +49,68 @@ void Remap(void* address, const CloneMap& map) {
   auto it = map.find(data->object);
   if (it == map.end()) return;
   *data = {it->second, it->second->HandleIndex(), it->second->HandleGeneration()};
+}
+
+// Whether values of a type can hold handles: Refs, types with a remapper, and vectors,
+// optionals and registered structs of those. Asked once per type.
+bool MayHoldHandles(const Base::detail::ValueOps& ops, int depth = 0) {
+  static std::unordered_map<const Base::detail::ValueOps*, bool> known;
+  static std::uint64_t knownGeneration = 0;
+  if (depth == 0) {
+    std::lock_guard lock(Remappers().mutex);
+    if (knownGeneration != Remappers().generation) {
+      known.clear();
+      knownGeneration = Remappers().generation;
+    }
+  }
+  if (auto it = known.find(&ops); it != known.end()) return it->second;
+  bool result = false;
+  if (IsRef(ops) || detail::FindCloneRemapper(*ops.cpp) != nullptr) {
+    result = true;
+  } else if (depth < 16) {
+    switch (ops.shape) {
+      case Base::detail::ValueShape::Sequence:
+      case Base::detail::ValueShape::Optional:
+        result = MayHoldHandles(ops.element(), depth + 1);
+        break;
+      case Base::detail::ValueShape::Value:
+        if (const Type* type = ops.type ? ops.type() : nullptr; type && type->IsRegistered()) {
+          for (const FieldInfo* f : type->GetFields(MemberFilter::Instance | MemberFilter::Public |
+                                                    MemberFilter::NonPublic))
+            result = result || MayHoldHandles(f->ValueOps(), depth + 1);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  known.emplace(&ops, result);
+  return result;
+}
+
+// Points the handles of a copied value that lead into the copied tree at the copies, wherever
+// they sit in it.
+void RemapValue(void* address, const Base::detail::ValueOps& ops, const CloneMap& map) {
+  if (!MayHoldHandles(ops)) return;
+  if (IsRef(ops)) {
+    Remap(address, map);
+  } else if (detail::CloneRemapper remap = detail::FindCloneRemapper(*ops.cpp)) {
+    remap(address, [&](Object* object) -> Object* {
+      auto it = map.find(object);
+      return it == map.end() ? nullptr : it->second;
+    });
+  } else if (ops.shape == Base::detail::ValueShape::Sequence ||
+             ops.shape == Base::detail::ValueShape::Optional) {
+    ops.forEach(address, [&](const void*, const void* element) {
+      RemapValue(const_cast<void*>(element), ops.element(), map);  // the clone's own value
+    });
+  } else if (ops.shape == Base::detail::ValueShape::Value) {
+    const Type* type = ops.type();
+    ObjectRef value(address, type);
+    for (const FieldInfo* f :
+         type->GetFields(MemberFilter::Instance | MemberFilter::Public | MemberFilter::NonPublic))
+      RemapValue(f->Address(value), f->ValueOps(), map);
+  }
 }
 
 const Type* CloneableType(const Object* object) {
@@ -63,14 +138,7 @@ void CopyFields(const Object* from, Object* to, const CloneMap& map) {
     for (const FieldInfo* field : type->GetFields(filter)) {
       if (field->IsInitOnly()) continue;
       field->SetValue(target, field->GetValue(source));
-      const auto& ops = field->ValueOps();
-      if (IsRef(ops)) {
-        Remap(field->Address(target), map);
-      } else if (ops.shape == Base::detail::ValueShape::Sequence && IsRef(ops.element())) {
-        ops.forEach(field->Address(target), [&](const void*, const void* element) {
-          Remap(const_cast<void*>(element), map);  // the clone's own, non-const vector
-        });
-      }
+      RemapValue(field->Address(target), field->ValueOps(), map);
     }
   }
 }
@@ -99,6 +167,21 @@ void CheckCloneable(const GameObject* object) {
 }
 
 }  // namespace
+
+void detail::RegisterCloneRemapper(const std::type_info& type, CloneRemapper remapper) {
+  RemapperTable& table = Remappers();
+  std::lock_guard lock(table.mutex);
+  table.remappers[std::type_index(type)] = remapper;
+  ++table.generation;
+}
+
+detail::CloneRemapper detail::FindCloneRemapper(const std::type_info& type) {
+  RemapperTable& table = Remappers();
+  std::lock_guard lock(table.mutex);
+  if (table.remappers.empty()) return nullptr;
+  auto it = table.remappers.find(std::type_index(type));
+  return it == table.remappers.end() ? nullptr : it->second;
+}
 
 struct detail::CloneBuilder {
   World& world;

@@ -1,0 +1,141 @@
+#include "platform/assets/BundleWriter.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Errors.h"
+#include "base/Hash.h"
+
+namespace Platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 1980-01-01 00:00, the first time a zip entry can carry, for every entry.
+constexpr zip_uint16_t kDosTime = 0;
+constexpr zip_uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
+
+struct ZipSource {
+  zip_source_t* source = nullptr;
+  ~ZipSource() {
+    if (source != nullptr) zip_source_free(source);
+  }
+};
+
+std::vector<std::uint8_t> ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Base::IOException("Cannot read '" + file.string() + "'.");
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void Add(zip_t* zip, const std::string& name, const std::vector<std::uint8_t>& data) {
+  // libzip frees the copy when it is done with it.
+  void* copy = std::malloc(data.empty() ? 1 : data.size());
+  if (copy == nullptr) throw Base::IOException("Out of memory packing '" + name + "'.");
+  if (!data.empty()) std::memcpy(copy, data.data(), data.size());
+  zip_source_t* source = zip_source_buffer(zip, copy, data.size(), 1);
+  if (source == nullptr) {
+    std::free(copy);
+    throw Base::IOException("Cannot add '" + name + "': " + zip_strerror(zip));
+  }
+  zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(source);
+    throw Base::IOException("Cannot add '" + name + "': " + zip_strerror(zip));
+  }
+  const auto i = static_cast<zip_uint64_t>(index);
+  if (zip_file_set_dostime(zip, i, kDosTime, kDosDate, 0) != 0 ||
+      zip_file_set_external_attributes(zip, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0 ||
+      zip_set_file_compression(zip, i, ZIP_CM_DEFLATE, 9) != 0) {
+    throw Base::IOException("Cannot set the attributes of '" + name + "': " + zip_strerror(zip));
+  }
+}
+
+}  // namespace
+
+BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::path& folder) {
+  if (bundleName.empty() || bundleName.find_first_of("/\\") != std::string_view::npos ||
+      bundleName == "." || bundleName == "..") {
+    throw Base::ArgumentException("'" + std::string(bundleName) + "' is not a bundle name.",
+                                  "bundleName");
+  }
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) {
+    throw Base::IOException("'" + folder.string() + "' is not a folder.");
+  }
+  std::vector<std::string> files;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::none, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    const std::string leaf = it->path().filename().string();
+    if (!leaf.empty() && leaf.front() == '.') {
+      if (it->is_directory(error)) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file(error))
+      files.push_back(it->path().lexically_relative(folder).generic_string());
+  }
+  if (error) throw Base::IOException("Cannot list '" + folder.string() + "': " + error.message());
+  std::sort(files.begin(), files.end());
+
+  zip_error_t zipError;
+  zip_error_init(&zipError);
+  ZipSource buffer;
+  buffer.source = zip_source_buffer_create(nullptr, 0, 0, &zipError);
+  if (buffer.source == nullptr) throw Base::IOException("Cannot make an archive.");
+  zip_t* zip = zip_open_from_source(buffer.source, ZIP_TRUNCATE, &zipError);
+  if (zip == nullptr) {
+    std::string why = zip_error_strerror(&zipError);
+    zip_error_fini(&zipError);
+    throw Base::IOException("Cannot make an archive: " + why);
+  }
+  zip_error_fini(&zipError);
+  zip_source_keep(buffer.source);  // read back after the archive closes
+  try {
+    const std::string meta = nlohmann::json{{"name", std::string(bundleName)}}.dump();
+    Add(zip, "AssetBundle.json", std::vector<std::uint8_t>(meta.begin(), meta.end()));
+    for (const std::string& file : files)
+      Add(zip, std::string(kAssetRoot) + file, ReadAll(folder / file));
+  } catch (...) {
+    zip_discard(zip);
+    throw;
+  }
+  if (zip_close(zip) != 0) {
+    std::string why = zip_strerror(zip);
+    zip_discard(zip);
+    throw Base::IOException("Cannot write the archive: " + why);
+  }
+
+  Packed packed;
+  packed.name = std::string(bundleName);
+  if (zip_source_open(buffer.source) != 0) throw Base::IOException("Cannot read the archive.");
+  zip_source_seek(buffer.source, 0, SEEK_END);
+  const zip_int64_t size = zip_source_tell(buffer.source);
+  zip_source_seek(buffer.source, 0, SEEK_SET);
+  packed.bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  const zip_int64_t got = size > 0 ? zip_source_read(buffer.source, packed.bytes.data(),
+                                                     static_cast<zip_uint64_t>(size))
+                                   : 0;
+  zip_source_close(buffer.source);
+  if (got != size) throw Base::IOException("Cannot read the archive back.");
+  packed.hash = Base::Hash::Md5Hex(packed.bytes);
+  return packed;
+}
+
+std::string BundleWriter::Manifest(const std::vector<Packed>& bundles) {
+  nlohmann::json items = nlohmann::json::array();
+  for (const Packed& b : bundles) {
+    items.push_back({{"Description", {{"Name", b.name}, {"Hash", b.hash}}},
+                     {"Dependencies", nlohmann::json::array()}});
+  }
+  return nlohmann::json{{"Items", items}}.dump(2) + "\n";
+}
+
+}  // namespace Platform

@@ -1,0 +1,65 @@
+#pragma once
+// The asset state of one engine world: the resources folder and cache, the loaded bundles, and
+// the holder of templates. It is itself an engine asset of the world, so it goes with the world.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace Base::Reflection {
+class Type;
+}
+
+namespace Platform {
+class AssetBundle;
+class GameObject;
+}  // namespace Platform
+
+namespace Platform::detail {
+
+struct SceneData;
+
+class AssetStore final : public Object {
+ public:
+  // The current world's store, made on first use (throws without an engine).
+  static AssetStore& Current();
+
+  AssetStore();
+  ~AssetStore() override;
+
+  // Templates are children of this inactive object, which is in no loaded scene: nothing in a
+  // template wakes, searches do not find it, scene loads leave it alone.
+  GameObject* Holder();
+
+  // While alive, new root objects go to the holder's hidden scene instead of the active one.
+  class TemplateScope {
+   public:
+    explicit TemplateScope(AssetStore& store);
+    ~TemplateScope();
+    TemplateScope(const TemplateScope&) = delete;
+    TemplateScope& operator=(const TemplateScope&) = delete;
+
+   private:
+    SceneData* outer_;
+  };
+
+  std::filesystem::path resourcesRoot;  // empty: Application::DataPath() / "Resources"
+  // Loaded resources by (file path below the root, loader type).
+  std::map<std::pair<std::string, const Base::Reflection::Type*>, std::vector<Ref<Object>>> cache;
+  // Files being loaded now, to refuse documents that need themselves.
+  std::set<std::string> loading;
+  // Loaded bundles in load order.
+  std::vector<Ref<AssetBundle>> bundles;
+
+ private:
+  std::unique_ptr<SceneData> templateScene_;
+  Ref<GameObject> holder_;
+};
+
+}  // namespace Platform::detail
