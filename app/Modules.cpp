@@ -4,7 +4,9 @@
 #include "base/reflection/Registry.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/video/VideoTypes.h"
 
 namespace App {
@@ -16,6 +18,8 @@ void RegisterModules() {
   Platform::RegisterAssetTypes(registry);
   Platform::RegisterAudioTypes(registry);
   Platform::RegisterVideoTypes(registry);
+  Platform::RegisterPhysicsTypes(registry);
+  Platform::RegisterAnimationTypes(registry);
 }
 
 std::vector<std::string> RegisteredModuleNames() {

@@ -321,7 +321,9 @@ const T* Any::TryGet() const {
                 "integers are held as the fixed-size types (std::int64_t for long long)");
   if (ops_ == nullptr) return nullptr;
   if (const detail::ObjectBox* box = Box()) {
-    if constexpr (std::is_class_v<T> && !std::is_same_v<T, detail::ObjectBox>) {
+    if constexpr (requires { typename Reflection::HandleOf<T>::type; }) {
+      return nullptr;  // a boxed object is not a handle value: there is no handle to point at
+    } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, detail::ObjectBox>) {
       return static_cast<const T*>(
           Reflection::ObjectRef(box->owner.get(), box->type).Cast(Reflection::TypeOf<T>()));
     } else {

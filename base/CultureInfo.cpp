@@ -1,10 +1,5 @@
 #include "base/CultureInfo.h"
 
-// GCC 12 at -O3 reports a false -Wrestrict overlap inside std::string assignment (GCC bug 105329).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-
 #include <atomic>
 #include <memory>
 

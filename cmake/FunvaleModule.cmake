@@ -2,6 +2,10 @@
 # CMake edit), includes rooted at the repository, our warnings as errors.
 
 set(FUNVALE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND FUNVALE_WARNINGS -Wno-restrict)
+endif()
 
 function(funvale_warnings target)
   target_compile_options(${target} PRIVATE ${FUNVALE_WARNINGS})

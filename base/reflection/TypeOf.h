@@ -168,11 +168,13 @@ struct Describer<Tmpl<A...>> {
     if constexpr (requires { typename HandleOf<T>::type; }) {
       return AliasDescriptor<T, typename HandleOf<T>::type>();
     } else {
-      static constexpr TypeDescriptor::Ref kArguments[] = {&DescribeOf<A>...};
       TypeDescriptor d = PlainDescriptor<T>();
       d.kind = TypeDescriptor::Kind::Template;
       d.templateKey = &TemplateKey<Tmpl>::id;
-      d.arguments = kArguments;
+      if constexpr (sizeof...(A) > 0) {  // a variadic template may be used with no arguments
+        static constexpr TypeDescriptor::Ref kArguments[] = {&DescribeOf<A>...};
+        d.arguments = kArguments;
+      }
       d.argumentCount = sizeof...(A);
       return d;
     }

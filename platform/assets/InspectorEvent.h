@@ -167,10 +167,3 @@ class InspectorEvent final : public InspectorEventBase {
 };
 
 }  // namespace Platform
-
-// The registry's view of class-template instantiations cannot take one without arguments yet;
-// the argument-less event is a type of its own to it.
-template <>
-struct Base::Reflection::detail::Describer<Platform::InspectorEvent<>> {
-  static TypeDescriptor Make() { return PlainDescriptor<Platform::InspectorEvent<>>(); }
-};

@@ -13,6 +13,19 @@
 #include "tests/base/ReflectionTestTypes.h"
 
 namespace ReflectionTest {
+// A handle type that reflection sees as the object it names, as the engine's handles are.
+template <class T>
+struct TestHandle {
+  T* target = nullptr;
+};
+}  // namespace ReflectionTest
+
+template <class T>
+struct Base::Reflection::HandleOf<ReflectionTest::TestHandle<T>> {
+  using type = T;
+};
+
+namespace ReflectionTest {
 namespace {
 
 using Base::Any;
@@ -98,6 +111,12 @@ TEST_F(AnyTest, ObjectsReportTheirMostDerivedTypeAndCastToBases) {
   } catch (const Base::InvalidCastException& e) {
     EXPECT_EQ(e.Message(), "Unable to cast object of type 'Tests.Widget' to type 'Tests.Alpha'.");
   }
+}
+
+TEST_F(AnyTest, ABoxedObjectIsNeverReadAsAHandleValue) {
+  Any boxed = Any::From(std::make_shared<Widget>());
+  EXPECT_EQ(boxed.TryGet<TestHandle<Widget>>(), nullptr);
+  EXPECT_THROW(boxed.Cast<TestHandle<Widget>>(), Base::InvalidCastException);
 }
 
 TEST_F(AnyTest, TheBoxSharesOwnership) {

@@ -1,0 +1,71 @@
+// Figures for the 2D physics: ray casts against a field of colliders, and one fixed step of a
+// pile of falling bodies.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace {
+
+using namespace Platform;
+
+std::unique_ptr<Engine> NewEngine() {
+  EngineOptions options;
+  options.openPreferences = false;
+  return std::make_unique<Engine>(options);
+}
+
+void BM_1000RaycastsAgainst500Colliders(benchmark::State& state) {
+  auto engine = NewEngine();
+  // A 25 x 20 grid of static boxes and circles, 2 units apart.
+  for (int i = 0; i < 500; ++i) {
+    Ref<GameObject> object = GameObject::Create("C");
+    object->Transform()->SetPosition(
+        {static_cast<float>(i % 25) * 2.0f, static_cast<float>(i / 25) * 2.0f, 0});
+    if (i % 2 == 0)
+      object->AddComponent<BoxCollider2D>();
+    else
+      object->AddComponent<CircleCollider2D>();
+  }
+  engine->Tick(0.02f);
+  int hits = 0;
+  for (auto _ : state) {
+    for (int r = 0; r < 1000; ++r) {
+      Vector2 origin{-1.0f, static_cast<float>(r % 40)};
+      Vector2 direction{1.0f, static_cast<float>(r % 7 - 3) * 0.05f};
+      if (Physics2D::Raycast(origin, direction)) ++hits;
+    }
+  }
+  benchmark::DoNotOptimize(hits);
+  state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_1000RaycastsAgainst500Colliders)->Unit(benchmark::kMillisecond);
+
+void BM_FixedStepWith300DynamicBodies(benchmark::State& state) {
+  auto engine = NewEngine();
+  Ref<BoxCollider2D> ground = GameObject::Create("Ground")->AddComponent<BoxCollider2D>();
+  ground->SetSize({100, 1});
+  for (int i = 0; i < 300; ++i) {
+    Ref<GameObject> object = GameObject::Create("Body");
+    object->Transform()->SetPosition(
+        {static_cast<float>(i % 30) * 1.1f - 16.0f, 1.0f + static_cast<float>(i / 30) * 1.1f, 0});
+    object->AddComponent<Rigidbody2D>();
+    object->AddComponent<BoxCollider2D>();
+  }
+  // Let the pile settle into contact first.
+  for (int i = 0; i < 50; ++i) engine->Tick(0.02f);
+  Physics2D::SetAutoSimulation(false);
+  for (auto _ : state) Physics2D::Simulate(0.02f);
+  state.SetItemsProcessed(state.iterations() * 300);
+}
+BENCHMARK(BM_FixedStepWith300DynamicBodies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
