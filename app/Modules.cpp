@@ -7,6 +7,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/video/VideoTypes.h"
 
 namespace App {
@@ -16,6 +17,7 @@ void RegisterModules() {
   Base::RegisterBaseTypes(registry);
   Platform::RegisterPlatformTypes(registry);
   Platform::RegisterAssetTypes(registry);
+  Platform::RegisterRenderTypes(registry);
   Platform::RegisterAudioTypes(registry);
   Platform::RegisterVideoTypes(registry);
   Platform::RegisterPhysicsTypes(registry);

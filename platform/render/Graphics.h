@@ -1,0 +1,33 @@
+#pragma once
+// Drawing into render textures without a camera, on the CPU: Blit copies a texture scaled onto a
+// render texture (point or bilinear sampling by the source's filter mode), through a material when
+// given (tinted by its "_Color" and blended as its shader blends); GL::Clear clears the active one.
+
+#include "platform/engine/Object.h"
+#include "platform/engine/math/Color.h"
+
+namespace Platform {
+
+class Material;
+class RenderTexture;
+class Texture;
+
+namespace Graphics {
+
+// A source that cannot be read (none, empty, a non-readable Texture2D) logs an error; a
+// destination of none draws nothing (there is no screen here).
+void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination);
+void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+          const Ref<Material>& material);
+
+}  // namespace Graphics
+
+namespace GL {
+
+// Clears the active render texture's colour to `backgroundColor` when clearColor; there is no
+// depth buffer to clear here.
+void Clear(bool clearDepth, bool clearColor, const Color& backgroundColor, float depth = 1.0f);
+
+}  // namespace GL
+
+}  // namespace Platform

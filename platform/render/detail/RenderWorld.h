@@ -1,0 +1,99 @@
+#pragma once
+// The rendering state of one engine: the enabled cameras, renderers, particle systems and trails,
+// the sorting layers, the shader objects and default materials, the active and the temporary
+// render textures, the draw-list sources and the backend's render handler. Made on first use and
+// kept alive by its frame hook, so it ends with the engine that runs it and every test's engine
+// starts fresh.
+//
+// Each frame, after LateUpdate (the layout phase), particle systems and trails advance, so that
+// they see where scripts moved things.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Event.h"
+#include "platform/engine/Object.h"
+
+namespace Platform {
+class Camera;
+class Material;
+class ParticleSystem;
+class RenderList;
+class Renderer;
+class RenderTexture;
+class Shader;
+class TrailRenderer;
+}  // namespace Platform
+
+namespace Platform::detail {
+
+struct SortingLayerEntry {
+  int id = 0;
+  std::string name;
+};
+
+struct TemporaryTexture {
+  Ref<RenderTexture> texture;
+  bool inUse = false;
+};
+
+class RenderWorld {
+ public:
+  // The current engine's (made on first use); InvalidOperationException without an engine.
+  static RenderWorld& Current();
+  // Null when the current engine has none yet (or there is no engine).
+  static RenderWorld* Existing();
+
+  RenderWorld();
+  ~RenderWorld();
+  RenderWorld(const RenderWorld&) = delete;
+  RenderWorld& operator=(const RenderWorld&) = delete;
+
+  // ---- enabled components (in the order they were enabled) ----
+  std::vector<Camera*> cameras;
+  std::vector<Renderer*> renderers;  // unordered: removal swaps with the last
+  std::vector<ParticleSystem*> particleSystems;
+  std::vector<TrailRenderer*> trails;
+  int enabledSortingGroups = 0;
+
+  void AddRenderer(Renderer* renderer);
+  void RemoveRenderer(Renderer* renderer);
+
+  // ---- sorting layers ----
+  std::vector<SortingLayerEntry> sortingLayers{{0, "Default"}};
+  // Changes with every Define; process-wide unique so that caches never match another engine.
+  std::uint64_t sortingGeneration = 0;
+  // The place of the layer with this id, or of "Default" when unknown.
+  int LayerValue(int id) const;
+  int DefaultLayerValue() const;
+
+  // ---- shaders and materials ----
+  std::map<std::string, Ref<Shader>, std::less<>> shaders;
+  Ref<Material> spritesDefault;
+  Ref<Material> SpritesDefaultMaterial();
+
+  // ---- render textures ----
+  Ref<RenderTexture> active;
+  std::vector<TemporaryTexture> temporaries;
+
+  // ---- backend ----
+  Base::Event<const Camera*, RenderList&> sources;
+  Base::Event<Camera&> preRender;
+  Base::Event<Camera&> postRender;
+  std::function<void(Camera&)> renderHandler;
+
+  static std::uint64_t NextGeneration();
+  // The draw order's last tie-break for renderers and sorting groups.
+  static std::uint64_t NextCreationOrder();
+
+ private:
+  void Advance();
+
+  Base::Subscription hook_;
+};
+
+}  // namespace Platform::detail

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "base/Errors.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
+#include "tests/platform/render/RenderTestSupport.h"
+
+namespace Platform::Testing {
+namespace {
+
+class MaterialTest : public RenderTest {};
+
+TEST_F(MaterialTest, PropertyIdsAreStableAndNamed) {
+  const int color = Shader::PropertyToID("_Color");
+  EXPECT_EQ(Shader::PropertyToID("_Color"), color);
+  EXPECT_NE(Shader::PropertyToID("_MainTex"), color);
+  EXPECT_EQ(Shader::IDToPropertyName(color), "_Color");
+  EXPECT_EQ(Shader::IDToPropertyName(-5), "");
+}
+
+TEST_F(MaterialTest, ValuesComeFromWhatWasSetThenTheShaderThenZero) {
+  Ref<Material> material = Material::Create(Shader::Find("UI/Default"));
+  EXPECT_TRUE(material->HasProperty("_Stencil"));
+  EXPECT_FALSE(material->HasProperty("_DetailColor"));
+  // Shader defaults.
+  EXPECT_EQ(material->Color(), Color::White());
+  EXPECT_EQ(material->GetFloat("_StencilComp"), 8.0f);
+  EXPECT_EQ(material->GetVector("_ClipRect"), Vector4(-32767, -32767, 32767, 32767));
+  EXPECT_FALSE(material->MainTexture());
+  // Set values, by name and by id; names the shader does not declare are kept too.
+  material->SetInt("_Stencil", 2);
+  material->SetColor(Shader::PropertyToID("_Color"), Color::Blue());
+  material->SetColor("_DetailColor", Color::Red());
+  EXPECT_EQ(material->GetInt(Shader::PropertyToID("_Stencil")), 2);
+  EXPECT_EQ(material->Color(), Color::Blue());
+  EXPECT_EQ(material->GetColor("_DetailColor"), Color::Red());
+  EXPECT_EQ(material->GetFloat("_Nothing"), 0.0f);
+  EXPECT_EQ(material->GetColor("_Nothing"), Color::Clear());
+
+  Ref<Texture2D> texture = Object::CreateAsset<Texture2D>(2, 2);
+  material->SetMainTexture(texture);
+  material->SetMainTextureOffset({0.25f, 0.5f});
+  material->SetTextureScale("_MainTex", {2, 1});
+  EXPECT_EQ(material->MainTexture(), texture);
+  EXPECT_EQ(material->MainTextureOffset(), Vector2(0.25f, 0.5f));
+  EXPECT_EQ(material->MainTextureScale(), Vector2(2, 1));
+  EXPECT_EQ(material->GetTextureScale("_Other"), Vector2(1, 1));
+}
+
+TEST_F(MaterialTest, KeywordsAndRenderQueue) {
+  Ref<Material> material = Material::Create(Shader::Find("Standard"));
+  material->EnableKeyword("GLOW");
+  material->EnableKeyword("GLOW");
+  material->EnableKeyword("OUTLINE");
+  EXPECT_TRUE(material->IsKeywordEnabled("GLOW"));
+  EXPECT_EQ(material->ShaderKeywords(), (std::vector<std::string>{"GLOW", "OUTLINE"}));
+  material->DisableKeyword("GLOW");
+  EXPECT_FALSE(material->IsKeywordEnabled("GLOW"));
+
+  EXPECT_EQ(material->RenderQueue(), 2000);
+  material->SetRenderQueue(3000);
+  EXPECT_EQ(material->RenderQueue(), 3000);
+  material->SetRenderQueue(-1);
+  EXPECT_EQ(material->RenderQueue(), 2000);
+  EXPECT_EQ(Material::Create(Shader::Find("Sprites/Default"))->RenderQueue(), 3000);
+}
+
+TEST_F(MaterialTest, CopiesCopyPropertiesAndLerp) {
+  Ref<Material> a = Material::Create(Shader::Find("Sprites/Default"));
+  a->SetName("A");
+  a->SetColor(Color::Black());
+  a->SetFloat("PixelSnap", 0);
+  a->EnableKeyword("K");
+  Ref<Material> b = Material::Create(Shader::Find("Sprites/Default"));
+  b->SetColor(Color::White());
+  b->SetFloat("PixelSnap", 1);
+
+  Ref<Material> copy = Material::Create(a);
+  EXPECT_EQ(copy->Name(), "A");
+  EXPECT_EQ(copy->Shader(), a->Shader());
+  EXPECT_EQ(copy->Color(), Color::Black());
+  EXPECT_TRUE(copy->IsKeywordEnabled("K"));
+  a->SetColor(Color::Red());
+  EXPECT_EQ(copy->Color(), Color::Black());  // a copy, not a view
+
+  Ref<Material> other = Material::Create(Shader::Find("Unlit/Color"));
+  other->CopyPropertiesFromMaterial(b);
+  EXPECT_EQ(other->Shader(), Shader::Find("Unlit/Color"));
+  EXPECT_EQ(other->GetFloat("PixelSnap"), 1.0f);
+
+  Ref<Material> mix = Material::Create(Shader::Find("Sprites/Default"));
+  mix->Lerp(copy, b, 0.25f);
+  EXPECT_EQ(mix->Color(), Color(0.25f, 0.25f, 0.25f, 1));
+  EXPECT_FLOAT_EQ(mix->GetFloat("PixelSnap"), 0.25f);
+  EXPECT_TRUE(mix->IsKeywordEnabled("K"));
+
+  // Cloning an asset copies its registered fields.
+  Ref<Material> clone = Object::Instantiate(copy);
+  EXPECT_EQ(clone->Color(), Color::Black());
+  EXPECT_EQ(clone->Shader(), copy->Shader());
+}
+
+TEST_F(MaterialTest, UnknownShadersGiveAStandInWithOneWarning) {
+  Ref<Shader> missing = Shader::Find("Custom/DoesNotExist");
+  ASSERT_TRUE(missing);
+  EXPECT_FALSE(missing->IsSupported());
+  EXPECT_EQ(missing->Name(), "Custom/DoesNotExist");
+  EXPECT_EQ(Shader::Find("Custom/DoesNotExist"), missing);
+  EXPECT_EQ(CountLog("Custom/DoesNotExist", LogType::Warning), 1);
+  Ref<Material> material = Material::Create(missing);
+  EXPECT_FALSE(material->HasProperty("_Color"));
+  material->SetColor("_Color", Color::Green());
+  EXPECT_EQ(material->Color(), Color::Green());
+
+  EXPECT_TRUE(Shader::Find("Sprites/Default")->IsSupported());
+  EXPECT_EQ(Shader::Find("Sprites/Default"), Shader::Find("Sprites/Default"));
+}
+
+TEST_F(MaterialTest, ContentDefinesItsOwnShaders) {
+  Shader::Define({"Test/Stencil",
+                  {{"_StencilRef", ShaderPropertyType::Int, {4, 0, 0, 0}},
+                   {"_Tint", ShaderPropertyType::Color, {1, 0, 0, 1}}},
+                  3100,
+                  ShaderBlend::Alpha});
+  Ref<Shader> shader = Shader::Find("Test/Stencil");
+  EXPECT_TRUE(shader->IsSupported());
+  EXPECT_EQ(shader->RenderQueue(), 3100);
+  EXPECT_EQ(shader->GetPropertyCount(), 2);
+  EXPECT_EQ(shader->GetProperty(1).name, "_Tint");
+  EXPECT_THROW(shader->GetProperty(2), Base::IndexOutOfRangeException);
+  Ref<Material> material = Material::Create(shader);
+  EXPECT_EQ(material->GetInt("_StencilRef"), 4);
+  EXPECT_EQ(material->GetColor("_Tint"), Color::Red());
+
+  EXPECT_THROW(Shader::Define({"", {}, 2000, ShaderBlend::Opaque}), Base::ArgumentException);
+  EXPECT_THROW(Shader::Define(
+                   {"Test/Twice",
+                    {{"_A", ShaderPropertyType::Float, {}}, {"_A", ShaderPropertyType::Float, {}}},
+                    2000,
+                    ShaderBlend::Opaque}),
+               Base::ArgumentException);
+}
+
+}  // namespace
+}  // namespace Platform::Testing
