@@ -8,6 +8,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
 #include "platform/video/VideoTypes.h"
 
 namespace App {
@@ -18,6 +19,7 @@ void RegisterModules() {
   Platform::RegisterPlatformTypes(registry);
   Platform::RegisterAssetTypes(registry);
   Platform::RegisterRenderTypes(registry);
+  Platform::RegisterUiTypes(registry);
   Platform::RegisterAudioTypes(registry);
   Platform::RegisterVideoTypes(registry);
   Platform::RegisterPhysicsTypes(registry);

@@ -1,0 +1,51 @@
+#include "platform/ui/RawImage.h"
+
+#include "platform/assets/Texture.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/render/Material.h"
+
+namespace Platform {
+
+void RawImage::SetTexture(Ref<Platform::Texture> texture) {
+  if (texture_ == texture) return;
+  texture_ = std::move(texture);
+  SetVerticesDirty();
+  SetMaterialDirty();
+}
+
+void RawImage::SetUvRect(const Platform::Rect& rect) {
+  if (uvRect_ == rect) return;
+  uvRect_ = rect;
+  SetVerticesDirty();
+}
+
+Ref<Platform::Texture> RawImage::MainTexture() const {
+  if (texture_) return texture_;
+  return Graphic::MainTexture();
+}
+
+void RawImage::SetNativeSize() {
+  Ref<Platform::Texture> texture = MainTexture();
+  Platform::RectTransform* rect = OwnRect();
+  if (!texture || rect == nullptr) return;
+  const int w = Mathf::RoundToInt(static_cast<float>(texture->Width()) * uvRect_.Width());
+  const int h = Mathf::RoundToInt(static_cast<float>(texture->Height()) * uvRect_.Height());
+  rect->SetAnchorMax(rect->AnchorMin());
+  rect->SetSizeDelta({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void RawImage::OnPopulateMesh(VertexHelper& vh) {
+  vh.Clear();
+  if (!MainTexture()) return;
+  const Platform::Rect r = GetPixelAdjustedRect();
+  const Color32 color = color_;
+  vh.AddVert({r.XMin(), r.YMin(), 0.0f}, color, {uvRect_.XMin(), uvRect_.YMin()});
+  vh.AddVert({r.XMin(), r.YMax(), 0.0f}, color, {uvRect_.XMin(), uvRect_.YMax()});
+  vh.AddVert({r.XMax(), r.YMax(), 0.0f}, color, {uvRect_.XMax(), uvRect_.YMax()});
+  vh.AddVert({r.XMax(), r.YMin(), 0.0f}, color, {uvRect_.XMax(), uvRect_.YMin()});
+  vh.AddTriangle(0, 1, 2);
+  vh.AddTriangle(2, 3, 0);
+}
+
+}  // namespace Platform

@@ -1,0 +1,229 @@
+#include "platform/ui/detail/UiWorld.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/RenderList.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectMask2D.h"
+
+namespace Platform::detail {
+
+namespace {
+std::weak_ptr<UiWorld>& Slot() {
+  static std::weak_ptr<UiWorld> slot;
+  return slot;
+}
+
+int ParentCount(const Ref<Transform>& transform) {
+  int count = 0;
+  for (Ref<Transform> t = transform ? transform->Parent() : Ref<Transform>(); t; t = t->Parent())
+    ++count;
+  return count;
+}
+
+bool Valid(const UiWorld::Queued& queued) {
+  if (queued.element == nullptr || queued.element->IsDestroyed()) return false;
+  return static_cast<bool>(queued.element->ElementTransform());
+}
+}  // namespace
+
+UiWorld& UiWorld::Current() {
+  if (auto world = Slot().lock()) return *world;
+  Engine& engine = Engine::Current();
+  auto world = std::make_shared<UiWorld>();
+  UiWorld* raw = world.get();
+  world->hook_ =
+      engine.AddPhaseHook(Phase::Layout, "UI canvases", [world] { world->LayoutPhase(); });
+  world->source_ = RenderList::AddSource(
+      [](const Camera* camera, RenderList& list) { CanvasBatchBuilder::AppendTo(list, camera); });
+  world->updateSubscription_ = world->willRenderCanvases.Subscribe([raw] { raw->PerformUpdate(); });
+  Slot() = world;
+  return *world;
+}
+
+UiWorld* UiWorld::Existing() { return Slot().lock().get(); }
+
+UiWorld::UiWorld() = default;
+
+UiWorld::~UiWorld() { source_.Dispose(); }
+
+bool UiWorld::QueueLayout(ICanvasElement* element, std::unique_ptr<LayoutRebuilder> owned) {
+  if (element == nullptr) return false;
+  const void* key = element->ElementKey();
+  for (const Queued& q : layoutQueue)
+    if (q.key == key) return false;
+  layoutQueue.push_back({element, key, std::move(owned), 0});
+  return true;
+}
+
+bool UiWorld::QueueGraphic(ICanvasElement* element) {
+  if (element == nullptr) return false;
+  if (performingGraphics) {
+    Debug::LogError(
+        "Trying to add a graphic for graphic rebuild while we are already inside a "
+        "graphic rebuild loop. This is not supported.");
+    return false;
+  }
+  const void* key = element->ElementKey();
+  for (const Queued& q : graphicQueue)
+    if (q.key == key) return false;
+  graphicQueue.push_back({element, key, nullptr, 0});
+  return true;
+}
+
+// Removal while a queue runs only empties the entry, so that indices stay valid.
+void UiWorld::RemoveLayout(ICanvasElement* element) {
+  for (auto it = layoutQueue.begin(); it != layoutQueue.end(); ++it) {
+    if (it->element != element) continue;
+    if (performingLayout) {
+      it->element = nullptr;
+    } else {
+      layoutQueue.erase(it);
+    }
+    return;
+  }
+}
+
+void UiWorld::RemoveGraphic(ICanvasElement* element) {
+  for (auto it = graphicQueue.begin(); it != graphicQueue.end(); ++it) {
+    if (it->element != element) continue;
+    if (performingGraphics) {
+      it->element = nullptr;
+    } else {
+      graphicQueue.erase(it);
+    }
+    return;
+  }
+}
+
+void UiWorld::PerformUpdate() {
+  if (performingLayout || performingGraphics) return;
+  ++updateCount;
+  std::erase_if(layoutQueue, [](const Queued& q) { return !Valid(q); });
+  for (Queued& q : layoutQueue) q.depth = ParentCount(q.element->ElementTransform());
+  std::stable_sort(layoutQueue.begin(), layoutQueue.end(),
+                   [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+
+  performingLayout = true;
+  for (int update = static_cast<int>(CanvasUpdate::Prelayout);
+       update <= static_cast<int>(CanvasUpdate::PostLayout); ++update) {
+    for (std::size_t i = 0; i < layoutQueue.size(); ++i) {
+      if (!Valid(layoutQueue[i])) continue;
+      try {
+        layoutQueue[i].element->Rebuild(static_cast<CanvasUpdate>(update));
+      } catch (...) {
+        Debug::LogException(std::current_exception());
+      }
+    }
+  }
+  std::vector<Queued> done = std::move(layoutQueue);
+  layoutQueue.clear();
+  performingLayout = false;
+  for (Queued& q : done)
+    if (Valid(q)) q.element->LayoutComplete();
+  done.clear();
+
+  RectMask2D::CullAll();
+
+  std::erase_if(graphicQueue, [](const Queued& q) { return !Valid(q); });
+  performingGraphics = true;
+  for (int update = static_cast<int>(CanvasUpdate::PreRender);
+       update < static_cast<int>(CanvasUpdate::MaxUpdateValue); ++update) {
+    for (std::size_t i = 0; i < graphicQueue.size(); ++i) {
+      if (!Valid(graphicQueue[i])) continue;
+      try {
+        graphicQueue[i].element->Rebuild(static_cast<CanvasUpdate>(update));
+      } catch (...) {
+        Debug::LogException(std::current_exception());
+      }
+    }
+  }
+  done = std::move(graphicQueue);
+  graphicQueue.clear();
+  performingGraphics = false;
+  for (Queued& q : done)
+    if (Valid(q)) q.element->GraphicUpdateComplete();
+}
+
+void UiWorld::LayoutPhase() {
+  std::vector<Canvas*> snapshot = canvases;
+  for (Canvas* canvas : snapshot) {
+    if (std::find(canvases.begin(), canvases.end(), canvas) == canvases.end()) continue;
+    canvas->UpdateRootRect();
+  }
+  std::vector<LayoutGroup*> groups = layoutGroups;
+  for (LayoutGroup* group : groups) {
+    if (std::find(layoutGroups.begin(), layoutGroups.end(), group) == layoutGroups.end()) continue;
+    group->CheckChildren();
+  }
+  std::vector<IAtlasUser*> users = atlasUsers;
+  for (IAtlasUser* user : users) {
+    if (std::find(atlasUsers.begin(), atlasUsers.end(), user) != atlasUsers.end())
+      user->CheckAtlas();
+  }
+  UpdateCanvases();
+}
+
+void UiWorld::UpdateCanvases() {
+  willRenderCanvases.Raise();
+  CanvasBatchBuilder::Build();
+}
+
+void AddAtlasUser(IAtlasUser* user) { UiWorld::Add(UiWorld::Current().atlasUsers, user); }
+
+void RemoveAtlasUser(IAtlasUser* user) {
+  if (UiWorld* world = UiWorld::Existing()) UiWorld::Remove(world->atlasUsers, user);
+}
+
+}  // namespace Platform::detail
+
+namespace Platform {
+
+void CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(ICanvasElement* element) {
+  TryRegisterCanvasElementForLayoutRebuild(element);
+}
+
+bool CanvasUpdateRegistry::TryRegisterCanvasElementForLayoutRebuild(ICanvasElement* element) {
+  return detail::UiWorld::Current().QueueLayout(element, nullptr);
+}
+
+void CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(ICanvasElement* element) {
+  TryRegisterCanvasElementForGraphicRebuild(element);
+}
+
+bool CanvasUpdateRegistry::TryRegisterCanvasElementForGraphicRebuild(ICanvasElement* element) {
+  return detail::UiWorld::Current().QueueGraphic(element);
+}
+
+void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement* element) {
+  UnRegisterCanvasElementForLayoutRebuild(element);
+  UnRegisterCanvasElementForGraphicRebuild(element);
+}
+
+void CanvasUpdateRegistry::UnRegisterCanvasElementForLayoutRebuild(ICanvasElement* element) {
+  if (auto* world = detail::UiWorld::Existing()) world->RemoveLayout(element);
+}
+
+void CanvasUpdateRegistry::UnRegisterCanvasElementForGraphicRebuild(ICanvasElement* element) {
+  if (auto* world = detail::UiWorld::Existing()) world->RemoveGraphic(element);
+}
+
+bool CanvasUpdateRegistry::IsRebuildingLayout() {
+  auto* world = detail::UiWorld::Existing();
+  return world != nullptr && world->performingLayout;
+}
+
+bool CanvasUpdateRegistry::IsRebuildingGraphics() {
+  auto* world = detail::UiWorld::Existing();
+  return world != nullptr && world->performingGraphics;
+}
+
+void CanvasUpdateRegistry::PerformUpdate() { detail::UiWorld::Current().PerformUpdate(); }
+
+}  // namespace Platform

@@ -1,0 +1,100 @@
+#pragma once
+// The UI's per-engine state: enabled canvases, layout groups and rect masks, the rebuild queues,
+// shared assets and the last canvas batches. Made on first use; the engine's layout-phase hook
+// owns it, so it goes away with the engine.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/Event.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/CanvasBatchBuilder.h"
+#include "platform/ui/detail/AtlasUser.h"
+
+namespace Platform {
+class Canvas;
+class CanvasRenderer;
+class FontAsset;
+class ICanvasElement;
+class LayoutGroup;
+class LayoutRebuilder;
+class Material;
+class RectMask2D;
+class Texture2D;
+}  // namespace Platform
+
+namespace Platform::detail {
+
+class UiWorld {
+ public:
+  static UiWorld& Current();
+  static UiWorld* Existing();
+
+  UiWorld();
+  ~UiWorld();
+
+  struct Queued {
+    ICanvasElement* element = nullptr;
+    const void* key = nullptr;
+    std::unique_ptr<LayoutRebuilder> owned;  // for queued layout roots
+    int depth = 0;
+  };
+
+  // Both return false when an element with the same key is already queued.
+  bool QueueLayout(ICanvasElement* element, std::unique_ptr<LayoutRebuilder> owned);
+  bool QueueGraphic(ICanvasElement* element);
+  void RemoveLayout(ICanvasElement* element);
+  void RemoveGraphic(ICanvasElement* element);
+  void PerformUpdate();
+  // WillRenderCanvases (the rebuild first), then the batches, which give graphics their depth.
+  void UpdateCanvases();
+  // The layout phase: canvases follow the screen, groups look at their children, then the
+  // WillRenderCanvases event (the rebuild first).
+  void LayoutPhase();
+
+  template <class T>
+  static void Add(std::vector<T*>& list, T* item) {
+    for (T* existing : list)
+      if (existing == item) return;
+    list.push_back(item);
+  }
+  template <class T>
+  static void Remove(std::vector<T*>& list, T* item) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (*it == item) {
+        list.erase(it);
+        return;
+      }
+  }
+
+  std::vector<Canvas*> canvases;
+  std::vector<LayoutGroup*> layoutGroups;
+  std::vector<RectMask2D*> rectMasks;
+  std::vector<IAtlasUser*> atlasUsers;
+  std::vector<Queued> layoutQueue;
+  std::vector<Queued> graphicQueue;
+  bool performingLayout = false;
+  bool performingGraphics = false;
+  Base::Event<> willRenderCanvases;
+  Ref<Material> defaultMaterial;
+  Ref<Texture2D> whiteTexture;
+  Ref<FontAsset> defaultFont;
+  bool defaultFontTried = false;
+  std::vector<CanvasBatch> batches;
+  // When `batches` were built: the frame and the rebuild count at the time.
+  int batchesFrame = -1;
+  std::uint64_t batchesUpdate = 0;
+  std::uint64_t updateCount = 0;
+  // The renderers the last build drew: their depth goes back to -1 before the next one.
+  std::vector<Ref<CanvasRenderer>> drawn;
+  int layoutRebuildCount = 0;
+  std::uint64_t nextCanvasOrder = 1;
+
+ private:
+  Base::Subscription hook_;
+  Base::Subscription source_;
+  Base::Subscription updateSubscription_;
+};
+
+}  // namespace Platform::detail

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderList.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/FontAsset.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RichTextUI.h"
+#include "platform/ui/RichTextWorld.h"
+#include "platform/ui/SpriteAsset.h"
+#include "platform/ui/TextMesh.h"
+#include "tests/platform/ui/UiTestSupport.h"
+
+namespace Platform::Testing {
+namespace {
+
+class LabelTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas_ = MakeCanvas();
+    if (!FontAsset::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  }
+
+  Ref<RichTextUI> MakeLabel(std::string_view text, Vector2 size = {400, 100}) {
+    Ref<RichTextUI> label = MakeWith<RichTextUI>("Label", canvas_->Transform(), size);
+    label->SetText(text);
+    label->SetFontSize(20);
+    return label;
+  }
+
+  // The same text laid out directly, for comparison.
+  static TextLayoutResult Direct(std::string_view text, float size, Vector2 rect) {
+    TextSettings s;
+    s.font = FontAsset::Default()->SourceFont();
+    s.fallbackFonts = FontAsset::Default()->FallbackFonts();
+    s.fontSize = size;
+    s.rectSize = rect;
+    return TextLayout::Layout(s, text);
+  }
+
+  Ref<Canvas> canvas_;
+};
+
+TEST_F(LabelTest, PreferredSizesComeFromTheTextAndMargins) {
+  Ref<RichTextUI> label = MakeLabel("Hello world, this wraps", {120, 50});
+  const TextLayoutResult direct = Direct("Hello world, this wraps", 20, {120, 50});
+  EXPECT_NEAR(label->PreferredWidth(), direct.preferredWidth, 0.01f);
+  EXPECT_NEAR(label->PreferredHeight(), direct.preferredHeight, 0.01f);
+  const float oneLine = Direct("Hello", 20, {400, 50}).preferredHeight;
+  EXPECT_GT(label->PreferredHeight(), oneLine * 1.5f);  // wrapped at the rect's width
+
+  label->SetMargin({5, 1, 7, 3});  // left, top, right, bottom
+  EXPECT_NEAR(label->PreferredWidth(), direct.preferredWidth + 12, 0.01f);
+  const Vector2 other = label->GetPreferredValues("Hi", 0, 0);
+  EXPECT_NEAR(other.x, Direct("Hi", 20, {400, 50}).preferredWidth + 12, 0.01f);
+  EXPECT_NEAR(other.y, oneLine + 4, 0.01f);
+}
+
+TEST_F(LabelTest, AutoSizingFitsBetweenTheLimits) {
+  Ref<RichTextUI> label =
+      MakeLabel("A fairly long sentence that cannot fit at the largest size", {200, 40});
+  label->SetEnableAutoSizing(true);
+  label->SetFontSizeMin(8);
+  label->SetFontSizeMax(72);
+  const float used = label->FontSizeUsed();
+  EXPECT_LT(used, 72.0f);
+  EXPECT_GE(used, 8.0f);
+  EXPECT_FALSE(label->IsTextOverflowing());
+  label->SetText("Hi");
+  label->RectTransform()->SetSizeDelta({400, 200});
+  EXPECT_FLOAT_EQ(label->FontSizeUsed(), 72.0f);
+
+  label->SetEnableAutoSizing(false);
+  label->SetText("A fairly long sentence that cannot fit at the largest size");
+  label->SetFontSize(40);
+  label->RectTransform()->SetSizeDelta({200, 40});
+  EXPECT_TRUE(label->IsTextOverflowing());
+}
+
+TEST_F(LabelTest, TextInfoListsCharactersLinesAndLinks) {
+  Ref<RichTextUI> label = MakeLabel("ab\n<link=go>cd</link>");
+  label->RectTransform()->SetPivot({0, 1});
+  const TextInfo& info = label->TextInfo();
+  ASSERT_EQ(info.characterCount, 5);
+  EXPECT_EQ(info.lineCount, 2);
+  EXPECT_EQ(info.characterInfo[0].character, U'a');
+  EXPECT_EQ(info.characterInfo[0].lineNumber, 0);
+  EXPECT_EQ(info.characterInfo[3].character, U'c');
+  EXPECT_EQ(info.characterInfo[3].lineNumber, 1);
+  EXPECT_TRUE(info.characterInfo[3].isVisible);
+  // Label space: the pivot at the top left, so text runs right and down from (0, 0).
+  EXPECT_GE(info.characterInfo[0].bottomLeft.x, 0.0f);
+  EXPECT_LT(info.characterInfo[0].topRight.y, 0.01f);
+  EXPECT_LT(info.characterInfo[3].topLeft.y, info.characterInfo[0].bottomLeft.y);
+  EXPECT_EQ(info.characterInfo[3].vertices[2], info.characterInfo[3].topRight);
+  ASSERT_EQ(info.linkCount, 1);
+  EXPECT_EQ(info.linkInfo[0].GetLinkID(), "go");
+  EXPECT_EQ(info.linkInfo[0].linkTextfirstCharacterIndex, 3);
+  EXPECT_EQ(info.linkInfo[0].linkTextLength, 2);
+  EXPECT_EQ(info.lineInfo[1].characterCount, 2);
+}
+
+TEST_F(LabelTest, RightToLeftTextFillsLinesFromItsEnd) {
+  Ref<RichTextUI> label = MakeLabel("aaaa bbbb", {70, 100});
+  EXPECT_EQ(label->TextInfo().characterInfo[0].lineNumber, 0);
+  label->SetHavePropertiesChanged(false);
+  label->SetIsRightToLeftText(true);
+  EXPECT_TRUE(label->HavePropertiesChanged());
+  const TextInfo& info = label->TextInfo();
+  EXPECT_FALSE(label->HavePropertiesChanged());
+  ASSERT_EQ(info.lineCount, 2);
+  EXPECT_EQ(info.characterInfo[8].lineNumber, 0);  // the last 'b' is read first
+  EXPECT_EQ(info.characterInfo[0].lineNumber, 1);
+}
+
+TEST_F(LabelTest, MeshHoldsTheVisibleGlyphsUpToMaxVisibleCharacters) {
+  Ref<RichTextUI> label = MakeLabel("abc de");
+  Step();
+  EXPECT_EQ(label->CanvasRenderer()->GetMesh().vertices.size(), 5u * 4u);
+  EXPECT_EQ(label->CanvasRenderer()->GetTexture(), label->MainTexture());
+  label->SetMaxVisibleCharacters(2);
+  Step();
+  EXPECT_EQ(label->CanvasRenderer()->GetMesh().vertices.size(), 2u * 4u);
+  label->SetText("<u>ab</u>");
+  label->SetMaxVisibleCharacters(99999);
+  label->ForceMeshUpdate();
+  EXPECT_EQ(label->CanvasRenderer()->GetMesh().vertices.size(), 3u * 4u);  // 2 glyphs + underline
+}
+
+TEST_F(LabelTest, InlineSpritesDrawWithTheirOwnTexture) {
+  Ref<SpriteAsset> sprites = Object::CreateAsset<SpriteAsset>();
+  Ref<Sprite> star = MakeSprite(32, 32);
+  sprites->Add(star, "star");
+  Ref<RichTextUI> label = MakeLabel("go <sprite name=\"star\"> now <sprite=7>");
+  label->SetSpriteAsset(sprites);
+  Step();
+  EXPECT_EQ(label->TextInfo().spriteCount, 1);  // index 7 does not exist: shown as text
+  const auto& subMeshes = label->CanvasRenderer()->SubMeshes();
+  ASSERT_EQ(subMeshes.size(), 1u);
+  EXPECT_EQ(subMeshes[0].texture, Ref<Texture>(star->Texture()));
+  EXPECT_EQ(subMeshes[0].mesh.vertices.size(), 4u);
+}
+
+TEST_F(LabelTest, LabelsDriveLayoutGroups) {
+  Ref<HorizontalLayoutGroup> row = MakeWith<HorizontalLayoutGroup>("Row", canvas_->Transform());
+  row->SetChildForceExpandWidth(false);
+  Ref<ContentSizeFitter> fitter = row->GameObject()->AddComponent<ContentSizeFitter>();
+  fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  Ref<RichTextUI> label = MakeWith<RichTextUI>("Label", row->Transform());
+  label->SetText("Wide label text");
+  label->SetEnableWordWrapping(false);
+  Step();
+  const float expected = label->GetPreferredValues("Wide label text", 0, 0).x;
+  EXPECT_NEAR(row->Transform().As<RectTransform>()->Rect().Width(), expected, 0.01f);
+  EXPECT_NEAR(label->RectTransform()->Rect().Width(), expected, 0.01f);
+  label->SetText("Wide label text, longer");
+  Step();
+  EXPECT_GT(row->Transform().As<RectTransform>()->Rect().Width(), expected + 10);
+}
+
+TEST_F(LabelTest, PlainLabelBestFitAndItsTagSubset) {
+  Ref<Label> label = MakeWith<Label>("Text", canvas_->Transform(), {200, 40});
+  label->SetText("<b>x</b>");
+  Step();
+  EXPECT_EQ(label->CachedTextGenerator().CharacterCount(), 1);
+  label->SetText("<u>x</u>");  // not one of the plain label's tags: shown as written
+  Step();
+  EXPECT_EQ(label->CachedTextGenerator().CharacterCount(), 8);
+
+  label->SetText("A sentence much too long to fit this small rectangle at forty");
+  label->SetResizeTextForBestFit(true);
+  label->SetResizeTextMinSize(6);
+  label->SetResizeTextMaxSize(40);
+  Step();
+  const int best = label->CachedTextGenerator().FontSizeUsedForBestFit();
+  EXPECT_GE(best, 6);
+  EXPECT_LT(best, 40);
+  // Text generation settings are in pixels: a canvas scale of 2 doubles the sizes.
+  canvas_->SetScaleFactor(2.0f);
+  label->CachedTextGenerator().Invalidate();
+  EXPECT_EQ(label->CachedTextGenerator().FontSizeUsedForBestFit(), 0);
+  TextGenerationSettings settings = label->GetGenerationSettings({200, 40});
+  EXPECT_FLOAT_EQ(settings.scaleFactor, 2.0f);
+  label->CachedTextGenerator().Populate(label->Text(), settings);
+  EXPECT_NEAR(label->CachedTextGenerator().FontSizeUsedForBestFit(), 2 * best, 2);
+
+  label->SetResizeTextForBestFit(false);
+  label->SetText("Hi");
+  canvas_->SetScaleFactor(1.0f);
+  EXPECT_NEAR(label->PreferredWidth(), Direct("Hi", 14, {0, 0}).preferredWidth, 0.01f);
+}
+
+TEST_F(LabelTest, WorldTextAndTextMeshDrawInTheirTransformSpace) {
+  Ref<TextMesh> mesh = CreateWith<TextMesh>("3D");
+  mesh->SetText("Hi");
+  mesh->SetAnchor(TextAnchor::MiddleCenter);
+  mesh->SetFontSize(20);
+  Bounds bounds = mesh->Bounds();
+  EXPECT_NEAR(bounds.Center().x, 0.0f, 0.3f);
+  EXPECT_GT(bounds.Size().y, 0.5f);  // about 20 points x 0.1
+  EXPECT_LT(bounds.Size().y, 3.0f);
+  mesh->SetAnchor(TextAnchor::UpperLeft);
+  EXPECT_GT(mesh->Bounds().Min().x, -0.01f);
+  EXPECT_LT(mesh->Bounds().Max().y, 0.01f);
+
+  Ref<RichTextWorld> world = CreateWith<RichTextWorld>("World");
+  world->SetText("Hello");
+  world->SetRectSize({200, 50});
+  world->Transform()->SetPosition({5, 0, 0});
+  EXPECT_GT(world->Bounds().Min().x, -5.0f);
+  Ref<GameObject> cameraObject = CreateObject("Camera");
+  Ref<Camera> camera = cameraObject->AddComponent<Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(20);
+  cameraObject->Transform()->SetPosition({0, 0, -10});
+  RenderList list;
+  list.Gather(*camera);
+  int glyphItems = 0;
+  for (const RenderItem& item : list.Items())
+    if (item.renderer == Ref<Renderer>(world)) glyphItems += static_cast<int>(item.vertexCount);
+  EXPECT_EQ(glyphItems, 5 * 4);
+}
+
+}  // namespace
+}  // namespace Platform::Testing
