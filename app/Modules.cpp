@@ -3,12 +3,14 @@
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
 #include "platform/PlatformTypes.h"
-#include "platform/assets/AssetTypes.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/assets/AssetTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/controls/ControlTypes.h"
+#include "platform/ui/events/EventTypes.h"
 #include "platform/video/VideoTypes.h"
 
 namespace App {
@@ -19,11 +21,13 @@ void RegisterModules() {
   Platform::RegisterPlatformTypes(registry);
   Platform::RegisterAssetTypes(registry);
   Platform::RegisterRenderTypes(registry);
-  Platform::RegisterUiTypes(registry);
   Platform::RegisterAudioTypes(registry);
   Platform::RegisterVideoTypes(registry);
   Platform::RegisterPhysicsTypes(registry);
   Platform::RegisterAnimationTypes(registry);
+  Platform::RegisterUiTypes(registry);
+  Platform::RegisterEventTypes(registry);
+  Platform::RegisterControlTypes(registry);
 }
 
 std::vector<std::string> RegisteredModuleNames() {

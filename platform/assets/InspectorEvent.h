@@ -11,7 +11,8 @@
 // Invoke runs the persistent calls in their order (skipping those whose target is gone), then
 // the listeners in the order they were added. Listeners added or removed during an Invoke count
 // from the next one. An error thrown by a call ends the Invoke and reaches its caller. Copying an
-// event copies its persistent calls only: listeners belong to the instance that got them.
+// event copies its persistent calls only: listeners belong to the instance that got them; moving
+// it keeps both.
 
 #include <array>
 #include <cstddef>
@@ -64,6 +65,8 @@ class InspectorEventBase {
       : parameters_(&parameters) {}
   InspectorEventBase(const InspectorEventBase&) = default;
   InspectorEventBase& operator=(const InspectorEventBase&) = default;
+  InspectorEventBase(InspectorEventBase&&) noexcept = default;
+  InspectorEventBase& operator=(InspectorEventBase&&) noexcept = default;
   ~InspectorEventBase() = default;
 
   bool HasPersistentCalls() const noexcept { return !calls_.empty(); }
@@ -110,6 +113,15 @@ class InspectorEvent final : public InspectorEventBase {
   // Takes the other's persistent calls and keeps this event's listeners.
   InspectorEvent& operator=(const InspectorEvent& other) {
     InspectorEventBase::operator=(other);
+    return *this;
+  }
+  // A move is the same event in a new place (a growing vector of records holding events): it
+  // keeps everything, listeners included.
+  InspectorEvent(InspectorEvent&& other) noexcept
+      : InspectorEventBase(std::move(other)), listeners_(std::move(other.listeners_)) {}
+  InspectorEvent& operator=(InspectorEvent&& other) noexcept {
+    InspectorEventBase::operator=(std::move(other));
+    listeners_ = std::move(other.listeners_);
     return *this;
   }
   ~InspectorEvent() = default;

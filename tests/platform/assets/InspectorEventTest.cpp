@@ -166,5 +166,28 @@ TEST_F(InspectorEventTest, CallsToDestroyedTargetsAreSkipped) {
   EXPECT_TRUE(Calls().empty());
 }
 
+TEST_F(InspectorEventTest, CopiesKeepOnlyPersistentCallsWhileMovesKeepListeners) {
+  Ref<Probe> host =
+      Host("onClick", R"([{"target": {"ref": "Host", "component": "Probe"}, "method": "Ping"}])");
+  int heard = 0;
+  struct Record {
+    InspectorEvent<> event;
+  };
+  std::vector<Record> records(1);
+  records[0].event = host->onClick;
+  records[0].event.AddListener([&heard] { ++heard; });
+  records.resize(64);  // the vector moves its records while it grows
+
+  ProbeLog().clear();
+  records[0].event.Invoke();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(Calls().size(), 1u);
+
+  InspectorEvent<> copy = records[0].event;
+  copy.Invoke();
+  EXPECT_EQ(heard, 1);  // the copy has the authored call but not the listener
+  EXPECT_EQ(Calls().size(), 2u);
+}
+
 }  // namespace
 }  // namespace Platform::Testing

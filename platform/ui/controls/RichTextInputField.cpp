@@ -1,0 +1,16 @@
+#include "platform/ui/controls/RichTextInputField.h"
+
+#include "platform/ui/RichTextUI.h"
+
+namespace Platform {
+
+void RichTextInputField::SetTextComponent(Ref<RichTextUI> label) {
+  textComponent_ = label;
+  UpdateLabel();
+}
+
+void RichTextInputField::SetLabelText(const std::string& text) {
+  if (RichTextUI* ui = textComponent_.Get()) ui->SetText(text);
+}
+
+}  // namespace Platform

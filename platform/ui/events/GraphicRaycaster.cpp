@@ -1,0 +1,170 @@
+#include "platform/ui/events/GraphicRaycaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/events/PointerEventData.h"
+
+namespace Platform {
+
+Ref<Canvas> GraphicRaycaster::OwnCanvas() const { return GetComponent<Platform::Canvas>(); }
+
+int GraphicRaycaster::SortOrderPriority() const {
+  Ref<Platform::Canvas> canvas = OwnCanvas();
+  if (canvas && canvas->RenderMode() == RenderMode::ScreenSpaceOverlay)
+    return canvas->SortingOrder();
+  return BaseRaycaster::SortOrderPriority();
+}
+
+int GraphicRaycaster::RenderOrderPriority() const {
+  Ref<Platform::Canvas> canvas = OwnCanvas();
+  if (canvas && canvas->RenderMode() == RenderMode::ScreenSpaceOverlay)
+    if (Ref<Platform::Canvas> root = canvas->RootCanvas()) return root->RenderOrder();
+  return BaseRaycaster::RenderOrderPriority();
+}
+
+Ref<Camera> GraphicRaycaster::EventCamera() const {
+  Ref<Platform::Canvas> canvas = OwnCanvas();
+  if (!canvas) return Camera::Main();
+  const RenderMode mode = canvas->RenderMode();
+  if (mode == RenderMode::ScreenSpaceOverlay ||
+      (mode == RenderMode::ScreenSpaceCamera && !canvas->WorldCamera()))
+    return {};
+  if (Ref<Camera> camera = canvas->WorldCamera()) return camera;
+  return Camera::Main();
+}
+
+void GraphicRaycaster::CollectGraphics(Platform::Canvas& canvas, std::vector<Graphic*>& out) {
+  out.clear();
+  // Depth first in sibling order; a nested enabled canvas owns what lies below it.
+  std::vector<Platform::Transform*> stack{canvas.Transform().Get()};
+  while (!stack.empty()) {
+    Platform::Transform* t = stack.back();
+    stack.pop_back();
+    Platform::GameObject* object = t->GameObject().Get();
+    if (object == nullptr || !object->ActiveInHierarchy()) continue;
+    if (t != canvas.Transform().Get()) {
+      Ref<Platform::Canvas> nested = object->GetComponent<Platform::Canvas>();
+      if (nested && nested->Enabled()) continue;
+    }
+    for (const Ref<Graphic>& graphic : object->GetComponents<Graphic>())
+      if (Graphic* g = graphic.Get(); g != nullptr && g->IsActiveAndEnabled()) out.push_back(g);
+    for (int i = t->ChildCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i).Get());
+  }
+}
+
+void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  Ref<Platform::Canvas> canvasRef = OwnCanvas();
+  Platform::Canvas* canvas = canvasRef.Get();
+  if (canvas == nullptr) return;
+  CollectGraphics(*canvas, graphics_);
+  if (graphics_.empty()) return;
+
+  Ref<Camera> camera = EventCamera();
+  const bool overlay = canvas->RenderMode() == RenderMode::ScreenSpaceOverlay;
+  const Vector2 eventPosition = eventData.Position();
+
+  // Outside the camera's (or the screen's) view nothing is hit.
+  Vector2 viewport;
+  if (!camera) {
+    viewport = Vector2(eventPosition.x / static_cast<float>(Screen::Width()),
+                       eventPosition.y / static_cast<float>(Screen::Height()));
+  } else {
+    const Vector3 v = camera->ScreenToViewportPoint(Vector3(eventPosition.x, eventPosition.y, 0));
+    viewport = Vector2(v.x, v.y);
+  }
+  if (viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f) return;
+
+  float hitDistance = std::numeric_limits<float>::max();
+  Ray ray;
+  if (camera) ray = camera->ScreenPointToRay(Vector3(eventPosition.x, eventPosition.y, 0));
+
+  if (!overlay && blockingObjects_ != BlockingObjects::None) {
+    float distanceToClipPlane = 100.0f;
+    if (camera) {
+      const float projection = ray.direction.z;
+      distanceToClipPlane =
+          Mathf::Approximately(0.0f, projection)
+              ? Mathf::Infinity
+              : std::abs((camera->FarClipPlane() - camera->NearClipPlane()) / projection);
+    }
+    if (blockingObjects_ == BlockingObjects::ThreeD || blockingObjects_ == BlockingObjects::All) {
+      std::vector<RaycastHit> hits =
+          Physics::RaycastAll(ray, distanceToClipPlane, blockingMask_.value);
+      if (!hits.empty()) hitDistance = hits.front().Distance();
+    }
+    if (blockingObjects_ == BlockingObjects::TwoD || blockingObjects_ == BlockingObjects::All) {
+      std::vector<RaycastHit2D> hits =
+          Physics2D::GetRayIntersectionAll(ray, distanceToClipPlane, blockingMask_.value);
+      if (!hits.empty()) hitDistance = hits.front().Distance();
+    }
+  }
+
+  hits_.clear();
+  for (Graphic* graphic : graphics_) {
+    // -1: the canvas did not draw it.
+    if (!graphic->RaycastTarget() || graphic->Depth() == -1) continue;
+    if (Ref<CanvasRenderer> renderer = graphic->CanvasRenderer(); renderer && renderer->Cull())
+      continue;
+    if (camera &&
+        camera->WorldToScreenPoint(graphic->Transform()->Position()).z > camera->FarClipPlane())
+      continue;
+    if (graphic->Raycast(eventPosition, camera)) hits_.push_back(graphic);
+  }
+  std::stable_sort(hits_.begin(), hits_.end(),
+                   [](Graphic* a, Graphic* b) { return a->Depth() > b->Depth(); });
+
+  for (Graphic* graphic : hits_) {
+    Ref<Platform::Transform> trans = graphic->Transform();
+    const Vector3 forward = trans->Forward();
+    if (ignoreReversedGraphics_) {
+      bool facing = true;
+      if (!camera) {
+        // Without a camera the view looks along +z.
+        facing = Vector3::Dot(Vector3::Forward(), forward) > 0.0f;
+      } else {
+        Ref<Platform::Transform> cameraTransform = camera->Transform();
+        const Vector3 cameraForward = cameraTransform->Forward() * camera->NearClipPlane();
+        facing = Vector3::Dot(trans->Position() - cameraTransform->Position() - cameraForward,
+                              forward) >= 0.0f;
+      }
+      if (!facing) continue;
+    }
+
+    float distance = 0;
+    if (camera && !overlay) {
+      // Where the ray meets the graphic's plane.
+      distance = Vector3::Dot(forward, trans->Position() - ray.origin) /
+                 Vector3::Dot(forward, ray.direction);
+      if (distance < 0) continue;  // behind the camera
+    }
+    if (distance >= hitDistance) continue;
+
+    RaycastResult result;
+    result.gameObject = graphic->GameObject();
+    result.module = Ref<BaseRaycaster>(this);
+    result.distance = distance;
+    result.screenPosition = eventPosition;
+    result.index = static_cast<float>(results.size());
+    result.depth = graphic->Depth();
+    result.sortingLayer = canvas->SortingLayerID();
+    result.sortingOrder = canvas->SortingOrder();
+    result.worldPosition = ray.origin + ray.direction * distance;
+    result.worldNormal = -forward;
+    results.push_back(result);
+  }
+}
+
+}  // namespace Platform
