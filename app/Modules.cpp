@@ -2,6 +2,7 @@
 
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
+#include "framework/FrameworkTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/AssetTypes.h"
@@ -28,6 +29,7 @@ void RegisterModules() {
   Platform::RegisterUiTypes(registry);
   Platform::RegisterEventTypes(registry);
   Platform::RegisterControlTypes(registry);
+  Quarn::RegisterFrameworkTypes(registry);
 }
 
 std::vector<std::string> RegisteredModuleNames() {

@@ -2,9 +2,10 @@
 # CMake edit), includes rooted at the repository, our warnings as errors.
 
 set(FUNVALE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
-# GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
+# GCC 12's optimiser reports false -Wrestrict overlaps inside std::string (GCC bug 105329) and
+# false -Wmaybe-uninitialized reads of engaged std::optional members at -O2 and above.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND FUNVALE_WARNINGS -Wno-restrict)
+  list(APPEND FUNVALE_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
 function(funvale_warnings target)
