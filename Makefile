@@ -28,8 +28,15 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# With a display: the app in a window. Without one: three seconds off-screen, a screenshot every
+# 60 frames in out/.
 run: build
-	@$(BUILD_DIR)/app/funvale $(ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD_DIR)/app/funvale --content-dir content $(ARGS); \
+	else \
+	  $(BUILD_DIR)/app/funvale --content-dir content --headless --seconds 3 \
+	    --screenshot-every 60 out $(ARGS) && echo "Screenshots are in $(CURDIR)/out/"; \
+	fi
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

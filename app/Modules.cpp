@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "app/AppTypes.h"
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
 #include "framework/FrameworkTypes.h"
@@ -30,6 +31,7 @@ void RegisterModules() {
   Platform::RegisterEventTypes(registry);
   Platform::RegisterControlTypes(registry);
   Quarn::RegisterFrameworkTypes(registry);
+  RegisterAppTypes(registry);
 }
 
 std::vector<std::string> RegisteredModuleNames() {

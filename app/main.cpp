@@ -1,18 +1,27 @@
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/Modules.h"
+#include "app/AppOptions.h"
+#include "app/Runner.h"
+#include "base/Errors.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("funvale %s\n", FUNVALE_VERSION);
-      return 0;
-    }
+  App::AppOptions options;
+  try {
+    options = App::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const Base::ArgumentException& e) {
+    std::cerr << "funvale: " << e.Message() << "\nTry 'funvale --help'.\n";
+    return App::Runner::kBadOptions;
   }
-  App::RegisterModules();
-  std::printf("funvale %s\n", FUNVALE_VERSION);
-  std::printf("modules:\n");
-  for (const auto& name : App::RegisteredModuleNames()) std::printf("  %s\n", name.c_str());
-  return 0;
+  if (options.help) {
+    std::cout << App::AppUsage();
+    return App::Runner::kOk;
+  }
+  if (options.version) {
+    std::cout << "funvale " << FUNVALE_VERSION << "\n";
+    return App::Runner::kOk;
+  }
+  App::Runner runner(std::move(options), FUNVALE_CONTENT_DIR);
+  return runner.Run(std::cout, std::cerr);
 }

@@ -18,6 +18,8 @@ packages=(
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev
   # physics
   libbox2d-dev
+  # desktop backend
+  libsdl2-dev
 )
 
 missing=()

@@ -1,0 +1,136 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+#include "base/Errors.h"
+
+namespace App {
+
+namespace {
+
+constexpr int kMaxSize = 16384;
+
+[[noreturn]] void Fail(const std::string& message) { throw Base::ArgumentException(message); }
+
+int PositiveInt(std::string_view option, const std::string& value, int max = 1 << 30) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < 1 || number > max)
+    Fail(std::string(option) + " needs a whole number from 1 to " + std::to_string(max) +
+         ", not '" + value + "'");
+  return number;
+}
+
+double PositiveSeconds(std::string_view option, const std::string& value) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number) ||
+      number <= 0)
+    Fail(std::string(option) + " needs a number of seconds above 0, not '" + value + "'");
+  return number;
+}
+
+void WindowSize(const std::string& value, AppOptions& options) {
+  const std::size_t x = value.find('x');
+  const std::string form = "--window needs <width>x<height> (e.g. 1280x720), not '" + value + "'";
+  if (x == std::string::npos) Fail(form);
+  int w = 0, h = 0;
+  const std::string_view width(value.data(), x), height(value.data() + x + 1, value.size() - x - 1);
+  const auto a = std::from_chars(width.data(), width.data() + width.size(), w);
+  const auto b = std::from_chars(height.data(), height.data() + height.size(), h);
+  if (width.empty() || height.empty() || a.ec != std::errc() ||
+      a.ptr != width.data() + width.size() || b.ec != std::errc() ||
+      b.ptr != height.data() + height.size())
+    Fail(form);
+  if (w < 1 || h < 1 || w > kMaxSize || h > kMaxSize)
+    Fail("--window sizes run from 1 to " + std::to_string(kMaxSize) + " pixels, not '" + value +
+         "'");
+  options.width = w;
+  options.height = h;
+}
+
+}  // namespace
+
+AppOptions ParseAppOptions(const std::vector<std::string>& args) {
+  AppOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> joined;
+    if (const std::size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+      joined = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    auto value = [&](const char* what) -> std::string {
+      if (joined) return *joined;
+      if (i + 1 >= args.size()) Fail(name + " needs " + what);
+      return args[++i];
+    };
+    auto noValue = [&] {
+      if (joined) Fail(name + " takes no value");
+    };
+    if (name == "--headless") {
+      noValue();
+      options.headless = true;
+    } else if (name == "--frames") {
+      options.frames = PositiveInt(name, value("a number of frames"));
+    } else if (name == "--seconds") {
+      options.seconds = PositiveSeconds(name, value("a number of seconds"));
+    } else if (name == "--screenshot") {
+      options.screenshot = value("a file name");
+      if (options.screenshot.empty()) Fail("--screenshot needs a file name");
+    } else if (name == "--screenshot-every") {
+      if (joined) Fail("--screenshot-every takes two values: N DIR");
+      if (i + 2 >= args.size()) Fail("--screenshot-every needs a number of frames and a folder");
+      options.screenshotEvery = PositiveInt(name, args[++i]);
+      options.screenshotDir = args[++i];
+      if (options.screenshotDir.empty()) Fail("--screenshot-every needs a folder");
+    } else if (name == "--script") {
+      options.script = value("a file name");
+    } else if (name == "--data-dir") {
+      options.dataDir = value("a folder");
+    } else if (name == "--content-dir") {
+      options.contentDir = value("a folder");
+    } else if (name == "--window") {
+      WindowSize(value("a size like 1280x720"), options);
+    } else if (name == "--version") {
+      noValue();
+      options.version = true;
+    } else if (name == "--help" || name == "-h") {
+      noValue();
+      options.help = true;
+    } else {
+      Fail("unknown option '" + args[i] + "'");
+    }
+  }
+  if (options.frames && options.seconds) Fail("use --frames or --seconds, not both");
+  return options;
+}
+
+std::string AppUsage() {
+  return "Usage: funvale [options]\n"
+         "  --headless                draw off-screen (also when there is no display)\n"
+         "  --frames N                stop after N frames\n"
+         "  --seconds S               stop after S seconds\n"
+         "  --screenshot FILE         save the last frame as a PNG\n"
+         "  --screenshot-every N DIR  save every Nth frame in DIR\n"
+         "  --script FILE             play timed taps and drags (\"<t> tap <x> <y>\", ...)\n"
+         "  --data-dir DIR            the persistent data folder\n"
+         "  --content-dir DIR         the content folder (default: FUNVALE_CONTENT_DIR or the\n"
+         "                            source tree's content/)\n"
+         "  --window WxH              the window size (default 1280x720)\n"
+         "  --version                 print the version\n"
+         "  --help                    print this help\n";
+}
+
+std::filesystem::path ContentDir(const AppOptions& options, const std::filesystem::path& builtIn) {
+  if (!options.contentDir.empty()) return options.contentDir;
+  if (const char* fromEnvironment = std::getenv("FUNVALE_CONTENT_DIR");
+      fromEnvironment != nullptr && fromEnvironment[0] != '\0')
+    return fromEnvironment;
+  return builtIn;
+}
+
+}  // namespace App

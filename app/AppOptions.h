@@ -1,0 +1,48 @@
+#pragma once
+// The funvale executable's command line:
+//
+//   --headless                  draw off-screen (also chosen when there is no display)
+//   --frames N                  stop after N frames (fixed 1/60 s steps off-screen)
+//   --seconds S                 stop after S seconds (of fixed steps off-screen)
+//   --screenshot FILE           save the last frame as a PNG at the end
+//   --screenshot-every N DIR    save every Nth frame as DIR/frame-<number>.png
+//   --script FILE               timed taps, drags and keys (see InputScript.h)
+//   --data-dir DIR              the persistent data folder
+//   --content-dir DIR           the content folder (Resources/ and Scenes/)
+//   --window WxH                the window's (or the off-screen surface's) size
+//   --version, --help
+//
+// An option's value follows it or is joined with '=' ("--frames=30").
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  std::filesystem::path screenshot;
+  int screenshotEvery = 0;
+  std::filesystem::path screenshotDir;
+  std::filesystem::path script;
+  std::filesystem::path dataDir;
+  std::filesystem::path contentDir;
+  int width = 1280;
+  int height = 720;
+  bool version = false;
+  bool help = false;
+};
+
+// `args` without the program name. Base::ArgumentException, with a message for the user, for
+// an unknown option, a missing value or a value out of range.
+AppOptions ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();
+
+// The content folder to use: --content-dir, else FUNVALE_CONTENT_DIR, else `builtIn`.
+std::filesystem::path ContentDir(const AppOptions& options, const std::filesystem::path& builtIn);
+
+}  // namespace App

@@ -1,0 +1,52 @@
+#pragma once
+// One run of the app: registers the modules, makes the engine with its folders (content and
+// persistent data), attaches the desktop backend (a window, or off-screen when asked or when
+// there is no display), plays the input script, loads the content's first scene and runs
+// frames until the window closes, the app quits or the frame or time limit is reached, saving
+// the screenshots asked for, then prints a short summary.
+//
+// The first scene is the first line of "Scenes/first-scene.txt" in the content folder (lines
+// starting with '#' are comments), or "Sampler" without that file. Off-screen, frames are fixed
+// steps of 1/60 s (the real clock follows them) and a run without limits stops after 3 seconds;
+// in a window they follow the real clock at the target frame rate.
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace App {
+
+struct RunSummary {
+  int frames = 0;
+  std::string scene;
+  std::vector<std::filesystem::path> screenshots;
+  bool offscreen = false;
+};
+
+class Runner {
+ public:
+  // Exit codes.
+  static constexpr int kOk = 0;
+  static constexpr int kFailed = 1;
+  static constexpr int kBadOptions = 2;
+
+  // `builtInContent`: the content folder used when neither the option nor FUNVALE_CONTENT_DIR
+  // names one.
+  Runner(AppOptions options, std::filesystem::path builtInContent);
+
+  // Messages for the user go to `out` (the summary) and `err` (what went wrong).
+  int Run(std::ostream& out, std::ostream& err);
+  const RunSummary& Summary() const noexcept { return summary_; }
+
+  static std::string FirstSceneName(const std::filesystem::path& contentDir);
+
+ private:
+  AppOptions options_;
+  std::filesystem::path builtInContent_;
+  RunSummary summary_;
+};
+
+}  // namespace App

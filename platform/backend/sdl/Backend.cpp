@@ -1,0 +1,384 @@
+#include "platform/backend/sdl/Backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/Errors.h"
+#include "platform/audio/Microphone.h"
+#include "platform/backend/sdl/SdlInput.h"
+#include "platform/backend/sdl/detail/AudioOutput.h"
+#include "platform/backend/sdl/detail/FrameRenderer.h"
+#include "platform/backend/sdl/detail/InputTranslator.h"
+#include "platform/backend/sdl/detail/PngWriter.h"
+#include "platform/backend/sdl/detail/SdlMicrophoneSource.h"
+#include "platform/backend/sdl/detail/TextureCache.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/ui/events/Input.h"
+
+namespace Platform::Sdl {
+
+namespace {
+
+constexpr int kMaxSize = 16384;
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0';
+}
+
+}  // namespace
+
+bool DisplayAvailable() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
+
+struct Backend::Impl {
+  bool offscreen = false;
+  int width = 0;
+  int height = 0;
+  std::string description;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frameTarget = nullptr;  // the window's frame, kept for reading back
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<FrameRenderer> frames;
+  std::shared_ptr<SdlInput> input;
+  InputTranslator translator;
+  std::unique_ptr<AudioOutput> audio;
+  std::vector<std::string> microphones;
+  Base::Subscription inputHook;
+  Base::Subscription renderHook;
+  bool paused = false;
+  int framesDrawn = 0;
+  int lastItems = 0;
+
+  ~Impl();
+  bool OpenWindow(const BackendOptions& options);
+  void OpenOffscreen();
+  void UpdateSize();
+  void Pump();
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  void EnsureFrameTarget();
+  void DrawFrame();
+  void DrawCamera(Camera& camera);
+  void AddMicrophones();
+};
+
+namespace {
+// The attached backend's state (one at a time).
+const void* gAttached = nullptr;
+}  // namespace
+
+bool Backend::Impl::OpenWindow(const BackendOptions& options) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::LogWarning(std::string("Backend: no window (") + SDL_GetError() +
+                      "); drawing off-screen.");
+    return false;
+  }
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.width, options.height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window != nullptr) {
+    renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr)
+      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (window == nullptr || renderer == nullptr) {
+    Debug::LogWarning(std::string("Backend: no window (") + SDL_GetError() +
+                      "); drawing off-screen.");
+    if (window != nullptr) SDL_DestroyWindow(window);
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  description = std::string("window (") + (info.name != nullptr ? info.name : "?") + ")";
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  return true;
+}
+
+void Backend::Impl::OpenOffscreen() {
+  offscreen = true;
+  // Events still work (a Ctrl-C arrives as a quit); drawing needs no video driver at all.
+  bool video = false;
+  for (const char* driver : {"offscreen", "dummy"}) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+      video = true;
+      break;
+    }
+  }
+  if (!video) SDL_InitSubSystem(SDL_INIT_EVENTS);
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface != nullptr) renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    const std::string why = SDL_GetError();
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    surface = nullptr;
+    SDL_Quit();
+    throw Base::InvalidOperationException("Backend: cannot draw off-screen: " + why);
+  }
+  description = "offscreen (software)";
+}
+
+Backend::Impl::~Impl() {
+  for (const std::string& name : microphones) Microphone::RemoveDevice(name);
+  audio.reset();
+  inputHook.Dispose();
+  renderHook.Dispose();
+  if (Engine::CurrentOrNull() != nullptr) {
+    Camera::SetRenderHandler(nullptr);
+    if (Input::Source() == input) Input::SetSource(nullptr);
+  }
+  if (input) input->SetPump(nullptr);
+  frames.reset();
+  textures.reset();
+  if (frameTarget != nullptr) SDL_DestroyTexture(frameTarget);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (surface != nullptr) SDL_FreeSurface(surface);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_Quit();
+  if (gAttached == this) gAttached = nullptr;
+}
+
+void Backend::Impl::UpdateSize() {
+  if (offscreen) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (w == width && h == height) return;
+  width = w;
+  height = h;
+  Screen::SetResolution(width, height, false);
+  if (frameTarget != nullptr) SDL_DestroyTexture(frameTarget);
+  frameTarget = nullptr;
+}
+
+void Backend::Impl::Pump() {
+  float scaleX = 1.0f, scaleY = 1.0f;
+  if (window != nullptr) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && h > 0) {
+      scaleX = static_cast<float>(width) / static_cast<float>(w);
+      scaleY = static_cast<float>(height) / static_cast<float>(h);
+    }
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      if (!Application::QuitRequested()) Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      OnWindowEvent(event.window);
+    } else if (auto translated = translator.Translate(event, scaleX, scaleY, width, height)) {
+      input->Push(std::move(*translated));
+    }
+  }
+}
+
+void Backend::Impl::OnWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateSize();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Application::SimulateFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      Application::SimulateFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!paused) Application::SimulatePause(paused = true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (paused) Application::SimulatePause(paused = false);
+      break;
+    default:
+      break;
+  }
+}
+
+void Backend::Impl::EnsureFrameTarget() {
+  if (offscreen || frameTarget != nullptr) return;
+  frameTarget =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (frameTarget == nullptr)
+    Debug::LogWarning(std::string("Backend: drawing straight to the window (") + SDL_GetError() +
+                      "); screenshots may be empty.");
+}
+
+void Backend::Impl::DrawCamera(Camera& camera) {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (Ref<RenderTexture> target = camera.TargetTexture()) {
+    const CameraClearFlags flags = camera.ClearFlags();
+    const Rect pixels = camera.PixelRect();
+    const bool clearsAll =
+        (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) &&
+        pixels.X() <= 0 && pixels.Y() <= 0 && pixels.Width() >= target->Width() &&
+        pixels.Height() >= target->Height();
+    SDL_Texture* texture = textures->Target(target, !clearsAll);
+    if (texture == nullptr) return;
+    SDL_SetRenderTarget(renderer, texture);
+    frames->DrawCamera(camera, target->Width(), target->Height());
+    lastItems += frames->DrawnItems();
+    textures->ReadBack(target);
+  } else {
+    EnsureFrameTarget();
+    SDL_SetRenderTarget(renderer, frameTarget);
+    frames->DrawCamera(camera, width, height);
+    lastItems += frames->DrawnItems();
+  }
+  SDL_SetRenderTarget(renderer, previous);
+}
+
+void Backend::Impl::DrawFrame() {
+  EnsureFrameTarget();
+  SDL_SetRenderTarget(renderer, frameTarget);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  lastItems = 0;
+  std::vector<Ref<Camera>> cameras = Camera::AllCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+    const bool aTarget = static_cast<bool>(a->TargetTexture());
+    const bool bTarget = static_cast<bool>(b->TargetTexture());
+    if (aTarget != bTarget) return aTarget;
+    return a->Depth() < b->Depth();
+  });
+  for (const Ref<Camera>& camera : cameras) {
+    if (!camera || !camera->IsActiveAndEnabled()) continue;  // a script may switch one off
+    camera->NotifyPreRender();
+    if (camera) DrawCamera(*camera);
+    if (camera) camera->NotifyPostRender();
+  }
+  SDL_SetRenderTarget(renderer, frameTarget);
+  frames->DrawOverlay(width, height);
+  lastItems += frames->DrawnItems();
+  textures->EndFrame();
+  if (!offscreen) {
+    if (frameTarget != nullptr) {
+      SDL_SetRenderTarget(renderer, nullptr);
+      SDL_RenderSetClipRect(renderer, nullptr);
+      SDL_SetTextureBlendMode(frameTarget, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer, frameTarget, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+  }
+  ++framesDrawn;
+}
+
+void Backend::Impl::AddMicrophones() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return;
+  const int count = SDL_GetNumAudioDevices(1);
+  for (int i = 0; i < count; ++i) {
+    const char* name = SDL_GetAudioDeviceName(i, 1);
+    if (name == nullptr || name[0] == '\0') continue;
+    const auto known = Microphone::Devices();
+    if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+    Microphone::AddDevice(name, std::make_shared<SdlMicrophoneSource>(name));
+    microphones.emplace_back(name);
+  }
+}
+
+Backend::Backend(const BackendOptions& options) {
+  Engine* engine = Engine::CurrentOrNull();
+  if (engine == nullptr) throw Base::InvalidOperationException("Backend: no engine to attach to.");
+  if (gAttached != nullptr)
+    throw Base::InvalidOperationException("Backend: another backend is attached.");
+  if (options.width < 1 || options.width > kMaxSize || options.height < 1 ||
+      options.height > kMaxSize)
+    throw Base::ArgumentOutOfRangeException("options", "The size must be 1..16384 pixels.");
+  impl_ = std::make_unique<Impl>();
+  Impl& impl = *impl_;
+  gAttached = &impl;
+  impl.width = options.width;
+  impl.height = options.height;
+  if (options.offscreen || !impl.OpenWindow(options)) impl.OpenOffscreen();
+
+  impl.textures = std::make_unique<TextureCache>(impl.renderer);
+  impl.frames = std::make_unique<FrameRenderer>(impl.renderer, *impl.textures);
+  Screen::SetResolution(impl.width, impl.height, false);
+  if (!impl.offscreen) {
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(impl.window), &dpi, nullptr, nullptr) == 0 &&
+        dpi > 0.0f)
+      Screen::SetDpi(dpi);
+  }
+
+  // Events are pumped before the input state polls (its hook comes after this one) and again
+  // inside the poll, for an input state made before the backend.
+  impl.input = std::make_shared<SdlInput>(true, !impl.offscreen && SDL_GetNumTouchDevices() > 0);
+  impl.inputHook = engine->AddPhaseHook(Phase::Input, "SdlEvents", [&impl] { impl.Pump(); });
+  impl.input->SetPump([&impl] { impl.Pump(); });
+  Input::SetSource(impl.input);
+
+  Camera::SetRenderHandler([&impl](Camera& camera) { impl.DrawCamera(camera); });
+  impl.renderHook =
+      engine->AddPhaseHook(Phase::Render, "SdlBackend", [&impl] { impl.DrawFrame(); });
+
+  if (!impl.offscreen) {
+    impl.audio = std::make_unique<AudioOutput>();
+    impl.AddMicrophones();
+  }
+}
+
+Backend::~Backend() = default;
+
+bool Backend::Offscreen() const noexcept { return impl_->offscreen; }
+int Backend::Width() const noexcept { return impl_->width; }
+int Backend::Height() const noexcept { return impl_->height; }
+std::string Backend::Description() const { return impl_->description; }
+bool Backend::SoundPlaying() const noexcept { return impl_->audio && impl_->audio->Playing(); }
+SdlInput& Backend::Input() noexcept { return *impl_->input; }
+int Backend::FramesDrawn() const noexcept { return impl_->framesDrawn; }
+int Backend::LastFrameItems() const noexcept { return impl_->lastItems; }
+
+std::vector<Color32> Backend::ReadFrame() {
+  Impl& impl = *impl_;
+  const int width = impl.width, height = impl.height;
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> bytes(row * static_cast<std::size_t>(height));
+  SDL_Texture* previous = SDL_GetRenderTarget(impl.renderer);
+  if (!impl.offscreen) SDL_SetRenderTarget(impl.renderer, impl.frameTarget);
+  const int rc = SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(),
+                                      static_cast<int>(row));
+  SDL_SetRenderTarget(impl.renderer, previous);
+  if (rc != 0) {
+    Debug::LogError(std::string("Backend: cannot read the frame: ") + SDL_GetError());
+    return {};
+  }
+  std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    // SDL's first row is the top; the engine's is the bottom. The screen has no alpha.
+    Color32* to = pixels.data() + static_cast<std::size_t>(height - 1 - y) * width;
+    std::memcpy(to, bytes.data() + static_cast<std::size_t>(y) * row, row);
+    for (int x = 0; x < width; ++x) to[x].a = 255;
+  }
+  return pixels;
+}
+
+bool Backend::SaveScreenshot(const std::filesystem::path& file) {
+  if (impl_->framesDrawn == 0) {
+    Debug::LogError("Backend: no frame to save in " + file.string() + " yet.");
+    return false;
+  }
+  const std::vector<Color32> pixels = ReadFrame();
+  std::string error;
+  if (!WritePng(file, impl_->width, impl_->height, pixels, error)) {
+    Debug::LogError("Backend: cannot write the screenshot " + file.string() + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Platform::Sdl

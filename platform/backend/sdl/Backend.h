@@ -1,0 +1,75 @@
+#pragma once
+// The desktop backend: SDL2 in place of a device. It attaches to the current engine and, every
+// frame, in the render phase, draws the enabled cameras (those with a target texture first, each
+// group by depth) and then the overlay canvases, and shows the frame in its window. It feeds the
+// input queries from the window (mouse, touch, keys, typed text), keeps Screen's size with the
+// window's, passes focus and minimising on as the application's focus and pause, and turns the
+// window's close into Application::Quit. A window plays the audio mix on the sound card and adds
+// the capture devices as microphones.
+//
+// Off-screen, nothing needs a display: SDL's software renderer draws into a memory surface of
+// the asked size (SDL's "offscreen" or "dummy" video driver), and there is no sound output.
+// Either way the last frame can be read back and saved as a PNG.
+//
+// SDL's 2D renderer has no stencil and no shaders: masks clip to rectangles (exact for
+// rectangular ones; a round or shaped Mask or SpriteMask shows its content up to the shape's
+// bounding rectangle), and a material's shader only picks how it blends. Details in
+// detail/FrameRenderer.h. One backend at a time; destroy it before its engine.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/Color.h"
+
+namespace Platform::Sdl {
+
+class SdlInput;
+
+struct BackendOptions {
+  bool offscreen = false;
+  // The window's (or the surface's) size in pixels.
+  int width = 1280;
+  int height = 720;
+  std::string title = "Funvale";
+};
+
+// Whether a window can be shown: DISPLAY or WAYLAND_DISPLAY is set.
+bool DisplayAvailable();
+
+class Backend {
+ public:
+  // Throws Base::InvalidOperationException without an engine, when another backend is attached,
+  // or when SDL cannot draw at all; a window that cannot be opened falls back to off-screen with
+  // a logged warning. Base::ArgumentOutOfRangeException for a size outside 1..16384.
+  explicit Backend(const BackendOptions& options = {});
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  bool Offscreen() const noexcept;
+  int Width() const noexcept;
+  int Height() const noexcept;
+  // "offscreen (software)" or the window's renderer ("opengl", "software", ...).
+  std::string Description() const;
+  bool SoundPlaying() const noexcept;
+  SdlInput& Input() noexcept;
+
+  // Frames drawn (and shown) so far.
+  int FramesDrawn() const noexcept;
+  // The last frame, Width() x Height(), rows bottom to top as in Texture2D, opaque.
+  std::vector<Color32> ReadFrame();
+  // Writes the last frame as a PNG (making missing folders); false, with a logged error, when
+  // there is no frame yet or the file cannot be written.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+  // Items the last frame drew (cameras and overlay together).
+  int LastFrameItems() const noexcept;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,148 @@
+#include "platform/backend/sdl/InputScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "base/Errors.h"
+#include "platform/ui/events/ScriptedPointerInput.h"
+
+namespace Platform::Sdl {
+
+namespace {
+
+constexpr float kMovesPerSecond = 60.0f;
+
+struct Line {
+  std::string_view source;
+  int number;
+  std::vector<std::string_view> words;
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw Base::FormatException(std::string(source) + ":" + std::to_string(number) + ": " + what);
+  }
+
+  float Number(std::size_t index, const char* what) const {
+    const std::string_view word = words[index];
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+      Fail("the " + std::string(what) + " '" + std::string(word) + "' is not a number");
+    return value;
+  }
+
+  void Expect(std::size_t count, const char* form) const {
+    if (words.size() != count) Fail(std::string("expected '") + form + "'");
+  }
+};
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    std::size_t end = at;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view source) {
+  using Kind = InputScriptEvent::Kind;
+  InputScript script;
+  auto& events = script.events_;
+  int number = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view content = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (const std::size_t hash = content.find('#'); hash != std::string_view::npos)
+      content = content.substr(0, hash);
+    Line line{source, number, Words(content)};
+    if (line.words.empty()) continue;
+    if (line.words.size() < 2) line.Fail("expected '<time> <event> ...'");
+    const float time = line.Number(0, "time");
+    if (time < 0) line.Fail("the time must not be negative");
+    const std::string_view word = line.words[1];
+    auto point = [&](std::size_t at) {
+      return Vector2{line.Number(at, "x"), line.Number(at + 1, "y")};
+    };
+    auto add = [&](Kind kind, float at, Vector2 position, KeyCode key = KeyCode::None) {
+      events.push_back({at, kind, position, key, number});
+    };
+    if (word == "tap") {
+      line.Expect(4, "<time> tap <x> <y>");
+      add(Kind::Down, time, point(2));
+      add(Kind::Up, time, point(2));
+    } else if (word == "down" || word == "move" || word == "up") {
+      line.Expect(4, word == "down"   ? "<time> down <x> <y>"
+                     : word == "move" ? "<time> move <x> <y>"
+                                      : "<time> up <x> <y>");
+      add(word == "down" ? Kind::Down : word == "move" ? Kind::Move : Kind::Up, time, point(2));
+    } else if (word == "drag") {
+      line.Expect(7, "<time> drag <x0> <y0> <x1> <y1> <duration>");
+      const Vector2 from = point(2), to = point(4);
+      const float duration = line.Number(6, "duration");
+      if (duration < 0) line.Fail("the duration must not be negative");
+      add(Kind::Down, time, from);
+      const int steps = std::max(1, static_cast<int>(std::ceil(duration * kMovesPerSecond)));
+      for (int k = 1; k <= steps; ++k) {
+        const float f = static_cast<float>(k) / static_cast<float>(steps);
+        add(Kind::Move, time + duration * f, from + (to - from) * f);
+      }
+      add(Kind::Up, time + duration, to);
+    } else if (word == "key") {
+      line.Expect(3, "<time> key escape");
+      if (line.words[2] != "escape")
+        line.Fail("unknown key '" + std::string(line.words[2]) + "' (known: escape)");
+      add(Kind::Key, time, {}, KeyCode::Escape);
+    } else {
+      line.Fail("unknown event '" + std::string(word) + "' (tap, down, move, up, drag, key)");
+    }
+  }
+  std::stable_sort(
+      events.begin(), events.end(),
+      [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.time < b.time; });
+  return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Base::IOException("Cannot read the input script " + file.string() + ".");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.filename().string());
+}
+
+void InputScript::QueueInto(ScriptedPointerInput& input, int screenHeight) const {
+  const float height = static_cast<float>(screenHeight);
+  for (const InputScriptEvent& event : events_) {
+    const Vector2 at{event.position.x, height - event.position.y};
+    switch (event.kind) {
+      case InputScriptEvent::Kind::Down:
+        input.Press(at, -1, event.time);
+        break;
+      case InputScriptEvent::Kind::Move:
+        input.MoveTo(at, -1, event.time);
+        break;
+      case InputScriptEvent::Kind::Up:
+        input.Release(at, -1, event.time);
+        break;
+      case InputScriptEvent::Kind::Key:
+        input.PressKey(event.key, event.time);
+        break;
+    }
+  }
+}
+
+}  // namespace Platform::Sdl

@@ -1,0 +1,62 @@
+#pragma once
+// Timed taps, drags and keys for a run without hands (the app's --script). One event a line:
+//
+//   <t> tap <x> <y>                       press and release at (x, y)
+//   <t> down <x> <y>                      press
+//   <t> move <x> <y>                      move the pressed pointer
+//   <t> up <x> <y>                        release
+//   <t> drag <x0> <y0> <x1> <y1> <d>      press at (x0, y0), move there in a straight line over
+//                                         d seconds (a move every 1/60 s), release at (x1, y1)
+//   <t> key escape                        the back key, pressed and released
+//
+// <t> is seconds of unscaled time from the start; coordinates are screen pixels from the
+// top-left, as in a screenshot. '#' starts a comment; blank lines are skipped. The pointer is
+// the left mouse button (the primary pointer). Events run in time order; at equal times, in
+// the order of the lines.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/math/Vector2.h"
+#include "platform/ui/events/KeyCode.h"
+
+namespace Platform {
+class ScriptedPointerInput;
+}
+
+namespace Platform::Sdl {
+
+struct InputScriptEvent {
+  enum class Kind { Down, Move, Up, Key };
+  float time = 0;
+  Kind kind = Kind::Down;
+  Vector2 position;  // from the top-left
+  KeyCode key = KeyCode::None;
+  int line = 0;
+};
+
+class InputScript {
+ public:
+  // Base::FormatException "<source>:<line>: <what>" for a line that is not one of the above
+  // (unknown word, missing or extra values, a number that is not finite, a negative time or
+  // duration).
+  static InputScript Parse(std::string_view text, std::string_view source = "script");
+  // Base::IOException when the file cannot be read; FormatException as Parse.
+  static InputScript Load(const std::filesystem::path& file);
+
+  // Taps and drags expanded, in time order.
+  const std::vector<InputScriptEvent>& Events() const noexcept { return events_; }
+  // The time of the last event (0 when there is none).
+  float Duration() const noexcept { return events_.empty() ? 0.0f : events_.back().time; }
+
+  // Queues every event into `input` for a screen `screenHeight` pixels high (y turned to the
+  // engine's bottom-left origin).
+  void QueueInto(ScriptedPointerInput& input, int screenHeight) const;
+
+ private:
+  std::vector<InputScriptEvent> events_;
+};
+
+}  // namespace Platform::Sdl

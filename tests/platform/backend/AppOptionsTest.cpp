@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/AppOptions.h"
+#include "base/Errors.h"
+
+namespace App {
+namespace {
+
+AppOptions Parse(std::vector<std::string> args) { return ParseAppOptions(args); }
+
+TEST(AppOptions, DefaultsWithoutArguments) {
+  const AppOptions options = Parse({});
+  EXPECT_FALSE(options.headless);
+  EXPECT_FALSE(options.frames);
+  EXPECT_FALSE(options.seconds);
+  EXPECT_EQ(options.width, 1280);
+  EXPECT_EQ(options.height, 720);
+  EXPECT_TRUE(options.screenshot.empty());
+  EXPECT_EQ(options.screenshotEvery, 0);
+}
+
+TEST(AppOptions, ReadsEveryOption) {
+  const AppOptions options =
+      Parse({"--headless", "--frames", "30", "--screenshot", "out/last.png", "--screenshot-every",
+             "60", "out", "--script", "taps.txt", "--data-dir", "data", "--content-dir=content",
+             "--window", "640x360"});
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 30);
+  EXPECT_EQ(options.screenshot, "out/last.png");
+  EXPECT_EQ(options.screenshotEvery, 60);
+  EXPECT_EQ(options.screenshotDir, "out");
+  EXPECT_EQ(options.script, "taps.txt");
+  EXPECT_EQ(options.dataDir, "data");
+  EXPECT_EQ(options.contentDir, "content");
+  EXPECT_EQ(options.width, 640);
+  EXPECT_EQ(options.height, 360);
+  EXPECT_DOUBLE_EQ(*Parse({"--seconds=2.5"}).seconds, 2.5);
+  EXPECT_TRUE(Parse({"--version"}).version);
+  EXPECT_TRUE(Parse({"--help"}).help);
+}
+
+struct BadArguments {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class AppOptionErrors : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(AppOptionErrors, SayWhatIsWrong) {
+  try {
+    Parse(GetParam().args);
+    FAIL() << "parsed";
+  } catch (const Base::ArgumentException& e) {
+    EXPECT_EQ(e.Message(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, AppOptionErrors,
+    ::testing::Values(
+        BadArguments{{"--fast"}, "unknown option '--fast'"},
+        BadArguments{{"--frames"}, "--frames needs a number of frames"},
+        BadArguments{{"--frames", "0"},
+                     "--frames needs a whole number from 1 to 1073741824, not '0'"},
+        BadArguments{{"--frames", "3x"},
+                     "--frames needs a whole number from 1 to 1073741824, not '3x'"},
+        BadArguments{{"--seconds", "-1"}, "--seconds needs a number of seconds above 0, not '-1'"},
+        BadArguments{{"--seconds", "inf"},
+                     "--seconds needs a number of seconds above 0, not 'inf'"},
+        BadArguments{{"--frames", "2", "--seconds", "1"}, "use --frames or --seconds, not both"},
+        BadArguments{{"--screenshot-every", "10"},
+                     "--screenshot-every needs a number of frames and a folder"},
+        BadArguments{{"--window", "640"},
+                     "--window needs <width>x<height> (e.g. 1280x720), not '640'"},
+        BadArguments{{"--window", "0x480"},
+                     "--window sizes run from 1 to 16384 pixels, not '0x480'"},
+        BadArguments{{"--headless=yes"}, "--headless takes no value"}));
+
+TEST(AppOptions, ContentFolderComesFromTheOptionThenTheEnvironment) {
+  AppOptions options;
+  ::unsetenv("FUNVALE_CONTENT_DIR");
+  EXPECT_EQ(ContentDir(options, "built-in"), "built-in");
+  ::setenv("FUNVALE_CONTENT_DIR", "from-environment", 1);
+  EXPECT_EQ(ContentDir(options, "built-in"), "from-environment");
+  options.contentDir = "from-option";
+  EXPECT_EQ(ContentDir(options, "built-in"), "from-option");
+  ::unsetenv("FUNVALE_CONTENT_DIR");
+}
+
+}  // namespace
+}  // namespace App

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/assets/Texture2D.h"
+#include "platform/testing/EngineTest.h"
+
+namespace Platform::Testing {
+namespace {
+
+class EndToEndTest : public EngineTest {
+ protected:
+  // Runs the funvale executable; its exit code, and its output in `output`.
+  int Run(const std::string& arguments, std::string& output) {
+    const std::filesystem::path log = TempFolder() / "output.txt";
+    const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(FUNVALE_EXECUTABLE) +
+                                "' --data-dir '" + (TempFolder() / "data").string() + "' " +
+                                arguments + " > '" + log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(EndToEndTest, HeadlessRunWritesTheLastFrame) {
+  const std::filesystem::path shot = TempFolder() / "last.png";
+  std::string output;
+  ASSERT_EQ(Run("--headless --frames 30 --content-dir '" + std::string(FUNVALE_CONTENT_DIR) +
+                    "' --screenshot '" + shot.string() + "'",
+                output),
+            0)
+      << output;
+  EXPECT_NE(output.find("30 frames, scene \"Sampler\", 1 screenshot written"), std::string::npos)
+      << output;
+  std::ifstream in(shot, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  Ref<Texture2D> picture = Object::CreateAsset<Texture2D>(1, 1);
+  ASSERT_TRUE(picture->LoadImage(bytes));
+  EXPECT_EQ(picture->Width(), 1280);
+  EXPECT_EQ(picture->Height(), 720);
+  // Not one flat colour: the scene drew something over the camera's background.
+  const Color32 first = picture->GetPixel(0, 0);
+  int different = 0;
+  for (int y = 0; y < 720; y += 8)
+    for (int x = 0; x < 1280; x += 8)
+      if (!(Color32(picture->GetPixel(x, y)) == first)) ++different;
+  EXPECT_GT(different, 500);
+}
+
+TEST_F(EndToEndTest, BadOptionsExitWithTwo) {
+  std::string output;
+  EXPECT_EQ(Run("--frames zero", output), 2);
+  EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;
+  EXPECT_EQ(Run("--headless --frames 1 --content-dir /nonexistent", output), 2);
+  EXPECT_NE(output.find("does not exist"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace Platform::Testing

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/SamplerLogger.h"
+#include "base/Errors.h"
+#include "platform/backend/sdl/InputScript.h"
+#include "platform/backend/sdl/SdlInput.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/events/ScriptedPointerInput.h"
+#include "platform/ui/events/StandaloneInputModule.h"
+#include "tests/platform/backend/BackendTest.h"
+
+namespace Platform::Testing {
+namespace {
+
+using Sdl::InputScript;
+using Sdl::InputScriptEvent;
+using Kind = InputScriptEvent::Kind;
+
+TEST(InputScript, ReadsEveryEventKind) {
+  const InputScript script = InputScript::Parse(
+      "# a comment line\n"
+      "0.5 tap 10 20\n"
+      "\n"
+      "1 down 1 2   # trailing comment\r\n"
+      "1.25 move 3 4\n"
+      "1.5 up 5 6\n"
+      "2 key escape\n");
+  const std::vector<InputScriptEvent>& events = script.Events();
+  ASSERT_EQ(events.size(), 6u);
+  const Kind kinds[] = {Kind::Down, Kind::Up, Kind::Down, Kind::Move, Kind::Up, Kind::Key};
+  const float times[] = {0.5f, 0.5f, 1.0f, 1.25f, 1.5f, 2.0f};
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].kind, kinds[i]) << i;
+    EXPECT_FLOAT_EQ(events[i].time, times[i]) << i;
+  }
+  EXPECT_EQ(events[0].position, Vector2(10, 20));
+  EXPECT_EQ(events[3].position, Vector2(3, 4));
+  EXPECT_EQ(events[3].line, 5);
+  EXPECT_EQ(events[5].key, KeyCode::Escape);
+  EXPECT_FLOAT_EQ(script.Duration(), 2.0f);
+}
+
+TEST(InputScript, DragMovesInAStraightLineAndEventsRunInTimeOrder) {
+  const InputScript script = InputScript::Parse("1 tap 0 0\n0 drag 0 0 60 30 0.5\n");
+  const auto& events = script.Events();
+  ASSERT_EQ(events.size(), 1u + 30u + 1u + 2u);  // down, a move every 1/60 s, up, the tap
+  EXPECT_EQ(events.front().kind, Kind::Down);
+  EXPECT_EQ(events[15].kind, Kind::Move);
+  EXPECT_NEAR(events[15].position.x, 30.0f, 1e-4f);
+  EXPECT_NEAR(events[15].position.y, 15.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(events[15].time, 0.25f);
+  EXPECT_EQ(events[31].kind, Kind::Up);
+  EXPECT_EQ(events[31].position, Vector2(60, 30));
+  EXPECT_FLOAT_EQ(events[31].time, 0.5f);
+  EXPECT_EQ(events[32].line, 1);  // the tap, though written first
+}
+
+struct BadLine {
+  const char* text;
+  const char* message;
+};
+
+class InputScriptErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(InputScriptErrors, NameTheLine) {
+  try {
+    InputScript::Parse(GetParam().text, "taps.txt");
+    FAIL() << "parsed";
+  } catch (const Base::FormatException& e) {
+    EXPECT_EQ(e.Message(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InputScriptErrors,
+    ::testing::Values(BadLine{"0 tap 1 1\n0.5 jump 1 1\n",
+                              "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key)"},
+                      BadLine{"tap 1 1", "taps.txt:1: the time 'tap' is not a number"},
+                      BadLine{"0 tap 1", "taps.txt:1: expected '<time> tap <x> <y>'"},
+                      BadLine{"0 up 1 2 3", "taps.txt:1: expected '<time> up <x> <y>'"},
+                      BadLine{"\n\n0 tap 1 y", "taps.txt:3: the y 'y' is not a number"},
+                      BadLine{"0 tap nan 1", "taps.txt:1: the x 'nan' is not a number"},
+                      BadLine{"-1 tap 1 1", "taps.txt:1: the time must not be negative"},
+                      BadLine{"0 drag 0 0 1 1 -2", "taps.txt:1: the duration must not be negative"},
+                      BadLine{"0 drag 0 0 1 1",
+                              "taps.txt:1: expected '<time> drag <x0> <y0> <x1> <y1> <duration>'"},
+                      BadLine{"0 key enter", "taps.txt:1: unknown key 'enter' (known: escape)"},
+                      BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
+
+TEST(InputScript, MissingFileIsAnIoError) {
+  EXPECT_THROW(InputScript::Load("/nonexistent/taps.txt"), Base::IOException);
+}
+
+class ScriptedTapTest : public BackendTest {
+ protected:
+  // A 100 x 60 button at the screen's centre whose click the logger counts.
+  Ref<App::SamplerLogger> MakeButton() {
+    CreateWith<EventSystem>("EventSystem")->GameObject()->AddComponent<StandaloneInputModule>();
+    Ref<Canvas> canvas = MakeCanvas();
+    canvas->GameObject()->AddComponent<GraphicRaycaster>();
+    Ref<GameObject> button = MakeRect("Button", canvas->Transform(), {100, 60})->GameObject();
+    button->AddComponent<Image>();
+    Ref<App::SamplerLogger> logger = button->AddComponent<App::SamplerLogger>();
+    button->AddComponent<Button>()->OnClick().AddPersistentCall(logger, "LogButtonClick",
+                                                                PersistentListenerMode::Void);
+    return logger;
+  }
+
+  void Play(const std::string& text) {
+    auto scripted = std::make_shared<ScriptedPointerInput>();
+    InputScript::Parse(text).QueueInto(*scripted, Backend().Height());
+    Backend().Input().SetScript(scripted);
+  }
+};
+
+TEST_F(ScriptedTapTest, TapOnTheButtonClicksIt) {
+  Ref<App::SamplerLogger> logger = MakeButton();
+  Play("0.1 tap 160 110\n");  // from the top-left: the button spans x 110..210, y 90..150
+  StepSeconds(0.5f);
+  EXPECT_EQ(logger->Clicks(), 1);
+  EXPECT_TRUE(ExpectLog("Sampler button clicked"));
+}
+
+TEST_F(ScriptedTapTest, TapBesideTheButtonAndEscapeDoNotClickIt) {
+  Ref<App::SamplerLogger> logger = MakeButton();
+  Play("0.1 tap 160 30\n0.2 tap 20 120\n0.3 key escape\n");
+  StepSeconds(0.5f);
+  EXPECT_EQ(logger->Clicks(), 0);
+  EXPECT_TRUE(Backend().Input().Script());
+}
+
+TEST_F(ScriptedTapTest, DragOffTheButtonDoesNotClickIt) {
+  Ref<App::SamplerLogger> logger = MakeButton();
+  Play("0.1 drag 160 120 300 120 0.2\n");
+  StepSeconds(0.5f);
+  EXPECT_EQ(logger->Clicks(), 0);
+}
+
+}  // namespace
+}  // namespace Platform::Testing
