@@ -103,7 +103,7 @@ void Quit() {
 bool QuitRequested() { return State().quitRequested; }
 Base::Event<>& Quitting() { return State().quitting; }
 Base::Event<>& LowMemory() { return State().lowMemory; }
-Base::Event<const std::string&, const std::string&, LogType>& LogMessageReceived() {
+Debug::MessageEvent& LogMessageReceived() {
   return Debug::MessageLogged();
 }
 

@@ -117,7 +117,7 @@ bool QuitRequested();
 Base::Event<>& Quitting();
 Base::Event<>& LowMemory();
 // (message, stack trace, type) of every log message.
-Base::Event<const std::string&, const std::string&, LogType>& LogMessageReceived();
+Debug::MessageEvent& LogMessageReceived();
 
 // There is no browser here: the address is recorded and logged.
 void OpenURL(const std::string& url);

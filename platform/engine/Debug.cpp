@@ -42,8 +42,8 @@ std::string_view ToString(LogType type) {
   return "Log";
 }
 
-Base::Event<const std::string&, const std::string&, LogType>& Debug::MessageLogged() {
-  static Base::Event<const std::string&, const std::string&, LogType> event;
+Debug::MessageEvent& Debug::MessageLogged() {
+  static MessageEvent event;
   return event;
 }
 

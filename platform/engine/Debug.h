@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Event.h"
+#include "base/SyncEvent.h"
 
 namespace Platform {
 
@@ -37,8 +37,10 @@ class Debug {
   static void SetLogHandler(ILogHandler* handler);
   static ILogHandler& LogHandler();
 
-  // (message, stack trace, type) for every message, whatever the handler.
-  static Base::Event<const std::string&, const std::string&, LogType>& MessageLogged();
+  // (message, stack trace, type) for every message, whatever the handler; raised on the thread
+  // that logged, so subscribers must be thread-safe.
+  using MessageEvent = Base::SyncEvent<const std::string&, const std::string&, LogType>;
+  static MessageEvent& MessageLogged();
 };
 
 }  // namespace Platform
