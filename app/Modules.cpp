@@ -4,6 +4,7 @@
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/core/UtilityTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/AssetTypes.h"
@@ -31,6 +32,7 @@ void RegisterModules() {
   Platform::RegisterEventTypes(registry);
   Platform::RegisterControlTypes(registry);
   Quarn::RegisterFrameworkTypes(registry);
+  Quarn::RegisterUtilityTypes(registry);
   RegisterAppTypes(registry);
 }
 
