@@ -4,6 +4,7 @@
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/core/RuntimeTypes.h"
 #include "framework/core/UtilityTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationTypes.h"
@@ -33,6 +34,7 @@ void RegisterModules() {
   Platform::RegisterControlTypes(registry);
   Quarn::RegisterFrameworkTypes(registry);
   Quarn::RegisterUtilityTypes(registry);
+  Quarn::RegisterRuntimeTypes(registry);
   RegisterAppTypes(registry);
 }
 

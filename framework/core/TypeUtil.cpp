@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iostream>
+#include <memory>
 
 namespace Quarn {
 
@@ -40,8 +41,16 @@ TypeUtil::ModuleList TypeUtil::ListAssemblies(const ModulePredicate& filter) {
 }
 
 const TypeUtil::ModuleList& TypeUtil::ListAssemblies() {
-  static const ModuleList assemblies = GetAllAssemblies();
-  return assemblies;
+  // Made once per set of modules: a module registered later (a plug-in, a test's own types)
+  // joins a new list. Earlier lists stay alive, as a caller may still be walking one.
+  static std::vector<std::unique_ptr<const ModuleList>> lists;
+  static std::size_t madeForCount = 0;
+  const std::size_t count = TypeRegistry::Modules().size();
+  if (lists.empty() || count != madeForCount) {
+    lists.push_back(std::make_unique<const ModuleList>(GetAllAssemblies()));
+    madeForCount = count;
+  }
+  return *lists.back();
 }
 
 // ---- type enumeration -----------------------------------------------------------------------

@@ -73,8 +73,9 @@ struct TypeUtil {
   static ModuleList GetAllAssemblies();
   // Every registered module the filter accepts; a new list on every call.
   static ModuleList ListAssemblies(const ModulePredicate& filter);
-  // The app-module list, made on the first call and the same list for the life of the process.
-  // Every query below walks it when no modules are given.
+  // The app-module list, made on the first call and again only after a module is registered;
+  // a returned list lives as long as the process. Every query below walks it when no modules
+  // are given.
   static const ModuleList& ListAssemblies();
 
   // ---- type enumeration -------------------------------------------------------------------------

@@ -14,6 +14,14 @@ struct EngineUtil {
   static void DestroyObject(const Platform::Ref<Platform::Object>& object);
   // Destroys the component's whole scene object when the component is live; otherwise nothing.
   static void DestroyWithGameObject(const Platform::Ref<Platform::Component>& component);
+
+  // The engine's plain clone without a parent, at the template's own world position and
+  // rotation: a configuration asset, a scene object with its children, or a component (its whole
+  // scene object is copied and the copy's matching component returned).
+  template <class T>
+  static Platform::Ref<T> Clone(const Platform::Ref<T>& templateObject) {
+    return Platform::Object::Instantiate(templateObject);
+  }
 };
 
 }  // namespace Quarn::Engine

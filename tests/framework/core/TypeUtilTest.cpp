@@ -106,6 +106,17 @@ TEST_F(TypeUtilTest, TheAppModuleListIsMadeOnceAndOtherListsAnew) {
               ElementsAre(ModuleNamed("Base")));
 }
 
+TEST_F(TypeUtilTest, AModuleRegisteredAfterTheListWasMadeJoinsIt) {
+  const TypeUtil::ModuleList& before = TypeUtil::ListAssemblies();
+  const std::size_t sizeBefore = before.size();
+  Registry::Global().AddModule({.fullName = "Quarn.Tests.LateModule"});
+  const Module* late = ModuleNamed("Quarn.Tests.LateModule");
+  const TypeUtil::ModuleList& after = TypeUtil::ListAssemblies();
+  EXPECT_EQ(std::count(after.begin(), after.end(), late), 1);
+  // A list handed out earlier is still whole.
+  EXPECT_EQ(before.size(), sizeBefore);
+}
+
 // ---- type enumeration -------------------------------------------------------------------------
 
 TEST_F(TypeUtilTest, RealTypesAreNeitherAbstractNorGenericDefinitions) {
