@@ -17,6 +17,7 @@
 #include "framework/core/StateMachine.h"
 #include "framework/core/StateMachineService.h"
 #include "framework/core/StateSOBase.h"
+#include "framework/math/MathTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/ScriptableObject.h"
@@ -110,6 +111,7 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
   m.GenericClass<States::SimpleStateMachine>("Quarn.States.SimpleStateMachine`1", {"T"});
 
   // ---- math ----
+  RegisterMathTypes(m);
 }
 
 }  // namespace Quarn
