@@ -6,6 +6,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/core/RuntimeTypes.h"
 #include "framework/core/UtilityTypes.h"
+#include "framework/storage/StorageTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/AssetTypes.h"
@@ -35,6 +36,7 @@ void RegisterModules() {
   Quarn::RegisterFrameworkTypes(registry);
   Quarn::RegisterUtilityTypes(registry);
   Quarn::RegisterRuntimeTypes(registry);
+  Quarn::RegisterStorageTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential g++ cmake ninja-build pkg-config ccache clang
+  # fuzzing (scripts/fuzz.sh): clang 16 with its libFuzzer and sanitizer runtimes
+  clang-16 libclang-rt-16-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime

@@ -1,0 +1,15 @@
+#pragma once
+// Declares the storage and serialisation types to the reflection registry (framework module
+// "Quarn"): the named-serializable contracts and data-record bases the named serializer and the
+// type creators look up, and the serialization markers. Registers the framework's types first;
+// calling it again does nothing.
+
+namespace Base::Reflection {
+class Registry;
+}
+
+namespace Quarn {
+
+void RegisterStorageTypes(Base::Reflection::Registry& registry);
+
+}  // namespace Quarn
