@@ -15,10 +15,16 @@ constexpr int kMaxSize = 16384;
 
 [[noreturn]] void Fail(const std::string& message) { throw Base::ArgumentException(message); }
 
+// The whole text as a decimal number, or false.
+template <class N>
+bool ReadNumber(std::string_view text, N& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
 int PositiveInt(std::string_view option, const std::string& value, int max = 1 << 30) {
   int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < 1 || number > max)
+  if (!ReadNumber(value, number) || number < 1 || number > max)
     Fail(std::string(option) + " needs a whole number from 1 to " + std::to_string(max) +
          ", not '" + value + "'");
   return number;
@@ -26,9 +32,7 @@ int PositiveInt(std::string_view option, const std::string& value, int max = 1 <
 
 double PositiveSeconds(std::string_view option, const std::string& value) {
   double number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number) ||
-      number <= 0)
+  if (!ReadNumber(value, number) || !std::isfinite(number) || number <= 0)
     Fail(std::string(option) + " needs a number of seconds above 0, not '" + value + "'");
   return number;
 }
@@ -39,12 +43,7 @@ void WindowSize(const std::string& value, AppOptions& options) {
   if (x == std::string::npos) Fail(form);
   int w = 0, h = 0;
   const std::string_view width(value.data(), x), height(value.data() + x + 1, value.size() - x - 1);
-  const auto a = std::from_chars(width.data(), width.data() + width.size(), w);
-  const auto b = std::from_chars(height.data(), height.data() + height.size(), h);
-  if (width.empty() || height.empty() || a.ec != std::errc() ||
-      a.ptr != width.data() + width.size() || b.ec != std::errc() ||
-      b.ptr != height.data() + height.size())
-    Fail(form);
+  if (!ReadNumber(width, w) || !ReadNumber(height, h)) Fail(form);
   if (w < 1 || h < 1 || w > kMaxSize || h > kMaxSize)
     Fail("--window sizes run from 1 to " + std::to_string(kMaxSize) + " pixels, not '" + value +
          "'");

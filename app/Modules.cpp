@@ -40,12 +40,4 @@ void RegisterModules() {
   RegisterAppTypes(registry);
 }
 
-std::vector<std::string> RegisteredModuleNames() {
-  std::vector<std::string> names;
-  for (const Base::Reflection::Module* module : Base::Reflection::Registry::Global().Modules()) {
-    names.push_back(module->FullName());
-  }
-  return names;
-}
-
 }  // namespace App

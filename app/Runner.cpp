@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "app/Modules.h"
 #include "base/Errors.h"
+#include "base/Text.h"
 #include "platform/assets/DocumentSceneSource.h"
 #include "platform/assets/Resources.h"
 #include "platform/backend/sdl/Backend.h"
@@ -33,13 +33,6 @@ constexpr double kStep = 1.0 / 60.0;
 constexpr double kDefaultOffscreenSeconds = 3.0;
 constexpr const char* kDefaultScene = "Sampler";
 
-std::string Trim(std::string text) {
-  const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), space));
-  text.erase(std::find_if_not(text.rbegin(), text.rend(), space).base(), text.end());
-  return text;
-}
-
 std::filesystem::path FramePath(const std::filesystem::path& folder, int frame) {
   char name[32];
   std::snprintf(name, sizeof name, "frame-%05d.png", frame);
@@ -55,7 +48,7 @@ std::string Runner::FirstSceneName(const std::filesystem::path& contentDir) {
   std::ifstream in(contentDir / "Scenes" / "first-scene.txt");
   std::string line;
   while (in && std::getline(in, line)) {
-    line = Trim(line);
+    line = Base::Text::Trim(line);
     if (!line.empty() && line[0] != '#') return line;
   }
   return kDefaultScene;

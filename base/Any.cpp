@@ -22,12 +22,9 @@ const ValueOps& ObjectBoxOps() {
     };
     o.box = [](const void* p, Any& out) {
       const auto* box = static_cast<const ObjectBox*>(p);
-      out = Any::FromObject(box->owner, Reflection::ObjectRef(box->owner.get(), box->type));
+      out = Any::FromObject(box->owner, box->Ref());
     };
-    o.object = [](const void* p) {
-      const auto* box = static_cast<const ObjectBox*>(p);
-      return Reflection::ObjectRef(box->owner.get(), box->type);
-    };
+    o.object = [](const void* p) { return static_cast<const ObjectBox*>(p)->Ref(); };
     return o;
   }();
   return ops;
@@ -254,9 +251,7 @@ Any Any::FromObject(std::shared_ptr<void> owner, Reflection::ObjectRef object) {
 
 Reflection::ObjectRef Any::Ref() const noexcept {
   if (ops_ == nullptr) return Reflection::ObjectRef(nullptr, type_);
-  if (const detail::ObjectBox* box = Box()) {
-    return Reflection::ObjectRef(box->owner.get(), box->type);
-  }
+  if (const detail::ObjectBox* box = Box()) return box->Ref();
   return Reflection::ObjectRef(Storage(), type_);
 }
 

@@ -106,10 +106,15 @@ struct ValueOps {
 template <class T>
 const ValueOps& OpsOf();
 
+// Values up to this size (that move without throwing) live inside an Any.
+inline constexpr std::size_t kAnyBufferSize = 32;
+
 // A class instance inside an Any: `owner` aliases the `type` sub-object of the instance.
 struct ObjectBox {
   std::shared_ptr<void> owner;
   const Reflection::Type* type;
+
+  Reflection::ObjectRef Ref() const noexcept { return {owner.get(), type}; }
 };
 const ValueOps& ObjectBoxOps();
 
@@ -234,7 +239,7 @@ class Any {
   void* Data() noexcept { return ops_ == nullptr ? nullptr : Storage(); }
 
  private:
-  static constexpr std::size_t kBufferSize = 32;
+  static constexpr std::size_t kBufferSize = detail::kAnyBufferSize;
   template <class S, class V>
   void Emplace(const Reflection::Type* type, V&& value);
   template <class X>
@@ -248,6 +253,11 @@ class Any {
   const detail::ObjectBox* Box() const noexcept {
     return ops_ == &detail::ObjectBoxOps() ? static_cast<const detail::ObjectBox*>(Storage())
                                            : nullptr;
+  }
+  // The `target` sub-object of the held object; nullptr when it is not one or no object is held.
+  void* BoxedAs(const Reflection::Type* target) const {
+    const detail::ObjectBox* box = Box();
+    return box != nullptr ? box->Ref().Cast(target) : nullptr;
   }
 
   const detail::ValueOps* ops_ = nullptr;
@@ -324,8 +334,7 @@ const T* Any::TryGet() const {
     if constexpr (requires { typename Reflection::HandleOf<T>::type; }) {
       return nullptr;  // a boxed object is not a handle value: there is no handle to point at
     } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, detail::ObjectBox>) {
-      return static_cast<const T*>(
-          Reflection::ObjectRef(box->owner.get(), box->type).Cast(Reflection::TypeOf<T>()));
+      return static_cast<const T*>(box->Ref().Cast(Reflection::TypeOf<T>()));
     } else {
       return nullptr;
     }
@@ -358,22 +367,14 @@ T Any::Cast() const {
   } else if constexpr (detail::kIsSharedPtr<D>) {
     using X = typename D::element_type;
     if (!HasValue()) return nullptr;
-    if (const detail::ObjectBox* box = Box()) {
-      if (void* p = Reflection::ObjectRef(box->owner.get(), box->type)
-                        .Cast(Reflection::TypeOf<std::remove_cv_t<X>>())) {
-        return std::shared_ptr<X>(box->owner, static_cast<X*>(p));
-      }
+    if (void* p = BoxedAs(Reflection::TypeOf<std::remove_cv_t<X>>())) {
+      return std::shared_ptr<X>(Box()->owner, static_cast<X*>(p));
     }
     detail::ThrowInvalidCast(type_, Reflection::TypeOf<X>());
   } else if constexpr (detail::kIsObjectPointer<D>) {
     using X = std::remove_pointer_t<D>;
     if (!HasValue()) return nullptr;
-    if (const detail::ObjectBox* box = Box()) {
-      if (void* p = Reflection::ObjectRef(box->owner.get(), box->type)
-                        .Cast(Reflection::TypeOf<std::remove_cv_t<X>>())) {
-        return static_cast<X*>(p);
-      }
-    }
+    if (void* p = BoxedAs(Reflection::TypeOf<std::remove_cv_t<X>>())) return static_cast<X*>(p);
     detail::ThrowInvalidCast(type_, Reflection::TypeOf<X>());
   } else if constexpr (detail::kIsOptional<D>) {
     if (!HasValue()) return std::nullopt;
@@ -457,7 +458,7 @@ ValueOps MakeOps() {
   o.type = &Reflection::TypeOf<T>;
   o.size = sizeof(T);
   o.align = alignof(T);
-  o.inlined = sizeof(T) <= 32 && alignof(T) <= alignof(std::max_align_t) &&
+  o.inlined = sizeof(T) <= kAnyBufferSize && alignof(T) <= alignof(std::max_align_t) &&
               std::is_nothrow_move_constructible_v<T>;
   if constexpr (std::is_copy_constructible_v<T>) {
     o.copy = [](void* dst, const void* src) { ::new (dst) T(*static_cast<const T*>(src)); };

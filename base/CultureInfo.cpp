@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Errors.h"
+#include "base/detail/Ascii.h"
 
 namespace Base {
 
@@ -217,15 +218,6 @@ const Registry& Cultures() {
 
 std::atomic<const CultureInfo*> gCurrent{nullptr};
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 CultureInfo::CultureInfo(std::string name, std::string language, bool rightToLeft,
@@ -251,11 +243,11 @@ const CultureInfo* CultureInfo::TryGet(std::string_view name) {
   const auto& all = Cultures().cultures;
   if (name.empty()) return all.front().get();
   for (const auto& c : all)
-    if (EqualsIgnoreCase(c->Name(), name)) return c.get();
+    if (detail::EqualsIgnoreCaseAscii(c->Name(), name)) return c.get();
   // "ru" or "ru-UA": the language's culture.
   std::string_view language = name.substr(0, name.find_first_of("-_"));
   for (const auto& c : all)
-    if (!c->IsInvariant() && EqualsIgnoreCase(c->TwoLetterISOLanguageName(), language))
+    if (!c->IsInvariant() && detail::EqualsIgnoreCaseAscii(c->TwoLetterISOLanguageName(), language))
       return c.get();
   return nullptr;
 }

@@ -51,11 +51,6 @@ int CheckMillisecond(int millisecond) {
   return millisecond;
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  const std::int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 detail::CivilDate Civil(std::int64_t ticks) { return detail::DateFromDays(ticks / kTicksPerDay); }
 
 [[noreturn]] void ThrowParseError(detail::DateTimeParseError error, std::string_view text) {
@@ -274,12 +269,12 @@ TimeSpan DateTime::UtcOffset() const {
 
 std::int64_t DateTime::ToUnixTimeSeconds() const {
   const std::int64_t utc = kind_ == DateTimeKind::Local ? ToUniversalTime().ticks_ : ticks_;
-  return FloorDiv(utc - detail::kUnixEpochTicks, TimeSpan::TicksPerSecond);
+  return detail::FloorDiv(utc - detail::kUnixEpochTicks, TimeSpan::TicksPerSecond);
 }
 
 std::int64_t DateTime::ToUnixTimeMilliseconds() const {
   const std::int64_t utc = kind_ == DateTimeKind::Local ? ToUniversalTime().ticks_ : ticks_;
-  return FloorDiv(utc - detail::kUnixEpochTicks, TimeSpan::TicksPerMillisecond);
+  return detail::FloorDiv(utc - detail::kUnixEpochTicks, TimeSpan::TicksPerMillisecond);
 }
 
 DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds) {

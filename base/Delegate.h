@@ -81,24 +81,12 @@ class Delegate<R(Args...)> {
 
   template <class T>
   static Delegate Bind(T* object, R (T::*method)(Args...)) {
-    if (object == nullptr) throw ArgumentNullException("object");
-    Delegate d;
-    d.fn_ = [object, method](Args... args) -> R {
-      return (object->*method)(std::forward<Args>(args)...);
-    };
-    d.id_ = detail::DelegateIdentity::Of(object, method);
-    return d;
+    return BindMember(object, method);
   }
 
   template <class T>
   static Delegate Bind(const T* object, R (T::*method)(Args...) const) {
-    if (object == nullptr) throw ArgumentNullException("object");
-    Delegate d;
-    d.fn_ = [object, method](Args... args) -> R {
-      return (object->*method)(std::forward<Args>(args)...);
-    };
-    d.id_ = detail::DelegateIdentity::Of(object, method);
-    return d;
+    return BindMember(object, method);
   }
 
   explicit operator bool() const noexcept { return static_cast<bool>(fn_); }
@@ -119,6 +107,17 @@ class Delegate<R(Args...)> {
   std::size_t Hash() const noexcept { return id_.Hash(); }
 
  private:
+  template <class O, class M>
+  static Delegate BindMember(O* object, M method) {
+    if (object == nullptr) throw ArgumentNullException("object");
+    Delegate d;
+    d.fn_ = [object, method](Args... args) -> R {
+      return (object->*method)(std::forward<Args>(args)...);
+    };
+    d.id_ = detail::DelegateIdentity::Of(object, method);
+    return d;
+  }
+
   std::function<R(Args...)> fn_;
   detail::DelegateIdentity id_;
 };

@@ -20,6 +20,48 @@ class SubscriptionSource {
   virtual ~SubscriptionSource() = default;
   virtual void RemoveSubscription(std::uint64_t id) = 0;
 };
+
+// The copy-on-write list of subscribers behind the events: a raise walks the list it found when
+// it began, so subscribing or unsubscribing meanwhile builds a new list instead of changing it.
+template <class T>
+class SnapshotList {
+ public:
+  struct Entry {
+    std::uint64_t id;
+    T value;
+  };
+  using List = std::vector<Entry>;
+
+  // Null when there are no entries.
+  const std::shared_ptr<const List>& Snapshot() const noexcept { return list_; }
+  bool Empty() const noexcept { return !list_; }
+  std::size_t Size() const noexcept { return list_ ? list_->size() : 0; }
+
+  std::uint64_t Add(T value) {
+    auto next = std::make_shared<List>(list_ ? *list_ : List{});
+    const std::uint64_t id = nextId_++;
+    next->push_back({id, std::move(value)});
+    list_ = std::move(next);
+    return id;
+  }
+  void Remove(std::uint64_t id) {
+    if (!list_) return;
+    auto next = std::make_shared<List>();
+    next->reserve(list_->size());
+    for (const Entry& e : *list_)
+      if (e.id != id) next->push_back(e);
+    if (next->size() == list_->size()) return;
+    if (next->empty())
+      list_.reset();
+    else
+      list_ = std::move(next);
+  }
+  void Clear() noexcept { list_.reset(); }
+
+ private:
+  std::shared_ptr<const List> list_;
+  std::uint64_t nextId_ = 1;
+};
 }  // namespace detail
 
 class Subscription final : public IDisposable {
@@ -54,11 +96,7 @@ class Event {
 
   Subscription Subscribe(Handler handler) {
     if (!handler) return {};
-    State& state = EnsureState();
-    auto next = std::make_shared<List>(state.handlers ? *state.handlers : List{});
-    std::uint64_t id = state.nextId++;
-    next->push_back({id, std::move(handler)});
-    state.handlers = std::move(next);
+    const std::uint64_t id = EnsureState().Add(std::move(handler));
     return Subscription(state_, id);
   }
 
@@ -69,11 +107,11 @@ class Event {
 
   // Removes the most recently added handler equal to `handler` (the `-=` of the language).
   bool Unsubscribe(const Handler& handler) {
-    if (!state_ || !state_->handlers) return false;
-    const List& list = *state_->handlers;
+    if (!state_ || state_->Empty()) return false;
+    const auto& list = *state_->Snapshot();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-      if (it->handler == handler) {
-        state_->RemoveSubscription(it->id);
+      if (it->value == handler) {
+        state_->Remove(it->id);
         return true;
       }
     }
@@ -87,9 +125,9 @@ class Event {
 
   template <class... A>
   void Raise(A&&... args) const {
-    if (!state_ || !state_->handlers) return;
-    std::shared_ptr<const List> snapshot = state_->handlers;
-    for (const Entry& entry : *snapshot) entry.handler(args...);
+    if (!state_ || state_->Empty()) return;
+    const auto snapshot = state_->Snapshot();
+    for (const auto& entry : *snapshot) entry.value(args...);
   }
 
   template <class... A>
@@ -98,36 +136,14 @@ class Event {
   }
 
   void Clear() {
-    if (state_) state_->handlers.reset();
+    if (state_) state_->Clear();
   }
-  bool HasSubscribers() const { return state_ && state_->handlers && !state_->handlers->empty(); }
-  std::size_t SubscriberCount() const {
-    return state_ && state_->handlers ? state_->handlers->size() : 0;
-  }
+  bool HasSubscribers() const { return state_ && !state_->Empty(); }
+  std::size_t SubscriberCount() const { return state_ ? state_->Size() : 0; }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    Handler handler;
-  };
-  using List = std::vector<Entry>;
-
-  struct State final : detail::SubscriptionSource {
-    std::shared_ptr<const List> handlers;
-    std::uint64_t nextId = 1;
-
-    void RemoveSubscription(std::uint64_t id) override {
-      if (!handlers) return;
-      auto next = std::make_shared<List>();
-      next->reserve(handlers->size());
-      for (const Entry& e : *handlers)
-        if (e.id != id) next->push_back(e);
-      if (next->size() == handlers->size()) return;
-      if (next->empty())
-        handlers.reset();
-      else
-        handlers = std::move(next);
-    }
+  struct State final : detail::SubscriptionSource, detail::SnapshotList<Handler> {
+    void RemoveSubscription(std::uint64_t id) override { this->Remove(id); }
   };
 
   State& EnsureState() {

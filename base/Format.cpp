@@ -11,25 +11,13 @@ namespace Base {
 
 namespace {
 
+using detail::AppendDecimal;
 using detail::NumberBuffer;
 
 // Significant digits that custom patterns see, and the width at which "G"/"R" switch to an
 // exponent for shortest text.
 constexpr int kDoublePrecision = 15;
 constexpr int kSinglePrecision = 7;
-
-void AppendUnsigned(std::string& out, std::uint64_t value, int minDigits) {
-  char buffer[24];
-  char* end = buffer + sizeof(buffer);
-  char* p = end;
-  do {
-    *--p = static_cast<char>('0' + value % 10);
-    value /= 10;
-    --minDigits;
-  } while (value != 0);
-  if (minDigits > 0) out.append(static_cast<std::size_t>(minDigits), '0');
-  out.append(p, end);
-}
 
 void AppendHex(std::string& out, std::uint64_t value, int minDigits, bool upper) {
   const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -52,7 +40,7 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
   std::string out;
   if (format.empty()) {
     if (negative) out.append(info.NegativeSign);
-    AppendUnsigned(out, magnitude, 1);
+    AppendDecimal(out, magnitude, 1);
     return out;
   }
   int digits = -1;
@@ -60,7 +48,7 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
   const char upper = static_cast<char>(fmt & ~0x20);
   if (upper == 'G' ? digits < 1 : upper == 'D') {
     if (negative) out.append(info.NegativeSign);
-    AppendUnsigned(out, magnitude, digits);
+    AppendDecimal(out, magnitude, digits);
     return out;
   }
   if (upper == 'X') {
@@ -68,7 +56,7 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, std::uint64_t 
     return out;
   }
   NumberBuffer number;
-  AppendUnsigned(number.Digits, magnitude, 0);
+  AppendDecimal(number.Digits, magnitude, 0);
   if (magnitude == 0) number.Digits.clear();
   number.Scale = static_cast<int>(number.Digits.size());
   number.IsNegative = negative;

@@ -146,26 +146,31 @@ std::string ToString(const T& value, std::string_view format = {},
   return detail::FormatValue(value, format, culture);
 }
 
+namespace detail {
+template <class... Args>
+std::string FormatArgs(const CultureInfo& culture, const ICustomFormatter* formatter,
+                       std::string_view pattern, const Args&... args) {
+  // The trailing entry keeps the array non-empty when there are no arguments.
+  const FormatArg list[] = {MakeFormatArg(args)..., {nullptr, typeid(void), nullptr}};
+  return FormatComposite(culture, formatter, pattern,
+                         std::span<const FormatArg>(list, sizeof...(Args)));
+}
+}  // namespace detail
+
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
-  const detail::FormatArg list[] = {detail::MakeFormatArg(args)..., {nullptr, typeid(void), nullptr}};
-  return detail::FormatComposite(CultureInfo::InvariantCulture(), nullptr, pattern,
-                                 std::span<const detail::FormatArg>(list, sizeof...(Args)));
+  return detail::FormatArgs(CultureInfo::InvariantCulture(), nullptr, pattern, args...);
 }
 
 template <class... Args>
 std::string Format(const CultureInfo& culture, std::string_view pattern, const Args&... args) {
-  const detail::FormatArg list[] = {detail::MakeFormatArg(args)..., {nullptr, typeid(void), nullptr}};
-  return detail::FormatComposite(culture, nullptr, pattern,
-                                 std::span<const detail::FormatArg>(list, sizeof...(Args)));
+  return detail::FormatArgs(culture, nullptr, pattern, args...);
 }
 
 template <class... Args>
 std::string Format(const ICustomFormatter& formatter, const CultureInfo& culture,
                    std::string_view pattern, const Args&... args) {
-  const detail::FormatArg list[] = {detail::MakeFormatArg(args)..., {nullptr, typeid(void), nullptr}};
-  return detail::FormatComposite(culture, &formatter, pattern,
-                                 std::span<const detail::FormatArg>(list, sizeof...(Args)));
+  return detail::FormatArgs(culture, &formatter, pattern, args...);
 }
 
 }  // namespace Base

@@ -6,6 +6,7 @@
 
 #include "base/Errors.h"
 #include "base/Text.h"
+#include "base/detail/Ascii.h"
 
 namespace Base {
 
@@ -37,18 +38,13 @@ constexpr const char* kBadFormat =
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-int HexValue(char32_t c) {
-  if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-  if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-  if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-  return -1;
-}
+using detail::HexDigitValue;
 
 // Reads 2 * count hex digits into out; false on a non-hex character.
 bool ReadHexBytes(std::string_view text, std::uint8_t* out, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    const int hi = HexValue(static_cast<unsigned char>(text[2 * i]));
-    const int lo = HexValue(static_cast<unsigned char>(text[2 * i + 1]));
+    const int hi = HexDigitValue(static_cast<unsigned char>(text[2 * i]));
+    const int lo = HexDigitValue(static_cast<unsigned char>(text[2 * i + 1]));
     if (hi < 0 || lo < 0) return false;
     out[i] = static_cast<std::uint8_t>(hi * 16 + lo);
   }
@@ -102,14 +98,14 @@ const char* ParseX(std::string_view text, Bytes& out) {
     value = 0;
     std::size_t digits = 0;
     for (; i < end; ++i) {
-      const int v = HexValue(s[i]);
+      const int v = HexDigitValue(s[i]);
       if (v < 0) return kInvalidChar;
       if (digits > 0 || v != 0) ++digits;
       value = (value << 4) | static_cast<std::uint32_t>(v);
       if (digits > maxDigits) {
         // Keep scanning so a bad character is still reported as such.
         for (; i < end; ++i) {
-          if (HexValue(s[i]) < 0) return kInvalidChar;
+          if (HexDigitValue(s[i]) < 0) return kInvalidChar;
         }
         return kTooManyDigits;
       }

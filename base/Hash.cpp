@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/Errors.h"
+#include "base/detail/Ascii.h"
 
 namespace Base {
 
@@ -23,13 +24,6 @@ Hash::Bytes Digest(const EVP_MD* md, std::span<const std::uint8_t> data) {
   }
   out.resize(size);
   return out;
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -88,8 +82,8 @@ Hash::Bytes Hash::FromHex(std::string_view text) {
   }
   Bytes out(text.size() / 2);
   for (std::size_t i = 0; i < out.size(); ++i) {
-    const int hi = HexValue(text[2 * i]);
-    const int lo = HexValue(text[2 * i + 1]);
+    const int hi = detail::HexDigitValue(static_cast<unsigned char>(text[2 * i]));
+    const int lo = detail::HexDigitValue(static_cast<unsigned char>(text[2 * i + 1]));
     if (hi < 0 || lo < 0) {
       throw FormatException(
           "The input is not a valid hex string as it contains a non-hex character.");

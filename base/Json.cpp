@@ -1,6 +1,7 @@
 #include "base/Json.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -51,11 +52,31 @@ std::string TypeName(const Type* type) {
   return type != nullptr ? type->FullName() : std::string("?");
 }
 
+std::string TypeName(const ValueOps& ops) { return TypeName(ops.type ? ops.type() : nullptr); }
+
+[[noreturn]] void ThrowNoConversion(const Type* type, const std::string& path) {
+  throw NotSupportedException("Type '" + TypeName(type) +
+                              "' has no JSON conversion (register its fields or a converter) at " +
+                              path + ".");
+}
+
 bool IsIdentifier(std::string_view key) {
   if (key.empty() || std::isdigit(static_cast<unsigned char>(key.front()))) return false;
   return std::all_of(key.begin(), key.end(), [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
   });
+}
+
+// A member key in a JSON path: ".name", or "['some key']" when it is not an identifier.
+void AppendKey(std::string& path, std::string_view key) {
+  if (IsIdentifier(key)) {
+    path += '.';
+    path += key;
+  } else {
+    path += "['";
+    path += key;
+    path += "']";
+  }
 }
 
 // The JSON path of the value being converted ("$.items[2].name").
@@ -64,14 +85,7 @@ class Path {
   class Scope {
    public:
     Scope(Path& path, std::string_view key) : path_(path), size_(path.text_.size()) {
-      if (IsIdentifier(key)) {
-        path.text_ += '.';
-        path.text_ += key;
-      } else {
-        path.text_ += "['";
-        path.text_ += key;
-        path.text_ += "']";
-      }
+      AppendKey(path.text_, key);
     }
     Scope(Path& path, std::size_t index) : path_(path), size_(path.text_.size()) {
       path.text_ += '[' + std::to_string(index) + ']';
@@ -111,6 +125,20 @@ std::vector<const Reflection::MemberInfo*> JsonMembers(const Type* type) {
   for (const auto& [depth, m] : ranked) members.push_back(m);
   return members;
 }
+
+// The members of each type met in one document, listed once however many records it holds.
+class MemberCache {
+ public:
+  const std::vector<const Reflection::MemberInfo*>& Of(const Type* type) {
+    auto it = members_.find(type);
+    if (it == members_.end()) it = members_.emplace(type, JsonMembers(type)).first;
+    return it->second;
+  }
+
+ private:
+  // Node-based: a reference stays valid while nested records add their types.
+  std::unordered_map<const Type*, std::vector<const Reflection::MemberInfo*>> members_;
+};
 
 bool IsSignedCode(PrimitiveCode code) {
   return code == PrimitiveCode::SByte || code == PrimitiveCode::Int16 ||
@@ -155,8 +183,7 @@ class Writer {
       case ValueShape::Enum: {
         const std::int64_t bits = ops.toInteger(p);
         if (IsSignedCode(ops.code)) return json(bits);
-        return json(static_cast<std::uint64_t>(bits) &
-                    (ops.code == PrimitiveCode::UInt64 ? UINT64_MAX : RangeOf(ops.code).second));
+        return json(static_cast<std::uint64_t>(bits) & RangeOf(ops.code).second);
       }
       case ValueShape::Text:
         return json(*static_cast<const std::string*>(p));
@@ -244,7 +271,7 @@ class Writer {
       return IsSignedCode(ops.code) ? std::to_string(bits)
                                     : std::to_string(static_cast<std::uint64_t>(bits));
     }
-    throw NotSupportedException("Map keys of type '" + TypeName(ops.type ? ops.type() : nullptr) +
+    throw NotSupportedException("Map keys of type '" + TypeName(ops) +
                                 "' cannot be written as JSON at " + path_.Text() + ".");
   }
 
@@ -255,14 +282,9 @@ class Writer {
         return converter->write(object.Get());
       }
     }
-    if (type == nullptr || !type->IsRegistered()) {
-      throw NotSupportedException("Type '" + TypeName(type) +
-                                  "' has no JSON conversion (register its fields or a converter)"
-                                  " at " +
-                                  path_.Text() + ".");
-    }
+    if (type == nullptr || !type->IsRegistered()) ThrowNoConversion(type, path_.Text());
     json result = json::object();
-    for (const Reflection::MemberInfo* m : JsonMembers(type)) {
+    for (const Reflection::MemberInfo* m : members_.Of(type)) {
       Path::Scope scope(path_, m->Name());
       if (m->Kind() == Reflection::MemberKind::Field) {
         const auto* field = static_cast<const Reflection::FieldInfo*>(m);
@@ -276,6 +298,7 @@ class Writer {
   }
 
   Path path_;
+  MemberCache members_;
   std::vector<const void*> active_;  // objects being written, to refuse cycles
 };
 
@@ -359,13 +382,8 @@ class Reader {
     DepthGuard guard(*this);
     if (!j.is_object()) Mismatch("an object", j);
     const Type* type = object.Type();
-    if (type == nullptr || !type->IsRegistered()) {
-      throw NotSupportedException("Type '" + TypeName(type) +
-                                  "' has no JSON conversion (register its fields or a converter)"
-                                  " at " +
-                                  path_.Text() + ".");
-    }
-    for (const Reflection::MemberInfo* m : JsonMembers(type)) {
+    if (type == nullptr || !type->IsRegistered()) ThrowNoConversion(type, path_.Text());
+    for (const Reflection::MemberInfo* m : members_.Of(type)) {
       auto it = j.find(m->Name());
       if (it == j.end()) continue;
       Path::Scope scope(path_, m->Name());
@@ -475,7 +493,7 @@ class Reader {
 
   [[noreturn]] void OutOfRange(const json& j, const ValueOps& target) {
     throw FormatException("Value " + j.dump() + " at " + path_.Text() + " is out of range for " +
-                          TypeName(target.type ? target.type() : nullptr) + ".");
+                          TypeName(target) + ".");
   }
 
   // The JSON number as 64 bits for an integer target; integral floating-point numbers count.
@@ -550,26 +568,27 @@ class Reader {
     Any out;
     if (key.shape == ValueShape::Text) {
       out = Any::From(name);
-    } else if (key.shape == ValueShape::Primitive && key.code == PrimitiveCode::Char &&
-               name.size() == 1) {
-      key.fromInteger(static_cast<unsigned char>(name[0]), out);
-    } else if ((key.shape == ValueShape::Primitive || key.shape == ValueShape::Enum) &&
-               IsIntegerCode(key.code)) {
-      json number = json::parse(name, nullptr, false);
-      if (!number.is_number_integer()) {
-        throw FormatException("Key '" + name + "' at " + path_.Text() + " is not a valid " +
-                              TypeName(key.type ? key.type() : nullptr) + ".");
-      }
-      Value(number, key, out);
-    } else {
-      throw FormatException("Key '" + name + "' at " + path_.Text() + " is not a valid " +
-                            TypeName(key.type ? key.type() : nullptr) + ".");
+      return out;
     }
-    return out;
+    if (key.shape == ValueShape::Primitive && key.code == PrimitiveCode::Char && name.size() == 1) {
+      key.fromInteger(static_cast<unsigned char>(name[0]), out);
+      return out;
+    }
+    if ((key.shape == ValueShape::Primitive || key.shape == ValueShape::Enum) &&
+        IsIntegerCode(key.code)) {
+      json number = json::parse(name, nullptr, false);
+      if (number.is_number_integer()) {
+        Value(number, key, out);
+        return out;
+      }
+    }
+    throw FormatException("Key '" + name + "' at " + path_.Text() + " is not a valid " +
+                          TypeName(key) + ".");
   }
 
   const Options& options_;
   Path path_;
+  MemberCache members_;
   int depth_ = 0;
 };
 
@@ -591,7 +610,7 @@ struct ParseTracker {
       if (f.array) {
         if (f.count > 0) text += '[' + std::to_string(f.count - 1) + ']';
       } else if (!f.key.empty()) {
-        text += IsIdentifier(f.key) ? "." + f.key : "['" + f.key + "']";
+        AppendKey(text, f.key);
       }
     }
     return text;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "base/Errors.h"
+#include "base/detail/Ascii.h"
 
 namespace Base {
 
@@ -43,25 +44,12 @@ void ValidateStyles(NumberStyles styles, bool floatingPoint) {
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-char ToLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
-  return true;
-}
+using detail::EqualsIgnoreCaseAscii;
+using detail::HexDigitValue;
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
   return !prefix.empty() && text.size() >= prefix.size() &&
-         EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+         EqualsIgnoreCaseAscii(text.substr(0, prefix.size()), prefix);
 }
 
 // Length of the Unicode white-space character (or, with `nul`, NUL) starting at text[i], or 0.
@@ -292,11 +280,11 @@ Status ParseHex(std::string_view text, NumberStyles styles, T& result) {
   auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
   if (Has(styles, NumberStyles::AllowLeadingWhite))
     while (IsWhite(at(pos))) ++pos;
-  if (HexValue(at(pos)) < 0) return Status::Failed;
+  if (HexDigitValue(at(pos)) < 0) return Status::Failed;
   while (at(pos) == '0') ++pos;
   std::uint64_t value = 0;
   int significant = 0;
-  for (int digit; (digit = HexValue(at(pos))) >= 0; ++pos, ++significant)
+  for (int digit; (digit = HexDigitValue(at(pos))) >= 0; ++pos, ++significant)
     if (significant < kMaxHexDigits) value = (value << 4) | static_cast<unsigned>(digit);
   if (Has(styles, NumberStyles::AllowTrailingWhite))
     while (IsWhite(at(pos))) ++pos;
@@ -332,39 +320,32 @@ template <class T>
 bool ParseSpecialFloat(std::string_view text, const NumberFormatInfo& info, T& result) {
   const std::string_view t = TrimWhite(text, false);
   auto isInfinity = [&](std::string_view s) {
-    return EqualsIgnoreCase(s, info.PositiveInfinitySymbol) || EqualsIgnoreCase(s, "Infinity") ||
-           s == "\u221E";
+    return EqualsIgnoreCaseAscii(s, info.PositiveInfinitySymbol) ||
+           EqualsIgnoreCaseAscii(s, "Infinity") || s == "\u221E";
   };
   auto isNaN = [&](std::string_view s) {
-    return EqualsIgnoreCase(s, info.NaNSymbol) || EqualsIgnoreCase(s, "NaN");
+    return EqualsIgnoreCaseAscii(s, info.NaNSymbol) || EqualsIgnoreCaseAscii(s, "NaN");
   };
   constexpr T kInfinity = std::numeric_limits<T>::infinity();
   if (isInfinity(t)) {
     result = kInfinity;
-  } else if (EqualsIgnoreCase(t, info.NegativeInfinitySymbol)) {
+  } else if (EqualsIgnoreCaseAscii(t, info.NegativeInfinitySymbol)) {
     result = -kInfinity;
   } else if (isNaN(t)) {
     result = std::numeric_limits<T>::quiet_NaN();
-  } else if (StartsWithIgnoreCase(t, info.PositiveSign)) {
-    const std::string_view rest = t.substr(info.PositiveSign.size());
-    if (isInfinity(rest)) {
-      result = kInfinity;
-    } else if (isNaN(rest)) {
-      result = std::numeric_limits<T>::quiet_NaN();
-    } else {
-      return false;
-    }
-  } else if (StartsWithIgnoreCase(t, info.NegativeSign)) {
-    const std::string_view rest = t.substr(info.NegativeSign.size());
-    if (isInfinity(rest)) {
-      result = -kInfinity;
-    } else if (isNaN(rest)) {
-      result = std::numeric_limits<T>::quiet_NaN();
-    } else {
-      return false;
-    }
   } else {
-    return false;
+    // A sign before the invariant names or "∞".
+    const bool positive = StartsWithIgnoreCase(t, info.PositiveSign);
+    if (!positive && !StartsWithIgnoreCase(t, info.NegativeSign)) return false;
+    const std::string_view rest =
+        t.substr(positive ? info.PositiveSign.size() : info.NegativeSign.size());
+    if (isInfinity(rest)) {
+      result = positive ? kInfinity : -kInfinity;
+    } else if (isNaN(rest)) {
+      result = std::numeric_limits<T>::quiet_NaN();
+    } else {
+      return false;
+    }
   }
   return true;
 }
@@ -447,11 +428,11 @@ FUNVALE_DEFINE_PARSE(Float, float, kFloatStyles, "a Single")
 bool TryParseBool(std::string_view text, bool& result) {
   const std::string_view t = TrimWhite(text, true);
   result = false;
-  if (EqualsIgnoreCase(t, "True")) {
+  if (EqualsIgnoreCaseAscii(t, "True")) {
     result = true;
     return true;
   }
-  return EqualsIgnoreCase(t, "False");
+  return EqualsIgnoreCaseAscii(t, "False");
 }
 
 bool ParseBool(std::string_view text) {

@@ -26,56 +26,38 @@ class SyncEvent {
   Subscription Subscribe(Handler handler) {
     if (!handler) return {};
     std::lock_guard lock(state_->mutex);
-    auto next = std::make_shared<List>(state_->handlers ? *state_->handlers : List{});
-    std::uint64_t id = state_->nextId++;
-    next->push_back({id, std::move(handler)});
-    state_->handlers = std::move(next);
+    const std::uint64_t id = state_->Add(std::move(handler));
     return Subscription(state_, id);
   }
 
   template <class... A>
   void Raise(A&&... args) const {
-    std::shared_ptr<const List> snapshot;
+    std::shared_ptr<const typename State::List> snapshot;
     {
       std::lock_guard lock(state_->mutex);
-      snapshot = state_->handlers;
+      snapshot = state_->Snapshot();
     }
     if (!snapshot) return;
-    for (const Entry& entry : *snapshot) entry.handler(args...);
+    for (const auto& entry : *snapshot) entry.value(args...);
   }
 
   bool HasSubscribers() const {
     std::lock_guard lock(state_->mutex);
-    return state_->handlers && !state_->handlers->empty();
+    return !state_->Empty();
   }
 
   void Clear() {
     std::lock_guard lock(state_->mutex);
-    state_->handlers.reset();
+    state_->Clear();
   }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    Handler handler;
-  };
-  using List = std::vector<Entry>;
-
-  struct State final : detail::SubscriptionSource {
+  struct State final : detail::SubscriptionSource, detail::SnapshotList<Handler> {
     mutable std::mutex mutex;
-    std::shared_ptr<const List> handlers;
-    std::uint64_t nextId = 1;
 
     void RemoveSubscription(std::uint64_t id) override {
       std::lock_guard lock(mutex);
-      if (!handlers) return;
-      auto next = std::make_shared<List>();
-      for (const Entry& e : *handlers)
-        if (e.id != id) next->push_back(e);
-      if (next->empty())
-        handlers.reset();
-      else
-        handlers = std::move(next);
+      this->Remove(id);
     }
   };
 

@@ -589,7 +589,9 @@ std::string TrimEnd(std::string_view text, std::u32string_view trimChars) {
   return std::string(TrimView(text, trimChars, false, true));
 }
 
-std::string PadLeft(std::string_view text, int totalWidth, char32_t paddingChar) {
+namespace {
+// The padding that widens text to totalWidth code points (empty when it is wide enough).
+std::string Padding(std::string_view text, int totalWidth, char32_t paddingChar) {
   if (totalWidth < 0) {
     throw ArgumentOutOfRangeException("totalWidth", "Non-negative number required.");
   }
@@ -597,19 +599,18 @@ std::string PadLeft(std::string_view text, int totalWidth, char32_t paddingChar)
   std::string out;
   const std::string pad = EncodeUtf8(paddingChar);
   for (std::size_t i = count; i < static_cast<std::size_t>(totalWidth); ++i) out += pad;
+  return out;
+}
+}  // namespace
+
+std::string PadLeft(std::string_view text, int totalWidth, char32_t paddingChar) {
+  std::string out = Padding(text, totalWidth, paddingChar);
   out += text;
   return out;
 }
 
 std::string PadRight(std::string_view text, int totalWidth, char32_t paddingChar) {
-  if (totalWidth < 0) {
-    throw ArgumentOutOfRangeException("totalWidth", "Non-negative number required.");
-  }
-  const std::size_t count = CodePointCount(text);
-  std::string out(text);
-  const std::string pad = EncodeUtf8(paddingChar);
-  for (std::size_t i = count; i < static_cast<std::size_t>(totalWidth); ++i) out += pad;
-  return out;
+  return std::string(text) + Padding(text, totalWidth, paddingChar);
 }
 
 std::string Substring(std::string_view text, int startIndex) {

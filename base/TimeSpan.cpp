@@ -69,14 +69,6 @@ Parts Split(std::int64_t ticks) {
                time % TimeSpan::TicksPerSecond};
 }
 
-void AppendTrimmedFraction(std::string& out, std::int64_t fraction, int digits) {
-  while (digits > 0 && fraction % 10 == 0) {
-    fraction /= 10;
-    --digits;
-  }
-  if (digits > 0) detail::AppendPadded(out, fraction, digits);
-}
-
 std::string FormatStandard(std::int64_t ticks, char kind, const std::string& decimalSeparator) {
   const Parts p = Split(ticks);
   std::string out;
@@ -110,7 +102,7 @@ std::string FormatStandard(std::int64_t ticks, char kind, const std::string& dec
   } else if (kind == 'g') {
     if (p.fraction != 0) {
       out += decimalSeparator;
-      AppendTrimmedFraction(out, p.fraction, 7);
+      detail::AppendTrimmedFraction(out, p.fraction, 7);
     }
   } else {
     out += decimalSeparator;
@@ -147,7 +139,7 @@ std::string FormatCustom(std::int64_t ticks, std::string_view format) {
         if (c == 'f')
           detail::AppendPadded(out, fraction, n);
         else
-          AppendTrimmedFraction(out, fraction, n);
+          detail::AppendTrimmedFraction(out, fraction, n);
         break;
       }
       case '\'':

@@ -14,6 +14,12 @@ inline constexpr int kDaysToMonth365[13] = {0,   31,  59,  90,  120, 151, 181,
 inline constexpr int kDaysToMonth366[13] = {0,   31,  60,  91,  121, 152, 182,
                                             213, 244, 274, 305, 335, 366};
 
+// Division rounding toward negative infinity (ticks before an epoch count down to it).
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 constexpr bool IsLeap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 constexpr int MonthLength(int year, int month) {

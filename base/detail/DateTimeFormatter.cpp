@@ -74,20 +74,12 @@ std::string FormatCustom(const DateTime& value, std::string_view format,
       case 'F': {
         n = RepeatCount(format, i);
         if (n > 7) throw FormatException(kBadFormat);
-        std::int64_t fraction = ticks % TimeSpan::TicksPerSecond / Pow10(7 - n);
+        const std::int64_t fraction = ticks % TimeSpan::TicksPerSecond / Pow10(7 - n);
         if (c == 'f') {
           AppendPadded(out, fraction, n);
-          break;
-        }
-        int digits = n;
-        while (digits > 0 && fraction % 10 == 0) {
-          fraction /= 10;
-          --digits;
-        }
-        if (digits > 0)
-          AppendPadded(out, fraction, digits);
-        else if (!out.empty() && out.back() == '.')
+        } else if (!AppendTrimmedFraction(out, fraction, n) && !out.empty() && out.back() == '.') {
           out.pop_back();  // "ss.FFF" of a whole second prints no dangling point
+        }
         break;
       }
       case 't': {

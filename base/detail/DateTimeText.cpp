@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include "base/Errors.h"
+#include "base/detail/NumberFormatter.h"
 
 namespace Base::detail {
 
@@ -51,14 +52,17 @@ char32_t Fold(char32_t cp) {
 }  // namespace
 
 void AppendPadded(std::string& out, std::int64_t value, int digits) {
-  char buffer[24];
-  int n = 0;
-  do {
-    buffer[n++] = static_cast<char>('0' + value % 10);
-    value /= 10;
-  } while (value > 0 && n < 24);
-  for (int i = n; i < digits; ++i) out += '0';
-  while (n > 0) out += buffer[--n];
+  AppendDecimal(out, static_cast<std::uint64_t>(value), digits);
+}
+
+bool AppendTrimmedFraction(std::string& out, std::int64_t fraction, int digits) {
+  while (digits > 0 && fraction % 10 == 0) {
+    fraction /= 10;
+    --digits;
+  }
+  if (digits <= 0) return false;
+  AppendPadded(out, fraction, digits);
+  return true;
 }
 
 int RepeatCount(std::string_view format, std::size_t pos) {

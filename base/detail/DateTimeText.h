@@ -11,6 +11,10 @@ namespace Base::detail {
 // Appends a non-negative value with at least `digits` digits, zero-padded.
 void AppendPadded(std::string& out, std::int64_t value, int digits);
 
+// The "F" fraction form: the first `digits` digits of `fraction` without trailing zeros (nothing
+// for zero). Returns whether anything was appended.
+bool AppendTrimmedFraction(std::string& out, std::int64_t fraction, int digits);
+
 // How many times format[pos] repeats from pos on (at least 1).
 int RepeatCount(std::string_view format, std::size_t pos);
 

@@ -9,11 +9,6 @@ namespace Base::detail {
 
 namespace {
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  const std::int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 struct Candidate {
   std::int64_t offset;
   bool dst;    // whether the offset is daylight-saving time

@@ -27,21 +27,20 @@ void FromScientific(const char* first, const char* last, NumberBuffer& number) {
   TrimTrailingZeros(number);
 }
 
+// The shortest round-trip digits of the value's own type.
+template <class T>
+void Shortest(T value, NumberBuffer& number) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value),
+                              std::chars_format::scientific);
+  FromScientific(buffer, result.ptr, number);
+}
+
 }  // namespace
 
-void ShortestDigits(double value, NumberBuffer& number) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value),
-                              std::chars_format::scientific);
-  FromScientific(buffer, result.ptr, number);
-}
+void ShortestDigits(double value, NumberBuffer& number) { Shortest(value, number); }
 
-void ShortestDigits(float value, NumberBuffer& number) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(value),
-                              std::chars_format::scientific);
-  FromScientific(buffer, result.ptr, number);
-}
+void ShortestDigits(float value, NumberBuffer& number) { Shortest(value, number); }
 
 void ExactDigits(double value, NumberBuffer& number) {
   // value = mantissa * 2^exponent with an odd mantissa needs exactly -exponent fraction digits.

@@ -46,18 +46,6 @@ char DigitAt(const NumberBuffer& number, std::size_t i) {
   return i < number.Digits.size() ? number.Digits[i] : '\0';
 }
 
-void AppendDecimal(std::string& out, unsigned value, int minDigits) {
-  char buffer[16];
-  char* end = buffer + sizeof(buffer);
-  char* p = end;
-  while (value != 0 || minDigits > 0) {
-    *--p = static_cast<char>('0' + value % 10);
-    value /= 10;
-    --minDigits;
-  }
-  out.append(p, end);
-}
-
 // Integer part (with group separators when `groupSizes` is given), then `maxDigits` fraction
 // digits.
 void FormatFixed(std::string& out, const NumberBuffer& number, int maxDigits,
@@ -118,7 +106,8 @@ void FormatExponent(std::string& out, const NumberFormatInfo& info, int value, c
   } else if (positiveSign) {
     out.append(info.PositiveSign);
   }
-  AppendDecimal(out, static_cast<unsigned>(value), minDigits);
+  // Every caller asks for at least one exponent digit.
+  AppendDecimal(out, static_cast<std::uint64_t>(value), minDigits);
 }
 
 void FormatScientific(std::string& out, const NumberBuffer& number, int maxDigits,
@@ -220,6 +209,19 @@ bool IsPerMille(std::string_view format, std::size_t at) {
 }
 
 }  // namespace
+
+void AppendDecimal(std::string& out, std::uint64_t value, int minDigits) {
+  char buffer[24];
+  char* end = buffer + sizeof(buffer);
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + value % 10);
+    value /= 10;
+    --minDigits;
+  } while (value != 0);
+  if (minDigits > 0) out.append(static_cast<std::size_t>(minDigits), '0');
+  out.append(p, end);
+}
 
 char ParseFormatSpecifier(std::string_view format, int& precision) {
   precision = -1;

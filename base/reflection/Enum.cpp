@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/detail/Ascii.h"
 #include "base/reflection/Registry.h"
 #include "base/reflection/Type.h"
 
@@ -118,11 +119,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool NamesEqual(std::string_view a, std::string_view b, bool ignoreCase) {
-  if (!ignoreCase) return a == b;
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+  return ignoreCase ? Base::detail::EqualsIgnoreCaseAscii(a, b) : a == b;
 }
 
 enum class ParseError { None, Empty, NotFound, Overflow };

@@ -1,12 +1,12 @@
 #include "base/reflection/Type.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <mutex>
 #include <unordered_set>
 
 #include "base/Errors.h"
+#include "base/detail/Ascii.h"
 #include "base/reflection/RegistryAccess.h"
 
 namespace Base::Reflection {
@@ -28,11 +28,7 @@ struct Type::Resolved {
 namespace {
 
 bool NamesEqual(std::string_view a, std::string_view b, bool ignoreCase) {
-  if (!ignoreCase) return a == b;
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+  return ignoreCase ? Base::detail::EqualsIgnoreCaseAscii(a, b) : a == b;
 }
 
 bool SameParameters(const MethodInfo& method, std::span<const Type* const> types) {

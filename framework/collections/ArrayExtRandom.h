@@ -69,6 +69,17 @@ auto Difference(const S& list, const X& excluded) -> std::vector<ElementOf<S>> {
   return candidates;
 }
 
+// Removes the first item equal to `item`, keeping the order; absent: nothing.
+template <class T>
+void RemoveFirstEqual(std::vector<T>& list, const T& item) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (ValueEquals<T>(*it, item)) {
+      list.erase(it);
+      return;
+    }
+  }
+}
+
 template <class S, class E>
 concept ExceptSequence = Enumerable<S> && !std::convertible_to<const S&, const E&>;
 }  // namespace detail
@@ -160,12 +171,7 @@ template <class T>
 T RemoveRandom(std::vector<T>& list) {
   if (list.empty()) return T{};
   T pick = detail::PickFromArray(list);
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (ValueEquals<T>(*it, pick)) {
-      list.erase(it);
-      break;
-    }
-  }
+  detail::RemoveFirstEqual(list, pick);
   return pick;
 }
 
@@ -176,12 +182,7 @@ requires detail::ExceptSequence<X, T> T RemoveRandomExcept(std::vector<T>& list,
   const std::vector<T> candidates = detail::Difference(list, except);
   if (candidates.empty()) return T{};
   T pick = detail::PickFromCandidates(candidates);
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (ValueEquals<T>(*it, pick)) {
-      list.erase(it);
-      break;
-    }
-  }
+  detail::RemoveFirstEqual(list, pick);
   return pick;
 }
 

@@ -128,15 +128,7 @@ requires(
 // values. A missing key raises KeyNotFoundException.
 template <class R, detail::LooseMap Map>
 R Get(const Map& dict, const typename Map::key_type& key) {
-  const Base::Any& value = detail::FindLoose(dict, key);
-  if (!value.HasValue()) {
-    if constexpr (ReferenceType<R> || std::is_same_v<R, Base::Any>) {
-      return R{};
-    } else {
-      throw Base::NullReferenceException();
-    }
-  }
-  return value.Cast<R>();
+  return detail::Unbox<R>(detail::FindLoose(dict, key));
 }
 template <detail::LooseMap Map, class F>
 requires std::invocable<F&, const Base::Any&>

@@ -50,20 +50,6 @@ requires ::Quarn::ReferenceType<Inner>
 struct InnerElement<Inner> {
   using type = ElementOf<std::remove_cvref_t<decltype(*std::declval<Inner&>())>>;
 };
-
-// A boxed value as a T: a T (or, for objects, a derived type) as it is; none as none for
-// references and NullReferenceException for values; anything else InvalidCastException.
-template <class T>
-T Unbox(const Base::Any& value) {
-  if (!value.HasValue()) {
-    if constexpr (::Quarn::ReferenceType<T> || std::is_same_v<T, Base::Any>) {
-      return T{};
-    } else {
-      throw Base::NullReferenceException();
-    }
-  }
-  return value.Cast<T>();
-}
 }  // namespace detail
 
 namespace LinqExt {

@@ -5,6 +5,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "platform/engine/math/ColorUtility.h"
 
 namespace Quarn {
@@ -30,13 +31,6 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string RemoveAll(std::string text, std::string_view what) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) {
-    text.erase(at, what.size());
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string ColorsName(Colors color) {
@@ -59,8 +53,7 @@ std::string ColorUtils::ColorToHex(const Platform::Color& color) {
 }
 
 Platform::Color ColorUtils::ToColor32(std::string_view hex) {
-  std::string digits = RemoveAll(std::string(hex), "0x");
-  digits = RemoveAll(std::move(digits), "#");
+  const std::string digits = Base::Text::Replace(Base::Text::Replace(hex, "0x", ""), "#", "");
   for (char c : digits) {
     if (HexValue(c) < 0) {
       throw Base::FormatException("Could not read the colour '" + std::string(hex) +

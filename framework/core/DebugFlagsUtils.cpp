@@ -35,6 +35,10 @@ struct FlagsLoadedEvent::Source final : Base::detail::SubscriptionSource {
 
   void RemoveSubscription(std::uint64_t id) override {
     std::lock_guard lock(*mutex);
+    RemoveLocked(id);
+  }
+  // With the event's lock held.
+  void RemoveLocked(std::uint64_t id) {
     auto next = std::make_shared<std::vector<Entry>>();
     for (const Entry& entry : *handlers)
       if (entry.id != id) next->push_back(entry);
@@ -67,11 +71,7 @@ bool FlagsLoadedEvent::Unsubscribe(const Handler& handler) {
   const auto& list = *source_->handlers;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     if (it->handler == handler) {
-      auto next = std::make_shared<std::vector<Source::Entry>>();
-      const std::uint64_t id = it->id;
-      for (const Source::Entry& entry : list)
-        if (entry.id != id) next->push_back(entry);
-      source_->handlers = std::move(next);
+      source_->RemoveLocked(it->id);
       return true;
     }
   }

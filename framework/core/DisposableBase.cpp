@@ -43,26 +43,25 @@ void DisposableBase::HandleDisposed(IObservableDisposable& disposable) {
   RemoveDisposable(&disposable);
 }
 
-std::shared_ptr<IObservableDisposable> DisposableBase::AddDisposable(Base::Action<> callback) {
+template <class V>
+std::shared_ptr<IObservableDisposable> DisposableBase::AddWatched(V value) {
   if (Refused()) return nullptr;
-  auto wrapper = CompositeDisposable().Add(std::move(callback));
+  auto wrapper = CompositeDisposable().Add(std::move(value));
   if (wrapper) Watch(*wrapper);
   return wrapper;
+}
+
+std::shared_ptr<IObservableDisposable> DisposableBase::AddDisposable(Base::Action<> callback) {
+  return AddWatched(std::move(callback));
 }
 
 std::shared_ptr<IObservableDisposable> DisposableBase::AddDisposable(
     Platform::Ref<Platform::GameObject> object) {
-  if (Refused()) return nullptr;
-  auto wrapper = CompositeDisposable().Add(std::move(object));
-  if (wrapper) Watch(*wrapper);
-  return wrapper;
+  return AddWatched(std::move(object));
 }
 
 std::shared_ptr<IObservableDisposable> DisposableBase::AddDisposable(Platform::Tween tween) {
-  if (Refused()) return nullptr;
-  auto wrapper = CompositeDisposable().Add(tween);
-  if (wrapper) Watch(*wrapper);
-  return wrapper;
+  return AddWatched(std::move(tween));
 }
 
 std::shared_ptr<Base::IDisposable> DisposableBase::AddDisposable(Base::Subscription subscription) {

@@ -59,6 +59,9 @@ class DisposableBase : public virtual IObservableDisposable {
   // Logs and refuses once the owner is disposed (with or without a list).
   bool Refused() const;
   bool Accept(std::shared_ptr<Base::IDisposable> disposable);
+  // The list's wrapper of the value, watched for early disposal; none when refused.
+  template <class V>
+  std::shared_ptr<IObservableDisposable> AddWatched(V value);
 
   Base::Event<IObservableDisposable&> disposed_;
   std::unique_ptr<Disposable::CompositeDisposable> compositeDisposable_;

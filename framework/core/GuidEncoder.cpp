@@ -9,13 +9,8 @@
 namespace Quarn::Text::Encoding {
 
 std::string GuidEncoder::Encode(const Base::Guid& guid) {
-  std::string text = Base::Base64::Encode(guid.ToByteArray());
-  for (char& c : text) {
-    if (c == '/') c = '_';
-    if (c == '+') c = '-';
-  }
-  text.resize(22);
-  return text;
+  // 16 bytes make 22 characters once the padding is left out.
+  return Base::Base64::EncodeUrl(guid.ToByteArray());
 }
 
 std::string GuidEncoder::Encode(std::string_view guidText) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/Text.h"
 #include "base/reflection/Registry.h"
 #include "base/reflection/Type.h"
 #include "framework/core/ColorUtils.h"
@@ -37,29 +38,9 @@ Collection& Collected() {
   return collection;
 }
 
-std::string Trim(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  return std::string(text.substr(begin, end - begin));
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    parts.emplace_back(
-        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 // A number of a colour directive; unreadable text counts as 0.
 float ReadChannel(const std::string& text) {
-  const std::string trimmed = Trim(text);
+  const std::string trimmed = Base::Text::Trim(text);
   if (trimmed.empty()) return 0.0f;
   char* end = nullptr;
   const float value = std::strtof(trimmed.c_str(), &end);
@@ -119,14 +100,14 @@ std::string ApplyRtfFormat(std::string text, std::string_view format) {
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   const std::size_t first = upper.find_first_not_of('!');
   upper.erase(0, first == std::string::npos ? upper.size() : first);
-  for (const std::string& part : Split(upper, ';')) {
+  for (const std::string& part : Base::Text::Split(upper, U';')) {
     if (part == "BOLD") {
       text = LogUtil::Bold(text);
     } else if (!part.empty() && part.front() == 'C') {
       std::string arguments = part;
       arguments.erase(0, arguments.find_first_not_of("C("));
       while (!arguments.empty() && arguments.back() == ')') arguments.pop_back();
-      const std::vector<std::string> channels = Split(arguments, ',');
+      const std::vector<std::string> channels = Base::Text::Split(arguments, U',');
       if (channels.size() == 3) {
         text = LogUtil::Colored(text,
                                 Platform::Color(ReadChannel(channels[0]), ReadChannel(channels[1]),

@@ -13,9 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "base/Errors.h"
 #include "framework/core/PoolStack.h"

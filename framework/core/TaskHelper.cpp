@@ -1,17 +1,17 @@
 #include "framework/core/TaskHelper.h"
 
-#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
 #include "framework/core/ConditionalTaskCancellerTask.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/math/Mathf.h"
 
 namespace Reo {
 
 namespace {
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+using Platform::Mathf;
 
 struct Segment {
   float s;  // segment start time
@@ -21,7 +21,7 @@ struct Segment {
 };
 
 Segment SegmentOf(float count, float time, float overallTime) {
-  const float p = Clamp01(time / overallTime);
+  const float p = Mathf::Clamp01(time / overallTime);
   const float b = p * count;
   Segment segment;
   segment.index = static_cast<std::int64_t>(std::floor(b));
@@ -77,21 +77,21 @@ Platform::Vector3 TaskHelper::GetRandomAplitude(float amp) {
 }
 
 float TaskHelper::GetNormalizedValue(float value, float overall) {
-  return Clamp01(value / overall);
+  return Mathf::Clamp01(value / overall);
 }
 
 float TaskHelper::GetJumpAmpInSegmentTime(float count, float time, float overallTime) {
   const Segment segment = SegmentOf(count, time, overallTime);
-  return (Clamp01(segment.t) - 0.5f) * 2.0f;
+  return (Mathf::Clamp01(segment.t) - 0.5f) * 2.0f;
 }
 
 float TaskHelper::Linear(float a, float count, float time, float overallTime) {
-  const float p = Clamp01(time / overallTime);
+  const float p = Mathf::Clamp01(time / overallTime);
   if (p <= 0.0f) return 0.0f;
   const Segment segment = SegmentOf(count, time, overallTime);
-  const float c = Clamp01(segment.t);
-  const float a0 = a * (1.0f - Clamp01(segment.s / overallTime));
-  const float a1 = a * (1.0f - Clamp01(segment.e / overallTime));
+  const float c = Mathf::Clamp01(segment.t);
+  const float a0 = a * (1.0f - Mathf::Clamp01(segment.s / overallTime));
+  const float a1 = a * (1.0f - Mathf::Clamp01(segment.e / overallTime));
   if (segment.index % 2 == 0) return -a0 + (a0 + a1) * c;
   return a0 + (-a1 - a0) * c;
 }

@@ -4,23 +4,12 @@
 #include <cstdint>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "base/reflection/Enum.h"
 #include "base/reflection/Type.h"
 #include "framework/widgets/effects/VisualEffect.h"
 
 namespace Reo {
-
-namespace {
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string TextFromEffectArgument::ContextText(const Base::Any& context) {
   using Base::detail::PrimitiveCode;
@@ -68,7 +57,7 @@ void TextFromEffectArgument::OnEnable() {
     return;
   }
   std::string text = ContextText(_effectContainer->Context());
-  if (!_template.empty()) text = ReplaceAll(_template, "{value}", text);
+  if (!_template.empty()) text = Base::Text::Replace(_template, "{value}", text);
   if (_textMesh) _textMesh->SetText(text);
 }
 

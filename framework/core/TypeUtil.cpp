@@ -3,6 +3,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
 namespace Quarn {
 
@@ -43,8 +44,11 @@ TypeUtil::ModuleList TypeUtil::ListAssemblies(const ModulePredicate& filter) {
 const TypeUtil::ModuleList& TypeUtil::ListAssemblies() {
   // Made once per set of modules: a module registered later (a plug-in, a test's own types)
   // joins a new list. Earlier lists stay alive, as a caller may still be walking one.
+  // Queries may run on several threads at once, and the first of them makes the list.
+  static std::mutex mutex;
   static std::vector<std::unique_ptr<const ModuleList>> lists;
   static std::size_t madeForCount = 0;
+  const std::lock_guard lock(mutex);
   const std::size_t count = TypeRegistry::Modules().size();
   if (lists.empty() || count != madeForCount) {
     lists.push_back(std::make_unique<const ModuleList>(GetAllAssemblies()));

@@ -238,6 +238,11 @@ struct TypeUtil {
   static void WriteStandardOutput(const std::string& text);
   template <class M, class A>
   static Base::Sequence<Marked<M, A>> MarkedIn(Base::Reflection::MemberRange<M> members);
+  // The type's first attribute of kind A (read with inheritance) when the predicate (none
+  // accepts all) passes it, else null. A failure while reading or judging it writes its full
+  // stack trace to standard output and gives null.
+  template <class A>
+  static const A* AcceptedAttribute(const Type* type, const AttributePredicate<A>& predicate);
 };
 
 // ---- implementation -------------------------------------------------------------------------
@@ -264,15 +269,7 @@ Base::Sequence<const TypeUtil::Type*> TypeUtil::GetTypesWithAttribute(
   return Base::Sequence<const Type*>([predicate]() -> Base::Generator<const Type*> {
     for (const Module* module : ListAssemblies()) {
       for (const Type* type : module->Types()) {
-        bool accepted = false;
-        try {
-          const A* attribute = type->template GetAttribute<A>(true);
-          accepted = attribute != nullptr && (!predicate || predicate(*attribute));
-        } catch (const std::exception& error) {
-          WriteStandardOutput(LogUtil::ToFullStackTrace(error, 50));
-          continue;
-        }
-        if (accepted) co_yield type;
+        if (AcceptedAttribute<A>(type, predicate) != nullptr) co_yield type;
       }
     }
   });
@@ -285,15 +282,9 @@ Base::Sequence<TypeUtil::Marked<TypeUtil::Type, A>> TypeUtil::GetTypesWithAttrib
     for (const Module* module : ListAssemblies()) {
       // Listing a module's types cannot fail in our registry, so no module is ever skipped here.
       for (const Type* type : module->Types()) {
-        const A* attribute = nullptr;
-        try {
-          attribute = type->template GetAttribute<A>(true);
-          if (attribute != nullptr && predicate && !predicate(*attribute)) attribute = nullptr;
-        } catch (const std::exception& error) {
-          WriteStandardOutput(LogUtil::ToFullStackTrace(error, 50));
-          continue;
+        if (const A* attribute = AcceptedAttribute<A>(type, predicate)) {
+          co_yield Marked<Type, A>(type, attribute);
         }
-        if (attribute != nullptr) co_yield Marked<Type, A>(type, attribute);
       }
     }
   });
@@ -306,17 +297,22 @@ Base::Sequence<TypeUtil::Marked<TypeUtil::Type, A>> TypeUtil::GetTypesWithAttrib
       [executingAssembly, predicate]() -> Base::Generator<Marked<Type, A>> {
         if (executingAssembly == nullptr) co_return;
         for (const Type* type : executingAssembly->Types()) {
-          const A* attribute = nullptr;
-          try {
-            attribute = type->template GetAttribute<A>(true);
-            if (attribute != nullptr && predicate && !predicate(*attribute)) attribute = nullptr;
-          } catch (const std::exception& error) {
-            WriteStandardOutput(LogUtil::ToFullStackTrace(error, 50));
-            continue;
+          if (const A* attribute = AcceptedAttribute<A>(type, predicate)) {
+            co_yield Marked<Type, A>(type, attribute);
           }
-          if (attribute != nullptr) co_yield Marked<Type, A>(type, attribute);
         }
       });
+}
+
+template <class A>
+const A* TypeUtil::AcceptedAttribute(const Type* type, const AttributePredicate<A>& predicate) {
+  try {
+    const A* attribute = type->template GetAttribute<A>(true);
+    return attribute != nullptr && (!predicate || predicate(*attribute)) ? attribute : nullptr;
+  } catch (const std::exception& error) {
+    WriteStandardOutput(LogUtil::ToFullStackTrace(error, 50));
+    return nullptr;
+  }
 }
 
 template <class T>

@@ -1,6 +1,5 @@
 #include "framework/core/VersionInfo.h"
 
-#include <algorithm>
 #include <regex>
 
 #include "base/CultureInfo.h"
@@ -16,26 +15,10 @@ namespace Quarn::Engine {
 
 namespace {
 
+using Base::Text::Trim;
+
 std::vector<std::string> NonEmptyLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-bool IsSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string Trim(std::string_view text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && IsSpace(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && IsSpace(static_cast<unsigned char>(text[end - 1]))) --end;
-  return std::string(text.substr(begin, end - begin));
+  return Base::Text::Split(text, U'\n', Base::Text::StringSplitOptions::RemoveEmptyEntries);
 }
 
 std::vector<std::string> Matches(const std::string& pattern, std::string_view text, int group) {

@@ -347,9 +347,7 @@ bool AnimationState::Apply(Skeleton& skeleton) {
     fired_.clear();
     current->animation_->Apply(skeleton, current->animationLast_, animationTime, current->loop_,
                                &fired_, 1.0f, first);
-    std::vector<SkeletonEvent> events = std::move(fired_);
-    fired_.clear();
-    QueueEvents(*current, animationTime, events);
+    QueueEvents(*current, animationTime, fired_);
     current->nextAnimationLast_ = animationTime;
     current->nextTrackLast_ = current->trackTime_;
   }
@@ -358,7 +356,7 @@ bool AnimationState::Apply(Skeleton& skeleton) {
 }
 
 void AnimationState::QueueEvents(TrackEntry& entry, float animationTime,
-                                 std::vector<SkeletonEvent>& events) {
+                                 const std::vector<SkeletonEvent>& events) {
   std::shared_ptr<TrackEntry> shared = entry.shared_from_this();
   const float start = entry.animationStart_;
   const float end = entry.animationEnd_;

@@ -187,7 +187,9 @@ class AnimationState {
                                        bool loop, const TrackEntry* last);
   void SetCurrent(int trackIndex, std::shared_ptr<TrackEntry> entry, bool interrupt);
   void DisposeNext(TrackEntry& entry);
-  void QueueEvents(TrackEntry& entry, float animationTime, std::vector<SkeletonEvent>& events);
+  // Only posts: no handler runs before the Drain that ends Apply, so `events` may be the scratch.
+  void QueueEvents(TrackEntry& entry, float animationTime,
+                   const std::vector<SkeletonEvent>& events);
   void Post(Kind kind, const std::shared_ptr<TrackEntry>& entry, SkeletonEvent event = {});
   void Drain();
 

@@ -250,6 +250,16 @@ struct Animator::Runtime {
     return info;
   }
 
+  // Before a layer's first update: the state it will start in (a pending Play's, else the
+  // default state) and where.
+  Run StartRun(int layer) const {
+    const Layer& l = layers[static_cast<std::size_t>(layer)];
+    Run start{l.hasPending ? l.pending.state : LayerData(layer).defaultState,
+              l.hasPending ? l.pending.normalizedTime : 0.0f};
+    if (std::isinf(start.time)) start.time = 0;
+    return start;
+  }
+
   bool Holds(const AnimatorCondition& c) const {
     const ParameterValue& v = parameters[static_cast<std::size_t>(c.parameterIndex)];
     const bool isInt =
@@ -468,7 +478,8 @@ struct Animator::Runtime {
     }
 
     bool Call(int l, const Run& run, Hook hook) {
-      const auto list =
+      // Built once per runtime, which the caller holds: safe to walk while behaviours run.
+      const auto& list =
           rt_.behaviours[static_cast<std::size_t>(l)][static_cast<std::size_t>(run.state)];
       if (list.empty()) return Alive();
       const AnimatorStateInfo info = rt_.Info(l, run);
@@ -829,13 +840,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   if (!ValidLayer(layer)) return {};
   Runtime& rt = *runtime_;
   const Runtime::Layer& l = rt.layers[static_cast<std::size_t>(layer)];
-  if (!l.started) {
-    Runtime::Run start{l.hasPending ? l.pending.state : rt.LayerData(layer).defaultState,
-                       l.hasPending ? l.pending.normalizedTime : 0.0f};
-    if (std::isinf(start.time)) start.time = 0;
-    return rt.Info(layer, start);
-  }
-  return rt.Info(layer, l.current);
+  return rt.Info(layer, l.started ? l.current : rt.StartRun(layer));
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
@@ -911,10 +916,7 @@ std::vector<Animator::PlayingClip> Animator::PlayingClips(int layer) const {
     if (state.motion) clips.push_back({state.motion, Runtime::ClipTime(state, run.time), weight});
   };
   if (!l.started) {  // what the layer will start with, as the current state info says
-    const AnimatorStateInfo start = GetCurrentAnimatorStateInfo(layer);
-    add(Runtime::Run{l.hasPending ? l.pending.state : rt->LayerData(layer).defaultState,
-                     start.NormalizedTime()},
-        1.0f);
+    add(rt->StartRun(layer), 1.0f);
     return clips;
   }
   add(l.current, 1.0f);

@@ -14,6 +14,19 @@ namespace {
 
 using detail::DocumentReader;
 
+template <class Frame>
+void CheckTime(const DocumentReader& k, const std::vector<Frame>& frames, float time) {
+  if (time < 0 || (!frames.empty() && time <= frames.back().time))
+    k.Fail("key times must start at 0 or later and increase");
+}
+
+// A key's "curve": true for "stepped", false for "linear" (the default).
+bool ReadStepped(const DocumentReader& k) {
+  const std::string curve = k.String("curve", "linear");
+  if (curve != "linear" && curve != "stepped") k.Fail("'curve' must be linear or stepped");
+  return curve == "stepped";
+}
+
 std::vector<Animation::BoneFrame> ReadBoneFrames(const DocumentReader& r,
                                                  const nlohmann::json& keys,
                                                  Animation::BoneProperty property, float scale) {
@@ -32,20 +45,11 @@ std::vector<Animation::BoneFrame> ReadBoneFrames(const DocumentReader& r,
       f.a = k.Float("x", fallback) * factor;
       f.b = k.Float("y", fallback) * factor;
     }
-    const std::string curve = k.String("curve", "linear");
-    if (curve != "linear" && curve != "stepped") k.Fail("'curve' must be linear or stepped");
-    f.stepped = curve == "stepped";
-    if (f.time < 0 || (!frames.empty() && f.time <= frames.back().time))
-      k.Fail("key times must start at 0 or later and increase");
+    f.stepped = ReadStepped(k);
+    CheckTime(k, frames, f.time);
     frames.push_back(f);
   }
   return frames;
-}
-
-template <class Frame>
-void CheckTime(const DocumentReader& k, const std::vector<Frame>& frames, float time) {
-  if (time < 0 || (!frames.empty() && time <= frames.back().time))
-    k.Fail("key times must start at 0 or later and increase");
 }
 
 std::shared_ptr<const Animation> ReadAnimation(const DocumentReader& r, const SkeletonData& data,
@@ -103,9 +107,7 @@ std::shared_ptr<const Animation> ReadAnimation(const DocumentReader& r, const Sk
       f.time = k.Float("time", 0);
       CheckTime(k, colors, f.time);
       f.color = k.ColorValue("color", Color::White());
-      const std::string curve = k.String("curve", "linear");
-      if (curve != "linear" && curve != "stepped") k.Fail("'curve' must be linear or stepped");
-      f.stepped = curve == "stepped";
+      f.stepped = ReadStepped(k);
       colors.push_back(f);
     }
     if (!colors.empty()) {

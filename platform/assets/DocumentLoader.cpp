@@ -36,11 +36,8 @@ using Base::Reflection::ObjectRef;
 using Base::Reflection::PropertyInfo;
 using Base::Reflection::Type;
 using Base::Reflection::TypeOf;
+using detail::TypeOfObject;
 using nlohmann::json;
-
-const Type* TypeOfObject(const Object* object) {
-  return Base::Reflection::Registry::Global().TypeOf(typeid(*object));
-}
 
 std::string KindOf(const json& j) {
   return j.is_null() ? std::string("null") : std::string("a ") + j.type_name();

@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Reflection.h"
 #include "platform/assets/detail/Handles.h"
+#include "platform/assets/detail/TypeNames.h"
 
 namespace Platform {
 
@@ -16,6 +17,7 @@ using Base::Any;
 using Base::Reflection::MemberFilter;
 using Base::Reflection::MethodInfo;
 using Base::Reflection::Type;
+using detail::TypeOfObject;
 
 constexpr MemberFilter kCallable = MemberFilter::Instance | MemberFilter::Public;
 
@@ -37,10 +39,6 @@ std::string Signature(std::string_view method, std::span<const Type* const> para
     text += parameters[i] != nullptr ? parameters[i]->FullName() : std::string("?");
   }
   return text + ')';
-}
-
-const Type* TypeOfObject(const Object* object) {
-  return Base::Reflection::Registry::Global().TypeOf(typeid(*object));
 }
 
 }  // namespace

@@ -174,9 +174,14 @@ void AudioSource::SetMute(bool mute) {
   Refresh();
 }
 
-float AudioSource::Time() const {
+const detail::ClipData* AudioSource::PositionData() const {
   const detail::ClipData* data = playing_ ? main_.data.get() : nullptr;
   if (data == nullptr && clip_) data = clip_->Data().get();
+  return data;
+}
+
+float AudioSource::Time() const {
+  const detail::ClipData* data = PositionData();
   if (data == nullptr) return 0.0f;
   return static_cast<float>(main_.position / data->frequency);
 }
@@ -185,16 +190,14 @@ int AudioSource::TimeSamples() const { return static_cast<int>(main_.position); 
 
 void AudioSource::SetTime(float seconds) {
   if (!std::isfinite(seconds)) return;
-  const detail::ClipData* data = playing_ ? main_.data.get() : nullptr;
-  if (data == nullptr && clip_) data = clip_->Data().get();
+  const detail::ClipData* data = PositionData();
   if (data == nullptr) return;
   SetTimeSamples(static_cast<int>(std::clamp(static_cast<double>(seconds) * data->frequency, 0.0,
                                              static_cast<double>(data->frames))));
 }
 
 void AudioSource::SetTimeSamples(int samples) {
-  const detail::ClipData* data = playing_ ? main_.data.get() : nullptr;
-  if (data == nullptr && clip_) data = clip_->Data().get();
+  const detail::ClipData* data = PositionData();
   if (data == nullptr) return;
   main_.position = std::clamp(samples, 0, data->frames);
   seeked_ = true;
@@ -286,8 +289,7 @@ void AudioSource::Advance(double seconds, int frame, bool listenerPaused) {
     p.position += left * speed * data.frequency;
     if (p.position >= 0 && p.position < data.frames) return true;
     if (!loop) return false;
-    p.position = std::fmod(p.position, static_cast<double>(data.frames));
-    if (p.position < 0) p.position += data.frames;
+    p.position = data.WrapPosition(p.position);
     return true;
   };
   if (playing_ && !advance(main_, loop_)) StopMain();

@@ -125,6 +125,8 @@ class AudioSource final : public Behaviour {
   void Advance(double seconds, int frame, bool listenerPaused);
   void Sync(detail::MixerVoices& voices, const detail::Listening& listening);
   bool Audible() const;
+  // The clip data Time counts in: the playing clip's, else Clip's; null without either.
+  const detail::ClipData* PositionData() const;
 
   // Serialized.
   Ref<AudioClip> clip_;

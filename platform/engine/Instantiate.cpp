@@ -3,7 +3,6 @@
 // of them) that point into the copied tree are turned to the copies; others stay. The copies
 // wake only after the whole tree exists, so Awake sees finished objects and references.
 
-#include <cstring>
 #include <mutex>
 #include <typeindex>
 #include <unordered_map>
@@ -12,6 +11,7 @@
 #include "base/Reflection.h"
 #include "platform/engine/CloneRemap.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/detail/RefOps.h"
 #include "platform/engine/detail/World.h"
 
 namespace Platform {
@@ -35,20 +35,10 @@ using Base::Reflection::ObjectRef;
 using Base::Reflection::Type;
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
-// Every Ref<T> mangles as "N8Platform3RefI…E" and shares the RefData layout.
-bool IsRef(const Base::detail::ValueOps& ops) {
-  static const char* const kPrefix = "N8Platform3RefI";
-  return ops.shape == Base::detail::ValueShape::Value && ops.cpp != nullptr &&
-         ops.size == sizeof(detail::RefData) &&
-         std::strncmp(ops.cpp->name(), kPrefix, std::strlen(kPrefix)) == 0;
-}
-
 void Remap(void* address, const CloneMap& map) {
-  auto* data = static_cast<detail::RefData*>(address);
-  if (!detail::HandleIsLive(data->index, data->generation)) return;
-  auto it = map.find(data->object);
-  if (it == map.end()) return;
-  *data = {it->second, it->second->HandleIndex(), it->second->HandleGeneration()};
+  Object* target = detail::HandleTarget(address);
+  if (target == nullptr) return;
+  if (auto it = map.find(target); it != map.end()) detail::SetHandleTarget(address, it->second);
 }
 
 // Whether values of a type can hold handles: Refs, types with a remapper, and vectors,
@@ -65,7 +55,7 @@ bool MayHoldHandles(const Base::detail::ValueOps& ops, int depth = 0) {
   }
   if (auto it = known.find(&ops); it != known.end()) return it->second;
   bool result = false;
-  if (IsRef(ops) || detail::FindCloneRemapper(*ops.cpp) != nullptr) {
+  if (detail::IsRefValue(ops) || detail::FindCloneRemapper(*ops.cpp) != nullptr) {
     result = true;
   } else if (depth < 16) {
     switch (ops.shape) {
@@ -92,7 +82,7 @@ bool MayHoldHandles(const Base::detail::ValueOps& ops, int depth = 0) {
 // they sit in it.
 void RemapValue(void* address, const Base::detail::ValueOps& ops, const CloneMap& map) {
   if (!MayHoldHandles(ops)) return;
-  if (IsRef(ops)) {
+  if (detail::IsRefValue(ops)) {
     Remap(address, map);
   } else if (detail::CloneRemapper remap = detail::FindCloneRemapper(*ops.cpp)) {
     remap(address, [&](Object* object) -> Object* {

@@ -17,6 +17,12 @@ namespace detail {
 
 namespace {
 RoutineRun& RunOf(Routine::Handle h) { return *h.promise().run; }
+
+// The routine it awaits has ended (or is gone).
+bool AwaitedDone(const RoutineRun& run) {
+  auto awaited = run.awaited.lock();
+  return !awaited || awaited->finished;
+}
 }  // namespace
 
 void SetLeaf(Routine::Handle handle) { RunOf(handle).leaf = handle; }
@@ -154,17 +160,14 @@ void World::ResumeRoutines(WaitKind phase) {
           case WaitKind::Instruction:
             ready = !run->instruction->KeepWaiting();
             break;
-          case WaitKind::Coroutine: {
-            auto awaited = run->awaited.lock();
-            ready = !awaited || awaited->finished;
+          case WaitKind::Coroutine:
+            ready = AwaitedDone(*run);
             break;
-          }
           default:
             break;
         }
       } else if (run->wait == WaitKind::Coroutine) {
-        auto awaited = run->awaited.lock();
-        ready = !awaited || awaited->finished;
+        ready = AwaitedDone(*run);
       }
     } catch (...) {
       Debug::LogException(std::current_exception(), run->ownerRef.Get());
@@ -179,8 +182,7 @@ void World::ResumeRoutines(WaitKind phase) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
       std::shared_ptr<RoutineRun> run = routines_[i];
       if (run->finished || run->running || run->wait != WaitKind::Coroutine) continue;
-      auto awaited = run->awaited.lock();
-      if (awaited && !awaited->finished) continue;
+      if (!AwaitedDone(*run)) continue;
       ResumeRun(run);
       progressed = true;
     }

@@ -13,23 +13,14 @@ namespace detail {
 namespace {
 std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
-// The code builders registered with SceneManager::RegisterScene, as one source.
-class BuilderSource final : public ISceneSource {
- public:
-  explicit BuilderSource(World& world) : world_(world) {}
-  std::vector<std::string> ScenePaths() const override {
-    std::vector<std::string> paths;
-    for (auto& [path, builder] : world_.builders) paths.push_back(path);
-    return paths;
-  }
-  void Build(const std::string& path, Scene scene) override {
-    for (auto& [p, builder] : world_.builders)
-      if (p == path) builder(scene);
-  }
-
- private:
-  World& world_;
-};
+// Every registered scene path in build order: the code builders', then each source's.
+std::vector<std::string> ScenePaths(const World& world) {
+  std::vector<std::string> paths;
+  for (auto& [path, builder] : world.builders) paths.push_back(path);
+  for (auto& source : world.sources)
+    for (auto& path : source->ScenePaths()) paths.push_back(path);
+  return paths;
+}
 }  // namespace
 
 SceneData* World::FindScene(int handle) {
@@ -60,23 +51,24 @@ SceneData* World::NewScene(std::string name, std::string path, int buildIndex) {
   return scenes.back().get();
 }
 
-std::optional<std::pair<std::string, int>> World::ResolveScene(std::string_view nameOrPath) {
+std::optional<ResolvedScene> World::ResolveScene(std::string_view nameOrPath) {
   int index = 0;
-  std::optional<std::pair<std::string, int>> byName;
-  auto visit = [&](const std::vector<std::string>& paths) -> bool {
-    for (const std::string& path : paths) {
-      if (path == nameOrPath) {
-        byName = std::make_pair(path, index);
-        return true;
-      }
-      if (!byName && StemOf(path) == nameOrPath) byName = std::make_pair(path, index);
-      ++index;
+  std::optional<ResolvedScene> byName;
+  auto visit = [&](const std::string& path, int builder,
+                   const std::shared_ptr<ISceneSource>& source) -> bool {
+    if (path == nameOrPath) {
+      byName = ResolvedScene{path, index, builder, source};
+      return true;
     }
+    if (!byName && StemOf(path) == nameOrPath) byName = ResolvedScene{path, index, builder, source};
+    ++index;
     return false;
   };
-  if (visit(BuilderSource(*this).ScenePaths())) return byName;
+  for (std::size_t i = 0; i < builders.size(); ++i)
+    if (visit(builders[i].first, static_cast<int>(i), nullptr)) return byName;
   for (auto& source : sources)
-    if (visit(source->ScenePaths())) return byName;
+    for (const std::string& path : source->ScenePaths())
+      if (visit(path, -1, source)) return byName;
   return byName;
 }
 
@@ -111,7 +103,8 @@ void World::UnloadNow(SceneData* scene) {
 void World::LoadNow(const SceneRequest& request) {
   auto resolved = ResolveScene(request.path);
   if (!resolved) return;  // checked when requested; sources do not shrink
-  const auto& [path, buildIndex] = *resolved;
+  const std::string& path = resolved->path;
+  const int buildIndex = resolved->buildIndex;
   Scene previous(activeScene);
   SceneData* scene = NewScene(StemOf(path), path, buildIndex);
   Scene created(scene->handle);
@@ -119,19 +112,13 @@ void World::LoadNow(const SceneRequest& request) {
   SceneData* outer = loadingScene;
   loadingScene = scene;
   Invoke(nullptr, [&] {
-    for (auto& [p, builder] : builders) {
-      if (p != path) continue;
-      SceneManager::SceneBuilder build = builder;  // a builder may register more scenes
-      build(created);
+    if (resolved->source) {
+      resolved->source->Build(path, created);
       return;
     }
-    for (auto& source : std::vector<std::shared_ptr<ISceneSource>>(sources)) {
-      auto paths = source->ScenePaths();
-      if (std::find(paths.begin(), paths.end(), path) != paths.end()) {
-        source->Build(path, created);
-        return;
-      }
-    }
+    // A copy: a builder may register more scenes.
+    SceneManager::SceneBuilder build = builders[static_cast<std::size_t>(resolved->builder)].second;
+    build(created);
   });
   if (request.mode == LoadSceneMode::Single) {
     activeScene = scene->handle;  // so unloading the old ones does not pick another
@@ -242,7 +229,7 @@ std::shared_ptr<AsyncOperation> Request(std::string_view nameOrPath, LoadSceneMo
   }
   detail::SceneRequest request;
   request.kind = detail::SceneRequest::Kind::Load;
-  request.path = resolved->first;
+  request.path = resolved->path;
   request.mode = mode;
   if (async) request.operation = std::make_shared<AsyncOperation>();
   world.sceneRequests.push_back(request);
@@ -260,23 +247,14 @@ void AddSceneSource(std::shared_ptr<ISceneSource> source) {
   W().sources.push_back(std::move(source));
 }
 
-int SceneCountInBuildSettings() {
-  detail::World& world = W();
-  int count = static_cast<int>(world.builders.size());
-  for (auto& source : world.sources) count += static_cast<int>(source->ScenePaths().size());
-  return count;
-}
+int SceneCountInBuildSettings() { return static_cast<int>(detail::ScenePaths(W()).size()); }
 
 void LoadScene(std::string_view nameOrPath, LoadSceneMode mode) {
   Request(nameOrPath, mode, false);
 }
 
 void LoadScene(int buildIndex, LoadSceneMode mode) {
-  detail::World& world = W();
-  std::vector<std::string> paths;
-  for (auto& [path, builder] : world.builders) paths.push_back(path);
-  for (auto& source : world.sources)
-    for (auto& path : source->ScenePaths()) paths.push_back(path);
+  const std::vector<std::string> paths = detail::ScenePaths(W());
   if (buildIndex < 0 || buildIndex >= static_cast<int>(paths.size())) {
     LogMissing("#" + std::to_string(buildIndex));
     return;

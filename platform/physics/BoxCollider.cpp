@@ -4,17 +4,12 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform {
 
-namespace {
-bool Finite(const Vector3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 void BoxCollider::SetCenter(const Vector3& value) {
-  if (!Finite(value)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("BoxCollider center must be finite.", this);
     return;
   }
@@ -22,7 +17,7 @@ void BoxCollider::SetCenter(const Vector3& value) {
 }
 
 void BoxCollider::SetSize(const Vector3& value) {
-  if (!Finite(value)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("BoxCollider size must be finite.", this);
     return;
   }
@@ -40,7 +35,8 @@ detail::Shape3D BoxCollider::WorldShape() {
                 rotation * Vector3::Forward()};
   shape.half = {std::abs(size_.x * scale.x) * 0.5f, std::abs(size_.y * scale.y) * 0.5f,
                 std::abs(size_.z * scale.z) * 0.5f};
-  if (!Finite(shape.center) || !Finite(shape.half)) shape.kind = detail::Shape3D::Kind::None;
+  if (!detail::IsFinite(shape.center) || !detail::IsFinite(shape.half))
+    shape.kind = detail::Shape3D::Kind::None;
   return shape;
 }
 

@@ -6,11 +6,12 @@
 #include "base/Errors.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform {
 
 void CapsuleCollider::SetCenter(const Vector3& value) {
-  if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("CapsuleCollider center must be finite.", this);
     return;
   }
@@ -57,9 +58,7 @@ detail::Shape3D CapsuleCollider::WorldShape() {
   Vector3 centre = t->TransformPoint(center_);
   shape.a = centre + axis * half;
   shape.b = centre - axis * half;
-  if (!std::isfinite(shape.a.x) || !std::isfinite(shape.a.y) || !std::isfinite(shape.a.z) ||
-      !std::isfinite(shape.b.x) || !std::isfinite(shape.b.y) || !std::isfinite(shape.b.z) ||
-      !std::isfinite(shape.radius))
+  if (!detail::IsFinite(shape.a) || !detail::IsFinite(shape.b) || !std::isfinite(shape.radius))
     shape.kind = detail::Shape3D::Kind::None;
   return shape;
 }

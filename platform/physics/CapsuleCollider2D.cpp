@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "platform/engine/Debug.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform {
 
 void CapsuleCollider2D::SetSize(const Vector2& value) {
-  if (!std::isfinite(value.x) || !std::isfinite(value.y)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("CapsuleCollider2D size must be finite.", this);
     return;
   }

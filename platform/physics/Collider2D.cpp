@@ -9,15 +9,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/detail/Finite.h"
 #include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/detail/PhysicsWorld2D.h"
 #include "platform/physics/detail/Shapes2D.h"
 
 namespace Platform {
-
-namespace {
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-}  // namespace
 
 void PhysicsMaterial2D::SetFriction(float value) {
   if (!std::isfinite(value) || value < 0) {
@@ -54,7 +51,7 @@ void Collider2D::SetIsTrigger(bool value) {
 }
 
 void Collider2D::SetOffset(const Vector2& value) {
-  if (!Finite(value)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("Collider2D offset must be finite.", this);
     return;
   }

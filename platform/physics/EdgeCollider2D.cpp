@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "platform/engine/Debug.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform {
 
 void EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
-  std::erase_if(points,
-                [](const Vector2& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
+  std::erase_if(points, [](const Vector2& p) { return !detail::IsFinite(p); });
   if (points.size() < 2) {
     Debug::LogError("EdgeCollider2D needs at least two points.", this);
     return;

@@ -4,14 +4,11 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/detail/Finite.h"
 #include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/detail/PhysicsWorld2D.h"
 
 namespace Platform {
-
-namespace {
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-}  // namespace
 
 void Joint2D::OnEnable() { detail::CurrentPhysics2D().AddJoint(this); }
 
@@ -37,7 +34,7 @@ void Joint2D::SetEnableCollision(bool value) {
 }
 
 void Joint2D::SetAnchor(const Vector2& value) {
-  if (!Finite(value)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("Joint2D anchor must be finite.", this);
     return;
   }
@@ -46,7 +43,7 @@ void Joint2D::SetAnchor(const Vector2& value) {
 }
 
 void Joint2D::SetConnectedAnchor(const Vector2& value) {
-  if (!Finite(value)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("Joint2D connected anchor must be finite.", this);
     return;
   }

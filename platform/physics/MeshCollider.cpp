@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform {
 
@@ -15,8 +16,7 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
       throw Base::ArgumentException("A triangle index is out of the vertex range.", "triangles");
   }
   for (const Vector3& v : vertices) {
-    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
-      throw Base::ArgumentException("A vertex is not finite.", "vertices");
+    if (!detail::IsFinite(v)) throw Base::ArgumentException("A vertex is not finite.", "vertices");
   }
   vertices_ = std::move(vertices);
   triangles_ = std::move(triangles);
@@ -37,8 +37,7 @@ detail::Shape3D MeshCollider::WorldShape() {
         int index = triangles_[i + static_cast<std::size_t>(k)];
         valid = index >= 0 && static_cast<std::size_t>(index) < vertices_.size();
         if (valid) t.v[k] = m.MultiplyPoint3x4(vertices_[static_cast<std::size_t>(index)]);
-        valid =
-            valid && std::isfinite(t.v[k].x) && std::isfinite(t.v[k].y) && std::isfinite(t.v[k].z);
+        valid = valid && detail::IsFinite(t.v[k]);
       }
       if (valid) slot_.triangles.push_back(t);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/detail/Finite.h"
 #include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/detail/PhysicsWorld3D.h"
 
@@ -30,7 +31,7 @@ bool HitTriggers(QueryTriggerInteraction triggers) {
 Vector3 Physics::Gravity() { return World().gravity; }
 
 void Physics::SetGravity(const Vector3& gravity) {
-  if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y) || !std::isfinite(gravity.z)) {
+  if (!detail::IsFinite(gravity)) {
     Debug::LogError("Physics gravity must be finite.");
     return;
   }

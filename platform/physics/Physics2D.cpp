@@ -8,6 +8,7 @@
 #include "base/Errors.h"
 #include "platform/engine/Debug.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/detail/Finite.h"
 #include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/detail/PhysicsWorld2D.h"
 
@@ -34,14 +35,12 @@ T First(std::vector<T> all) {
   return all.empty() ? T{} : std::move(all.front());
 }
 
-bool FiniteVector(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 }  // namespace
 
 Vector2 Physics2D::Gravity() { return {World().gravity.x, World().gravity.y}; }
 
 void Physics2D::SetGravity(const Vector2& gravity) {
-  if (!FiniteVector(gravity)) {
+  if (!detail::IsFinite(gravity)) {
     Debug::LogError("Physics2D gravity must be finite.");
     return;
   }
@@ -155,7 +154,7 @@ Ref<Collider2D> Physics2D::OverlapCircle(const Vector2& point, float radius, int
 std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(const Vector2& point, float radius,
                                                          int layerMask, float minDepth,
                                                          float maxDepth) {
-  if (!FiniteVector(point) || !std::isfinite(radius)) return {};
+  if (!detail::IsFinite(point) || !std::isfinite(radius)) return {};
   if (radius <= 0) return OverlapPointAll(point, layerMask, minDepth, maxDepth);
   b2CircleShape circle;
   circle.m_p = {point.x, point.y};
@@ -171,7 +170,7 @@ Ref<Collider2D> Physics2D::OverlapBox(const Vector2& point, const Vector2& size,
 std::vector<Ref<Collider2D>> Physics2D::OverlapBoxAll(const Vector2& point, const Vector2& size,
                                                       float angle, int layerMask, float minDepth,
                                                       float maxDepth) {
-  if (!FiniteVector(point) || !FiniteVector(size) || !std::isfinite(angle)) return {};
+  if (!detail::IsFinite(point) || !detail::IsFinite(size) || !std::isfinite(angle)) return {};
   float hx = std::abs(size.x) * 0.5f, hy = std::abs(size.y) * 0.5f;
   // Box2D needs some area; a flat box is taken as a thin one.
   hx = std::max(hx, 1e-4f);

@@ -4,13 +4,13 @@
 
 #include "base/Errors.h"
 #include "platform/physics/detail/ConvexDecomposition.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform {
 
 namespace {
 void DropNonFinite(std::vector<Vector2>& points) {
-  std::erase_if(points,
-                [](const Vector2& p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
+  std::erase_if(points, [](const Vector2& p) { return !detail::IsFinite(p); });
 }
 }  // namespace
 

@@ -6,16 +6,13 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/detail/Finite.h"
 #include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/detail/PhysicsWorld3D.h"
 
 namespace Platform {
 
 namespace {
-
-bool Finite(const Vector3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 bool Check(const Rigidbody* body, const char* what, bool valid) {
   if (!valid)
@@ -61,39 +58,35 @@ void Rigidbody::SetFreezeRotation(bool value) {
 }
 
 void Rigidbody::SetVelocity(const Vector3& value) {
-  if (Check(this, "velocity", Finite(value))) velocity_ = value;
+  if (Check(this, "velocity", detail::IsFinite(value))) velocity_ = value;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& value) {
-  if (Check(this, "angularVelocity", Finite(value))) angularVelocity_ = value;
+  if (Check(this, "angularVelocity", detail::IsFinite(value))) angularVelocity_ = value;
 }
 
 Vector3 Rigidbody::Position() const { return Transform()->Position(); }
 
 void Rigidbody::SetPosition(const Vector3& value) {
-  if (Check(this, "position", Finite(value))) Transform()->SetPosition(value);
+  if (Check(this, "position", detail::IsFinite(value))) Transform()->SetPosition(value);
 }
 
 Quaternion Rigidbody::Rotation() const { return Transform()->Rotation(); }
 
 void Rigidbody::SetRotation(const Quaternion& value) {
-  bool valid = std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) &&
-               std::isfinite(value.w);
-  if (Check(this, "rotation", valid)) Transform()->SetRotation(value);
+  if (Check(this, "rotation", detail::IsFinite(value))) Transform()->SetRotation(value);
 }
 
 void Rigidbody::MovePosition(const Vector3& position) {
-  if (Check(this, "MovePosition", Finite(position))) slot_.movePosition = position;
+  if (Check(this, "MovePosition", detail::IsFinite(position))) slot_.movePosition = position;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
-  bool valid = std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
-               std::isfinite(rotation.z) && std::isfinite(rotation.w);
-  if (Check(this, "MoveRotation", valid)) slot_.moveRotation = rotation;
+  if (Check(this, "MoveRotation", detail::IsFinite(rotation))) slot_.moveRotation = rotation;
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  if (!Check(this, "AddForce", Finite(force)) || isKinematic_) return;
+  if (!Check(this, "AddForce", detail::IsFinite(force)) || isKinematic_) return;
   switch (mode) {
     case ForceMode::Force:
       slot_.acceleration += force / mass_;

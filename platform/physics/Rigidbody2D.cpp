@@ -11,6 +11,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/physics/detail/Finite.h"
 #include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/detail/PhysicsWorld2D.h"
 #include "platform/physics/detail/Shapes2D.h"
@@ -18,8 +19,6 @@
 namespace Platform {
 
 namespace {
-
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 bool CheckFinite(const Rigidbody2D* body, const char* what, float value) {
   if (std::isfinite(value)) return true;
@@ -30,7 +29,7 @@ bool CheckFinite(const Rigidbody2D* body, const char* what, float value) {
 }
 
 bool CheckFinite(const Rigidbody2D* body, const char* what, const Vector2& value) {
-  if (Finite(value)) return true;
+  if (detail::IsFinite(value)) return true;
   Debug::LogError(std::string("Rigidbody2D.") + what + " assign attempt for '" + body->Name() +
                       "' is not valid. Input is " + value.ToString() + ".",
                   body);

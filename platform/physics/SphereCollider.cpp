@@ -5,11 +5,12 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform {
 
 void SphereCollider::SetCenter(const Vector3& value) {
-  if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z)) {
+  if (!detail::IsFinite(value)) {
     Debug::LogError("SphereCollider center must be finite.", this);
     return;
   }
@@ -31,8 +32,7 @@ detail::Shape3D SphereCollider::WorldShape() {
   shape.kind = detail::Shape3D::Kind::Capsule;
   shape.a = shape.b = t->TransformPoint(center_);
   shape.radius = radius_ * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-  if (!std::isfinite(shape.a.x) || !std::isfinite(shape.a.y) || !std::isfinite(shape.a.z) ||
-      !std::isfinite(shape.radius))
+  if (!detail::IsFinite(shape.a) || !std::isfinite(shape.radius))
     shape.kind = detail::Shape3D::Kind::None;
   return shape;
 }

@@ -6,19 +6,16 @@
 #include <cmath>
 
 #include "platform/engine/Debug.h"
+#include "platform/physics/detail/DistanceJointDef.h"
 
 namespace Platform {
-
-namespace {
-constexpr float kMinDistance = 0.005f;
-}
 
 void SpringJoint2D::SetDistance(float value) {
   if (!std::isfinite(value)) {
     Debug::LogError("SpringJoint2D distance must be finite.", this);
     return;
   }
-  distance_ = std::max(value, kMinDistance);
+  distance_ = std::max(value, detail::kMinJointDistance);
   MarkDirty();
 }
 
@@ -46,16 +43,8 @@ void SpringJoint2D::SetDampingRatio(float value) {
 }
 
 b2Joint* SpringJoint2D::CreateJoint(const detail::JointBuild2D& build) {
-  if (autoConfigureDistance_) distance_ = Vector2::Distance(build.anchorA, build.anchorB);
+  b2DistanceJointDef def = detail::DistanceJointDef(build, autoConfigureDistance_, distance_);
   // Serialized values arrive unchecked.
-  distance_ = std::isfinite(distance_) ? std::max(distance_, kMinDistance) : 1.0f;
-  b2DistanceJointDef def;
-  def.bodyA = build.bodyA;
-  def.bodyB = build.bodyB;
-  def.localAnchorA = build.bodyA->GetLocalPoint({build.anchorA.x, build.anchorA.y});
-  def.localAnchorB = build.bodyB->GetLocalPoint({build.anchorB.x, build.anchorB.y});
-  def.collideConnected = build.collideConnected;
-  def.length = distance_;
   if (!std::isfinite(frequency_) || frequency_ < 0) frequency_ = 1.0f;
   if (!std::isfinite(dampingRatio_)) dampingRatio_ = 0.0f;
   dampingRatio_ = std::clamp(dampingRatio_, 0.0f, 1.0f);

@@ -78,9 +78,7 @@ void LineRenderer::Draw(RenderList& list, const Platform::Camera& camera,
   const std::vector<Vector3> world = WorldPositions();
   if (world.size() < 2) return;
   // Widths and colours follow the distance along the line (the closing segment included).
-  std::vector<float> along(world.size(), 0.0f);
-  for (std::size_t i = 1; i < world.size(); ++i)
-    along[i] = along[i - 1] + Vector3::Distance(world[i - 1], world[i]);
+  const std::vector<float> along = detail::DistancesAlong(world);
   float total = along.back();
   if (loop_) total += Vector3::Distance(world.back(), world.front());
   std::vector<detail::LinePoint> points(world.size());
@@ -90,12 +88,7 @@ void LineRenderer::Draw(RenderList& list, const Platform::Camera& camera,
     const float u = textureMode_ == LineTextureMode::Tile ? along[i] / std::max(1e-5f, width) : t;
     points[i] = {world[i], width, colorGradient_.Evaluate(t), u};
   }
-  RenderItem item = prototype;
-  item.kind = RenderItemKind::Line;
-  item.material = MaterialAt(0);
-  item.texture = item.material ? item.material->MainTexture() : Ref<Texture>{};
-  item.renderQueue = item.material ? item.material->RenderQueue() : RenderQueue::Transparent;
-  list.BeginItem(item);
+  detail::BeginBandItem(list, prototype, RenderItemKind::Line, MaterialAt(0));
   const Vector3 normal =
       alignment_ == LineAlignment::TransformZ ? Transform()->Forward() : Vector3::Zero();
   const float loopEndU = textureMode_ == LineTextureMode::Tile

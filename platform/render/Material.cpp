@@ -8,8 +8,10 @@ namespace Platform {
 
 namespace {
 
+// Loaded values arrive by name only.
 int IdOf(const MaterialProperty& p) {
-  return p.id != 0 ? p.id : Platform::Shader::PropertyToID(p.name);
+  if (p.id == 0) p.id = Platform::Shader::PropertyToID(p.name);
+  return p.id;
 }
 
 }  // namespace
@@ -67,9 +69,8 @@ MaterialProperty& Material::Store(int nameId, ShaderPropertyType type) {
 
 const ShaderProperty* Material::Declared(int nameId) const {
   if (!shader_) return nullptr;
-  for (const ShaderProperty& p : shader_->Properties())
-    if (Platform::Shader::PropertyToID(p.name) == nameId) return &p;
-  return nullptr;
+  const int index = shader_->FindPropertyIndex(nameId);
+  return index >= 0 ? &shader_->Properties()[static_cast<std::size_t>(index)] : nullptr;
 }
 
 bool Material::HasProperty(std::string_view name) const {

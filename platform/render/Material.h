@@ -28,7 +28,7 @@ struct MaterialProperty {
   Ref<Platform::Texture> texture;
   Vector2 textureOffset;
   Vector2 textureScale{1.0f, 1.0f};
-  int id = 0;  // PropertyToID(name), filled on first use
+  mutable int id = 0;  // PropertyToID(name), filled on first use
 };
 
 class Material final : public Object {

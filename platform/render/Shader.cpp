@@ -84,6 +84,9 @@ Registry& Known() {
 Shader::Shader(ShaderDefinition definition, bool supported)
     : definition_(std::move(definition)), supported_(supported) {
   SetName(definition_.name);
+  propertyIds_.reserve(definition_.properties.size());
+  for (const ShaderProperty& p : definition_.properties)
+    propertyIds_.push_back(PropertyToID(p.name));
 }
 
 Ref<Shader> Shader::Find(std::string_view name) {
@@ -155,6 +158,12 @@ const ShaderProperty& Shader::GetProperty(int index) const {
 int Shader::FindPropertyIndex(std::string_view name) const {
   for (std::size_t i = 0; i < definition_.properties.size(); ++i)
     if (definition_.properties[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+int Shader::FindPropertyIndex(int nameId) const {
+  for (std::size_t i = 0; i < propertyIds_.size(); ++i)
+    if (propertyIds_[i] == nameId) return static_cast<int>(i);
   return -1;
 }
 

@@ -73,11 +73,14 @@ class Shader final : public Object {
   const ShaderProperty& GetProperty(int index) const;
   // -1 when the shader has no such property.
   int FindPropertyIndex(std::string_view name) const;
+  int FindPropertyIndex(int nameId) const;
   const std::vector<ShaderProperty>& Properties() const noexcept { return definition_.properties; }
 
  private:
   friend void RegisterRenderTypes(Base::Reflection::Registry& registry);
   ShaderDefinition definition_;
+  // PropertyToID of each property: materials look their values up by id on every draw.
+  std::vector<int> propertyIds_;
   bool supported_ = true;
 };
 

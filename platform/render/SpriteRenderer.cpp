@@ -52,6 +52,12 @@ void AxisSegments(float start, float length, float borderLow, float borderHigh, 
   if (high > 0.0f) out.push_back({end - high, end, uHigh, u1});
 }
 
+// The sprite's own size in local units.
+Vector2 NativeSize(const Sprite& sprite) {
+  const Platform::Rect r = sprite.Rect();
+  return {r.Width() / sprite.PixelsPerUnit(), r.Height() / sprite.PixelsPerUnit()};
+}
+
 }  // namespace
 
 SpriteRenderer::SpriteRenderer() {
@@ -61,26 +67,18 @@ SpriteRenderer::SpriteRenderer() {
 
 void SpriteRenderer::SetSprite(Ref<Platform::Sprite> sprite) {
   sprite_ = std::move(sprite);
-  if (drawMode_ == SpriteDrawMode::Simple && sprite_) {
-    const Platform::Rect r = sprite_->Rect();
-    size_ = {r.Width() / sprite_->PixelsPerUnit(), r.Height() / sprite_->PixelsPerUnit()};
-  }
+  if (drawMode_ == SpriteDrawMode::Simple && sprite_) size_ = NativeSize(*sprite_);
 }
 
 void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
   if (drawMode_ == SpriteDrawMode::Simple && mode != SpriteDrawMode::Simple && sprite_ &&
-      size_ == Vector2::Zero()) {
-    const Platform::Rect r = sprite_->Rect();
-    size_ = {r.Width() / sprite_->PixelsPerUnit(), r.Height() / sprite_->PixelsPerUnit()};
-  }
+      size_ == Vector2::Zero())
+    size_ = NativeSize(*sprite_);
   drawMode_ = mode;
 }
 
 Vector2 SpriteRenderer::Size() const {
-  if (drawMode_ == SpriteDrawMode::Simple && sprite_) {
-    const Platform::Rect r = sprite_->Rect();
-    return {r.Width() / sprite_->PixelsPerUnit(), r.Height() / sprite_->PixelsPerUnit()};
-  }
+  if (drawMode_ == SpriteDrawMode::Simple && sprite_) return NativeSize(*sprite_);
   return size_;
 }
 

@@ -77,9 +77,7 @@ void TrailRenderer::Draw(RenderList& list, const Platform::Camera& camera,
   if (points_.empty() || points_.back().position != head) world.push_back(head);
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) world.push_back(it->position);
   if (world.size() < 2) return;
-  std::vector<float> along(world.size(), 0.0f);
-  for (std::size_t i = 1; i < world.size(); ++i)
-    along[i] = along[i - 1] + Vector3::Distance(world[i - 1], world[i]);
+  const std::vector<float> along = detail::DistancesAlong(world);
   const float total = along.back();
   std::vector<detail::LinePoint> points(world.size());
   for (std::size_t i = 0; i < world.size(); ++i) {
@@ -87,12 +85,7 @@ void TrailRenderer::Draw(RenderList& list, const Platform::Camera& camera,
     points[i] = {world[i], Mathf::LerpUnclamped(startWidth_, endWidth_, t) * widthMultiplier_,
                  colorGradient_.Evaluate(t), t};
   }
-  RenderItem item = prototype;
-  item.kind = RenderItemKind::Trail;
-  item.material = MaterialAt(0);
-  item.texture = item.material ? item.material->MainTexture() : Ref<Texture>{};
-  item.renderQueue = item.material ? item.material->RenderQueue() : RenderQueue::Transparent;
-  list.BeginItem(item);
+  detail::BeginBandItem(list, prototype, RenderItemKind::Trail, MaterialAt(0));
   detail::BuildLine(list, camera, points, false, 1.0f, Vector3::Zero(), numCapVertices_);
 }
 

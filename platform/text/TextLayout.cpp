@@ -321,9 +321,15 @@ TextLayoutResult Layouter::Run() {
   std::vector<LineSpan> spans = BreakLines(m, s_.wordWrapping, width);
   std::vector<LineBox> boxes = Stack(spans, m, size);
 
-  {
-    const float preferredSize = s_.autoSize ? s_.fontSizeMax : size;
-    const std::vector<Measure> pm = preferredSize == size ? m : MeasureAll(preferredSize);
+  // At the size used, the wrapped lines are the ones just stacked (and unwrapped lines ignore the
+  // width).
+  const float preferredSize = s_.autoSize ? s_.fontSizeMax : size;
+  if (preferredSize == size) {
+    result.preferredWidth =
+        MaxContentWidth(s_.wordWrapping ? BreakLines(m, false, kInfinity) : spans, m);
+    result.preferredHeight = BlockHeight(boxes);
+  } else {
+    const std::vector<Measure> pm = MeasureAll(preferredSize);
     result.preferredWidth = MaxContentWidth(BreakLines(pm, false, kInfinity), pm);
     result.preferredHeight =
         BlockHeight(Stack(BreakLines(pm, s_.wordWrapping, width), pm, preferredSize));

@@ -16,18 +16,14 @@ using detail::MoveMode;
 using detail::TweenCore;
 using detail::TweenOps;
 
-namespace {
+// ---- control operations ---------------------------------------------------------------------
 
-double CheckedTime(float value, const char* name) {
+double TweenOps::CheckedTime(float value, const char* name) {
   if (!std::isfinite(value)) {
     throw Base::ArgumentOutOfRangeException(name, "A tween time must be finite.");
   }
   return std::max(0.0f, value);
 }
-
-}  // namespace
-
-// ---- control operations ---------------------------------------------------------------------
 
 void TweenOps::Warn(std::string_view message) { Debug::LogWarning(message); }
 
@@ -268,7 +264,7 @@ Tween Tween::SetLoops(int loops, LoopType loopType) const {
 }
 
 Tween Tween::SetDelay(float delay) const {
-  const double checked = CheckedTime(delay, "delay");
+  const double checked = TweenOps::CheckedTime(delay, "delay");
   if (TweenCore* core = Core(); core != nullptr && !core->locked) {
     core->delay = static_cast<float>(checked);
     core->elapsedDelay = 0;
@@ -409,7 +405,7 @@ void Tween::Rewind(bool includeDelay) const {
   if (TweenCore* core = Core()) TweenOps::Rewind(*core, includeDelay);
 }
 void Tween::Goto(float to, bool andPlay) const {
-  const double checked = CheckedTime(to, "to");
+  const double checked = TweenOps::CheckedTime(to, "to");
   if (TweenCore* core = Core()) TweenOps::Goto(*core, checked, andPlay);
 }
 
@@ -476,7 +472,7 @@ Sequence Sequence::Join(const Tween& tween) const {
 }
 
 Sequence Sequence::Insert(float atPosition, const Tween& tween) const {
-  const double at = CheckedTime(atPosition, "atPosition");
+  const double at = TweenOps::CheckedTime(atPosition, "atPosition");
   if (TweenCore* core = Core()) TweenOps::Insert(*core, at, tween.Core(), false);
   return *this;
 }
@@ -487,13 +483,13 @@ Sequence Sequence::Prepend(const Tween& tween) const {
 }
 
 Sequence Sequence::AppendInterval(float interval) const {
-  const double checked = CheckedTime(interval, "interval");
+  const double checked = TweenOps::CheckedTime(interval, "interval");
   if (TweenCore* core = Core()) TweenOps::AddInterval(*core, checked, false);
   return *this;
 }
 
 Sequence Sequence::PrependInterval(float interval) const {
-  const double checked = CheckedTime(interval, "interval");
+  const double checked = TweenOps::CheckedTime(interval, "interval");
   if (TweenCore* core = Core()) TweenOps::AddInterval(*core, checked, true);
   return *this;
 }
@@ -505,7 +501,7 @@ Sequence Sequence::AppendCallback(Base::Action<> callback) const {
 }
 
 Sequence Sequence::InsertCallback(float atPosition, Base::Action<> callback) const {
-  const double at = CheckedTime(atPosition, "atPosition");
+  const double at = TweenOps::CheckedTime(atPosition, "atPosition");
   if (TweenCore* core = Core()) TweenOps::InsertCallback(*core, at, std::move(callback));
   return *this;
 }

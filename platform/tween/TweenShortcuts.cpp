@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/Errors.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
@@ -40,15 +39,8 @@ Tween ValueTween(const Ref<Object>& target, Get get, Set set, const T& end, floa
                   target, snapping);
 }
 
-double CheckedDuration(float duration) {
-  if (!std::isfinite(duration)) {
-    throw Base::ArgumentOutOfRangeException("duration", "A tween time must be finite.");
-  }
-  return std::max(0.0f, duration);
-}
-
 Tween TrackTween(const Ref<Object>& target, detail::Track track, float duration, bool snapping) {
-  const double checked = CheckedDuration(duration);
+  const double checked = TweenOps::CheckedTime(duration, "duration");
   TweenCore& core = TweenOps::Create(TweenManager::Current(), false);
   core.duration = checked;
   core.track = std::move(track);
@@ -94,7 +86,7 @@ std::vector<float> GrowingDurations(int count, double duration, bool growing) {
 Tween PunchTween(const Ref<Object>& target, Base::Func<Vector3> getter,
                  Base::Action<Vector3> setter, const Vector3& punch, float duration, int vibrato,
                  float elasticity, bool snapping) {
-  const double checked = CheckedDuration(duration);
+  const double checked = TweenOps::CheckedTime(duration, "duration");
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);
   float strength = punch.Magnitude();
   const int count = Iterations(vibrato, checked);
@@ -128,7 +120,7 @@ Tween ShakeTween(const Ref<Object>& target, Base::Func<Vector3> getter,
                  Base::Action<Vector3> setter, float duration, const Vector3& strength,
                  bool vectorBased, bool ignoreZAxis, int vibrato, float randomness, bool snapping,
                  bool fadeOut) {
-  const double checked = CheckedDuration(duration);
+  const double checked = TweenOps::CheckedTime(duration, "duration");
   randomness = std::clamp(randomness, 0.0f, 180.0f);
   const float initial = vectorBased ? strength.Magnitude() : strength.x;
   float magnitude = initial;

@@ -1,8 +1,5 @@
 #include "platform/tween/Tweens.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/Errors.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/detail/TweenCore.h"
@@ -14,13 +11,6 @@ using detail::TweenCore;
 using detail::TweenOps;
 
 namespace {
-
-double CheckedDuration(float value, const char* name) {
-  if (!std::isfinite(value)) {
-    throw Base::ArgumentOutOfRangeException(name, "A tween time must be finite.");
-  }
-  return std::max(0.0f, value);
-}
 
 bool Matches(const TweenCore& core, const TweenKey& key) {
   return std::visit(
@@ -55,7 +45,7 @@ namespace detail {
 
 template <class T>
 Tween MakeTweener(Base::Func<T> getter, Base::Action<T> setter, const T& end, float duration) {
-  const double checked = CheckedDuration(duration, "duration");
+  const double checked = TweenOps::CheckedTime(duration, "duration");
   if (!getter) throw Base::ArgumentNullException("getter");
   if (!setter) throw Base::ArgumentNullException("setter");
   TweenCore& core = TweenOps::Create(TweenManager::Current(), false);
@@ -80,7 +70,7 @@ template Tween MakeTweener<Color>(Base::Func<Color>, Base::Action<Color>, const 
 namespace Tweens {
 
 Tween To(Base::Action<float> setter, float startValue, float endValue, float duration) {
-  const double checked = CheckedDuration(duration, "duration");
+  const double checked = TweenOps::CheckedTime(duration, "duration");
   if (!setter) throw Base::ArgumentNullException("setter");
   TweenCore& core = TweenOps::Create(TweenManager::Current(), false);
   core.duration = checked;
@@ -94,7 +84,7 @@ Platform::Sequence Sequence() {
 }
 
 Tween DelayedCall(float delay, Base::Action<> callback, bool ignoreTimeScale) {
-  const double checked = CheckedDuration(delay, "delay");
+  const double checked = TweenOps::CheckedTime(delay, "delay");
   TweenCore& core = TweenOps::Create(TweenManager::Current(), true);
   core.duration = checked;  // one interval
   core.independent = ignoreTimeScale;

@@ -57,8 +57,7 @@ const Canvas* SortingCanvas(const Canvas* canvas, const Canvas* root) {
 }  // namespace
 
 std::string Canvas::SortingLayerName() const {
-  const Canvas* root = Root();
-  return root == this || overrideSorting_ ? sortingLayerName_ : root->sortingLayerName_;
+  return SortingCanvas(this, Root())->sortingLayerName_;
 }
 
 void Canvas::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }

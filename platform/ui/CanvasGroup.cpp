@@ -41,7 +41,8 @@ bool CanvasGroup::IsRaycastLocationValid(const Vector2& /*screenPoint*/,
 }
 
 namespace {
-// Visits the enabled groups from `object` up; `visit` returns false to stop.
+// Visits the enabled groups from `object` up, through the object of the first one that ignores
+// its parent groups.
 template <class F>
 void WalkGroups(const GameObject& object, F visit) {
   for (Ref<Transform> t = object.Transform(); t; t = t->Parent()) {

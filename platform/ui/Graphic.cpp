@@ -193,12 +193,7 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
   const Platform::Rect r = GetPixelAdjustedRect();
   const Color32 color32 = color_;
   vh.Clear();
-  vh.AddVert({r.XMin(), r.YMin(), 0.0f}, color32, {0.0f, 0.0f});
-  vh.AddVert({r.XMin(), r.YMax(), 0.0f}, color32, {0.0f, 1.0f});
-  vh.AddVert({r.XMax(), r.YMax(), 0.0f}, color32, {1.0f, 1.0f});
-  vh.AddVert({r.XMax(), r.YMin(), 0.0f}, color32, {1.0f, 0.0f});
-  vh.AddTriangle(0, 1, 2);
-  vh.AddTriangle(2, 3, 0);
+  vh.AddRectQuad(r.Min(), r.Max(), color32, {0.0f, 0.0f}, {1.0f, 1.0f});
 }
 
 void Graphic::UpdateGeometry() {

@@ -9,14 +9,6 @@
 
 namespace Platform {
 
-namespace {
-int ClampInt(int value, int min, int max) {
-  if (value < min) return min;
-  if (value > max) return max;
-  return value;
-}
-}  // namespace
-
 void GridLayoutGroup::SetConstraintCount(int count) {
   SetProperty(constraintCount_, std::max(1, count));
 }
@@ -111,20 +103,20 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   int actualCellCountY = 0;
   if (startAxis_ == Axis::Horizontal) {
     cellsPerMainAxis = cellCountX;
-    actualCellCountX = ClampInt(cellCountX, 1, count);
+    actualCellCountX = Mathf::Clamp(cellCountX, 1, count);
     actualCellCountY = constraint_ == Constraint::FixedRowCount
                            ? std::min(cellCountY, count)
-                           : ClampInt(cellCountY, 1,
-                                      Mathf::CeilToInt(static_cast<float>(count) /
-                                                       static_cast<float>(cellsPerMainAxis)));
+                           : Mathf::Clamp(cellCountY, 1,
+                                          Mathf::CeilToInt(static_cast<float>(count) /
+                                                           static_cast<float>(cellsPerMainAxis)));
   } else {
     cellsPerMainAxis = cellCountY;
-    actualCellCountY = ClampInt(cellCountY, 1, count);
+    actualCellCountY = Mathf::Clamp(cellCountY, 1, count);
     actualCellCountX = constraint_ == Constraint::FixedColumnCount
                            ? std::min(cellCountX, count)
-                           : ClampInt(cellCountX, 1,
-                                      Mathf::CeilToInt(static_cast<float>(count) /
-                                                       static_cast<float>(cellsPerMainAxis)));
+                           : Mathf::Clamp(cellCountX, 1,
+                                          Mathf::CeilToInt(static_cast<float>(count) /
+                                                           static_cast<float>(cellsPerMainAxis)));
   }
   const Vector2 required{static_cast<float>(actualCellCountX) * cellSize_.x +
                              static_cast<float>(actualCellCountX - 1) * spacing_.x,

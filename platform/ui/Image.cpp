@@ -94,17 +94,6 @@ class ImageGeometry {
             r.Y() + r.Height() * v.w};
   }
 
-  static void AddQuad(VertexHelper& vh, const Vector2& posMin, const Vector2& posMax,
-                      const Color32& color, const Vector2& uvMin, const Vector2& uvMax) {
-    const int start = vh.CurrentVertCount();
-    vh.AddVert({posMin.x, posMin.y, 0.0f}, color, {uvMin.x, uvMin.y});
-    vh.AddVert({posMin.x, posMax.y, 0.0f}, color, {uvMin.x, uvMax.y});
-    vh.AddVert({posMax.x, posMax.y, 0.0f}, color, {uvMax.x, uvMax.y});
-    vh.AddVert({posMax.x, posMin.y, 0.0f}, color, {uvMax.x, uvMin.y});
-    vh.AddTriangle(start, start + 1, start + 2);
-    vh.AddTriangle(start + 2, start + 3, start);
-  }
-
   static void AddQuad(VertexHelper& vh, const Vector3 (&positions)[4], const Color32& color,
                       const Vector3 (&uvs)[4]) {
     const int start = vh.CurrentVertCount();
@@ -119,12 +108,7 @@ class ImageGeometry {
     const Vector4 uv = d.outer;
     const Color32 color = image.Color();
     vh.Clear();
-    vh.AddVert({v.x, v.y, 0.0f}, color, {uv.x, uv.y});
-    vh.AddVert({v.x, v.w, 0.0f}, color, {uv.x, uv.w});
-    vh.AddVert({v.z, v.w, 0.0f}, color, {uv.z, uv.w});
-    vh.AddVert({v.z, v.y, 0.0f}, color, {uv.z, uv.y});
-    vh.AddTriangle(0, 1, 2);
-    vh.AddTriangle(2, 3, 0);
+    vh.AddRectQuad({v.x, v.y}, {v.z, v.w}, color, {uv.x, uv.y}, {uv.z, uv.w});
   }
 
   static void Sliced(const Image& image, VertexHelper& vh) {
@@ -151,8 +135,8 @@ class ImageGeometry {
     for (int x = 0; x < 3; ++x) {
       for (int y = 0; y < 3; ++y) {
         if (!image.FillCenter() && x == 1 && y == 1) continue;
-        AddQuad(vh, {vert[x].x, vert[y].y}, {vert[x + 1].x, vert[y + 1].y}, color,
-                {uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y});
+        vh.AddRectQuad({vert[x].x, vert[y].y}, {vert[x + 1].x, vert[y + 1].y}, color,
+                       {uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y});
       }
     }
   }
@@ -160,6 +144,21 @@ class ImageGeometry {
   static long TileCount(float span, float tile) {
     if (!(tile > 0.0f) || !(span > 0.0f) || !std::isfinite(span / tile)) return 0;
     return static_cast<long>(std::ceil(span / tile));
+  }
+
+  // The k-th tile along an axis from `min`; the last one is cut at `max`, its far texture
+  // coordinate with it.
+  struct TileSpan {
+    float from, to, uvTo;
+  };
+  static TileSpan Tile(long k, float min, float max, float tile, float uvMin, float uvMax) {
+    TileSpan span{min + static_cast<float>(k) * tile, min + static_cast<float>(k + 1) * tile,
+                  uvMax};
+    if (span.to > max) {
+      span.uvTo = uvMin + (uvMax - uvMin) * (max - span.from) / (span.to - span.from);
+      span.to = max;
+    }
+    return span;
   }
 
   static void Tiled(const Image& image, VertexHelper& vh) {
@@ -224,62 +223,39 @@ class ImageGeometry {
     }
 
     if (image.FillCenter()) {
-      Vector2 clipped = uvMax;
       for (long j = 0; j < nTilesH; ++j) {
-        const float y1 = yMin + static_cast<float>(j) * tileHeight;
-        float y2 = yMin + static_cast<float>(j + 1) * tileHeight;
-        if (y2 > yMax) {
-          clipped.y = uvMin.y + (uvMax.y - uvMin.y) * (yMax - y1) / (y2 - y1);
-          y2 = yMax;
-        }
-        clipped.x = uvMax.x;
+        const TileSpan y = Tile(j, yMin, yMax, tileHeight, uvMin.y, uvMax.y);
         for (long i = 0; i < nTilesW; ++i) {
-          const float x1 = xMin + static_cast<float>(i) * tileWidth;
-          float x2 = xMin + static_cast<float>(i + 1) * tileWidth;
-          if (x2 > xMax) {
-            clipped.x = uvMin.x + (uvMax.x - uvMin.x) * (xMax - x1) / (x2 - x1);
-            x2 = xMax;
-          }
-          AddQuad(vh, Vector2(x1, y1) + origin, Vector2(x2, y2) + origin, color, uvMin, clipped);
+          const TileSpan x = Tile(i, xMin, xMax, tileWidth, uvMin.x, uvMax.x);
+          vh.AddRectQuad(Vector2(x.from, y.from) + origin, Vector2(x.to, y.to) + origin, color,
+                         uvMin, {x.uvTo, y.uvTo});
         }
       }
     }
     if (!hasBorder) return;
 
-    Vector2 clipped = uvMax;
     for (long j = 0; j < nTilesH; ++j) {
-      const float y1 = yMin + static_cast<float>(j) * tileHeight;
-      float y2 = yMin + static_cast<float>(j + 1) * tileHeight;
-      if (y2 > yMax) {
-        clipped.y = uvMin.y + (uvMax.y - uvMin.y) * (yMax - y1) / (y2 - y1);
-        y2 = yMax;
-      }
-      AddQuad(vh, Vector2(0.0f, y1) + origin, Vector2(xMin, y2) + origin, color,
-              {d.outer.x, uvMin.y}, {uvMin.x, clipped.y});
-      AddQuad(vh, Vector2(xMax, y1) + origin, Vector2(rect.Width(), y2) + origin, color,
-              {uvMax.x, uvMin.y}, {d.outer.z, clipped.y});
+      const TileSpan y = Tile(j, yMin, yMax, tileHeight, uvMin.y, uvMax.y);
+      vh.AddRectQuad(Vector2(0.0f, y.from) + origin, Vector2(xMin, y.to) + origin, color,
+                     {d.outer.x, uvMin.y}, {uvMin.x, y.uvTo});
+      vh.AddRectQuad(Vector2(xMax, y.from) + origin, Vector2(rect.Width(), y.to) + origin, color,
+                     {uvMax.x, uvMin.y}, {d.outer.z, y.uvTo});
     }
-    clipped = uvMax;
     for (long i = 0; i < nTilesW; ++i) {
-      const float x1 = xMin + static_cast<float>(i) * tileWidth;
-      float x2 = xMin + static_cast<float>(i + 1) * tileWidth;
-      if (x2 > xMax) {
-        clipped.x = uvMin.x + (uvMax.x - uvMin.x) * (xMax - x1) / (x2 - x1);
-        x2 = xMax;
-      }
-      AddQuad(vh, Vector2(x1, 0.0f) + origin, Vector2(x2, yMin) + origin, color,
-              {uvMin.x, d.outer.y}, {clipped.x, uvMin.y});
-      AddQuad(vh, Vector2(x1, yMax) + origin, Vector2(x2, rect.Height()) + origin, color,
-              {uvMin.x, uvMax.y}, {clipped.x, d.outer.w});
+      const TileSpan x = Tile(i, xMin, xMax, tileWidth, uvMin.x, uvMax.x);
+      vh.AddRectQuad(Vector2(x.from, 0.0f) + origin, Vector2(x.to, yMin) + origin, color,
+                     {uvMin.x, d.outer.y}, {x.uvTo, uvMin.y});
+      vh.AddRectQuad(Vector2(x.from, yMax) + origin, Vector2(x.to, rect.Height()) + origin, color,
+                     {uvMin.x, uvMax.y}, {x.uvTo, d.outer.w});
     }
-    AddQuad(vh, Vector2(0.0f, 0.0f) + origin, Vector2(xMin, yMin) + origin, color,
-            {d.outer.x, d.outer.y}, {uvMin.x, uvMin.y});
-    AddQuad(vh, Vector2(xMax, 0.0f) + origin, Vector2(rect.Width(), yMin) + origin, color,
-            {uvMax.x, d.outer.y}, {d.outer.z, uvMin.y});
-    AddQuad(vh, Vector2(0.0f, yMax) + origin, Vector2(xMin, rect.Height()) + origin, color,
-            {d.outer.x, uvMax.y}, {uvMin.x, d.outer.w});
-    AddQuad(vh, Vector2(xMax, yMax) + origin, Vector2(rect.Width(), rect.Height()) + origin, color,
-            {uvMax.x, uvMax.y}, {d.outer.z, d.outer.w});
+    vh.AddRectQuad(Vector2(0.0f, 0.0f) + origin, Vector2(xMin, yMin) + origin, color,
+                   {d.outer.x, d.outer.y}, {uvMin.x, uvMin.y});
+    vh.AddRectQuad(Vector2(xMax, 0.0f) + origin, Vector2(rect.Width(), yMin) + origin, color,
+                   {uvMax.x, d.outer.y}, {d.outer.z, uvMin.y});
+    vh.AddRectQuad(Vector2(0.0f, yMax) + origin, Vector2(xMin, rect.Height()) + origin, color,
+                   {d.outer.x, uvMax.y}, {uvMin.x, d.outer.w});
+    vh.AddRectQuad(Vector2(xMax, yMax) + origin, Vector2(rect.Width(), rect.Height()) + origin,
+                   color, {uvMax.x, uvMax.y}, {d.outer.z, d.outer.w});
   }
 
   static void RadialCut(Vector3 (&xy)[4], float cos, float sin, bool invert, int corner) {

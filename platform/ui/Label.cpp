@@ -231,20 +231,11 @@ void Label::OnPopulateMesh(VertexHelper& vh) {
   cachedGenerator_.Populate(text_, settings);
   const float unit = 1.0f / (settings.scaleFactor > 0.0f ? settings.scaleFactor : 1.0f);
   const TextLayoutResult& result = cachedGenerator_.Result();
-  auto quad = [&](const Vector2& min, const Vector2& max, const Vector2& uvMin,
-                  const Vector2& uvMax, const Color32& color) {
-    const int start = vh.CurrentVertCount();
-    vh.AddVert({min.x * unit, min.y * unit, 0.0f}, color, {uvMin.x, uvMin.y});
-    vh.AddVert({min.x * unit, max.y * unit, 0.0f}, color, {uvMin.x, uvMax.y});
-    vh.AddVert({max.x * unit, max.y * unit, 0.0f}, color, {uvMax.x, uvMax.y});
-    vh.AddVert({max.x * unit, min.y * unit, 0.0f}, color, {uvMax.x, uvMin.y});
-    vh.AddTriangle(start, start + 1, start + 2);
-    vh.AddTriangle(start + 2, start + 3, start);
-  };
   for (const TextCharacterInfo& c : result.characters) {
     if (!c.isVisible || c.isSprite) continue;
-    quad(c.bottomLeft, c.topRight, {c.uvBottomLeft.x, 1.0f - c.uvBottomLeft.y},
-         {c.uvTopRight.x, 1.0f - c.uvTopRight.y}, c.color);
+    vh.AddRectQuad(c.bottomLeft * unit, c.topRight * unit, c.color,
+                   {c.uvBottomLeft.x, 1.0f - c.uvBottomLeft.y},
+                   {c.uvTopRight.x, 1.0f - c.uvTopRight.y});
   }
 }
 

@@ -2,17 +2,11 @@
 
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/detail/Store.h"
 
 namespace Platform {
 
-namespace {
-template <class T>
-bool Store(T& current, T value) {
-  if (current == value) return false;
-  current = value;
-  return true;
-}
-}  // namespace
+using detail::Store;
 
 void LayoutElement::SetDirty() {
   if (!IsActive()) return;

@@ -1,5 +1,7 @@
 #include "platform/ui/MaskUtilities.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -83,6 +85,24 @@ void MaskUtilities::GetRectMasksForClip(const RectMask2D& clipper,
       masks.push_back(mask);
     }
   }
+}
+
+Rect MaskUtilities::RectInRoot(const std::array<Vector3, 4>& worldCorners,
+                               const Ref<Transform>& root) {
+  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  for (std::size_t i = 0; i < worldCorners.size(); ++i) {
+    const Vector3 p = root ? root->InverseTransformPoint(worldCorners[i]) : worldCorners[i];
+    if (i == 0) {
+      xMin = xMax = p.x;
+      yMin = yMax = p.y;
+    } else {
+      xMin = std::min(xMin, p.x);
+      yMin = std::min(yMin, p.y);
+      xMax = std::max(xMax, p.x);
+      yMax = std::max(yMax, p.y);
+    }
+  }
+  return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
 }  // namespace Platform

@@ -1,9 +1,12 @@
 #pragma once
 // Finding the masks that affect an object.
 
+#include <array>
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Platform {
 
@@ -23,6 +26,9 @@ struct MaskUtilities {
   static Ref<RectMask2D> GetRectMaskForClippable(const Ref<Transform>& transform);
   // The active RectMask2Ds from `clipper` up, the clipper first.
   static void GetRectMasksForClip(const RectMask2D& clipper, std::vector<Ref<RectMask2D>>& masks);
+  // The rect around four world points in `root`'s local space (world space without a root):
+  // clip rects and the rects culled against them are compared there.
+  static Rect RectInRoot(const std::array<Vector3, 4>& worldCorners, const Ref<Transform>& root);
 };
 
 }  // namespace Platform

@@ -1,7 +1,5 @@
 #include "platform/ui/MaskableGraphic.h"
 
-#include <algorithm>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Canvas.h"
@@ -87,21 +85,7 @@ Platform::Rect MaskableGraphic::RootCanvasRect() const {
   Ref<Platform::Canvas> canvas = Canvas();
   Ref<Platform::Transform> root =
       canvas ? canvas->RootCanvas()->Transform() : Ref<Platform::Transform>();
-  std::array<Vector3, 4> corners = rect->GetWorldCorners();
-  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vector3 p = root ? root->InverseTransformPoint(corners[i]) : corners[i];
-    if (i == 0) {
-      xMin = xMax = p.x;
-      yMin = yMax = p.y;
-    } else {
-      xMin = std::min(xMin, p.x);
-      yMin = std::min(yMin, p.y);
-      xMax = std::max(xMax, p.x);
-      yMax = std::max(yMax, p.y);
-    }
-  }
-  return Platform::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+  return MaskUtilities::RectInRoot(rect->GetWorldCorners(), root);
 }
 
 void MaskableGraphic::UpdateClipParent() {

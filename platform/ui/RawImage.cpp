@@ -40,12 +40,7 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   if (!MainTexture()) return;
   const Platform::Rect r = GetPixelAdjustedRect();
   const Color32 color = color_;
-  vh.AddVert({r.XMin(), r.YMin(), 0.0f}, color, {uvRect_.XMin(), uvRect_.YMin()});
-  vh.AddVert({r.XMin(), r.YMax(), 0.0f}, color, {uvRect_.XMin(), uvRect_.YMax()});
-  vh.AddVert({r.XMax(), r.YMax(), 0.0f}, color, {uvRect_.XMax(), uvRect_.YMax()});
-  vh.AddVert({r.XMax(), r.YMin(), 0.0f}, color, {uvRect_.XMax(), uvRect_.YMin()});
-  vh.AddTriangle(0, 1, 2);
-  vh.AddTriangle(2, 3, 0);
+  vh.AddRectQuad(r.Min(), r.Max(), color, uvRect_.Min(), uvRect_.Max());
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/ui/RectMask2D.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -47,25 +48,11 @@ Platform::Rect RectMask2D::CanvasRect() const {
   Ref<Platform::Transform> root =
       canvas ? canvas->RootCanvas()->Transform() : Ref<Platform::Transform>();
   const Platform::Rect local = PaddedLocalRect(rect->Rect(), padding_);
-  const Vector3 corners[4] = {{local.XMin(), local.YMin(), 0.0f},
-                              {local.XMin(), local.YMax(), 0.0f},
-                              {local.XMax(), local.YMax(), 0.0f},
-                              {local.XMax(), local.YMin(), 0.0f}};
-  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-  for (int i = 0; i < 4; ++i) {
-    Vector3 p = rect->TransformPoint(corners[i]);
-    if (root) p = root->InverseTransformPoint(p);
-    if (i == 0) {
-      xMin = xMax = p.x;
-      yMin = yMax = p.y;
-    } else {
-      xMin = std::min(xMin, p.x);
-      yMin = std::min(yMin, p.y);
-      xMax = std::max(xMax, p.x);
-      yMax = std::max(yMax, p.y);
-    }
-  }
-  return Platform::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+  const std::array<Vector3, 4> corners = {rect->TransformPoint({local.XMin(), local.YMin(), 0.0f}),
+                                          rect->TransformPoint({local.XMin(), local.YMax(), 0.0f}),
+                                          rect->TransformPoint({local.XMax(), local.YMax(), 0.0f}),
+                                          rect->TransformPoint({local.XMax(), local.YMin(), 0.0f})};
+  return MaskUtilities::RectInRoot(corners, root);
 }
 
 void RectMask2D::AddClippable(IClippable* clippable) {

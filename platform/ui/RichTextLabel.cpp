@@ -9,8 +9,11 @@
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/SpriteAsset.h"
+#include "platform/ui/detail/Store.h"
 
 namespace Platform {
+
+using detail::Store;
 
 namespace {
 constexpr float kUnbounded = 1.0e7f;
@@ -72,13 +75,6 @@ void Shift(TextLayoutResult& r, const Vector2& offset) {
     d.y += offset.y;
   }
   r.renderedBounds.SetPosition(r.renderedBounds.Position() + offset);
-}
-
-template <class T>
-bool Store(T& current, const T& value) {
-  if (current == value) return false;
-  current = value;
-  return true;
 }
 
 void AddQuad(CanvasMesh& mesh, const Vector2& min, const Vector2& max, const Vector2& uvMin,

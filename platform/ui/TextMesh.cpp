@@ -8,17 +8,11 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FontAsset.h"
+#include "platform/ui/detail/Store.h"
 
 namespace Platform {
 
-namespace {
-template <class T>
-bool Store(T& current, const T& value) {
-  if (current == value) return false;
-  current = value;
-  return true;
-}
-}  // namespace
+using detail::Store;
 
 void TextMesh::SetText(std::string_view text) {
   if (text_ == text) return;

@@ -71,6 +71,17 @@ void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
   AddTriangle(start + 2, start + 3, start);
 }
 
+void VertexHelper::AddRectQuad(const Vector2& posMin, const Vector2& posMax, const Color32& color,
+                               const Vector2& uvMin, const Vector2& uvMax) {
+  const int start = CurrentVertCount();
+  AddVert({posMin.x, posMin.y, 0.0f}, color, {uvMin.x, uvMin.y});
+  AddVert({posMin.x, posMax.y, 0.0f}, color, {uvMin.x, uvMax.y});
+  AddVert({posMax.x, posMax.y, 0.0f}, color, {uvMax.x, uvMax.y});
+  AddVert({posMax.x, posMin.y, 0.0f}, color, {uvMax.x, uvMin.y});
+  AddTriangle(start, start + 1, start + 2);
+  AddTriangle(start + 2, start + 3, start);
+}
+
 void VertexHelper::AddUIVertexStream(const std::vector<UIVertex>& vertices,
                                      const std::vector<int>& indices) {
   const int start = CurrentVertCount();

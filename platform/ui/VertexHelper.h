@@ -63,6 +63,9 @@ class VertexHelper {
   void AddTriangle(int idx0, int idx1, int idx2);
   // Four vertices in order around the quad: triangles (0, 1, 2) and (2, 3, 0).
   void AddUIVertexQuad(const std::array<UIVertex, 4>& quad);
+  // An axis-aligned quad in the same order: from (min.x, min.y) up, across, then down.
+  void AddRectQuad(const Vector2& posMin, const Vector2& posMax, const Color32& color,
+                   const Vector2& uvMin, const Vector2& uvMax);
   // Vertices with their own indices (counted from the vertices added here).
   void AddUIVertexStream(const std::vector<UIVertex>& vertices, const std::vector<int>& indices);
   // Every three vertices make a triangle; nothing is shared.

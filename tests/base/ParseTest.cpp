@@ -300,18 +300,32 @@ TEST(Parse, HostileTextNeverCrashes) {
     std::string text;
     for (int n = length(random); n > 0; --n) text.push_back(alphabet[pick(random)]);
     const CultureInfo& culture = *cultures[i % 3];
-    double d;
-    float f;
-    std::int64_t i64;
-    std::uint8_t u8;
-    Base::TryParseDouble(text, NumberStyles::Any, culture, d);
-    Base::TryParseFloat(text, NumberStyles::Any, culture, f);
-    Base::TryParseInt64(text, NumberStyles::Any, culture, i64);
-    Base::TryParseByte(text, NumberStyles::HexNumber, culture, u8);
+    // A failed TryParse leaves a zero result; Parse agrees with TryParse.
+    double d = 1;
+    float f = 1;
+    std::int64_t i64 = 1;
+    std::uint8_t u8 = 1;
+    std::int32_t i32 = 1;
+    if (!Base::TryParseDouble(text, NumberStyles::Any, culture, d)) {
+      EXPECT_EQ(d, 0.0) << text;
+    }
+    if (!Base::TryParseFloat(text, NumberStyles::Any, culture, f)) {
+      EXPECT_EQ(f, 0.0f) << text;
+    }
+    if (!Base::TryParseInt64(text, NumberStyles::Any, culture, i64)) {
+      EXPECT_EQ(i64, 0) << text;
+    }
+    if (!Base::TryParseByte(text, NumberStyles::HexNumber, culture, u8)) {
+      EXPECT_EQ(u8, 0) << text;
+    }
+    const bool parsed = Base::TryParseInt32(text, NumberStyles::Any, culture, i32);
     try {
-      Base::ParseInt32(text, NumberStyles::Any, culture);
+      EXPECT_EQ(Base::ParseInt32(text, NumberStyles::Any, culture), i32) << text;
+      EXPECT_TRUE(parsed) << text;
     } catch (const FormatException&) {
+      EXPECT_FALSE(parsed) << text;
     } catch (const OverflowException&) {
+      EXPECT_FALSE(parsed) << text;
     }
   }
 }

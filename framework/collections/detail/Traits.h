@@ -85,6 +85,20 @@ bool IsNone(const T& value) {
   }
 }
 
+// A boxed value as a T: a T (or, for objects, a derived type) as it is; none as none for
+// references and NullReferenceException for values; anything else InvalidCastException.
+template <class T>
+T Unbox(const Base::Any& value) {
+  if (!value.HasValue()) {
+    if constexpr (::Quarn::ReferenceType<T> || std::is_same_v<T, Base::Any>) {
+      return T{};
+    } else {
+      throw Base::NullReferenceException();
+    }
+  }
+  return value.Cast<T>();
+}
+
 // `item` seen as an R (a run-time type test for references and boxed values); empty when it
 // is not one, none included.
 template <class R, class A>

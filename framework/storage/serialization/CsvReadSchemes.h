@@ -332,13 +332,7 @@ CsvSerializer::Objects<T> CsvSerializer::ReadObjectsFromRows(
   scheme.ParameterColumnStart = parameterColumnStart;
   scheme.ParameterColumnEnd = parameterColumnEnd;
   scheme.OmitColumns = omitColumns;
-  scheme.DataConstructor = [this](const std::string& cell) -> std::shared_ptr<T> {
-    if (NameTypeCreator() == nullptr) {
-      throw Base::NullReferenceException("The CSV serializer has no name type creator.");
-    }
-    const Base::Reflection::Type* type = nullptr;
-    return NameTypeCreator()->template Create<T>(cell, type);
-  };
+  scheme.DataConstructor = [this](const std::string& cell) { return CreateNamed<T>(cell); };
   scheme.SetParam = [this](ReadObjectsFromRowsScheme<T>&, T& data, const std::string& name,
                            const std::string& value) { SetParam(data, name, value); };
   Objects<T> result;
@@ -366,31 +360,22 @@ CsvSerializer::Objects<T> CsvSerializer::ReadRowLeveledObjects(
     const std::function<void(const std::shared_ptr<T>&, const Objects<TL>&)>& setLevelsFunc,
     std::int32_t objectColumn, std::int32_t levelColumn, std::uint32_t parameterColumnStart,
     std::optional<std::uint32_t> parameterColumnEnd, const Columns& omitColumns, bool propagate) {
-  auto create = [this]<class X>(const std::string& name) -> std::shared_ptr<X> {
-    if (NameTypeCreator() == nullptr) {
-      throw Base::NullReferenceException("The CSV serializer has no name type creator.");
-    }
-    const Base::Reflection::Type* type = nullptr;
-    return NameTypeCreator()->template Create<X>(name, type);
-  };
   auto levels = std::make_shared<ReadObjectsFromRowsScheme<TL>>();
   levels->ObjectColumn = levelColumn;
   levels->ParameterColumnStart = parameterColumnStart;
   levels->ParameterColumnEnd = parameterColumnEnd;
   levels->OmitColumns = omitColumns;
-  levels->DataConstructor = [create](const std::string& cell) {
-    return create.template operator()<TL>(cell);
-  };
+  levels->DataConstructor = [this](const std::string& cell) { return CreateNamed<TL>(cell); };
   levels->SetParam = [this, propagate](ReadObjectsFromRowsScheme<TL>& scheme, TL& data,
                                        const std::string& name, const std::string& value) {
     if (!propagate) {
       SetParam(data, name, value);
       return;
     }
-    const TL* previous = nullptr;  // the level read just before this one, for the same object
-    for (std::size_t i = 1; i < scheme.Objects.size(); ++i) {
-      if (scheme.Objects[i].get() == &data) previous = scheme.Objects[i - 1].get();
-    }
+    // data is the level made last; the one before it, of the same object, is the template.
+    const Objects<TL>& made = scheme.Objects;
+    const TL* previous =
+        made.size() >= 2 && made.back().get() == &data ? made[made.size() - 2].get() : nullptr;
     SetParam(data, previous, name, value);
   };
   levels->OnReadFinished = [&setLevelsFunc](ReadObjectsFromRowsScheme<TL>& scheme,
@@ -399,9 +384,7 @@ CsvSerializer::Objects<T> CsvSerializer::ReadRowLeveledObjects(
   };
   ReadRowLeveledScheme<T> root;
   root.ObjectColumn = objectColumn;
-  root.DataConstructor = [create](const std::string& cell) {
-    return create.template operator()<T>(cell);
-  };
+  root.DataConstructor = [this](const std::string& cell) { return CreateNamed<T>(cell); };
   root.Schemes = {levels};
   Objects<T> result;
   root.OnReadFinished = [&](ReadRowLeveledScheme<T>&, const Objects<T>& items) { result = items; };

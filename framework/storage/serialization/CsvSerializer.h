@@ -430,6 +430,15 @@ class CsvSerializer : public NamedStringValueSerializer {
                   std::int32_t endRow);
 
  private:
+  // The object the name type creator makes for the cell; a serializer without one raises.
+  template <class T>
+  std::shared_ptr<T> CreateNamed(const std::string& cell) const {
+    if (NameTypeCreator() == nullptr) {
+      throw Base::NullReferenceException("The CSV serializer has no name type creator.");
+    }
+    const Base::Reflection::Type* type = nullptr;
+    return NameTypeCreator()->template Create<T>(cell, type);
+  }
   static bool StartsSpan(std::int32_t k, std::int32_t columnSpan) {
     return columnSpan == 0 ? k == 0 : k % columnSpan == 0;
   }

@@ -103,54 +103,46 @@ void Assign(const Member& member, Base::Reflection::ObjectRef target, const Base
     error = NamedSerializer::ErrorCode::WrongValue;
   }
 }
-}  // namespace
 
-void NamedSerializer::SetParameter(INamedSerializable& object, std::string_view name) {
+// The field of that name, else the property, set to valueFor(member's ValueOps) unless that
+// left an error; a missing or read-only member sets the error instead.
+template <class ValueFor>
+void SetMember(INamedSerializable& object, std::string_view name, NamedSerializer::ErrorCode& error,
+               ValueFor valueFor) {
+  using ErrorCode = NamedSerializer::ErrorCode;
   const Base::Reflection::ObjectRef target = Base::Reflection::ObjectRef::Of(&object);
   const Base::Reflection::Type* type = target.Type();
+  const auto set = [&](const auto& member) {
+    decltype(auto) value = valueFor(member.ValueOps());
+    if (error == ErrorCode::None) Assign(member, target, value, error);
+  };
   if (const Base::Reflection::FieldInfo* field = type->GetField(name, kMemberFilter)) {
     if (field->IsInitOnly()) {
-      error_ = ErrorCode::CanNotWrite;
-      return;
+      error = ErrorCode::CanNotWrite;
+    } else {
+      set(*field);
     }
-    const Base::Any value = ReadTypedValue(field->ValueOps());
-    if (error_ == ErrorCode::None) Assign(*field, target, value, error_);
     return;
   }
   const Base::Reflection::PropertyInfo* property = type->GetProperty(name, kMemberFilter);
   if (property == nullptr) {
-    error_ = ErrorCode::WrongName;
-    return;
+    error = ErrorCode::WrongName;
+  } else if (!property->CanWrite()) {
+    error = ErrorCode::CanNotWrite;
+  } else {
+    set(*property);
   }
-  if (!property->CanWrite()) {
-    error_ = ErrorCode::CanNotWrite;
-    return;
-  }
-  const Base::Any value = ReadTypedValue(property->ValueOps());
-  if (error_ == ErrorCode::None) Assign(*property, target, value, error_);
+}
+}  // namespace
+
+void NamedSerializer::SetParameter(INamedSerializable& object, std::string_view name) {
+  SetMember(object, name, error_, [this](const ValueOps& ops) { return ReadTypedValue(ops); });
 }
 
 void NamedSerializer::SetParameter(INamedSerializable& object, std::string_view name,
                                    const Base::Any& value) {
   error_ = ErrorCode::None;
-  const Base::Reflection::ObjectRef target = Base::Reflection::ObjectRef::Of(&object);
-  const Base::Reflection::Type* type = target.Type();
-  if (const Base::Reflection::FieldInfo* field = type->GetField(name, kMemberFilter)) {
-    if (field->IsInitOnly()) {
-      error_ = ErrorCode::CanNotWrite;
-      return;
-    }
-    Assign(*field, target, value, error_);
-    return;
-  }
-  const Base::Reflection::PropertyInfo* property = type->GetProperty(name, kMemberFilter);
-  if (property == nullptr) {
-    error_ = ErrorCode::WrongName;
-  } else if (!property->CanWrite()) {
-    error_ = ErrorCode::CanNotWrite;
-  } else {
-    Assign(*property, target, value, error_);
-  }
+  SetMember(object, name, error_, [&value](const ValueOps&) -> const Base::Any& { return value; });
 }
 
 void NamedSerializableBase::WriteParameters(NamedSerializer&) {

@@ -1,6 +1,5 @@
 #include "platform/assets/detail/Handles.h"
 
-#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -54,27 +53,9 @@ void Scan(HandleTable& table) {
 }  // namespace
 
 bool IsHandle(const ValueOps& ops) {
-  static const char* const kPrefix = "N8Platform3RefI";
-  if (ops.shape != ValueShape::Value || ops.size != sizeof(RefData) || ops.cpp == nullptr ||
-      ops.type == nullptr || std::strncmp(ops.cpp->name(), kPrefix, std::strlen(kPrefix)) != 0) {
-    return false;
-  }
+  if (!IsRefValue(ops) || ops.type == nullptr) return false;
   const Base::Reflection::Type* type = ops.type();
   return type != nullptr && Base::Reflection::TypeOf<Object>()->IsAssignableFrom(type);
-}
-
-Object* HandleTarget(const void* address) {
-  const auto* data = static_cast<const RefData*>(address);
-  return HandleIsLive(data->index, data->generation) ? data->object : nullptr;
-}
-
-void SetHandleTarget(void* address, Object* object) {
-  auto* data = static_cast<RefData*>(address);
-  if (object == nullptr) {
-    *data = {};
-  } else {
-    *data = {object, object->HandleIndex(), object->HandleGeneration()};
-  }
 }
 
 bool MakeHandle(const Base::Reflection::Type* type, Object* object, Base::Any& out) {

@@ -4,6 +4,7 @@
 // (detail::RefData), which is what lets the engine rewrite handles when cloning, too.
 
 #include "base/Any.h"
+#include "platform/engine/detail/RefOps.h"
 
 namespace Base::Reflection {
 class Type;
@@ -15,12 +16,9 @@ class Object;
 
 namespace Platform::detail {
 
-// Whether values of these operations are Ref<T> handles to engine objects.
+// Whether values of these operations are Ref<T> handles to engine objects (of a registered
+// type); RefOps.h reads and points them.
 bool IsHandle(const Base::detail::ValueOps& ops);
-// The live object a handle at `address` points to, or null.
-Object* HandleTarget(const void* address);
-// Points the handle at `address` to `object` (null: the empty handle).
-void SetHandleTarget(void* address, Object* object);
 // A boxed Ref<T>, T being `type`, pointing at `object` (null: empty). False when no Ref of that
 // type is known here: one must appear as a registered field, property or event argument.
 bool MakeHandle(const Base::Reflection::Type* type, Object* object, Base::Any& out);

@@ -4,6 +4,7 @@
 // The buffer never changes size; writes to it (SetData, the microphone) take the mixer's lock
 // because the audio thread may be reading it, main-thread reads need none.
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct ClipData {
   // buffer (the engine's clips read and write around their end).
   void ReadWrapped(std::size_t start, float* out, std::size_t count) const;
   void WriteWrapped(std::size_t start, const float* in, std::size_t count);
+  // A play position in frames (past either end) brought back into [0, frames), as a loop goes on.
+  double WrapPosition(double position) const {
+    position = std::fmod(position, static_cast<double>(frames));
+    return position < 0 ? position + frames : position;
+  }
 };
 
 }  // namespace Platform::detail

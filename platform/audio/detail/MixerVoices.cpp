@@ -16,8 +16,7 @@ void Skip(Voice& v, const ClipData& clip, double step, int frames) {
     v.finished = true;
     return;
   }
-  v.cursor = std::fmod(v.cursor, static_cast<double>(clip.frames));
-  if (v.cursor < 0) v.cursor += clip.frames;
+  v.cursor = clip.WrapPosition(v.cursor);
 }
 
 void MixVoice(Voice& v, float* out, int frames, int channels, int sampleRate) {
@@ -50,8 +49,7 @@ void MixVoice(Voice& v, float* out, int frames, int channels, int sampleRate) {
         v.finished = true;
         return;
       }
-      pos = std::fmod(pos, static_cast<double>(clip.frames));
-      if (pos < 0) pos += clip.frames;
+      pos = clip.WrapPosition(pos);
     }
     int i0 = static_cast<int>(pos);
     if (i0 >= clip.frames) i0 = clip.frames - 1;

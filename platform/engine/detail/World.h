@@ -111,6 +111,15 @@ struct ScriptEntry {
   std::uint64_t sequence = 0;
 };
 
+// What a scene name or path resolves to: its registered path, build index, and what builds it
+// (a code builder by index, else a source).
+struct ResolvedScene {
+  std::string path;
+  int buildIndex = -1;
+  int builder = -1;
+  std::shared_ptr<ISceneSource> source;
+};
+
 struct SceneRequest {
   enum class Kind { Load, Unload } kind = Kind::Load;
   std::string path;  // load
@@ -179,7 +188,8 @@ class World {
   SceneData* ActiveScene();
   SceneData* CreationScene();
   SceneData* NewScene(std::string name, std::string path, int buildIndex);
-  std::optional<std::pair<std::string, int>> ResolveScene(std::string_view nameOrPath);
+  // An exact path wins; otherwise the first path whose file stem is the name.
+  std::optional<ResolvedScene> ResolveScene(std::string_view nameOrPath);
   void ProcessSceneRequests();
   void LoadNow(const SceneRequest& request);
   void UnloadNow(SceneData* scene);

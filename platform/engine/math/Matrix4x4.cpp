@@ -268,14 +268,11 @@ bool Matrix4x4::IsIdentity() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs) {
-  Matrix4x4 r;
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      r(row, column) = lhs(row, 0) * rhs(0, column) + lhs(row, 1) * rhs(1, column) +
-                       lhs(row, 2) * rhs(2, column) + lhs(row, 3) * rhs(3, column);
-    }
-  }
-  return r;
+  // Column c of the product is lhs times column c of rhs.
+  return {lhs * Vector4(rhs.m00, rhs.m10, rhs.m20, rhs.m30),
+          lhs * Vector4(rhs.m01, rhs.m11, rhs.m21, rhs.m31),
+          lhs * Vector4(rhs.m02, rhs.m12, rhs.m22, rhs.m32),
+          lhs * Vector4(rhs.m03, rhs.m13, rhs.m23, rhs.m33)};
 }
 
 Vector4 operator*(const Matrix4x4& m, const Vector4& v) {

@@ -4,32 +4,12 @@
 
 #include "base/Errors.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/detail/Rotation.h"
 
 namespace Platform {
 
 namespace {
-
-// Rotation matrix element (row, column) of a (unit) quaternion.
-struct RotationMatrix {
-  float m[3][3];
-
-  explicit RotationMatrix(const Quaternion& q) {
-    const float x = q.x * 2.0f, y = q.y * 2.0f, z = q.z * 2.0f;
-    const float xx = q.x * x, yy = q.y * y, zz = q.z * z;
-    const float xy = q.x * y, xz = q.x * z, yz = q.y * z;
-    const float wx = q.w * x, wy = q.w * y, wz = q.w * z;
-    m[0][0] = 1.0f - (yy + zz);
-    m[0][1] = xy - wz;
-    m[0][2] = xz + wy;
-    m[1][0] = xy + wz;
-    m[1][1] = 1.0f - (xx + zz);
-    m[1][2] = yz - wx;
-    m[2][0] = xz - wy;
-    m[2][1] = yz + wx;
-    m[2][2] = 1.0f - (xx + yy);
-  }
-};
 
 // Radians to degrees in [0, 360), letting values a hair below 0 or 360 stay where they are.
 float MakePositive(float radians) {
@@ -93,24 +73,23 @@ float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*
 
 Vector3 Quaternion::EulerAngles() const {
   // The matrix is Ry * Rx * Rz: m12 = -sin(x), m02 / m22 give y, m10 / m11 give z.
-  const RotationMatrix r(*this);
-  const auto& m = r.m;
+  const Matrix4x4 m = Matrix4x4::Rotate(*this);
   float ex, ey, ez;
-  if (m[1][2] < 0.999f) {
-    if (m[1][2] > -0.999f) {
-      ex = std::asin(-m[1][2]);
-      ey = std::atan2(m[0][2], m[2][2]);
-      ez = std::atan2(m[1][0], m[1][1]);
+  if (m.m12 < 0.999f) {
+    if (m.m12 > -0.999f) {
+      ex = std::asin(-m.m12);
+      ey = std::atan2(m.m02, m.m22);
+      ez = std::atan2(m.m10, m.m11);
     } else {
       // Looking straight down: only y - z is defined; keep z at 0.
       ex = Mathf::PI * 0.5f;
-      ey = std::atan2(m[0][1], m[0][0]);
+      ey = std::atan2(m.m01, m.m00);
       ez = 0.0f;
     }
   } else {
     // Looking straight up: only y + z is defined.
     ex = -Mathf::PI * 0.5f;
-    ey = std::atan2(-m[0][1], m[0][0]);
+    ey = std::atan2(-m.m01, m.m00);
     ez = 0.0f;
   }
   return {MakePositive(ex), MakePositive(ey), MakePositive(ez)};

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <exception>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
@@ -16,6 +14,8 @@
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SurfaceEffector2D.h"
+#include "platform/physics/detail/Finite.h"
+#include "platform/physics/detail/MessageDispatch.h"
 #include "platform/physics/detail/Shapes2D.h"
 
 namespace Platform::detail {
@@ -47,24 +47,6 @@ std::pair<int, int> OrderedIds(const Collider2D* a, const Collider2D* b) {
 }
 
 float DepthOf(const Collider2D* collider) { return PhysicsWorld2D::DepthOf(collider); }
-
-// Calls `f` on every message receiver of `object` (behaviours of an active object that implement
-// the interface); an error in one is logged and the others still run.
-template <class F>
-void Dispatch(Ref<GameObject> object, F&& f) {
-  if (!object || !object->ActiveInHierarchy()) return;
-  for (auto& script : object->GetComponents<MonoBehaviour>()) {
-    if (!object || !object->ActiveInHierarchy()) return;
-    MonoBehaviour* behaviour = script.Get();
-    auto* receiver = dynamic_cast<IPhysicsMessages2D*>(behaviour);
-    if (receiver == nullptr) continue;
-    try {
-      f(*receiver);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), behaviour);
-    }
-  }
-}
 
 }  // namespace
 
@@ -628,9 +610,7 @@ void PhysicsWorld2D::BuildJoint(Joint2D* joint) {
   } else {
     anchorA = joint->connectedAnchor_;
   }
-  if (!std::isfinite(anchorA.x) || !std::isfinite(anchorA.y) || !std::isfinite(anchorB.x) ||
-      !std::isfinite(anchorB.y))
-    return;
+  if (!IsFinite(anchorA) || !IsFinite(anchorB)) return;
   JointBuild2D build;
   build.world = world_.get();
   build.bodyA = connected ? connected->slot_.body : ground_;
@@ -736,7 +716,7 @@ void PhysicsWorld2D::WriteTransform(Rigidbody2D* rb) {
   slot.syncedAngle = angle;
 }
 
-void PhysicsWorld2D::ApplyEffectors(float) {
+void PhysicsWorld2D::ApplyEffectors() {
   std::vector<b2Body*> pushed;
   for (Collider2D* c : colliders_) {
     if (!c->usedByEffector_ || c->slot_.fixtures.empty()) continue;
@@ -804,7 +784,7 @@ void PhysicsWorld2D::Step(float dt) {
   ++stepIndex_;
   world_->SetGravity(gravity);
   BeforeStep(dt);
-  ApplyEffectors(dt);
+  ApplyEffectors();
   stepping_ = true;
   try {
     world_->Step(dt, velocityIterations, positionIterations);
@@ -944,17 +924,8 @@ void PhysicsWorld2D::CollectContacts(const Pair& pair, Event& event) const {
 }
 
 void PhysicsWorld2D::Flush() {
-  if (stepping_ || dispatching_) return;
-  dispatching_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{dispatching_};
-  while (!queue_.empty()) {
-    Event event = std::move(queue_.front());
-    queue_.pop_front();
-    Deliver(event);
-  }
+  if (stepping_) return;
+  DrainEvents(queue_, dispatching_, [this](const Event& event) { Deliver(event); });
 }
 
 void PhysicsWorld2D::Deliver(const Event& event) {
@@ -985,7 +956,7 @@ void PhysicsWorld2D::Deliver(const Event& event) {
     }
     for (const Ref<GameObject>& object : objects) {
       if (!object) continue;
-      Dispatch(object, [&](IPhysicsMessages2D& r) {
+      DispatchTo<IPhysicsMessages2D>(object, [&](IPhysicsMessages2D& r) {
         switch (event.kind) {
           case Event::Kind::Enter:
             event.trigger ? r.OnTriggerEnter2D(side.other) : r.OnCollisionEnter2D(*collision);
@@ -1171,9 +1142,7 @@ class HitSet {
 std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 direction,
                                                      float distance, const QueryFilter2D& filter,
                                                      bool nearestOnly) {
-  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(direction.x) ||
-      !std::isfinite(direction.y) || std::isnan(distance))
-    return {};
+  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance)) return {};
   Sync(false);
   distance = std::max(distance, 0.0f);
   Vector2 dir = direction.Normalized();
@@ -1225,8 +1194,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RaycastAll(Vector2 origin, Vector2 dir
 std::vector<RaycastHit2D> PhysicsWorld2D::CircleCastAll(Vector2 origin, float radius,
                                                         Vector2 direction, float distance,
                                                         const QueryFilter2D& filter) {
-  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(direction.x) ||
-      !std::isfinite(direction.y) || std::isnan(distance) || !std::isfinite(radius))
+  if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance) || !std::isfinite(radius))
     return {};
   if (radius <= 0) return RaycastAll(origin, direction, distance, filter);
   Sync(false);
@@ -1296,7 +1264,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::CircleCastAll(Vector2 origin, float ra
 std::vector<Ref<Collider2D>> PhysicsWorld2D::OverlapPointAll(Vector2 point,
                                                              const QueryFilter2D& filter) {
   std::vector<Ref<Collider2D>> result;
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return result;
+  if (!IsFinite(point)) return result;
   Sync(false);
   AabbCollector near;
   b2AABB box;
@@ -1339,7 +1307,7 @@ std::vector<Ref<Collider2D>> PhysicsWorld2D::OverlapShapeAll(const b2Shape& shap
 }
 
 bool PhysicsWorld2D::ColliderOverlapsPoint(const Collider2D* collider, Vector2 point) {
-  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+  if (!IsFinite(point)) return false;
   Sync(false);
   for (const b2Fixture* f : collider->slot_.fixtures)
     if (f->TestPoint(ToB2(point))) return true;
@@ -1351,8 +1319,7 @@ std::vector<RaycastHit2D> PhysicsWorld2D::RayIntersectionAll(const Ray& ray, flo
   std::vector<RaycastHit2D> result;
   const Vector3& o = ray.origin;
   const Vector3& d = ray.direction;
-  if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.z) || std::isnan(distance) ||
-      d == Vector3::Zero() || std::abs(d.z) < 1e-6f)
+  if (!IsFinite(o) || std::isnan(distance) || d == Vector3::Zero() || std::abs(d.z) < 1e-6f)
     return result;
   Sync(false);
   for (Collider2D* c : colliders_) {

@@ -155,7 +155,7 @@ class PhysicsWorld2D {
   void ApplyMass(Rigidbody2D* body);
   void BuildJoint(Joint2D* joint);
   void DestroyJoint(Joint2D* joint);
-  void ApplyEffectors(float dt);
+  void ApplyEffectors();
   void BeforeStep(float dt);
   void AfterStep();
   void WriteTransform(Rigidbody2D* body);

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/IPhysicsMessages.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/Finite.h"
+#include "platform/physics/detail/MessageDispatch.h"
 
 namespace Platform::detail {
 
@@ -23,10 +22,6 @@ constexpr float kContactOffset = 0.01f;
 constexpr float kSlop = 0.005f;
 constexpr float kCorrection = 0.8f;
 constexpr float kBounceThreshold = 2.0f;
-
-bool Finite(const Vector3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 Vector3 Frozen(Vector3 v, RigidbodyConstraints c, bool rotation) {
   int shift = rotation ? 4 : 1;
@@ -42,22 +37,6 @@ float Average(float a, float b) { return (a + b) * 0.5f; }
 // Serialized values reach the fields unchecked: invalid ones count as the defaults.
 float Valid(float value, float fallback, float min = 0) {
   return std::isfinite(value) && value >= min ? value : fallback;
-}
-
-template <class F>
-void Dispatch(Ref<GameObject> object, F&& f) {
-  if (!object || !object->ActiveInHierarchy()) return;
-  for (auto& script : object->GetComponents<MonoBehaviour>()) {
-    if (!object || !object->ActiveInHierarchy()) return;
-    MonoBehaviour* behaviour = script.Get();
-    auto* receiver = dynamic_cast<IPhysicsMessages*>(behaviour);
-    if (receiver == nullptr) continue;
-    try {
-      f(*receiver);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), behaviour);
-    }
-  }
 }
 
 }  // namespace
@@ -129,7 +108,7 @@ void PhysicsWorld3D::Integrate(Rigidbody* rb, float dt) {
     if (slot.moveRotation) t->SetRotation(*slot.moveRotation);
     if (slot.movePosition) t->SetPosition(*slot.movePosition);
     slot.pointVelocity = (t->Position() - start) / dt;
-    if (!Finite(slot.pointVelocity)) slot.pointVelocity = Vector3::Zero();
+    if (!IsFinite(slot.pointVelocity)) slot.pointVelocity = Vector3::Zero();
   } else {
     Vector3 v = rb->velocity_;
     if (rb->useGravity_) v += gravity * dt;
@@ -138,7 +117,7 @@ void PhysicsWorld3D::Integrate(Rigidbody* rb, float dt) {
     Vector3 w = rb->angularVelocity_ * (1.0f / (1.0f + Valid(rb->angularDrag_, 0.05f) * dt));
     v = Frozen(v, rb->constraints_, false);
     w = Frozen(w, rb->constraints_, true);
-    if (Finite(v) && Finite(w)) {
+    if (IsFinite(v) && IsFinite(w)) {
       rb->velocity_ = v;
       rb->angularVelocity_ = w;
     }
@@ -226,23 +205,32 @@ void PhysicsWorld3D::Step(float dt) {
   for (Rigidbody* rb : bodies_) Integrate(rb, dt);
   UpdateShapes();
 
+  // Every pair is tested: each collider's box is taken once, as is, and grown by the contact
+  // offset.
+  std::vector<Bounds> boxes, grown;
+  boxes.reserve(colliders_.size());
+  grown.reserve(colliders_.size());
+  for (const Collider* c : colliders_) {
+    boxes.push_back(BoundsOf(c->slot_.shape));
+    grown.push_back(boxes.back());
+    grown.back().Expand(kContactOffset * 2);
+  }
   std::map<PairKey, Touch> found;
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     for (std::size_t k = i + 1; k < colliders_.size(); ++k) {
-      Collider* a = colliders_[i];
-      Collider* b = colliders_[k];
-      if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+      std::size_t ia = i, ib = k;
+      if (colliders_[ib]->GetInstanceID() < colliders_[ia]->GetInstanceID()) std::swap(ia, ib);
+      Collider* a = colliders_[ia];
+      Collider* b = colliders_[ib];
       Rigidbody* ra = a->slot_.attached;
       Rigidbody* rb = b->slot_.attached;
       if (ra == rb) continue;  // both static, or one body
       bool trigger = a->isTrigger_ || b->isTrigger_;
       bool dynamic = (ra != nullptr && !ra->isKinematic_) || (rb != nullptr && !rb->isKinematic_);
       if (!trigger && !dynamic) continue;
-      Bounds ba = BoundsOf(a->slot_.shape), bb = BoundsOf(b->slot_.shape);
-      ba.Expand(kContactOffset * 2);
-      if (!ba.Intersects(bb)) continue;
+      if (!grown[ia].Intersects(boxes[ib])) continue;
       auto contact = Collide(a->slot_.shape, b->slot_.shape, trigger ? 0.0f : kContactOffset);
-      if (!contact || !Finite(contact->normal) || !std::isfinite(contact->depth)) continue;
+      if (!contact || !IsFinite(contact->normal) || !std::isfinite(contact->depth)) continue;
       Touch touch;
       touch.a = a;
       touch.b = b;
@@ -286,17 +274,8 @@ void PhysicsWorld3D::Queue(Event::Kind kind, const Touch& touch, bool withContac
 }
 
 void PhysicsWorld3D::Flush() {
-  if (stepping_ || dispatching_) return;
-  dispatching_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{dispatching_};
-  while (!queue_.empty()) {
-    Event event = std::move(queue_.front());
-    queue_.pop_front();
-    Deliver(event);
-  }
+  if (stepping_) return;
+  DrainEvents(queue_, dispatching_, [this](const Event& event) { Deliver(event); });
 }
 
 void PhysicsWorld3D::Deliver(const Event& event) {
@@ -320,7 +299,7 @@ void PhysicsWorld3D::Deliver(const Event& event) {
     Collision collision(side.other, std::move(contacts), side.otherVelocity - side.selfVelocity);
     for (const Ref<GameObject>& object : objects) {
       if (!object) continue;
-      Dispatch(object, [&](IPhysicsMessages& r) {
+      DispatchTo<IPhysicsMessages>(object, [&](IPhysicsMessages& r) {
         switch (event.kind) {
           case Event::Kind::Enter:
             event.trigger ? r.OnTriggerEnter(side.other) : r.OnCollisionEnter(collision);
@@ -342,7 +321,7 @@ void PhysicsWorld3D::Deliver(const Event& event) {
 std::vector<RaycastHit> PhysicsWorld3D::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                                    bool hitTriggers) {
   std::vector<RaycastHit> hits;
-  if (!Finite(ray.origin) || !Finite(ray.direction) || std::isnan(maxDistance) ||
+  if (!IsFinite(ray.origin) || !IsFinite(ray.direction) || std::isnan(maxDistance) ||
       ray.direction == Vector3::Zero())
     return hits;
   UpdateShapes();
@@ -367,7 +346,7 @@ std::vector<RaycastHit> PhysicsWorld3D::RaycastAll(const Ray& ray, float maxDist
 std::vector<Ref<Collider>> PhysicsWorld3D::OverlapSphere(const Vector3& center, float radius,
                                                          int layerMask, bool hitTriggers) {
   std::vector<Ref<Collider>> result;
-  if (!Finite(center) || !std::isfinite(radius) || radius < 0) return result;
+  if (!IsFinite(center) || !std::isfinite(radius) || radius < 0) return result;
   UpdateShapes();
   Shape3D sphere;
   sphere.kind = Shape3D::Kind::Capsule;

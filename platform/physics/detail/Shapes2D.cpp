@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/engine/Transform.h"
+#include "platform/physics/detail/Finite.h"
 
 namespace Platform::detail {
 
@@ -15,8 +16,6 @@ namespace {
 constexpr float kWeldDistance = 0.5f * b2_linearSlop * 1.01f;
 constexpr float kMinArea = 1e-5f;
 constexpr float kMinRadius = 1e-6f;
-
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 float Cross(const Vector2& o, const Vector2& a, const Vector2& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -43,7 +42,7 @@ void AddPolygon(std::vector<Primitive2D>& out, std::vector<Vector2> points, floa
 }
 
 void AddCircle(std::vector<Primitive2D>& out, Vector2 centre, float radius) {
-  if (!Finite(centre) || !(radius > kMinRadius) || !std::isfinite(radius)) return;
+  if (!IsFinite(centre) || !(radius > kMinRadius) || !std::isfinite(radius)) return;
   Primitive2D& p = out.emplace_back();
   p.kind = Primitive2D::Kind::Circle;
   p.points[0] = centre;
@@ -94,7 +93,7 @@ Affine2D RelativeAffine(const Matrix4x4& m, float x, float y, float angle) {
 }
 
 std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
-  std::erase_if(points, [](const Vector2& p) { return !Finite(p); });
+  std::erase_if(points, [](const Vector2& p) { return !IsFinite(p); });
   std::sort(points.begin(), points.end(),
             [](const Vector2& a, const Vector2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
   std::vector<Vector2> welded;
@@ -145,7 +144,7 @@ std::vector<Primitive2D> TransformShapes(const std::vector<Primitive2D>& local,
       }
       case Primitive2D::Kind::Edge: {
         Vector2 a = affine.Apply(p.points[0]), b = affine.Apply(p.points[1]);
-        if (!Finite(a) || !Finite(b) || (b - a).SqrMagnitude() < kWeldDistance * kWeldDistance)
+        if (!IsFinite(a) || !IsFinite(b) || (b - a).SqrMagnitude() < kWeldDistance * kWeldDistance)
           break;
         Primitive2D& e = out.emplace_back();
         e.kind = Primitive2D::Kind::Edge;
@@ -163,7 +162,7 @@ std::vector<Primitive2D> TransformShapes(const std::vector<Primitive2D>& local,
         Vector2 along = (p.vertical ? axisY : axisX).Normalized();
         float length = p.vertical ? height : width;
         float thickness = p.vertical ? width : height;
-        if (along == Vector2::Zero() || !Finite(centre)) break;
+        if (along == Vector2::Zero() || !IsFinite(centre)) break;
         float radius = thickness * 0.5f;
         float half = std::max(length * 0.5f - radius, 0.0f);
         if (half <= kWeldDistance) {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderList.h"
 
 namespace Platform::detail {
@@ -34,6 +35,23 @@ void Cap(RenderList& list, const LinePoint& point, const Vector3& side, const Ve
 }
 
 }  // namespace
+
+std::vector<float> DistancesAlong(std::span<const Vector3> points) {
+  std::vector<float> along(points.size(), 0.0f);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    along[i] = along[i - 1] + Vector3::Distance(points[i - 1], points[i]);
+  return along;
+}
+
+void BeginBandItem(RenderList& list, const RenderItem& prototype, RenderItemKind kind,
+                   const Ref<Material>& material) {
+  RenderItem item = prototype;
+  item.kind = kind;
+  item.material = material;
+  item.texture = material ? material->MainTexture() : Ref<Texture>{};
+  item.renderQueue = material ? material->RenderQueue() : RenderQueue::Transparent;
+  list.BeginItem(item);
+}
 
 void BuildLine(RenderList& list, const Camera& camera, std::span<const LinePoint> points, bool loop,
                float loopEndU, const Vector3& planeNormal, int capVertices) {

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/RenderList.h"
 
 namespace Platform {
 class Camera;
-class RenderList;
 }  // namespace Platform
 
 namespace Platform::detail {
@@ -22,6 +23,14 @@ struct LinePoint {
   Color color = Color::White();
   float u = 0.0f;  // texture coordinate along the line
 };
+
+// For each point, the length of the polyline from the first point to it.
+std::vector<float> DistancesAlong(std::span<const Vector3> points);
+
+// Begins the band's item: `prototype` as `kind`, drawn with `material` and its main texture (in
+// the transparent queue without a material).
+void BeginBandItem(RenderList& list, const RenderItem& prototype, RenderItemKind kind,
+                   const Ref<Material>& material);
 
 // Adds triangles to the item begun last in `list`. With `planeNormal` zero the band faces the
 // camera. `loop` joins the last point to the first, reaching `loopEndU` there.

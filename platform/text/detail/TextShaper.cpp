@@ -78,7 +78,6 @@ class Shaper {
   Shaper& operator=(const Shaper&) = delete;
 
   ShapedText Run() {
-    out_.primary = fonts_.Primary();
     BuildElements();
     const int n = static_cast<int>(out_.elements.size());
     int begin = 0;

@@ -61,8 +61,6 @@ struct ShapedText {
   std::vector<LayoutElement> elements;
   std::vector<ShapedCluster> clusters;
   std::vector<ShapedGlyph> glyphs;
-  // Metrics of lines without glyphs and of the auto-size and capline rules.
-  const Font* primary = nullptr;
   int characterCount = 0;
 };
 

@@ -518,6 +518,21 @@ bool Convert(const TweenValue& value, T& out) {
   }
 }
 
+// The start and end values after From: the given value (or the end value) becomes the start,
+// offset from the current one when relative; without a given value the current one becomes the
+// end.
+template <class T>
+void SwapForFrom(TweenCore& core, T& start, T& end, const T& current, const T* given) {
+  if (given != nullptr) {
+    start = core.relative ? current + *given : *given;
+  } else {
+    start = core.relative ? current + end : end;
+    end = current;
+  }
+  core.relative = false;
+  core.givenStart = true;
+}
+
 }  // namespace
 
 bool ApplyFrom(TweenCore& core, const TweenValue* value) {
@@ -532,14 +547,7 @@ bool ApplyFrom(TweenCore& core, const TweenValue* value) {
             Vector3 given;
             if (value != nullptr && !Convert(*value, given)) return;
             const Vector3 current = track.getter().EulerAngles();
-            if (value != nullptr) {
-              track.start = core.relative ? current + given : given;
-            } else {
-              track.start = core.relative ? current + track.end : track.end;
-              track.end = current;
-            }
-            core.relative = false;
-            core.givenStart = true;
+            SwapForFrom(core, track.start, track.end, current, value != nullptr ? &given : nullptr);
             track.setter(Quaternion::Euler(track.start));
             ok = true;
           } else {
@@ -547,14 +555,7 @@ bool ApplyFrom(TweenCore& core, const TweenValue* value) {
             T given{};
             if (value != nullptr && !Convert(*value, given)) return;
             const T current = track.getter ? track.getter() : track.start;
-            if (value != nullptr) {
-              track.start = core.relative ? current + given : given;
-            } else {
-              track.start = core.relative ? current + track.end : track.end;
-              track.end = current;
-            }
-            core.relative = false;
-            core.givenStart = true;
+            SwapForFrom(core, track.start, track.end, current, value != nullptr ? &given : nullptr);
             track.setter(track.start);
             ok = true;
           }

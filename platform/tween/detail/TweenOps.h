@@ -39,6 +39,10 @@ struct TweenOps {
   // The alive top-level tweens of `manager`, in creation order.
   static std::vector<TweenCore*> TopLevel(const TweenManager& manager);
 
+  // A time from the caller (duration, delay, position): below 0 counts as 0; a non-finite one
+  // throws Base::ArgumentOutOfRangeException naming `name`.
+  static double CheckedTime(float value, const char* name);
+
   static void Warn(std::string_view message);
   // Refuses control of a nested tween (with a warning); true when `core` may be controlled.
   static bool Controllable(const TweenCore& core, std::string_view operation);

@@ -164,28 +164,7 @@ void StandaloneInputModule::ProcessTouchPress(PointerEventData& pointerEvent, bo
   }
 
   if (released) {
-    ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent,
-                           ExecuteEvents::PointerUpHandler);
-    Ref<Platform::GameObject> pointerUpHandler =
-        ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
-    if (pointerEvent.PointerPress() == pointerUpHandler && pointerEvent.EligibleForClick()) {
-      ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent,
-                             ExecuteEvents::PointerClickHandler);
-    } else if (pointerEvent.PointerDrag() && pointerEvent.Dragging()) {
-      ExecuteEvents::ExecuteHierarchy(currentOverGo, pointerEvent, ExecuteEvents::DropHandler);
-    }
-    pointerEvent.SetEligibleForClick(false);
-    pointerEvent.SetPointerPress(nullptr);
-    pointerEvent.SetRawPointerPress(nullptr);
-
-    if (pointerEvent.PointerDrag() && pointerEvent.Dragging())
-      ExecuteEvents::Execute(pointerEvent.PointerDrag(), pointerEvent,
-                             ExecuteEvents::EndDragHandler);
-    pointerEvent.SetDragging(false);
-    pointerEvent.SetPointerDrag(nullptr);
-
-    // A lifted finger hovers nothing: everything it entered exits.
-    HandlePointerExitAndEnter(pointerEvent, nullptr);
+    Release(pointerEvent, currentOverGo, true);
     inputPointerEvent_ = pointerEvent.Share<PointerEventData>();
   }
 }
@@ -228,6 +207,11 @@ void StandaloneInputModule::ProcessMousePress(MouseButtonEventData& data) {
 
 void StandaloneInputModule::ReleaseMouse(PointerEventData& pointerEvent,
                                          const Ref<Platform::GameObject>& currentOverGo) {
+  Release(pointerEvent, currentOverGo, false);
+}
+
+void StandaloneInputModule::Release(PointerEventData& pointerEvent,
+                                    const Ref<Platform::GameObject>& currentOverGo, bool touch) {
   ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent,
                          ExecuteEvents::PointerUpHandler);
   Ref<Platform::GameObject> pointerUpHandler =
@@ -247,8 +231,11 @@ void StandaloneInputModule::ReleaseMouse(PointerEventData& pointerEvent,
   pointerEvent.SetDragging(false);
   pointerEvent.SetPointerDrag(nullptr);
 
-  // What the pointer moved onto while something else held the press gets its enter now.
-  if (currentOverGo != pointerEvent.PointerEnter()) {
+  if (touch) {
+    // A lifted finger hovers nothing: everything it entered exits.
+    HandlePointerExitAndEnter(pointerEvent, nullptr);
+  } else if (currentOverGo != pointerEvent.PointerEnter()) {
+    // What the pointer moved onto while something else held the press gets its enter now.
     HandlePointerExitAndEnter(pointerEvent, nullptr);
     HandlePointerExitAndEnter(pointerEvent, currentOverGo);
   }

@@ -47,9 +47,11 @@ class StandaloneInputModule : public PointerInputModule {
  private:
   friend void RegisterEventTypes(Base::Reflection::Registry& registry);
 
-  // The press side shared by the mouse and the touches.
+  // The press and release sides shared by the mouse and the touches.
   void Press(PointerEventData& pointerEvent, const Ref<Platform::GameObject>& currentOverGo,
              bool touch);
+  void Release(PointerEventData& pointerEvent, const Ref<Platform::GameObject>& currentOverGo,
+               bool touch);
 
   bool forceModuleActive_ = false;
   Vector2 lastMousePosition_, mousePosition_;

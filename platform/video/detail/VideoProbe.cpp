@@ -13,15 +13,11 @@ extern "C" {
 #include <memory>
 #include <mutex>
 
+#include "base/Text.h"
+
 namespace Platform::detail {
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 // The scheme before "://", lower case; empty for a plain path.
 std::string SchemeOf(const std::string& url) {
@@ -31,7 +27,7 @@ std::string SchemeOf(const std::string& url) {
   const bool word = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
     return std::isalnum(c) || c == '+' || c == '-' || c == '.';
   });
-  return word ? Lower(scheme) : std::string();
+  return word ? Base::Text::ToLowerInvariant(scheme) : std::string();
 }
 
 std::string AvError(int code) {

@@ -106,5 +106,17 @@ TEST(StructHeap, CallbacksSeeTheStorageByReference) {
   EXPECT_EQ(ids, (std::vector<int>{4, 3, 2, 1, 0}));
 }
 
+TEST(StructHeap, SiftsAndFailsAsHeapDoes) {
+  StructHeap<Cell> heap([](Cell& a, Cell& b) { return a.id == b.id; },
+                        [](Cell& a, Cell& b) { return a.cost - b.cost; });
+  for (int id = 0; id < 4; ++id) heap.Push(Cell{1, id});
+  EXPECT_THROW(heap.UpdateItem(Cell{1, 9}), Base::ArgumentException);
+  EXPECT_EQ(heap.Count(), 4);
+  std::vector<int> ids;
+  while (heap.Count() > 0) ids.push_back(heap.Pop().id);
+  EXPECT_EQ(ids, (std::vector<int>{0, 2, 1, 3}));  // the same tie order as Heap's "ACBD"
+  EXPECT_EQ(heap.Pop().id, 0);                     // empty: the default value
+}
+
 }  // namespace
 }  // namespace Quarn::Collections

@@ -7,8 +7,8 @@
 namespace Quarn::Testing {
 
 namespace {
-// Registers the types before the first test, so that the app-module list (made once, on first
-// use) holds the test modules whatever test runs first.
+// Registers the types before the first test, so that tests which do not use the fixture see the
+// test modules whatever test runs first.
 class KernelTypesEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override { RegisterKernelTestTypes(); }

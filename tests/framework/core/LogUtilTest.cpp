@@ -258,6 +258,8 @@ TEST_F(LogUtilTest, DevelopmentOperationsWriteOnlyInTraceBuilds) {
   const Probe& object = *probe;
   LogUtil::DebugLog("a");
   LogUtil::DebugLog2("{0:!bold;c(1,0,0)} and {1:F1}", std::string("v"), 2.0);
+  // Blanks around a channel are allowed and an unreadable one counts as 0.
+  LogUtil::DebugLog2("{0:!c( 1 , x ,0.5)}", std::string("w"));
   LogUtil::DebugLogWarningFormatPrefix("P:", "{0}", 1);
   LogUtil::DebugLogError("e", &object);
   LogUtil::DebugLogError(object, "never");  // writes nothing in any build
@@ -277,11 +279,11 @@ TEST_F(LogUtilTest, DevelopmentOperationsWriteOnlyInTraceBuilds) {
     EXPECT_TRUE(Captured().Lines().empty()) << ::testing::PrintToString(Messages());
     return;
   }
-  EXPECT_THAT(Messages(),
-              ElementsAre("[Log] a", "[Log] <color=#FF0000><b>v</b></color> and 2.0", "P:1",
-                          "[Error] e", "[Assert Fail]  Component Probe for field :field is null!",
-                          "[Assert Fail] checked", "[Log] 2", "[P] x!"));
-  EXPECT_EQ(Captured().Lines()[3].context, &object);
+  EXPECT_THAT(Messages(), ElementsAre("[Log] a", "[Log] <color=#FF0000><b>v</b></color> and 2.0",
+                                      "[Log] <color=#FF0080>w</color>", "P:1", "[Error] e",
+                                      "[Assert Fail]  Component Probe for field :field is null!",
+                                      "[Assert Fail] checked", "[Log] 2", "[P] x!"));
+  EXPECT_EQ(Captured().Lines()[4].context, &object);
 }
 
 TEST_F(LogUtilTest, ConsoleLoggerKeepsTheNewestMessages) {

@@ -146,6 +146,11 @@ TEST_F(NamedSerializerTest, SetsValuesWithoutConversion) {
   EXPECT_EQ(sample.Speed, 5);
   serializer_.SetParameter(sample, "Nope", Base::Any::From(1));
   EXPECT_EQ(serializer_.Error(), Code::WrongName);
+  serializer_.SetParameter(sample, "Fixed", Base::Any::From(std::int32_t{9}));
+  EXPECT_EQ(serializer_.Error(), Code::CanNotWrite);
+  EXPECT_EQ(sample.Fixed, 3);
+  serializer_.SetParameter(sample, "Total", Base::Any::From(std::int32_t{9}));
+  EXPECT_EQ(serializer_.Error(), Code::CanNotWrite);
 }
 
 TEST_F(NamedSerializerTest, CurrentObjectsReachTheirMembers) {

@@ -259,5 +259,19 @@ TEST_F(AnimationClipTest, PlayingClipsGiveClipTimesAndWeights) {
   EXPECT_EQ(animator->RuntimeAnimatorController()->AnimationClips().size(), 3u);
 }
 
+TEST_F(AnimationClipTest, BeforeTheFirstUpdateAPendingPlayIsWhereTheLayerStarts) {
+  Ref<Animator> animator = MakeAnimator(Controller(kBlend));
+  animator->Play("Walk", 0, 0.25f);
+  ASSERT_EQ(animator->PlayingClips(0).size(), 1u);
+  EXPECT_EQ(animator->PlayingClips(0)[0].clip->Name(), "Walk");
+  EXPECT_FLOAT_EQ(animator->PlayingClips(0)[0].time, 0.25f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime(), 0.25f);
+  animator->Play("Idle");  // no time given: the start
+  EXPECT_EQ(animator->PlayingClips(0)[0].clip->Name(), "Idle");
+  EXPECT_EQ(animator->PlayingClips(0)[0].time, 0.0f);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime(), 0.0f);
+}
+
 }  // namespace
 }  // namespace Platform::Testing

@@ -160,6 +160,9 @@ TEST_F(InspectorEventTest, CallsToDestroyedTargetsAreSkipped) {
   Ref<Probe> doomed =
       Host("onClick", R"([{"target": {"ref": "Host", "component": "Probe"}, "method": "Ping"}])");
   InspectorEvent<> event = doomed->onClick;
+  ProbeLog().clear();
+  event.Invoke();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Host.Ping"}));  // the copy calls it while it lives
   Object::DestroyImmediate(doomed->GameObject());
   ProbeLog().clear();
   event.Invoke();

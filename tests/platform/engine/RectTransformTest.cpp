@@ -4,6 +4,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/RectTransformUtility.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/platform/engine/math/MathTestSupport.h"
 
 namespace Platform::Testing {
 namespace {
@@ -13,12 +14,6 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h) {
   EXPECT_NEAR(r.Y(), y, 1e-4f);
   EXPECT_NEAR(r.Width(), w, 1e-4f);
   EXPECT_NEAR(r.Height(), h, 1e-4f);
-}
-
-void ExpectNear(const Vector3& a, const Vector3& b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
 class RectTransformTest : public EngineTest {
@@ -63,7 +58,7 @@ TEST_F(RectTransformTest, RectAndLocalPositionFollowAnchorsPivotAndOffsets) {
     r->SetAnchoredPosition(c.anchoredPosition);
     r->SetSizeDelta(c.sizeDelta);
     ExpectRect(r->Rect(), c.rect.X(), c.rect.Y(), c.rect.Width(), c.rect.Height());
-    ExpectNear(r->LocalPosition(), c.localPosition);
+    EXPECT_TRUE(MathTest::Near(r->LocalPosition(), c.localPosition));
     // Writing the local position back gives the same anchored position.
     r->SetLocalPosition(r->LocalPosition());
     EXPECT_NEAR(r->AnchoredPosition().x, c.anchoredPosition.x, 1e-4f);
@@ -90,11 +85,11 @@ TEST_F(RectTransformTest, OffsetsCornersAndEdges) {
   corner->SetAnchoredPosition({10, 20});
   corner->SetSizeDelta({50, 60});
   auto world = corner->GetWorldCorners();
-  ExpectNear(world[0], {-90, -30, 0});
-  ExpectNear(world[1], {-90, 30, 0});
-  ExpectNear(world[2], {-40, 30, 0});
-  ExpectNear(world[3], {-40, -30, 0});
-  ExpectNear(corner->GetLocalCorners()[2], {50, 60, 0});
+  EXPECT_TRUE(MathTest::Near(world[0], {-90, -30, 0}));
+  EXPECT_TRUE(MathTest::Near(world[1], {-90, 30, 0}));
+  EXPECT_TRUE(MathTest::Near(world[2], {-40, 30, 0}));
+  EXPECT_TRUE(MathTest::Near(world[3], {-40, -30, 0}));
+  EXPECT_TRUE(MathTest::Near(corner->GetLocalCorners()[2], {50, 60, 0}));
 
   Ref<RectTransform> edge = Child();
   edge->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 50);
@@ -118,7 +113,7 @@ TEST_F(RectTransformTest, ResizingAParentResizesStretchedChildrenAndRaisesTheirE
   parent->SetSizeDelta({600, 200});
   EXPECT_EQ(changes, 1);
   EXPECT_NEAR(r->Rect().Width(), 580, 1e-4f);
-  ExpectNear(r->Position(), before);
+  EXPECT_TRUE(MathTest::Near(r->Position(), before));
   r->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50);
   EXPECT_EQ(changes, 2);
   EXPECT_NEAR(r->Rect().Height(), 50, 1e-4f);

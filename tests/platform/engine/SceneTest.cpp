@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -125,6 +130,48 @@ TEST_F(SceneTest, BadRequestsAreLoggedAndLoadNothing) {
   EXPECT_TRUE(ExpectLog("Unloading the last loaded scene", LogType::Error));
   EXPECT_FALSE(SceneManager::SetActiveScene(Scene()));
   EXPECT_EQ(SceneManager::SceneCountInBuildSettings(), 2);
+}
+
+// A scene source over a fixed list that notes what it builds.
+class ListSource final : public ISceneSource {
+ public:
+  ListSource(std::string label, std::vector<std::string> paths)
+      : label_(std::move(label)), paths_(std::move(paths)) {}
+  std::vector<std::string> ScenePaths() const override { return paths_; }
+  void Build(const std::string& path, Scene) override {
+    ScriptEvents().push_back(label_ + " builds " + path);
+  }
+
+ private:
+  std::string label_;
+  std::vector<std::string> paths_;
+};
+
+TEST_F(SceneTest, SourcesFollowTheBuildersInBuildOrderAndExactPathsWin) {
+  SceneManager::AddSceneSource(
+      std::make_shared<ListSource>("A", std::vector<std::string>{"Levels/Game", "Levels/Forest"}));
+  SceneManager::AddSceneSource(
+      std::make_shared<ListSource>("B", std::vector<std::string>{"Forest"}));
+  EXPECT_EQ(SceneManager::SceneCountInBuildSettings(), 5);
+  auto load = [&](auto nameOrIndex) {
+    SceneManager::LoadScene(nameOrIndex);
+    Step();
+    Scene active = SceneManager::GetActiveScene();
+    Events built;
+    for (const std::string& e : Take())
+      if (e.find(" builds ") != std::string::npos) built.push_back(e);
+    return std::make_tuple(active.Path(), active.BuildIndex(), built);
+  };
+  // A later exact path beats an earlier file stem; a builder's exact path beats a source's stem.
+  EXPECT_EQ(load("Forest"), std::make_tuple(std::string("Forest"), 4, Events{"B builds Forest"}));
+  EXPECT_EQ(load("Game"), std::make_tuple(std::string("Game"), 1, Events{}));
+  EXPECT_EQ(GameObject::Find("GameRoot")->Scene(), SceneManager::GetActiveScene());
+  EXPECT_EQ(load(2),
+            std::make_tuple(std::string("Levels/Game"), 2, Events{"A builds Levels/Game"}));
+  EXPECT_EQ(load("Levels/Forest"),
+            std::make_tuple(std::string("Levels/Forest"), 3, Events{"A builds Levels/Forest"}));
+  SceneManager::LoadScene(5);
+  EXPECT_TRUE(ExpectLog("Scene '#5' couldn't be loaded", LogType::Error));
 }
 
 TEST_F(SceneTest, AsyncLoadIsAwaitableInRoutines) {

@@ -4,15 +4,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/platform/engine/math/MathTestSupport.h"
 
 namespace Platform::Testing {
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 class TransformTest : public EngineTest {
  protected:
@@ -29,23 +24,23 @@ class TransformTest : public EngineTest {
 TEST_F(TransformTest, WorldValuesComposeDownTheHierarchy) {
   Ref<Transform> parent = Make("P", {10, 0, 0}, {0, 0, 90}, {2, 2, 2});
   Ref<Transform> child = Make("C", {1, 0, 0}, {0, 0, 0}, {1, 1, 1}, parent);
-  ExpectNear(child->Position(), {10, 2, 0});
-  ExpectNear(child->LossyScale(), {2, 2, 2});
-  ExpectNear(child->Right(), {0, 1, 0});
-  ExpectNear(child->EulerAngles(), {0, 0, 90});
+  EXPECT_TRUE(MathTest::Near(child->Position(), {10, 2, 0}));
+  EXPECT_TRUE(MathTest::Near(child->LossyScale(), {2, 2, 2}));
+  EXPECT_TRUE(MathTest::Near(child->Right(), {0, 1, 0}));
+  EXPECT_TRUE(MathTest::Near(child->EulerAngles(), {0, 0, 90}));
   parent->SetPosition({0, 0, 0});  // moving the parent moves the cached child
-  ExpectNear(child->Position(), {0, 2, 0});
+  EXPECT_TRUE(MathTest::Near(child->Position(), {0, 2, 0}));
 }
 
 TEST_F(TransformTest, PointsDirectionsAndVectorsRoundTrip) {
   Ref<Transform> parent = Make("P", {1, 2, 3}, {30, 45, 60}, {2, 3, 4});
   Ref<Transform> t = Make("C", {-1, 0.5f, 2}, {10, -20, 5}, {1, 0.5f, 2}, parent);
   for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, -2, 3), Vector3(100, 5, -7)}) {
-    ExpectNear(t->InverseTransformPoint(t->TransformPoint(p)), p, 1e-3f);
-    ExpectNear(t->InverseTransformDirection(t->TransformDirection(p)), p, 1e-3f);
-    ExpectNear(t->InverseTransformVector(t->TransformVector(p)), p, 1e-3f);
+    EXPECT_TRUE(MathTest::Near(t->InverseTransformPoint(t->TransformPoint(p)), p, 1e-3f));
+    EXPECT_TRUE(MathTest::Near(t->InverseTransformDirection(t->TransformDirection(p)), p, 1e-3f));
+    EXPECT_TRUE(MathTest::Near(t->InverseTransformVector(t->TransformVector(p)), p, 1e-3f));
   }
-  ExpectNear(t->TransformPoint({0, 0, 0}), t->Position());
+  EXPECT_TRUE(MathTest::Near(t->TransformPoint({0, 0, 0}), t->Position()));
   EXPECT_NEAR(t->TransformDirection({0, 0, 1}).Magnitude(), 1.0f, 1e-5f);
 }
 
@@ -54,16 +49,16 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
   Ref<Transform> a = Make("A", {1, 1, 1}, {0, 0, 0}, {1, 1, 1});
   Ref<Transform> b = Make("B", {1, 1, 1}, {0, 0, 0}, {1, 1, 1});
   a->SetParent(parent);
-  ExpectNear(a->Position(), {1, 1, 1});
-  ExpectNear(a->LossyScale(), {1, 1, 1});
+  EXPECT_TRUE(MathTest::Near(a->Position(), {1, 1, 1}));
+  EXPECT_TRUE(MathTest::Near(a->LossyScale(), {1, 1, 1}));
   EXPECT_TRUE(a->Rotation() == Quaternion::Identity());
   b->SetParent(parent, false);
-  ExpectNear(b->LocalPosition(), {1, 1, 1});
-  ExpectNear(b->Position(), parent->TransformPoint({1, 1, 1}));
+  EXPECT_TRUE(MathTest::Near(b->LocalPosition(), {1, 1, 1}));
+  EXPECT_TRUE(MathTest::Near(b->Position(), parent->TransformPoint({1, 1, 1})));
   EXPECT_EQ(b->Parent(), parent);
   b->SetParent(nullptr);
   EXPECT_FALSE(b->Parent());
-  ExpectNear(b->Position(), parent->TransformPoint({1, 1, 1}));
+  EXPECT_TRUE(MathTest::Near(b->Position(), parent->TransformPoint({1, 1, 1})));
   EXPECT_EQ(b->GameObject()->Scene(), parent->GameObject()->Scene());
 }
 
@@ -106,15 +101,15 @@ TEST_F(TransformTest, SiblingOrder) {
 TEST_F(TransformTest, TranslateRotateLookAtAndHasChanged) {
   Ref<Transform> t = Make("T", {}, {0, 90, 0}, {1, 1, 1});
   t->Translate({0, 0, 1});  // along its own forward, which is world +x
-  ExpectNear(t->Position(), {1, 0, 0});
+  EXPECT_TRUE(MathTest::Near(t->Position(), {1, 0, 0}));
   t->Translate({0, 0, 1}, Space::World);
-  ExpectNear(t->Position(), {1, 0, 1});
+  EXPECT_TRUE(MathTest::Near(t->Position(), {1, 0, 1}));
   t->Rotate({0, -90, 0});
-  ExpectNear(t->Forward(), {0, 0, 1});
+  EXPECT_TRUE(MathTest::Near(t->Forward(), {0, 0, 1}));
   t->Rotate({0, 1, 0}, 90, Space::World);
-  ExpectNear(t->Forward(), {1, 0, 0});
+  EXPECT_TRUE(MathTest::Near(t->Forward(), {1, 0, 0}));
   t->LookAt(Vector3(1, 5, 1));
-  ExpectNear(t->Forward(), {0, 1, 0});
+  EXPECT_TRUE(MathTest::Near(t->Forward(), {0, 1, 0}));
   t->SetHasChanged(false);
   Ref<Transform> child = Make("C", {}, {}, {1, 1, 1}, t);
   child->SetHasChanged(false);

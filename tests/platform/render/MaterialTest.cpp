@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/Any.h"
 #include "base/Errors.h"
+#include "base/reflection/ObjectRef.h"
+#include "base/reflection/Type.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -100,6 +103,35 @@ TEST_F(MaterialTest, CopiesCopyPropertiesAndLerp) {
   EXPECT_EQ(clone->Shader(), copy->Shader());
 }
 
+TEST_F(MaterialTest, LoadedValuesAreFoundByNameAndById) {
+  Ref<Material> material = Material::Create(Shader::Find("UI/Default"));
+  MaterialProperty stencil;  // as a document gives it: a name, no id
+  stencil.name = "_Stencil";
+  stencil.value = {3, 0, 0, 0};
+  MaterialProperty tint;
+  tint.name = "_Color";
+  tint.type = ShaderPropertyType::Color;
+  tint.value = Color::Green();
+  const Base::Reflection::Type* type =
+      Base::Reflection::Registry::Global().FindType("Platform.Material");
+  ASSERT_NE(type, nullptr);
+  const Base::Reflection::FieldInfo* field =
+      type->GetField("properties", Base::Reflection::MemberFilter::Instance |
+                                       Base::Reflection::MemberFilter::NonPublic);
+  ASSERT_NE(field, nullptr);
+  field->SetValue(Base::Reflection::ObjectRef::Of(material.Get()),
+                  Base::Any::From(std::vector<MaterialProperty>{stencil, tint}));
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(material->GetFloat("_Stencil"), 3.0f) << pass;
+    EXPECT_EQ(material->GetFloat(Shader::PropertyToID("_Stencil")), 3.0f) << pass;
+    EXPECT_EQ(material->Color(), Color::Green()) << pass;
+    EXPECT_EQ(material->GetFloat("_StencilComp"), 8.0f) << pass;  // still the shader's default
+  }
+  material->SetFloat("_Stencil", 5);
+  EXPECT_EQ(material->GetFloat("_Stencil"), 5.0f);
+  EXPECT_EQ(material->StoredProperties().size(), 2u);
+}
+
 TEST_F(MaterialTest, UnknownShadersGiveAStandInWithOneWarning) {
   Ref<Shader> missing = Shader::Find("Custom/DoesNotExist");
   ASSERT_TRUE(missing);
@@ -131,6 +163,8 @@ TEST_F(MaterialTest, ContentDefinesItsOwnShaders) {
   Ref<Material> material = Material::Create(shader);
   EXPECT_EQ(material->GetInt("_StencilRef"), 4);
   EXPECT_EQ(material->GetColor("_Tint"), Color::Red());
+  EXPECT_TRUE(material->HasProperty(Shader::PropertyToID("_Tint")));
+  EXPECT_FALSE(material->HasProperty(Shader::PropertyToID("_Color")));
 
   EXPECT_THROW(Shader::Define({"", {}, 2000, ShaderBlend::Opaque}), Base::ArgumentException);
   EXPECT_THROW(Shader::Define(

@@ -415,6 +415,14 @@ TEST(TextLayout, PreferredSize) {
   EXPECT_NEAR(r.preferredWidth, Width("Hello world"), kTolerance);
   const float line = Units(2384.0f, 20.0f);
   EXPECT_NEAR(r.preferredHeight, 2.0f * line, kTolerance);
+  // Cutting what is shown leaves the preferred size whole.
+  settings.overflowMode = TextOverflowMode::Truncate;
+  r = TextLayout::Layout(settings, "Hello world");
+  EXPECT_TRUE(r.truncated);
+  EXPECT_EQ(r.LineCount(), 1);
+  EXPECT_NEAR(r.preferredWidth, Width("Hello world"), kTolerance);
+  EXPECT_NEAR(r.preferredHeight, 2.0f * line, kTolerance);
+  settings.overflowMode = TextOverflowMode::Overflow;
 
   settings.lineSpacing = 10.0f;  // a tenth of the size between lines
   r = TextLayout::Layout(settings, "Hello world");

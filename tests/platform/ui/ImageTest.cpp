@@ -144,6 +144,15 @@ TEST_F(ImageTest, TiledCountsAndClippedLastTile) {
   image->SetFillCenter(false);
   EXPECT_EQ(Mesh(*image).CurrentVertCount(), (4 + 8 + 4) * 4);
   EXPECT_FLOAT_EQ(image->PreferredWidth(), 50);
+
+  // A 185 x 90 centre: the last column and row are cut, in the centre and the strips alike.
+  image->SetFillCenter(true);
+  image->RectTransform()->SetSizeDelta({235, 140});
+  vh = Mesh(*image);
+  ASSERT_EQ(vh.CurrentVertCount(), (8 + 4 + 8 + 4) * 4);
+  ExpectVertex(vh.Vertices()[30], {92.5f, 45}, {0.6f, 0.65f});   // the top-right centre tile
+  ExpectVertex(vh.Vertices()[46], {117.5f, 45}, {1, 0.65f});     // the upper right strip
+  ExpectVertex(vh.Vertices()[74], {92.5f, -45}, {0.6f, 0.25f});  // the last bottom strip
 }
 
 TEST_F(ImageTest, TiledKeepsBelowTheVertexLimitWithAnError) {

@@ -98,7 +98,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, int width, int height) {
   const Box whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
   const Box viewport =
       whole.Intersect({pixels.X(), height - pixels.YMax(), pixels.XMax(), height - pixels.Y()});
-  drawnItems_ = drawnTriangles_ = 0;
+  drawnItems_ = 0;
   if (viewport.Empty()) return;
   const CameraClearFlags flags = camera.ClearFlags();
   if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
@@ -118,7 +118,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, int width, int height) {
 void FrameRenderer::DrawOverlay(int width, int height) {
   Projection projection;
   projection.height = static_cast<float>(height);
-  drawnItems_ = drawnTriangles_ = 0;
+  drawnItems_ = 0;
   list_.GatherOverlay();
   DrawList(list_, projection, {0, 0, static_cast<float>(width), static_cast<float>(height)});
 }
@@ -249,7 +249,6 @@ void FrameRenderer::Submit(SDL_Texture* texture, const Box& clip) {
   if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                          indices_.data(), static_cast<int>(indices_.size())) == 0) {
     ++drawnItems_;
-    drawnTriangles_ += static_cast<int>(indices_.size() / 3);
   }
 }
 

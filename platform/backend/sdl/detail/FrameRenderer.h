@@ -42,9 +42,8 @@ class FrameRenderer {
   // Draws the overlay canvases (and camera canvases without a camera) over the whole target.
   void DrawOverlay(int width, int height);
 
-  // Items and triangles the last Draw* call drew.
+  // Items the last Draw* call drew.
   int DrawnItems() const noexcept { return drawnItems_; }
-  int DrawnTriangles() const noexcept { return drawnTriangles_; }
 
  private:
   // An axis-aligned rectangle in target pixels, from the top-left.
@@ -98,7 +97,6 @@ class FrameRenderer {
   // The software renderer leaves hairline gaps between quads that meet between pixels.
   bool snapToPixels_ = false;
   int drawnItems_ = 0;
-  int drawnTriangles_ = 0;
 };
 
 }  // namespace Platform::Sdl

@@ -153,7 +153,6 @@ void TextureCache::Upload2D(Entry& entry, const Texture2D& texture) {
   }
   SDL_UpdateTexture(entry.texture, nullptr, scratch_.data(), static_cast<int>(row));
   entry.uploaded = true;
-  ++uploads_;
 }
 
 void TextureCache::UploadRender(Entry& entry, RenderTexture& texture) {
@@ -168,7 +167,6 @@ void TextureCache::UploadRender(Entry& entry, RenderTexture& texture) {
   }
   SDL_UpdateTexture(entry.texture, nullptr, scratch_.data(), static_cast<int>(row));
   entry.syncedFrame = frame_;
-  ++uploads_;
 }
 
 void TextureCache::EndFrame() {

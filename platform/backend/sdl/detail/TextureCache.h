@@ -45,9 +45,6 @@ class TextureCache {
   void EndFrame();
   void Clear();
 
-  int Size() const noexcept { return static_cast<int>(entries_.size()); }
-  int UploadCount() const noexcept { return uploads_; }
-
  private:
   struct RefHash {
     std::size_t operator()(const Ref<Texture>& ref) const noexcept { return ref.Hash(); }
@@ -71,7 +68,6 @@ class TextureCache {
   std::unordered_map<Ref<Texture>, Entry, RefHash> entries_;
   std::vector<std::uint8_t> scratch_;
   std::uint64_t frame_ = 1;
-  int uploads_ = 0;
 };
 
 }  // namespace Platform::Sdl

@@ -177,6 +177,16 @@ class EventSystemTest : public EngineTest {
     pointer->Tap(point, pointerId);
     Step(2);
   }
+  // The names of the objects every raycaster finds at `screen`, in the system's order.
+  std::vector<std::string> RaycastNames(Vector2 screen) {
+    auto data = std::make_shared<PointerEventData>(system);
+    data->SetPosition(screen);
+    std::vector<RaycastResult> results;
+    system->RaycastAll(*data, results);
+    std::vector<std::string> names;
+    for (const auto& r : results) names.push_back(r.gameObject->Name());
+    return names;
+  }
   static std::vector<std::string> TakeLog() {
     std::vector<std::string> log = EventLog();
     EventLog().clear();

@@ -67,13 +67,7 @@ class GraphicRaycasterTest : public EventSystemTest {
   }
   std::vector<std::string> HitsAt(Vector2 screen) {
     Step();  // canvases place their rects and draw
-    auto data = std::make_shared<PointerEventData>(system);
-    data->SetPosition(screen);
-    std::vector<RaycastResult> results;
-    system->RaycastAll(*data, results);
-    std::vector<std::string> names;
-    for (const auto& r : results) names.push_back(r.gameObject->Name());
-    return names;
+    return RaycastNames(screen);
   }
 
   Base::Subscription draw;

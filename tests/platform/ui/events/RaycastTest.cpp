@@ -151,15 +151,7 @@ class PhysicsRaycasterTest : public EventSystemTest {
     object->AddComponent<PressHandler>();
     return object;
   }
-  std::vector<std::string> HitsAt(Vector2 screen) {
-    auto data = std::make_shared<PointerEventData>(system);
-    data->SetPosition(screen);
-    std::vector<RaycastResult> results;
-    system->RaycastAll(*data, results);
-    std::vector<std::string> names;
-    for (const auto& r : results) names.push_back(r.gameObject->Name());
-    return names;
-  }
+  std::vector<std::string> HitsAt(Vector2 screen) { return RaycastNames(screen); }
   Ref<Camera> camera;
 };
 
