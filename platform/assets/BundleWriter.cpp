@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "base/Errors.h"
+#include "base/File.h"
 #include "base/Hash.h"
 
 namespace Platform {
@@ -31,9 +31,9 @@ struct ZipSource {
 };
 
 std::vector<std::uint8_t> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Base::IOException("Cannot read '" + file.string() + "'.");
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  std::optional<std::vector<std::uint8_t>> bytes = Base::File::ReadAllBytes(file);
+  if (!bytes) throw Base::IOException("Cannot read '" + file.string() + "'.");
+  return std::move(*bytes);
 }
 
 void Add(zip_t* zip, const std::string& name, const std::vector<std::uint8_t>& data) {

@@ -1,10 +1,9 @@
 #include "platform/assets/DocumentSceneSource.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "base/Errors.h"
+#include "base/File.h"
 #include "platform/assets/DocumentLoader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -42,15 +41,13 @@ std::vector<std::string> DocumentSceneSource::ScenePaths() const {
 
 void DocumentSceneSource::Build(const std::string& path, Scene /*scene*/) {
   const std::filesystem::path file = folder_ / (path + std::string(kKind));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = Base::File::ReadAllText(file);
+  if (!text) {
     Debug::LogError("The scene document '" + file.string() + "' cannot be read.");
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   try {
-    DocumentLoader::LoadScene(text.str(), file.string());
+    DocumentLoader::LoadScene(*text, file.string());
   } catch (const Base::Exception& e) {
     Debug::LogError(e.Message());
   }

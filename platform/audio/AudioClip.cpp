@@ -1,12 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <mutex>
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/File.h"
 #include "platform/audio/detail/ClipData.h"
 #include "platform/audio/detail/MixerVoices.h"
 #include "platform/audio/detail/SoundFile.h"
@@ -45,17 +44,12 @@ Ref<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channe
 }
 
 Ref<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::vector<std::uint8_t>> bytes = Base::File::ReadAllBytes(file);
+  if (!bytes) {
     Debug::LogError("Cannot load the audio clip '" + file.string() + "': the file cannot be read.");
     return {};
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    Debug::LogError("Cannot load the audio clip '" + file.string() + "': the file cannot be read.");
-    return {};
-  }
-  return Decode(file.stem().string(), std::as_bytes(std::span<const char>(bytes)));
+  return Decode(file.stem().string(), std::as_bytes(std::span<const std::uint8_t>(*bytes)));
 }
 
 Ref<AudioClip> AudioClip::Decode(std::string name, std::span<const std::byte> encoded) {

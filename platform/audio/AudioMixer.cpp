@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "base/Errors.h"
+#include "base/File.h"
 #include "base/Format.h"
 #include "base/Json.h"
 #include "platform/audio/detail/AudioWorld.h"
@@ -44,14 +43,13 @@ AudioMixer::AudioMixer(Key, std::string name) : Object(std::move(name)) {}
 AudioMixer::~AudioMixer() = default;
 
 Ref<AudioMixer> AudioMixer::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = Base::File::ReadAllText(file);
+  if (!text) {
     Debug::LogError("Cannot load the audio mixer '" + file.string() +
                     "': the file cannot be read.");
     return {};
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Parse(file.stem().string(), text);
+  return Parse(file.stem().string(), *text);
 }
 
 Ref<AudioMixer> AudioMixer::Parse(std::string name, std::string_view json) {

@@ -1,10 +1,9 @@
 #include "platform/audio/WavFileMicrophoneSource.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "base/Errors.h"
+#include "base/File.h"
 #include "platform/audio/detail/SoundFile.h"
 #include "platform/engine/Debug.h"
 
@@ -20,15 +19,14 @@ bool WavFileMicrophoneSource::Start(int frequency) {
   carry_ = 0;
   frequency_ = frequency;
   if (frequency <= 0) return false;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
+  const std::optional<std::vector<std::uint8_t>> bytes = Base::File::ReadAllBytes(file_);
+  if (!bytes) {
     Debug::LogError("The microphone file '" + file_.string() + "' cannot be read.");
     return false;
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   detail::DecodedSound sound;
   try {
-    sound = detail::DecodeSound(std::as_bytes(std::span<const char>(bytes)));
+    sound = detail::DecodeSound(std::as_bytes(std::span<const std::uint8_t>(*bytes)));
   } catch (const Base::Exception& error) {
     Debug::LogError("The microphone file '" + file_.string() +
                     "' is not a sound: " + error.Message());

@@ -4,10 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "base/Errors.h"
+#include "base/File.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 
 namespace Platform::Sdl {
@@ -117,11 +116,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
 }
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Base::IOException("Cannot read the input script " + file.string() + ".");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.filename().string());
+  const std::optional<std::string> text = Base::File::ReadAllText(file);
+  if (!text) throw Base::IOException("Cannot read the input script " + file.string() + ".");
+  return Parse(*text, file.filename().string());
 }
 
 void InputScript::QueueInto(ScriptedPointerInput& input, int screenHeight) const {
