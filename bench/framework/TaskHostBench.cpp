@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/reflection/Registry.h"
-#include "framework/core/RuntimeTypes.h"
-#include "framework/core/SequenceTask.h"
-#include "framework/core/Task.h"
-#include "framework/core/TaskHost.h"
-#include "framework/core/WaitTask.h"
+#include "framework/core/types/RuntimeTypes.h"
+#include "framework/core/tasks/SequenceTask.h"
+#include "framework/core/tasks/Task.h"
+#include "framework/core/tasks/TaskHost.h"
+#include "framework/core/tasks/WaitTask.h"
 #include "platform/engine/Engine.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/CircleCollider2D.h"
+#include "platform/physics/2d/Physics2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasBatchBuilder.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasBatchBuilder.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/UiTypes.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 
 namespace {
 

@@ -39,8 +39,8 @@
 #include "base/Sequence.h"
 #include "framework/collections/detail/Call.h"
 #include "framework/collections/detail/Storage.h"
-#include "framework/core/FuncCallback.h"
-#include "framework/core/ValueEquality.h"
+#include "framework/core/events/FuncCallback.h"
+#include "framework/core/utilities/ValueEquality.h"
 #include "framework/math/MathUtil.h"
 
 namespace Quarn::Collections {

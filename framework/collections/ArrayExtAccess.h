@@ -22,9 +22,9 @@
 #include "framework/collections/detail/Call.h"
 #include "framework/collections/detail/Storage.h"
 #include "framework/collections/detail/Traits.h"
-#include "framework/core/Callbacks.h"
-#include "framework/core/FuncCallback.h"
-#include "framework/core/ValueEquality.h"
+#include "framework/core/events/Callbacks.h"
+#include "framework/core/events/FuncCallback.h"
+#include "framework/core/utilities/ValueEquality.h"
 #include "framework/math/MathUtil.h"
 
 namespace Quarn::Collections::ArrayExt {

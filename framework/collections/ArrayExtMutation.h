@@ -25,7 +25,7 @@
 #include "framework/collections/ArrayExtAccess.h"
 #include "framework/collections/detail/Call.h"
 #include "framework/collections/detail/Storage.h"
-#include "framework/core/ValueEquality.h"
+#include "framework/core/utilities/ValueEquality.h"
 #include "framework/math/MathUtil.h"
 
 namespace Quarn::Collections {

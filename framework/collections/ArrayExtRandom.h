@@ -18,8 +18,8 @@
 #include "framework/collections/Array.h"
 #include "framework/collections/detail/Call.h"
 #include "framework/collections/detail/Traits.h"
-#include "framework/core/Pointer.h"
-#include "framework/core/ValueEquality.h"
+#include "framework/core/utilities/Pointer.h"
+#include "framework/core/utilities/ValueEquality.h"
 #include "platform/engine/Random.h"
 
 namespace Quarn::Collections {

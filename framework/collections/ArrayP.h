@@ -11,7 +11,7 @@
 
 #include "base/Errors.h"
 #include "framework/collections/Array.h"
-#include "framework/core/Pointer.h"
+#include "framework/core/utilities/Pointer.h"
 
 namespace Quarn::Collections {
 

@@ -28,7 +28,7 @@
 #include "framework/collections/detail/Storage.h"
 #include "framework/collections/detail/Text.h"
 #include "framework/collections/detail/Traits.h"
-#include "framework/core/Pointer.h"
+#include "framework/core/utilities/Pointer.h"
 #include "framework/math/Integer2.h"
 
 namespace Quarn::Collections {

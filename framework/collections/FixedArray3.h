@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/Errors.h"
-#include "framework/core/Pointer.h"
+#include "framework/core/utilities/Pointer.h"
 
 namespace Quarn::Collections {
 

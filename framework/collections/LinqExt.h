@@ -27,7 +27,7 @@
 #include "framework/collections/ArrayExtSorting.h"
 #include "framework/collections/detail/Call.h"
 #include "framework/collections/detail/Traits.h"
-#include "framework/core/Pointer.h"
+#include "framework/core/utilities/Pointer.h"
 
 namespace Quarn::Linq {
 

@@ -8,7 +8,7 @@
 
 #include "base/Delegate.h"
 #include "framework/collections/detail/BinaryHeap.h"
-#include "framework/core/Pointer.h"
+#include "framework/core/utilities/Pointer.h"
 
 namespace Quarn::Collections {
 

@@ -3,7 +3,7 @@
 // object (it is parked, not destroyed); Destroy destroys it. The base of the container tasks and
 // of the sound player's audio tasks. Main thread only.
 
-#include "framework/core/Pooled.h"
+#include "framework/core/pools/Pooled.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

@@ -1,7 +1,7 @@
 #include "framework/math/Chance.h"
 
 #include "base/Errors.h"
-#include "framework/core/Pair.h"
+#include "framework/core/utilities/Pair.h"
 #include "framework/math/FastRandom.h"
 #include "platform/engine/Random.h"
 

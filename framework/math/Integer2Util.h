@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/core/Pair.h"
+#include "framework/core/utilities/Pair.h"
 #include "framework/math/Integer2.h"
 #include "framework/math/Side.h"
 

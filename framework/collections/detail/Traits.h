@@ -18,8 +18,8 @@
 #include "base/Sequence.h"
 #include "framework/collections/Array.h"
 #include "framework/collections/detail/Storage.h"
-#include "framework/core/Pointer.h"
-#include "framework/core/ValueEquality.h"
+#include "framework/core/utilities/Pointer.h"
+#include "framework/core/utilities/ValueEquality.h"
 
 namespace Quarn::Collections::detail {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "framework/core/FuncCallback.h"
+#include "framework/core/events/FuncCallback.h"
 #include "framework/math/FInt.h"
 #include "framework/math/Integer2.h"
 #include "framework/math/MathUtil.h"

@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "framework/collections/Array.h"
-#include "framework/core/FuncCallback.h"
-#include "framework/core/RefPointer.h"
-#include "framework/core/ResourcePool.h"
+#include "framework/core/events/FuncCallback.h"
+#include "framework/core/utilities/RefPointer.h"
+#include "framework/core/pools/ResourcePool.h"
 #include "framework/math/Integer2.h"
 #include "framework/math/Side.h"
 #include "framework/math/grid/GridPolygon.h"

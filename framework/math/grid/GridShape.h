@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "framework/collections/Array.h"
-#include "framework/core/Pool.h"
-#include "framework/core/Pooled.h"
+#include "framework/core/pools/Pool.h"
+#include "framework/core/pools/Pooled.h"
 #include "framework/math/Integer2.h"
 #include "framework/math/Side.h"
 

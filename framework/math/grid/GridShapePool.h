@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "framework/core/Pool.h"
-#include "framework/core/Pooled.h"
+#include "framework/core/pools/Pool.h"
+#include "framework/core/pools/Pooled.h"
 #include "framework/math/grid/GridPolygon.h"
 #include "framework/math/grid/GridShape.h"
 

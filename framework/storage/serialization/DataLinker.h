@@ -18,7 +18,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
-#include "framework/core/LogUtil.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/storage/serialization/ISerializable.h"
 
 namespace Quarn::Serialization {

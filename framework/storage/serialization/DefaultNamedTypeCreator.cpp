@@ -6,7 +6,7 @@
 #include "base/Text.h"
 #include "base/reflection/Member.h"
 #include "base/reflection/TypeOf.h"
-#include "framework/core/TypeUtil.h"
+#include "framework/core/types/TypeUtil.h"
 #include "platform/assets/ScriptableObject.h"
 
 namespace Quarn::Serialization {

@@ -4,7 +4,7 @@
 
 #include "base/Errors.h"
 #include "base/reflection/Registry.h"
-#include "framework/core/LogUtil.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/storage/serialization/IFonContainer.h"
 #include "framework/storage/serialization/Parser.h"
 

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/Pair.h"
-#include "framework/core/Pool.h"
-#include "framework/core/Pooled.h"
+#include "framework/core/utilities/Pair.h"
+#include "framework/core/pools/Pool.h"
+#include "framework/core/pools/Pooled.h"
 
 namespace Quarn::Parsing {
 

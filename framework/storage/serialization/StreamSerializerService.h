@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/core/ServiceBase.h"
+#include "framework/core/services/ServiceBase.h"
 #include "framework/storage/serialization/StreamSerializerExtensions.h"
 
 namespace Quarn::Serialization {

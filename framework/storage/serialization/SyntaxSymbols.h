@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "framework/core/Pair.h"
+#include "framework/core/utilities/Pair.h"
 
 namespace Quarn::Serialization {
 

@@ -3,7 +3,7 @@
 // Precache marks it and returns its precache routine (one that ends at once in the base); every
 // later call returns none.
 
-#include "framework/core/IPrecachable.h"
+#include "framework/core/tasks/IPrecachable.h"
 #include "platform/assets/ScriptableObject.h"
 
 namespace Quarn {

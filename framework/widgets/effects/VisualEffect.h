@@ -6,9 +6,9 @@
 // only.
 
 #include "base/Any.h"
-#include "framework/core/IPrecachable.h"
-#include "framework/core/ITask.h"
-#include "framework/core/PooledComponent.h"
+#include "framework/core/tasks/IPrecachable.h"
+#include "framework/core/tasks/ITask.h"
+#include "framework/core/pools/PooledComponent.h"
 
 namespace Quarn {
 

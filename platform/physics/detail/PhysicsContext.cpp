@@ -5,8 +5,8 @@
 #include "base/Errors.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/physics/detail/PhysicsWorld2D.h"
-#include "platform/physics/detail/PhysicsWorld3D.h"
+#include "platform/physics/2d/detail/PhysicsWorld2D.h"
+#include "platform/physics/3d/detail/PhysicsWorld3D.h"
 
 namespace Platform::detail {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/controls/Dropdown.h"
 
-#include "platform/ui/Label.h"
+#include "platform/ui/text/Label.h"
 
 namespace Platform {
 

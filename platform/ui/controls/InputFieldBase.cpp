@@ -4,7 +4,7 @@
 
 #include "base/Text.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/PointerEventData.h"

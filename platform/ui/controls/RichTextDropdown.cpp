@@ -1,6 +1,6 @@
 #include "platform/ui/controls/RichTextDropdown.h"
 
-#include "platform/ui/RichTextUI.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/controls/Toggle.h"
 
 namespace Platform {

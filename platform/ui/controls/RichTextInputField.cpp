@@ -1,6 +1,6 @@
 #include "platform/ui/controls/RichTextInputField.h"
 
-#include "platform/ui/RichTextUI.h"
+#include "platform/ui/text/RichTextUI.h"
 
 namespace Platform {
 

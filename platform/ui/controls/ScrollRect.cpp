@@ -10,8 +10,8 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RectTransformUtilityCamera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/controls/Scrollbar.h"
 #include "platform/ui/events/PointerEventData.h"
 

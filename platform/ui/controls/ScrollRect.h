@@ -16,8 +16,8 @@
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/ui/CanvasUpdateRegistry.h"
-#include "platform/ui/ILayoutElement.h"
+#include "platform/ui/canvas/CanvasUpdateRegistry.h"
+#include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/events/EventInterfaces.h"
 

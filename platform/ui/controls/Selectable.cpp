@@ -5,9 +5,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/PointerEventData.h"
 

@@ -8,7 +8,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RectTransformUtilityCamera.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace Platform {

@@ -1,8 +1,8 @@
 #include "platform/ui/controls/Toggle.h"
 
 #include "platform/engine/math/Mathf.h"
-#include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/controls/ToggleGroup.h"
 #include "platform/ui/events/PointerEventData.h"
 

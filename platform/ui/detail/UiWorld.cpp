@@ -6,11 +6,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RenderList.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasUpdateRegistry.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/RectMask2D.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasUpdateRegistry.h"
+#include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/graphics/RectMask2D.h"
 
 namespace Platform::detail {
 

@@ -9,7 +9,7 @@
 
 #include "base/Event.h"
 #include "platform/engine/Object.h"
-#include "platform/ui/CanvasBatchBuilder.h"
+#include "platform/ui/canvas/CanvasBatchBuilder.h"
 #include "platform/ui/detail/AtlasUser.h"
 
 namespace Platform {

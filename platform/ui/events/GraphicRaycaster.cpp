@@ -9,12 +9,12 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/3d/Physics.h"
+#include "platform/physics/2d/Physics2D.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace Platform {

@@ -2,8 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/physics/2d/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/PointerEventData.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
+#include "platform/physics/3d/Collider.h"
+#include "platform/physics/3d/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/PointerEventData.h"
 

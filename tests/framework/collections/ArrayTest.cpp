@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "framework/core/FuncCallback.h"
+#include "framework/core/events/FuncCallback.h"
 
 namespace Quarn::Collections {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/Errors.h"
 #include "base/Future.h"
-#include "framework/core/AwaitExtensions.h"
+#include "framework/core/runtime/AwaitExtensions.h"
 #include "tests/framework/core/RuntimeTestTypes.h"
 
 namespace Quarn::RuntimeTests {

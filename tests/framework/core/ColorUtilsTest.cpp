@@ -1,4 +1,4 @@
-#include "framework/core/ColorUtils.h"
+#include "framework/core/utilities/ColorUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/core/DebugFlagsUtils.h"
+#include "framework/core/debug/DebugFlagsUtils.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/framework/core/RuntimeTestTypes.h"
 

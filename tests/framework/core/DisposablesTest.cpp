@@ -10,9 +10,9 @@
 #include "base/Event.h"
 #include "base/reflection/Registry.h"
 #include "base/reflection/Type.h"
-#include "framework/core/CompositeDisposable.h"
-#include "framework/core/DisposableBase.h"
-#include "framework/core/DisposableToken.h"
+#include "framework/core/disposables/CompositeDisposable.h"
+#include "framework/core/disposables/DisposableBase.h"
+#include "framework/core/disposables/DisposableToken.h"
 #include "platform/tween/Tweens.h"
 #include "tests/framework/core/KernelTest.h"
 

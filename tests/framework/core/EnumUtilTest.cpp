@@ -1,4 +1,4 @@
-#include "framework/core/EnumUtil.h"
+#include "framework/core/types/EnumUtil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "base/Any.h"
 #include "base/Errors.h"
 #include "base/reflection/Builder.h"
-#include "framework/core/BitUtil.h"
+#include "framework/core/utilities/BitUtil.h"
 #include "platform/engine/Random.h"
 #include "platform/testing/EngineTest.h"
 

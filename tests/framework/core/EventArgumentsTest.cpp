@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/Errors.h"
-#include "framework/core/Callbacks.h"
-#include "framework/core/ChangedEventArgument.h"
-#include "framework/core/FuncCallback.h"
-#include "framework/core/HandledEventArgument.h"
-#include "framework/core/ProcedureEventArgument.h"
+#include "framework/core/events/Callbacks.h"
+#include "framework/core/events/ChangedEventArgument.h"
+#include "framework/core/events/FuncCallback.h"
+#include "framework/core/events/HandledEventArgument.h"
+#include "framework/core/events/ProcedureEventArgument.h"
 
 namespace Quarn {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/reflection/Attribute.h"
-#include "framework/core/IService.h"
-#include "framework/core/ServiceBase.h"
+#include "framework/core/services/IService.h"
+#include "framework/core/services/ServiceBase.h"
 
 namespace Quarn::KernelTestTypes {
 

@@ -1,4 +1,4 @@
-#include "framework/core/LogUtil.h"
+#include "framework/core/logging/LogUtil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "framework/core/ConsoleLogger.h"
-#include "framework/core/ScreenLogger.h"
+#include "framework/core/logging/ConsoleLogger.h"
+#include "framework/core/logging/ScreenLogger.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "tests/framework/core/KernelTest.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "framework/core/Pool.h"
-#include "framework/core/Pooled.h"
-#include "framework/core/ResourcePool.h"
-#include "framework/core/StaticPool.h"
+#include "framework/core/pools/Pool.h"
+#include "framework/core/pools/Pooled.h"
+#include "framework/core/pools/ResourcePool.h"
+#include "framework/core/pools/StaticPool.h"
 #include "platform/engine/GameObject.h"
 #include "tests/framework/core/RuntimeTestTypes.h"
 

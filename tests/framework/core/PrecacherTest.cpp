@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/Precacher.h"
+#include "framework/core/tasks/Precacher.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/core/RuntimeTestTypes.h"

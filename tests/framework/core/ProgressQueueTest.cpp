@@ -9,9 +9,9 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
-#include "framework/core/ProgressQueue.h"
-#include "framework/core/SimpleActionTask.h"
-#include "framework/core/SimpleIEnumeratorTask.h"
+#include "framework/core/tasks/ProgressQueue.h"
+#include "framework/core/tasks/SimpleActionTask.h"
+#include "framework/core/tasks/SimpleIEnumeratorTask.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/core/RuntimeTestTypes.h"

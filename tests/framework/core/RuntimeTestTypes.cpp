@@ -1,8 +1,8 @@
 #include "tests/framework/core/RuntimeTestTypes.h"
 
 #include "base/reflection/Builder.h"
-#include "framework/core/RuntimeTypes.h"
-#include "framework/core/TaskHost.h"
+#include "framework/core/types/RuntimeTypes.h"
+#include "framework/core/tasks/TaskHost.h"
 #include "platform/engine/GameObject.h"
 
 namespace Quarn::RuntimeTests {

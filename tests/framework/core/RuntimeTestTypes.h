@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/DebugFlagAttribute.h"
-#include "framework/core/IPrecachable.h"
-#include "framework/core/MonoSingleton.h"
-#include "framework/core/Pooled.h"
-#include "framework/core/PooledComponent.h"
-#include "framework/core/Singleton.h"
-#include "framework/core/Task.h"
+#include "framework/core/debug/DebugFlagAttribute.h"
+#include "framework/core/tasks/IPrecachable.h"
+#include "framework/core/runtime/MonoSingleton.h"
+#include "framework/core/pools/Pooled.h"
+#include "framework/core/pools/PooledComponent.h"
+#include "framework/core/runtime/Singleton.h"
+#include "framework/core/tasks/Task.h"
 #include "framework/widgets/effects/PrecachableScriptableObject.h"
 #include "framework/widgets/effects/VisualEffect.h"
 #include "platform/engine/MonoBehaviour.h"

@@ -1,4 +1,4 @@
-#include "framework/core/ServiceContainer.h"
+#include "framework/core/services/ServiceContainer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 
 #include "base/Errors.h"
 #include "base/reflection/TypeOf.h"
-#include "framework/core/IService.h"
-#include "framework/core/ServiceBase.h"
+#include "framework/core/services/IService.h"
+#include "framework/core/services/ServiceBase.h"
 #include "tests/framework/core/KernelTest.h"
 #include "tests/framework/core/KernelTestTypes.h"
 

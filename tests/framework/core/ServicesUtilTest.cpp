@@ -1,4 +1,4 @@
-#include "framework/core/ServicesUtil.h"
+#include "framework/core/services/ServicesUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "base/Errors.h"
 #include "base/reflection/Builder.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/IService.h"
-#include "framework/core/ServiceBase.h"
-#include "framework/core/StartAttribute.h"
-#include "framework/core/UtilityTypes.h"
+#include "framework/core/services/IService.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/StartAttribute.h"
+#include "framework/core/types/UtilityTypes.h"
 
 namespace Quarn::Service {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "framework/core/EngineMainThreadDispatcher.h"
+#include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/framework/core/RuntimeTestTypes.h"

@@ -1,4 +1,4 @@
-#include "framework/core/StateMachine.h"
+#include "framework/core/states/StateMachine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/Errors.h"
-#include "framework/core/ServiceContainer.h"
-#include "framework/core/SimpleStateMachine.h"
-#include "framework/core/State.h"
-#include "framework/core/StateMachineService.h"
-#include "framework/core/StateSOBase.h"
-#include "framework/core/StateUtil.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/core/states/SimpleStateMachine.h"
+#include "framework/core/states/State.h"
+#include "framework/core/states/StateMachineService.h"
+#include "framework/core/states/StateSOBase.h"
+#include "framework/core/states/StateUtil.h"
 #include "tests/framework/core/KernelTest.h"
 
 namespace Quarn::States {

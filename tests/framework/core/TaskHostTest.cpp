@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/SequenceTask.h"
-#include "framework/core/TaskHelper.h"
-#include "framework/core/TaskHost.h"
-#include "framework/core/TransformSmoothTask.h"
-#include "framework/core/WaitTask.h"
+#include "framework/core/tasks/SequenceTask.h"
+#include "framework/core/tasks/TaskHelper.h"
+#include "framework/core/tasks/TaskHost.h"
+#include "framework/core/tasks/TransformSmoothTask.h"
+#include "framework/core/tasks/WaitTask.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Time.h"
 #include "tests/framework/core/RuntimeTestTypes.h"

@@ -1,4 +1,4 @@
-#include "framework/core/TextUtil.h"
+#include "framework/core/text/TextUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "base/TimeSpan.h"
-#include "framework/core/GuidEncoder.h"
-#include "framework/core/TimeSpanDaysHoursMinutesFormatter.h"
+#include "framework/core/text/GuidEncoder.h"
+#include "framework/core/text/TimeSpanDaysHoursMinutesFormatter.h"
 
 namespace Quarn::Text {
 namespace {

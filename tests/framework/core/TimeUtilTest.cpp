@@ -1,4 +1,4 @@
-#include "framework/core/TimeUtil.h"
+#include "framework/core/utilities/TimeUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 
 #include "base/Any.h"
 #include "base/Errors.h"
-#include "framework/core/Pair.h"
-#include "framework/core/Penta.h"
-#include "framework/core/Pointer.h"
-#include "framework/core/Quat.h"
-#include "framework/core/RefPointer.h"
-#include "framework/core/Segment.h"
-#include "framework/core/Trio.h"
-#include "framework/core/Tuple.h"
+#include "framework/core/utilities/Pair.h"
+#include "framework/core/utilities/Penta.h"
+#include "framework/core/utilities/Pointer.h"
+#include "framework/core/utilities/Quat.h"
+#include "framework/core/utilities/RefPointer.h"
+#include "framework/core/utilities/Segment.h"
+#include "framework/core/utilities/Trio.h"
+#include "framework/core/utilities/Tuple.h"
 
 namespace Quarn {
 namespace {

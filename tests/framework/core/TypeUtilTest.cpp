@@ -1,4 +1,4 @@
-#include "framework/core/TypeUtil.h"
+#include "framework/core/types/TypeUtil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "base/reflection/TypeOf.h"
-#include "framework/core/ServiceBase.h"
+#include "framework/core/services/ServiceBase.h"
 #include "tests/framework/core/KernelTest.h"
 #include "tests/framework/core/KernelTestTypes.h"
 

@@ -1,4 +1,4 @@
-#include "framework/core/Util.h"
+#include "framework/core/utilities/Util.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include "base/CultureInfo.h"
 #include "base/Errors.h"
 #include "base/reflection/Builder.h"
-#include "framework/core/Clipboard.h"
-#include "framework/core/PropertiesDictionaryUtils.h"
+#include "framework/core/utilities/Clipboard.h"
+#include "framework/core/utilities/PropertiesDictionaryUtils.h"
 
 namespace Quarn {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/LogUtil.h"
-#include "framework/core/TimeUtil.h"
-#include "framework/core/VersionInfo.h"
+#include "framework/core/logging/LogUtil.h"
+#include "framework/core/utilities/TimeUtil.h"
+#include "framework/core/runtime/VersionInfo.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/ScriptableObject.h"
 #include "tests/framework/core/RuntimeTestTypes.h"

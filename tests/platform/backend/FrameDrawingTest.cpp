@@ -4,11 +4,11 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/RectMask2D.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Label.h"
+#include "platform/ui/graphics/Mask.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "tests/platform/backend/BackendTest.h"
 
 namespace Platform::Testing {

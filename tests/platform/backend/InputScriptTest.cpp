@@ -6,7 +6,7 @@
 #include "base/Errors.h"
 #include "platform/backend/sdl/InputScript.h"
 #include "platform/backend/sdl/SdlInput.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/ui/Image.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/platform/backend/BackendTest.h"
 
 namespace Platform::Testing {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/LayerMask.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/physics/PolygonCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/CircleCollider2D.h"
+#include "platform/physics/2d/Physics2D.h"
+#include "platform/physics/2d/PolygonCollider2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace Platform::Testing {

@@ -1,4 +1,4 @@
-#include "platform/physics/detail/ConvexDecomposition.h"
+#include "platform/physics/2d/detail/ConvexDecomposition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/DistanceJoint2D.h"
-#include "platform/physics/HingeJoint2D.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/physics/SpringJoint2D.h"
-#include "platform/physics/SurfaceEffector2D.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/CircleCollider2D.h"
+#include "platform/physics/2d/DistanceJoint2D.h"
+#include "platform/physics/2d/HingeJoint2D.h"
+#include "platform/physics/2d/Physics2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
+#include "platform/physics/2d/SpringJoint2D.h"
+#include "platform/physics/2d/SurfaceEffector2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace Platform::Testing {

@@ -4,12 +4,12 @@
 #include <array>
 #include <functional>
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/MeshCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/3d/BoxCollider.h"
+#include "platform/physics/3d/CapsuleCollider.h"
+#include "platform/physics/3d/MeshCollider.h"
+#include "platform/physics/3d/Physics.h"
+#include "platform/physics/3d/Rigidbody.h"
+#include "platform/physics/3d/SphereCollider.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace Platform::Testing {

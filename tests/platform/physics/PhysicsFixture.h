@@ -9,12 +9,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/Collision.h"
-#include "platform/physics/Collision2D.h"
-#include "platform/physics/IPhysicsMessages.h"
-#include "platform/physics/IPhysicsMessages2D.h"
+#include "platform/physics/3d/Collider.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/physics/3d/Collision.h"
+#include "platform/physics/2d/Collision2D.h"
+#include "platform/physics/3d/IPhysicsMessages.h"
+#include "platform/physics/2d/IPhysicsMessages2D.h"
 #include "platform/testing/EngineTest.h"
 
 namespace Platform::Testing {

@@ -8,9 +8,9 @@
 #include "base/reflection/ObjectRef.h"
 #include "base/reflection/Registry.h"
 #include "base/reflection/Type.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/physics/SpringJoint2D.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
+#include "platform/physics/2d/SpringJoint2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace Platform::Testing {

@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CapsuleCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/EdgeCollider2D.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/physics/PolygonCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/CapsuleCollider2D.h"
+#include "platform/physics/2d/CircleCollider2D.h"
+#include "platform/physics/2d/EdgeCollider2D.h"
+#include "platform/physics/2d/Physics2D.h"
+#include "platform/physics/2d/PolygonCollider2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace Platform::Testing {

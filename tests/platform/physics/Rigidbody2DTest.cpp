@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/CircleCollider2D.h"
+#include "platform/physics/2d/Physics2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace Platform::Testing {

@@ -4,9 +4,9 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Platform::Testing {

@@ -2,12 +2,12 @@
 
 #include "platform/engine/Time.h"
 #include "platform/render/RenderList.h"
-#include "platform/ui/CanvasBatchBuilder.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/RectMask2D.h"
+#include "platform/ui/canvas/CanvasBatchBuilder.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Mask.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Platform::Testing {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
-#include "platform/ui/RawImage.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Outline.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Platform::Testing {

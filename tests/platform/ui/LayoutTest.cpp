@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "platform/ui/AspectRatioFitter.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/LayoutUtility.h"
-#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/layout/AspectRatioFitter.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/layout/LayoutUtility.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Platform::Testing {

@@ -13,7 +13,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/testing/EngineTest.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/UiTypes.h"
 
 namespace Platform::Testing {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/DocumentLoader.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/RichTextUI.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Platform::Testing {

@@ -9,7 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
-#include "platform/ui/CanvasBatchBuilder.h"
+#include "platform/ui/canvas/CanvasBatchBuilder.h"
 
 namespace Platform::Sdl {
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/controls/Button.h"
 #include "tests/platform/ui/controls/ControlsFixture.h"
 

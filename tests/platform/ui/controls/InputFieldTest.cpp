@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Text.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RichTextUI.h"
+#include "platform/ui/text/Label.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/RichTextInputField.h"
 #include "tests/platform/ui/controls/ControlsFixture.h"

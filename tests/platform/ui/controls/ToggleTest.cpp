@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "platform/ui/CanvasRenderer.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/controls/ToggleGroup.h"
 #include "tests/platform/ui/controls/ControlsFixture.h"

@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/3d/BoxCollider.h"
+#include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/ui/events/Physics2DRaycaster.h"

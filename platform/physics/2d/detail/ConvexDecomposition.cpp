@@ -1,0 +1,179 @@
+#include "platform/physics/2d/detail/ConvexDecomposition.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <utility>
+
+namespace Platform::detail {
+
+namespace {
+
+constexpr float kEpsilon = 1e-9f;
+
+double Cross(const Vector2& o, const Vector2& a, const Vector2& b) {
+  return (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
+         (static_cast<double>(a.y) - o.y) * (static_cast<double>(b.x) - o.x);
+}
+
+double SignedArea(const std::vector<Vector2>& p) {
+  double area = 0;
+  for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+    const Vector2& a = p[i];
+    const Vector2& b = p[(i + 1) % n];
+    area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return area * 0.5;
+}
+
+// Repeated and collinear corners removed, counter-clockwise.
+std::vector<Vector2> Clean(const std::vector<Vector2>& polygon) {
+  std::vector<Vector2> p;
+  for (const Vector2& v : polygon) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
+    if (p.empty() || (v - p.back()).SqrMagnitude() > kEpsilon) p.push_back(v);
+  }
+  while (p.size() > 1 && (p.front() - p.back()).SqrMagnitude() <= kEpsilon) p.pop_back();
+  bool removed = true;
+  while (removed && p.size() >= 3) {
+    removed = false;
+    for (std::size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
+      const Vector2& prev = p[(i + p.size() - 1) % p.size()];
+      const Vector2& next = p[(i + 1) % p.size()];
+      double scale = std::max(1.0, static_cast<double>((next - prev).SqrMagnitude()));
+      if (std::abs(Cross(prev, p[i], next)) <= 1e-9 * scale) {
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+      }
+    }
+  }
+  if (p.size() < 3) return {};
+  if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
+  return p;
+}
+
+bool IsConvex(const std::vector<Vector2>& points, const std::vector<int>& polygon) {
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector2& a = points[polygon[i]];
+    const Vector2& b = points[polygon[(i + 1) % n]];
+    const Vector2& c = points[polygon[(i + 2) % n]];
+    if (Cross(a, b, c) < -1e-12) return false;
+  }
+  return true;
+}
+
+bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vector2& c) {
+  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+}
+
+std::vector<std::array<int, 3>> Triangulate(const std::vector<Vector2>& p) {
+  std::vector<std::array<int, 3>> triangles;
+  std::vector<int> ring(p.size());
+  std::iota(ring.begin(), ring.end(), 0);
+  while (ring.size() > 3) {
+    const std::size_t n = ring.size();
+    std::size_t ear = n;
+    std::size_t anyConvex = n;
+    for (std::size_t i = 0; i < n && ear == n; ++i) {
+      int ia = ring[(i + n - 1) % n], ib = ring[i], ic = ring[(i + 1) % n];
+      if (Cross(p[ia], p[ib], p[ic]) <= 0) continue;  // reflex or flat
+      if (anyConvex == n) anyConvex = i;
+      bool blocked = false;
+      for (std::size_t j = 0; j < n && !blocked; ++j) {
+        int iv = ring[j];
+        if (iv == ia || iv == ib || iv == ic) continue;
+        const Vector2& v = p[iv];
+        if ((v - p[ia]).SqrMagnitude() <= kEpsilon || (v - p[ib]).SqrMagnitude() <= kEpsilon ||
+            (v - p[ic]).SqrMagnitude() <= kEpsilon)
+          continue;  // a pinch point shared with the ear's corners
+        blocked = InTriangle(v, p[ia], p[ib], p[ic]);
+      }
+      if (!blocked) ear = i;
+    }
+    // A polygon that crosses itself may have no clean ear: clip a convex corner anyway, or give
+    // up when there is none.
+    if (ear == n) ear = anyConvex;
+    if (ear == n) break;
+    int ia = ring[(ear + n - 1) % n], ib = ring[ear], ic = ring[(ear + 1) % n];
+    triangles.push_back({ia, ib, ic});
+    ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(ear));
+  }
+  if (ring.size() == 3 && Cross(p[ring[0]], p[ring[1]], p[ring[2]]) > 0)
+    triangles.push_back({ring[0], ring[1], ring[2]});
+  return triangles;
+}
+
+// Merges `b` into `a` across their shared edge (u, v) where a runs u -> v and b runs v -> u.
+std::vector<int> Merge(const std::vector<int>& a, const std::vector<int>& b, int u, int v) {
+  std::vector<int> merged;
+  const std::size_t na = a.size(), nb = b.size();
+  std::size_t ia = std::find(a.begin(), a.end(), v) - a.begin();
+  for (std::size_t k = 0; k < na; ++k) merged.push_back(a[(ia + k) % na]);  // v ... u
+  std::size_t ib = std::find(b.begin(), b.end(), u) - b.begin();
+  for (std::size_t k = 1; k + 1 < nb; ++k) merged.push_back(b[(ib + k) % nb]);  // after u, before v
+  return merged;
+}
+
+bool RunsAlong(const std::vector<int>& polygon, int u, int v) {
+  for (std::size_t i = 0, n = polygon.size(); i < n; ++i)
+    if (polygon[i] == u && polygon[(i + 1) % n] == v) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& polygon,
+                                                  int maxVertices) {
+  std::vector<std::vector<Vector2>> result;
+  std::vector<Vector2> p = Clean(polygon);
+  if (p.empty()) return result;
+  std::vector<int> whole(p.size());
+  std::iota(whole.begin(), whole.end(), 0);
+  if (static_cast<int>(p.size()) <= maxVertices && IsConvex(p, whole)) {
+    result.push_back(std::move(p));
+    return result;
+  }
+
+  std::vector<std::vector<int>> pieces;
+  for (const auto& t : Triangulate(p)) pieces.push_back({t[0], t[1], t[2]});
+  // Each inner edge (a diagonal) and the two pieces beside it; a merged piece takes over the
+  // diagonals of the one it swallowed through `owner`.
+  std::vector<int> owner(pieces.size());
+  std::iota(owner.begin(), owner.end(), 0);
+  auto find = [&](int i) {
+    while (owner[i] != i) i = owner[i] = owner[owner[i]];
+    return i;
+  };
+  std::map<std::pair<int, int>, std::vector<int>> edges;
+  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+    for (int k = 0; k < 3; ++k) {
+      int u = pieces[i][k], v = pieces[i][(k + 1) % 3];
+      edges[std::minmax(u, v)].push_back(i);
+    }
+  }
+  for (const auto& [edge, sides] : edges) {
+    if (sides.size() != 2) continue;
+    int x = find(sides[0]), y = find(sides[1]);
+    if (x == y) continue;
+    int u = edge.first, v = edge.second;
+    if (!RunsAlong(pieces[x], u, v)) std::swap(u, v);
+    if (!RunsAlong(pieces[x], u, v) || !RunsAlong(pieces[y], v, u)) continue;
+    std::vector<int> merged = Merge(pieces[x], pieces[y], u, v);
+    if (static_cast<int>(merged.size()) > maxVertices || !IsConvex(p, merged)) continue;
+    pieces[x] = std::move(merged);
+    pieces[y].clear();
+    owner[y] = x;
+  }
+  for (const auto& piece : pieces) {
+    if (piece.size() < 3) continue;
+    std::vector<Vector2> points;
+    for (int i : piece) points.push_back(p[i]);
+    result.push_back(std::move(points));
+  }
+  return result;
+}
+
+}  // namespace Platform::detail

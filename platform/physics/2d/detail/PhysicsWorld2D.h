@@ -1,0 +1,194 @@
+#pragma once
+// The 2D physics world of one engine: a Box2D world plus what the engine's semantics add on top
+// (static colliders, transform sync, the layer matrix, per collider-pair messages, effectors,
+// move-position steps). Physics module only.
+//
+// Changes made by components (enable, shape settings, transforms) are applied lazily, by Sync,
+// before each step and each query. Messages are queued while Box2D steps and delivered after the
+// step; contacts that end because a collider or body leaves the world are delivered at once
+// (or, when that happens during a delivery, later in the same delivery).
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/math/Ray.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/physics/2d/Collision2D.h"
+#include "platform/physics/2d/RaycastHit2D.h"
+
+namespace Platform {
+class Collider2D;
+class GameObject;
+class Joint2D;
+class Rigidbody2D;
+class Transform;
+}  // namespace Platform
+
+namespace Platform::detail {
+
+struct QueryFilter2D {
+  int layerMask = ~0;
+  float minDepth = 0, maxDepth = 0;
+  bool hitTriggers = true;
+};
+
+class PhysicsWorld2D {
+ public:
+  PhysicsWorld2D();
+  ~PhysicsWorld2D();
+  PhysicsWorld2D(const PhysicsWorld2D&) = delete;
+  PhysicsWorld2D& operator=(const PhysicsWorld2D&) = delete;
+
+  // ---- settings ----
+  b2Vec2 gravity{0.0f, -9.81f};
+  int velocityIterations = 8;
+  int positionIterations = 3;
+  bool queriesHitTriggers = true;
+  bool queriesStartInColliders = true;
+  bool autoSimulation = true;
+
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+  void IgnoreCollision(const Collider2D* a, const Collider2D* b, bool ignore);
+  bool GetIgnoreCollision(const Collider2D* a, const Collider2D* b) const;
+
+  // ---- components ----
+  void AddCollider(Collider2D* collider);
+  void RemoveCollider(Collider2D* collider);
+  void ForgetCollider(const Collider2D* collider);  // destroyed: its ignore pairs go
+  void AddBody(Rigidbody2D* body);
+  void RemoveBody(Rigidbody2D* body);
+  void AddJoint(Joint2D* joint);
+  void RemoveJoint(Joint2D* joint);
+  // A body setting that Box2D holds changed; applied now when the body exists.
+  void ApplyBodySettings(Rigidbody2D* body);
+  void ApplyBodyType(Rigidbody2D* body);
+  void ApplySimulated(Rigidbody2D* body);
+  void MarkMassDirty(Rigidbody2D* body) const;
+
+  // Brings Box2D up to date with the components (see the file comment). `full` also rechecks
+  // which body carries each collider (the hierarchy may have changed).
+  void Sync(bool full);
+  void Step(float dt);
+
+  // ---- queries ----
+  // Every collider hit by distance, or only the nearest.
+  std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                       const QueryFilter2D& filter, bool nearestOnly = false);
+  std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                          float distance, const QueryFilter2D& filter);
+  std::vector<Ref<Collider2D>> OverlapPointAll(Vector2 point, const QueryFilter2D& filter);
+  // Against a circle (vertexCount 0) or a convex polygon given in world space.
+  std::vector<Ref<Collider2D>> OverlapShapeAll(const b2Shape& shape, const QueryFilter2D& filter);
+  std::vector<RaycastHit2D> RayIntersectionAll(const Ray& ray, float distance,
+                                               const QueryFilter2D& filter);
+  bool ColliderOverlapsPoint(const Collider2D* collider, Vector2 point);
+
+  // ---- contacts (as of the last step) ----
+  bool IsTouching(const Collider2D* a, const Collider2D* b) const;
+  // Every collider touching `collider` (or any collider carried by `body`), once each.
+  void TouchingColliders(const Collider2D* collider, std::vector<Ref<Collider2D>>& out) const;
+  void TouchingColliders(const Rigidbody2D* body, std::vector<Ref<Collider2D>>& out) const;
+  void ContactPoints(const Collider2D* collider, std::vector<ContactPoint2D>& out) const;
+  void ContactPoints(const Rigidbody2D* body, std::vector<ContactPoint2D>& out) const;
+  void AttachedColliders(const Rigidbody2D* body, std::vector<Ref<Collider2D>>& out) const;
+
+  // ---- Box2D callbacks ----
+  void OnBeginContact(b2Contact* contact);
+  void OnEndContact(b2Contact* contact);
+  void OnPreSolve(b2Contact* contact);
+  bool OnShouldCollide(b2Fixture* a, b2Fixture* b) const;
+  void OnJointGoodbye(b2Joint* joint);
+
+  // Delivers the queued messages unless a step or a delivery is under way.
+  void Flush();
+  // Through handles kept on the components' slots (the per-query sync reads them often).
+  static Transform* TransformOf(const Collider2D* collider);
+  static Transform* TransformOf(const Rigidbody2D* body);
+  static int LayerOf(const Collider2D* collider);
+  static float DepthOf(const Collider2D* collider);
+
+  // A body was moved outside a step.
+  void Moved() noexcept { extentValid_ = false; }
+
+ private:
+  struct Listener;
+  struct PairKey {
+    int a = 0, b = 0;  // instance ids, a < b
+    auto operator<=>(const PairKey&) const = default;
+  };
+  struct Pair {
+    Collider2D* a = nullptr;  // lower instance id
+    Collider2D* b = nullptr;
+    bool trigger = false;
+    int touching = 0;    // touching fixture contacts
+    bool limbo = false;  // lost its contacts to a rebuild; ends unless they come back
+    std::uint64_t enteredStep = 0;
+  };
+  struct Event {
+    enum class Kind { Enter, Stay, Exit } kind = Kind::Enter;
+    bool trigger = false;
+    Ref<Collider2D> a, b;
+    Ref<GameObject> carrierA, carrierB;  // objects of the bodies carrying a and b
+    // Seen from a: normals point from a to b.
+    std::vector<ContactPoint2D> contacts;
+    Vector2 velocityA, velocityB;
+  };
+
+  static Collider2D* ColliderOf(const b2Fixture* fixture);
+  Rigidbody2D* FindCarrier(const Collider2D* collider) const;
+  void SanitizeBody(Rigidbody2D* body);
+  void CreateBody(Rigidbody2D* body);
+  void DestroyBody(Rigidbody2D* body);
+  void Rebuild(Collider2D* collider);
+  void DestroyFixtures(Collider2D* collider, bool suppressExits);
+  void DestroyOwnBody(Collider2D* collider);
+  void ApplyMass(Rigidbody2D* body);
+  void BuildJoint(Joint2D* joint);
+  void DestroyJoint(Joint2D* joint);
+  void ApplyEffectors();
+  void BeforeStep(float dt);
+  void AfterStep();
+  void WriteTransform(Rigidbody2D* body);
+  void EndPairsOf(const Collider2D* collider);
+
+  Pair& PairFor(Collider2D* a, Collider2D* b);
+  void Queue(Event::Kind kind, const Pair& pair, const b2Contact* contact);
+  void CollectContacts(const Pair& pair, Event& event) const;
+  void Deliver(const Event& event);
+
+  bool Accepts(const Collider2D* collider, const QueryFilter2D& filter) const;
+  // How far an unbounded query from `origin` must reach to pass every fixture.
+  float ReachFrom(Vector2 origin);
+  static void SortByDistance(std::vector<RaycastHit2D>& hits);
+  static void SortByDepth(std::vector<Ref<Collider2D>>& colliders);
+
+  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<b2World> world_;
+  b2Body* ground_ = nullptr;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Joint2D*> joints_;
+  std::uint32_t layerMasks_[32];
+  std::set<std::pair<int, int>> ignoredPairs_;
+  std::map<PairKey, Pair> pairs_;
+  std::deque<Event> queue_;
+  b2AABB extent_;  // around every fixture, for unbounded queries
+  bool extentValid_ = false;
+  std::uint64_t stepIndex_ = 0;
+  bool attachmentsDirty_ = false;
+  bool stepping_ = false;
+  bool dispatching_ = false;
+  int suppressExits_ = 0;
+};
+
+}  // namespace Platform::detail
