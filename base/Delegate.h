@@ -91,7 +91,7 @@ class Delegate<R(Args...)> {
 
   explicit operator bool() const noexcept { return static_cast<bool>(fn_); }
 
-  // Calling an empty delegate is the null-reference error, as in the managed runtime.
+  // Calling an empty delegate is the null-reference error, never undefined behaviour.
   R operator()(Args... args) const {
     if (!fn_) throw NullReferenceException();
     return fn_(std::forward<Args>(args)...);

@@ -1,6 +1,6 @@
 #pragma once
-// UTF-8 text helpers that count, index, compare and change case by Unicode code points, the way
-// the managed runtime's string operations do on its UTF-16 strings.
+// UTF-8 text helpers that count, index, compare and change case by Unicode code points, so that
+// texts count and compare the same whatever their encoding.
 //
 // Ill-formed UTF-8 is never read past its end: each maximal ill-formed subsequence counts as one
 // U+FFFD, as the runtime's decoder replaces it. Conversions and case mapping write U+FFFD in its

@@ -13,7 +13,7 @@
 // `Start` is a field for the array's users: no operation reads it; Clear, ClearAll and Reset set
 // it to 0.
 //
-// Index limits the managed original left unchecked are checked here and raise
+// Every index limit is checked, so a bad index is an error instead of corrupt memory: each raises
 // Base::IndexOutOfRangeException before anything changes: slots outside the storage, insert and
 // removal positions outside the live items, a Count outside the storage, a capacity below Count
 // or below 1. Operations that copy ranges raise Base::ArgumentException when a range does not

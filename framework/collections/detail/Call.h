@@ -1,6 +1,6 @@
 #pragma once
 // Calling a caller's callback: an empty std::function, Base::Delegate or function pointer is the
-// null-reference error at its first use, as a none delegate is in the managed runtime (instead
+// null-reference error at its first use, so callers see the framework's own error kind (instead
 // of std::bad_function_call or a crash).
 
 #include <functional>

@@ -1,8 +1,7 @@
 #pragma once
-// Receiver kinds of the extension operations. In C++ a std::vector<T> stands for both the
-// managed runtime's plain array and its list; Array<T> (and the classes built on it) is the
-// framework's array, which is also the "indexable collection" the runtime's list interface
-// describes; any range (begin/end) is a sequence.
+// Receiver kinds of the extension operations: a std::vector<T> is a plain array or a list;
+// Array<T> (and the classes built on it) is the framework's array, which is also an indexable
+// collection; any range (begin/end) is a sequence.
 
 #include <cstdint>
 #include <deque>
