@@ -19,6 +19,7 @@
 #include "framework/core/states/StateSOBase.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
+#include "framework/engine/EngineTypes.h"
 #include "framework/math/MathTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
@@ -131,6 +132,9 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- math ----
   RegisterMathTypes(m);
+
+  // ---- engine utilities ----
+  RegisterEngineTypes(m);
 }
 
 }  // namespace Quarn
