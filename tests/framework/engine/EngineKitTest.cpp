@@ -6,6 +6,7 @@
 #include "framework/engine/sound/SoundUtil.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/controls/ControlTypes.h"
@@ -38,6 +39,7 @@ void RegisterEngineTestTypes() {
   Platform::RegisterAudioTypes(registry);
   Platform::RegisterAnimationTypes(registry);
   Platform::RegisterControlTypes(registry);
+  Platform::RegisterPhysicsTypes(registry);
   RegisterRuntimeTypes(registry);
   if (registry.FindModule("Quarn.Tests.Engine") != nullptr) return;
   ModuleBuilder m = registry.AddModule(
