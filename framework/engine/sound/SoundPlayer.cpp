@@ -194,11 +194,20 @@ AudioInfo SoundPlayer::PlaySoundInstance(const std::shared_ptr<AudioTask>& audio
 
 // ---- music --------------------------------------------------------------------------------------
 
-AudioInfo SoundPlayer::PlayMusic(const Ref<Sound>& sound, float volume) {
+Ref<AudioSource> SoundPlayer::EnsureMusicSource() {
   if (!_musicAudioSource) {
     _musicAudioSource = MakeSource(_defaultMusicAudioSourcePrefab, "Music", false);
+    // A template kept switched off would give a music source that cannot play.
+    if (!_musicAudioSource->GameObject()->ActiveSelf()) {
+      _musicAudioSource->GameObject()->SetActive(true);
+    }
     Platform::Object::DontDestroyOnLoad(_musicAudioSource);
   }
+  return _musicAudioSource;
+}
+
+AudioInfo SoundPlayer::PlayMusic(const Ref<Sound>& sound, float volume) {
+  EnsureMusicSource();
   _musicAudioSource->SetPitch(SoundUtil::GlobalPitch());
   if (!sound) return {};
   return sound->Play(_musicAudioSource, volume, 0.0f, true);
@@ -207,10 +216,7 @@ AudioInfo SoundPlayer::PlayMusic(const Ref<Sound>& sound, float volume) {
 AudioInfo SoundPlayer::PlayMusic(const Ref<AudioClip>& clip, std::optional<bool> isLopping,
                                  std::optional<float> startTime, float volume) {
   if (!clip) return {};
-  if (!_musicAudioSource) {
-    _musicAudioSource = MakeSource(_defaultMusicAudioSourcePrefab, "Music", false);
-    Platform::Object::DontDestroyOnLoad(_musicAudioSource);
-  }
+  EnsureMusicSource();
   const bool loop = isLopping.value_or(false);
   _musicAudioSource->SetClip(clip);
   _musicAudioSource->SetLoop(loop);

@@ -148,6 +148,7 @@ class SoundPlayer final : public MonoSingleton<SoundPlayer> {
 
   static Platform::Vector3 DefaultPosition();
   std::shared_ptr<AudioTask> TakeOwnSourceTask();
+  Platform::Ref<Platform::AudioSource> EnsureMusicSource();
   // A plain source under the player, for a player made without templates.
   Platform::Ref<Platform::AudioSource> MakeSource(const Platform::Ref<Platform::AudioSource>& prefab,
                                                   const char* name, bool underPlayer);
