@@ -57,8 +57,8 @@ class FileStorageService : public ::Quarn::Storage::IStorageService {
  private:
   struct Entries;
   // The persistent data folder joined with the file name, anew at each use; none when the name
-  // is refused (logged).
-  std::optional<std::filesystem::path> FilePath() const;
+  // is refused (logged). To write, the data folder is made when missing.
+  std::optional<std::filesystem::path> FilePath(bool toWrite = false) const;
   void Read();
 
   std::unique_ptr<Entries> data_;
