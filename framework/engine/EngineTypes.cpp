@@ -16,6 +16,7 @@
 #include "framework/engine/scene/EngineTimeHelper.h"
 #include "framework/engine/scene/Reporter.h"
 #include "framework/engine/sound/AudioClipSound.h"
+#include "framework/engine/sound/ILocaleAudioClipProviderService.h"
 #include "framework/engine/sound/PingObjectOnEnable.h"
 #include "framework/engine/sound/RandomSound.h"
 #include "framework/engine/sound/SoundCycle.h"
@@ -107,6 +108,8 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
     namespace S = Quarn::Sound;
     using S::AudioClipSound, S::OnClickSoundPlay, S::OnPointerDownSoundPlay, S::PingObjectOnEnable,
         S::RandomSound, S::SoundCycle, S::SoundPlayBase, S::SoundPlayer, S::SoundStarter;
+    m.Interface<S::ILocaleAudioClipProviderService>("Quarn.Sound.ILocaleAudioClipProviderService")
+        .Interface<Service::IService>();
     m.Struct<S::Sound::SoundData>("Quarn.Sound.Sound+SoundData")
         .DefaultConstructor()
         .Field("Clip", &S::Sound::SoundData::Clip)
