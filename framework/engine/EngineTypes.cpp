@@ -169,8 +169,9 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
         .Field("_stopOnDisable", &SoundStarter::_stopOnDisable)
         .Field("_setPosition", &SoundStarter::_setPosition)
         .Method("Begin", static_cast<void (SoundStarter::*)()>(&SoundStarter::Begin))
-        .Method("Begin", static_cast<void (SoundStarter::*)(const Platform::Ref<Platform::AudioClip>&)>(
-                             &SoundStarter::Begin))
+        .Method("Begin",
+                static_cast<void (SoundStarter::*)(const Platform::Ref<Platform::AudioClip>&)>(
+                    &SoundStarter::Begin))
         .Method("End", &SoundStarter::End);
     m.Class<PingObjectOnEnable>("Quarn.Sound.PingObjectOnEnable")
         .Base<MonoBehaviour>()

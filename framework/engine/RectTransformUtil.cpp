@@ -40,9 +40,8 @@ constexpr AnchorPair kAnchors[] = {
     {{0.0f, 0.0f}, {1.0f, 1.0f}},  // StretchAll
 };
 
-constexpr Vector2 kPivots[] = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f},
-                               {0.0f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f},
-                               {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+constexpr Vector2 kPivots[] = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.5f, 0.5f},
+                               {1.0f, 0.5f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
 
 void SetLocalXY(const RectRef& trans, float x, float y) {
   trans->SetLocalPosition({x, y, trans->LocalPosition().z});

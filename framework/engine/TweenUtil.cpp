@@ -76,9 +76,8 @@ float TweenUtil::BlinkWave(float v) {
 }
 
 Tween TweenUtil::Blink(float times, float duration, Base::Action<float> setter) {
-  return Platform::Tweens::To(
-      [setter = std::move(setter)](float v) { setter(BlinkWave(v)); }, 0.0f, 2.0f * times,
-      duration);
+  return Platform::Tweens::To([setter = std::move(setter)](float v) { setter(BlinkWave(v)); }, 0.0f,
+                              2.0f * times, duration);
 }
 
 void TweenUtil::PingObject(const Ref<Platform::GameObject>& object, float scale) {
@@ -118,9 +117,8 @@ void TweenUtil::DeactivateOutline(const Ref<Platform::Component>& component) {
   DeactivateOutline(component->GameObject());
 }
 
-void TweenUtil::PingAndGlowOutlineAndStay(const Ref<Platform::GameObject>& object,
-                                          float pingScale, float duration,
-                                          std::string_view outLineName) {
+void TweenUtil::PingAndGlowOutlineAndStay(const Ref<Platform::GameObject>& object, float pingScale,
+                                          float duration, std::string_view outLineName) {
   PingObject(object, object->Transform()->LocalScale().x * pingScale);
   GlowOutlineAndStay<Platform::SpriteRenderer>(object, duration, 0.4f, outLineName);
 }
@@ -235,7 +233,8 @@ Tween TweenUtil::GlowSpriteAndStay(const Ref<Platform::SpriteRenderer>& renderer
   const Color faint = ColorUtils::WithAlpha(own, minAlpha);
   const auto set = [renderer](const Color& c) { renderer->SetColor(c); };
   return Glow([renderer] { return static_cast<bool>(renderer); }, set,
-              ColorUtils::WithAlpha(own, initialAlpha), faint, own, duration, [renderer] {
+              ColorUtils::WithAlpha(own, initialAlpha), faint, own, duration,
+              [renderer] {
                 if (renderer) SetAlpha(renderer, 1.0f);
               });
 }
@@ -298,7 +297,8 @@ Tween ScrollContent(const Ref<Platform::RectTransform>& content, const Vector2& 
                     const Vector2& delta, Platform::Ease ease) {
   return Platform::Tweens::To(
              [content, from, delta](float v) {
-               if (content) content->SetAnchoredPosition(from + delta * Platform::Mathf::Clamp01(v));
+               if (content)
+                 content->SetAnchoredPosition(from + delta * Platform::Mathf::Clamp01(v));
              },
              0.0f, 1.0f, 1.0f)
       .SetEase(ease);

@@ -29,7 +29,8 @@ Vector2 ScrollViewElementSnapper::GetTargetAnchor(
   const Vector3 targetPosition = target->Position();
   Vector3 offset;
   if (isVertical) {
-    offset.y = viewport.YMin() + viewport.Height() * normalizedSnapTargetPosition - targetPosition.y;
+    offset.y =
+        viewport.YMin() + viewport.Height() * normalizedSnapTargetPosition - targetPosition.y;
   } else {
     offset.x = viewport.XMin() + viewport.Width() * normalizedSnapTargetPosition - targetPosition.x;
   }

@@ -131,7 +131,8 @@ TEST_F(AssetReferenceTest, AReferenceLoadsOnceWhileItsAssetLives) {
     EXPECT_EQ(self.Path(), "Assets/Resources/T.csv");
     const int previous = context.HasValue() ? context.Cast<int>() : 0;
     return std::pair{Base::Any::From(previous + 1),
-                     Platform::Ref<Platform::Object>(Platform::Object::CreateAsset<TextAsset>(std::string("text")))};
+                     Platform::Ref<Platform::Object>(
+                         Platform::Object::CreateAsset<TextAsset>(std::string("text")))};
   };
   const Platform::Ref<TextAsset> first = reference.GetCachedOrLoad(load);
   ASSERT_TRUE(first);
@@ -150,7 +151,8 @@ TEST_F(AssetReferenceTest, AReferenceLoadsOnceWhileItsAssetLives) {
   int misses = 0;
   const AssetReference<>::Loader nothing = [&](AssetReference<>&, const Base::Any&) {
     ++misses;
-    return std::pair{Base::Any::From(std::string("bundle entry")), Platform::Ref<Platform::Object>()};
+    return std::pair{Base::Any::From(std::string("bundle entry")),
+                     Platform::Ref<Platform::Object>()};
   };
   EXPECT_FALSE(missing.GetCachedOrLoad(nothing));
   EXPECT_FALSE(missing.GetCachedOrLoad(nothing));

@@ -62,9 +62,10 @@ TEST_F(AssetProviderTest, ReferencesResolveOnceThroughTheService) {
   Platform::Object::DestroyImmediate(table);
   EXPECT_FALSE(AssetProvider::Get(reference));  // destroyed: asked again, and gone now
   EXPECT_EQ(service->Loads, 2);
-  EXPECT_TRUE(ExpectLog("Bundle menu doesn't exist for AssetReference "
-                        "Assets/AssetBundle/Menu/Table.csv",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("Bundle menu doesn't exist for AssetReference "
+                "Assets/AssetBundle/Menu/Table.csv",
+                Platform::LogType::Error));
 }
 
 TEST_F(AssetProviderTest, EmptyReferencesResolveToNoneWithoutAsking) {
@@ -140,8 +141,8 @@ TEST_F(AssetProviderTest, ParentAssetsListTheirChildren) {
   EXPECT_EQ(tree->Items(), std::vector<Ref<Branch>>{branch});
   const Velmoor::Lib::ScriptableObjects::ParentAsset<>& untyped = *tree;
   EXPECT_EQ(untyped.Items().size(), 1u);
-  tree->Children.push_back(Platform::ScriptableObject::CreateInstance<
-                           Velmoor::Lib::ScriptableObjects::ChildAsset>());
+  tree->Children.push_back(
+      Platform::ScriptableObject::CreateInstance<Velmoor::Lib::ScriptableObjects::ChildAsset>());
   EXPECT_THROW(tree->Items(), Base::InvalidCastException);
 }
 

@@ -26,7 +26,8 @@ class TimersTest : public Quarn::EngineTests::EngineKitTest {
 
 TEST_F(TimersTest, ARepeatingTimerFiresAsOftenAsTheFrameHoldsItsPeriod) {
   int fired = 0;
-  timers()->Wait(0.1f, [&] { ++fired; }, true, false);  // real time: frames are not clamped
+  timers()->Wait(
+      0.1f, [&] { ++fired; }, true, false);  // real time: frames are not clamped
   Step(1, 0.35f);
   EXPECT_EQ(fired, 3);
   Step(1, 0.04f);  // 0.05 carried over: 0.09 so far
@@ -50,7 +51,8 @@ TEST_F(TimersTest, AZeroOneShotRunsInTheNextPassAndIsRemoved) {
 TEST_F(TimersTest, BadRequestsAreRefused) {
   for (auto [seconds, once] : {std::pair{-1.0f, true}, {0.0f, false}, {-0.5f, false}}) {
     try {
-      timers()->Wait(seconds, [] {}, true, once);
+      timers()->Wait(
+          seconds, [] {}, true, once);
       ADD_FAILURE() << seconds << " " << once;
     } catch (const Base::ArgumentException& e) {
       EXPECT_EQ(e.ParamName(), "seconds");
@@ -63,8 +65,10 @@ TEST_F(TimersTest, BadRequestsAreRefused) {
 
 TEST_F(TimersTest, UnscaledTimersRunWhileTimeStands) {
   int scaled = 0, unscaled = 0;
-  timers()->Wait(0.1f, [&] { ++scaled; }, false);
-  timers()->Wait(0.1f, [&] { ++unscaled; }, true);
+  timers()->Wait(
+      0.1f, [&] { ++scaled; }, false);
+  timers()->Wait(
+      0.1f, [&] { ++unscaled; }, true);
   Platform::Time::SetTimeScale(0);
   Step(3, 0.05f);
   EXPECT_EQ(scaled, 0);
@@ -80,10 +84,13 @@ TEST_F(TimersTest, AFailingCallbackEndsOnlyItsOwnTimer) {
     throw std::runtime_error("boom");
   });
   timers()->Wait(0, [&] { ++others; });
-  timers()->Wait(0.01f, [&] {
-    ++repeating;
-    throw Base::InvalidOperationException("again");
-  }, false, false);
+  timers()->Wait(
+      0.01f,
+      [&] {
+        ++repeating;
+        throw Base::InvalidOperationException("again");
+      },
+      false, false);
   Step(1, 0.02f);
   Step(1, 0.02f);
   EXPECT_EQ(failures, 1);
@@ -158,8 +165,8 @@ TEST(Bezier, PointsOnTheCurve) {
 TEST(EdgeHelper, TheOutlineOfTwoTriangles) {
   using Edge = EdgeHelper::Edge;
   const auto edges = EdgeHelper::GetEdges({0, 1, 2, 0, 2, 3});
-  EXPECT_EQ(edges, (std::vector<Edge>{
-                       {0, 1, 0}, {1, 2, 0}, {2, 0, 0}, {0, 2, 3}, {2, 3, 3}, {3, 0, 3}}));
+  EXPECT_EQ(edges,
+            (std::vector<Edge>{{0, 1, 0}, {1, 2, 0}, {2, 0, 0}, {0, 2, 3}, {2, 3, 3}, {3, 0, 3}}));
   const auto boundary = EdgeHelper::FindBoundary(edges);
   EXPECT_EQ(boundary, (std::vector<Edge>{{0, 1, 0}, {1, 2, 0}, {2, 3, 3}, {3, 0, 3}}));
   EXPECT_EQ(edges.size(), 6u);  // the input is left alone

@@ -9,8 +9,8 @@
 namespace Quarn::Engine::UI {
 namespace {
 
-using Platform::Ref;
 using Platform::RectTransform;
+using Platform::Ref;
 using Platform::Vector2;
 using Platform::Vector3;
 
@@ -22,9 +22,8 @@ class ScrollViewElementSnapperTest : public EngineTests::EngineKitTest {
     auto view = CreateObject("scroll", {}, true);
     auto viewportObject = CreateObject("viewport", view->Transform(), true);
     auto contentObject = CreateObject("content", viewportObject->Transform(), true);
-    target = CreateObject("target", contentObject->Transform(), true)
-                 ->Transform()
-                 .As<RectTransform>();
+    target =
+        CreateObject("target", contentObject->Transform(), true)->Transform().As<RectTransform>();
     view->Transform().As<RectTransform>()->SetSizeDelta({200, 100});
     viewport = viewportObject->Transform().As<RectTransform>();
     viewport->SetAnchorMin({0, 0});
