@@ -12,6 +12,7 @@
 #include "framework/engine/assets/TypeReference.h"
 #include "framework/engine/scene/Bezier.h"
 #include "framework/engine/scene/DelayedEventExecution.h"
+#include "framework/engine/scene/DrawingPencil.h"
 #include "framework/engine/scene/EdgeHelper.h"
 #include "framework/engine/scene/EngineTimeHelper.h"
 #include "framework/engine/scene/Reporter.h"
@@ -25,7 +26,9 @@
 #include "framework/engine/sound/SoundStarter.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -208,6 +211,21 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
     m.Class<FixedUpdateReporter>("Velmoor.Lib.MonoEventReporters.FixedUpdateReporter")
         .Base<MonoBehaviour>()
         .DefaultConstructor();
+  }
+  {
+    using namespace Velmoor::Wordvale::Drawing;
+    Engine::RegisterAssetReference<Platform::AudioClip>(m);
+    m.Struct<DrawingPencil>("Velmoor.Wordvale.Drawing.DrawingPencil")
+        .DefaultConstructor()
+        .Field("Sprite", &DrawingPencil::Sprite)
+        .Field("Color", &DrawingPencil::Color)
+        .Field("Pattern", &DrawingPencil::Pattern)
+        .Field("SelectPencilClip", &DrawingPencil::SelectPencilClip)
+        .Field("HasSparkles", &DrawingPencil::HasSparkles);
+    m.Class<DrawingPencilSetDescription>("Velmoor.Wordvale.Drawing.DrawingPencilSetDescription")
+        .Base<ScriptableObject>()
+        .DefaultConstructor()
+        .Field("Pencils", &DrawingPencilSetDescription::Pencils);
   }
   m.Class<Bezier>("Bezier")
       .DefaultConstructor()

@@ -47,6 +47,15 @@ void SetLocalXY(const RectRef& trans, float x, float y) {
   trans->SetLocalPosition({x, y, trans->LocalPosition().z});
 }
 
+// The pivot placed so that the corner at `corner` (0 or 1 per axis: left/bottom, right/top)
+// stands at newPos.
+void PlaceCorner(const RectRef& trans, const Vector2& newPos, const Vector2& corner) {
+  const Rect r = trans->Rect();
+  const Vector2 p = trans->Pivot();
+  SetLocalXY(trans, newPos.x + (p.x - corner.x) * r.Width(),
+             newPos.y + (p.y - corner.y) * r.Height());
+}
+
 }  // namespace
 
 void RectTransformUtil::SetAnchor(const RectRef& source, AnchorPresets allign, int offsetX,
@@ -123,27 +132,19 @@ void RectTransformUtil::SetPositionOfPivot(const RectRef& trans, const Vector2& 
 }
 
 void RectTransformUtil::SetLeftBottomPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x + p.x * r.Width(), newPos.y + p.y * r.Height());
+  PlaceCorner(trans, newPos, {0, 0});
 }
 
 void RectTransformUtil::SetLeftTopPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x + p.x * r.Width(), newPos.y - (1.0f - p.y) * r.Height());
+  PlaceCorner(trans, newPos, {0, 1});
 }
 
 void RectTransformUtil::SetRightBottomPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x - (1.0f - p.x) * r.Width(), newPos.y + p.y * r.Height());
+  PlaceCorner(trans, newPos, {1, 0});
 }
 
 void RectTransformUtil::SetRightTopPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x - (1.0f - p.x) * r.Width(), newPos.y - (1.0f - p.y) * r.Height());
+  PlaceCorner(trans, newPos, {1, 1});
 }
 
 Vector3 RectTransformUtil::GetWorldBottomLeft(const RectRef& rectTransform) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+#include "base/reflection/ObjectRef.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/ScriptableObjectSingleton.h"
 #include "framework/engine/assets/EventChildAssetProperty.h"
@@ -15,6 +17,7 @@
 #include "framework/engine/assets/ScriptableObjectLocationAware.h"
 #include "framework/engine/assets/TypeReference.h"
 #include "framework/engine/assets/iOSAlternativeIconsConfig.h"
+#include "framework/engine/scene/DrawingPencil.h"
 #include "framework/engine/sound/SoundPlayer.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/Application.h"
@@ -162,6 +165,18 @@ TEST_F(AssetProviderTest, AlternativeIconsAreReadOnceFromTheResources) {
             (std::vector<std::string>{"Rocket", "Train"}));
   std::filesystem::remove(file);
   EXPECT_EQ(Editor::iOSAlternativeIconsConfig::Icons().size(), 2u);  // kept for the run
+}
+
+TEST_F(AssetProviderTest, PencilRecordsAreFilledByDocuments) {
+  Velmoor::Wordvale::Drawing::DrawingPencil pencil;
+  Base::Json::Populate(Base::Reflection::ObjectRef::Of(&pencil), Base::Json::Parse(R"({
+    "HasSparkles": true,
+    "SelectPencilClip": {"_path": "Assets/AssetBundle/Drawing/Pick.wav", "_bundleName": "drawing"}
+  })"));
+  EXPECT_TRUE(pencil.HasSparkles);
+  EXPECT_EQ(pencil.SelectPencilClip.Name(), "Pick");
+  EXPECT_EQ(pencil.SelectPencilClip.BundleName(), "drawing");
+  EXPECT_EQ(pencil.Color, Platform::Color::White());
 }
 
 class Unmarked : public ScriptableObjectSingleton<Unmarked> {
