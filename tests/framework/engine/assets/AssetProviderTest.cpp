@@ -120,7 +120,7 @@ TEST_F(AssetProviderTest, ChildAssetEventsInvokeEveryPresentCallback) {
   event.Invoke(1);  // nothing stored: nothing happens
   const auto first = Platform::ScriptableObject::CreateInstance<Listening>();
   const auto second = Platform::ScriptableObject::CreateInstance<Listening>();
-  event.SetStoredItems(std::vector<Ref<Platform::ScriptableObject>>{first, nullptr, second});
+  event.SetItems(std::vector<Ref<Platform::ScriptableObject>>{first, nullptr, second});
   event.Invoke(5);
   EXPECT_EQ(first->Received, std::vector<int>{5});
   EXPECT_EQ(second->Received, std::vector<int>{5});
