@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/Extensions.h"
 #include "app/Modules.h"
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -74,6 +75,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   RegisterModules();
   Platform::EngineOptions engineOptions;
   engineOptions.persistentDataPath = options_.dataDir;
+  engineOptions.extensions = PlatformExtensions();
   Platform::Engine engine(engineOptions);
   Platform::Application::SetPlatform(Platform::RuntimePlatform::LinuxPlayer);
   Platform::Application::SetProductName("Funvale");

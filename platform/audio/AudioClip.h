@@ -3,8 +3,8 @@
 // Clips come from Create (filled by code, as the microphone's buffer is) or are decoded from WAV,
 // OGG, FLAC and the other formats libsndfile reads. A clip keeps its decoded samples in memory.
 //
-// Sample offsets count frames ("samples per channel"), as the engine does; GetData and SetData
-// wrap around the clip's end.
+// Sample offsets count frames ("samples per channel"); GetData and SetData wrap around the clip's
+// end.
 
 #include <cstddef>
 #include <filesystem>
