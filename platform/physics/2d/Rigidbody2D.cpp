@@ -39,7 +39,9 @@ bool CheckFinite(const Rigidbody2D* body, const char* what, const Vector2& value
 }  // namespace
 
 b2Body* Rigidbody2D::EnsureBody() const {
-  if (slot_.body == nullptr && slot_.registered) detail::CurrentPhysics2D().Sync(false);
+  // A mass set since the last sync must hold for the force about to be applied.
+  if (slot_.registered && (slot_.body == nullptr || slot_.massDirty))
+    detail::CurrentPhysics2D().Sync(false);
   return slot_.body;
 }
 

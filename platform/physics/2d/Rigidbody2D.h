@@ -126,7 +126,8 @@ class Rigidbody2D : public Component {
   friend void RegisterPhysicsTypes(Base::Reflection::Registry& registry);
   friend class detail::PhysicsWorld2D;
 
-  // The Box2D body, made now when the object is active but no step or query has made it yet.
+  // The Box2D body, made now when the object is active but no step or query has made it yet,
+  // with its mass up to date.
   b2Body* EnsureBody() const;
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
