@@ -60,6 +60,26 @@ TEST_F(ButtonTest, ANonInteractableButtonOrGroupDoesNotClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, AGroupSwitchedOffOrDestroyedNoLongerCounts) {
+  Ref<GameObject> panel = CreateObject("Panel", {}, true);
+  rect->SetParent(panel->Transform());
+  Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
+  group->SetInteractable(false);
+  ASSERT_FALSE(button->IsInteractable());
+  group->SetEnabled(false);
+  EXPECT_TRUE(button->IsInteractable());
+  TapAt({300, 300});
+  EXPECT_EQ(clicks, 1);
+  group->SetEnabled(true);
+  EXPECT_FALSE(button->IsInteractable());
+
+  Object::Destroy(group);
+  Step();
+  EXPECT_TRUE(button->IsInteractable());
+  TapAt({300, 300});
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ButtonTest, TheColourTintFollowsTheState) {
   const ColorBlock colors = button->Colors();
   Step();
