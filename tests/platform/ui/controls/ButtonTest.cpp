@@ -21,6 +21,14 @@ class ButtonTest : public ControlsTest {
     button->OnClick().AddListener([this] { ++clicks; });
   }
   Color Tint() { return image->CanvasRenderer()->GetColor(); }
+  // A panel above the button with a group that is not interactable.
+  Ref<CanvasGroup> NonInteractableGroupAbove() {
+    Ref<GameObject> panel = CreateObject("Panel", {}, true);
+    rect->SetParent(panel->Transform());
+    Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    return group;
+  }
 
   Ref<RectTransform> rect;
   Ref<Image> image;
@@ -47,10 +55,7 @@ TEST_F(ButtonTest, ANonInteractableButtonOrGroupDoesNotClick) {
   EXPECT_EQ(clicks, 0);
   button->SetInteractable(true);
 
-  Ref<GameObject> panel = CreateObject("Panel", {}, true);
-  rect->SetParent(panel->Transform());
-  Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
-  group->SetInteractable(false);
+  Ref<CanvasGroup> group = NonInteractableGroupAbove();
   EXPECT_FALSE(button->IsInteractable());
   TapAt({300, 300});
   EXPECT_EQ(clicks, 0);
@@ -61,10 +66,7 @@ TEST_F(ButtonTest, ANonInteractableButtonOrGroupDoesNotClick) {
 }
 
 TEST_F(ButtonTest, AGroupSwitchedOffOrDestroyedNoLongerCounts) {
-  Ref<GameObject> panel = CreateObject("Panel", {}, true);
-  rect->SetParent(panel->Transform());
-  Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
-  group->SetInteractable(false);
+  Ref<CanvasGroup> group = NonInteractableGroupAbove();
   ASSERT_FALSE(button->IsInteractable());
   group->SetEnabled(false);
   EXPECT_TRUE(button->IsInteractable());
