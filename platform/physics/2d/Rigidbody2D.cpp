@@ -11,10 +11,10 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Collision2D.h"
-#include "platform/physics/detail/Finite.h"
-#include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/2d/detail/PhysicsWorld2D.h"
 #include "platform/physics/2d/detail/Shapes2D.h"
+#include "platform/physics/detail/Finite.h"
+#include "platform/physics/detail/PhysicsContext.h"
 
 namespace Platform {
 

@@ -10,8 +10,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/2d/detail/Physics2DSlots.h"
+#include "platform/physics/PhysicsTypes.h"
 
 namespace Platform {
 

@@ -3,8 +3,8 @@
 
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/platform/ui/controls/ControlsFixture.h"
 
 namespace Platform::Testing {
