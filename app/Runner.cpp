@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/Extensions.h"
 #include "app/Modules.h"
 #include "base/Errors.h"
 #include "base/Text.h"
@@ -58,7 +59,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   const std::filesystem::path content = ContentDir(options_, builtInContent_);
   std::error_code code;
   if (!std::filesystem::is_directory(content, code)) {
-    err << "funvale: the content folder '" << content.string() << "' does not exist\n";
+    err << "funvale: the content folder '" << Printable(content.string()) << "' does not exist\n";
     return kBadOptions;
   }
   std::optional<Platform::Sdl::InputScript> script;
@@ -66,7 +67,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
     try {
       script = Platform::Sdl::InputScript::Load(options_.script);
     } catch (const Base::Exception& e) {
-      err << "funvale: " << e.Message() << "\n";
+      err << "funvale: " << Printable(e.Message()) << "\n";
       return kBadOptions;
     }
   }
@@ -74,6 +75,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   RegisterModules();
   Platform::EngineOptions engineOptions;
   engineOptions.persistentDataPath = options_.dataDir;
+  engineOptions.extensions = PlatformExtensions();
   Platform::Engine engine(engineOptions);
   Platform::Application::SetPlatform(Platform::RuntimePlatform::LinuxPlayer);
   Platform::Application::SetProductName("Funvale");
@@ -87,7 +89,8 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   summary_.scene = FirstSceneName(content);
   const std::vector<std::string> known = Platform::DocumentSceneSource(scenes).ScenePaths();
   if (std::find(known.begin(), known.end(), summary_.scene) == known.end()) {
-    err << "funvale: there is no scene '" << summary_.scene << "' in " << scenes.string() << "\n";
+    err << "funvale: there is no scene '" << Printable(summary_.scene) << "' in "
+        << Printable(scenes.string()) << "\n";
     return kFailed;
   }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/Extensions.h"
 #include "app/Modules.h"
 #include "platform/assets/DocumentSceneSource.h"
 #include "platform/assets/Resources.h"
@@ -30,7 +31,7 @@ struct SamplerWorld {
 
   Platform::Engine engine{
       {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-backend-bench",
-       .openPreferences = false}};
+       .extensions = App::PlatformExtensions().Without({"Preferences"})}};
   std::unique_ptr<Platform::Sdl::Backend> backend;
 };
 

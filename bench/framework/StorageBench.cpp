@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Extensions.h"
 #include "base/reflection/Builder.h"
 #include "framework/storage/FileStorageService.h"
 #include "framework/storage/StorageService.h"
@@ -58,25 +59,33 @@ void SaveLoop(benchmark::State& state, std::shared_ptr<Quarn::Storage::IStorageS
   for (auto _ : state) setting.Save();
 }
 
+// An engine over a fresh data folder with the given extensions.
+template <class Body>
+void WithEngine(const char* folderName, Platform::ExtensionList extensions, Body body) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / folderName;
+  std::filesystem::create_directories(folder);
+  {
+    Platform::EngineOptions options;
+    options.persistentDataPath = folder;
+    options.extensions = std::move(extensions);
+    Platform::Engine engine(options);
+    body();
+  }
+  std::filesystem::remove_all(folder);
+}
+
 void BM_SaveListSettingToPreferences(benchmark::State& state) {
   Register();
-  SaveLoop(state, std::make_shared<Quarn::Storage::StorageService>());
+  WithEngine("funvale-storage-bench-prefs", App::PlatformExtensions().Only({"Preferences"}),
+             [&] { SaveLoop(state, std::make_shared<Quarn::Storage::StorageService>()); });
 }
 BENCHMARK(BM_SaveListSettingToPreferences)->Unit(benchmark::kMillisecond);
 
 void BM_SaveListSettingToFileStore(benchmark::State& state) {
   Register();
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "funvale-storage-bench";
-  std::filesystem::create_directories(folder);
-  {
-    Platform::EngineOptions options;
-    options.openPreferences = false;
-    options.persistentDataPath = folder;
-    Platform::Engine engine(options);
+  WithEngine("funvale-storage-bench-files", {}, [&] {
     SaveLoop(state, std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>("events.json"));
-  }
-  std::filesystem::remove_all(folder);
+  });
 }
 BENCHMARK(BM_SaveListSettingToFileStore)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Extensions.h"
 #include "base/reflection/Registry.h"
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/core/tasks/SequenceTask.h"
@@ -24,7 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 std::unique_ptr<Platform::Engine> NewEngine() {
   Quarn::RegisterRuntimeTypes(Base::Reflection::Registry::Global());
   Platform::EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   return std::make_unique<Platform::Engine>(options);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Extensions.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioListener.h"
@@ -20,7 +21,7 @@ using namespace Platform;
 
 void BM_Mix32SourcesStereo48k10ms(benchmark::State& state) {
   EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   auto engine = std::make_unique<Engine>(options);
   GameObject::Create("Listener")->AddComponent<AudioListener>();
   const int clipRate = static_cast<int>(state.range(0));

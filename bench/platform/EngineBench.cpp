@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/Extensions.h"
 #include "base/reflection/Builder.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Debug.h"
@@ -39,7 +40,7 @@ void RegisterBenchTypes() {
 
 std::unique_ptr<Engine> NewEngine() {
   EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   return std::make_unique<Engine>(options);
 }
 

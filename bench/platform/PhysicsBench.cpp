@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/Extensions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -19,7 +20,7 @@ using namespace Platform;
 
 std::unique_ptr<Engine> NewEngine() {
   EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   return std::make_unique<Engine>(options);
 }
 

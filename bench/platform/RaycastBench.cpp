@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Extensions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -36,7 +37,7 @@ Ref<RectTransform> Place(Ref<GameObject> object, Vector2 center, Vector2 size) {
 
 void BM_UiRaycasts(benchmark::State& state) {
   EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   Engine engine(options);
   Ref<EventSystem> system = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   Ref<GameObject> canvas = GameObject::Create("Canvas", true);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/Extensions.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Engine.h"
@@ -29,7 +30,7 @@ struct Scene {
 
 Scene MakeScene(bool grouped) {
   EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   Scene scene{std::make_unique<Engine>(options), {}};
   SortingLayer::Define({"Background", "Default", "Objects", "UI"});
   scene.camera = GameObject::Create("Camera")->AddComponent<Camera>();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/Extensions.h"
 #include "base/reflection/Registry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -38,7 +39,7 @@ Ref<GameObject> Child(const char* name, const Ref<Transform>& parent) {
 UiScene MakeScene() {
   RegisterUiTypes(Base::Reflection::Registry::Global());
   EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   UiScene scene{std::make_unique<Engine>(options), {}};
   Screen::SetResolution(1920, 1080, false);
   Ref<GameObject> canvas = GameObject::Create("Canvas", true);

@@ -25,7 +25,7 @@
 //
 // Play and CrossFade take effect at the next update. Disabling the animator (or deactivating its
 // object) resets parameters and states unless KeepAnimatorStateOnDisable. Missing parameters,
-// states and layers are logged and ignored, as the engine does.
+// states and layers are logged and ignored.
 
 #include <limits>
 #include <memory>

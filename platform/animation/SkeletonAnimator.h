@@ -1,7 +1,7 @@
 #pragma once
 // A world skeleton posed by the Animator on the same object: every clip the animator plays stands
 // for the skeleton animation of the same name. Update, which the engine calls in the Update phase
-// (so the pose is that of the animator's last update, one frame behind, as the runtime does),
+// (so the pose is that of the animator's last update, one frame behind),
 // applies the playing clips layer by layer at their clip times, each over what is below by its
 // weight (during a transition the destination fades in over the source), then updates the world
 // transforms. On the base layer, what a clip that stopped playing keyed and the playing ones do

@@ -15,9 +15,9 @@
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/detail/AssetStore.h"
 #include "platform/assets/detail/TypeNames.h"
+#include "platform/engine/AssetHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/detail/World.h"
 
 namespace Platform {
 
@@ -258,7 +258,7 @@ Ref<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, const std::s
   bundle->SetName(bundleName);
   bundle->archive_ = std::move(archive);
   AssetBundle* raw = bundle.get();
-  detail::CurrentWorld().AdoptAsset(std::move(bundle));
+  AssetHost::Adopt(std::move(bundle));
   Ref<AssetBundle> ref(raw);
   detail::AssetStore::Current().bundles.push_back(ref);
   return ref;
@@ -409,16 +409,15 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   if (!archive_) return;
   std::unique_ptr<detail::BundleArchive> archive = std::move(archive_);
-  detail::World& world = detail::CurrentWorld();
   if (unloadAllLoadedObjects) {
     for (const Ref<Object>& asset : archive->loaded) {
-      if (Object* object = asset.Get()) world.DestroyNow(object);
+      if (Object* object = asset.Get()) AssetHost::DestroyNow(object);
     }
   }
   auto& bundles = detail::AssetStore::Current().bundles;
   std::erase_if(bundles, [this](const Ref<AssetBundle>& b) { return !b || b.Get() == this; });
   archive.reset();
-  world.DestroyNow(this);
+  AssetHost::DestroyNow(this);
 }
 
 }  // namespace Platform

@@ -6,8 +6,8 @@
 // Assets are decoded by the loaders of AssetLoaders.h when first asked for and kept until the
 // bundle is unloaded.
 //
-// Names: GetAllAssetNames() lists full paths in lower case, as the engine does; lookups take a
-// full path or a short name (the file name without extension), both without regard to case.
+// Names: GetAllAssetNames() lists full paths in lower case; lookups take a full path or a short
+// name (the file name without extension), both without regard to case.
 //
 // Archives are outside input: an unreadable or damaged archive, an entry with an unsafe name
 // ("../x", absolute), absurd sizes, or a second bundle of a name already loaded log an error and

@@ -18,10 +18,11 @@
 #include "platform/assets/detail/AssetStore.h"
 #include "platform/assets/detail/Handles.h"
 #include "platform/assets/detail/TypeNames.h"
+#include "platform/engine/AssetHost.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/detail/World.h"
 
 namespace Platform {
 
@@ -82,7 +83,7 @@ class Builder {
   enum class Kind { Template, Scene, Asset };
 
   Builder(std::string_view text, std::string_view document, Kind kind)
-      : document_(document), kind_(kind), world_(detail::CurrentWorld()) {
+      : document_(document), kind_(kind) {
     try {
       root_ = Base::Json::Parse(text);
     } catch (const FormatException& e) {
@@ -103,11 +104,7 @@ class Builder {
 
   std::vector<Ref<GameObject>> Scene() {
     // Nothing wakes before every value is in place (a scene load suspends the world already).
-    world_.Suspend();
-    struct ResumeOnExit {
-      detail::World& world;
-      ~ResumeOnExit() { world.Resume(); }
-    } resume{world_};
+    AssetHost::SuspendScope suspend;
     return Guarded([&] {
       if (!root_.is_object()) Fail("", "expected an object with \"roots\", found " + KindOf(root_));
       CheckKeys(root_, {"roots"}, "");
@@ -115,8 +112,8 @@ class Builder {
       std::vector<Ref<GameObject>> roots;
       if (it == root_.end()) return roots;
       if (!it->is_array()) Fail("", "\"roots\" must be an array, found " + KindOf(*it));
-      for (const json& spec : *it) {
-        GameObject* go = Create(spec, nullptr, nullptr, "GameObject", "", "");
+      for (const json& node : *it) {
+        GameObject* go = Create(node, nullptr, nullptr, "GameObject", "", "");
         roots.emplace_back(go);
       }
       Fill();
@@ -147,7 +144,7 @@ class Builder {
       Members(*fields, ObjectRef::Of(asset.get()), false, type->FullName());
     }
     ScriptableObject* raw = asset.get();
-    world_.AdoptAsset(std::move(asset));
+    AssetHost::Adopt(std::move(asset));
     detail::StartScriptableObject(*raw);
     return Ref<ScriptableObject>(raw);
   }
@@ -155,12 +152,12 @@ class Builder {
  private:
   struct PendingObject {
     GameObject* object;
-    const json* spec;
+    const json* node;
     std::string where;
   };
   struct PendingComponent {
     Component* component;
-    const json* spec;
+    const json* node;
     std::string where;
   };
 
@@ -186,7 +183,7 @@ class Builder {
       return build();
     } catch (...) {
       for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
-        if (GameObject* go = it->Get()) world_.DestroyNow(go);
+        if (GameObject* go = it->Get()) AssetHost::DestroyNow(go);
       }
       throw;
     }
@@ -194,12 +191,12 @@ class Builder {
 
   // ---- pass 1: objects and components ----
 
-  GameObject* Create(const json& spec, GameObject* parent, GameObject* holder,
+  GameObject* Create(const json& node, GameObject* parent, GameObject* holder,
                      const std::string& defaultName, const std::string& parentWhere,
                      const std::string& parentRef) {
-    if (!spec.is_object()) Fail(parentWhere, "expected an object, found " + KindOf(spec));
+    if (!node.is_object()) Fail(parentWhere, "expected an object, found " + KindOf(node));
     std::string name = defaultName;
-    if (auto it = spec.find("name"); it != spec.end()) {
+    if (auto it = node.find("name"); it != node.end()) {
       if (!it->is_string()) Fail(parentWhere, "\"name\" must be a string, found " + KindOf(*it));
       name = it->get<std::string>();
     }
@@ -213,20 +210,20 @@ class Builder {
       ~Leave() { --depth; }
     } leave{depth_};
     CheckKeys(
-        spec,
+        node,
         {"name", "active", "tag", "layer", "transform", "rectTransform", "components", "children"},
         where);
-    const bool rect = spec.contains("rectTransform");
-    if (rect && spec.contains("transform")) {
+    const bool rect = node.contains("rectTransform");
+    if (rect && node.contains("transform")) {
       Fail(where, "an object has either \"transform\" or \"rectTransform\"");
     }
     const bool sync = kind_ == Kind::Scene;
-    GameObject* go = world_.CreateGameObject(name, rect, sync);
+    GameObject* go = AssetHost::CreateObject(name, rect, sync);
     if (parent != nullptr) {
-      world_.SetParent(go, parent, -1, sync);
+      AssetHost::SetParent(go, parent, sync);
     } else {
       made_.emplace_back(go);
-      if (holder != nullptr) world_.SetParent(go, holder, -1, false);
+      if (holder != nullptr) AssetHost::SetParent(go, holder, false);
     }
     // Paths to refer to: a template's root is "", its children are below it; scene roots start
     // their paths.
@@ -234,24 +231,24 @@ class Builder {
                       : parentRef.empty() && kind_ == Kind::Template ? name
                                                                      : parentRef + "/" + name;
     objectsByPath_.emplace(ref, go);
-    objects_.push_back({go, &spec, where});
+    objects_.push_back({go, &node, where});
 
-    if (auto it = spec.find("components"); it != spec.end()) {
+    if (auto it = node.find("components"); it != node.end()) {
       if (!it->is_array()) Fail(where, "\"components\" must be an array, found " + KindOf(*it));
       for (const json& c : *it) AddComponent(c, go, where);
     }
-    if (auto it = spec.find("children"); it != spec.end()) {
+    if (auto it = node.find("children"); it != node.end()) {
       if (!it->is_array()) Fail(where, "\"children\" must be an array, found " + KindOf(*it));
       for (const json& child : *it) Create(child, go, nullptr, "GameObject", where, ref);
     }
     return go;
   }
 
-  void AddComponent(const json& spec, GameObject* go, const std::string& where) {
-    if (!spec.is_object()) Fail(where, "a component must be an object, found " + KindOf(spec));
-    CheckKeys(spec, {"type", "enabled", "fields"}, where);
-    auto typeIt = spec.find("type");
-    if (typeIt == spec.end() || !typeIt->is_string()) {
+  void AddComponent(const json& node, GameObject* go, const std::string& where) {
+    if (!node.is_object()) Fail(where, "a component must be an object, found " + KindOf(node));
+    CheckKeys(node, {"type", "enabled", "fields"}, where);
+    auto typeIt = node.find("type");
+    if (typeIt == node.end() || !typeIt->is_string()) {
       Fail(where, "a component needs a \"type\"");
     }
     const std::string typeName = typeIt->get<std::string>();
@@ -272,8 +269,8 @@ class Builder {
       Fail(where, "component '" + typeName + "' cannot be created: " + e.Message());
     }
     Component* raw = component.get();
-    world_.AttachComponent(go, std::move(component), kind_ == Kind::Scene);
-    components_.push_back({raw, &spec, where});
+    AssetHost::AttachComponent(go, std::move(component), kind_ == Kind::Scene);
+    components_.push_back({raw, &node, where});
   }
 
   // ---- pass 2: values, now that every object exists ----
@@ -281,14 +278,14 @@ class Builder {
   void Fill() {
     for (const PendingComponent& p : components_) {
       const std::string where = p.where + ": " + TypeOfObject(p.component)->FullName();
-      if (auto it = p.spec->find("fields"); it != p.spec->end()) {
+      if (auto it = p.node->find("fields"); it != p.node->end()) {
         Members(*it, ObjectRef::Of(p.component), false, where);
       }
     }
     for (const PendingObject& p : objects_) ObjectValues(p);
     for (const PendingComponent& p : components_) {
-      auto it = p.spec->find("enabled");
-      if (it == p.spec->end()) continue;
+      auto it = p.node->find("enabled");
+      if (it == p.node->end()) continue;
       if (!it->is_boolean()) Fail(p.where, "\"enabled\" must be true or false");
       auto* behaviour = dynamic_cast<Behaviour*>(p.component);
       if (behaviour == nullptr) {
@@ -311,13 +308,13 @@ class Builder {
   }
 
   void ObjectValues(const PendingObject& p) {
-    const json& spec = *p.spec;
+    const json& node = *p.node;
     GameObject* go = p.object;
-    if (auto it = spec.find("tag"); it != spec.end()) {
+    if (auto it = node.find("tag"); it != node.end()) {
       if (!it->is_string()) Fail(p.where, "\"tag\" must be a string");
       go->SetTag(it->get<std::string>());
     }
-    if (auto it = spec.find("layer"); it != spec.end()) {
+    if (auto it = node.find("layer"); it != node.end()) {
       int layer = -1;
       if (it->is_string()) {
         layer = LayerMask::NameToLayer(it->get<std::string>());
@@ -328,7 +325,7 @@ class Builder {
       if (layer < 0 || layer > 31) Fail(p.where, "\"layer\" must be 0..31 or a layer name");
       go->SetLayer(layer);
     }
-    if (auto it = spec.find("transform"); it != spec.end()) {
+    if (auto it = node.find("transform"); it != node.end()) {
       if (!it->is_object()) Fail(p.where, "\"transform\" must be an object");
       CheckKeys(*it, {"position", "rotation", "scale"}, p.where);
       Transform* t = go->Transform().Get();
@@ -339,7 +336,7 @@ class Builder {
       if (auto v = it->find("scale"); v != it->end())
         t->SetLocalScale(Value<Vector3>(*v, p.where, "scale"));
     }
-    if (auto it = spec.find("rectTransform"); it != spec.end()) {
+    if (auto it = node.find("rectTransform"); it != node.end()) {
       if (!it->is_object()) Fail(p.where, "\"rectTransform\" must be an object");
       CheckKeys(
           *it,
@@ -361,7 +358,7 @@ class Builder {
       if (auto v = it->find("scale"); v != it->end())
         t->SetLocalScale(Value<Vector3>(*v, p.where, "scale"));
     }
-    if (auto it = spec.find("active"); it != spec.end()) {
+    if (auto it = node.find("active"); it != node.end()) {
       if (!it->is_boolean()) Fail(p.where, "\"active\" must be true or false");
       if (!it->get<bool>()) go->SetActive(false);
     }
@@ -614,7 +611,6 @@ class Builder {
   std::string document_;
   Kind kind_;
   int depth_ = 0;
-  detail::World& world_;
   json root_;
   std::vector<Ref<GameObject>> made_;  // roots made so far, destroyed again on failure
   std::map<std::string, GameObject*> objectsByPath_;  // the first object of a path wins

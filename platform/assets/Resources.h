@@ -52,7 +52,8 @@ std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
 }
 
 // Destroys a loaded asset and forgets it (the next Load reads the file again). Templates,
-// components and bundles are refused with an error, as the engine does.
+// components and bundles are refused with an error: only a standalone asset can go on its own
+// (a bundle goes with AssetBundle::Unload).
 void UnloadAsset(const Ref<Object>& asset);
 // Forgets the cached entries whose assets were destroyed; completes in a later frame. Assets
 // still alive stay: nothing here knows who uses them.

@@ -4,8 +4,8 @@
 
 #include "base/Reflection.h"
 #include "platform/assets/detail/TypeNames.h"
+#include "platform/engine/AssetHost.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/detail/World.h"
 
 namespace Platform {
 
@@ -44,7 +44,7 @@ Ref<ScriptableObject> ScriptableObject::CreateInstance(const Base::Reflection::T
   }
   auto made = type->CreateInstance().Cast<std::shared_ptr<ScriptableObject>>();
   ScriptableObject* raw = made.get();
-  detail::CurrentWorld().AdoptAsset(std::move(made));
+  AssetHost::Adopt(std::move(made));
   detail::StartScriptableObject(*raw);
   return Ref<ScriptableObject>(raw);
 }

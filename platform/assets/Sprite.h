@@ -37,7 +37,8 @@ class Sprite final : public Object {
   Vector2 Pivot() const noexcept { return {pivot_.x * rect_.Width(), pivot_.y * rect_.Height()}; }
   Vector4 Border() const noexcept { return border_; }
   float PixelsPerUnit() const noexcept { return pixelsPerUnit_; }
-  // In world units around the pivot; 0.2 deep, as the engine's sprites.
+  // In world units around the pivot; 0.2 deep (z -0.1 .. 0.1), so that a flat sprite's bounds
+  // still have volume.
   Platform::Bounds Bounds() const;
   bool Packed() const noexcept { return false; }
 

@@ -17,7 +17,7 @@ namespace Platform {
 class TextAsset final : public Object {
  public:
   TextAsset() = default;
-  // A text asset made by code, as the engine's `new TextAsset(text)`.
+  // A text asset made by code around `text` (no file behind it).
   explicit TextAsset(std::string text) : data_(std::move(text)) {}
 
   // The bytes as text (UTF-8 is not checked; a byte-order mark is kept).

@@ -1,6 +1,6 @@
 #pragma once
 // A picture held as CPU pixels (the renderer uploads them after Apply). Rows run bottom to top:
-// (0, 0) is the lower-left pixel, as the engine's texture coordinates. PNG bytes are decoded by
+// (0, 0) is the lower-left pixel, where texture coordinates start. PNG bytes are decoded by
 // LoadImage and made by EncodeToPNG.
 //
 // Pixel access on a texture made non-readable (Apply(.., true), LoadImage(.., true)) throws

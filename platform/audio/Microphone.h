@@ -1,9 +1,9 @@
 #pragma once
-// Sound capture, engine-style: Start records a device into a mono clip of `lengthSec` seconds
-// that the device keeps writing into (wrapping around when `loop` is set, else the recording
-// ends when the clip is full); GetPosition is the write position in frames. An empty device name
-// means the first device. The devices are the current engine's: none until the desktop backend
-// (capture devices) or a test (WavFileMicrophoneSource) adds them. Main thread only.
+// Sound capture: Start records a device into a mono clip of `lengthSec` seconds that the device
+// keeps writing into (wrapping around when `loop` is set, else the recording ends when the clip is
+// full); GetPosition is the write position in frames. An empty device name means the first device.
+// The devices are the current engine's: none until the desktop backend (capture devices) or a test
+// (WavFileMicrophoneSource) adds them. Main thread only.
 
 #include <memory>
 #include <string>

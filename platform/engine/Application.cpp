@@ -96,7 +96,7 @@ void SetSystemLanguage(SystemLanguage language) { State().language = language; }
 
 void Quit() {
   detail::World& world = detail::CurrentWorld();
-  world.BroadcastApplication(2, false);
+  world.BroadcastApplication(detail::ApplicationMessage::Quit, false);
   world.Invoke(nullptr, [&] { world.application.quitting.Raise(); });
   world.application.quitRequested = true;
 }
@@ -116,9 +116,11 @@ const std::vector<std::string>& OpenedUrls() { return State().openedUrls; }
 void SimulateFocus(bool hasFocus) {
   detail::World& world = detail::CurrentWorld();
   world.application.focused = hasFocus;
-  world.BroadcastApplication(0, hasFocus);
+  world.BroadcastApplication(detail::ApplicationMessage::Focus, hasFocus);
 }
-void SimulatePause(bool paused) { detail::CurrentWorld().BroadcastApplication(1, paused); }
+void SimulatePause(bool paused) {
+  detail::CurrentWorld().BroadcastApplication(detail::ApplicationMessage::Pause, paused);
+}
 void SimulateLowMemory() {
   detail::World& world = detail::CurrentWorld();
   world.Invoke(nullptr, [&] { world.application.lowMemory.Raise(); });

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ComponentQueries.h"
 #include "platform/engine/Object.h"
 
 namespace Platform {
@@ -25,30 +26,10 @@ class RectTransform;
 namespace detail {
 struct CloneBuilder;
 class World;
-using KindTest = bool (*)(const Object*);
-Object* FindComponent(const GameObject* object, KindTest test);
-void FindComponents(const GameObject* object, KindTest test, std::vector<Object*>& out);
-Object* FindComponentInChildren(const GameObject* object, KindTest test, bool includeInactive);
-void FindComponentsInChildren(const GameObject* object, KindTest test, bool includeInactive,
-                              std::vector<Object*>& out);
-Object* FindComponentInParent(const GameObject* object, KindTest test, bool includeInactive);
-void FindComponentsInParent(const GameObject* object, KindTest test, bool includeInactive,
-                            std::vector<Object*>& out);
-
-template <class T>
-Ref<T> ToRef(Object* object) {
-  return MakeRef(dynamic_cast<T*>(object), object);
-}
-template <class T>
-std::vector<Ref<T>> ToRefs(const std::vector<Object*>& objects) {
-  std::vector<Ref<T>> refs;
-  refs.reserve(objects.size());
-  for (Object* o : objects) refs.push_back(ToRef<T>(o));
-  return refs;
-}
 }  // namespace detail
 
-class Component : public Object {
+// Its GetComponent family (ComponentQueries.h) searches its object.
+class Component : public Object, public detail::ComponentQueries<Component> {
  public:
   Ref<Platform::GameObject> GameObject() const;
   Ref<Platform::Transform> Transform() const;
@@ -58,44 +39,6 @@ class Component : public Object {
   void SetName(std::string name) override;
   std::string Tag() const;
   bool CompareTag(std::string_view tag) const;
-
-  template <class T>
-  Ref<T> GetComponent() const {
-    return detail::ToRef<T>(detail::FindComponent(gameObject_, &detail::IsKind<T>));
-  }
-  template <class T>
-  bool TryGetComponent(Ref<T>& component) const {
-    component = GetComponent<T>();
-    return static_cast<bool>(component);
-  }
-  template <class T>
-  std::vector<Ref<T>> GetComponents() const {
-    std::vector<Object*> found;
-    detail::FindComponents(gameObject_, &detail::IsKind<T>, found);
-    return detail::ToRefs<T>(found);
-  }
-  template <class T>
-  Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-    return detail::ToRef<T>(
-        detail::FindComponentInChildren(gameObject_, &detail::IsKind<T>, includeInactive));
-  }
-  template <class T>
-  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
-    std::vector<Object*> found;
-    detail::FindComponentsInChildren(gameObject_, &detail::IsKind<T>, includeInactive, found);
-    return detail::ToRefs<T>(found);
-  }
-  template <class T>
-  Ref<T> GetComponentInParent(bool includeInactive = false) const {
-    return detail::ToRef<T>(
-        detail::FindComponentInParent(gameObject_, &detail::IsKind<T>, includeInactive));
-  }
-  template <class T>
-  std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
-    std::vector<Object*> found;
-    detail::FindComponentsInParent(gameObject_, &detail::IsKind<T>, includeInactive, found);
-    return detail::ToRefs<T>(found);
-  }
 
  protected:
   Component() = default;
@@ -112,6 +55,9 @@ class Component : public Object {
   friend class Behaviour;
   friend class Platform::Transform;
   friend class RectTransform;
+  friend class detail::ComponentQueries<Component>;
+
+  const Platform::GameObject* QueryObject() const noexcept { return gameObject_; }
 
   Platform::GameObject* gameObject_ = nullptr;
   bool enabled_ = true;        // the Behaviour flag; always true for plain components

@@ -1,13 +1,14 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 
 #include "base/Errors.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/detail/World.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace Platform {
 
@@ -29,6 +30,7 @@ MainThreadQueue& Queue() {
 struct detail::World::HookList final : Base::detail::SubscriptionSource {
   struct Hook {
     std::uint64_t id;
+    std::size_t rank;  // the extension's place in the list; plain hooks come after every one
     std::string name;
     Base::Action<> callback;
   };
@@ -43,12 +45,16 @@ struct detail::World::HookList final : Base::detail::SubscriptionSource {
   }
 };
 
-Base::Subscription detail::World::AddHook(Phase phase, std::string name, Base::Action<> callback) {
+Base::Subscription detail::World::AddHook(Phase phase, std::size_t rank, std::string name,
+                                          Base::Action<> callback) {
   auto& list = hooks_[static_cast<std::size_t>(phase)];
   if (!list) list = std::make_shared<HookList>();
   auto next = std::make_shared<std::vector<HookList::Hook>>(*list->hooks);
   std::uint64_t id = list->nextId++;
-  next->push_back({id, std::move(name), std::move(callback)});
+  // After every hook of the same or an earlier rank: equal ranks keep the order they came in.
+  auto place = std::upper_bound(next->begin(), next->end(), rank,
+                                [](std::size_t r, const HookList::Hook& h) { return r < h.rank; });
+  next->insert(place, {id, rank, std::move(name), std::move(callback)});
   list->hooks = std::move(next);
   return Base::Subscription(list, id);
 }
@@ -147,16 +153,21 @@ void detail::World::DrainMainThread() {
   for (auto& callback : callbacks) Invoke(nullptr, callback);
 }
 
-void detail::World::BroadcastApplication(int message, bool value) {
+void detail::World::BroadcastApplication(ApplicationMessage message, bool value) {
   ForEachScript([&](MonoBehaviour* s) {
     if (!s->awoken_ || !s->gameObject_->activeInHierarchy_ || s->destroyed_) return;
     Invoke(s, [&] {
-      if (message == 0)
-        s->OnApplicationFocus(value);
-      else if (message == 1)
-        s->OnApplicationPause(value);
-      else
-        s->OnApplicationQuit();
+      switch (message) {
+        case ApplicationMessage::Focus:
+          s->OnApplicationFocus(value);
+          break;
+        case ApplicationMessage::Pause:
+          s->OnApplicationPause(value);
+          break;
+        case ApplicationMessage::Quit:
+          s->OnApplicationQuit();
+          break;
+      }
     });
   });
 }
@@ -183,8 +194,9 @@ void detail::World::Tick(float deltaTime) {
   ProcessSceneRequests();
   RunHooks(Phase::Input);
   RunHooks(Phase::EventSystem);
-  RunFixedSteps();
   RunStarts();
+  RunFixedSteps();
+  RunStarts();  // those made during the fixed steps
   ForEachScript([this](MonoBehaviour* s) {
     if (s->started_ && s->enabledState_) Invoke(s, [s] { s->Update(); });
   });
@@ -202,30 +214,152 @@ void detail::World::Tick(float deltaTime) {
   MergeScripts();
 }
 
+// ---- extensions -----------------------------------------------------------------------------
+
+std::size_t detail::NewExtensionId() noexcept {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+EngineExtension::EngineExtension() {
+  Engine* engine = Engine::CurrentOrNull();
+  if (engine == nullptr || engine->installing_ == Engine::kNotInstalling)
+    throw Base::InvalidOperationException(
+        "Engine extensions are made by the engine, from the extension list it is given.");
+  engine_ = engine;
+  rank_ = engine->installing_;
+}
+
+EngineExtension::~EngineExtension() {
+  for (Base::Subscription& hook : hooks_) hook.Dispose();
+}
+
+void EngineExtension::AddPhaseHook(Phase phase, std::string name, Base::Action<> callback) {
+  hooks_.push_back(engine_->world_->AddHook(phase, rank_, std::move(name), std::move(callback)));
+}
+
+ExtensionList::ExtensionList(std::initializer_list<ExtensionEntry> entries) {
+  for (const ExtensionEntry& entry : entries) Add(entry);
+}
+
+namespace {
+template <class Entries>
+auto FindEntry(Entries& entries, std::string_view name) {
+  return std::find_if(entries.begin(), entries.end(),
+                      [&](const ExtensionEntry& e) { return e.Name() == name; });
+}
+
+void CheckNames(const std::vector<ExtensionEntry>& entries,
+                std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names)
+    if (FindEntry(entries, name) == entries.end())
+      throw Base::ArgumentException(
+          "There is no extension \"" + std::string(name) + "\" in the list.", "names");
+}
+
+bool Named(const ExtensionEntry& entry, std::initializer_list<std::string_view> names) {
+  return std::find(names.begin(), names.end(), entry.Name()) != names.end();
+}
+}  // namespace
+
+ExtensionList& ExtensionList::Add(ExtensionEntry entry) {
+  if (FindEntry(entries_, entry.Name()) != entries_.end())
+    throw Base::ArgumentException("The extension \"" + entry.Name() + "\" is in the list already.",
+                                  "entry");
+  entries_.push_back(std::move(entry));
+  return *this;
+}
+
+ExtensionList& ExtensionList::Replace(ExtensionEntry entry) {
+  auto it = FindEntry(entries_, entry.Name());
+  if (it == entries_.end())
+    throw Base::ArgumentException(
+        "There is no extension \"" + entry.Name() + "\" in the list to replace.", "entry");
+  *it = std::move(entry);
+  return *this;
+}
+
+ExtensionList ExtensionList::Only(std::initializer_list<std::string_view> names) const {
+  CheckNames(entries_, names);
+  ExtensionList subset;
+  for (const ExtensionEntry& entry : entries_)
+    if (Named(entry, names)) subset.entries_.push_back(entry);
+  return subset;
+}
+
+ExtensionList ExtensionList::Without(std::initializer_list<std::string_view> names) const {
+  CheckNames(entries_, names);
+  ExtensionList subset;
+  for (const ExtensionEntry& entry : entries_)
+    if (!Named(entry, names)) subset.entries_.push_back(entry);
+  return subset;
+}
+
+std::vector<std::string> ExtensionList::Names() const {
+  std::vector<std::string> names;
+  for (const ExtensionEntry& entry : entries_) names.push_back(entry.Name());
+  return names;
+}
+
 // ---- Engine ---------------------------------------------------------------------------------
 
 Engine::Engine(EngineOptions options) {
   if (gCurrent != nullptr)
     throw Base::InvalidOperationException("Another engine is running; destroy it first.");
   gCurrent = this;
-  world_ = std::make_unique<detail::World>();
-  if (!options.persistentDataPath.empty())
-    world_->application.persistentDataPath = options.persistentDataPath;
-  if (options.openPreferences) {
-    try {
-      PlayerPrefs::Open(world_->application.persistentDataPath / "prefs.sqlite");
-      ownsPreferences_ = true;
-    } catch (...) {
-      Debug::LogException(std::current_exception());
-    }
+  try {
+    world_ = std::make_unique<detail::World>();
+    if (!options.persistentDataPath.empty())
+      world_->application.persistentDataPath = options.persistentDataPath;
+    Install(options.extensions);
+  } catch (...) {
+    // Undone as a shutdown would: objects first, then the extensions made so far, last first.
+    if (world_) world_->TearDown();
+    DestroyExtensions();
+    world_.reset();
+    MainThread::Clear();
+    gCurrent = nullptr;
+    throw;
   }
 }
 
+void Engine::Install(const ExtensionList& list) {
+  struct Done {
+    std::size_t& installing;
+    ~Done() { installing = kNotInstalling; }
+  } done{installing_};
+  for (const ExtensionEntry& entry : list.Entries()) {
+    if (entry.TypeId() < byType_.size() && byType_[entry.TypeId()] != nullptr)
+      throw Base::ArgumentException("The extension \"" + entry.Name() + "\" is installed twice.",
+                                    "extensions");
+    installing_ = extensions_.size();
+    std::unique_ptr<EngineExtension> extension = entry.Make();
+    if (entry.TypeId() >= byType_.size()) byType_.resize(entry.TypeId() + 1, nullptr);
+    byType_[entry.TypeId()] = extension.get();
+    extensions_.push_back(std::move(extension));
+    extensionNames_.push_back(entry.Name());
+  }
+}
+
+void Engine::DestroyExtensions() noexcept {
+  // The last first; each is out of reach (FindExtension gives null) before it goes.
+  while (!extensions_.empty()) {
+    std::unique_ptr<EngineExtension> extension = std::move(extensions_.back());
+    extensions_.pop_back();
+    extensionNames_.pop_back();
+    std::replace(byType_.begin(), byType_.end(), extension.get(),
+                 static_cast<EngineExtension*>(nullptr));
+    extension.reset();
+  }
+  byType_.clear();
+}
+
 Engine::~Engine() {
-  // Scripts may still call the engine from OnDisable / OnDestroy: tear down while it is whole.
+  // Scripts may still call the engine and its extensions from OnDisable / OnDestroy: tear down
+  // while it is whole.
   world_->TearDown();
+  DestroyExtensions();
   world_.reset();
-  if (ownsPreferences_) PlayerPrefs::Close();
   MainThread::Clear();  // what is left would run against the next engine
   if (gCurrent == this) gCurrent = nullptr;
 }
@@ -237,28 +371,21 @@ Engine& Engine::Current() {
 
 Engine* Engine::CurrentOrNull() noexcept { return gCurrent; }
 
+void Engine::MissingExtension(std::string_view name) {
+  throw Base::InvalidOperationException("The engine has no " + std::string(name) +
+                                        " extension; add it to the engine's extension list.");
+}
+
+std::vector<std::string> Engine::ExtensionNames() const { return extensionNames_; }
+
 void Engine::Tick(float deltaTime) {
   if (gCurrent != this)
     throw Base::InvalidOperationException("This engine is not the current one.");
   world_->Tick(deltaTime);
 }
 
-void Engine::Run(std::function<bool()> keepRunning) {
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  while (!world_->application.quitRequested && (!keepRunning || keepRunning())) {
-    int rate = world_->application.targetFrameRate > 0 ? world_->application.targetFrameRate : 60;
-    auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double>(1.0 / rate));
-    std::this_thread::sleep_until(frameEnd);
-    auto now = Clock::now();
-    Tick(std::chrono::duration<float>(now - last).count());
-    last = now;
-  }
-}
-
 Base::Subscription Engine::AddPhaseHook(Phase phase, std::string name, Base::Action<> callback) {
-  return world_->AddHook(phase, std::move(name), std::move(callback));
+  return world_->AddHook(phase, kNotInstalling, std::move(name), std::move(callback));
 }
 
 std::vector<std::string> Engine::PhaseHookNames(Phase phase) const {

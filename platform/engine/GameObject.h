@@ -3,9 +3,7 @@
 // components, and children through its transform. Made by GameObject::Create or by cloning; owned
 // by its scene (roots) or its parent.
 //
-// Component queries: GetComponentInChildren and friends list this object first, then its
-// descendants depth first in sibling order; without includeInactive they skip inactive objects
-// and everything below them. An object whose destruction is pending is still found.
+// Its GetComponent family (ComponentQueries.h) searches this object.
 
 #include <memory>
 #include <string>
@@ -26,7 +24,7 @@ struct CloneBuilder;
 struct SceneData;
 }  // namespace detail
 
-class GameObject final : public Object {
+class GameObject final : public Object, public detail::ComponentQueries<GameObject> {
  public:
   // A new root object of the active scene (of the scene being loaded, while one loads). With
   // `rect`, its transform is a RectTransform (a UI object).
@@ -63,44 +61,6 @@ class GameObject final : public Object {
     }
   }
 
-  template <class T>
-  Ref<T> GetComponent() const {
-    return detail::ToRef<T>(detail::FindComponent(this, &detail::IsKind<T>));
-  }
-  template <class T>
-  bool TryGetComponent(Ref<T>& component) const {
-    component = GetComponent<T>();
-    return static_cast<bool>(component);
-  }
-  template <class T>
-  std::vector<Ref<T>> GetComponents() const {
-    std::vector<Object*> found;
-    detail::FindComponents(this, &detail::IsKind<T>, found);
-    return detail::ToRefs<T>(found);
-  }
-  template <class T>
-  Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-    return detail::ToRef<T>(
-        detail::FindComponentInChildren(this, &detail::IsKind<T>, includeInactive));
-  }
-  template <class T>
-  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
-    std::vector<Object*> found;
-    detail::FindComponentsInChildren(this, &detail::IsKind<T>, includeInactive, found);
-    return detail::ToRefs<T>(found);
-  }
-  template <class T>
-  Ref<T> GetComponentInParent(bool includeInactive = false) const {
-    return detail::ToRef<T>(
-        detail::FindComponentInParent(this, &detail::IsKind<T>, includeInactive));
-  }
-  template <class T>
-  std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
-    std::vector<Object*> found;
-    detail::FindComponentsInParent(this, &detail::IsKind<T>, includeInactive, found);
-    return detail::ToRefs<T>(found);
-  }
-
   // The first active object with that name, or whose path ends with "A/B" ("/A/B": from a root),
   // in the loaded scenes.
   static Ref<GameObject> Find(std::string_view name);
@@ -121,6 +81,9 @@ class GameObject final : public Object {
                                              std::vector<Object*>&);
   friend Object* detail::FindComponent(const GameObject*, detail::KindTest);
   friend void detail::FindComponents(const GameObject*, detail::KindTest, std::vector<Object*>&);
+  friend class detail::ComponentQueries<GameObject>;
+
+  const GameObject* QueryObject() const noexcept { return this; }
 
   explicit GameObject(std::string name);
   void AttachComponent(std::shared_ptr<Component> component);

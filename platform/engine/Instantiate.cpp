@@ -11,7 +11,7 @@
 #include "base/Reflection.h"
 #include "platform/engine/CloneRemap.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/detail/RefOps.h"
+#include "platform/engine/RefOps.h"
 #include "platform/engine/detail/World.h"
 
 namespace Platform {

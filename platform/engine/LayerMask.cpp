@@ -1,7 +1,6 @@
 #include "platform/engine/LayerMask.h"
 
 #include "base/Errors.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/detail/World.h"
 
 namespace Platform {
@@ -31,11 +30,6 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 void LayerMask::SetLayerName(int layer, std::string name) {
   if (layer < 0 || layer > 31) throw Base::ArgumentOutOfRangeException("layer");
   detail::CurrentWorld().layerNames[layer] = std::move(name);
-}
-
-bool Input::MultiTouchEnabled() { return detail::CurrentWorld().multiTouchEnabled; }
-void Input::SetMultiTouchEnabled(bool enabled) {
-  detail::CurrentWorld().multiTouchEnabled = enabled;
 }
 
 }  // namespace Platform

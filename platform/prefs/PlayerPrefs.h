@@ -1,8 +1,9 @@
 #pragma once
-// The engine-style preferences calls (PlayerPrefs::SetInt(key, v) …) over the current store.
-// The engine opens the app's store at start-up (Open) and closes it at shut-down (Close). Calls
-// made while no store is open go to an in-memory store, with one warning when it is created;
-// opening or setting a store drops it, so its values never reach a file.
+// The preferences calls (PlayerPrefs::SetInt(key, v) …) over the current store. The engine's
+// "Preferences" extension (PreferencesExtension.h) opens the app's store when the engine starts
+// (Open) and closes it when the engine ends (Close). Calls made while no store is open go to an
+// in-memory store, with one warning when it is created; opening or setting a store drops it, so
+// its values never reach a file.
 
 #include <cstdint>
 #include <filesystem>

@@ -29,8 +29,8 @@ class LineRenderer final : public Renderer {
   void SetPosition(int index, const Vector3& position);
   // Copies min(size, PositionCount()) positions; returns how many.
   int GetPositions(std::span<Vector3> positions) const;
-  // Sets the first min(size, PositionCount()) positions (set PositionCount first, as the engine
-  // wants).
+  // Sets the first min(size, PositionCount()) positions: set PositionCount first, the rest of
+  // `positions` is dropped.
   void SetPositions(std::span<const Vector3> positions);
   const std::vector<Vector3>& Positions() const noexcept { return positions_; }
 

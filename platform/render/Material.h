@@ -4,7 +4,8 @@
 //
 // Values can be set for any name; HasProperty answers whether the shader declares the name. A
 // getter returns the value set, else the shader's default, else zero (a texture: none). Ints are
-// kept as floats, as the engine does. `Color()` and `MainTexture()` are "_Color" and "_MainTex".
+// kept as floats (GetInt reads a float back). `Color()` and `MainTexture()` are "_Color" and
+// "_MainTex".
 
 #include <string>
 #include <string_view>

@@ -77,7 +77,7 @@ struct ParticleSystemMainModule {
   MinMaxCurve startLifetime = 5.0f;
   MinMaxCurve startSpeed = 5.0f;
   MinMaxCurve startSize = 1.0f;
-  MinMaxCurve startRotation = 0.0f;  // radians, as the engine's scripts set it
+  MinMaxCurve startRotation = 0.0f;  // radians
   MinMaxGradient startColor = Color::White();
   float gravityModifier = 0.0f;  // times (0, -9.81, 0)
   ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <random>
+#include <utility>
 
+#include "app/Extensions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PreferencesExtension.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace Platform::Testing {
@@ -22,8 +25,13 @@ class EngineTest::Recorder final : public ILogHandler {
   std::vector<LogLine> lines;
 };
 
-EngineTest::EngineTest() = default;
+EngineTest::EngineTest() : EngineTest(PlatformExtensions()) {}
+EngineTest::EngineTest(ExtensionList extensions) : extensions_(std::move(extensions)) {}
 EngineTest::~EngineTest() = default;
+
+ExtensionList EngineTest::PlatformExtensions() {
+  return App::PlatformExtensions().Replace(PreferencesExtension(":memory:"));
+}
 
 void EngineTest::SetUp() {
   recorder_ = std::make_unique<Recorder>();
@@ -34,8 +42,8 @@ void EngineTest::SetUp() {
           ("funvale-test-" + std::to_string(device()) + std::to_string(device()));
   std::filesystem::create_directories(temp_);
   EngineOptions options;
-  options.openPreferences = false;
-  engine_ = std::make_unique<Engine>(options);
+  options.extensions = extensions_;
+  engine_ = std::make_unique<Engine>(std::move(options));
   engine_->SetRealtimeClock([this] { return realtime_; });
   Application::SetPersistentDataPath(temp_ / "persistent");
   Application::SetDataPath(temp_ / "data");
@@ -43,7 +51,8 @@ void EngineTest::SetUp() {
   Application::SetTemporaryCachePath(temp_ / "cache");
   Application::SetSystemLanguage(SystemLanguage::English);
   Random::InitState(1);
-  PlayerPrefs::SetStore(std::make_shared<PreferencesStore>(":memory:"));
+  // A subset without the preferences extension still keeps preferences in memory.
+  if (!PlayerPrefs::Store()) PlayerPrefs::SetStore(std::make_shared<PreferencesStore>(":memory:"));
 }
 
 void EngineTest::TearDown() {

@@ -4,6 +4,10 @@
 // is removed afterwards, preferences in memory), a manual real clock advanced by Step, and the
 // engine log recorded (logged errors fail nothing by themselves; the log is printed when a test
 // fails).
+//
+// Its engine has the app's extensions (App::PlatformExtensions, app/Extensions.cpp) with the
+// preferences in memory. A fixture that needs fewer passes a named subset to the constructor,
+// e.g. EngineTest(PlatformExtensions().Only({"Tweens"})), or a list of its own.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineExtension.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -28,8 +33,13 @@ struct LogLine {
 };
 
 class EngineTest : public ::testing::Test {
+ public:
+  // The app's extension list as the fixture installs it (preferences in memory).
+  static ExtensionList PlatformExtensions();
+
  protected:
   EngineTest();
+  explicit EngineTest(ExtensionList extensions);
   ~EngineTest() override;
   void SetUp() override;
   void TearDown() override;
@@ -61,6 +71,7 @@ class EngineTest : public ::testing::Test {
  private:
   class Recorder;
   std::unique_ptr<Recorder> recorder_;
+  ExtensionList extensions_;
   std::unique_ptr<Engine> engine_;
   std::filesystem::path temp_;
   double realtime_ = 0;

@@ -1,9 +1,9 @@
 #include "platform/tween/TweenManager.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Errors.h"
@@ -26,44 +26,36 @@ std::vector<TweenManager*>& ExplicitManagers() {
 
 }  // namespace
 
-// The manager of the current engine and the frame hooks that drive it. Never destroyed, so that
-// no tween callback runs during the program's static destruction.
-struct TweenManager::EngineBinding {
-  Engine* engine = nullptr;
-  std::unique_ptr<TweenManager> manager;
-  std::array<Base::Subscription, 3> hooks;
+// The manager of one engine and the frame hooks that drive it: the engine's "Tweens" extension.
+struct TweenManager::EngineBinding final : EngineExtension {
+  static constexpr std::string_view kName = "Tweens";
 
-  static EngineBinding& Instance() {
-    static EngineBinding* binding = new EngineBinding;
-    return *binding;
-  }
+  std::unique_ptr<TweenManager> manager{new TweenManager(BoundTag{})};
 
-  bool BoundTo(Engine* current) const {
-    return manager != nullptr && engine == current && hooks[0].IsActive();
-  }
-
-  void Bind(Engine& current) {
-    // The old engine is gone: its tweens go silently, after the new binding is in place (their
-    // callbacks' captures may reach the library while they are destroyed).
-    std::unique_ptr<TweenManager> old = std::move(manager);
-    for (Base::Subscription& hook : hooks) hook.Dispose();
-    manager.reset(new TweenManager(BoundTag{}));
-    engine = &current;
+  EngineBinding() {
     TweenManager* m = manager.get();
-    hooks[0] = current.AddPhaseHook(Phase::Tweens, "Tweens", [m] {
+    AddPhaseHook(Phase::Tweens, "Tweens", [m] {
       m->Update(UpdateType::Normal, Time::DeltaTime(), Time::UnscaledDeltaTime());
     });
-    hooks[1] = current.AddPhaseHook(Phase::Layout, "Tweens (late)", [m] {
+    AddPhaseHook(Phase::Layout, "Tweens (late)", [m] {
       m->Update(UpdateType::Late, Time::DeltaTime(), Time::UnscaledDeltaTime());
     });
-    hooks[2] = current.AddPhaseHook(Phase::Physics, "Tweens (fixed)", [m] {
+    AddPhaseHook(Phase::Physics, "Tweens (fixed)", [m] {
       const float step = Time::DeltaTime();  // the fixed step inside a fixed step
       const float scale = Time::TimeScale();
       m->Update(UpdateType::Fixed, step, scale > 0.0f ? step / scale : 0.0f);
     });
-    old.reset();
+  }
+
+  ~EngineBinding() override {
+    // The engine's tweens go silently. Their callbacks' captures may reach the library while
+    // they are destroyed: an empty explicit manager is the current one meanwhile.
+    TweenManager standIn;
+    manager.reset();
   }
 };
+
+ExtensionEntry TweenExtension() { return ExtensionEntry::Of<TweenManager::EngineBinding>(); }
 
 TweenManager::TweenManager() { ExplicitManagers().push_back(this); }
 
@@ -90,9 +82,7 @@ TweenManager& TweenManager::Current() {
     throw Base::InvalidOperationException(
         "No tween manager: tweens need a running Engine or an explicit TweenManager.");
   }
-  EngineBinding& binding = EngineBinding::Instance();
-  if (!binding.BoundTo(engine)) binding.Bind(*engine);
-  return *binding.manager;
+  return *engine->Extension<EngineBinding>().manager;
 }
 
 namespace {

@@ -2,12 +2,12 @@
 // The tweening library's state: its pooled tweens, settings and per-frame update.
 //
 // Tweens::* (platform/tween/Tweens.h) works on the current manager: the innermost one made
-// explicitly and still alive, or else the one of the current engine. An engine's manager is made
-// on first use and moves its tweens in the engine's frame: Normal tweens in Phase::Tweens, Late
-// ones in Phase::Layout (the first phase after LateUpdate), Fixed ones in Phase::Physics (each
-// fixed step); when a new engine takes over, the old engine's tweens are dropped silently and the
-// settings start from their defaults. An explicit manager needs no engine: its owner calls
-// Update each frame (tests, tools).
+// explicitly and still alive, or else the one of the current engine. An engine's manager belongs
+// to its "Tweens" extension (TweenExtension.h) and moves its tweens in the engine's frame: Normal
+// tweens in Phase::Tweens, Late ones in Phase::Layout (the first phase after LateUpdate), Fixed
+// ones in Phase::Physics (each fixed step). When the engine ends, its tweens are dropped silently;
+// the next engine's manager starts from the default settings. An explicit manager needs no
+// engine: its owner calls Update each frame (tests, tools).
 //
 // Frames: a tween made before a manager's update runs moves in it; one made during the update
 // (in a callback) first moves in the next. A tween whose frame time is 0 (a scaled tween while
@@ -20,6 +20,7 @@
 #include "base/Event.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenExtension.h"
 
 namespace Platform {
 
@@ -38,7 +39,7 @@ class TweenManager {
   TweenManager& operator=(const TweenManager&) = delete;
 
   // Throws Base::InvalidOperationException when there is neither an explicit manager nor an
-  // engine.
+  // engine with the "Tweens" extension.
   static TweenManager& Current();
 
   // One frame for the tweens of `updateType`: scaled tweens advance by `scaledDeltaTime`,
@@ -71,6 +72,7 @@ class TweenManager {
 
  private:
   friend struct detail::TweenOps;
+  friend ExtensionEntry TweenExtension();
   struct EngineBinding;
   struct BoundTag {};
   explicit TweenManager(BoundTag);

@@ -3,31 +3,28 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/animation/AnimationExtension.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 
+namespace Platform {
+ExtensionEntry AnimationExtension() { return ExtensionEntry::Of<detail::AnimationWorld>(); }
+}  // namespace Platform
+
 namespace Platform::detail {
 
-namespace {
-// The frame hook owns the world; this only finds it, and expires with the engine.
-std::weak_ptr<AnimationWorld>& Slot() {
-  static std::weak_ptr<AnimationWorld> slot;
-  return slot;
-}
-}  // namespace
+AnimationWorld& AnimationWorld::Current() { return Engine::Current().Extension<AnimationWorld>(); }
 
-AnimationWorld& AnimationWorld::Current() {
-  if (auto world = Slot().lock()) return *world;
-  Engine& engine = Engine::Current();
-  auto world = std::make_shared<AnimationWorld>();
-  world->hook_ = engine.AddPhaseHook(Phase::Tweens, "Animators", [world] { world->Update(); });
-  Slot() = world;
-  return *world;
+AnimationWorld* AnimationWorld::Existing() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr ? engine->FindExtension<AnimationWorld>() : nullptr;
 }
 
-AnimationWorld* AnimationWorld::Existing() { return Slot().lock().get(); }
+AnimationWorld::AnimationWorld() {
+  AddPhaseHook(Phase::Tweens, "Animators", [this] { Update(); });
+}
 
 void AnimationWorld::Add(Animator& animator) {
   Ref<Animator> ref(&animator);

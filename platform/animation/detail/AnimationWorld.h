@@ -1,11 +1,12 @@
 #pragma once
 // The animators of one engine: the enabled ones, updated once per frame in the engine's tween
-// phase (after the scripts' Update and the routines, before LateUpdate). Made on first use and
-// kept alive by its frame hook, so each engine (each test's) starts with none.
+// phase (after the scripts' Update and the routines, before LateUpdate). The engine's "Animation"
+// extension (AnimationExtension.h), so each engine (each test's) starts with none.
 
+#include <string_view>
 #include <vector>
 
-#include "base/Event.h"
+#include "platform/engine/EngineExtension.h"
 #include "platform/engine/Object.h"
 
 namespace Platform {
@@ -14,11 +15,16 @@ class Animator;
 
 namespace Platform::detail {
 
-class AnimationWorld {
+class AnimationWorld final : public EngineExtension {
  public:
-  // The current engine's (made on first use); InvalidOperationException without an engine.
+  static constexpr std::string_view kName = "Animation";
+
+  // The current engine's; InvalidOperationException without an engine or without the extension.
   static AnimationWorld& Current();
+  // Null without an engine or without the extension.
   static AnimationWorld* Existing();
+
+  AnimationWorld();
 
   void Add(Animator& animator);
   void Remove(Animator& animator);
@@ -27,7 +33,6 @@ class AnimationWorld {
   void Update();
 
   std::vector<Ref<Animator>> animators_;  // in the order they were enabled
-  Base::Subscription hook_;
 };
 
 }  // namespace Platform::detail

@@ -1,6 +1,7 @@
 #include "platform/assets/detail/AssetStore.h"
 
-#include "platform/engine/detail/World.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace Platform::detail {
 
@@ -14,42 +15,37 @@ Ref<AssetStore>& CurrentStore() {
 AssetStore& AssetStore::Current() {
   Ref<AssetStore>& store = CurrentStore();
   if (AssetStore* live = store.Get()) return *live;
-  World& world = CurrentWorld();
+  Engine::Current();  // throws without an engine, before anything is made
   auto made = std::make_shared<AssetStore>();
   AssetStore* raw = made.get();
-  world.AdoptAsset(std::move(made));
+  AssetHost::Adopt(std::move(made));
   store = Ref<AssetStore>(raw);
   return *raw;
 }
 
 AssetStore::AssetStore() : Object("AssetStore") {}
 
-// The templates go with the scene data: they never woke, so there is nothing to call.
+// The templates go with their hidden scene: they never woke, so there is nothing to call.
 AssetStore::~AssetStore() = default;
 
 GameObject* AssetStore::Holder() {
   if (GameObject* holder = holder_.Get()) return holder;
-  World& world = CurrentWorld();
-  templateScene_ = std::make_unique<SceneData>();
-  templateScene_->handle = world.nextSceneHandle++;
-  templateScene_->name = "Templates";
-  templateScene_->loaded = false;
-  SceneData* outer = world.loadingScene;
-  world.loadingScene = templateScene_.get();
-  GameObject* holder = world.CreateGameObject("Templates", false, false);
-  world.loadingScene = outer;
-  world.SetActive(holder, false);
+  templateScene_ = std::make_unique<AssetHost::HiddenScene>("Templates");
+  GameObject* holder = nullptr;
+  {
+    AssetHost::HiddenScene::Scope scope(*templateScene_);
+    holder = AssetHost::CreateObject("Templates", false, false);
+  }
+  holder->SetActive(false);
   holder_ = Ref<GameObject>(holder);
   return holder;
 }
 
-AssetStore::TemplateScope::TemplateScope(AssetStore& store) {
-  store.Holder();
-  World& world = CurrentWorld();
-  outer_ = world.loadingScene;
-  world.loadingScene = store.templateScene_.get();
+AssetHost::HiddenScene& AssetStore::TemplateScene() {
+  Holder();
+  return *templateScene_;
 }
 
-AssetStore::TemplateScope::~TemplateScope() { CurrentWorld().loadingScene = outer_; }
+AssetStore::TemplateScope::TemplateScope(AssetStore& store) : scope_(store.TemplateScene()) {}
 
 }  // namespace Platform::detail

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/AssetHost.h"
 #include "platform/engine/Object.h"
 
 namespace Base::Reflection {
@@ -22,8 +23,6 @@ class GameObject;
 }  // namespace Platform
 
 namespace Platform::detail {
-
-struct SceneData;
 
 class AssetStore final : public Object {
  public:
@@ -41,12 +40,11 @@ class AssetStore final : public Object {
   class TemplateScope {
    public:
     explicit TemplateScope(AssetStore& store);
-    ~TemplateScope();
     TemplateScope(const TemplateScope&) = delete;
     TemplateScope& operator=(const TemplateScope&) = delete;
 
    private:
-    SceneData* outer_;
+    AssetHost::HiddenScene::Scope scope_;
   };
 
   std::filesystem::path resourcesRoot;  // empty: Application::DataPath() / "Resources"
@@ -58,7 +56,9 @@ class AssetStore final : public Object {
   std::vector<Ref<AssetBundle>> bundles;
 
  private:
-  std::unique_ptr<SceneData> templateScene_;
+  AssetHost::HiddenScene& TemplateScene();
+
+  std::unique_ptr<AssetHost::HiddenScene> templateScene_;
   Ref<GameObject> holder_;
 };
 

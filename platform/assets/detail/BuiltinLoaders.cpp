@@ -12,8 +12,8 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/engine/AssetHost.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/detail/World.h"
 
 namespace Platform::detail {
 
@@ -31,7 +31,7 @@ template <class T>
 Ref<T> Adopt(std::shared_ptr<T> asset, const std::string& name) {
   asset->SetName(name);
   T* raw = asset.get();
-  CurrentWorld().AdoptAsset(std::move(asset));
+  AssetHost::Adopt(std::move(asset));
   return Ref<T>(raw);
 }
 

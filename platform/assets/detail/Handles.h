@@ -4,7 +4,7 @@
 // (detail::RefData), which is what lets the engine rewrite handles when cloning, too.
 
 #include "base/Any.h"
-#include "platform/engine/detail/RefOps.h"
+#include "platform/engine/RefOps.h"
 
 namespace Base::Reflection {
 class Type;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "platform/audio/AudioExtension.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/detail/MixerVoices.h"
@@ -12,32 +13,26 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
+namespace Platform {
+ExtensionEntry AudioExtension() { return ExtensionEntry::Of<detail::AudioWorld>(); }
+}  // namespace Platform
+
 namespace Platform::detail {
 
-namespace {
-// The frame hook owns the world; this only finds it, and expires with the engine.
-std::weak_ptr<AudioWorld>& Slot() {
-  static std::weak_ptr<AudioWorld> slot;
-  return slot;
-}
-}  // namespace
+AudioWorld& AudioWorld::Current() { return Engine::Current().Extension<AudioWorld>(); }
 
-AudioWorld& AudioWorld::Current() {
-  if (auto world = Slot().lock()) return *world;
-  Engine& engine = Engine::Current();
-  auto world = std::make_shared<AudioWorld>();
-  world->hook_ = engine.AddPhaseHook(Phase::Render, "Audio", [world] { world->Update(); });
-  Slot() = world;
-  return *world;
+AudioWorld* AudioWorld::Existing() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr ? engine->FindExtension<AudioWorld>() : nullptr;
 }
-
-AudioWorld* AudioWorld::Existing() { return Slot().lock().get(); }
 
 void AudioWorld::RefreshIfRunning() {
   if (AudioWorld* world = Existing()) world->SyncAll();
 }
 
-AudioWorld::AudioWorld() = default;
+AudioWorld::AudioWorld() {
+  AddPhaseHook(Phase::Render, "Audio", [this] { Update(); });
+}
 
 AudioWorld::~AudioWorld() {
   // Sources have let go of their voices when they were disabled; this catches any left behind.

@@ -1,16 +1,17 @@
 #pragma once
 // The audio state of one engine: its enabled sources and listeners, the listener's global volume
-// and pause, and the microphones. Made on first use and kept alive by its frame hook, so it ends
+// and pause, and the microphones. The engine's "Audio" extension (AudioExtension.h), so it ends
 // with the engine that runs it and every test's engine starts with fresh audio.
 //
 // Each frame (render phase, after every script moved things) it feeds the microphones, moves the
 // sources' time on and hands the mixer their current gains.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
-#include "base/Event.h"
 #include "platform/audio/detail/MicrophoneState.h"
+#include "platform/engine/EngineExtension.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace Platform {
@@ -29,11 +30,13 @@ struct Listening {
   bool paused = false;
 };
 
-class AudioWorld {
+class AudioWorld final : public EngineExtension {
  public:
-  // The current engine's (made on first use); InvalidOperationException without an engine.
+  static constexpr std::string_view kName = "Audio";
+
+  // The current engine's; InvalidOperationException without an engine or without the extension.
   static AudioWorld& Current();
-  // Null when the current engine has none yet (or there is no engine).
+  // Null without an engine or without the extension.
   static AudioWorld* Existing();
   // Hands the mixer fresh gains after a global change (mixer parameter, listener volume).
   static void RefreshIfRunning();
@@ -69,7 +72,6 @@ class AudioWorld {
   bool listenerPause_ = false;
   bool warnedNoListener_ = false;
   MicrophoneState microphones_;
-  Base::Subscription hook_;
 };
 
 }  // namespace Platform::detail

@@ -53,7 +53,6 @@ struct Backend::Impl {
   InputTranslator translator;
   std::unique_ptr<AudioOutput> audio;
   std::vector<std::string> microphones;
-  Base::Subscription inputHook;
   Base::Subscription renderHook;
   bool paused = false;
   int framesDrawn = 0;
@@ -134,7 +133,6 @@ void Backend::Impl::OpenOffscreen() {
 Backend::Impl::~Impl() {
   for (const std::string& name : microphones) Microphone::RemoveDevice(name);
   audio.reset();
-  inputHook.Dispose();
   renderHook.Dispose();
   if (Engine::CurrentOrNull() != nullptr) {
     Camera::SetRenderHandler(nullptr);
@@ -315,10 +313,9 @@ Backend::Backend(const BackendOptions& options) {
       Screen::SetDpi(dpi);
   }
 
-  // Events are pumped before the input state polls (its hook comes after this one) and again
-  // inside the poll, for an input state made before the backend.
+  // The window's events are pumped once per frame, when the engine's input extension polls this
+  // source at the start of Phase::Input.
   impl.input = std::make_shared<SdlInput>(true, !impl.offscreen && SDL_GetNumTouchDevices() > 0);
-  impl.inputHook = engine->AddPhaseHook(Phase::Input, "SdlEvents", [&impl] { impl.Pump(); });
   impl.input->SetPump([&impl] { impl.Pump(); });
   Input::SetSource(impl.input);
 

@@ -120,6 +120,9 @@ struct ResolvedScene {
   std::shared_ptr<ISceneSource> source;
 };
 
+// What BroadcastApplication tells the live scripts.
+enum class ApplicationMessage { Focus, Pause, Quit };
+
 struct SceneRequest {
   enum class Kind { Load, Unload } kind = Kind::Load;
   std::string path;  // load
@@ -178,10 +181,14 @@ class World {
 
   // ---- frame ----
   void Tick(float deltaTime);
-  Base::Subscription AddHook(Phase phase, std::string name, Base::Action<> callback);
+  // Hooks of one phase run by rank (an extension's place in the engine's list), equal ranks in
+  // the order they were added.
+  Base::Subscription AddHook(Phase phase, std::size_t rank, std::string name,
+                             Base::Action<> callback);
   std::vector<std::string> HookNames(Phase phase) const;
   void RunHooks(Phase phase);
-  void BroadcastApplication(int message, bool value);
+  // `value` is the focus or pause state; Quit ignores it.
+  void BroadcastApplication(ApplicationMessage message, bool value);
 
   // ---- scenes ----
   SceneData* FindScene(int handle);
@@ -253,7 +260,7 @@ class World {
   std::vector<std::pair<Ref<Object>, double>> timedDestroys_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<std::shared_ptr<Object>> assets_;
-  std::array<std::shared_ptr<HookList>, 6> hooks_;
+  std::array<std::shared_ptr<HookList>, kPhaseCount> hooks_;
   int suspended_ = 0;
   std::vector<Ref<GameObject>> pendingSync_;
   bool ticking_ = false;

@@ -61,7 +61,7 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
   if (v == 0.0f) return result;
   const float scaled = h * 6.0f;
   const float sextant = std::floor(scaled);
-  // Hues outside -1/6 .. 7/6 (and NaN) give black, as the engine's switch does.
+  // Hues outside -1/6 .. 7/6 (and NaN) fall in no sextant and give black.
   if (!(sextant >= -1.0f && sextant <= 6.0f)) return result;
   const float t = scaled - sextant;
   const float p = v * (1.0f - s);

@@ -102,7 +102,7 @@ int Mathf::NextPowerOfTwo(int value) {
   v |= v >> 4;
   v |= v >> 2;
   v |= v >> 1;
-  // Above 2^30 there is no int power of two; this wraps to INT_MIN as the engine's does.
+  // Above 2^30 there is no int power of two: the result wraps to INT_MIN.
   return static_cast<int>(v + 1);
 }
 

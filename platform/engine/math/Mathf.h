@@ -1,7 +1,7 @@
 #pragma once
-// The engine's float maths: constants, clamped interpolation, angle helpers, rounding (to even,
-// as the runtime's Math.Round does), smoothing and noise. Everything works on float like the
-// engine; conversions to int saturate instead of overflowing.
+// The engine's float maths: constants, clamped interpolation, angle helpers, rounding (halves to
+// even), smoothing and noise. Everything works in float precision; conversions to int saturate
+// instead of overflowing.
 
 #include <cmath>
 #include <cstdint>
@@ -17,7 +17,7 @@ struct Mathf {
   static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
   static constexpr float Deg2Rad = PI * 2.0f / 360.0f;
   static constexpr float Rad2Deg = 1.0f / Deg2Rad;
-  // The smallest positive float (a denormal), as the engine reports it on desktop.
+  // The smallest positive float (a denormal).
   static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
   static float Sin(float f) { return std::sin(f); }
@@ -126,8 +126,8 @@ struct Mathf {
   // coordinates.
   static float PerlinNoise(float x, float y);
 
-  // float -> int as the engine's conversions do on the devices it ran on: out-of-range values
-  // saturate and NaN gives 0 (a plain cast would be undefined behaviour).
+  // float -> int: out-of-range values saturate and NaN gives 0 (a plain cast would be undefined
+  // behaviour).
   static int SaturateToInt(float f) {
     if (std::isnan(f)) return 0;
     if (f >= 2147483648.0f) return std::numeric_limits<int>::max();

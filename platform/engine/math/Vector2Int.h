@@ -1,7 +1,7 @@
 #pragma once
 // A 2D vector of ints (grid cells, pixel sizes). Equality is exact. Arithmetic wraps on overflow
-// as the runtime's unchecked ints do; division by zero throws ArgumentException and
-// INT_MIN / -1 throws OverflowException instead of being undefined.
+// (two's complement) instead of being undefined; division by zero throws ArgumentException and
+// INT_MIN / -1 throws OverflowException.
 
 #include <cmath>
 #include <cstdint>

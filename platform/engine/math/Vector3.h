@@ -1,7 +1,7 @@
 #pragma once
 // A 3D vector of floats, the engine's value type. == and != are approximate: two vectors are
 // equal when the squared length of their difference is below 1e-10. Converts implicitly to and
-// from Vector2 (z dropped / z = 0), as the engine allows.
+// from Vector2 (z dropped / z = 0).
 
 #include <cmath>
 #include <string>

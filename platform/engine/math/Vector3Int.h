@@ -1,7 +1,7 @@
 #pragma once
 // A 3D vector of ints. Equality is exact; arithmetic wraps on overflow and division checks its
-// divisor, as for Vector2Int. Converts implicitly to Vector3 and from Vector2Int, explicitly to
-// Vector2Int, as the engine allows.
+// divisor, as for Vector2Int. Converts implicitly to Vector3 and from Vector2Int, and explicitly
+// (z dropped) to Vector2Int.
 
 #include <cmath>
 #include <cstdint>

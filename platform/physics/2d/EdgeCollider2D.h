@@ -14,7 +14,7 @@ class EdgeCollider2D : public Collider2D {
   EdgeCollider2D() = default;
 
   const std::vector<Vector2>& Points() const noexcept { return points_; }
-  // Fewer than two points keep the current line and log an error, as the engine refuses them.
+  // Fewer than two points make no line: they are refused with an error and the line stays.
   void SetPoints(std::vector<Vector2> points);
   int PointCount() const noexcept { return static_cast<int>(points_.size()); }
   int EdgeCount() const noexcept { return PointCount() - 1; }

@@ -7,35 +7,29 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderExtension.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/TrailRenderer.h"
 
+namespace Platform {
+ExtensionEntry RenderExtension() { return ExtensionEntry::Of<detail::RenderWorld>(); }
+}  // namespace Platform
+
 namespace Platform::detail {
 
-namespace {
-// The frame hook owns the world; this only finds it, and expires with the engine.
-std::weak_ptr<RenderWorld>& Slot() {
-  static std::weak_ptr<RenderWorld> slot;
-  return slot;
-}
-}  // namespace
+RenderWorld& RenderWorld::Current() { return Engine::Current().Extension<RenderWorld>(); }
 
-RenderWorld& RenderWorld::Current() {
-  if (auto world = Slot().lock()) return *world;
-  Engine& engine = Engine::Current();
-  auto world = std::make_shared<RenderWorld>();
-  world->hook_ =
-      engine.AddPhaseHook(Phase::Layout, "Particles and trails", [world] { world->Advance(); });
-  Slot() = world;
-  return *world;
+RenderWorld* RenderWorld::Existing() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr ? engine->FindExtension<RenderWorld>() : nullptr;
 }
 
-RenderWorld* RenderWorld::Existing() { return Slot().lock().get(); }
-
-RenderWorld::RenderWorld() : sortingGeneration(NextGeneration()) {}
+RenderWorld::RenderWorld() : sortingGeneration(NextGeneration()) {
+  AddPhaseHook(Phase::Layout, "Particles and trails", [this] { Advance(); });
+}
 
 RenderWorld::~RenderWorld() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The rendering state of one engine: the enabled cameras, renderers, particle systems and trails,
 // the sorting layers, the shader objects and default materials, the active and the temporary
-// render textures, the draw-list sources and the backend's render handler. Made on first use and
-// kept alive by its frame hook, so it ends with the engine that runs it and every test's engine
+// render textures, the draw-list sources and the backend's render handler. The engine's "Render"
+// extension (RenderExtension.h), so it ends with the engine that runs it and every test's engine
 // starts fresh.
 //
 // Each frame, after LateUpdate (the layout phase), particle systems and trails advance, so that
@@ -13,9 +13,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
+#include "platform/engine/EngineExtension.h"
 #include "platform/engine/Object.h"
 
 namespace Platform {
@@ -41,11 +43,13 @@ struct TemporaryTexture {
   bool inUse = false;
 };
 
-class RenderWorld {
+class RenderWorld final : public EngineExtension {
  public:
-  // The current engine's (made on first use); InvalidOperationException without an engine.
+  static constexpr std::string_view kName = "Render";
+
+  // The current engine's; InvalidOperationException without an engine or without the extension.
   static RenderWorld& Current();
-  // Null when the current engine has none yet (or there is no engine).
+  // Null without an engine or without the extension.
   static RenderWorld* Existing();
 
   RenderWorld();
@@ -92,8 +96,6 @@ class RenderWorld {
 
  private:
   void Advance();
-
-  Base::Subscription hook_;
 };
 
 }  // namespace Platform::detail

@@ -172,7 +172,7 @@ T ValueAt(const TweenCore& core, const ValueTrack<T>& track, float eased, int of
   if constexpr (std::is_same_v<T, int>) {
     const double v = static_cast<double>(track.start) +
                      static_cast<double>(track.change) * (offsetLoops + static_cast<double>(eased));
-    return static_cast<int>(std::nearbyint(v));  // halves to even, as the engine's rounding
+    return static_cast<int>(std::nearbyint(v));  // halves to even
   } else {
     T value;
     if (offsetLoops == 0 && eased == 1.0f) {

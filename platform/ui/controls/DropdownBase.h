@@ -30,7 +30,7 @@ struct OptionData {
   Ref<Sprite> image;
 
   OptionData() = default;
-  OptionData(std::string text) : text(std::move(text)) {}  // NOLINT: like the engine's
+  OptionData(std::string text) : text(std::move(text)) {}  // NOLINT: {"A", "B"} makes options
   OptionData(Ref<Sprite> image) : image(image) {}          // NOLINT
   OptionData(std::string text, Ref<Sprite> image) : text(std::move(text)), image(image) {}
 };

@@ -6,20 +6,20 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RenderList.h"
+#include "platform/ui/UiExtension.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasUpdateRegistry.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/graphics/RectMask2D.h"
 
+namespace Platform {
+ExtensionEntry UiExtension() { return ExtensionEntry::Of<detail::UiWorld>(); }
+}  // namespace Platform
+
 namespace Platform::detail {
 
 namespace {
-std::weak_ptr<UiWorld>& Slot() {
-  static std::weak_ptr<UiWorld> slot;
-  return slot;
-}
-
 int ParentCount(const Ref<Transform>& transform) {
   int count = 0;
   for (Ref<Transform> t = transform ? transform->Parent() : Ref<Transform>(); t; t = t->Parent())
@@ -33,23 +33,19 @@ bool Valid(const UiWorld::Queued& queued) {
 }
 }  // namespace
 
-UiWorld& UiWorld::Current() {
-  if (auto world = Slot().lock()) return *world;
-  Engine& engine = Engine::Current();
-  auto world = std::make_shared<UiWorld>();
-  UiWorld* raw = world.get();
-  world->hook_ =
-      engine.AddPhaseHook(Phase::Layout, "UI canvases", [world] { world->LayoutPhase(); });
-  world->source_ = RenderList::AddSource(
-      [](const Camera* camera, RenderList& list) { CanvasBatchBuilder::AppendTo(list, camera); });
-  world->updateSubscription_ = world->willRenderCanvases.Subscribe([raw] { raw->PerformUpdate(); });
-  Slot() = world;
-  return *world;
+UiWorld& UiWorld::Current() { return Engine::Current().Extension<UiWorld>(); }
+
+UiWorld* UiWorld::Existing() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr ? engine->FindExtension<UiWorld>() : nullptr;
 }
 
-UiWorld* UiWorld::Existing() { return Slot().lock().get(); }
-
-UiWorld::UiWorld() = default;
+UiWorld::UiWorld() {
+  AddPhaseHook(Phase::Layout, "UI canvases", [this] { LayoutPhase(); });
+  source_ = RenderList::AddSource(
+      [](const Camera* camera, RenderList& list) { CanvasBatchBuilder::AppendTo(list, camera); });
+  updateSubscription_ = willRenderCanvases.Subscribe([this] { PerformUpdate(); });
+}
 
 UiWorld::~UiWorld() { source_.Dispose(); }
 

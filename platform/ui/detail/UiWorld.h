@@ -1,13 +1,15 @@
 #pragma once
 // The UI's per-engine state: enabled canvases, layout groups and rect masks, the rebuild queues,
-// shared assets and the last canvas batches. Made on first use; the engine's layout-phase hook
-// owns it, so it goes away with the engine.
+// shared assets and the last canvas batches. The engine's "UI" extension (UiExtension.h), so it
+// goes away with the engine; it needs the "Render" extension before it in the list.
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
+#include "platform/engine/EngineExtension.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
 #include "platform/ui/detail/AtlasUser.h"
@@ -26,9 +28,13 @@ class Texture2D;
 
 namespace Platform::detail {
 
-class UiWorld {
+class UiWorld final : public EngineExtension {
  public:
+  static constexpr std::string_view kName = "UI";
+
+  // The current engine's; InvalidOperationException without an engine or without the extension.
   static UiWorld& Current();
+  // Null without an engine or without the extension.
   static UiWorld* Existing();
 
   UiWorld();
@@ -92,7 +98,6 @@ class UiWorld {
   std::uint64_t nextCanvasOrder = 1;
 
  private:
-  Base::Subscription hook_;
   Base::Subscription source_;
   Base::Subscription updateSubscription_;
 };

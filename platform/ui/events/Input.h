@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Input.h"
+#include "platform/engine/InputSettings.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/ui/events/KeyCode.h"

@@ -2,7 +2,7 @@
 // The rich-text label in the world: a renderer that draws the laid-out glyphs (and inline
 // sprites) in its transform's space. Its rect is the object's RectTransform when it has one,
 // else RectSize() around the transform's position with RectPivot(). Font sizes are label
-// points: ten make one world unit, as the engine's 3D text has it.
+// points: ten make one world unit.
 
 #include "platform/render/Renderer.h"
 #include "platform/ui/text/RichTextLabel.h"

@@ -5,27 +5,25 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/video/VideoExtension.h"
 #include "platform/video/VideoPlayer.h"
+
+namespace Platform {
+ExtensionEntry VideoExtension() { return ExtensionEntry::Of<detail::VideoWorld>(); }
+}  // namespace Platform
 
 namespace Platform::detail {
 
-namespace {
-std::weak_ptr<VideoWorld>& Slot() {
-  static std::weak_ptr<VideoWorld> slot;
-  return slot;
-}
-}  // namespace
+VideoWorld& VideoWorld::Current() { return Engine::Current().Extension<VideoWorld>(); }
 
-VideoWorld& VideoWorld::Current() {
-  if (auto world = Slot().lock()) return *world;
-  Engine& engine = Engine::Current();
-  auto world = std::make_shared<VideoWorld>();
-  world->hook_ = engine.AddPhaseHook(Phase::Render, "Video", [world] { world->Update(); });
-  Slot() = world;
-  return *world;
+VideoWorld* VideoWorld::Existing() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr ? engine->FindExtension<VideoWorld>() : nullptr;
 }
 
-VideoWorld* VideoWorld::Existing() { return Slot().lock().get(); }
+VideoWorld::VideoWorld() {
+  AddPhaseHook(Phase::Render, "Video", [this] { Update(); });
+}
 
 void VideoWorld::Add(VideoPlayer* player) {
   if (std::find(players_.begin(), players_.end(), player) == players_.end())

@@ -1,10 +1,11 @@
 #pragma once
-// The enabled video players of one engine and their frame hook (render phase). Made on first use
-// and owned by the hook, so it ends with its engine.
+// The enabled video players of one engine and their frame hook (render phase). The engine's
+// "Video" extension (VideoExtension.h), so it ends with its engine.
 
+#include <string_view>
 #include <vector>
 
-#include "base/Event.h"
+#include "platform/engine/EngineExtension.h"
 
 namespace Platform {
 class VideoPlayer;
@@ -12,12 +13,16 @@ class VideoPlayer;
 
 namespace Platform::detail {
 
-class VideoWorld {
+class VideoWorld final : public EngineExtension {
  public:
-  // The current engine's (made on first use); InvalidOperationException without an engine.
+  static constexpr std::string_view kName = "Video";
+
+  // The current engine's; InvalidOperationException without an engine or without the extension.
   static VideoWorld& Current();
-  // Null when the current engine has none yet.
+  // Null without an engine or without the extension.
   static VideoWorld* Existing();
+
+  VideoWorld();
 
   void Add(VideoPlayer* player);
   void Remove(VideoPlayer* player);
@@ -26,7 +31,6 @@ class VideoWorld {
   void Update();
 
   std::vector<VideoPlayer*> players_;
-  Base::Subscription hook_;
 };
 
 }  // namespace Platform::detail

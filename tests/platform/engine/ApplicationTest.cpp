@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/InputSettings.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"

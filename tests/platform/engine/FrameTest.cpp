@@ -17,6 +17,9 @@ using Events = std::vector<std::string>;
 
 class Frame : public EngineTest {
  protected:
+  // The engine core alone: the phases hold this file's hooks only.
+  Frame() : EngineTest(ExtensionList{}) {}
+
   void SetUp() override {
     EngineTest::SetUp();
     ScriptEvents().clear();
@@ -78,6 +81,38 @@ TEST_F(Frame, HooksOfOnePhaseRunInRegistrationOrderAndErrorsAreLogged) {
   Step();
   EXPECT_EQ(ScriptEvents(), (Events{"a", "b"}));
   EXPECT_TRUE(ExpectLog("hook", LogType::Exception));
+}
+
+TEST_F(Frame, AScriptMadeBeforeAFrameWithAFixedStepStartsThenFixedUpdatesThenUpdates) {
+  Ref<GameObject> object = CreateObject("A");
+  object->AddComponent<LoggingScript>();
+  ScriptEvents().clear();
+  Step(1, 0.02f);  // one fixed step
+  EXPECT_EQ(ScriptEvents(), (Events{"A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(Frame, AScriptMadeInAFixedStepStartsBeforeUpdateInThatFrame) {
+  class Spawner : public MonoBehaviour {
+   protected:
+    void FixedUpdate() override {
+      if (spawned_) return;
+      spawned_ = true;
+      ScriptEvents().push_back("spawn");
+      GameObject::Create("B")->AddComponent<LoggingScript>();
+    }
+
+   private:
+    bool spawned_ = false;
+  };
+  CreateWith<Spawner>("Spawner");
+  Step(1, 0.01f);  // starts the spawner; no fixed step yet
+  ScriptEvents().clear();
+  Step(1, 0.03f);  // two fixed steps
+  EXPECT_EQ(ScriptEvents(),
+            (Events{"spawn", "B.Awake", "B.OnEnable", "B.Start", "B.Update", "B.LateUpdate"}));
+  ScriptEvents().clear();
+  Step(1, 0.02f);
+  EXPECT_EQ(ScriptEvents(), (Events{"B.FixedUpdate", "B.Update", "B.LateUpdate"}));
 }
 
 TEST_F(Frame, TimeScaleZeroFreezesScaledTimeOnly) {

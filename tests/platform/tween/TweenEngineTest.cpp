@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/tween/TweenExtension.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 
@@ -35,6 +36,9 @@ class Hooks : public MonoBehaviour {
 
 class TweenEngineTest : public EngineTest {
  protected:
+  // No animators: Phase::Tweens holds the tween hook alone.
+  TweenEngineTest() : EngineTest(PlatformExtensions().Without({"Animation"})) {}
+
   Base::Action<> Note(std::string name) {
     return [this, name = std::move(name)] { events.push_back(name); };
   }
@@ -151,7 +155,7 @@ TEST_F(TweenEngineTest, FixedAndLateTweensRunInTheirPhases) {
 
 TEST(TweenEngineBinding, ANewEngineDropsTheOldEnginesTweens) {
   EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = {TweenExtension()};
   Tween old;
   bool called = false;
   {

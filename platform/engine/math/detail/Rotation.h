@@ -7,8 +7,8 @@
 namespace Platform::detail {
 
 // The rotation whose matrix has the given (orthonormal) columns. Signs follow Shoemake's
-// conversion, as the engine's: w > 0 while the trace is positive, otherwise the component with the
-// largest diagonal entry is positive.
+// conversion: w > 0 while the trace is positive, otherwise the component with the largest
+// diagonal entry is positive.
 Quaternion QuaternionFromColumns(const Vector3& column0, const Vector3& column1,
                                  const Vector3& column2);
 

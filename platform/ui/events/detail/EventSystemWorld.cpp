@@ -1,29 +1,27 @@
 #include "platform/ui/events/detail/EventSystemWorld.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/events/EventExtensions.h"
 #include "platform/ui/events/EventSystem.h"
+
+namespace Platform {
+ExtensionEntry EventSystemExtension() { return ExtensionEntry::Of<detail::EventSystemWorld>(); }
+}  // namespace Platform
 
 namespace Platform::detail {
 
-namespace {
-// The frame hook owns the state; this only finds it, and expires with the engine.
-std::weak_ptr<EventSystemWorld>& Slot() {
-  static std::weak_ptr<EventSystemWorld> slot;
-  return slot;
-}
-}  // namespace
-
 EventSystemWorld& EventSystemWorld::Current() {
-  if (auto world = Slot().lock()) return *world;
-  Engine& engine = Engine::Current();
-  auto world = std::make_shared<EventSystemWorld>();
-  world->hook_ =
-      engine.AddPhaseHook(Phase::EventSystem, "EventSystem", [world] { world->Dispatch(); });
-  Slot() = world;
-  return *world;
+  return Engine::Current().Extension<EventSystemWorld>();
 }
 
-EventSystemWorld* EventSystemWorld::Existing() { return Slot().lock().get(); }
+EventSystemWorld* EventSystemWorld::Existing() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr ? engine->FindExtension<EventSystemWorld>() : nullptr;
+}
+
+EventSystemWorld::EventSystemWorld() {
+  AddPhaseHook(Phase::EventSystem, "EventSystem", [this] { Dispatch(); });
+}
 
 void EventSystemWorld::Dispatch() {
   if (systems.empty()) return;

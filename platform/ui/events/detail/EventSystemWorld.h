@@ -1,13 +1,13 @@
 #pragma once
 // The event-system state of one engine: the enabled event systems (the current one first) and
-// the enabled raycasters in the order they were enabled. Made on first use and kept alive by its
-// frame hook (event-system phase), where the current event system dispatches the frame's input.
-// UI event code only.
+// the enabled raycasters in the order they were enabled. The engine's "EventSystem" extension
+// (EventExtensions.h): in the event-system phase the current event system dispatches the frame's
+// input. UI event code only.
 
-#include <memory>
+#include <string_view>
 #include <vector>
 
-#include "base/Event.h"
+#include "platform/engine/EngineExtension.h"
 
 namespace Platform {
 class BaseRaycaster;
@@ -16,14 +16,16 @@ class EventSystem;
 
 namespace Platform::detail {
 
-class EventSystemWorld {
+class EventSystemWorld final : public EngineExtension {
  public:
+  static constexpr std::string_view kName = "EventSystem";
+
+  // The current engine's; InvalidOperationException without an engine or without the extension.
   static EventSystemWorld& Current();
+  // Null without an engine or without the extension.
   static EventSystemWorld* Existing();
 
-  EventSystemWorld() = default;
-  EventSystemWorld(const EventSystemWorld&) = delete;
-  EventSystemWorld& operator=(const EventSystemWorld&) = delete;
+  EventSystemWorld();
 
   // Components add themselves when enabled and leave when disabled, so the lists hold only live
   // ones.
@@ -32,7 +34,6 @@ class EventSystemWorld {
 
  private:
   void Dispatch();
-  Base::Subscription hook_;
 };
 
 }  // namespace Platform::detail

@@ -3,31 +3,30 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/InputSettings.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/events/EventExtensions.h"
+
+namespace Platform {
+ExtensionEntry InputExtension() { return ExtensionEntry::Of<detail::InputState>(); }
+}  // namespace Platform
 
 namespace Platform::detail {
 
 namespace {
-// The frame hook owns the state; this only finds it, and expires with the engine.
-std::weak_ptr<InputState>& Slot() {
-  static std::weak_ptr<InputState> slot;
-  return slot;
-}
-
 int MouseButtonOf(int pointerId) { return -pointerId - 1; }
 }  // namespace
 
-InputState& InputState::Current() {
-  if (auto state = Slot().lock()) return *state;
-  Engine& engine = Engine::Current();
-  auto state = std::make_shared<InputState>();
-  state->hook_ = engine.AddPhaseHook(Phase::Input, "Input", [state] { state->BeginFrame(); });
-  Slot() = state;
-  return *state;
+InputState& InputState::Current() { return Engine::Current().Extension<InputState>(); }
+
+InputState* InputState::Existing() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr ? engine->FindExtension<InputState>() : nullptr;
 }
 
-InputState* InputState::Existing() { return Slot().lock().get(); }
+InputState::InputState() {
+  AddPhaseHook(Phase::Input, "Input", [this] { BeginFrame(); });
+}
 
 void InputState::BeginFrame() {
   const float now = Time::UnscaledTime();

@@ -1,16 +1,17 @@
 #pragma once
 // The input state of one engine: the source, the frame's mouse, touches and keys, and the events
-// held back for the next frame. Made on first use and kept alive by its frame hook (input phase),
-// so each engine starts with no input. UI event code only.
+// held back for the next frame. The engine's "Input" extension (EventExtensions.h), polling its
+// source in the input phase, so each engine starts with no input. UI event code only.
 
 #include <array>
 #include <deque>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "base/Event.h"
+#include "platform/engine/EngineExtension.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/events/KeyCode.h"
 #include "platform/ui/events/PointerInput.h"
@@ -24,14 +25,16 @@ struct ButtonState {
   bool up = false;
 };
 
-class InputState {
+class InputState final : public EngineExtension {
  public:
-  // The current engine's (made on first use); InvalidOperationException without an engine.
+  static constexpr std::string_view kName = "Input";
+
+  // The current engine's; InvalidOperationException without an engine or without the extension.
   static InputState& Current();
-  // Null when the current engine has none yet.
+  // Null without an engine or without the extension.
   static InputState* Existing();
 
-  InputState() = default;
+  InputState();
   InputState(const InputState&) = delete;
   InputState& operator=(const InputState&) = delete;
 
@@ -85,8 +88,6 @@ class InputState {
 
   std::set<KeyCode> keysHeld_, keysDown_, keysUp_, keysChanged_;
   std::string text_;
-
-  Base::Subscription hook_;
 };
 
 }  // namespace Platform::detail

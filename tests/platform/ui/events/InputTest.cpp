@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/Errors.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/InputSettings.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/ScriptedPointerInput.h"

@@ -1,4 +1,4 @@
-#include "platform/engine/detail/RefOps.h"
+#include "platform/engine/RefOps.h"
 
 #include <cstring>
 

@@ -1,7 +1,8 @@
 #pragma once
-// Ref<T> values reached through their reflection operations, for engine code that knows T only at
-// run time (cloning, documents, inspector events). Every Ref<T> shares the RefData layout, so one
-// set of functions serves them all.
+// Ref<T> values reached through their reflection operations, for code that knows T only at run
+// time: the engine's cloning, and the assets area's documents and inspector events (engine-
+// internal, not for scripts). Every Ref<T> shares the RefData layout, so one set of functions
+// serves them all.
 
 #include "base/Any.h"
 
