@@ -5,6 +5,7 @@
 #include "framework/core/services/ServiceBase.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "framework/engine/assets/AssetRegistration.h"
+#include "framework/engine/scene/Anchor2Camera.h"
 #include "framework/storage/localization/CsvLocalizatorTextsProvider.h"
 #include "framework/storage/localization/ILocalizatorTextsVerifier.h"
 #include "framework/storage/localization/LanguageService.h"
@@ -24,6 +25,11 @@
 #include "framework/storage/localization/LocalizedTextIdPropertyAttribute.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/controls/RichTextDropdown.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/text/Label.h"
 
 namespace Quarn::Engine::Localization {
 

@@ -27,8 +27,7 @@ class ILocalizationUpdateSource {
  public:
   virtual ~ILocalizationUpdateSource() = default;
   // None when no server settings are stored.
-  virtual std::optional<std::vector<LocalizationUpdateDetails>> LocalizationUpdateDetails()
-      const = 0;
+  virtual std::optional<std::vector<LocalizationUpdateDetails>> LocalizationUpdates() const = 0;
 };
 
 }  // namespace Quarn::Engine::Localization

@@ -203,7 +203,7 @@ Platform::Routine LocalizationsService::TryToUpdateLocalizations(Base::Action<> 
     }
   };
   const std::optional<std::vector<Details>> details =
-      account_ ? account_->LocalizationUpdateDetails() : std::nullopt;
+      account_ ? account_->LocalizationUpdates() : std::nullopt;
   const Platform::Ref<LocalizatorConfig> config = Localizator::Config();
   const std::vector<Platform::Ref<Provider>> providers =
       config ? config->LocalizatorTextsProviders() : std::vector<Platform::Ref<Provider>>{};
