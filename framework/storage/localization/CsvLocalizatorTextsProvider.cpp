@@ -181,6 +181,12 @@ Base::Future<std::optional<std::string>> CsvLocalizatorTextsProvider::LoadLocali
   return Result::FromResult(LoadEmbeddedFile());
 }
 
+void CsvLocalizatorTextsProvider::WriteTable(const std::string& file, std::string_view text) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+  Storage::AtomicFile::WriteAllText(file, text);
+}
+
 bool CsvLocalizatorTextsProvider::IsTextTable(std::string_view text,
                                               std::string_view keyColumnName) {
   try {
@@ -282,7 +288,7 @@ bool CsvLocalizatorTextsProvider::RewriteLocalizationFile() {
     return false;
   }
   try {
-    Storage::AtomicFile::WriteAllText(StorageFilePath(), *text);
+    WriteTable(StorageFilePath(), *text);
   } catch (const Base::Exception& e) {
     LogUtil::LogErrorPrefix(kLogPrefix, e.Message());
     return false;

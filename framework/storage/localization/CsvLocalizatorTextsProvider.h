@@ -81,6 +81,9 @@ class CsvLocalizatorTextsProvider : public Platform::ScriptableObject,
   // The keys of the data rows, in row order.
   std::vector<std::string> GetAllTids();
 
+  // Replaces the cache file `file` with the table, whole or not at all (its folder is made when
+  // missing); a Base::IOException when it cannot be written.
+  static void WriteTable(const std::string& file, std::string_view text);
   // Whether the text reads whole as a text table whose key column has that header.
   static bool IsTextTable(std::string_view text, std::string_view keyColumnName);
 

@@ -5,7 +5,6 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"
-#include "framework/storage/AtomicFile.h"
 #include "framework/storage/StoredSettingUtil.h"
 #include "framework/storage/localization/CsvLocalizatorTextsProvider.h"
 #include "framework/storage/localization/IFileDownloader.h"
@@ -155,7 +154,7 @@ void LocalizationsService::FinishDownload(const Platform::Ref<Provider>& provide
         (!csv || CsvLocalizatorTextsProvider::IsTextTable(*table, csv->KeyColumnName()));
     if (readable) {
       try {
-        Quarn::Storage::AtomicFile::WriteAllText(cacheFile, *table);
+        CsvLocalizatorTextsProvider::WriteTable(cacheFile, *table);
       } catch (const Base::Exception& e) {
         LogUtil::LogError(*this, e.Message());
         isError = true;
