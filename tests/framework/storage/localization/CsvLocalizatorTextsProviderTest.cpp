@@ -45,8 +45,7 @@ TEST_F(CsvLocalizatorTextsProviderTest, HeaderRowsRegisterTheNamedLanguagesWithT
 TEST_F(CsvLocalizatorTextsProviderTest, AWrongKeyHeaderIsAFormatErrorNamingBothHeaders) {
   const Platform::Ref<ILocalizatorTextsProvider> none;
   try {
-    CsvLocalizatorTextsProvider::LoadLanguageHeadersFromCsv("Key", {"Id", "English"}, {}, {},
-                                                             none);
+    CsvLocalizatorTextsProvider::LoadLanguageHeadersFromCsv("Key", {"Id", "English"}, {}, {}, none);
     FAIL() << "no error";
   } catch (const Base::FormatException& e) {
     EXPECT_EQ(e.Message(),
@@ -69,8 +68,8 @@ TEST_F(CsvLocalizatorTextsProviderTest, RightToLeftFlagsMustBeBooleanTexts) {
 
 TEST_F(CsvLocalizatorTextsProviderTest, ALanguageOfTwoTablesIsOneLanguageWithBothProviders) {
   const auto first = AddStreamingTable("Local", "Local.csv", kSampleTable);
-  const auto second = AddStreamingTable(
-      "Extra", "Extra.csv", "Key,English\n,en-GB\n,True\nHello,Hello again\nBye,Bye\n");
+  const auto second = AddStreamingTable("Extra", "Extra.csv",
+                                        "Key,English\n,en-GB\n,True\nHello,Hello again\nBye,Bye\n");
   Localizator::LoadLanguageHeaders(false);
   const auto english = Localizator::GetLanguage("English");
   EXPECT_EQ(english->Tag(), "en");
@@ -192,8 +191,8 @@ TEST_F(CsvLocalizatorTextsProviderTest, AReadableCacheFileIsReadInsteadOfTheEmbe
 }
 
 TEST_F(CsvLocalizatorTextsProviderTest, AnEmptyOrBrokenCacheIsKeptAsideAndTheEmbeddedCopyServes) {
-  for (const char* cache : {"", "Key,English\n,en\n,\nHello,\"never closed\n",
-                            "Id,English\n,en\n,\nHello,Hi\n"}) {
+  for (const char* cache :
+       {"", "Key,English\n,en\n,\nHello,\"never closed\n", "Id,English\n,en\n,\nHello,Hi\n"}) {
     Localizator::Reset();
     const auto provider = AddStreamingTable("Local", "Local.csv", kSampleTable);
     const fs::path file = provider->StorageFilePath();

@@ -82,8 +82,8 @@ Platform::Ref<CsvLocalizatorTextsProvider> LocalizationTest::AddResourceTable(
   auto provider = Platform::ScriptableObject::CreateInstance<CsvLocalizatorTextsProvider>();
   provider->SetId(id);
   provider->SetStreamingAssetName("");
-  provider->SetTextAssetReference(AssetReference<Platform::TextAsset>("Assets/Resources/" + path +
-                                                                      ".csv"));
+  provider->SetTextAssetReference(
+      AssetReference<Platform::TextAsset>("Assets/Resources/" + path + ".csv"));
   AddProvider(provider);
   return provider;
 }

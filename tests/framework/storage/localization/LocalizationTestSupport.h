@@ -60,12 +60,12 @@ class LocalizationTest : public Platform::Testing::EngineTest {
   // A provider of the configuration whose embedded table is the streaming asset `name` (written
   // with `text` unless that is empty).
   Platform::Ref<CsvLocalizatorTextsProvider> AddStreamingTable(const std::string& id,
-                                                              const std::string& name,
-                                                              const std::string& text);
+                                                               const std::string& name,
+                                                               const std::string& text);
   // The same over a text asset of the resources at `path` (without extension, ".csv" written).
   Platform::Ref<CsvLocalizatorTextsProvider> AddResourceTable(const std::string& id,
-                                                             const std::string& path,
-                                                             const std::string& text);
+                                                              const std::string& path,
+                                                              const std::string& text);
   void AddProvider(const Platform::Ref<Platform::ScriptableObject>& provider);
 
   std::shared_ptr<ManualWorker> worker_;

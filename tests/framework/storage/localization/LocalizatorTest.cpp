@@ -45,18 +45,28 @@ TEST_F(LocalizatorTest, TheDeviceLocalePicksTheLanguageByTag) {
   };
   const Case cases[] = {
       // A language tagged with the device's exact identifier wins.
-      {"pt-BR", {{"English", "en"}, {"Portuguese", "pt"}, {"Brazilian", "pt-BR"}},
-       Platform::SystemLanguage::English, "Brazilian"},
+      {"pt-BR",
+       {{"English", "en"}, {"Portuguese", "pt"}, {"Brazilian", "pt-BR"}},
+       Platform::SystemLanguage::English,
+       "Brazilian"},
       // Without it, the longer of two tags that start the identifier wins...
-      {"pt-BR-x-app", {{"English", "en"}, {"Portuguese", "pt"}, {"Brazilian", "pt-BR"}},
-       Platform::SystemLanguage::English, "Brazilian"},
+      {"pt-BR-x-app",
+       {{"English", "en"}, {"Portuguese", "pt"}, {"Brazilian", "pt-BR"}},
+       Platform::SystemLanguage::English,
+       "Brazilian"},
       // ...and a Portuguese device of another region gets the bare language.
-      {"pt-PT", {{"English", "en"}, {"Brazilian", "pt-BR"}, {"Portuguese", "pt"}},
-       Platform::SystemLanguage::English, "Portuguese"},
-      // No tag matches: the system language's name, then the first language.
-      {"fr-FR", {{"English", "en"}, {"Portuguese", "pt"}}, Platform::SystemLanguage::Portuguese,
+      {"pt-PT",
+       {{"English", "en"}, {"Brazilian", "pt-BR"}, {"Portuguese", "pt"}},
+       Platform::SystemLanguage::English,
        "Portuguese"},
-      {"fr-FR", {{"English", "en"}, {"Portuguese", "pt"}}, Platform::SystemLanguage::French,
+      // No tag matches: the system language's name, then the first language.
+      {"fr-FR",
+       {{"English", "en"}, {"Portuguese", "pt"}},
+       Platform::SystemLanguage::Portuguese,
+       "Portuguese"},
+      {"fr-FR",
+       {{"English", "en"}, {"Portuguese", "pt"}},
+       Platform::SystemLanguage::French,
        "English"},
   };
   for (const Case& c : cases) {
@@ -299,7 +309,8 @@ TEST_F(LocalizatorTest, AProviderThatFailsIsLoggedAndTheOthersStillLoad) {
   AddStreamingTable("Local", "Local.csv", kSampleTable);
   Localizator::LoadLanguageHeaders(false);
   EXPECT_EQ(CountLog("Text provider Broken failed", Platform::LogType::Error), 1);
-  EXPECT_TRUE(ExpectLog("Заголовок столбка ключевого поля не соответствует установленному Id!=Key"));
+  EXPECT_TRUE(
+      ExpectLog("Заголовок столбка ключевого поля не соответствует установленному Id!=Key"));
   EXPECT_TRUE(Localizator::IsLanguagesLoaded());
   EXPECT_EQ(Localizator::LanguageNames().size(), 3u);
 }

@@ -99,8 +99,11 @@ TEST_F(LocalizedRtlTest, ALayoutGroupReversesItsChildrenAndSwapsPaddingAndAlignm
   group->SetPadding({10, 20, 1, 2});
   group->SetChildAlignment(Platform::TextAnchor::MiddleLeft);
   for (const char* name : {"A", "B", "C"}) CreateObject(name, row->Transform(), true);
-  row->Transform()->Find("B")->GameObject()->AddComponent<Platform::LayoutElement>()->SetIgnoreLayout(
-      true);
+  row->Transform()
+      ->Find("B")
+      ->GameObject()
+      ->AddComponent<Platform::LayoutElement>()
+      ->SetIgnoreLayout(true);
   Ref<LocalizedRtlHorizontalLayoutGroupChanger> changer =
       row->AddComponent<LocalizedRtlHorizontalLayoutGroupChanger>();
   Set(changer, "_flipHorizontalChildren", true);
@@ -137,10 +140,10 @@ TEST_F(LocalizedRtlTest, ARichTextLabelSwapsLeftAndRightAlignments) {
   EXPECT_EQ(label->Alignment(), Platform::TextAlignmentOptions::BaselineRight);
   EXPECT_TRUE(label->IsRightToLeftText());
   using Align = Platform::TextAlignmentOptions;
-  for (const auto& [from, to] : {std::pair{Align::TopLeft, Align::TopRight},
-                                 std::pair{Align::CaplineRight, Align::CaplineLeft},
-                                 std::pair{Align::Center, Align::Center},
-                                 std::pair{Align::MidlineJustified, Align::MidlineJustified}}) {
+  for (const auto& [from, to] :
+       {std::pair{Align::TopLeft, Align::TopRight},
+        std::pair{Align::CaplineRight, Align::CaplineLeft}, std::pair{Align::Center, Align::Center},
+        std::pair{Align::MidlineJustified, Align::MidlineJustified}}) {
     EXPECT_EQ(changer->FlipTextAnchor(from), to);
   }
   Use("English");

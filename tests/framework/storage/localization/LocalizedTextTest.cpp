@@ -74,7 +74,8 @@ class LocalizedTextTest : public Testing::LocalizationTest {
   }
 };
 
-// ---- parameters -----------------------------------------------------------------------------------
+// ---- parameters
+// -----------------------------------------------------------------------------------
 
 TEST(PositionalParameters, ItemsWithAParameterAreFormattedAndEveryOtherBraceStays) {
   const std::vector<std::string> parameters = {"7", "Ann"};
@@ -292,8 +293,8 @@ TEST_F(LocalizedDropDownTest, AnArabicOptionReadsRightToLeftInItsItemAndTheOpenL
 
   // The item draws the word as a label draws it in reading order: not reordered a second time.
   const std::vector<float> shown = Origins(item->LayoutResult());
-  Ref<Platform::RichTextUI> reference = CreateObject("Reference", item->Transform(), true)
-                                            ->AddComponent<Platform::RichTextUI>();
+  Ref<Platform::RichTextUI> reference =
+      CreateObject("Reference", item->Transform(), true)->AddComponent<Platform::RichTextUI>();
   reference->Transform().As<Platform::RectTransform>()->SetSizeDelta({300, 30});
   reference->SetText("مرحبا");
   const std::vector<float> logical = Origins(reference->LayoutResult());
