@@ -128,18 +128,24 @@ std::vector<Token> DisplayOrder(const std::vector<Token>& line, const RightToLef
   return display;
 }
 
-// Lines split at "\n" and "<br>"; separators[i] ends lines[i].
-void SplitLines(const std::vector<Token>& tokens, std::vector<std::vector<Token>>& lines,
-                std::vector<Token>& separators) {
-  lines.emplace_back();
-  for (const Token& token : tokens) {
+// A text's tokens and its lines, split at "\n" and "<br>"; separators[i] ends lines[i].
+struct Lines {
+  std::vector<Token> tokens;
+  std::vector<std::vector<Token>> lines;
+  std::vector<Token> separators;
+};
+
+Lines SplitLines(std::string_view text, bool tags) {
+  Lines split{Tokenize(Base::Text::DecodeUtf8(text), tags), {{}}, {}};
+  for (const Token& token : split.tokens) {
     if (EndsLine(token)) {
-      separators.push_back(token);
-      lines.emplace_back();
+      split.separators.push_back(token);
+      split.lines.emplace_back();
     } else {
-      lines.back().push_back(token);
+      split.lines.back().push_back(token);
     }
   }
+  return split;
 }
 
 // A closing tag that now comes before its opening tag (a run read the other way) trades places
@@ -196,10 +202,7 @@ bool RightToLeftText::IsRightToLeftInput(std::string_view text) {
 }
 
 std::string RightToLeftText::Shape(std::string_view text, const RightToLeftOptions& options) {
-  const std::vector<Token> tokens = Tokenize(Base::Text::DecodeUtf8(text), options.fixTags);
-  std::vector<std::vector<Token>> lines;
-  std::vector<Token> separators;
-  SplitLines(tokens, lines, separators);
+  const auto [tokens, lines, separators] = SplitLines(text, options.fixTags);
   // The stored form holds the last line first: read from its end, it starts with the first.
   std::vector<Token> stored;
   stored.reserve(tokens.size());
@@ -215,10 +218,7 @@ std::string RightToLeftText::Shape(std::string_view text, const RightToLeftOptio
 }
 
 std::string RightToLeftText::DisplayForm(std::string_view text, const RightToLeftOptions& options) {
-  const std::vector<Token> tokens = Tokenize(Base::Text::DecodeUtf8(text), options.fixTags);
-  std::vector<std::vector<Token>> lines;
-  std::vector<Token> separators;
-  SplitLines(tokens, lines, separators);
+  const auto [tokens, lines, separators] = SplitLines(text, options.fixTags);
   std::vector<Token> shown;
   shown.reserve(tokens.size() + 2 * lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -33,18 +33,22 @@ bool ParseFlag(const std::string& text) {
   throw Base::FormatException("String '" + text + "' was not recognized as a valid Boolean.");
 }
 
+// Runs the job and completes the promise with its outcome.
+template <class Job>
+void Settle(Base::Promise<void>& promise, Job&& job) {
+  try {
+    job();
+  } catch (...) {
+    promise.SetException(std::current_exception());
+    return;
+  }
+  promise.SetResult();
+}
+
 // Runs the job on a worker; the future completes when it has run.
 Base::Future<void> OnWorker(std::function<void()> job) {
   Base::Promise<void> promise;
-  Localizator::Worker()->Run([promise, job = std::move(job)]() mutable {
-    try {
-      job();
-    } catch (...) {
-      promise.SetException(std::current_exception());
-      return;
-    }
-    promise.SetResult();
-  });
+  Localizator::Worker()->Run([promise, job = std::move(job)]() mutable { Settle(promise, job); });
   return promise.GetFuture();
 }
 
@@ -54,21 +58,13 @@ Base::Future<void> OnWorkerWith(const Base::Future<std::optional<std::string>>& 
   Base::Promise<void> promise;
   table.OnCompleted([promise, job = std::move(job)](
                         const Base::Future<std::optional<std::string>>& done) mutable {
-    std::optional<std::string> text;
-    try {
-      text = done.Result();
-    } catch (...) {
-      promise.SetException(std::current_exception());
+    if (done.IsFaulted()) {
+      promise.SetException(done.Error());
       return;
     }
+    std::optional<std::string> text = done.IsCompletedSuccessfully() ? done.Result() : std::nullopt;
     Localizator::Worker()->Run([promise, job, text = std::move(text)]() mutable {
-      try {
-        job(std::move(text));
-      } catch (...) {
-        promise.SetException(std::current_exception());
-        return;
-      }
-      promise.SetResult();
+      Settle(promise, [&] { job(std::move(text)); });
     });
   });
   return promise.GetFuture();
