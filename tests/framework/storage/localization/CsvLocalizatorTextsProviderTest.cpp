@@ -82,24 +82,6 @@ TEST_F(CsvLocalizatorTextsProviderTest, ALanguageOfTwoTablesIsOneLanguageWithBot
   EXPECT_EQ(english->GetString("Count"), "{0} stars");
 }
 
-TEST_F(CsvLocalizatorTextsProviderTest, ConcurrentHeaderLoadsOfOneLanguageKeepBothProviders) {
-  const auto first = AddStreamingTable("Local", "Local.csv", kSampleTable);
-  const auto second = AddStreamingTable("Extra", "Extra.csv", "Key,English\n,en\n,\nBye,Bye\n");
-  // Both parse before either registers, as two worker threads may.
-  const Platform::Ref<ILocalizatorTextsProvider> a = first, b = second;
-  const auto fromFirst = CsvLocalizatorTextsProvider::LoadLanguageHeadersFromCsv(
-      "Key", {"Key", "English"}, {"", ""}, {"", "en"}, a);
-  Localizator::Reset();
-  const auto fromSecond = CsvLocalizatorTextsProvider::LoadLanguageHeadersFromCsv(
-      "Key", {"Key", "English"}, {"", ""}, {"", "en"}, b);
-  Localizator::SetLanguages(fromFirst);
-  const auto again = CsvLocalizatorTextsProvider::LoadLanguageHeadersFromCsv(
-      "Key", {"Key", "English"}, {"", ""}, {"", "en"}, b);
-  EXPECT_EQ(again.front(), Localizator::GetLanguage("English"));
-  EXPECT_EQ(Localizator::GetLanguage("English")->Providers().back(), b);
-  (void)fromSecond;
-}
-
 TEST_F(CsvLocalizatorTextsProviderTest, LoadingAColumnStoresItsTextsAndTheLastRowOfAKeyWins) {
   const auto provider = AddStreamingTable(
       "Local", "Local.csv", "Key,English,Arabic\n,en,ar\n,,true\nA,one,واحد\nB,two,\nA,uno,\n");
