@@ -26,7 +26,7 @@ std::vector<Platform::Ref<ILocalizatorTextsProvider>> LocalizatorConfig::Localiz
 
 void LocalizatorConfig::SetLocalizatorTextsProviders(
     std::vector<Platform::Ref<Platform::ScriptableObject>> providers) {
-  localizatorTextsProviders_.SetStoredItems(std::move(providers));
+  localizatorTextsProviders_.SetItems(std::move(providers));
 }
 
 std::vector<Platform::Ref<ILocalizatorTextsVerifier>> LocalizatorConfig::LocalizatorTextsVerifiers()
