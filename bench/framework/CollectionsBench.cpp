@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "framework/collections/Array.h"
@@ -16,6 +18,16 @@
 
 namespace {
 std::atomic<std::int64_t> gAllocations{0};
+
+// Large blocks stay on the heap: glibc would otherwise map the array's power-of-two storage
+// (33.5 MB for a million 32-byte items, past its 32 MB mapping limit) afresh on every run and
+// fault every page in, while the vector's 32 MB is reused, and the figures would compare page
+// faults instead of code.
+const bool gHeapOnly = [] {
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  return true;
+}();
 }  // namespace
 
 // The replacements pair malloc with free; GCC sees the inlined new-expression beside the free.
@@ -65,14 +77,21 @@ std::int64_t Key(const T& item) {
 constexpr int kMillion = 1000000;
 
 // ---- Add ---------------------------------------------------------------------------------------
+// Arg 0: grown from 16 slots, growth included. Arg 1: room made first, outside the timing (the
+// array's storage is all default slots, the vector's reserve constructs nothing), so that the
+// figure is the appends alone.
 
 template <class T>
 void BM_ArrayAdd(benchmark::State& state) {
   const bool reserved = state.range(0) != 0;
+  std::optional<Array<T>> array;
   for (auto _ : state) {
-    Array<T> array(reserved ? kMillion : 16);
-    for (int i = 0; i < kMillion; ++i) array.Add(Make<T>(i));
-    benchmark::DoNotOptimize(array.Items.data());
+    if (reserved) state.PauseTiming();
+    array.reset();
+    array.emplace(reserved ? kMillion : 16);
+    if (reserved) state.ResumeTiming();
+    for (int i = 0; i < kMillion; ++i) array->Add(Make<T>(i));
+    benchmark::DoNotOptimize(array->Items.data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kMillion);
@@ -80,16 +99,19 @@ void BM_ArrayAdd(benchmark::State& state) {
 template <class T>
 void BM_VectorPushBack(benchmark::State& state) {
   const bool reserved = state.range(0) != 0;
+  std::optional<std::vector<T>> vector;
   for (auto _ : state) {
-    std::vector<T> vector;
-    if (reserved) vector.reserve(kMillion);
-    for (int i = 0; i < kMillion; ++i) vector.push_back(Make<T>(i));
-    benchmark::DoNotOptimize(vector.data());
+    if (reserved) state.PauseTiming();
+    vector.reset();
+    vector.emplace();
+    if (reserved) vector->reserve(kMillion);
+    if (reserved) state.ResumeTiming();
+    for (int i = 0; i < kMillion; ++i) vector->push_back(Make<T>(i));
+    benchmark::DoNotOptimize(vector->data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kMillion);
 }
-// Arg 0: grown from 16 slots; 1: reserved first.
 BENCHMARK(BM_ArrayAdd<int>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorPushBack<int>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArrayAdd<Item32>)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
