@@ -10,9 +10,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "base/Errors.h"
 #include "base/Json.h"
 
 namespace {
@@ -41,16 +43,30 @@ const std::string& SceneDocument() {
   return text;
 }
 
+// Each figure is the reading alone: the document read last is dropped outside the timing (a
+// nlohmann document takes about as long to free as to build), and simdjson reuses its parser.
 void BM_BaseJsonParse(benchmark::State& state) {
   const std::string& text = SceneDocument();
-  for (auto _ : state) benchmark::DoNotOptimize(Base::Json::Parse(text));
+  nlohmann::json read;
+  for (auto _ : state) {
+    state.PauseTiming();
+    read = nullptr;
+    state.ResumeTiming();
+    read = Base::Json::Parse(text);
+  }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_BaseJsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_NlohmannParse(benchmark::State& state) {
   const std::string& text = SceneDocument();
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+  nlohmann::json read;
+  for (auto _ : state) {
+    state.PauseTiming();
+    read = nullptr;
+    state.ResumeTiming();
+    read = nlohmann::json::parse(text);
+  }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
@@ -66,5 +82,19 @@ void BM_SimdjsonDomParse(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
+
+// What the read path costs when the text is malformed at its very end: the fast path refuses
+// it and the tracked parse words the error.
+void BM_BaseJsonParseMalformed(benchmark::State& state) {
+  const std::string text = SceneDocument() + ",";
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(Base::Json::Parse(text));
+    } catch (const Base::FormatException&) {
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_BaseJsonParseMalformed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
