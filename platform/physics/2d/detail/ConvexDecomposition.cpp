@@ -69,7 +69,26 @@ bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vect
   return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-std::vector<std::array<int, 3>> Triangulate(const std::vector<Vector2>& p) {
+// Merges `b` into `a` across their shared edge (u, v) where a runs u -> v and b runs v -> u.
+std::vector<int> Merge(const std::vector<int>& a, const std::vector<int>& b, int u, int v) {
+  std::vector<int> merged;
+  const std::size_t na = a.size(), nb = b.size();
+  std::size_t ia = std::find(a.begin(), a.end(), v) - a.begin();
+  for (std::size_t k = 0; k < na; ++k) merged.push_back(a[(ia + k) % na]);  // v ... u
+  std::size_t ib = std::find(b.begin(), b.end(), u) - b.begin();
+  for (std::size_t k = 1; k + 1 < nb; ++k) merged.push_back(b[(ib + k) % nb]);  // after u, before v
+  return merged;
+}
+
+bool RunsAlong(const std::vector<int>& polygon, int u, int v) {
+  for (std::size_t i = 0, n = polygon.size(); i < n; ++i)
+    if (polygon[i] == u && polygon[(i + 1) % n] == v) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& p) {
   std::vector<std::array<int, 3>> triangles;
   std::vector<int> ring(p.size());
   std::iota(ring.begin(), ring.end(), 0);
@@ -106,25 +125,6 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vector2>& p) {
   return triangles;
 }
 
-// Merges `b` into `a` across their shared edge (u, v) where a runs u -> v and b runs v -> u.
-std::vector<int> Merge(const std::vector<int>& a, const std::vector<int>& b, int u, int v) {
-  std::vector<int> merged;
-  const std::size_t na = a.size(), nb = b.size();
-  std::size_t ia = std::find(a.begin(), a.end(), v) - a.begin();
-  for (std::size_t k = 0; k < na; ++k) merged.push_back(a[(ia + k) % na]);  // v ... u
-  std::size_t ib = std::find(b.begin(), b.end(), u) - b.begin();
-  for (std::size_t k = 1; k + 1 < nb; ++k) merged.push_back(b[(ib + k) % nb]);  // after u, before v
-  return merged;
-}
-
-bool RunsAlong(const std::vector<int>& polygon, int u, int v) {
-  for (std::size_t i = 0, n = polygon.size(); i < n; ++i)
-    if (polygon[i] == u && polygon[(i + 1) % n] == v) return true;
-  return false;
-}
-
-}  // namespace
-
 std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& polygon,
                                                   int maxVertices) {
   std::vector<std::vector<Vector2>> result;
@@ -138,7 +138,7 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& po
   }
 
   std::vector<std::vector<int>> pieces;
-  for (const auto& t : Triangulate(p)) pieces.push_back({t[0], t[1], t[2]});
+  for (const auto& t : ClipEars(p)) pieces.push_back({t[0], t[1], t[2]});
   // Each inner edge (a diagonal) and the two pieces beside it; a merged piece takes over the
   // diagonals of the one it swallowed through `owner`.
   std::vector<int> owner(pieces.size());
