@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <utility>
+
+#include "platform/geometry/EarClippingRing.h"
 
 namespace Platform::detail {
 
@@ -88,40 +92,82 @@ bool RunsAlong(const std::vector<int>& polygon, int u, int v) {
 
 }  // namespace
 
+// Cuts, each time, the first ear of the ring counted from corner 0 (ring order is index
+// order), or the first convex corner when no ear is left. Which corners are ears is kept up to
+// date instead of rescanning: cutting b changes the triangles of its two neighbours only, and
+// can free the corners that only b blocked. So each blocked corner remembers one corner that
+// blocks it (any one serves: it stays blocked while that one lives), and is tested again when
+// that one goes. The candidates for blocking come from the ring's grid.
 std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& p) {
   std::vector<std::array<int, 3>> triangles;
-  std::vector<int> ring(p.size());
-  std::iota(ring.begin(), ring.end(), 0);
-  while (ring.size() > 3) {
-    const std::size_t n = ring.size();
-    std::size_t ear = n;
-    std::size_t anyConvex = n;
-    for (std::size_t i = 0; i < n && ear == n; ++i) {
-      int ia = ring[(i + n - 1) % n], ib = ring[i], ic = ring[(i + 1) % n];
-      if (Cross(p[ia], p[ib], p[ic]) <= 0) continue;  // reflex or flat
-      if (anyConvex == n) anyConvex = i;
-      bool blocked = false;
-      for (std::size_t j = 0; j < n && !blocked; ++j) {
-        int iv = ring[j];
-        if (iv == ia || iv == ib || iv == ic) continue;
-        const Vector2& v = p[iv];
-        if ((v - p[ia]).SqrMagnitude() <= kEpsilon || (v - p[ib]).SqrMagnitude() <= kEpsilon ||
-            (v - p[ic]).SqrMagnitude() <= kEpsilon)
-          continue;  // a pinch point shared with the ear's corners
-        blocked = InTriangle(v, p[ia], p[ib], p[ic]);
-      }
-      if (!blocked) ear = i;
+  const int n = static_cast<int>(p.size());
+  if (n < 3) return triangles;
+  EarClippingRing ring(p);
+  const std::size_t words = (static_cast<std::size_t>(n) + 63) / 64;
+  std::vector<std::uint64_t> ears(words), convex(words);
+  auto set = [](std::vector<std::uint64_t>& bits, int i, bool on) {
+    const std::uint64_t mask = std::uint64_t{1} << (i % 64);
+    if (on) {
+      bits[static_cast<std::size_t>(i / 64)] |= mask;
+    } else {
+      bits[static_cast<std::size_t>(i / 64)] &= ~mask;
     }
+  };
+  auto first = [](const std::vector<std::uint64_t>& bits) {
+    for (std::size_t w = 0; w < bits.size(); ++w) {
+      if (bits[w] != 0) return static_cast<int>(w * 64) + std::countr_zero(bits[w]);
+    }
+    return -1;
+  };
+  std::vector<std::vector<int>> blocks(static_cast<std::size_t>(n));  // who waits on whom
+
+  auto evaluate = [&](int ib) {
+    const int ia = ring.Prev(ib), ic = ring.Next(ib);
+    const bool isConvex = Cross(p[ia], p[ib], p[ic]) > 0;
+    set(convex, ib, isConvex);
+    set(ears, ib, false);
+    if (!isConvex) return;
+    int blocker = -1;
+    ring.AnyNearTriangle(p[ia], p[ib], p[ic], [&](int iv) {
+      if (iv == ia || iv == ib || iv == ic) return false;
+      const Vector2& v = p[iv];
+      if ((v - p[ia]).SqrMagnitude() <= kEpsilon || (v - p[ib]).SqrMagnitude() <= kEpsilon ||
+          (v - p[ic]).SqrMagnitude() <= kEpsilon)
+        return false;  // a pinch point shared with the ear's corners
+      if (!InTriangle(v, p[ia], p[ib], p[ic])) return false;
+      blocker = iv;
+      return true;
+    });
+    if (blocker < 0) {
+      set(ears, ib, true);
+    } else {
+      blocks[static_cast<std::size_t>(blocker)].push_back(ib);
+    }
+  };
+
+  for (int i = 0; i < n; ++i) evaluate(i);
+  while (ring.Count() > 3) {
     // A polygon that crosses itself may have no clean ear: clip a convex corner anyway, or give
     // up when there is none.
-    if (ear == n) ear = anyConvex;
-    if (ear == n) break;
-    int ia = ring[(ear + n - 1) % n], ib = ring[ear], ic = ring[(ear + 1) % n];
-    triangles.push_back({ia, ib, ic});
-    ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(ear));
+    int ear = first(ears);
+    if (ear < 0) ear = first(convex);
+    if (ear < 0) break;
+    const int ia = ring.Prev(ear), ic = ring.Next(ear);
+    triangles.push_back({ia, ear, ic});
+    ring.Remove(ear);
+    set(ears, ear, false);
+    set(convex, ear, false);
+    evaluate(ia);
+    evaluate(ic);
+    std::vector<int> waiting = std::move(blocks[static_cast<std::size_t>(ear)]);
+    for (int iw : waiting) {
+      if (ring.IsLive(iw) && iw != ia && iw != ic) evaluate(iw);
+    }
   }
-  if (ring.size() == 3 && Cross(p[ring[0]], p[ring[1]], p[ring[2]]) > 0)
-    triangles.push_back({ring[0], ring[1], ring[2]});
+  if (ring.Count() == 3) {
+    const int r0 = ring.First(), r1 = ring.Next(r0), r2 = ring.Next(r1);
+    if (Cross(p[r0], p[r1], p[r2]) > 0) triangles.push_back({r0, r1, r2});
+  }
   return triangles;
 }
 
