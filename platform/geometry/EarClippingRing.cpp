@@ -72,14 +72,18 @@ void EarClippingRing::Remove(int corner) {
   --count_;
 }
 
+// Truncation is the floor here, as the value is clamped at 0 first (and std::floor may be a
+// library call on the baseline instruction set).
 int EarClippingRing::CellX(double x) const {
-  const double cell = std::floor((x - minX_) * inverseCellWidth_);
-  return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(columns_ - 1)));
+  const double cell = (x - minX_) * inverseCellWidth_;
+  if (!(cell > 0)) return 0;
+  return cell < columns_ ? static_cast<int>(cell) : columns_ - 1;
 }
 
 int EarClippingRing::CellY(double y) const {
-  const double cell = std::floor((y - minY_) * inverseCellHeight_);
-  return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(rows_ - 1)));
+  const double cell = (y - minY_) * inverseCellHeight_;
+  if (!(cell > 0)) return 0;
+  return cell < rows_ ? static_cast<int>(cell) : rows_ - 1;
 }
 
 EarClippingRing::Sweep::Sweep(const EarClippingRing& ring, const Vector2& a, const Vector2& b,
@@ -89,11 +93,13 @@ EarClippingRing::Sweep::Sweep(const EarClippingRing& ring, const Vector2& a, con
     const Vector2& p = *corners[k];
     const Vector2& q = *corners[(k + 1) % 3];
     Edge& edge = edges[k];
-    edge.x = p.x;
-    edge.y = p.y;
-    edge.dx = static_cast<double>(q.x) - p.x;
-    edge.dy = static_cast<double>(q.y) - p.y;
-    edge.inverseDy = edge.dy != 0 ? 1.0 / edge.dy : 0.0;
+    const bool up = p.y <= q.y;
+    edge.lowY = up ? p.y : q.y;
+    edge.highY = up ? q.y : p.y;
+    edge.lowX = up ? p.x : q.x;
+    edge.highX = up ? q.x : p.x;
+    const double dy = edge.highY - edge.lowY;
+    edge.slope = dy > 0 ? (edge.highX - edge.lowX) / dy : 0.0;
   }
   const double low = std::min({a.y, b.y, c.y});
   const double high = std::max({a.y, b.y, c.y});
@@ -106,19 +112,15 @@ EarClippingRing::Span EarClippingRing::Sweep::Columns(const EarClippingRing& rin
   const double bandHigh = ring.minY_ + (row + 1) * ring.cellHeight_ + ring.margin_;
   double low = INFINITY, high = -INFINITY;
   for (const Edge& edge : edges) {
-    double t0 = 0, t1 = 1;
-    if (edge.dy == 0) {
-      if (edge.y < bandLow || edge.y > bandHigh) continue;
-    } else {
-      double ta = (bandLow - edge.y) * edge.inverseDy, tb = (bandHigh - edge.y) * edge.inverseDy;
-      if (ta > tb) std::swap(ta, tb);
-      t0 = std::max(t0, ta);
-      t1 = std::min(t1, tb);
-      if (t0 > t1) continue;
-    }
-    const double x0 = edge.x + edge.dx * t0, x1 = edge.x + edge.dx * t1;
-    low = std::min({low, x0, x1});
-    high = std::max({high, x0, x1});
+    if (edge.highY < bandLow || edge.lowY > bandHigh) continue;
+    // The edge's x at the band's (clamped) bottom and top; a level edge gives both its ends.
+    const double y0 = bandLow > edge.lowY ? bandLow : edge.lowY;
+    const double y1 = bandHigh < edge.highY ? bandHigh : edge.highY;
+    double x0 = edge.lowX + (y0 - edge.lowY) * edge.slope;
+    double x1 = y1 >= edge.highY ? edge.highX : edge.lowX + (y1 - edge.lowY) * edge.slope;
+    if (x0 > x1) std::swap(x0, x1);
+    if (x0 < low) low = x0;
+    if (x1 > high) high = x1;
   }
   if (low > high) return {0, -1};
   return {ring.CellX(low - ring.margin_), ring.CellX(high + ring.margin_)};

@@ -72,8 +72,9 @@ class EarClippingRing {
   struct Sweep {
     Sweep(const EarClippingRing& ring, const Vector2& a, const Vector2& b, const Vector2& c);
     Span Columns(const EarClippingRing& ring, int row) const;
+    // From its lower end up; slope is dx / dy (0 for a level edge).
     struct Edge {
-      double x, y, dx, dy, inverseDy;
+      double lowX, lowY, highX, highY, slope;
     };
     Edge edges[3];
     int firstRow;

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numeric>
 #include <utility>
 
@@ -131,10 +130,10 @@ std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& p) {
     ring.AnyNearTriangle(p[ia], p[ib], p[ic], [&](int iv) {
       if (iv == ia || iv == ib || iv == ic) return false;
       const Vector2& v = p[iv];
+      if (!InTriangle(v, p[ia], p[ib], p[ic])) return false;
       if ((v - p[ia]).SqrMagnitude() <= kEpsilon || (v - p[ib]).SqrMagnitude() <= kEpsilon ||
           (v - p[ic]).SqrMagnitude() <= kEpsilon)
         return false;  // a pinch point shared with the ear's corners
-      if (!InTriangle(v, p[ia], p[ib], p[ic])) return false;
       blocker = iv;
       return true;
     });
@@ -193,18 +192,31 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& po
     while (owner[i] != i) i = owner[i] = owner[owner[i]];
     return i;
   };
-  std::map<std::pair<int, int>, std::vector<int>> edges;
+  // The edges of all pieces, sorted by corner pair and then by piece, so that the pieces beside
+  // one edge are neighbours (in piece order) and the edges are visited in pair order.
+  struct Side {
+    int u, v, piece;
+    auto operator<=>(const Side&) const = default;
+  };
+  std::vector<Side> sides;
+  sides.reserve(pieces.size() * 3);
   for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
     for (int k = 0; k < 3; ++k) {
-      int u = pieces[i][k], v = pieces[i][(k + 1) % 3];
-      edges[std::minmax(u, v)].push_back(i);
+      const auto [u, v] = std::minmax(pieces[i][k], pieces[i][(k + 1) % 3]);
+      sides.push_back({u, v, i});
     }
   }
-  for (const auto& [edge, sides] : edges) {
-    if (sides.size() != 2) continue;
-    int x = find(sides[0]), y = find(sides[1]);
+  std::sort(sides.begin(), sides.end());
+  for (std::size_t at = 0; at < sides.size();) {
+    std::size_t end = at + 1;
+    while (end < sides.size() && sides[end].u == sides[at].u && sides[end].v == sides[at].v) ++end;
+    const std::size_t count = end - at;
+    const std::size_t first = at;
+    at = end;
+    if (count != 2) continue;
+    int x = find(sides[first].piece), y = find(sides[first + 1].piece);
     if (x == y) continue;
-    int u = edge.first, v = edge.second;
+    int u = sides[first].u, v = sides[first].v;
     if (!RunsAlong(pieces[x], u, v)) std::swap(u, v);
     if (!RunsAlong(pieces[x], u, v) || !RunsAlong(pieces[y], v, u)) continue;
     std::vector<int> merged = Merge(pieces[x], pieces[y], u, v);
