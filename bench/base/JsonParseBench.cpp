@@ -45,29 +45,26 @@ const std::string& SceneDocument() {
 
 // Each figure is the reading alone: the document read last is dropped outside the timing (a
 // nlohmann document takes about as long to free as to build), and simdjson reuses its parser.
-void BM_BaseJsonParse(benchmark::State& state) {
+template <class F>
+void ReadScene(benchmark::State& state, F&& parse) {
   const std::string& text = SceneDocument();
   nlohmann::json read;
   for (auto _ : state) {
     state.PauseTiming();
     read = nullptr;
     state.ResumeTiming();
-    read = Base::Json::Parse(text);
+    read = parse(text);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_BaseJsonParse(benchmark::State& state) {
+  ReadScene(state, [](const std::string& text) { return Base::Json::Parse(text); });
 }
 BENCHMARK(BM_BaseJsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_NlohmannParse(benchmark::State& state) {
-  const std::string& text = SceneDocument();
-  nlohmann::json read;
-  for (auto _ : state) {
-    state.PauseTiming();
-    read = nullptr;
-    state.ResumeTiming();
-    read = nlohmann::json::parse(text);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  ReadScene(state, [](const std::string& text) { return nlohmann::json::parse(text); });
 }
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
 

@@ -165,19 +165,20 @@ class ZOrderEarClipper {
 
 // ---- the figures -----------------------------------------------------------------------------
 
-void BM_ColliderDecomposition(benchmark::State& state) {
+// Each figure triangulates a star of state.range(0) corners.
+template <class F>
+void OnStar(benchmark::State& state, F&& triangulate) {
   const std::vector<Vector2> star = Star(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Platform::detail::DecomposeConvex(star));
+  for (auto _ : state) benchmark::DoNotOptimize(triangulate(star));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ColliderDecomposition)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
-void BM_ColliderEarClipping(benchmark::State& state) {
-  const std::vector<Vector2> star = Star(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Platform::detail::ClipEars(star));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+void BM_ColliderDecomposition(benchmark::State& state) {
+  OnStar(state, [](const auto& star) { return Platform::detail::DecomposeConvex(star); });
 }
-BENCHMARK(BM_ColliderEarClipping)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+void BM_ColliderEarClipping(benchmark::State& state) {
+  OnStar(state, [](const auto& star) { return Platform::detail::ClipEars(star); });
+}
 
 // The continuing walk: after a cut the next try starts at the corner that followed the cut one;
 // a corner is an ear when it is strictly convex and no other corner lies in or on its triangle
@@ -207,6 +208,7 @@ std::vector<int> ContinuingEarClipping(const std::vector<Vector2>& p) {
       result.insert(result.end(), {u, v, w});
       ring.Remove(v);
       guard = 2 * ring.Count();
+      u = w;  // the next try starts at the corner that followed the cut one
     } else {
       u = v;
     }
@@ -215,22 +217,20 @@ std::vector<int> ContinuingEarClipping(const std::vector<Vector2>& p) {
 }
 
 void BM_ContinuingEarClippingOverTheRing(benchmark::State& state) {
-  const std::vector<Vector2> star = Star(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(ContinuingEarClipping(star));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  OnStar(state, [](const auto& star) { return ContinuingEarClipping(star); });
 }
+void BM_ReferenceZOrderEarClipping(benchmark::State& state) {
+  ZOrderEarClipper clipper;
+  OnStar(state, [&clipper](const auto& star) { return clipper.Triangulate(star); });
+}
+
+BENCHMARK(BM_ColliderDecomposition)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColliderEarClipping)->Arg(64)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ContinuingEarClippingOverTheRing)
     ->Arg(64)
     ->Arg(1024)
     ->Arg(4096)
     ->Unit(benchmark::kMicrosecond);
-
-void BM_ReferenceZOrderEarClipping(benchmark::State& state) {
-  const std::vector<Vector2> star = Star(static_cast<int>(state.range(0)));
-  ZOrderEarClipper clipper;
-  for (auto _ : state) benchmark::DoNotOptimize(clipper.Triangulate(star));
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
 BENCHMARK(BM_ReferenceZOrderEarClipping)
     ->Arg(64)
     ->Arg(1024)
