@@ -22,6 +22,7 @@
 // Corners are ring positions 0 .. n-1 (the caller keeps its own map to point indices when the
 // order differs). Points must be finite; the ring keeps a reference to them.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -49,13 +50,17 @@ class EarClippingRing {
   // flat one's "in or on" would be its whole line, which the grid does not search).
   template <class Test>
   bool AnyNearTriangle(const Vector2& a, const Vector2& b, const Vector2& c, Test&& test) const {
-    const Sweep sweep(*this, a, b, c);
-    for (int row = sweep.firstRow; row <= sweep.lastRow; ++row) {
-      const Span columns = sweep.Columns(*this, row);
-      const std::size_t base = static_cast<std::size_t>(row) * columns_;
-      const std::uint32_t end = cellStart_[base + columns.to + 1];
-      for (std::uint32_t k = cellStart_[base + columns.from]; k < end; ++k) {
-        const int corner = static_cast<int>(cellItems_[k]);
+    // Bands across the triangle's shorter side: fewer bands to cut it into.
+    const bool byColumns = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}) <
+                           std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+    const Layout& layout = byColumns ? byColumn_ : byRow_;
+    const Sweep sweep(*this, byColumns, a, b, c);
+    for (int band = sweep.firstBand; band <= sweep.lastBand; ++band) {
+      const Span span = sweep.Across(*this, band);
+      const std::size_t base = static_cast<std::size_t>(band) * layout.stride;
+      const std::uint32_t end = layout.start[base + span.to + 1];
+      for (std::uint32_t k = layout.start[base + span.from]; k < end; ++k) {
+        const int corner = static_cast<int>(layout.items[k]);
         if (live_[static_cast<std::size_t>(corner)] != 0 && test(corner)) return true;
       }
     }
@@ -67,21 +72,40 @@ class EarClippingRing {
     int from;
     int to;
   };
-  // A triangle cut into the bands of the grid's rows: the rows it meets and, per row, the
-  // columns (its edges clipped to the band), all widened by the margin.
-  struct Sweep {
-    Sweep(const EarClippingRing& ring, const Vector2& a, const Vector2& b, const Vector2& c);
-    Span Columns(const EarClippingRing& ring, int row) const;
-    // From its lower end up; slope is dx / dy (0 for a level edge).
-    struct Edge {
-      double lowX, lowY, highX, highY, slope;
-    };
-    Edge edges[3];
-    int firstRow;
-    int lastRow;
+  // One direction of the grid: where it starts, its cell size and how many cells.
+  struct Axis {
+    double min = 0;
+    double cell = 1;
+    double inverseCell = 1;
+    int count = 1;
+    int CellOf(double v) const;
   };
-  int CellX(double x) const;
-  int CellY(double y) const;
+  // The cells band by band (rows for byRow_, columns for byColumn_), so that a run of cells
+  // across one band is one run of items: items[start[i] .. start[i + 1]] are cell i's corners.
+  // Removed corners stay listed and are skipped.
+  struct Layout {
+    std::size_t stride = 1;  // cells across a band
+    std::vector<std::uint32_t> start;
+    std::vector<std::uint32_t> items;
+  };
+  // A triangle cut into bands along one axis (the rows, or the columns when byColumns): the
+  // bands it meets and, per band, the cells across it (its edges clipped to the band), all
+  // widened by the margin.
+  struct Sweep {
+    Sweep(const EarClippingRing& ring, bool byColumns, const Vector2& a, const Vector2& b,
+          const Vector2& c);
+    Span Across(const EarClippingRing& ring, int band) const;
+    // From its lower end up along the band axis; slope is d(across) / d(along), 0 when level.
+    struct Edge {
+      double lowAcross, lowAlong, highAcross, highAlong, slope;
+    };
+    const Axis* along;
+    const Axis* across;
+    Edge edges[3];
+    int firstBand;
+    int lastBand;
+  };
+  void File(Layout& layout, const Axis& along, const Axis& across, bool byColumns);
 
   std::span<const Vector2> points_;
   std::vector<int> next_;
@@ -89,20 +113,11 @@ class EarClippingRing {
   std::vector<std::uint8_t> live_;
   int count_ = 0;
   mutable int first_ = 0;  // no live corner below it
-  // The grid: each cell lists its corners (cellItems_[cellStart_[i] .. cellStart_[i + 1]]);
-  // removed corners stay listed and are skipped.
-  int columns_ = 1;
-  int rows_ = 1;
-  double minX_ = 0;
-  double minY_ = 0;
-  double cellWidth_ = 1;
-  double cellHeight_ = 1;
-  double inverseCellWidth_ = 1;
-  double inverseCellHeight_ = 1;
+  Axis x_;
+  Axis y_;
   double margin_ = 0;
-  // Cells row by row, so that the cells of one row's columns are one run of cellItems_.
-  std::vector<std::uint32_t> cellStart_;
-  std::vector<std::uint32_t> cellItems_;
+  Layout byRow_;
+  Layout byColumn_;
 };
 
 }  // namespace Platform

@@ -144,11 +144,28 @@ std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& p) {
     }
   };
 
-  for (int i = 0; i < n; ++i) evaluate(i);
+  // Corners are tested in index order only as far as the search for the first ear needs:
+  // those below `scanned` are tested and kept up to date, the others wait for their turn (so a
+  // corner whose neighbours change before then is tested once, not twice).
+  int scanned = 0;
+  auto isEar = [&](int i) { return (ears[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1; };
+  auto firstEar = [&] {
+    if (const int ear = first(ears); ear >= 0) return ear;
+    while (scanned < n) {
+      const int i = scanned++;
+      if (!ring.IsLive(i)) continue;
+      evaluate(i);
+      if (isEar(i)) return i;
+    }
+    return -1;
+  };
+  auto update = [&](int i) {
+    if (i < scanned) evaluate(i);
+  };
   while (ring.Count() > 3) {
-    // A polygon that crosses itself may have no clean ear: clip a convex corner anyway, or give
-    // up when there is none.
-    int ear = first(ears);
+    // A polygon that crosses itself may have no clean ear: clip a convex corner anyway (all
+    // corners are tested by then), or give up when there is none.
+    int ear = firstEar();
     if (ear < 0) ear = first(convex);
     if (ear < 0) break;
     const int ia = ring.Prev(ear), ic = ring.Next(ear);
@@ -156,11 +173,11 @@ std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& p) {
     ring.Remove(ear);
     set(ears, ear, false);
     set(convex, ear, false);
-    evaluate(ia);
-    evaluate(ic);
+    update(ia);
+    update(ic);
     std::vector<int> waiting = std::move(blocks[static_cast<std::size_t>(ear)]);
     for (int iw : waiting) {
-      if (ring.IsLive(iw) && iw != ia && iw != ic) evaluate(iw);
+      if (ring.IsLive(iw) && iw != ia && iw != ic) update(iw);
     }
   }
   if (ring.Count() == 3) {
