@@ -28,19 +28,20 @@ std::vector<T> NewStorage(std::int64_t length) {
 }
 
 // A new array of `length` elements (length ≥ count) whose first `count` are taken from `from`
-// (moved where moving cannot throw, so that a failing copy leaves the source whole) and the
-// rest default. Each slot is written once, where a default storage filled afterwards would
-// write the first `count` twice.
+// (copied in bulk when trivially copyable; otherwise moved where moving cannot throw, so that a
+// failing copy leaves the source whole) and the rest default. Each slot is written once, where
+// a default storage filled afterwards would write the first `count` twice.
 template <class T>
 std::vector<T> GrownStorage(std::vector<T>& from, std::int32_t count, std::int64_t length) {
   if (length < 0 || length > INT32_MAX) throw Base::OverflowException();
   std::vector<T> fresh;
   fresh.reserve(static_cast<std::size_t>(length));
-  if constexpr (std::is_nothrow_move_constructible_v<T> && !std::is_same_v<T, bool>) {
+  if constexpr (std::is_trivially_copyable_v<T> || !std::is_nothrow_move_constructible_v<T> ||
+                std::is_same_v<T, bool>) {
+    fresh.insert(fresh.end(), from.begin(), from.begin() + count);
+  } else {
     fresh.insert(fresh.end(), std::make_move_iterator(from.begin()),
                  std::make_move_iterator(from.begin() + count));
-  } else {
-    fresh.insert(fresh.end(), from.begin(), from.begin() + count);
   }
   fresh.resize(static_cast<std::size_t>(length));
   return fresh;
