@@ -73,7 +73,8 @@ void Draw(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
     return;
   }
   if (const detail::RenderWorld* world = detail::RenderWorld::Existing();
-      world != nullptr && world->blitHandler && world->blitHandler(source, destination, material, pass))
+      world != nullptr && world->blitHandler &&
+      world->blitHandler(source, destination, material, pass))
     return;
   const Sampler sampler(*source, destination.Get());
   if (!sampler.Readable()) {

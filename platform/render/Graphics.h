@@ -28,9 +28,9 @@ void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
 
 // Called with a source and a destination that exist and the material (null without one); true
 // when it drew the blit. None goes back to the CPU. Per engine.
-using BlitHandler = std::function<bool(const Ref<Texture>& source,
-                                       const Ref<RenderTexture>& destination,
-                                       const Material* material, int pass)>;
+using BlitHandler =
+    std::function<bool(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+                       const Material* material, int pass)>;
 void SetBlitHandler(BlitHandler handler);
 
 }  // namespace Graphics

@@ -71,8 +71,8 @@ struct MovingSprites {
 };
 
 void BM_SamplerWithMovingSprites(benchmark::State& state) {
-  const auto renderer = state.range(0) == 0 ? Platform::Sdl::RendererKind::Gl
-                                            : Platform::Sdl::RendererKind::Sdl;
+  const auto renderer =
+      state.range(0) == 0 ? Platform::Sdl::RendererKind::Gl : Platform::Sdl::RendererKind::Sdl;
   MovingSprites world(renderer);
   if (world.backend->ActiveRenderer() != renderer) {
     state.SkipWithError("this renderer cannot start here");

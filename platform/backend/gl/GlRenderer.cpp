@@ -85,10 +85,11 @@ GlRenderer::GlRenderer(int width, int height, const GlRendererOptions& options)
   Impl& impl = *impl_;
   const std::string version = GlString(GL_VERSION);
   if (!version.starts_with("OpenGL ES 3"))
-    throw Base::InvalidOperationException(
-        "GL renderer: no OpenGL ES 3 context is current" +
-        (version.empty() ? std::string() : " (" + version + ")") + ".");
+    throw Base::InvalidOperationException("GL renderer: no OpenGL ES 3 context is current" +
+                                          (version.empty() ? std::string() : " (" + version + ")") +
+                                          ".");
   impl.description = version + ", " + GlString(GL_RENDERER);
+  KeepDriversLoaded();
   GLint textureLimit = 0, renderbufferLimit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureLimit);
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbufferLimit);
@@ -105,11 +106,10 @@ GlRenderer::GlRenderer(int width, int height, const GlRendererOptions& options)
   impl.height = height;
   if (Engine* engine = Engine::CurrentOrNull()) {
     impl.blitEngine = engine;
-    Graphics::SetBlitHandler([&impl](const Ref<Texture>& source,
-                                     const Ref<RenderTexture>& destination,
-                                     const Material* material, int pass) {
-      return impl.blitter->Blit(source, destination, material, pass);
-    });
+    Graphics::SetBlitHandler(
+        [&impl](const Ref<Texture>& source, const Ref<RenderTexture>& destination,
+                const Material* material,
+                int pass) { return impl.blitter->Blit(source, destination, material, pass); });
   }
 }
 
@@ -130,8 +130,8 @@ void GlRenderer::BeginFrame(int width, int height) {
   impl.height = height;
   if (!impl.BindFrame()) return;
   glViewport(0, 0, width, height);
-  impl.Clear({0, 0, width, height}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT,
-             Color(0, 0, 0, 1));
+  impl.Clear({0, 0, width, height},
+             GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, Color(0, 0, 0, 1));
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
@@ -155,11 +155,10 @@ void GlRenderer::DrawCamera(Camera& camera) {
     return;
   }
   const PixelBox whole{0, 0, targetWidth, targetHeight};
-  const PixelBox viewport = whole.Intersect({Whole(pixels.X()), Whole(pixels.Y()),
-                                             Whole(pixels.XMax()), Whole(pixels.YMax())});
+  const PixelBox viewport = whole.Intersect(
+      {Whole(pixels.X()), Whole(pixels.Y()), Whole(pixels.XMax()), Whole(pixels.YMax())});
   if (!viewport.Empty()) {
-    glViewport(Whole(pixels.X()), Whole(pixels.Y()), Whole(pixels.Width()),
-               Whole(pixels.Height()));
+    glViewport(Whole(pixels.X()), Whole(pixels.Y()), Whole(pixels.Width()), Whole(pixels.Height()));
     GLbitfield buffers = GL_STENCIL_BUFFER_BIT;
     if (flags != CameraClearFlags::Nothing) buffers |= GL_DEPTH_BUFFER_BIT;
     if (clearsColor) buffers |= GL_COLOR_BUFFER_BIT;
@@ -215,8 +214,7 @@ std::vector<Color32> GlRenderer::ReadFrame() {
   TakeGlError();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl.frame.framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, impl.frame.width, impl.frame.height, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.data());
+  glReadPixels(0, 0, impl.frame.width, impl.frame.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   if (const std::string error = TakeGlError(); !error.empty()) {
     Debug::LogError("GL renderer: cannot read the frame: " + error);
     return {};

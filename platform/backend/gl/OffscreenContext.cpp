@@ -56,18 +56,25 @@ struct OffscreenContext::Impl {
     }
     display = candidate;
     kind = name;
+    KeepDriversLoaded();
     if (eglBindAPI(EGL_OPENGL_ES_API) != EGL_TRUE) {
       error = kind + ": " + EglError("eglBindAPI");
       return false;
     }
     const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
     const bool surfaceless = HasExtension(extensions, "EGL_KHR_surfaceless_context");
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                                       EGL_SURFACE_TYPE,    EGL_PBUFFER_BIT,
-                                       EGL_RED_SIZE,        8,
-                                       EGL_GREEN_SIZE,      8,
-                                       EGL_BLUE_SIZE,       8,
-                                       EGL_ALPHA_SIZE,      8,
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES3_BIT,
+                                       EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_ALPHA_SIZE,
+                                       8,
                                        EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
@@ -87,8 +94,8 @@ struct OffscreenContext::Impl {
     }
     if (!surfaceless) {
       const EGLint pbuffer[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
-      surface = config != nullptr ? eglCreatePbufferSurface(display, config, pbuffer)
-                                  : EGL_NO_SURFACE;
+      surface =
+          config != nullptr ? eglCreatePbufferSurface(display, config, pbuffer) : EGL_NO_SURFACE;
       if (surface == EGL_NO_SURFACE) {
         error = kind + ": " + EglError("eglCreatePbufferSurface");
         return false;
@@ -167,8 +174,7 @@ OffscreenContext::OffscreenContext(std::unique_ptr<Impl> impl) : impl_(std::move
 OffscreenContext::~OffscreenContext() = default;
 
 bool OffscreenContext::MakeCurrent() {
-  return eglMakeCurrent(impl_->display, impl_->surface, impl_->surface, impl_->context) ==
-         EGL_TRUE;
+  return eglMakeCurrent(impl_->display, impl_->surface, impl_->surface, impl_->context) == EGL_TRUE;
 }
 
 const std::string& OffscreenContext::Kind() const noexcept { return impl_->kind; }

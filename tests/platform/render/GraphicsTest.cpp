@@ -51,8 +51,8 @@ TEST_F(GraphicsTest, BlitHandlerTakesBlitsOverWithTheMaterialAndPass) {
 }
 
 TEST_F(GraphicsTest, BlitsTheHandlerDeclinesAndBlitsWithoutOneDrawOnTheCpu) {
-  Graphics::SetBlitHandler([](const Ref<Texture>&, const Ref<RenderTexture>&, const Material*,
-                              int) { return false; });
+  Graphics::SetBlitHandler(
+      [](const Ref<Texture>&, const Ref<RenderTexture>&, const Material*, int) { return false; });
   Graphics::Blit(source_, destination_);
   EXPECT_EQ(destination_->GetPixel(1, 1), Color32(255, 0, 0, 255));
   Graphics::SetBlitHandler(nullptr);

@@ -136,7 +136,7 @@ TEST_F(RenderListTest, MaskRangeHoldsWhatSortsAfterItsBackUpToItsFront) {
   mask.maskFrontLayerValue = 2;
   mask.maskFrontOrder = 5;
   const std::vector<std::tuple<int, int, bool>> cases = {
-      {1, 0, false}, {1, 1, true}, {1, 999, true}, {2, -999, true},
+      {1, 0, false}, {1, 1, true},  {1, 999, true}, {2, -999, true},
       {2, 5, true},  {2, 6, false}, {0, 50, false}, {3, -50, false}};
   for (auto [layer, order, held] : cases)
     EXPECT_EQ(mask.MaskRangeHolds(layer, order), held) << layer << ", " << order;

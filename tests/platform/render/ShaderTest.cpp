@@ -26,7 +26,8 @@ TEST_F(ShaderTest, GlobalTexturesAreSetPerEngineAndClearedWithNone) {
   Ref<Texture2D> texture = Object::CreateAsset<Texture2D>(2, 2);
   EXPECT_FALSE(Shader::GetGlobalTexture("_GlowBlurredTex"));
   Shader::SetGlobalTexture("_GlowBlurredTex", texture);
-  EXPECT_EQ(Shader::GetGlobalTexture(Shader::PropertyToID("_GlowBlurredTex")), Ref<Texture>(texture));
+  EXPECT_EQ(Shader::GetGlobalTexture(Shader::PropertyToID("_GlowBlurredTex")),
+            Ref<Texture>(texture));
   Shader::SetGlobalTexture("_GlowBlurredTex", {});
   EXPECT_FALSE(Shader::GetGlobalTexture("_GlowBlurredTex"));
   Shader::SetGlobalTexture("_GlowPrePassTex", texture);
@@ -58,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BuiltInCase{"Skeleton/Masked", "_Stencil", ShaderBlend::Alpha, 3000},
                       BuiltInCase{"Stencil/Fill", "_StencilMask", ShaderBlend::Alpha, 3000},
                       BuiltInCase{"Stencil/Stroke", "_StencilMask", ShaderBlend::Alpha, 3000},
-                      BuiltInCase{"Sprites/Silhouette", "_SilhouetteLerp", ShaderBlend::Alpha, 3000},
+                      BuiltInCase{"Sprites/Silhouette", "_SilhouetteLerp", ShaderBlend::Alpha,
+                                  3000},
                       BuiltInCase{"Hidden/GlowReplace", "_GlowColor", ShaderBlend::Alpha, 3000},
                       BuiltInCase{"Hidden/Blur", "_BlurSize", ShaderBlend::Opaque, 3000}));
 

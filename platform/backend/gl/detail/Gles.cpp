@@ -1,5 +1,10 @@
 #include "platform/backend/gl/detail/Gles.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+
 namespace Platform::Gl {
 
 std::string GlErrorName(GLenum error) {
@@ -28,6 +33,18 @@ std::string TakeGlError() {
     if (first.empty()) first = GlErrorName(error);
   }
   return first;
+}
+
+void KeepDriversLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const std::string_view path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+        // The handle is never closed: that, and RTLD_NODELETE, is the point.
+        if (path.ends_with("_dri.so"))
+          dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace Platform::Gl

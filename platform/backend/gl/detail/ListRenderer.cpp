@@ -172,8 +172,7 @@ void ListRenderer::AddCanvasBatch(const RenderList& list, std::size_t begin, std
       op = ItemOp(items[next++], replacement);
       if (!AddTriangles(list, items[next - 1], op)) continue;
     } else {
-      if (static_cast<std::size_t>(entry.firstVertex) + entry.vertexCount >
-              batch.vertices.size() ||
+      if (static_cast<std::size_t>(entry.firstVertex) + entry.vertexCount > batch.vertices.size() ||
           static_cast<std::size_t>(entry.firstIndex) + entry.indexCount > batch.indices.size())
         continue;
       RenderItem stencilOnly;
@@ -211,14 +210,17 @@ void ListRenderer::AddCanvasBatch(const RenderList& list, std::size_t begin, std
 PixelBox ListRenderer::ScissorOf(const CanvasBatch& batch, const Rect& rect) const {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   const PixelBox& v = view_.viewport;
-  for (const Vector3& corner : {Vector3{rect.XMin(), rect.YMin(), 0}, Vector3{rect.XMin(), rect.YMax(), 0},
-                                Vector3{rect.XMax(), rect.YMax(), 0}, Vector3{rect.XMax(), rect.YMin(), 0}}) {
+  for (const Vector3& corner :
+       {Vector3{rect.XMin(), rect.YMin(), 0}, Vector3{rect.XMin(), rect.YMax(), 0},
+        Vector3{rect.XMax(), rect.YMax(), 0}, Vector3{rect.XMax(), rect.YMin(), 0}}) {
     const Vector3 world = batch.rootCanvasToWorld.MultiplyPoint3x4(corner);
     const Vector4 clip = view_.worldToClip * Vector4(world.x, world.y, world.z, 1.0f);
     // A corner behind a perspective camera: leave the cutting to the program.
     if (clip.w <= 1e-6f) return v;
-    const float x = static_cast<float>(v.x0) + (clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(v.x1 - v.x0);
-    const float y = static_cast<float>(v.y0) + (clip.y / clip.w + 1.0f) * 0.5f * static_cast<float>(v.y1 - v.y0);
+    const float x = static_cast<float>(v.x0) +
+                    (clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(v.x1 - v.x0);
+    const float y = static_cast<float>(v.y0) +
+                    (clip.y / clip.w + 1.0f) * 0.5f * static_cast<float>(v.y1 - v.y0);
     x0 = std::min(x0, x);
     y0 = std::min(y0, y);
     x1 = std::max(x1, x);
@@ -238,10 +240,9 @@ bool ListRenderer::Mergeable(const Op& a, const Op& b) {
   return a.technique == b.technique && a.stencilValue == b.stencilValue &&
          a.material == b.material && a.block == b.block && a.texture == b.texture &&
          a.mainTexST == b.mainTexST && a.alphaClip == b.alphaClip && a.snap == b.snap &&
-         a.masking == b.masking &&
-         a.maskSet == b.maskSet && a.batch == b.batch && a.stencil == b.stencil &&
-         a.clip == b.clip && a.clipRect == b.clipRect && a.clipSoftness == b.clipSoftness &&
-         a.scissor == b.scissor;
+         a.masking == b.masking && a.maskSet == b.maskSet && a.batch == b.batch &&
+         a.stencil == b.stencil && a.clip == b.clip && a.clipRect == b.clipRect &&
+         a.clipSoftness == b.clipSoftness && a.scissor == b.scissor;
 }
 
 void ListRenderer::Execute() {
@@ -402,9 +403,9 @@ void ListRenderer::Apply(const Op& op) {
 }
 
 void ListRenderer::DrawIndices(std::uint32_t first, std::uint32_t count) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) *
-                                               sizeof(std::uint32_t)));
+  glDrawElements(
+      GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
 }
 
 }  // namespace Platform::Gl

@@ -143,8 +143,8 @@ std::unique_ptr<Program> ProgramLibrary::Build(ProgramKind kind, const std::stri
     glGetProgramInfoLog(id, length, nullptr, log.data());
     log.resize(std::char_traits<char>::length(log.c_str()));
     glDeleteProgram(id);
-    Debug::LogError("GL renderer: the " + name + " program does not link: " +
-                    (log.empty() ? "no message" : log));
+    Debug::LogError("GL renderer: the " + name +
+                    " program does not link: " + (log.empty() ? "no message" : log));
     return nullptr;
   }
   auto program = std::make_unique<Program>();

@@ -51,9 +51,9 @@ class TextureCache {
     int width = 0;
     int height = 0;
     int format = -1;
-    int version = -1;                        // Texture2D: the UpdateCount uploaded
-    std::uint64_t pixelsVersion = ~0ull;     // RenderTexture: the PixelsVersion the GPU has
-    int filter = -1, wrap = -1;              // the sampler state set
+    int version = -1;                         // Texture2D: the UpdateCount uploaded
+    std::uint64_t pixelsVersion = ~0ull;      // RenderTexture: the PixelsVersion the GPU has
+    int filter = -1, wrap = -1;               // the sampler state set
     int refusedWidth = 0, refusedHeight = 0;  // the size logged as too large
     std::uint64_t usedFrame = 0;
   };

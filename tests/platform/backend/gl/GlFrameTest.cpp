@@ -85,7 +85,8 @@ class GlFrameTest : public EngineTest {
     camera->Transform()->SetPosition({0, 0, -10});
     Ref<Texture2D> white = Object::CreateAsset<Texture2D>(50, 50);
     for (int y = 0; y < 50; ++y)
-      for (int x = 0; x < 50; ++x) white->SetPixel(x, y, Color(1, 1, 1, (x + y) % 7 == 0 ? 0.5f : 1));
+      for (int x = 0; x < 50; ++x)
+        white->SetPixel(x, y, Color(1, 1, 1, (x + y) % 7 == 0 ? 0.5f : 1));
     white->Apply();
     auto sprite = [&](Vector3 at, Color color) {
       Ref<SpriteRenderer> renderer = CreateWith<SpriteRenderer>("Sprite");

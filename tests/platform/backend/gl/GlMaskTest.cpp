@@ -42,7 +42,8 @@ TEST_F(GlMaskTest, RoundSpriteMaskLeavesTheSquaresCornersBackground) {
 
 TEST_F(GlMaskTest, VisibleOutsideMaskShowsAroundTheShapeOnly) {
   MakeCamera();
-  MakeSpriteAt({}, Color::Blue(), 200)->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+  MakeSpriteAt({}, Color::Blue(), 200)
+      ->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
   MakeRoundMask({});
   Draw();
   EXPECT_EQ(At(160, 120), kBlack);

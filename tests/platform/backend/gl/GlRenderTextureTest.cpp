@@ -89,7 +89,8 @@ TEST_F(GlRenderTextureTest, GlowPassDrawsTaggedObjectsBlursThemAndTheSceneAddsTh
     RenderTexture::SetActive({});
     Graphics::Blit(prePass, blurred);
     for (int i = 0; i < 4; ++i) {
-      Ref<RenderTexture> temporary = RenderTexture::GetTemporary(blurred->Width(), blurred->Height());
+      Ref<RenderTexture> temporary =
+          RenderTexture::GetTemporary(blurred->Width(), blurred->Height());
       Graphics::Blit(blurred, temporary, blur, 0);
       Graphics::Blit(temporary, blurred, blur, 1);
       RenderTexture::ReleaseTemporary(temporary);

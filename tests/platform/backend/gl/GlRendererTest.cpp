@@ -77,9 +77,9 @@ class GlRendererTest : public EngineTest {
       for (int x = 0; x < pixels; ++x) texture->SetPixel(x, y, fill);
     texture->Apply();
     Ref<SpriteRenderer> sprite = CreateWith<SpriteRenderer>("Sprite");
-    sprite->SetSprite(Sprite::Create(texture, Rect(0, 0, static_cast<float>(pixels),
-                                                   static_cast<float>(pixels)),
-                                     {0.5f, 0.5f}, 100.0f, 0, SpriteMeshType::FullRect));
+    sprite->SetSprite(
+        Sprite::Create(texture, Rect(0, 0, static_cast<float>(pixels), static_cast<float>(pixels)),
+                       {0.5f, 0.5f}, 100.0f, 0, SpriteMeshType::FullRect));
     return sprite;
   }
 
@@ -141,8 +141,8 @@ TEST_F(GlRendererTest, WithoutTheDefaultProgramOrAContextItCannotStart) {
 
 // The app with OpenGL's drivers out of reach: one line says so and SDL draws.
 TEST(GlFallback, AppDrawsWithSdlWhenOpenGlCannotStart) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("funvale-gl-fallback-" + std::to_string(::getpid()));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("funvale-gl-fallback-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::filesystem::path log = folder / "output.txt", shot = folder / "shot.png";
   const std::string command =

@@ -19,14 +19,16 @@ struct SilhouetteCase {
   Color32 expected;
 };
 
-class SilhouetteLerpTest : public GlShaderTest, public ::testing::WithParamInterface<SilhouetteCase> {};
+class SilhouetteLerpTest : public GlShaderTest,
+                           public ::testing::WithParamInterface<SilhouetteCase> {};
 
 TEST_P(SilhouetteLerpTest, MaterialValueBlendsTheSilhouetteIntoThePicture) {
   MakeCamera();
   Ref<Material> material = MakeMaterial("Sprites/Silhouette");
   material->SetFloat("_SilhouetteLerp", GetParam().lerp);
   material->SetColor("_SilhouetteColor", Color::Blue());
-  MakeSpriteAt({}, Color::White(), 40, MakeTexture(40, 40, Color::Red()))->SetSharedMaterial(material);
+  MakeSpriteAt({}, Color::White(), 40, MakeTexture(40, 40, Color::Red()))
+      ->SetSharedMaterial(material);
   Draw();
   EXPECT_PRED3(Near, At(160, 120), GetParam().expected, 3);
 }
@@ -87,7 +89,8 @@ TEST_F(GlShaderTest, StencilFillAndStrokeKeepInkInsideThePath) {
   area->SetSortingOrder(1001);
   Ref<Material> pathMask = MakeMaterial("Stencil/Fill");
   pathMask->SetInt("_StencilMask", 0);
-  Ref<SpriteRenderer> path = MakeSpriteAt({}, Color::White(), 0, MakeTexture(40, 200, Color::White()));
+  Ref<SpriteRenderer> path =
+      MakeSpriteAt({}, Color::White(), 0, MakeTexture(40, 200, Color::White()));
   path->SetSharedMaterial(pathMask);
   path->SetSortingOrder(1002);
   Ref<Material> ink = MakeMaterial("Stencil/Stroke");
@@ -127,7 +130,9 @@ TEST_F(GlShaderTest, AdditiveParticleShaderAddsTwiceItsTint) {
 }
 
 TEST_F(GlShaderTest, ShaderWithoutAProgramDrawsWithTheDefaultOneAndWarnsOnce) {
-  Shader::Define({"Test/Own", {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}}}, 3000,
+  Shader::Define({"Test/Own",
+                  {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}}},
+                  3000,
                   ShaderBlend::Alpha});
   MakeCamera();
   MakeSpriteAt({-0.5f, 0, 0}, Color::Red())->SetSharedMaterial(MakeMaterial("Test/Own"));

@@ -47,7 +47,8 @@ class GlTest : public BackendTest {
   Ref<SpriteRenderer> MakeSpriteAt(Vector3 position, Color color, int pixels = 40,
                                    Ref<Texture2D> texture = {}) {
     Ref<SpriteRenderer> renderer = CreateWith<SpriteRenderer>("Sprite");
-    renderer->SetSprite(MakeSprite(texture ? texture : MakeTexture(pixels, pixels, Color::White())));
+    renderer->SetSprite(
+        MakeSprite(texture ? texture : MakeTexture(pixels, pixels, Color::White())));
     renderer->SetColor(color);
     renderer->Transform()->SetPosition(position);
     return renderer;
@@ -55,7 +56,8 @@ class GlTest : public BackendTest {
 
   // A white sprite over the whole screen with `material`, in front of the rest.
   Ref<SpriteRenderer> MakeScreenQuad(const Ref<Material>& material) {
-    Ref<SpriteRenderer> quad = MakeSpriteAt({}, Color::White(), 0, MakeTexture(kWidth, kHeight, Color::White()));
+    Ref<SpriteRenderer> quad =
+        MakeSpriteAt({}, Color::White(), 0, MakeTexture(kWidth, kHeight, Color::White()));
     quad->SetSharedMaterial(material);
     quad->SetSortingOrder(100);
     return quad;
