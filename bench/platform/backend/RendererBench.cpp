@@ -4,18 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "app/Modules.h"
-#include "platform/assets/DocumentSceneSource.h"
-#include "platform/assets/Resources.h"
+#include "bench/app/SamplerWorld.h"
 #include "platform/assets/Sprite.h"
-#include "platform/backend/sdl/Backend.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -23,18 +16,8 @@ namespace {
 
 constexpr int kSprites = 2000;
 
-struct MovingSprites {
-  explicit MovingSprites(Platform::Sdl::RendererKind renderer) {
-    App::RegisterModules();
-    const std::filesystem::path content = FUNVALE_CONTENT_DIR;
-    Platform::Resources::SetRoot(content / "Resources");
-    Platform::DocumentSceneSource::Install(content / "Scenes");
-    Platform::Sdl::BackendOptions options;
-    options.offscreen = true;
-    options.renderer = renderer;
-    backend = std::make_unique<Platform::Sdl::Backend>(options);
-    Platform::SceneManager::LoadScene("Sampler");
-    engine.Tick(1.0f / 60.0f);  // the scene replaces what was there when it loads
+struct MovingSprites : SamplerWorld {
+  explicit MovingSprites(Platform::Sdl::RendererKind renderer) : SamplerWorld(renderer) {
     const Platform::Ref<Platform::Sprite> pictures[] = {
         Platform::Resources::Load<Platform::Sprite>("Sampler/Star"),
         Platform::Resources::Load<Platform::Sprite>("Sampler/Circle")};
@@ -49,9 +32,8 @@ struct MovingSprites {
     }
     for (int i = 0; i < 5; ++i) Frame();
   }
-  ~MovingSprites() { backend.reset(); }
 
-  // Every sprite a step along its own circle, then one frame.
+  // Every sprite a step along its own path, then one frame.
   void Frame() {
     ++frame;
     for (int i = 0; i < kSprites; ++i) {
@@ -62,10 +44,6 @@ struct MovingSprites {
     engine.Tick(1.0f / 60.0f);
   }
 
-  Platform::Engine engine{
-      {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-renderer-bench",
-       .openPreferences = false}};
-  std::unique_ptr<Platform::Sdl::Backend> backend;
   std::vector<Platform::Ref<Platform::Transform>> movers;
   int frame = 0;
 };

@@ -47,6 +47,18 @@ constexpr NamedTechnique kNamed[] = {
     Plain("Hidden/GlowComposite", ProgramKind::GlowComposite),
 };
 
+// A shader's or program's message from the driver.
+template <void (*GetValue)(GLuint, GLenum, GLint*),
+          void (*GetLog)(GLuint, GLsizei, GLsizei*, char*)>
+std::string InfoLog(GLuint object) {
+  GLint length = 0;
+  GetValue(object, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+  GetLog(object, length, nullptr, log.data());
+  log.resize(std::char_traits<char>::length(log.c_str()));
+  return log.empty() ? "no message" : log;
+}
+
 // Compiles one stage; 0, with the driver's message in `log`, when it does not compile.
 GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
   const GLuint shader = glCreateShader(stage);
@@ -60,13 +72,8 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok == GL_TRUE) return shader;
-  GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-  log.assign(static_cast<std::size_t>(std::max(length, 1)), '\0');
-  glGetShaderInfoLog(shader, length, nullptr, log.data());
-  log.resize(std::char_traits<char>::length(log.c_str()));
+  log = InfoLog<glGetShaderiv, glGetShaderInfoLog>(shader);
   glDeleteShader(shader);
-  if (log.empty()) log = "no message";
   return 0;
 }
 
@@ -137,14 +144,9 @@ std::unique_ptr<Program> ProgramLibrary::Build(ProgramKind kind, const std::stri
   GLint ok = GL_FALSE;
   glGetProgramiv(id, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
-    GLint length = 0;
-    glGetProgramiv(id, GL_INFO_LOG_LENGTH, &length);
-    log.assign(static_cast<std::size_t>(std::max(length, 1)), '\0');
-    glGetProgramInfoLog(id, length, nullptr, log.data());
-    log.resize(std::char_traits<char>::length(log.c_str()));
+    log = InfoLog<glGetProgramiv, glGetProgramInfoLog>(id);
     glDeleteProgram(id);
-    Debug::LogError("GL renderer: the " + name +
-                    " program does not link: " + (log.empty() ? "no message" : log));
+    Debug::LogError("GL renderer: the " + name + " program does not link: " + log);
     return nullptr;
   }
   auto program = std::make_unique<Program>();

@@ -94,25 +94,23 @@ void main() {
 
 }  // namespace
 
-const char* ProgramName(ProgramKind kind) {
-  switch (kind) {
-    case ProgramKind::Sprite:
-      return "sprite";
-    case ProgramKind::Particle:
-      return "particle";
-    case ProgramKind::Cutout:
-      return "cutout";
-    case ProgramKind::Silhouette:
-      return "silhouette";
-    case ProgramKind::Blur:
-      return "blur";
-    case ProgramKind::GlowReplace:
-      return "glow replace";
-    case ProgramKind::GlowComposite:
-      return "glow composite";
-  }
-  return "?";
-}
+struct ProgramText {
+  const char* name;
+  const char* body;
+};
+
+// In ProgramKind's order.
+constexpr ProgramText kPrograms[kProgramKinds] = {
+    {"sprite", kSprite},
+    {"particle", kParticle},
+    {"cutout", kCutout},
+    {"silhouette", kSilhouette},
+    {"blur", kBlur},
+    {"glow replace", kGlowReplace},
+    {"glow composite", kGlowComposite},
+};
+
+const char* ProgramName(ProgramKind kind) { return kPrograms[static_cast<int>(kind)].name; }
 
 std::string VertexSource() {
   return R"(#version 300 es
@@ -141,31 +139,7 @@ void main() {
 }
 
 std::string FragmentSource(ProgramKind kind) {
-  const char* body = kSprite;
-  switch (kind) {
-    case ProgramKind::Sprite:
-      body = kSprite;
-      break;
-    case ProgramKind::Particle:
-      body = kParticle;
-      break;
-    case ProgramKind::Cutout:
-      body = kCutout;
-      break;
-    case ProgramKind::Silhouette:
-      body = kSilhouette;
-      break;
-    case ProgramKind::Blur:
-      body = kBlur;
-      break;
-    case ProgramKind::GlowReplace:
-      body = kGlowReplace;
-      break;
-    case ProgramKind::GlowComposite:
-      body = kGlowComposite;
-      break;
-  }
-  return std::string(kPrelude) + body;
+  return std::string(kPrelude) + kPrograms[static_cast<int>(kind)].body;
 }
 
 }  // namespace Platform::Gl

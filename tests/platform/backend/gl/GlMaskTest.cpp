@@ -10,10 +10,6 @@
 namespace Platform::Testing {
 namespace {
 
-const Color32 kBlack(0, 0, 0, 255);
-const Color32 kRed(255, 0, 0, 255);
-const Color32 kBlue(0, 0, 255, 255);
-
 class GlMaskTest : public GlTest {
  protected:
   // A round mask of `pixels` across at `position`.

@@ -9,11 +9,6 @@
 namespace Platform::Testing {
 namespace {
 
-const Color32 kBlack(0, 0, 0, 255);
-const Color32 kRed(255, 0, 0, 255);
-const Color32 kGreen(0, 255, 0, 255);
-const Color32 kBlue(0, 0, 255, 255);
-
 constexpr int kHidden = 8;  // the layer only the texture's camera sees
 
 class GlRenderTextureTest : public GlTest {

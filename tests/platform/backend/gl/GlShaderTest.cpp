@@ -7,11 +7,6 @@
 namespace Platform::Testing {
 namespace {
 
-const Color32 kBlack(0, 0, 0, 255);
-const Color32 kRed(255, 0, 0, 255);
-const Color32 kBlue(0, 0, 255, 255);
-const Color32 kWhite(255, 255, 255, 255);
-
 using GlShaderTest = GlTest;
 
 struct SilhouetteCase {
@@ -58,18 +53,15 @@ TEST_F(GlShaderTest, MaskedSpritesDrawWhereTheStencilHoldsTheirReference) {
   // The wipe: the old picture at reference 0, the new one at 1, and a mask writing 1 below the
   // line (the lower half).
   MakeCamera();
-  Ref<SpriteRenderer> mask = MakeSpriteAt({0, -0.6f, 0}, Color::White(), 120);
-  mask->SetSharedMaterial(MakeMaterial("Stencil/Fill"));
-  mask->SharedMaterial()->SetInt("_StencilMask", 1);
-  mask->SetSortingOrder(-1);
+  Ref<Material> fill = MakeMaterial("Stencil/Fill");
+  fill->SetInt("_StencilMask", 1);
+  Ref<SpriteRenderer> mask = MakeSpriteWith(fill, -1, {0, -0.6f, 0}, Color::White(), 120);
   Ref<Material> old = MakeMaterial("Sprites/Masked");
   old->SetFloat("_Stencil", 0);
-  MakeSpriteAt({}, Color::Blue(), 200)->SetSharedMaterial(old);
+  MakeSpriteWith(old, 0, {}, Color::Blue(), 200);
   Ref<Material> fresh = MakeMaterial("Sprites/Masked");
   fresh->SetFloat("_Stencil", 1);
-  Ref<SpriteRenderer> target = MakeSpriteAt({}, Color::Red(), 200);
-  target->SetSharedMaterial(fresh);
-  target->SetSortingOrder(1);
+  MakeSpriteWith(fresh, 1, {}, Color::Red(), 200);
   Draw();
   EXPECT_EQ(At(160, 100), kRed) << "under the line";
   EXPECT_EQ(At(160, 140), kBlue) << "above it";
@@ -84,20 +76,13 @@ TEST_F(GlShaderTest, MaskedSpritesDrawWhereTheStencilHoldsTheirReference) {
 TEST_F(GlShaderTest, StencilFillAndStrokeKeepInkInsideThePath) {
   // The drawing area gets 255, a path across it 0 again, and ink (0) shows only on the path.
   MakeCamera();
-  Ref<SpriteRenderer> area = MakeSpriteAt({}, Color::White(), 200);
-  area->SetSharedMaterial(MakeMaterial("Stencil/Fill"));
-  area->SetSortingOrder(1001);
+  MakeSpriteWith(MakeMaterial("Stencil/Fill"), 1001, {}, Color::White(), 200);
   Ref<Material> pathMask = MakeMaterial("Stencil/Fill");
   pathMask->SetInt("_StencilMask", 0);
-  Ref<SpriteRenderer> path =
-      MakeSpriteAt({}, Color::White(), 0, MakeTexture(40, 200, Color::White()));
-  path->SetSharedMaterial(pathMask);
-  path->SetSortingOrder(1002);
+  MakeSpriteWith(pathMask, 1002, {}, Color::White(), 0, MakeTexture(40, 200, Color::White()));
   Ref<Material> ink = MakeMaterial("Stencil/Stroke");
   ink->SetColor(Color::Red());
-  Ref<SpriteRenderer> stroke = MakeSpriteAt({}, Color::White(), 160);
-  stroke->SetSharedMaterial(ink);
-  stroke->SetSortingOrder(1003);
+  MakeSpriteWith(ink, 1003, {}, Color::White(), 160);
   Draw();
   EXPECT_EQ(At(160, 120), kRed) << "on the path";
   EXPECT_EQ(At(120, 120), kBlack) << "beside it, in the drawing area";

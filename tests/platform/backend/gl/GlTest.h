@@ -17,6 +17,12 @@
 
 namespace Platform::Testing {
 
+inline constexpr Color32 kBlack{0, 0, 0, 255};
+inline constexpr Color32 kRed{255, 0, 0, 255};
+inline constexpr Color32 kGreen{0, 255, 0, 255};
+inline constexpr Color32 kBlue{0, 0, 255, 255};
+inline constexpr Color32 kWhite{255, 255, 255, 255};
+
 class GlTest : public BackendTest {
  protected:
   Sdl::RendererKind RendererUnderTest() const override { return Sdl::RendererKind::Gl; }
@@ -54,13 +60,19 @@ class GlTest : public BackendTest {
     return renderer;
   }
 
+  // A sprite as MakeSpriteAt, drawn with `material` at sorting order `order`.
+  Ref<SpriteRenderer> MakeSpriteWith(const Ref<Material>& material, int order, Vector3 position,
+                                     Color color, int pixels = 40, Ref<Texture2D> texture = {}) {
+    Ref<SpriteRenderer> renderer = MakeSpriteAt(position, color, pixels, std::move(texture));
+    renderer->SetSharedMaterial(material);
+    renderer->SetSortingOrder(order);
+    return renderer;
+  }
+
   // A white sprite over the whole screen with `material`, in front of the rest.
   Ref<SpriteRenderer> MakeScreenQuad(const Ref<Material>& material) {
-    Ref<SpriteRenderer> quad =
-        MakeSpriteAt({}, Color::White(), 0, MakeTexture(kWidth, kHeight, Color::White()));
-    quad->SetSharedMaterial(material);
-    quad->SetSortingOrder(100);
-    return quad;
+    return MakeSpriteWith(material, 100, {}, Color::White(), 0,
+                          MakeTexture(kWidth, kHeight, Color::White()));
   }
 
   // A quad of `size` units at `position` with UVs 0..1, drawn with `material`.
