@@ -10,6 +10,7 @@ namespace {
 using GlShaderTest = GlTest;
 
 struct SilhouetteCase {
+  const char* name;
   float lerp;
   Color32 expected;
 };
@@ -29,8 +30,11 @@ TEST_P(SilhouetteLerpTest, MaterialValueBlendsTheSilhouetteIntoThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lerps, SilhouetteLerpTest,
-                         ::testing::Values(SilhouetteCase{0.0f, kBlue}, SilhouetteCase{1.0f, kRed},
-                                           SilhouetteCase{0.5f, Color32(128, 0, 128, 255)}));
+                         ::testing::Values(SilhouetteCase{"Silhouette", 0.0f, kBlue},
+                                           SilhouetteCase{"Picture", 1.0f, kRed},
+                                           SilhouetteCase{"Halfway", 0.5f,
+                                                          Color32(128, 0, 128, 255)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlShaderTest, PropertyBlockOverridesTheMaterialPerRenderer) {
   MakeCamera();
