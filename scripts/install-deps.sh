@@ -22,6 +22,8 @@ packages=(
   libbox2d-dev
   # desktop backend
   libsdl2-dev
+  # GPU renderer: OpenGL ES 3 headers and EGL, Mesa's software rasteriser for off-screen drawing
+  libgles-dev libegl-dev libgl1-mesa-dri
 )
 
 missing=()

@@ -1,5 +1,5 @@
 // The desktop backend off-screen: one frame of the sampler scene (update, layout, drawing with
-// the software renderer), the same frame cut into its phases, the draw lists gathered and
+// the default renderer), the same frame cut into its phases, the draw lists gathered and
 // sorted on their own, and reading a frame back for a screenshot.
 //
 // The phase profile puts a marker at the end of each of the engine's phases (a hook registered
@@ -21,42 +21,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "app/Extensions.h"
-#include "app/Modules.h"
-#include "platform/assets/DocumentSceneSource.h"
-#include "platform/assets/Resources.h"
-#include "platform/backend/sdl/Backend.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/SceneManager.h"
+#include "bench/app/SamplerWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderList.h"
 #include "platform/ui/canvas/Canvas.h"
 
 namespace {
-
-struct SamplerWorld {
-  SamplerWorld() {
-    App::RegisterModules();
-    const std::filesystem::path content = FUNVALE_CONTENT_DIR;
-    Platform::Resources::SetRoot(content / "Resources");
-    Platform::DocumentSceneSource::Install(content / "Scenes");
-    Platform::Sdl::BackendOptions options;
-    options.offscreen = true;
-    backend = std::make_unique<Platform::Sdl::Backend>(options);
-    Platform::SceneManager::LoadScene("Sampler");
-    for (int i = 0; i < 10; ++i) engine.Tick(1.0f / 60.0f);
-  }
-  ~SamplerWorld() { backend.reset(); }
-
-  Platform::Engine engine{
-      {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-backend-bench",
-       .extensions = App::PlatformExtensions().Without({"Preferences"})}};
-  std::unique_ptr<Platform::Sdl::Backend> backend;
-};
 
 void BM_SamplerFrame(benchmark::State& state) {
   SamplerWorld world;
