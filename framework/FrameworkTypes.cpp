@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/binding/BindingTypes.h"
 #include "framework/core/utilities/Colors.h"
 #include "framework/core/disposables/CompositeDisposable.h"
 #include "framework/core/logging/ConsoleLogger.h"
@@ -112,6 +113,8 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- math ----
   RegisterMathTypes(m);
+
+  UIBinding::RegisterBindingTypes(registry);
 }
 
 }  // namespace Quarn

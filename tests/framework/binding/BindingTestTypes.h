@@ -1,0 +1,133 @@
+#pragma once
+// Registered view models, contexts, widgets and bindings for the binding tests (module
+// "UIBinding.Tests"), and the fixture that registers them on a fresh engine.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/binding/Binding.h"
+#include "framework/binding/Bindit.h"
+#include "framework/binding/BinditAndContextBehaviour.h"
+#include "framework/binding/MultiBinding.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/testing/EngineTest.h"
+#include "platform/ui/controls/Slider.h"
+#include "platform/ui/text/Label.h"
+
+namespace UIBinding::Tests {
+
+template <class T>
+using PropertyOf = std::shared_ptr<Base::Property<T>>;
+using Text = std::optional<std::string>;
+
+template <class T>
+PropertyOf<T> MakeProperty(T value = T{}) {
+  return std::make_shared<Base::Property<T>>(std::move(value));
+}
+
+// Registers the binding layer and the test types once.
+void Register();
+
+class ScoreModel : public Base::Bindit {
+ public:
+  const PropertyOf<int> Score = MakeProperty(5);
+  const PropertyOf<Text> Title = MakeProperty<Text>();
+  PropertyOf<int> Unset;  // stays empty: not collected
+
+  ScoreModel() { Title->SetName("Caption"); }
+
+  // Plain accessors: Level is wrapped on demand, the others have no simple type.
+  int Level() const { return level; }
+  double Ratio() const { return 0.5; }
+  std::vector<int> Items() const { return {1}; }
+  int level = 3;
+};
+
+class BaseModel : public Base::Bindit {
+ public:
+  const PropertyOf<int> Value = MakeProperty(1);
+  const PropertyOf<bool> Flag = MakeProperty(false);
+};
+
+class DerivedModel : public BaseModel {
+ public:
+  const PropertyOf<int> Value = MakeProperty(2);
+};
+
+// A source with nothing but a name property.
+class NamedModel : public Base::Bindit {
+ public:
+  const PropertyOf<Text> Name = MakeProperty<Text>();
+  const PropertyOf<float> Amount = MakeProperty(0.0f);
+};
+
+// A context that is its own source.
+class PanelContext : public Base::BinditAndContextBehaviour<> {
+ public:
+  const PropertyOf<int> Score = MakeProperty(7);
+  const PropertyOf<Text> Caption = MakeProperty<Text>("panel");
+};
+
+// A component that holds properties but is not a context.
+class Plain : public Platform::MonoBehaviour {};
+
+// A binding that shows an int property in a label and counts its display steps.
+class LabelIntBinding : public Base::BindingBase<int> {
+ public:
+  int updates = 0;
+  int value = 0;  // the widget's own value, written back by ApplyValueToProperty
+
+  int GetValueToApply() override { return value; }
+  void Shows(int v) { value = v; }
+
+ protected:
+  void OnUpdateValue() override;
+};
+
+// Its default mode is two-way.
+class TwoWayLabelBinding : public LabelIntBinding {
+ public:
+  Base::BindingMode DefaultMode() const override { return Base::BindingMode::TwoWay; }
+};
+
+// A binding attached while its object is inactive.
+class AttachedLabelBinding : public LabelIntBinding {
+ public:
+  bool AttachedWhenDisabled() const override { return true; }
+};
+
+// A slider whose user changes are written back into a float property.
+class SliderFloatBinding : public Base::BindingBase<float> {
+ public:
+  int updates = 0;
+  float GetValueToApply() override { return slider_->Value(); }
+
+ protected:
+  void Awake() override;
+  void OnUpdateValue() override;
+
+ private:
+  Platform::Ref<Platform::Slider> slider_;
+};
+
+class CountingMultiBinding : public Base::MultiBindingBase<int> {
+ public:
+  int updates = 0;
+
+ protected:
+  void OnUpdateValue() override { ++updates; }
+};
+
+class PairBinding : public Base::MultiBindingFixed2Base<int, Text> {};
+
+class BindingTest : public Platform::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Register();
+  }
+};
+
+}  // namespace UIBinding::Tests
