@@ -11,16 +11,20 @@
 // is active (or attached when disabled) initialises again against the new target.
 //
 // Nothing here logs or throws for a missing context, source or property: the binding stays
-// unbound. Binding components run after context components (ExecutionOrder 1 against 0); a
-// context that has not woken yet when a binding attaches collects its properties first.
+// unbound. Binding components run after context components (ExecutionOrder 1 against 0, given
+// to each binding class by SetBindingExecutionOrder); a context that has not woken yet when a
+// binding attaches (it sits below the binding, or after it on the same object) collects its
+// properties first, as if it had.
 
 #include <memory>
+#include <type_traits>
 
 #include "base/Event.h"
 #include "framework/binding/BindingMode.h"
 #include "framework/binding/BindingTypes.h"
 #include "framework/binding/IBindit.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/MonoBehaviour.h"
 
 namespace UIBinding::Base {
@@ -129,5 +133,13 @@ class BindingBase<void> : public Platform::MonoBehaviour, public IBindingInterna
   Platform::Ref<Platform::Component> contextComponent_;
   ::Base::Subscription targetChanged_;
 };
+
+// Gives a binding component class the bindings' execution order; the types file that registers
+// the class calls it (orders are kept per class).
+template <class T>
+void SetBindingExecutionOrder() {
+  static_assert(std::is_base_of_v<BindingBase<>, T>, "T is a binding component");
+  Platform::ExecutionOrder::Set<T>(BindingBase<>::ExecutionOrder);
+}
 
 }  // namespace UIBinding::Base

@@ -28,6 +28,7 @@
 #include "framework/binding/contexts/UIWindowDynamicContext.h"
 #include "framework/binding/lists/IListProperty.h"
 #include "framework/binding/lists/ListProperty.h"
+#include "framework/binding/sources/SettingSource.h"
 #include "framework/binding/sources/TextBindit.h"
 #include "framework/core/logging/ILogMessenger.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -95,6 +96,13 @@ void RegisterBindingTypes(::Base::Reflection::Registry& registry) {
     PropertyField(sprite, "IsSelected", &Sources::SpriteSelectableBindit::IsSelected);
     PropertyField(sprite, "Sprite", &Sources::SpriteSelectableBindit::Sprite);
     PropertyField(sprite, "Name", &Sources::SpriteSelectableBindit::Name);
+    auto setting = m.Class<Sources::SettingSource<>>("UIBinding.Sources.SettingSource");
+    setting.Base<Bindit>().Abstract();
+    PropertyField(setting, "Name", &Sources::SettingSource<>::Name);
+    PropertyField(setting, "TextValue", &Sources::SettingSource<>::TextValue);
+    // The typed value of an instantiation is collected by the class itself.
+    m.GenericClass<Sources::SettingSource>("UIBinding.Sources.SettingSource`1", {"T"})
+        .BaseType(TypeOf<Sources::SettingSource<>>());
   }
   m.Class<BinditAndContextBehaviour<>>("UIBinding.Base.BinditAndContextBehaviour")
       .Base<Platform::MonoBehaviour>()

@@ -71,9 +71,11 @@ PropertyPtr Bindit::GetProperty(const PropertyID& id) {
   return WrapAccessor(id.Name);
 }
 
-void Bindit::CollectProperties() {
+void Bindit::CollectProperties() { CollectPropertiesOf(WeakObject(weak_from_this().lock())); }
+
+void Bindit::CollectPropertiesOf(const WeakObject& self) {
   collected_ = true;
-  CollectAllMemberProperties(WeakObject(weak_from_this().lock()), *memberProperties_);
+  CollectAllMemberProperties(self, *memberProperties_);
 }
 
 PropertyPtr Bindit::WrapAccessor(const std::string& name) {
@@ -93,8 +95,11 @@ void Bindit::CollectAllMemberProperties(const WeakObject& object, PropertyList& 
   for (const FieldInfo* field : Quarn::TypeUtil::GetFieldsIncludingBaseClasses(target.Type())) {
     if (!IsPropertyField(field)) continue;
     const PropertyFieldAttribute* reader = FieldReader(field);
-    if (reader == nullptr) continue;
-    PropertyPtr property = reader->Read(field->Address(target));
+    // A base reached only through a generic instantiation has no C++ path from this view.
+    void* declaring = target.Cast(field->DeclaringType());
+    if (reader == nullptr || declaring == nullptr) continue;
+    PropertyPtr property =
+        reader->Read(field->Address(::Base::Reflection::ObjectRef(declaring, field->DeclaringType())));
     if (!property) continue;
     if (IsBlank(property->Name())) property->SetName(field->Name());
     list.push_back(property);

@@ -63,6 +63,11 @@ class Bindit : public IBindit, public std::enable_shared_from_this<Bindit> {
  protected:
   Bindit() = default;
 
+  // Collects the fields of `self`, the view of this object the registry knows: a class derived
+  // from a generic instantiation passes itself as its registered base.
+  void CollectPropertiesOf(const WeakObject& self);
+  PropertyList& MemberProperties() noexcept { return *memberProperties_; }
+
  private:
   void EnsureCollected() {
     if (!collected_) CollectProperties();

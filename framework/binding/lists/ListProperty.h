@@ -197,12 +197,13 @@ class ListProperty
       return *this;
     }
     void operator++(int) { ++*this; }
-    friend bool operator==(const Iterator& it, std::default_sentinel_t) {
-      it.Check();
-      return it.index_ >= it.list_->list_.size();
-    }
+    friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.AtEnd(); }
 
    private:
+    bool AtEnd() const {
+      Check();
+      return index_ >= list_->list_.size();
+    }
     void Check() const {
       if (version_ != list_->version_) {
         throw ::Base::InvalidOperationException(

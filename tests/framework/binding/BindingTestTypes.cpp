@@ -8,6 +8,7 @@ namespace UIBinding::Tests {
 
 void LabelIntBinding::OnUpdateValue() {
   ++updates;
+  ++*probe;
   value = Property()->Value();
   if (Platform::Ref<Platform::Label> label = GetComponent<Platform::Label>()) {
     label->SetText(std::to_string(value));
@@ -55,11 +56,22 @@ void Register() {
   Base::PropertyField(named, "Name", &NamedModel::Name);
   Base::PropertyField(named, "Amount", &NamedModel::Amount);
 
+  auto empty = m.Class<EmptyModel>("UIBinding.Tests.EmptyModel");
+  empty.Base<Base::Bindit>().DefaultConstructor();
+  Base::PropertyField(empty, "Missing", &EmptyModel::Missing);
+
   auto panel = m.Class<PanelContext>("UIBinding.Tests.PanelContext");
   panel.Base<Base::BinditAndContextBehaviour<>>().DefaultConstructor();
   Base::PropertyField(panel, "Score", &PanelContext::Score);
   Base::PropertyField(panel, "Caption", &PanelContext::Caption);
   m.Class<Plain>("UIBinding.Tests.Plain").Base<Platform::MonoBehaviour>().DefaultConstructor();
+
+  Base::SetBindingExecutionOrder<LabelIntBinding>();
+  Base::SetBindingExecutionOrder<TwoWayLabelBinding>();
+  Base::SetBindingExecutionOrder<AttachedLabelBinding>();
+  Base::SetBindingExecutionOrder<SliderFloatBinding>();
+  Base::SetBindingExecutionOrder<CountingMultiBinding>();
+  Base::SetBindingExecutionOrder<PairBinding>();
 }
 
 }  // namespace UIBinding::Tests

@@ -63,6 +63,12 @@ class NamedModel : public Base::Bindit {
   const PropertyOf<float> Amount = MakeProperty(0.0f);
 };
 
+// A source whose only property field is still empty.
+class EmptyModel : public Base::Bindit {
+ public:
+  PropertyOf<int> Missing;
+};
+
 // A context that is its own source.
 class PanelContext : public Base::BinditAndContextBehaviour<> {
  public:
@@ -77,6 +83,8 @@ class Plain : public Platform::MonoBehaviour {};
 class LabelIntBinding : public Base::BindingBase<int> {
  public:
   int updates = 0;
+  // Counts the display steps too, and outlives the component.
+  std::shared_ptr<int> probe = std::make_shared<int>(0);
   int value = 0;  // the widget's own value, written back by ApplyValueToProperty
 
   int GetValueToApply() override { return value; }
