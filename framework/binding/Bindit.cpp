@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <typeindex>
+#include <unordered_set>
 
 #include "base/Generator.h"
 #include "base/reflection/Member.h"
@@ -71,7 +73,18 @@ PropertyPtr Bindit::GetProperty(const PropertyID& id) {
   return WrapAccessor(id.Name);
 }
 
-void Bindit::CollectProperties() { CollectPropertiesOf(WeakObject(weak_from_this().lock())); }
+void Bindit::CollectProperties() {
+  CheckRegistered(typeid(*this));
+  CollectPropertiesOf(WeakObject(weak_from_this().lock()));
+}
+
+void Bindit::CheckRegistered(const std::type_info& type) {
+  static std::unordered_set<std::type_index> reported;
+  const Type* found = Quarn::TypeRegistry::Instance().FindType(std::type_index(type));
+  if ((found != nullptr && found->IsRegistered()) || !reported.insert(type).second) return;
+  Quarn::LogUtil::LogError("[Bindit] " + Quarn::TypeRegistry::Instance().TypeOf(type)->FullName() +
+                           " is not registered: its property fields are not found");
+}
 
 void Bindit::CollectPropertiesOf(const WeakObject& self) {
   collected_ = true;

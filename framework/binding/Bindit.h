@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "base/Sequence.h"
@@ -46,8 +47,11 @@ class Bindit : public IBindit, public std::enable_shared_from_this<Bindit> {
   virtual void CollectProperties();
 
   // Fills `list` with the properties held by the object's property fields (an object that is
-  // gone gives an empty list), naming the unnamed ones and owning them to the object.
+  // gone gives an empty list), naming the unnamed ones and owning them to the object. Only the
+  // classes the registry knows are read: an object of an unregistered class logs that once.
   static void CollectAllMemberProperties(const WeakObject& object, PropertyList& list);
+  // Logs once per class that objects of `type` are of no registered class.
+  static void CheckRegistered(const std::type_info& type);
   static PropertyPtr FindProperty(const PropertyList& properties, const PropertyID& id);
   // A property for an int, text, float, bool or sprite type, named `name`, holding the default
   // value; none for other types.

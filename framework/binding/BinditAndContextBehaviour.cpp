@@ -25,6 +25,7 @@ PropertyPtr BinditAndContextBehaviour<void>::GetProperty(const PropertyID& id) {
 }
 
 void BinditAndContextBehaviour<void>::CollectProperties() {
+  Bindit::CheckRegistered(typeid(*this));
   Bindit::CollectAllMemberProperties(WeakObject(Platform::Ref<BinditAndContextBehaviour>(this)),
                                      *memberProperties_);
 }

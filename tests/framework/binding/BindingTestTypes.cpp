@@ -3,6 +3,7 @@
 #include "base/reflection/Builder.h"
 #include "framework/binding/BindingTypes.h"
 #include "framework/binding/PropertyField.h"
+#include "framework/storage/StorageTypes.h"
 
 namespace UIBinding::Tests {
 
@@ -10,6 +11,7 @@ void LabelIntBinding::OnUpdateValue() {
   ++updates;
   ++*probe;
   value = Property()->Value();
+  if (onUpdate) onUpdate();
   if (Platform::Ref<Platform::Label> label = GetComponent<Platform::Label>()) {
     label->SetText(std::to_string(value));
   }
@@ -30,8 +32,15 @@ void Register() {
   using namespace ::Base::Reflection;
   Registry& registry = Registry::Global();
   RegisterBindingTypes(registry);
+  // Stored settings resolve their type handles when first made: their definition comes first.
+  Quarn::RegisterStorageTypes(registry);
   if (registry.FindModule("UIBinding.Tests") != nullptr) return;
   ModuleBuilder m = registry.AddModule({.fullName = "UIBinding.Tests", .references = {"UIBinding"}});
+
+  m.Enum<Size>("UIBinding.Tests.Size")
+      .Value(Size::Small, "Small")
+      .Value(Size::Large, "Large")
+      .Value(Size::Medium, "Medium");
 
   auto score = m.Class<ScoreModel>("UIBinding.Tests.ScoreModel");
   score.Base<Base::Bindit>()
@@ -64,6 +73,17 @@ void Register() {
   panel.Base<Base::BinditAndContextBehaviour<>>().DefaultConstructor();
   Base::PropertyField(panel, "Score", &PanelContext::Score);
   Base::PropertyField(panel, "Caption", &PanelContext::Caption);
+  m.Class<CountingWindow>("UIBinding.Tests.CountingWindow")
+      .Base<Contexts::UIWindowContext>()
+      .DefaultConstructor();
+  // The instantiation is registered so that the class derived from it reads as one.
+  m.Class<Base::BinditAndContextBehaviour<ScoreModel>>().Base<Base::BinditAndContextBehaviour<>>();
+  m.Class<LevelPanel>("UIBinding.Tests.LevelPanel")
+      .Base<Base::BinditAndContextBehaviour<ScoreModel>>()
+      .DefaultConstructor();
+  m.Class<LabelIntBinding>("UIBinding.Tests.LabelIntBinding")
+      .Base<Base::BindingBase<int>>()
+      .DefaultConstructor();
   m.Class<Plain>("UIBinding.Tests.Plain").Base<Platform::MonoBehaviour>().DefaultConstructor();
 
   Base::SetBindingExecutionOrder<LabelIntBinding>();

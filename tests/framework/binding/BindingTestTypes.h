@@ -2,6 +2,7 @@
 // Registered view models, contexts, widgets and bindings for the binding tests (module
 // "UIBinding.Tests"), and the fixture that registers them on a fresh engine.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "framework/binding/Bindit.h"
 #include "framework/binding/BinditAndContextBehaviour.h"
 #include "framework/binding/MultiBinding.h"
+#include "framework/binding/contexts/UIWindowContext.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/controls/Slider.h"
@@ -26,6 +28,9 @@ template <class T>
 PropertyOf<T> MakeProperty(T value = T{}) {
   return std::make_shared<Base::Property<T>>(std::move(value));
 }
+
+// Registered with its members declared out of value order.
+enum class Size { Small = 0, Large = 2, Medium = 1 };
 
 // Registers the binding layer and the test types once.
 void Register();
@@ -85,6 +90,8 @@ class LabelIntBinding : public Base::BindingBase<int> {
   int updates = 0;
   // Counts the display steps too, and outlives the component.
   std::shared_ptr<int> probe = std::make_shared<int>(0);
+  // Runs at every display step, when set.
+  std::function<void()> onUpdate;
   int value = 0;  // the widget's own value, written back by ApplyValueToProperty
 
   int GetValueToApply() override { return value; }
@@ -118,6 +125,23 @@ class SliderFloatBinding : public Base::BindingBase<float> {
 
  private:
   Platform::Ref<Platform::Slider> slider_;
+};
+
+// A window that counts its set-ups.
+class CountingWindow : public Contexts::UIWindowContext {
+ public:
+  int initializations = 0;
+  void Initialization() override { ++initializations; }
+};
+
+// A context with one dynamic property, "Level", filled from a ScoreModel.
+class LevelPanel : public Base::BinditAndContextBehaviour<ScoreModel> {
+ public:
+  LevelPanel() {
+    auto level = MakeProperty(0);
+    level->SetName("Level");
+    dynamicProperties_.push_back(level);
+  }
 };
 
 class CountingMultiBinding : public Base::MultiBindingBase<int> {
