@@ -26,8 +26,8 @@ void Binding::Init() {
 
 void Binding::Bind() {
   if (property_) {
-    valueChanged_ = property_->OnValueChanged.Subscribe(
-        detail::LiveHandler(this, &Binding::OnValueChanged));
+    valueChanged_ =
+        property_->OnValueChanged.Subscribe(detail::LiveHandler(this, &Binding::OnValueChanged));
     OnBind();
   }
 }

@@ -149,8 +149,7 @@ void RegisterBindingTypes(::Base::Reflection::Registry& registry) {
   m.GenericClass<MultiBindingFixedBase>("UIBinding.Base.MultiBindingFixedBase`1", {"T"})
       .BaseType(TypeOf<MultiBinding>())
       .Abstract();
-  m.GenericClass<MultiBindingFixed2Base>("UIBinding.Base.MultiBindingFixed2Base`2",
-                                         {"T1", "T2"})
+  m.GenericClass<MultiBindingFixed2Base>("UIBinding.Base.MultiBindingFixed2Base`2", {"T1", "T2"})
       .BaseType(TypeOf<MultiBinding>())
       .Abstract();
 
@@ -234,8 +233,8 @@ void RegisterBindingTypes(::Base::Reflection::Registry& registry) {
     m.Class<Contexts::FixedJoystickContext>("UIBinding.Contexts.FixedJoystickContext")
         .Base<JoystickContext>()
         .DefaultConstructor();
-    auto dynamic = m.Class<Contexts::DynamicJoystickContext>(
-        "UIBinding.Contexts.DynamicJoystickContext");
+    auto dynamic =
+        m.Class<Contexts::DynamicJoystickContext>("UIBinding.Contexts.DynamicJoystickContext");
     dynamic.Base<JoystickContext>().DefaultConstructor();
     PropertyField(dynamic, "isActive", &Contexts::DynamicJoystickContext::isActive);
     PropertyField(dynamic, "centerPosition", &Contexts::DynamicJoystickContext::centerPosition);

@@ -37,9 +37,9 @@ struct BindingUtil {
   }
   // The transform of the first context on `parent`'s object or below (inactive ones too with
   // `includeInactive`), in search order, whose target is `source`; none when there is none.
-  static Platform::Ref<Platform::Transform> GetTransform(const BinditRef& source,
-                                                         const Platform::Ref<Platform::Transform>& parent,
-                                                         bool includeInactive = false);
+  static Platform::Ref<Platform::Transform> GetTransform(
+      const BinditRef& source, const Platform::Ref<Platform::Transform>& parent,
+      bool includeInactive = false);
   static Platform::Ref<Platform::RectTransform> GetRectTransform(
       const BinditRef& source, const Platform::Ref<Platform::Transform>& parent,
       bool includeInactive = false);

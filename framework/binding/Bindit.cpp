@@ -53,7 +53,8 @@ bool IsPropertyField(const FieldInfo* field) {
 const PropertyFieldAttribute* FieldReader(const FieldInfo* field) {
   const auto* reader = field->GetAttribute<PropertyFieldAttribute>(false);
   if (reader == nullptr) {
-    Quarn::LogUtil::LogError("[Bindit] " + field->DeclaringType()->FullName() + "." + field->Name() +
+    Quarn::LogUtil::LogError("[Bindit] " + field->DeclaringType()->FullName() + "." +
+                             field->Name() +
                              " holds a property but is not declared with PropertyField");
   }
   return reader;
@@ -111,8 +112,8 @@ void Bindit::CollectAllMemberProperties(const WeakObject& object, PropertyList& 
     // A base reached only through a generic instantiation has no C++ path from this view.
     void* declaring = target.Cast(field->DeclaringType());
     if (reader == nullptr || declaring == nullptr) continue;
-    PropertyPtr property =
-        reader->Read(field->Address(::Base::Reflection::ObjectRef(declaring, field->DeclaringType())));
+    PropertyPtr property = reader->Read(
+        field->Address(::Base::Reflection::ObjectRef(declaring, field->DeclaringType())));
     if (!property) continue;
     if (IsBlank(property->Name())) property->SetName(field->Name());
     list.push_back(property);
@@ -157,29 +158,27 @@ PropertyPtr Bindit::CreatePropertyForBindingPropertyType(const Type* type, std::
 
 ::Base::Sequence<PropertyPtr> Bindit::CreateMockMemberProperties(const Type* type,
                                                                  bool includeBasic) {
-  return ::Base::Sequence<PropertyPtr>(
-      [type, includeBasic]() -> ::Base::Generator<PropertyPtr> {
-        if (type == nullptr) co_return;
-        for (const FieldInfo* field : Quarn::TypeUtil::GetFieldsIncludingBaseClasses(type)) {
-          if (!IsPropertyField(field)) continue;
-          PropertyPtr made = CreatePropertyForBindingPropertyType(field->FieldType(), field->Name());
-          if (!made) {
-            if (const auto* reader = field->GetAttribute<PropertyFieldAttribute>(false)) {
-              made = reader->Make();
-              if (made) made->SetName(field->Name());
-            }
-          }
-          if (made) co_yield made;
+  return ::Base::Sequence<PropertyPtr>([type, includeBasic]() -> ::Base::Generator<PropertyPtr> {
+    if (type == nullptr) co_return;
+    for (const FieldInfo* field : Quarn::TypeUtil::GetFieldsIncludingBaseClasses(type)) {
+      if (!IsPropertyField(field)) continue;
+      PropertyPtr made = CreatePropertyForBindingPropertyType(field->FieldType(), field->Name());
+      if (!made) {
+        if (const auto* reader = field->GetAttribute<PropertyFieldAttribute>(false)) {
+          made = reader->Make();
+          if (made) made->SetName(field->Name());
         }
-        if (!includeBasic) co_return;
-        for (const PropertyInfo* accessor :
-             Quarn::TypeUtil::GetPropertiesIncludingBaseClasses(type)) {
-          if (PropertyPtr made =
-                  CreatePropertyForSimplePropertyType(accessor->PropertyType(), accessor->Name())) {
-            co_yield made;
-          }
-        }
-      });
+      }
+      if (made) co_yield made;
+    }
+    if (!includeBasic) co_return;
+    for (const PropertyInfo* accessor : Quarn::TypeUtil::GetPropertiesIncludingBaseClasses(type)) {
+      if (PropertyPtr made =
+              CreatePropertyForSimplePropertyType(accessor->PropertyType(), accessor->Name())) {
+        co_yield made;
+      }
+    }
+  });
 }
 
 }  // namespace UIBinding::Base

@@ -7,7 +7,8 @@
 namespace UIBinding::Base {
 
 BinditRef BinditAndContextBehaviour<void>::Target() const {
-  return BinditRef(Platform::Ref<BinditAndContextBehaviour>(const_cast<BinditAndContextBehaviour*>(this)));
+  return BinditRef(
+      Platform::Ref<BinditAndContextBehaviour>(const_cast<BinditAndContextBehaviour*>(this)));
 }
 
 void BinditAndContextBehaviour<void>::SetTarget(BinditRef target) {

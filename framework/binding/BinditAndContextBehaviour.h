@@ -21,9 +21,8 @@ template <class T = void>
 class BinditAndContextBehaviour;
 
 template <>
-class BinditAndContextBehaviour<void> : public Platform::MonoBehaviour,
-                                        public IBindingContext,
-                                        public IBindit {
+class BinditAndContextBehaviour<void>
+    : public Platform::MonoBehaviour, public IBindingContext, public IBindit {
  public:
   bool IsTargetSettable() const override { return false; }
   // The component itself.
@@ -64,7 +63,8 @@ class BinditAndContextBehaviour : public BinditAndContextBehaviour<void> {
   std::shared_ptr<const PropertyList> GetProperties() override {
     if (dynamicProperties_.empty()) Init();
     auto all = std::make_shared<PropertyList>(dynamicProperties_);
-    const std::shared_ptr<const PropertyList> members = BinditAndContextBehaviour<>::GetProperties();
+    const std::shared_ptr<const PropertyList> members =
+        BinditAndContextBehaviour<>::GetProperties();
     all->insert(all->end(), members->begin(), members->end());
     return all;
   }

@@ -15,7 +15,13 @@
 
 namespace UIBinding::Base {
 
-enum class NumericCheck : std::int32_t { Equal = 0, Greater = 1, Less = 2, InRange = 3, NotEqual = 4 };
+enum class NumericCheck : std::int32_t {
+  Equal = 0,
+  Greater = 1,
+  Less = 2,
+  InRange = 3,
+  NotEqual = 4
+};
 
 class CompareNumberValues {
  public:

@@ -16,8 +16,8 @@ namespace UIBinding::Base {
 // How code holds an object of class X: an engine object by handle, anything else by
 // std::shared_ptr.
 template <class X>
-using HandleTo =
-    std::conditional_t<std::is_base_of_v<Platform::Object, X>, Platform::Ref<X>, std::shared_ptr<X>>;
+using HandleTo = std::conditional_t<std::is_base_of_v<Platform::Object, X>, Platform::Ref<X>,
+                                    std::shared_ptr<X>>;
 
 template <class I>
 class InterfaceRef {

@@ -135,7 +135,6 @@ class Property<void> : public Quarn::ILogMessenger, public IPropertyInternal {
 template <class T>
 class Property : public Property<void>, public IProperty<T> {
  public:
-
   Property() = default;
   // Stores the start value without an event.
   explicit Property(T value) : value_(std::move(value)) {}

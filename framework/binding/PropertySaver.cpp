@@ -122,9 +122,9 @@ void PropertySaver::LoadProperty(const std::string& propertiesPrefix, const Entr
         }
       } catch (const ::Base::Exception& error) {
         // One unreadable value must not keep the others from loading and being saved.
-        Quarn::LogUtil::LogErrorPrefix("PropertySaver", "Can not load \"" + key + "\": " +
-                                                            error.Message() + " It keeps " +
-                                                            property.ToString() + ".");
+        Quarn::LogUtil::LogErrorPrefix(
+            "PropertySaver", "Can not load \"" + key + "\": " + error.Message() + " It keeps " +
+                                 property.ToString() + ".");
       }
       return;
     }
@@ -161,12 +161,12 @@ void PropertySaver::SaveProperty(const std::string& propertiesPrefix,
       storage.SetBool(key, static_cast<const Property<bool>&>(property).Value());
       break;
     case Kept::Vector2:
-      storage.Set(key,
-                  SerializeVector(static_cast<const Property<Platform::Vector2>&>(property).Value()));
+      storage.Set(
+          key, SerializeVector(static_cast<const Property<Platform::Vector2>&>(property).Value()));
       break;
     case Kept::Vector3:
-      storage.Set(key,
-                  SerializeVector(static_cast<const Property<Platform::Vector3>&>(property).Value()));
+      storage.Set(
+          key, SerializeVector(static_cast<const Property<Platform::Vector3>&>(property).Value()));
       break;
     case Kept::None:
       break;

@@ -28,7 +28,8 @@ class WeakObject {
         isEngineObject_(true) {}
 
   bool IsAlive() const noexcept {
-    return identity_ != nullptr && (isEngineObject_ ? static_cast<bool>(engine_) : !life_.expired());
+    return identity_ != nullptr &&
+           (isEngineObject_ ? static_cast<bool>(engine_) : !life_.expired());
   }
   // The object while it lives (its most derived registered view), else an empty reference.
   ::Base::Reflection::ObjectRef Get() const noexcept {

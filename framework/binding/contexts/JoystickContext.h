@@ -13,8 +13,8 @@
 
 #include <memory>
 
-#include "framework/binding/BinditAndContextBehaviour.h"
 #include "framework/binding/BindingTypes.h"
+#include "framework/binding/BinditAndContextBehaviour.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "base/Event.h"
-#include "framework/binding/BinditAndContextBehaviour.h"
 #include "framework/binding/BindingTypes.h"
+#include "framework/binding/BinditAndContextBehaviour.h"
 #include "framework/binding/contexts/UIView.h"
 
 namespace UIBinding::Contexts {

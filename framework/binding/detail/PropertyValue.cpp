@@ -28,7 +28,8 @@ std::string ObjectTypeName(const std::type_info& type) {
 
 std::optional<float> ParseNumber(std::string_view text) {
   float number = 0;
-  if (!::Base::TryParseFloat(text, ::Base::NumberStyles::Float | ::Base::NumberStyles::AllowThousands,
+  if (!::Base::TryParseFloat(text,
+                             ::Base::NumberStyles::Float | ::Base::NumberStyles::AllowThousands,
                              ::Base::CultureInfo::CurrentCulture(), number)) {
     return std::nullopt;
   }

@@ -51,7 +51,8 @@ template <class T>
 std::string TypeName() {
   return TypeName(::Base::Reflection::TypeOf<T>());
 }
-[[noreturn]] void ThrowCast(const ::Base::Reflection::Type* from, const ::Base::Reflection::Type* to);
+[[noreturn]] void ThrowCast(const ::Base::Reflection::Type* from,
+                            const ::Base::Reflection::Type* to);
 [[noreturn]] void ThrowNullToValue(const ::Base::Reflection::Type* to);
 // "Invalid cast from 'System.DateTime' to 'System.Single'.": a date-time has no number.
 [[noreturn]] void ThrowNoNumber(const ::Base::Reflection::Type* from);

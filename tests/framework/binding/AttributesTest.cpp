@@ -46,7 +46,8 @@ TEST_F(AttributesTest, PropertyRestrictions) {
   const Base::AllowedBindingPropertyTypesAttribute enums({::Base::Reflection::EnumBaseType()});
   EXPECT_TRUE(enums.IsPropertyValidForBinding(MakeProperty(Weather::Rain)));
   EXPECT_FALSE(enums.IsPropertyValidForBinding(MakeProperty(1)));
-  EXPECT_FALSE(enums.IsPropertyValidForBinding(std::make_shared<Lists::ListProperty<NamedModel>>()));
+  EXPECT_FALSE(
+      enums.IsPropertyValidForBinding(std::make_shared<Lists::ListProperty<NamedModel>>()));
   EXPECT_FALSE(Base::AllowedBindingPropertyTypesAttribute({}).IsPropertyValidForBinding(
       MakeProperty(Weather::Sun)));
 

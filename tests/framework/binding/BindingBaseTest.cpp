@@ -14,8 +14,8 @@
 namespace UIBinding::Tests {
 namespace {
 
-using Base::Bindit;
 using Base::BindingMode;
+using Base::Bindit;
 using Base::DynamicContextBehaviour;
 using Base::PropertyID;
 using Platform::GameObject;

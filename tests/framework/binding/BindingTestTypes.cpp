@@ -35,7 +35,8 @@ void Register() {
   // Stored settings resolve their type handles when first made: their definition comes first.
   Quarn::RegisterStorageTypes(registry);
   if (registry.FindModule("UIBinding.Tests") != nullptr) return;
-  ModuleBuilder m = registry.AddModule({.fullName = "UIBinding.Tests", .references = {"UIBinding"}});
+  ModuleBuilder m =
+      registry.AddModule({.fullName = "UIBinding.Tests", .references = {"UIBinding"}});
 
   m.Enum<Size>("UIBinding.Tests.Size")
       .Value(Size::Small, "Small")

@@ -101,8 +101,8 @@ TEST_F(BinditTest, AHandlerOffersTheFieldsOfAnotherObjectAndRetriesWhenEmpty) {
 
 TEST_F(BinditTest, MockPropertiesDescribeASourceType) {
   std::vector<std::string> names;
-  for (const PropertyPtr& property : Bindit::CreateMockMemberProperties(
-           ::Base::Reflection::TypeOf<ScoreModel>(), true)) {
+  for (const PropertyPtr& property :
+       Bindit::CreateMockMemberProperties(::Base::Reflection::TypeOf<ScoreModel>(), true)) {
     names.push_back(property->Name());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Score", "Title", "Unset", "Level"}));

@@ -51,22 +51,23 @@ TEST(CompareNumberValues, SingleValues) {
 TEST(CompareNumberValues, SeveralProperties) {
   const CompareNumberValues equal(NumericCheck::Equal, {1, 2});
   // The third property sits past the numbers: the check ends as passed.
-  EXPECT_TRUE(equal.Check(Base::PropertyList{MakeProperty(1), MakeProperty<Text>("x"), MakeProperty(5)}));
+  EXPECT_TRUE(
+      equal.Check(Base::PropertyList{MakeProperty(1), MakeProperty<Text>("x"), MakeProperty(5)}));
   EXPECT_FALSE(equal.Check(Base::PropertyList{MakeProperty(1), MakeProperty(3)}));
   EXPECT_TRUE(equal.Check(Base::PropertyList{MakeProperty(1), nullptr}));
-  EXPECT_TRUE(CompareNumberValues(NumericCheck::Greater, {1}).Check(
-      Base::PropertyList{MakeProperty(2), MakeProperty(3)}));
+  EXPECT_TRUE(CompareNumberValues(NumericCheck::Greater, {1})
+                  .Check(Base::PropertyList{MakeProperty(2), MakeProperty(3)}));
   EXPECT_TRUE(CompareNumberValues(NumericCheck::Greater, {1}).Check(Base::PropertyList{}));
-  EXPECT_FALSE(CompareNumberValues(NumericCheck::Less, {1}).Check(
-      Base::PropertyList{MakeProperty(0), MakeProperty(3)}));
-  EXPECT_TRUE(CompareNumberValues(NumericCheck::NotEqual, {1}).Check(
-      Base::PropertyList{MakeProperty(1), MakeProperty(2)}));
-  EXPECT_FALSE(CompareNumberValues(NumericCheck::NotEqual, {1}).Check(
-      Base::PropertyList{MakeProperty(1)}));
-  EXPECT_TRUE(CompareNumberValues(NumericCheck::InRange, {0, 9}, true).Check(
-      Base::PropertyList{MakeProperty(1)}));
-  EXPECT_FALSE(CompareNumberValues(NumericCheck::InRange, {0, 9}).Check(
-      Base::PropertyList{MakeProperty(1)}));
+  EXPECT_FALSE(CompareNumberValues(NumericCheck::Less, {1})
+                   .Check(Base::PropertyList{MakeProperty(0), MakeProperty(3)}));
+  EXPECT_TRUE(CompareNumberValues(NumericCheck::NotEqual, {1})
+                  .Check(Base::PropertyList{MakeProperty(1), MakeProperty(2)}));
+  EXPECT_FALSE(
+      CompareNumberValues(NumericCheck::NotEqual, {1}).Check(Base::PropertyList{MakeProperty(1)}));
+  EXPECT_TRUE(CompareNumberValues(NumericCheck::InRange, {0, 9}, true)
+                  .Check(Base::PropertyList{MakeProperty(1)}));
+  EXPECT_FALSE(CompareNumberValues(NumericCheck::InRange, {0, 9})
+                   .Check(Base::PropertyList{MakeProperty(1)}));
 }
 
 TEST(CompareNumberValues, AuthoringSetters) {
@@ -95,7 +96,8 @@ TEST(CompareNumberValues, Descriptions) {
             yellow + "InRange" + end + " of " + white + "0 - 1" + end);
   EXPECT_EQ(CompareNumberValues(NumericCheck::NotEqual, {}, true).GetInfo(nullptr),
             yellow + "Equal" + end + " to " + white + "0" + end);
-  EXPECT_EQ(CompareNumberValues(NumericCheck::Equal, {1, 2}).GetInfo(), "property values are [1, 2]");
+  EXPECT_EQ(CompareNumberValues(NumericCheck::Equal, {1, 2}).GetInfo(),
+            "property values are [1, 2]");
   EXPECT_EQ(CompareNumberValues(NumericCheck::Less, {}).GetInfo(), "error!");
 }
 

@@ -14,8 +14,8 @@
 namespace UIBinding::Tests {
 namespace {
 
-using Base::Bindit;
 using Base::BindingUtil;
+using Base::Bindit;
 using Base::DynamicContextBehaviour;
 using Base::PropertyID;
 using Platform::GameObject;
@@ -97,7 +97,8 @@ TEST_F(ContextTest, TheSourceBehindAnObjectIsTheNearestContextsTarget) {
   EXPECT_EQ(BindingUtil::GetSourceFromTransform<NamedModel>(button->Transform()), named);
   EXPECT_EQ(BindingUtil::GetSourceFromTransform<ScoreModel>(button->Transform()), nullptr);
   EXPECT_EQ(BindingUtil::GetSourceFromTransform<ScoreModel>(Ref<Platform::Transform>()), nullptr);
-  Ref<PanelContext> panel = CreateObject("Panel", button->Transform())->AddComponent<PanelContext>();
+  Ref<PanelContext> panel =
+      CreateObject("Panel", button->Transform())->AddComponent<PanelContext>();
   EXPECT_EQ(BindingUtil::GetSourceFromTransform<PanelContext>(panel->Transform()), panel);
 }
 
@@ -162,12 +163,12 @@ TEST_F(ContextTest, PropertyLookupsOfBindingsAndSources) {
   Ref<LabelIntBinding> binding = AddLabel(CreateObject("Label"), panel);
   EXPECT_EQ(BindingUtil::GetPropertyForBinding(static_cast<Base::IBindit*>(panel.Get()), *binding),
             panel->Score);
-  EXPECT_EQ(BindingUtil::GetPropertyForBinding(
-                static_cast<Base::IBindingContext*>(panel.Get()), *binding),
-            panel->Score);
-  EXPECT_EQ(BindingUtil::GetPropertyForBinding(static_cast<Base::IBindingContext*>(nullptr),
+  EXPECT_EQ(BindingUtil::GetPropertyForBinding(static_cast<Base::IBindingContext*>(panel.Get()),
                                                *binding),
-            nullptr);
+            panel->Score);
+  EXPECT_EQ(
+      BindingUtil::GetPropertyForBinding(static_cast<Base::IBindingContext*>(nullptr), *binding),
+      nullptr);
   EXPECT_TRUE(BindingUtil::HasAnyPropertyID(binding.Get(), PropertyID("Score")));
   EXPECT_FALSE(BindingUtil::HasAnyPropertyID(binding.Get(), PropertyID("Caption")));
   EXPECT_FALSE(BindingUtil::HasAnyPropertyID(nullptr, PropertyID("Score")));

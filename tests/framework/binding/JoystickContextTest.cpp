@@ -27,7 +27,8 @@ class JoystickContextTest : public BindingTest {
     canvas->AddComponent<Platform::Canvas>();
     canvas->AddComponent<Platform::CanvasScaler>()->SetReferenceResolution(
         {1920 * scale, 1080 * scale});
-    Ref<J> joystick = CreateObject("Joystick", canvas->Transform(), true)->template AddComponent<J>();
+    Ref<J> joystick =
+        CreateObject("Joystick", canvas->Transform(), true)->template AddComponent<J>();
     joystick->Transform()->SetPosition({0, 0, 0});
     joystick->joystickSize->SetValue({200, 200});
     joystick->handleSize->SetValue({80, 80});

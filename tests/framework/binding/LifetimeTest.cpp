@@ -29,7 +29,8 @@ class LifetimeTest : public BindingTest {
   }
 
   // A label bound to `id` below `parent`, through `context`.
-  Ref<LabelIntBinding> BoundLabel(Ref<Platform::Component> context, Ref<Platform::Transform> parent) {
+  Ref<LabelIntBinding> BoundLabel(Ref<Platform::Component> context,
+                                  Ref<Platform::Transform> parent) {
     Ref<GameObject> object = CreateObject("Label", parent);
     object->AddComponent<Platform::Label>();
     object->SetActive(false);
@@ -47,7 +48,8 @@ TEST_F(LifetimeTest, ASceneUnloadedUnderABoundWidgetLeavesThePropertyWithoutList
   std::shared_ptr<int> probe;
   Platform::SceneManager::RegisterScene("Scores", [&](Platform::Scene) {
     Ref<GameObject> view = GameObject::Create("View");
-    Ref<Base::DynamicContextBehaviour> context = view->AddComponent<Base::DynamicContextBehaviour>();
+    Ref<Base::DynamicContextBehaviour> context =
+        view->AddComponent<Base::DynamicContextBehaviour>();
     context->SetTarget(model);
     probe = BoundLabel(context, view->Transform())->probe;
   });

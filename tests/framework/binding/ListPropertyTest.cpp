@@ -36,19 +36,16 @@ class ListPropertyTest : public BindingTest {
     list.OnElementChanged().Subscribe([this](int i, const ::Base::Any& e) {
       Note("changed " + std::to_string(i) + " " + Name(e));
     });
-    list.OnElementMoved().Subscribe(
-        [this](int from, int to) { Note("moved " + std::to_string(from) + " " + std::to_string(to)); });
+    list.OnElementMoved().Subscribe([this](int from, int to) {
+      Note("moved " + std::to_string(from) + " " + std::to_string(to));
+    });
     list.OnFullReorder().Subscribe([this] { Note("reorder"); });
     list.OnFullReset().Subscribe([this] { Note("reset"); });
     list.OnValueChanged.Subscribe([this](Base::Property<>&) { Note("value"); });
   }
 
-  static std::string Name(const ::Base::Any& element) {
-    return element.Cast<ItemPtr>()->name;
-  }
-  void Note(std::string text) {
-    events.push_back(text + " count " + std::to_string(list.Count()));
-  }
+  static std::string Name(const ::Base::Any& element) { return element.Cast<ItemPtr>()->name; }
+  void Note(std::string text) { events.push_back(text + " count " + std::to_string(list.Count())); }
   // Fills the list without events.
   void Fill(const Items& items) {
     list.Set(items);

@@ -34,7 +34,8 @@ TEST_F(PropertySaverTest, KeysJoinThePrefixThePropertyPrefixAndTheId) {
   const auto volume = Named("Volume", 0, 2);
   const auto count = Named("Count", 0);
   EXPECT_EQ(PropertySaver::GetPropertyName("Settings", "", *volume), "Settings..Volume :2");
-  EXPECT_EQ(PropertySaver::GetPropertyName("Settings", "Audio", *volume), "Settings.Audio.Volume :2");
+  EXPECT_EQ(PropertySaver::GetPropertyName("Settings", "Audio", *volume),
+            "Settings.Audio.Volume :2");
   EXPECT_EQ(PropertySaver::GetPropertyName("Settings", "", *count), "Settings..Count");
   EXPECT_EQ(PropertySaver::GetPropertyName("Settings", std::nullopt, *count), "Settings.Count");
 }

@@ -69,8 +69,8 @@ TEST_F(SettingSourceTest, BooleansAcceptAnyLetterCaseAndBadTextReachesTheWriter)
 }
 
 TEST_F(SettingSourceTest, ATextSettingWithoutAValueStartsWithNoText) {
-  auto setting = std::make_shared<StoredSetting<std::optional<std::string>>>("Name", std::nullopt,
-                                                                             store);
+  auto setting =
+      std::make_shared<StoredSetting<std::optional<std::string>>>("Name", std::nullopt, store);
   auto source = Bindit::Create<Sources::SettingSource<std::optional<std::string>>>(setting);
   EXPECT_EQ(source->Value->Value(), std::nullopt);
   EXPECT_EQ(source->TextValue->Value(), std::nullopt);
