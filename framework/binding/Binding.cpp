@@ -1,15 +1,12 @@
 #include "framework/binding/Binding.h"
 
+#include "framework/binding/detail/FlagScope.h"
 #include "framework/binding/detail/LiveHandler.h"
 
 namespace UIBinding::Base {
 
 void Binding::ApplyValueToProperty() {
-  isSettingProperty_ = true;
-  struct Clear {
-    bool& flag;
-    ~Clear() { flag = false; }
-  } clear{isSettingProperty_};
+  const detail::FlagScope writing(isSettingProperty_);
   OnApplyValueToProperty();
 }
 

@@ -63,40 +63,37 @@ class MultiBinding : public BindingBase<> {
 };
 
 namespace detail {
-// The found properties of the slots that hold a Property<T>, in slot order, read lazily.
-template <class T>
-::Base::Sequence<Property<T>*> TypedSlots(const MultiBinding* binding) {
-  return ::Base::Sequence<Property<T>*>([binding]() -> ::Base::Generator<Property<T>*> {
-    for (const PropertyPtr& slot : binding->Properties()) {
-      if (auto* typed = dynamic_cast<Property<T>*>(slot.get())) co_yield typed;
-    }
-  });
-}
-}  // namespace detail
-
-template <class T>
-class MultiBindingBase : public MultiBinding {
+// A multi-binding of Property<T> slots, open or fixed.
+template <class T, bool Fixed>
+class TypedMultiBinding : public MultiBinding {
  public:
+  bool IsFixed() const override { return Fixed; }
   bool CanBindToProperty(const PropertyPtr& property, int index) const override {
     (void)index;
     return dynamic_cast<const Base::Property<T>*>(property.get()) != nullptr;
   }
-  ::Base::Sequence<Base::Property<T>*> GetProperties() const { return detail::TypedSlots<T>(this); }
+  // The slots that hold a Property<T>, in slot order, read lazily.
+  ::Base::Sequence<Base::Property<T>*> GetProperties() const {
+    return ::Base::Sequence<Base::Property<T>*>([this]() -> ::Base::Generator<Base::Property<T>*> {
+      for (const PropertyPtr& slot : Properties()) {
+        if (auto* typed = dynamic_cast<Base::Property<T>*>(slot.get())) co_yield typed;
+      }
+    });
+  }
 
+ protected:
+  TypedMultiBinding() = default;
+};
+}  // namespace detail
+
+template <class T>
+class MultiBindingBase : public detail::TypedMultiBinding<T, false> {
  protected:
   MultiBindingBase() = default;
 };
 
 template <class T>
-class MultiBindingFixedBase : public MultiBinding {
- public:
-  bool IsFixed() const override { return true; }
-  bool CanBindToProperty(const PropertyPtr& property, int index) const override {
-    (void)index;
-    return dynamic_cast<const Base::Property<T>*>(property.get()) != nullptr;
-  }
-  ::Base::Sequence<Base::Property<T>*> GetProperties() const { return detail::TypedSlots<T>(this); }
-
+class MultiBindingFixedBase : public detail::TypedMultiBinding<T, true> {
  protected:
   MultiBindingFixedBase() = default;
 };

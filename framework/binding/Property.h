@@ -32,6 +32,7 @@
 #include "base/reflection/TypeOf.h"
 #include "framework/binding/PropertyID.h"
 #include "framework/binding/WeakObject.h"
+#include "framework/binding/detail/FlagScope.h"
 #include "framework/binding/detail/PropertyValue.h"
 #include "framework/core/logging/ILogMessenger.h"
 
@@ -191,11 +192,7 @@ void Property<T>::SetValue(const T& value) {
     if (!IsValueDifferent(value)) return;
   }
   value_ = value;
-  isChanging_ = true;
-  struct Clear {
-    bool& flag;
-    ~Clear() { flag = false; }
-  } clear{isChanging_};
+  const detail::FlagScope changing(isChanging_);
   ValueChanged();
 }
 

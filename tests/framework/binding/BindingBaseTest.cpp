@@ -31,19 +31,12 @@ class BindingBaseTest : public BindingTest {
     context->SetTarget(model);
   }
 
-  // A binding of `id` on a new child of the view, configured before it wakes.
+  // A binding of `id` on a new child of the view (or on `object`), configured before it wakes.
   template <class B>
   Ref<B> AddBinding(const std::string& id, Ref<Platform::Component> contextComponent,
                     BindingMode mode = BindingMode::Default, Ref<GameObject> object = {}) {
     if (!object) object = CreateObject("Widget", view->Transform());
-    const bool active = object->ActiveSelf();
-    object->SetActive(false);
-    Ref<B> binding = object->AddComponent<B>();
-    binding->SetProperty(PropertyID(id));
-    binding->SetContextComponent(contextComponent);
-    binding->SetMode(mode);
-    object->SetActive(active);
-    return binding;
+    return BindingTest::AddBinding<B>(object, id, contextComponent, mode);
   }
 
   std::shared_ptr<ScoreModel> model;

@@ -160,6 +160,29 @@ class BindingTest : public Platform::Testing::EngineTest {
     EngineTest::SetUp();
     Register();
   }
+
+  // A component of type B added to `object` and configured before it wakes.
+  template <class B, class Configure>
+  Platform::Ref<B> AddConfigured(const Platform::Ref<Platform::GameObject>& object,
+                                 Configure configure) {
+    const bool active = object->ActiveSelf();
+    object->SetActive(false);
+    Platform::Ref<B> component = object->template AddComponent<B>();
+    configure(*component);
+    object->SetActive(active);
+    return component;
+  }
+  // A single-property binding of `id` through `context`.
+  template <class B>
+  Platform::Ref<B> AddBinding(const Platform::Ref<Platform::GameObject>& object,
+                              const std::string& id, Platform::Ref<Platform::Component> context,
+                              Base::BindingMode mode = Base::BindingMode::Default) {
+    return AddConfigured<B>(object, [&](B& binding) {
+      binding.SetProperty(Base::PropertyID(id));
+      binding.SetContextComponent(context);
+      binding.SetMode(mode);
+    });
+  }
 };
 
 }  // namespace UIBinding::Tests

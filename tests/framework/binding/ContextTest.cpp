@@ -24,12 +24,7 @@ using Platform::Ref;
 class ContextTest : public BindingTest {
  protected:
   Ref<LabelIntBinding> AddLabel(Ref<GameObject> object, Ref<Platform::Component> context) {
-    object->SetActive(false);
-    Ref<LabelIntBinding> binding = object->AddComponent<LabelIntBinding>();
-    binding->SetProperty(PropertyID("Score"));
-    binding->SetContextComponent(context);
-    object->SetActive(true);
-    return binding;
+    return AddBinding<LabelIntBinding>(object, "Score", context);
   }
 };
 

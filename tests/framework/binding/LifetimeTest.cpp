@@ -28,17 +28,12 @@ class LifetimeTest : public BindingTest {
     model = Bindit::Create<ScoreModel>();
   }
 
-  // A label bound to `id` below `parent`, through `context`.
+  // A label below `parent` bound to "Score" through `context`.
   Ref<LabelIntBinding> BoundLabel(Ref<Platform::Component> context,
                                   Ref<Platform::Transform> parent) {
     Ref<GameObject> object = CreateObject("Label", parent);
     object->AddComponent<Platform::Label>();
-    object->SetActive(false);
-    Ref<LabelIntBinding> binding = object->AddComponent<LabelIntBinding>();
-    binding->SetProperty(PropertyID("Score"));
-    binding->SetContextComponent(context);
-    object->SetActive(true);
-    return binding;
+    return AddBinding<LabelIntBinding>(object, "Score", context);
   }
 
   std::shared_ptr<ScoreModel> model;

@@ -25,13 +25,10 @@ class MultiBindingTest : public BindingTest {
 
   template <class B>
   Ref<B> AddMulti(std::vector<PropertyID> ids) {
-    Ref<Platform::GameObject> object = CreateObject("Widget", context->Transform());
-    object->SetActive(false);
-    Ref<B> binding = object->AddComponent<B>();
-    binding->SetPropertiesIds(std::move(ids));
-    binding->SetContextComponent(context);
-    object->SetActive(true);
-    return binding;
+    return AddConfigured<B>(CreateObject("Widget", context->Transform()), [&](B& binding) {
+      binding.SetPropertiesIds(std::move(ids));
+      binding.SetContextComponent(context);
+    });
   }
 
   std::shared_ptr<BaseModel> model;
