@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/Event.h"
@@ -63,17 +64,19 @@ class MultiBinding : public BindingBase<> {
 };
 
 namespace detail {
-// A multi-binding of Property<T> slots, open or fixed.
-template <class T, bool Fixed>
+// A multi-binding whose slots accept a Property<T> of any of the types Ts, open or fixed.
+template <bool Fixed, class... Ts>
 class TypedMultiBinding : public MultiBinding {
  public:
   bool IsFixed() const override { return Fixed; }
   bool CanBindToProperty(const PropertyPtr& property, int index) const override {
     (void)index;
-    return dynamic_cast<const Base::Property<T>*>(property.get()) != nullptr;
+    return ((dynamic_cast<const Base::Property<Ts>*>(property.get()) != nullptr) || ...);
   }
   // The slots that hold a Property<T>, in slot order, read lazily.
-  ::Base::Sequence<Base::Property<T>*> GetProperties() const {
+  template <class T = std::tuple_element_t<0, std::tuple<Ts...>>>
+  requires(sizeof...(Ts) == 1)::Base::Sequence < Base::Property<T>
+  * > GetProperties() const {
     return ::Base::Sequence<Base::Property<T>*>([this]() -> ::Base::Generator<Base::Property<T>*> {
       for (const PropertyPtr& slot : Properties()) {
         if (auto* typed = dynamic_cast<Base::Property<T>*>(slot.get())) co_yield typed;
@@ -83,44 +86,38 @@ class TypedMultiBinding : public MultiBinding {
 
  protected:
   TypedMultiBinding() = default;
-};
-}  // namespace detail
 
-template <class T>
-class MultiBindingBase : public detail::TypedMultiBinding<T, false> {
- protected:
-  MultiBindingBase() = default;
-};
-
-template <class T>
-class MultiBindingFixedBase : public detail::TypedMultiBinding<T, true> {
- protected:
-  MultiBindingFixedBase() = default;
-};
-
-template <class T1, class T2>
-class MultiBindingFixed2Base : public MultiBinding {
- public:
-  bool IsFixed() const override { return true; }
-  bool CanBindToProperty(const PropertyPtr& property, int index) const override {
-    (void)index;
-    return dynamic_cast<const Base::Property<T1>*>(property.get()) != nullptr ||
-           dynamic_cast<const Base::Property<T2>*>(property.get()) != nullptr;
-  }
-  // Slot 0 when it holds a Property<T1>, else none.
-  Base::Property<T1>* Property0() const { return Slot<T1>(0); }
-  // Slot 1 when it holds a Property<T2>, else none.
-  Base::Property<T2>* Property1() const { return Slot<T2>(1); }
-
- protected:
-  MultiBindingFixed2Base() = default;
-
- private:
+  // Slot `index` when it holds a Property<T>, else none.
   template <class T>
   Base::Property<T>* Slot(std::size_t index) const {
     const PropertyList& slots = Properties();
     return index < slots.size() ? dynamic_cast<Base::Property<T>*>(slots[index].get()) : nullptr;
   }
+};
+}  // namespace detail
+
+template <class T>
+class MultiBindingBase : public detail::TypedMultiBinding<false, T> {
+ protected:
+  MultiBindingBase() = default;
+};
+
+template <class T>
+class MultiBindingFixedBase : public detail::TypedMultiBinding<true, T> {
+ protected:
+  MultiBindingFixedBase() = default;
+};
+
+template <class T1, class T2>
+class MultiBindingFixed2Base : public detail::TypedMultiBinding<true, T1, T2> {
+ public:
+  // Slot 0 when it holds a Property<T1>, else none.
+  Base::Property<T1>* Property0() const { return this->template Slot<T1>(0); }
+  // Slot 1 when it holds a Property<T2>, else none.
+  Base::Property<T2>* Property1() const { return this->template Slot<T2>(1); }
+
+ protected:
+  MultiBindingFixed2Base() = default;
 };
 
 }  // namespace UIBinding::Base

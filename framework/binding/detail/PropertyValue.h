@@ -31,9 +31,7 @@
 namespace UIBinding::Base::detail {
 
 template <class T>
-inline constexpr bool kIsShared = false;
-template <class T>
-inline constexpr bool kIsShared<std::shared_ptr<T>> = true;
+inline constexpr bool kIsShared = ::Base::detail::kIsSharedPtr<T>;
 template <class T>
 inline constexpr bool kIsEngineRef = false;
 template <class T>
