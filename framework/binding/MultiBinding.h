@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "base/Event.h"
@@ -73,19 +72,19 @@ class TypedMultiBinding : public MultiBinding {
     (void)index;
     return ((dynamic_cast<const Base::Property<Ts>*>(property.get()) != nullptr) || ...);
   }
+
+ protected:
+  TypedMultiBinding() = default;
+
   // The slots that hold a Property<T>, in slot order, read lazily.
-  template <class T = std::tuple_element_t<0, std::tuple<Ts...>>>
-  requires(sizeof...(Ts) == 1)::Base::Sequence < Base::Property<T>
-  * > GetProperties() const {
+  template <class T>
+  ::Base::Sequence<Base::Property<T>*> TypedSlots() const {
     return ::Base::Sequence<Base::Property<T>*>([this]() -> ::Base::Generator<Base::Property<T>*> {
       for (const PropertyPtr& slot : Properties()) {
         if (auto* typed = dynamic_cast<Base::Property<T>*>(slot.get())) co_yield typed;
       }
     });
   }
-
- protected:
-  TypedMultiBinding() = default;
 
   // Slot `index` when it holds a Property<T>, else none.
   template <class T>
@@ -98,12 +97,22 @@ class TypedMultiBinding : public MultiBinding {
 
 template <class T>
 class MultiBindingBase : public detail::TypedMultiBinding<false, T> {
+ public:
+  ::Base::Sequence<Base::Property<T>*> GetProperties() const {
+    return this->template TypedSlots<T>();
+  }
+
  protected:
   MultiBindingBase() = default;
 };
 
 template <class T>
 class MultiBindingFixedBase : public detail::TypedMultiBinding<true, T> {
+ public:
+  ::Base::Sequence<Base::Property<T>*> GetProperties() const {
+    return this->template TypedSlots<T>();
+  }
+
  protected:
   MultiBindingFixedBase() = default;
 };
