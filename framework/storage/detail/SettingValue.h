@@ -109,9 +109,9 @@ std::string SimpleTypeName() {
   }
 }
 
-// A copy that shares no element with the original, for the background save to read while the
-// owner goes on changing the live value. Elements held by pointer are cloned (Clone(), else the
-// copy constructor of a class that is not polymorphic, which cannot slice).
+// A copy that shares no element with the live value, for the background save to read while the
+// owner goes on changing that value. Elements held by pointer are cloned (Clone(), else the copy
+// constructor of a class that is not polymorphic, which cannot slice).
 template <class T>
 inline constexpr bool kDeepCopyable = std::is_copy_constructible_v<T>;
 template <class X>

@@ -123,14 +123,14 @@ TEST_F(AssetReferenceTest, DocumentsFillReferencesAndChildAssets) {
   EXPECT_EQ(holder.Table.BundleName(), "b");
 
   Platform::Ref<Provider> first = Platform::ScriptableObject::CreateInstance<Provider>();
-  holder.Providers.SetStoredItems(
+  holder.Providers.SetItems(
       std::vector<Platform::Ref<Platform::ScriptableObject>>{first, nullptr});
   auto items = holder.Providers.Items();
   ASSERT_TRUE(items.has_value());
   ASSERT_EQ(items->size(), 2u);
   EXPECT_TRUE((*items)[0] == first);
   EXPECT_FALSE((*items)[1]);
-  holder.Providers.SetStoredItems(std::vector<Platform::Ref<Platform::ScriptableObject>>{
+  holder.Providers.SetItems(std::vector<Platform::Ref<Platform::ScriptableObject>>{
       Platform::ScriptableObject::CreateInstance<OtherAsset>()});
   EXPECT_THROW(holder.Providers.Items(), Base::InvalidCastException);
 }
