@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/binding/BindingTypes.h"
 #include "framework/core/utilities/Colors.h"
 #include "framework/core/disposables/CompositeDisposable.h"
 #include "framework/core/logging/ConsoleLogger.h"
@@ -141,6 +142,9 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
   // ---- scene kit and localisation ----
   RegisterSceneTypes(m);
   Engine::Localization::RegisterLocalizationTypes(m);
+
+  // ---- data binding (its own module, "UIBinding") ----
+  UIBinding::RegisterBindingTypes(registry);
 }
 
 }  // namespace Quarn
