@@ -71,7 +71,6 @@ void BM_SaveListSettingToFileStore(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   {
     Platform::EngineOptions options;
-    options.openPreferences = false;
     options.persistentDataPath = folder;
     Platform::Engine engine(options);
     SaveLoop(state, std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>("events.json"));
