@@ -188,13 +188,15 @@ Base::DateTime RemoteCommandBase::ReadServerTime() const {
   if (!response_) return Base::DateTime::MinValue();
   const std::optional<std::string> date = response_->headers.Get(DatePropertyName);
   if (!date) return Base::DateTime::MinValue();
+  const Base::DateTimeStyles styles =
+      Base::DateTimeStyles::AdjustToUniversal | Base::DateTimeStyles::AssumeUniversal;
   Base::DateTime time;
-  if (!Base::DateTime::TryParse(*date, Base::CultureInfo::InvariantCulture(),
-                                Base::DateTimeStyles::AdjustToUniversal |
-                                    Base::DateTimeStyles::AssumeUniversal,
-                                time))
-    return Base::DateTime::MinValue();
-  return time;
+  // HTTP dates are RFC 1123 ("Sun, 06 Nov 1994 08:49:37 GMT"); other readable forms are taken too.
+  if (Base::DateTime::TryParseExact(*date, "r", Base::CultureInfo::InvariantCulture(), styles,
+                                    time) ||
+      Base::DateTime::TryParse(*date, Base::CultureInfo::InvariantCulture(), styles, time))
+    return time;
+  return Base::DateTime::MinValue();
 }
 
 std::string RemoteCommandBase::ServicePrefix() const {
