@@ -53,7 +53,7 @@ Platform::Routine ConnectionChecker::Loop() {
     for (const std::string& url : std::vector<std::string>(urls_)) {
       auto answer = std::make_shared<std::optional<bool>>();
       CheckConnection(url, [answer](bool ok) { *answer = ok; });
-      co_await Platform::WaitUntil{[answer, this] { return answer->has_value() || stopped_; }};
+      while (!answer->has_value() && !stopped_) co_await Platform::NextFrame{};
       if (stopped_) co_return;
       if (**answer) {
         if (errorCounter_ > 0) availableChanged_.Raise(true);
