@@ -38,11 +38,10 @@ void BackendTest::TearDown() {
   EngineTest::TearDown();
 }
 
-void BackendTest::Configure(std::vector<std::string> endPoints, std::vector<std::string> probes,
-                            bool offline) {
-  const std::filesystem::path resources = TempFolder() / "Resources";
+void WriteConfiguration(const std::filesystem::path& resources,
+                        const std::vector<std::string>& endPoints,
+                        const std::vector<std::string>& probes, bool offline) {
   std::filesystem::create_directories(resources / "Configs");
-  if (endPoints.empty()) endPoints = {Api()};
   std::ofstream(resources / "Configs" / "Config.asset.json")
       << nlohmann::json{{"type", "Velmoor.Core.Config"},
                         {"fields",
@@ -58,30 +57,51 @@ void BackendTest::Configure(std::vector<std::string> endPoints, std::vector<std:
       << nlohmann::json{{"type", "Velmoor.Rarerar.Account.ApplicationConfig"},
                         {"fields", {{"ApplicationId", "funvale"}, {"ApplicationNewId", "fv-new"}}}};
   Platform::Resources::SetRoot(resources);
+}
 
+ClientServices ClientServices::Make() {
+  ClientServices s;
   auto layer = ServiceContainer::PermanentServices();
   layer->Add<Core::EngineEventProxy>(std::make_shared<Core::EngineEventProxy>());
   layer->Add<Quarn::Storage::StorageService>(std::make_shared<Quarn::Storage::StorageService>());
-  authInfo = layer->Add<Account::AuthInfoProvider>(std::make_shared<Account::AuthInfoProvider>());
-  accountV3 = layer->Add<Account::AccountV3>(std::make_shared<Account::AccountV3>("fv-new"));
-  account = std::make_shared<FakeAccount>();
-  layer->Add<Account::AccountBase>(account);
+  s.authInfo = layer->Add<Account::AuthInfoProvider>(std::make_shared<Account::AuthInfoProvider>());
+  s.accountV3 = layer->Add<Account::AccountV3>(std::make_shared<Account::AccountV3>("fv-new"));
+  s.account = std::make_shared<FakeAccount>();
+  layer->Add<Account::AccountBase>(s.account);
   layer->Add<Connection::InternetReachabilityCheckerService>(
       std::make_shared<Connection::InternetReachabilityCheckerService>());
-  analytics = std::make_shared<RecordingAnalytics>();
-  layer->Add<Remote::IBackendAnalytics>(analytics);
-  onboarding = std::make_shared<RecordingOnboarding>();
-  layer->Add<Remote::IOnboardingStatus>(onboarding);
-  remote = std::make_shared<TestRemoteService>();
-  layer->Add<Remote::RemoteService>(remote);
+  s.analytics = std::make_shared<RecordingAnalytics>();
+  layer->Add<Remote::IBackendAnalytics>(s.analytics);
+  s.onboarding = std::make_shared<RecordingOnboarding>();
+  layer->Add<Remote::IOnboardingStatus>(s.onboarding);
+  s.remote = std::make_shared<TestRemoteService>();
+  layer->Add<Remote::RemoteService>(s.remote);
   ServiceContainer::InitializeLayer(ServiceContainer::PermanentLayerId);
+  return s;
+}
+
+void ClientServices::StartLoops() const {
+  remote->ProcessAccessTokenAsync();
+  remote->ProcessCommandQueueV3Async();
+  remote->ProcessDelayedCommandsAsync();
+}
+
+void BackendTest::Configure(std::vector<std::string> endPoints, std::vector<std::string> probes,
+                            bool offline) {
+  if (endPoints.empty()) endPoints = {Api()};
+  WriteConfiguration(TempFolder() / "Resources", endPoints, probes, offline);
+  ClientServices services = ClientServices::Make();
+  remote = services.remote;
+  authInfo = services.authInfo;
+  accountV3 = services.accountV3;
+  account = services.account;
+  analytics = services.analytics;
+  onboarding = services.onboarding;
   configured_ = true;
 }
 
 void BackendTest::StartLoops() {
-  remote->ProcessAccessTokenAsync();
-  remote->ProcessCommandQueueV3Async();
-  remote->ProcessDelayedCommandsAsync();
+  ClientServices{remote, authInfo, accountV3, account, analytics, onboarding}.StartLoops();
 }
 
 bool BackendTest::StepUntil(const std::function<bool()>& done) {

@@ -5,6 +5,7 @@
 // remote service whose app operations are recorded.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +70,25 @@ class TestRemoteService final : public Remote::RemoteService {
 
 // A canned token reply of the backend.
 std::string TokenReply(const std::string& suffix = "1", const std::string& email = "");
+
+// The configuration documents (Configs/Config, Configs/Env, Configs/ApplicationConfig) in
+// `resources`, made the resource root.
+void WriteConfiguration(const std::filesystem::path& resources,
+                        const std::vector<std::string>& endPoints,
+                        const std::vector<std::string>& probes, bool offline);
+
+// The client's services in the "Permanent" layer, initialised.
+struct ClientServices {
+  std::shared_ptr<TestRemoteService> remote;
+  std::shared_ptr<Account::AuthInfoProvider> authInfo;
+  std::shared_ptr<Account::AccountV3> accountV3;
+  std::shared_ptr<FakeAccount> account;
+  std::shared_ptr<RecordingAnalytics> analytics;
+  std::shared_ptr<RecordingOnboarding> onboarding;
+
+  static ClientServices Make();
+  void StartLoops() const;
+};
 
 class BackendTest : public Platform::Testing::EngineTest {
  protected:
