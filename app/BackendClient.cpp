@@ -46,8 +46,8 @@ class AppRemoteService final : public Rarerar::Remote::RemoteService {
 
  private:
   void Missing(const char* operation) {
-    Quarn::LogUtil::LogError(*this, std::string(operation) +
-                                        " is not available: the app's user commands are not built");
+    Quarn::LogUtil::LogError(
+        *this, std::string(operation) + " is not available: the app's user commands are not built");
   }
 };
 

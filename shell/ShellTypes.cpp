@@ -28,8 +28,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   if (registry.FindType("Velmoor.Rarerar.Remote.RemoteService") != nullptr) return;
   Quarn::RegisterFrameworkTypes(registry);
   Quarn::RegisterStorageTypes(registry);
-  ModuleBuilder m = registry.AddModule(
-      {.fullName = "App_Assembly", .references = {"Base", "Platform", "Quarn"}});
+  ModuleBuilder m =
+      registry.AddModule({.fullName = "App_Assembly", .references = {"Base", "Platform", "Quarn"}});
 
   // ---- configuration ----
   m.Struct<Core::RemotePointSettings>("Velmoor.Core.RemotePointSettings")

@@ -5,9 +5,9 @@
 // (preferences, an int32, 0 when absent) between the environment's main and additional backend
 // addresses.
 
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 #include "framework/engine/ScriptableObjectSingleton.h"
 #include "platform/engine/Object.h"

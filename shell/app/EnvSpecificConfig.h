@@ -13,7 +13,9 @@ namespace Velmoor::Core {
 
 // A list of backend base addresses.
 struct RemotePointSettings {
-  const std::vector<std::string>& ServiceEndPoints() const noexcept { return _remoteServiceEndPoints; }
+  const std::vector<std::string>& ServiceEndPoints() const noexcept {
+    return _remoteServiceEndPoints;
+  }
   std::vector<std::string> _remoteServiceEndPoints;
 };
 
@@ -27,7 +29,9 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
     return _additionalRemotePointSettings;
   }
   // Probed in order by the connection check.
-  const std::vector<std::string>& ConnectionCheckUrls() const noexcept { return _connectionCheckUrls; }
+  const std::vector<std::string>& ConnectionCheckUrls() const noexcept {
+    return _connectionCheckUrls;
+  }
 
   // Points both address lists and the probe list at one backend, online.
   void UseBackend(const std::string& baseUrl);

@@ -25,8 +25,8 @@ using Quarn::LogUtil;
 
 namespace {
 bool NoReachability() {
-  auto reachability = Quarn::Service::IService::GetOrNull<
-      Connection::InternetReachabilityCheckerService>();
+  auto reachability =
+      Quarn::Service::IService::GetOrNull<Connection::InternetReachabilityCheckerService>();
   return reachability &&
          reachability->InternetReachability() == Platform::NetworkReachability::NotReachable;
 }
@@ -148,8 +148,8 @@ void RemoteCommandBase::EndWithError(const HttpResponse* reply) {
   const std::string address = Platform::Net::WithoutQuery(request_.url);
   auto analytics = Quarn::Service::IService::GetOrNull<IBackendAnalytics>();
   if (reply != nullptr) {
-    if (analytics) analytics->TrackConnectionError(address, std::to_string(reply->status),
-                                                   reply->reason);
+    if (analytics)
+      analytics->TrackConnectionError(address, std::to_string(reply->status), reply->reason);
     LogUtil::LogError(*this, Base::Format("{0} {1} finished with error {2}-{3} Message: {4}",
                                           Name(), address, reply->status, reply->reason,
                                           RemoteCommandUtils::LimitForLog(reply->body)) +

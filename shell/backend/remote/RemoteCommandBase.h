@@ -89,9 +89,7 @@ class RemoteCommandBase : public IRemoteCommand,
   void FailParsing(std::string_view why);
 
   void SetServerErrorMessage(std::string message) { serverErrorMessage_ = std::move(message); }
-  const Platform::Net::HttpResponse* Response() const {
-    return response_ ? &*response_ : nullptr;
-  }
+  const Platform::Net::HttpResponse* Response() const { return response_ ? &*response_ : nullptr; }
   std::shared_ptr<RemoteService> Service() const { return remoteService_.lock(); }
 
  private:

@@ -19,8 +19,9 @@ bool SameText(std::string_view a, std::string_view b) {
 
 bool IsSecretMember(std::string_view key) {
   static constexpr std::array<std::string_view, 10> kSecret = {
-      "refresh_token", "access_token", "id_token", "email_challenge_session", "install_id",
-      "answer",        "email",        "deviceId", "ChildName",               "childsName"};
+      "refresh_token", "access_token", "id_token", "email_challenge_session",
+      "install_id",    "answer",       "email",    "deviceId",
+      "ChildName",     "childsName"};
   for (std::string_view secret : kSecret)
     if (SameText(key, secret)) return true;
   return false;
