@@ -42,7 +42,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .Field("_remoteServiceEndPoints", &Core::EnvSpecificConfig::_remoteServiceEndPoints)
       .Field("_additionalRemotePointSettings",
              &Core::EnvSpecificConfig::_additionalRemotePointSettings)
-      .Field("_connectionCheckUrls", &Core::EnvSpecificConfig::_connectionCheckUrls);
+      .Field("_connectionCheckUrls", &Core::EnvSpecificConfig::_connectionCheckUrls)
+      .Field("_clientPassPhrase", &Core::EnvSpecificConfig::_clientPassPhrase);
   m.Class<Account::ApplicationConfig>("Velmoor.Rarerar.Account.ApplicationConfig")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()

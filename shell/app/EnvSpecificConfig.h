@@ -1,6 +1,7 @@
 #pragma once
 // What differs between a release and a development build (a configuration asset): the backend's
-// base addresses (main and additional lists), offline mode, and the connection probe addresses.
+// base addresses (main and additional lists), offline mode, the connection probe addresses and
+// the pass phrase the backend shares.
 // The app's --backend option replaces the addresses of the loaded asset for the run
 // (UseBackend).
 
@@ -28,6 +29,9 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   const RemotePointSettings& AdditionalRemotePointSettings() const noexcept {
     return _additionalRemotePointSettings;
   }
+  // The 16 ASCII characters the backend shares for the device id's cipher
+  // (RemoteCommandUtils::Encrypt).
+  const std::string& ClientPassPhrase() const noexcept { return _clientPassPhrase; }
   // Probed in order by the connection check.
   const std::vector<std::string>& ConnectionCheckUrls() const noexcept {
     return _connectionCheckUrls;
@@ -41,6 +45,7 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   std::vector<std::string> _remoteServiceEndPoints;
   RemotePointSettings _additionalRemotePointSettings;
   std::vector<std::string> _connectionCheckUrls;
+  std::string _clientPassPhrase;
 };
 
 }  // namespace Velmoor::Core

@@ -24,18 +24,8 @@ void BackendTest::Configure(std::vector<std::string> endPoints, std::vector<std:
                             bool offline) {
   if (endPoints.empty()) endPoints = {Api()};
   WriteConfiguration(TempFolder() / "Resources", endPoints, probes, offline);
-  ClientServices services = ClientServices::Make();
-  remote = services.remote;
-  authInfo = services.authInfo;
-  accountV3 = services.accountV3;
-  account = services.account;
-  analytics = services.analytics;
-  onboarding = services.onboarding;
+  static_cast<ClientServices&>(*this) = ClientServices::Make();
   configured_ = true;
-}
-
-void BackendTest::StartLoops() {
-  ClientServices{remote, authInfo, accountV3, account, analytics, onboarding}.StartLoops();
 }
 
 bool BackendTest::StepUntil(const std::function<bool()>& done) {

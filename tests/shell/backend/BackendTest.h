@@ -16,7 +16,7 @@
 
 namespace Velmoor::Rarerar::Testing {
 
-class BackendTest : public Platform::Testing::EngineTest {
+class BackendTest : public Platform::Testing::EngineTest, protected ClientServices {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -24,7 +24,6 @@ class BackendTest : public Platform::Testing::EngineTest {
   // `endPoints` empty: the loopback server's "/api/".
   void Configure(std::vector<std::string> endPoints = {}, std::vector<std::string> probes = {},
                  bool offline = false);
-  void StartLoops();
   // Steps frames until `done` holds; false when 15 s of wall time passed first.
   bool StepUntil(const std::function<bool()>& done);
   // Tokens in memory, as after a sign-up.
@@ -34,12 +33,6 @@ class BackendTest : public Platform::Testing::EngineTest {
   std::vector<Platform::Testing::RecordedRequest> RequestsTo(const std::string& path) const;
 
   Platform::Testing::LoopbackServer server;
-  std::shared_ptr<TestRemoteService> remote;
-  std::shared_ptr<Account::AuthInfoProvider> authInfo;
-  std::shared_ptr<Account::AccountV3> accountV3;
-  std::shared_ptr<FakeAccount> account;
-  std::shared_ptr<RecordingAnalytics> analytics;
-  std::shared_ptr<RecordingOnboarding> onboarding;
 
  private:
   bool configured_ = false;

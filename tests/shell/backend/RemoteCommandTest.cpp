@@ -3,13 +3,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Aes.h"
+#include "base/Base64.h"
 #include "base/Clock.h"
+#include "base/Hash.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "shell/backend/commands/EmailSignUpRemoteCommandV3.h"
 #include "shell/backend/commands/GetAccountV3DataRemoteCommand.h"
 #include "shell/backend/commands/GuestSignUpRemoteCommandV3.h"
+#include "shell/backend/remote/RemoteCommandUtils.h"
 #include "tests/shell/backend/BackendTest.h"
 
 namespace Velmoor::Rarerar::Testing {
@@ -62,6 +66,7 @@ struct StatusCase {
   int code;
   std::string serverMessage;
   std::size_t tokenFetches;  // guest sign-ups and refreshes
+  friend void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommandStatuses : public RemoteCommandTest,
@@ -212,6 +217,7 @@ struct BadReplyCase {
   const char* name;
   ScriptedReply reply;
   int code;  // of the final error
+  friend void PrintTo(const BadReplyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadReplies : public RemoteCommandTest, public ::testing::WithParamInterface<BadReplyCase> {};
@@ -287,6 +293,19 @@ TEST_F(RemoteCommandTest, AThrowingReplyHandlerEndsInErrorOnce) {
   EXPECT_EQ(command->Status(), CommandStatus::Error);
   EXPECT_EQ(remote->StartedCount(), 0u);
   EXPECT_TRUE(ExpectLog("broken handler", Platform::LogType::Error));
+}
+
+TEST_F(RemoteCommandTest, TheDeviceIdCipherIsAesWithTheSharedPassPhrase) {
+  const std::string phrase = "0123456789abcdef";
+  const std::string cipher = Remote::RemoteCommandUtils::Encrypt("device-1", phrase);
+  const std::vector<std::uint8_t> bytes = Base::Base64::Decode(cipher);
+  const auto* iv = reinterpret_cast<const std::uint8_t*>(phrase.data());
+  const std::vector<std::uint8_t> plain =
+      Base::Aes::Decrypt(Base::Hash::Md5(phrase), std::span(iv, 16), bytes);
+  EXPECT_EQ(std::string(plain.begin(), plain.end()), "device-1");
+  EXPECT_EQ(bytes.size(), 16u);
+  EXPECT_EQ(Remote::RemoteCommandUtils::Encrypt("device-1", "short"), "");
+  EXPECT_TRUE(ExpectLog("16 ASCII characters", Platform::LogType::Error));
 }
 
 }  // namespace
