@@ -11,6 +11,8 @@
 //   --content-dir DIR           the content folder (Resources/ and Scenes/)
 //   --window WxH                the window's (or the off-screen surface's) size
 //   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
+//   --backend URL               the backend server (http or https) for every backend address
+//                               and the connection probe
 //   --version, --help
 //
 // An option's value follows it or is joined with '=' ("--frames=30"); a following argument that
@@ -34,6 +36,7 @@ struct AppOptions {
   std::filesystem::path script;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
+  std::string backend;
   int width = 1280;
   int height = 720;
   bool sdlRenderer = false;  // --renderer sdl
