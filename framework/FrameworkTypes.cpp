@@ -17,6 +17,9 @@
 #include "framework/core/states/StateMachine.h"
 #include "framework/core/states/StateMachineService.h"
 #include "framework/core/states/StateSOBase.h"
+#include "framework/engine/assets/AssetReference.h"
+#include "framework/engine/assets/ChildAssetProperty.h"
+#include "framework/engine/EngineTypes.h"
 #include "framework/math/MathTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
@@ -110,8 +113,28 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
       .Abstract();
   m.GenericClass<States::SimpleStateMachine>("Quarn.States.SimpleStateMachine`1", {"T"});
 
+  // ---- asset references ----
+  using Engine::AssetReference;
+  using Engine::ChildAssetProperty;
+  const Type* assetReference = m.Class<AssetReference<>>("Quarn.Engine.AssetReference")
+                                   .DefaultConstructor()
+                                   .Field("_guid", &AssetReference<>::_guid)
+                                   .Field("_path", &AssetReference<>::_path)
+                                   .Field("_bundleName", &AssetReference<>::_bundleName)
+                                   .Handle();
+  m.GenericClass<AssetReference>("Quarn.Engine.AssetReference`1", {"T"}).BaseType(assetReference);
+  const Type* childAssets = m.Class<ChildAssetProperty<>>("Quarn.Engine.ChildAssetProperty")
+                                .DefaultConstructor()
+                                .Field("_items", &ChildAssetProperty<>::_items)
+                                .Handle();
+  m.GenericClass<ChildAssetProperty>("Quarn.Engine.ChildAssetProperty`1", {"T"})
+      .BaseType(childAssets);
+
   // ---- math ----
   RegisterMathTypes(m);
+
+  // ---- engine utilities ----
+  RegisterEngineTypes(m);
 }
 
 }  // namespace Quarn

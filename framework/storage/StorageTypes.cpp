@@ -1,10 +1,17 @@
 #include "framework/storage/StorageTypes.h"
 
+#include "base/DateTime.h"
+#include "base/Json.h"
 #include "base/reflection/Builder.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/storage/DataBase.h"
+#include "framework/storage/FileStorageService.h"
 #include "framework/storage/IData.h"
+#include "framework/storage/IStorageService.h"
+#include "framework/storage/IStoredSetting.h"
 #include "framework/storage/ScriptableDataBase.h"
+#include "framework/storage/StorageService.h"
+#include "framework/storage/StoredSetting.h"
 #include "framework/storage/serialization/IFonContainer.h"
 #include "framework/storage/serialization/INamedSerializable.h"
 #include "framework/storage/serialization/NamedSerializer.h"
@@ -13,12 +20,46 @@
 
 namespace Quarn {
 
+namespace {
+
+// Dates as ISO 8601 texts with their kind's marker ("Z", an offset, or none), as stored settings
+// and save files keep them.
+void RegisterDateTimeJson() {
+  Base::Json::RegisterConverter<Base::DateTime>(
+      [](const Base::DateTime& value) {
+        return nlohmann::json(
+            value.ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK", Base::CultureInfo::InvariantCulture()));
+      },
+      [](const nlohmann::json& json) {
+        if (!json.is_string()) throw Base::FormatException("Expected a date text.");
+        return Base::DateTime::Parse(json.get_ref<const std::string&>(),
+                                     Base::CultureInfo::InvariantCulture(),
+                                     Base::DateTimeStyles::RoundtripKind);
+      });
+}
+
+}  // namespace
+
 void RegisterStorageTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
   using namespace Serialization;
   if (registry.FindType("Quarn.Serialization.INamedSerializable") != nullptr) return;
   RegisterFrameworkTypes(registry);
   ModuleBuilder m = registry.AddModule({.fullName = "Quarn", .references = {"Base", "Platform"}});
+
+  // ---- storage and stored settings ----
+  RegisterDateTimeJson();
+  m.Interface<Storage::IStorageService>("Quarn.Storage.IStorageService")
+      .Interface<Service::IService>();
+  m.Class<Storage::StorageService>("Quarn.Storage.StorageService")
+      .Interface<Storage::IStorageService>()
+      .DefaultConstructor();
+  m.Class<Code::Lib::Quarn::Storage::FileStorageService>(
+       "Code.Lib.Quarn.Storage.FileStorageService")
+      .Interface<Storage::IStorageService>();
+  m.Interface<Engine::Settings::IStoredSetting>("Quarn.Engine.Settings.IStoredSetting");
+  m.GenericClass<Engine::Settings::StoredSetting>("Quarn.Engine.Settings.StoredSetting`1", {"T"})
+      .InterfaceType(TypeOf<Engine::Settings::IStoredSetting>());
 
   // ---- markers ----
   m.AttributeClass<NamedSerializerAttribute>("Quarn.Serialization.NamedSerializerAttribute");
