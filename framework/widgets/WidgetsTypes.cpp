@@ -2,14 +2,21 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/core/types/RuntimeTypes.h"
+#include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
+#include "framework/widgets/ui/SliceableImage.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/controls/ControlTypes.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/EventTypes.h"
+#include "platform/ui/graphics/ICanvasRaycastFilter.h"
+#include "platform/ui/graphics/MaskableGraphic.h"
+#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutGroup.h"
 
 namespace Quarn {
 
@@ -55,6 +62,76 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Method("StopSnapping", &ScrollViewElementSnapper::StopSnapping)
         .Method("SelectNext", &ScrollViewElementSnapper::SelectNext)
         .Method("SelectPrevious", &ScrollViewElementSnapper::SelectPrevious);
+  }
+  m.Class<InfiniteScrollLayoutGroup>("InfiniteScrollLayoutGroup")
+      .Base<Platform::LayoutGroup>()
+      .DefaultConstructor()
+      .Field("m_startOffset", &InfiniteScrollLayoutGroup::m_startOffset)
+      .Private()
+      .Field("m_Spacing", &InfiniteScrollLayoutGroup::m_Spacing)
+      .Private()
+      .Field("_isVertical", &InfiniteScrollLayoutGroup::_isVertical)
+      .Private()
+      .Field("m_ChildForceExpandWidth", &InfiniteScrollLayoutGroup::m_ChildForceExpandWidth)
+      .Private()
+      .Field("_onRepositionedBefore", &InfiniteScrollLayoutGroup::_onRepositionedBefore)
+      .Private()
+      .Field("_onRepositionedAfter", &InfiniteScrollLayoutGroup::_onRepositionedAfter)
+      .Private()
+      .Method("Rearrange", &InfiniteScrollLayoutGroup::Rearrange);
+
+  // ---- images ----
+  {
+    using Engine::UI::SliceableImage;
+    m.Enum<SliceableImage::Type>("Quarn.Engine.UI.SliceableImage.Type")
+        .NestedIn<SliceableImage>()
+        .Value(SliceableImage::Type::Simple, "Simple")
+        .Value(SliceableImage::Type::Sliced, "Sliced")
+        .Value(SliceableImage::Type::Tiled, "Tiled")
+        .Value(SliceableImage::Type::Filled, "Filled");
+    m.Enum<SliceableImage::SliceType>("Quarn.Engine.UI.SliceableImage.SliceType")
+        .NestedIn<SliceableImage>()
+        .Value(SliceableImage::SliceType::Usual, "Usual")
+        .Value(SliceableImage::SliceType::Horizontal, "Horizontal")
+        .Value(SliceableImage::SliceType::Vertical, "Vertical")
+        .Value(SliceableImage::SliceType::HorizontalFull, "HorizontalFull");
+    m.Enum<SliceableImage::FillMethod>("Quarn.Engine.UI.SliceableImage.FillMethod")
+        .NestedIn<SliceableImage>()
+        .Value(SliceableImage::FillMethod::Horizontal, "Horizontal")
+        .Value(SliceableImage::FillMethod::Vertical, "Vertical")
+        .Value(SliceableImage::FillMethod::Radial90, "Radial90")
+        .Value(SliceableImage::FillMethod::Radial180, "Radial180")
+        .Value(SliceableImage::FillMethod::Radial360, "Radial360");
+    m.Class<SliceableImage>("Quarn.Engine.UI.SliceableImage")
+        .Base<Platform::MaskableGraphic>()
+        .Interface<Platform::ILayoutElement>()
+        .Interface<Platform::ICanvasRaycastFilter>()
+        .DefaultConstructor()
+        .Field("UseCustomPpu", &SliceableImage::UseCustomPpu)
+        .Field("PPU", &SliceableImage::PPU)
+        .Field("Slice", &SliceableImage::Slice)
+        .Field("ArrowTargets", &SliceableImage::ArrowTargets)
+        .Field("m_Sprite", &SliceableImage::m_Sprite)
+        .Private()
+        .Field("m_OverrideSprite", &SliceableImage::m_OverrideSprite)
+        .Private()
+        .Field("m_Type", &SliceableImage::m_Type)
+        .Private()
+        .Field("m_PreserveAspect", &SliceableImage::m_PreserveAspect)
+        .Private()
+        .Field("m_FillCenter", &SliceableImage::m_FillCenter)
+        .Private()
+        .Field("m_FillMethod", &SliceableImage::m_FillMethod)
+        .Private()
+        .Field("m_FillAmount", &SliceableImage::m_FillAmount)
+        .Private()
+        .Field("m_FillClockwise", &SliceableImage::m_FillClockwise)
+        .Private()
+        .Field("m_FillOrigin", &SliceableImage::m_FillOrigin)
+        .Private()
+        .Field("m_EventAlphaThreshold", &SliceableImage::m_EventAlphaThreshold)
+        .Private()
+        .Method("SetNativeSize", &SliceableImage::SetNativeSize);
   }
 }
 

@@ -18,7 +18,7 @@ void InfiniteScrollLayoutGroup::Awake() {
   Rearrange();
 }
 
-void InfiniteScrollLayoutGroup::setChildForceExpandWidth(bool value) {
+void InfiniteScrollLayoutGroup::SetChildForceExpandWidth(bool value) {
   SetProperty(m_ChildForceExpandWidth, value);
 }
 

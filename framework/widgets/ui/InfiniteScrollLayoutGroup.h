@@ -28,9 +28,9 @@ class InfiniteScrollLayoutGroup : public Platform::LayoutGroup {
   // Lays every layout child out from the start and rebuilds the placement order.
   void Rearrange();
 
-  float spacing() const noexcept { return m_Spacing; }
-  bool childForceExpandWidth() const noexcept { return m_ChildForceExpandWidth; }
-  void setChildForceExpandWidth(bool value);
+  float Spacing() const noexcept { return m_Spacing; }
+  bool ChildForceExpandWidth() const noexcept { return m_ChildForceExpandWidth; }
+  void SetChildForceExpandWidth(bool value);
   Quarn::Engine::UI::EngineRectEvent& OnRepositionBefore() noexcept {
     return _onRepositionedBefore;
   }
