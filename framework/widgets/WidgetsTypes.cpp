@@ -2,8 +2,17 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/core/types/RuntimeTypes.h"
+#include "framework/widgets/ui/Anima.h"
+#include "framework/widgets/ui/BumpAndPause.h"
+#include "framework/widgets/ui/BumpAppearAnima.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
+#include "framework/widgets/ui/MoveAnima.h"
+#include "framework/widgets/ui/OnClickBumpScale.h"
+#include "framework/widgets/ui/PunchScaleAnima.h"
+#include "framework/widgets/ui/RawImageAnimateOffset.h"
+#include "framework/widgets/ui/ScaleAnima.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
+#include "framework/widgets/ui/SequenceInvokeAnima.h"
 #include "framework/widgets/ui/SliceableImage.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/Sprite.h"
@@ -15,6 +24,7 @@
 #include "platform/ui/events/EventTypes.h"
 #include "platform/ui/graphics/ICanvasRaycastFilter.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
+#include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
@@ -132,6 +142,126 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Field("m_EventAlphaThreshold", &SliceableImage::m_EventAlphaThreshold)
         .Private()
         .Method("SetNativeSize", &SliceableImage::SetNativeSize);
+  }
+
+  // ---- animated components ----
+  {
+    using namespace Engine::UI;
+    m.Class<Anima>("Quarn.Engine.UI.Anima")
+        .Base<MonoBehaviour>()
+        .Abstract()
+        .Field("_onStart", &Anima::_onStart)
+        .Protected()
+        .Method("Invoke", &Anima::Invoke)
+        .Virtual()
+        .Abstract();
+    m.Class<ScaleAnima>("Quarn.Engine.UI.ScaleAnima")
+        .Base<Anima>()
+        .DefaultConstructor()
+        .Field("_onEnable", &ScaleAnima::_onEnable)
+        .Private()
+        .Field("_delay", &ScaleAnima::_delay)
+        .Private()
+        .Field("_time", &ScaleAnima::_time)
+        .Private()
+        .Field("_scale", &ScaleAnima::_scale)
+        .Private()
+        .Field("_customStartScale", &ScaleAnima::_customStartScale)
+        .Private()
+        .Field("_startScale", &ScaleAnima::_startScale)
+        .Private()
+        .Field("_customScale", &ScaleAnima::_customScale)
+        .Private()
+        .Field("_ease", &ScaleAnima::_ease)
+        .Private()
+        .Method("Begin", &ScaleAnima::Begin)
+        .Method("End", &ScaleAnima::End)
+        .Method("Rollback", &ScaleAnima::Rollback)
+        .Method("Reset", &ScaleAnima::Reset);
+    m.Class<MoveAnima>("Quarn.Engine.UI.MoveAnima")
+        .Base<Anima>()
+        .DefaultConstructor()
+        .Field("Offset", &MoveAnima::Offset)
+        .Field("Duration", &MoveAnima::Duration)
+        .Field("Easing", &MoveAnima::Easing)
+        .Method("Do", &MoveAnima::Do)
+        .Method("Undo", &MoveAnima::Undo)
+        .Method("Invoke", static_cast<void (MoveAnima::*)(bool)>(&MoveAnima::Invoke));
+    m.Class<BumpAppearAnima>("Quarn.Engine.UI.BumpAppearAnima")
+        .Base<Anima>()
+        .DefaultConstructor()
+        .Field("_onEnable", &BumpAppearAnima::_onEnable)
+        .Private()
+        .Field("_bumpDuration", &BumpAppearAnima::_bumpDuration)
+        .Private()
+        .Field("_easing", &BumpAppearAnima::_easing)
+        .Private()
+        .Field("_customStartScale", &BumpAppearAnima::_customStartScale)
+        .Private()
+        .Field("_startScale", &BumpAppearAnima::_startScale)
+        .Private();
+    m.Class<PunchScaleAnima>("Quarn.Engine.UI.PunchScaleAnima")
+        .Base<Anima>()
+        .DefaultConstructor()
+        .Field("_delay", &PunchScaleAnima::_delay)
+        .Private()
+        .Field("_time", &PunchScaleAnima::_time)
+        .Private()
+        .Field("_scale", &PunchScaleAnima::_scale)
+        .Private();
+    m.Class<SequenceInvokeAnima>("Quarn.Engine.UI.SequenceInvokeAnima")
+        .Base<Anima>()
+        .DefaultConstructor()
+        .Field("_animas", &SequenceInvokeAnima::_animas)
+        .Private()
+        .Field("_deltaDelay", &SequenceInvokeAnima::_deltaDelay)
+        .Private()
+        .Field("_onEnable", &SequenceInvokeAnima::_onEnable)
+        .Private();
+    m.Class<BumpAndPause>("Quarn.Engine.UI.BumpAndPause")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_bumpPunch", &BumpAndPause::_bumpPunch)
+        .Private()
+        .Field("_bumpTimes", &BumpAndPause::_bumpTimes)
+        .Private()
+        .Field("_bumpDuration", &BumpAndPause::_bumpDuration)
+        .Private()
+        .Field("_pause", &BumpAndPause::_pause)
+        .Private()
+        .Field("_elasticity", &BumpAndPause::_elasticity)
+        .Private();
+    m.Class<ShakeAndPause>("Quarn.Engine.UI.ShakeAndPause")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_pause", &ShakeAndPause::_pause)
+        .Private();
+    m.Class<OnClickBumpScale>("Quarn.Engine.UI.OnClickBumpScale")
+        .Base<MonoBehaviour>()
+        .Interface<Platform::IPointerClickHandler>()
+        .DefaultConstructor()
+        .Field("AfterClickBumpFactor", &OnClickBumpScale::AfterClickBumpFactor)
+        .Field("ScaleFactor", &OnClickBumpScale::ScaleFactor);
+    m.Class<OnPointerDownBumpScale>("Quarn.Engine.UI.OnPointerDownBumpScale")
+        .Base<MonoBehaviour>()
+        .Interface<Platform::IPointerDownHandler>()
+        .Interface<Platform::IPointerUpHandler>()
+        .DefaultConstructor()
+        .Field("ScaleFactor", &OnPointerDownBumpScale::ScaleFactor)
+        .Field("AfterClickBumpDuration", &OnPointerDownBumpScale::AfterClickBumpDuration)
+        .Field("AfterClickBumpEase", &OnPointerDownBumpScale::AfterClickBumpEase)
+        .Field("AfterClickBumpFactor", &OnPointerDownBumpScale::AfterClickBumpFactor);
+    m.Class<OnPointerDownHandheldVibrate>("Quarn.Engine.UI.OnPointerDownHandheldVibrate")
+        .Base<MonoBehaviour>()
+        .Interface<Platform::IPointerDownHandler>()
+        .DefaultConstructor();
+    m.Class<RawImageAnimateOffset>("Quarn.Engine.UI.RawImageAnimateOffset")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_speed", &RawImageAnimateOffset::_speed)
+        .Private()
+        .Field("_animatedImage", &RawImageAnimateOffset::_animatedImage)
+        .Private();
   }
 }
 
