@@ -5,28 +5,46 @@
 #include "framework/widgets/ui/Anima.h"
 #include "framework/widgets/ui/BumpAndPause.h"
 #include "framework/widgets/ui/BumpAppearAnima.h"
+#include "framework/widgets/ui/ButtonWithEvents.h"
+#include "framework/widgets/ui/CanvasRendererAlphaSynchronizer.h"
+#include "framework/widgets/ui/DelayedLayoutRebuilder.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
+#include "framework/widgets/ui/LayoutElementAspectRelative.h"
 #include "framework/widgets/ui/MoveAnima.h"
 #include "framework/widgets/ui/OnClickBumpScale.h"
+#include "framework/widgets/ui/PinToSafeArea.h"
+#include "framework/widgets/ui/ProgressBarVertical.h"
 #include "framework/widgets/ui/PunchScaleAnima.h"
 #include "framework/widgets/ui/RawImageAnimateOffset.h"
+#include "framework/widgets/ui/RichTextActivateInputField.h"
 #include "framework/widgets/ui/ScaleAnima.h"
+#include "framework/widgets/ui/ScrollRectScript.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
 #include "framework/widgets/ui/SequenceInvokeAnima.h"
 #include "framework/widgets/ui/SliceableImage.h"
+#include "framework/widgets/ui/ToggleKnobTransition.h"
+#include "framework/widgets/ui/ToggleLimit.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/UIBehaviour.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ControlTypes.h"
+#include "platform/ui/controls/Toggle.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/EventTypes.h"
 #include "platform/ui/graphics/ICanvasRaycastFilter.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/text/RichTextLabel.h"
 
 namespace Quarn {
 
@@ -42,6 +60,7 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
   Platform::RegisterControlTypes(registry);
   // An inspector event type is known to the document loader once one has been made.
   (void)Engine::UI::EngineRectEvent();
+  (void)Engine::UI::ButtonWithEvents::PointerEvent();
   ModuleBuilder m = registry.AddModule({.fullName = "Quarn"});
 
   // ---- scroll views ----
@@ -262,6 +281,121 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Private()
         .Field("_animatedImage", &RawImageAnimateOffset::_animatedImage)
         .Private();
+  }
+
+  // ---- layout, scroll and small components ----
+  {
+    using namespace Engine::UI;
+    m.Class<LayoutElementAspectRelative>("Quarn.Engine.UI.LayoutElementAspectRelative")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("aspectRatio", &LayoutElementAspectRelative::aspectRatio)
+        .Private()
+        .Field("X", &LayoutElementAspectRelative::X)
+        .Field("Y", &LayoutElementAspectRelative::Y)
+        .Field("updateMin", &LayoutElementAspectRelative::updateMin)
+        .Private()
+        .Field("updatePreferred", &LayoutElementAspectRelative::updatePreferred)
+        .Private();
+    m.Class<PinToSafeArea>("Quarn.Engine.UI.PinToSafeArea")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Method("ApplySafeArea", &PinToSafeArea::ApplySafeArea)
+        .Method("UpdateFromEditor", &PinToSafeArea::UpdateFromEditor);
+    m.Class<DelayedLayoutRebuilder>("Quarn.Engine.UI.DelayedLayoutRebuilder")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Method("Enable", &DelayedLayoutRebuilder::Enable);
+    m.Class<ScrollRectScript>("Quarn.Engine.UI.ScrollRectScript")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_scrollAmount", &ScrollRectScript::_scrollAmount)
+        .Private()
+        .Method("ButtonUpIsPressed", &ScrollRectScript::ButtonUpIsPressed)
+        .Method("ButtonDownIsPressed", &ScrollRectScript::ButtonDownIsPressed)
+        .Method("ButtonLeftIsPressed", &ScrollRectScript::ButtonLeftIsPressed)
+        .Method("ButtonRightIsPressed", &ScrollRectScript::ButtonRightIsPressed);
+    m.Class<ScrollButton>("Quarn.Engine.UI.ScrollButton")
+        .Base<MonoBehaviour>()
+        .Interface<Platform::IPointerDownHandler>()
+        .DefaultConstructor()
+        .Field("scrollRectScript", &ScrollButton::scrollRectScript)
+        .Field("isDownButton", &ScrollButton::isDownButton);
+    m.Class<ToggleLimit>("Quarn.Engine.UI.ToggleLimit")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_limit", &ToggleLimit::_limit)
+        .Private()
+        .Method("AttachToToggles", &ToggleLimit::AttachToToggles)
+        .Method("ValidateState", &ToggleLimit::ValidateState);
+    m.Class<ToggleKnobTransition>("Quarn.Engine.UI.ToggleKnobTransition")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_toggledPosition", &ToggleKnobTransition::_toggledPosition)
+        .Private()
+        .Field("_unToggledPosition", &ToggleKnobTransition::_unToggledPosition)
+        .Private()
+        .Field("_toggledColor", &ToggleKnobTransition::_toggledColor)
+        .Private()
+        .Field("_unToggledColor", &ToggleKnobTransition::_unToggledColor)
+        .Private()
+        .Field("_transitionTime", &ToggleKnobTransition::_transitionTime)
+        .Private()
+        .Field("_knob", &ToggleKnobTransition::_knob)
+        .Private()
+        .Field("_image", &ToggleKnobTransition::_image)
+        .Private()
+        .Field("_turnOnImage", &ToggleKnobTransition::_turnOnImage)
+        .Private()
+        .Field("_turnOffImage", &ToggleKnobTransition::_turnOffImage)
+        .Private()
+        .Method("OnToggled", &ToggleKnobTransition::OnToggled);
+    m.Class<ProgressBarVertical>("Quarn.Engine.UI.ProgressBarVertical")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_barMaskTransform", &ProgressBarVertical::_barMaskTransform)
+        .Private()
+        .Field("_fillAmountStart", &ProgressBarVertical::_fillAmountStart)
+        .Private()
+        .Field("FillAmount", &ProgressBarVertical::FillAmount)
+        .Method("UpdateMaskHeightFromCurrent", &ProgressBarVertical::UpdateMaskHeightFromCurrent);
+    m.Class<ProgressBarWithAnimatedTexture>("Quarn.Engine.UI.ProgressBarWithAnimatedTexture")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_speed", &ProgressBarWithAnimatedTexture::_speed)
+        .Private()
+        .Field("_animatedImage", &ProgressBarWithAnimatedTexture::_animatedImage)
+        .Private()
+        .Field("_barMaskTransform", &ProgressBarWithAnimatedTexture::_barMaskTransform)
+        .Private()
+        .Field("FillAmount", &ProgressBarWithAnimatedTexture::FillAmount);
+    m.Class<CanvasRendererAlphaSynchronizer>("Quarn.Engine.UI.CanvasRendererAlphaSynchronizer")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_sourceCanvasRenderer", &CanvasRendererAlphaSynchronizer::_sourceCanvasRenderer)
+        .Private()
+        .Field("_targetCanvasRenderer", &CanvasRendererAlphaSynchronizer::_targetCanvasRenderer)
+        .Private();
+    m.Class<TextMeshAlphaSynchroniser>("Quarn.Engine.UI.TextMeshAlphaSynchroniser")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_source", &TextMeshAlphaSynchroniser::_source)
+        .Private()
+        .Field("_target", &TextMeshAlphaSynchroniser::_target)
+        .Private();
+    m.Class<ButtonWithEvents>("Quarn.Engine.UI.ButtonWithEvents")
+        .Base<Platform::Button>()
+        .DefaultConstructor()
+        .Field("onPointerEnter", &ButtonWithEvents::onPointerEnter)
+        .Private();
+    m.Class<RichTextActivateInputField>("Quarn.Engine.UI.RichTextActivateInputField")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor();
+    m.Class<RichText_DropdownFixLayer>("Quarn.Engine.UI.RichText_DropdownFixLayer")
+        .Base<MonoBehaviour>()
+        .Interface<Platform::IPointerClickHandler>()
+        .DefaultConstructor()
+        .Field("sortingLayerName", &RichText_DropdownFixLayer::sortingLayerName);
   }
 }
 
