@@ -12,10 +12,12 @@
 #include "framework/engine/assets/TypeReference.h"
 #include "framework/engine/scene/Bezier.h"
 #include "framework/engine/scene/DelayedEventExecution.h"
+#include "framework/engine/scene/DrawingPencil.h"
 #include "framework/engine/scene/EdgeHelper.h"
 #include "framework/engine/scene/EngineTimeHelper.h"
 #include "framework/engine/scene/Reporter.h"
 #include "framework/engine/sound/AudioClipSound.h"
+#include "framework/engine/sound/ILocaleAudioClipProviderService.h"
 #include "framework/engine/sound/PingObjectOnEnable.h"
 #include "framework/engine/sound/RandomSound.h"
 #include "framework/engine/sound/SoundCycle.h"
@@ -24,7 +26,9 @@
 #include "framework/engine/sound/SoundStarter.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -107,6 +111,8 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
     namespace S = Quarn::Sound;
     using S::AudioClipSound, S::OnClickSoundPlay, S::OnPointerDownSoundPlay, S::PingObjectOnEnable,
         S::RandomSound, S::SoundCycle, S::SoundPlayBase, S::SoundPlayer, S::SoundStarter;
+    m.Interface<S::ILocaleAudioClipProviderService>("Quarn.Sound.ILocaleAudioClipProviderService")
+        .Interface<Service::IService>();
     m.Struct<S::Sound::SoundData>("Quarn.Sound.Sound+SoundData")
         .DefaultConstructor()
         .Field("Clip", &S::Sound::SoundData::Clip)
@@ -166,8 +172,9 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
         .Field("_stopOnDisable", &SoundStarter::_stopOnDisable)
         .Field("_setPosition", &SoundStarter::_setPosition)
         .Method("Begin", static_cast<void (SoundStarter::*)()>(&SoundStarter::Begin))
-        .Method("Begin", static_cast<void (SoundStarter::*)(const Platform::Ref<Platform::AudioClip>&)>(
-                             &SoundStarter::Begin))
+        .Method("Begin",
+                static_cast<void (SoundStarter::*)(const Platform::Ref<Platform::AudioClip>&)>(
+                    &SoundStarter::Begin))
         .Method("End", &SoundStarter::End);
     m.Class<PingObjectOnEnable>("Quarn.Sound.PingObjectOnEnable")
         .Base<MonoBehaviour>()
@@ -204,6 +211,21 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
     m.Class<FixedUpdateReporter>("Velmoor.Lib.MonoEventReporters.FixedUpdateReporter")
         .Base<MonoBehaviour>()
         .DefaultConstructor();
+  }
+  {
+    using namespace Velmoor::Wordvale::Drawing;
+    Engine::RegisterAssetReference<Platform::AudioClip>(m);
+    m.Struct<DrawingPencil>("Velmoor.Wordvale.Drawing.DrawingPencil")
+        .DefaultConstructor()
+        .Field("Sprite", &DrawingPencil::Sprite)
+        .Field("Color", &DrawingPencil::Color)
+        .Field("Pattern", &DrawingPencil::Pattern)
+        .Field("SelectPencilClip", &DrawingPencil::SelectPencilClip)
+        .Field("HasSparkles", &DrawingPencil::HasSparkles);
+    m.Class<DrawingPencilSetDescription>("Velmoor.Wordvale.Drawing.DrawingPencilSetDescription")
+        .Base<ScriptableObject>()
+        .DefaultConstructor()
+        .Field("Pencils", &DrawingPencilSetDescription::Pencils);
   }
   m.Class<Bezier>("Bezier")
       .DefaultConstructor()
