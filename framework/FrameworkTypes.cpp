@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/binding/BindingTypes.h"
 #include "framework/core/disposables/CompositeDisposable.h"
 #include "framework/core/disposables/DisposableBase.h"
 #include "framework/core/logging/ConsoleLogger.h"
@@ -142,6 +143,9 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- engine utilities ----
   RegisterEngineTypes(m);
+
+  // ---- data binding ----
+  UIBinding::RegisterBindingTypes(registry);
 
   // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
   RegisterWidgetsTypes(registry);
