@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Extensions.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/FrameworkTypes.h"
@@ -68,7 +69,7 @@ struct View {
 View MakeView() {
   Register();
   Platform::EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   View view{std::make_unique<Platform::Engine>(options), {}};
   Platform::Ref<Platform::GameObject> root = Platform::GameObject::Create("View", true);
   for (int i = 0; i < kModels; ++i) {
