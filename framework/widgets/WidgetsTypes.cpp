@@ -2,14 +2,20 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/core/types/RuntimeTypes.h"
+#include "framework/widgets/ui/AdvancedButton.h"
+#include "framework/widgets/ui/AlignmentSwitcher.h"
 #include "framework/widgets/ui/Anima.h"
 #include "framework/widgets/ui/BumpAndPause.h"
 #include "framework/widgets/ui/BumpAppearAnima.h"
 #include "framework/widgets/ui/ButtonWithEvents.h"
 #include "framework/widgets/ui/CanvasRendererAlphaSynchronizer.h"
+#include "framework/widgets/ui/ContentSizeFitterSwitcher.h"
 #include "framework/widgets/ui/DelayedLayoutRebuilder.h"
+#include "framework/widgets/ui/FlexibleColumnGridLayout.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/LayoutElementAspectRelative.h"
+#include "framework/widgets/ui/LayoutElementPreferedSizeFitter.h"
+#include "framework/widgets/ui/LeftPanelFillAreaFitter.h"
 #include "framework/widgets/ui/MoveAnima.h"
 #include "framework/widgets/ui/OnClickBumpScale.h"
 #include "framework/widgets/ui/PinToSafeArea.h"
@@ -40,7 +46,9 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/graphics/Shadow.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
@@ -396,6 +404,93 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Interface<Platform::IPointerClickHandler>()
         .DefaultConstructor()
         .Field("sortingLayerName", &RichText_DropdownFixLayer::sortingLayerName);
+  }
+
+  // ---- the push button ----
+  {
+    m.Class<AdvancedButton>("AdvancedButton")
+        .Base<Platform::Button>()
+        .DefaultConstructor()
+        .Field("ButtonShadow", &AdvancedButton::ButtonShadow)
+        .Field("ScaleFactor", &AdvancedButton::ScaleFactor)
+        .Field("_childOffsetOnPress", &AdvancedButton::_childOffsetOnPress)
+        .Private()
+        .Field("_child", &AdvancedButton::_child)
+        .Private();
+  }
+
+  // ---- layout fitters and switchers ----
+  {
+    using namespace Velmoor::App::Components::UI;
+    using Presets = Engine::RectTransformUtil::AnchorPresets;
+    const char* const presetNames[] = {"TopLeft",           "TopCenter",       "TopRight",
+                                       "MiddleLeft",        "MiddleCenter",    "MiddleRight",
+                                       "BottomLeft",        "BottonCenter",    "BottomRight",
+                                       "BottomStretch",     "VertStretchLeft", "VertStretchRight",
+                                       "VertStretchCenter", "HorStretchTop",   "HorStretchMiddle",
+                                       "HorStretchBottom",  "StretchAll"};
+    // The engine utilities' enumeration, declared here for the switcher's fields until the
+    // engine's registration declares it.
+    if (registry.FindType("Quarn.Engine.RectTransformUtil.AnchorPresets") == nullptr) {
+      TypeBuilder<Presets> presets =
+          m.Enum<Presets>("Quarn.Engine.RectTransformUtil.AnchorPresets");
+      for (int i = 0; i < 17; ++i) presets.Value(static_cast<Presets>(i), presetNames[i]);
+    }
+    m.Class<AlignmentSwitcher>("Velmoor.App.Components.UI.AlignmentSwitcher")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("Pivot1", &AlignmentSwitcher::Pivot1)
+        .Field("AnchorOffset1", &AlignmentSwitcher::AnchorOffset1)
+        .Field("AnchoredPosition1", &AlignmentSwitcher::AnchoredPosition1)
+        .Field("Anchor1", &AlignmentSwitcher::Anchor1)
+        .Field("Pivot2", &AlignmentSwitcher::Pivot2)
+        .Field("AnchorOffset2", &AlignmentSwitcher::AnchorOffset2)
+        .Field("AnchoredPosition2", &AlignmentSwitcher::AnchoredPosition2)
+        .Field("Anchor2", &AlignmentSwitcher::Anchor2);
+    m.Class<ContentSizeFitterSwitcher>("Velmoor.App.Components.UI.ContentSizeFitterSwitcher")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("LeftOffset", &ContentSizeFitterSwitcher::LeftOffset)
+        .Field("StartWidth", &ContentSizeFitterSwitcher::StartWidth)
+        .Field("TargetTransformName", &ContentSizeFitterSwitcher::TargetTransformName);
+    m.Class<ContentWidthFollower>("Velmoor.App.Components.UI.ContentWidthFollower")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MaxWidth", &ContentWidthFollower::MaxWidth)
+        .Field("TargetTransformName", &ContentWidthFollower::TargetTransformName);
+    m.Class<FlexibleColumnGridLayout>("Velmoor.App.Components.UI.FlexibleColumnGridLayout")
+        .Base<Platform::GridLayoutGroup>()
+        .DefaultConstructor();
+    m.Class<LayoutElementPreferedImageSizeFitter>(
+         "Velmoor.App.Components.UI.LayoutElementPreferedImageSizeFitter")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_scale", &LayoutElementPreferedImageSizeFitter::_scale)
+        .Private()
+        .Method("Refresh", &LayoutElementPreferedImageSizeFitter::Refresh);
+    m.Class<LayoutElementPreferedSizeAnimator>(
+         "Velmoor.App.Components.UI.LayoutElementPreferedSizeAnimator")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_ratio", &LayoutElementPreferedSizeAnimator::_ratio)
+        .Private();
+    m.Class<LayoutElementPreferedSizeFitter>(
+         "Velmoor.App.Components.UI.LayoutElementPreferedSizeFitter")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Method("HHH", &LayoutElementPreferedSizeFitter::HHH);
+    m.Class<LeftPanelFillAreaFitter>("Velmoor.App.Components.UI.LeftPanelFillAreaFitter")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MinWidth", &LeftPanelFillAreaFitter::MinWidth);
+    m.Class<RightPanelMinSizedFitter>("Velmoor.App.Components.UI.RightPanelMinSizedFitter")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MinWidth", &RightPanelMinSizedFitter::MinWidth);
+    m.Class<MaxWidthFitter>("Velmoor.App.Components.UI.MaxWidthFitter")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MaxWidth", &MaxWidthFitter::MaxWidth);
   }
 }
 
