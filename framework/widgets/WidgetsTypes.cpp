@@ -9,15 +9,19 @@
 #include "framework/widgets/ui/BumpAppearAnima.h"
 #include "framework/widgets/ui/ButtonWithEvents.h"
 #include "framework/widgets/ui/CanvasRendererAlphaSynchronizer.h"
+#include "framework/widgets/ui/ColoredUIBanner.h"
 #include "framework/widgets/ui/ContentSizeFitterSwitcher.h"
 #include "framework/widgets/ui/DelayedLayoutRebuilder.h"
+#include "framework/widgets/ui/EndlessTextScroller.h"
 #include "framework/widgets/ui/FlexibleColumnGridLayout.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/LayoutElementAspectRelative.h"
 #include "framework/widgets/ui/LayoutElementPreferedSizeFitter.h"
 #include "framework/widgets/ui/LeftPanelFillAreaFitter.h"
 #include "framework/widgets/ui/MoveAnima.h"
+#include "framework/widgets/ui/Object2DFollower.h"
 #include "framework/widgets/ui/OnClickBumpScale.h"
+#include "framework/widgets/ui/Physics2DRaycasterWithSorting.h"
 #include "framework/widgets/ui/PinToSafeArea.h"
 #include "framework/widgets/ui/ProgressBarVertical.h"
 #include "framework/widgets/ui/PunchScaleAnima.h"
@@ -30,10 +34,13 @@
 #include "framework/widgets/ui/SliceableImage.h"
 #include "framework/widgets/ui/ToggleKnobTransition.h"
 #include "framework/widgets/ui/ToggleLimit.h"
+#include "framework/widgets/ui/UIParallelogram.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
@@ -42,6 +49,7 @@
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/EventTypes.h"
+#include "platform/ui/events/Physics2DRaycaster.h"
 #include "platform/ui/graphics/ICanvasRaycastFilter.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
@@ -53,6 +61,7 @@
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextUI.h"
 
 namespace Quarn {
 
@@ -491,6 +500,59 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Base<Platform::UIBehaviour>()
         .DefaultConstructor()
         .Field("MaxWidth", &MaxWidthFitter::MaxWidth);
+  }
+
+  // ---- banners, scroller, follower and sorted raycaster ----
+  {
+    using namespace Velmoor::App::Components::UI;
+    m.Class<ColoredUIBanner>("Velmoor.App.Components.UI.ColoredUIBanner")
+        .Base<Platform::MaskableGraphic>()
+        .DefaultConstructor()
+        .Field("_triangleHeightRatio", &ColoredUIBanner::_triangleHeightRatio)
+        .Private()
+        .Field("_underlineHeight", &ColoredUIBanner::_underlineHeight)
+        .Private()
+        .Field("_color", &ColoredUIBanner::_color)
+        .Private()
+        .Field("_underlineColor", &ColoredUIBanner::_underlineColor)
+        .Private()
+        .Property("Color", &ColoredUIBanner::Color, &ColoredUIBanner::SetColor)
+        .Property("UnderlineColor", &ColoredUIBanner::UnderlineColor,
+                  &ColoredUIBanner::SetUnderlineColor);
+    m.Class<ColoredMeshBanner>("Velmoor.App.Components.UI.ColoredMeshBanner")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("material", &ColoredMeshBanner::material)
+        .Field("TriangleHeightCoef", &ColoredMeshBanner::TriangleHeightCoef)
+        .Field("TriangleLineWidth", &ColoredMeshBanner::TriangleLineWidth)
+        .Field("BannerColor", &ColoredMeshBanner::BannerColor)
+        .Field("LineColor", &ColoredMeshBanner::LineColor);
+    m.Class<UIParallelogram>("Velmoor.App.Components.UI.UIParallelogram")
+        .Base<Platform::MaskableGraphic>()
+        .DefaultConstructor()
+        .Field("_offset", &UIParallelogram::_offset)
+        .Private()
+        .Field("_texture", &UIParallelogram::_texture)
+        .Private();
+    m.Class<EndlessTextScroller>("Velmoor.App.Components.UI.EndlessTextScroller")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_text", &EndlessTextScroller::_text)
+        .Private()
+        .Field("_scrollArea", &EndlessTextScroller::_scrollArea)
+        .Private()
+        .Field("_delay", &EndlessTextScroller::_delay)
+        .Private()
+        .Field("_scrollSpeed", &EndlessTextScroller::_scrollSpeed)
+        .Private();
+    m.Class<Object2DFollower>("Velmoor.App.Components.UI.Object2DFollower")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Method("SetTarget", &Object2DFollower::SetTarget);
+    m.Class<Physics2DRaycasterWithSorting>(
+         "Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")
+        .Base<Platform::Physics2DRaycaster>()
+        .DefaultConstructor();
   }
 }
 
