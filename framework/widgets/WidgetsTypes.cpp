@@ -2,16 +2,26 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/core/types/RuntimeTypes.h"
+#include "framework/widgets/ui/AdvancedButton.h"
+#include "framework/widgets/ui/AlignmentSwitcher.h"
 #include "framework/widgets/ui/Anima.h"
 #include "framework/widgets/ui/BumpAndPause.h"
 #include "framework/widgets/ui/BumpAppearAnima.h"
 #include "framework/widgets/ui/ButtonWithEvents.h"
 #include "framework/widgets/ui/CanvasRendererAlphaSynchronizer.h"
+#include "framework/widgets/ui/ColoredUIBanner.h"
+#include "framework/widgets/ui/ContentSizeFitterSwitcher.h"
 #include "framework/widgets/ui/DelayedLayoutRebuilder.h"
+#include "framework/widgets/ui/EndlessTextScroller.h"
+#include "framework/widgets/ui/FlexibleColumnGridLayout.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/LayoutElementAspectRelative.h"
+#include "framework/widgets/ui/LayoutElementPreferedSizeFitter.h"
+#include "framework/widgets/ui/LeftPanelFillAreaFitter.h"
 #include "framework/widgets/ui/MoveAnima.h"
+#include "framework/widgets/ui/Object2DFollower.h"
 #include "framework/widgets/ui/OnClickBumpScale.h"
+#include "framework/widgets/ui/Physics2DRaycasterWithSorting.h"
 #include "framework/widgets/ui/PinToSafeArea.h"
 #include "framework/widgets/ui/ProgressBarVertical.h"
 #include "framework/widgets/ui/PunchScaleAnima.h"
@@ -24,10 +34,13 @@
 #include "framework/widgets/ui/SliceableImage.h"
 #include "framework/widgets/ui/ToggleKnobTransition.h"
 #include "framework/widgets/ui/ToggleLimit.h"
+#include "framework/widgets/ui/UIParallelogram.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
@@ -36,15 +49,19 @@
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/EventTypes.h"
+#include "platform/ui/events/Physics2DRaycaster.h"
 #include "platform/ui/graphics/ICanvasRaycastFilter.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/graphics/Shadow.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextUI.h"
 
 namespace Quarn {
 
@@ -396,6 +413,146 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Interface<Platform::IPointerClickHandler>()
         .DefaultConstructor()
         .Field("sortingLayerName", &RichText_DropdownFixLayer::sortingLayerName);
+  }
+
+  // ---- the push button ----
+  {
+    m.Class<AdvancedButton>("AdvancedButton")
+        .Base<Platform::Button>()
+        .DefaultConstructor()
+        .Field("ButtonShadow", &AdvancedButton::ButtonShadow)
+        .Field("ScaleFactor", &AdvancedButton::ScaleFactor)
+        .Field("_childOffsetOnPress", &AdvancedButton::_childOffsetOnPress)
+        .Private()
+        .Field("_child", &AdvancedButton::_child)
+        .Private();
+  }
+
+  // ---- layout fitters and switchers ----
+  {
+    using namespace Velmoor::App::Components::UI;
+    using Presets = Engine::RectTransformUtil::AnchorPresets;
+    const char* const presetNames[] = {"TopLeft",           "TopCenter",       "TopRight",
+                                       "MiddleLeft",        "MiddleCenter",    "MiddleRight",
+                                       "BottomLeft",        "BottonCenter",    "BottomRight",
+                                       "BottomStretch",     "VertStretchLeft", "VertStretchRight",
+                                       "VertStretchCenter", "HorStretchTop",   "HorStretchMiddle",
+                                       "HorStretchBottom",  "StretchAll"};
+    // The engine utilities' enumeration, declared here for the switcher's fields until the
+    // engine's registration declares it.
+    if (registry.FindType("Quarn.Engine.RectTransformUtil.AnchorPresets") == nullptr) {
+      TypeBuilder<Presets> presets =
+          m.Enum<Presets>("Quarn.Engine.RectTransformUtil.AnchorPresets");
+      for (int i = 0; i < 17; ++i) presets.Value(static_cast<Presets>(i), presetNames[i]);
+    }
+    m.Class<AlignmentSwitcher>("Velmoor.App.Components.UI.AlignmentSwitcher")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("Pivot1", &AlignmentSwitcher::Pivot1)
+        .Field("AnchorOffset1", &AlignmentSwitcher::AnchorOffset1)
+        .Field("AnchoredPosition1", &AlignmentSwitcher::AnchoredPosition1)
+        .Field("Anchor1", &AlignmentSwitcher::Anchor1)
+        .Field("Pivot2", &AlignmentSwitcher::Pivot2)
+        .Field("AnchorOffset2", &AlignmentSwitcher::AnchorOffset2)
+        .Field("AnchoredPosition2", &AlignmentSwitcher::AnchoredPosition2)
+        .Field("Anchor2", &AlignmentSwitcher::Anchor2);
+    m.Class<ContentSizeFitterSwitcher>("Velmoor.App.Components.UI.ContentSizeFitterSwitcher")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("LeftOffset", &ContentSizeFitterSwitcher::LeftOffset)
+        .Field("StartWidth", &ContentSizeFitterSwitcher::StartWidth)
+        .Field("TargetTransformName", &ContentSizeFitterSwitcher::TargetTransformName);
+    m.Class<ContentWidthFollower>("Velmoor.App.Components.UI.ContentWidthFollower")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MaxWidth", &ContentWidthFollower::MaxWidth)
+        .Field("TargetTransformName", &ContentWidthFollower::TargetTransformName);
+    m.Class<FlexibleColumnGridLayout>("Velmoor.App.Components.UI.FlexibleColumnGridLayout")
+        .Base<Platform::GridLayoutGroup>()
+        .DefaultConstructor();
+    m.Class<LayoutElementPreferedImageSizeFitter>(
+         "Velmoor.App.Components.UI.LayoutElementPreferedImageSizeFitter")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_scale", &LayoutElementPreferedImageSizeFitter::_scale)
+        .Private()
+        .Method("Refresh", &LayoutElementPreferedImageSizeFitter::Refresh);
+    m.Class<LayoutElementPreferedSizeAnimator>(
+         "Velmoor.App.Components.UI.LayoutElementPreferedSizeAnimator")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_ratio", &LayoutElementPreferedSizeAnimator::_ratio)
+        .Private();
+    m.Class<LayoutElementPreferedSizeFitter>(
+         "Velmoor.App.Components.UI.LayoutElementPreferedSizeFitter")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Method("HHH", &LayoutElementPreferedSizeFitter::HHH);
+    m.Class<LeftPanelFillAreaFitter>("Velmoor.App.Components.UI.LeftPanelFillAreaFitter")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MinWidth", &LeftPanelFillAreaFitter::MinWidth);
+    m.Class<RightPanelMinSizedFitter>("Velmoor.App.Components.UI.RightPanelMinSizedFitter")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MinWidth", &RightPanelMinSizedFitter::MinWidth);
+    m.Class<MaxWidthFitter>("Velmoor.App.Components.UI.MaxWidthFitter")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("MaxWidth", &MaxWidthFitter::MaxWidth);
+  }
+
+  // ---- banners, scroller, follower and sorted raycaster ----
+  {
+    using namespace Velmoor::App::Components::UI;
+    m.Class<ColoredUIBanner>("Velmoor.App.Components.UI.ColoredUIBanner")
+        .Base<Platform::MaskableGraphic>()
+        .DefaultConstructor()
+        .Field("_triangleHeightRatio", &ColoredUIBanner::_triangleHeightRatio)
+        .Private()
+        .Field("_underlineHeight", &ColoredUIBanner::_underlineHeight)
+        .Private()
+        .Field("_color", &ColoredUIBanner::_color)
+        .Private()
+        .Field("_underlineColor", &ColoredUIBanner::_underlineColor)
+        .Private()
+        .Property("Color", &ColoredUIBanner::Color, &ColoredUIBanner::SetColor)
+        .Property("UnderlineColor", &ColoredUIBanner::UnderlineColor,
+                  &ColoredUIBanner::SetUnderlineColor);
+    m.Class<ColoredMeshBanner>("Velmoor.App.Components.UI.ColoredMeshBanner")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("material", &ColoredMeshBanner::material)
+        .Field("TriangleHeightCoef", &ColoredMeshBanner::TriangleHeightCoef)
+        .Field("TriangleLineWidth", &ColoredMeshBanner::TriangleLineWidth)
+        .Field("BannerColor", &ColoredMeshBanner::BannerColor)
+        .Field("LineColor", &ColoredMeshBanner::LineColor);
+    m.Class<UIParallelogram>("Velmoor.App.Components.UI.UIParallelogram")
+        .Base<Platform::MaskableGraphic>()
+        .DefaultConstructor()
+        .Field("_offset", &UIParallelogram::_offset)
+        .Private()
+        .Field("_texture", &UIParallelogram::_texture)
+        .Private();
+    m.Class<EndlessTextScroller>("Velmoor.App.Components.UI.EndlessTextScroller")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_text", &EndlessTextScroller::_text)
+        .Private()
+        .Field("_scrollArea", &EndlessTextScroller::_scrollArea)
+        .Private()
+        .Field("_delay", &EndlessTextScroller::_delay)
+        .Private()
+        .Field("_scrollSpeed", &EndlessTextScroller::_scrollSpeed)
+        .Private();
+    m.Class<Object2DFollower>("Velmoor.App.Components.UI.Object2DFollower")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Method("SetTarget", &Object2DFollower::SetTarget);
+    m.Class<Physics2DRaycasterWithSorting>(
+         "Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")
+        .Base<Platform::Physics2DRaycaster>()
+        .DefaultConstructor();
   }
 }
 
