@@ -11,7 +11,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime
-  libssl-dev libicu-dev nlohmann-json3-dev
+  libssl-dev libicu-dev nlohmann-json3-dev libsimdjson-dev
   # platform layer
   libsqlite3-dev libpng-dev libzip-dev
   # text
