@@ -19,7 +19,9 @@
 #include "framework/core/states/StateSOBase.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
+#include "framework/engine/scene/SceneTypes.h"
 #include "framework/math/MathTypes.h"
+#include "framework/storage/localization/LocalizationTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/ScriptableObject.h"
@@ -131,6 +133,10 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- math ----
   RegisterMathTypes(m);
+
+  // ---- scene kit and localisation ----
+  RegisterSceneTypes(m);
+  Engine::Localization::RegisterLocalizationTypes(m);
 }
 
 }  // namespace Quarn
