@@ -17,6 +17,7 @@
 #include "framework/core/states/StateMachine.h"
 #include "framework/core/states/StateMachineService.h"
 #include "framework/core/states/StateSOBase.h"
+#include "framework/engine/EngineTypes.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
 #include "framework/engine/scene/SceneTypes.h"
@@ -133,6 +134,9 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- math ----
   RegisterMathTypes(m);
+
+  // ---- engine utilities ----
+  RegisterEngineTypes(m);
 
   // ---- scene kit and localisation ----
   RegisterSceneTypes(m);
