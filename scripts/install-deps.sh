@@ -20,6 +20,8 @@ packages=(
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev
   # physics
   libbox2d-dev
+  # polygon clipping (the framework's mesh helpers)
+  libpolyclipping-dev
   # desktop backend
   libsdl2-dev
 )
