@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Extensions.h"
 #include "base/reflection/Registry.h"
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/engine/EngineUtil.h"
@@ -38,7 +39,7 @@ std::unique_ptr<Platform::Engine> NewEngine() {
   Platform::RegisterAudioTypes(registry);
   Quarn::RegisterRuntimeTypes(registry);
   Platform::EngineOptions options;
-  options.openPreferences = false;
+  options.extensions = App::PlatformExtensions().Without({"Preferences"});
   auto engine = std::make_unique<Platform::Engine>(options);
   GameObject::Create("Listener")->AddComponent<Platform::AudioListener>();
   return engine;
