@@ -31,11 +31,7 @@ MatrixUtil::Vector3 MatrixUtil::ScaleFromMatrix(const Matrix4x4& m) {
   return {m.GetColumn(0).Magnitude(), m.GetColumn(1).Magnitude(), m.GetColumn(2).Magnitude()};
 }
 
-MatrixUtil::Vector3 MatrixUtil::ExtractScaleFromMatrix(Matrix4x4& matrix) {
-  return ScaleFromMatrix(matrix);
-}
-
-MatrixUtil::Vector3 MatrixUtil::ExtractScaleFromMatrix(Matrix4x4 matrix) {
+MatrixUtil::Vector3 MatrixUtil::ExtractScaleFromMatrix(const Matrix4x4& matrix) {
   Vector3 scale = ScaleFromMatrix(matrix);
   const Vector3 c = Normalized(Vector3::Cross(Column3(matrix, 0), Column3(matrix, 1)));
   const Vector3 z = Normalized(Column3(matrix, 2));
@@ -43,23 +39,24 @@ MatrixUtil::Vector3 MatrixUtil::ExtractScaleFromMatrix(Matrix4x4 matrix) {
   return scale;
 }
 
-void MatrixUtil::DecomposeMatrix(Matrix4x4& matrix, Vector3& localPosition,
+void MatrixUtil::DecomposeMatrix(const Matrix4x4& matrix, Vector3& localPosition,
                                  Quaternion& localRotation, Vector3& localScale) {
   localPosition = Position(matrix);
   localRotation = Rotation(matrix);
-  localScale = ExtractScaleFromMatrix(matrix);
+  localScale = ExtractScaleFromMatrixRef(matrix);
 }
 
-void MatrixUtil::SetTransformFromMatrixLocal(const TransformRef& transform, Matrix4x4& matrix) {
+void MatrixUtil::SetTransformFromMatrixLocal(const TransformRef& transform,
+                                             const Matrix4x4& matrix) {
   transform->SetLocalPosition(Position(matrix));
   transform->SetLocalRotation(Rotation(matrix));
-  transform->SetLocalScale(ExtractScaleFromMatrix(matrix));
+  transform->SetLocalScale(ExtractScaleFromMatrixRef(matrix));
 }
 
 void MatrixUtil::SetTransformFromMatrix(const TransformRef& transform, const Matrix4x4& matrix) {
   transform->SetPosition(Position(matrix));
   transform->SetRotation(Rotation(matrix));
-  transform->SetLocalScale(ExtractScaleFromMatrix(Matrix4x4(matrix)));
+  transform->SetLocalScale(ExtractScaleFromMatrix(matrix));
 }
 
 void MatrixUtil::ScaleMatrix(Matrix4x4& m, const Vector3& scale) {

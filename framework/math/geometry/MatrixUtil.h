@@ -35,13 +35,14 @@ struct MatrixUtil {
   static Quaternion ExtractRotationFromMatrix(const Matrix4x4& matrix) { return Rotation(matrix); }
   // The lengths of columns 0, 1 and 2 with row 3.
   static Vector3 ScaleFromMatrix(const Matrix4x4& m);
-  // The same lengths (the by-reference form).
-  static Vector3 ExtractScaleFromMatrix(Matrix4x4& matrix);
   // The same, x negated when the matrix mirrors (the by-value form).
-  static Vector3 ExtractScaleFromMatrix(Matrix4x4 matrix);
-  static void DecomposeMatrix(Matrix4x4& matrix, Vector3& localPosition,
+  static Vector3 ExtractScaleFromMatrix(const Matrix4x4& matrix);
+  // The plain lengths: the by-reference form, which C++ cannot tell from the by-value one by its
+  // parameter alone.
+  static Vector3 ExtractScaleFromMatrixRef(const Matrix4x4& matrix) { return ScaleFromMatrix(matrix); }
+  static void DecomposeMatrix(const Matrix4x4& matrix, Vector3& localPosition,
                               Quaternion& localRotation, Vector3& localScale);
-  static void SetTransformFromMatrixLocal(const TransformRef& transform, Matrix4x4& matrix);
+  static void SetTransformFromMatrixLocal(const TransformRef& transform, const Matrix4x4& matrix);
   // World position and rotation; local scale mirror-aware.
   static void SetTransformFromMatrix(const TransformRef& transform, const Matrix4x4& matrix);
   // Rows 0 … 2 of columns 0, 1, 2 scaled by x, y, z.

@@ -43,7 +43,7 @@ bool TriangulationPolygon::Triangulate() {
   if (result == HoleTriangulation::Result::Complete) return true;
   LogUtil::LogError("Triangulation of a polygon of " + std::to_string(PointCount()) +
                     " points and " + std::to_string(HolesCount()) + " holes is incomplete: " +
-                    HoleTriangulation::Describe(result));
+                    std::string(HoleTriangulation::Describe(result)));
   return false;
 }
 
