@@ -137,12 +137,12 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
   // ---- math ----
   RegisterMathTypes(m);
 
+  // ---- engine utilities ----
+  RegisterEngineTypes(m);
+
   // ---- scene kit and localisation ----
   RegisterSceneTypes(m);
   Engine::Localization::RegisterLocalizationTypes(m);
-
-  // ---- engine utilities ----
-  RegisterEngineTypes(m);
 
   // ---- data binding ----
   UIBinding::RegisterBindingTypes(registry);

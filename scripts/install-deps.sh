@@ -11,7 +11,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime
-  libssl-dev libicu-dev nlohmann-json3-dev
+  libssl-dev libicu-dev nlohmann-json3-dev libsimdjson-dev
   # platform layer
   libsqlite3-dev libpng-dev libzip-dev
   # text
@@ -22,6 +22,8 @@ packages=(
   libbox2d-dev
   # net (platform/net) and the development backend (devserver/)
   libcurl4-openssl-dev libcpp-httplib-dev
+  # polygon clipping (the framework's mesh helpers)
+  libpolyclipping-dev
   # desktop backend
   libsdl2-dev
 )

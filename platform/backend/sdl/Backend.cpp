@@ -243,9 +243,26 @@ void Backend::Impl::DrawFrame() {
   EnsureFrameTarget();
   SDL_SetRenderTarget(renderer, frameTarget);
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   lastItems = 0;
+  // The frame is cleared to black before the first drawing into it, unless that drawing is a
+  // camera that fills the whole frame with its background anyway (a full-frame fill is the
+  // most expensive step of a software-rendered frame).
+  bool frameCleared = false;
+  auto clearFrame = [&](const Camera* first) {
+    if (frameCleared) return;
+    frameCleared = true;
+    if (first != nullptr && !first->TargetTexture()) {
+      const CameraClearFlags flags = first->ClearFlags();
+      const Rect pixels = first->PixelRect();
+      if ((flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) &&
+          pixels.X() <= 0 && pixels.Y() <= 0 && pixels.XMax() >= width && pixels.YMax() >= height)
+        return;
+    }
+    SDL_SetRenderTarget(renderer, frameTarget);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  };
   std::vector<Ref<Camera>> cameras = Camera::AllCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
     const bool aTarget = static_cast<bool>(a->TargetTexture());
@@ -256,9 +273,11 @@ void Backend::Impl::DrawFrame() {
   for (const Ref<Camera>& camera : cameras) {
     if (!camera || !camera->IsActiveAndEnabled()) continue;  // a script may switch one off
     camera->NotifyPreRender();
+    if (camera && !camera->TargetTexture()) clearFrame(camera.Get());
     if (camera) DrawCamera(*camera);
     if (camera) camera->NotifyPostRender();
   }
+  clearFrame(nullptr);
   SDL_SetRenderTarget(renderer, frameTarget);
   frames->DrawOverlay(width, height);
   lastItems += frames->DrawnItems();
