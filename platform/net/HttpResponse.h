@@ -35,6 +35,7 @@ inline constexpr std::string_view Other = "Other";
 struct HttpResponse {
   HttpRequestState state = HttpRequestState::Error;
   int status = 0;
+  std::string reason;  // the status line's text ("Internal Server Error")
   HttpHeaders headers;
   std::string body;
   std::string errorKind;

@@ -13,6 +13,7 @@
 
 #include "framework/engine/ScriptableObjectSingleton.h"
 #include "shell/app/EnvSpecificConfig.h"
+#include "shell/backend/account/ApplicationConfig.h"
 
 namespace Velmoor::App {
 
@@ -40,7 +41,7 @@ class Config final : public Quarn::Engine::ScriptableObjectSingleton<Config> {
   const Platform::Ref<Platform::ScriptableObject>& LocalizationConfig() const noexcept {
     return _localizationConfig;
   }
-  const Platform::Ref<Platform::ScriptableObject>& ApplicationConfig() const noexcept {
+  const Platform::Ref<Rarerar::Account::ApplicationConfig>& ApplicationConfig() const noexcept {
     return _applicationConfig;
   }
 
@@ -76,7 +77,7 @@ class Config final : public Quarn::Engine::ScriptableObjectSingleton<Config> {
   Platform::Ref<EnvSpecificConfig> _envConfig;
   EnvConfigSettings _envConfigSettings;
   Platform::Ref<Platform::ScriptableObject> _localizationConfig;
-  Platform::Ref<Platform::ScriptableObject> _applicationConfig;
+  Platform::Ref<Rarerar::Account::ApplicationConfig> _applicationConfig;
 };
 
 // A debug flag of the loading pipeline: every start counts as the first after an update.

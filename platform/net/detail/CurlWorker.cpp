@@ -113,6 +113,11 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     // A new reply begins (after a redirect or an interim 100): only the last one's fields count.
     headers.Clear();
     transfer->response.body.clear();
+    // "HTTP/1.1 500 Internal Server Error": the text after the code.
+    const std::size_t code = line.find(' ');
+    const std::size_t text = code == std::string_view::npos ? code : line.find(' ', code + 1);
+    transfer->response.reason =
+        text == std::string_view::npos ? std::string() : std::string(line.substr(text + 1));
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
