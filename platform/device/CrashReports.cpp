@@ -14,7 +14,8 @@ std::shared_ptr<ICrashReports>& Installed() {
 void LocalCrashReports::SetCaptureExceptions(bool capture) {
   if (capture == capture_) return;
   capture_ = capture;
-  Debug::Log(capture ? "Crash reports: exception capture on" : "Crash reports: exception capture off");
+  Debug::Log(capture ? "Crash reports: exception capture on"
+                     : "Crash reports: exception capture off");
 }
 
 ICrashReports& CrashReports() {

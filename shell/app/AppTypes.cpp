@@ -9,6 +9,7 @@
 #include "framework/widgets/ui/FlexibleColumnGridLayout.h"
 #include "framework/widgets/ui/Object2DFollower.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Sprite.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
@@ -88,9 +89,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Value(LaunchMode::GameIcon, "GameIcon")
       .Value(LaunchMode::LearningPlan, "LearningPlan")
       .Value(LaunchMode::SkillsMenu, "SkillsMenu");
-  m.Class<AppStateBase>("Velmoor.App.AppStateBase")
-      .Interface<Quarn::States::IState>()
-      .Abstract();
+  m.Class<AppStateBase>("Velmoor.App.AppStateBase").Interface<Quarn::States::IState>().Abstract();
   m.Class<EntryPoint>("Velmoor.App.EntryPoint")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
@@ -100,7 +99,9 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<EngineEventProxyComponent>("Velmoor.App.EngineEventProxyComponent")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
-  m.Class<EngineEventProxy>("Velmoor.App.EngineEventProxy").Base<ServiceBase>().DefaultConstructor();
+  m.Class<EngineEventProxy>("Velmoor.App.EngineEventProxy")
+      .Base<ServiceBase>()
+      .DefaultConstructor();
   m.Class<UiOrientationService>("Velmoor.App.UiOrientationService")
       .Base<ServiceBase>()
       .DefaultConstructor();

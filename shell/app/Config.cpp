@@ -35,9 +35,7 @@ RemotePointSettings Config::AdditionalRemoteServiceEndPoint() const {
   return _envConfig ? _envConfig->AdditionalRemotePointSettings() : RemotePointSettings{};
 }
 
-bool Config::IsLiveConfig() const {
-  return _envConfig && _envConfig == _envConfigSettings.Release;
-}
+bool Config::IsLiveConfig() const { return _envConfig && _envConfig == _envConfigSettings.Release; }
 
 bool Config::IsTestServer() {
   Platform::Ref<EnvSpecificConfig> env = CurrentEnv();

@@ -14,9 +14,8 @@ void EngineEventProxy::Initialize() {
   AddDisposable(_proxy->Updated().Subscribe([this] { updated_.Raise(); }));
   AddDisposable(_proxy->FixedUpdated().Subscribe([this] { fixedUpdated_.Raise(); }));
   AddDisposable(_proxy->LateUpdated().Subscribe([this] { lateUpdated_.Raise(); }));
-  AddDisposable(_proxy->ApplicationFocused().Subscribe([this](bool focus) {
-    applicationFocused_.Raise(focus);
-  }));
+  AddDisposable(_proxy->ApplicationFocused().Subscribe(
+      [this](bool focus) { applicationFocused_.Raise(focus); }));
   // Released newest first: Disposing is raised before the object goes.
   AddDisposable(object);
   AddDisposable([this] { disposing_.Raise(); });

@@ -45,11 +45,13 @@ AppContext::StatesByContent() {
       if (!Quarn::TypeRegistry::IsGameModule(module)) continue;
       const Base::Reflection::Type* content = nullptr;
       const Base::Reflection::Type* state = nullptr;
-      for (const auto& marked : Quarn::TypeUtil::GetTypesWithAttribute<GameContentAttribute>(module)) {
+      for (const auto& marked :
+           Quarn::TypeUtil::GetTypesWithAttribute<GameContentAttribute>(module)) {
         content = marked.A;
         break;
       }
-      for (const auto& marked : Quarn::TypeUtil::GetTypesWithAttribute<GameStateAttribute>(module)) {
+      for (const auto& marked :
+           Quarn::TypeUtil::GetTypesWithAttribute<GameStateAttribute>(module)) {
         state = marked.A;
         break;
       }

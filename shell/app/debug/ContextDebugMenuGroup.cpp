@@ -21,8 +21,8 @@ std::shared_ptr<DebugButtonController> ContextDebugMenuGroup::AddButton(
     DebugControlBase::TitleFunction nameCallback, DebugButtonController::ClickHandlerType action,
     bool toHeader) {
   EnsureGroup();
-  auto button = _debugMenu->AddButton(_groupName, std::move(nameCallback), std::move(action),
-                                      toHeader);
+  auto button =
+      _debugMenu->AddButton(_groupName, std::move(nameCallback), std::move(action), toHeader);
   AddDisposable([menu = _debugMenu, button] { menu->RemoveButton(button); });
   return button;
 }
@@ -36,7 +36,10 @@ std::shared_ptr<DebugButtonController> ContextDebugMenuGroup::AddButton(
 std::shared_ptr<DebugButtonController> ContextDebugMenuGroup::AddButton(
     const std::string& buttonName, Base::Action<> action, bool toHeader, int) {
   return AddButton(
-      buttonName, [action = std::move(action)](DebugButtonController&) { if (action) action(); },
+      buttonName,
+      [action = std::move(action)](DebugButtonController&) {
+        if (action) action();
+      },
       toHeader);
 }
 

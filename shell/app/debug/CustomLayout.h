@@ -19,8 +19,8 @@ class CustomLayout {
  public:
   virtual ~CustomLayout() = default;
   // Makes the panel under `root` and returns its content container.
-  virtual Platform::Ref<Platform::Transform> CreatePanel(DebugControlGroup& group,
-                                                         const Platform::Ref<Platform::Transform>& root);
+  virtual Platform::Ref<Platform::Transform> CreatePanel(
+      DebugControlGroup& group, const Platform::Ref<Platform::Transform>& root);
   // The control made under `root`; its transform.
   Platform::Ref<Platform::Transform> AddLine(const Platform::Ref<Platform::Transform>& root,
                                              DebugControlBase& control);

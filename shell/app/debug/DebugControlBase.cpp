@@ -26,8 +26,7 @@ void DebugControlBase::Attach(Platform::Ref<Platform::GameObject> sceneObject) {
   for (const auto& component : sceneObject_->GetComponents<Platform::Component>()) {
     if (auto* context = dynamic_cast<UIBinding::Base::IBindingContext*>(component.Get());
         context != nullptr && context->IsTargetSettable()) {
-      context->SetTarget(
-          std::static_pointer_cast<UIBinding::Base::Bindit>(shared_from_this()));
+      context->SetTarget(std::static_pointer_cast<UIBinding::Base::Bindit>(shared_from_this()));
       break;
     }
   }

@@ -56,8 +56,9 @@ Platform::Ref<Platform::Transform> CustomLayout::CreatePanel(
   }
   group.LayoutRoot = panel;
   const auto scroll = panel->GetComponentInChildren<Platform::ScrollRect>(true);
-  group.Content = scroll && scroll->Content() ? Platform::Ref<Platform::Transform>(scroll->Content())
-                                              : panel->Transform();
+  group.Content = scroll && scroll->Content()
+                      ? Platform::Ref<Platform::Transform>(scroll->Content())
+                      : panel->Transform();
   return group.Content;
 }
 
@@ -139,7 +140,8 @@ void DebugMenuController::HandleUpdated() {
   _lastUpdateTime = now;
   if (_fpsCounterText) {
     const float dt = Platform::Time::DeltaTime();
-    _fpsCounterText->SetText(Base::Format("{0} [{1:F1}]", CounterText(), dt > 0 ? 1.0f / dt : 0.0f));
+    _fpsCounterText->SetText(
+        Base::Format("{0} [{1:F1}]", CounterText(), dt > 0 ? 1.0f / dt : 0.0f));
   }
   UpdateText();
 }
@@ -261,8 +263,9 @@ std::shared_ptr<DebugButtonController> DebugMenuController::AddButton(const std:
                                                                       const std::string& title,
                                                                       ClickHandler click,
                                                                       bool toHeader) {
-  return AddButton(GroupNamed(groupName), [title](DebugControlBase&) { return title; },
-                   std::move(click), toHeader);
+  return AddButton(
+      GroupNamed(groupName), [title](DebugControlBase&) { return title; }, std::move(click),
+      toHeader);
 }
 
 std::shared_ptr<DebugButtonController> DebugMenuController::AddButton(const std::string& groupName,
@@ -280,8 +283,8 @@ std::shared_ptr<DebugButtonController> DebugMenuController::AddButton(
   if (found == parent.Subgroups.end())
     throw Base::KeyNotFoundException("The debug group '" + parentGroupName + "/" + groupName +
                                      "' is not registered.");
-  return AddButton(*found->second, [title](DebugControlBase&) { return title; }, std::move(click),
-                   toHeader);
+  return AddButton(
+      *found->second, [title](DebugControlBase&) { return title; }, std::move(click), toHeader);
 }
 
 std::shared_ptr<DebugButtonController> DebugMenuController::AddButton(DebugControlGroup& group,
@@ -299,7 +302,8 @@ std::shared_ptr<DebugButtonController> DebugMenuController::AddButton(DebugContr
     container = _hierarchy->CustomLayoutPanel;
   else
     container = _hierarchy->FlexibleGridPanel;
-  Platform::Ref<Platform::GameObject> object = Quarn::Engine::EngineUtil::Clone(prefab, container, false);
+  Platform::Ref<Platform::GameObject> object =
+      Quarn::Engine::EngineUtil::Clone(prefab, container, false);
   auto button = std::make_shared<DebugButtonController>(&group, object);
   button->ClickHandler = std::move(click);
   AddControlBase(group, button, std::move(title), toHeader);
@@ -361,7 +365,8 @@ void DebugMenuController::SwitchGroup(DebugControlGroup& group) {
 }
 
 void DebugMenuController::SwitchActiveGroupVisible(bool visible, bool onlyControls) {
-  if (auto current = CurrentActiveGroup()) SwitchActiveGroupVisible(*current, visible, onlyControls);
+  if (auto current = CurrentActiveGroup())
+    SwitchActiveGroupVisible(*current, visible, onlyControls);
 }
 
 void DebugMenuController::SwitchActiveGroupVisible(DebugControlGroup& group, bool visible,
@@ -399,8 +404,8 @@ void DebugMenuController::HideGroup(DebugControlGroup& group, bool onlyControls)
   SetActive(group.LayoutRoot, false);
 }
 
-void DebugMenuController::SetContentParentVisible(DebugControlGroup& group,
-                                                  ContentType contentType, bool visible) {
+void DebugMenuController::SetContentParentVisible(DebugControlGroup& group, ContentType contentType,
+                                                  bool visible) {
   if (contentType == ContentType::Text || (contentType == ContentType::Auto && _textFunction)) {
     SetActive(_hierarchy->FlexibleGrid, false);
     SetActive(_hierarchy->FixedGrid, false);
@@ -443,7 +448,8 @@ void DebugMenuController::SetTextFunction(Base::Func<std::string> textFunction) 
 
 void DebugMenuController::UpdateText() {
   SetActive(_hierarchy->TextPanel, static_cast<bool>(_textFunction));
-  if (_textFunction && _hierarchy->TextPanelText) _hierarchy->TextPanelText->SetText(_textFunction());
+  if (_textFunction && _hierarchy->TextPanelText)
+    _hierarchy->TextPanelText->SetText(_textFunction());
 }
 
 }  // namespace Velmoor::App

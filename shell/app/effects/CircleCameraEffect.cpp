@@ -36,9 +36,8 @@ void CircleCameraEffect::Animate() {
   pass_ = Platform::Tweens::Sequence();
   float start = 20.0f;
   for (const UIZoomStep& step : ZoomSteps) {
-    pass_.Append(
-        Platform::Tweens::To([this](float v) { DrawScaled(v); }, 0.25f * start, 0.25f * step.Scale,
-                             step.Duration));
+    pass_.Append(Platform::Tweens::To([this](float v) { DrawScaled(v); }, 0.25f * start,
+                                      0.25f * step.Scale, step.Duration));
     start = step.Scale;
   }
   pass_.AppendInterval(1.0f);

@@ -1,9 +1,9 @@
 #include "shell/app/entry/PermanentServicesCreator.h"
 
+#include "framework/core/logging/LogUtil.h"
 #include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/services/ServicesUtil.h"
 #include "framework/core/types/TypeRegistry.h"
-#include "framework/core/logging/LogUtil.h"
 #include "framework/storage/StorageService.h"
 #include "platform/device/Vibration.h"
 #include "shell/app/Config.h"
@@ -13,6 +13,8 @@
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/backend/account/AccountBase.h"
+#include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
 
@@ -74,14 +76,15 @@ PermanentServicesCreator::PageTable PermanentServicesCreator::OnboardingPages() 
 
 std::vector<std::string> PermanentServicesCreator::ProbeAddresses() {
   // A run pointed at a backend (--backend) probes that backend instead (the environment's list).
-  if (auto config = Config::Instance(); config && config->EnvConfig() &&
-                                        !config->EnvConfig()->ConnectionCheckUrls().empty())
+  if (auto config = Config::Instance();
+      config && config->EnvConfig() && !config->EnvConfig()->ConnectionCheckUrls().empty())
     return config->EnvConfig()->ConnectionCheckUrls();
   return {"http://example.com", "http://example.org"};
 }
 
 void PermanentServicesCreator::CreatePermanentServices() {
-  Quarn::Threads::EngineMainThreadDispatcher::EnsureInstance(Platform::Ref<Quarn::Threads::EngineMainThreadDispatcher>{});
+  Quarn::Threads::EngineMainThreadDispatcher::EnsureInstance(
+      Platform::Ref<Quarn::Threads::EngineMainThreadDispatcher>{});
   Platform::Device::Vibration::Init();
 
   // Rows of the list whose subsystems are not part of the app yet are not made here.
@@ -93,6 +96,11 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(UiControllerCreator::Create());
   Add(std::make_shared<EngineEventProxy>());
   Add(std::make_shared<Quarn::Storage::StorageService>());
+  if (AccountFactory) {
+    // The e-mail account (row 10) joins with the remote service it talks through.
+    Add(std::make_shared<Rarerar::Account::AuthInfoProvider>());
+    Add<Rarerar::Account::AccountBase>(AccountFactory());
+  }
   Add(std::make_shared<DebugMenuController>([] { return Config::DebugButtonsEnabled(); },
                                             "DebugPanel"));
   Add(std::make_shared<Rarerar::Connection::InternetReachabilityCheckerService>());
@@ -107,7 +115,8 @@ void PermanentServicesCreator::CreatePermanentServices() {
        }))
     layer->Add<Quarn::Service::IService>(service, keyType);
 
-  Quarn::Service::ServiceContainer::InitializeLayer(Quarn::Service::ServiceContainer::PermanentLayerId);
+  Quarn::Service::ServiceContainer::InitializeLayer(
+      Quarn::Service::ServiceContainer::PermanentLayerId);
 }
 
 }  // namespace Velmoor::App

@@ -14,7 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/Delegate.h"
 #include "framework/core/services/ServiceContainer.h"
+
+namespace Velmoor::Rarerar::Account {
+class AccountBase;
+}
 
 namespace Velmoor::App {
 
@@ -29,6 +34,11 @@ struct PermanentServicesCreator {
     return Quarn::Service::ServiceContainer::PermanentServices()->template Add<T>(
         std::move(service));
   }
+
+  // Makes the app account (row 11) until the app's account record is part of the shell; while
+  // none is set, the rows that need the account (the credentials, the e-mail account and the
+  // account itself) are left out.
+  static inline Base::Func<std::shared_ptr<Rarerar::Account::AccountBase>> AccountFactory;
 
   static PageTable OnboardingPages();
   // The two probe addresses of the connection check.

@@ -11,13 +11,12 @@ AppStateBase::~AppStateBase() = default;
 
 std::shared_ptr<UIController> AppStateBase::UI() { return AppContext::UI(); }
 
-std::shared_ptr<Quarn::States::IStateMachineService> AppStateBase::SM() {
-  return AppContext::SM();
-}
+std::shared_ptr<Quarn::States::IStateMachineService> AppStateBase::SM() { return AppContext::SM(); }
 
 bool AppStateBase::RunsOnAppMachine() const {
   const auto machine = AppContext::SM();
-  return machine && machine->CurrentState().get() == static_cast<const Quarn::States::IState*>(this);
+  return machine &&
+         machine->CurrentState().get() == static_cast<const Quarn::States::IState*>(this);
 }
 
 void AppStateBase::OnBegin() {

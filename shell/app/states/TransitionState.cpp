@@ -7,8 +7,8 @@
 namespace Velmoor::App {
 
 void TransitionState::OnStart() {
-  Quarn::LogUtil::Log(*this, "TransitionState.State to " +
-                                 Quarn::LogUtil::ClassName(typeid(*_nextState)));
+  Quarn::LogUtil::Log(*this,
+                      "TransitionState.State to " + Quarn::LogUtil::ClassName(typeid(*_nextState)));
   pending_ = Platform::Tweens::DelayedCall(
       1.0f,
       [this] {

@@ -22,7 +22,7 @@ class ControllerBase : public virtual IController,
   ControllerBase& operator=(const ControllerBase&) = delete;
 
   const Platform::Ref<T>& Informer() const noexcept { return informer_; }
-  IInformer* InformerObject() const override { return informer_.Get(); }
+  IInformer* InformerObject() const override { return dynamic_cast<IInformer*>(informer_.Get()); }
   virtual void SetInformer(Platform::Ref<T> informer) { informer_ = std::move(informer); }
   virtual void Initialize() { OnInitialized(); }
   virtual void Destroy() {
@@ -42,8 +42,7 @@ class ControllerInformerBase : public ControllerBase<TInformer> {
 
   void Initialize() override {
     if (this->informer_)
-      this->informer_->Initialize(
-          std::dynamic_pointer_cast<TController>(this->shared_from_this()));
+      this->informer_->Initialize(std::dynamic_pointer_cast<TController>(this->shared_from_this()));
     this->OnInitialized();
   }
 };

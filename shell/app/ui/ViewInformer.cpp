@@ -13,7 +13,9 @@ UIBinding::Base::BinditRef ViewInformer::Target() const {
   return handler_;
 }
 
-void ViewInformer::SetTarget(BinditRef) { targetChanged_.Raise(*this, UIBinding::Base::TargetChange{}); }
+void ViewInformer::SetTarget(BinditRef) {
+  targetChanged_.Raise(*this, UIBinding::Base::TargetChange{});
+}
 
 void ViewInformer::OnCreated() {
   handler_ = std::make_shared<UIBinding::Base::BinditHandler>(Platform::Ref<ViewInformer>(this));

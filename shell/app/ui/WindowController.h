@@ -20,8 +20,7 @@ class WindowController : public ControllerBase<TInformer>, public virtual IWindo
   void Initialize() override {
     ControllerBase<TInformer>::Initialize();
     if (this->informer_)
-      this->informer_->Initialize(
-          std::dynamic_pointer_cast<TController>(this->shared_from_this()));
+      this->informer_->Initialize(std::dynamic_pointer_cast<TController>(this->shared_from_this()));
   }
 
   Base::Event<IWindowController&>& Closed() override { return closed_; }

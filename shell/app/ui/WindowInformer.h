@@ -1,8 +1,8 @@
 #pragma once
 // The informer halves that know their controller. MonoControllerInformerBase<T> keeps the bound
-// controller (it keeps it alive while the view lives: the view's clicks reach it). WindowInformer<T>
-// adds the close button's target, OnCloseButtonClicked, which is CommandClose on the bound
-// controller and nothing while none is bound.
+// controller (it keeps it alive while the view lives: the view's clicks reach it).
+// WindowInformer<T> adds the close button's target, OnCloseButtonClicked, which is CommandClose on
+// the bound controller and nothing while none is bound.
 
 #include <memory>
 

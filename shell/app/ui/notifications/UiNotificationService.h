@@ -24,8 +24,7 @@ class UiNotificationService final : public Quarn::Service::ServiceBase {
 
   void ScheduleToastNotification(std::string text, float duration);
   // Disposes the bar on screen, then shows a new one; the returned token hides it.
-  std::shared_ptr<IDisposableToken> CreateNotification(const std::string& messageTid,
-                                                       bool isError);
+  std::shared_ptr<IDisposableToken> CreateNotification(const std::string& messageTid, bool isError);
 
   const std::shared_ptr<UiNotificationWindowController>& Window() const noexcept {
     return _uiNotificationWindowController;

@@ -45,8 +45,7 @@ void ToastNotificationController::Show() {
 }
 
 TopNotificationController::TopNotificationController(
-    Platform::Ref<TopNotificationHierarchy> hierarchy, const std::string& messageTid,
-    bool isError)
+    Platform::Ref<TopNotificationHierarchy> hierarchy, const std::string& messageTid, bool isError)
     : _hierarchy(std::move(hierarchy)) {
   const TopNotificationStyle& style = isError ? _hierarchy->ErrorStyle : _hierarchy->MessageStyle;
   if (_hierarchy->BackImage) _hierarchy->BackImage->SetColor(style.BackColor);
@@ -57,7 +56,11 @@ TopNotificationController::TopNotificationController(
     });
   if (_hierarchy->Message) _hierarchy->Message->SetKey(messageTid);
   _hideTweener = Platform::Tweens::DelayedCall(
-      kTopNotificationSeconds, [this] { if (!IsDisposed()) Dispose(); }, true);
+      kTopNotificationSeconds,
+      [this] {
+        if (!IsDisposed()) Dispose();
+      },
+      true);
 }
 
 void TopNotificationController::Show() { _hierarchy->GameObject()->SetActive(true); }
@@ -104,11 +107,11 @@ void UiNotificationWindowController::ApplyVisualParameters(
   rect->SetLocalScale({parameters.Scale.x, parameters.Scale.y, 0.0f});
 }
 
-std::shared_ptr<ToastNotificationController> UiNotificationWindowController::CreateToastNotification(
-    ToastNotificationData data) {
+std::shared_ptr<ToastNotificationController>
+UiNotificationWindowController::CreateToastNotification(ToastNotificationData data) {
   const auto& toastTemplate = informer_->ToastTemplate;
-  Platform::Ref<ToastNotificationHierarchy> clone = Quarn::Engine::EngineUtil::Clone(
-      toastTemplate, toastTemplate->Transform()->Parent(), false);
+  Platform::Ref<ToastNotificationHierarchy> clone =
+      Quarn::Engine::EngineUtil::Clone(toastTemplate, toastTemplate->Transform()->Parent(), false);
   clone->GameObject()->SetActive(true);
   return std::make_shared<ToastNotificationController>(clone, std::move(data));
 }

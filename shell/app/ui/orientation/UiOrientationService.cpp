@@ -34,11 +34,12 @@ void UiOrientationService::SetCurrentOrientation(Orientation orientation) {
 }
 
 void UiOrientationService::SwitchOrientation(Orientation orientation) {
-  Platform::Debug::Log(Base::Format("[ScreenOrientation] - try to switch: {0}", NameOf(orientation)));
+  Platform::Debug::Log(
+      Base::Format("[ScreenOrientation] - try to switch: {0}", NameOf(orientation)));
   if (orientation == _currentOrientation) return;
   StopChangeOrientationTween();
-  _changeOrientationTween =
-      Platform::Tweens::DelayedCall(0.1f, [this, orientation] { Apply(orientation); }, true);
+  _changeOrientationTween = Platform::Tweens::DelayedCall(
+      0.1f, [this, orientation] { Apply(orientation); }, true);
 }
 
 void UiOrientationService::StopChangeOrientationTween() {

@@ -122,11 +122,10 @@ void UIController::EnableBackgroundSound(float volume) {
     source->Play();
   }
   if (std::abs(source->Volume() - volume) > 0.001f) {
-    _backgroundSoundTweener =
-        Platform::Tweens::To([source] { return source->Volume(); },
-                             [source](float v) { source->SetVolume(v); }, volume,
-                             kVolumeTweenSeconds)
-            .OnComplete([this] { _backgroundSoundTweener = nullptr; });
+    _backgroundSoundTweener = Platform::Tweens::To([source] { return source->Volume(); },
+                                                   [source](float v) { source->SetVolume(v); },
+                                                   volume, kVolumeTweenSeconds)
+                                  .OnComplete([this] { _backgroundSoundTweener = nullptr; });
   }
 }
 
@@ -138,15 +137,15 @@ void UIController::DisableBackgroundSound() {
     source->Stop();
     return;
   }
-  _backgroundSoundTweener = Platform::Tweens::To([source] { return source->Volume(); },
-                                                 [source](float v) { source->SetVolume(v); },
-                                                 0.0f, kVolumeTweenSeconds)
-                                .OnComplete([this, source] {
-                                  _backgroundSoundTweener = nullptr;
-                                  _backgroundSoundTime = source->Time();
-                                  _soundStopTime = Platform::Time::Time();
-                                  source->Stop();
-                                });
+  _backgroundSoundTweener =
+      Platform::Tweens::To([source] { return source->Volume(); },
+                           [source](float v) { source->SetVolume(v); }, 0.0f, kVolumeTweenSeconds)
+          .OnComplete([this, source] {
+            _backgroundSoundTweener = nullptr;
+            _backgroundSoundTime = source->Time();
+            _soundStopTime = Platform::Time::Time();
+            source->Stop();
+          });
 }
 
 }  // namespace Velmoor::App

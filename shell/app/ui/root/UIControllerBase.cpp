@@ -97,8 +97,7 @@ void UIControllerBase<T>::BeginShowModal(std::string titleTid, std::string messa
                                          const std::vector<ConfirmWindowButton>* buttons,
                                          const ModalCreated& onCreated,
                                          std::optional<std::string> resourcePath,
-                                         WindowIconType icon,
-                                         const MessageParams* messageParams) {
+                                         WindowIconType icon, const MessageParams* messageParams) {
   this->template BeginCreateForm<ConfirmWindowInformer>(
       [&](const Platform::Ref<ConfirmWindowInformer>& informer) {
         auto controller = ControllerFactory::Create<ConfirmWindowController>(informer);
@@ -162,15 +161,15 @@ void UIControllerBase<T>::FadeInAll(Base::Action<> callback, bool independent) {
   }
   Quarn::Engine::TweenUtil::KillAndClear(_fadeTween, true);
   this->informer_->FadeoutImage()->SetRaycastTarget(true);
-  _fadeTween = Platform::Tweens::To([this] { return FadeAlpha(); },
-                                    [this](float a) { SetFadeAlpha(a); }, 1.0f,
-                                    this->informer_->FadeDuration())
-                   .SetUpdate(independent)
-                   .OnComplete([this, plain, callback] {
-                     _isFadedIn = true;
-                     if (plain) _isFadingInAll = false;
-                     if (callback) callback();
-                   });
+  _fadeTween =
+      Platform::Tweens::To([this] { return FadeAlpha(); }, [this](float a) { SetFadeAlpha(a); },
+                           1.0f, this->informer_->FadeDuration())
+          .SetUpdate(independent)
+          .OnComplete([this, plain, callback] {
+            _isFadedIn = true;
+            if (plain) _isFadingInAll = false;
+            if (callback) callback();
+          });
 }
 
 template <class T>
@@ -182,17 +181,17 @@ void UIControllerBase<T>::FadeOutAll(Base::Action<> callback, bool independent) 
   }
   Quarn::Engine::TweenUtil::KillAndClear(_fadeTween, true);
   _isFadedIn = false;
-  _fadeTween = Platform::Tweens::To([this] { return FadeAlpha(); },
-                                    [this](float a) { SetFadeAlpha(a); }, 0.0f,
-                                    this->informer_->FadeDuration())
-                   .SetUpdate(independent)
-                   .OnComplete([this, plain, callback] {
-                     if (plain) _isFadingOutAll = false;
-                     // Nothing to collect in C++: dropping the unreferenced assets is the release.
-                     Platform::Resources::UnloadUnusedAssets();
-                     this->informer_->FadeoutImage()->SetRaycastTarget(false);
-                     if (callback) callback();
-                   });
+  _fadeTween =
+      Platform::Tweens::To([this] { return FadeAlpha(); }, [this](float a) { SetFadeAlpha(a); },
+                           0.0f, this->informer_->FadeDuration())
+          .SetUpdate(independent)
+          .OnComplete([this, plain, callback] {
+            if (plain) _isFadingOutAll = false;
+            // Nothing to collect in C++: dropping the unreferenced assets is the release.
+            Platform::Resources::UnloadUnusedAssets();
+            this->informer_->FadeoutImage()->SetRaycastTarget(false);
+            if (callback) callback();
+          });
 }
 
 template <class T>

@@ -1,8 +1,8 @@
 #include "shell/app/ui/windows/ConfirmWindow.h"
 
 #include "framework/core/logging/LogUtil.h"
-#include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/storage/localization/Localizator.h"
+#include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextLabel.h"
@@ -11,8 +11,8 @@ namespace Velmoor::App {
 
 namespace {
 
-using Quarn::Engine::Localization::LocalizedRichText;
 using Quarn::Engine::Localization::Localizator;
+using Quarn::Engine::Localization::LocalizedRichText;
 
 void SetShown(const Platform::Ref<AdvancedButton>& button, bool shown) {
   if (button) button->GameObject()->SetActive(shown);
@@ -102,8 +102,8 @@ void ConfirmWindowInformer::ShowButton(ConfirmWindowButton button) {
 
 void ConfirmWindowInformer::SetCustomConfirmButtonText(const std::string& tid) {
   if (!_confirmButtonLocalizedText) return;
+  // A new key is shown at the label's next update.
   _confirmButtonLocalizedText->SetKey(tid);
-  _confirmButtonLocalizedText->UpdateText(true);
 }
 
 void ConfirmWindowInformer::SetButtonText(ConfirmWindowButton button, const std::string& tid,
@@ -115,8 +115,8 @@ void ConfirmWindowInformer::SetButtonText(ConfirmWindowButton button, const std:
   Platform::Ref<LocalizedRichText> text;
   if (target) text = target->GetComponentInChildren<LocalizedRichText>(true);
   if (!text) {
-    Quarn::LogUtil::LogError(*this, Base::Format("Не найден текстовый компонент для кнопки {0}",
-                                                 ButtonName(button)));
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("Не найден текстовый компонент для кнопки {0}", ButtonName(button)));
     return;
   }
   text->SetKey(tid);
