@@ -340,8 +340,19 @@ def entry_scene():
              "_uiCamera": ref("UI/UICamera", "Platform.Camera"),
              "_canvasScaler": ref("UI/Canvas", "Platform.CanvasScaler"),
              "_circleEffectMeshFilter": ref("UI/UICamera/CircleEffect", "Platform.MeshFilter"),
+             "_backgroundSound": ref("UI/Sounds/Background", "Platform.AudioSource"),
+             "_closeSound": ref("UI/Sounds/Close", "Platform.AudioSource"),
+             "_contentSelectSound": ref("UI/Sounds/ContentSelect", "Platform.AudioSource"),
+             "_audioListenerFollower": ref("UI/Listener",
+                                           "Velmoor.App.Components.UI.Object2DFollower"),
          }}],
          "children": [
+             {"name": "Sounds", "children": [
+                 {"name": n, "components": [comp("Platform.AudioSource", playOnAwake=False,
+                                                 loop=(n == "Background"))]}
+                 for n in ("Background", "Close", "ContentSelect")]},
+             {"name": "Listener", "components": [comp("Platform.AudioListener"),
+                                                 comp("Velmoor.App.Components.UI.Object2DFollower")]},
              {"name": "UICamera", "transform": {"position": {"x": 0, "y": 0, "z": -10}},
               "components": [comp("Platform.Camera", orthographic=True, orthographicSize=5,
                                   clearFlags="Depth", depth=10)],

@@ -77,6 +77,21 @@ void RegisterShellTestTypes() {
         .DefaultConstructor();
   }
   {
+    auto m = registry.AddModule({.fullName = "Kit_Test"});
+    m.Class<KitInformer>("Kit.KitInformer").Base<MonoInformerBase>().DefaultConstructor();
+    m.Class<DerivedKitInformer>("Kit.DerivedKitInformer").Base<KitInformer>().DefaultConstructor();
+    m.Class<KitController>("Kit.KitController")
+        .Interface<IWindowController>()
+        .Attr<ControllerForAttribute>(TypeOf<KitInformer>(),
+                                      ControllerFactory::ConstructorOf<KitController, KitInformer>());
+    m.Class<LonelyInformer>("Kit.LonelyInformer").Base<MonoInformerBase>().DefaultConstructor();
+    m.Class<NoCtorInformer>("Kit.NoCtorInformer").Base<MonoInformerBase>().DefaultConstructor();
+    m.Class<NoCtorController>("Kit.NoCtorController")
+        .Interface<IController>()
+        .Attr<ControllerForAttribute>(TypeOf<NoCtorInformer>());
+    m.Class<PlainView>("Kit.PlainView").Base<ViewInformer>().DefaultConstructor();
+  }
+  {
     // Marks outside a game module are not read.
     auto m = registry.AddModule({.fullName = "Tools_Assembly"});
     m.Class<ToolsContent>("Tools.ToolsContent")

@@ -19,6 +19,10 @@
 #include "platform/testing/EngineTest.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/app/states/AppStateBase.h"
+#include "shell/app/ui/ControllerFactory.h"
+#include "shell/app/ui/ViewInformer.h"
+#include "shell/app/ui/WindowController.h"
+#include "shell/app/ui/WindowInformer.h"
 
 namespace Velmoor::App::Testing {
 
@@ -71,6 +75,38 @@ class IPuzzleService : public virtual Quarn::Service::IService {};
 class PuzzleStartService final : public Quarn::Service::ServiceBase, public IPuzzleService {
  public:
   void Initialize() override { Journal().push_back("PuzzleStartService.Initialize"); }
+};
+
+// The view kit's test pair, a subclass informer it also serves, an informer nobody serves and
+// a controller without the informer's constructor.
+class KitController;
+class KitInformer : public WindowInformer<KitController> {
+ public:
+  KitInformer() = default;
+};
+class DerivedKitInformer final : public KitInformer {};
+class KitController final : public WindowController<KitInformer, KitController> {
+ public:
+  bool InformerKnewItsControllerWhenInitialized = true;
+
+ protected:
+  void OnInitialized() override {
+    InformerKnewItsControllerWhenInitialized = informer_->Controller() != nullptr;
+  }
+
+ private:
+  friend struct App::ControllerFactory;
+  explicit KitController(Platform::Ref<KitInformer> informer) : WindowController(std::move(informer)) {}
+};
+class LonelyInformer final : public MonoInformerBase {};
+class NoCtorInformer final : public MonoInformerBase {};
+class NoCtorController final : public ControllerBase<NoCtorInformer> {
+ public:
+  NoCtorController() : ControllerBase(Platform::Ref<NoCtorInformer>()) {}
+};
+class PlainView final : public ViewInformer {
+ public:
+  PlainView() = default;
 };
 
 void RegisterShellTestTypes();
