@@ -18,7 +18,7 @@
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
-#include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/EnvSpecificConfig.h"

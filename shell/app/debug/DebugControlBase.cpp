@@ -6,7 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
-#include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/EngineEventProxy.h"
 
 namespace Velmoor::App {
@@ -70,7 +70,7 @@ void DebugControlBase::Refresh() {
 
 void DebugControlBase::ShowTitle() {
   if (!sceneObject_) return;
-  if (auto label = sceneObject_->GetComponentInChildren<Platform::RichTextLabel>(true))
+  if (auto label = sceneObject_->GetComponentInChildren<Platform::RichTextUI>(true))
     label->SetText(Text->Value());
 }
 

@@ -16,7 +16,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
-#include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/debug/DebugMenuHierarchy.h"
 #include "shell/app/ui/root/IUIController.h"
@@ -93,7 +93,7 @@ void DebugMenuController::Initialize() {
   if (_hierarchy->ConsoleButton) {
     _hierarchy->ConsoleButton->OnClick().AddListener([] { Platform::Device::LogConsole().Open(); });
     _fpsCounterText =
-        _hierarchy->ConsoleButton->GetComponentInChildren<Platform::RichTextLabel>(true);
+        _hierarchy->ConsoleButton->GetComponentInChildren<Platform::RichTextUI>(true);
   }
   SetActive(_hierarchy->ButtonPrefab, false);
   SetActive(_hierarchy->HeaderButtonPrefab, false);

@@ -24,7 +24,7 @@
 #include "shell/app/debug/DebugControlGroup.h"
 
 namespace Platform {
-class RichTextLabel;
+class RichTextUI;
 }
 
 namespace Velmoor::App {
@@ -143,7 +143,7 @@ class DebugMenuController final : public Quarn::Service::ServiceBase {
   std::shared_ptr<EngineEventProxy> _engineEventProxy;
   std::map<std::string, std::shared_ptr<DebugControlGroup>> _groups;
   std::string _currentActiveGroup;
-  Platform::Ref<Platform::RichTextLabel> _fpsCounterText;
+  Platform::Ref<Platform::RichTextUI> _fpsCounterText;
   float _lastUpdateTime = 0.0f;
   Base::Func<std::string> _textFunction;
   std::optional<bool> _visible;

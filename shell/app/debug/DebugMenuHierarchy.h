@@ -13,7 +13,7 @@ class AdvancedButton;
 
 namespace Platform {
 class CanvasGroup;
-class RichTextLabel;
+class RichTextUI;
 }  // namespace Platform
 
 namespace Velmoor::App::Components::UI {
@@ -48,7 +48,7 @@ class DebugMenuHierarchy final : public Platform::MonoBehaviour {
   Platform::Ref<Platform::GameObject> FixedGrid;
   Platform::Ref<Platform::RectTransform> CustomLayoutPanel;
   Platform::Ref<Platform::GameObject> TextPanel;
-  Platform::Ref<Platform::RichTextLabel> TextPanelText;
+  Platform::Ref<Platform::RichTextUI> TextPanelText;
   Platform::Ref<Platform::CanvasGroup> CanvasGroup;
   std::vector<CustomPrefabsSetting> CustomPrefabs;
 

@@ -10,7 +10,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
-#include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextUI.h"
 
 namespace Velmoor::App {
 

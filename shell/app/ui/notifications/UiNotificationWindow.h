@@ -24,7 +24,7 @@ namespace Platform {
 class Canvas;
 class CanvasGroup;
 class Image;
-class RichTextLabel;
+class RichTextUI;
 class Sprite;
 class VerticalLayoutGroup;
 }  // namespace Platform
@@ -46,7 +46,7 @@ struct ToastNotificationData {
 class ToastNotificationHierarchy final : public Platform::MonoBehaviour {
  public:
   ToastNotificationHierarchy() = default;
-  Platform::Ref<Platform::RichTextLabel> Text;
+  Platform::Ref<Platform::RichTextUI> Text;
   Platform::Ref<Platform::CanvasGroup> PanelCanvasGroup;
 };
 
@@ -73,7 +73,7 @@ class TopNotificationHierarchy final : public Platform::MonoBehaviour {
   Platform::Ref<Platform::Image> BackImage;
   Platform::Ref<Platform::Image> IconImage;
   Platform::Ref<Quarn::Engine::Localization::LocalizedRichText> Message;
-  Platform::Ref<Platform::RichTextLabel> MessageText;
+  Platform::Ref<Platform::RichTextUI> MessageText;
   Platform::Ref<Platform::VerticalLayoutGroup> VerticalLayoutGroup;
   TopNotificationVisualParameters LandscapeTabletVisualParameters;
   TopNotificationVisualParameters LandscapePhoneVisualParameters;

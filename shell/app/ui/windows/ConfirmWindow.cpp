@@ -5,7 +5,7 @@
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/ui/graphics/Image.h"
-#include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextUI.h"
 
 namespace Velmoor::App {
 

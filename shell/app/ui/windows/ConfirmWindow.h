@@ -20,7 +20,7 @@ class AdvancedButton;
 
 namespace Platform {
 class Image;
-class RichTextLabel;
+class RichTextUI;
 class Sprite;
 }  // namespace Platform
 
@@ -76,10 +76,10 @@ class ConfirmWindowInformer final : public WindowInformer<ConfirmWindowControlle
   void OnBackgroundClicked();
   void CommandSetBackgroundIsCloseButton() {}
 
-  const Platform::Ref<Platform::RichTextLabel>& MessageText() const noexcept {
+  const Platform::Ref<Platform::RichTextUI>& MessageText() const noexcept {
     return _currentMessageText;
   }
-  const Platform::Ref<Platform::RichTextLabel>& CaptionText() const noexcept {
+  const Platform::Ref<Platform::RichTextUI>& CaptionText() const noexcept {
     return _currentCaptionText;
   }
   const Platform::Ref<Platform::GameObject>& IconPanel() const noexcept { return _iconPanel; }
@@ -88,8 +88,8 @@ class ConfirmWindowInformer final : public WindowInformer<ConfirmWindowControlle
  private:
   friend void RegisterAppTypes(Base::Reflection::ModuleBuilder& m);
 
-  Platform::Ref<Platform::RichTextLabel> _currentCaptionText;
-  Platform::Ref<Platform::RichTextLabel> _currentMessageText;
+  Platform::Ref<Platform::RichTextUI> _currentCaptionText;
+  Platform::Ref<Platform::RichTextUI> _currentMessageText;
   Platform::Ref<Platform::GameObject> _iconPanel;
   Platform::Ref<Platform::Image> _iconImage;
   std::vector<WindowIcon> _icons;
@@ -100,7 +100,7 @@ class ConfirmWindowInformer final : public WindowInformer<ConfirmWindowControlle
   Platform::Ref<AdvancedButton> _textButton;
   Platform::Ref<AdvancedButton> _customConfirmButton;
   Platform::Ref<Quarn::Engine::Localization::LocalizedRichText> _confirmButtonLocalizedText;
-  std::vector<Platform::Ref<Platform::RichTextLabel>> _customConfirmButtonTexts;
+  std::vector<Platform::Ref<Platform::RichTextUI>> _customConfirmButtonTexts;
 };
 
 class ConfirmWindowController final
