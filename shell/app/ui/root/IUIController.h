@@ -84,7 +84,7 @@ class IUIController : public virtual Quarn::Service::IService {
   }
   // The confirm window in Front mode, its controller initialised with the texts and icon, all
   // buttons hidden, then the given ones shown in order; onCreated gets the controller.
-  virtual void BeginShowModal(std::string titleTid, std::string messageTid,
+  virtual void BeginShowModal(std::string titleTid, std::optional<std::string> messageTid,
                               const std::vector<ConfirmWindowButton>* buttons,
                               const ModalCreated& onCreated,
                               std::optional<std::string> resourcePath, WindowIconType icon,

@@ -93,7 +93,7 @@ void UIControllerBase<T>::SendToBack(const Platform::Ref<Platform::Transform>& f
 }
 
 template <class T>
-void UIControllerBase<T>::BeginShowModal(std::string titleTid, std::string messageTid,
+void UIControllerBase<T>::BeginShowModal(std::string titleTid, std::optional<std::string> messageTid,
                                          const std::vector<ConfirmWindowButton>* buttons,
                                          const ModalCreated& onCreated,
                                          std::optional<std::string> resourcePath,

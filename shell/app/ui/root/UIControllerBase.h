@@ -53,7 +53,7 @@ class UIControllerBase : public ControllerBase<T>,
                        FormShowParams params) override;
   // The form becomes the first child of its parent, drawn below its siblings.
   void SendToBack(const Platform::Ref<Platform::Transform>& form);
-  void BeginShowModal(std::string titleTid, std::string messageTid,
+  void BeginShowModal(std::string titleTid, std::optional<std::string> messageTid,
                       const std::vector<ConfirmWindowButton>* buttons,
                       const ModalCreated& onCreated, std::optional<std::string> resourcePath,
                       WindowIconType icon, const MessageParams* messageParams) override;
