@@ -187,7 +187,7 @@ def notification_view():
                                                   "Velmoor.App.TopNotificationHierarchy"),
                            "Canvas": ref("", "Platform.Canvas")}}],
         "children": [
-            ui("Toast", rect((640, 110), (0, -240)),
+            ui("Toast", rect((640, 110), (0, -700)),
                [comp("Platform.CanvasGroup"),
                 comp("Velmoor.App.ToastNotificationHierarchy",
                      Text=ref("Toast/Text", "Platform.RichTextUI"),
