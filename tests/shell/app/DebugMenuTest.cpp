@@ -108,7 +108,8 @@ TEST_F(DebugMenuTest, AContextGroupComesWithItsFirstButtonAndGoesWithItsOwner) {
   auto group = std::make_shared<ContextDebugMenuGroup>("Puzzle");
   EXPECT_EQ(menu->Groups().count("Puzzle"), 0u);
   int clicks = 0;
-  auto button = group->AddButton("Skip", [&] { ++clicks; }, false, 20);
+  auto button = group->AddButton(
+      "Skip", [&] { ++clicks; }, false, 20);
   ASSERT_EQ(menu->Groups().count("Puzzle"), 1u);
   Click(button);
   EXPECT_EQ(clicks, 1);

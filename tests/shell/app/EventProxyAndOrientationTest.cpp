@@ -80,9 +80,8 @@ class OrientationTest : public ShellAppTest {
     ShellAppTest::SetUp();
     LoadEntry();
     service = IService::Get<UiOrientationService>();
-    service->OrientationChanged().Subscribe([this](UiOrientationService::Orientation o) {
-      changes.push_back(o);
-    });
+    service->OrientationChanged().Subscribe(
+        [this](UiOrientationService::Orientation o) { changes.push_back(o); });
   }
   std::shared_ptr<UiOrientationService> service;
   std::vector<UiOrientationService::Orientation> changes;
@@ -122,9 +121,9 @@ TEST_F(OrientationTest, TheScalerMatchFollowsTheDeviceClass) {
     O orientation;
     float match;
   };
-  for (const Case& c : {Case{2048, 1536, O::Portrait, 0.7f}, Case{2340, 1080, O::Portrait, 0.0f},
-                        Case{2048, 1536, O::Landscape, 0.3f},
-                        Case{2340, 1080, O::Landscape, 1.0f}}) {
+  for (const Case& c :
+       {Case{2048, 1536, O::Portrait, 0.7f}, Case{2340, 1080, O::Portrait, 0.0f},
+        Case{2048, 1536, O::Landscape, 0.3f}, Case{2340, 1080, O::Landscape, 1.0f}}) {
     Platform::Screen::SetResolution(c.width, c.height, true);
     service->SetCurrentOrientation(c.orientation == O::Portrait ? O::Landscape : O::Portrait);
     service->SwitchOrientation(c.orientation);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/widgets/ui/AdvancedButton.h"
 #include "framework/storage/localization/Localizator.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
@@ -28,9 +28,9 @@ class WindowsTest : public ShellAppTest {
     std::shared_ptr<ConfirmWindowController> window;
     const std::vector<ConfirmWindowButton> buttons{ConfirmWindowButton::Confirm,
                                                    ConfirmWindowButton::Cancel};
-    AppContext::UI()->BeginShowModal("", std::move(messageTid), &buttons,
-                                     [&](auto controller) { window = controller; }, std::nullopt,
-                                     icon, parameters);
+    AppContext::UI()->BeginShowModal(
+        "", std::move(messageTid), &buttons, [&](auto controller) { window = controller; },
+        std::nullopt, icon, parameters);
     return window;
   }
 };
@@ -43,8 +43,7 @@ TEST_F(WindowsTest, NamedParametersAreReplacedEverywhereAndUnknownOnesChangeNoth
   };
   for (const Case& c : {Case{"{name} and {name}", {{"name", "Ann"}}, "Ann and Ann"},
                         Case{"Hello {name}", {{"other", "Bob"}}, "Hello {name}"},
-                        Case{"{a}{b}", {{"a", "{b}"}, {"b", "x"}}, "xx"},
-                        Case{"none", {}, "none"}})
+                        Case{"{a}{b}", {{"a", "{b}"}, {"b", "x"}}, "xx"}, Case{"none", {}, "none"}})
     EXPECT_EQ(ConfirmWindowInformer::FillParameters(c.message, c.parameters), c.shown) << c.message;
 }
 
@@ -74,9 +73,11 @@ TEST_F(WindowsTest, TheCloseButtonHasNoTextToSet) {
   auto window = Modal("x");
   ClearLog();
   window->CommandSetButtonText(ConfirmWindowButton::Close, "Any");
-  EXPECT_EQ(CountLog("Не найден текстовый компонент для кнопки Close", Platform::LogType::Error), 1);
+  EXPECT_EQ(CountLog("Не найден текстовый компонент для кнопки Close", Platform::LogType::Error),
+            1);
   window->CommandSetButtonText(ConfirmWindowButton::Cancel, "Any");
-  EXPECT_EQ(CountLog("Не найден текстовый компонент для кнопки Cancel", Platform::LogType::Error), 1)
+  EXPECT_EQ(CountLog("Не найден текстовый компонент для кнопки Cancel", Platform::LogType::Error),
+            1)
       << "the cancel button's label is not localised";
   window->CommandSetButtonText(ConfirmWindowButton::Confirm, "Any");
   EXPECT_EQ(CountLog("Не найден текстовый компонент"), 2);

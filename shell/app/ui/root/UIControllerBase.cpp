@@ -92,7 +92,8 @@ void UIControllerBase<T>::SendToBack(const Platform::Ref<Platform::Transform>& f
 }
 
 template <class T>
-void UIControllerBase<T>::BeginShowModal(std::string titleTid, std::optional<std::string> messageTid,
+void UIControllerBase<T>::BeginShowModal(std::string titleTid,
+                                         std::optional<std::string> messageTid,
                                          const std::vector<ConfirmWindowButton>* buttons,
                                          const ModalCreated& onCreated,
                                          std::optional<std::string> resourcePath,
