@@ -10,6 +10,8 @@
 //   --data-dir DIR              the persistent data folder
 //   --content-dir DIR           the content folder (Resources/ and Scenes/)
 //   --window WxH                the window's (or the off-screen surface's) size
+//   --backend URL               the backend server (http or https) for every backend address
+//                               and the connection probe
 //   --version, --help
 //
 // An option's value follows it or is joined with '=' ("--frames=30"); a following argument that
@@ -33,6 +35,7 @@ struct AppOptions {
   std::filesystem::path script;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
+  std::string backend;
   int width = 1280;
   int height = 720;
   bool version = false;

@@ -94,10 +94,10 @@ TEST_F(RemoteServiceTest, ACommandWithItsOwnAddressNeverMovesTheEndPoint) {
   Configure({Api(), Api() + "second/"});
   remote->ProcessDelayedCommandsAsync();
   std::vector<IRemoteCommand*> ended;
-  remote->CreateAndStartRemoteCommand<Remote::GuestSignUpRemoteCommandV3>(
+  auto command = remote->CreateAndStartRemoteCommand<Remote::GuestSignUpRemoteCommandV3>(
       {}, [&](IRemoteCommand& c) { ended.push_back(&c); }, server.BaseUrl() + "/other/");
   ASSERT_TRUE(StepUntil([&] { return !ended.empty(); }));
-  EXPECT_TRUE(ended[0]->IsError());
+  EXPECT_TRUE(command->IsError());
   EXPECT_EQ(RequestsTo("/auth/v3/guestSignUp").size(), 2u);
   EXPECT_EQ(remote->ServerUrl(), Api());
 }
