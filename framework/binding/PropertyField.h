@@ -7,7 +7,7 @@
 //   UIBinding::Base::PropertyField(item, "Price", &ShopItem::Price);
 //
 // A property field holds std::shared_ptr<P>, P a property type, made with the object. Components
-// declare it const: a clone then makes its own property instead of sharing the original's.
+// declare it const: a clone then makes its own property instead of sharing its template's.
 
 #include <memory>
 #include <string>
