@@ -173,6 +173,13 @@ class EarCutter {
     bool filtered = false;
     while (ring.Count() >= 3) {
       const int a = ring.Prev(ear), c = ring.Next(ear);
+      if (points_[ear] == points_[a] || points_[ear] == points_[c] || points_[a] == points_[c]) {
+        // A repeated point, or a spike whose two edges lie on each other: no area to cut.
+        ring.Remove(ear);
+        ear = a;
+        stop = a;
+        continue;
+      }
       if (IsEar(a, ear, c)) {
         Emit(a, ear, c, triangles);
         ring.Remove(ear);
