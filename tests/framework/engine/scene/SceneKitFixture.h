@@ -8,6 +8,7 @@
 #include "framework/FrameworkTypes.h"
 #include "base/reflection/Registry.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/events/Physics2DRaycaster.h"
@@ -22,6 +23,7 @@ class SceneKitTest : public Platform::Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterFrameworkTypes(Base::Reflection::Registry::Global());
+    Platform::RegisterPhysicsTypes(Base::Reflection::Registry::Global());
     camera = CreateWith<Platform::Camera>("Main Camera");
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);
