@@ -198,6 +198,18 @@ TEST(HoleTriangulation, AnOutlineThatTouchesItselfAtAPointIsCutWhole) {
   EXPECT_NEAR(CoveredArea(outline, triangles), 2.0, 1e-6);
 }
 
+TEST(HoleTriangulation, TheEnclosingRingIsOuterEvenWhenItComesAsAHole) {
+  const std::vector<Vector2> inner = Square(1, 1, 2, false);
+  const std::vector<Vector2> enclosing = Square(0, 0, 4, true);
+  const std::vector<std::span<const Vector2>> holes{enclosing};
+  std::vector<Vector2> all = inner;
+  all.insert(all.end(), enclosing.begin(), enclosing.end());
+  Indices triangles;
+  ASSERT_EQ(Geometry::HoleTriangulation::Triangulate(inner, holes, triangles),
+            Geometry::HoleTriangulation::Result::Complete);
+  EXPECT_NEAR(CoveredArea(all, triangles), 16.0 - 4.0, 1e-6);
+}
+
 TEST(HoleTriangulation, CrossingAndNonFiniteOutlinesAreReported) {
   Indices triangles;
   const std::vector<Vector2> bowtie{{0, 0}, {2, 2}, {2, 0}, {0, 2}};
@@ -351,6 +363,31 @@ TEST_P(TileIslands, BecomeTriangulatedPolygonsWithHoles) {
   }
   EXPECT_TRUE(log.Errors().empty());
   set->Dispose();
+}
+
+// Noise grids: islands whose outlines pinch, whose holes touch them at corners, and whose
+// outline may start on an inner ring, all cut whole.
+TEST(ShapeUtil, NoiseGridsTriangulateWhole) {
+  Platform::Testing::LogCapture log;
+  std::mt19937 random(11);
+  for (int round = 0; round < 40; ++round) {
+    const int size = 6 + round % 10;
+    std::vector<int> cells(static_cast<std::size_t>(size * size));
+    for (int& c : cells) c = static_cast<int>(random() % 2);
+    auto set = Geometry::ShapePool::NewSet();
+    int context = 0;
+    ShapeUtil::FillFromIslands(set, Integer2(0, 0), Integer2(size - 1, size - 1), context,
+                               [&](Integer2 p, int&) { return cells[static_cast<std::size_t>(p.Y * size + p.X)] == 1; });
+    for (const auto& polygon : set->Polygons()) {
+      std::vector<Vector2> all = polygon->Points();
+      for (std::int32_t h = 0; h < polygon->HolesCount(); ++h) {
+        for (const Vector2& p : polygon->GetHole(h)->Points()) all.push_back(p);
+      }
+      EXPECT_GT(CoveredArea(all, polygon->Triangles()), 0.0);
+    }
+    set->Dispose();
+  }
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
