@@ -57,9 +57,9 @@ void BM_ReferenceEarClipping(benchmark::State& state) {
       const std::int32_t u = at % remaining, v = (u + 1) % remaining, w = (v + 1) % remaining;
       at = v;
       if (!GeometryUtil::Snip(get, u, v, w, remaining, order)) continue;
-      result.insert(result.end(), {order[static_cast<std::size_t>(u)],
-                                   order[static_cast<std::size_t>(v)],
-                                   order[static_cast<std::size_t>(w)]});
+      result.insert(result.end(),
+                    {order[static_cast<std::size_t>(u)], order[static_cast<std::size_t>(v)],
+                     order[static_cast<std::size_t>(w)]});
       order.erase(order.begin() + v);
       --remaining;
       tries = 2 * remaining;
@@ -76,13 +76,13 @@ void BM_FillFromIslands512(benchmark::State& state) {
   constexpr int kSize = 512;
   Quarn::Random::FastRandom random(1);
   const std::int64_t kind = state.range(0);
-  Quarn::Grid::Grid<std::uint8_t> grid(
-      {kSize, kSize}, [&random, kind](int row, int column) -> std::uint8_t {
-        if (kind == 0) return random.NextBool() ? 1 : 0;
-        const int dx = column % 64 - 32, dy = row % 64 - 32;
-        const int d = dx * dx + dy * dy;
-        return d < 28 * 28 && d > 6 * 6 ? 1 : 0;
-      });
+  Quarn::Grid::Grid<std::uint8_t> grid({kSize, kSize},
+                                       [&random, kind](int row, int column) -> std::uint8_t {
+                                         if (kind == 0) return random.NextBool() ? 1 : 0;
+                                         const int dx = column % 64 - 32, dy = row % 64 - 32;
+                                         const int d = dx * dx + dy * dy;
+                                         return d < 28 * 28 && d > 6 * 6 ? 1 : 0;
+                                       });
   std::int64_t triangles = 0;
   for (auto _ : state) {
     auto set = Quarn::Geometry::ShapePool::NewSet();

@@ -67,8 +67,9 @@ bool GetSpectrumData(const AudioSource& source, std::span<float> samples, int ch
                      FFTWindow window) {
   const std::size_t bins = samples.size();
   if (bins < 64 || bins > 8192 || (bins & (bins - 1)) != 0) {
-    Debug::LogError("GetSpectrumData: the number of bins must be a power of two from 64 to 8192, not " +
-                    std::to_string(bins));
+    Debug::LogError(
+        "GetSpectrumData: the number of bins must be a power of two from 64 to 8192, not " +
+        std::to_string(bins));
     return false;
   }
   const Ref<AudioClip> clip = source.Clip();
@@ -87,10 +88,12 @@ bool GetSpectrumData(const AudioSource& source, std::span<float> samples, int ch
   std::vector<std::complex<double>> signal(frames);
   const double volume = source.Mute() ? 0.0 : source.Volume();
   for (std::size_t i = 0; i < frames; ++i) {
-    const bool past = !source.Loop() &&
-                      static_cast<long long>(source.TimeSamples()) + static_cast<long long>(i) >= total;
-    const double value =
-        past ? 0.0 : interleaved[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)];
+    const bool past =
+        !source.Loop() &&
+        static_cast<long long>(source.TimeSamples()) + static_cast<long long>(i) >= total;
+    const double value = past ? 0.0
+                              : interleaved[i * static_cast<std::size_t>(channels) +
+                                            static_cast<std::size_t>(channel)];
     signal[i] = value * Window(window, i, frames) * volume;
   }
   Transform(signal);

@@ -55,8 +55,7 @@ void LocalDevicePermissions::RequestPermissions(const std::vector<std::string>& 
     requests_.push_back(permission);
     const bool granted = IsPermissionGranted(permission);
     Debug::Log("Device: permission " + permission + " asked for, " +
-               (granted ? "granted" : "denied") + " by the " + PermissionsSettingName +
-               " setting");
+               (granted ? "granted" : "denied") + " by the " + PermissionsSettingName + " setting");
     Answer(granted ? callbacks.PermissionGranted : callbacks.PermissionDenied, permission);
   }
 }
@@ -101,7 +100,8 @@ IDevicePermissions& Permissions() {
   return *permissions;
 }
 
-std::shared_ptr<IDevicePermissions> SetPermissions(std::shared_ptr<IDevicePermissions> permissions) {
+std::shared_ptr<IDevicePermissions> SetPermissions(
+    std::shared_ptr<IDevicePermissions> permissions) {
   std::shared_ptr<IDevicePermissions> previous = std::move(Installed());
   Installed() = permissions ? std::move(permissions) : std::make_shared<LocalDevicePermissions>();
   return previous;

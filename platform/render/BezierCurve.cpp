@@ -60,7 +60,8 @@ float BezierCurve::Length() {
 Vector3 BezierCurve::GetPointAt(float fraction) {
   if (points_.empty()) return Transform()->Position();
   const float length = Length();
-  if (Sections() == 0 || length <= 0.0f) return Transform()->TransformPoint(points_.front().position);
+  if (Sections() == 0 || length <= 0.0f)
+    return Transform()->TransformPoint(points_.front().position);
   const float target = std::clamp(fraction, 0.0f, 1.0f) * length;
   const auto upper = std::lower_bound(lengths_.begin() + 1, lengths_.end(), target);
   const std::size_t index =

@@ -18,7 +18,6 @@ class Registry;
 
 namespace Platform {
 
-
 struct BezierControlPoint {
   Vector3 position;
   Vector3 handle1;  // towards the previous point

@@ -2,8 +2,8 @@
 
 #include "base/reflection/Builder.h"
 #include "platform/assets/Sprite.h"
-#include "platform/render/Camera.h"
 #include "platform/render/BezierCurve.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"

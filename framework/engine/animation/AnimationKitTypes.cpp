@@ -52,7 +52,8 @@ void RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m) {
         "Velmoor.Lib.Animation.AnimatorStateSetIntBehaviour");
     setter.operator()<AnimatorStateSetTriggerBehaviour, bool>(
         "Velmoor.Lib.Animation.AnimatorStateSetTriggerBehaviour");
-    m.Class<AnimatorStateFloatTweenBehaviour>("Velmoor.Lib.Animation.AnimatorStateFloatTweenBehaviour")
+    m.Class<AnimatorStateFloatTweenBehaviour>(
+         "Velmoor.Lib.Animation.AnimatorStateFloatTweenBehaviour")
         .Base<StateMachineBehaviour>()
         .DefaultConstructor()
         .Field("BeginReactTime", &AnimatorStateFloatTweenBehaviour::BeginReactTime)
@@ -189,7 +190,8 @@ void RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m) {
         .Field("_parameterBool", &AnimatorParameterSet::_parameterBool)
         .Field("_parameterInt", &AnimatorParameterSet::_parameterInt)
         .Field("_parameterFloat", &AnimatorParameterSet::_parameterFloat);
-    m.Class<AnimatorParameterTriggerIntSet>("Quarn.Engine.Animations.AnimatorParameterTriggerIntSet")
+    m.Class<AnimatorParameterTriggerIntSet>(
+         "Quarn.Engine.Animations.AnimatorParameterTriggerIntSet")
         .DefaultConstructor()
         .Field("_trigger", &AnimatorParameterTriggerIntSet::_trigger)
         .Field("_resetTrigger", &AnimatorParameterTriggerIntSet::_resetTrigger)

@@ -144,16 +144,16 @@ void AnimatorParameterRandomSetCallback::Invoke(Platform::Ref<Platform::Animator
 void AnimatorIntegerRandomFromArraySetter::OnEnable() {
   const Platform::Ref<Platform::Animator> animator = GetComponent<Platform::Animator>();
   if (!animator) return;
-  const int value =
-      Values.empty()
-          ? 0
-          : Values[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(Values.size())))];
+  const int value = Values.empty() ? 0
+                                   : Values[static_cast<std::size_t>(Platform::Random::Range(
+                                         0, static_cast<int>(Values.size())))];
   animator->SetInteger(ParameterName, value);
 }
 
 void AnimatorIntegerRandomFromRangeSetter::OnEnable() {
   const Platform::Ref<Platform::Animator> animator = GetComponent<Platform::Animator>();
-  if (animator) animator->SetInteger(ParameterName, Platform::Random::Range(MinValue, MaxValue + 1));
+  if (animator)
+    animator->SetInteger(ParameterName, Platform::Random::Range(MinValue, MaxValue + 1));
 }
 
 }  // namespace Quarn::Engine::Animations

@@ -79,8 +79,8 @@ void AnimatorStateReactorHandler::OnEnable() {
   _subscribed = true;
   for (const auto& reactor : _animator->GetBehaviours<AnimatorStateReactorBehaviour>()) {
     const std::optional<std::string>& tag = reactor->Tag();
-    const bool wanted = tag ? std::find(_stateReactorTags.begin(), _stateReactorTags.end(),
-                                        *tag) != _stateReactorTags.end()
+    const bool wanted = tag ? std::find(_stateReactorTags.begin(), _stateReactorTags.end(), *tag) !=
+                                  _stateReactorTags.end()
                             : _stateReactorTags.empty();
     if (!wanted) continue;
     _subscriptions.push_back(
@@ -98,8 +98,8 @@ void AnimatorStateReactorHandler::React() {
     OnReact.Invoke();
     _reacted.Raise();
   } catch (const std::exception& error) {
-    Quarn::LogUtil::LogError(*this, "Object: " + GameObject()->Name() + " Error: " +
-                                        Quarn::LogUtil::ToFullErrorMessage(error));
+    Quarn::LogUtil::LogError(*this, "Object: " + GameObject()->Name() +
+                                        " Error: " + Quarn::LogUtil::ToFullErrorMessage(error));
   }
 }
 

@@ -36,8 +36,7 @@ class AnimatorStateSetBehaviour : public Platform::StateMachineBehaviour {
                      int) override {
     if (info.NormalizedTime() < 1.0f) Test(animator, info.NormalizedTime());
   }
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                   int) override {
+  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override {
     Test(animator, 1.0f);
   }
 
@@ -117,8 +116,7 @@ class AnimatorStateFloatTweenBehaviour : public Platform::StateMachineBehaviour 
                      int) override {
     if (info.NormalizedTime() < 1.0f) Test(animator, info.NormalizedTime());
   }
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                   int) override {
+  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override {
     Test(animator, 1.0f);
   }
 

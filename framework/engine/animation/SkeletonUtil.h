@@ -38,8 +38,7 @@ class ResetPoseBehaviour : public Platform::StateMachineBehaviour {
  public:
   ResetPoseBehaviour() = default;
   std::vector<std::string> ControlledSlots;
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override;
+  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
 
  private:
   bool _gotSkeletonRenderer = false;
@@ -54,10 +53,8 @@ class SkeletonSlotDisablerBehaviour : public Platform::StateMachineBehaviour {
   std::vector<std::string> Slots;
   DisableMode Mode = DisableMode::OnExit;
 
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override;
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                   int) override;
+  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
+  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
   void Disable(Platform::Animator& animator) const;
 };
 

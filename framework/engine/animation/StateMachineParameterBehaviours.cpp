@@ -13,8 +13,7 @@ void SetParameterOnEnterStateMachineBehaviour::OnStateEnter(Platform::Animator& 
 }
 
 void SetParameterOnExitStateMachineBehaviour::OnStateExit(Platform::Animator& animator,
-                                                          const Platform::AnimatorStateInfo&,
-                                                          int) {
+                                                          const Platform::AnimatorStateInfo&, int) {
   animator.SetInteger(ParameterName, Value);
 }
 
@@ -45,8 +44,8 @@ void RandomChancedIntParameterOnEnterStateMachineBehaviour::OnStateEnter(
 
 void LoopParameterOnEnterStateMachineBehaviour::Awake() {
   if (Min > Max) {
-    throw Base::ArgumentException("'" + std::to_string(Min) +
-                                  "' cannot be greater than " + std::to_string(Max) + ".");
+    throw Base::ArgumentException("'" + std::to_string(Min) + "' cannot be greater than " +
+                                  std::to_string(Max) + ".");
   }
   _current = std::clamp(Start, Min, Max);
 }

@@ -21,8 +21,7 @@ class SetParameterOnEnterStateMachineBehaviour : public Platform::StateMachineBe
   SetParameterOnEnterStateMachineBehaviour() = default;
   std::string ParameterName;
   int Value = 0;
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override;
+  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
 };
 
 class SetParameterOnExitStateMachineBehaviour : public Platform::StateMachineBehaviour {
@@ -30,8 +29,7 @@ class SetParameterOnExitStateMachineBehaviour : public Platform::StateMachineBeh
   SetParameterOnExitStateMachineBehaviour() = default;
   std::string ParameterName;
   int Value = 0;
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                   int) override;
+  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
 };
 
 // Both ends included.
@@ -41,8 +39,7 @@ class RandomParameterOnEnterStateMachineBehaviour : public Platform::StateMachin
   std::string ParameterName;
   int Min = 0;
   int Max = 0;
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override;
+  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
 };
 
 // Chance is a percentage: 0 never, 100 always.
@@ -52,8 +49,7 @@ class RandomChancedParameterTriggerOnEnterStateMachineBehaviour
   RandomChancedParameterTriggerOnEnterStateMachineBehaviour() = default;
   std::string ParameterName;
   float Chance = 0.0f;
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override;
+  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
 };
 
 struct ValueAndChance {
@@ -68,8 +64,7 @@ class RandomChancedIntParameterOnEnterStateMachineBehaviour
   RandomChancedIntParameterOnEnterStateMachineBehaviour() = default;
   std::string ParameterName;
   std::vector<ValueAndChance> Chances;
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override;
+  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
 
  private:
   Quarn::Random::Chance _chance;
@@ -85,8 +80,7 @@ class LoopParameterOnEnterStateMachineBehaviour : public Platform::StateMachineB
   int Min = 0;
   int Max = 0;
   void Awake() override;
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override;
+  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override;
 
  private:
   int _current = 0;

@@ -19,7 +19,8 @@ Vector3 World(const Platform::Camera& camera, Vector2 screen) {
 
 // The pointer's world movement since the previous event (against it with `inverse`).
 Vector3 WorldDelta(const Platform::Camera& camera, const PointerEventData& data, bool inverse) {
-  const Vector2 previous = inverse ? data.Position() + data.Delta() : data.Position() - data.Delta();
+  const Vector2 previous =
+      inverse ? data.Position() + data.Delta() : data.Position() - data.Delta();
   return World(camera, data.Position()) - World(camera, previous);
 }
 

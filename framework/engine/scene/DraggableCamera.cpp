@@ -27,7 +27,8 @@ Vector3 World(const Platform::Camera& camera, Vector2 screen) {
 
 }  // namespace
 
-// ---- the shared glide ----------------------------------------------------------------------------
+// ---- the shared glide
+// ----------------------------------------------------------------------------
 
 Vector2 DragGlide::Record(Vector2 delta) {
   const Vector2 allowed(AllowXAxisDrag ? delta.x : 0.0f, AllowYAxisDrag ? delta.y : 0.0f);
@@ -49,7 +50,8 @@ void DragGlide::ResetBuffers() {
 
 void DragGlide::KillGlide() { Quarn::Engine::TweenUtil::KillAndClear(_intertiaTween); }
 
-// ---- DraggableCamera -----------------------------------------------------------------------------
+// ---- DraggableCamera
+// -----------------------------------------------------------------------------
 
 Platform::Ref<Platform::Camera> DraggableCamera::Camera() {
   if (!_camera) _camera = GetComponent<Platform::Camera>();
@@ -99,10 +101,10 @@ void DraggableCamera::OnDrag(PointerEventData& eventData) {
 void DraggableCamera::OnEndDrag(PointerEventData& eventData) {
   if (!IsPrimaryPointer(eventData) || _locked) return;
   const Vector2 glide = GlideDistance();
-  _intertiaTween = Platform::Tweens::Move(Transform(),
-                                          Transform()->Position() + Vector3(glide.x, glide.y, 0.0f),
-                                          IntertiaFalloff)
-                       .SetEase(IntertiaEasing);
+  _intertiaTween =
+      Platform::Tweens::Move(Transform(), Transform()->Position() + Vector3(glide.x, glide.y, 0.0f),
+                             IntertiaFalloff)
+          .SetEase(IntertiaEasing);
   _endDrag.Raise(eventData);
 }
 
@@ -111,7 +113,8 @@ void DraggableCamera::OnPointerDown(PointerEventData& /*eventData*/) {
   if (OnPointerDownHandler) OnPointerDownHandler();
 }
 
-// ---- BoundedDraggableObject ----------------------------------------------------------------------
+// ---- BoundedDraggableObject
+// ----------------------------------------------------------------------
 
 void BoundedDraggableObject::LockObjectDragging() {
   _locked = true;
@@ -151,10 +154,10 @@ void BoundedDraggableObject::OnDrag(PointerEventData& eventData) {
 void BoundedDraggableObject::OnEndDrag(PointerEventData& eventData) {
   if (!ConstraintCamera || !IsPrimaryPointer(eventData) || _locked) return;
   const Vector2 glide = GlideDistance();
-  _intertiaTween = Platform::Tweens::Move(Transform(),
-                                          Transform()->Position() + Vector3(glide.x, glide.y, 0.0f),
-                                          IntertiaFalloff)
-                       .SetEase(IntertiaEasing);
+  _intertiaTween =
+      Platform::Tweens::Move(Transform(), Transform()->Position() + Vector3(glide.x, glide.y, 0.0f),
+                             IntertiaFalloff)
+          .SetEase(IntertiaEasing);
   Clamp();
   _endDrag.Raise(eventData);
 }
@@ -181,7 +184,8 @@ void BoundedDraggableObject::Clamp() {
   if (placed != position) Transform()->SetPosition(placed);
 }
 
-// ---- BoundedCamera -------------------------------------------------------------------------------
+// ---- BoundedCamera
+// -------------------------------------------------------------------------------
 
 void BoundedCamera::Awake() { _camera = GetComponent<Platform::Camera>(); }
 

@@ -21,7 +21,8 @@ bool ViewEdges(const Platform::Ref<Platform::Camera>& camera, float& left, float
   return true;
 }
 
-Platform::Ref<Platform::Camera> FindCameraInScene(const Platform::Ref<Platform::GameObject>& object) {
+Platform::Ref<Platform::Camera> FindCameraInScene(
+    const Platform::Ref<Platform::GameObject>& object) {
   const Platform::Scene scene = object->Scene();
   if (!scene.IsLoaded()) return nullptr;
   return Velmoor::Lib::Extensions::Extensions::TryFindInScene<Platform::Camera>(scene);
@@ -85,16 +86,17 @@ GameObjectRef SceneHorizontalTileGenerator::CreateInstance(
   tile->Transform()->SetParent(Transform(), false);
   ++_sceneLoadCounter;
   Platform::Ref<SceneHorizontalTileGenerator> self(this);
-  Quarn::Engine::SceneLoader::Instance()->LoadScene(path, [self, tile, path](Platform::Scene scene) {
-    LoadedTiles().emplace(path, scene);
-    for (const GameObjectRef& root : scene.GetRootGameObjects()) {
-      if (tile) Quarn::Engine::EngineUtil::Clone(root, tile->Transform())->SetActive(true);
-      root->SetActive(false);
-    }
-    if (!self) return;
-    --self->_sceneLoadCounter;
-    self->_onSceneLoaded.Raise(self->_sceneLoadCounter);
-  });
+  Quarn::Engine::SceneLoader::Instance()->LoadScene(
+      path, [self, tile, path](Platform::Scene scene) {
+        LoadedTiles().emplace(path, scene);
+        for (const GameObjectRef& root : scene.GetRootGameObjects()) {
+          if (tile) Quarn::Engine::EngineUtil::Clone(root, tile->Transform())->SetActive(true);
+          root->SetActive(false);
+        }
+        if (!self) return;
+        --self->_sceneLoadCounter;
+        self->_onSceneLoaded.Raise(self->_sceneLoadCounter);
+      });
   return tile;
 }
 

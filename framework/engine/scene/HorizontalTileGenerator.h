@@ -40,7 +40,8 @@ namespace Velmoor::Lib::TileGenerator {
 namespace detail {
 // The camera's view edges in world x, or false without a usable camera.
 bool ViewEdges(const Platform::Ref<Platform::Camera>& camera, float& left, float& right);
-Platform::Ref<Platform::Camera> FindCameraInScene(const Platform::Ref<Platform::GameObject>& object);
+Platform::Ref<Platform::Camera> FindCameraInScene(
+    const Platform::Ref<Platform::GameObject>& object);
 int RandomIndex(int count);
 }  // namespace detail
 
@@ -116,7 +117,8 @@ class HorizontalTileGenerator : public Platform::MonoBehaviour {
     if (!detail::ViewEdges(_cachedCamera, viewLeft, viewRight)) return;
     const float width = ScaledTileWidth();
     if (!(std::abs(width) > 0.0f) || !std::isfinite(width)) return;
-    const int shift = static_cast<int>(std::floor((_lastOffset - Transform()->Position().x) / width));
+    const int shift =
+        static_cast<int>(std::floor((_lastOffset - Transform()->Position().x) / width));
     const int left = static_cast<int>(std::floor(viewLeft / width)) - ExtraTiles + shift;
     const int right = static_cast<int>(std::ceil(viewRight / width)) + ExtraTiles + shift;
     for (int d = left; d <= right; ++d) {
@@ -145,7 +147,8 @@ class HorizontalTileGenerator : public Platform::MonoBehaviour {
       if (const Tile* tile = TileAt(n)) excluded.push_back(tile->Source);
     }
     if (Tiles.empty()) return std::nullopt;
-    if (excluded.size() >= Tiles.size()) return Tiles[static_cast<std::size_t>(detail::RandomIndex(static_cast<int>(Tiles.size())))];
+    if (excluded.size() >= Tiles.size())
+      return Tiles[static_cast<std::size_t>(detail::RandomIndex(static_cast<int>(Tiles.size())))];
     std::vector<TSource> left;
     for (const TSource& source : Tiles) {
       auto same = [&](const TSource& other) { return Same(source, other); };

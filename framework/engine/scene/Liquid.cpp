@@ -50,7 +50,8 @@ void Liquid::LateUpdate() {
   _points.front() = _currentPosition;
   for (int i = 1; i < count - 1; ++i) {
     _points[static_cast<std::size_t>(i)] =
-        _currentPosition + (own - _currentPosition) * (static_cast<float>(i) / static_cast<float>(count));
+        _currentPosition +
+        (own - _currentPosition) * (static_cast<float>(i) / static_cast<float>(count));
   }
   _points.back() = own;
   _lineRenderer->SetPositions(_points);

@@ -22,8 +22,8 @@ void MaterialOffsetAnimator::Update() {
   if (!renderer_) return;
   const Platform::Ref<Platform::Material> material = renderer_->Material();
   if (!material) return;
-  const Platform::Vector2 offset =
-      material->MainTextureOffset() + mainTextureOffsetAnimationSpeed_ * Platform::Time::DeltaTime();
+  const Platform::Vector2 offset = material->MainTextureOffset() +
+                                   mainTextureOffsetAnimationSpeed_ * Platform::Time::DeltaTime();
   material->SetMainTextureOffset({Wrap(offset.x), Wrap(offset.y)});
 }
 
@@ -42,8 +42,8 @@ void RenderQueueSetter::Start() {
 
 void RandomSprite::OnEnable() {
   if (_sprites.empty()) return;  // nothing to choose from
-  _renderer->SetSprite(
-      _sprites[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(_sprites.size())))]);
+  _renderer->SetSprite(_sprites[static_cast<std::size_t>(
+      Platform::Random::Range(0, static_cast<int>(_sprites.size())))]);
 }
 
 namespace Velmoor::Lib::Util {

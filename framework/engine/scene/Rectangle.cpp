@@ -38,9 +38,9 @@ void Rectangle::Set(const Platform::Rect& rectangle, const Platform::Rect& uv) {
 }
 
 void Rectangle::Generate() {
-  Engine::GeometryUtil::CreateQuad(MeshOf(_meshFilter, *this), _rectangle.XMin(),
-                                   _rectangle.XMax(), _rectangle.YMin(), _rectangle.YMax(),
-                                   _uv.XMin(), _uv.XMax(), _uv.YMin(), _uv.YMax(), true);
+  Engine::GeometryUtil::CreateQuad(MeshOf(_meshFilter, *this), _rectangle.XMin(), _rectangle.XMax(),
+                                   _rectangle.YMin(), _rectangle.YMax(), _uv.XMin(), _uv.XMax(),
+                                   _uv.YMin(), _uv.YMax(), true);
 }
 
 }  // namespace Quarn::Components

@@ -25,7 +25,8 @@ void Rope2D::Generate() {
   for (int i = 1; i <= n; ++i) {
     const Platform::Ref<Platform::HingeJoint2D> previous =
         _ropeHinges.empty() ? nullptr : _ropeHinges.back();
-    Platform::Ref<Platform::HingeJoint2D> link = Engine::EngineUtil::Clone(_linkPrefab, Transform());
+    Platform::Ref<Platform::HingeJoint2D> link =
+        Engine::EngineUtil::Clone(_linkPrefab, Transform());
     link->GameObject()->SetName(_linkPrefab->GameObject()->Name() + " link:" + std::to_string(i));
     _ropeHinges.push_back(link);
     link->Transform()->SetLocalPosition(LinkPosition(i, n));

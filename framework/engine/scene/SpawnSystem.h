@@ -66,10 +66,13 @@ class SpawnSystem : public Platform::MonoBehaviour {
   // Base::ArgumentNullException("info") for none; Base::InvalidOperationException without a
   // layout. Clearing is deferred to the end of the frame.
   Placed Load(const SpawnInfo* info, bool randomizePoints, bool destroyChildren);
-  Placed Load(const SpawnInfo* info, bool destroyChildren) { return Load(info, false, destroyChildren); }
-  Placed Load(const std::vector<Quarn::Pair<Platform::Ref<Platform::GameObject>, Platform::Vector3>>&
-                  prefabsWithPosition,
-              bool destroyChildren);
+  Placed Load(const SpawnInfo* info, bool destroyChildren) {
+    return Load(info, false, destroyChildren);
+  }
+  Placed Load(
+      const std::vector<Quarn::Pair<Platform::Ref<Platform::GameObject>, Platform::Vector3>>&
+          prefabsWithPosition,
+      bool destroyChildren);
   void ClearContainer();
 
  protected:

@@ -298,9 +298,8 @@ Result Triangulate(std::span<const Vector2> outline,
   double largest = -1;
   for (std::size_t r = 0; r < rings.size(); ++r) {
     if (rings[r].second < 3) continue;
-    const double area = std::abs(SignedArea(
-        std::span<const Vector2>(all).subspan(static_cast<std::size_t>(rings[r].first),
-                                              static_cast<std::size_t>(rings[r].second))));
+    const double area = std::abs(SignedArea(std::span<const Vector2>(all).subspan(
+        static_cast<std::size_t>(rings[r].first), static_cast<std::size_t>(rings[r].second))));
     if (area > largest) {
       largest = area;
       outer = r;
@@ -313,9 +312,8 @@ Result Triangulate(std::span<const Vector2> outline,
     if (r == outer || rings[r].second < 3) continue;
     leftmost.push_back(linked.Leftmost(linked.Link(rings[r].first, rings[r].second, false)));
   }
-  std::stable_sort(leftmost.begin(), leftmost.end(), [&](int a, int b) {
-    return linked.At(a).x < linked.At(b).x;
-  });
+  std::stable_sort(leftmost.begin(), leftmost.end(),
+                   [&](int a, int b) { return linked.At(a).x < linked.At(b).x; });
   bool joined = true;
   for (const int hole : leftmost) joined = linked.JoinHole(start, hole) && joined;
 

@@ -28,7 +28,8 @@ class SceneLoaderTest : public Platform::Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SceneLoader::CallbacksLoadingScenes().clear();
-    for (const char* path : {"Assets/Scenes/Tiles/Forest.unity", "Assets/Scenes/Tiles/Lake.unity"}) {
+    for (const char* path :
+         {"Assets/Scenes/Tiles/Forest.unity", "Assets/Scenes/Tiles/Lake.unity"}) {
       Platform::SceneManager::RegisterScene(path, [this, path](Scene) {
         ++builds[path];
         Platform::GameObject::Create("Root");
@@ -59,8 +60,8 @@ TEST_F(SceneLoaderTest, OneLoadServesEveryWaitingCallbackInOrder) {
 
 TEST_F(SceneLoaderTest, ASingleLoadDropsTheCallbacksOfOtherScenes) {
   SceneLoader::Instance()->LoadScene(kLake, [&](Scene) { calls.push_back("lake"); });
-  SceneLoader::Instance()->LoadScene(kForest, [&](Scene) { calls.push_back("forest"); },
-                                     Platform::LoadSceneMode::Single);
+  SceneLoader::Instance()->LoadScene(
+      kForest, [&](Scene) { calls.push_back("forest"); }, Platform::LoadSceneMode::Single);
   StepSeconds(0.2f);
   EXPECT_EQ(calls, (std::vector<std::string>{"forest"}));
 }
@@ -74,7 +75,8 @@ TEST_F(SceneLoaderTest, AFailingCallbackIsLoggedAndTheOthersRun) {
 }
 
 TEST_F(SceneLoaderTest, AnUnknownSceneIsLoggedAndItsCallbacksDropped) {
-  SceneLoader::Instance()->LoadScene("Assets/Scenes/Nowhere.unity", [&](Scene) { calls.push_back("x"); });
+  SceneLoader::Instance()->LoadScene("Assets/Scenes/Nowhere.unity",
+                                     [&](Scene) { calls.push_back("x"); });
   EXPECT_TRUE(ExpectLog("could not be loaded", Platform::LogType::Error));
   EXPECT_FALSE(SceneLoader::CallbacksLoadingScenes().contains("Assets/Scenes/Nowhere.unity"));
   StepSeconds(0.2f);
@@ -84,8 +86,10 @@ TEST_F(SceneLoaderTest, AnUnknownSceneIsLoggedAndItsCallbacksDropped) {
 TEST_F(SceneLoaderTest, UnloadCallsBackOnceDoneAndNeverForASceneNotLoaded) {
   SceneLoader::Instance()->LoadScene(kForest);
   StepSeconds(0.2f);
-  SceneLoader::Instance()->UnloadScene(std::string_view("Lake"), [&](Scene) { calls.push_back("lake"); });
-  SceneLoader::Instance()->UnloadScene(std::string_view("Forest"), [&](Scene s) { calls.push_back(s.Name()); });
+  SceneLoader::Instance()->UnloadScene(std::string_view("Lake"),
+                                       [&](Scene) { calls.push_back("lake"); });
+  SceneLoader::Instance()->UnloadScene(std::string_view("Forest"),
+                                       [&](Scene s) { calls.push_back(s.Name()); });
   StepSeconds(0.2f);
   EXPECT_EQ(calls, (std::vector<std::string>{"Forest"}));
   EXPECT_FALSE(Platform::SceneManager::GetSceneByName("Forest").IsLoaded());
@@ -112,8 +116,12 @@ TEST_F(DeviceTest, TabletsByTheirSidesRatio) {
     int width, height;
     bool tablet;
   };
-  for (const Case c : {Case{2048, 1536, true}, {1920, 1200, true}, {1536, 2048, true},
-                       {1920, 1080, false}, {2340, 1080, false}, {1510, 900, false},
+  for (const Case c : {Case{2048, 1536, true},
+                       {1920, 1200, true},
+                       {1536, 2048, true},
+                       {1920, 1080, false},
+                       {2340, 1080, false},
+                       {1510, 900, false},
                        {900, 1510, false}}) {
     Platform::Screen::SetResolution(c.width, c.height, true);
     EXPECT_EQ(DeviceUtil::IsTablet(), c.tablet) << c.width << " x " << c.height;
@@ -125,13 +133,13 @@ TEST_F(DeviceTest, PropertiesInOrderWithoutHardwareIdentifiers) {
   Platform::SystemInfo::SetOperatingSystem("Android OS 13");
   Platform::SystemInfo::SetDeviceModel("Pixel");
   const DeviceUtil::Properties six = DeviceUtil::GetDeviceProperties(false, false);
-  const DeviceUtil::Properties expected{{"osFamily", "Android"},
-                                        {"osVersion", "Android OS 13"},
-                                        {"model", "Pixel"},
-                                        {"idfv", ""},
-                                        {"adid", ""},
-                                        {"android_id",
-                                         Platform::SystemInfo::DeviceUniqueIdentifier()}};
+  const DeviceUtil::Properties expected{
+      {"osFamily", "Android"},
+      {"osVersion", "Android OS 13"},
+      {"model", "Pixel"},
+      {"idfv", ""},
+      {"adid", ""},
+      {"android_id", Platform::SystemInfo::DeviceUniqueIdentifier()}};
   EXPECT_EQ(six, expected);
   EXPECT_FALSE(six.back().second.empty());  // the app's install id
   const DeviceUtil::Properties all = DeviceUtil::GetDeviceProperties();
@@ -152,7 +160,8 @@ TEST_F(DeviceTest, PermissionsAndTheNotificationSettings) {
       [&](std::string p) { answers.push_back("denied " + p); },
       [&](std::string p) { answers.push_back("never " + p); });
   EXPECT_EQ(answers, (std::vector<std::string>{"never android.permission.POST_NOTIFICATIONS"}));
-  EXPECT_EQ(permissions->Requests, (std::vector<std::string>{"android.permission.POST_NOTIFICATIONS"}));
+  EXPECT_EQ(permissions->Requests,
+            (std::vector<std::string>{"android.permission.POST_NOTIFICATIONS"}));
 
   Platform::Device::DeviceBuild::SetApiLevel(30);
   EXPECT_EQ(AndroidPermissionsManager::GetSDKInt(), 30);

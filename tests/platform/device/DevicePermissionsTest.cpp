@@ -33,7 +33,8 @@ TEST_F(DevicePermissionsTest, TheStandInAnswersFromItsSettingsAndRecordsRequests
   std::vector<std::string> answers;
   local.RequestPermissions({"x", "android.permission.CAMERA"},
                            {[&](std::string p) { answers.push_back("+" + p); },
-                            [&](std::string p) { answers.push_back("-" + p); }, {}});
+                            [&](std::string p) { answers.push_back("-" + p); },
+                            {}});
   EXPECT_EQ(answers, (std::vector<std::string>{"+x", "-android.permission.CAMERA"}));
   EXPECT_EQ(local.Requests().size(), 2u);
   local.OpenAppNotificationSettings("com.example.app");
@@ -45,7 +46,8 @@ TEST_F(DevicePermissionsTest, WithoutSettingsADesktopGrantsAllAndBadTextIsLogged
   LocalDevicePermissions local;
   EXPECT_TRUE(local.IsPermissionGranted("anything"));
   EXPECT_EQ(local.NotificationPermissionState(), NotificationPermission::Allowed);
-  EXPECT_EQ(LocalDevicePermissions::ParseNotifications("sometimes"), NotificationPermission::Allowed);
+  EXPECT_EQ(LocalDevicePermissions::ParseNotifications("sometimes"),
+            NotificationPermission::Allowed);
   EXPECT_TRUE(ExpectLog("FUNVALE_DEVICE_NOTIFICATIONS", LogType::Error));
   EXPECT_EQ(DeviceBuild::ApiLevel(), DeviceBuild::DefaultApiLevel);
   setenv(DeviceBuild::ApiLevelSettingName, "29", 1);

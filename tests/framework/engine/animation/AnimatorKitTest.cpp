@@ -68,7 +68,8 @@ class AnimatorKit : public Platform::Testing::EngineTest {
   // The frames (from 1) in which `reactor` fired.
   template <class R>
   std::vector<int> Count(const std::shared_ptr<R>& reactor, std::vector<int>& frames, int& frame) {
-    reactor->InRange().Subscribe([&](const Platform::AnimatorStateInfo&) { frames.push_back(frame); });
+    reactor->InRange().Subscribe(
+        [&](const Platform::AnimatorStateInfo&) { frames.push_back(frame); });
     return frames;
   }
 };
@@ -81,7 +82,8 @@ TEST_F(AnimatorKit, APointReactorFiresOncePerEntryOrOnExit) {
   auto reactor = animator->GetBehaviour<AnimatorStateReactorBehaviour>();
   std::vector<int> frames;
   int frame = 0;
-  reactor->InRange().Subscribe([&](const Platform::AnimatorStateInfo&) { frames.push_back(frame); });
+  reactor->InRange().Subscribe(
+      [&](const Platform::AnimatorStateInfo&) { frames.push_back(frame); });
   for (frame = 1; frame <= 15; ++frame) Step(1, kFrame);
   EXPECT_EQ(frames, (std::vector<int>{5}));  // the first frame at 0.5 s
   // Entered again and left at 0.3 s: raised on the way out.
@@ -131,8 +133,10 @@ TEST_F(AnimatorKit, HandlersSubscribeByTagOnceAndLetGo) {
   Ref<AnimatorStateReactorHandler> untagged = object->AddComponent<AnimatorStateReactorHandler>();
   Ref<AnimatorStateReactorHandler> jumps = object->AddComponent<AnimatorStateReactorHandler>();
   jumps->SetEnabled(false);
-  Base::Reflection::TypeOf<AnimatorStateReactorHandler>()->GetField("_stateReactorTags")->SetValue(
-      Base::Reflection::ObjectRef::Of(jumps.Get()), Base::Any::From(std::vector<std::string>{"jump"}));
+  Base::Reflection::TypeOf<AnimatorStateReactorHandler>()
+      ->GetField("_stateReactorTags")
+      ->SetValue(Base::Reflection::ObjectRef::Of(jumps.Get()),
+                 Base::Any::From(std::vector<std::string>{"jump"}));
   jumps->SetEnabled(true);
   object->SetActive(true);
   std::vector<float> reactions;
@@ -157,9 +161,12 @@ TEST_F(AnimatorKit, HandlersSubscribeByTagOnceAndLetGo) {
 TEST_F(AnimatorKit, RandomLoopAndWeightedValuesOnEntry) {
   Ref<Platform::Animator> animator = Make(
       R"({"type": "RandomParameterOnEnterStateMachineBehaviour", "fields": {"ParameterName": "Mood", "Min": 1, "Max": 3}})");
-  auto loop = Make(R"({"type": "LoopParameterOnEnterStateMachineBehaviour", "fields": {"ParameterName": "Mood", "Start": 7, "Min": 0, "Max": 5}})");
-  auto weighted = Make(R"({"type": "RandomChancedIntParameterOnEnterStateMachineBehaviour", "fields": {"ParameterName": "Mood", "Chances": [{"Value": 40, "Chance": 0}, {"Value": 50, "Chance": 3}]}})");
-  auto empty = Make(R"({"type": "RandomChancedIntParameterOnEnterStateMachineBehaviour", "fields": {"ParameterName": "Mood"}})");
+  auto loop = Make(
+      R"({"type": "LoopParameterOnEnterStateMachineBehaviour", "fields": {"ParameterName": "Mood", "Start": 7, "Min": 0, "Max": 5}})");
+  auto weighted = Make(
+      R"({"type": "RandomChancedIntParameterOnEnterStateMachineBehaviour", "fields": {"ParameterName": "Mood", "Chances": [{"Value": 40, "Chance": 0}, {"Value": 50, "Chance": 3}]}})");
+  auto empty = Make(
+      R"({"type": "RandomChancedIntParameterOnEnterStateMachineBehaviour", "fields": {"ParameterName": "Mood"}})");
   std::map<int, int> seen;
   std::vector<int> cycle;
   for (int round = 0; round < 60; ++round) {
@@ -180,8 +187,10 @@ TEST_F(AnimatorKit, RandomLoopAndWeightedValuesOnEntry) {
 
 TEST_F(AnimatorKit, TheRandomizerNeverRepeatsAndFollowsTheOtherWeights) {
   Ref<AnimationParameterRandomizer> randomizer = CreateWith<AnimationParameterRandomizer>("R");
-  Base::Reflection::TypeOf<AnimationParameterRandomizer>()->GetField("_weights")->SetValue(
-      Base::Reflection::ObjectRef::Of(randomizer.Get()), Base::Any::From(std::vector<float>{1, 1, 2}));
+  Base::Reflection::TypeOf<AnimationParameterRandomizer>()
+      ->GetField("_weights")
+      ->SetValue(Base::Reflection::ObjectRef::Of(randomizer.Get()),
+                 Base::Any::From(std::vector<float>{1, 1, 2}));
   Step();  // started: the weight sum is taken
   std::map<int, int> picks;
   for (int i = 0; i < 3000; ++i) picks[randomizer->GetNewValue()]++;
@@ -203,16 +212,19 @@ TEST_F(AnimatorKit, ParameterSetsApplyNamedMembersInOrderAndHashOnce) {
   EXPECT_EQ(set._parameterInt->Hash(), Platform::Animator::StringToHash("Mood"));
 
   Ref<Quarn::Engine::Animations::AnimatorParameterRandomSetCallback> none =
-      Platform::Object::CreateAsset<Quarn::Engine::Animations::AnimatorParameterRandomSetCallback>();
+      Platform::Object::CreateAsset<
+          Quarn::Engine::Animations::AnimatorParameterRandomSetCallback>();
   none->Invoke(animator);  // no sets: nothing, no error
   EXPECT_TRUE(ExpectNoErrors());
 
   Ref<Platform::GameObject> holder = animator->GameObject();
   holder->SetActive(false);
-  auto range = holder->AddComponent<Quarn::Engine::Animations::AnimatorIntegerRandomFromRangeSetter>();
+  auto range =
+      holder->AddComponent<Quarn::Engine::Animations::AnimatorIntegerRandomFromRangeSetter>();
   range->ParameterName = "Mood";
   range->MinValue = range->MaxValue = 2;
-  auto fromArray = holder->AddComponent<Quarn::Engine::Animations::AnimatorIntegerRandomFromArraySetter>();
+  auto fromArray =
+      holder->AddComponent<Quarn::Engine::Animations::AnimatorIntegerRandomFromArraySetter>();
   fromArray->ParameterName = "Mood";
   holder->SetActive(true);
   EXPECT_EQ(animator->GetInteger("Mood"), 0);  // the empty array after the range
@@ -225,8 +237,10 @@ TEST_F(AnimatorKit, ParameterSetsApplyNamedMembersInOrderAndHashOnce) {
 TEST_F(AnimatorKit, DelayedEventsRunAfterTheirDelayInRealTime) {
   Ref<Platform::Animator> animator = Make("");
   Ref<AnimatorSetBool> setter = animator->GameObject()->AddComponent<AnimatorSetBool>();
-  Base::Reflection::TypeOf<AnimatorSetBool>()->GetField("_parameterName")->SetValue(
-      Base::Reflection::ObjectRef::Of(setter.Get()), Base::Any::From(std::string("Flag")));
+  Base::Reflection::TypeOf<AnimatorSetBool>()
+      ->GetField("_parameterName")
+      ->SetValue(Base::Reflection::ObjectRef::Of(setter.Get()),
+                 Base::Any::From(std::string("Flag")));
   Ref<DelayedEngineEventBehaviour> delayed = CreateWith<DelayedEngineEventBehaviour>("Later");
   DelayedEngineEvent record;
   record.Delay = 0.5f;
@@ -263,7 +277,8 @@ class SkeletonKit : public AnimatorKit {
 TEST_F(SkeletonKit, AnimationsInASubtreeSwitchByNameIgnoringCase) {
   Ref<Platform::GameObject> root = CreateObject("Herd");
   auto data = Platform::Testing::AnimationSupport::TestSkeletonData();
-  nlohmann::json withoutIdle = nlohmann::json::parse(Platform::Testing::AnimationSupport::kSkeletonDocument);
+  nlohmann::json withoutIdle =
+      nlohmann::json::parse(Platform::Testing::AnimationSupport::kSkeletonDocument);
   withoutIdle["animations"].erase(0);
   withoutIdle["mixes"]["pairs"] = nlohmann::json::array();
   auto other = Platform::SkeletonData::FromJson(withoutIdle, "Dog");
@@ -281,15 +296,16 @@ TEST_F(SkeletonKit, AnimationsInASubtreeSwitchByNameIgnoringCase) {
 
 TEST_F(SkeletonKit, ResetPoseKeepsControlledSlotsEmptyAndTheDisablerEmptiesSlots) {
   Ref<Platform::SkeletonAnimator> skeleton = CreateWith<Platform::SkeletonAnimator>("Cat");
-  skeleton->SetSkeletonDataAsset(Platform::SkeletonDataAsset::Create(
-      Platform::Testing::AnimationSupport::TestSkeletonData()));
+  skeleton->SetSkeletonDataAsset(
+      Platform::SkeletonDataAsset::Create(Platform::Testing::AnimationSupport::TestSkeletonData()));
   skeleton->Initialize(true);
   Ref<Platform::Animator> animator = skeleton->GameObject()->AddComponent<Platform::Animator>();
   skeleton->Skeleton()->FindSlot("hat")->SetAttachment(nullptr);
   skeleton->Skeleton()->FindBone("body")->SetRotation(10);
   skeleton->Skeleton()->FindSlot("eyes")->SetAttachment(nullptr);
-  auto controller = Platform::AnimatorController::FromJson(nlohmann::json::parse(Controller(
-      R"({"type": "ResetPoseBehaviour", "fields": {"ControlledSlots": ["hat"]}},
+  auto controller = Platform::AnimatorController::FromJson(
+      nlohmann::json::parse(Controller(
+          R"({"type": "ResetPoseBehaviour", "fields": {"ControlledSlots": ["hat"]}},
          {"type": "SkeletonSlotDisablerBehaviour", "fields": {"Slots": ["body"], "Mode": "OnExit"}})")),
       "Test");
   animator->SetRuntimeAnimatorController(controller);

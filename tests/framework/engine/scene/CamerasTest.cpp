@@ -46,7 +46,8 @@ TEST_F(CamerasTest, DraggingTheCameraMovesItAgainstTheFingerAndItGlides) {
   Ref<DraggableCamera> dragged = camera->GameObject()->AddComponent<DraggableCamera>();
   Ref<Platform::Transform> catcher = camera->Transform()->Find("DragCollider");
   ASSERT_TRUE(catcher);
-  EXPECT_EQ(catcher->GetComponent<Platform::BoxCollider2D>()->Size(), Vector2(10.0f * 16 / 9, 10.0f));
+  EXPECT_EQ(catcher->GetComponent<Platform::BoxCollider2D>()->Size(),
+            Vector2(10.0f * 16 / 9, 10.0f));
   camera->SetOrthographicSize(8);
   EXPECT_EQ(catcher->GetComponent<Platform::BoxCollider2D>()->Size().y, 10.0f);  // kept
 

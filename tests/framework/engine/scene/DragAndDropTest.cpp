@@ -155,7 +155,8 @@ TEST_F(DragTest, TapsInterruptionsAndDisabling) {
 TEST_F(DragTest, TheEventTriggerReportsAndMovesOnlyWhenAsked) {
   Ref<DraggableEventTrigger> trigger = CreateWith<DraggableEventTrigger>("Trigger");
   std::vector<std::string> seen;
-  trigger->BeginDrag.AddListener([&](std::shared_ptr<Platform::PointerEventData>) { seen.push_back("begin"); });
+  trigger->BeginDrag.AddListener(
+      [&](std::shared_ptr<Platform::PointerEventData>) { seen.push_back("begin"); });
   trigger->Drag.AddListener([&](std::shared_ptr<Platform::PointerEventData> d) {
     seen.push_back("drag");
     trigger->Process(*d);
@@ -184,8 +185,10 @@ class DragThroughInputTest : public DragTest {
     Ref<Platform::GameObject> button = CreateObject("Button");
     button->AddComponent<Platform::BoxCollider2D>();
     forButton = button->AddComponent<DraggableObjectForButton>();
-    forButton->BeginDrag().Subscribe([this](BaseDraggableObject&) { events.push_back("button begin"); });
-    forButton->EndDrag().Subscribe([this](BaseDraggableObject&) { events.push_back("button end"); });
+    forButton->BeginDrag().Subscribe(
+        [this](BaseDraggableObject&) { events.push_back("button begin"); });
+    forButton->EndDrag().Subscribe(
+        [this](BaseDraggableObject&) { events.push_back("button end"); });
     item->SetActive(false);
     Step();
   }
@@ -235,8 +238,9 @@ TEST_F(ProxyTest, ProxiesForwardEveryPointerAndTheSimpleBehavioursThePrimaryOne)
   simple->PointerDown.Subscribe(note("simple down "));
   simple->PointerClick.Subscribe(note("simple click "));
   simple->PointerUp.Subscribe(note("simple up "));
-  trigger->OnPointerEnterEvent.AddListener(
-      [&](std::shared_ptr<Platform::PointerEventData> d) { seen.push_back("enter " + std::to_string(d->PointerId())); });
+  trigger->OnPointerEnterEvent.AddListener([&](std::shared_ptr<Platform::PointerEventData> d) {
+    seen.push_back("enter " + std::to_string(d->PointerId()));
+  });
   for (const int id : {1, 0}) {
     auto data = Pointer(Centre(), {}, id);
     proxy->OnPointerDown(*data);

@@ -74,7 +74,9 @@ TEST_F(SceneComponents, ARopeIsHingedLinkByLinkAndRebuiltWhenALinkIsGone) {
     EXPECT_NEAR(link->Transform()->LocalPosition().y, -0.5f * static_cast<float>(i + 1), 1e-5f);
     EXPECT_EQ(link->ConnectedAnchor(), Vector2(0, -0.5f));
     EXPECT_EQ(link->ConnectedBody(),
-              i == 0 ? anchor : links[static_cast<std::size_t>(i - 1)]->GetComponent<Platform::Rigidbody2D>());
+              i == 0
+                  ? anchor
+                  : links[static_cast<std::size_t>(i - 1)]->GetComponent<Platform::Rigidbody2D>());
   }
   const auto first = links[0];
   Platform::Object::DestroyImmediate(links[2]->GameObject());
@@ -131,7 +133,8 @@ TEST_F(SceneComponents, MaterialsSpritesAndSortingLayers) {
   GameObjectRef scroller = CreateObject("Water");
   scroller->SetActive(false);
   Ref<Platform::MeshRenderer> renderer = scroller->AddComponent<Platform::MeshRenderer>();
-  renderer->SetSharedMaterial(Platform::Material::Create(Platform::Shader::Find("Sprites/Default")));
+  renderer->SetSharedMaterial(
+      Platform::Material::Create(Platform::Shader::Find("Sprites/Default")));
   scroller->AddComponent<MaterialOffsetAnimator>()->mainTextureOffsetAnimationSpeed_ = {0.6f, 0};
   scroller->SetActive(true);
   std::vector<float> offsets;
@@ -211,7 +214,7 @@ TEST_F(SceneComponents, TriggerSwitcherKeepsItsEnabledCount) {
       "parameters": [{"name": "a", "type": "Trigger"}, {"name": "b", "type": "Trigger"},
                      {"name": "c", "type": "Trigger"}],
       "layers": [{"name": "Base Layer", "states": [{"name": "Idle"}]}]})"),
-                                                          "Switches");
+                                                           "Switches");
   GameObjectRef object = CreateObject("Switcher");
   object->SetActive(false);
   Ref<Platform::Animator> animator = object->AddComponent<Platform::Animator>();
@@ -235,7 +238,7 @@ TEST_F(SceneComponents, TheSpectrumSwitchTurnsOffWhenItsSourceStops) {
   auto controller = Platform::AnimatorController::FromJson(nlohmann::json::parse(R"({
       "parameters": [{"name": "Talking", "type": "Bool"}],
       "layers": [{"name": "Base Layer", "states": [{"name": "Idle"}]}]})"),
-                                                          "Talk");
+                                                           "Talk");
   GameObjectRef object = CreateObject("Speaker");
   object->SetActive(false);
   Ref<Platform::Animator> animator = object->AddComponent<Platform::Animator>();

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "framework/FrameworkTypes.h"
 #include "base/reflection/Registry.h"
+#include "framework/FrameworkTypes.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Camera.h"

@@ -59,7 +59,8 @@ TEST_F(SpawningTest, TemplatesGoToTheLayoutsPointsUnderTheContainer) {
   Ref<Spawning::SpawnSystem> spawner = CreateWith<Spawning::SpawnSystem>("River");
   ASSERT_TRUE(spawner->Container());
   EXPECT_EQ(spawner->Container()->Name(), "RiverContainer");
-  Spawning::SpawnInfo info{Layout({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}), templates};
+  Spawning::SpawnInfo info{Layout({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}),
+                           templates};
   const auto placed = spawner->Load(&info, false);
   ASSERT_EQ(placed.size(), 3u);
   EXPECT_EQ(placed[2]->Transform()->LocalPosition(), Vector3(2, 0, 0));
@@ -165,7 +166,8 @@ TEST_F(TilesTest, OneSceneLoadFillsEveryCellWaitingForIt) {
     ASSERT_EQ(tile->ChildCount(), 2);
     EXPECT_TRUE(tile->GetChild(0)->GameObject()->ActiveSelf());
   }
-  EXPECT_FALSE(Platform::SceneManager::GetSceneByName("Hill").GetRootGameObjects()[0]->ActiveSelf());
+  EXPECT_FALSE(
+      Platform::SceneManager::GetSceneByName("Hill").GetRootGameObjects()[0]->ActiveSelf());
   Platform::Object::Destroy(object);
   StepSeconds(0.2f);
   EXPECT_FALSE(Platform::SceneManager::GetSceneByName("Hill").IsLoaded());

@@ -42,16 +42,20 @@ TEST_F(Meshes, PolygonsAppendAtTheWritePositions) {
   EXPECT_EQ(buffer.Tris.Start, 9);
   EXPECT_EQ(buffer.UVs.Start, 0);
   const std::vector<std::int32_t>& tris = *buffer.Tris.Array;
-  for (int j = 0; j < 3; ++j) EXPECT_EQ(tris[static_cast<std::size_t>(6 + j)], 4 + triangle.Triangles()[static_cast<std::size_t>(j)]);
+  for (int j = 0; j < 3; ++j)
+    EXPECT_EQ(tris[static_cast<std::size_t>(6 + j)],
+              4 + triangle.Triangles()[static_cast<std::size_t>(j)]);
   EXPECT_EQ((*buffer.Verts.Array)[4], Vector3(2, 0, 0));
 }
 
 TEST_F(Meshes, HolePointsFollowTheOutlineAndSpareEntriesAreZero) {
   auto set = std::make_shared<Geometry::TriangulationPolygonSet>();
   auto polygon = std::make_shared<TriangulationPolygon>();
-  for (const Vector2& p : {Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)}) polygon->AddPoint(p);
+  for (const Vector2& p : {Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)})
+    polygon->AddPoint(p);
   auto hole = std::make_shared<Geometry::TriangulationShape>();
-  for (const Vector2& p : {Vector2(1, 1), Vector2(1, 2), Vector2(2, 2), Vector2(2, 1)}) hole->AddPoint(p);
+  for (const Vector2& p : {Vector2(1, 1), Vector2(1, 2), Vector2(2, 2), Vector2(2, 1)})
+    hole->AddPoint(p);
   polygon->AddHole(hole);
   ASSERT_TRUE(polygon->Triangulate());
   set->Add(polygon);
@@ -62,10 +66,13 @@ TEST_F(Meshes, HolePointsFollowTheOutlineAndSpareEntriesAreZero) {
   EXPECT_EQ(buffer.Verts.Start, 8);
   EXPECT_EQ((*buffer.Verts.Array)[4], Vector3(1, 1, 0));
   bool reachesHole = false;
-  for (int j = 0; j < buffer.Tris.Start; ++j) reachesHole |= (*buffer.Tris.Array)[static_cast<std::size_t>(j)] >= 4;
+  for (int j = 0; j < buffer.Tris.Start; ++j)
+    reachesHole |= (*buffer.Tris.Array)[static_cast<std::size_t>(j)] >= 4;
   EXPECT_TRUE(reachesHole);
-  for (std::size_t i = 8; i < buffer.Verts.Array->size(); ++i) EXPECT_EQ((*buffer.Verts.Array)[i], Vector3(0, 0, 0));
-  for (std::size_t i = static_cast<std::size_t>(buffer.Tris.Start); i < buffer.Tris.Array->size(); ++i) {
+  for (std::size_t i = 8; i < buffer.Verts.Array->size(); ++i)
+    EXPECT_EQ((*buffer.Verts.Array)[i], Vector3(0, 0, 0));
+  for (std::size_t i = static_cast<std::size_t>(buffer.Tris.Start); i < buffer.Tris.Array->size();
+       ++i) {
     EXPECT_EQ((*buffer.Tris.Array)[i], 0);
   }
   Platform::Ref<Platform::Mesh> mesh = Platform::Mesh::Create();
@@ -94,7 +101,8 @@ TEST_F(Meshes, StraightBandAndItsUvs) {
 
 TEST_F(Meshes, BandsSkipRepeatedPoints) {
   Geometry::TriangulationShape line;
-  for (const Vector2& p : {Vector2(0, 0), Vector2(0, 0), Vector2(2, 0), Vector2(2, 0), Vector2(2, 2)}) {
+  for (const Vector2& p :
+       {Vector2(0, 0), Vector2(0, 0), Vector2(2, 0), Vector2(2, 0), Vector2(2, 2)}) {
     line.AddPoint(p);
   }
   Segment<Vector3> verts(10);
@@ -108,7 +116,8 @@ TEST_F(Meshes, BandsSkipRepeatedPoints) {
   }
   // A closed band whose last point repeats the first.
   Geometry::TriangulationShape ring;
-  for (const Vector2& p : {Vector2(0, 0), Vector2(2, 0), Vector2(2, 2), Vector2(0, 0)}) ring.AddPoint(p);
+  for (const Vector2& p : {Vector2(0, 0), Vector2(2, 0), Vector2(2, 2), Vector2(0, 0)})
+    ring.AddPoint(p);
   Segment<Vector3> rv(8);
   Segment<Vector2> ru(8);
   Segment<std::int32_t> rt(18);
@@ -123,9 +132,10 @@ TEST_F(Meshes, BandsSkipRepeatedPoints) {
 
 TEST_F(Meshes, QuadAndPolygonMeshesFromWorldPoints) {
   Platform::Ref<Platform::Transform> identity = CreateObject("Holder")->Transform();
-  Platform::Ref<Platform::Mesh> quad = MeshHelper::CreateQuadMesh2D(
-      identity, Platform::Bounds({0, 0, 0}, {2, 4, 0}), true);
-  EXPECT_EQ(quad->Vertices(), (std::vector<Vector3>{{-1, -2, 0}, {-1, 2, 0}, {1, 2, 0}, {1, -2, 0}}));
+  Platform::Ref<Platform::Mesh> quad =
+      MeshHelper::CreateQuadMesh2D(identity, Platform::Bounds({0, 0, 0}, {2, 4, 0}), true);
+  EXPECT_EQ(quad->Vertices(),
+            (std::vector<Vector3>{{-1, -2, 0}, {-1, 2, 0}, {1, 2, 0}, {1, -2, 0}}));
   EXPECT_EQ(quad->Triangles(), (std::vector<int>{0, 1, 2, 2, 3, 0}));
   EXPECT_EQ(quad->Uv()[2], Vector2(1, 1));
 
@@ -155,7 +165,8 @@ TEST_F(Meshes, BoundsAndHalfBoxes) {
   MeshHelper::GetHalfBoxes(b, {2, 1}, bottom, top);
   EXPECT_EQ(bottom, (std::array<Vector2, 4>{Vector2{1, 1}, {3, 1}, {3, 1.5f}, {1, 1.5f}}));
   EXPECT_EQ(top[2], Vector2(3, 0.5f));
-  EXPECT_THROW(MeshHelper::GetBounds(std::span<const Vector2>()), Base::ArgumentOutOfRangeException);
+  EXPECT_THROW(MeshHelper::GetBounds(std::span<const Vector2>()),
+               Base::ArgumentOutOfRangeException);
 }
 
 TEST_F(Meshes, InnerShadowThroughIntegerClipping) {
@@ -180,7 +191,8 @@ TEST_F(Meshes, InnerShadowThroughIntegerClipping) {
 TEST_F(Meshes, QuadFills) {
   Platform::Ref<Platform::Mesh> mesh = Platform::Mesh::Create();
   GeometryUtil::CreateQuad(mesh, -1, 1, -2, 2, 0, 1, 0, 1, false);
-  EXPECT_EQ(mesh->Vertices(), (std::vector<Vector3>{{-1, -2, 0}, {-1, 2, 0}, {1, -2, 0}, {1, 2, 0}}));
+  EXPECT_EQ(mesh->Vertices(),
+            (std::vector<Vector3>{{-1, -2, 0}, {-1, 2, 0}, {1, -2, 0}, {1, 2, 0}}));
   EXPECT_EQ(mesh->Uv(), (std::vector<Vector2>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
   EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 1, 3, 0, 3, 2}));
 
@@ -250,7 +262,8 @@ TEST_F(Meshes, SharedAndPooledMeshes) {
   GeometryUtil::CreateQuad(rectangle, "Rect", 0, 2, 0, 1);
   ASSERT_TRUE(rectangle);
   EXPECT_EQ(rectangle->Name(), "Rect");
-  EXPECT_EQ(rectangle->GetComponent<Platform::MeshFilter>()->SharedMesh()->Vertices()[3], Vector3(2, 1, 0));
+  EXPECT_EQ(rectangle->GetComponent<Platform::MeshFilter>()->SharedMesh()->Vertices()[3],
+            Vector3(2, 1, 0));
 }
 
 }  // namespace

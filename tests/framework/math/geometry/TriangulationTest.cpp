@@ -28,9 +28,9 @@ int Mentions(const Platform::Testing::LogCapture& log, std::string_view text) {
 
 Indices Cut(const std::vector<Vector2>& points, bool* complete = nullptr) {
   Indices result;
-  const bool done = GeometryUtil::Triangulate(
-      [&](std::int32_t i) { return points[static_cast<std::size_t>(i)]; },
-      static_cast<std::int32_t>(points.size()), result);
+  const bool done =
+      GeometryUtil::Triangulate([&](std::int32_t i) { return points[static_cast<std::size_t>(i)]; },
+                                static_cast<std::int32_t>(points.size()), result);
   if (complete != nullptr) *complete = done;
   return result;
 }
@@ -69,7 +69,8 @@ Indices Literal(const std::vector<Vector2>& p, bool& complete) {
 double SignedArea(const std::vector<Vector2>& p, const Indices& t, std::size_t i) {
   const Vector2 a = p[static_cast<std::size_t>(t[i])], b = p[static_cast<std::size_t>(t[i + 1])],
                 c = p[static_cast<std::size_t>(t[i + 2])];
-  return 0.5 * ((double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x));
+  return 0.5 *
+         ((double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x));
 }
 
 TEST(EarClipping, GivesTheListedTriangles) {
@@ -144,7 +145,8 @@ TEST(EarClipping, MatchesTheWalkAsWrittenOnRandomOutlines) {
     if (!crossing) {
       EXPECT_TRUE(complete);
     }
-    for (std::size_t i = 0; i < expected.size(); i += 3) EXPECT_LE(SignedArea(points, expected, i), 0);
+    for (std::size_t i = 0; i < expected.size(); i += 3)
+      EXPECT_LE(SignedArea(points, expected, i), 0);
   }
 }
 
@@ -175,8 +177,9 @@ TEST(HoleTriangulation, HolesAreLeftOutOfTheCoveredArea) {
   std::vector<std::vector<Vector2>> holes;
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
-      holes.push_back(Square(1.0f + 3.0f * static_cast<float>(i), 1.0f + 3.0f * static_cast<float>(j),
-                             1.5f, (i + j) % 2 == 0));  // either orientation
+      holes.push_back(Square(1.0f + 3.0f * static_cast<float>(i),
+                             1.0f + 3.0f * static_cast<float>(j), 1.5f,
+                             (i + j) % 2 == 0));  // either orientation
     }
   }
   std::vector<std::span<const Vector2>> spans(holes.begin(), holes.end());
@@ -191,7 +194,8 @@ TEST(HoleTriangulation, HolesAreLeftOutOfTheCoveredArea) {
 
 TEST(HoleTriangulation, AnOutlineThatTouchesItselfAtAPointIsCutWhole) {
   // Two squares meeting at the corner (1, 1), walked as one outline that passes it twice.
-  const std::vector<Vector2> outline{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}};
+  const std::vector<Vector2> outline{{0, 0}, {1, 0}, {1, 1}, {2, 1},
+                                     {2, 2}, {1, 2}, {1, 1}, {0, 1}};
   Indices triangles;
   ASSERT_EQ(Geometry::HoleTriangulation::Triangulate(outline, {}, triangles),
             Geometry::HoleTriangulation::Result::Complete);
@@ -276,8 +280,8 @@ TEST(ShapeUtil, FourCircleOutline) {
   // Apart neighbours: nothing.
   ShapeUtil::AddCircle4Outline(shape, {0, 0}, 1, 4, {5, 0}, 1, 4, {5, 5}, 1, 4, {0, 5}, 1, 4);
   EXPECT_EQ(shape.PointCount(), 0);
-  ShapeUtil::AddCircle4Outline(shape, {0, 0}, 1, 3, {1.5f, 0}, 1, 4, {1.5f, 1.5f}, 1, 5,
-                               {0, 1.5f}, 1, 6);
+  ShapeUtil::AddCircle4Outline(shape, {0, 0}, 1, 3, {1.5f, 0}, 1, 4, {1.5f, 1.5f}, 1, 5, {0, 1.5f},
+                               1, 6);
   EXPECT_EQ(shape.PointCount(), 3 + 4 + 5 + 6);
   // A closed outline around the four centres.
   std::vector<Vector2> points = shape.Points();
@@ -335,8 +339,8 @@ TEST(ShapeUtil, GridOutlinesInWorldUnits) {
 // Islands of a tile area as triangulated polygons (rows from the top, '#' accepted).
 struct IslandCase {
   std::vector<const char*> rows;
-  std::vector<int> holes;      // per island
-  std::vector<double> areas;   // per island: the outline less its holes, each grown by 0.01
+  std::vector<int> holes;     // per island
+  std::vector<double> areas;  // per island: the outline less its holes, each grown by 0.01
 };
 
 class TileIslands : public ::testing::TestWithParam<IslandCase> {};
@@ -376,8 +380,9 @@ TEST(ShapeUtil, NoiseGridsTriangulateWhole) {
     for (int& c : cells) c = static_cast<int>(random() % 2);
     auto set = Geometry::ShapePool::NewSet();
     int context = 0;
-    ShapeUtil::FillFromIslands(set, Integer2(0, 0), Integer2(size - 1, size - 1), context,
-                               [&](Integer2 p, int&) { return cells[static_cast<std::size_t>(p.Y * size + p.X)] == 1; });
+    ShapeUtil::FillFromIslands(
+        set, Integer2(0, 0), Integer2(size - 1, size - 1), context,
+        [&](Integer2 p, int&) { return cells[static_cast<std::size_t>(p.Y * size + p.X)] == 1; });
     for (const auto& polygon : set->Polygons()) {
       std::vector<Vector2> all = polygon->Points();
       for (std::int32_t h = 0; h < polygon->HolesCount(); ++h) {
@@ -394,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
     ShapeUtil, TileIslands,
     ::testing::Values(
         // A ring around (1, 1), and a tile alone.
-        IslandCase{{"#....", ".....", "###..", "#.###", "####."}, {1, 0}, {12.0 - 1.02 * 1.02, 1.0}},
+        IslandCase{
+            {"#....", ".....", "###..", "#.###", "####."}, {1, 0}, {12.0 - 1.02 * 1.02, 1.0}},
         // (1, 2) and (2, 1) meet only at a corner: the outline passes it twice.
         IslandCase{{"##...", "#.###", "####."}, {0}, {10.0}},
         // Two holes.
