@@ -61,7 +61,8 @@ void MeshHelper::CreateVertexAndTrianglesFromPath2D(const MeshRef& mesh,
     triangles = mesh->Triangles();
   }
   const auto offset = static_cast<std::int32_t>(vertices.size());
-  for (const Vector2& p : worldPoints) vertices.push_back(transform->InverseTransformPoint({p.x, p.y, z}));
+  for (const Vector2& p : worldPoints)
+    vertices.push_back(transform->InverseTransformPoint({p.x, p.y, z}));
   for (const std::int32_t index : MeshGeneration::Triangulator(worldPoints).Triangulate()) {
     triangles.push_back(index + offset);
   }
@@ -76,8 +77,8 @@ MeshHelper::MeshRef MeshHelper::CreateQuadMesh2D(const TransformRef& transform,
                                                  const Platform::Bounds& worldBounds,
                                                  bool assignUV) {
   const Vector3 min = worldBounds.Min(), max = worldBounds.Max();
-  const std::array<Vector2, 4> corners{Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y},
-                                       {max.x, min.y}};
+  const std::array<Vector2, 4> corners{
+      Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
   MeshRef mesh = Platform::Mesh::Create();
   CreateVertexAndTrianglesFromPath2D(mesh, transform, corners, false);
   if (assignUV) {
@@ -89,8 +90,8 @@ MeshHelper::MeshRef MeshHelper::CreateQuadMesh2D(const TransformRef& transform,
 
 MeshHelper::MeshRef MeshHelper::CreateQuadMesh2D(const Platform::Bounds& localBounds) {
   const Vector3 min = localBounds.Min(), max = localBounds.Max();
-  const std::array<Vector2, 4> corners{Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y},
-                                       {max.x, min.y}};
+  const std::array<Vector2, 4> corners{
+      Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
   std::vector<Vector3> vertices;
   for (const Vector2& c : corners) vertices.push_back({c.x, c.y, 0.0f});
   MeshRef mesh = Platform::Mesh::Create();
@@ -205,8 +206,7 @@ Platform::Bounds MeshHelper::GetBounds(std::span<const Vector2> vertices) {
 }
 
 void MeshHelper::GetHalfBoxes(const Platform::Bounds& bounds, Vector2 point,
-                              std::array<Vector2, 4>& bottomHalf,
-                              std::array<Vector2, 4>& topHalf) {
+                              std::array<Vector2, 4>& bottomHalf, std::array<Vector2, 4>& topHalf) {
   const Vector3 c = bounds.Center(), e = bounds.Extents();
   const float left = c.x - e.x, right = c.x + e.x, top = c.y + e.y, bottom = c.y - e.y;
   bottomHalf = {Vector2{left, point.y}, {right, point.y}, {right, top}, {left, top}};
