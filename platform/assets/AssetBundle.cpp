@@ -338,6 +338,16 @@ std::vector<Ref<Object>> AssetBundle::LoadEntry(int index, const Type* type, boo
         source.loadAs = [self, index](const Type* other) {
           return self ? self->LoadEntry(index, other, false) : std::vector<Ref<Object>>();
         };
+        source.loadSibling = [self, folder](std::string_view fileName, const Type* other) {
+          std::vector<Ref<Object>> found;
+          if (!self || !self->archive_) return found;
+          const auto& assets = self->archive_->assets;
+          for (std::size_t i = 0; i < assets.size(); ++i) {
+            if (assets[i].folder == folder && assets[i].name + assets[i].kind == fileName)
+              return self->LoadEntry(static_cast<int>(i), other, false);
+          }
+          return found;
+        };
         archive.loading.insert(key);
         try {
           made = loader.loader(source);

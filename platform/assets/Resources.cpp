@@ -138,6 +138,14 @@ std::vector<Ref<Object>> LoadFile(const std::string& file, const AssetLoaders::E
     return ReadFile(root / folder / std::string(fileName));
   };
   source.loadAs = [file](const Type* type) { return LoadFileAs(file, type); };
+  source.loadSibling = [folder](std::string_view fileName, const Type* type) {
+    if (fileName.empty() || fileName.find_first_of("/\\") != std::string_view::npos ||
+        fileName == "." || fileName == "..") {
+      return std::vector<Ref<Object>>();
+    }
+    return LoadFileAs(folder.empty() ? std::string(fileName) : folder + "/" + std::string(fileName),
+                      type);
+  };
 
   store.loading.insert(guard);
   std::vector<Ref<Object>> assets;

@@ -54,6 +54,8 @@ class AssetStore final : public Object {
   std::set<std::string> loading;
   // Loaded bundles in load order.
   std::vector<Ref<AssetBundle>> bundles;
+  // The late-bound sprite atlases and their events (SpriteAtlas.cpp), made on first use.
+  std::shared_ptr<void> atlasBindings;
 
  private:
   AssetHost::HiddenScene& TemplateScene();
