@@ -48,6 +48,8 @@ class AssetStore final : public Object {
   };
 
   std::filesystem::path resourcesRoot;  // empty: Application::DataPath() / "Resources"
+  // Searched after the root, in order (Resources::AddRoot).
+  std::vector<std::filesystem::path> moreResourceRoots;
   // Loaded resources by (file path below the root, loader type).
   std::map<std::pair<std::string, const Base::Reflection::Type*>, std::vector<Ref<Object>>> cache;
   // Files being loaded now, to refuse documents that need themselves.
