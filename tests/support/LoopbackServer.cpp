@@ -399,14 +399,27 @@ void LoopbackServer::ClearScripts() {
   state_->routes.clear();
 }
 
-void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir) {
+void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir,
+                                   const std::filesystem::path& bundles) {
   State* state = state_.get();
   auto backend = std::make_unique<Devserver::Backend>(dataDir, [state](std::string_view line) {
     std::lock_guard lock(state->mutex);
     state->backendLog.emplace_back(line);
   });
+  if (!bundles.empty()) backend->ServeBundles(bundles);
   std::lock_guard lock(state_->mutex);
   state_->backend = std::move(backend);
+}
+
+std::optional<std::string> LoopbackServer::BundlesUpdateUrl() const {
+  Devserver::Backend* backend = nullptr;
+  {
+    std::lock_guard lock(state_->mutex);
+    backend = state_->backend.get();
+  }
+  if (backend == nullptr) return std::nullopt;
+  return backend->BundlesUpdateUrl(
+      {"GET", "/", {}, {{"Host", "127.0.0.1:" + std::to_string(port_)}}, {}});
 }
 
 std::vector<std::string> LoopbackServer::BackendLog() const {

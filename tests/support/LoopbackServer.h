@@ -112,8 +112,12 @@ class LoopbackServer {
   // Replaces the script of the route.
   void Script(std::string method, std::string path, std::vector<ScriptedReply> replies);
   void ClearScripts();
-  // Unscripted requests go to a development backend from then on (`dataDir` empty: in memory).
-  void AttachBackend(const std::filesystem::path& dataDir = {});
+  // Unscripted requests go to a development backend from then on (`dataDir` empty: in memory),
+  // which serves the packed bundles of `bundles` (tools/bundle_pack's "Bundles") when given.
+  void AttachBackend(const std::filesystem::path& dataDir = {},
+                     const std::filesystem::path& bundles = {});
+  // The attached backend's bundles address for the server's settings ("updateURL").
+  std::optional<std::string> BundlesUpdateUrl() const;
   // Lines the attached backend logged (e-mail codes among them).
   std::vector<std::string> BackendLog() const;
 
