@@ -115,6 +115,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       options.dataDir = value("a folder");
     } else if (name == "--content-dir") {
       options.contentDir = value("a folder");
+    } else if (name == "--backend") {
+      options.backend = value("a server address");
+      if (!options.backend.starts_with("http://") && !options.backend.starts_with("https://"))
+        Fail("--backend needs an http:// or https:// address, not " + Quoted(options.backend));
     } else if (name == "--window") {
       WindowSize(value("a size like 1280x720"), options);
     } else if (name == "--renderer") {
@@ -172,6 +176,8 @@ std::string AppUsage() {
          "  --content-dir DIR         the content folder (default: FUNVALE_CONTENT_DIR or the\n"
          "                            source tree's content/)\n"
          "  --window WxH              the window size (default 1280x720)\n"
+         "  --backend URL             the backend server for the sign-in and the connection\n"
+         "                            probe (make run starts the development backend)\n"
          "  --renderer gl|sdl         draw with OpenGL ES 3 (default) or SDL's 2D renderer\n"
          "  --version                 print the version\n"
          "  --help                    print this help\n";

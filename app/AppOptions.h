@@ -10,6 +10,8 @@
 //   --data-dir DIR              the persistent data folder
 //   --content-dir DIR           the content folder (Resources/ and Scenes/)
 //   --window WxH                the window's (or the off-screen surface's) size
+//   --backend URL               the backend server (http or https) for every backend address
+//                               and the connection probe
 //   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
 //   --version, --help
 //
@@ -34,6 +36,7 @@ struct AppOptions {
   std::filesystem::path script;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
+  std::string backend;
   int width = 1280;
   int height = 720;
   bool sdlRenderer = false;  // --renderer sdl
