@@ -9,6 +9,7 @@
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/EnvSpecificConfig.h"
+#include "shell/backend/BackendTypes.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/ApplicationConfig.h"
@@ -19,6 +20,7 @@
 #include "shell/backend/remote/BackendAnalytics.h"
 #include "shell/backend/remote/RemoteCommandV3Base.h"
 #include "shell/backend/remote/RemoteService.h"
+#include "shell/content/ContentTypes.h"
 
 namespace Velmoor {
 
@@ -111,6 +113,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   m.Class<Account::AccountV3ServerData>("Velmoor.Rarerar.Account.AccountV3ServerData")
       .DefaultConstructor()
       .Field("parameters", &Account::AccountV3ServerData::Parameters);
+  RegisterBackendTypes(m);
+  App::RegisterContentTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(
