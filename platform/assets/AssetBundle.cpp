@@ -264,6 +264,14 @@ Ref<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, const std::s
   return ref;
 }
 
+bool AssetBundle::IsValidBundleName(std::string_view name) {
+  if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '.' || c == '_' || c == '-';
+  });
+}
+
 std::vector<Ref<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
   auto& bundles = detail::AssetStore::Current().bundles;
   std::erase_if(bundles, [](const Ref<AssetBundle>& b) { return !b; });

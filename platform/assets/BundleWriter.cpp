@@ -15,6 +15,7 @@
 #include "base/File.h"
 #include "base/Hash.h"
 #include "base/Json.h"
+#include "platform/assets/AssetBundle.h"
 
 namespace Platform {
 
@@ -85,7 +86,7 @@ void ReadSettings(const fs::path& file, BundleWriter::Packed& packed) {
     } else if (key == "dependencies") {
       if (!value.is_array()) fail("\"dependencies\" is a list of bundle names");
       for (const nlohmann::json& name : value) {
-        if (!name.is_string() || !BundleWriter::IsValidBundleName(name.get<std::string>()))
+        if (!name.is_string() || !AssetBundle::IsValidBundleName(name.get<std::string>()))
           fail("\"dependencies\" is a list of bundle names");
         packed.dependencies.push_back(name.get<std::string>());
       }
@@ -97,16 +98,8 @@ void ReadSettings(const fs::path& file, BundleWriter::Packed& packed) {
 
 }  // namespace
 
-bool BundleWriter::IsValidBundleName(std::string_view name) {
-  if (name.empty() || name.find("..") != std::string_view::npos) return false;
-  return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-           c == '_' || c == '-';
-  });
-}
-
 BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::path& folder) {
-  if (!IsValidBundleName(bundleName) || bundleName == ".") {
+  if (!AssetBundle::IsValidBundleName(bundleName)) {
     throw Base::ArgumentException("'" + std::string(bundleName) + "' is not a bundle name.",
                                   "bundleName");
   }

@@ -38,10 +38,8 @@ class BundleWriter {
 
   // Base::IOException when the folder cannot be read or the archive cannot be made;
   // Base::FormatException for a ".bundle.json" that is not as above; ArgumentException for a
-  // bundle name the app would refuse.
+  // bundle name the app would refuse (AssetBundle::IsValidBundleName).
   static Packed Pack(std::string_view bundleName, const std::filesystem::path& folder);
-
-  static bool IsValidBundleName(std::string_view name);
 
   // The manifest ({"Items": [{"Description": {"Name", "Hash"}, "Dependencies": [{"Name",
   // "Hash"}]}]}) of the bundles in the given order; ArgumentException for a dependency that is

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +27,8 @@ class Hash128 {
   static Hash128 Parse(std::string_view text);
   // The MD5 digest of the bytes.
   static Hash128 Compute(std::span<const std::uint8_t> data);
+  // The MD5 digest of a file, read in pieces; none when it cannot be read.
+  static std::optional<Hash128> ComputeFile(const std::filesystem::path& file);
 
   std::string ToString() const;
   bool IsValid() const noexcept;  // not all zero

@@ -1,5 +1,7 @@
 #include "platform/assets/BundleWriter.h"
 
+#include "platform/assets/AssetBundle.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -51,11 +53,11 @@ TEST_F(BundleWriterTest, SettingsThatAreNotAsDocumentedAreRefused) {
   }
 }
 
-TEST(BundleWriterNames, OnlyNamesTheAppAcceptsArePacked) {
+TEST(BundleNames, OnlyNamesThatAreSafeAsFileNamesAndAddressesAreValid) {
   for (const char* good : {"main", "alphabet-content-loc-english", "a_b.c-1"})
-    EXPECT_TRUE(BundleWriter::IsValidBundleName(good)) << good;
-  for (const char* bad : {"", "a/b", "a\\b", "..", "a..b", "a b", "ä", "x:y", "%2e"})
-    EXPECT_FALSE(BundleWriter::IsValidBundleName(bad)) << bad;
+    EXPECT_TRUE(AssetBundle::IsValidBundleName(good)) << good;
+  for (const char* bad : {"", ".", "a/b", "a\\b", "..", "a..b", "a b", "ä", "x:y", "%2e"})
+    EXPECT_FALSE(AssetBundle::IsValidBundleName(bad)) << bad;
 }
 
 TEST(BundleWriterVersions, TheVersionFollowsTheManifestText) {

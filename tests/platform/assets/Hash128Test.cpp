@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <unordered_set>
 
@@ -26,6 +28,19 @@ TEST(Hash128, ComputeIsTheMd5OfTheBytes) {
   const Hash128 hash =
       Hash128::Compute(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   EXPECT_EQ(hash.ToString(), "9e107d9d372bb6826bd81d3542a419d6");
+}
+
+TEST(Hash128, AFileHashesAsItsBytes) {
+  const auto file = std::filesystem::temp_directory_path() / "funvale-hash128-test.bin";
+  std::string bytes(200000, 'x');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31);
+  std::ofstream(file, std::ios::binary) << bytes;
+  const std::optional<Hash128> fromFile = Hash128::ComputeFile(file);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(fromFile);
+  EXPECT_EQ(*fromFile, Hash128::Compute(std::span(
+                           reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+  EXPECT_FALSE(Hash128::ComputeFile(file));
 }
 
 TEST(Hash128, TextThatIsNotAHashIsRefused) {
