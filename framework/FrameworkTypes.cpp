@@ -25,6 +25,7 @@
 #include "framework/engine/scene/SceneTypes.h"
 #include "framework/math/MathTypes.h"
 #include "framework/storage/localization/LocalizationTypes.h"
+#include "framework/widgets/WidgetsTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/ScriptableObject.h"
@@ -147,6 +148,9 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- data binding (its own module, "UIBinding") ----
   UIBinding::RegisterBindingTypes(registry);
+
+  // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
+  RegisterWidgetsTypes(registry);
 }
 
 }  // namespace Quarn
