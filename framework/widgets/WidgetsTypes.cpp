@@ -1,7 +1,19 @@
 #include "framework/widgets/WidgetsTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/core/pools/PooledComponent.h"
+#include "framework/core/tasks/IPrecachable.h"
+#include "framework/core/tasks/ITask.h"
 #include "framework/core/types/RuntimeTypes.h"
+#include "framework/widgets/effects/AnimationEffect.h"
+#include "framework/widgets/effects/AnimatorParticleEffect.h"
+#include "framework/widgets/effects/EffectField.h"
+#include "framework/widgets/effects/EnablerEffect.h"
+#include "framework/widgets/effects/GeometryHitEffect.h"
+#include "framework/widgets/effects/IEffectEmitter.h"
+#include "framework/widgets/effects/ParticleEffect.h"
+#include "framework/widgets/effects/PrefabEffect.h"
+#include "framework/widgets/effects/VisualEffect.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "framework/widgets/ui/AlignmentSwitcher.h"
 #include "framework/widgets/ui/Anima.h"
@@ -36,11 +48,15 @@
 #include "framework/widgets/ui/ToggleLimit.h"
 #include "framework/widgets/ui/UIParallelogram.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ClipAnimation.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/physics/3d/Rigidbody.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
@@ -554,6 +570,77 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Base<Platform::Physics2DRaycaster>()
         .DefaultConstructor();
   }
+
+  // ---- pooled visual effects ----
+  m.Interface<IEffectEmitter>("Quarn.IEffectEmitter");
+  m.Class<VisualEffect>("Quarn.VisualEffect")
+      .Base<Pooling::PooledComponent>()
+      .Interface<Reo::ITask>()
+      .Interface<IEffectEmitter>()
+      .Interface<IPrecachable>()
+      .Abstract()
+      .Field("_isPooled", &VisualEffect::_isPooled)
+      .Protected()
+      .Method("AskStop", &VisualEffect::AskStop);
+  m.Enum<ParticleEffect::EmitMode>("Quarn.ParticleEffect.EmitMode")
+      .NestedIn<ParticleEffect>()
+      .Value(ParticleEffect::EmitMode::UntilStop, "UntilStop")
+      .Value(ParticleEffect::EmitMode::EmitTime, "EmitTime")
+      .Value(ParticleEffect::EmitMode::EmitOnce, "EmitOnce");
+  m.Class<ParticleEffect>("Quarn.ParticleEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("_emitMode", &ParticleEffect::_emitMode)
+      .Private()
+      .Field("_emissionTime", &ParticleEffect::_emissionTime)
+      .Private()
+      .Field("_duration", &ParticleEffect::_duration)
+      .Private()
+      .Field("_startDelay", &ParticleEffect::_startDelay)
+      .Private();
+  m.Class<AnimationEffect>("Quarn.AnimationEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("_endAnimation", &AnimationEffect::_endAnimation)
+      .Private();
+  m.Class<AnimatorParticleEffect>("Quarn.AnimatorParticleEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("IsAutoStop", &AnimatorParticleEffect::IsAutoStop);
+  m.Class<PrefabEffect>("Quarn.PrefabEffect").Base<VisualEffect>().DefaultConstructor();
+  m.Class<EnablerEffect>("Quarn.EnablerEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("WatchObject", &EnablerEffect::WatchObject);
+  m.Class<GeometryHitEffect>("Quarn.GeometryHitEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("SpawnMin", &GeometryHitEffect::SpawnMin)
+      .Field("SpawnMax", &GeometryHitEffect::SpawnMax)
+      .Field("Velocity", &GeometryHitEffect::Velocity)
+      .Field("VelocityRandom", &GeometryHitEffect::VelocityRandom)
+      .Field("AngularVelocity", &GeometryHitEffect::AngularVelocity)
+      .Field("AngularVelocityRandom", &GeometryHitEffect::AngularVelocityRandom)
+      .Field("Ellipsoid", &GeometryHitEffect::Ellipsoid)
+      .Field("ScaleRandomCoef", &GeometryHitEffect::ScaleRandomCoef)
+      .Field("SleepTime", &GeometryHitEffect::SleepTime)
+      .Field("DisappearVelocity", &GeometryHitEffect::DisappearVelocity)
+      .Field("DestroyTime", &GeometryHitEffect::DestroyTime)
+      .Field("Duration", &GeometryHitEffect::Duration)
+      .Field("EmissionDelta", &GeometryHitEffect::EmissionDelta);
+  m.Class<GeometryHitEffect::FountainGeometryEffectTask>(
+       "Quarn.GeometryHitEffect.FountainGeometryEffectTask")
+      .NestedIn<GeometryHitEffect>()
+      .Base<Reo::DurationTask>()
+      .DefaultConstructor();
+  m.Struct<EffectField>("Quarn.EffectField")
+      .DefaultConstructor()
+      .Field("_effect", &EffectField::_effect)
+      .Private();
+  m.Struct<EffectsField>("Quarn.EffectsField")
+      .DefaultConstructor()
+      .Field("_effects", &EffectsField::_effects)
+      .Private();
 }
 
 }  // namespace Quarn
