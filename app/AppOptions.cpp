@@ -6,12 +6,16 @@
 #include <string_view>
 
 #include "base/Errors.h"
+#include "base/Text.h"
 
 namespace App {
 
 namespace {
 
 constexpr int kMaxSize = 16384;
+constexpr int kMaxFrames = 1 << 30;
+// Off-screen a second is 60 frames, so that a time limit stays within the frame limit.
+constexpr double kMaxSeconds = kMaxFrames / 60;
 
 [[noreturn]] void Fail(const std::string& message) { throw Base::ArgumentException(message); }
 
@@ -22,31 +26,42 @@ bool ReadNumber(std::string_view text, N& number) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-int PositiveInt(std::string_view option, const std::string& value, int max = 1 << 30) {
+// A value as the message quotes it.
+std::string Quoted(std::string_view value) { return "'" + Printable(value) + "'"; }
+
+int PositiveInt(std::string_view option, const std::string& value, int max = kMaxFrames) {
   int number = 0;
   if (!ReadNumber(value, number) || number < 1 || number > max)
-    Fail(std::string(option) + " needs a whole number from 1 to " + std::to_string(max) +
-         ", not '" + value + "'");
+    Fail(std::string(option) + " needs a whole number from 1 to " + std::to_string(max) + ", not " +
+         Quoted(value));
   return number;
 }
 
 double PositiveSeconds(std::string_view option, const std::string& value) {
   double number = 0;
-  if (!ReadNumber(value, number) || !std::isfinite(number) || number <= 0)
-    Fail(std::string(option) + " needs a number of seconds above 0, not '" + value + "'");
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  const bool whole = end == value.data() + value.size();
+  // A finite spelling beyond the range of a double: too large, or so small that it is 0.
+  const bool huge =
+      whole && error == std::errc::result_out_of_range && std::strtod(value.c_str(), nullptr) > 0;
+  if (!huge && (!whole || error != std::errc() || !std::isfinite(number) || number <= 0))
+    Fail(std::string(option) + " needs a number of seconds above 0, not " + Quoted(value));
+  if (huge || number > kMaxSeconds)
+    Fail(std::string(option) + " runs up to " + std::to_string(static_cast<int>(kMaxSeconds)) +
+         " seconds, not " + Quoted(value));
   return number;
 }
 
 void WindowSize(const std::string& value, AppOptions& options) {
   const std::size_t x = value.find('x');
-  const std::string form = "--window needs <width>x<height> (e.g. 1280x720), not '" + value + "'";
+  const std::string form = "--window needs <width>x<height> (e.g. 1280x720), not " + Quoted(value);
   if (x == std::string::npos) Fail(form);
   int w = 0, h = 0;
   const std::string_view width(value.data(), x), height(value.data() + x + 1, value.size() - x - 1);
   if (!ReadNumber(width, w) || !ReadNumber(height, h)) Fail(form);
   if (w < 1 || h < 1 || w > kMaxSize || h > kMaxSize)
-    Fail("--window sizes run from 1 to " + std::to_string(kMaxSize) + " pixels, not '" + value +
-         "'");
+    Fail("--window sizes run from 1 to " + std::to_string(kMaxSize) + " pixels, not " +
+         Quoted(value));
   options.width = w;
   options.height = h;
 }
@@ -62,10 +77,16 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       joined = name.substr(eq + 1);
       name.resize(eq);
     }
+    // The next argument, unless it is missing or is itself an option.
+    auto next = [&]() -> const std::string* {
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return nullptr;
+      return &args[++i];
+    };
     auto value = [&](const char* what) -> std::string {
       if (joined) return *joined;
-      if (i + 1 >= args.size()) Fail(name + " needs " + what);
-      return args[++i];
+      const std::string* text = next();
+      if (text == nullptr) Fail(name + " needs " + what);
+      return *text;
     };
     auto noValue = [&] {
       if (joined) Fail(name + " takes no value");
@@ -82,9 +103,11 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (options.screenshot.empty()) Fail("--screenshot needs a file name");
     } else if (name == "--screenshot-every") {
       if (joined) Fail("--screenshot-every takes two values: N DIR");
-      if (i + 2 >= args.size()) Fail("--screenshot-every needs a number of frames and a folder");
-      options.screenshotEvery = PositiveInt(name, args[++i]);
-      options.screenshotDir = args[++i];
+      const std::string* every = next();
+      const std::string* folder = every != nullptr ? next() : nullptr;
+      if (folder == nullptr) Fail("--screenshot-every needs a number of frames and a folder");
+      options.screenshotEvery = PositiveInt(name, *every);
+      options.screenshotDir = *folder;
       if (options.screenshotDir.empty()) Fail("--screenshot-every needs a folder");
     } else if (name == "--script") {
       options.script = value("a file name");
@@ -101,11 +124,35 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       noValue();
       options.help = true;
     } else {
-      Fail("unknown option '" + args[i] + "'");
+      Fail("unknown option " + Quoted(args[i]));
     }
   }
   if (options.frames && options.seconds) Fail("use --frames or --seconds, not both");
   return options;
+}
+
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+    const std::string_view sequence = text.substr(at, length);
+    if (sequence.size() == length && Base::Text::IsValidUtf8(sequence) &&
+        !Base::Text::IsControl(Base::Text::DecodeUtf8(sequence)[0])) {
+      out += sequence;
+      at += length;
+      continue;
+    }
+    // One byte at a time, so that a broken sequence shows every byte it holds.
+    out += "\\x";
+    out += kHex[lead >> 4];
+    out += kHex[lead & 15];
+    ++at;
+  }
+  return out;
 }
 
 std::string AppUsage() {

@@ -12,11 +12,13 @@
 //   --window WxH                the window's (or the off-screen surface's) size
 //   --version, --help
 //
-// An option's value follows it or is joined with '=' ("--frames=30").
+// An option's value follows it or is joined with '=' ("--frames=30"); a following argument that
+// starts with "--" is the next option, so a value of that form must be joined.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace App {
@@ -41,6 +43,10 @@ struct AppOptions {
 // an unknown option, a missing value or a value out of range.
 AppOptions ParseAppOptions(const std::vector<std::string>& args);
 std::string AppUsage();
+
+// `text` for a message on the terminal: control characters and bytes that are not UTF-8 become
+// "\xNN".
+std::string Printable(std::string_view text);
 
 // The content folder to use: --content-dir, else FUNVALE_CONTENT_DIR, else `builtIn`.
 std::filesystem::path ContentDir(const AppOptions& options, const std::filesystem::path& builtIn);

@@ -59,7 +59,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   const std::filesystem::path content = ContentDir(options_, builtInContent_);
   std::error_code code;
   if (!std::filesystem::is_directory(content, code)) {
-    err << "funvale: the content folder '" << content.string() << "' does not exist\n";
+    err << "funvale: the content folder '" << Printable(content.string()) << "' does not exist\n";
     return kBadOptions;
   }
   std::optional<Platform::Sdl::InputScript> script;
@@ -67,7 +67,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
     try {
       script = Platform::Sdl::InputScript::Load(options_.script);
     } catch (const Base::Exception& e) {
-      err << "funvale: " << e.Message() << "\n";
+      err << "funvale: " << Printable(e.Message()) << "\n";
       return kBadOptions;
     }
   }
@@ -89,7 +89,8 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   summary_.scene = FirstSceneName(content);
   const std::vector<std::string> known = Platform::DocumentSceneSource(scenes).ScenePaths();
   if (std::find(known.begin(), known.end(), summary_.scene) == known.end()) {
-    err << "funvale: there is no scene '" << summary_.scene << "' in " << scenes.string() << "\n";
+    err << "funvale: there is no scene '" << Printable(summary_.scene) << "' in "
+        << Printable(scenes.string()) << "\n";
     return kFailed;
   }
 

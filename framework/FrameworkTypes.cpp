@@ -20,7 +20,9 @@
 #include "framework/engine/EngineTypes.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
+#include "framework/engine/scene/SceneTypes.h"
 #include "framework/math/MathTypes.h"
+#include "framework/storage/localization/LocalizationTypes.h"
 #include "framework/widgets/WidgetsTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
@@ -136,6 +138,10 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- engine utilities ----
   RegisterEngineTypes(m);
+
+  // ---- scene kit and localisation ----
+  RegisterSceneTypes(m);
+  Engine::Localization::RegisterLocalizationTypes(m);
 
   // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
   RegisterWidgetsTypes(registry);

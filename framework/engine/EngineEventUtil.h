@@ -11,9 +11,8 @@ struct EngineEventUtil {
   // Removes every listener added by code (the authored calls stay), then adds `callback`: it
   // becomes the event's only code listener.
   template <class... Args>
-  static void SetExclusiveCallback(
-      Platform::InspectorEvent<Args...>& event,
-      typename Platform::InspectorEvent<Args...>::Listener callback) {
+  static void SetExclusiveCallback(Platform::InspectorEvent<Args...>& event,
+                                   typename Platform::InspectorEvent<Args...>::Listener callback) {
     event.RemoveAllListeners();
     event.AddListener(std::move(callback));
   }

@@ -12,10 +12,13 @@
 #include "framework/engine/assets/TypeReference.h"
 #include "framework/engine/scene/Bezier.h"
 #include "framework/engine/scene/DelayedEventExecution.h"
+#include "framework/engine/scene/DrawingPencil.h"
 #include "framework/engine/scene/EdgeHelper.h"
 #include "framework/engine/scene/EngineTimeHelper.h"
 #include "framework/engine/scene/Reporter.h"
 #include "framework/engine/sound/AudioClipSound.h"
+#include "framework/engine/sound/ILocaleAudioClipProviderService.h"
+#include "framework/engine/sound/LocalizedAudioClipSound.h"
 #include "framework/engine/sound/PingObjectOnEnable.h"
 #include "framework/engine/sound/RandomSound.h"
 #include "framework/engine/sound/SoundCycle.h"
@@ -24,7 +27,9 @@
 #include "framework/engine/sound/SoundStarter.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -107,6 +112,9 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
     namespace S = Quarn::Sound;
     using S::AudioClipSound, S::OnClickSoundPlay, S::OnPointerDownSoundPlay, S::PingObjectOnEnable,
         S::RandomSound, S::SoundCycle, S::SoundPlayBase, S::SoundPlayer, S::SoundStarter;
+    Engine::RegisterAssetReference<Platform::AudioClip>(m);
+    m.Interface<S::ILocaleAudioClipProviderService>("Quarn.Sound.ILocaleAudioClipProviderService")
+        .Interface<Service::IService>();
     m.Struct<S::Sound::SoundData>("Quarn.Sound.Sound+SoundData")
         .DefaultConstructor()
         .Field("Clip", &S::Sound::SoundData::Clip)
@@ -127,6 +135,16 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
         .Base<S::Sound>()
         .DefaultConstructor()
         .Field("Sounds", &RandomSound::Sounds);
+    using LocalizedData = S::LocalizedAudioClipSound::LocalizedSoundData;
+    m.Class<LocalizedData>("Quarn.Sound.LocalizedAudioClipSound+LocalizedSoundData")
+        .DefaultConstructor()
+        .Field("_language", &LocalizedData::_language)
+        .Field("_clipReference", &LocalizedData::_clipReference);
+    m.Class<S::LocalizedAudioClipSound>("Quarn.Sound.LocalizedAudioClipSound")
+        .Base<S::Sound>()
+        .DefaultConstructor()
+        .Field("_data", &S::LocalizedAudioClipSound::_data)
+        .Field("_localizedSounds", &S::LocalizedAudioClipSound::_localizedSounds);
     m.Class<SoundPlayer>("Quarn.Sound.SoundPlayer")
         .Base<MonoBehaviour>()
         .DefaultConstructor()
@@ -166,8 +184,9 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
         .Field("_stopOnDisable", &SoundStarter::_stopOnDisable)
         .Field("_setPosition", &SoundStarter::_setPosition)
         .Method("Begin", static_cast<void (SoundStarter::*)()>(&SoundStarter::Begin))
-        .Method("Begin", static_cast<void (SoundStarter::*)(const Platform::Ref<Platform::AudioClip>&)>(
-                             &SoundStarter::Begin))
+        .Method("Begin",
+                static_cast<void (SoundStarter::*)(const Platform::Ref<Platform::AudioClip>&)>(
+                    &SoundStarter::Begin))
         .Method("End", &SoundStarter::End);
     m.Class<PingObjectOnEnable>("Quarn.Sound.PingObjectOnEnable")
         .Base<MonoBehaviour>()
@@ -204,6 +223,20 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
     m.Class<FixedUpdateReporter>("Velmoor.Lib.MonoEventReporters.FixedUpdateReporter")
         .Base<MonoBehaviour>()
         .DefaultConstructor();
+  }
+  {
+    using namespace Velmoor::Wordvale::Drawing;
+    m.Struct<DrawingPencil>("Velmoor.Wordvale.Drawing.DrawingPencil")
+        .DefaultConstructor()
+        .Field("Sprite", &DrawingPencil::Sprite)
+        .Field("Color", &DrawingPencil::Color)
+        .Field("Pattern", &DrawingPencil::Pattern)
+        .Field("SelectPencilClip", &DrawingPencil::SelectPencilClip)
+        .Field("HasSparkles", &DrawingPencil::HasSparkles);
+    m.Class<DrawingPencilSetDescription>("Velmoor.Wordvale.Drawing.DrawingPencilSetDescription")
+        .Base<ScriptableObject>()
+        .DefaultConstructor()
+        .Field("Pencils", &DrawingPencilSetDescription::Pencils);
   }
   m.Class<Bezier>("Bezier")
       .DefaultConstructor()

@@ -75,7 +75,8 @@ void CollectSubtree(const EngineUtil::TransformRef& root, bool includeInactive,
                     std::vector<EngineUtil::TransformRef>& out) {
   if (!includeInactive && !root->GameObject()->ActiveInHierarchy()) return;
   out.push_back(root);
-  for (int i = 0; i < root->ChildCount(); ++i) CollectSubtree(root->GetChild(i), includeInactive, out);
+  for (int i = 0; i < root->ChildCount(); ++i)
+    CollectSubtree(root->GetChild(i), includeInactive, out);
 }
 
 void SetLocal(const EngineUtil::TransformRef& from, const EngineUtil::TransformRef& to) {
@@ -177,7 +178,8 @@ void EngineUtil::DestroyAllChildren(const GameObjectRef& object) {
   const TransformRef parent = object->Transform();
   std::vector<GameObjectRef> children;
   children.reserve(static_cast<std::size_t>(parent->ChildCount()));
-  for (int i = 0; i < parent->ChildCount(); ++i) children.push_back(parent->GetChild(i)->GameObject());
+  for (int i = 0; i < parent->ChildCount(); ++i)
+    children.push_back(parent->GetChild(i)->GameObject());
   for (const GameObjectRef& child : children) DestroyObject(child);
 }
 
@@ -526,7 +528,8 @@ Ref<Platform::AnimationClip> EngineUtil::GetAnimationClip(const Ref<Platform::An
 
 void EngineUtil::ResetAllAnimatorTriggers(const Ref<Platform::Animator>& animator) {
   for (const auto& p : animator->Parameters()) {
-    if (p.type == Platform::AnimatorControllerParameterType::Trigger) animator->ResetTrigger(p.name);
+    if (p.type == Platform::AnimatorControllerParameterType::Trigger)
+      animator->ResetTrigger(p.name);
   }
 }
 

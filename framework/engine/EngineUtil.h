@@ -249,8 +249,8 @@ struct EngineUtil {
   static GameObjectRef FindParent(const ComponentRef& component,
                                   Callback<bool(const GameObjectRef&)> callback);
   // The direct children that pass, lazily: every enumeration walks the children again.
-  static Base::Sequence<GameObjectRef> FindChildren(GameObjectRef object,
-                                                    Base::Func<bool, const GameObjectRef&> predicate);
+  static Base::Sequence<GameObjectRef> FindChildren(
+      GameObjectRef object, Base::Func<bool, const GameObjectRef&> predicate);
   // The first direct child whose T exists and passes.
   template <class T, class F>
   static Platform::Ref<T> FindChildComponent(const GameObjectRef& object, F&& callback) {

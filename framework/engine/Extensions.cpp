@@ -171,8 +171,7 @@ Platform::Bounds Extensions::GetBounds(const Ref<GameObject>& go, bool includeIn
     }
   }
   if (!bounds) {
-    throw Base::NotSupportedException(
-        "Невозможно определить размеры, т.к. нет ни одного Render'а");
+    throw Base::NotSupportedException("Невозможно определить размеры, т.к. нет ни одного Render'а");
   }
   return *bounds;
 }

@@ -40,12 +40,20 @@ constexpr AnchorPair kAnchors[] = {
     {{0.0f, 0.0f}, {1.0f, 1.0f}},  // StretchAll
 };
 
-constexpr Vector2 kPivots[] = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f},
-                               {0.0f, 0.5f}, {0.5f, 0.5f}, {1.0f, 0.5f},
-                               {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
+constexpr Vector2 kPivots[] = {{0.0f, 1.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.5f, 0.5f},
+                               {1.0f, 0.5f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}};
 
 void SetLocalXY(const RectRef& trans, float x, float y) {
   trans->SetLocalPosition({x, y, trans->LocalPosition().z});
+}
+
+// The pivot placed so that the corner at `corner` (0 or 1 per axis: left/bottom, right/top)
+// stands at newPos.
+void PlaceCorner(const RectRef& trans, const Vector2& newPos, const Vector2& corner) {
+  const Rect r = trans->Rect();
+  const Vector2 p = trans->Pivot();
+  SetLocalXY(trans, newPos.x + (p.x - corner.x) * r.Width(),
+             newPos.y + (p.y - corner.y) * r.Height());
 }
 
 }  // namespace
@@ -124,27 +132,19 @@ void RectTransformUtil::SetPositionOfPivot(const RectRef& trans, const Vector2& 
 }
 
 void RectTransformUtil::SetLeftBottomPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x + p.x * r.Width(), newPos.y + p.y * r.Height());
+  PlaceCorner(trans, newPos, {0, 0});
 }
 
 void RectTransformUtil::SetLeftTopPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x + p.x * r.Width(), newPos.y - (1.0f - p.y) * r.Height());
+  PlaceCorner(trans, newPos, {0, 1});
 }
 
 void RectTransformUtil::SetRightBottomPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x - (1.0f - p.x) * r.Width(), newPos.y + p.y * r.Height());
+  PlaceCorner(trans, newPos, {1, 0});
 }
 
 void RectTransformUtil::SetRightTopPosition(const RectRef& trans, const Vector2& newPos) {
-  const Rect r = trans->Rect();
-  const Vector2 p = trans->Pivot();
-  SetLocalXY(trans, newPos.x - (1.0f - p.x) * r.Width(), newPos.y - (1.0f - p.y) * r.Height());
+  PlaceCorner(trans, newPos, {1, 1});
 }
 
 Vector3 RectTransformUtil::GetWorldBottomLeft(const RectRef& rectTransform) {

@@ -90,7 +90,8 @@ struct RectTransformUtil {
   // From the world bottom-left and top-right corners (centre z 0).
   static Platform::Bounds GetWorldBounds(const RectRef& trans);
   // The second element's world corners in the first element's local space.
-  static Platform::Rect GetLocalRect(const RectRef& rectTransform, const RectRef& rectTransformToGet);
+  static Platform::Rect GetLocalRect(const RectRef& rectTransform,
+                                     const RectRef& rectTransformToGet);
   // The element's rectangle in its parent's anchor space.
   static Platform::Rect GetLocalRect(const RectRef& recTransform);
   // `rect` moved by the offset min and pivot terms, plus the anchor term when the parent carries a

@@ -31,40 +31,43 @@ void TransformUtil::CopyTo(const Ref<Transform>& transform, const Ref<Transform>
   target->SetLocalScale(transform->LocalScale());
 }
 
+namespace {
+
+// The position (world or local) with one coordinate replaced.
+void SetCoordinate(const Ref<Transform>& transform, int axis, float value, bool local) {
+  Vector3 p = local ? transform->LocalPosition() : transform->Position();
+  p[axis] = value;
+  if (local) {
+    transform->SetLocalPosition(p);
+  } else {
+    transform->SetPosition(p);
+  }
+}
+
+}  // namespace
+
 void TransformUtil::SetX(const Ref<Transform>& transform, float value) {
-  Vector3 p = transform->Position();
-  p.x = value;
-  transform->SetPosition(p);
+  SetCoordinate(transform, 0, value, false);
 }
 
 void TransformUtil::SetY(const Ref<Transform>& transform, float value) {
-  Vector3 p = transform->Position();
-  p.y = value;
-  transform->SetPosition(p);
+  SetCoordinate(transform, 1, value, false);
 }
 
 void TransformUtil::SetZ(const Ref<Transform>& transform, float value) {
-  Vector3 p = transform->Position();
-  p.z = value;
-  transform->SetPosition(p);
+  SetCoordinate(transform, 2, value, false);
 }
 
 void TransformUtil::SetLocalX(const Ref<Transform>& transform, float value) {
-  Vector3 p = transform->LocalPosition();
-  p.x = value;
-  transform->SetLocalPosition(p);
+  SetCoordinate(transform, 0, value, true);
 }
 
 void TransformUtil::SetLocalY(const Ref<Transform>& transform, float value) {
-  Vector3 p = transform->LocalPosition();
-  p.y = value;
-  transform->SetLocalPosition(p);
+  SetCoordinate(transform, 1, value, true);
 }
 
 void TransformUtil::SetLocalZ(const Ref<Transform>& transform, float value) {
-  Vector3 p = transform->LocalPosition();
-  p.z = value;
-  transform->SetLocalPosition(p);
+  SetCoordinate(transform, 2, value, true);
 }
 
 void TransformUtil::SetLocalYZ(const Ref<Transform>& transform, float y, float z) {

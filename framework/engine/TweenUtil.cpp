@@ -44,16 +44,25 @@ void SetAlpha(const Ref<Platform::SpriteRenderer>& renderer, float alpha) {
   renderer->SetColor(ColorUtils::WithAlpha(renderer->Color(), alpha));
 }
 
-// A glow of one colour property: `from` at w 0, `to` at w 1, `own` restored at the end.
-template <class Get, class SetColor>
-Tween Glow(Get target, SetColor set, const Color& start, const Color& from, const Color& to,
-           float duration, Base::Action<> atEnd) {
-  set(start);
+// A glow of a target's colour that ends at its own colour, then onComplete: it starts at the
+// min-alpha colour and, in each blink, dips from its own colour towards it or (rising) rises from
+// it to its own colour.
+template <class T>
+Tween GlowAndRestore(const Ref<T>& target, float duration, float minAlpha, bool rising,
+                     Base::Action<> onComplete) {
+  const Color own = target->Color();
+  const Color faint = ColorUtils::WithAlpha(own, minAlpha);
+  target->SetColor(faint);
+  const Color from = rising ? faint : own;
+  const Color to = rising ? own : faint;
   return TweenUtil::Blink(kGlowBlinks, duration,
-                          [target, set, from, to](float w) {
-                            if (target()) set(Blend(from, to, w));
+                          [target, from, to](float w) {
+                            if (target) target->SetColor(Blend(from, to, w));
                           })
-      .OnComplete(std::move(atEnd));
+      .OnComplete([target, own, onComplete = std::move(onComplete)] {
+        if (target) target->SetColor(own);
+        if (onComplete) onComplete();
+      });
 }
 
 }  // namespace
@@ -76,9 +85,8 @@ float TweenUtil::BlinkWave(float v) {
 }
 
 Tween TweenUtil::Blink(float times, float duration, Base::Action<float> setter) {
-  return Platform::Tweens::To(
-      [setter = std::move(setter)](float v) { setter(BlinkWave(v)); }, 0.0f, 2.0f * times,
-      duration);
+  return Platform::Tweens::To([setter = std::move(setter)](float v) { setter(BlinkWave(v)); }, 0.0f,
+                              2.0f * times, duration);
 }
 
 void TweenUtil::PingObject(const Ref<Platform::GameObject>& object, float scale) {
@@ -118,9 +126,8 @@ void TweenUtil::DeactivateOutline(const Ref<Platform::Component>& component) {
   DeactivateOutline(component->GameObject());
 }
 
-void TweenUtil::PingAndGlowOutlineAndStay(const Ref<Platform::GameObject>& object,
-                                          float pingScale, float duration,
-                                          std::string_view outLineName) {
+void TweenUtil::PingAndGlowOutlineAndStay(const Ref<Platform::GameObject>& object, float pingScale,
+                                          float duration, std::string_view outLineName) {
   PingObject(object, object->Transform()->LocalScale().x * pingScale);
   GlowOutlineAndStay<Platform::SpriteRenderer>(object, duration, 0.4f, outLineName);
 }
@@ -161,52 +168,24 @@ Tween TweenUtil::GlowOutlineAndStay(const std::vector<Ref<Platform::SpriteRender
 Tween TweenUtil::GlowOutlineAndStay(const Ref<Platform::SpriteRenderer>& renderer, float duration,
                                     Base::Action<> onComplete, float minAlpha) {
   Show(renderer);
-  const Color own = renderer->Color();
-  const Color faint = ColorUtils::WithAlpha(own, minAlpha);
-  const auto set = [renderer](const Color& c) { renderer->SetColor(c); };
-  return Glow([renderer] { return static_cast<bool>(renderer); }, set, faint, own, faint, duration,
-              [renderer, own, onComplete = std::move(onComplete)] {
-                if (renderer) renderer->SetColor(own);
-                if (onComplete) onComplete();
-              });
+  return GlowAndRestore(renderer, duration, minAlpha, false, std::move(onComplete));
 }
 
 Tween TweenUtil::GlowOutlineAndStay(const Ref<Platform::Graphic>& image, float duration,
                                     Base::Action<> onComplete, float minAlpha) {
   Show(image);
-  const Color own = image->Color();
-  const Color faint = ColorUtils::WithAlpha(own, minAlpha);
-  const auto set = [image](const Color& c) { image->SetColor(c); };
-  return Glow([image] { return static_cast<bool>(image); }, set, faint, faint, own, duration,
-              [image, own, onComplete = std::move(onComplete)] {
-                if (image) image->SetColor(own);
-                if (onComplete) onComplete();
-              });
+  return GlowAndRestore(image, duration, minAlpha, true, std::move(onComplete));
 }
 
 Tween TweenUtil::BlinkText(const Ref<Platform::RichTextLabel>& text, float duration,
                            Base::Action<> onComplete, float minAlpha) {
   Show(text.As<Platform::Component>());
-  const Color own = text->Color();
-  const Color faint = ColorUtils::WithAlpha(own, minAlpha);
-  const auto set = [text](const Color& c) { text->SetColor(c); };
-  return Glow([text] { return static_cast<bool>(text); }, set, faint, faint, own, duration,
-              [text, own, onComplete = std::move(onComplete)] {
-                if (text) text->SetColor(own);
-                if (onComplete) onComplete();
-              });
+  return GlowAndRestore(text, duration, minAlpha, true, std::move(onComplete));
 }
 
 Tween TweenUtil::GlowOutline(const Ref<Platform::Material>& material, float duration,
                              float minAlpha, Base::Action<> onComplete) {
-  const Color own = material->Color();
-  const Color faint = ColorUtils::WithAlpha(own, minAlpha);
-  const auto set = [material](const Color& c) { material->SetColor(c); };
-  return Glow([material] { return static_cast<bool>(material); }, set, faint, own, faint, duration,
-              [material, own, onComplete = std::move(onComplete)] {
-                if (material) material->SetColor(own);
-                if (onComplete) onComplete();
-              });
+  return GlowAndRestore(material, duration, minAlpha, false, std::move(onComplete));
 }
 
 Tween TweenUtil::GlowOutline(const Ref<Platform::GameObject>& object, float duration,
@@ -233,11 +212,14 @@ Tween TweenUtil::GlowSpriteAndStay(const Ref<Platform::SpriteRenderer>& renderer
   Show(renderer);
   const Color own = renderer->Color();
   const Color faint = ColorUtils::WithAlpha(own, minAlpha);
-  const auto set = [renderer](const Color& c) { renderer->SetColor(c); };
-  return Glow([renderer] { return static_cast<bool>(renderer); }, set,
-              ColorUtils::WithAlpha(own, initialAlpha), faint, own, duration, [renderer] {
-                if (renderer) SetAlpha(renderer, 1.0f);
-              });
+  renderer->SetColor(ColorUtils::WithAlpha(own, initialAlpha));
+  return Blink(kGlowBlinks, duration,
+               [renderer, faint, own](float w) {
+                 if (renderer) renderer->SetColor(Blend(faint, own, w));
+               })
+      .OnComplete([renderer] {
+        if (renderer) SetAlpha(renderer, 1.0f);
+      });
 }
 
 void TweenUtil::GlowSpriteAndStay(const Ref<Platform::GameObject>& object, float duration,
@@ -298,7 +280,8 @@ Tween ScrollContent(const Ref<Platform::RectTransform>& content, const Vector2& 
                     const Vector2& delta, Platform::Ease ease) {
   return Platform::Tweens::To(
              [content, from, delta](float v) {
-               if (content) content->SetAnchoredPosition(from + delta * Platform::Mathf::Clamp01(v));
+               if (content)
+                 content->SetAnchoredPosition(from + delta * Platform::Mathf::Clamp01(v));
              },
              0.0f, 1.0f, 1.0f)
       .SetEase(ease);

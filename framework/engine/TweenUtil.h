@@ -134,8 +134,10 @@ struct TweenUtil {
   // GlowOutlineAndStay<SpriteRenderer> on the component's object, "Outline", no callback.
   template <class C>
   requires(std::is_base_of_v<Platform::Component, C> && !std::is_base_of_v<Platform::Graphic, C> &&
-           !std::is_base_of_v<Platform::SpriteRenderer, C>) static void GlowOutlineAndStay(
-      const Platform::Ref<C>& component, float duration = 2.0f, float minAlpha = 0.4f) {
+           !std::is_base_of_v<Platform::SpriteRenderer,
+                              C>) static void GlowOutlineAndStay(const Platform::Ref<C>& component,
+                                                                 float duration = 2.0f,
+                                                                 float minAlpha = 0.4f) {
     GlowOutlineAndStay<Platform::SpriteRenderer>(component->GameObject(), duration, minAlpha);
   }
 

@@ -42,13 +42,15 @@ FileStorageService::FileStorageService(std::string fileName)
 
 FileStorageService::~FileStorageService() = default;
 
-std::optional<std::filesystem::path> FileStorageService::FilePath() const {
+std::optional<std::filesystem::path> FileStorageService::FilePath(bool toWrite) const {
   if (fileName_.empty()) {
     LogUtil::LogError(*this, "A file store needs a file name; nothing is read or written.");
     return std::nullopt;
   }
-  return ::Quarn::Storage::detail::JoinInside(Platform::Application::PersistentDataPath(),
-                                              fileName_, LogUtil::MessengerName(*this));
+  const auto folder = Platform::Application::PersistentDataPath();
+  const std::string sender = LogUtil::MessengerName(*this);
+  return toWrite ? ::Quarn::Storage::detail::JoinInsideToWrite(folder, fileName_, sender)
+                 : ::Quarn::Storage::detail::JoinInside(folder, fileName_, sender);
 }
 
 void FileStorageService::Read() {
@@ -133,7 +135,13 @@ void FileStorageService::Remove(std::string_view id) {
 bool FileStorageService::Exists(std::string_view id) { return data_->Find(id) != nullptr; }
 
 void FileStorageService::Save() {
-  const std::optional<std::filesystem::path> path = FilePath();
+  std::optional<std::filesystem::path> path;
+  try {
+    path = FilePath(true);
+  } catch (const std::exception& e) {
+    LogUtil::LogError(*this, std::string("Cannot save the file ") + fileName_ + ": " + e.what());
+    return;
+  }
   if (!path) return;
   json document = json::object();
   for (const auto& [key, value] : data_->values) document[key] = value;

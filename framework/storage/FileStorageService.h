@@ -32,17 +32,21 @@ class FileStorageService : public ::Quarn::Storage::IStorageService {
   FileStorageService(const FileStorageService&) = delete;
   FileStorageService& operator=(const FileStorageService&) = delete;
 
+  // In memory only, until Save.
   void Set(std::string_view id, std::string_view val) override;
   void SetBool(std::string_view id, bool val) override;
   void SetInt(std::string_view id, std::int32_t val) override;
   void SetFloat(std::string_view id, float value) override;
+  // "", 0 or false for an absent key; an entry of another kind is a Base::InvalidCastException.
   std::string Get(std::string_view id) override;
   std::int32_t GetInt(std::string_view id) override;
   float GetFloat(std::string_view id) override;
   bool GetBool(std::string_view id) override;
   void Remove(std::string_view id) override;
   bool Exists(std::string_view id) override;
+  // Rewrites the file whole; a failed write is logged and the entries stay for the next Save.
   void Save() override;
+  // Empties the map; the file keeps its content until the next Save.
   void Clear() override;
   void Clear(std::string_view id) override;
 
@@ -57,8 +61,8 @@ class FileStorageService : public ::Quarn::Storage::IStorageService {
  private:
   struct Entries;
   // The persistent data folder joined with the file name, anew at each use; none when the name
-  // is refused (logged).
-  std::optional<std::filesystem::path> FilePath() const;
+  // is refused (logged). To write, the data folder is made when missing.
+  std::optional<std::filesystem::path> FilePath(bool toWrite = false) const;
   void Read();
 
   std::unique_ptr<Entries> data_;

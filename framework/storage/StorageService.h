@@ -24,17 +24,21 @@ class StorageService : public IStorageService {
 
   StorageService() = default;
 
+  // Text entries, except SetInt's integer entry; each takes effect in the store at once.
   void Set(std::string_view id, std::string_view val) override;
   void SetBool(std::string_view id, bool val) override;
   void SetInt(std::string_view id, std::int32_t val) override;
   void SetFloat(std::string_view id, float value) override;
   std::string Get(std::string_view id) override;
   std::int32_t GetInt(std::string_view id) override;
+  // Through Get: the invariant-culture number, 0 for "", a Base::FormatException for other text.
   float GetFloat(std::string_view id) override;
   bool GetBool(std::string_view id) override;
   void Remove(std::string_view id) override;
   bool Exists(std::string_view id) override;
+  // Makes the writes durable on the device now.
   void Save() override;
+  // Every key of the preferences store, other owners' too.
   void Clear() override;
   void Clear(std::string_view id) override;
 

@@ -57,7 +57,27 @@ class AnimationStateData {
   std::vector<Pair> mixes_;
 };
 
-class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
+class TrackEntry;
+
+// The notifications above, as an entry and its state each raise them.
+class TrackEvents {
+ public:
+  Base::Event<TrackEntry&>& Start() noexcept { return start_; }
+  Base::Event<TrackEntry&>& Interrupt() noexcept { return interrupt_; }
+  Base::Event<TrackEntry&>& End() noexcept { return end_; }
+  Base::Event<TrackEntry&>& Dispose() noexcept { return dispose_; }
+  Base::Event<TrackEntry&>& Complete() noexcept { return complete_; }
+  Base::Event<TrackEntry&, const SkeletonEvent&>& Event() noexcept { return event_; }
+
+ protected:
+  TrackEvents() = default;
+  ~TrackEvents() = default;
+
+  Base::Event<TrackEntry&> start_, interrupt_, end_, dispose_, complete_;
+  Base::Event<TrackEntry&, const SkeletonEvent&> event_;
+};
+
+class TrackEntry : public std::enable_shared_from_this<TrackEntry>, public TrackEvents {
  public:
   const std::shared_ptr<const Platform::Animation>& Animation() const noexcept {
     return animation_;
@@ -97,13 +117,6 @@ class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
   // The entry queued after this one, or null.
   std::shared_ptr<TrackEntry> Next() const noexcept { return next_; }
 
-  Base::Event<TrackEntry&>& Start() noexcept { return start_; }
-  Base::Event<TrackEntry&>& Interrupt() noexcept { return interrupt_; }
-  Base::Event<TrackEntry&>& End() noexcept { return end_; }
-  Base::Event<TrackEntry&>& Dispose() noexcept { return dispose_; }
-  Base::Event<TrackEntry&>& Complete() noexcept { return complete_; }
-  Base::Event<TrackEntry&, const SkeletonEvent&>& Event() noexcept { return event_; }
-
  private:
   friend class AnimationState;
   std::shared_ptr<const Platform::Animation> animation_;
@@ -115,11 +128,9 @@ class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
   float trackEnd_ = std::numeric_limits<float>::max();
   float animationStart_ = 0, animationEnd_ = 0, animationLast_ = -1, nextAnimationLast_ = -1;
   float timeScale_ = 1, mixDuration_ = 0;
-  Base::Event<TrackEntry&> start_, interrupt_, end_, dispose_, complete_;
-  Base::Event<TrackEntry&, const SkeletonEvent&> event_;
 };
 
-class AnimationState {
+class AnimationState : public TrackEvents {
  public:
   explicit AnimationState(std::shared_ptr<AnimationStateData> data);
   ~AnimationState();
@@ -161,13 +172,6 @@ class AnimationState {
   // Whether any track was applied.
   bool Apply(Skeleton& skeleton);
 
-  Base::Event<TrackEntry&>& Start() noexcept { return start_; }
-  Base::Event<TrackEntry&>& Interrupt() noexcept { return interrupt_; }
-  Base::Event<TrackEntry&>& End() noexcept { return end_; }
-  Base::Event<TrackEntry&>& Dispose() noexcept { return dispose_; }
-  Base::Event<TrackEntry&>& Complete() noexcept { return complete_; }
-  Base::Event<TrackEntry&, const SkeletonEvent&>& Event() noexcept { return event_; }
-
   // The animation of empty entries.
   static const std::shared_ptr<const Animation>& EmptyAnimation();
 
@@ -199,8 +203,6 @@ class AnimationState {
   std::vector<Notice> notices_;
   bool draining_ = false;
   std::vector<SkeletonEvent> fired_;  // scratch
-  Base::Event<TrackEntry&> start_, interrupt_, end_, dispose_, complete_;
-  Base::Event<TrackEntry&, const SkeletonEvent&> event_;
 };
 
 }  // namespace Platform

@@ -3,7 +3,10 @@
 // module that decodes a kind of file registers its loader at start-up, e.g. the audio module:
 //   AssetLoaders::Register(".wav", TypeOf<AudioClip>(), [](const AssetSource& s) { ... });
 // Built in (RegisterAssetTypes): ".png" → Texture2D and Sprite, ".txt" ".json" ".bytes" ".csv"
-// → TextAsset, ".prefab.json" → GameObject templates, ".asset.json" → ScriptableObject.
+// → TextAsset, ".prefab.json" → GameObject templates, ".asset.json" → ScriptableObject. The
+// audio module (RegisterAudioTypes) adds AudioClip for every kind libsndfile reads (".wav",
+// ".ogg", ".flac", ".aiff", ".mp3", ...); the animation module (RegisterAnimationTypes)
+// ".controller", ".anim" and skeleton ".json".
 //
 // A file's kind is its extension in lower case; the document kinds (".prefab.json",
 // ".asset.json", ".scene.json", ".sprite.json") count as one extension, so "Bell.png" is the

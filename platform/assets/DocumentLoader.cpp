@@ -448,14 +448,14 @@ class Builder {
         }
         return;
       }
-      case ValueShape::Optional: {
-        ops.create(out);
-        if (value.is_null()) return;
-        Base::Any element;
-        Read(value, ops.element(), element, where);
-        Assign([&] { ops.add(out.Data(), nullptr, element); }, where);
+      case ValueShape::Optional:
+        // Boxed as its value, or as none (as Base::Json reads it).
+        if (value.is_null()) {
+          out = Base::Any::None(ops.type());
+          return;
+        }
+        Read(value, ops.element(), out, where);
         return;
-      }
       case ValueShape::Value:
         if (ops.create == nullptr) Fail(where, "the value cannot be created");
         ops.create(out);

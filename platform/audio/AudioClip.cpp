@@ -53,18 +53,19 @@ Ref<AudioClip> AudioClip::Load(const std::filesystem::path& file) {
 }
 
 Ref<AudioClip> AudioClip::Decode(std::string name, std::span<const std::byte> encoded) {
-  detail::DecodedSound sound;
   try {
-    sound = detail::DecodeSound(encoded);
+    return DecodeOrThrow(name, encoded);
   } catch (const Base::Exception& error) {
     Debug::LogError("Cannot load the audio clip '" + name + "': " + error.Message());
     return {};
   }
+}
+
+Ref<AudioClip> AudioClip::DecodeOrThrow(std::string name, std::span<const std::byte> encoded) {
+  detail::DecodedSound sound = detail::DecodeSound(encoded);
   const auto frames = sound.samples.size() / static_cast<std::size_t>(sound.channels);
-  if (sound.samples.size() > static_cast<std::size_t>(kMaxSamples)) {
-    Debug::LogError("Cannot load the audio clip '" + name + "': it is too long.");
-    return {};
-  }
+  if (sound.samples.size() > static_cast<std::size_t>(kMaxSamples))
+    throw Base::FormatException("it is too long.");
   auto data = std::make_shared<detail::ClipData>();
   data->frames = static_cast<int>(frames);
   data->channels = sound.channels;

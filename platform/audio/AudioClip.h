@@ -38,6 +38,9 @@ class AudioClip final : public Object {
   static Ref<AudioClip> Load(const std::filesystem::path& file);
   // The same from encoded bytes already in memory (a bundle entry, a download).
   static Ref<AudioClip> Decode(std::string name, std::span<const std::byte> encoded);
+  // As Decode, but an unreadable sound throws Base::FormatException with the reason (for the
+  // asset loaders, whose caller logs it with the file's location).
+  static Ref<AudioClip> DecodeOrThrow(std::string name, std::span<const std::byte> encoded);
 
   float Length() const;  // seconds
   int Samples() const;   // frames

@@ -1,13 +1,27 @@
 #include "platform/audio/AudioTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "platform/assets/AssetLoaders.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/detail/SoundFile.h"
 
 namespace Platform {
+
+namespace {
+
+void RegisterLoaders() {
+  for (const std::string& kind : detail::SoundFileKinds()) {
+    AssetLoaders::Register(kind, Base::Reflection::TypeOf<AudioClip>(), [](const AssetSource& s) {
+      return std::vector<Ref<Object>>{AudioClip::DecodeOrThrow(s.name, std::as_bytes(s.bytes))};
+    });
+  }
+}
+
+}  // namespace
 
 void RegisterAudioTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
@@ -44,6 +58,7 @@ void RegisterAudioTypes(Base::Reflection::Registry& registry) {
       .Field("minDistance", &AudioSource::minDistance_)
       .Field("maxDistance", &AudioSource::maxDistance_)
       .Field("rolloffMode", &AudioSource::rolloffMode_);
+  RegisterLoaders();
 }
 
 }  // namespace Platform

@@ -47,6 +47,20 @@ void RegisterFuzzTypes() {
       .Field("Scalar", &Record::Scalar)
       .Field("Cell", &Record::Cell)
       .Field("Range", &Record::Range);
+  m.Class<Pet>("Quarn.Fuzz.Pet")
+      .DefaultConstructor()
+      .Field("Name", &Pet::Name)
+      .Field("Friends", &Pet::Friends);
+  m.Class<Parrot>("Quarn.Fuzz.Parrot")
+      .Base<Pet>()
+      .DefaultConstructor()
+      .Field("Words", &Parrot::Words);
+  m.Class<Save>("Quarn.Fuzz.Save")
+      .DefaultConstructor()
+      .Field("Favourite", &Save::Favourite)
+      .Field("Pets", &Save::Pets)
+      .Field("ByName", &Save::ByName)
+      .Field("Level", &Save::Level);
 }
 
 }  // namespace Quarn::Fuzz

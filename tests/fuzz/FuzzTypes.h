@@ -2,6 +2,7 @@
 // The record and stream types the fuzz targets read into, registered once.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,25 @@ class Node : public Serialization::ISerializable<Serialization::EngineStreamSeri
 
  private:
   std::int32_t index_ = 0;
+};
+
+// Save data with a polymorphic member, as the save files' "$type" reader meets it.
+class Pet {
+ public:
+  virtual ~Pet() = default;
+  std::string Name;
+  std::vector<std::shared_ptr<Pet>> Friends;
+};
+class Parrot : public Pet {
+ public:
+  std::vector<std::string> Words;
+};
+class Save {
+ public:
+  std::shared_ptr<Pet> Favourite;
+  std::vector<std::shared_ptr<Pet>> Pets;
+  std::map<std::string, std::shared_ptr<Pet>> ByName;
+  std::optional<std::int32_t> Level;
 };
 
 void RegisterFuzzTypes();

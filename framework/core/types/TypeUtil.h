@@ -37,8 +37,8 @@
 #include "base/reflection/ObjectRef.h"
 #include "base/reflection/Type.h"
 #include "framework/core/logging/LogUtil.h"
-#include "framework/core/utilities/Pair.h"
 #include "framework/core/types/TypeRegistry.h"
+#include "framework/core/utilities/Pair.h"
 
 namespace Quarn {
 
@@ -238,6 +238,12 @@ struct TypeUtil {
   static void WriteStandardOutput(const std::string& text);
   template <class M, class A>
   static Base::Sequence<Marked<M, A>> MarkedIn(Base::Reflection::MemberRange<M> members);
+  // The members `members()` lists that carry an attribute of kind A, then (with
+  // `includingInterfaces`) those marked in the type's interfaces; nothing for a null type.
+  template <class A, class Members>
+  static Base::Generator<Marked<MemberInfo, A>> MembersWithAttribute(const Type* type,
+                                                                     Members members,
+                                                                     bool includingInterfaces);
   // The type's first attribute of kind A (read with inheritance) when the predicate (none
   // accepts all) passes it, else null. A failure while reading or judging it writes its full
   // stack trace to standard output and gives null.
@@ -337,23 +343,29 @@ Base::Sequence<TypeUtil::Marked<M, A>> TypeUtil::MarkedIn(
   });
 }
 
+template <class A, class Members>
+Base::Generator<TypeUtil::Marked<TypeUtil::MemberInfo, A>> TypeUtil::MembersWithAttribute(
+    const Type* type, Members members, bool includingInterfaces) {
+  if (type == nullptr) co_return;
+  for (const MemberInfo* member : members()) {
+    if (const A* attribute = member->template GetSingleAttribute<A>(true)) {
+      co_yield Marked<MemberInfo, A>(member, attribute);
+    }
+  }
+  if (includingInterfaces && !type->IsInterface()) {
+    for (const Marked<MethodInfo, A>& marked : GetMembersMarkedInInterfaces<A>(type)) {
+      co_yield Marked<MemberInfo, A>(marked.A, marked.B);
+    }
+  }
+}
+
 template <class A>
 Base::Sequence<TypeUtil::Marked<TypeUtil::MemberInfo, A>> TypeUtil::GetMembersWithAttribute(
     const Type* type, MemberFilter flags, bool includingInterfaces) {
-  return Base::Sequence<Marked<MemberInfo, A>>(
-      [type, flags, includingInterfaces]() -> Base::Generator<Marked<MemberInfo, A>> {
-        if (type == nullptr) co_return;
-        for (const MemberInfo* member : type->GetMembers(flags)) {
-          if (const A* attribute = member->template GetSingleAttribute<A>(true)) {
-            co_yield Marked<MemberInfo, A>(member, attribute);
-          }
-        }
-        if (includingInterfaces && !type->IsInterface()) {
-          for (const Marked<MethodInfo, A>& marked : GetMembersMarkedInInterfaces<A>(type)) {
-            co_yield Marked<MemberInfo, A>(marked.A, marked.B);
-          }
-        }
-      });
+  return Base::Sequence<Marked<MemberInfo, A>>([type, flags, includingInterfaces] {
+    return MembersWithAttribute<A>(
+        type, [type, flags] { return type->GetMembers(flags); }, includingInterfaces);
+  });
 }
 
 template <class A>
@@ -378,20 +390,13 @@ TypeUtil::GetMembersWithAttributeIncludingBaseClasses(const Type* type, const Ty
                                                       MemberFilter bindingFlags,
                                                       bool includingInterfaces) {
   return Base::Sequence<Marked<MemberInfo, A>>(
-      [type, stopAncestor, bindingFlags,
-       includingInterfaces]() -> Base::Generator<Marked<MemberInfo, A>> {
-        if (type == nullptr) co_return;
-        for (const MemberInfo* member :
-             GetMembersIncludingBaseClasses(type, stopAncestor, bindingFlags)) {
-          if (const A* attribute = member->template GetSingleAttribute<A>(true)) {
-            co_yield Marked<MemberInfo, A>(member, attribute);
-          }
-        }
-        if (includingInterfaces && !type->IsInterface()) {
-          for (const Marked<MethodInfo, A>& marked : GetMembersMarkedInInterfaces<A>(type)) {
-            co_yield Marked<MemberInfo, A>(marked.A, marked.B);
-          }
-        }
+      [type, stopAncestor, bindingFlags, includingInterfaces] {
+        return MembersWithAttribute<A>(
+            type,
+            [type, stopAncestor, bindingFlags] {
+              return GetMembersIncludingBaseClasses(type, stopAncestor, bindingFlags);
+            },
+            includingInterfaces);
       });
 }
 

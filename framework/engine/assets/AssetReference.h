@@ -60,8 +60,8 @@ class AssetReference<void> {
   }
 
   // The loader of GetCachedOrLoad: (this reference, its stored context) → (new context, asset).
-  using Loader = Base::Func<std::pair<Base::Any, Platform::Ref<Platform::Object>>,
-                            AssetReference&, const Base::Any&>;
+  using Loader = Base::Func<std::pair<Base::Any, Platform::Ref<Platform::Object>>, AssetReference&,
+                            const Base::Any&>;
   // The cached asset while it lives; otherwise `load` runs and both parts of its result are
   // stored (a load that gives no asset still replaces the context). So a reference loads at most
   // once while its asset lives, whoever asks.

@@ -10,7 +10,8 @@ namespace Quarn::Engine {
 
 class AutoCreateSingletonAssetAttribute final : public Base::Reflection::Attribute {
  public:
-  explicit AutoCreateSingletonAssetAttribute(std::string fileName = {}, bool isEditorResource = false)
+  explicit AutoCreateSingletonAssetAttribute(std::string fileName = {},
+                                             bool isEditorResource = false)
       : FileName(std::move(fileName)), IsEditorResource(isEditorResource) {}
 
   std::string FileName;

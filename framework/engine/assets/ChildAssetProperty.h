@@ -25,15 +25,15 @@ class ChildAssetProperty;
 template <>
 class ChildAssetProperty<void> {
  public:
-  using Items = std::optional<std::vector<Platform::Ref<Platform::ScriptableObject>>>;
+  using Assets = std::optional<std::vector<Platform::Ref<Platform::ScriptableObject>>>;
 
   virtual ~ChildAssetProperty() = default;
 
-  const Items& StoredItems() const noexcept { return _items; }
-  void SetStoredItems(Items items) { _items = std::move(items); }
+  const Assets& Items() const noexcept { return _items; }
+  void SetItems(Assets items) { _items = std::move(items); }
 
  protected:
-  Items _items;
+  Assets _items;
 
  private:
   friend void Quarn::RegisterFrameworkTypes(Base::Reflection::Registry& registry);

@@ -36,7 +36,9 @@ class EngineTimeHelper final : public Quarn::MonoSingleton<EngineTimeHelper> {
   // greater than 0!" for "seconds".
   void Wait(float seconds, Base::Action<> callback, bool unscaled, bool once);
   // Unscaled, once.
-  void Wait(float seconds, Base::Action<> callback) { Wait(seconds, std::move(callback), true, true); }
+  void Wait(float seconds, Base::Action<> callback) {
+    Wait(seconds, std::move(callback), true, true);
+  }
   // Once.
   void Wait(float seconds, Base::Action<> callback, bool unscaled) {
     Wait(seconds, std::move(callback), unscaled, true);

@@ -16,8 +16,6 @@ void SoundPlayBase::TryPlay() {
 
 void OnClickSoundPlay::OnPointerClick(Platform::PointerEventData& /*eventData*/) { TryPlay(); }
 
-void OnPointerDownSoundPlay::OnPointerDown(Platform::PointerEventData& /*eventData*/) {
-  TryPlay();
-}
+void OnPointerDownSoundPlay::OnPointerDown(Platform::PointerEventData& /*eventData*/) { TryPlay(); }
 
 }  // namespace Quarn::Sound

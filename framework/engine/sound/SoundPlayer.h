@@ -46,9 +46,9 @@ class SoundPlayer final : public MonoSingleton<SoundPlayer> {
 
   // The asset plays on `source` (missing or dead: the default source) at `volume` (default:
   // OverallSoundVolume).
-  AudioInfo PlaySound(const Platform::Ref<Sound>& sound, Platform::Ref<Platform::AudioSource> source = {},
-                      float time = 0.0f, bool isInstance = false,
-                      std::optional<float> volume = std::nullopt);
+  AudioInfo PlaySound(const Platform::Ref<Sound>& sound,
+                      Platform::Ref<Platform::AudioSource> source = {}, float time = 0.0f,
+                      bool isInstance = false, std::optional<float> volume = std::nullopt);
   // A one-shot of the clip on `source` (or the default source), switched on first.
   void PlaySound(const Platform::Ref<Platform::AudioClip>& clip,
                  Platform::Ref<Platform::AudioSource> source = {});
@@ -83,8 +83,7 @@ class SoundPlayer final : public MonoSingleton<SoundPlayer> {
   // and switched off when the task ends).
   AudioInfo PlaySoundInstance(const Platform::Ref<Platform::AudioSource>& audioSource,
                               const Platform::Ref<Platform::AudioClip>& clip,
-                              Position position = {},
-                              std::optional<float> duration = std::nullopt,
+                              Position position = {}, std::optional<float> duration = std::nullopt,
                               std::optional<bool> isLopping = std::nullopt,
                               std::optional<float> startTime = std::nullopt, float volume = 1.0f,
                               float delay = 0.0f);
@@ -150,8 +149,8 @@ class SoundPlayer final : public MonoSingleton<SoundPlayer> {
   std::shared_ptr<AudioTask> TakeOwnSourceTask();
   Platform::Ref<Platform::AudioSource> EnsureMusicSource();
   // A plain source under the player, for a player made without templates.
-  Platform::Ref<Platform::AudioSource> MakeSource(const Platform::Ref<Platform::AudioSource>& prefab,
-                                                  const char* name, bool underPlayer);
+  Platform::Ref<Platform::AudioSource> MakeSource(
+      const Platform::Ref<Platform::AudioSource>& prefab, const char* name, bool underPlayer);
   void SetVolumeParameter(const std::string& name, float decibels);
 
   std::string _fxVolumeParameterName = "fxVolume";

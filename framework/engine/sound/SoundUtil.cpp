@@ -18,9 +18,7 @@ using Platform::Ref;
 
 namespace {
 
-Platform::Vector3 PlayerPosition() {
-  return SoundPlayer::Instance()->Transform()->Position();
-}
+Platform::Vector3 PlayerPosition() { return SoundPlayer::Instance()->Transform()->Position(); }
 
 }  // namespace
 

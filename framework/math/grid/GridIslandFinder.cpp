@@ -249,10 +249,11 @@ void GridIslandFinder::FillPolygonSet(GridShapePool& pool, ReportFn report, void
     polygon->SetIsClockwise(false);
     FillShapeFromLine(*polygon, outline);
 
-    // A later line starts a hole when its ring holds neither the outline nor an earlier line
-    // of the list: label each ring once, in list order, and keep the first line of each.
+    // A later line starts a hole when its ring is closed, no longer than kMaxHoleLines, and
+    // holds neither the outline nor an earlier line of the list: label each ring once, in list
+    // order, and keep the first line of each.
     const std::uint32_t mark = ++_markGeneration;
-    const auto label = [&](IslandLine* start) -> bool {
+    const auto holeRing = [&](IslandLine* start) -> bool {
       std::size_t steps = 0;
       IslandLine* line = start;
       do {
@@ -260,12 +261,12 @@ void GridIslandFinder::FillPolygonSet(GridShapePool& pool, ReportFn report, void
         line->_mark = mark;
         line = line->Next();
       } while (line != nullptr && line != start && ++steps < _usedLines.size());
-      return line == start;
+      return line == start && steps < kMaxHoleLines;
     };
-    label(outline);
+    holeRing(outline);
     for (std::int32_t i = 1; i < island->Lines.Count; ++i) {
       IslandLine* candidate = island->Lines[i];
-      if (candidate->_mark == mark || !label(candidate)) continue;
+      if (candidate->_mark == mark || !holeRing(candidate)) continue;
       std::shared_ptr<GridShape> hole = pool.GetShape();
       hole->SetIsClockwise(true);
       FillShapeFromLine(*hole, candidate);

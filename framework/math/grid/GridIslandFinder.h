@@ -24,6 +24,7 @@
 // Base::InvalidOperationException) and, like the shared instance, belongs to the main thread.
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -32,8 +33,8 @@
 
 #include "framework/collections/Array.h"
 #include "framework/core/events/FuncCallback.h"
-#include "framework/core/utilities/RefPointer.h"
 #include "framework/core/pools/ResourcePool.h"
+#include "framework/core/utilities/RefPointer.h"
 #include "framework/math/Integer2.h"
 #include "framework/math/Side.h"
 #include "framework/math/grid/GridPolygon.h"
@@ -43,6 +44,9 @@ namespace Quarn::Grid {
 
 class GridIslandFinder {
  public:
+  // A ring of more lines is never reported as a hole (it stays part of the outline's island).
+  static constexpr std::size_t kMaxHoleLines = 1000;
+
   // One straight outline line in a ring; the finder owns every line.
   template <class T>
   class Line {

@@ -32,4 +32,12 @@ std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& fol
   return folder / std::filesystem::path(relative);
 }
 
+std::optional<std::filesystem::path> JoinInsideToWrite(const std::filesystem::path& folder,
+                                                       std::string_view relative,
+                                                       std::string_view sender) {
+  std::optional<std::filesystem::path> path = JoinInside(folder, relative, sender);
+  if (path && !folder.empty()) std::filesystem::create_directories(folder);
+  return path;
+}
+
 }  // namespace Quarn::Storage::detail

@@ -14,5 +14,10 @@ bool IsInsideName(std::string_view relative);
 // refused.
 std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& folder,
                                                 std::string_view relative, std::string_view sender);
+// The same for a write: the folder itself is made when it does not exist yet (the app's data
+// folder is there from the first write on).
+std::optional<std::filesystem::path> JoinInsideToWrite(const std::filesystem::path& folder,
+                                                       std::string_view relative,
+                                                       std::string_view sender);
 
 }  // namespace Quarn::Storage::detail

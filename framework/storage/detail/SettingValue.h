@@ -19,30 +19,18 @@
 #include <utility>
 #include <vector>
 
+#include "base/Any.h"
 #include "base/Json.h"
 #include "base/reflection/Type.h"
 #include "framework/core/utilities/ValueEquality.h"
 
 namespace Quarn::Engine::Settings::detail {
 
+using Base::detail::kIsMap;
+using Base::detail::kIsOptional;
+using Base::detail::kIsVector;
 template <class T>
-inline constexpr bool kIsVector = false;
-template <class E, class A>
-inline constexpr bool kIsVector<std::vector<E, A>> = true;
-template <class T>
-inline constexpr bool kIsMap = false;
-template <class K, class V, class C, class A>
-inline constexpr bool kIsMap<std::map<K, V, C, A>> = true;
-template <class K, class V, class H, class E, class A>
-inline constexpr bool kIsMap<std::unordered_map<K, V, H, E, A>> = true;
-template <class T>
-inline constexpr bool kIsOptional = false;
-template <class E>
-inline constexpr bool kIsOptional<std::optional<E>> = true;
-template <class T>
-inline constexpr bool kIsShared = false;
-template <class X>
-inline constexpr bool kIsShared<std::shared_ptr<X>> = true;
+inline constexpr bool kIsShared = Base::detail::kIsSharedPtr<T>;
 
 template <class T>
 inline constexpr bool kIsContainer = kIsVector<T> || kIsMap<T>;
@@ -121,9 +109,9 @@ std::string SimpleTypeName() {
   }
 }
 
-// A copy that shares no element with the original, for the background save to read while the
-// owner goes on changing the live value. Elements held by pointer are cloned (Clone(), else the
-// copy constructor of a class that is not polymorphic, which cannot slice).
+// A copy that shares no element with the live value, for the background save to read while the
+// owner goes on changing that value. Elements held by pointer are cloned (Clone(), else the copy
+// constructor of a class that is not polymorphic, which cannot slice).
 template <class T>
 inline constexpr bool kDeepCopyable = std::is_copy_constructible_v<T>;
 template <class X>

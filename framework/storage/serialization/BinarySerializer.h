@@ -4,21 +4,13 @@
 // to "<name>.corrupt" (so no later Save replaces it) and the failure, a Base::FormatException,
 // reaches the caller; so do all other failures. Stateless; any thread.
 
-#include "framework/storage/serialization/ISerializer.h"
+#include "framework/storage/serialization/detail/FileSerializer.h"
 
 namespace Quarn::Serialization {
 
-class BinarySerializer : public ISerializer {
+class BinarySerializer final : public detail::FileSerializer {
  public:
-  BinarySerializer() = default;
-
-  void Clear(const std::string& fileName) override;
-
- protected:
-  void SaveTree(const std::string& fileName, const nlohmann::json& tree) override;
-  void LoadTree(const std::string& fileName, const TreeReader& read) override;
-  void SerializeTree(const nlohmann::json& tree, Text& text, Bytes& bytes) override;
-  void DeserializeTree(const Text& text, const Bytes& bytes, const TreeReader& read) override;
+  BinarySerializer() : FileSerializer(Format::Cbor) {}
 };
 
 }  // namespace Quarn::Serialization

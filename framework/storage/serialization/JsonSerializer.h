@@ -7,21 +7,13 @@
 // Base::IOException. Serialize and Deserialize work on text and let their failures reach the
 // caller. Stateless; any thread.
 
-#include "framework/storage/serialization/ISerializer.h"
+#include "framework/storage/serialization/detail/FileSerializer.h"
 
 namespace Quarn::Serialization {
 
-class JsonSerializer : public ISerializer {
+class JsonSerializer final : public detail::FileSerializer {
  public:
-  JsonSerializer() = default;
-
-  void Clear(const std::string& fileName) override;
-
- protected:
-  void SaveTree(const std::string& fileName, const nlohmann::json& tree) override;
-  void LoadTree(const std::string& fileName, const TreeReader& read) override;
-  void SerializeTree(const nlohmann::json& tree, Text& text, Bytes& bytes) override;
-  void DeserializeTree(const Text& text, const Bytes& bytes, const TreeReader& read) override;
+  JsonSerializer() : FileSerializer(Format::JsonText) {}
 };
 
 }  // namespace Quarn::Serialization

@@ -29,6 +29,11 @@ std::optional<fs::path> InDataFolder(std::string_view name) {
                                      Loader::LogPrefix());
 }
 
+std::optional<fs::path> ToWriteInDataFolder(std::string_view name) {
+  return Storage::detail::JoinInsideToWrite(Platform::Application::PersistentDataPath(), name,
+                                            Loader::LogPrefix());
+}
+
 std::string WithoutExtension(std::string_view name) {
   fs::path path{std::string(name)};
   path.replace_extension();
@@ -145,7 +150,7 @@ Base::Future<std::optional<std::string>> Loader::ReadFileFromStreamingAssetsAsyn
 }
 
 void Loader::SaveTextFileToSaveDataFolder(std::string_view name, std::string_view text) {
-  if (const std::optional<fs::path> path = InDataFolder(std::string(name) + ".txt")) {
+  if (const std::optional<fs::path> path = ToWriteInDataFolder(std::string(name) + ".txt")) {
     Storage::AtomicFile::WriteAllText(*path, text);
   }
 }
@@ -159,19 +164,19 @@ void Loader::DeleteFileInSaveDataFolder(std::string_view name) {
 
 void Loader::SaveBinaryFileToSaveDataFolder(std::string_view name,
                                             std::span<const std::uint8_t> bytes) {
-  if (const std::optional<fs::path> path = InDataFolder(name)) {
+  if (const std::optional<fs::path> path = ToWriteInDataFolder(name)) {
     Storage::AtomicFile::WriteAllBytes(*path, bytes);
   }
 }
 
 void Loader::CheckIfSaveDataFolderDirectoryExists(std::string_view relativePath) {
-  if (const std::optional<fs::path> path = InDataFolder(relativePath)) {
+  if (const std::optional<fs::path> path = ToWriteInDataFolder(relativePath)) {
     fs::create_directories(*path);
   }
 }
 
 void Loader::SaveFileInUserFolder(std::string_view name, std::string_view text) {
-  if (const std::optional<fs::path> path = InDataFolder(name)) {
+  if (const std::optional<fs::path> path = ToWriteInDataFolder(name)) {
     if (path->has_parent_path()) fs::create_directories(path->parent_path());
     Storage::AtomicFile::WriteAllText(*path, text);
   }

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -90,6 +91,26 @@ DecodedSound DecodeSound(std::span<const std::byte> bytes) {
   for (float& v : sound.samples)
     if (!std::isfinite(v)) v = 0.0f;
   return sound;
+}
+
+std::vector<std::string> SoundFileKinds() {
+  // Other names of the same formats: libsndfile tells them apart by content.
+  std::vector<std::string> kinds = {".ogg", ".opus", ".mp3", ".aif", ".aifc", ".snd"};
+  int count = 0;
+  sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
+  for (int i = 0; i < count; ++i) {
+    SF_FORMAT_INFO info{};
+    info.format = i;
+    if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) != 0) continue;
+    // Header-less samples cannot be recognised by content.
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_RAW || info.extension == nullptr) continue;
+    std::string kind = std::string(".") + info.extension;
+    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    kinds.push_back(std::move(kind));
+  }
+  std::sort(kinds.begin(), kinds.end());
+  kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+  return kinds;
 }
 
 }  // namespace Platform::detail

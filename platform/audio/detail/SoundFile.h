@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Platform::detail {
@@ -17,5 +18,9 @@ struct DecodedSound {
 // Throws Base::FormatException with the decoder's reason when the bytes are not a readable sound
 // or hold no samples.
 DecodedSound DecodeSound(std::span<const std::byte> bytes);
+
+// The file kinds of the formats the decoder reads (".wav", ".ogg", ".flac", ...), in lower case
+// with their dot, each once.
+std::vector<std::string> SoundFileKinds();
 
 }  // namespace Platform::detail

@@ -11,10 +11,10 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Collision2D.h"
-#include "platform/physics/detail/Finite.h"
-#include "platform/physics/detail/PhysicsContext.h"
 #include "platform/physics/2d/detail/PhysicsWorld2D.h"
 #include "platform/physics/2d/detail/Shapes2D.h"
+#include "platform/physics/detail/Finite.h"
+#include "platform/physics/detail/PhysicsContext.h"
 
 namespace Platform {
 
@@ -39,7 +39,9 @@ bool CheckFinite(const Rigidbody2D* body, const char* what, const Vector2& value
 }  // namespace
 
 b2Body* Rigidbody2D::EnsureBody() const {
-  if (slot_.body == nullptr && slot_.registered) detail::CurrentPhysics2D().Sync(false);
+  // A mass set since the last sync must hold for the force about to be applied.
+  if (slot_.registered && (slot_.body == nullptr || slot_.massDirty))
+    detail::CurrentPhysics2D().Sync(false);
   return slot_.body;
 }
 

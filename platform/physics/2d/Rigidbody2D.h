@@ -10,8 +10,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/2d/detail/Physics2DSlots.h"
+#include "platform/physics/PhysicsTypes.h"
 
 namespace Platform {
 
@@ -126,7 +126,8 @@ class Rigidbody2D : public Component {
   friend void RegisterPhysicsTypes(Base::Reflection::Registry& registry);
   friend class detail::PhysicsWorld2D;
 
-  // The Box2D body, made now when the object is active but no step or query has made it yet.
+  // The Box2D body, made now when the object is active but no step or query has made it yet,
+  // with its mass up to date.
   b2Body* EnsureBody() const;
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;

@@ -1,14 +1,18 @@
 #pragma once
 // What the 2D and 3D physics worlds share in delivering their messages: calling one on every
-// receiver of an object, and draining a world's queue without re-entering it. Physics module only.
+// receiver of an object, draining a world's queue without re-entering it, and handing a contact
+// to both of its sides. Physics module only.
 
+#include <cstddef>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/physics/detail/ContactEvent.h"
 
 namespace Platform::detail {
 
@@ -44,6 +48,54 @@ void DrainEvents(std::deque<Event>& queue, bool& dispatching, Deliver&& deliver)
     Event event = std::move(queue.front());
     queue.pop_front();
     deliver(event);
+  }
+}
+
+// The trigger and collision messages of one interface, by ContactPhase.
+template <class Receiver, class Collider, class Collision>
+struct ContactMessages {
+  void (Receiver::*trigger[3])(Ref<Collider>);
+  void (Receiver::*collision[3])(const Collision&);
+};
+
+// One side of a contact: the receiver's own collider, the incoming one, and the sign that turns
+// the event's normals (from a to b) towards the receiver.
+template <class Collider, class Vector>
+struct ContactSide {
+  const Ref<Collider>& self;
+  const Ref<Collider>& other;
+  const Ref<GameObject>& carrier;
+  float sign;
+  Vector selfVelocity, otherVelocity;
+};
+
+// Sends `event` to a's receivers, then b's: those on the collider's object and on the object of
+// the body carrying it (once when they are the same). `makeCollision(side)` builds what a
+// collision message carries for that side.
+template <class Receiver, class Collider, class Collision, class Vector, class Point,
+          class MakeCollision>
+void DeliverContact(const ContactEvent<Collider, Vector, Point>& event,
+                    const ContactMessages<Receiver, Collider, Collision>& messages,
+                    MakeCollision&& makeCollision) {
+  using Side = ContactSide<Collider, Vector>;
+  const Side sides[] = {{event.a, event.b, event.carrierA, -1.0f, event.velocityA, event.velocityB},
+                        {event.b, event.a, event.carrierB, 1.0f, event.velocityB, event.velocityA}};
+  const auto phase = static_cast<std::size_t>(event.phase);
+  for (const Side& side : sides) {
+    if (!side.self) continue;
+    Ref<GameObject> objects[2] = {side.self->GameObject(), nullptr};
+    if (side.carrier && side.carrier != objects[0]) objects[1] = side.carrier;
+    std::optional<Collision> collision;
+    if (!event.trigger) collision.emplace(makeCollision(side));
+    for (const Ref<GameObject>& object : objects) {
+      if (!object) continue;
+      DispatchTo<Receiver>(object, [&](Receiver& r) {
+        if (event.trigger)
+          (r.*messages.trigger[phase])(side.other);
+        else
+          (r.*messages.collision[phase])(*collision);
+      });
+    }
   }
 }
 

@@ -35,6 +35,17 @@ void CanvasGroup::Changed() {
   if (IsActiveAndEnabled()) UIBehaviour::BroadcastCanvasGroupChanged(*GameObject());
 }
 
+void CanvasGroup::OnEnable() {
+  UIBehaviour::OnEnable();
+  UIBehaviour::BroadcastCanvasGroupChanged(*GameObject());
+}
+
+void CanvasGroup::OnDisable() {
+  UIBehaviour::OnDisable();
+  // When the object itself goes inactive, everything below goes with it.
+  if (GameObject()->ActiveInHierarchy()) UIBehaviour::BroadcastCanvasGroupChanged(*GameObject());
+}
+
 bool CanvasGroup::IsRaycastLocationValid(const Vector2& /*screenPoint*/,
                                          const Ref<Camera>& /*eventCamera*/) {
   return blocksRaycasts_;

@@ -3,8 +3,8 @@
 // come from the enabled groups on it and above it: alphas multiply, interactable and
 // blocksRaycasts are and-ed, and a group with ignoreParentGroups ends the walk (itself counted).
 
-#include "platform/ui/graphics/ICanvasRaycastFilter.h"
 #include "platform/ui/UIBehaviour.h"
+#include "platform/ui/graphics/ICanvasRaycastFilter.h"
 
 namespace Base::Reflection {
 class Registry;
@@ -35,6 +35,11 @@ class CanvasGroup final : public UIBehaviour, public ICanvasRaycastFilter {
   static float EffectiveAlpha(const Platform::GameObject& object);
   static bool EffectiveInteractable(const Platform::GameObject& object);
   static bool EffectiveBlocksRaycasts(const Platform::GameObject& object);
+
+ protected:
+  // A group switched on or off (or destroyed) changes what counts below it.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend void RegisterUiTypes(Base::Reflection::Registry& registry);

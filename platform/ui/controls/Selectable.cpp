@@ -6,10 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/canvas/CanvasGroup.h"
-#include "platform/ui/graphics/Graphic.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace Platform {
 
@@ -120,7 +120,9 @@ void Selectable::OnDidApplyAnimationProperties() { OnSetProperty(); }
 bool Selectable::ParentGroupAllowsInteraction() const {
   for (Ref<Platform::Transform> t = Transform(); t; t = t->Parent()) {
     for (const Ref<CanvasGroup>& group : t->GetComponents<CanvasGroup>()) {
-      if (group->Enabled() && !group->Interactable()) return false;
+      // A group that is switched off, or whose destruction is under way, no longer counts.
+      if (!group->IsActiveAndEnabled()) continue;
+      if (!group->Interactable()) return false;
       if (group->IgnoreParentGroups()) return true;
     }
   }

@@ -1,6 +1,9 @@
 #include "platform/ui/text/Label.h"
 
+#include <cctype>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "base/Text.h"
 #include "platform/assets/Texture2D.h"
@@ -25,42 +28,72 @@ bool SameSettings(const TextGenerationSettings& a, const TextGenerationSettings&
          a.generationExtents == b.generationExtents && a.pivot == b.pivot;
 }
 
-bool Supported(std::string_view tag) {
+// The tag's name in lower case, without the '/' of a closing tag.
+std::string TagName(std::string_view tag) {
   std::string name;
   for (char c : tag) {
     if (c == '=' || c == ' ' || c == '>') break;
     name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   if (!name.empty() && name[0] == '/') name.erase(0, 1);
+  return name;
+}
+
+bool Supported(const std::string& name) {
   return name == "b" || name == "i" || name == "size" || name == "color";
 }
 
-// The plain label knows <b>, <i>, <size> and <color>; every other tag shows as written.
+// The plain label knows <b>, <i>, <size> and <color>, each with its closing tag; every other tag,
+// and an opening tag that is never closed, shows as written.
 std::string LimitTags(std::string_view text) {
+  struct Tag {
+    std::size_t begin = 0, end = 0;  // '<' .. one past '>'
+    bool styles = false;
+  };
+  std::vector<Tag> tags;
+  std::map<std::string, std::vector<std::size_t>> open;  // unclosed opening tags by name
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+    const std::size_t close = text.find('>', at);
+    if (close == std::string_view::npos) break;
+    const std::string_view inner = text.substr(at + 1, close - at - 1);
+    const std::string name = TagName(inner);
+    Tag& tag = tags.emplace_back(Tag{at, close + 1, false});
+    if (Supported(name)) {
+      if (!inner.starts_with('/')) {
+        open[name].push_back(tags.size() - 1);
+      } else {
+        // A closing tag with nothing open is left to the parser, which drops it.
+        tag.styles = true;
+        if (std::vector<std::size_t>& waiting = open[name]; !waiting.empty()) {
+          tags[waiting.back()].styles = true;
+          waiting.pop_back();
+        }
+      }
+    }
+    at = close + 1;
+  }
   std::string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] != '<') {
-      out += text[i++];
-      continue;
-    }
-    const std::size_t close = text.find('>', i);
-    if (close == std::string_view::npos) {
-      out += "<noparse>";
-      out.append(text.substr(i));
-      out += "</noparse>";
-      break;
-    }
-    std::string_view tag = text.substr(i + 1, close - i - 1);
-    if (Supported(tag)) {
-      out.append(text.substr(i, close - i + 1));
+  std::size_t at = 0;
+  for (const Tag& tag : tags) {
+    out.append(text.substr(at, tag.begin - at));
+    const std::string_view written = text.substr(tag.begin, tag.end - tag.begin);
+    if (tag.styles) {
+      out.append(written);
     } else {
       out += "<noparse>";
-      out.append(text.substr(i, close - i + 1));
+      out.append(written);
       out += "</noparse>";
     }
-    i = close + 1;
+    at = tag.end;
+  }
+  if (const std::size_t rest = text.find('<', at); rest != std::string_view::npos) {
+    out.append(text.substr(at, rest - at));
+    out += "<noparse>";
+    out.append(text.substr(rest));
+    out += "</noparse>";
+  } else {
+    out.append(text.substr(at));
   }
   return out;
 }

@@ -17,24 +17,6 @@ class KernelTypesEnvironment final : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new KernelTypesEnvironment);
 }  // namespace
 
-LogCapture::LogCapture() : previous_(&Platform::Debug::LogHandler()) {
-  Platform::Debug::SetLogHandler(this);
-}
-
-LogCapture::~LogCapture() { Platform::Debug::SetLogHandler(previous_); }
-
-void LogCapture::LogFormat(Platform::LogType type, const Platform::Object* context,
-                           std::string_view message) {
-  lines_.push_back({type, std::string(message), context});
-  previous_->LogFormat(type, context, message);
-}
-
-std::vector<std::string> LogCapture::Messages() const {
-  std::vector<std::string> messages;
-  for (const CapturedLine& line : lines_) messages.push_back(line.message);
-  return messages;
-}
-
 void RegisterKernelTestTypes() {
   Quarn::RegisterFrameworkTypes(Base::Reflection::Registry::Global());
   KernelTestTypes::Register();
@@ -43,7 +25,7 @@ void RegisterKernelTestTypes() {
 void KernelTest::SetUp() {
   RegisterKernelTestTypes();
   EngineTest::SetUp();
-  capture_.emplace();
+  capture_.emplace(/*forward=*/true);
 }
 
 void KernelTest::TearDown() {

@@ -96,9 +96,8 @@ TEST_F(EngineUtilTest, DestroyWithGameObjectRemovesTheWholeObjectOfALiveComponen
 
 TEST_F(EngineUtilTest, ADestroyedObjectIsStillSearchedAndCountedUntilTheFrameEnds) {
   EngineUtil::DestroyObject(a1);
-  EXPECT_EQ(EngineUtil::FindChildInChildren(root, [](const Ref<GameObject>& o) {
-              return o->Name() == "a1";
-            }),
+  EXPECT_EQ(EngineUtil::FindChildInChildren(
+                root, [](const Ref<GameObject>& o) { return o->Name() == "a1"; }),
             a1);
   EngineUtil::DestroyAllChildren(a);  // collects a1 (pending) and a2
   EXPECT_TRUE(a1);
@@ -184,8 +183,9 @@ TEST_P(CloneRectValues, AreReappliedOnlyForAComponentUnderATransform) {
                                          : EngineUtil::Clone(fidget, parent->Transform());
     cloneRect = clone->Transform().As<Platform::RectTransform>();
   } else {
-    Ref<GameObject> clone = c.parentIsObject ? EngineUtil::Clone(templateObject, parent)
-                                             : EngineUtil::Clone(templateObject, parent->Transform());
+    Ref<GameObject> clone = c.parentIsObject
+                                ? EngineUtil::Clone(templateObject, parent)
+                                : EngineUtil::Clone(templateObject, parent->Transform());
     cloneRect = clone->Transform().As<Platform::RectTransform>();
   }
   ASSERT_TRUE(cloneRect);
@@ -201,13 +201,12 @@ TEST_P(CloneRectValues, AreReappliedOnlyForAComponentUnderATransform) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CloneRectValues,
-    ::testing::Values(CloneCase{"ComponentUnderTransform", true, false, true},
-                      CloneCase{"ComponentUnderObject", true, true, false},
-                      CloneCase{"ObjectUnderTransform", false, false, false},
-                      CloneCase{"ObjectUnderObject", false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CloneRectValues,
+                         ::testing::Values(CloneCase{"ComponentUnderTransform", true, false, true},
+                                           CloneCase{"ComponentUnderObject", true, true, false},
+                                           CloneCase{"ObjectUnderTransform", false, false, false},
+                                           CloneCase{"ObjectUnderObject", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineUtilTest, TheFlagPutsTheTemplatesLocalValuesBackAfterStartUp) {
   Ref<GameObject> templateObject = CreateObject("template");
@@ -236,10 +235,9 @@ TEST_F(EngineUtilTest, LocalPositionFormsAddTheTemplatesPositionForObjectsOnly) 
   marker->Transform()->SetLocalScale({2, 2, 2});
   const Vector3 at{10, 0, 0};
 
-  EXPECT_EQ(EngineUtil::Clone(marker->GameObject(), root->Transform(), at)
-                ->Transform()
-                ->LocalPosition(),
-            Vector3(11, 1, 0));
+  EXPECT_EQ(
+      EngineUtil::Clone(marker->GameObject(), root->Transform(), at)->Transform()->LocalPosition(),
+      Vector3(11, 1, 0));
   EXPECT_EQ(EngineUtil::Clone(marker->GameObject(), root, at)->Transform()->LocalPosition(),
             Vector3(11, 1, 0));
   EXPECT_EQ(EngineUtil::Clone(marker->GameObject(), root, at, false)->Transform()->LocalPosition(),
@@ -296,8 +294,8 @@ TEST_F(EngineUtilTest, CloneUIAndUnitTransform) {
   rect->SetAnchorMin({0.2f, 0.2f});
   rect->SetAnchorMax({0.2f, 0.2f});
   item->Transform()->SetLocalScale({2, 2, 1});
-  const auto clone = EngineUtil::CloneUI(item, canvas->Transform())->Transform()
-                         .As<Platform::RectTransform>();
+  const auto clone =
+      EngineUtil::CloneUI(item, canvas->Transform())->Transform().As<Platform::RectTransform>();
   EXPECT_EQ(clone->AnchoredPosition(), Vector2(7, 8));
   EXPECT_EQ(clone->SizeDelta(), Vector2(30, 40));
   EXPECT_EQ(clone->Pivot(), Vector2(0, 1));
@@ -333,11 +331,10 @@ TEST_F(EngineUtilTest, WalksVisitInTheirOrders) {
       root->Transform(), [&](const Ref<Transform>& t) { transforms.push_back(t->Name()); }, true);
   EXPECT_EQ(transforms, (std::vector<std::string>{"a", "a1", "a2", "a21", "b"}));
   transforms.clear();
-  EngineUtil::ForAllTransforms<int>(
-      root->Transform(), 7,
-      [&](const Ref<Transform>& t, const int& context) {
-        transforms.push_back(t->Name() + std::to_string(context));
-      });
+  EngineUtil::ForAllTransforms<int>(root->Transform(), 7,
+                                    [&](const Ref<Transform>& t, const int& context) {
+                                      transforms.push_back(t->Name() + std::to_string(context));
+                                    });
   EXPECT_EQ(transforms, (std::vector<std::string>{"root7", "a7", "a17", "b7"}));
 }
 
@@ -362,20 +359,17 @@ TEST_F(EngineUtilTest, SearchesReturnTheFirstMatchInTheirOrder) {
   ma->Value = 0;
 
   // Pre-order, inactive included: a (0) fails, a1 is first.
-  EXPECT_EQ(EngineUtil::GetComponentInChildren<Marker>(root, [](const Ref<Marker>& m) {
-              return m->Value == 1;
-            }),
+  EXPECT_EQ(EngineUtil::GetComponentInChildren<Marker>(
+                root, [](const Ref<Marker>& m) { return m->Value == 1; }),
             m1);
   EXPECT_EQ(EngineUtil::GetListOfComponentsInChildren<Marker>(root),
             (std::vector<Ref<Marker>>{ma, m1, m21, mb}));
   // Direct children only: b's marker, not a1's grandchild one.
-  EXPECT_EQ(EngineUtil::FindChildComponent<Marker>(root, [](const Ref<Marker>& m) {
-              return m->Value == 1;
-            }),
+  EXPECT_EQ(EngineUtil::FindChildComponent<Marker>(
+                root, [](const Ref<Marker>& m) { return m->Value == 1; }),
             mb);
-  EXPECT_EQ(EngineUtil::FindChildTransform(root, [](const Ref<Transform>& t) {
-              return t->Name() == "a21";
-            }),
+  EXPECT_EQ(EngineUtil::FindChildTransform(
+                root, [](const Ref<Transform>& t) { return t->Name() == "a21"; }),
             a21->Transform());
   EXPECT_EQ(EngineUtil::FindChildInChildren(root, [](const Ref<GameObject>&) { return false; }),
             nullptr);
@@ -391,9 +385,8 @@ TEST_F(EngineUtilTest, ParentsAndRoots) {
   const auto ownMarker = a1->AddComponent<Marker>();
   EXPECT_EQ(EngineUtil::FindParent<Marker>(a1), rootMarker);  // its own is not tested
   EXPECT_EQ(EngineUtil::FindParent(a1, [](const Ref<GameObject>&) { return true; }), a1);
-  EXPECT_EQ(EngineUtil::FindParent(ownMarker, [](const Ref<GameObject>& o) {
-              return o->Name() == "root";
-            }),
+  EXPECT_EQ(EngineUtil::FindParent(ownMarker,
+                                   [](const Ref<GameObject>& o) { return o->Name() == "root"; }),
             root);
   EXPECT_EQ(EngineUtil::FindParent(a1, [](const Ref<GameObject>&) { return false; }), nullptr);
   EXPECT_EQ(EngineUtil::GetRoot(a21), root);
@@ -424,9 +417,8 @@ TEST_F(EngineUtilTest, ASearchInsideAWalksCallbackLeavesTheWalkWhole) {
   EXPECT_EQ(seen, (std::vector<std::string>{"root", "a", "a1", "a2", "a21", "b"}));
   EXPECT_EQ(found, (std::vector<std::string>{"a21", "a21", "-", "a21", "a21", "-"}));
   // Afterwards the shared list is empty again and serves the next search.
-  EXPECT_EQ(EngineUtil::FindChildInChildren(root, [](const Ref<GameObject>& o) {
-              return o->Name() == "b";
-            }),
+  EXPECT_EQ(EngineUtil::FindChildInChildren(
+                root, [](const Ref<GameObject>& o) { return o->Name() == "b"; }),
             b);
 }
 
@@ -439,9 +431,9 @@ TEST_F(EngineUtilTest, GetOrAddComponentFillsACacheOnce) {
   EXPECT_EQ(cache, first);
   EXPECT_EQ(root->GetComponents<Marker>().size(), 1u);
   EXPECT_EQ(EngineUtil::GetOrAddComponent<Marker>(root), first);
-  EXPECT_EQ(EngineUtil::GetOrAddComponent<Marker>(root, Base::Reflection::TypeOf<Marker>()),
-            first);
-  const Ref<Other> added = EngineUtil::GetOrAddComponent<Other>(b, Base::Reflection::TypeOf<Other>());
+  EXPECT_EQ(EngineUtil::GetOrAddComponent<Marker>(root, Base::Reflection::TypeOf<Marker>()), first);
+  const Ref<Other> added =
+      EngineUtil::GetOrAddComponent<Other>(b, Base::Reflection::TypeOf<Other>());
   EXPECT_TRUE(added);
   EXPECT_THROW(EngineUtil::GetOrAddComponent<Other>(root, Base::Reflection::TypeOf<Marker>()),
                Base::InvalidCastException);

@@ -116,8 +116,8 @@ TEST_F(ExtensionsTest, SortingOrdersAreRebasedAndReturned) {
   EXPECT_EQ(old->at(Ref<Platform::Renderer>(renderers[2])), 10);
   EXPECT_EQ(renderers[2]->SortingLayerName(), "Front");
   EXPECT_FALSE(Extensions::SetSortingOrderRecursivelyWithOffset(nullptr, "Front", 1));
-  EXPECT_TRUE(Extensions::SetSortingOrderRecursivelyWithOffset(CreateObject("bare"), "X", 1)
-                  ->empty());
+  EXPECT_TRUE(
+      Extensions::SetSortingOrderRecursivelyWithOffset(CreateObject("bare"), "X", 1)->empty());
 
   Extensions::SetLayerRecursively(root, 5);
   EXPECT_EQ(renderers[1]->GameObject()->Layer(), 5);
@@ -203,8 +203,9 @@ TEST_F(ExtensionsTest, EventTriggerHandlersAssignNewEntriesOrJoinTheFirst) {
   ASSERT_EQ(joined->Triggers().size(), 1u);
   joined->Triggers()[0].callback.Invoke(std::make_shared<Platform::PointerEventData>(nullptr));
   EXPECT_EQ(calls, 2);
-  EXPECT_THROW(joined->Triggers()[0].callback.Invoke(std::make_shared<Platform::BaseEventData>(nullptr)),
-               Base::InvalidCastException);
+  EXPECT_THROW(
+      joined->Triggers()[0].callback.Invoke(std::make_shared<Platform::BaseEventData>(nullptr)),
+      Base::InvalidCastException);
 
   Platform::Object::DestroyImmediate(trigger);
   EXPECT_EQ(Extensions::AssignEventHandler<Platform::PointerEventData>(

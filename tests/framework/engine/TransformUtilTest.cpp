@@ -17,8 +17,8 @@
 namespace Quarn::Engine {
 namespace {
 
-using Platform::Ref;
 using Platform::RectTransform;
+using Platform::Ref;
 using Platform::Vector2;
 using Platform::Vector3;
 using Presets = RectTransformUtil::AnchorPresets;

@@ -109,7 +109,8 @@ TEST_F(TweenGlowTest, ASpriteGlowStaysShownWithItsOwnColourAndCallsBackOnce) {
   auto holder = CreateObject("holder");
   auto renderer = MakeOutline(holder);
   int completed = 0;
-  TweenUtil::GlowOutlineAndStay(renderer, 2.0f, [&] { ++completed; }, 0.4f);
+  TweenUtil::GlowOutlineAndStay(
+      renderer, 2.0f, [&] { ++completed; }, 0.4f);
   EXPECT_TRUE(renderer->GameObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(renderer->Color().a, 0.4f);  // starts at the min-alpha colour
   StepSeconds(2.5f);
@@ -197,9 +198,8 @@ class TweenScrollTest : public EngineTests::EngineKitTest {
     auto view = CreateObject("scroll", {}, true);
     auto viewport = CreateObject("viewport", view->Transform(), true);
     auto content = CreateObject("content", viewport->Transform(), true);
-    item = CreateObject("item", content->Transform(), true)
-               ->Transform()
-               .As<Platform::RectTransform>();
+    item =
+        CreateObject("item", content->Transform(), true)->Transform().As<Platform::RectTransform>();
     view->Transform().As<Platform::RectTransform>()->SetSizeDelta({100, 100});
     auto viewportRect = viewport->Transform().As<Platform::RectTransform>();
     viewportRect->SetAnchorMin({0, 0});

@@ -92,6 +92,40 @@ void Register() {
       .Field("Kind", &Food::Kind)
       .Field("Meals", &Food::Meals)
       .Field("Levels", &Food::Levels);
+  m.Class<Score>("Quarn.Tests.Storage.Score")
+      .DefaultConstructor()
+      .Field("Points", &Score::Points)
+      .Field("Player", &Score::Player);
+  m.Struct<Entry>("Quarn.Tests.Storage.Entry")
+      .Field("Name", &Entry::Name)
+      .Field("Count", &Entry::Count);
+  m.Class<Animal>("Quarn.Tests.Storage.Animal").DefaultConstructor().Field("Name", &Animal::Name);
+  m.Class<Dog>("Quarn.Tests.Storage.Dog")
+      .Base<Animal>()
+      .DefaultConstructor()
+      .Field("Tricks", &Dog::Tricks);
+  m.Class<Cat>("Quarn.Tests.Storage.Cat")
+      .Base<Animal>()
+      .DefaultConstructor()
+      .Field("Indoor", &Cat::Indoor);
+  m.Class<Farm>("Quarn.Tests.Storage.Farm")
+      .DefaultConstructor()
+      .Field("Keeper", &Farm::Keeper)
+      .Field("Animals", &Farm::Animals)
+      .Field("ByPen", &Farm::ByPen)
+      .Field("Level", &Farm::Level)
+      .Field("Paint", &Farm::Paint)
+      .Field("Gate", &Farm::Gate);
+  m.Class<ProfileBase>("Quarn.Tests.Storage.ProfileBase")
+      .Property("Language", &ProfileBase::Language);
+  m.Class<Profile>("Quarn.Tests.Storage.Profile")
+      .Base<ProfileBase>()
+      .Property("Age", &Profile::Age)
+      .Property("Missing", &Profile::Missing)
+      .Property("Friends", &Profile::Friends)
+      .Private()
+      .Property("Untyped", &Profile::Untyped)
+      .Field("Field", &Profile::field);
 }
 
 }  // namespace Quarn::StorageTests

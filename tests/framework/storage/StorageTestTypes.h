@@ -3,6 +3,7 @@
 // "Quarn.Tests.Storage".
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +18,12 @@
 #include "framework/math/RangedProperty.h"
 #include "framework/math/Scalar2.h"
 #include "framework/storage/DataBase.h"
+#include "framework/storage/StoredSetting.h"
 #include "framework/storage/serialization/IFonContainer.h"
 #include "framework/storage/serialization/INamedSerializable.h"
 #include "framework/storage/serialization/PropertyReader.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 
 namespace Quarn::StorageTests {
 
@@ -104,6 +108,66 @@ class Food : public Data::DataBase {
   std::string Kind;
   std::vector<std::shared_ptr<Meal>> Meals;
   std::vector<std::shared_ptr<Food>> Levels;
+};
+
+// ---- stored settings and save files ----
+// A record that clones itself (it can be saved in the background).
+class Score {
+ public:
+  std::int32_t Points = 0;
+  std::string Player;
+  std::shared_ptr<Score> Clone() const { return std::make_shared<Score>(*this); }
+};
+// A plain record element: copied, not shared, by background snapshots.
+struct Entry {
+  std::string Name;
+  std::int32_t Count = 0;
+};
+// Save data with polymorphic members.
+class Animal {
+ public:
+  virtual ~Animal() = default;
+  std::string Name;
+};
+class Dog : public Animal {
+ public:
+  std::int32_t Tricks = 0;
+};
+class Cat : public Animal {
+ public:
+  bool Indoor = false;
+};
+class Farm {
+ public:
+  std::shared_ptr<Animal> Keeper;
+  std::vector<std::shared_ptr<Animal>> Animals;
+  std::map<std::string, std::shared_ptr<Animal>> ByPen;
+  std::int32_t Level = 0;
+  Platform::Color Paint;
+  Platform::Vector2 Gate;
+};
+
+// An owner of settings, as the account is: ResetAllSettings resets what its properties hold.
+class ProfileBase {
+ public:
+  virtual ~ProfileBase() = default;
+  std::shared_ptr<Engine::Settings::StoredSetting<std::string>> Language() const {
+    return language;
+  }
+  std::shared_ptr<Engine::Settings::StoredSetting<std::string>> language;
+};
+class Profile : public ProfileBase {
+ public:
+  using Names = std::shared_ptr<std::vector<std::string>>;
+  std::shared_ptr<Engine::Settings::StoredSetting<std::int32_t>> Age() const { return age; }
+  std::shared_ptr<Engine::Settings::StoredSetting<Names>> Friends() const { return friends; }
+  std::shared_ptr<Engine::Settings::StoredSetting<bool>> Missing() const { return nullptr; }
+  std::shared_ptr<Engine::Settings::IStoredSetting> Untyped() const { return untyped; }
+
+  std::shared_ptr<Engine::Settings::StoredSetting<std::int32_t>> age;
+  std::shared_ptr<Engine::Settings::StoredSetting<Names>> friends;
+  std::shared_ptr<Engine::Settings::StoredSetting<std::int32_t>> untyped;
+  std::shared_ptr<Engine::Settings::StoredSetting<std::int32_t>> field;
 };
 
 void Register();

@@ -66,7 +66,8 @@ void AssetsTest::SetUpTestSuite() {
       .Field("title", &Settings::title)
       .Field("names", &Settings::names)
       .Field("icon", &Settings::icon)
-      .Field("mood", &Settings::mood);
+      .Field("mood", &Settings::mood)
+      .Field("extras", &Settings::extras);
 }
 
 void AssetsTest::SetUp() {

@@ -3,6 +3,7 @@
 // the fixture: a fresh engine whose resources folder is a temporary folder the test writes.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,7 @@ class Settings : public ScriptableObject {
   std::vector<std::string> names;
   Ref<Sprite> icon;
   Mood mood = Mood::Calm;
+  std::optional<std::vector<Ref<Sprite>>> extras;
   int awakeLevel = -1;
   bool enabled = false;
 

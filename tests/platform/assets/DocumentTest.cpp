@@ -266,7 +266,7 @@ TEST_F(DocumentTest, ConfigurationAssetsLoadCreateAndClone) {
   WriteBytes("Sprites/Star.png", Png(2, 2));
   Write("Config/Game.asset.json", R"({"type": "AssetTests.Settings", "fields": {
       "level": 4, "title": "Forest", "names": ["a", "b"], "mood": "Happy",
-      "icon": {"asset": "Sprites/Star"}}})");
+      "icon": {"asset": "Sprites/Star"}, "extras": [{"asset": "Sprites/Star"}, null]}})");
   Ref<Settings> settings = Resources::Load<Settings>("Config/Game");
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->Name(), "Game");
@@ -276,6 +276,15 @@ TEST_F(DocumentTest, ConfigurationAssetsLoadCreateAndClone) {
   EXPECT_EQ(settings->names, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(settings->mood, Mood::Happy);
   EXPECT_TRUE(settings->icon == Resources::Load<Sprite>("Sprites/Star"));
+  // An optional list of engine objects: present, and none when null.
+  ASSERT_TRUE(settings->extras.has_value());
+  ASSERT_EQ(settings->extras->size(), 2u);
+  EXPECT_TRUE((*settings->extras)[0] == settings->icon);
+  EXPECT_FALSE((*settings->extras)[1]);
+  EXPECT_FALSE(DocumentLoader::LoadConfigAsset(
+                   R"({"type": "Settings", "fields": {"extras": null}})", "N.asset.json", "N")
+                   .As<Settings>()
+                   ->extras.has_value());
   EXPECT_TRUE(Resources::Load<ScriptableObject>("Config/Game") == settings);
 
   Ref<Settings> clone = Object::Instantiate(settings);

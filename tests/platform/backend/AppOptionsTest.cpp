@@ -76,7 +76,28 @@ INSTANTIATE_TEST_SUITE_P(
                      "--window needs <width>x<height> (e.g. 1280x720), not '640'"},
         BadArguments{{"--window", "0x480"},
                      "--window sizes run from 1 to 16384 pixels, not '0x480'"},
-        BadArguments{{"--headless=yes"}, "--headless takes no value"}));
+        BadArguments{{"--headless=yes"}, "--headless takes no value"},
+        // Values that overflow the off-screen frame count.
+        BadArguments{{"--seconds", "35791395"},
+                     "--seconds runs up to 17895697 seconds, not '35791395'"},
+        BadArguments{{"--seconds", "1e308"}, "--seconds runs up to 17895697 seconds, not '1e308'"},
+        BadArguments{{"--seconds=1e999"}, "--seconds runs up to 17895697 seconds, not '1e999'"},
+        BadArguments{{"--seconds", "1e-999"},
+                     "--seconds needs a number of seconds above 0, not '1e-999'"},
+        // An option is never taken as the value of the one before it.
+        BadArguments{{"--content-dir", "--frames", "2"}, "--content-dir needs a folder"},
+        BadArguments{{"--screenshot-every", "10", "--headless"},
+                     "--screenshot-every needs a number of frames and a folder"},
+        // What is not printable is escaped; other text stays as it is.
+        BadArguments{{"--\x01\xff\xe2\x82"}, "unknown option '--\\x01\\xff\\xe2\\x82'"},
+        BadArguments{
+            {"--frames", "\xd1\x82\xd1\x80\xd0\xb8"},
+            "--frames needs a whole number from 1 to 1073741824, not '\xd1\x82\xd1\x80\xd0\xb8'"}));
+
+TEST(AppOptions, AValueThatLooksLikeAnOptionIsJoined) {
+  EXPECT_EQ(Parse({"--content-dir=--odd"}).contentDir, "--odd");
+  EXPECT_DOUBLE_EQ(*Parse({"--seconds", "17895697"}).seconds, 17895697.0);
+}
 
 TEST(AppOptions, ContentFolderComesFromTheOptionThenTheEnvironment) {
   AppOptions options;

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "app/AppOptions.h"
 #include "platform/testing/EngineTest.h"
 
 namespace Platform::Testing {
@@ -25,6 +27,17 @@ TEST_F(RunnerTest, FirstSceneIsTheFirstLineThatIsNotACommentTrimmed) {
             "Menu");
   EXPECT_EQ(App::Runner::FirstSceneName(ContentWith("# only comments\n   \n")), "Sampler");
   EXPECT_EQ(App::Runner::FirstSceneName(TempFolder() / "missing"), "Sampler");
+}
+
+TEST_F(RunnerTest, AScriptOfRawBytesIsReportedEscaped) {
+  App::AppOptions options;
+  options.contentDir = ContentWith("Sampler\n");
+  options.script = TempFolder() / "noise.txt";
+  std::ofstream(options.script, std::ios::binary) << "\x01\xfe\x1b[2J tap 1 2\n";
+  App::Runner runner(options, TempFolder() / "built-in");
+  std::ostringstream out, err;
+  EXPECT_EQ(runner.Run(out, err), App::Runner::kBadOptions);
+  EXPECT_EQ(err.str(), "funvale: noise.txt:1: the time '\\x01\\xfe\\x1b[2J' is not a number\n");
 }
 
 }  // namespace

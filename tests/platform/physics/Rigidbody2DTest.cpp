@@ -56,6 +56,20 @@ TEST_F(Rigidbody2DTest, ImpulsesForcesAndTorquesChangeVelocity) {
   EXPECT_GT(body->Transform()->EulerAngles().z, 0.0f);
 }
 
+TEST_F(Rigidbody2DTest, AMassSetAtRunTimeHoldsForTheNextImpulse) {
+  Physics2D::SetGravity({0, 0});
+  Ref<Rigidbody2D> body = Make<Rigidbody2D>("Body");
+  body->GameObject()->AddComponent<BoxCollider2D>();
+  Steps(1);  // the body exists with the default mass
+  body->SetMass(2);
+  EXPECT_EQ(body->Mass(), 2.0f);
+  body->AddForce({4, 0}, ForceMode2D::Impulse);
+  EXPECT_NEAR(body->Velocity().x, 2.0f, 1e-5f);
+  body->SetMass(4);
+  body->AddForceAtPosition({0, 8}, {0, 0}, ForceMode2D::Impulse);  // at the centre
+  EXPECT_NEAR(body->Velocity().y, 2.0f, 1e-5f);
+}
+
 TEST_F(Rigidbody2DTest, KinematicMovePositionGetsThereInOneStepAndPushes) {
   Physics2D::SetGravity({0, 0});
   Ref<Rigidbody2D> mover = Make<Rigidbody2D>("Mover");

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Debug.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "tests/support/LogCapture.h"
 
 namespace Platform::TextTesting {
 
@@ -76,21 +76,6 @@ inline const TextCharacterInfo& CharAt(const TextLayoutResult& r, char32_t c, in
   return none;
 }
 
-// Installs itself as the engine log's handler for its lifetime.
-class LogCapture final : public ILogHandler {
- public:
-  LogCapture() { Debug::SetLogHandler(this); }
-  ~LogCapture() override { Debug::SetLogHandler(nullptr); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  void LogFormat(LogType type, const Object*, std::string_view message) override {
-    if (type == LogType::Error) errors_.emplace_back(message);
-  }
-  const std::vector<std::string>& Errors() const { return errors_; }
-
- private:
-  std::vector<std::string> errors_;
-};
+using Testing::LogCapture;
 
 }  // namespace Platform::TextTesting

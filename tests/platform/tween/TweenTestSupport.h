@@ -9,17 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Debug.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
+#include "tests/support/LogCapture.h"
 
 namespace Platform::Testing {
 
 class TweenFixture : public ::testing::Test {
  protected:
-  TweenFixture() { Debug::SetLogHandler(&recorder_); }
-  ~TweenFixture() override { Debug::SetLogHandler(nullptr); }
-
   // One frame: scaled and unscaled time advance alike unless told otherwise.
   void Step(float dt = 0.1f) { manager.Update(dt, dt); }
   void Step(float scaled, float unscaled) { manager.Update(scaled, unscaled); }
@@ -32,8 +29,8 @@ class TweenFixture : public ::testing::Test {
 
   int CountLog(std::string_view text, LogType type) const {
     int count = 0;
-    for (const auto& [lineType, message] : recorder_.lines)
-      if (lineType == type && message.find(text) != std::string::npos) ++count;
+    for (const std::string& message : log_.Messages(type))
+      if (message.find(text) != std::string::npos) ++count;
     return count;
   }
 
@@ -41,13 +38,7 @@ class TweenFixture : public ::testing::Test {
   std::vector<std::string> events;
 
  private:
-  struct Recorder final : ILogHandler {
-    void LogFormat(LogType type, const Object*, std::string_view message) override {
-      lines.emplace_back(type, std::string(message));
-    }
-    std::vector<std::pair<LogType, std::string>> lines;
-  };
-  Recorder recorder_;
+  LogCapture log_;
 };
 
 // A float the tests tween.

@@ -8,8 +8,8 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
-#include "platform/ui/text/FontAsset.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/text/FontAsset.h"
 #include "platform/ui/text/Label.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/text/RichTextWorld.h"
@@ -195,6 +195,27 @@ TEST_F(LabelTest, PlainLabelBestFitAndItsTagSubset) {
   label->SetText("Hi");
   canvas_->SetScaleFactor(1.0f);
   EXPECT_NEAR(label->PreferredWidth(), Direct("Hi", 14, {0, 0}).preferredWidth, 0.01f);
+}
+
+TEST_F(LabelTest, PlainLabelShowsAnOpeningTagNeverClosedAsWritten) {
+  Ref<Label> label = MakeWith<Label>("Text", canvas_->Transform(), {400, 40});
+  const struct {
+    const char* text;
+    int shown;
+  } cases[] = {
+      {"<b>bold", 7},  // all of it, the tag included
+      {"<size=20>big", 12},
+      {"<b>a<b>b</b>", 5},              // the inner pair styles; the outer tag shows
+      {"<b><i>x</i>", 4},               // "<b>" and "x"
+      {"<color=red>x</color><b>y", 5},  // "x", "<b>" and "y"
+      {"<B>x</b>", 1},                  // names in any case
+      {"x</b>", 1},                     // a closing tag with nothing open is dropped
+  };
+  for (const auto& c : cases) {
+    label->SetText(c.text);
+    Step();
+    EXPECT_EQ(label->CachedTextGenerator().CharacterCount(), c.shown) << c.text;
+  }
 }
 
 TEST_F(LabelTest, WorldTextAndTextMeshDrawInTheirTransformSpace) {

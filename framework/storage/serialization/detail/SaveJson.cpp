@@ -9,18 +9,14 @@
 
 namespace Quarn::Serialization::detail {
 
+namespace {
+
+using namespace Base::Reflection;
 using Base::Any;
 using Base::detail::PrimitiveCode;
 using Base::detail::ValueOps;
 using Base::detail::ValueShape;
-using Base::Reflection::FieldInfo;
-using Base::Reflection::MemberFilter;
-using Base::Reflection::ObjectRef;
-using Base::Reflection::PropertyInfo;
-using Base::Reflection::Type;
 using nlohmann::json;
-
-namespace {
 
 constexpr std::string_view kTypeKey = "$type";
 constexpr MemberFilter kMembers = MemberFilter::Instance | MemberFilter::Public;
@@ -164,33 +160,9 @@ class Reader {
         Members(j, out.Ref());
         return out;
       }
-      case ValueShape::Sequence: {
-        Any out;
-        Create(ops, out);
-        if (j.is_null()) return out;
-        if (!j.is_array()) Fail("Expected an array");
-        if (!ReachesObjects(ops.element())) Misplaced();
-        for (std::size_t i = 0; i < j.size(); ++i) {
-          Scope scope(*this, "[" + std::to_string(i) + "]");
-          Any element = Node(j[i], ops.element());
-          ops.add(out.Data(), nullptr, element);
-        }
-        return out;
-      }
-      case ValueShape::Map: {
-        Any out;
-        Create(ops, out);
-        if (j.is_null()) return out;
-        if (!j.is_object()) Fail("Expected an object");
-        if (!ReachesObjects(ops.element())) Misplaced();
-        for (const auto& [name, item] : j.items()) {
-          Scope scope(*this, "['" + name + "']");
-          Any key = Key(name, ops.key());
-          Any element = Node(item, ops.element());
-          ops.add(out.Data(), &key, element);
-        }
-        return out;
-      }
+      case ValueShape::Sequence:
+      case ValueShape::Map:
+        return Container(j, ops);
       case ValueShape::Optional:
         if (j.is_null()) return Any::None(ops.type());
         return Node(j, ops.element());
@@ -215,6 +187,25 @@ class Reader {
     Reader& reader_;
     std::size_t size_;
   };
+
+  // Arrays and dictionaries whose elements can be objects.
+  Any Container(const json& j, const ValueOps& ops) {
+    const bool map = ops.shape == ValueShape::Map;
+    Any out;
+    Create(ops, out);
+    if (j.is_null()) return out;
+    if (map ? !j.is_object() : !j.is_array())
+      Fail(map ? "Expected an object" : "Expected an array");
+    if (!ReachesObjects(ops.element())) Misplaced();
+    std::size_t index = 0;
+    for (const auto& [name, item] : j.items()) {
+      Scope scope(*this, map ? "['" + name + "']" : "[" + std::to_string(index++) + "]");
+      Any key = map ? Key(name, ops.key()) : Any();
+      Any element = Node(item, ops.element());
+      ops.add(out.Data(), map ? &key : nullptr, element);
+    }
+    return out;
+  }
 
   // Members whose JSON names a kind are read here; Base::Json fills the others.
   void Members(const json& j, ObjectRef object) {

@@ -1,7 +1,9 @@
 #pragma once
 // The 2D physics world of one engine: a Box2D world plus what the engine's semantics add on top
 // (static colliders, transform sync, the layer matrix, per collider-pair messages, effectors,
-// move-position steps). Physics module only.
+// move-position steps). Physics module only. Its sources go by concern: the world's set-up, sync
+// and step (PhysicsWorld2D.cpp), bodies (…Bodies.cpp), colliders' shapes and the queries
+// (…Shapes.cpp), contacts and messages (…Contacts.cpp), joints (…Joints.cpp).
 //
 // Changes made by components (enable, shape settings, transforms) are applied lazily, by Sync,
 // before each step and each query. Messages are queued while Box2D steps and delivered after the
@@ -24,6 +26,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/physics/2d/Collision2D.h"
 #include "platform/physics/2d/RaycastHit2D.h"
+#include "platform/physics/detail/ContactEvent.h"
 
 namespace Platform {
 class Collider2D;
@@ -134,17 +137,10 @@ class PhysicsWorld2D {
     bool limbo = false;  // lost its contacts to a rebuild; ends unless they come back
     std::uint64_t enteredStep = 0;
   };
-  struct Event {
-    enum class Kind { Enter, Stay, Exit } kind = Kind::Enter;
-    bool trigger = false;
-    Ref<Collider2D> a, b;
-    Ref<GameObject> carrierA, carrierB;  // objects of the bodies carrying a and b
-    // Seen from a: normals point from a to b.
-    std::vector<ContactPoint2D> contacts;
-    Vector2 velocityA, velocityB;
-  };
+  using Event = ContactEvent<Collider2D, Vector2, ContactPoint2D>;
 
   static Collider2D* ColliderOf(const b2Fixture* fixture);
+  static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
   Rigidbody2D* FindCarrier(const Collider2D* collider) const;
   void SanitizeBody(Rigidbody2D* body);
   void CreateBody(Rigidbody2D* body);
@@ -162,7 +158,7 @@ class PhysicsWorld2D {
   void EndPairsOf(const Collider2D* collider);
 
   Pair& PairFor(Collider2D* a, Collider2D* b);
-  void Queue(Event::Kind kind, const Pair& pair, const b2Contact* contact);
+  void Queue(ContactPhase phase, const Pair& pair, const b2Contact* contact);
   void CollectContacts(const Pair& pair, Event& event) const;
   void Deliver(const Event& event);
 
@@ -179,7 +175,7 @@ class PhysicsWorld2D {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Joint2D*> joints_;
   std::uint32_t layerMasks_[32];
-  std::set<std::pair<int, int>> ignoredPairs_;
+  std::set<PairKey> ignoredPairs_;
   std::map<PairKey, Pair> pairs_;
   std::deque<Event> queue_;
   b2AABB extent_;  // around every fixture, for unbounded queries

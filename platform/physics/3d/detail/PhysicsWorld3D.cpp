@@ -52,7 +52,7 @@ void PhysicsWorld3D::RemoveCollider(Collider* collider) {
   if (!collider->slot_.registered) return;
   for (auto it = touching_.begin(); it != touching_.end();) {
     if (it->second.a == collider || it->second.b == collider) {
-      Queue(Event::Kind::Exit, it->second, false);
+      Queue(ContactPhase::Exit, it->second, false);
       it = touching_.erase(it);
     } else {
       ++it;
@@ -246,9 +246,9 @@ void PhysicsWorld3D::Step(float dt) {
   }
 
   for (auto& [key, touch] : touching_)
-    if (found.count(key) == 0) Queue(Event::Kind::Exit, touch, false);
+    if (found.count(key) == 0) Queue(ContactPhase::Exit, touch, false);
   for (auto& [key, touch] : found)
-    Queue(touching_.count(key) ? Event::Kind::Stay : Event::Kind::Enter, touch, true);
+    Queue(touching_.count(key) ? ContactPhase::Stay : ContactPhase::Enter, touch, true);
   touching_ = std::move(found);
   stepping_ = false;
   Flush();
@@ -256,18 +256,16 @@ void PhysicsWorld3D::Step(float dt) {
 
 // ---- messages -------------------------------------------------------------------------------
 
-void PhysicsWorld3D::Queue(Event::Kind kind, const Touch& touch, bool withContact) {
+void PhysicsWorld3D::Queue(ContactPhase phase, const Touch& touch, bool withContact) {
   Event event;
-  event.kind = kind;
+  event.phase = phase;
   event.trigger = touch.trigger;
   event.a = Ref<Collider>(touch.a);
   event.b = Ref<Collider>(touch.b);
   if (touch.a->slot_.attached != nullptr) event.carrierA = touch.a->slot_.attached->GameObject();
   if (touch.b->slot_.attached != nullptr) event.carrierB = touch.b->slot_.attached->GameObject();
-  event.hasContact = withContact && !touch.trigger;
-  event.normal = touch.normal;
-  event.point = touch.point;
-  event.depth = touch.depth;
+  if (withContact && !touch.trigger)
+    event.contacts.emplace_back(touch.point, touch.normal, -touch.depth, nullptr, nullptr);
   event.velocityA = touch.velocityA;
   event.velocityB = touch.velocityB;
   queue_.push_back(std::move(event));
@@ -279,41 +277,18 @@ void PhysicsWorld3D::Flush() {
 }
 
 void PhysicsWorld3D::Deliver(const Event& event) {
-  struct Side {
-    const Ref<Collider>& self;
-    const Ref<Collider>& other;
-    const Ref<GameObject>& carrier;
-    float sign;
-    Vector3 selfVelocity, otherVelocity;
-  };
-  const Side sides[] = {{event.a, event.b, event.carrierA, -1.0f, event.velocityA, event.velocityB},
-                        {event.b, event.a, event.carrierB, 1.0f, event.velocityB, event.velocityA}};
-  for (const Side& side : sides) {
-    if (!side.self) continue;
-    Ref<GameObject> objects[2] = {side.self->GameObject(), nullptr};
-    if (side.carrier && side.carrier != objects[0]) objects[1] = side.carrier;
+  static constexpr ContactMessages<IPhysicsMessages, Collider, Collision> kMessages{
+      {&IPhysicsMessages::OnTriggerEnter, &IPhysicsMessages::OnTriggerStay,
+       &IPhysicsMessages::OnTriggerExit},
+      {&IPhysicsMessages::OnCollisionEnter, &IPhysicsMessages::OnCollisionStay,
+       &IPhysicsMessages::OnCollisionExit}};
+  DeliverContact(event, kMessages, [&event](const ContactSide<Collider, Vector3>& side) {
     std::vector<ContactPoint> contacts;
-    if (event.hasContact)
-      contacts.emplace_back(event.point, event.normal * side.sign, -event.depth, side.self,
+    for (const ContactPoint& c : event.contacts)
+      contacts.emplace_back(c.Point(), c.Normal() * side.sign, c.Separation(), side.self,
                             side.other);
-    Collision collision(side.other, std::move(contacts), side.otherVelocity - side.selfVelocity);
-    for (const Ref<GameObject>& object : objects) {
-      if (!object) continue;
-      DispatchTo<IPhysicsMessages>(object, [&](IPhysicsMessages& r) {
-        switch (event.kind) {
-          case Event::Kind::Enter:
-            event.trigger ? r.OnTriggerEnter(side.other) : r.OnCollisionEnter(collision);
-            break;
-          case Event::Kind::Stay:
-            event.trigger ? r.OnTriggerStay(side.other) : r.OnCollisionStay(collision);
-            break;
-          case Event::Kind::Exit:
-            event.trigger ? r.OnTriggerExit(side.other) : r.OnCollisionExit(collision);
-            break;
-        }
-      });
-    }
-  }
+    return Collision(side.other, std::move(contacts), side.otherVelocity - side.selfVelocity);
+  });
 }
 
 // ---- queries --------------------------------------------------------------------------------

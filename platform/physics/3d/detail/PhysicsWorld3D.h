@@ -17,6 +17,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/3d/Collision.h"
 #include "platform/physics/3d/RaycastHit.h"
+#include "platform/physics/detail/ContactEvent.h"
 
 namespace Platform {
 class Collider;
@@ -64,21 +65,12 @@ class PhysicsWorld3D {
     Vector3 point;
     Vector3 velocityA, velocityB;
   };
-  struct Event {
-    enum class Kind { Enter, Stay, Exit } kind = Kind::Enter;
-    bool trigger = false;
-    Ref<Collider> a, b;
-    Ref<GameObject> carrierA, carrierB;
-    bool hasContact = false;
-    Vector3 normal, point;
-    float depth = 0;
-    Vector3 velocityA, velocityB;
-  };
+  using Event = ContactEvent<Collider, Vector3, ContactPoint>;
 
   void UpdateShapes();
   void Integrate(Rigidbody* body, float dt);
   void Resolve(Touch& touch, Rigidbody* bodyA, Rigidbody* bodyB);
-  void Queue(Event::Kind kind, const Touch& touch, bool withContact);
+  void Queue(ContactPhase phase, const Touch& touch, bool withContact);
   void Flush();
   void Deliver(const Event& event);
   bool Accepts(const Collider* collider, int layerMask, bool hitTriggers) const;

@@ -91,12 +91,11 @@ TEST_F(SoundPlayerTest, PositionsDefaultToTheMainCameraOrTheOrigin) {
 }
 
 TEST_F(SoundPlayerTest, AStartTimeAndADelayShapeTheStart) {
-  AudioInfo late = SoundPlayer::PlayInstance(Clip(2), std::nullopt, std::nullopt, std::nullopt,
-                                             1.5f);
+  AudioInfo late =
+      SoundPlayer::PlayInstance(Clip(2), std::nullopt, std::nullopt, std::nullopt, 1.5f);
   EXPECT_NEAR(late.Source()->Time(), 1.5f, 1e-3f);
-  AudioInfo delayed =
-      SoundPlayer::PlayInstance(Clip(1), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                1.0f, 0.5f);
+  AudioInfo delayed = SoundPlayer::PlayInstance(Clip(1), std::nullopt, std::nullopt, std::nullopt,
+                                                std::nullopt, 1.0f, 0.5f);
   EXPECT_TRUE(delayed.IsPlaying());  // waiting counts as playing
   StepSeconds(0.3f, 0.05f);
   EXPECT_NEAR(delayed.Source()->Time(), 0.0f, 1e-3f);

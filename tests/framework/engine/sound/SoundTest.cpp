@@ -25,8 +25,7 @@ constexpr std::string_view kMixer = R"({
 }  // namespace
 
 Ref<Platform::AudioClip> SoundTest::Clip(float seconds, std::string name) {
-  return Platform::AudioClip::Create(std::move(name), static_cast<int>(seconds * 1000.0f), 1,
-                                     1000);
+  return Platform::AudioClip::Create(std::move(name), static_cast<int>(seconds * 1000.0f), 1, 1000);
 }
 
 Ref<AudioClipSound> SoundTest::SoundOf(const Ref<Platform::AudioClip>& clip, float volume,

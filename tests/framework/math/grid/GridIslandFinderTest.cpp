@@ -91,6 +91,33 @@ TEST(GridIslandFinder, RingWithAHole) {
   EXPECT_EQ(found[0].holes[0], (Points{{0, 0}, {0, 2}, {2, 2}, {2, 0}}));
 }
 
+// A block with a jagged hole: a corridor in row 2 with `teeth` one-tile teeth down into row 1,
+// and one more tooth flush with the corridor's west end when `flushTooth`. The hole's ring has
+// 4 + 4 × teeth lines, two more with the flush tooth.
+std::set<std::pair<int, int>> BlockWithJaggedHole(int teeth, bool flushTooth) {
+  const int corridorEnd = 2 * teeth + 2;
+  std::set<std::pair<int, int>> tiles;
+  for (int x = 0; x <= corridorEnd + 1; ++x) {
+    for (int y = 0; y <= 3; ++y) tiles.insert({x, y});
+  }
+  for (int x = 1; x <= corridorEnd; ++x) tiles.erase({x, 2});
+  for (int i = 0; i < teeth; ++i) tiles.erase({3 + 2 * i, 1});
+  if (flushTooth) tiles.erase({1, 1});
+  return tiles;
+}
+
+TEST(GridIslandFinder, RingsOfMoreThanAThousandLinesAreNoHoles) {
+  const std::vector<Outline> thousand = Find(BlockWithJaggedHole(249, false), {0, 0}, {501, 3});
+  ASSERT_EQ(thousand.size(), 1u);
+  ASSERT_EQ(thousand[0].holes.size(), 1u);
+  EXPECT_EQ(thousand[0].holes[0].size(), 1000u);
+
+  const std::vector<Outline> jagged = Find(BlockWithJaggedHole(249, true), {0, 0}, {501, 3});
+  ASSERT_EQ(jagged.size(), 1u);
+  EXPECT_EQ(jagged[0].points.size(), 4u);
+  EXPECT_TRUE(jagged[0].holes.empty());  // its ring has 1,002 lines
+}
+
 TEST(GridIslandFinder, SeparateIslandsInCreationOrder) {
   const std::vector<Outline> apart = Find({{0, 0}, {2, 0}});
   ASSERT_EQ(apart.size(), 2u);

@@ -8,6 +8,7 @@
 #include "base/Errors.h"
 #include "platform/engine/Debug.h"
 #include "tests/platform/engine/math/MathTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -65,16 +66,6 @@ TEST(Quaternion, AngleAxisNormalisesTheAxisAndIgnoresAZeroOne) {
   EXPECT_TRUE(Near(Quaternion::AngleAxis(180, Vector3::Right()), Quaternion(1, 0, 0, 0)));
 }
 
-class CapturingLog : public Platform::ILogHandler {
- public:
-  CapturingLog() { Platform::Debug::SetLogHandler(this); }
-  ~CapturingLog() override { Platform::Debug::SetLogHandler(nullptr); }
-  void LogFormat(Platform::LogType, const Platform::Object*, std::string_view message) override {
-    messages.emplace_back(message);
-  }
-  std::vector<std::string> messages;
-};
-
 TEST(Quaternion, LookRotationFacesForwardWithUpAsCloseAsPossible) {
   struct Case {
     Vector3 forward, up;
@@ -101,10 +92,10 @@ TEST(Quaternion, LookRotationFacesForwardWithUpAsCloseAsPossible) {
 }
 
 TEST(Quaternion, LookRotationOfZeroLogsAndGivesIdentity) {
-  CapturingLog log;
+  Platform::Testing::LogCapture log;
   EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
-  ASSERT_EQ(log.messages.size(), 1u);
-  EXPECT_EQ(log.messages[0], "Look rotation viewing vector is zero");
+  ASSERT_EQ(log.Messages().size(), 1u);
+  EXPECT_EQ(log.Messages()[0], "Look rotation viewing vector is zero");
 }
 
 TEST(Quaternion, FromToRotationTakesFromOntoTo) {

@@ -3,8 +3,8 @@
 
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/platform/ui/controls/ControlsFixture.h"
 
 namespace Platform::Testing {
@@ -21,6 +21,14 @@ class ButtonTest : public ControlsTest {
     button->OnClick().AddListener([this] { ++clicks; });
   }
   Color Tint() { return image->CanvasRenderer()->GetColor(); }
+  // A panel above the button with a group that is not interactable.
+  Ref<CanvasGroup> NonInteractableGroupAbove() {
+    Ref<GameObject> panel = CreateObject("Panel", {}, true);
+    rect->SetParent(panel->Transform());
+    Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    return group;
+  }
 
   Ref<RectTransform> rect;
   Ref<Image> image;
@@ -47,10 +55,7 @@ TEST_F(ButtonTest, ANonInteractableButtonOrGroupDoesNotClick) {
   EXPECT_EQ(clicks, 0);
   button->SetInteractable(true);
 
-  Ref<GameObject> panel = CreateObject("Panel", {}, true);
-  rect->SetParent(panel->Transform());
-  Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
-  group->SetInteractable(false);
+  Ref<CanvasGroup> group = NonInteractableGroupAbove();
   EXPECT_FALSE(button->IsInteractable());
   TapAt({300, 300});
   EXPECT_EQ(clicks, 0);
@@ -58,6 +63,23 @@ TEST_F(ButtonTest, ANonInteractableButtonOrGroupDoesNotClick) {
   EXPECT_TRUE(button->IsInteractable());
   TapAt({300, 300});
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, AGroupSwitchedOffOrDestroyedNoLongerCounts) {
+  Ref<CanvasGroup> group = NonInteractableGroupAbove();
+  ASSERT_FALSE(button->IsInteractable());
+  group->SetEnabled(false);
+  EXPECT_TRUE(button->IsInteractable());
+  TapAt({300, 300});
+  EXPECT_EQ(clicks, 1);
+  group->SetEnabled(true);
+  EXPECT_FALSE(button->IsInteractable());
+
+  Object::Destroy(group);
+  Step();
+  EXPECT_TRUE(button->IsInteractable());
+  TapAt({300, 300});
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ButtonTest, TheColourTintFollowsTheState) {

@@ -1,0 +1,19 @@
+#include "framework/storage/localization/LocalizedText.h"
+
+#include "framework/storage/localization/Localizator.h"
+#include "platform/ui/text/Label.h"
+
+namespace Quarn::Engine::Localization {
+
+void LocalizedText::UpdateText(bool forceUpdate) {
+  if (!targetText_ || key_.empty()) return;
+  std::shared_ptr<LanguageInfo> language = Localizator::CurrentLanguage();
+  if (!forceUpdate && language == currentLanguage_) return;
+  currentLanguage_ = std::move(language);
+  const std::string text = FillParameters(Localizator::GetFormattedString(key_));
+  if (text == currentText_) return;
+  if (targetText_->Text() != text) targetText_->SetText(text);
+  currentText_ = text;
+}
+
+}  // namespace Quarn::Engine::Localization
