@@ -5,6 +5,9 @@
 #include "framework/core/tasks/IPrecachable.h"
 #include "framework/core/tasks/ITask.h"
 #include "framework/core/types/RuntimeTypes.h"
+#include "framework/engine/scene/ConstantMovement.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "framework/engine/scene/SimpleDraggableBehaviour.h"
 #include "framework/widgets/effects/AnimationEffect.h"
 #include "framework/widgets/effects/AnimatorParticleEffect.h"
 #include "framework/widgets/effects/EffectField.h"
@@ -641,6 +644,46 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
       .DefaultConstructor()
       .Field("_effects", &EffectsField::_effects)
       .Private();
+
+  // ---- the scene kit's pointer forwarding and movement, which the widgets drive ----
+  m.Class<Components::Events::PointerEventProxyComponent>(
+       "Quarn.Components.Events.PointerEventProxyComponent")
+      .Base<MonoBehaviour>()
+      .Interface<Platform::IInitializePotentialDragHandler>()
+      .Interface<Platform::IBeginDragHandler>()
+      .Interface<Platform::IDragHandler>()
+      .Interface<Platform::IEndDragHandler>()
+      .Interface<Platform::IPointerDownHandler>()
+      .Interface<Platform::IPointerUpHandler>()
+      .DefaultConstructor();
+  {
+    using Velmoor::Lib::Util::SimpleDraggableBehaviour;
+    m.Class<SimpleDraggableBehaviour>("Velmoor.Lib.Util.SimpleDraggableBehaviour")
+        .Base<MonoBehaviour>()
+        .Interface<Platform::IBeginDragHandler>()
+        .Interface<Platform::IDragHandler>()
+        .Interface<Platform::IEndDragHandler>()
+        .Interface<Platform::IPointerDownHandler>()
+        .Interface<Platform::IPointerUpHandler>()
+        .Interface<Platform::IPointerClickHandler>()
+        .DefaultConstructor()
+        .Field("_beginDragEvents", &SimpleDraggableBehaviour::_beginDragEvents)
+        .Private()
+        .Field("_dragEvents", &SimpleDraggableBehaviour::_dragEvents)
+        .Private()
+        .Field("_endDragEvents", &SimpleDraggableBehaviour::_endDragEvents)
+        .Private()
+        .Field("_pointerDownEvents", &SimpleDraggableBehaviour::_pointerDownEvents)
+        .Private()
+        .Field("_pointerUpEvents", &SimpleDraggableBehaviour::_pointerUpEvents)
+        .Private()
+        .Field("_pointerClickEvents", &SimpleDraggableBehaviour::_pointerClickEvents)
+        .Private();
+  }
+  m.Class<Velmoor::Lib::Util::ConstantMovement>("Velmoor.Lib.Util.ConstantMovement")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Speed", &Velmoor::Lib::Util::ConstantMovement::Speed);
 }
 
 }  // namespace Quarn
