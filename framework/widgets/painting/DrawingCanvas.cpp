@@ -112,6 +112,8 @@ void DrawingCanvas::ApplyFade(float value) {
   for (std::size_t i = 0; i < _buffer.size(); ++i) {
     Color32& shown = _buffer2[i];
     const Color32& committed = _buffer[i];
+    // Most pixels have nothing to fade: the step leaves them as they are.
+    if (shown == committed) continue;
     shown = {step(shown.r, committed.r), step(shown.g, committed.g), step(shown.b, committed.b),
              step(shown.a, committed.a)};
   }
