@@ -161,25 +161,12 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
   // ---- images ----
   {
     using Engine::UI::SliceableImage;
-    m.Enum<SliceableImage::Type>("Quarn.Engine.UI.SliceableImage.Type")
-        .NestedIn<SliceableImage>()
-        .Value(SliceableImage::Type::Simple, "Simple")
-        .Value(SliceableImage::Type::Sliced, "Sliced")
-        .Value(SliceableImage::Type::Tiled, "Tiled")
-        .Value(SliceableImage::Type::Filled, "Filled");
     m.Enum<SliceableImage::SliceType>("Quarn.Engine.UI.SliceableImage.SliceType")
         .NestedIn<SliceableImage>()
         .Value(SliceableImage::SliceType::Usual, "Usual")
         .Value(SliceableImage::SliceType::Horizontal, "Horizontal")
         .Value(SliceableImage::SliceType::Vertical, "Vertical")
         .Value(SliceableImage::SliceType::HorizontalFull, "HorizontalFull");
-    m.Enum<SliceableImage::FillMethod>("Quarn.Engine.UI.SliceableImage.FillMethod")
-        .NestedIn<SliceableImage>()
-        .Value(SliceableImage::FillMethod::Horizontal, "Horizontal")
-        .Value(SliceableImage::FillMethod::Vertical, "Vertical")
-        .Value(SliceableImage::FillMethod::Radial90, "Radial90")
-        .Value(SliceableImage::FillMethod::Radial180, "Radial180")
-        .Value(SliceableImage::FillMethod::Radial360, "Radial360");
     m.Class<SliceableImage>("Quarn.Engine.UI.SliceableImage")
         .Base<Platform::MaskableGraphic>()
         .Interface<Platform::ILayoutElement>()
@@ -418,15 +405,21 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Field("_barMaskTransform", &ProgressBarWithAnimatedTexture::_barMaskTransform)
         .Private()
         .Field("FillAmount", &ProgressBarWithAnimatedTexture::FillAmount);
-    m.Class<CanvasRendererAlphaSynchronizer>("Quarn.Engine.UI.CanvasRendererAlphaSynchronizer")
+    m.Class<EndOfFrameSynchronizer>("Quarn.Engine.UI.EndOfFrameSynchronizer")
         .Base<MonoBehaviour>()
+        .Abstract()
+        .Method("Synchronize", &EndOfFrameSynchronizer::Synchronize)
+        .Virtual()
+        .Abstract();
+    m.Class<CanvasRendererAlphaSynchronizer>("Quarn.Engine.UI.CanvasRendererAlphaSynchronizer")
+        .Base<EndOfFrameSynchronizer>()
         .DefaultConstructor()
         .Field("_sourceCanvasRenderer", &CanvasRendererAlphaSynchronizer::_sourceCanvasRenderer)
         .Private()
         .Field("_targetCanvasRenderer", &CanvasRendererAlphaSynchronizer::_targetCanvasRenderer)
         .Private();
     m.Class<TextMeshAlphaSynchroniser>("Quarn.Engine.UI.TextMeshAlphaSynchroniser")
-        .Base<MonoBehaviour>()
+        .Base<EndOfFrameSynchronizer>()
         .DefaultConstructor()
         .Field("_source", &TextMeshAlphaSynchroniser::_source)
         .Private()
