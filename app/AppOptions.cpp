@@ -117,6 +117,11 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       options.contentDir = value("a folder");
     } else if (name == "--window") {
       WindowSize(value("a size like 1280x720"), options);
+    } else if (name == "--renderer") {
+      const std::string renderer = value("gl or sdl");
+      if (renderer != "gl" && renderer != "sdl")
+        Fail("--renderer needs gl or sdl, not '" + renderer + "'");
+      options.sdlRenderer = renderer == "sdl";
     } else if (name == "--version") {
       noValue();
       options.version = true;
@@ -167,6 +172,7 @@ std::string AppUsage() {
          "  --content-dir DIR         the content folder (default: FUNVALE_CONTENT_DIR or the\n"
          "                            source tree's content/)\n"
          "  --window WxH              the window size (default 1280x720)\n"
+         "  --renderer gl|sdl         draw with OpenGL ES 3 (default) or SDL's 2D renderer\n"
          "  --version                 print the version\n"
          "  --help                    print this help\n";
 }

@@ -10,6 +10,7 @@
 //   --data-dir DIR              the persistent data folder
 //   --content-dir DIR           the content folder (Resources/ and Scenes/)
 //   --window WxH                the window's (or the off-screen surface's) size
+//   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
 //   --version, --help
 //
 // An option's value follows it or is joined with '=' ("--frames=30"); a following argument that
@@ -35,6 +36,7 @@ struct AppOptions {
   std::filesystem::path contentDir;
   int width = 1280;
   int height = 720;
+  bool sdlRenderer = false;  // --renderer sdl
   bool version = false;
   bool help = false;
 };

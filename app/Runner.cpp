@@ -100,6 +100,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
     backendOptions.offscreen = options_.headless || !Platform::Sdl::DisplayAvailable();
     backendOptions.width = options_.width;
     backendOptions.height = options_.height;
+    if (options_.sdlRenderer) backendOptions.renderer = Platform::Sdl::RendererKind::Sdl;
     backend = std::make_unique<Platform::Sdl::Backend>(backendOptions);
   } catch (const Base::Exception& e) {
     err << "funvale: " << e.Message() << "\n";

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/detail/JsonFastParse.h"
 #include "base/reflection/Enum.h"
 #include "base/reflection/Type.h"
 
@@ -632,6 +634,8 @@ void Populate(ObjectRef object, const nlohmann::json& json, const Options& optio
 }
 
 nlohmann::json Parse(std::string_view text) {
+  if (std::optional<json> fast = detail::FastParse(text)) return std::move(*fast);
+  // Malformed (or unusual) text: parsed again with the path tracked, to name where it broke.
   ParseTracker tracker;
   json::parser_callback_t callback = [&](int, json::parse_event_t event, json& parsed) {
     switch (event) {

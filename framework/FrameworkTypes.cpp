@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/binding/BindingTypes.h"
 #include "framework/core/disposables/CompositeDisposable.h"
 #include "framework/core/disposables/DisposableBase.h"
 #include "framework/core/logging/ConsoleLogger.h"
@@ -145,6 +146,9 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
   RegisterWidgetsTypes(registry);
+
+  // ---- data binding (its own module, "UIBinding") ----
+  UIBinding::RegisterBindingTypes(registry);
 }
 
 }  // namespace Quarn

@@ -11,7 +11,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime
-  libssl-dev libicu-dev nlohmann-json3-dev
+  libssl-dev libicu-dev nlohmann-json3-dev libsimdjson-dev
   # platform layer
   libsqlite3-dev libpng-dev libzip-dev
   # text
@@ -22,6 +22,8 @@ packages=(
   libbox2d-dev
   # desktop backend
   libsdl2-dev
+  # GPU renderer: OpenGL ES 3 headers and EGL, Mesa's software rasteriser for off-screen drawing
+  libgles-dev libegl-dev libgl1-mesa-dri
 )
 
 missing=()

@@ -87,19 +87,26 @@ class Array : public detail::ArrayTag {
   reference operator[](std::int32_t i) { return detail::At(Items, i); }
   const_reference operator[](std::int32_t i) const { return detail::At(Items, i); }
 
-  // Appends; a full storage first grows to NextPowerOfTwo(2 × Count) slots.
+  // Appends; a full storage first grows to NextPowerOfTwo(2 × Count) slots. Count is read once
+  // and written after the item, and the growth step takes no item, so that a run of Adds keeps
+  // Count and the item in registers.
   void Add(const T& item) {
-    if (Count >= Capacity()) {
-      T copy(item);  // item may live in the storage that is about to move
-      Increase(detail::WrapAdd(Count, Count));
-      PutLast(std::move(copy));
+    std::int32_t count = Count;
+    if (HasRoom(count)) [[likely]] {
+      Items[static_cast<std::size_t>(count)] = item;
     } else {
-      PutLast(item);
+      T copy(item);  // item may live in the storage that is about to move
+      count = GrowForAdd();
+      Items[static_cast<std::size_t>(count)] = std::move(copy);
     }
+    Count = count + 1;
   }
   void Add(T&& item) {
-    if (Count >= Capacity()) Increase(detail::WrapAdd(Count, Count));
-    PutLast(std::move(item));
+    std::int32_t count = Count;
+    if (!HasRoom(count)) [[unlikely]]
+      count = GrowForAdd();
+    Items[static_cast<std::size_t>(count)] = std::move(item);
+    Count = count + 1;
   }
 
   // Order-keeping insert before index (0 ≤ index ≤ Count); a full storage becomes exactly twice
@@ -148,8 +155,7 @@ class Array : public detail::ArrayTag {
   void Increase(std::int32_t size) {
     if (Capacity() >= size) return;
     CheckLive();
-    std::vector<T> fresh = detail::NewStorage<T>(MathUtil::NextPowerOfTwo(size));
-    MoveItems(0, Count, fresh, 0);
+    std::vector<T> fresh = detail::GrownStorage(Items, Count, MathUtil::NextPowerOfTwo(size));
     Items.swap(fresh);
   }
   // When the storage is shorter than size: a new default storage (the items are NOT carried
@@ -416,6 +422,10 @@ class Array : public detail::ArrayTag {
   }
 
  private:
+  // Reads Count and the storage afresh at every step, as the loop body may add, remove or
+  // regrow. The end test is one compare against min(Count, storage length), so that a loop
+  // whose body leaves the array alone compiles as tightly as a loop over a std::vector; a Count
+  // beyond the storage is IndexOutOfRangeException when the walk reaches the storage's end.
   template <bool Const>
   class Iterator {
     using Owner = std::conditional_t<Const, const Array, Array>;
@@ -428,7 +438,7 @@ class Array : public detail::ArrayTag {
     Iterator() = default;
     Iterator(Owner* owner, std::int32_t index) : owner_(owner), index_(index) {}
 
-    reference operator*() const { return (*owner_)[index_]; }
+    reference operator*() const { return owner_->Items[static_cast<std::size_t>(index_)]; }
     Iterator& operator++() {
       ++index_;
       return *this;
@@ -438,11 +448,11 @@ class Array : public detail::ArrayTag {
       ++index_;
       return before;
     }
-    friend bool operator==(const Iterator& it, std::default_sentinel_t) {
-      return it.owner_ == nullptr || it.index_ >= it.owner_->Count;
-    }
+    friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it.Done(); }
 
    private:
+    bool Done() const { return owner_ == nullptr || owner_->AtEnd(index_); }
+
     Owner* owner_ = nullptr;
     std::int32_t index_ = 0;
   };
@@ -461,12 +471,31 @@ class Array : public detail::ArrayTag {
     }
   }
   const_reference Slot(std::int32_t i) const { return Items[static_cast<std::size_t>(i)]; }
-  template <class U>
-  void PutLast(U&& item) {
-    detail::CheckIndex(Items, Count);
-    Items[static_cast<std::size_t>(Count)] = std::forward<U>(item);
-    ++Count;
+  // 0 ≤ Count < storage length, in one unsigned compare.
+  bool HasRoom(std::int32_t count) const {
+    return static_cast<std::size_t>(static_cast<std::uint32_t>(count)) < Items.size();
   }
+  // Out of line: the growth step is rare and keeps Add small enough to inline. Returns the
+  // slot the item goes to (Count), after the checks of a full or broken storage.
+  [[gnu::noinline]] std::int32_t GrowForAdd() {
+    if (Count >= Capacity()) Increase(detail::WrapAdd(Count, Count));
+    detail::CheckIndex(Items, Count);
+    return Count;
+  }
+
+ protected:
+  // The end of an iteration at `index`: past Count or past the storage, which is an error when
+  // Count claims more.
+  bool AtEnd(std::int32_t index) const {
+    const std::int64_t limit =
+        std::min<std::int64_t>(Count, static_cast<std::int64_t>(Items.size()));
+    if (index < limit) [[likely]]
+      return false;
+    if (index < Count) detail::ThrowIndexOutOfRange();
+    return true;
+  }
+
+ private:
   // Moves slots [from, to) into `target` from `at`; copies where a move could throw.
   void MoveItems(std::int32_t from, std::int32_t to, std::vector<T>& target, std::int32_t at) {
     if constexpr (std::is_nothrow_move_assignable_v<T> && !std::is_same_v<T, bool>) {

@@ -115,7 +115,7 @@ class ArrayP : public Array<Pointer<T>> {
     ItemIterator() = default;
     ItemIterator(Owner* owner, std::int32_t index) : owner_(owner), index_(index) {}
 
-    reference operator*() const { return (*owner_)[index_].Item; }
+    reference operator*() const { return owner_->Items[static_cast<std::size_t>(index_)].Item; }
     ItemIterator& operator++() {
       ++index_;
       return *this;
@@ -125,11 +125,11 @@ class ArrayP : public Array<Pointer<T>> {
       ++index_;
       return before;
     }
-    friend bool operator==(const ItemIterator& it, std::default_sentinel_t) {
-      return it.owner_ == nullptr || it.index_ >= it.owner_->Count;
-    }
+    friend bool operator==(const ItemIterator& it, std::default_sentinel_t) { return it.Done(); }
 
    private:
+    bool Done() const { return owner_ == nullptr || owner_->AtEnd(index_); }
+
     Owner* owner_ = nullptr;
     std::int32_t index_ = 0;
   };

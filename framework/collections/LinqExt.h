@@ -12,6 +12,7 @@
 // reads that container when iterated (keep it alive); over a temporary it keeps its own copy;
 // over a Base::Sequence it shares it.
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -208,6 +209,9 @@ requires detail::UntypedSequence<detail::Source<S>> Base::Sequence<T> Cast(S&& e
 template <detail::Enumerable S>
 auto ToList(const S& enumerable) -> std::vector<detail::ElementOf<S>> {
   std::vector<detail::ElementOf<S>> list;
+  if constexpr (requires { enumerable.size(); } || detail::FrameworkArray<S>) {
+    list.reserve(static_cast<std::size_t>(std::max(detail::CountOf(enumerable), 0)));
+  }
   for (const auto& item : enumerable) list.push_back(item);
   return list;
 }
@@ -222,9 +226,11 @@ auto ToArray(const S& enumerable) -> std::vector<detail::ElementOf<S>> {
   using E = detail::ElementOf<S>;
   if constexpr (std::is_same_v<S, std::vector<E>>) {
     return enumerable;
+  } else if constexpr (detail::FrameworkArray<S> && std::is_same_v<E, typename S::value_type>) {
+    return enumerable.ToArray();  // one bulk copy of the live items
   } else if constexpr (requires { enumerable.size(); } || detail::FrameworkArray<S>) {
     std::vector<E> result;
-    result.reserve(static_cast<std::size_t>(detail::CountOf(enumerable)));
+    result.reserve(static_cast<std::size_t>(std::max(detail::CountOf(enumerable), 0)));
     for (const auto& item : enumerable) result.push_back(item);
     return result;
   } else {

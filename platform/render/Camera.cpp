@@ -6,6 +6,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
 #include "platform/render/detail/RenderWorld.h"
 
 namespace Platform {
@@ -70,6 +71,16 @@ Platform::Rect Camera::PixelRect() const {
   const float px0 = Mathf::Round(x0 * width), px1 = Mathf::Round(std::max(x0, x1) * width);
   const float py0 = Mathf::Round(y0 * height), py1 = Mathf::Round(std::max(y0, y1) * height);
   return {px0, py0, px1 - px0, py1 - py0};
+}
+
+void Camera::SetReplacementShader(Ref<Platform::Shader> shader, std::string replacementTag) {
+  replacementShader_ = std::move(shader);
+  replacementTag_ = std::move(replacementTag);
+}
+
+void Camera::ResetReplacementShader() {
+  replacementShader_ = {};
+  replacementTag_.clear();
 }
 
 void Camera::SetPixelRect(const Platform::Rect& pixels) {

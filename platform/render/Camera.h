@@ -12,8 +12,14 @@
 //
 // Render() draws the camera now through the backend's render handler; without a backend (headless)
 // it clears the target texture as the clear flags say, so that what is read back is defined.
+//
+// A replacement shader (SetReplacementShader) makes the camera draw only the objects whose shader
+// carries the replacement tag (any value), each with the replacement shader in place of its own
+// and its own material's values; with an empty tag it draws everything that way. A backend
+// without shader programs draws those objects as they are.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/Event.h"
@@ -32,6 +38,7 @@ class Registry;
 namespace Platform {
 
 class RenderTexture;
+class Shader;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -83,6 +90,12 @@ class Camera final : public Behaviour {
   void SetBackgroundColor(const Color& color) noexcept { backgroundColor_ = color; }
   Ref<RenderTexture> TargetTexture() const noexcept { return targetTexture_; }
   void SetTargetTexture(Ref<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+
+  void SetReplacementShader(Ref<Platform::Shader> shader, std::string replacementTag);
+  void ResetReplacementShader();
+  // None without one.
+  Ref<Platform::Shader> ReplacementShader() const noexcept { return replacementShader_; }
+  const std::string& ReplacementTag() const noexcept { return replacementTag_; }
 
   // World to camera space (camera looking down -Z), camera to world, and the projection.
   Matrix4x4 WorldToCameraMatrix() const;
@@ -137,6 +150,8 @@ class Camera final : public Behaviour {
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color backgroundColor_{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 5.0f / 255.0f};
   Ref<RenderTexture> targetTexture_;
+  Ref<Platform::Shader> replacementShader_;
+  std::string replacementTag_;
   float aspect_ = 0.0f;  // 0: from the pixel rectangle
 };
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/detail/RenderWorld.h"
 
 namespace Platform {
 
@@ -65,12 +66,16 @@ class Sampler {
 };
 
 void Draw(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
-          const Material* material) {
+          const Material* material, int pass) {
   if (!destination) return;
   if (!source) {
     Debug::LogError("Graphics.Blit: the source texture is none.");
     return;
   }
+  if (const detail::RenderWorld* world = detail::RenderWorld::Existing();
+      world != nullptr && world->blitHandler &&
+      world->blitHandler(source, destination, material, pass))
+    return;
   const Sampler sampler(*source, destination.Get());
   if (!sampler.Readable()) {
     Debug::LogError("Graphics.Blit: the source texture '" + source->Name() + "' cannot be read.",
@@ -111,12 +116,16 @@ void Draw(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
 }  // namespace
 
 void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination) {
-  Draw(source, destination, nullptr);
+  Draw(source, destination, nullptr, -1);
 }
 
 void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destination,
-                    const Ref<Material>& material) {
-  Draw(source, destination, material.Get());
+                    const Ref<Material>& material, int pass) {
+  Draw(source, destination, material.Get(), pass);
+}
+
+void Graphics::SetBlitHandler(BlitHandler handler) {
+  detail::RenderWorld::Current().blitHandler = std::move(handler);
 }
 
 void GL::Clear(bool /*clearDepth*/, bool clearColor, const Color& backgroundColor,

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayer.h"
@@ -49,6 +50,14 @@ float DistanceTo(const Camera& camera, const Vector3& point) {
 
 }  // namespace
 
+bool RenderItem::MaskRangeHolds(int layerValue, int order) const {
+  const bool pastBack =
+      layerValue != maskBackLayerValue ? layerValue > maskBackLayerValue : order > maskBackOrder;
+  const bool uptoFront = layerValue != maskFrontLayerValue ? layerValue < maskFrontLayerValue
+                                                           : order <= maskFrontOrder;
+  return pastBack && uptoFront;
+}
+
 void RenderList::Clear() {
   camera_ = nullptr;
   items_.clear();
@@ -68,7 +77,24 @@ void RenderList::Gather(const Platform::Camera& camera) {
     GatherRenderers(camera);
     world->sources.Raise(&camera, *this);
   }
+  if (camera.ReplacementShader() && !camera.ReplacementTag().empty())
+    KeepTagged(camera.ReplacementTag());
   Sort();
+}
+
+void RenderList::KeepTagged(const std::string& tag) {
+  // Without a material an item draws with the default sprite shader, which has no tags.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Material* material = items_[i].material.Get();
+    const Shader* shader = material != nullptr ? material->Shader().Get() : nullptr;
+    if (shader == nullptr || shader->GetTag(tag).empty()) continue;
+    items_[kept] = std::move(items_[i]);
+    itemSequence_[kept] = itemSequence_[i];
+    ++kept;
+  }
+  items_.resize(kept);
+  itemSequence_.resize(kept);
 }
 
 void RenderList::GatherOverlay() {

@@ -11,11 +11,13 @@
 // were created in. A sorting group (or a source's group) sorts as one entry by its own layer,
 // order and distance, and its members sort among themselves inside it; a group that keeps order
 // draws its members in the order they were added. A sprite mask is drawn after the items at the
-// back end of its range, so that the items it masks follow it.
+// back end of its range, so that the items it masks follow it. A camera with a replacement shader
+// and tag keeps only the items whose material's shader carries that tag.
 
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,8 @@ struct RenderItem {
   int maskFrontLayerValue = 0;
   int maskFrontOrder = 0;
   float maskAlphaCutoff = 0.0f;
+  // A mask item's range holds the sorting position (layer place, order).
+  bool MaskRangeHolds(int layerValue, int order) const;
 
   int group = -1;  // index into Groups()
   int sortingLayerId = 0;
@@ -124,6 +128,7 @@ class RenderList {
  private:
   void GatherRenderers(const Platform::Camera& camera);
   int GroupOf(const Platform::Renderer& renderer, const Platform::Camera& camera);
+  void KeepTagged(const std::string& tag);
   void Sort();
 
   const Platform::Camera* camera_ = nullptr;

@@ -84,6 +84,7 @@ bool RenderTexture::Create() {
   }
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32());
   created_ = true;
+  ++pixelsVersion_;
   return true;
 }
 
@@ -91,6 +92,7 @@ void RenderTexture::Release() {
   pixels_.clear();
   pixels_.shrink_to_fit();
   created_ = false;
+  ++pixelsVersion_;
 }
 
 Ref<RenderTexture> RenderTexture::Active() {
@@ -142,6 +144,7 @@ void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
 
 std::span<Color32> RenderTexture::Pixels() {
   if (!created_) Create();
+  ++pixelsVersion_;
   return pixels_;
 }
 

@@ -72,6 +72,9 @@ class RenderTexture final : public Texture {
   // The pixels, created on first use (for the backend and Blit).
   std::span<Color32> Pixels();
   std::span<const Color32> Pixels() const;
+  // Changes whenever the pixels may have changed (each writable Pixels(), Fill, Create and
+  // Release), so that a backend's copy knows when to be refreshed.
+  std::uint64_t PixelsVersion() const noexcept { return pixelsVersion_; }
   Color32 GetPixel(int x, int y) const;
   void Fill(const Color32& color);
 
@@ -84,6 +87,7 @@ class RenderTexture final : public Texture {
   int depth_ = 0;
   RenderTextureFormat format_ = RenderTextureFormat::Default;
   bool created_ = false;
+  std::uint64_t pixelsVersion_ = 0;
   std::vector<Color32> pixels_;
 };
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "base/Errors.h"
+#include "platform/assets/Texture.h"
 #include "platform/engine/Debug.h"
 #include "platform/render/detail/RenderWorld.h"
 
@@ -64,12 +65,40 @@ std::map<std::string, ShaderDefinition, std::less<>> BuiltIns() {
   add(Def("Legacy Shaders/Particles/Additive",
           {{"_TintColor", Type::Color, {0.5f, 0.5f, 0.5f, 0.5f}}, mainTex}, 3000,
           ShaderBlend::Additive));
+  add(Def("Unlit/Transparent Cutout", {mainTex, {"_Cutoff", Type::Range, {0.5f, 0, 0, 0}}}, 2450,
+          ShaderBlend::Opaque));
+  // Stencil users: a masked sprite or skeleton draws where the stencil holds its "_Stencil"; a
+  // stencil fill writes its "_StencilMask" where it covers (drawing no colour), and a stencil
+  // stroke draws where the stencil holds its "_StencilMask".
+  const ShaderProperty stencil{"_Stencil", Type::Float, {}};
+  add(Def("Sprites/Masked", {mainTex, color, {"_RendererColor", Type::Color, kWhite}, stencil},
+          3000, ShaderBlend::Alpha));
+  add(Def("Skeleton/Masked", {mainTex, color, stencil}, 3000, ShaderBlend::Alpha));
+  add(Def("Stencil/Fill", {mainTex, {"_StencilMask", Type::Int, {255, 0, 0, 0}}}, 3000,
+          ShaderBlend::Alpha));
+  add(Def("Stencil/Stroke", {mainTex, color, {"_StencilMask", Type::Int, {}}}, 3000,
+          ShaderBlend::Alpha));
+  // A picture that turns from a flat silhouette (0) into itself (1).
+  add(Def("Sprites/Silhouette",
+          {mainTex,
+           color,
+           {"_SilhouetteLerp", Type::Range, {}},
+           {"_SilhouetteColor", Type::Color, {0, 0, 0, 1}}},
+          3000, ShaderBlend::Alpha));
+  // Glow: the replacement shader draws tagged objects in their "_GlowColor"; the blur's pass 0
+  // runs along x and pass 1 along y, "_BlurSize" apart; the composite adds the blurred glow
+  // outside the sharp one, from the global textures "_GlowPrePassTex" and "_GlowBlurredTex".
+  add(Def("Hidden/GlowReplace", {mainTex, {"_GlowColor", Type::Color, {}}}, 3000,
+          ShaderBlend::Alpha));
+  add(Def("Hidden/Blur", {mainTex, {"_BlurSize", Type::Vector, {}}}, 3000, ShaderBlend::Opaque));
+  add(Def("Hidden/GlowComposite", {}, 3000, ShaderBlend::Additive));
   return m;
 }
 
 struct Registry {
   std::mutex mutex;
   std::map<std::string, ShaderDefinition, std::less<>> definitions = BuiltIns();
+  std::map<std::string, ShaderTags, std::less<>> tags;
   std::unordered_map<std::string, int> ids;
   std::vector<std::string> names{""};  // index = id
 };
@@ -81,8 +110,8 @@ Registry& Known() {
 
 }  // namespace
 
-Shader::Shader(ShaderDefinition definition, bool supported)
-    : definition_(std::move(definition)), supported_(supported) {
+Shader::Shader(ShaderDefinition definition, bool supported, ShaderTags tags)
+    : definition_(std::move(definition)), tags_(std::move(tags)), supported_(supported) {
   SetName(definition_.name);
   propertyIds_.reserve(definition_.properties.size());
   for (const ShaderProperty& p : definition_.properties)
@@ -94,15 +123,17 @@ Ref<Shader> Shader::Find(std::string_view name) {
   if (auto it = world.shaders.find(name); it != world.shaders.end() && it->second)
     return it->second;
   std::optional<ShaderDefinition> definition;
+  ShaderTags tags;
   {
     Registry& known = Known();
     std::lock_guard lock(known.mutex);
     if (auto it = known.definitions.find(name); it != known.definitions.end())
       definition = it->second;
+    if (auto it = known.tags.find(name); it != known.tags.end()) tags = it->second;
   }
   Ref<Shader> shader;
   if (definition) {
-    shader = Object::CreateAsset<Shader>(std::move(*definition), true);
+    shader = Object::CreateAsset<Shader>(std::move(*definition), true, std::move(tags));
   } else {
     Debug::LogWarning("Shader '" + std::string(name) + "' is not known; using the error shader.");
     ShaderDefinition standIn{std::string(name), {}, 2000, ShaderBlend::Opaque};
@@ -112,7 +143,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
   return shader;
 }
 
-void Shader::Define(ShaderDefinition definition) {
+void Shader::Define(ShaderDefinition definition, ShaderTags tags) {
   if (definition.name.empty())
     throw Base::ArgumentException("A shader needs a name.", "definition");
   for (std::size_t i = 0; i < definition.properties.size(); ++i) {
@@ -127,8 +158,31 @@ void Shader::Define(ShaderDefinition definition) {
   }
   Registry& known = Known();
   std::lock_guard lock(known.mutex);
+  known.tags.insert_or_assign(definition.name, std::move(tags));
   std::string name = definition.name;
   known.definitions.insert_or_assign(std::move(name), std::move(definition));
+}
+
+void Shader::SetGlobalTexture(int nameId, Ref<Texture> texture) {
+  detail::RenderWorld& world = detail::RenderWorld::Current();
+  if (texture) {
+    world.globalTextures.insert_or_assign(nameId, std::move(texture));
+  } else {
+    world.globalTextures.erase(nameId);
+  }
+}
+
+Ref<Texture> Shader::GetGlobalTexture(int nameId) {
+  const detail::RenderWorld* world = detail::RenderWorld::Existing();
+  if (world == nullptr) return {};
+  const auto found = world->globalTextures.find(nameId);
+  return found == world->globalTextures.end() ? Ref<Texture>{} : found->second;
+}
+
+std::string_view Shader::GetTag(std::string_view name) const {
+  for (const auto& [tag, value] : tags_)
+    if (tag == name) return value;
+  return {};
 }
 
 int Shader::PropertyToID(std::string_view name) {

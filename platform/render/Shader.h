@@ -7,9 +7,12 @@
 // the engine's error shader does.
 //
 // Property ids (PropertyToID) are stable for the life of the process and shared by all engines.
+// Global textures (SetGlobalTexture) belong to the current engine: a shader samples one by its
+// property name when neither the renderer's block nor the material gives that name a texture.
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -20,6 +23,8 @@ class Registry;
 }
 
 namespace Platform {
+
+class Texture;
 
 enum class ShaderPropertyType { Color = 0, Vector = 1, Float = 2, Range = 3, Texture = 4, Int = 5 };
 
@@ -40,6 +45,10 @@ struct ShaderDefinition {
   ShaderBlend blend = ShaderBlend::Opaque;
 };
 
+// Name and value pairs (a camera's replacement shader draws the objects whose shader carries its
+// tag).
+using ShaderTags = std::vector<std::pair<std::string, std::string>>;
+
 namespace RenderQueue {
 inline constexpr int Background = 1000;
 inline constexpr int Geometry = 2000;
@@ -57,12 +66,22 @@ class Shader final : public Object {
   // Adds or replaces a known shader for every engine from now on. An empty name, an empty or
   // repeated property name throws Base::ArgumentException. Shader objects already handed out
   // keep the definition they were made with.
-  static void Define(ShaderDefinition definition);
+  static void Define(ShaderDefinition definition, ShaderTags tags = {});
   static int PropertyToID(std::string_view name);
   // The name of an id made by PropertyToID; "" for others.
   static std::string IDToPropertyName(int id);
 
-  explicit Shader(ShaderDefinition definition, bool supported = true);
+  static void SetGlobalTexture(std::string_view name, Ref<Texture> texture) {
+    SetGlobalTexture(PropertyToID(name), std::move(texture));
+  }
+  static void SetGlobalTexture(int nameId, Ref<Texture> texture);
+  // None when unset (or destroyed).
+  static Ref<Texture> GetGlobalTexture(std::string_view name) {
+    return GetGlobalTexture(PropertyToID(name));
+  }
+  static Ref<Texture> GetGlobalTexture(int nameId);
+
+  explicit Shader(ShaderDefinition definition, bool supported = true, ShaderTags tags = {});
 
   // False for the stand-in of an unknown name.
   bool IsSupported() const noexcept { return supported_; }
@@ -75,10 +94,13 @@ class Shader final : public Object {
   int FindPropertyIndex(std::string_view name) const;
   int FindPropertyIndex(int nameId) const;
   const std::vector<ShaderProperty>& Properties() const noexcept { return definition_.properties; }
+  // The value of the tag `name`; "" when the shader has none.
+  std::string_view GetTag(std::string_view name) const;
 
  private:
   friend void RegisterRenderTypes(Base::Reflection::Registry& registry);
   ShaderDefinition definition_;
+  ShaderTags tags_;
   // PropertyToID of each property: materials look their values up by id on every draw.
   std::vector<int> propertyIds_;
   bool supported_ = true;

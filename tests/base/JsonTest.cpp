@@ -337,6 +337,61 @@ TEST_F(JsonTest, HostileInputIsRefusedWithoutCrashing) {
   EXPECT_THROW(Json::Serialize(address), FormatException);
 }
 
+// Parse reads every text exactly as nlohmann's parser does: the same values with the same number
+// kinds (unsigned, signed, floating), the last of repeated keys, and the same refusals.
+TEST(JsonParse, ReadsEveryTextAsNlohmannDoes) {
+  const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+  const std::string texts[] = {
+      R"({"b":[1,-2,3.5,-0.0,1e5,true,false,null],"a":{"z":"x","y":""}})",
+      R"([0, -0, 0.0, -1, 18446744073709551615, -9223372036854775808])",
+      R"([18446744073709551616, -9223372036854775809, 123456789012345678901234567890])",
+      R"([4.9e-325, 2.2250738585072011e-308, 0.1, 1E-2])",
+      R"({"k":1,"k":2,"j":{"k":3},"k":4})",
+      R"({"x": "-0", "y":-0 })",
+      R"(["a\u0000b", "\ud83d\ude00", "\/", "\u00e9", "\u00c9"])",
+      "[\"\xc3\xa9\"]",
+      "\xef\xbb\xbf{\"bom\":1}",
+      std::string("[1]\0", 4),
+      deep,
+      " \t\r\n[]",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
+    const json expected = json::parse(text.begin(), text.end());
+    const json parsed = Json::Parse(text);
+    EXPECT_EQ(parsed, expected);
+    EXPECT_EQ(parsed.dump(), expected.dump());
+    // Number kinds, which == does not compare.
+    std::vector<const json*> a{&parsed}, b{&expected};
+    while (!a.empty()) {
+      const json* x = a.back();
+      const json* y = b.back();
+      a.pop_back();
+      b.pop_back();
+      ASSERT_EQ(x->type(), y->type());
+      if (x->is_structured()) {
+        for (const auto& item : x->items()) a.push_back(&item.value());
+        for (const auto& item : y->items()) b.push_back(&item.value());
+      }
+    }
+  }
+}
+
+TEST(JsonParse, RefusesWhatNlohmannRefuses) {
+  const std::string texts[] = {"",          "  ",
+                               "[1,]",      "{\"a\" 1}",
+                               "1e400",     "[1 2]",
+                               "01",        "\"\\ud800\"",
+                               "\"\xff\"",  "tru",
+                               "{} {}",     "\f[]",
+                               "\"a\x01\"", std::string("[1\0]", 4)};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(json::parse(text.begin(), text.end()), json::exception);
+    EXPECT_THROW(Json::Parse(text), FormatException);
+  }
+}
+
 TEST_F(JsonTest, TypesWithoutConversionAreRefused) {
   struct Unknown {
     int x = 0;

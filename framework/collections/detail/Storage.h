@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <type_traits>
 #include <vector>
 
 #include "base/Errors.h"
@@ -25,11 +27,34 @@ std::vector<T> NewStorage(std::int64_t length) {
   return std::vector<T>(static_cast<std::size_t>(length));
 }
 
+// A new array of `length` elements (length ≥ count) whose first `count` are taken from `from`
+// (copied in bulk when trivially copyable; otherwise moved where moving cannot throw, so that a
+// failing copy leaves the source whole) and the rest default. Each slot is written once, where
+// a default storage filled afterwards would write the first `count` twice.
+template <class T>
+std::vector<T> GrownStorage(std::vector<T>& from, std::int32_t count, std::int64_t length) {
+  if (length < 0 || length > INT32_MAX) throw Base::OverflowException();
+  std::vector<T> fresh;
+  fresh.reserve(static_cast<std::size_t>(length));
+  if constexpr (std::is_trivially_copyable_v<T> || !std::is_nothrow_move_constructible_v<T> ||
+                std::is_same_v<T, bool>) {
+    fresh.insert(fresh.end(), from.begin(), from.begin() + count);
+  } else {
+    fresh.insert(fresh.end(), std::make_move_iterator(from.begin()),
+                 std::make_move_iterator(from.begin() + count));
+  }
+  fresh.resize(static_cast<std::size_t>(length));
+  return fresh;
+}
+
+// Out of line, so that the checks below stay a compare and a branch where they are inlined.
+[[noreturn]] void ThrowIndexOutOfRange();
+
 template <class V>
 void CheckIndex(const V& items, std::int64_t index) {
-  if (index < 0 || index >= static_cast<std::int64_t>(items.size())) {
-    throw Base::IndexOutOfRangeException();
-  }
+  // One unsigned compare covers negative indexes too.
+  if (static_cast<std::uint64_t>(index) >= items.size()) [[unlikely]]
+    ThrowIndexOutOfRange();
 }
 
 template <class V>

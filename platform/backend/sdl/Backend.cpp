@@ -8,6 +8,8 @@
 
 #include "base/Errors.h"
 #include "platform/audio/Microphone.h"
+#include "platform/backend/gl/GlRenderer.h"
+#include "platform/backend/gl/OffscreenContext.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/detail/AudioOutput.h"
 #include "platform/backend/sdl/detail/FrameRenderer.h"
@@ -49,6 +51,11 @@ struct Backend::Impl {
   SDL_Texture* frameTarget = nullptr;  // the window's frame, kept for reading back
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<FrameRenderer> frames;
+  // Drawing with OpenGL ES: the window's context or an off-screen one, and the renderer.
+  SDL_GLContext glContext = nullptr;
+  std::unique_ptr<Gl::OffscreenContext> offscreenGl;
+  std::unique_ptr<Gl::GlRenderer> gl;
+  bool glFailed = false;
   std::shared_ptr<SdlInput> input;
   InputTranslator translator;
   std::unique_ptr<AudioOutput> audio;
@@ -60,7 +67,11 @@ struct Backend::Impl {
 
   ~Impl();
   bool OpenWindow(const BackendOptions& options);
-  void OpenOffscreen();
+  bool OpenGlWindow(const BackendOptions& options, Uint32 flags);
+  void OpenOffscreen(const BackendOptions& options);
+  // Starts the GL renderer in the current context; the reason when it cannot.
+  std::string StartGl();
+  void GlFallback(const std::string& why);
   void UpdateSize();
   void Pump();
   void OnWindowEvent(const SDL_WindowEvent& event);
@@ -82,9 +93,10 @@ bool Backend::Impl::OpenWindow(const BackendOptions& options) {
                       "); drawing off-screen.");
     return false;
   }
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.renderer == RendererKind::Gl && OpenGlWindow(options, flags)) return true;
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.width, options.height,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                            options.width, options.height, flags);
   if (window != nullptr) {
     renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -106,7 +118,49 @@ bool Backend::Impl::OpenWindow(const BackendOptions& options) {
   return true;
 }
 
-void Backend::Impl::OpenOffscreen() {
+std::string Backend::Impl::StartGl() {
+  try {
+    gl = std::make_unique<Gl::GlRenderer>(width, height);
+    return {};
+  } catch (const Base::Exception& e) {
+    return e.Message();
+  }
+}
+
+void Backend::Impl::GlFallback(const std::string& why) {
+  glFailed = true;
+  Debug::LogWarning("Backend: OpenGL ES cannot start (" + why + "); drawing with SDL's renderer.");
+}
+
+bool Backend::Impl::OpenGlWindow(const BackendOptions& options, Uint32 flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.width, options.height, flags | SDL_WINDOW_OPENGL);
+  std::string why;
+  if (window == nullptr || (glContext = SDL_GL_CreateContext(window)) == nullptr) {
+    why = SDL_GetError();
+  } else {
+    SDL_GL_MakeCurrent(window, glContext);
+    SDL_GL_SetSwapInterval(0);  // the run loop paces the frames
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    why = StartGl();
+  }
+  if (why.empty()) {
+    description = "window (" + gl->Description() + ")";
+    return true;
+  }
+  GlFallback(why);
+  if (glContext != nullptr) SDL_GL_DeleteContext(glContext);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  glContext = nullptr;
+  window = nullptr;
+  SDL_GL_ResetAttributes();
+  return false;
+}
+
+void Backend::Impl::OpenOffscreen(const BackendOptions& options) {
   offscreen = true;
   // Events still work (a Ctrl-C arrives as a quit); drawing needs no video driver at all.
   bool video = false;
@@ -118,6 +172,18 @@ void Backend::Impl::OpenOffscreen() {
     }
   }
   if (!video) SDL_InitSubSystem(SDL_INIT_EVENTS);
+  if (options.renderer == RendererKind::Gl && !glFailed) {
+    std::string why;
+    offscreenGl = Gl::OffscreenContext::Create(why);
+    if (offscreenGl) why = StartGl();
+    if (why.empty()) {
+      description = "offscreen (" + gl->Description() + ")";
+      return;
+    }
+    gl.reset();
+    offscreenGl.reset();
+    GlFallback(why);
+  }
   surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface != nullptr) renderer = SDL_CreateSoftwareRenderer(surface);
   if (renderer == nullptr) {
@@ -141,6 +207,9 @@ Backend::Impl::~Impl() {
   if (input) input->SetPump(nullptr);
   frames.reset();
   textures.reset();
+  gl.reset();
+  offscreenGl.reset();
+  if (glContext != nullptr) SDL_GL_DeleteContext(glContext);
   if (frameTarget != nullptr) SDL_DestroyTexture(frameTarget);
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (surface != nullptr) SDL_FreeSurface(surface);
@@ -152,7 +221,12 @@ Backend::Impl::~Impl() {
 void Backend::Impl::UpdateSize() {
   if (offscreen) return;
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (glContext != nullptr) {
+    SDL_GL_GetDrawableSize(window, &w, &h);
+  } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+    return;
+  }
+  if (w <= 0 || h <= 0) return;
   if (w == width && h == height) return;
   width = w;
   height = h;
@@ -216,6 +290,11 @@ void Backend::Impl::EnsureFrameTarget() {
 }
 
 void Backend::Impl::DrawCamera(Camera& camera) {
+  if (gl) {
+    gl->DrawCamera(camera);
+    lastItems += gl->DrawnItems();
+    return;
+  }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (Ref<RenderTexture> target = camera.TargetTexture()) {
     const CameraClearFlags flags = camera.ClearFlags();
@@ -240,12 +319,33 @@ void Backend::Impl::DrawCamera(Camera& camera) {
 }
 
 void Backend::Impl::DrawFrame() {
-  EnsureFrameTarget();
-  SDL_SetRenderTarget(renderer, frameTarget);
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  if (gl) {
+    gl->BeginFrame(width, height);
+  } else {
+    EnsureFrameTarget();
+    SDL_SetRenderTarget(renderer, frameTarget);
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
   lastItems = 0;
+  // The frame is cleared to black before the first drawing into it, unless that drawing is a
+  // camera that fills the whole frame with its background anyway (a full-frame fill is the
+  // most expensive step of a software-rendered frame).
+  bool frameCleared = gl != nullptr;  // the GL frame is cleared in BeginFrame
+  auto clearFrame = [&](const Camera* first) {
+    if (frameCleared) return;
+    frameCleared = true;
+    if (first != nullptr && !first->TargetTexture()) {
+      const CameraClearFlags flags = first->ClearFlags();
+      const Rect pixels = first->PixelRect();
+      if ((flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) &&
+          pixels.X() <= 0 && pixels.Y() <= 0 && pixels.XMax() >= width && pixels.YMax() >= height)
+        return;
+    }
+    SDL_SetRenderTarget(renderer, frameTarget);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  };
   std::vector<Ref<Camera>> cameras = Camera::AllCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
     const bool aTarget = static_cast<bool>(a->TargetTexture());
@@ -256,8 +356,21 @@ void Backend::Impl::DrawFrame() {
   for (const Ref<Camera>& camera : cameras) {
     if (!camera || !camera->IsActiveAndEnabled()) continue;  // a script may switch one off
     camera->NotifyPreRender();
+    if (camera && !camera->TargetTexture()) clearFrame(camera.Get());
     if (camera) DrawCamera(*camera);
     if (camera) camera->NotifyPostRender();
+  }
+  clearFrame(nullptr);
+  if (gl) {
+    gl->DrawOverlay();
+    lastItems += gl->DrawnItems();
+    gl->EndFrame();
+    if (!offscreen) {
+      gl->Present();
+      SDL_GL_SwapWindow(window);
+    }
+    ++framesDrawn;
+    return;
   }
   SDL_SetRenderTarget(renderer, frameTarget);
   frames->DrawOverlay(width, height);
@@ -301,10 +414,12 @@ Backend::Backend(const BackendOptions& options) {
   gAttached = &impl;
   impl.width = options.width;
   impl.height = options.height;
-  if (options.offscreen || !impl.OpenWindow(options)) impl.OpenOffscreen();
+  if (options.offscreen || !impl.OpenWindow(options)) impl.OpenOffscreen(options);
 
-  impl.textures = std::make_unique<TextureCache>(impl.renderer);
-  impl.frames = std::make_unique<FrameRenderer>(impl.renderer, *impl.textures);
+  if (!impl.gl) {
+    impl.textures = std::make_unique<TextureCache>(impl.renderer);
+    impl.frames = std::make_unique<FrameRenderer>(impl.renderer, *impl.textures);
+  }
   Screen::SetResolution(impl.width, impl.height, false);
   if (!impl.offscreen) {
     float dpi = 0.0f;
@@ -335,6 +450,9 @@ bool Backend::Offscreen() const noexcept { return impl_->offscreen; }
 int Backend::Width() const noexcept { return impl_->width; }
 int Backend::Height() const noexcept { return impl_->height; }
 std::string Backend::Description() const { return impl_->description; }
+RendererKind Backend::ActiveRenderer() const noexcept {
+  return impl_->gl ? RendererKind::Gl : RendererKind::Sdl;
+}
 bool Backend::SoundPlaying() const noexcept { return impl_->audio && impl_->audio->Playing(); }
 SdlInput& Backend::Input() noexcept { return *impl_->input; }
 int Backend::FramesDrawn() const noexcept { return impl_->framesDrawn; }
@@ -342,6 +460,7 @@ int Backend::LastFrameItems() const noexcept { return impl_->lastItems; }
 
 std::vector<Color32> Backend::ReadFrame() {
   Impl& impl = *impl_;
+  if (impl.gl) return impl.gl->ReadFrame();
   const int width = impl.width, height = impl.height;
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> bytes(row * static_cast<std::size_t>(height));

@@ -7,8 +7,11 @@
 // window's close into Application::Quit. A window plays the audio mix on the sound card and adds
 // the capture devices as microphones.
 //
-// Off-screen, nothing needs a display: SDL's software renderer draws into a memory surface of
-// the asked size (SDL's "offscreen" or "dummy" video driver), and there is no sound output.
+// Frames are drawn with OpenGL ES 3 (platform/backend/gl/GlRenderer.h: stencil masks, shader
+// programs, render textures on the GPU): in a window through an SDL GL context, off-screen
+// through EGL on Mesa's software rasteriser, so nothing needs a display or a GPU. When GL cannot
+// start, or when asked, SDL's 2D renderer draws instead (one logged line for the fallback):
+// off-screen into a memory surface of the asked size. Off-screen there is no sound output.
 // Either way the last frame can be read back and saved as a PNG.
 //
 // SDL's 2D renderer has no stencil and no shaders: masks clip to rectangles (exact for
@@ -27,8 +30,12 @@ namespace Platform::Sdl {
 
 class SdlInput;
 
+// What draws the frames.
+enum class RendererKind { Gl, Sdl };
+
 struct BackendOptions {
   bool offscreen = false;
+  RendererKind renderer = RendererKind::Gl;
   // The window's (or the surface's) size in pixels.
   int width = 1280;
   int height = 720;
@@ -51,8 +58,11 @@ class Backend {
   bool Offscreen() const noexcept;
   int Width() const noexcept;
   int Height() const noexcept;
-  // "offscreen (software)" or the window's renderer ("opengl", "software", ...).
+  // "offscreen (...)" or "window (...)" with the renderer: the GL version and device, or SDL's
+  // ("software", "opengl", ...).
   std::string Description() const;
+  // The renderer drawing the frames (Sdl after a fallback).
+  RendererKind ActiveRenderer() const noexcept;
   bool SoundPlaying() const noexcept;
   SdlInput& Input() noexcept;
 

@@ -28,6 +28,7 @@ class RenderList;
 class Renderer;
 class RenderTexture;
 class Shader;
+class Texture;
 class TrailRenderer;
 }  // namespace Platform
 
@@ -79,6 +80,8 @@ class RenderWorld final : public EngineExtension {
   std::map<std::string, Ref<Shader>, std::less<>> shaders;
   Ref<Material> spritesDefault;
   Ref<Material> SpritesDefaultMaterial();
+  // Shader::SetGlobalTexture's, by property id.
+  std::map<int, Ref<Texture>> globalTextures;
 
   // ---- render textures ----
   Ref<RenderTexture> active;
@@ -89,6 +92,8 @@ class RenderWorld final : public EngineExtension {
   Base::Event<Camera&> preRender;
   Base::Event<Camera&> postRender;
   std::function<void(Camera&)> renderHandler;
+  std::function<bool(const Ref<Texture>&, const Ref<RenderTexture>&, const Material*, int)>
+      blitHandler;  // Graphics::SetBlitHandler's
 
   static std::uint64_t NextGeneration();
   // The draw order's last tie-break for renderers and sorting groups.

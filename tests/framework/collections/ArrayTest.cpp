@@ -356,6 +356,22 @@ TEST(Array, EnumerationReadsCountAtEveryStep) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 4}));
 }
 
+TEST(Array, EnumerationRefusesACountBeyondTheStorageWhereItGetsThere) {
+  Array<int> array(4);
+  for (int v : {1, 2, 3}) array.Add(v);
+  array.Count = 6;  // set by a caller past the 4 slots
+  std::vector<int> seen;
+  EXPECT_THROW(
+      {
+        for (int v : array) seen.push_back(v);
+      },
+      Base::IndexOutOfRangeException);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0}));
+
+  array.Count = -1;
+  for (int v : array) ADD_FAILURE() << v;
+}
+
 TEST(Array, SelectTakesCountAtItsFirstStep) {
   Array<int> array;
   array.Add(1);

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the backend tests: a fresh engine with every module registered and an
-// off-screen backend of 320 x 240 pixels, and builders for cameras, sprites and UI.
+// off-screen backend of 320 x 240 pixels drawing with SDL's renderer (a fixture for another
+// renderer overrides RendererUnderTest), and builders for cameras, sprites and UI.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,11 @@ class BackendTest : public EngineTest {
     options.offscreen = true;
     options.width = kWidth;
     options.height = kHeight;
+    options.renderer = RendererUnderTest();
     backend_ = std::make_unique<Sdl::Backend>(options);
   }
+
+  virtual Sdl::RendererKind RendererUnderTest() const { return Sdl::RendererKind::Sdl; }
 
   void TearDown() override {
     backend_.reset();

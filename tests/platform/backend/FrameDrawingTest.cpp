@@ -6,9 +6,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/graphics/Image.h"
-#include "platform/ui/text/Label.h"
 #include "platform/ui/graphics/Mask.h"
 #include "platform/ui/graphics/RectMask2D.h"
+#include "platform/ui/text/Label.h"
 #include "tests/platform/backend/BackendTest.h"
 
 namespace Platform::Testing {
@@ -96,6 +96,19 @@ TEST_F(FrameDrawingTest, MovedCameraAndViewportShiftTheView) {
   EXPECT_EQ(At(240, 120), kRed);   // the right half's centre
   EXPECT_EQ(At(80, 120), kBlack);  // outside the camera's rect: the frame's own clear
   EXPECT_EQ(At(200, 120), kBlue);
+}
+
+TEST_F(FrameDrawingTest, AFrameIsBlackWhereNoCameraFillsIt) {
+  Ref<Camera> camera = MakeCamera(Color::Blue());
+  Draw();
+  EXPECT_EQ(At(80, 120), kBlue);  // the camera's background covers the frame
+  camera->SetClearFlags(CameraClearFlags::Depth);
+  Draw();
+  EXPECT_EQ(At(80, 120), kBlack);  // not the last frame's blue
+  camera->SetClearFlags(CameraClearFlags::SolidColor);
+  camera->SetEnabled(false);
+  Draw();
+  EXPECT_EQ(At(80, 120), kBlack);
 }
 
 TEST_F(FrameDrawingTest, SortingOrderDecidesWhatIsOnTop) {

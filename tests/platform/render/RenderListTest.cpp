@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/LayerMask.h"
@@ -126,6 +127,35 @@ TEST_F(RenderListTest, OpaqueBeforeTransparentAndMasksBeforeWhatTheyMask) {
   EXPECT_EQ(m.maskFrontOrder, 5);
   mask->SetIsCustomRangeActive(false);  // masks everything: first among the transparent items
   EXPECT_EQ(Order()[1], "mask");
+}
+
+TEST_F(RenderListTest, MaskRangeHoldsWhatSortsAfterItsBackUpToItsFront) {
+  RenderItem mask;
+  mask.maskBackLayerValue = 1;
+  mask.maskBackOrder = 0;
+  mask.maskFrontLayerValue = 2;
+  mask.maskFrontOrder = 5;
+  const std::vector<std::tuple<int, int, bool>> cases = {
+      {1, 0, false}, {1, 1, true},  {1, 999, true}, {2, -999, true},
+      {2, 5, true},  {2, 6, false}, {0, 50, false}, {3, -50, false}};
+  for (auto [layer, order, held] : cases)
+    EXPECT_EQ(mask.MaskRangeHolds(layer, order), held) << layer << ", " << order;
+}
+
+TEST_F(RenderListTest, ReplacementShaderKeepsOnlyItemsWhoseShaderCarriesItsTag) {
+  Shader::Define({"Test/Tagged", {}, 3000, ShaderBlend::Alpha}, {{"Glowable", "True"}});
+  Ref<SpriteRenderer> tagged = Sprite("tagged", "Default", 1);
+  tagged->SetSharedMaterial(Material::Create(Shader::Find("Test/Tagged")));
+  Sprite("plain", "Default", 0);
+  camera_->SetReplacementShader(Shader::Find("Hidden/GlowReplace"), "Glowable");
+  EXPECT_EQ(Order(), (Names{"tagged"}));
+  camera_->SetReplacementShader(Shader::Find("Hidden/GlowReplace"), "");
+  EXPECT_EQ(Order(), (Names{"plain", "tagged"})) << "without a tag everything is drawn";
+  camera_->SetReplacementShader(Shader::Find("Hidden/GlowReplace"), "Other");
+  EXPECT_TRUE(Order().empty());
+  camera_->ResetReplacementShader();
+  EXPECT_FALSE(camera_->ReplacementShader());
+  EXPECT_EQ(Order(), (Names{"plain", "tagged"}));
 }
 
 TEST_F(RenderListTest, SpriteGeometryIsInWorldSpace) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/Errors.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
@@ -36,6 +38,28 @@ TEST_F(RenderTextureTest, SizeDepthAndCreation) {
   EXPECT_EQ(RenderTexture::Active(), texture);
   RenderTexture::SetActive({});
   EXPECT_FALSE(RenderTexture::Active());
+}
+
+TEST_F(RenderTextureTest, PixelsVersionMovesWheneverThePixelsMayChange) {
+  Ref<RenderTexture> texture = RenderTexture::Create(4, 4);
+  std::uint64_t seen = texture->PixelsVersion();
+  auto changed = [&] {
+    const std::uint64_t now = texture->PixelsVersion();
+    const bool moved = now != seen;
+    seen = now;
+    return moved;
+  };
+  texture->Create();
+  EXPECT_TRUE(changed()) << "created";
+  std::as_const(*texture).Pixels();
+  texture->GetPixel(1, 1);
+  EXPECT_FALSE(changed()) << "only read";
+  texture->Pixels()[0] = Color32(1, 2, 3, 4);
+  EXPECT_TRUE(changed()) << "written";
+  texture->Fill(Color::Red());
+  EXPECT_TRUE(changed()) << "filled";
+  texture->Release();
+  EXPECT_TRUE(changed()) << "released";
 }
 
 TEST_F(RenderTextureTest, TemporariesAreReusedByDescription) {

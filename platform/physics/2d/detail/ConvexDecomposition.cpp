@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <numeric>
 #include <utility>
+
+#include "platform/geometry/EarClippingRing.h"
 
 namespace Platform::detail {
 
@@ -69,43 +72,6 @@ bool InTriangle(const Vector2& p, const Vector2& a, const Vector2& b, const Vect
   return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-std::vector<std::array<int, 3>> Triangulate(const std::vector<Vector2>& p) {
-  std::vector<std::array<int, 3>> triangles;
-  std::vector<int> ring(p.size());
-  std::iota(ring.begin(), ring.end(), 0);
-  while (ring.size() > 3) {
-    const std::size_t n = ring.size();
-    std::size_t ear = n;
-    std::size_t anyConvex = n;
-    for (std::size_t i = 0; i < n && ear == n; ++i) {
-      int ia = ring[(i + n - 1) % n], ib = ring[i], ic = ring[(i + 1) % n];
-      if (Cross(p[ia], p[ib], p[ic]) <= 0) continue;  // reflex or flat
-      if (anyConvex == n) anyConvex = i;
-      bool blocked = false;
-      for (std::size_t j = 0; j < n && !blocked; ++j) {
-        int iv = ring[j];
-        if (iv == ia || iv == ib || iv == ic) continue;
-        const Vector2& v = p[iv];
-        if ((v - p[ia]).SqrMagnitude() <= kEpsilon || (v - p[ib]).SqrMagnitude() <= kEpsilon ||
-            (v - p[ic]).SqrMagnitude() <= kEpsilon)
-          continue;  // a pinch point shared with the ear's corners
-        blocked = InTriangle(v, p[ia], p[ib], p[ic]);
-      }
-      if (!blocked) ear = i;
-    }
-    // A polygon that crosses itself may have no clean ear: clip a convex corner anyway, or give
-    // up when there is none.
-    if (ear == n) ear = anyConvex;
-    if (ear == n) break;
-    int ia = ring[(ear + n - 1) % n], ib = ring[ear], ic = ring[(ear + 1) % n];
-    triangles.push_back({ia, ib, ic});
-    ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(ear));
-  }
-  if (ring.size() == 3 && Cross(p[ring[0]], p[ring[1]], p[ring[2]]) > 0)
-    triangles.push_back({ring[0], ring[1], ring[2]});
-  return triangles;
-}
-
 // Merges `b` into `a` across their shared edge (u, v) where a runs u -> v and b runs v -> u.
 std::vector<int> Merge(const std::vector<int>& a, const std::vector<int>& b, int u, int v) {
   std::vector<int> merged;
@@ -125,6 +91,102 @@ bool RunsAlong(const std::vector<int>& polygon, int u, int v) {
 
 }  // namespace
 
+// Cuts, each time, the first ear of the ring counted from corner 0 (ring order is index
+// order), or the first convex corner when no ear is left. Which corners are ears is kept up to
+// date instead of rescanning: cutting b changes the triangles of its two neighbours only, and
+// can free the corners that only b blocked. So each blocked corner remembers one corner that
+// blocks it (any one serves: it stays blocked while that one lives), and is tested again when
+// that one goes. The candidates for blocking come from the ring's grid.
+std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& p) {
+  std::vector<std::array<int, 3>> triangles;
+  const int n = static_cast<int>(p.size());
+  if (n < 3) return triangles;
+  EarClippingRing ring(p);
+  const std::size_t words = (static_cast<std::size_t>(n) + 63) / 64;
+  std::vector<std::uint64_t> ears(words), convex(words);
+  auto set = [](std::vector<std::uint64_t>& bits, int i, bool on) {
+    const std::uint64_t mask = std::uint64_t{1} << (i % 64);
+    if (on) {
+      bits[static_cast<std::size_t>(i / 64)] |= mask;
+    } else {
+      bits[static_cast<std::size_t>(i / 64)] &= ~mask;
+    }
+  };
+  auto first = [](const std::vector<std::uint64_t>& bits) {
+    for (std::size_t w = 0; w < bits.size(); ++w) {
+      if (bits[w] != 0) return static_cast<int>(w * 64) + std::countr_zero(bits[w]);
+    }
+    return -1;
+  };
+  std::vector<std::vector<int>> blocks(static_cast<std::size_t>(n));  // who waits on whom
+
+  auto evaluate = [&](int ib) {
+    const int ia = ring.Prev(ib), ic = ring.Next(ib);
+    const bool isConvex = Cross(p[ia], p[ib], p[ic]) > 0;
+    set(convex, ib, isConvex);
+    set(ears, ib, false);
+    if (!isConvex) return;
+    int blocker = -1;
+    ring.AnyNearTriangle(p[ia], p[ib], p[ic], [&](int iv) {
+      if (iv == ia || iv == ib || iv == ic) return false;
+      const Vector2& v = p[iv];
+      if (!InTriangle(v, p[ia], p[ib], p[ic])) return false;
+      if ((v - p[ia]).SqrMagnitude() <= kEpsilon || (v - p[ib]).SqrMagnitude() <= kEpsilon ||
+          (v - p[ic]).SqrMagnitude() <= kEpsilon)
+        return false;  // a pinch point shared with the ear's corners
+      blocker = iv;
+      return true;
+    });
+    if (blocker < 0) {
+      set(ears, ib, true);
+    } else {
+      blocks[static_cast<std::size_t>(blocker)].push_back(ib);
+    }
+  };
+
+  // Corners are tested in index order only as far as the search for the first ear needs:
+  // those below `scanned` are tested and kept up to date, the others wait for their turn (so a
+  // corner whose neighbours change before then is tested once, not twice).
+  int scanned = 0;
+  auto isEar = [&](int i) { return (ears[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1; };
+  auto firstEar = [&] {
+    if (const int ear = first(ears); ear >= 0) return ear;
+    while (scanned < n) {
+      const int i = scanned++;
+      if (!ring.IsLive(i)) continue;
+      evaluate(i);
+      if (isEar(i)) return i;
+    }
+    return -1;
+  };
+  auto update = [&](int i) {
+    if (i < scanned) evaluate(i);
+  };
+  while (ring.Count() > 3) {
+    // A polygon that crosses itself may have no clean ear: clip a convex corner anyway (all
+    // corners are tested by then), or give up when there is none.
+    int ear = firstEar();
+    if (ear < 0) ear = first(convex);
+    if (ear < 0) break;
+    const int ia = ring.Prev(ear), ic = ring.Next(ear);
+    triangles.push_back({ia, ear, ic});
+    ring.Remove(ear);
+    set(ears, ear, false);
+    set(convex, ear, false);
+    update(ia);
+    update(ic);
+    std::vector<int> waiting = std::move(blocks[static_cast<std::size_t>(ear)]);
+    for (int iw : waiting) {
+      if (ring.IsLive(iw) && iw != ia && iw != ic) update(iw);
+    }
+  }
+  if (ring.Count() == 3) {
+    const int r0 = ring.First(), r1 = ring.Next(r0), r2 = ring.Next(r1);
+    if (Cross(p[r0], p[r1], p[r2]) > 0) triangles.push_back({r0, r1, r2});
+  }
+  return triangles;
+}
+
 std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& polygon,
                                                   int maxVertices) {
   std::vector<std::vector<Vector2>> result;
@@ -138,7 +200,7 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& po
   }
 
   std::vector<std::vector<int>> pieces;
-  for (const auto& t : Triangulate(p)) pieces.push_back({t[0], t[1], t[2]});
+  for (const auto& t : ClipEars(p)) pieces.push_back({t[0], t[1], t[2]});
   // Each inner edge (a diagonal) and the two pieces beside it; a merged piece takes over the
   // diagonals of the one it swallowed through `owner`.
   std::vector<int> owner(pieces.size());
@@ -147,18 +209,31 @@ std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& po
     while (owner[i] != i) i = owner[i] = owner[owner[i]];
     return i;
   };
-  std::map<std::pair<int, int>, std::vector<int>> edges;
+  // The edges of all pieces, sorted by corner pair and then by piece, so that the pieces beside
+  // one edge are neighbours (in piece order) and the edges are visited in pair order.
+  struct Side {
+    int u, v, piece;
+    auto operator<=>(const Side&) const = default;
+  };
+  std::vector<Side> sides;
+  sides.reserve(pieces.size() * 3);
   for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
     for (int k = 0; k < 3; ++k) {
-      int u = pieces[i][k], v = pieces[i][(k + 1) % 3];
-      edges[std::minmax(u, v)].push_back(i);
+      const auto [u, v] = std::minmax(pieces[i][k], pieces[i][(k + 1) % 3]);
+      sides.push_back({u, v, i});
     }
   }
-  for (const auto& [edge, sides] : edges) {
-    if (sides.size() != 2) continue;
-    int x = find(sides[0]), y = find(sides[1]);
+  std::sort(sides.begin(), sides.end());
+  for (std::size_t at = 0; at < sides.size();) {
+    std::size_t end = at + 1;
+    while (end < sides.size() && sides[end].u == sides[at].u && sides[end].v == sides[at].v) ++end;
+    const std::size_t count = end - at;
+    const std::size_t first = at;
+    at = end;
+    if (count != 2) continue;
+    int x = find(sides[first].piece), y = find(sides[first + 1].piece);
     if (x == y) continue;
-    int u = edge.first, v = edge.second;
+    int u = sides[first].u, v = sides[first].v;
     if (!RunsAlong(pieces[x], u, v)) std::swap(u, v);
     if (!RunsAlong(pieces[x], u, v) || !RunsAlong(pieces[y], v, u)) continue;
     std::vector<int> merged = Merge(pieces[x], pieces[y], u, v);

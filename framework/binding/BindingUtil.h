@@ -1,0 +1,64 @@
+#pragma once
+// Static helpers around sources and contexts: finding a property by name, the source behind a
+// scene object and the scene object that shows a source, giving one context to every binding
+// below an object, and the type facts authoring tools ask about properties and bindings.
+
+#include <string_view>
+
+#include "base/reflection/Type.h"
+#include "framework/binding/IBindit.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+
+namespace UIBinding::Base {
+
+class Binding;
+template <class T>
+class BindingBase;
+
+struct BindingUtil {
+  using Type = ::Base::Reflection::Type;
+
+  // The full name of the base of list bindings, which bind to the list interface.
+  static constexpr std::string_view ListBindingBaseTypeName = "UIBinding.Lists.ListBindingBase";
+
+  // The first property of the source whose name is `name` (ordinal), or none.
+  static PropertyPtr GetProperty(IBindit* source, std::string_view name);
+  static PropertyPtr GetPropertyForBinding(IBindit* source, const Binding& binding);
+  // None without a context; else the lookup in the context's target.
+  static PropertyPtr GetPropertyForBinding(IBindingContext* context, const Binding& binding);
+  // The target of the nearest context on the transform's object or its ancestors, when that
+  // target is an X; none otherwise (a context further up is not asked).
+  template <class X>
+  static HandleTo<X> GetSourceFromTransform(const Platform::Ref<Platform::Transform>& transform) {
+    IBindingContext* context = NearestContext(transform);
+    if (context == nullptr) return HandleTo<X>{};
+    return context->Target().template As<X>();
+  }
+  // The transform of the first context on `parent`'s object or below (inactive ones too with
+  // `includeInactive`), in search order, whose target is `source`; none when there is none.
+  static Platform::Ref<Platform::Transform> GetTransform(
+      const BinditRef& source, const Platform::Ref<Platform::Transform>& parent,
+      bool includeInactive = false);
+  static Platform::Ref<Platform::RectTransform> GetRectTransform(
+      const BinditRef& source, const Platform::Ref<Platform::Transform>& parent,
+      bool includeInactive = false);
+  // Gives `context` to every single-property binding on the active objects below `root`; the
+  // bindings on root's own object are left alone.
+  static void SetContextToChildren(const ContextRef& context,
+                                   const Platform::Ref<Platform::Transform>& root);
+  // True without a context, else whether its target can change.
+  static bool IsDynamicType(const IBindingContext* context);
+  // Whether the binding (single or multi) uses an id equal to `id`.
+  static bool HasAnyPropertyID(const BindingBase<void>* binding, const PropertyID& id);
+  // The value type of a property (the element type of a list); none for no property.
+  static const Type* GetGenericPropertyType(const Property<>* property);
+  // The list interface for list bindings; else the first type argument of the first constructed
+  // generic class from the binding type up; none when there is none.
+  static const Type* GetGenericBindingType(const Type* bindingType);
+
+ private:
+  static IBindingContext* NearestContext(const Platform::Ref<Platform::Transform>& transform);
+};
+
+}  // namespace UIBinding::Base

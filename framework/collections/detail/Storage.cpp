@@ -1,0 +1,7 @@
+#include "framework/collections/detail/Storage.h"
+
+namespace Quarn::Collections::detail {
+
+void ThrowIndexOutOfRange() { throw Base::IndexOutOfRangeException(); }
+
+}  // namespace Quarn::Collections::detail
