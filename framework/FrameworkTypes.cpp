@@ -18,6 +18,7 @@
 #include "framework/core/states/StateMachine.h"
 #include "framework/core/states/StateMachineService.h"
 #include "framework/core/states/StateSOBase.h"
+#include "framework/engine/EngineTypes.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
 #include "framework/engine/scene/SceneTypes.h"
@@ -134,6 +135,9 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- math ----
   RegisterMathTypes(m);
+
+  // ---- engine utilities ----
+  RegisterEngineTypes(m);
 
   // ---- scene kit and localisation ----
   RegisterSceneTypes(m);
