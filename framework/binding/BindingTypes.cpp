@@ -28,6 +28,7 @@
 #include "framework/binding/contexts/UIWindowDynamicContext.h"
 #include "framework/binding/lists/IListProperty.h"
 #include "framework/binding/lists/ListProperty.h"
+#include "framework/binding/lists/ListTypes.h"
 #include "framework/binding/sources/SettingSource.h"
 #include "framework/binding/sources/TextBindit.h"
 #include "framework/core/logging/ILogMessenger.h"
@@ -239,6 +240,9 @@ void RegisterBindingTypes(::Base::Reflection::Registry& registry) {
     PropertyField(dynamic, "isActive", &Contexts::DynamicJoystickContext::isActive);
     PropertyField(dynamic, "centerPosition", &Contexts::DynamicJoystickContext::centerPosition);
   }
+
+  // ---- list bindings and binding components ----
+  Lists::RegisterListTypes(m);
 }
 
 }  // namespace UIBinding
