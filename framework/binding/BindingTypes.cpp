@@ -22,6 +22,7 @@
 #include "framework/binding/Property.h"
 #include "framework/binding/PropertyField.h"
 #include "framework/binding/PropertyID.h"
+#include "framework/binding/components/ComponentTypes.h"
 #include "framework/binding/contexts/JoystickContext.h"
 #include "framework/binding/contexts/UIView.h"
 #include "framework/binding/contexts/UIWindowContext.h"
@@ -243,6 +244,7 @@ void RegisterBindingTypes(::Base::Reflection::Registry& registry) {
 
   // ---- list bindings and binding components ----
   Lists::RegisterListTypes(m);
+  Components::RegisterComponentTypes(m);
 }
 
 }  // namespace UIBinding

@@ -4,6 +4,8 @@
 #include "base/reflection/TypeOf.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/MultiBinding.h"
+#include "framework/binding/components/BinditPropertyBinding.h"
+#include "framework/binding/lists/ListBinding.h"
 #include "framework/binding/lists/IListProperty.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -94,6 +96,33 @@ const BindingUtil::Type* BindingUtil::GetGenericBindingType(const Type* bindingT
     if (type->IsConstructedGenericType()) return type->GenericArguments()[0];
   }
   return nullptr;
+}
+
+const BindingUtil::Type* BindingUtil::FindTypeOfDynamicBinding(const IBindingContext* context) {
+  DynamicBindingTypeCause cause = DynamicBindingTypeCause::None;
+  return FindTypeOfDynamicBinding(context, cause);
+}
+
+const BindingUtil::Type* BindingUtil::FindTypeOfDynamicBinding(const IBindingContext* context,
+                                                               DynamicBindingTypeCause& cause) {
+  if (const auto* nested = dynamic_cast<const Components::BinditPropertyBinding*>(context)) {
+    if (nested->Property()) return GetGenericPropertyType(nested->Property().get());
+  }
+  const auto* component = dynamic_cast<const Platform::Component*>(context);
+  if (component == nullptr || !context->IsTargetSettable()) return nullptr;
+  const Platform::Ref<Platform::Transform> parent = component->Transform()->Parent();
+  if (!parent) return nullptr;
+  const Platform::Ref<Lists::ListBinding> list = parent->GetComponentInParent<Lists::ListBinding>();
+  if (!list || !list->Property() || list->GetContent() != parent) return nullptr;
+  cause = DynamicBindingTypeCause::ParentListBindingType;
+  if (Platform::Ref<Lists::IListBindingItemGenerator> generator =
+          parent->GetComponentInParent<Lists::IListBindingItemGenerator>()) {
+    if (const Type* type = generator->GetBindingTargetTypeForTemplate(component->GameObject())) {
+      cause = DynamicBindingTypeCause::ParentListBindingTypeWithItemGenerator;
+      return type;
+    }
+  }
+  return GetGenericPropertyType(list->Binding::Property().get());
 }
 
 }  // namespace UIBinding::Base

@@ -3,6 +3,7 @@
 // scene object and the scene object that shows a source, giving one context to every binding
 // below an object, and the type facts authoring tools ask about properties and bindings.
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/reflection/Type.h"
@@ -18,6 +19,13 @@ class BindingBase;
 
 struct BindingUtil {
   using Type = ::Base::Reflection::Type;
+
+  // Why FindTypeOfDynamicBinding named a type.
+  enum class DynamicBindingTypeCause : std::int32_t {
+    None = 0,
+    ParentListBindingType = 1,
+    ParentListBindingTypeWithItemGenerator = 2,
+  };
 
   // The full name of the base of list bindings, which bind to the list interface.
   static constexpr std::string_view ListBindingBaseTypeName = "UIBinding.Lists.ListBindingBase";
@@ -56,6 +64,13 @@ struct BindingUtil {
   // The list interface for list bindings; else the first type argument of the first constructed
   // generic class from the binding type up; none when there is none.
   static const Type* GetGenericBindingType(const Type* bindingType);
+  // The source type a settable context expects (for authoring tools): the value type of a nested
+  // context's bound property; else, for an item view directly under the content of a list
+  // binding, the type its item generator gives its template, or the list's element type; none
+  // otherwise.
+  static const Type* FindTypeOfDynamicBinding(const IBindingContext* context);
+  static const Type* FindTypeOfDynamicBinding(const IBindingContext* context,
+                                              DynamicBindingTypeCause& cause);
 
  private:
   static IBindingContext* NearestContext(const Platform::Ref<Platform::Transform>& transform);
