@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/binding/BindingUtil.h"
 #include "framework/binding/lists/ListBinding.h"
 #include "framework/binding/lists/ListBindingPooledScroll.h"
 #include "framework/binding/lists/ListContainerSource.h"
@@ -170,6 +171,32 @@ TEST_F(TypeTemplateTest, TemplatesInTheContentAreSwitchedOffNotDestroyed) {
   ASSERT_TRUE(inContent);
   EXPECT_FALSE(inContent->ActiveSelf());
   EXPECT_FALSE(stray);
+}
+
+TEST_F(TypeTemplateTest, AnItemContextExpectsItsTemplatesTypeOrTheListsElementType) {
+  using Cause = Base::BindingUtil::DynamicBindingTypeCause;
+  Ref<GameObject> special;
+  Ref<ListBinding> binding = MakeListView(rows, "Items", [&](ListBinding& b) {
+    special = CreateObject("SpecialView", content->Transform(), true);
+    special->AddComponent<Base::DynamicContextBehaviour>();
+    b.GameObject()->AddComponent<Lists::TypeTemplateSelectorItemGenerator>()->SetTypeTemplates(
+        {TypeSetting(Quarn::Engine::TypeReference("UIBinding.ListTests.SpecialRow"), "", special)});
+  });
+  Cause cause = Cause::None;
+  const Base::IBindingContext* plain =
+      itemTemplate->GetComponent<Base::DynamicContextBehaviour>().Get();
+  EXPECT_EQ(Base::BindingUtil::FindTypeOfDynamicBinding(plain, cause),
+            ::Base::Reflection::TypeOf<Row>());
+  EXPECT_EQ(cause, Cause::ParentListBindingType);
+  EXPECT_EQ(Base::BindingUtil::FindTypeOfDynamicBinding(
+                special->GetComponent<Base::DynamicContextBehaviour>().Get(), cause),
+            ::Base::Reflection::TypeOf<SpecialRow>());
+  EXPECT_EQ(cause, Cause::ParentListBindingTypeWithItemGenerator);
+  // The view's own context is not under a list's content.
+  cause = Cause::None;
+  EXPECT_EQ(Base::BindingUtil::FindTypeOfDynamicBinding(context.Get(), cause), nullptr);
+  EXPECT_EQ(cause, Cause::None);
+  (void)binding;
 }
 
 // ---- pooled scroll ----
