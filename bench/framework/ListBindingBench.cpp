@@ -35,8 +35,7 @@ using Text = std::optional<std::string>;
 
 class Row : public Binding::Bindit {
  public:
-  const std::shared_ptr<Binding::Property<Text>> Name =
-      std::make_shared<Binding::Property<Text>>();
+  const std::shared_ptr<Binding::Property<Text>> Name = std::make_shared<Binding::Property<Text>>();
 };
 
 class Rows : public Binding::Bindit {

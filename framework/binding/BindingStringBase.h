@@ -23,7 +23,8 @@ class BindingStringBase : public Binding {
     const T& Value() const noexcept { return value_; }
 
    private:
-    friend void ::UIBinding::Components::RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
+    friend void ::UIBinding::Components::RegisterComponentTypes(
+        ::Base::Reflection::ModuleBuilder& m);
 
     CompareStringValues choice_;
     T value_{};

@@ -5,8 +5,8 @@
 #include "framework/binding/Binding.h"
 #include "framework/binding/MultiBinding.h"
 #include "framework/binding/components/BinditPropertyBinding.h"
-#include "framework/binding/lists/ListBinding.h"
 #include "framework/binding/lists/IListProperty.h"
+#include "framework/binding/lists/ListBinding.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 

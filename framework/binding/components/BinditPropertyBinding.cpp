@@ -30,7 +30,8 @@ void BinditPropertyBinding::SetTarget(Base::BinditRef target) {
 }
 
 void BinditPropertyBinding::OnUpdateValue() {
-  if (targetChanged_.SubscriberCount() > 0) targetChanged_.Raise(*this, Base::TargetChange{nullptr, Target()});
+  if (targetChanged_.SubscriberCount() > 0)
+    targetChanged_.Raise(*this, Base::TargetChange{nullptr, Target()});
 }
 
 }  // namespace UIBinding::Components

@@ -14,8 +14,8 @@
 #include "framework/binding/BindingNumericBase.h"
 #include "framework/binding/CompareNumberValues.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/ComponentChoice.h"
 #include "framework/binding/components/detail/ChoiceInfo.h"
+#include "framework/binding/components/detail/ComponentChoice.h"
 
 namespace UIBinding::Components {
 

@@ -16,7 +16,9 @@ class ComponentEnabledBinding : public Base::BindingBase<bool> {
   ComponentEnabledBinding() = default;
 
   bool AttachedWhenDisabled() const override { return true; }
-  void SetComponent(Platform::Ref<Platform::Behaviour> component) { component_ = std::move(component); }
+  void SetComponent(Platform::Ref<Platform::Behaviour> component) {
+    component_ = std::move(component);
+  }
   void SetInvert(bool value) noexcept { invert_ = value; }
   void OnUpdateValue() override {
     if (component_) component_->SetEnabled(Property()->Value() != invert_);
@@ -34,7 +36,9 @@ class ComponentIntBinding : public Base::BindingNumericBase {
   ComponentIntBinding() = default;
 
   bool AttachedWhenDisabled() const override { return true; }
-  void SetComponent(Platform::Ref<Platform::Behaviour> component) { component_ = std::move(component); }
+  void SetComponent(Platform::Ref<Platform::Behaviour> component) {
+    component_ = std::move(component);
+  }
   void SetCompareValues(Base::CompareNumberValues values) { compareValues_ = std::move(values); }
   void OnUpdateValue() override {
     if (component_) component_->SetEnabled(compareValues_.Check(Property()->ValueToFloat()));
@@ -51,7 +55,9 @@ class ComponentIntMultiBinding : public NumberMultiBinding {
  public:
   ComponentIntMultiBinding() = default;
 
-  void SetComponent(Platform::Ref<Platform::Behaviour> component) { component_ = std::move(component); }
+  void SetComponent(Platform::Ref<Platform::Behaviour> component) {
+    component_ = std::move(component);
+  }
   void OnUpdateValue() override {
     if (component_) component_->SetEnabled(Passes());
   }

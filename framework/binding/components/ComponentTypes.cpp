@@ -116,7 +116,8 @@ void RegisterComponentTypes(ModuleBuilder& m) {
   m.GenericClass<ChoiceStringBinding>(ns + "ChoiceStringBinding`1", {"T"})
       .BaseType(TypeOf<Base::BindingStringBase>())
       .Abstract();
-  BindingClass<ColorChoiceNumericBinding, Base::BindingNumericBase>(m, ns + "ColorChoiceNumericBinding")
+  BindingClass<ColorChoiceNumericBinding, Base::BindingNumericBase>(
+      m, ns + "ColorChoiceNumericBinding")
       .Field("_defaultValue", &ColorChoiceNumericBinding::defaultValue_)
       .Field("_valueChoices", &ColorChoiceNumericBinding::valueChoices_);
   BindingClass<ImageSpriteChoiceNumericBinding, Base::BindingNumericBase>(
@@ -293,7 +294,8 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Field("_isLocal", &ScaleNumericBinding::isLocal_)
       .Private();
   BindingClass<RotationZBinding, Base::BindingBase<float>>(m, ns + "RotationZBinding");
-  BindingClass<BoxColliderBinding, Base::BindingBase<Platform::Vector2>>(m, ns + "BoxColliderBinding")
+  BindingClass<BoxColliderBinding, Base::BindingBase<Platform::Vector2>>(m,
+                                                                         ns + "BoxColliderBinding")
       .Field("m_collider", &BoxColliderBinding::collider_)
       .Private();
   BindingClass<RectSizeBinding, Base::BindingBase<Platform::Vector2>>(m, ns + "RectSizeBinding")
@@ -329,7 +331,8 @@ void RegisterComponentTypes(ModuleBuilder& m) {
         m, "Quarn.Engine.UI.RectSizeDeltaXBinding")
         .Field("_rectTransform", &RectSizeDeltaXBinding::rectTransform_)
         .Private();
-    BindingClass<Scaler, Base::BindingBase<float>>(m, "Quarn.Engine.UI.RectTransformSizeDeltaScalerBinding")
+    BindingClass<Scaler, Base::BindingBase<float>>(
+        m, "Quarn.Engine.UI.RectTransformSizeDeltaScalerBinding")
         .Field("_axis", &Scaler::axis_)
         .Private()
         .Field("_scaleMode", &Scaler::scaleMode_)
@@ -362,7 +365,8 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("_onToggleChanged", &ToggleIntBinding::onToggleChanged_)
       .Private();
-  BindingClass<ToggleGroupIntBinding, Base::BindingBase<std::int32_t>>(m, ns + "ToggleGroupIntBinding")
+  BindingClass<ToggleGroupIntBinding, Base::BindingBase<std::int32_t>>(m,
+                                                                       ns + "ToggleGroupIntBinding")
       .Field("_toggleGroup", &ToggleGroupIntBinding::toggleGroup_)
       .Private()
       .Field("_onToggleChanged", &ToggleGroupIntBinding::onToggleChanged_)
@@ -452,7 +456,8 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("_template", &LocalizedTextKeyChoiceNumericBinding::template_)
       .Private();
-  BindingClass<LocalizedTextParameterBinding, Base::Binding>(m, ns + "LocalizedTextParameterBinding")
+  BindingClass<LocalizedTextParameterBinding, Base::Binding>(m,
+                                                             ns + "LocalizedTextParameterBinding")
       .Field("_parameter", &LocalizedTextParameterBinding::parameter_)
       .Private()
       .Field("_template", &LocalizedTextParameterBinding::template_)

@@ -70,7 +70,9 @@ class ImageStringBinding : public Base::Binding {
   ImageStringBinding() = default;
 
   void SetPath(std::string path) { path_ = std::move(path); }
-  void SetDefaultImage(Platform::Ref<Platform::Sprite> sprite) { defaultImage_ = std::move(sprite); }
+  void SetDefaultImage(Platform::Ref<Platform::Sprite> sprite) {
+    defaultImage_ = std::move(sprite);
+  }
   void OnUpdateValue() override;
 
  protected:

@@ -25,8 +25,10 @@ std::string detail::TextOf(const ::Base::Any& value) {
   if (!value.HasValue()) return {};
   if (const std::string* text = value.TryGet<std::string>()) return *text;
   const ::Base::CultureInfo& culture = ::Base::CultureInfo::CurrentCulture();
-  if (const auto* number = value.TryGet<std::int32_t>()) return ::Base::ToString(*number, {}, culture);
-  if (const auto* number = value.TryGet<std::int64_t>()) return ::Base::ToString(*number, {}, culture);
+  if (const auto* number = value.TryGet<std::int32_t>())
+    return ::Base::ToString(*number, {}, culture);
+  if (const auto* number = value.TryGet<std::int64_t>())
+    return ::Base::ToString(*number, {}, culture);
   if (const auto* number = value.TryGet<float>()) return ::Base::ToString(*number, {}, culture);
   if (const auto* number = value.TryGet<double>()) return ::Base::ToString(*number, {}, culture);
   if (const bool* flag = value.TryGet<bool>()) return *flag ? "True" : "False";
@@ -63,7 +65,9 @@ void LocalizedTextKeyBinding::Awake() {
   currentTemplate_ = template_;
 }
 
-std::string LocalizedTextKeyBinding::TemplatePattern() const { return detail::PatternOf(template_); }
+std::string LocalizedTextKeyBinding::TemplatePattern() const {
+  return detail::PatternOf(template_);
+}
 
 void LocalizedTextKeyBinding::OnUpdateValue() {
   if (!localizedText_) return;

@@ -67,7 +67,8 @@ void KeyParameterizedChoiceNumericBinding::Awake() {
 }
 
 void KeyParameterizedChoiceNumericBinding::SetValue(const std::string& value) {
-  if (IKeyParameterized* target = keyParameterized_.Get()) target->Set(key_, ::Base::Any::From(value));
+  if (IKeyParameterized* target = keyParameterized_.Get())
+    target->Set(key_, ::Base::Any::From(value));
 }
 
 }  // namespace UIBinding::Components

@@ -19,8 +19,9 @@ void RectTransformSizeDeltaScalerBinding::Awake() {
   if (!rectTransform_) rectTransform_ = Transform().As<Platform::RectTransform>();
   if (!rectTransform_) return;
   initialDelta_ = rectTransform_->SizeDelta();
-  dimensionsChanged_ = rectTransform_->DimensionsChanged().Subscribe(UIBinding::Base::detail::LiveHandler(
-      this, &RectTransformSizeDeltaScalerBinding::OnDimensionsChanged));
+  dimensionsChanged_ =
+      rectTransform_->DimensionsChanged().Subscribe(UIBinding::Base::detail::LiveHandler(
+          this, &RectTransformSizeDeltaScalerBinding::OnDimensionsChanged));
 }
 
 void RectTransformSizeDeltaScalerBinding::OnDestroy() {

@@ -38,10 +38,10 @@ void RichTextInputFieldBinding::FieldChanged(const std::string& text) {
   try {
     property->TrySetAsString(text);
   } catch (const std::exception& error) {
-    Quarn::LogUtil::LogError(
-        *this, ::Base::Format("Can not convert to property {0} type! Error",
-                              property->ValueToString().value_or(std::string())) +
-                   Quarn::LogUtil::ToFullStackTrace(error, 50));
+    Quarn::LogUtil::LogError(*this,
+                             ::Base::Format("Can not convert to property {0} type! Error",
+                                            property->ValueToString().value_or(std::string())) +
+                                 Quarn::LogUtil::ToFullStackTrace(error, 50));
   }
 }
 

@@ -13,8 +13,8 @@ void ScrollViewElementSnapIndexChoiceNumericBinding::Awake() {
   BindingNumericBase::Awake();
   detail::FindOwn(*this, scrollViewElementSnapper_);
   if (scrollViewElementSnapper_ && IsToSource()) {
-    centered_ = scrollViewElementSnapper_->Centered().Subscribe(Base::detail::LiveHandler(
-        this, &ScrollViewElementSnapIndexChoiceNumericBinding::Centered));
+    centered_ = scrollViewElementSnapper_->Centered().Subscribe(
+        Base::detail::LiveHandler(this, &ScrollViewElementSnapIndexChoiceNumericBinding::Centered));
   }
 }
 

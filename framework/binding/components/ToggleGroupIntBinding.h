@@ -60,7 +60,8 @@ class ToggleAllowSwitchOffBinding : public Base::BindingNumericBase {
   Base::BindingMode AvailableMods() const override { return Base::BindingMode::ReadOnly; }
   void SetCompareValues(Base::CompareNumberValues values) { compareValues_ = std::move(values); }
   void OnUpdateValue() override {
-    if (toggleGroup_) toggleGroup_->SetAllowSwitchOff(compareValues_.Check(Property()->ValueToFloat()));
+    if (toggleGroup_)
+      toggleGroup_->SetAllowSwitchOff(compareValues_.Check(Property()->ValueToFloat()));
   }
 
  protected:

@@ -3,8 +3,8 @@
 // view's binding context (on the same object) that it was clicked, when that source wants to know
 // (IBindingTargetOnItemClicked), with this component's scene object.
 
-#include "framework/binding/lists/ListTypes.h"
 #include "framework/binding/IBindit.h"
+#include "framework/binding/lists/ListTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/ui/controls/Button.h"
 

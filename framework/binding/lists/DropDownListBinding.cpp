@@ -107,8 +107,7 @@ void DropDownListBinding::ElementRemoveHandler(std::int32_t index, const ::Base:
   handlers_.Detach(SelectionOf(element));
 }
 
-void DropDownListBinding::SelectionChanged(const ::Base::Any& element,
-                                           Base::Property<>& property) {
+void DropDownListBinding::SelectionChanged(const ::Base::Any& element, Base::Property<>& property) {
   auto* flag = dynamic_cast<Base::Property<bool>*>(&property);
   const IListProperty* list = Property();
   if (flag == nullptr || list == nullptr || !component_) return;
@@ -126,8 +125,7 @@ void DropDownListBinding::ToggleValueChanged(int value) {
   const std::int32_t count = std::min(32, list->Count());
   for (std::int32_t i = 0; i < count; ++i) {
     if (Base::PropertyPtr selection = SelectionOf(list->GetAt(i))) {
-      selection->SetValue(
-          ::Base::Any::From(((static_cast<std::uint32_t>(value) >> i) & 1u) != 0));
+      selection->SetValue(::Base::Any::From(((static_cast<std::uint32_t>(value) >> i) & 1u) != 0));
     }
   }
 }
@@ -148,8 +146,7 @@ void DropDownListBinding::BindPopup() {
   std::int32_t i = 0;
   for (const Platform::Ref<Platform::Toggle>& toggle :
        GetComponentsInChildren<Platform::Toggle>()) {
-    Platform::Ref<Base::IBindingContext> context =
-        toggle->GetComponent<Base::IBindingContext>();
+    Platform::Ref<Base::IBindingContext> context = toggle->GetComponent<Base::IBindingContext>();
     if (Base::IBindingContext* live = context.Get(); live != nullptr && live->IsTargetSettable()) {
       const bool inList = list != nullptr && i < list->Count();
       live->SetTarget(inList ? detail::AsBindit(list->GetAt(i)) : Base::BinditRef());

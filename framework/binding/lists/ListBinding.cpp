@@ -32,8 +32,8 @@ ItemView ContextOf(const Platform::Ref<Platform::GameObject>& object) {
 
 void CheckEntry(std::int32_t index, std::size_t count) {
   if (index < 0 || static_cast<std::size_t>(index) >= count) {
-    throw ::Base::ArgumentOutOfRangeException("index", "No item view at index " +
-                                                           std::to_string(index) + ".");
+    throw ::Base::ArgumentOutOfRangeException(
+        "index", "No item view at index " + std::to_string(index) + ".");
   }
 }
 

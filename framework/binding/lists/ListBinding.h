@@ -24,11 +24,11 @@
 
 #include "base/Any.h"
 #include "base/Event.h"
+#include "framework/binding/lists/IListBindingItemGenerator.h"
+#include "framework/binding/lists/ListBindingBase.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "framework/binding/lists/IListBindingItemGenerator.h"
-#include "framework/binding/lists/ListBindingBase.h"
 
 namespace UIBinding::Lists {
 

@@ -32,9 +32,8 @@ void ListBindingBase::OnBind() {
         b.ElementChangeHandler(i, e);
       }));
   moved_ = list->OnElementMoved().Subscribe(Live<std::int32_t, std::int32_t>(
-      this, [](ListBindingBase& b, std::int32_t i, std::int32_t to) {
-        b.ElementMoveHandler(i, to);
-      }));
+      this,
+      [](ListBindingBase& b, std::int32_t i, std::int32_t to) { b.ElementMoveHandler(i, to); }));
   reordered_ = list->OnFullReorder().Subscribe(
       Live<>(this, [](ListBindingBase& b) { b.FullReorderHandler(); }));
   reset_ =

@@ -6,10 +6,10 @@
 
 #include "base/Any.h"
 #include "base/Event.h"
-#include "framework/binding/lists/ListTypes.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/lists/IListBindingItemGenerator.h"
 #include "framework/binding/lists/IListProperty.h"
+#include "framework/binding/lists/ListTypes.h"
 
 namespace UIBinding::Lists {
 

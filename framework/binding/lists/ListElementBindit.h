@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "base/Event.h"
-#include "framework/binding/lists/ListTypes.h"
 #include "framework/binding/Bindit.h"
+#include "framework/binding/lists/ListTypes.h"
 #include "platform/engine/GameObject.h"
 
 namespace UIBinding::Lists {

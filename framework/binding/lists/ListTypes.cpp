@@ -4,8 +4,8 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/binding/AllowedBindingTargetAttribute.h"
-#include "framework/binding/BinditAndContextBehaviour.h"
 #include "framework/binding/BindingUtil.h"
+#include "framework/binding/BinditAndContextBehaviour.h"
 #include "framework/binding/PropertyField.h"
 #include "framework/binding/lists/ButtonOnClickedItemCaller.h"
 #include "framework/binding/lists/DropDownListBinding.h"

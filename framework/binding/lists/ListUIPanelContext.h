@@ -69,7 +69,8 @@ class ListUIPanelContext : public Base::BinditAndContextBehaviour<> {
 
   // The collected fields, with "list".
   std::shared_ptr<const Base::PropertyList> GetProperties() override {
-    const std::shared_ptr<const Base::PropertyList> members = BinditAndContextBehaviour::GetProperties();
+    const std::shared_ptr<const Base::PropertyList> members =
+        BinditAndContextBehaviour::GetProperties();
     if (std::find(members->begin(), members->end(), list) != members->end()) return members;
     auto all = std::make_shared<Base::PropertyList>(*members);
     all->push_back(list);

@@ -95,7 +95,8 @@ void ToggleGroupListBinding::Tie(const Platform::Ref<Platform::Toggle>& toggle,
   } else {
     Platform::Ref<ToggleGroupListBinding> self(this);
     ToggleListener entry{toggle, property, [self, toggle](bool) {
-                           if (ToggleGroupListBinding* live = self.Get()) live->ToggleChanged(toggle);
+                           if (ToggleGroupListBinding* live = self.Get())
+                             live->ToggleChanged(toggle);
                          }};
     toggle->OnValueChanged().AddListener(entry.listener);
     toggles_.push_back(std::move(entry));

@@ -35,7 +35,8 @@ class ToggleGroupListBinding : public ListBinding {
   void FullResetHandler() override { UpdateValue(); }
 
   // The toggle's state becomes the property's value.
-  void ToggleValueChanged(Base::Property<>& property, const Platform::Ref<Platform::Toggle>& toggle);
+  void ToggleValueChanged(Base::Property<>& property,
+                          const Platform::Ref<Platform::Toggle>& toggle);
 
  protected:
   void Awake() override;

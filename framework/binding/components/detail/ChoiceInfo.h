@@ -30,8 +30,8 @@ std::string ChoicesInfo(const Choices& choices, const T& defaultValue,
                         const Base::Property<>* property) {
   std::string info;
   for (const auto& choice : choices) {
-    info += "\nWhen " + choice.Choice().GetInfo(property) + " then Value:" +
-            ChoiceValueText(ValueText(choice.Value()));
+    info += "\nWhen " + choice.Choice().GetInfo(property) +
+            " then Value:" + ChoiceValueText(ValueText(choice.Value()));
   }
   return info + "\nIn all other cases value is " + ChoiceValueText(ValueText(defaultValue));
 }

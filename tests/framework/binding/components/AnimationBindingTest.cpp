@@ -46,12 +46,14 @@ TEST_F(AnimationBindingTest, AnAnimatorBoolParameterFollowsTheValueXorInvert) {
 
 TEST_F(AnimationBindingTest, SkeletonDataAndSkinFollowTheirProperties) {
   Ref<Platform::SkeletonGraphic> graphic = Widget<Platform::SkeletonGraphic>();
-  values->Skeleton->SetValue(Platform::SkeletonDataAsset::Create(
-      Platform::Testing::AnimationSupport::TestSkeletonData()));
+  values->Skeleton->SetValue(
+      Platform::SkeletonDataAsset::Create(Platform::Testing::AnimationSupport::TestSkeletonData()));
   values->Caption->SetValue("blue");
   Bind<Components::SkeletonAnimationDataBinding>(
       "Skeleton",
-      [](auto& b) { b.SetPropertiesIds({Base::PropertyID("Skeleton"), Base::PropertyID("Caption")}); },
+      [](auto& b) {
+        b.SetPropertiesIds({Base::PropertyID("Skeleton"), Base::PropertyID("Caption")});
+      },
       graphic->GameObject());
   ASSERT_NE(graphic->Skeleton(), nullptr);
   ASSERT_NE(graphic->Skeleton()->Skin(), nullptr);

@@ -25,9 +25,9 @@ const Color kDefault(0, 0, 1, 1);
 
 class ChoiceBindingTest : public ComponentTest {
  protected:
-  Ref<Components::ColorChoiceNumericBinding> ColorChoice(
-      std::vector<ValueChoice<Color>> choices, const std::string& id = "Count",
-      Ref<Platform::GameObject> object = {}) {
+  Ref<Components::ColorChoiceNumericBinding> ColorChoice(std::vector<ValueChoice<Color>> choices,
+                                                         const std::string& id = "Count",
+                                                         Ref<Platform::GameObject> object = {}) {
     return Bind<Components::ColorChoiceNumericBinding>(
         id,
         [&](Components::ColorChoiceNumericBinding& b) {

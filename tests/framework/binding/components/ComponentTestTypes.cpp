@@ -52,7 +52,8 @@ void ComponentTest::SetUp() {
 }
 
 Platform::Ref<Platform::Sprite> ComponentTest::MakeSprite(const std::string& name) {
-  Platform::Ref<Platform::Texture2D> texture = Platform::Object::CreateAsset<Platform::Texture2D>(4, 4);
+  Platform::Ref<Platform::Texture2D> texture =
+      Platform::Object::CreateAsset<Platform::Texture2D>(4, 4);
   Platform::Ref<Platform::Sprite> sprite =
       Platform::Sprite::Create(texture, Platform::Rect(0, 0, 4, 4), {0.5f, 0.5f});
   sprite->SetName(name);

@@ -70,7 +70,8 @@ class ComponentTest : public BindingTest {
   template <class B>
   Platform::Ref<B> Bind(const std::string& id, Platform::Ref<Platform::GameObject> object = {},
                         Base::BindingMode mode = Base::BindingMode::Default) {
-    return Bind<B>(id, [](B&) {}, std::move(object), mode);
+    return Bind<B>(
+        id, [](B&) {}, std::move(object), mode);
   }
   // An object with a component C, under the view.
   template <class C>

@@ -112,13 +112,13 @@ TEST_F(DisplayBindingTest, ColoursByDefault) {
   Ref<Platform::Image> byBool = Widget<Platform::Image>();
   Bind<Components::ColorBoolBinding>("Flag", byBool->GameObject());
   Ref<Platform::Image> byInt = Widget<Platform::Image>();
-  Bind<Components::ColorIntBinding>("Count", [](auto& b) {
-    b.SetCompareValues(CompareNumberValues(NumericCheck::Equal, {1}));
-  }, byInt->GameObject());
+  Bind<Components::ColorIntBinding>(
+      "Count", [](auto& b) { b.SetCompareValues(CompareNumberValues(NumericCheck::Equal, {1})); },
+      byInt->GameObject());
   Ref<Platform::Image> byEnum = Widget<Platform::Image>();
-  Bind<Components::ColorEnumBinding>("Choice", [](auto& b) {
-    b.SetCompareValues(CompareNumberValues(NumericCheck::Equal, {1}));
-  }, byEnum->GameObject());
+  Bind<Components::ColorEnumBinding>(
+      "Choice", [](auto& b) { b.SetCompareValues(CompareNumberValues(NumericCheck::Equal, {1})); },
+      byEnum->GameObject());
   EXPECT_EQ(byBool->Color(), kWhite);
   EXPECT_EQ(byInt->Color(), kBlack);
   EXPECT_EQ(byEnum->Color(), kWhite);
@@ -161,8 +161,8 @@ TEST_F(DisplayBindingTest, ImagesFollowSpritesTexturesAndFills) {
 
   Ref<Platform::Image> fill = Widget<Platform::Image>();
   values->Amount->SetValue(0.25f);
-  Bind<Components::ImageFillAmountBinding>("Amount", [](auto& b) { b.SetInvert(true); },
-                                           fill->GameObject());
+  Bind<Components::ImageFillAmountBinding>(
+      "Amount", [](auto& b) { b.SetInvert(true); }, fill->GameObject());
   EXPECT_FLOAT_EQ(fill->FillAmount(), 0.75f);
 }
 

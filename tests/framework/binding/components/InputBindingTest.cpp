@@ -82,8 +82,8 @@ class ToggleGroupIntTest : public InputBindingTest {
     group = object->AddComponent<Platform::ToggleGroup>();
     group->SetAllowSwitchOff(true);
     for (int i = 0; i < outsiders + members; ++i) {
-      Ref<Toggle> toggle = CreateObject("T" + std::to_string(i), object->Transform(), true)
-                               ->AddComponent<Toggle>();
+      Ref<Toggle> toggle =
+          CreateObject("T" + std::to_string(i), object->Transform(), true)->AddComponent<Toggle>();
       if (i >= outsiders) {
         toggle->SetGroup(group);
         this->members.push_back(toggle);
@@ -134,8 +134,8 @@ TEST_F(InputBindingTest, ASliderWritesEachDragOnceAndFollowsTheProperty) {
 
 TEST_F(InputBindingTest, TextShowsInALabelOrAnInputFieldThatWritesBack) {
   Ref<Platform::Label> label = Widget<Platform::Label>();
-  Bind<Components::TextBinding>("Count", [](auto& b) { b.SetFormat("[{0}]"); },
-                                label->GameObject());
+  Bind<Components::TextBinding>(
+      "Count", [](auto& b) { b.SetFormat("[{0}]"); }, label->GameObject());
   EXPECT_EQ(label->Text(), "[0]");
 
   Ref<Platform::InputField> field = Widget<Platform::InputField>();
@@ -213,7 +213,8 @@ TEST_F(InputBindingTest, ASnapIndexCentresTheChildItNamesClampedToTheChildren) {
   scroll->SetContent(content->Transform().As<Platform::RectTransform>());
   std::vector<Ref<Platform::Transform>> children;
   for (int i = 0; i < 4; ++i) {
-    children.push_back(CreateObject("E" + std::to_string(i), content->Transform(), true)->Transform());
+    children.push_back(
+        CreateObject("E" + std::to_string(i), content->Transform(), true)->Transform());
   }
   auto snapper = object->AddComponent<Quarn::Engine::UI::ScrollViewElementSnapper>();
   values->Count->SetValue(10);

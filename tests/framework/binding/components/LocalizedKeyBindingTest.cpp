@@ -82,9 +82,9 @@ TEST_F(LocalizedKeyBindingTest, AChoiceBindingFormatsTheChosenValue) {
     const char* key;
   };
   values->Count->SetValue(7);
-  for (const Case& c : {Case{false, false, "btn_{0}", "ok", "btn_ok"},
-                        Case{true, true, "", "score_{0}", "score_7"},
-                        Case{true, false, "x", "{0}_y", "x_y"}, Case{false, false, "", "ok", "ok"}}) {
+  for (const Case& c :
+       {Case{false, false, "btn_{0}", "ok", "btn_ok"}, Case{true, true, "", "score_{0}", "score_7"},
+        Case{true, false, "x", "{0}_y", "x_y"}, Case{false, false, "", "ok", "ok"}}) {
     Ref<LocalizedText> text = Text();
     Bind<Components::LocalizedTextKeyChoiceNumericBinding>(
         "Count",

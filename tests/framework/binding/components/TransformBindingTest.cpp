@@ -16,8 +16,8 @@ namespace UIBinding::Tests {
 namespace {
 
 using Base::BindingMode;
-using Platform::Ref;
 using Platform::RectTransform;
+using Platform::Ref;
 using Platform::Vector2;
 using Platform::Vector3;
 using Scaler = Quarn::Engine::UI::RectTransformSizeDeltaScalerBinding;
@@ -63,7 +63,8 @@ TEST_F(TransformBindingTest, ScaleChangesOnlyWhenLocal) {
   Bind<Components::ScaleNumericBinding>("Amount", world);
   EXPECT_EQ(world->Transform()->LocalScale(), Vector3(1, 1, 1));
   Ref<Platform::GameObject> local = CreateObject("Local", view->Transform());
-  Bind<Components::ScaleNumericBinding>("Amount", [](auto& b) { b.SetIsLocal(true); }, local);
+  Bind<Components::ScaleNumericBinding>(
+      "Amount", [](auto& b) { b.SetIsLocal(true); }, local);
   EXPECT_EQ(local->Transform()->LocalScale(), Vector3(3, 3, 3));
 }
 
@@ -112,7 +113,8 @@ TEST_F(TransformBindingTest, RectPositionsAdoptOrApply) {
 TEST_F(TransformBindingTest, TheSizeDeltaScalerScalesTheDesignOrFillsAFractionOfTheParent) {
   Ref<RectTransform> rect = Rect();
   values->Amount->SetValue(0.5f);
-  Bind<Scaler>("Amount", [](Scaler& b) { b.SetAxis(Scaler::Axis(3)); }, rect->GameObject());
+  Bind<Scaler>(
+      "Amount", [](Scaler& b) { b.SetAxis(Scaler::Axis(3)); }, rect->GameObject());
   EXPECT_EQ(rect->SizeDelta(), Vector2(100, 50));
 
   Ref<RectTransform> stretched = Rect("Stretched");
@@ -120,8 +122,9 @@ TEST_F(TransformBindingTest, TheSizeDeltaScalerScalesTheDesignOrFillsAFractionOf
   stretched->SetAnchorMax({1, 1});
   stretched->SetSizeDelta({0, 0});
   values->Amount->SetValue(1.0f);
-  Bind<Scaler>("Amount", [](Scaler& b) { b.SetScaleMode(Scaler::ScaleMode::ScaleFromParentRect); },
-               stretched->GameObject());
+  Bind<Scaler>(
+      "Amount", [](Scaler& b) { b.SetScaleMode(Scaler::ScaleMode::ScaleFromParentRect); },
+      stretched->GameObject());
   EXPECT_EQ(stretched->SizeDelta(), Vector2(0, 0));
   values->Amount->SetValue(0.25f);
   EXPECT_FLOAT_EQ(stretched->Rect().Width(), 100.0f);

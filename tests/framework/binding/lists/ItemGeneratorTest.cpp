@@ -61,7 +61,9 @@ class MapToExistingTest : public ItemGeneratorTest {
     });
   }
   Base::BinditRef TargetOfChild(int i) const {
-    return children[static_cast<std::size_t>(i)]->GetComponent<Base::DynamicContextBehaviour>()->Target();
+    return children[static_cast<std::size_t>(i)]
+        ->GetComponent<Base::DynamicContextBehaviour>()
+        ->Target();
   }
 
   std::vector<Ref<GameObject>> children;
@@ -94,8 +96,7 @@ TEST_F(MapToExistingTest, SurplusElementsGetNoViewAndWarn) {
   rows->Items->AddRange(MakeRows(4));
   Ref<ListBinding> binding = Build();
   EXPECT_EQ(Shown(*binding), (std::vector<std::string>{"r0", "r1", "r2", "-"}));
-  EXPECT_TRUE(
-      ExpectLog("Trying to get item out of bounds forgenerator. Index:3 ChildCount is:3"));
+  EXPECT_TRUE(ExpectLog("Trying to get item out of bounds forgenerator. Index:3 ChildCount is:3"));
 }
 
 // ---- type templates ----
@@ -137,10 +138,10 @@ TEST_F(TypeTemplateTest, TheFirstEntryThatAcceptsTheElementWins) {
 TEST_F(TypeTemplateTest, TypeNamesResolveOnlyThroughTheRegistry) {
   rows->Items->Add(Base::Bindit::Create<SpecialRow>("special"));
   rows->Items->Add(Base::Bindit::Create<Row>("plain"));
-  Ref<ListBinding> binding = Build(
-      {TypeSetting(Quarn::Engine::TypeReference("UIBinding.ListTests.Nothing"),
-                   "UIBinding.ListTests.Nothing", Template("Unknown")),
-       TypeSetting({}, "UIBinding.ListTests.SpecialRow", Template("ByName"))});
+  Ref<ListBinding> binding =
+      Build({TypeSetting(Quarn::Engine::TypeReference("UIBinding.ListTests.Nothing"),
+                         "UIBinding.ListTests.Nothing", Template("Unknown")),
+             TypeSetting({}, "UIBinding.ListTests.SpecialRow", Template("ByName"))});
   EXPECT_EQ(Names(*binding), (std::vector<std::string>{"ByName", "-"}));
 }
 
@@ -262,7 +263,8 @@ TEST_F(PooledScrollTest, TheWindowStopsAtTheEndsOfTheList) {
   EXPECT_TRUE(layout->DisableRepositioningAfter);
   RecycleFirstToTheBack(*binding);  // past the end: ignored
   EXPECT_EQ(pooled->CurrentMax(), 11);
-  layout->OnRepositionBefore().Invoke(binding->Items().back()->Transform().As<Platform::RectTransform>());
+  layout->OnRepositionBefore().Invoke(
+      binding->Items().back()->Transform().As<Platform::RectTransform>());
   EXPECT_EQ(pooled->CurrentMin(), 1);
   EXPECT_FALSE(layout->DisableRepositioningAfter);
 }

@@ -106,7 +106,8 @@ TEST_F(ListCallbacksTest, PointerEnterAndToggleCallbacksForwardTheirEvents) {
     Ref<GameObject> check = CreateObject("Check", itemTemplate->Transform(), true);
     check->AddComponent<Platform::Toggle>();
   });
-  auto enter = binding->GameObject()->AddComponent<Lists::ListBindingButtonOnPointerEnterCallback>();
+  auto enter =
+      binding->GameObject()->AddComponent<Lists::ListBindingButtonOnPointerEnterCallback>();
   enter->OnPointerEnter().AddListener(
       [&](Ref<Quarn::Engine::UI::ButtonWithEvents>, ::Base::Any element) {
         events.push_back("enter " + *element.Cast<RowPtr>()->Name->Value());

@@ -32,8 +32,7 @@ TEST_F(ListElementTest, AClickSelectsOnceThenReportsTheClick) {
   element->Click();
   element->SetSelection(true);
   element->SecondClick();
-  EXPECT_EQ(events,
-            (std::vector<std::string>{"flag", "selection", "click", "click", "second"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"flag", "selection", "click", "click", "second"}));
   EXPECT_EQ(element->selectionHooks, 1);
   EXPECT_EQ(element->GetProperty(Base::PropertyID("_isSelected")), element->IsSelectedProperty());
   EXPECT_EQ(element->GetProperty(Base::PropertyID("_isHovered")), element->IsHoveredProperty());

@@ -30,7 +30,8 @@ void RegisterListTests() {
 
 std::vector<RowPtr> MakeRows(int count, const std::string& prefix) {
   std::vector<RowPtr> rows;
-  for (int i = 0; i < count; ++i) rows.push_back(Base::Bindit::Create<Row>(prefix + std::to_string(i)));
+  for (int i = 0; i < count; ++i)
+    rows.push_back(Base::Bindit::Create<Row>(prefix + std::to_string(i)));
   return rows;
 }
 
