@@ -4,6 +4,7 @@
 
 #include "base/reflection/Type.h"
 #include "base/reflection/TypeOf.h"
+#include "framework/binding/BindingUtil.h"
 #include "framework/binding/lists/detail/ListElements.h"
 
 namespace UIBinding::Components {
@@ -27,6 +28,11 @@ void BinditPropertyBinding::SetTarget(Base::BinditRef target) {
   } else if (!target) {
     property->SetValue(::Base::Any());
   }
+}
+
+void BinditPropertyBinding::Reset() {
+  Base::BindingUtil::SetContextToChildren(
+      Base::ContextRef(Platform::Ref<BinditPropertyBinding>(this)), Transform());
 }
 
 void BinditPropertyBinding::OnUpdateValue() {

@@ -27,6 +27,9 @@ class BinditPropertyBinding : public Base::Binding, public Base::IBindingContext
   void SetTarget(Base::BinditRef target) override;
   TargetChangedEvent& TargetChanged() override { return targetChanged_; }
 
+  // The authoring reset: every binding on the objects below this one takes it as its context.
+  void Reset();
+
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 

@@ -53,12 +53,15 @@ using Base::AllowedBindingSceneObjectTargetAttribute;
 using Base::BindingPropertyTypesAllAttribute;
 using Base::SetBindingExecutionOrder;
 
-// A concrete binding component: registered with its base and ordered after the contexts.
-template <class T, class B>
+// A concrete binding component: registered with its base and its class attributes (which go on
+// the element declared last, so before the constructor), and ordered after the contexts.
+template <class T, class B, class... Attributes>
 TypeBuilder<T> BindingClass(ModuleBuilder& m, const std::string& name) {
   SetBindingExecutionOrder<T>();
   TypeBuilder<T> type = m.Class<T>(name);
-  type.template Base<B>().DefaultConstructor();
+  type.template Base<B>();
+  (type.template Attr<Attributes>(), ...);
+  type.DefaultConstructor();
   return type;
 }
 
@@ -138,17 +141,16 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private();
 
   // ---- display ----
-  BindingClass<VisibilityBoolBinding, Base::BindingBase<bool>>(m, ns + "VisibilityBoolBinding")
-      .Attr<AllowedBindingSceneObjectTargetAttribute>()
+  BindingClass<VisibilityBoolBinding, Base::BindingBase<bool>,
+               AllowedBindingSceneObjectTargetAttribute>(m, ns + "VisibilityBoolBinding")
       .Field("_invert", &VisibilityBoolBinding::invert_)
       .Private();
-  BindingClass<VisibilityIntBinding, Base::BindingNumericBase>(m, ns + "VisibilityIntBinding")
-      .Attr<AllowedBindingSceneObjectTargetAttribute>()
+  BindingClass<VisibilityIntBinding, Base::BindingNumericBase,
+               AllowedBindingSceneObjectTargetAttribute>(m, ns + "VisibilityIntBinding")
       .Field("_compareValues", &VisibilityIntBinding::compareValues_)
       .Private();
-  BindingClass<VisibilityBoolMultiBinding, Base::MultiBindingBase<bool>>(
-      m, ns + "VisibilityBoolMultiBinding")
-      .Attr<AllowedBindingSceneObjectTargetAttribute>()
+  BindingClass<VisibilityBoolMultiBinding, Base::MultiBindingBase<bool>,
+               AllowedBindingSceneObjectTargetAttribute>(m, ns + "VisibilityBoolMultiBinding")
       .Field("_compareValues", &VisibilityBoolMultiBinding::compareValues_)
       .Private();
   m.Class<NumberMultiBinding>(ns + "NumberMultiBinding")
@@ -157,8 +159,8 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Attr<AllowedBindingSceneObjectTargetAttribute>()
       .Field("_compareValues", &NumberMultiBinding::compareValues_)
       .Private();
-  BindingClass<VisibilityIntMultiBinding, NumberMultiBinding>(m, ns + "VisibilityIntMultiBinding")
-      .Attr<AllowedBindingSceneObjectTargetAttribute>();
+  BindingClass<VisibilityIntMultiBinding, NumberMultiBinding,
+               AllowedBindingSceneObjectTargetAttribute>(m, ns + "VisibilityIntMultiBinding");
   BindingClass<GraphicVisibilityBoolBinding, Base::BindingBase<bool>>(
       m, ns + "GraphicVisibilityBoolBinding")
       .Field("m_component", &GraphicVisibilityBoolBinding::component_)
@@ -257,16 +259,16 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("_component", &ImageStringBinding::component_)
       .Private();
-  BindingClass<RichTextBinding, Base::Binding>(m, ns + "RichTextBinding")
-      .Attr<BindingPropertyTypesAllAttribute>()
+  BindingClass<RichTextBinding, Base::Binding, BindingPropertyTypesAllAttribute>(
+      m, ns + "RichTextBinding")
       .Field("_text", &RichTextBinding::text_)
       .Private()
       .Field("_typeFormatting", &RichTextBinding::typeFormatting_)
       .Private()
       .Field("_format", &RichTextBinding::format_)
       .Private();
-  BindingClass<RichTextCanvasBinding, Base::Binding>(m, ns + "RichTextCanvasBinding")
-      .Attr<BindingPropertyTypesAllAttribute>()
+  BindingClass<RichTextCanvasBinding, Base::Binding, BindingPropertyTypesAllAttribute>(
+      m, ns + "RichTextCanvasBinding")
       .Field("_text", &RichTextCanvasBinding::text_)
       .Private()
       .Field("_typeFormatting", &RichTextCanvasBinding::typeFormatting_)
@@ -371,9 +373,8 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("_onToggleChanged", &ToggleGroupIntBinding::onToggleChanged_)
       .Private();
-  BindingClass<ToggleAllowSwitchOffBinding, Base::BindingNumericBase>(
-      m, ns + "ToggleAllowSwitchOffBinding")
-      .Attr<AllowedBindingSceneObjectTargetAttribute>()
+  BindingClass<ToggleAllowSwitchOffBinding, Base::BindingNumericBase,
+               AllowedBindingSceneObjectTargetAttribute>(m, ns + "ToggleAllowSwitchOffBinding")
       .Field("_compareValues", &ToggleAllowSwitchOffBinding::compareValues_)
       .Private()
       .Field("_toggleGroup", &ToggleAllowSwitchOffBinding::toggleGroup_)
@@ -383,8 +384,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("m_onSliderChanged", &SliderBinding::onSliderChanged_)
       .Private();
-  BindingClass<TextBinding, Base::Binding>(m, ns + "TextBinding")
-      .Attr<BindingPropertyTypesAllAttribute>()
+  BindingClass<TextBinding, Base::Binding, BindingPropertyTypesAllAttribute>(m, ns + "TextBinding")
       .Field("_text", &TextBinding::text_)
       .Private()
       .Field("_inputField", &TextBinding::inputField_)
@@ -405,8 +405,11 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Field("_inputField", &RichTextInputFieldReadonlyBinding::inputField_)
       .Private();
   m.Class<EnumBinding>(ns + "EnumBinding").Base<Base::Binding>().Abstract();
-  BindingClass<DropDownEnumBinding, EnumBinding>(m, ns + "DropDownEnumBinding")
+  SetBindingExecutionOrder<DropDownEnumBinding>();
+  m.Class<DropDownEnumBinding>(ns + "DropDownEnumBinding")
+      .Base<EnumBinding>()
       .Attr<AllowedBindingPropertyTypesAttribute>(std::vector<const Type*>{EnumBaseType()})
+      .DefaultConstructor()
       .Field("_canSetFlags", &DropDownEnumBinding::canSetFlags_)
       .Private()
       .Field("_component", &DropDownEnumBinding::component_)
@@ -434,9 +437,9 @@ void RegisterComponentTypes(ModuleBuilder& m) {
 
   // ---- localised text keys ----
   m.Interface<IKeyParameterized>(ns + "IKeyParameterized");
-  BindingClass<LocalizedTextKeyBinding, Base::Binding>(m, ns + "LocalizedTextKeyBinding")
+  BindingClass<LocalizedTextKeyBinding, Base::Binding, BindingPropertyTypesAllAttribute>(
+      m, ns + "LocalizedTextKeyBinding")
       .Interface<IKeyParameterized>()
-      .Attr<BindingPropertyTypesAllAttribute>()
       .Field("_template", &LocalizedTextKeyBinding::template_)
       .Private();
   BindingClass<LocalizedTextKeyMultiBinding, Base::MultiBinding>(
@@ -493,9 +496,9 @@ void RegisterComponentTypes(ModuleBuilder& m) {
   m.GenericClass<EngineEventBindingBase>(ns + "EngineEventBindingBase`1", {"T"})
       .BaseType(TypeOf<Base::Binding>())
       .Abstract();
-  BindingClass<BinditPropertyBinding, Base::Binding>(m, ns + "BinditPropertyBinding")
-      .Interface<Base::IBindingContext>()
-      .Attr<AllowedBindingSceneObjectTargetAttribute>();
+  BindingClass<BinditPropertyBinding, Base::Binding, AllowedBindingSceneObjectTargetAttribute>(
+      m, ns + "BinditPropertyBinding")
+      .Interface<Base::IBindingContext>();
   m.Enum<Base::BindingUtil::DynamicBindingTypeCause>(
        "UIBinding.Base.BindingUtil+DynamicBindingTypeCause")
       .Value(Base::BindingUtil::DynamicBindingTypeCause::None, "None")

@@ -73,9 +73,9 @@ void RegisterListTypes(::Base::Reflection::ModuleBuilder& m) {
   m.Class<ListBinding>("UIBinding.Lists.ListBinding")
       .Base<ListBindingBase>()
       .Interface<IListBindingInternal>()
-      .DefaultConstructor()
       .Attr<Base::AllowedBindingTypeTargetAttribute>(
           std::vector<const Type*>{TypeOf<Platform::LayoutGroup>(), TypeOf<Platform::ScrollRect>()})
+      .DefaultConstructor()
       .Field("_onCreateElement", &ListBinding::onCreateElement_)
       .Private()
       .Field("_elementTemplate", &ListBinding::elementTemplate_)
@@ -84,8 +84,8 @@ void RegisterListTypes(::Base::Reflection::ModuleBuilder& m) {
       .Private();
   m.Class<DropDownListBinding>("UIBinding.Lists.DropDownListBinding")
       .Base<ListBindingBase>()
-      .DefaultConstructor()
       .Attr<Base::BindingPropertyListTypeAttribute>()
+      .DefaultConstructor()
       .Field("_isSelectedProperty", &DropDownListBinding::isSelectedProperty_)
       .Private()
       .Field("_headerProperty", &DropDownListBinding::headerProperty_)
@@ -94,8 +94,8 @@ void RegisterListTypes(::Base::Reflection::ModuleBuilder& m) {
       .Private();
   m.Class<ToggleGroupListBinding>("UIBinding.Lists.ToggleGroupListBinding")
       .Base<ListBinding>()
-      .DefaultConstructor()
       .Attr<Base::BindingPropertyListTypeAttribute>()
+      .DefaultConstructor()
       .Field("_headerProperty", &ToggleGroupListBinding::headerProperty_)
       .Private()
       .Field("_isSelectedProperty", &ToggleGroupListBinding::isSelectedProperty_)

@@ -103,6 +103,15 @@ TEST_F(NestedContextTest, BindingsBelowFollowAReplacedSource) {
   EXPECT_EQ(nested->Target(), nullptr);
 }
 
+TEST_F(NestedContextTest, AResetMakesItTheContextOfTheBindingsBelow) {
+  Ref<LabelIntBinding> below = AddBinding<LabelIntBinding>(
+      CreateObject("Below", nested->Transform(), true), "Score", context);
+  nested->Reset();
+  EXPECT_EQ(below->ContextComponent(), Ref<Platform::Component>(nested));
+  EXPECT_EQ(nested->ContextComponent(), Ref<Platform::Component>(context));
+  EXPECT_EQ(below->value, 5);
+}
+
 TEST_F(NestedContextTest, SettingTheTargetWritesTheProperty) {
   auto replacement = Base::Bindit::Create<ScoreModel>();
   nested->SetTarget(replacement);
