@@ -1,24 +1,9 @@
 #include "framework/binding/components/AnimatorParameterBoolBinding.h"
 
-#include "framework/binding/components/detail/Modes.h"
 #include "platform/animation/Skeleton.h"
 #include "platform/animation/SkeletonData.h"
 
 namespace UIBinding::Components {
-
-void AnimatorParameterBoolBinding::Awake() {
-  BindingBase::Awake();
-  detail::FindOwn(*this, animator_);
-}
-
-void AnimatorParameterBoolBinding::OnUpdateValue() {
-  if (animator_) animator_->SetBool(property_, Property()->Value() != invert_);
-}
-
-void SkeletonAnimationDataBinding::Awake() {
-  MultiBindingFixed2Base::Awake();
-  detail::FindOwn(*this, animator_);
-}
 
 bool SkeletonAnimationDataBinding::CanBindToProperty(const Base::PropertyPtr& property,
                                                      int index) const {
@@ -36,13 +21,13 @@ void SkeletonAnimationDataBinding::OnUpdateValue() {
                    ? nullptr
                    : dynamic_cast<Base::Property<Platform::Ref<Platform::SkeletonDataAsset>>*>(
                          slots[0].get());
-  if (data == nullptr || !animator_) return;
-  animator_->SetSkeletonDataAsset(data->Value());
-  animator_->SetInitialSkinName(std::string());
-  animator_->Initialize(true);
+  if (data == nullptr || !component_) return;
+  component_->SetSkeletonDataAsset(data->Value());
+  component_->SetInitialSkinName(std::string());
+  component_->Initialize(true);
   const std::string skin =
       slots.size() > 1 && slots[1] ? GetPropertyValueAsString(1).value_or(std::string()) : "";
-  Platform::Skeleton* skeleton = animator_->Skeleton();
+  Platform::Skeleton* skeleton = component_->Skeleton();
   const Platform::Ref<Platform::SkeletonDataAsset>& asset = data->Value();
   if (skin.empty() || skeleton == nullptr || !asset || !asset->GetSkeletonData()) return;
   if (const Platform::Skin* found = asset->GetSkeletonData()->FindSkin(skin)) {

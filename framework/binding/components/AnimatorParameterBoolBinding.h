@@ -12,34 +12,36 @@
 #include "framework/binding/Binding.h"
 #include "framework/binding/MultiBinding.h"
 #include "framework/binding/components/ComponentTypes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonDataAsset.h"
 #include "platform/animation/SkeletonGraphic.h"
 
 namespace UIBinding::Components {
 
-class AnimatorParameterBoolBinding : public Base::BindingBase<bool> {
+class AnimatorParameterBoolBinding
+    : public detail::OwnComponent<Base::BindingBase<bool>, Platform::Animator> {
  public:
   AnimatorParameterBoolBinding() = default;
 
   void SetParameter(std::string name) { property_ = std::move(name); }
   void SetInvert(bool value) noexcept { invert_ = value; }
-  void OnUpdateValue() override;
-
- protected:
-  void Awake() override;
+  void OnUpdateValue() override {
+    if (component_) component_->SetBool(property_, Property()->Value() != invert_);
+  }
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   std::string property_;
   bool invert_ = false;
-  Platform::Ref<Platform::Animator> animator_;
 };
 
 class SkeletonAnimationDataBinding
-    : public Base::MultiBindingFixed2Base<Platform::Ref<Platform::SkeletonDataAsset>,
-                                          std::optional<std::string>> {
+    : public detail::OwnComponent<
+          Base::MultiBindingFixed2Base<Platform::Ref<Platform::SkeletonDataAsset>,
+                                       std::optional<std::string>>,
+          Platform::SkeletonGraphic> {
  public:
   SkeletonAnimationDataBinding() = default;
 
@@ -47,13 +49,8 @@ class SkeletonAnimationDataBinding
   bool CanBindToProperty(const Base::PropertyPtr& property, int index) const override;
   void OnUpdateValue() override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Platform::Ref<Platform::SkeletonGraphic> animator_;
 };
 
 }  // namespace UIBinding::Components

@@ -6,12 +6,14 @@
 
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/layout/AspectRatioFitter.h"
 
 namespace UIBinding::Components {
 
-class AspectRatioBinding : public Base::BindingBase<std::shared_ptr<Base::Property<float>>> {
+class AspectRatioBinding
+    : public detail::OwnComponent<Base::BindingBase<std::shared_ptr<Base::Property<float>>>,
+                                  Platform::AspectRatioFitter> {
  public:
   AspectRatioBinding() = default;
 
@@ -21,16 +23,8 @@ class AspectRatioBinding : public Base::BindingBase<std::shared_ptr<Base::Proper
     component_->SetAspectRatio(inner ? inner->Value() : 0.0f);
   }
 
- protected:
-  void Awake() override {
-    BindingBase::Awake();
-    detail::FindOwn(*this, component_);
-  }
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Platform::Ref<Platform::AspectRatioFitter> component_;
 };
 
 }  // namespace UIBinding::Components

@@ -3,32 +3,25 @@
 
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/physics/3d/BoxCollider.h"
 
 namespace UIBinding::Components {
 
-class BoxColliderBinding : public Base::BindingBase<Platform::Vector2> {
+class BoxColliderBinding
+    : public detail::OwnComponent<Base::BindingBase<Platform::Vector2>, Platform::BoxCollider> {
  public:
   BoxColliderBinding() = default;
 
   void OnUpdateValue() override {
-    if (!collider_) return;
+    if (!component_) return;
     const Platform::Vector2 value = Property()->Value();
-    collider_->SetSize({value.x, value.y, collider_->Size().z});
-  }
-
- protected:
-  void Awake() override {
-    BindingBase::Awake();
-    detail::FindOwn(*this, collider_);
+    component_->SetSize({value.x, value.y, component_->Size().z});
   }
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Platform::Ref<Platform::BoxCollider> collider_;
 };
 
 }  // namespace UIBinding::Components

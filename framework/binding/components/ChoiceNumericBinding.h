@@ -48,13 +48,8 @@ class ChoiceNumericBinding<T, void> : public Base::BindingNumericBase {
   void OnUpdateValue() override {
     const std::optional<float> number = Property()->ValueToFloat();
     if (!number) return;
-    for (const ValueChoice<T>& choice : valueChoices_) {
-      if (choice.Choice().Check(number)) {
-        SetValue(choice.Value());
-        return;
-      }
-    }
-    SetValue(defaultValue_);
+    SetValue(detail::Chosen(valueChoices_, defaultValue_,
+                            [&](const Base::CompareNumberValues& c) { return c.Check(number); }));
   }
   // The binding's effect on its target.
   virtual void SetValue(const T& value) = 0;

@@ -10,6 +10,7 @@
 
 #include "framework/binding/BindingStringBase.h"
 #include "framework/binding/components/ComponentTypes.h"
+#include "framework/binding/components/detail/ChoiceInfo.h"
 #include "framework/binding/components/detail/ComponentChoice.h"
 
 namespace UIBinding::Components {
@@ -26,13 +27,8 @@ class ChoiceStringBinding<T, void> : public Base::BindingStringBase {
   void OnUpdateValue() override {
     const std::optional<std::string> text = Property()->ValueToString();
     if (!text) return;
-    for (const Choice& choice : valueChoices_) {
-      if (choice.Choice().Check(text)) {
-        SetValue(choice.Value());
-        return;
-      }
-    }
-    SetValue(defaultValue_);
+    SetValue(detail::Chosen(valueChoices_, defaultValue_,
+                            [&](const Base::CompareStringValues& c) { return c.Check(text); }));
   }
   virtual void SetValue(const T& value) = 0;
 

@@ -8,7 +8,7 @@
 #include "framework/binding/BindingNumericBase.h"
 #include "framework/binding/CompareNumberValues.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/graphics/Graphic.h"
 
@@ -17,19 +17,32 @@ namespace UIBinding::Components {
 namespace detail {
 // A binding that colours the graphic of its own object.
 template <class B>
-class GraphicColoring : public B {
+class GraphicColoring : public OwnComponent<B, Platform::Graphic> {
  protected:
   GraphicColoring() = default;
 
-  void Awake() override {
-    B::Awake();
-    FindOwn(*this, component_);
-  }
   void Paint(const Platform::Color& color) {
-    if (component_) component_->SetColor(color);
+    if (this->component_) this->component_->SetColor(color);
+  }
+};
+
+// Colours by a number condition: a passing value shows _normalColor when NormalWhenPassing, the
+// other colour otherwise.
+template <class B, bool NormalWhenPassing>
+class ConditionColoring : public GraphicColoring<B> {
+ public:
+  void SetCompareValues(Base::CompareNumberValues values) { compareValues_ = std::move(values); }
+  void OnUpdateValue() override {
+    const bool passes = compareValues_.Check(this->Property()->ValueToFloat());
+    this->Paint(passes == NormalWhenPassing ? normalColor_ : otherColor_);
   }
 
-  Platform::Ref<Platform::Graphic> component_;
+ protected:
+  ConditionColoring() = default;
+
+  Base::CompareNumberValues compareValues_;
+  Platform::Color normalColor_{0.0f, 0.0f, 0.0f, 1.0f};
+  Platform::Color otherColor_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 }  // namespace detail
 
@@ -56,38 +69,22 @@ class ColorBoolBinding : public detail::GraphicColoring<Base::BindingBase<bool>>
   Platform::Color normalColor_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-class ColorIntBinding : public detail::GraphicColoring<Base::BindingNumericBase> {
+// _activeColor (white) when the condition passes, else _normalColor (black).
+class ColorIntBinding : public detail::ConditionColoring<Base::BindingNumericBase, false> {
  public:
   ColorIntBinding() = default;
 
-  void SetCompareValues(Base::CompareNumberValues values) { compareValues_ = std::move(values); }
-  void OnUpdateValue() override {
-    Paint(compareValues_.Check(Property()->ValueToFloat()) ? activeColor_ : normalColor_);
-  }
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Base::CompareNumberValues compareValues_;
-  Platform::Color normalColor_{0.0f, 0.0f, 0.0f, 1.0f};
-  Platform::Color activeColor_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
-class ColorEnumBinding : public detail::GraphicColoring<Base::BindingEnumBase> {
+// _normalColor (black) when the condition passes, else _invertColor (white).
+class ColorEnumBinding : public detail::ConditionColoring<Base::BindingEnumBase, true> {
  public:
   ColorEnumBinding() = default;
 
-  void SetCompareValues(Base::CompareNumberValues values) { compareValues_ = std::move(values); }
-  void OnUpdateValue() override {
-    Paint(compareValues_.Check(Property()->ValueToFloat()) ? normalColor_ : invertColor_);
-  }
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Base::CompareNumberValues compareValues_;
-  Platform::Color normalColor_{0.0f, 0.0f, 0.0f, 1.0f};
-  Platform::Color invertColor_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace UIBinding::Components

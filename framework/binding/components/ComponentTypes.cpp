@@ -187,7 +187,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Field("_component", &ComponentIntMultiBinding::component_)
       .Private();
   BindingClass<InteractableBoolBinding, Base::BindingBase<bool>>(m, ns + "InteractableBoolBinding")
-      .Field("_selectable", &InteractableBoolBinding::selectable_)
+      .Field("_selectable", &InteractableBoolBinding::component_)
       .Private()
       .Field("_invert", &InteractableBoolBinding::invert_)
       .Private();
@@ -213,7 +213,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("_normalColor", &ColorIntBinding::normalColor_)
       .Private()
-      .Field("_activeColor", &ColorIntBinding::activeColor_)
+      .Field("_activeColor", &ColorIntBinding::otherColor_)
       .Private();
   BindingClass<ColorEnumBinding, Base::BindingEnumBase>(m, ns + "ColorEnumBinding")
       .Field("_compareValues", &ColorEnumBinding::compareValues_)
@@ -222,7 +222,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("_normalColor", &ColorEnumBinding::normalColor_)
       .Private()
-      .Field("_invertColor", &ColorEnumBinding::invertColor_)
+      .Field("_invertColor", &ColorEnumBinding::otherColor_)
       .Private();
   BindingClass<FontStyleBoolBinding, Base::BindingBase<bool>>(m, ns + "FontStyleBoolBinding")
       .Field("m_component", &FontStyleBoolBinding::component_)
@@ -261,7 +261,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private();
   BindingClass<RichTextBinding, Base::Binding, BindingPropertyTypesAllAttribute>(
       m, ns + "RichTextBinding")
-      .Field("_text", &RichTextBinding::text_)
+      .Field("_text", &RichTextBinding::component_)
       .Private()
       .Field("_typeFormatting", &RichTextBinding::typeFormatting_)
       .Private()
@@ -269,7 +269,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private();
   BindingClass<RichTextCanvasBinding, Base::Binding, BindingPropertyTypesAllAttribute>(
       m, ns + "RichTextCanvasBinding")
-      .Field("_text", &RichTextCanvasBinding::text_)
+      .Field("_text", &RichTextCanvasBinding::component_)
       .Private()
       .Field("_typeFormatting", &RichTextCanvasBinding::typeFormatting_)
       .Private()
@@ -278,27 +278,27 @@ void RegisterComponentTypes(ModuleBuilder& m) {
 
   // ---- transforms and layout ----
   BindingClass<Position2Binding, Base::BindingBase<Platform::Vector2>>(m, ns + "Position2Binding")
-      .Field("m_transform", &Position2Binding::transform_)
+      .Field("m_transform", &Position2Binding::component_)
       .Private()
       .Field("_isLocal", &Position2Binding::isLocal_)
       .Private();
   BindingClass<PositionBinding, Base::BindingBase<Platform::Vector3>>(m, ns + "PositionBinding")
-      .Field("m_transform", &PositionBinding::transform_)
+      .Field("m_transform", &PositionBinding::component_)
       .Private();
   BindingClass<ScaleBinding, Base::BindingBase<Platform::Vector3>>(m, ns + "ScaleBinding")
-      .Field("m_transform", &ScaleBinding::transform_)
+      .Field("m_transform", &ScaleBinding::component_)
       .Private()
       .Field("_isLocal", &ScaleBinding::isLocal_)
       .Private();
   BindingClass<ScaleNumericBinding, Base::BindingNumericBase>(m, ns + "ScaleNumericBinding")
-      .Field("m_transform", &ScaleNumericBinding::transform_)
+      .Field("m_transform", &ScaleNumericBinding::component_)
       .Private()
       .Field("_isLocal", &ScaleNumericBinding::isLocal_)
       .Private();
   BindingClass<RotationZBinding, Base::BindingBase<float>>(m, ns + "RotationZBinding");
   BindingClass<BoxColliderBinding, Base::BindingBase<Platform::Vector2>>(m,
                                                                          ns + "BoxColliderBinding")
-      .Field("m_collider", &BoxColliderBinding::collider_)
+      .Field("m_collider", &BoxColliderBinding::component_)
       .Private();
   BindingClass<RectSizeBinding, Base::BindingBase<Platform::Vector2>>(m, ns + "RectSizeBinding")
       .Field("useX", &RectSizeBinding::useX_)
@@ -354,7 +354,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
 
   // ---- input ----
   BindingClass<ToggleBinding, Base::BindingBase<bool>>(m, ns + "ToggleBinding")
-      .Field("_toggle", &ToggleBinding::toggle_)
+      .Field("_toggle", &ToggleBinding::component_)
       .Private()
       .Field("_onToggleChanged", &ToggleBinding::onToggleChanged_)
       .Private();
@@ -363,7 +363,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
   BindingClass<ToggleIntBinding, Base::BindingBase<std::int32_t>>(m, ns + "ToggleIntBinding")
       .Field("_value", &ToggleIntBinding::value_)
       .Private()
-      .Field("_toggle", &ToggleIntBinding::toggle_)
+      .Field("_toggle", &ToggleIntBinding::component_)
       .Private()
       .Field("_onToggleChanged", &ToggleIntBinding::onToggleChanged_)
       .Private();
@@ -380,7 +380,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Field("_toggleGroup", &ToggleAllowSwitchOffBinding::toggleGroup_)
       .Private();
   BindingClass<SliderBinding, Base::BindingBase<float>>(m, ns + "SliderBinding")
-      .Field("m_slider", &SliderBinding::slider_)
+      .Field("m_slider", &SliderBinding::component_)
       .Private()
       .Field("m_onSliderChanged", &SliderBinding::onSliderChanged_)
       .Private();
@@ -392,7 +392,7 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Field("_format", &TextBinding::format_)
       .Private();
   BindingClass<RichTextInputFieldBinding, Base::Binding>(m, ns + "RichTextInputFieldBinding")
-      .Field("_inputField", &RichTextInputFieldBinding::inputField_)
+      .Field("_inputField", &RichTextInputFieldBinding::component_)
       .Private();
   BindingClass<RichTextInputFieldCharacterLimitBinding, Base::BindingBase<std::int32_t>>(
       m, ns + "RichTextInputFieldCharacterLimitBinding")
@@ -482,11 +482,11 @@ void RegisterComponentTypes(ModuleBuilder& m) {
       .Private()
       .Field("_invert", &AnimatorParameterBoolBinding::invert_)
       .Private()
-      .Field("_animator", &AnimatorParameterBoolBinding::animator_)
+      .Field("_animator", &AnimatorParameterBoolBinding::component_)
       .Private();
   BindingClass<SkeletonAnimationDataBinding, Base::MultiBinding>(
       m, ns + "SkeletonAnimationDataBinding")
-      .Field("_animator", &SkeletonAnimationDataBinding::animator_)
+      .Field("_animator", &SkeletonAnimationDataBinding::component_)
       .Private();
   BindingClass<BoolActionBinding, Base::BindingBase<bool>>(m, ns + "BoolActionBinding")
       .Field("_propertyChanged", &BoolActionBinding::propertyChanged_)

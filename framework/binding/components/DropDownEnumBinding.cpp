@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/Any.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "framework/binding/detail/FlagScope.h"
 
 namespace UIBinding::Components {
@@ -15,23 +15,20 @@ bool EnumBinding::CanBindToProperty(const Base::PropertyPtr& property, int index
 }
 
 void DropDownEnumBinding::Awake() {
-  EnumBinding::Awake();
-  detail::FindOwn(*this, component_);
-  if (!component_ || !IsToSource()) return;
-  Platform::Ref<DropDownEnumBinding> self(this);
-  listener_ = [self](int index) {
-    if (DropDownEnumBinding* live = self.Get()) live->DropdownChanged(index);
-  };
-  component_->OnValueChanged().AddListener(listener_);
+  OwnComponent::Awake();
+  if (IsToSource()) {
+    listener_.Listen(component_, &Platform::RichTextDropdown::OnValueChanged, this,
+                     &DropDownEnumBinding::DropdownChanged);
+  }
 }
 
 void DropDownEnumBinding::OnDestroy() {
-  if (component_ && listener_) component_->OnValueChanged().RemoveListener(listener_);
-  EnumBinding::OnDestroy();
+  listener_.Stop();
+  OwnComponent::OnDestroy();
 }
 
 void DropDownEnumBinding::OnBind() {
-  EnumBinding::OnBind();
+  OwnComponent::OnBind();
   enumType_ = Property()->ValueType();
   isFlagged_ = enumType_->IsFlagsEnum();
   std::vector<::Base::Reflection::EnumValue> members = enumType_->EnumValues();

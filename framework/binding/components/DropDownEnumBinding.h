@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/Delegate.h"
 #include "base/reflection/Type.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/controls/RichTextDropdown.h"
 
 namespace UIBinding::Components {
@@ -28,7 +28,7 @@ class EnumBinding : public Base::Binding {
   EnumBinding() = default;
 };
 
-class DropDownEnumBinding : public EnumBinding {
+class DropDownEnumBinding : public detail::OwnComponent<EnumBinding, Platform::RichTextDropdown> {
  public:
   DropDownEnumBinding() = default;
 
@@ -53,12 +53,11 @@ class DropDownEnumBinding : public EnumBinding {
 
   bool canSetFlags_ = false;
   bool isFlagged_ = false;
-  Platform::Ref<Platform::RichTextDropdown> component_;
   std::vector<std::int64_t> values_;
   const ::Base::Reflection::Type* enumType_ = nullptr;
   bool isSettingToggles_ = false;
   bool toggleUpdated_ = false;
-  ::Base::Delegate<void(int)> listener_;
+  detail::WidgetListener<Platform::RichTextDropdown, int> listener_;
 };
 
 }  // namespace UIBinding::Components

@@ -5,26 +5,21 @@
 #include "framework/binding/Binding.h"
 #include "framework/binding/CompareNumberValues.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/text/Label.h"
 
 namespace UIBinding::Components {
 
 namespace detail {
 template <class B>
-class LabelStyling : public B {
+class LabelStyling : public OwnComponent<B, Platform::Label> {
  protected:
   LabelStyling() = default;
 
-  void Awake() override {
-    B::Awake();
-    FindOwn(*this, component_);
-  }
   void Style(bool normal) {
-    if (component_) component_->SetFontStyle(normal ? normalStyle_ : invertStyle_);
+    if (this->component_) this->component_->SetFontStyle(normal ? normalStyle_ : invertStyle_);
   }
 
-  Platform::Ref<Platform::Label> component_;
   Platform::FontStyle normalStyle_ = Platform::FontStyle::Bold;
   Platform::FontStyle invertStyle_ = Platform::FontStyle::Normal;
 };

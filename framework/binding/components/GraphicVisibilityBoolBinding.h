@@ -6,12 +6,13 @@
 #include "framework/binding/BindingNumericBase.h"
 #include "framework/binding/CompareNumberValues.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/graphics/Graphic.h"
 
 namespace UIBinding::Components {
 
-class GraphicVisibilityBoolBinding : public Base::BindingBase<bool> {
+class GraphicVisibilityBoolBinding
+    : public detail::OwnComponent<Base::BindingBase<bool>, Platform::Graphic> {
  public:
   GraphicVisibilityBoolBinding() = default;
 
@@ -20,20 +21,14 @@ class GraphicVisibilityBoolBinding : public Base::BindingBase<bool> {
     if (component_) component_->SetEnabled(Property()->Value() != invert_);
   }
 
- protected:
-  void Awake() override {
-    BindingBase::Awake();
-    detail::FindOwn(*this, component_);
-  }
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
-  Platform::Ref<Platform::Graphic> component_;
   bool invert_ = false;
 };
 
-class GraphicVisibilityIntBinding : public Base::BindingNumericBase {
+class GraphicVisibilityIntBinding
+    : public detail::OwnComponent<Base::BindingNumericBase, Platform::Graphic> {
  public:
   GraphicVisibilityIntBinding() = default;
 
@@ -42,17 +37,10 @@ class GraphicVisibilityIntBinding : public Base::BindingNumericBase {
     if (component_) component_->SetEnabled(compareValues_.Check(Property()->ValueToFloat()));
   }
 
- protected:
-  void Awake() override {
-    BindingNumericBase::Awake();
-    detail::FindOwn(*this, component_);
-  }
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   Base::CompareNumberValues compareValues_;
-  Platform::Ref<Platform::Graphic> component_;
 };
 
 }  // namespace UIBinding::Components

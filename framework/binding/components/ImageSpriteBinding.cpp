@@ -4,53 +4,31 @@
 
 namespace UIBinding::Components {
 
-void ImageSpriteBinding::Awake() {
-  BindingBase::Awake();
-  detail::FindOwn(*this, component_);
+namespace {
+
+// Shows a present value in the graphic and enables it; without one the graphic is disabled and
+// keeps what it showed.
+template <class G, class V>
+void ShowOrDisable(G& graphic, const V& value, void (G::*set)(V)) {
+  if (value) (graphic.*set)(value);
+  graphic.SetEnabled(static_cast<bool>(value));
 }
+
+}  // namespace
 
 void ImageSpriteBinding::OnUpdateValue() {
   if (!component_) component_ = GetComponent<Platform::Image>();
-  if (!component_) return;
-  const Platform::Ref<Platform::Sprite>& sprite = Property()->Value();
-  if (!sprite) {
-    component_->SetEnabled(false);
-    return;
-  }
-  component_->SetSprite(sprite);
-  component_->SetEnabled(true);
-}
-
-void RawImageTextureBinding::Awake() {
-  BindingBase::Awake();
-  detail::FindOwn(*this, component_);
+  if (component_) ShowOrDisable(*component_, Property()->Value(), &Platform::Image::SetSprite);
 }
 
 void RawImageTextureBinding::OnUpdateValue() {
-  if (!component_) return;
-  const Platform::Ref<Platform::Texture>& texture = Property()->Value();
-  if (!texture) {
-    component_->SetEnabled(false);
-    return;
-  }
-  component_->SetTexture(texture);
-  component_->SetEnabled(true);
-}
-
-void ImageFillAmountBinding::Awake() {
-  BindingBase::Awake();
-  detail::FindOwn(*this, component_);
+  if (component_) ShowOrDisable(*component_, Property()->Value(), &Platform::RawImage::SetTexture);
 }
 
 void ImageFillAmountBinding::OnUpdateValue() {
   if (!component_) return;
   const float value = Property()->Value();
   component_->SetFillAmount(invert_ ? 1.0f - value : value);
-}
-
-void ImageStringBinding::Awake() {
-  Binding::Awake();
-  detail::FindOwn(*this, component_);
 }
 
 void ImageStringBinding::OnUpdateValue() {

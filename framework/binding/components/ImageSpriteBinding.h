@@ -10,7 +10,7 @@
 
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/ui/graphics/Image.h"
@@ -18,54 +18,45 @@
 
 namespace UIBinding::Components {
 
-class ImageSpriteBinding : public Base::BindingBase<Platform::Ref<Platform::Sprite>> {
+class ImageSpriteBinding
+    : public detail::OwnComponent<Base::BindingBase<Platform::Ref<Platform::Sprite>>,
+                                  Platform::Image> {
  public:
   ImageSpriteBinding() = default;
 
   void OnUpdateValue() override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Platform::Ref<Platform::Image> component_;
 };
 
-class RawImageTextureBinding : public Base::BindingBase<Platform::Ref<Platform::Texture>> {
+class RawImageTextureBinding
+    : public detail::OwnComponent<Base::BindingBase<Platform::Ref<Platform::Texture>>,
+                                  Platform::RawImage> {
  public:
   RawImageTextureBinding() = default;
 
   void OnUpdateValue() override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Platform::Ref<Platform::RawImage> component_;
 };
 
-class ImageFillAmountBinding : public Base::BindingBase<float> {
+class ImageFillAmountBinding
+    : public detail::OwnComponent<Base::BindingBase<float>, Platform::Image> {
  public:
   ImageFillAmountBinding() = default;
 
   void SetInvert(bool value) noexcept { invert_ = value; }
   void OnUpdateValue() override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   bool invert_ = false;
-  Platform::Ref<Platform::Image> component_;
 };
 
-class ImageStringBinding : public Base::Binding {
+class ImageStringBinding : public detail::OwnComponent<Base::Binding, Platform::Image> {
  public:
   ImageStringBinding() = default;
 
@@ -75,15 +66,11 @@ class ImageStringBinding : public Base::Binding {
   }
   void OnUpdateValue() override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   std::string path_;
   Platform::Ref<Platform::Sprite> defaultImage_;
-  Platform::Ref<Platform::Image> component_;
 };
 
 }  // namespace UIBinding::Components

@@ -5,35 +5,30 @@
 
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Selectable.h"
 
 namespace UIBinding::Components {
 
-class InteractableBoolBinding : public Base::BindingBase<bool> {
+class InteractableBoolBinding
+    : public detail::OwnComponent<Base::BindingBase<bool>, Platform::Selectable> {
  public:
   InteractableBoolBinding() = default;
 
   void SetInvert(bool value) noexcept { invert_ = value; }
   void OnUpdateValue() override {
-    if (selectable_) selectable_->SetInteractable(Property()->Value() != invert_);
-  }
-
- protected:
-  void Awake() override {
-    BindingBase::Awake();
-    detail::FindOwn(*this, selectable_);
+    if (component_) component_->SetInteractable(Property()->Value() != invert_);
   }
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
-  Platform::Ref<Platform::Selectable> selectable_;
   bool invert_ = false;
 };
 
-class CanvasGroupBoolBinding : public Base::BindingBase<bool> {
+class CanvasGroupBoolBinding
+    : public detail::OwnComponent<Base::BindingBase<bool>, Platform::CanvasGroup> {
  public:
   CanvasGroupBoolBinding() = default;
 
@@ -45,17 +40,10 @@ class CanvasGroupBoolBinding : public Base::BindingBase<bool> {
     component_->SetAlpha(on ? 1.0f : 0.5f);
   }
 
- protected:
-  void Awake() override {
-    BindingBase::Awake();
-    detail::FindOwn(*this, component_);
-  }
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   bool invert_ = false;
-  Platform::Ref<Platform::CanvasGroup> component_;
 };
 
 }  // namespace UIBinding::Components

@@ -3,16 +3,10 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "framework/core/logging/LogUtil.h"
 
 namespace UIBinding::Components {
-
-namespace {
-
-bool IsKeyForTemplate(std::string_view key) { return key == "template"; }
-
-}  // namespace
 
 std::string detail::PatternOf(std::string text) {
   for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + 1)) {
@@ -59,34 +53,10 @@ std::string LocalizedTextKeyBinding::FormatTemplate(std::string_view format,
   return ::Base::Format(StringFormat, ::Base::CultureInfo::CurrentCulture(), format, text);
 }
 
-void LocalizedTextKeyBinding::Awake() {
-  Binding::Awake();
-  detail::FindOwn(*this, localizedText_);
-  currentTemplate_ = template_;
-}
-
-std::string LocalizedTextKeyBinding::TemplatePattern() const {
-  return detail::PatternOf(template_);
-}
-
 void LocalizedTextKeyBinding::OnUpdateValue() {
-  if (!localizedText_) return;
+  if (!component_) return;
   const std::string value = Property()->ValueToString().value_or(std::string());
-  localizedText_->SetKey(template_.empty() ? value : FormatTemplate(currentTemplate_, value));
-}
-
-void LocalizedTextKeyBinding::Set(std::string_view key, const ::Base::Any& value) {
-  if (IsKeyForTemplate(key)) currentTemplate_ = detail::TextOf(value);
-}
-
-void LocalizedTextKeyMultiBinding::Awake() {
-  MultiBinding::Awake();
-  detail::FindOwn(*this, localizedText_);
-  currentTemplate_ = template_;
-}
-
-std::string LocalizedTextKeyMultiBinding::TemplatePattern() const {
-  return detail::PatternOf(template_);
+  component_->SetKey(template_.empty() ? value : FormatTemplate(currentTemplate_, value));
 }
 
 void LocalizedTextKeyMultiBinding::OnUpdateValue() {
@@ -94,7 +64,7 @@ void LocalizedTextKeyMultiBinding::OnUpdateValue() {
     Quarn::LogUtil::LogError(*this, "_template is empty!");
     return;
   }
-  if (!localizedText_) return;
+  if (!component_) return;
   std::vector<std::string> texts;
   texts.reserve(PropertiesIds().size());
   for (std::size_t i = 0; i < PropertiesIds().size(); ++i) {
@@ -103,23 +73,14 @@ void LocalizedTextKeyMultiBinding::OnUpdateValue() {
   std::vector<::Base::detail::FormatArg> args;
   args.reserve(texts.size());
   for (const std::string& text : texts) args.push_back(::Base::detail::MakeFormatArg(text));
-  localizedText_->SetKey(::Base::detail::FormatComposite(::Base::CultureInfo::CurrentCulture(),
-                                                         nullptr, currentTemplate_, args));
-}
-
-void LocalizedTextKeyMultiBinding::Set(std::string_view key, const ::Base::Any& value) {
-  if (IsKeyForTemplate(key)) currentTemplate_ = detail::TextOf(value);
-}
-
-void LocalizedTextParameterBinding::Awake() {
-  Binding::Awake();
-  detail::FindOwn(*this, localizedText_);
+  component_->SetKey(::Base::detail::FormatComposite(::Base::CultureInfo::CurrentCulture(), nullptr,
+                                                     currentTemplate_, args));
 }
 
 void LocalizedTextParameterBinding::OnUpdateValue() {
-  if (!localizedText_) return;
+  if (!component_) return;
   const std::string value = Property()->ValueToString().value_or(std::string());
-  localizedText_->AddParameter(
+  component_->AddParameter(
       parameter_,
       template_.empty() ? value : LocalizedTextKeyBinding::FormatTemplate(template_, value), false);
 }

@@ -22,11 +22,44 @@
 #include "framework/binding/MultiBinding.h"
 #include "framework/binding/components/ComponentTypes.h"
 #include "framework/binding/components/IKeyParameterized.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "framework/storage/localization/ILocalizedText.h"
 
 namespace UIBinding::Components {
 
-class LocalizedTextKeyBinding : public Base::Binding, public IKeyParameterized {
+namespace detail {
+// `text` with every "{0}" replaced by "*".
+std::string PatternOf(std::string text);
+// The value's text (none as the empty text).
+std::string TextOf(const ::Base::Any& value);
+
+// A binding that sets the key of the localised text on its own object through a template, which
+// Set("template", t) replaces from the next update on.
+template <class B>
+class TemplatedKey : public OwnComponent<B, Quarn::Engine::Localization::ILocalizedText>,
+                     public IKeyParameterized {
+ public:
+  void SetTemplate(std::string value) { template_ = std::move(value); }
+  // The template with "{0}" as "*": the ids the binding can produce.
+  std::string TemplatePattern() const { return PatternOf(template_); }
+  void Set(std::string_view key, const ::Base::Any& value) override {
+    if (key == "template") currentTemplate_ = TextOf(value);
+  }
+
+ protected:
+  TemplatedKey() = default;
+
+  void Awake() override {
+    OwnComponent<B, Quarn::Engine::Localization::ILocalizedText>::Awake();
+    currentTemplate_ = template_;
+  }
+
+  std::string template_;
+  std::string currentTemplate_;
+};
+}  // namespace detail
+
+class LocalizedTextKeyBinding : public detail::TemplatedKey<Base::Binding> {
  public:
   // The formatter of the templates: the format U upper-cases a text argument, L lower-cases it
   // (in the current culture); other formats format as usual.
@@ -44,49 +77,29 @@ class LocalizedTextKeyBinding : public Base::Binding, public IKeyParameterized {
 
   LocalizedTextKeyBinding() = default;
 
-  void SetTemplate(std::string value) { template_ = std::move(value); }
-  // The template with "{0}" as "*": the ids the binding can produce.
-  std::string TemplatePattern() const;
   void OnUpdateValue() override;
-  void Set(std::string_view key, const ::Base::Any& value) override;
 
   // `format` with `text` through StringFormat.
   static std::string FormatTemplate(std::string_view format, const std::string& text);
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  std::string template_;
-  std::string currentTemplate_;
-  Platform::Ref<Quarn::Engine::Localization::ILocalizedText> localizedText_;
 };
 
-class LocalizedTextKeyMultiBinding : public Base::MultiBinding, public IKeyParameterized {
+class LocalizedTextKeyMultiBinding : public detail::TemplatedKey<Base::MultiBinding> {
  public:
   LocalizedTextKeyMultiBinding() = default;
 
   Base::BindingMode DefaultMode() const override { return Base::BindingMode::FromSource; }
   Base::BindingMode AvailableMods() const override { return Base::BindingMode::ReadOnly; }
-  void SetTemplate(std::string value) { template_ = std::move(value); }
-  std::string TemplatePattern() const;
   void OnUpdateValue() override;
-  void Set(std::string_view key, const ::Base::Any& value) override;
-
- protected:
-  void Awake() override;
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  std::string template_;
-  std::string currentTemplate_;
-  Platform::Ref<Quarn::Engine::Localization::ILocalizedText> localizedText_;
 };
 
-class LocalizedTextParameterBinding : public Base::Binding {
+class LocalizedTextParameterBinding
+    : public detail::OwnComponent<Base::Binding, Quarn::Engine::Localization::ILocalizedText> {
  public:
   LocalizedTextParameterBinding() = default;
 
@@ -94,22 +107,11 @@ class LocalizedTextParameterBinding : public Base::Binding {
   void SetTemplate(std::string value) { template_ = std::move(value); }
   void OnUpdateValue() override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   std::string parameter_;
   std::string template_;
-  Platform::Ref<Quarn::Engine::Localization::ILocalizedText> localizedText_;
 };
-
-namespace detail {
-// `text` with every "{0}" replaced by "*".
-std::string PatternOf(std::string text);
-// The value's text (none as the empty text).
-std::string TextOf(const ::Base::Any& value);
-}  // namespace detail
 
 }  // namespace UIBinding::Components

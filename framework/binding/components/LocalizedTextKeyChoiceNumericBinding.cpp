@@ -3,7 +3,6 @@
 #include "base/CultureInfo.h"
 #include "base/Format.h"
 #include "framework/binding/components/LocalizedTextKeyBinding.h"
-#include "framework/binding/components/detail/Modes.h"
 
 namespace UIBinding::Components {
 
@@ -17,11 +16,6 @@ std::string Formatted(const std::string& format, const std::string& argument) {
 
 }  // namespace
 
-void LocalizedTextKeyChoiceNumericBinding::Awake() {
-  ChoiceNumericBinding::Awake();
-  detail::FindOwn(*this, localizedText_);
-}
-
 std::vector<std::string> LocalizedTextKeyChoiceNumericBinding::LocalizatorTids() const {
   std::vector<std::string> ids;
   if (!defaultValue_.empty()) ids.push_back(detail::PatternOf(defaultValue_));
@@ -32,7 +26,7 @@ std::vector<std::string> LocalizedTextKeyChoiceNumericBinding::LocalizatorTids()
 }
 
 void LocalizedTextKeyChoiceNumericBinding::SetValue(const std::string& value) {
-  if (!localizedText_) return;
+  if (!component_) return;
   std::string key;
   if (!valuesAsTemplate_) {
     key = Formatted(template_, value);
@@ -41,7 +35,7 @@ void LocalizedTextKeyChoiceNumericBinding::SetValue(const std::string& value) {
   } else {
     key = Formatted(value, template_);
   }
-  localizedText_->SetKey(std::move(key));
+  component_->SetKey(std::move(key));
 }
 
 void LocalizedTextKeyChoiceNumericBinding::Set(std::string_view key, const ::Base::Any& value) {
@@ -50,25 +44,14 @@ void LocalizedTextKeyChoiceNumericBinding::Set(std::string_view key, const ::Bas
   if (IsInitialized()) UpdateValue();
 }
 
-void KeyParameterizedBinding::Awake() {
-  Binding::Awake();
-  detail::FindOwn(*this, componentWithKeyParameters_);
-}
-
 void KeyParameterizedBinding::OnUpdateValue() {
-  if (IKeyParameterized* target = componentWithKeyParameters_.Get()) {
+  if (IKeyParameterized* target = component_.Get()) {
     target->Set(key_, ::Base::Any::From(Property()->ValueToString().value_or(std::string())));
   }
 }
 
-void KeyParameterizedChoiceNumericBinding::Awake() {
-  ChoiceNumericBinding::Awake();
-  detail::FindOwn(*this, keyParameterized_);
-}
-
 void KeyParameterizedChoiceNumericBinding::SetValue(const std::string& value) {
-  if (IKeyParameterized* target = keyParameterized_.Get())
-    target->Set(key_, ::Base::Any::From(value));
+  if (IKeyParameterized* target = component_.Get()) target->Set(key_, ::Base::Any::From(value));
 }
 
 }  // namespace UIBinding::Components

@@ -16,12 +16,15 @@
 #include "framework/binding/components/ChoiceNumericBinding.h"
 #include "framework/binding/components/ComponentTypes.h"
 #include "framework/binding/components/IKeyParameterized.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "framework/storage/localization/ILocalizedText.h"
 
 namespace UIBinding::Components {
 
-class LocalizedTextKeyChoiceNumericBinding : public ChoiceNumericBinding<std::string>,
-                                             public IKeyParameterized {
+class LocalizedTextKeyChoiceNumericBinding
+    : public detail::OwnComponent<ChoiceNumericBinding<std::string>,
+                                  Quarn::Engine::Localization::ILocalizedText>,
+      public IKeyParameterized {
  public:
   LocalizedTextKeyChoiceNumericBinding() = default;
 
@@ -35,50 +38,39 @@ class LocalizedTextKeyChoiceNumericBinding : public ChoiceNumericBinding<std::st
   void SetValue(const std::string& value) override;
   void Set(std::string_view key, const ::Base::Any& value) override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   bool valuesAsTemplate_ = false;
   bool passParameterValueInTemplate_ = false;
   std::string template_;
-  Platform::Ref<Quarn::Engine::Localization::ILocalizedText> localizedText_;
 };
 
-class KeyParameterizedBinding : public Base::Binding {
+class KeyParameterizedBinding : public detail::OwnComponent<Base::Binding, IKeyParameterized> {
  public:
   KeyParameterizedBinding() = default;
 
   void SetKey(std::string key) { key_ = std::move(key); }
   void OnUpdateValue() override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   std::string key_;
-  Platform::Ref<IKeyParameterized> componentWithKeyParameters_;
 };
 
-class KeyParameterizedChoiceNumericBinding : public ChoiceNumericBinding<std::string> {
+class KeyParameterizedChoiceNumericBinding
+    : public detail::OwnComponent<ChoiceNumericBinding<std::string>, IKeyParameterized> {
  public:
   KeyParameterizedChoiceNumericBinding() = default;
 
   void SetKey(std::string key) { key_ = std::move(key); }
   void SetValue(const std::string& value) override;
 
- protected:
-  void Awake() override;
-
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
   std::string key_;
-  Platform::Ref<IKeyParameterized> keyParameterized_;
 };
 
 }  // namespace UIBinding::Components

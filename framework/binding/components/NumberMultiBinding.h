@@ -5,7 +5,7 @@
 #include "framework/binding/CompareNumberValues.h"
 #include "framework/binding/MultiBinding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 
 namespace UIBinding::Components {
 

@@ -12,14 +12,15 @@
 
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace UIBinding::Components {
 
-class Position2Binding : public Base::BindingBase<Platform::Vector2> {
+class Position2Binding
+    : public detail::OwnComponent<Base::BindingBase<Platform::Vector2>, Platform::Transform> {
  public:
   Position2Binding() = default;
 
@@ -28,18 +29,17 @@ class Position2Binding : public Base::BindingBase<Platform::Vector2> {
   Platform::Vector2 GetValueToApply() override { return {lastPosition_.x, lastPosition_.y}; }
 
  protected:
-  void Awake() override;
   void LateUpdate() override;
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
-  Platform::Ref<Platform::Transform> transform_;
   bool isLocal_ = false;
   Platform::Vector3 lastPosition_;
 };
 
-class PositionBinding : public Base::BindingBase<Platform::Vector3> {
+class PositionBinding
+    : public detail::OwnComponent<Base::BindingBase<Platform::Vector3>, Platform::Transform> {
  public:
   PositionBinding() = default;
 
@@ -47,13 +47,10 @@ class PositionBinding : public Base::BindingBase<Platform::Vector3> {
   Platform::Vector3 GetValueToApply() override;
 
  protected:
-  void Awake() override;
   void LateUpdate() override;
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
-
-  Platform::Ref<Platform::Transform> transform_;
 };
 
 namespace detail {

@@ -12,7 +12,7 @@
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
 #include "framework/binding/components/detail/AppliedWhenEnabled.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/math/Vector2.h"
 

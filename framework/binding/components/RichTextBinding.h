@@ -8,7 +8,7 @@
 
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/text/RichTextWorld.h"
 
@@ -20,23 +20,19 @@ std::string FormattedText(const Base::Property<>& property, const std::string& f
                           bool typeFormatting);
 
 template <class Label>
-class RichTextLabelBinding : public Base::Binding {
+class RichTextLabelBinding : public OwnComponent<Base::Binding, Label> {
  public:
   void SetFormat(std::string format) { format_ = std::move(format); }
   void SetTypeFormatting(bool value) noexcept { typeFormatting_ = value; }
   void OnUpdateValue() override {
-    if (text_) text_->SetText(FormattedText(*Property(), format_, typeFormatting_));
+    if (this->component_) {
+      this->component_->SetText(FormattedText(*this->Property(), format_, typeFormatting_));
+    }
   }
 
  protected:
   RichTextLabelBinding() = default;
 
-  void Awake() override {
-    Binding::Awake();
-    FindOwn(*this, text_);
-  }
-
-  Platform::Ref<Label> text_;
   bool typeFormatting_ = false;
   std::string format_ = "{0}";
 };

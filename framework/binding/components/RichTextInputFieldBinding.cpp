@@ -9,28 +9,25 @@
 namespace UIBinding::Components {
 
 void RichTextInputFieldBinding::Awake() {
-  Binding::Awake();
-  detail::FindOwn(*this, inputField_);
-  if (!inputField_ || !IsToSource()) return;
-  Platform::Ref<RichTextInputFieldBinding> self(this);
-  listener_ = [self](std::string text) {
-    if (RichTextInputFieldBinding* live = self.Get()) live->FieldChanged(text);
-  };
-  inputField_->OnValueChanged().AddListener(listener_);
+  OwnComponent::Awake();
+  if (IsToSource()) {
+    listener_.Listen(component_, &Platform::RichTextInputField::OnValueChanged, this,
+                     &RichTextInputFieldBinding::FieldChanged);
+  }
 }
 
 void RichTextInputFieldBinding::OnDestroy() {
-  if (inputField_ && listener_) inputField_->OnValueChanged().RemoveListener(listener_);
-  Binding::OnDestroy();
+  listener_.Stop();
+  OwnComponent::OnDestroy();
 }
 
 void RichTextInputFieldBinding::OnUpdateValue() {
-  if (skipUpdatingValue_ || !inputField_) return;
+  if (skipUpdatingValue_ || !component_) return;
   const Base::detail::FlagScope skipping(skipUpdatingValue_);
-  inputField_->SetText(Property()->ValueToString().value_or(std::string()));
+  component_->SetText(Property()->ValueToString().value_or(std::string()));
 }
 
-void RichTextInputFieldBinding::FieldChanged(const std::string& text) {
+void RichTextInputFieldBinding::FieldChanged(std::string text) {
   if (skipUpdatingValue_) return;
   const Base::detail::FlagScope skipping(skipUpdatingValue_);
   const Base::PropertyPtr& property = Property();

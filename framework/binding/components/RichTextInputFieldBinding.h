@@ -10,15 +10,15 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Delegate.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/controls/RichTextInputField.h"
 
 namespace UIBinding::Components {
 
-class RichTextInputFieldBinding : public Base::Binding {
+class RichTextInputFieldBinding
+    : public detail::OwnComponent<Base::Binding, Platform::RichTextInputField> {
  public:
   RichTextInputFieldBinding() = default;
 
@@ -32,11 +32,10 @@ class RichTextInputFieldBinding : public Base::Binding {
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
-  void FieldChanged(const std::string& text);
+  void FieldChanged(std::string text);
 
-  Platform::Ref<Platform::RichTextInputField> inputField_;
   bool skipUpdatingValue_ = false;
-  ::Base::Delegate<void(std::string)> listener_;
+  detail::WidgetListener<Platform::RichTextInputField, std::string> listener_;
 };
 
 class RichTextInputFieldCharacterLimitBinding : public Base::BindingBase<std::int32_t> {

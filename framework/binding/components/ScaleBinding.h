@@ -8,13 +8,14 @@
 #include "framework/binding/Binding.h"
 #include "framework/binding/BindingNumericBase.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace UIBinding::Components {
 
-class ScaleBinding : public Base::BindingBase<Platform::Vector3> {
+class ScaleBinding
+    : public detail::OwnComponent<Base::BindingBase<Platform::Vector3>, Platform::Transform> {
  public:
   ScaleBinding() = default;
 
@@ -26,18 +27,17 @@ class ScaleBinding : public Base::BindingBase<Platform::Vector3> {
   Platform::Vector3 GetValueToApply() override { return lastScale_; }
 
  protected:
-  void Awake() override;
   void LateUpdate() override;
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
-  Platform::Ref<Platform::Transform> transform_;
   bool isLocal_ = false;
   Platform::Vector3 lastScale_;
 };
 
-class ScaleNumericBinding : public Base::BindingNumericBase {
+class ScaleNumericBinding
+    : public detail::OwnComponent<Base::BindingNumericBase, Platform::Transform> {
  public:
   ScaleNumericBinding() = default;
 
@@ -50,13 +50,11 @@ class ScaleNumericBinding : public Base::BindingNumericBase {
   void OnApplyValueToProperty() override;
 
  protected:
-  void Awake() override;
   void LateUpdate() override;
 
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
-  Platform::Ref<Platform::Transform> transform_;
   bool isLocal_ = false;
   float lastScale_ = 0.0f;
 };

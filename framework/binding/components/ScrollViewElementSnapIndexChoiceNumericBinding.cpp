@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Any.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "framework/binding/detail/LiveHandler.h"
 #include "platform/ui/controls/ScrollRect.h"
 

@@ -3,15 +3,15 @@
 // changes back: each value once, never pushed back into the slider, then m_onSliderChanged with
 // it. Changes made before the binding is initialised are ignored.
 
-#include "base/Delegate.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/ui/controls/Slider.h"
 
 namespace UIBinding::Components {
 
-class SliderBinding : public Base::BindingBase<float> {
+class SliderBinding : public detail::OwnComponent<Base::BindingBase<float>, Platform::Slider> {
  public:
   using SliderEvent = Platform::InspectorEvent<float>;
 
@@ -30,10 +30,9 @@ class SliderBinding : public Base::BindingBase<float> {
 
   void SliderChanged(float value);
 
-  Platform::Ref<Platform::Slider> slider_;
   bool sliding_ = false;
   SliderEvent onSliderChanged_;
-  ::Base::Delegate<void(float)> listener_;
+  detail::WidgetListener<Platform::Slider, float> listener_;
 };
 
 }  // namespace UIBinding::Components

@@ -16,15 +16,12 @@ void TextBinding::Awake() {
   if (!inputField_) return;
   // The field is listened to from waking on: a property is bound only later, at enabling, and
   // the edit handler itself writes only into a string property.
-  Platform::Ref<TextBinding> self(this);
-  listener_ = [self](std::string text) {
-    if (TextBinding* live = self.Get()) live->FieldChanged(text);
-  };
-  inputField_->OnValueChanged().AddListener(listener_);
+  listener_.Listen(inputField_, &Platform::InputField::OnValueChanged, this,
+                   &TextBinding::FieldChanged);
 }
 
 void TextBinding::OnDestroy() {
-  if (inputField_ && listener_) inputField_->OnValueChanged().RemoveListener(listener_);
+  listener_.Stop();
   Binding::OnDestroy();
 }
 
@@ -40,14 +37,14 @@ void TextBinding::OnUpdateValue() {
   }
 }
 
-void TextBinding::FieldChanged(const std::string& text) {
+void TextBinding::FieldChanged(std::string text) {
   if (change_) return;
   const Base::detail::FlagScope changing(change_);
   const Base::PropertyPtr& property = Property();
   if (auto* nullable = dynamic_cast<Base::Property<std::optional<std::string>>*>(property.get())) {
-    nullable->SetValue(text);
+    nullable->SetValue(std::optional<std::string>(std::move(text)));
   } else if (auto* plain = dynamic_cast<Base::Property<std::string>*>(property.get())) {
-    plain->SetValue(text);
+    plain->SetValue(std::move(text));
   }
 }
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "base/Delegate.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/text/Label.h"
 
@@ -27,13 +27,13 @@ class TextBinding : public Base::Binding {
  private:
   friend void RegisterComponentTypes(::Base::Reflection::ModuleBuilder& m);
 
-  void FieldChanged(const std::string& text);
+  void FieldChanged(std::string text);
 
   Platform::Ref<Platform::Label> text_;
   Platform::Ref<Platform::InputField> inputField_;
   std::string format_ = "{0}";
   bool change_ = false;
-  ::Base::Delegate<void(std::string)> listener_;
+  detail::WidgetListener<Platform::InputField, std::string> listener_;
 };
 
 }  // namespace UIBinding::Components

@@ -6,19 +6,14 @@
 namespace UIBinding::Components {
 
 void ToggleBinding::Awake() {
-  BindingBase::Awake();
-  detail::FindOwn(*this, toggle_);
-  if (!toggle_) return;
-  Platform::Ref<ToggleBinding> self(this);
-  listener_ = [self](bool isOn) {
-    if (ToggleBinding* live = self.Get()) live->ToggleChanged(isOn);
-  };
-  toggle_->OnValueChanged().AddListener(listener_);
+  OwnComponent::Awake();
+  listener_.Listen(component_, &Platform::Toggle::OnValueChanged, this,
+                   &ToggleBinding::ToggleChanged);
 }
 
 void ToggleBinding::OnDestroy() {
-  if (toggle_ && listener_) toggle_->OnValueChanged().RemoveListener(listener_);
-  BindingBase::OnDestroy();
+  listener_.Stop();
+  OwnComponent::OnDestroy();
 }
 
 void ToggleBinding::ToggleChanged(bool value) {

@@ -15,14 +15,14 @@
 #include "base/Delegate.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "framework/binding/detail/PropertyValue.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/ui/controls/Toggle.h"
 
 namespace UIBinding::Components {
 
-class ToggleBinding : public Base::BindingBase<bool> {
+class ToggleBinding : public detail::OwnComponent<Base::BindingBase<bool>, Platform::Toggle> {
  public:
   using ToggleEvent = Platform::InspectorEvent<bool>;
 
@@ -31,7 +31,7 @@ class ToggleBinding : public Base::BindingBase<bool> {
   Base::BindingMode DefaultMode() const override { return Base::BindingMode::TwoWay; }
   ToggleEvent& OnToggleChanged() noexcept { return onToggleChanged_; }
   void OnUpdateValue() override {
-    if (toggle_) toggle_->SetIsOn(Property()->Value());
+    if (component_) component_->SetIsOn(Property()->Value());
   }
 
  protected:
@@ -43,13 +43,12 @@ class ToggleBinding : public Base::BindingBase<bool> {
 
   void ToggleChanged(bool value);
 
-  Platform::Ref<Platform::Toggle> toggle_;
   ToggleEvent onToggleChanged_;
-  ::Base::Delegate<void(bool)> listener_;
+  detail::WidgetListener<Platform::Toggle, bool> listener_;
 };
 
 template <class T>
-class ToggleValueBinding : public Base::BindingBase<T> {
+class ToggleValueBinding : public detail::OwnComponent<Base::BindingBase<T>, Platform::Toggle> {
  public:
   using ToggleEvent = Platform::InspectorEvent<bool>;
 
@@ -59,26 +58,22 @@ class ToggleValueBinding : public Base::BindingBase<T> {
   void SetValue(T value) { value_ = std::move(value); }
   ToggleEvent& OnToggleChanged() noexcept { return onToggleChanged_; }
   void OnUpdateValue() override {
-    if (toggle_) toggle_->SetIsOn(Base::detail::EqualValue(this->Property()->Value(), value_));
+    if (this->component_) {
+      this->component_->SetIsOn(Base::detail::EqualValue(this->Property()->Value(), value_));
+    }
   }
 
  protected:
-  void Awake() override {
-    Base::BindingBase<T>::Awake();
-    detail::FindOwn(*this, toggle_);
-  }
+  // Listens from the first enabling on, once for the component's life.
   void OnEnable() override {
     Base::BindingBase<T>::OnEnable();
-    if (listening_ || !toggle_) return;
+    if (listening_) return;
     listening_ = true;
-    Platform::Ref<ToggleValueBinding> self(this);
-    listener_ = [self](bool isOn) {
-      if (ToggleValueBinding* live = self.Get()) live->ToggleChanged(isOn);
-    };
-    toggle_->OnValueChanged().AddListener(listener_);
+    listener_.Listen(this->component_, &Platform::Toggle::OnValueChanged, this,
+                     &ToggleValueBinding::ToggleChanged);
   }
   void OnDestroy() override {
-    if (toggle_ && listening_) toggle_->OnValueChanged().RemoveListener(listener_);
+    listener_.Stop();
     Base::BindingBase<T>::OnDestroy();
   }
 
@@ -93,10 +88,9 @@ class ToggleValueBinding : public Base::BindingBase<T> {
   }
 
   T value_{};
-  Platform::Ref<Platform::Toggle> toggle_;
   ToggleEvent onToggleChanged_;
   bool listening_ = false;
-  ::Base::Delegate<void(bool)> listener_;
+  detail::WidgetListener<Platform::Toggle, bool> listener_;
 };
 
 class ToggleIntBinding : public ToggleValueBinding<std::int32_t> {

@@ -19,7 +19,7 @@
 #include "framework/binding/BindingNumericBase.h"
 #include "framework/binding/CompareNumberValues.h"
 #include "framework/binding/components/ComponentTypes.h"
-#include "framework/binding/components/detail/Modes.h"
+#include "framework/binding/components/detail/BindingParts.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/controls/ToggleGroup.h"

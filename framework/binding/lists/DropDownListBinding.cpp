@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "framework/binding/detail/LiveHandler.h"
 #include "framework/binding/lists/detail/ListElements.h"
 #include "platform/ui/controls/Toggle.h"
 
@@ -33,25 +34,21 @@ void DropDownListBinding::OnDisable() {
 }
 
 Base::PropertyPtr DropDownListBinding::SelectionOf(const ::Base::Any& element) const {
-  return detail::RequireBindit(element)->GetProperty(isSelectedProperty_);
+  return detail::SelectionHandlers::SelectionOf(element, isSelectedProperty_);
 }
 
 void DropDownListBinding::AttachHandler(const Base::PropertyPtr& property,
                                         const ::Base::Any& element) {
-  Platform::Ref<DropDownListBinding> self(this);
-  handlers_.Attach(property, [self, element](Base::Property<>& changed) {
-    if (DropDownListBinding* live = self.Get()) live->SelectionChanged(element, changed);
-  });
+  handlers_.Attach(element, property,
+                   Base::detail::LiveHandler(this, &DropDownListBinding::SelectionChanged));
 }
 
 void DropDownListBinding::OnBind() {
   ListBindingBase::OnBind();
   const IListProperty* list = Property();
   if (list == nullptr || !UsesSelection()) return;
-  for (std::int32_t i = 0; i < list->Count(); ++i) {
-    const ::Base::Any element = list->GetAt(i);
-    if (Base::PropertyPtr selection = SelectionOf(element)) AttachHandler(selection, element);
-  }
+  handlers_.AttachAll(*list, isSelectedProperty_,
+                      Base::detail::LiveHandler(this, &DropDownListBinding::SelectionChanged));
 }
 
 void DropDownListBinding::OnUnbind() {

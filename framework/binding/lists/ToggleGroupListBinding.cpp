@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Errors.h"
+#include "framework/binding/detail/LiveHandler.h"
 #include "framework/binding/lists/detail/ListElements.h"
 
 namespace UIBinding::Lists {
@@ -22,25 +23,21 @@ void ToggleGroupListBinding::Awake() {
 }
 
 Base::PropertyPtr ToggleGroupListBinding::SelectionOf(const ::Base::Any& element) const {
-  return detail::RequireBindit(element)->GetProperty(isSelectedProperty_);
+  return detail::SelectionHandlers::SelectionOf(element, isSelectedProperty_);
 }
 
 void ToggleGroupListBinding::AttachHandler(const Base::PropertyPtr& property,
                                            const ::Base::Any& element) {
-  Platform::Ref<ToggleGroupListBinding> self(this);
-  handlers_.Attach(property, [self, element](Base::Property<>& changed) {
-    if (ToggleGroupListBinding* live = self.Get()) live->SelectionChanged(element, changed);
-  });
+  handlers_.Attach(element, property,
+                   Base::detail::LiveHandler(this, &ToggleGroupListBinding::SelectionChanged));
 }
 
 void ToggleGroupListBinding::OnBind() {
   ListBindingBase::OnBind();
   const IListProperty* list = Property();
   if (list == nullptr || !UsesSelection()) return;
-  for (std::int32_t i = 0; i < list->Count(); ++i) {
-    const ::Base::Any element = list->GetAt(i);
-    if (Base::PropertyPtr selection = SelectionOf(element)) AttachHandler(selection, element);
-  }
+  handlers_.AttachAll(*list, isSelectedProperty_,
+                      Base::detail::LiveHandler(this, &ToggleGroupListBinding::SelectionChanged));
 }
 
 void ToggleGroupListBinding::OnUnbind() {

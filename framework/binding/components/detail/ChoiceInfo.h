@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the choice bindings' authoring descriptions.
+// The choice bindings' selection and the texts of their authoring descriptions.
 
 #include <string>
 
@@ -7,6 +7,15 @@
 #include "framework/binding/detail/PropertyValue.h"
 
 namespace UIBinding::Components::detail {
+
+// The value of the first choice whose condition passes `test`, in order; else the default.
+template <class Choices, class T, class Test>
+const T& Chosen(const Choices& choices, const T& defaultValue, const Test& test) {
+  for (const auto& choice : choices) {
+    if (test(choice.Choice())) return choice.Value();
+  }
+  return defaultValue;
+}
 
 // The value in bold cyan markup ("null" for an absent value).
 std::string ChoiceValueText(const std::optional<std::string>& text);
