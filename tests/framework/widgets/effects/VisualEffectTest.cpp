@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "framework/core/pools/StaticPool.h"
+#include "framework/core/tasks/Precacher.h"
 #include "framework/core/tasks/TaskHost.h"
 #include "framework/widgets/effects/AnimationEffect.h"
 #include "framework/widgets/effects/EffectField.h"
+#include "framework/widgets/effects/EnablerEffect.h"
 #include "framework/widgets/effects/GeometryHitEffect.h"
 #include "framework/widgets/effects/ParticleEffect.h"
 #include "framework/widgets/effects/PrefabEffect.h"
@@ -17,6 +19,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/3d/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/framework/widgets/WidgetsTest.h"
 
@@ -289,6 +293,45 @@ TEST_F(GeometryHitEffectTest, APieceSleepsThenSinksAndEndsBelowTheFloor) {
   EXPECT_TRUE(piece->RigidBody->IsKinematic());
   Step(6);
   EXPECT_EQ(RunningPieces(), 0) << "sunk below -0.5";
+}
+
+}  // namespace
+}  // namespace Quarn
+
+namespace Quarn {
+namespace {
+
+class EnablerAndWarmUpTest : public VisualEffectTest {};
+
+TEST_F(EnablerAndWarmUpTest, AnEnablerEndsWhenItsWatchedObjectIsSwitchedOffAndIsFound) {
+  Ref<EnablerEffect> effect = Template<EnablerEffect>("Sign", false);
+  Ref<GameObject> parent = CreateObject("Holder");
+  effect->Transform()->SetParent(parent->Transform());
+  Ref<EnablerEffect> instance = EmitAndWatch(effect, Base::Any::From(std::string("ctx")));
+  ASSERT_TRUE(instance);
+  EXPECT_NE(instance->Transform()->Parent(), parent->Transform()) << "from the pool holder";
+  EXPECT_EQ(VisualEffect::Find([](VisualEffect& e) { return e.Context().HasValue(); }), instance);
+  Step(3);
+  EXPECT_TRUE(ends.empty());
+  instance->GameObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(ends, std::vector<std::string>{"ended"});
+}
+
+TEST_F(EnablerAndWarmUpTest, TheWarmUpPointIsTheMainCamerasViewportCentre) {
+  Ref<Platform::Camera> camera = CreateWith<Platform::Camera>("Main");
+  camera->GameObject()->SetTag("MainCamera");
+  camera->SetOrthographic(true);
+  camera->Transform()->SetPosition({3, 4, -10});
+  Ref<GameObject> object = CreateObject("Warm");
+  Precacher::PrecacheThisFrame(object);
+  EXPECT_NEAR(object->Transform()->Position().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(object->Transform()->Position().y, 4.0f, 1e-4f);
+  Precacher::PrecacheThisFrame(Ref<Platform::Material>());
+  EXPECT_TRUE(GameObject::Find("Precache"));
+  Precacher::EndPrecache();
+  Step();
+  EXPECT_FALSE(GameObject::Find("Precache"));
 }
 
 }  // namespace
