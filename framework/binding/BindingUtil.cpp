@@ -9,8 +9,21 @@
 #include "framework/binding/lists/ListBinding.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RefOps.h"
 
 namespace UIBinding::Base {
+
+BinditRef BindingUtil::SourceOf(const ::Base::Any& value) {
+  if (!value.HasValue()) return nullptr;
+  if (value.Is<IBindit>()) return value.Cast<std::shared_ptr<IBindit>>();
+  return BinditRef::OfEngineObject(EngineObjectOf(value));
+}
+
+Platform::Ref<Platform::Object> BindingUtil::EngineObjectOf(const ::Base::Any& value) {
+  const ::Base::detail::ValueOps* ops = value.Ops();
+  if (ops == nullptr || !Platform::detail::IsRefValue(*ops)) return nullptr;
+  return Platform::Ref<Platform::Object>(Platform::detail::HandleTarget(value.Data()));
+}
 
 PropertyPtr BindingUtil::GetProperty(IBindit* source, std::string_view name) {
   if (source == nullptr) return nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/Any.h"
 #include "base/reflection/Type.h"
 #include "framework/binding/IBindit.h"
 #include "platform/engine/RectTransform.h"
@@ -30,6 +31,11 @@ struct BindingUtil {
   // The full name of the base of list bindings, which bind to the list interface.
   static constexpr std::string_view ListBindingBaseTypeName = "UIBinding.Lists.ListBindingBase";
 
+  // A boxed value (a list element, a property's value) as a binding source: a shared object whose
+  // class implements IBindit, or an engine object held by handle that does; none otherwise.
+  static BinditRef SourceOf(const ::Base::Any& value);
+  // The live engine object a boxed handle (Platform::Ref<T>) points at; none for other values.
+  static Platform::Ref<Platform::Object> EngineObjectOf(const ::Base::Any& value);
   // The first property of the source whose name is `name` (ordinal), or none.
   static PropertyPtr GetProperty(IBindit* source, std::string_view name);
   static PropertyPtr GetPropertyForBinding(IBindit* source, const Binding& binding);

@@ -5,7 +5,6 @@
 #include "base/reflection/Type.h"
 #include "base/reflection/TypeOf.h"
 #include "framework/binding/BindingUtil.h"
-#include "framework/binding/lists/detail/ListElements.h"
 
 namespace UIBinding::Components {
 
@@ -17,7 +16,7 @@ bool BinditPropertyBinding::CanBindToProperty(const Base::PropertyPtr& property,
 
 Base::BinditRef BinditPropertyBinding::Target() const {
   const Base::PropertyPtr& property = Property();
-  return property ? Lists::detail::AsBindit(property->GetValue()) : Base::BinditRef();
+  return property ? Base::BindingUtil::SourceOf(property->GetValue()) : Base::BinditRef();
 }
 
 void BinditPropertyBinding::SetTarget(Base::BinditRef target) {

@@ -1,9 +1,9 @@
 #pragma once
-// How the list bindings see an element of a list they hold untyped: as a binding source and as an
-// engine object. An element is a source when it is a shared object whose class implements IBindit
-// or an engine object (a component) that does; it is an engine object when it travels as a handle.
+// How the list bindings see an element of a list they hold untyped: as a binding source
+// (BindingUtil::SourceOf) and as an engine object, when it travels as a handle.
 
 #include "base/Any.h"
+#include "framework/binding/BindingUtil.h"
 #include "framework/binding/IBindit.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Object.h"
@@ -11,11 +11,11 @@
 namespace UIBinding::Lists::detail {
 
 // The element as a binding source; none when it is not one.
-Base::BinditRef AsBindit(const ::Base::Any& element);
+inline Base::BinditRef AsBindit(const ::Base::Any& element) {
+  return Base::BindingUtil::SourceOf(element);
+}
 // The element as a binding source; an element that is not one is an InvalidCastException.
 Base::BinditRef RequireBindit(const ::Base::Any& element);
-// The live engine object the element's handle points at; none for other elements.
-Platform::Ref<Platform::Object> AsEngineObject(const ::Base::Any& element);
 // The element when it is a scripted component (then it is its own item view); none otherwise.
 Platform::Ref<Platform::MonoBehaviour> AsScript(const ::Base::Any& element);
 
