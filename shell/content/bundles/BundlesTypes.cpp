@@ -30,6 +30,9 @@ void RegisterBundlesTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<AssetsManagerHost>("Brisola.Funvale.AssetBundles.AssetsManagerHost")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
+  // An asset reference keeps the entry it was resolved from as its context.
+  m.Class<AssetBundleStorageDataEntry>("Brisola.Funvale.AssetBundles.AssetBundleStorageDataEntry")
+      .DefaultConstructor();
   m.Class<SpriteAtlasService>("Brisola.Funvale.AssetBundles.SpriteAtlasService")
       .Base<ServiceBase>()
       .DefaultConstructor();
