@@ -193,6 +193,11 @@ Platform::Routine AssetsManager::UpdateBundlesLoading() {
         continue;
       }
       _currentDownloads.erase(_currentDownloads.begin() + static_cast<std::ptrdiff_t>(i));
+      if (status != OperationStatus::Done) {
+        // What a broken or cancelled transfer left is no bundle.
+        std::error_code removeError;
+        fs::remove(PartFile(entry->InstanceId), removeError);
+      }
       if (status == OperationStatus::Canceled) {
         LogUtil::LogTime(*this, Base::Format("Cancel download bundle '{0}:{1}' uri='{2}'",
                                              entry->BundleName(), entry->Hash().ToString(),
