@@ -454,24 +454,28 @@ void AssetsManager::ApplyNewBundleManifest(const AssetBundleJsonManifest& manife
 // ---- persistence ----------------------------------------------------------------------------
 
 void AssetsManager::SaveStorageData() {
-  if (_saveStorageTween.IsActive()) return;
-  _saveStorageTween = Platform::Tweens::DelayedCall(
-      kSaveDelay,
-      [this] {
-        _saveStorageTween = {};
-        if (!_storageData) return;
-        JoinFinishedWriters(false);
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        std::shared_ptr<AssetBundleStorageData> snapshot = _storageData->Snapshot();
-        const std::uint64_t sequence = ++_saveSequence;
-        const std::string path = BundleStorageFileName();
-        _writers.push_back({std::thread([this, snapshot, sequence, path, done] {
-                              WriteSnapshot(*snapshot, sequence, path);
-                              done->store(true);
-                            }),
-                            done});
-      },
-      true);
+  if (_saveScheduled) return;
+  _saveScheduled = true;
+  // A routine of the manager's own object rather than a tween: the pending save is the
+  // manager's business and no part of the app's running animations.
+  _saveStorageRoutine = Host()->StartCoroutine(SaveStorageDataAfterDelay());
+}
+
+Platform::Routine AssetsManager::SaveStorageDataAfterDelay() {
+  co_await Platform::WaitRealSeconds{kSaveDelay};
+  _saveScheduled = false;
+  _saveStorageRoutine = {};
+  if (!_storageData) co_return;
+  JoinFinishedWriters(false);
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<AssetBundleStorageData> snapshot = _storageData->Snapshot();
+  const std::uint64_t sequence = ++_saveSequence;
+  const std::string path = BundleStorageFileName();
+  _writers.push_back({std::thread([this, snapshot, sequence, path, done] {
+                        WriteSnapshot(*snapshot, sequence, path);
+                        done->store(true);
+                      }),
+                      done});
 }
 
 void AssetsManager::WriteSnapshot(const AssetBundleStorageData& snapshot, std::uint64_t sequence,
@@ -480,6 +484,9 @@ void AssetsManager::WriteSnapshot(const AssetBundleStorageData& snapshot, std::u
   // A newer snapshot written first must not be replaced by an older one.
   if (sequence < _writtenSequence) return;
   try {
+    // A data folder not made yet is made now, not a lost catalogue.
+    std::error_code folderError;
+    fs::create_directories(fs::path(path).parent_path(), folderError);
     Quarn::Storage::AtomicFile::WriteAllText(path, snapshot.ToJson());
     _writtenSequence = sequence;
   } catch (const Base::Exception& e) {
@@ -500,9 +507,10 @@ void AssetsManager::JoinFinishedWriters(bool all) {
 
 void AssetsManager::OnApplicationQuit() {
   JoinFinishedWriters(true);
-  if (!_saveStorageTween.IsActive() || !_storageData) return;
-  _saveStorageTween.Kill();
-  _saveStorageTween = {};
+  if (!_saveScheduled || !_storageData) return;
+  if (_saveStorageRoutine && _host) _host->StopCoroutine(_saveStorageRoutine);
+  _saveStorageRoutine = {};
+  _saveScheduled = false;
   WriteSnapshot(*_storageData->Snapshot(), ++_saveSequence, BundleStorageFileName());
 }
 

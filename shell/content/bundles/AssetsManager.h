@@ -339,6 +339,7 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
   void SetAccountRemoteBundlesUriFromServerConfig();
   Platform::Routine DownloadRemoteManifestRoutine(std::string path, ErrorCallback onError);
   void ReadStorageData();
+  Platform::Routine SaveStorageDataAfterDelay();
   // Any thread; one writer at a time, never an older snapshot over a newer one.
   void WriteSnapshot(const AssetBundleStorageData& snapshot, std::uint64_t sequence,
                      const std::string& path);
@@ -371,7 +372,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
   Platform::Coroutine _downloadingManifest;
   bool _manifestPending = false;
   // The catalogue save scheduled and not done yet.
-  Platform::Tween _saveStorageTween;
+  Platform::Coroutine _saveStorageRoutine;
+  bool _saveScheduled = false;
   struct Writer {
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> done;
