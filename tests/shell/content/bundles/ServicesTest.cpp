@@ -63,21 +63,14 @@ TEST_F(ServicesTest, ProviderLoadsAReferenceOnceAndReloadsAnUnloadedBundleFromIt
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Text(), "alphabet ball");
   // Kept: the catalogue is not asked again.
-  Manager()->StorageData().RemoveEntry(E("alphabet-content"));
+  const auto entry = E("alphabet-content");
+  Manager()->StorageData().RemoveEntry(entry);
   EXPECT_EQ(Quarn::Engine::AssetProvider::Get(ball), first);
-}
-
-TEST_F(ServicesTest, ProviderReloadsTheKeptEntrysBundleAfterItWasUnloaded) {
-  PackGames();
-  StartServices();
-  AssetReference<Platform::TextAsset> ball("Assets/AssetBundle/Alphabet/Ball.txt", {},
-                                           "alphabet-content");
-  ASSERT_TRUE(Quarn::Engine::AssetProvider::Get(ball));
-  AssetBundleStorageDataEntryUtil::Unload(E("alphabet-content"), true);
+  // Its bundle unloaded: loaded again from the kept entry, still without the catalogue.
+  AssetBundleStorageDataEntryUtil::Unload(entry, true);
   Step();
-  const auto again = Quarn::Engine::AssetProvider::Get(ball);
-  ASSERT_TRUE(again);
-  EXPECT_TRUE(E("alphabet-content")->IsLoaded());
+  ASSERT_TRUE(Quarn::Engine::AssetProvider::Get(ball));
+  EXPECT_TRUE(entry->IsLoaded());
 }
 
 TEST_F(ServicesTest, ProviderLogsMissingBundlesOnlyWhenAskedWithGet) {
