@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationExtension.h"
 #include "platform/audio/AudioExtension.h"
+#include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsExtensions.h"
 #include "platform/prefs/PreferencesExtension.h"
 #include "platform/render/RenderExtension.h"
@@ -16,6 +17,8 @@ Platform::ExtensionList PlatformExtensions() {
   return {
       // First made, last gone: everything else may still read and write preferences.
       Platform::PreferencesExtension(),  // "prefs.sqlite" in the persistent data folder
+      // No frame hooks: HTTP results come back through the main-thread phase.
+      Platform::Net::NetExtension(),
       // Phase::Input: the frame's pointer and key state, polled from the backend's source.
       Platform::InputExtension(),
       // Phase::EventSystem: the current event system dispatches that input.

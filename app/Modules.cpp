@@ -17,6 +17,7 @@
 #include "platform/ui/controls/ControlTypes.h"
 #include "platform/ui/events/EventTypes.h"
 #include "platform/video/VideoTypes.h"
+#include "shell/ShellTypes.h"
 
 namespace App {
 
@@ -37,6 +38,7 @@ void RegisterModules() {
   Quarn::RegisterUtilityTypes(registry);
   Quarn::RegisterRuntimeTypes(registry);
   Quarn::RegisterStorageTypes(registry);
+  Velmoor::RegisterShellTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -2,27 +2,29 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/binding/BindingTypes.h"
-#include "framework/core/utilities/Colors.h"
 #include "framework/core/disposables/CompositeDisposable.h"
-#include "framework/core/logging/ConsoleLogger.h"
 #include "framework/core/disposables/DisposableBase.h"
+#include "framework/core/logging/ConsoleLogger.h"
 #include "framework/core/logging/ILogMessenger.h"
-#include "framework/core/services/IService.h"
-#include "framework/core/states/IState.h"
-#include "framework/core/states/IStateMachine.h"
 #include "framework/core/logging/ScreenLogger.h"
+#include "framework/core/services/IService.h"
 #include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/ServiceContainerLayer.h"
+#include "framework/core/states/IState.h"
+#include "framework/core/states/IStateMachine.h"
 #include "framework/core/states/SimpleStateMachine.h"
 #include "framework/core/states/State.h"
 #include "framework/core/states/StateMachine.h"
 #include "framework/core/states/StateMachineService.h"
 #include "framework/core/states/StateSOBase.h"
+#include "framework/core/utilities/Colors.h"
+#include "framework/engine/EngineTypes.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
 #include "framework/engine/scene/SceneTypes.h"
 #include "framework/math/MathTypes.h"
 #include "framework/storage/localization/LocalizationTypes.h"
+#include "framework/widgets/WidgetsTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/ScriptableObject.h"
@@ -135,12 +137,18 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
   // ---- math ----
   RegisterMathTypes(m);
 
+  // ---- engine utilities ----
+  RegisterEngineTypes(m);
+
   // ---- scene kit and localisation ----
   RegisterSceneTypes(m);
   Engine::Localization::RegisterLocalizationTypes(m);
 
-  // ---- data binding (its own module, "UIBinding") ----
+  // ---- data binding ----
   UIBinding::RegisterBindingTypes(registry);
+
+  // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
+  RegisterWidgetsTypes(registry);
 }
 
 }  // namespace Quarn

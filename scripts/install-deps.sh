@@ -20,6 +20,10 @@ packages=(
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev
   # physics
   libbox2d-dev
+  # net (platform/net) and the development backend (devserver/)
+  libcurl4-openssl-dev libcpp-httplib-dev
+  # polygon clipping (the framework's mesh helpers)
+  libpolyclipping-dev
   # desktop backend
   libsdl2-dev
   # GPU renderer: OpenGL ES 3 headers and EGL, Mesa's software rasteriser for off-screen drawing

@@ -1,0 +1,60 @@
+#pragma once
+// The development backend's answers: the sign-in commands of the app's backend client (guest
+// sign-up, token refresh, e-mail sign-up and sign-in with a code, automatic sign-in, account data,
+// e-mail sharing) and the connection probe (HEAD on any path: 200), with the paths, headers,
+// bodies and status codes the client expects. Accounts live in an AccountStore. The one-time
+// e-mail codes are written to the log instead of being mailed. Calls from several threads are
+// serialised.
+//
+//   Devserver::Backend backend("/tmp/dev", [](std::string_view line) { std::puts(...); });
+//   Devserver::Reply reply = backend.Handle(exchange);
+//
+// Log lines carry the method, the path (never the query, which may hold a refresh token) and the
+// status; no token, body or code other than the e-mail code itself is logged.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "devserver/AccountStore.h"
+#include "devserver/Exchange.h"
+
+namespace Devserver {
+
+class Backend {
+ public:
+  using LogLine = std::function<void(std::string_view)>;
+  static constexpr std::int64_t kAccessTokenSeconds = 3600;
+
+  // `dataDir` empty: everything in memory.
+  Backend(const std::filesystem::path& dataDir, LogLine log);
+
+  Reply Handle(const Exchange& exchange);
+
+ private:
+  Reply Route(const Exchange& exchange);
+  Reply GuestSignUp(const Exchange& exchange);
+  Reply RefreshTokens(const Exchange& exchange);
+  Reply StartChallenge(const Exchange& exchange, const TokenOwner& owner);
+  Reply AnswerChallenge(const Exchange& exchange);
+  Reply AutoSignUp(const Exchange& exchange, const TokenOwner& owner);
+  Reply AccountData(const Exchange& exchange, const TokenOwner& owner);
+  Reply ShareEmail(const Exchange& exchange, const TokenOwner& owner, const std::string& userId,
+                   const std::string& windowId);
+  // The owner of the request's access token, when it is a live one.
+  std::optional<TokenOwner> Authorised(const Exchange& exchange);
+  // Tokens for the owner as the token reply's members, with "email".
+  std::string IssueTokens(const TokenOwner& owner);
+  Reply SignedIn(const TokenOwner& owner, const std::string& email);
+
+  std::mutex mutex_;
+  LogLine log_;
+  std::unique_ptr<AccountStore> store_;
+  std::string secret_;
+};
+
+}  // namespace Devserver

@@ -1,0 +1,121 @@
+// funvale-devserver: the development backend on the loopback address.
+//
+//   funvale-devserver --port 0 --data-dir DIR
+//
+// Prints "listening on http://127.0.0.1:<port>" as its first line, then one line per request;
+// stops on SIGINT or SIGTERM.
+
+#include <httplib.h>
+#include <signal.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "devserver/Backend.h"
+
+namespace {
+
+int Usage(const char* problem) {
+  if (problem != nullptr) std::cerr << "funvale-devserver: " << problem << "\n";
+  std::cerr << "Usage: funvale-devserver [--port N] [--data-dir DIR]\n"
+               "  --port N        the port on 127.0.0.1 (0, the default: any free port)\n"
+               "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n";
+  return problem != nullptr ? 2 : 0;
+}
+
+Devserver::Exchange FromHttplib(const httplib::Request& request) {
+  Devserver::Exchange exchange;
+  exchange.method = request.method;
+  exchange.path = request.path;
+  for (const auto& [key, value] : request.params) exchange.query.emplace(key, value);
+  for (const auto& [key, value] : request.headers) exchange.headers.emplace_back(key, value);
+  exchange.body = request.body;
+  return exchange;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int port = 0;
+  std::filesystem::path dataDir = "devserver-data";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") return Usage(nullptr);
+    if (i + 1 >= argc) return Usage("an option lacks its value");
+    const std::string_view value = argv[++i];
+    if (arg == "--port") {
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+      if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535)
+        return Usage("--port needs a number from 0 to 65535");
+    } else if (arg == "--data-dir") {
+      dataDir = value;
+    } else {
+      return Usage("unknown option");
+    }
+  }
+
+  // Signals are taken by one thread that stops the server.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  std::unique_ptr<Devserver::Backend> backend;
+  try {
+    backend = std::make_unique<Devserver::Backend>(dataDir, [](std::string_view line) {
+      std::printf("[devserver] %.*s\n", static_cast<int>(line.size()), line.data());
+      std::fflush(stdout);
+    });
+  } catch (const std::exception& e) {
+    std::cerr << "funvale-devserver: " << e.what() << "\n";
+    return 1;
+  }
+
+  httplib::Server server;
+  const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
+    const Devserver::Reply reply = backend->Handle(FromHttplib(request));
+    response.status = reply.status;
+    std::string contentType = "text/plain";
+    for (const auto& [name, value] : reply.headers) {
+      if (Devserver::SameFieldName(name, "Content-Type")) {
+        contentType = value;
+      } else {
+        response.set_header(name, value);
+      }
+    }
+    if (!reply.body.empty()) response.set_content(reply.body, contentType);
+  };
+  // Every path goes to the backend; HEAD is served by the GET route.
+  server.Get(".*", handle);
+  server.Post(".*", handle);
+  server.Put(".*", handle);
+  server.Patch(".*", handle);
+  server.Delete(".*", handle);
+
+  const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
+                              : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound < 0) {
+    std::cerr << "funvale-devserver: cannot listen on 127.0.0.1:" << port << "\n";
+    return 1;
+  }
+  std::printf("listening on http://127.0.0.1:%d\n", bound);
+  std::fflush(stdout);
+
+  std::thread stopper([&server, stopSignals] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.stop();
+  });
+  server.listen_after_bind();
+  // The server ended without a signal (an error): let the stopper go.
+  if (server.is_running()) server.stop();
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
+  return 0;
+}

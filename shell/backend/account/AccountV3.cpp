@@ -1,0 +1,74 @@
+#include "shell/backend/account/AccountV3.h"
+
+#include "framework/core/logging/LogUtil.h"
+#include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/commands/AnswerEmailChallengeRemoteCommandV3.h"
+#include "shell/backend/commands/EmailSignUpRemoteCommandV3.h"
+#include "shell/backend/remote/RemoteService.h"
+
+namespace Velmoor::Rarerar::Account {
+
+namespace {
+std::string ErrorText(const Remote::IRemoteCommand& command) {
+  if (!command.IsError()) return {};
+  const std::string message = command.ServerErrorMessage();
+  return message.empty() ? "UnknownError" : message;
+}
+}  // namespace
+
+AccountV3::AccountV3(std::string appId)
+    : appId_(std::move(appId)),
+      serverData_(std::make_shared<
+                  Quarn::Engine::Settings::StoredSetting<std::shared_ptr<AccountV3ServerData>>>(
+          appId_ + "_AccountV3ServerData")) {}
+
+std::optional<std::string> AccountV3::LogName() const {
+  static const std::string name = Quarn::LogUtil::CreateLogPrefix("AccountV3");
+  return name;
+}
+
+void AccountV3::Initialize() {
+  remoteService_ = Get<Remote::RemoteService>();
+  authInfo_ = Get<AuthInfoProvider>();
+}
+
+template <class T>
+std::shared_ptr<Remote::IRemoteCommand> AccountV3::Start(const char* parameter,
+                                                        const std::string& value,
+                                                        Completed completed) {
+  Remote::CommandParameters parameters;
+  parameters.emplace(parameter, Base::Any::From(value));
+  return remoteService_->CreateAndStartRemoteCommand<T>(
+      std::move(parameters), [completed = std::move(completed)](Remote::IRemoteCommand& command) {
+        if (completed) completed(ErrorText(command), command.ErrorCode());
+      });
+}
+
+std::shared_ptr<Remote::IRemoteCommand> AccountV3::StartSignUp(const std::string& email,
+                                                              Completed completed) {
+  return Start<Remote::EmailSignUpRemoteCommandV3>(Remote::EmailSignUpRemoteCommandV3::EmailParameter,
+                                                   email, std::move(completed));
+}
+
+std::shared_ptr<Remote::IRemoteCommand> AccountV3::StartSignIn(const std::string& email,
+                                                              Completed completed) {
+  return Start<Remote::EmailSignInRemoteCommandV3>(Remote::EmailSignUpRemoteCommandV3::EmailParameter,
+                                                   email, std::move(completed));
+}
+
+std::shared_ptr<Remote::IRemoteCommand> AccountV3::StartAutoSignInUp(const std::string& email,
+                                                                    Completed completed) {
+  return Start<Remote::EmailSignInUpWithoutCodeRemoteCommandV3>(
+      Remote::EmailSignInUpWithoutCodeRemoteCommandV3::EmailParameter, email, std::move(completed));
+}
+
+std::shared_ptr<Remote::IRemoteCommand> AccountV3::SendAnswer(const std::string& answer,
+                                                             AnswerCompleted completed) {
+  return Start<Remote::AnswerEmailChallengeRemoteCommandV3>(
+      Remote::AnswerEmailChallengeRemoteCommandV3::AnswerParameter, answer,
+      [completed = std::move(completed)](const std::string& error, int) {
+        if (completed) completed(error);
+      });
+}
+
+}  // namespace Velmoor::Rarerar::Account

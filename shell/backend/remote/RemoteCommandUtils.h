@@ -1,0 +1,30 @@
+#pragma once
+// Request helpers shared by the commands: the request dump written to the log, and the masking
+// that keeps secrets out of it. A dump never shows a query (the refresh goes out with its token in
+// the query), the values of the token headers, nor, in a JSON body, the values of the members
+// that hold tokens, the install id, the challenge answer, e-mail addresses, the device id or the
+// child's name.
+
+#include <string>
+#include <string_view>
+
+#include "platform/net/HttpRequest.h"
+
+namespace Velmoor::Rarerar::Remote {
+
+struct RemoteCommandUtils {
+  static constexpr std::string_view Hidden = "***";
+
+  // "------ RequestDetails ------", "------ Begin Dump ------", "<method> <address without
+  // query>", the headers, the body (masked) when there is one, "------ End Dump ------".
+  static std::string DumpRequest(const Platform::Net::HttpRequest& request);
+  // JSON text with the secret members' values replaced by Hidden (and e-mail addresses that
+  // stand alone in arrays); text that is not JSON comes back as "<N bytes>".
+  static std::string MaskJson(std::string_view text);
+  // Header values that are credentials.
+  static bool IsSecretHeader(std::string_view name);
+  // The first 30000 characters and "...." when the text has 30000 or more.
+  static std::string LimitForLog(const std::string& text);
+};
+
+}  // namespace Velmoor::Rarerar::Remote
