@@ -18,6 +18,7 @@
 #include "framework/engine/scene/Reporter.h"
 #include "framework/engine/sound/AudioClipSound.h"
 #include "framework/engine/sound/ILocaleAudioClipProviderService.h"
+#include "framework/engine/sound/LocalizedAudioClipSound.h"
 #include "framework/engine/sound/PingObjectOnEnable.h"
 #include "framework/engine/sound/RandomSound.h"
 #include "framework/engine/sound/SoundCycle.h"
@@ -111,6 +112,7 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
     namespace S = Quarn::Sound;
     using S::AudioClipSound, S::OnClickSoundPlay, S::OnPointerDownSoundPlay, S::PingObjectOnEnable,
         S::RandomSound, S::SoundCycle, S::SoundPlayBase, S::SoundPlayer, S::SoundStarter;
+    Engine::RegisterAssetReference<Platform::AudioClip>(m);
     m.Interface<S::ILocaleAudioClipProviderService>("Quarn.Sound.ILocaleAudioClipProviderService")
         .Interface<Service::IService>();
     m.Struct<S::Sound::SoundData>("Quarn.Sound.Sound+SoundData")
@@ -133,6 +135,16 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
         .Base<S::Sound>()
         .DefaultConstructor()
         .Field("Sounds", &RandomSound::Sounds);
+    using LocalizedData = S::LocalizedAudioClipSound::LocalizedSoundData;
+    m.Class<LocalizedData>("Quarn.Sound.LocalizedAudioClipSound+LocalizedSoundData")
+        .DefaultConstructor()
+        .Field("_language", &LocalizedData::_language)
+        .Field("_clipReference", &LocalizedData::_clipReference);
+    m.Class<S::LocalizedAudioClipSound>("Quarn.Sound.LocalizedAudioClipSound")
+        .Base<S::Sound>()
+        .DefaultConstructor()
+        .Field("_data", &S::LocalizedAudioClipSound::_data)
+        .Field("_localizedSounds", &S::LocalizedAudioClipSound::_localizedSounds);
     m.Class<SoundPlayer>("Quarn.Sound.SoundPlayer")
         .Base<MonoBehaviour>()
         .DefaultConstructor()
@@ -214,7 +226,6 @@ void RegisterEngineTypes(Base::Reflection::ModuleBuilder& m) {
   }
   {
     using namespace Velmoor::Wordvale::Drawing;
-    Engine::RegisterAssetReference<Platform::AudioClip>(m);
     m.Struct<DrawingPencil>("Velmoor.Wordvale.Drawing.DrawingPencil")
         .DefaultConstructor()
         .Field("Sprite", &DrawingPencil::Sprite)

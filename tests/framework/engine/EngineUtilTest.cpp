@@ -13,6 +13,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/ui/events/EventSystem.h"
 #include "tests/framework/engine/EngineKitTest.h"
 
 namespace Quarn::Engine {
@@ -479,6 +480,17 @@ TEST(EngineUtilValues, AnglesInRadians) {
                                                  Platform::Mathf::Infinity, 0.02f);
   EXPECT_GT(next, 2.0f * pi - 0.1f);
   EXPECT_GT(velocity, 0.0f);
+}
+
+TEST_F(EngineUtilTest, UIInputPausesForOneFrame) {
+  const auto events = CreateObject("EventSystem")->AddComponent<Platform::EventSystem>();
+  EngineUtil::TurnOffGameInputForOneFrame();
+  EXPECT_FALSE(events->Enabled());
+  EngineUtil::TurnOffGameInputForOneFrame();  // already off: nothing more
+  Step(1);
+  EXPECT_TRUE(events->Enabled());
+  Step(1);
+  EXPECT_TRUE(events->Enabled());
 }
 
 TEST_F(EngineUtilTest, RenderBoundsWithoutRenderers) {
