@@ -4,6 +4,8 @@
 #include "platform/assets/Sprite.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/PathComponent.h"
+#include "platform/engine/MonoBehaviour.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -350,6 +352,17 @@ void RegisterRenderTypes(Base::Reflection::Registry& registry) {
       .Field("sharedMesh", &MeshFilter::mesh_)
       .Private();
   m.Class<MeshRenderer>("Platform.MeshRenderer").Base<Renderer>().DefaultConstructor();
+  m.Enum<EndOfPathInstruction>("Platform.EndOfPathInstruction")
+      .Value(EndOfPathInstruction::Loop, "Loop")
+      .Value(EndOfPathInstruction::Reverse, "Reverse")
+      .Value(EndOfPathInstruction::Stop, "Stop");
+  m.Class<PathComponent>("Platform.PathComponent")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("points", &PathComponent::points_)
+      .Private()
+      .Field("closed", &PathComponent::closed_)
+      .Private();
   m.Class<LineRenderer>("Platform.LineRenderer")
       .Base<Renderer>()
       .DefaultConstructor()
