@@ -251,10 +251,9 @@ void Camera::RunImageEffects(Ref<RenderTexture> picture) {
   Ref<RenderTexture> source = std::move(picture);
   for (std::size_t i = 0; i < effects.size(); ++i) {
     Ref<RenderTexture> destination =
-        i + 1 == effects.size()
-            ? targetTexture_
-            : RenderTexture::GetTemporary(source->Width(), source->Height(), source->Depth(),
-                                          source->Format());
+        i + 1 == effects.size() ? targetTexture_
+                                : RenderTexture::GetTemporary(source->Width(), source->Height(),
+                                                              source->Depth(), source->Format());
     effects[i]->OnRenderImage(source, destination);
     RenderTexture::ReleaseTemporary(source);
     source = std::move(destination);

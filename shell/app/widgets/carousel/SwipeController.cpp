@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/ExecuteEvents.h"
@@ -48,8 +49,8 @@ void SwipeController::OnPointerClick(Platform::PointerEventData& eventData) {
   eventSystem->RaycastAll(eventData, hits);
   // The first hit is the swipe surface itself.
   for (std::size_t i = 1; i < hits.size(); ++i) {
-    const auto handler =
-        Platform::ExecuteEvents::GetEventHandler<Platform::IPointerClickHandler>(hits[i].gameObject);
+    const auto handler = Platform::ExecuteEvents::GetEventHandler<Platform::IPointerClickHandler>(
+        hits[i].gameObject);
     if (!handler || handler == GameObject()) continue;
     Platform::ExecuteEvents::Execute(handler, eventData,
                                      Platform::ExecuteEvents::PointerClickHandler);

@@ -5,7 +5,9 @@
 
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/Localizator.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace Velmoor::App {

@@ -1,6 +1,7 @@
 #include "shell/app/widgets/carousel/UICarouselItemBase.h"
 
 #include "base/Format.h"
+#include "platform/engine/GameObject.h"
 
 namespace Velmoor::App {
 

@@ -7,10 +7,12 @@
 #include "framework/engine/Extensions.h"
 #include "framework/engine/TweenUtil.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
 
@@ -18,10 +20,10 @@ namespace Velmoor::App {
 
 namespace {
 
-using Velmoor::Lib::Extensions::Extensions;
 using Platform::EventTriggerType;
 using Platform::PointerEventData;
 using Platform::Vector3;
+using Velmoor::Lib::Extensions::Extensions;
 
 constexpr Vector3 kUp{0.0f, 1.0f, 0.0f};
 constexpr Vector3 kForward{0.0f, 0.0f, 1.0f};
@@ -53,7 +55,9 @@ DiskPanelController::DiskPanelController(Platform::Ref<DiskPanelInformer> inform
                                                    Handler(&DiskPanelController::OnEndDrag));
 }
 
-DiskPanelController::~DiskPanelController() { Quarn::Engine::TweenUtil::TryKill(_inertiaRotateTween); }
+DiskPanelController::~DiskPanelController() {
+  Quarn::Engine::TweenUtil::TryKill(_inertiaRotateTween);
+}
 
 float DiskPanelController::SignedAngle(const Vector3& a, const Vector3& b, const Vector3& n) {
   const float r = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
@@ -103,11 +107,11 @@ void DiskPanelController::Initialize(const Platform::Ref<Platform::Camera>& even
   _maxAngle += gap / 2.0f;
   _minAngle -= gap / 2.0f;
   if (eventCamera) {
-    const float left = SignedAngle(eventCamera->ViewportToWorldPoint({0, 0, 0}) - center, kUp,
-                                   kForward);
+    const float left =
+        SignedAngle(eventCamera->ViewportToWorldPoint({0, 0, 0}) - center, kUp, kForward);
     if (left < _minAngle) _minAngle = left;
-    const float right = SignedAngle(eventCamera->ViewportToWorldPoint({1, 0, 0}) - center, kUp,
-                                    kForward);
+    const float right =
+        SignedAngle(eventCamera->ViewportToWorldPoint({1, 0, 0}) - center, kUp, kForward);
     if (right > _maxAngle) _maxAngle = right;
   }
   RotateChildrens(0.0f);
@@ -169,31 +173,31 @@ void DiskPanelController::OnEndDrag(const std::shared_ptr<PointerEventData>& dat
   };
   auto ticks = std::make_shared<Ticks>();
   std::weak_ptr<DiskPanelController*> self = self_;
-  _inertiaRotateTween =
-      Platform::Tweens::To(
-          [self, ticks](float x) {
-            auto alive = self.lock();
-            if (!alive) return;
-            DiskPanelController& panel = **alive;
-            const float previous = panel._currentAngle;
-            panel._currentAngle = x;
-            panel.RotateChildrens(x - previous);
-            const float now = Platform::Time::Time();
-            if (now - ticks->last > ticks->period) {
-              panel.PlayRotate();
-              ticks->last = now;
-              ticks->period += 0.1f;
-            }
-          },
-          _currentAngle, _currentAngle + v, duration)
-          .SetEase(Platform::Ease::OutBack);
+  _inertiaRotateTween = Platform::Tweens::To(
+                            [self, ticks](float x) {
+                              auto alive = self.lock();
+                              if (!alive) return;
+                              DiskPanelController& panel = **alive;
+                              const float previous = panel._currentAngle;
+                              panel._currentAngle = x;
+                              panel.RotateChildrens(x - previous);
+                              const float now = Platform::Time::Time();
+                              if (now - ticks->last > ticks->period) {
+                                panel.PlayRotate();
+                                ticks->last = now;
+                                ticks->period += 0.1f;
+                              }
+                            },
+                            _currentAngle, _currentAngle + v, duration)
+                            .SetEase(Platform::Ease::OutBack);
 }
 
 void DiskPanelController::PlayRotate() {
   const float now = Platform::Time::Time();
   if (now - _lastPlayRotateTime < kRotatePeriod) return;
   _lastPlayRotateTime = now;
-  if (const auto source = informer_ ? informer_->AudioSource() : nullptr; source && _rotateDiskSound)
+  if (const auto source = informer_ ? informer_->AudioSource() : nullptr;
+      source && _rotateDiskSound)
     source->PlayOneShot(_rotateDiskSound);
 }
 

@@ -57,8 +57,7 @@ class DiskPanelController final : public ControllerBase<DiskPanelInformer>,
   ~DiskPanelController() override;
 
   using ControllerBase<DiskPanelInformer>::Initialize;
-  void Initialize(const Platform::Ref<Platform::Camera>& eventCamera,
-                  std::vector<bool> seenObjects,
+  void Initialize(const Platform::Ref<Platform::Camera>& eventCamera, std::vector<bool> seenObjects,
                   Platform::Ref<Platform::AudioClip> rotateDiskSound,
                   float anglBetweenFirstAndLastObject) override;
   void Hide() override;

@@ -29,8 +29,8 @@ void GlowObject::LateUpdate() {
   for (const auto& material : _materials)
     if (material) material->SetColor("_GlowColor", _currentColor);
   if (SameColor(_currentColor, _targetColor))
-    _targetColor = SameColor(_targetColor, Platform::Color::Black()) ? GlowColor
-                                                                     : Platform::Color::Black();
+    _targetColor =
+        SameColor(_targetColor, Platform::Color::Black()) ? GlowColor : Platform::Color::Black();
 }
 
 }  // namespace Velmoor::App

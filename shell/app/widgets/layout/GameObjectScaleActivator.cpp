@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"
+#include "platform/engine/GameObject.h"
 
 namespace Velmoor::App {
 

@@ -1,6 +1,8 @@
 #include "shell/app/widgets/layout/GameObjectScreenRatioScaler.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 
 namespace Velmoor::App {
 

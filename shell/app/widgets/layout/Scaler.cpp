@@ -1,5 +1,8 @@
 #include "shell/app/widgets/layout/Scaler.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
 #include <algorithm>
 
 namespace Velmoor::App {

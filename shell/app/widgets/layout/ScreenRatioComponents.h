@@ -13,7 +13,13 @@
 #include "platform/engine/RectTransform.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 
+namespace Base::Reflection {
+class ModuleBuilder;
+}
+
 namespace Velmoor::App {
+
+void RegisterSharedWidgetsTypes(Base::Reflection::ModuleBuilder& m);
 
 class PortraitUIPositionChangerComponent : public Platform::MonoBehaviour {
  public:

@@ -73,8 +73,8 @@ void TabletScalerComponent::Start() {
 void TabletTransformScalerComponent::Start() {
   if (!OnTablet() || !Transform) return;
   const Platform::Vector3 scale = Transform->LocalScale();
-  Transform->SetLocalScale(TabletScaleOf(scale, TabletScale, CMode != Mode::ScaleY,
-                                         CMode != Mode::ScaleX));
+  Transform->SetLocalScale(
+      TabletScaleOf(scale, TabletScale, CMode != Mode::ScaleY, CMode != Mode::ScaleX));
 }
 
 }  // namespace Velmoor::App

@@ -31,12 +31,12 @@ void BubbleMentorController::SpeechStarted(Base::Action<> onEnd) {
   if (!task) return;
   // The task's End is cleared when it goes back to its pool, so this subscription ends with it.
   Platform::Ref<BubbleMentorController> self(this);
-  task->End().Subscribe([self, onEnd = std::move(onEnd)](Reo::ITask&, const Base::Any&,
-                                                           bool isCancelled) {
-    if (isCancelled || !self) return;
-    self->EndSpeech();
-    if (onEnd) onEnd();
-  });
+  task->End().Subscribe(
+      [self, onEnd = std::move(onEnd)](Reo::ITask&, const Base::Any&, bool isCancelled) {
+        if (isCancelled || !self) return;
+        self->EndSpeech();
+        if (onEnd) onEnd();
+      });
 }
 
 void BubbleMentorController::StartSpeech() {
@@ -49,8 +49,8 @@ void BubbleMentorController::StartSpeech() {
 
 void BubbleMentorController::EndSpeech() {
   _onEndSpeech.Invoke();
-  if (_autoHide && (_mentorShowState == App::ShowState::Showing ||
-                    _mentorShowState == App::ShowState::Showed)) {
+  if (_autoHide &&
+      (_mentorShowState == App::ShowState::Showing || _mentorShowState == App::ShowState::Showed)) {
     _mentorShowState = App::ShowState::Hiding;
     _onHide.Invoke();
   }

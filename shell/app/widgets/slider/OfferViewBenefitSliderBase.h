@@ -41,8 +41,9 @@ class OfferViewBenefitSliderBase : public Platform::MonoBehaviour {
     OnTransition(t, leftIndex, rightIndex);
   }
   // Nothing for a missing label or an empty key.
-  static void UpdateTextTid(const Platform::Ref<Quarn::Engine::Localization::LocalizedRichText>& label,
-                            std::string_view key);
+  static void UpdateTextTid(
+      const Platform::Ref<Quarn::Engine::Localization::LocalizedRichText>& label,
+      std::string_view key);
 
   const std::vector<std::shared_ptr<Page>>& Pages() const noexcept { return _pages; }
 
@@ -50,7 +51,8 @@ class OfferViewBenefitSliderBase : public Platform::MonoBehaviour {
   OfferViewBenefitSliderBase() = default;
 
   virtual std::shared_ptr<Page> CreatePage() { return std::make_shared<Page>(); }
-  virtual void InitPage(int /*pageIndex*/, const Platform::Ref<Platform::RectTransform>& /*page*/) {}
+  virtual void InitPage(int /*pageIndex*/, const Platform::Ref<Platform::RectTransform>& /*page*/) {
+  }
   virtual void OnTransition(float /*t*/, int /*leftIndex*/, int /*rightIndex*/) {}
 
   Platform::Ref<UIPaginator> _uiPaginator;

@@ -1,13 +1,15 @@
 #include "shell/app/widgets/slider/UIPaginator.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/controls/Button.h"
 
 namespace Velmoor::App {
 
 UIPaginator::ImageSliderIndicator::ImageSliderIndicator(Platform::Ref<Platform::Button> button,
                                                         Platform::Color selected,
-                                                        Platform::Color unselected,
-                                                        bool isSelected, float animationDuration,
+                                                        Platform::Color unselected, bool isSelected,
+                                                        float animationDuration,
                                                         bool keepSelectedStateColor)
     : _button(std::move(button)),
       PaginatorButtonSelectedColor(selected),
@@ -49,7 +51,7 @@ void UIPaginator::ImageSliderIndicator::UpdateButtonState() {
 }
 
 UIPaginator::ImageSliderIndicator UIPaginator::CreateIndicator(bool selected,
-                                                              float animationDuration) {
+                                                               float animationDuration) {
   const auto button = Platform::Object::Instantiate(
       _paginatorButtonTemplate, _paginatorsPanel.As<Platform::Transform>(), false);
   return ImageSliderIndicator(button, PaginatorButtonSelectedColor, PaginatorButtonUnselectedColor,

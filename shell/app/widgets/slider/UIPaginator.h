@@ -58,9 +58,7 @@ class UIPaginator : public UIPaginatorBase {
   const Platform::Ref<Platform::Button>& PaginatorButtonTemplate() const noexcept {
     return _paginatorButtonTemplate;
   }
-  const std::vector<ImageSliderIndicator>& Indicators() const noexcept {
-    return _paginatorButtons;
-  }
+  const std::vector<ImageSliderIndicator>& Indicators() const noexcept { return _paginatorButtons; }
 
   Platform::Color PaginatorButtonSelectedColor = Platform::Color::White();
   Platform::Color PaginatorButtonUnselectedColor = Platform::Color::Gray();

@@ -7,6 +7,9 @@
 #include "framework/engine/TweenUtil.h"
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/Localizator.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/controls/ScrollRect.h"
@@ -57,8 +60,8 @@ void UIPaginatorBase::SetUp() {
   OnCreation.Invoke(_leftTransform, _rightTransform);
   _pageTemplate->SetActive(false);
 
-  const auto trigger =
-      Quarn::Engine::EngineUtil::GetOrAddComponent<Platform::EventTrigger>(_pagePanel->GameObject());
+  const auto trigger = Quarn::Engine::EngineUtil::GetOrAddComponent<Platform::EventTrigger>(
+      _pagePanel->GameObject());
   Platform::Ref<UIPaginatorBase> self(this);
   const auto handler = [self](void (UIPaginatorBase::*member)(PointerEventData&)) {
     return [self, member](std::shared_ptr<PointerEventData> data) {
@@ -88,7 +91,9 @@ std::int64_t UIPaginatorBase::Wrapped(std::int64_t value) const {
   return value < 0 ? value + static_cast<std::int64_t>(_slideCount) * UnitsPerPage() : value;
 }
 
-void UIPaginatorBase::SetCurrentOffsetLong(std::int64_t value) { _currentOffsetLong = Wrapped(value); }
+void UIPaginatorBase::SetCurrentOffsetLong(std::int64_t value) {
+  _currentOffsetLong = Wrapped(value);
+}
 
 int UIPaginatorBase::LeftImageIndex() const {
   if (_slideCount <= 0) return 0;

@@ -60,9 +60,7 @@ class UIPaginatorBase : public Platform::UIBehaviour {
   int RightImageIndex() const;
   State CurrentState() const noexcept { return _state; }
   const Platform::Tween& CurrentTween() const noexcept { return _currentTween; }
-  const Platform::Ref<Platform::RectTransform>& LeftPage() const noexcept {
-    return _leftTransform;
-  }
+  const Platform::Ref<Platform::RectTransform>& LeftPage() const noexcept { return _leftTransform; }
   const Platform::Ref<Platform::RectTransform>& RightPage() const noexcept {
     return _rightTransform;
   }

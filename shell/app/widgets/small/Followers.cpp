@@ -1,5 +1,6 @@
 #include "shell/app/widgets/small/Followers.h"
 
+#include "platform/engine/Transform.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "shell/app/EngineEventProxy.h"
 

@@ -1,6 +1,8 @@
 #include "shell/app/widgets/small/Rotators.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace Velmoor::App {
 

@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/text/Label.h"
@@ -64,9 +65,9 @@ void TextSizeSynchronizer::UpdateSizes() {
         text->Text().empty())
       continue;
     const int size = text->CachedTextGenerator().FontSizeUsedForBestFit();
-    Quarn::LogUtil::Log(*this, Base::Format("text[{0}]= {1} | {2}", i, size,
-                                            static_cast<float>(size) *
-                                                Transform()->LossyScale().x / canvasScale));
+    Quarn::LogUtil::Log(
+        *this, Base::Format("text[{0}]= {1} | {2}", i, size,
+                            static_cast<float>(size) * Transform()->LossyScale().x / canvasScale));
     if (!smallest || size < *smallest) smallest = size;
   }
   // No label to measure: no size to take.

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "framework/math/geometry/Vector2Util.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/LineRenderer.h"
 
 namespace Velmoor::App {

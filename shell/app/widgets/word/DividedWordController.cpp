@@ -5,6 +5,8 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/utilities/ColorUtils.h"
 #include "framework/storage/localization/LocalizedRichText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
@@ -120,8 +122,8 @@ Platform::Sequence DividedWordController::Show(float initialAlpha, bool animate)
                       .SetTarget(background));
   }
   for (const auto& label : labels) {
-    sequence.Join(Platform::Tweens::To([label](float a) { SetLabelAlpha(label, a); },
-                                       initialAlpha, 1.0f, duration)
+    sequence.Join(Platform::Tweens::To([label](float a) { SetLabelAlpha(label, a); }, initialAlpha,
+                                       1.0f, duration)
                       .SetTarget(label));
   }
   return sequence;
