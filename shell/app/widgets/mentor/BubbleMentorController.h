@@ -57,6 +57,11 @@ class BubbleMentorController : public Platform::MonoBehaviour {
   const Quarn::Sound::AudioInfo& MentorInfo() const noexcept { return _mentorInfo; }
   const Platform::Ref<Platform::Animator>& Animator() const noexcept { return _animator; }
   const Platform::Tween& MentorTween() const noexcept { return _mentorTween; }
+  // The editor-wired lists, for owners that hang their animations on them in code.
+  Platform::InspectorEvent<>& OnShow() noexcept { return _onShow; }
+  Platform::InspectorEvent<>& OnStartSpeech() noexcept { return _onStartSpeech; }
+  Platform::InspectorEvent<>& OnEndSpeech() noexcept { return _onEndSpeech; }
+  Platform::InspectorEvent<>& OnHide() noexcept { return _onHide; }
 
  private:
   friend void RegisterSharedWidgetsTypes(Base::Reflection::ModuleBuilder& m);
