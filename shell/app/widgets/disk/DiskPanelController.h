@@ -91,6 +91,8 @@ class DiskPanelController final : public ControllerBase<DiskPanelInformer>,
   float CurrentAngle() const noexcept { return _currentAngle; }
   const Platform::Tween& InertiaTween() const noexcept { return _inertiaRotateTween; }
   const std::vector<bool>& SeenObjects() const noexcept { return _seenObjects; }
+  // Game time of the last rotate sound.
+  float LastRotateSoundTime() const noexcept { return _lastPlayRotateTime; }
 
  private:
   friend struct ControllerFactory;

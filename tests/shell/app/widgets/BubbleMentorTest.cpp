@@ -51,8 +51,8 @@ TEST_F(MentorTest, TwoLinesWithAutoHideOffPopUpOnceWithOneSoundAndStay) {
   EXPECT_FALSE(mentor->IsPlayingMentorSpeech());
   Speak();
   StepSeconds(0.7f);
-  EXPECT_EQ(log, (std::vector<std::string>{"start", "show", "end", "on-end", "start", "end",
-                                           "on-end"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"start", "show", "end", "on-end", "start", "end", "on-end"}));
   EXPECT_EQ(SourcesPlaying(pop), 1) << "no second pop";
   EXPECT_EQ(mentor->ShowState(), ShowState::Showing);
 }

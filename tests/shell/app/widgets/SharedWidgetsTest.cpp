@@ -25,8 +25,7 @@ namespace {
 
 const Base::Reflection::FieldInfo* FindField(const Object& object, std::string_view name) {
   using namespace Base::Reflection;
-  for (const Type* t = Registry::Global().TypeOf(typeid(object)); t != nullptr;
-       t = t->BaseType()) {
+  for (const Type* t = Registry::Global().TypeOf(typeid(object)); t != nullptr; t = t->BaseType()) {
     if (const FieldInfo* field =
             t->GetField(name, MemberFilter::Instance | MemberFilter::Public |
                                   MemberFilter::NonPublic | MemberFilter::DeclaredOnly))
@@ -69,8 +68,7 @@ Ref<Object> ClipProviderService::GetAssetOrNull(Quarn::Engine::AssetReference<>&
   return GetAsset(reference, type);
 }
 
-Ref<Object> ClipProviderService::GetFromPath(std::string_view path,
-                                             const Base::Reflection::Type*) {
+Ref<Object> ClipProviderService::GetFromPath(std::string_view path, const Base::Reflection::Type*) {
   const auto found = Assets.find(std::string(path));
   return found == Assets.end() ? nullptr : found->second;
 }
@@ -100,7 +98,8 @@ void SharedWidgetsTest::SetUp() {
 void SharedWidgetsTest::TearDown() {
   using Quarn::Service::ServiceContainer;
   Quarn::Engine::Localization::Localizator::Reset();
-  ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  if (ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))
+    ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
   provider_.reset();
   EngineTest::TearDown();
 }
@@ -147,8 +146,8 @@ Ref<Platform::AudioClip> SharedWidgetsTest::Clip(float seconds, std::string name
   PutTag(wav, "data");
   Put32(wav, frames * 2);
   for (std::uint32_t i = 0; i < frames; ++i)
-    Put16(wav, static_cast<std::uint16_t>(
-                   static_cast<std::int16_t>(1000.0 * std::sin(i * 2.0 * 3.14159265 * 440 / kRate))));
+    Put16(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(
+                   1000.0 * std::sin(i * 2.0 * 3.14159265 * 440 / kRate))));
   return Platform::AudioClip::DecodeOrThrow(std::move(name), wav);
 }
 

@@ -74,8 +74,8 @@ class SharedWidgetsTest : public Platform::Testing::EngineTest {
   // An inactive object with the component; Activate runs its Awake and OnEnable after the
   // fields are set, as a document's loading does.
   template <class T>
-  Platform::Ref<T> MakeInactive(std::string name, const Platform::Ref<Platform::Transform>& parent =
-                                                      {},
+  Platform::Ref<T> MakeInactive(std::string name,
+                                const Platform::Ref<Platform::Transform>& parent = {},
                                 bool rect = false) {
     Platform::Ref<Platform::GameObject> object = CreateObject(std::move(name), parent, rect);
     object->SetActive(false);

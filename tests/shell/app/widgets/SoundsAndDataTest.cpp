@@ -121,7 +121,8 @@ class MixerRecoverTest : public SharedWidgetsTest {
         << R"({"type": "Velmoor.App.AudioMixerConfig", "fields": {}})";
     Platform::Resources::SetRoot(root);
     app = Platform::AudioMixer::Parse(
-        "App", R"({"master": {"name": "Master", "children": [{"name": "Music"}, {"name": "Fx"}]}})");
+        "App",
+        R"({"master": {"name": "Master", "children": [{"name": "Music"}, {"name": "Fx"}]}})");
     bundle = Platform::AudioMixer::Parse(
         "Bundle",
         R"({"master": {"name": "Master", "children": [{"name": "Music"}, {"name": "Voice"}]}})");
@@ -164,8 +165,8 @@ TEST(LevelDataBaseTest, TheCompletionFlagIsStoredAndReadOnlyAsComplited) {
       R"({"Complited":true,"LevelStartCount":7,"LevelSeen":false})");
   EXPECT_TRUE(old.Complited);
   EXPECT_EQ(old.LevelStartCount, 7u);
-  const auto misspelt = Base::Json::Deserialize<Rarerar::Data::LevelDataBase>(
-      R"({"Completed":true})");
+  const auto misspelt =
+      Base::Json::Deserialize<Rarerar::Data::LevelDataBase>(R"({"Completed":true})");
   EXPECT_FALSE(misspelt.Complited);
   EXPECT_EQ(misspelt.LevelStartCount, 0u);
 }
