@@ -27,7 +27,7 @@ class DividedWordTest : public SharedWidgetsTest {
  protected:
   void SetUp() override {
     SharedWidgetsTest::SetUp();
-    const auto canvas = CreateWith<Platform::Canvas>("Canvas");
+    const auto canvas = CreateObject("Canvas", {}, true)->AddComponent<Platform::Canvas>();
     informer = MakeInactive<DividedWordInformer>("Word", canvas->Transform(), true);
     container = MakeRect("Container", informer->Transform(), {800, 100})->GameObject();
     container->AddComponent<Platform::HorizontalLayoutGroup>();
