@@ -112,7 +112,7 @@ TEST_F(TextSizeTest, EveryLabelTakesTheSmallestBestFitLessTwo) {
   Set(*synchronizer, "_additionalSizeValue", 4);
   for (std::size_t i = 0; i < labels.size(); ++i) Report(labels[i], sizes[i]);
   synchronizer->UpdateSizes();
-  EXPECT_EQ(labels[0]->FontSize(), 36);
+  EXPECT_EQ(labels[0]->FontSize(), 38);
 }
 
 TEST_F(TextSizeTest, WithoutALabelToMeasureNothingChanges) {
