@@ -51,10 +51,13 @@ void ShellWidgetsShowcase::Start() {
     word_ = ControllerFactory::Create<DividedWordController>(Word);
     word_->Initialize("ap|ple pie", Platform::Color(0.9f, 0.25f, 0.2f, 1.0f));
     word_->Show(0.0f, true);
-    timers_[0] = Every(1.2f, [this] {
-      if (word_->SyllableAmount() > 0)
-        word_->HighlightSyllable(syllable_++ % word_->SyllableAmount(), 0.8f, 12.0f);
-    }, this);
+    timers_[0] = Every(
+        1.2f,
+        [this] {
+          if (word_->SyllableAmount() > 0)
+            word_->HighlightSyllable(syllable_++ % word_->SyllableAmount(), 0.8f, 12.0f);
+        },
+        this);
   }
   if (Carousel && Carousel->Content()) {
     const auto content = Carousel->Content();
@@ -62,14 +65,16 @@ void ShellWidgetsShowcase::Start() {
       if (const auto card = content->GetChild(i)->GetComponent<UICarouselItemBase>())
         Carousel->AddItem(card);
     Carousel->UpdateButtons();
-    timers_[1] = Every(2.5f, [this] { Carousel->MoveNext(); }, this);
+    timers_[1] = Every(
+        2.5f, [this] { Carousel->MoveNext(); }, this);
   }
   if (Arrow) Arrow->Show();
   if (Switch) {
     Switch->Init();
     if (Switch->Toggle) {
       Switch->ChangeState(Switch->Toggle->IsOn());
-      timers_[2] = Every(2.0f, [this] { Switch->Toggle->SetIsOn(!Switch->Toggle->IsOn()); }, this);
+      timers_[2] = Every(
+          2.0f, [this] { Switch->Toggle->SetIsOn(!Switch->Toggle->IsOn()); }, this);
     }
   }
   StartMentor();
@@ -96,7 +101,8 @@ void ShellWidgetsShowcase::StartMentor() {
   Mentor->OnShow().AddListener([pop] { pop(0.0f, 1.0f, false); });
   Mentor->OnHide().AddListener([pop] { pop(1.0f, 0.0f, true); });
   Speak();
-  timers_[3] = Every(4.0f, [this] { Speak(); }, this);
+  timers_[3] = Every(
+      4.0f, [this] { Speak(); }, this);
 }
 
 void ShellWidgetsShowcase::Speak() {

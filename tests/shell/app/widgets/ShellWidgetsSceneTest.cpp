@@ -77,7 +77,8 @@ class ShellWidgetsSceneTest : public Platform::Testing::EngineTest {
   std::vector<Color32> Box(int cx, int cy, int w, int h) const {
     std::vector<Color32> pixels;
     for (int y = cy - h / 2; y < cy + h / 2; ++y)
-      for (int x = cx - w / 2; x < cx + w / 2; ++x) pixels.push_back(At(x + kWidth / 2, y + kHeight / 2));
+      for (int x = cx - w / 2; x < cx + w / 2; ++x)
+        pixels.push_back(At(x + kWidth / 2, y + kHeight / 2));
     return pixels;
   }
 
@@ -93,18 +94,12 @@ TEST_F(ShellWidgetsSceneTest, EveryWidgetDrawsInItsPlace) {
     int x, y, w, h;
     int atLeast;
   } widgets[] = {
-      {"divided word", -390, 280, 400, 80, 1500},
-      {"paged slider", 120, 280, 320, 110, 20000},
-      {"slider indicators", 120, 210, 100, 20, 300},
-      {"switch", 500, 280, 96, 48, 2500},
-      {"text-size sync", 490, 110, 240, 150, 1500},
-      {"carousel", 120, 90, 560, 120, 30000},
-      {"bubble mentor", -540, 90, 96, 96, 5000},
-      {"mentor's bubble", -420, 160, 200, 70, 8000},
-      {"disk", -430, -200, 260, 260, 5000},
-      {"tutorial arrow", -65, -170, 300, 30, 1500},
-      {"spinners", 285, -240, 180, 90, 2000},
-      {"glowing sprite", 470, -240, 80, 80, 1500},
+      {"divided word", -390, 280, 400, 80, 1500},    {"paged slider", 120, 280, 320, 110, 20000},
+      {"slider indicators", 120, 210, 100, 20, 300}, {"switch", 500, 280, 96, 48, 2500},
+      {"text-size sync", 490, 110, 240, 150, 1500},  {"carousel", 120, 90, 560, 120, 30000},
+      {"bubble mentor", -540, 90, 96, 96, 5000},     {"mentor's bubble", -420, 160, 200, 70, 8000},
+      {"disk", -430, -200, 260, 260, 5000},          {"tutorial arrow", -65, -170, 300, 30, 1500},
+      {"spinners", 285, -240, 180, 90, 2000},        {"glowing sprite", 470, -240, 80, 80, 1500},
   };
   for (const auto& w : widgets) EXPECT_GE(Drawn(w.x, w.y, w.w, w.h), w.atLeast) << w.name;
 }
