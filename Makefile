@@ -29,14 +29,10 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # With a display: the app in a window. Without one: three seconds off-screen, a screenshot every
-# 60 frames in out/.
+# 60 frames in out/. The development backend runs beside it at a free port (OFFLINE=1: without).
+OFFLINE ?= 0
 run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  $(BUILD_DIR)/app/funvale --content-dir content $(ARGS); \
-	else \
-	  $(BUILD_DIR)/app/funvale --content-dir content --headless --seconds 3 \
-	    --screenshot-every 60 out $(ARGS) && echo "Screenshots are in $(CURDIR)/out/"; \
-	fi
+	@BUILD_DIR=$(BUILD_DIR) OFFLINE=$(OFFLINE) scripts/run.sh $(ARGS)
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

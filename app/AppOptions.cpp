@@ -117,6 +117,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       options.contentDir = value("a folder");
     } else if (name == "--scene") {
       options.scene = value("a scene name");
+    } else if (name == "--backend") {
+      options.backend = value("a server address");
+      if (!options.backend.starts_with("http://") && !options.backend.starts_with("https://"))
+        Fail("--backend needs an http:// or https:// address, not " + Quoted(options.backend));
     } else if (name == "--window") {
       WindowSize(value("a size like 1280x720"), options);
     } else if (name == "--renderer") {
@@ -176,6 +180,8 @@ std::string AppUsage() {
          "  --scene NAME              start with this scene (default: Scenes/first-scene.txt's)\n"
          "  --window WxH              the window size (default 1280x720)\n"
          "  --renderer gl|sdl         draw with OpenGL ES 3 (default) or SDL's 2D renderer\n"
+         "  --backend URL             the backend server for the sign-in and the connection\n"
+         "                            probe (make run starts the development backend)\n"
          "  --version                 print the version\n"
          "  --help                    print this help\n";
 }

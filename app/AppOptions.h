@@ -12,6 +12,8 @@
 //   --scene NAME                the scene to start with instead of first-scene.txt's
 //   --window WxH                the window's (or the off-screen surface's) size
 //   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
+//   --backend URL               the backend server (http or https) for every backend address
+//                               and the connection probe
 //   --version, --help
 //
 // An option's value follows it or is joined with '=' ("--frames=30"); a following argument that
@@ -36,6 +38,7 @@ struct AppOptions {
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
   std::string scene;  // empty: the one Scenes/first-scene.txt names
+  std::string backend;
   int width = 1280;
   int height = 720;
   bool sdlRenderer = false;  // --renderer sdl

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/BackendClient.h"
 #include "app/Extensions.h"
 #include "app/Modules.h"
 #include "base/Errors.h"
@@ -93,6 +94,9 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
         << Printable(scenes.string()) << "\n";
     return kFailed;
   }
+
+  // The backend client signs in and probes in the background while frames run.
+  BackendClient backendClient(options_.backend);
 
   std::unique_ptr<Platform::Sdl::Backend> backend;
   try {

@@ -26,8 +26,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   if (registry.FindType("Velmoor.Rarerar.Remote.RemoteService") != nullptr) return;
   Quarn::RegisterFrameworkTypes(registry);
   Quarn::RegisterStorageTypes(registry);
-  ModuleBuilder m = registry.AddModule(
-      {.fullName = "App_Assembly", .references = {"Base", "Platform", "Quarn"}});
+  ModuleBuilder m =
+      registry.AddModule({.fullName = "App_Assembly", .references = {"Base", "Platform", "Quarn"}});
 
   // ---- the app shell: entry, states, UI kit, windows, debug menu, configuration ----
   m.Class<Account::ApplicationConfig>("Velmoor.Rarerar.Account.ApplicationConfig")

@@ -7,7 +7,7 @@
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/engine/scene/ConstantMovement.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
-#include "framework/engine/scene/SimpleDraggableBehaviour.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/widgets/effects/AnimationEffect.h"
 #include "framework/widgets/effects/AnimatorParticleEffect.h"
 #include "framework/widgets/effects/EffectField.h"
@@ -30,6 +30,7 @@
 #include "framework/widgets/ui/EndlessTextScroller.h"
 #include "framework/widgets/ui/FlexibleColumnGridLayout.h"
 #include "framework/widgets/ui/GenerateUILineFromCurveTool.h"
+#include "framework/widgets/ui/GenerateUILineFromSpline.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/LayoutElementAspectRelative.h"
 #include "framework/widgets/ui/LayoutElementPreferedSizeFitter.h"
@@ -66,6 +67,7 @@
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/3d/Rigidbody.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/BezierCurve.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -161,25 +163,12 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
   // ---- images ----
   {
     using Engine::UI::SliceableImage;
-    m.Enum<SliceableImage::Type>("Quarn.Engine.UI.SliceableImage.Type")
-        .NestedIn<SliceableImage>()
-        .Value(SliceableImage::Type::Simple, "Simple")
-        .Value(SliceableImage::Type::Sliced, "Sliced")
-        .Value(SliceableImage::Type::Tiled, "Tiled")
-        .Value(SliceableImage::Type::Filled, "Filled");
     m.Enum<SliceableImage::SliceType>("Quarn.Engine.UI.SliceableImage.SliceType")
         .NestedIn<SliceableImage>()
         .Value(SliceableImage::SliceType::Usual, "Usual")
         .Value(SliceableImage::SliceType::Horizontal, "Horizontal")
         .Value(SliceableImage::SliceType::Vertical, "Vertical")
         .Value(SliceableImage::SliceType::HorizontalFull, "HorizontalFull");
-    m.Enum<SliceableImage::FillMethod>("Quarn.Engine.UI.SliceableImage.FillMethod")
-        .NestedIn<SliceableImage>()
-        .Value(SliceableImage::FillMethod::Horizontal, "Horizontal")
-        .Value(SliceableImage::FillMethod::Vertical, "Vertical")
-        .Value(SliceableImage::FillMethod::Radial90, "Radial90")
-        .Value(SliceableImage::FillMethod::Radial180, "Radial180")
-        .Value(SliceableImage::FillMethod::Radial360, "Radial360");
     m.Class<SliceableImage>("Quarn.Engine.UI.SliceableImage")
         .Base<Platform::MaskableGraphic>()
         .Interface<Platform::ILayoutElement>()
@@ -418,15 +407,21 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Field("_barMaskTransform", &ProgressBarWithAnimatedTexture::_barMaskTransform)
         .Private()
         .Field("FillAmount", &ProgressBarWithAnimatedTexture::FillAmount);
-    m.Class<CanvasRendererAlphaSynchronizer>("Quarn.Engine.UI.CanvasRendererAlphaSynchronizer")
+    m.Class<EndOfFrameSynchronizer>("Quarn.Engine.UI.EndOfFrameSynchronizer")
         .Base<MonoBehaviour>()
+        .Abstract()
+        .Method("Synchronize", &EndOfFrameSynchronizer::Synchronize)
+        .Virtual()
+        .Abstract();
+    m.Class<CanvasRendererAlphaSynchronizer>("Quarn.Engine.UI.CanvasRendererAlphaSynchronizer")
+        .Base<EndOfFrameSynchronizer>()
         .DefaultConstructor()
         .Field("_sourceCanvasRenderer", &CanvasRendererAlphaSynchronizer::_sourceCanvasRenderer)
         .Private()
         .Field("_targetCanvasRenderer", &CanvasRendererAlphaSynchronizer::_targetCanvasRenderer)
         .Private();
     m.Class<TextMeshAlphaSynchroniser>("Quarn.Engine.UI.TextMeshAlphaSynchroniser")
-        .Base<MonoBehaviour>()
+        .Base<EndOfFrameSynchronizer>()
         .DefaultConstructor()
         .Field("_source", &TextMeshAlphaSynchroniser::_source)
         .Private()
@@ -658,46 +653,6 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
       .Field("_effects", &EffectsField::_effects)
       .Private();
 
-  // ---- the scene kit's pointer forwarding and movement, which the widgets drive ----
-  m.Class<Components::Events::PointerEventProxyComponent>(
-       "Quarn.Components.Events.PointerEventProxyComponent")
-      .Base<MonoBehaviour>()
-      .Interface<Platform::IInitializePotentialDragHandler>()
-      .Interface<Platform::IBeginDragHandler>()
-      .Interface<Platform::IDragHandler>()
-      .Interface<Platform::IEndDragHandler>()
-      .Interface<Platform::IPointerDownHandler>()
-      .Interface<Platform::IPointerUpHandler>()
-      .DefaultConstructor();
-  {
-    using Velmoor::Lib::Util::SimpleDraggableBehaviour;
-    m.Class<SimpleDraggableBehaviour>("Velmoor.Lib.Util.SimpleDraggableBehaviour")
-        .Base<MonoBehaviour>()
-        .Interface<Platform::IBeginDragHandler>()
-        .Interface<Platform::IDragHandler>()
-        .Interface<Platform::IEndDragHandler>()
-        .Interface<Platform::IPointerDownHandler>()
-        .Interface<Platform::IPointerUpHandler>()
-        .Interface<Platform::IPointerClickHandler>()
-        .DefaultConstructor()
-        .Field("_beginDragEvents", &SimpleDraggableBehaviour::_beginDragEvents)
-        .Private()
-        .Field("_dragEvents", &SimpleDraggableBehaviour::_dragEvents)
-        .Private()
-        .Field("_endDragEvents", &SimpleDraggableBehaviour::_endDragEvents)
-        .Private()
-        .Field("_pointerDownEvents", &SimpleDraggableBehaviour::_pointerDownEvents)
-        .Private()
-        .Field("_pointerUpEvents", &SimpleDraggableBehaviour::_pointerUpEvents)
-        .Private()
-        .Field("_pointerClickEvents", &SimpleDraggableBehaviour::_pointerClickEvents)
-        .Private();
-  }
-  m.Class<Velmoor::Lib::Util::ConstantMovement>("Velmoor.Lib.Util.ConstantMovement")
-      .Base<MonoBehaviour>()
-      .DefaultConstructor()
-      .Field("Speed", &Velmoor::Lib::Util::ConstantMovement::Speed);
-
   // ---- the scaler, the tutorial cat, text lines, UI curves, progress bar and link handler ----
   m.Class<Engine::UI::ScrollViewElementScaler>("Quarn.Engine.UI.ScrollViewElementScaler")
       .Base<MonoBehaviour>()
@@ -766,6 +721,24 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Field("_bezier", &GenerateUILineFromCurveTool::_bezier)
         .Private()
         .Method("Generate", &GenerateUILineFromCurveTool::Generate);
+    m.Class<GenerateUILineFromSpline>("Velmoor.App.Components.UI.GenerateUILineFromSpline")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_segments", &GenerateUILineFromSpline::_segments)
+        .Private()
+        .Field("_segmentsPerUnit", &GenerateUILineFromSpline::_segmentsPerUnit)
+        .Private()
+        .Field("_inLocalSpace", &GenerateUILineFromSpline::_inLocalSpace)
+        .Private()
+        .Field("_regenerateOnUpdate", &GenerateUILineFromSpline::_regenerateOnUpdate)
+        .Private()
+        .Field("_bounded", &GenerateUILineFromSpline::_bounded)
+        .Private()
+        .Field("_boundsMargin", &GenerateUILineFromSpline::_boundsMargin)
+        .Private()
+        .Field("_bezier", &GenerateUILineFromSpline::_bezier)
+        .Private()
+        .Method("Generate", &GenerateUILineFromSpline::Generate);
     // "FillAmount" is the name older documents stored the fill under.
     m.Class<ProgressBar>("Velmoor.App.Components.UI.ProgressBar")
         .Base<MonoBehaviour>()

@@ -65,7 +65,8 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_additionalEmbeddedBundles", &EnvSpecificConfig::_additionalEmbeddedBundles)
       .Field("_remoteServiceEndPoints", &EnvSpecificConfig::_remoteServiceEndPoints)
       .Field("_additionalRemotePointSettings", &EnvSpecificConfig::_additionalRemotePointSettings)
-      .Field("_connectionCheckUrls", &EnvSpecificConfig::_connectionCheckUrls);
+      .Field("_connectionCheckUrls", &EnvSpecificConfig::_connectionCheckUrls)
+      .Field("_clientPassPhrase", &EnvSpecificConfig::_clientPassPhrase);
   m.Struct<EnvConfigSettings>("Velmoor.App.EnvConfigSettings")
       .DefaultConstructor()
       .Field("Release", &EnvConfigSettings::Release)

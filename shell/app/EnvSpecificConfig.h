@@ -2,7 +2,8 @@
 // What differs between a release and a development build (a configuration asset): the backend's
 // base addresses (main and additional lists), offline mode, the debug buttons, the product name,
 // the extra embedded bundles and the connection probe addresses. The app's --backend option
-// replaces the addresses of the loaded asset for the run (UseBackend).
+// replaces the addresses of the loaded asset for the run (UseBackend). It also holds the pass
+// phrase the backend shares.
 
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ class EnvSpecificConfig final : public Platform::ScriptableObject {
   static constexpr App::BundleAssetsSourceInEditor BundleAssetsSourceInEditor() noexcept {
     return App::BundleAssetsSourceInEditor::RemoteBundles;
   }
+  // The 16 ASCII characters the backend shares for the device id's cipher
+  // (RemoteCommandUtils::Encrypt).
+  const std::string& ClientPassPhrase() const noexcept { return _clientPassPhrase; }
   // Probed in order by the connection check.
   const std::vector<std::string>& ConnectionCheckUrls() const noexcept {
     return _connectionCheckUrls;
@@ -76,6 +80,7 @@ class EnvSpecificConfig final : public Platform::ScriptableObject {
   std::vector<std::string> _remoteServiceEndPoints;
   RemotePointSettings _additionalRemotePointSettings;
   std::vector<std::string> _connectionCheckUrls;
+  std::string _clientPassPhrase;
 };
 
 }  // namespace Velmoor::App

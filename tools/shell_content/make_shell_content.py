@@ -82,22 +82,32 @@ def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extr
 # ---- configuration ----------------------------------------------------------------------------
 
 def configuration():
+    # The development environment (in force) is the local development backend; `funvale
+    # --backend URL` points it at another for the run. Debug buttons stay off in both: testers
+    # switch them on at run time.
     write("Resources/Configs/Config.asset.json", {
         "type": "Velmoor.App.Config",
         "fields": {
-            "_envConfig": {"asset": "Configs/EnvRelease"},
+            "_envConfig": {"asset": "Configs/EnvDevelopment"},
             "_envConfigSettings": {"Release": {"asset": "Configs/EnvRelease"},
                                    "Develpment": {"asset": "Configs/EnvDevelopment"}},
             "_applicationConfig": {"asset": "Configs/ApplicationConfig"},
         }})
-    for name, debug in (("EnvRelease", False), ("EnvDevelopment", True)):
-        write(f"Resources/Configs/{name}.asset.json", {
-            "type": "Velmoor.App.EnvSpecificConfig",
-            "fields": {"_productDisplayName": "Funvale", "_enableDebugButtons": debug,
-                       "_offlineMode": True}})
+    write("Resources/Configs/EnvRelease.asset.json", {
+        "type": "Velmoor.App.EnvSpecificConfig",
+        "fields": {"_productDisplayName": "Funvale", "_enableDebugButtons": False,
+                   "_offlineMode": True}})
+    write("Resources/Configs/EnvDevelopment.asset.json", {
+        "type": "Velmoor.App.EnvSpecificConfig",
+        "fields": {"_productDisplayName": "Funvale (development)", "_enableDebugButtons": False,
+                   "_offlineMode": False,
+                   "_remoteServiceEndPoints": ["http://127.0.0.1:8480/api/"],
+                   "_additionalRemotePointSettings": {
+                       "_remoteServiceEndPoints": ["http://127.0.0.1:8481/api/"]},
+                   "_connectionCheckUrls": ["http://127.0.0.1:8480/"]}})
     write("Resources/Configs/ApplicationConfig.asset.json", {
         "type": "Velmoor.Rarerar.Account.ApplicationConfig",
-        "fields": {"ApplicationId": "funvale", "ApplicationNewId": "funvale-app"}})
+        "fields": {"ApplicationId": "funvale", "ApplicationNewId": "funvale-family"}})
 
 
 # ---- templates --------------------------------------------------------------------------------
@@ -187,7 +197,7 @@ def notification_view():
                                                   "Velmoor.App.TopNotificationHierarchy"),
                            "Canvas": ref("", "Platform.Canvas")}}],
         "children": [
-            ui("Toast", rect((640, 110), (0, -240)),
+            ui("Toast", rect((640, 110), (0, -700)),
                [comp("Platform.CanvasGroup"),
                 comp("Velmoor.App.ToastNotificationHierarchy",
                      Text=ref("Toast/Text", "Platform.RichTextUI"),

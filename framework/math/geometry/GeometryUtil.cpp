@@ -127,8 +127,7 @@ float GeometryUtil::Area(PointSource getPoint, std::int32_t pointsCount) {
 }
 
 bool GeometryUtil::InsideTriangle(Vector2 A, Vector2 B, Vector2 C, Vector2 P) {
-  return Cross(C - B, P - B) >= 0.0f && Cross(B - A, P - A) >= 0.0f &&
-         Cross(A - C, P - C) >= 0.0f;
+  return Cross(C - B, P - B) >= 0.0f && Cross(B - A, P - A) >= 0.0f && Cross(A - C, P - C) >= 0.0f;
 }
 
 bool GeometryUtil::Snip(PointSource getPoint, std::int32_t u, std::int32_t v, std::int32_t w,
@@ -179,11 +178,11 @@ bool GeometryUtil::Triangulate(PointSource getPoint, std::int32_t pointsCount,
     const Vector2 A = ordered[static_cast<std::size_t>(u)];
     const Vector2 B = ordered[static_cast<std::size_t>(v)];
     const Vector2 C = ordered[static_cast<std::size_t>(w)];
-    const bool ear = !(kEpsilon > Cross(B - A, C - A)) &&
-                     !ring.AnyNearTriangle(A, B, C, [&](int p) {
-                       return p != u && p != v && p != w &&
-                              InsideTriangle(A, B, C, ordered[static_cast<std::size_t>(p)]);
-                     });
+    const bool ear =
+        !(kEpsilon > Cross(B - A, C - A)) && !ring.AnyNearTriangle(A, B, C, [&](int p) {
+          return p != u && p != v && p != w &&
+                 InsideTriangle(A, B, C, ordered[static_cast<std::size_t>(p)]);
+        });
     if (!ear) {
       u = v;
       continue;
@@ -220,8 +219,8 @@ void GeometryUtil::FillQuad(float xMin, float xMax, float yMin, float yMax, floa
 }
 
 void GeometryUtil::FillQuad(float xMin, float xMax, float yMin, float yMax, float uMin, float uMax,
-                            float vMin, float vMax, Segment<Vector3>& verts,
-                            Segment<Vector2>& uvs, Segment<std::int32_t>& tris) {
+                            float vMin, float vMax, Segment<Vector3>& verts, Segment<Vector2>& uvs,
+                            Segment<std::int32_t>& tris) {
   FillQuad(xMin, xMax, yMin, yMax, uMin, uMax, vMin, vMax, verts, S().nullVector3, uvs, tris);
 }
 
@@ -245,8 +244,8 @@ void GeometryUtil::FillQuad(float xMin, float xMax, float yMin, float yMax, Vect
   FillQuad(xMin, xMax, yMin, yMax, uv0, uv1, uv2, uv3, verts, S().nullVector3, uvs, tris);
 }
 
-void GeometryUtil::FillQuad(float xMin, float xMax, float yMin, float yMax,
-                            Segment<Vector3>& verts, Segment<std::int32_t>& tris) {
+void GeometryUtil::FillQuad(float xMin, float xMax, float yMin, float yMax, Segment<Vector3>& verts,
+                            Segment<std::int32_t>& tris) {
   WriteQuadCorners(xMin, xMax, yMin, yMax, verts, S().nullVector3, tris);
   WriteQuadUvs(S().uvs4, {}, {}, {}, {});
 }
@@ -314,9 +313,9 @@ GeometryUtil::MeshRef GeometryUtil::QuadOne() {
   return s.quadOne;
 }
 
-void GeometryUtil::CreateQuad3(const MeshRef& mesh, float xMin, float xMax, float yMin,
-                               float yMax, float x1, float x2, float minU, float maxU, float minV,
-                               float maxV, float u1, float u2) {
+void GeometryUtil::CreateQuad3(const MeshRef& mesh, float xMin, float xMax, float yMin, float yMax,
+                               float x1, float x2, float minU, float maxU, float minV, float maxV,
+                               float u1, float u2) {
   Shared& s = S();
   CreateQuad3(xMin, xMax, yMin, yMax, x1, x2, minU, maxU, minV, maxV, u1, u2, s.verts8, s.norms8,
               s.uvs8, s.tris18);
@@ -349,16 +348,15 @@ void GeometryUtil::CreateQuad3(float xMin, float xMax, float yMin, float yMax, f
 
 void GeometryUtil::CreateSlicedQuad(const MeshRef& mesh, float xMin, float xMax, float yMin,
                                     float yMax, std::int32_t slicesHorizontal,
-                                    std::int32_t slicesVertical, float uMin, float uMax,
-                                    float vMin, float vMax, bool updateBoundAndNormals,
+                                    std::int32_t slicesVertical, float uMin, float uMax, float vMin,
+                                    float vMax, bool updateBoundAndNormals,
                                     const std::function<Vector3(Vector3)>& distortion) {
   const std::int32_t h = slicesHorizontal, v = slicesVertical;
   Segment<Vector3> verts((h + 2) * (v + 2));
   Segment<Vector2> uvs((h + 2) * (v + 2));
   Segment<std::int32_t> tris((6 * h + 6) * (v + 1));
   Segment<Vector3> noNormals;
-  FillQuadSliced(xMin, xMax, yMin, yMax, h, v, uMin, uMax, vMin, vMax, verts, noNormals, uvs,
-                 tris);
+  FillQuadSliced(xMin, xMax, yMin, yMax, h, v, uMin, uMax, vMin, vMax, verts, noNormals, uvs, tris);
   if (distortion) {
     for (std::int32_t i = verts.Start; i < verts.Count; ++i) {
       Vector3& vertex = (*verts.Array)[static_cast<std::size_t>(i)];
@@ -426,7 +424,8 @@ GeometryUtil::MeshRef GeometryUtil::GetOrCreateMesh(
   return mesh;
 }
 
-GeometryUtil::MeshRef GeometryUtil::GetOrCreateMesh(const Platform::Ref<Platform::GameObject>& obj) {
+GeometryUtil::MeshRef GeometryUtil::GetOrCreateMesh(
+    const Platform::Ref<Platform::GameObject>& obj) {
   return GetOrCreateMesh(obj->GetComponent<Platform::MeshFilter>());
 }
 

@@ -122,10 +122,10 @@ struct GeometryUtil {
                                const std::function<Vector3(Vector3)>& distortion = {});
   // Sets verts.Count and tris.Count; index values count from 0.
   static void FillQuadSliced(float xMin, float xMax, float yMin, float yMax,
-                             std::int32_t slicesHorizontal, std::int32_t slicesVertical,
-                             float uMin, float uMax, float vMin, float vMax,
-                             Segment<Vector3>& verts, Segment<Vector3>& norms,
-                             Segment<Vector2>& uvs, Segment<std::int32_t>& tris);
+                             std::int32_t slicesHorizontal, std::int32_t slicesVertical, float uMin,
+                             float uMax, float vMin, float vMax, Segment<Vector3>& verts,
+                             Segment<Vector3>& norms, Segment<Vector2>& uvs,
+                             Segment<std::int32_t>& tris);
 
   // ---- other meshes -----------------------------------------------------------------------------
 

@@ -173,6 +173,13 @@ class EarCutter {
     bool filtered = false;
     while (ring.Count() >= 3) {
       const int a = ring.Prev(ear), c = ring.Next(ear);
+      if (points_[ear] == points_[a] || points_[ear] == points_[c] || points_[a] == points_[c]) {
+        // A repeated point, or a spike whose two edges lie on each other: no area to cut.
+        ring.Remove(ear);
+        ear = a;
+        stop = a;
+        continue;
+      }
       if (IsEar(a, ear, c)) {
         Emit(a, ear, c, triangles);
         ring.Remove(ear);
@@ -281,21 +288,36 @@ Result Triangulate(std::span<const Vector2> outline,
     all.insert(all.end(), hole.begin(), hole.end());
   }
   if (!Finite(all)) return Result::NotFinite;
-  if (outline.size() < 3) return Result::Complete;
+  if (outline.size() < 3 && holeRanges.empty()) return Result::Complete;
 
-  Rings rings(all);
-  const int start = rings.Link(0, static_cast<int>(outline.size()), true);
-  std::vector<int> leftmost;
-  for (const auto& [first, count] : holeRanges) {
-    if (count >= 3) leftmost.push_back(rings.Leftmost(rings.Link(first, count, false)));
+  // The ring that encloses the others is the outer one, even when it came as a hole (an island
+  // outline that starts on an inner ring).
+  std::vector<std::pair<int, int>> rings{{0, static_cast<int>(outline.size())}};
+  rings.insert(rings.end(), holeRanges.begin(), holeRanges.end());
+  std::size_t outer = 0;
+  double largest = -1;
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    if (rings[r].second < 3) continue;
+    const double area = std::abs(SignedArea(std::span<const Vector2>(all).subspan(
+        static_cast<std::size_t>(rings[r].first), static_cast<std::size_t>(rings[r].second))));
+    if (area > largest) {
+      largest = area;
+      outer = r;
+    }
   }
-  std::stable_sort(leftmost.begin(), leftmost.end(), [&](int a, int b) {
-    return rings.At(a).x < rings.At(b).x;
-  });
+  Rings linked(all);
+  const int start = linked.Link(rings[outer].first, rings[outer].second, true);
+  std::vector<int> leftmost;
+  for (std::size_t r = 0; r < rings.size(); ++r) {
+    if (r == outer || rings[r].second < 3) continue;
+    leftmost.push_back(linked.Leftmost(linked.Link(rings[r].first, rings[r].second, false)));
+  }
+  std::stable_sort(leftmost.begin(), leftmost.end(),
+                   [&](int a, int b) { return linked.At(a).x < linked.At(b).x; });
   bool joined = true;
-  for (const int hole : leftmost) joined = rings.JoinHole(start, hole) && joined;
+  for (const int hole : leftmost) joined = linked.JoinHole(start, hole) && joined;
 
-  EarCutter cutter(all, rings.Walk(start));
+  EarCutter cutter(all, linked.Walk(start));
   const Result result = cutter.Run(triangles);
   return joined ? result : Result::Stuck;
 }

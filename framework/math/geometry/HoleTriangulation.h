@@ -6,9 +6,10 @@
 // island meet at a corner.
 //
 // Indices refer to the outline's points followed by each hole's points, hole by hole; every
-// triangle is clockwise in the y-up frame, whatever the input orientations. Holes of fewer than
-// three points are left out. Points equal to their neighbour or on one line with both are
-// passed over when nothing else can be cut.
+// triangle is clockwise in the y-up frame, whatever the input orientations. The ring of the
+// largest area is taken as the outer one (an island outline may start on an inner ring, leaving
+// the enclosing ring among the holes). Rings of fewer than three points are left out. Points equal
+// to their neighbour or on one line with both are passed over when nothing else can be cut.
 
 #include <cstdint>
 #include <span>

@@ -39,7 +39,9 @@ struct MatrixUtil {
   static Vector3 ExtractScaleFromMatrix(const Matrix4x4& matrix);
   // The plain lengths: the by-reference form, which C++ cannot tell from the by-value one by its
   // parameter alone.
-  static Vector3 ExtractScaleFromMatrixRef(const Matrix4x4& matrix) { return ScaleFromMatrix(matrix); }
+  static Vector3 ExtractScaleFromMatrixRef(const Matrix4x4& matrix) {
+    return ScaleFromMatrix(matrix);
+  }
   static void DecomposeMatrix(const Matrix4x4& matrix, Vector3& localPosition,
                               Quaternion& localRotation, Vector3& localScale);
   static void SetTransformFromMatrixLocal(const TransformRef& transform, const Matrix4x4& matrix);

@@ -20,8 +20,7 @@ void MeshBuffer::EnsureCapacity(std::int32_t vertCount, std::int32_t triCount) {
   }
 }
 
-void MeshBuffer::EnsureCapacityTriangleIndexesCount(std::int32_t vertCount,
-                                                    std::int32_t triCount) {
+void MeshBuffer::EnsureCapacityTriangleIndexesCount(std::int32_t vertCount, std::int32_t triCount) {
   EnsureCapacity(vertCount, triCount * 3);
 }
 

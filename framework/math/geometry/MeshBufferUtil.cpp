@@ -143,8 +143,8 @@ void MeshBufferUtil::_addLineToBuffer(float halfWidth, float uCoef, float vMin, 
     point1 = points[i];
   }
   if (isClosed) {
-    _writeLineSegment(lastDir, points.back(), first, halfWidth, verts, uvs, tris, vMin, vMax,
-                      uCoef, u);
+    _writeLineSegment(lastDir, points.back(), first, halfWidth, verts, uvs, tris, vMin, vMax, uCoef,
+                      u);
     At(verts, verts.Start) = At(verts, start);
     At(verts, verts.Start + 1) = At(verts, start + 1);
   } else {

@@ -43,6 +43,22 @@ ClipperLib::Path ToPath(std::span<const Vector2> points) {
   return path;
 }
 
+// The points' bounding rectangle at z 0; no point raises Base::ArgumentOutOfRangeException.
+template <class V>
+Platform::Bounds Rectangle(std::span<const V> points) {
+  if (points.empty()) throw Base::ArgumentOutOfRangeException("vertices");
+  float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const V& p : points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  Platform::Bounds bounds;
+  bounds.SetMinMax({minX, minY, 0.0f}, {maxX, maxY, 0.0f});
+  return bounds;
+}
+
 float Fraction(float value, float min, float max) {
   return max > min ? (value - min) / (max - min) : 0.0f;
 }
@@ -61,7 +77,8 @@ void MeshHelper::CreateVertexAndTrianglesFromPath2D(const MeshRef& mesh,
     triangles = mesh->Triangles();
   }
   const auto offset = static_cast<std::int32_t>(vertices.size());
-  for (const Vector2& p : worldPoints) vertices.push_back(transform->InverseTransformPoint({p.x, p.y, z}));
+  for (const Vector2& p : worldPoints)
+    vertices.push_back(transform->InverseTransformPoint({p.x, p.y, z}));
   for (const std::int32_t index : MeshGeneration::Triangulator(worldPoints).Triangulate()) {
     triangles.push_back(index + offset);
   }
@@ -76,8 +93,8 @@ MeshHelper::MeshRef MeshHelper::CreateQuadMesh2D(const TransformRef& transform,
                                                  const Platform::Bounds& worldBounds,
                                                  bool assignUV) {
   const Vector3 min = worldBounds.Min(), max = worldBounds.Max();
-  const std::array<Vector2, 4> corners{Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y},
-                                       {max.x, min.y}};
+  const std::array<Vector2, 4> corners{
+      Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
   MeshRef mesh = Platform::Mesh::Create();
   CreateVertexAndTrianglesFromPath2D(mesh, transform, corners, false);
   if (assignUV) {
@@ -89,8 +106,8 @@ MeshHelper::MeshRef MeshHelper::CreateQuadMesh2D(const TransformRef& transform,
 
 MeshHelper::MeshRef MeshHelper::CreateQuadMesh2D(const Platform::Bounds& localBounds) {
   const Vector3 min = localBounds.Min(), max = localBounds.Max();
-  const std::array<Vector2, 4> corners{Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y},
-                                       {max.x, min.y}};
+  const std::array<Vector2, 4> corners{
+      Vector2{min.x, min.y}, {min.x, max.y}, {max.x, max.y}, {max.x, min.y}};
   std::vector<Vector3> vertices;
   for (const Vector2& c : corners) vertices.push_back({c.x, c.y, 0.0f});
   MeshRef mesh = Platform::Mesh::Create();
@@ -175,38 +192,17 @@ MeshHelper::MeshRef MeshHelper::CreateInnerShadowPolygonMesh2D(const TransformRe
 }
 
 Platform::Bounds MeshHelper::GetBounds(std::span<const Vector3> vertices) {
-  if (vertices.empty()) throw Base::ArgumentOutOfRangeException("vertices");
-  float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
-  for (const Vector3& v : vertices) {
-    minX = std::min(minX, v.x);
-    maxX = std::max(maxX, v.x);
-    minY = std::min(minY, v.y);
-    maxY = std::max(maxY, v.y);
-  }
-  Platform::Bounds bounds;
-  bounds.SetCenter({(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, vertices[0].z});
-  bounds.SetExtents({(maxX - minX) / 2.0f, (maxY - minY) / 2.0f, 0.0f});
-  return bounds;
+  const Platform::Bounds box = Rectangle(vertices);
+  return Platform::Bounds({box.Center().x, box.Center().y, vertices[0].z}, box.Size());
 }
 
 Platform::Bounds MeshHelper::GetBounds(std::span<const Vector2> vertices) {
-  if (vertices.empty()) throw Base::ArgumentOutOfRangeException("vertices");
-  float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
-  for (const Vector2& v : vertices) {
-    minX = std::min(minX, v.x);
-    maxX = std::max(maxX, v.x);
-    minY = std::min(minY, v.y);
-    maxY = std::max(maxY, v.y);
-  }
-  Platform::Bounds bounds;
-  bounds.SetCenter({(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, 0.0f});
-  bounds.SetExtents({(maxX - minX) / 4.0f, (maxY - minY) / 4.0f, 0.0f});
-  return bounds;
+  const Platform::Bounds box = Rectangle(vertices);
+  return Platform::Bounds(box.Center(), box.Size() * 0.5f);
 }
 
 void MeshHelper::GetHalfBoxes(const Platform::Bounds& bounds, Vector2 point,
-                              std::array<Vector2, 4>& bottomHalf,
-                              std::array<Vector2, 4>& topHalf) {
+                              std::array<Vector2, 4>& bottomHalf, std::array<Vector2, 4>& topHalf) {
   const Vector3 c = bounds.Center(), e = bounds.Extents();
   const float left = c.x - e.x, right = c.x + e.x, top = c.y + e.y, bottom = c.y - e.y;
   bottomHalf = {Vector2{left, point.y}, {right, point.y}, {right, top}, {left, top}};

@@ -46,8 +46,8 @@ struct MeshHelper {
                                      std::span<const Vector2> worldPoints, bool assignUV);
   // Each path in order, the first replacing, the others appended. With assignUV each uv is
   // min + (v − min) / (max − min). No path gives an empty mesh.
-  static MeshRef CreatePolygonMesh2D(const TransformRef& transform,
-                                     const ClipperLib::Paths& pathes, bool assignUV);
+  static MeshRef CreatePolygonMesh2D(const TransformRef& transform, const ClipperLib::Paths& pathes,
+                                     bool assignUV);
   static MeshRef CreateInnerShadowPolygonMesh2D(const TransformRef& transform,
                                                 std::span<const Vector2> worldPoints, float scale,
                                                 Vector2 offset);

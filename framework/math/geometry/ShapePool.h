@@ -17,7 +17,9 @@ class ShapePool {
   static const std::shared_ptr<ShapePool>& Instance();
   static std::shared_ptr<TriangulationShape> NewShape() { return Instance()->Shape(); }
   static std::shared_ptr<TriangulationPolygon> NewPolygon() { return Instance()->Polygon(); }
-  static std::shared_ptr<TriangulationPolygonSet> NewSet() { return Instance()->_polygonSetPool->Get(); }
+  static std::shared_ptr<TriangulationPolygonSet> NewSet() {
+    return Instance()->_polygonSetPool->Get();
+  }
 
   std::shared_ptr<TriangulationShape> Shape() { return _shapePool->Get(); }
   std::shared_ptr<TriangulationPolygon> Polygon() { return _polygonPool->Get(); }

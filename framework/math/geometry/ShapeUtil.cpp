@@ -56,8 +56,7 @@ void ShapeUtil::AddBezier(TriangulationShape& destination, const TriangulationSh
       prev = cur;
       cur = next;
     }
-    _createSmoothCorner(destination, prev, cur, source.GetPoint(0), smoothRadius,
-                        smoothIterations);
+    _createSmoothCorner(destination, prev, cur, source.GetPoint(0), smoothRadius, smoothIterations);
     return;
   }
   destination.AddPoint(source.GetPoint(0));
@@ -93,8 +92,7 @@ void ShapeUtil::AddBezier(TriangulationPolygonSet& set, const TriangulationPolyg
 }
 
 void ShapeUtil::_createSmoothCorner(TriangulationShape& shape, Vector2 p0, Vector2 corner,
-                                    Vector2 p2, float smoothRadius,
-                                    std::int32_t smoothIterations) {
+                                    Vector2 p2, float smoothRadius, std::int32_t smoothIterations) {
   const Vector2 a = CurveOffset(corner - p0, smoothRadius);
   const Vector2 b = CurveOffset(corner - p2, smoothRadius);
   const std::int32_t k = smoothIterations + 1;

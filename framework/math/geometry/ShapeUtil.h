@@ -43,15 +43,15 @@ struct ShapeUtil {
                         ShapePool* pool = nullptr);
   // The smoothIterations + 2 points of the curve that replaces `corner` between p0 and p2; each
   // curve end lies min(smoothRadius, 0.49 × edge length) from the corner.
-  static void _createSmoothCorner(TriangulationShape& shape, Vector2 p0, Vector2 corner,
-                                  Vector2 p2, float smoothRadius, std::int32_t smoothIterations);
+  static void _createSmoothCorner(TriangulationShape& shape, Vector2 p0, Vector2 corner, Vector2 p2,
+                                  float smoothRadius, std::int32_t smoothIterations);
   // `corners` points counter-clockwise from +x, the start not repeated.
   static void AddCircle(TriangulationShape& shape, Vector2 center, float radius,
                         std::int32_t corners);
   // corners + 1 points from startAngle over angleLength (radians), both ends included; the
   // direction follows the sign of angleLength (isClockWise changes nothing).
-  static void AddArc(TriangulationShape& shape, Vector2 center, float radius,
-                     std::int32_t corners, float startAngle, float angleLength, bool isClockWise);
+  static void AddArc(TriangulationShape& shape, Vector2 center, float radius, std::int32_t corners,
+                     float startAngle, float angleLength, bool isClockWise);
   // Arcs of four circles, each meeting the next; nothing when a neighbouring pair does not meet.
   static void AddCircle4Outline(TriangulationShape& shape, Vector2 center1, float radius1,
                                 std::int32_t corners1, Vector2 center2, float radius2,

@@ -18,8 +18,7 @@ Platform::Vector2 TriangulationShape::GetPoint(std::int32_t index) const {
   return points_[static_cast<std::size_t>(index)];
 }
 
-const std::shared_ptr<TriangulationShape>& TriangulationPolygon::GetHole(
-    std::int32_t index) const {
+const std::shared_ptr<TriangulationShape>& TriangulationPolygon::GetHole(std::int32_t index) const {
   if (index < 0 || index >= HolesCount()) throw Base::ArgumentOutOfRangeException("index");
   return holes_[static_cast<std::size_t>(index)];
 }
@@ -42,8 +41,8 @@ bool TriangulationPolygon::Triangulate() {
       HoleTriangulation::Triangulate(Points(), holes, triangles_);
   if (result == HoleTriangulation::Result::Complete) return true;
   LogUtil::LogError("Triangulation of a polygon of " + std::to_string(PointCount()) +
-                    " points and " + std::to_string(HolesCount()) + " holes is incomplete: " +
-                    std::string(HoleTriangulation::Describe(result)));
+                    " points and " + std::to_string(HolesCount()) +
+                    " holes is incomplete: " + std::string(HoleTriangulation::Describe(result)));
   return false;
 }
 

@@ -23,7 +23,7 @@ FillPainter::FillPainter(
     : PainterBase(bordersSpriteRenderer, drawingTexture, backgroundZones, camera),
       _discarded(static_cast<std::size_t>(DrawingCanvas->BufferLength()), false) {
   if (drawingZone)
-    pointerDown_ = drawingZone->PointerDown().Subscribe(
+    pointerDown_ = drawingZone->PointerDown.Subscribe(
         [this](Platform::PointerEventData& eventData) { HandlePointerDown(eventData); });
 }
 

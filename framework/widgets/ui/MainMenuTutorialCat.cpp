@@ -5,7 +5,7 @@
 #include "framework/engine/TweenUtil.h"
 #include "framework/engine/scene/Anchor2Camera.h"
 #include "framework/engine/scene/ConstantMovement.h"
-#include "framework/engine/scene/SimpleDraggableBehaviour.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/math/geometry/Vector2Util.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -24,7 +24,7 @@ using Platform::Vector3;
 void MainMenuTutorialCat::Start() {
   if (!_skipTutorialButton) return;
   const Platform::Ref<MainMenuTutorialCat> self(this);
-  _skipTutorialButton->PointerClick().Subscribe([self](Platform::PointerEventData&) {
+  _skipTutorialButton->PointerClick.Subscribe([self](Platform::PointerEventData&) {
     if (self) self->skipTutorialClicked_.Raise();
   });
 }

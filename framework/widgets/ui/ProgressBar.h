@@ -19,14 +19,15 @@ class ProgressBar : public Platform::MonoBehaviour {
   void SetFillAmount(float value) noexcept { _fillAmount = value; }
 
  protected:
+  // The bar's width is taken when it is created.
   void Awake() override;
   void Update() override;
 
  private:
   friend void Quarn::RegisterWidgetsTypes(Base::Reflection::Registry& registry);
 
-  Platform::Ref<Platform::RectTransform> _barMaskTransform;
   float _fillAmount = 0.0f;
+  Platform::Ref<Platform::RectTransform> _barMaskTransform;
   float _barMaskWidth = 0.0f;
 };
 

@@ -92,8 +92,7 @@ void DebugMenuController::Initialize() {
     _hierarchy->ShowButton->OnClick().AddListener([this] { SetTransparency(!_transparency); });
   if (_hierarchy->ConsoleButton) {
     _hierarchy->ConsoleButton->OnClick().AddListener([] { Platform::Device::LogConsole().Open(); });
-    _fpsCounterText =
-        _hierarchy->ConsoleButton->GetComponentInChildren<Platform::RichTextUI>(true);
+    _fpsCounterText = _hierarchy->ConsoleButton->GetComponentInChildren<Platform::RichTextUI>(true);
   }
   SetActive(_hierarchy->ButtonPrefab, false);
   SetActive(_hierarchy->HeaderButtonPrefab, false);

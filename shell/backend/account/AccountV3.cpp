@@ -34,8 +34,8 @@ void AccountV3::Initialize() {
 
 template <class T>
 std::shared_ptr<Remote::IRemoteCommand> AccountV3::Start(const char* parameter,
-                                                        const std::string& value,
-                                                        Completed completed) {
+                                                         const std::string& value,
+                                                         Completed completed) {
   Remote::CommandParameters parameters;
   parameters.emplace(parameter, Base::Any::From(value));
   return remoteService_->CreateAndStartRemoteCommand<T>(
@@ -45,25 +45,25 @@ std::shared_ptr<Remote::IRemoteCommand> AccountV3::Start(const char* parameter,
 }
 
 std::shared_ptr<Remote::IRemoteCommand> AccountV3::StartSignUp(const std::string& email,
-                                                              Completed completed) {
-  return Start<Remote::EmailSignUpRemoteCommandV3>(Remote::EmailSignUpRemoteCommandV3::EmailParameter,
-                                                   email, std::move(completed));
+                                                               Completed completed) {
+  return Start<Remote::EmailSignUpRemoteCommandV3>(
+      Remote::EmailSignUpRemoteCommandV3::EmailParameter, email, std::move(completed));
 }
 
 std::shared_ptr<Remote::IRemoteCommand> AccountV3::StartSignIn(const std::string& email,
-                                                              Completed completed) {
-  return Start<Remote::EmailSignInRemoteCommandV3>(Remote::EmailSignUpRemoteCommandV3::EmailParameter,
-                                                   email, std::move(completed));
+                                                               Completed completed) {
+  return Start<Remote::EmailSignInRemoteCommandV3>(
+      Remote::EmailSignUpRemoteCommandV3::EmailParameter, email, std::move(completed));
 }
 
 std::shared_ptr<Remote::IRemoteCommand> AccountV3::StartAutoSignInUp(const std::string& email,
-                                                                    Completed completed) {
+                                                                     Completed completed) {
   return Start<Remote::EmailSignInUpWithoutCodeRemoteCommandV3>(
       Remote::EmailSignInUpWithoutCodeRemoteCommandV3::EmailParameter, email, std::move(completed));
 }
 
 std::shared_ptr<Remote::IRemoteCommand> AccountV3::SendAnswer(const std::string& answer,
-                                                             AnswerCompleted completed) {
+                                                              AnswerCompleted completed) {
   return Start<Remote::AnswerEmailChallengeRemoteCommandV3>(
       Remote::AnswerEmailChallengeRemoteCommandV3::AnswerParameter, answer,
       [completed = std::move(completed)](const std::string& error, int) {

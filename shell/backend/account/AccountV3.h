@@ -46,19 +46,21 @@ class AccountV3 : public Quarn::Service::ServiceBase {
     serverData_->SetValue(std::move(data));
   }
 
-  std::shared_ptr<Remote::IRemoteCommand> StartSignUp(const std::string& email, Completed completed);
-  std::shared_ptr<Remote::IRemoteCommand> StartSignIn(const std::string& email, Completed completed);
+  std::shared_ptr<Remote::IRemoteCommand> StartSignUp(const std::string& email,
+                                                      Completed completed);
+  std::shared_ptr<Remote::IRemoteCommand> StartSignIn(const std::string& email,
+                                                      Completed completed);
   std::shared_ptr<Remote::IRemoteCommand> StartAutoSignInUp(const std::string& email,
-                                                           Completed completed);
+                                                            Completed completed);
   std::shared_ptr<Remote::IRemoteCommand> SendAnswer(const std::string& answer,
-                                                    AnswerCompleted completed);
+                                                     AnswerCompleted completed);
 
   std::optional<std::string> LogName() const override;
 
  private:
   template <class T>
   std::shared_ptr<Remote::IRemoteCommand> Start(const char* parameter, const std::string& value,
-                                               Completed completed);
+                                                Completed completed);
 
   std::string appId_;
   std::shared_ptr<Quarn::Engine::Settings::StoredSetting<std::shared_ptr<AccountV3ServerData>>>

@@ -31,9 +31,10 @@ AuthInfoProvider::AuthInfoProvider()
       email_(std::make_shared<TextSetting>("Account.Email")),
       lastChallengeEmail_(std::make_shared<TextSetting>("Account.LastEmailChallengeSessionEmail")),
       installId_(std::make_shared<TextSetting>(InstallIdKey())),
-      challengeSession_(std::make_shared<Quarn::Engine::Settings::StoredSetting<
-                            std::shared_ptr<EmailChallengeSessionData>>>(
-          "Account.LastCodeRequestEmail")) {}
+      challengeSession_(
+          std::make_shared<
+              Quarn::Engine::Settings::StoredSetting<std::shared_ptr<EmailChallengeSessionData>>>(
+              "Account.LastCodeRequestEmail")) {}
 
 std::optional<std::string> AuthInfoProvider::LogName() const {
   static const std::string name = Quarn::LogUtil::CreateLogPrefix("AuthInfoProvider");

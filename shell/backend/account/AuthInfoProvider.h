@@ -52,7 +52,9 @@ class AuthInfoProvider : public Quarn::Service::ServiceBase {
   std::string InstallId();
   std::optional<std::string> RefreshToken();
   void SetRefreshToken(std::optional<std::string> token);
-  const std::optional<AccessTokensCollection>& AccessTokens() const noexcept { return accessTokens_; }
+  const std::optional<AccessTokensCollection>& AccessTokens() const noexcept {
+    return accessTokens_;
+  }
   void SetAccessTokens(std::optional<AccessTokensCollection> tokens) {
     accessTokens_ = std::move(tokens);
   }
@@ -88,7 +90,8 @@ class AuthInfoProvider : public Quarn::Service::ServiceBase {
   std::shared_ptr<TextSetting> email_;
   std::shared_ptr<TextSetting> lastChallengeEmail_;
   std::shared_ptr<TextSetting> installId_;
-  std::shared_ptr<Quarn::Engine::Settings::StoredSetting<std::shared_ptr<EmailChallengeSessionData>>>
+  std::shared_ptr<
+      Quarn::Engine::Settings::StoredSetting<std::shared_ptr<EmailChallengeSessionData>>>
       challengeSession_;
   std::optional<AccessTokensCollection> accessTokens_;
   std::string jwtAccessToken_;

@@ -34,7 +34,8 @@ void AnswerEmailChallengeRemoteCommandV3::ProcessCommand() {
   AuthInfo()->SetAccountEmail(reply->email);
 }
 
-void AnswerEmailChallengeRemoteCommandV3::TryEndWithError(const Platform::Net::HttpResponse* reply) {
+void AnswerEmailChallengeRemoteCommandV3::TryEndWithError(
+    const Platform::Net::HttpResponse* reply) {
   if (ErrorCode() != 400 || reply == nullptr || reply->body.empty()) {
     RemoteCommandV3Base::TryEndWithError(reply);
     return;

@@ -37,11 +37,12 @@ void ConnectionChecker::CheckConnection(const std::string& url, std::function<vo
         if (!checker) return;
         const std::string address = Platform::Net::WithoutQuery(url);
         if (reply.Finished()) {
-          Quarn::LogUtil::Log(*checker, Base::Format("CheckConnection. Finished {0} with result {1}",
-                                                     address, reply.status));
+          Quarn::LogUtil::Log(
+              *checker,
+              Base::Format("CheckConnection. Finished {0} with result {1}", address, reply.status));
         } else {
-          Quarn::LogUtil::Log(*checker, "CheckConnection. Finished " + address + " with error " +
-                                            reply.errorText);
+          Quarn::LogUtil::Log(
+              *checker, "CheckConnection. Finished " + address + " with error " + reply.errorText);
         }
         done(reply.Finished() && reply.status == 200);
       });
@@ -63,8 +64,7 @@ Platform::Routine ConnectionChecker::Loop() {
       if (errorCounter_ == 0) availableChanged_.Raise(false);
       ++errorCounter_;
     }
-    co_await Platform::WaitRealSeconds{errorCounter_ == 0 ? OnlineWaitSeconds
-                                                          : OfflineWaitSeconds};
+    co_await Platform::WaitRealSeconds{errorCounter_ == 0 ? OnlineWaitSeconds : OfflineWaitSeconds};
   }
 }
 

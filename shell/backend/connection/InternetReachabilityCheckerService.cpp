@@ -9,7 +9,8 @@ namespace Velmoor::Rarerar::Connection {
 namespace {
 const char* Name(Platform::NetworkReachability reachability) {
   switch (reachability) {
-    case Platform::NetworkReachability::NotReachable: return "NotReachable";
+    case Platform::NetworkReachability::NotReachable:
+      return "NotReachable";
     case Platform::NetworkReachability::ReachableViaCarrierDataNetwork:
       return "ReachableViaCarrierDataNetwork";
     case Platform::NetworkReachability::ReachableViaLocalAreaNetwork:

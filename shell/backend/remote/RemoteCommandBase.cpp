@@ -25,8 +25,8 @@ using Quarn::LogUtil;
 
 namespace {
 bool NoReachability() {
-  auto reachability = Quarn::Service::IService::GetOrNull<
-      Connection::InternetReachabilityCheckerService>();
+  auto reachability =
+      Quarn::Service::IService::GetOrNull<Connection::InternetReachabilityCheckerService>();
   return reachability &&
          reachability->InternetReachability() == Platform::NetworkReachability::NotReachable;
 }
@@ -34,23 +34,17 @@ bool NoReachability() {
 
 void RemoteCommandBase::Init(std::string serverUrl, std::shared_ptr<RemoteService> remoteService,
                              CommandCallback onComplete) {
-  status_ = CommandStatus::Unknown;
+  SetStatus(CommandStatus::Unknown);
   tries_ = 2;
   serverUrl_ = std::move(serverUrl);
   remoteService_ = remoteService;
-  if (onComplete) completed_.Subscribe(std::move(onComplete));
+  if (onComplete) Completed().Subscribe(std::move(onComplete));
 }
 
 std::optional<std::string> RemoteCommandBase::LogName() const {
   static const std::string name = LogUtil::CreateLogPrefix("Remote");
   return name;
 }
-
-std::optional<Platform::Color> RemoteCommandBase::LogColor() const {
-  return Platform::Color(0.2f, 1.0f, 0.5f, 1.0f);
-}
-
-std::string RemoteCommandBase::Name() const { return LogUtil::ClassName(typeid(*this)); }
 
 std::string RemoteCommandBase::Error() const {
   return transportFailure_ && !transportFailure_->errorText.empty() ? transportFailure_->errorText
@@ -78,7 +72,7 @@ void RemoteCommandBase::Start() {
   transportFailure_.reset();
   LogUtil::Log(*this, Base::Format("{0} Starting downloading to {1}", Name(),
                                    Platform::Net::WithoutQuery(request_.url)));
-  status_ = CommandStatus::Downloading;
+  SetStatus(CommandStatus::Downloading);
   std::weak_ptr<RemoteCommandBase> self = weak_from_this();
   transfer_ = Platform::Net::HttpClient::Current().Send(request_, [self](HttpResponse reply) {
     if (auto command = self.lock()) command->OnReply(std::move(reply));
@@ -86,7 +80,7 @@ void RemoteCommandBase::Start() {
 }
 
 void RemoteCommandBase::Stop() {
-  status_ = CommandStatus::Canceled;
+  SetStatus(CommandStatus::Canceled);
   if (transfer_) {
     transfer_->Abort();
     transfer_.reset();
@@ -115,7 +109,7 @@ void RemoteCommandBase::Succeed() {
   ping_ = Platform::Time::RealtimeSinceStartup() - timeSinceStart_;
   LogUtil::Log(*this, Base::Format("RequestDetails: {0} Ping {1} - {2}", Name(),
                                    Platform::Net::WithoutQuery(request_.url), ping_));
-  status_ = CommandStatus::Done;
+  SetStatus(CommandStatus::Done);
   Base::DateTime serverTime = ReadServerTime();
   const Base::DateTime now = Base::DateTime::UtcNow();
   if (serverTime == Base::DateTime::MinValue()) serverTime = now;
@@ -126,13 +120,13 @@ void RemoteCommandBase::Succeed() {
     // The queue still needs to hear of the end, once.
     LogUtil::LogError(*this, Name() + " failed to apply the reply: " +
                                  LogUtil::ToFullErrorMessage(std::current_exception()));
-    status_ = CommandStatus::Error;
+    SetStatus(CommandStatus::Error);
   }
-  LogUtil::Log(*this, Base::Format("{0} complete with status {1}", Name(), ToString(status_)));
+  LogUtil::Log(*this, Base::Format("{0} complete with status {1}", Name(), ToString(Status())));
   ReportCompletion();
 }
 
-void RemoteCommandBase::ReportCompletion() { completed_.Raise(*this); }
+void RemoteCommandBase::ReportCompletion() { Completed().Raise(*this); }
 
 void RemoteCommandBase::TryEndWithError(const HttpResponse* reply) {
   if (--tries_ <= 0) {
@@ -141,15 +135,15 @@ void RemoteCommandBase::TryEndWithError(const HttpResponse* reply) {
   }
   if (reply != nullptr)
     LogUtil::Log(*this, Base::Format("{0} Delayed {1} {2}", Name(), reply->status, reply->reason));
-  delayed_.Raise(*this);
+  Delayed().Raise(*this);
 }
 
 void RemoteCommandBase::EndWithError(const HttpResponse* reply) {
   const std::string address = Platform::Net::WithoutQuery(request_.url);
   auto analytics = Quarn::Service::IService::GetOrNull<IBackendAnalytics>();
   if (reply != nullptr) {
-    if (analytics) analytics->TrackConnectionError(address, std::to_string(reply->status),
-                                                   reply->reason);
+    if (analytics)
+      analytics->TrackConnectionError(address, std::to_string(reply->status), reply->reason);
     LogUtil::LogError(*this, Base::Format("{0} {1} finished with error {2}-{3} Message: {4}",
                                           Name(), address, reply->status, reply->reason,
                                           RemoteCommandUtils::LimitForLog(reply->body)) +
@@ -170,7 +164,7 @@ void RemoteCommandBase::EndWithError(const HttpResponse* reply) {
       if (analytics) analytics->TrackConnectionTimeout(Name());
     }
   }
-  status_ = CommandStatus::Error;
+  SetStatus(CommandStatus::Error);
   ReportCompletion();
 }
 
@@ -206,8 +200,8 @@ std::string RemoteCommandBase::ServicePrefix() const {
 }
 
 const Base::Any* RemoteCommandBase::TryToGetParameter(std::string_view key) const {
-  const auto found = parameters_.find(key);
-  return found == parameters_.end() ? nullptr : &found->second;
+  const auto found = Parameters().find(key);
+  return found == Parameters().end() ? nullptr : &found->second;
 }
 
 std::string RemoteCommandBase::TextParameter(std::string_view key) const {
@@ -217,7 +211,7 @@ std::string RemoteCommandBase::TextParameter(std::string_view key) const {
   return text != nullptr ? *text : std::string();
 }
 
-void RemoteCommandBase::SetParsingError() { status_ = CommandStatus::ParsingError; }
+void RemoteCommandBase::SetParsingError() { SetStatus(CommandStatus::ParsingError); }
 
 void RemoteCommandBase::FailParsing(std::string_view why) {
   LogUtil::LogError(*this, Name() + " cannot read the reply from " +

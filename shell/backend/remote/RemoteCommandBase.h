@@ -21,38 +21,25 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "base/DateTime.h"
-#include "framework/core/logging/ILogMessenger.h"
 #include "platform/net/HttpClient.h"
-#include "shell/backend/remote/IRemoteCommand.h"
+#include "shell/backend/remote/RemoteCommandCore.h"
 
 namespace Velmoor::Rarerar::Remote {
 
-class RemoteCommandBase : public IRemoteCommand,
-                          public Quarn::ILogMessenger,
+class RemoteCommandBase : public RemoteCommandCore,
                           public std::enable_shared_from_this<RemoteCommandBase> {
  public:
   static constexpr std::string_view DatePropertyName = "date";
 
-  Base::Event<IRemoteCommand&>& Completed() override { return completed_; }
-  Base::Event<IRemoteCommand&>& Delayed() override { return delayed_; }
   void Init(std::string serverUrl, std::shared_ptr<RemoteService> remoteService,
             CommandCallback onComplete) override;
   void Start() override;
   void Stop() override;
-  CommandStatus Status() const override { return status_; }
-  bool IsDone() const override { return status_ == CommandStatus::Done; }
-  bool IsError() const override { return status_ == CommandStatus::Error; }
   int ErrorCode() const override { return response_ ? response_->status : 0; }
   std::string ServerErrorMessage() const override { return serverErrorMessage_; }
   std::string Error() const override;
-  std::string Name() const override;
-  float Delay() const override { return delay_; }
-  void SetDelay(float seconds) override { delay_ = seconds; }
-  const CommandParameters& Parameters() const override { return parameters_; }
-  void SetParameters(CommandParameters parameters) override { parameters_ = std::move(parameters); }
 
   std::optional<std::string> LogName() const override;
-  std::optional<Platform::Color> LogColor() const override;
 
   // Seconds from Start to the successful reply.
   float Ping() const noexcept { return ping_; }
@@ -89,9 +76,7 @@ class RemoteCommandBase : public IRemoteCommand,
   void FailParsing(std::string_view why);
 
   void SetServerErrorMessage(std::string message) { serverErrorMessage_ = std::move(message); }
-  const Platform::Net::HttpResponse* Response() const {
-    return response_ ? &*response_ : nullptr;
-  }
+  const Platform::Net::HttpResponse* Response() const { return response_ ? &*response_ : nullptr; }
   std::shared_ptr<RemoteService> Service() const { return remoteService_.lock(); }
 
  private:
@@ -99,11 +84,8 @@ class RemoteCommandBase : public IRemoteCommand,
   void Succeed();
   void ReportCompletion();
 
-  Base::Event<IRemoteCommand&> completed_;
-  Base::Event<IRemoteCommand&> delayed_;
   std::string serverUrl_;
   std::weak_ptr<RemoteService> remoteService_;
-  CommandParameters parameters_;
   Platform::Net::HttpRequest request_;
   bool requestMade_ = false;
   std::optional<Platform::Net::HttpResponse> response_;
@@ -111,11 +93,9 @@ class RemoteCommandBase : public IRemoteCommand,
   std::optional<Platform::Net::HttpResponse> transportFailure_;
   std::shared_ptr<Platform::Net::HttpTransfer> transfer_;
   std::string serverErrorMessage_;
-  CommandStatus status_ = CommandStatus::Unknown;
   int tries_ = 2;
   float timeSinceStart_ = 0;
   float ping_ = 0;
-  float delay_ = 0;
 };
 
 }  // namespace Velmoor::Rarerar::Remote

@@ -1,11 +1,20 @@
 #include "shell/backend/remote/RemoteCommandUtils.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "base/Aes.h"
+#include "base/Base64.h"
+#include "base/Hash.h"
 #include "base/Text.h"
+#include "framework/core/logging/LogUtil.h"
 #include "platform/net/Url.h"
+#include "shell/app/Config.h"
 
 namespace Velmoor::Rarerar::Remote {
 
@@ -19,8 +28,9 @@ bool SameText(std::string_view a, std::string_view b) {
 
 bool IsSecretMember(std::string_view key) {
   static constexpr std::array<std::string_view, 10> kSecret = {
-      "refresh_token", "access_token", "id_token", "email_challenge_session", "install_id",
-      "answer",        "email",        "deviceId", "ChildName",               "childsName"};
+      "refresh_token", "access_token", "id_token", "email_challenge_session",
+      "install_id",    "answer",       "email",    "deviceId",
+      "ChildName",     "childsName"};
   for (std::string_view secret : kSecret)
     if (SameText(key, secret)) return true;
   return false;
@@ -73,6 +83,28 @@ std::string RemoteCommandUtils::DumpRequest(const Platform::Net::HttpRequest& re
 std::string RemoteCommandUtils::LimitForLog(const std::string& text) {
   if (Base::Text::CodePointCount(text) < kLogLimit) return text;
   return Base::Text::Substring(text, 0, kLogLimit) + "....";
+}
+
+std::string RemoteCommandUtils::Encrypt(std::string_view text) {
+  Platform::Ref<App::Config> config = App::Config::Instance();
+  const std::string phrase =
+      config && config->EnvConfig() ? config->EnvConfig()->ClientPassPhrase() : std::string();
+  return Encrypt(text, phrase);
+}
+
+std::string RemoteCommandUtils::Encrypt(std::string_view text, std::string_view passPhrase) {
+  const bool ascii = std::all_of(passPhrase.begin(), passPhrase.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (passPhrase.size() != 16 || !ascii) {
+    Quarn::LogUtil::LogError(
+        "[RemoteCommandUtils] the client pass phrase must be 16 ASCII characters");
+    return {};
+  }
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto* iv = reinterpret_cast<const std::uint8_t*>(passPhrase.data());
+  const std::vector<std::uint8_t> key = Base::Hash::Md5(passPhrase);
+  return Base::Base64::Encode(
+      Base::Aes::Encrypt(key, std::span(iv, 16), std::span(bytes, text.size())));
 }
 
 }  // namespace Velmoor::Rarerar::Remote

@@ -25,6 +25,13 @@ struct RemoteCommandUtils {
   static bool IsSecretHeader(std::string_view name);
   // The first 30000 characters and "...." when the text has 30000 or more.
   static std::string LimitForLog(const std::string& text);
+
+  // The text's ASCII bytes under AES-128-CBC with PKCS#7 padding, as Base64: the key is the MD5
+  // of the pass phrase, the initialisation vector the pass phrase itself (16 ASCII characters,
+  // shared with the backend). The pass phrase is the environment configuration's setting; one
+  // that is not 16 ASCII characters logs an error and gives "".
+  static std::string Encrypt(std::string_view text);
+  static std::string Encrypt(std::string_view text, std::string_view passPhrase);
 };
 
 }  // namespace Velmoor::Rarerar::Remote

@@ -32,7 +32,8 @@ Platform::Net::HttpRequest RemoteCommandV2Base::CreateHttpRequest(std::string ur
     request.headers.Add("Content-Type", "application/json");
     request.headers.Add("Accept", "application/json");
   }
-  if (addJwtToken) request.headers.Add(std::string(JwtTokenHeaderName), authInfo_->JwtAccessToken());
+  if (addJwtToken)
+    request.headers.Add(std::string(JwtTokenHeaderName), authInfo_->JwtAccessToken());
   return request;
 }
 
@@ -44,9 +45,9 @@ void RemoteCommandV2Base::ReadAccessToken() {
     authInfo_->SetJwtAccessToken(*token);
     return;
   }
-  Quarn::LogUtil::LogError(*this, Base::Format("{0}: {1} - not found",
-                                               Platform::Net::WithoutQuery(Request().url),
-                                               JwtTokenHeaderName));
+  Quarn::LogUtil::LogError(
+      *this, Base::Format("{0}: {1} - not found", Platform::Net::WithoutQuery(Request().url),
+                          JwtTokenHeaderName));
 }
 
 }  // namespace Velmoor::Rarerar::Remote

@@ -10,8 +10,8 @@
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/commands/GetAccountV3DataRemoteCommand.h"
-#include "shell/backend/commands/RemoteCommandEmailSharingV4.h"
 #include "shell/backend/commands/GuestSignUpRemoteCommandV3.h"
+#include "shell/backend/commands/RemoteCommandEmailSharingV4.h"
 #include "shell/backend/remote/RemoteCommandV3Base.h"
 
 namespace Velmoor::Rarerar::Remote {
@@ -153,8 +153,7 @@ void RemoteService::HandleCommandSuspended(IRemoteCommand& command) {
     queuedCommands_.push_back(tokenCommand);
 }
 
-bool RemoteService::HasNotCompleted(
-    const std::function<bool(const IRemoteCommand&)>& match) const {
+bool RemoteService::HasNotCompleted(const std::function<bool(const IRemoteCommand&)>& match) const {
   return std::any_of(startedCommands_.begin(), startedCommands_.end(),
                      [&](const auto& c) { return match(*c); }) ||
          std::any_of(delayedCommands_.begin(), delayedCommands_.end(),
@@ -199,7 +198,8 @@ Platform::Routine RemoteService::StartAndWait(std::shared_ptr<LoadingRemoteDataC
     co_await command();
     context->CommandErrorResult = lastCommandErrorResult_;
     if (context->HasConnectionError() && !context->AllowContinueAfterError()) {
-      if (context->ConnectionError) context->ConnectionError(context->CommandErrorResult->ErrorCode);
+      if (context->ConnectionError)
+        context->ConnectionError(context->CommandErrorResult->ErrorCode);
       co_await Platform::WaitSeconds{1.0f};
       continue;
     }
@@ -270,11 +270,11 @@ void RemoteService::GuestSignUpOrRefreshTokenCommandCompleted(IRemoteCommand& co
   }
   if (warningAmount_ < 3) {
     ++warningAmount_;
-    LogUtil::LogWarning(*this, command.Name() + " Completed with error " +
-                                   (lastCommandErrorResult_
-                                        ? lastCommandErrorResult_->InternalErrorMessage
-                                        : std::string()) +
-                                   " clean up commands queue");
+    LogUtil::LogWarning(*this,
+                        command.Name() + " Completed with error " +
+                            (lastCommandErrorResult_ ? lastCommandErrorResult_->InternalErrorMessage
+                                                     : std::string()) +
+                            " clean up commands queue");
   }
   std::deque<std::shared_ptr<RemoteCommandV3Base>> canceled;
   canceled.swap(queuedCommands_);

@@ -177,8 +177,7 @@ TEST_F(AssetReferenceTest, DocumentsFillReferencesAndChildAssets) {
   EXPECT_EQ(holder.Table.BundleName(), "b");
 
   Platform::Ref<Provider> first = Platform::ScriptableObject::CreateInstance<Provider>();
-  holder.Providers.SetItems(
-      std::vector<Platform::Ref<Platform::ScriptableObject>>{first, nullptr});
+  holder.Providers.SetItems(std::vector<Platform::Ref<Platform::ScriptableObject>>{first, nullptr});
   auto items = holder.Providers.Items();
   ASSERT_TRUE(items.has_value());
   ASSERT_EQ(items->size(), 2u);

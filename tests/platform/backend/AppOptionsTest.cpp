@@ -25,7 +25,8 @@ TEST(AppOptions, ReadsEveryOption) {
   const AppOptions options =
       Parse({"--headless", "--frames", "30", "--screenshot", "out/last.png", "--screenshot-every",
              "60", "out", "--script", "taps.txt", "--data-dir", "data", "--content-dir=content",
-             "--window", "640x360", "--scene", "ShellWidgets"});
+             "--window", "640x360", "--scene", "ShellWidgets", "--backend",
+             "http://127.0.0.1:8480"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.screenshot, "out/last.png");
@@ -37,6 +38,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(options.scene, "ShellWidgets");
   EXPECT_EQ(options.width, 640);
   EXPECT_EQ(options.height, 360);
+  EXPECT_EQ(options.backend, "http://127.0.0.1:8480");
   EXPECT_DOUBLE_EQ(*Parse({"--seconds=2.5"}).seconds, 2.5);
   EXPECT_TRUE(Parse({"--version"}).version);
   EXPECT_TRUE(Parse({"--help"}).help);
@@ -73,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--frames", "2", "--seconds", "1"}, "use --frames or --seconds, not both"},
         BadArguments{{"--screenshot-every", "10"},
                      "--screenshot-every needs a number of frames and a folder"},
+        BadArguments{{"--backend", "ftp://host"},
+                     "--backend needs an http:// or https:// address, not 'ftp://host'"},
+        BadArguments{{"--backend"}, "--backend needs a server address"},
         BadArguments{{"--window", "640"},
                      "--window needs <width>x<height> (e.g. 1280x720), not '640'"},
         BadArguments{{"--window", "0x480"},

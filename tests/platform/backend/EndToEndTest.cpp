@@ -10,6 +10,7 @@
 
 #include "platform/assets/Texture2D.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Platform::Testing {
 namespace {
@@ -61,6 +62,25 @@ TEST_F(EndToEndTest, BadOptionsExitWithTwo) {
   EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;
   EXPECT_EQ(Run("--headless --frames 1 --content-dir /nonexistent", output), 2);
   EXPECT_NE(output.find("does not exist"), std::string::npos) << output;
+}
+
+TEST_F(EndToEndTest, TheBackendOptionPointsSignInAndProbeAtThatServer) {
+  LoopbackServer server;
+  server.AttachBackend();
+  std::string output;
+  ASSERT_EQ(Run("--headless --frames 30 --content-dir '" + std::string(FUNVALE_CONTENT_DIR) +
+                    "' --backend " + server.BaseUrl(),
+                output),
+            0)
+      << output;
+  ASSERT_TRUE(server.WaitForRequests(2));
+  bool signUp = false, probe = false;
+  for (const RecordedRequest& request : server.Requests()) {
+    signUp = signUp || (request.method == "POST" && request.path == "/auth/v3/guestSignUp");
+    probe = probe || request.method == "HEAD";
+  }
+  EXPECT_TRUE(signUp) << output;
+  EXPECT_TRUE(probe) << output;
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ struct FaultCase {
   ScriptedReply reply;
   HttpRequestState state;
   std::string_view kind;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HttpClientFaults : public HttpClientTest, public ::testing::WithParamInterface<FaultCase> {};

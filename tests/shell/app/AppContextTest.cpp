@@ -37,7 +37,9 @@ class AppContextTest : public ShellAppTest {
   static Platform::Ref<Platform::ScriptableObject> Content() {
     return Platform::ScriptableObject::CreateInstance<T>();
   }
-  static std::shared_ptr<Quarn::States::IState> Current() { return AppContext::SM()->CurrentState(); }
+  static std::shared_ptr<Quarn::States::IState> Current() {
+    return AppContext::SM()->CurrentState();
+  }
   static int Count(const std::string& entry) {
     return static_cast<int>(std::count(Journal().begin(), Journal().end(), entry));
   }

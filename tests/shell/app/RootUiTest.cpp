@@ -66,8 +66,9 @@ TEST_F(RootUiTest, TheConfirmWindowOpensFromThePortraitTemplateWhilePortrait) {
   Quarn::Service::IService::Get<UiOrientationService>()->SetCurrentOrientation(
       UiOrientationService::Orientation::Portrait);
   std::shared_ptr<ConfirmWindowController> window;
-  ui->BeginShowModal("", "", nullptr, [&](auto controller) { window = controller; }, std::nullopt,
-                     WindowIconType::None, nullptr);
+  ui->BeginShowModal(
+      "", "", nullptr, [&](auto controller) { window = controller; }, std::nullopt,
+      WindowIconType::None, nullptr);
   ASSERT_TRUE(window);
   EXPECT_EQ(window->Informer()->GameObject()->Name(), "ConfirmViewPortrait");
   EXPECT_EQ(window->Informer()->Transform()->Parent(),
@@ -77,13 +78,10 @@ TEST_F(RootUiTest, TheConfirmWindowOpensFromThePortraitTemplateWhilePortrait) {
 TEST_F(RootUiTest, AFailedFormMakesNoCallbackAndLeavesNoCopy) {
   bool called = false;
   auto mark = [&](const Platform::Ref<LonelyInformer>&) { called = true; };
-  EXPECT_EQ(NotSupported([&] {
-              ui->BeginCreateForm<LonelyInformer>(mark, FormShowParams{});
-            }),
+  EXPECT_EQ(NotSupported([&] { ui->BeginCreateForm<LonelyInformer>(mark, FormShowParams{}); }),
             "Не зарегистрирован путь до хранилища окна");
-  EXPECT_EQ(NotSupported([&] {
-              ui->BeginCreateForm<LonelyInformer>(mark, FormShowParams{}, "UI/Nothing");
-            }),
+  EXPECT_EQ(NotSupported(
+                [&] { ui->BeginCreateForm<LonelyInformer>(mark, FormShowParams{}, "UI/Nothing"); }),
             "Can not find prefab LonelyInformer путь UI/Nothing");
   EXPECT_EQ(NotSupported([&] {
               ui->BeginCreateForm<LonelyInformer>(mark, FormShowParams{}, "Prefabs/EventSystem");
@@ -100,8 +98,8 @@ TEST_F(RootUiTest, CheckConnectionShowsOnlyOkWhichClosesIt) {
   ASSERT_TRUE(window);
   const auto& informer = window->Informer();
   EXPECT_TRUE(informer->ButtonOf(ConfirmWindowButton::Ok)->GameObject()->ActiveSelf());
-  for (auto button : {ConfirmWindowButton::Confirm, ConfirmWindowButton::Cancel,
-                      ConfirmWindowButton::Close})
+  for (auto button :
+       {ConfirmWindowButton::Confirm, ConfirmWindowButton::Cancel, ConfirmWindowButton::Close})
     EXPECT_FALSE(informer->ButtonOf(button)->GameObject()->ActiveSelf());
   informer->OnConfirmButtonClicked();
   EXPECT_EQ(closedWith, window);

@@ -82,8 +82,8 @@ void RegisterShellTestTypes() {
     m.Class<DerivedKitInformer>("Kit.DerivedKitInformer").Base<KitInformer>().DefaultConstructor();
     m.Class<KitController>("Kit.KitController")
         .Interface<IWindowController>()
-        .Attr<ControllerForAttribute>(TypeOf<KitInformer>(),
-                                      ControllerFactory::ConstructorOf<KitController, KitInformer>());
+        .Attr<ControllerForAttribute>(
+            TypeOf<KitInformer>(), ControllerFactory::ConstructorOf<KitController, KitInformer>());
     m.Class<LonelyInformer>("Kit.LonelyInformer").Base<MonoInformerBase>().DefaultConstructor();
     m.Class<NoCtorInformer>("Kit.NoCtorInformer").Base<MonoInformerBase>().DefaultConstructor();
     m.Class<NoCtorController>("Kit.NoCtorController")

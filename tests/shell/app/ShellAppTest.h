@@ -96,7 +96,8 @@ class KitController final : public WindowController<KitInformer, KitController> 
 
  private:
   friend struct App::ControllerFactory;
-  explicit KitController(Platform::Ref<KitInformer> informer) : WindowController(std::move(informer)) {}
+  explicit KitController(Platform::Ref<KitInformer> informer)
+      : WindowController(std::move(informer)) {}
 };
 class LonelyInformer final : public MonoInformerBase {};
 class NoCtorInformer final : public MonoInformerBase {};

@@ -102,7 +102,8 @@ TEST_F(AuthCommandsTest, EachCommandSendsItsPathHeadersAndBody) {
   authInfo->SetAccountEmail("parent@example.com");
   const std::string challenge = R"({"email_challenge_session":"s2","user_name":"u2"})";
   server.Script("GET", "/auth/v3/refreshTokens", {ScriptedReply::Answer(200, TokenReply("2"))});
-  server.Script("POST", "/auth/v3/existing_user_email_sign_up", {ScriptedReply::Answer(200, challenge)});
+  server.Script("POST", "/auth/v3/existing_user_email_sign_up",
+                {ScriptedReply::Answer(200, challenge)});
   server.Script("POST", "/auth/v3/email_sign_in", {ScriptedReply::Answer(200, challenge)});
   server.Script("POST", "/auth/v3/answer_email_challenge",
                 {ScriptedReply::Answer(200, TokenReply("3", "parent@example.com"))});
@@ -136,7 +137,8 @@ TEST_F(AuthCommandsTest, EachCommandSendsItsPathHeadersAndBody) {
   EXPECT_EQ(signIn.path, "/auth/v3/email_sign_in");
   EXPECT_EQ(json::parse(signIn.body), json({{"email", "b@example.com"}}));
 
-  RecordedRequest answer = Run<Remote::AnswerEmailChallengeRemoteCommandV3>(With("Answer", "123456"));
+  RecordedRequest answer =
+      Run<Remote::AnswerEmailChallengeRemoteCommandV3>(With("Answer", "123456"));
   EXPECT_EQ(answer.path, "/auth/v3/answer_email_challenge");
   ExpectTokenHeaders(answer);
   EXPECT_EQ(json::parse(answer.body),
@@ -196,11 +198,12 @@ TEST_F(AuthCommandsTest, AWrongCodeKeepsOrReplacesTheChallengeSession) {
   Configure();
   GiveTokens();
   authInfo->SetEmailChallengeSessionData("s1", "u1");
-  server.Script("POST", "/auth/v3/answer_email_challenge",
-                {ScriptedReply::Answer(400, R"({"message":"WrongCode"})"),
-                 ScriptedReply::Answer(
-                     400, R"({"message":"WrongCode","email_challenge_session":"s2","user_name":"u2"})"),
-                 ScriptedReply::Answer(200, TokenReply("2", "parent@example.com"))});
+  server.Script(
+      "POST", "/auth/v3/answer_email_challenge",
+      {ScriptedReply::Answer(400, R"({"message":"WrongCode"})"),
+       ScriptedReply::Answer(
+           400, R"({"message":"WrongCode","email_challenge_session":"s2","user_name":"u2"})"),
+       ScriptedReply::Answer(200, TokenReply("2", "parent@example.com"))});
   StartLoops();
   std::vector<std::string> errors;
   auto answer = [&](const std::string& code) {
@@ -261,10 +264,15 @@ TEST_F(AuthCommandsTest, SecretsNeverReachTheLog) {
 
   EXPECT_TRUE(ExpectLog("RequestData:"));
   EXPECT_TRUE(ExpectLog("------ Begin Dump ------"));
-  const std::vector<std::string> secrets = {
-      refresh, *authInfo->RefreshToken(), authInfo->AccessTokens()->AccessToken,
-      authInfo->AccessTokens()->IdToken, authInfo->InstallId(), authInfo->DeviceId(),
-      "parent@example.com", code, "refresh_token="};
+  const std::vector<std::string> secrets = {refresh,
+                                            *authInfo->RefreshToken(),
+                                            authInfo->AccessTokens()->AccessToken,
+                                            authInfo->AccessTokens()->IdToken,
+                                            authInfo->InstallId(),
+                                            authInfo->DeviceId(),
+                                            "parent@example.com",
+                                            code,
+                                            "refresh_token="};
   for (const auto& line : LogLines())
     for (const std::string& secret : secrets)
       EXPECT_EQ(line.message.find(secret), std::string::npos) << secret << " in " << line.message;

@@ -1,8 +1,6 @@
 #pragma once
 // The backend client's test fixture: a headless engine, a loopback server, the app's
-// configuration pointing at it (written as resource documents), and the permanent services the
-// client stands on, with recording fakes for the account, analytics and onboarding, and a
-// remote service whose app operations are recorded.
+// configuration pointing at it and the client's services (ClientServices.h).
 
 #include <chrono>
 #include <filesystem>
@@ -13,84 +11,12 @@
 #include <vector>
 
 #include "platform/testing/EngineTest.h"
-#include "shell/backend/account/AccountBase.h"
-#include "shell/backend/account/AccountV3.h"
-#include "shell/backend/account/AuthInfoProvider.h"
-#include "shell/backend/remote/BackendAnalytics.h"
-#include "shell/backend/remote/RemoteService.h"
+#include "tests/shell/backend/ClientServices.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace Velmoor::Rarerar::Testing {
 
-class FakeAccount final : public Account::AccountBase {
- public:
-  std::int64_t UserId() const override { return userId; }
-  std::int64_t userId = 42;
-};
-
-class RecordingAnalytics final : public Quarn::Service::ServiceBase,
-                                 public Remote::IBackendAnalytics {
- public:
-  int SessionCounter() override { return sessionCounter; }
-  void TrackUserAutoLoggedAccount(const std::string& source, const std::string& email) override {
-    events.push_back("auto_logged " + source + " " + email);
-  }
-  void TrackConnectionError(const std::string& command, const std::string& code,
-                            const std::string& message) override {
-    events.push_back("connection_error " + command + " " + code + " " + message);
-  }
-  void TrackConnectionTimeout(const std::string& command) override {
-    events.push_back("connection_timeout " + command);
-  }
-  int sessionCounter = 0;
-  std::vector<std::string> events;
-};
-
-class RecordingOnboarding final : public Quarn::Service::ServiceBase,
-                                  public Remote::IOnboardingStatus {
- public:
-  void UpdateStatusAfterUserLoad(bool force) override { calls.push_back(force); }
-  std::vector<bool> calls;
-};
-
-class TestRemoteService final : public Remote::RemoteService {
- public:
-  TestRemoteService() = default;
-  void ForceUpdateUser(Remote::CommandCallback) override { ++forcedUserUpdates; }
-  Platform::Routine ForceUpdateUserAndWait(Remote::CommandCallback) override { co_return; }
-  void SendUserProperty(const std::string&, const Base::Any&) override {}
-  void ProcessUserPropertiesUpdate() override { ++userPropertiesUpdates; }
-  void SendCustomProperty(const std::string&, const Base::Any&) override {}
-  int forcedUserUpdates = 0;
-  int userPropertiesUpdates = 0;
-
- protected:
-  void OnInitialize() override {}
-};
-
-// A canned token reply of the backend.
-std::string TokenReply(const std::string& suffix = "1", const std::string& email = "");
-
-// The configuration documents (Configs/Config, Configs/Env, Configs/ApplicationConfig) in
-// `resources`, made the resource root.
-void WriteConfiguration(const std::filesystem::path& resources,
-                        const std::vector<std::string>& endPoints,
-                        const std::vector<std::string>& probes, bool offline);
-
-// The client's services in the "Permanent" layer, initialised.
-struct ClientServices {
-  std::shared_ptr<TestRemoteService> remote;
-  std::shared_ptr<Account::AuthInfoProvider> authInfo;
-  std::shared_ptr<Account::AccountV3> accountV3;
-  std::shared_ptr<FakeAccount> account;
-  std::shared_ptr<RecordingAnalytics> analytics;
-  std::shared_ptr<RecordingOnboarding> onboarding;
-
-  static ClientServices Make();
-  void StartLoops() const;
-};
-
-class BackendTest : public Platform::Testing::EngineTest {
+class BackendTest : public Platform::Testing::EngineTest, protected ClientServices {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -98,7 +24,6 @@ class BackendTest : public Platform::Testing::EngineTest {
   // `endPoints` empty: the loopback server's "/api/".
   void Configure(std::vector<std::string> endPoints = {}, std::vector<std::string> probes = {},
                  bool offline = false);
-  void StartLoops();
   // Steps frames until `done` holds; false when 15 s of wall time passed first.
   bool StepUntil(const std::function<bool()>& done);
   // Tokens in memory, as after a sign-up.
@@ -108,12 +33,6 @@ class BackendTest : public Platform::Testing::EngineTest {
   std::vector<Platform::Testing::RecordedRequest> RequestsTo(const std::string& path) const;
 
   Platform::Testing::LoopbackServer server;
-  std::shared_ptr<TestRemoteService> remote;
-  std::shared_ptr<Account::AuthInfoProvider> authInfo;
-  std::shared_ptr<Account::AccountV3> accountV3;
-  std::shared_ptr<FakeAccount> account;
-  std::shared_ptr<RecordingAnalytics> analytics;
-  std::shared_ptr<RecordingOnboarding> onboarding;
 
  private:
   bool configured_ = false;

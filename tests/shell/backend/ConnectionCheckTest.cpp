@@ -74,8 +74,7 @@ TEST_F(ConnectionCheckTest, AllAddressesDownReportOnceAndProbeEveryTenSeconds) {
 
 TEST_F(ConnectionCheckTest, AReachabilityChangeIsAnnouncedOnceInTheNextFrame) {
   Configure();
-  auto watch =
-      Quarn::Service::IService::Get<Connection::InternetReachabilityCheckerService>();
+  auto watch = Quarn::Service::IService::Get<Connection::InternetReachabilityCheckerService>();
   std::vector<Platform::NetworkReachability> changes;
   watch->InternetReachabilityChanged().Subscribe(
       [&](Platform::NetworkReachability r) { changes.push_back(r); });
@@ -87,8 +86,9 @@ TEST_F(ConnectionCheckTest, AReachabilityChangeIsAnnouncedOnceInTheNextFrame) {
   Step(3);
   EXPECT_EQ(changes, (std::vector<Platform::NetworkReachability>{
                          Platform::NetworkReachability::ReachableViaCarrierDataNetwork}));
-  EXPECT_TRUE(ExpectLog(
-      "Internet reachability changed ReachableViaLocalAreaNetwork->ReachableViaCarrierDataNetwork"));
+  EXPECT_TRUE(
+      ExpectLog("Internet reachability changed "
+                "ReachableViaLocalAreaNetwork->ReachableViaCarrierDataNetwork"));
   Platform::Application::SetInternetReachability(
       Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
 }

@@ -3,13 +3,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Aes.h"
+#include "base/Base64.h"
 #include "base/Clock.h"
+#include "base/Hash.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/net/HttpClient.h"
 #include "shell/backend/commands/EmailSignUpRemoteCommandV3.h"
 #include "shell/backend/commands/GetAccountV3DataRemoteCommand.h"
 #include "shell/backend/commands/GuestSignUpRemoteCommandV3.h"
+#include "shell/backend/remote/RemoteCommandUtils.h"
 #include "tests/shell/backend/BackendTest.h"
 
 namespace Velmoor::Rarerar::Testing {
@@ -46,8 +50,8 @@ class RemoteCommandTest : public BackendTest {
   std::shared_ptr<T> Start(int& completions) {
     Remote::CommandParameters parameters;
     parameters.emplace("Email", Base::Any::From(std::string("parent@example.com")));
-    return remote->CreateAndStartRemoteCommand<T>(std::move(parameters),
-                                                  [&completions](IRemoteCommand&) { ++completions; });
+    return remote->CreateAndStartRemoteCommand<T>(
+        std::move(parameters), [&completions](IRemoteCommand&) { ++completions; });
   }
   void ScriptTokens() {
     server.Script("POST", "/auth/v3/guestSignUp", {ScriptedReply::Answer(200, TokenReply("1"))});
@@ -62,6 +66,7 @@ struct StatusCase {
   int code;
   std::string serverMessage;
   std::size_t tokenFetches;  // guest sign-ups and refreshes
+  friend void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommandStatuses : public RemoteCommandTest,
@@ -103,25 +108,38 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, CommandStatuses,
     ::testing::Values(
         StatusCase{"ServerErrorWithMessageRetriesOnce",
-                   {ScriptedReply::Answer(500, R"({"message":"x"})")}, 2, 500, "x", 1},
-        StatusCase{"BadRequestWithBodyIsFinal",
-                   {ScriptedReply::Answer(400, R"({"message":"InvalidEmail"})")}, 1, 400,
-                   "InvalidEmail", 1},
-        StatusCase{"BadRequestWithoutBodyRetriesOnce", {ScriptedReply::Answer(400)}, 2, 400, "",
+                   {ScriptedReply::Answer(500, R"({"message":"x"})")},
+                   2,
+                   500,
+                   "x",
                    1},
+        StatusCase{"BadRequestWithBodyIsFinal",
+                   {ScriptedReply::Answer(400, R"({"message":"InvalidEmail"})")},
+                   1,
+                   400,
+                   "InvalidEmail",
+                   1},
+        StatusCase{"BadRequestWithoutBodyRetriesOnce", {ScriptedReply::Answer(400)}, 2, 400, "", 1},
         // Suspended once (new tokens are fetched), then retried once through the tries.
         StatusCase{"UnauthorizedIsSuspendedThenRetried",
-                   {ScriptedReply::Answer(401, R"({"message":"Unauthorized"})")}, 3, 401,
-                   "Unauthorized", 2},
+                   {ScriptedReply::Answer(401, R"({"message":"Unauthorized"})")},
+                   3,
+                   401,
+                   "Unauthorized",
+                   2},
         StatusCase{"HtmlServerErrorRetriesOnce",
-                   {ScriptedReply::Answer(500, "<html><body>Bad gateway</body></html>")}, 2, 500,
-                   "", 1}),
+                   {ScriptedReply::Answer(500, "<html><body>Bad gateway</body></html>")},
+                   2,
+                   500,
+                   "",
+                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteCommandTest, ASuspendedCommandDropsTheTokensAndWaitsForNewOnes) {
   Configure();
-  server.Script("POST", "/auth/v3/guestSignUp",
-                {ScriptedReply::Answer(200, TokenReply("2")).After(std::chrono::milliseconds(100))});
+  server.Script(
+      "POST", "/auth/v3/guestSignUp",
+      {ScriptedReply::Answer(200, TokenReply("2")).After(std::chrono::milliseconds(100))});
   server.Script("POST", kSignUpPath,
                 {ScriptedReply::Answer(401),
                  ScriptedReply::Answer(200, R"({"email_challenge_session":"s","user_name":"u"})")});
@@ -144,15 +162,16 @@ TEST_F(RemoteCommandTest, ASuspendedCommandDropsTheTokensAndWaitsForNewOnes) {
 TEST_F(RemoteCommandTest, TheServerClockComesFromTheDateHeader) {
   Configure();
   Base::ClockOverride clock(Base::DateTime(2026, 12, 27, 20, 0, 0, Base::DateTimeKind::Utc));
-  server.Script("POST", "/auth/v3/guestSignUp",
-                {ScriptedReply::Answer(200, TokenReply())
-                     .WithHeader("date", "Sun, 27 Dec 2026 21:00:00 GMT"),
-                 ScriptedReply::Answer(200, TokenReply())});
+  server.Script(
+      "POST", "/auth/v3/guestSignUp",
+      {ScriptedReply::Answer(200, TokenReply()).WithHeader("date", "Sun, 27 Dec 2026 21:00:00 GMT"),
+       ScriptedReply::Answer(200, TokenReply())});
   int completions = 0;
   Start<Remote::GuestSignUpRemoteCommandV3>(completions);
   ASSERT_TRUE(StepUntil([&] { return completions == 1; }));
   EXPECT_EQ(remote->DeltaTime(), Base::TimeSpan::FromHours(1));
-  EXPECT_EQ(remote->UtcServerTime(), Base::DateTime(2026, 12, 27, 21, 0, 0, Base::DateTimeKind::Utc));
+  EXPECT_EQ(remote->UtcServerTime(),
+            Base::DateTime(2026, 12, 27, 21, 0, 0, Base::DateTimeKind::Utc));
   // Without the header the device clock stands in: no offset.
   Start<Remote::GuestSignUpRemoteCommandV3>(completions);
   ASSERT_TRUE(StepUntil([&] { return completions == 2; }));
@@ -198,10 +217,10 @@ struct BadReplyCase {
   const char* name;
   ScriptedReply reply;
   int code;  // of the final error
+  friend void PrintTo(const BadReplyCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class BadReplies : public RemoteCommandTest,
-                   public ::testing::WithParamInterface<BadReplyCase> {};
+class BadReplies : public RemoteCommandTest, public ::testing::WithParamInterface<BadReplyCase> {};
 
 TEST_P(BadReplies, RetryOnceThenFailWithAClearLineAndNothingChanged) {
   Configure();
@@ -234,9 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplyCase{"Dropped", ScriptedReply::Broken(Fault::Drop), 0},
         BadReplyCase{"Silence", ScriptedReply::Broken(Fault::Silence), 0},
         BadReplyCase{"CutBody", ScriptedReply::Broken(Fault::ShortBody, R"({"param)"), 0},
-        BadReplyCase{"Oversized",
-                     ScriptedReply::Answer(200, std::string(Platform::Net::kMaxBodyBytes + 10, ' ')),
-                     0},
+        BadReplyCase{
+            "Oversized",
+            ScriptedReply::Answer(200, std::string(Platform::Net::kMaxBodyBytes + 10, ' ')), 0},
         BadReplyCase{"HtmlServerError", ScriptedReply::Answer(500, "<html>Oops</html>"), 500}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -257,8 +276,8 @@ TEST_F(RemoteCommandTest, AnUnreadableSuccessIsAParsingErrorAtOnce) {
   EXPECT_EQ(*remote->LastCommandErrorResult(),
             (Remote::RemoteCommandErrorResult{false, 200, "GetAccountV3DataRemoteCommand:200"}));
   EXPECT_EQ(remote->ServerUrl(), before);
-  EXPECT_TRUE(ExpectLog("GetAccountV3DataRemoteCommand cannot read the reply",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("GetAccountV3DataRemoteCommand cannot read the reply", Platform::LogType::Error));
 }
 
 TEST_F(RemoteCommandTest, AThrowingReplyHandlerEndsInErrorOnce) {
@@ -274,6 +293,19 @@ TEST_F(RemoteCommandTest, AThrowingReplyHandlerEndsInErrorOnce) {
   EXPECT_EQ(command->Status(), CommandStatus::Error);
   EXPECT_EQ(remote->StartedCount(), 0u);
   EXPECT_TRUE(ExpectLog("broken handler", Platform::LogType::Error));
+}
+
+TEST_F(RemoteCommandTest, TheDeviceIdCipherIsAesWithTheSharedPassPhrase) {
+  const std::string phrase = "0123456789abcdef";
+  const std::string cipher = Remote::RemoteCommandUtils::Encrypt("device-1", phrase);
+  const std::vector<std::uint8_t> bytes = Base::Base64::Decode(cipher);
+  const auto* iv = reinterpret_cast<const std::uint8_t*>(phrase.data());
+  const std::vector<std::uint8_t> plain =
+      Base::Aes::Decrypt(Base::Hash::Md5(phrase), std::span(iv, 16), bytes);
+  EXPECT_EQ(std::string(plain.begin(), plain.end()), "device-1");
+  EXPECT_EQ(bytes.size(), 16u);
+  EXPECT_EQ(Remote::RemoteCommandUtils::Encrypt("device-1", "short"), "");
+  EXPECT_TRUE(ExpectLog("16 ASCII characters", Platform::LogType::Error));
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ class DevServer {
       ::dup2(out[1], STDOUT_FILENO);
       ::close(out[0]);
       ::close(out[1]);
-      ::execl(FUNVALE_DEVSERVER, FUNVALE_DEVSERVER, "--port", "0", "--data-dir",
-              dataDir.c_str(), static_cast<char*>(nullptr));
+      ::execl(FUNVALE_DEVSERVER, FUNVALE_DEVSERVER, "--port", "0", "--data-dir", dataDir.c_str(),
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(out[1]);

@@ -56,7 +56,7 @@ class IUIController : public virtual Quarn::Service::IService {
                        std::optional<std::string> path = std::nullopt) {
     const std::string name = NameOf<T>();
     Platform::Ref<Platform::GameObject> copy =
-        InstantiateFormTemplate(Base::Reflection::TypeOf<T>(), name, path);
+        InstantiateFormTemplate(Base::Reflection::TypeOf<T>(), name, path, params);
     Platform::Ref<T> form = copy->template GetComponent<T>();
     if (!form) {
       Platform::Object::Destroy(copy);
@@ -70,11 +70,14 @@ class IUIController : public virtual Quarn::Service::IService {
   template <class T>
   void BeginCreateForm(const Base::Action<Platform::Ref<T>>& callback, FormShowParams params,
                        const Platform::Ref<Platform::GameObject>& templateObject) {
-    Platform::Ref<Platform::GameObject> copy = Platform::Object::Instantiate(templateObject);
+    Platform::Ref<Platform::GameObject> copy =
+        Platform::Object::Instantiate(templateObject, PanelOf(params), false);
     ApplyShowParams(copy->Transform(), params);
     if (callback) callback(copy->template GetComponent<T>());
   }
 
+  // The panel of the mode; a mode outside the three is a Base::ArgumentOutOfRangeException.
+  virtual Platform::Ref<Platform::Transform> PanelOf(FormShowParams params) const = 0;
   // Parents the form under the mode's panel as its last child, its local layout kept. A mode
   // outside the three is a Base::ArgumentOutOfRangeException.
   virtual void ApplyShowParams(const Platform::Ref<Platform::Transform>& form,
@@ -84,7 +87,7 @@ class IUIController : public virtual Quarn::Service::IService {
   }
   // The confirm window in Front mode, its controller initialised with the texts and icon, all
   // buttons hidden, then the given ones shown in order; onCreated gets the controller.
-  virtual void BeginShowModal(std::string titleTid, std::string messageTid,
+  virtual void BeginShowModal(std::string titleTid, std::optional<std::string> messageTid,
                               const std::vector<ConfirmWindowButton>* buttons,
                               const ModalCreated& onCreated,
                               std::optional<std::string> resourcePath, WindowIconType icon,
@@ -96,7 +99,8 @@ class IUIController : public virtual Quarn::Service::IService {
   template <class T>
   Platform::Ref<T> CreateWindow(const Platform::Ref<Platform::GameObject>& templateObject,
                                 FormShowMode mode) {
-    Platform::Ref<Platform::GameObject> copy = Platform::Object::Instantiate(templateObject);
+    Platform::Ref<Platform::GameObject> copy =
+        Platform::Object::Instantiate(templateObject, PanelOf(FormShowParams{mode}), false);
     ApplyShowParams(copy->Transform(), FormShowParams{mode});
     return copy->template GetComponent<T>();
   }
@@ -115,11 +119,12 @@ class IUIController : public virtual Quarn::Service::IService {
   }
 
  protected:
-  // The template of `informerType` (at `path`, else its registered source), instantiated without
-  // a parent; the texts of the failures name the informer.
+  // The template of `informerType` (at `path`, else its registered source), instantiated under
+  // the panel of `params` (a template with a canvas of its own, made without a parent, would take
+  // the screen's size as a root canvas); the texts of the failures name the informer.
   virtual Platform::Ref<Platform::GameObject> InstantiateFormTemplate(
       const Base::Reflection::Type* informerType, const std::string& informerName,
-      const std::optional<std::string>& path) = 0;
+      const std::optional<std::string>& path, FormShowParams params) = 0;
 };
 
 }  // namespace Velmoor::App

@@ -50,7 +50,7 @@ Platform::Bounds UIControllerBase<T>::GetWorldBounds() const {
 template <class T>
 Platform::Ref<Platform::GameObject> UIControllerBase<T>::InstantiateFormTemplate(
     const Base::Reflection::Type* informerType, const std::string& informerName,
-    const std::optional<std::string>& path) {
+    const std::optional<std::string>& path, FormShowParams params) {
   Platform::Ref<Platform::GameObject> templateObject;
   if (path) {
     templateObject = Platform::Resources::Load<Platform::GameObject>(*path);
@@ -63,27 +63,26 @@ Platform::Ref<Platform::GameObject> UIControllerBase<T>::InstantiateFormTemplate
   if (!templateObject)
     throw Base::NotSupportedException("Can not find prefab " + informerName + " путь " +
                                       path.value_or(""));
-  return Platform::Object::Instantiate(templateObject);
+  return Platform::Object::Instantiate(templateObject, PanelOf(params), false);
+}
+
+template <class T>
+Platform::Ref<Platform::Transform> UIControllerBase<T>::PanelOf(FormShowParams params) const {
+  switch (params.FormShowMode) {
+    case FormShowMode::Usual:
+      return this->informer_->HUDPanel();
+    case FormShowMode::Foreground:
+      return this->informer_->ForegroundPanel();
+    case FormShowMode::Front:
+      return this->informer_->FrontPanel();
+  }
+  throw Base::ArgumentOutOfRangeException("FormShowMode");
 }
 
 template <class T>
 void UIControllerBase<T>::ApplyShowParams(const Platform::Ref<Platform::Transform>& form,
                                           FormShowParams params) {
-  Platform::Ref<Platform::RectTransform> panel;
-  switch (params.FormShowMode) {
-    case FormShowMode::Usual:
-      panel = this->informer_->HUDPanel();
-      break;
-    case FormShowMode::Foreground:
-      panel = this->informer_->ForegroundPanel();
-      break;
-    case FormShowMode::Front:
-      panel = this->informer_->FrontPanel();
-      break;
-    default:
-      throw Base::ArgumentOutOfRangeException("FormShowMode");
-  }
-  form->SetParent(panel, false);
+  form->SetParent(PanelOf(params), false);
   form->SetAsLastSibling();
 }
 
@@ -93,7 +92,8 @@ void UIControllerBase<T>::SendToBack(const Platform::Ref<Platform::Transform>& f
 }
 
 template <class T>
-void UIControllerBase<T>::BeginShowModal(std::string titleTid, std::string messageTid,
+void UIControllerBase<T>::BeginShowModal(std::string titleTid,
+                                         std::optional<std::string> messageTid,
                                          const std::vector<ConfirmWindowButton>* buttons,
                                          const ModalCreated& onCreated,
                                          std::optional<std::string> resourcePath,

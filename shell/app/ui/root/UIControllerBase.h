@@ -49,11 +49,12 @@ class UIControllerBase : public ControllerBase<T>,
   void SetInformer(Platform::Ref<T> informer) override;
 
   Platform::Ref<Platform::Camera> UICamera() const override;
+  Platform::Ref<Platform::Transform> PanelOf(FormShowParams params) const override;
   void ApplyShowParams(const Platform::Ref<Platform::Transform>& form,
                        FormShowParams params) override;
   // The form becomes the first child of its parent, drawn below its siblings.
   void SendToBack(const Platform::Ref<Platform::Transform>& form);
-  void BeginShowModal(std::string titleTid, std::string messageTid,
+  void BeginShowModal(std::string titleTid, std::optional<std::string> messageTid,
                       const std::vector<ConfirmWindowButton>* buttons,
                       const ModalCreated& onCreated, std::optional<std::string> resourcePath,
                       WindowIconType icon, const MessageParams* messageParams) override;
@@ -84,7 +85,7 @@ class UIControllerBase : public ControllerBase<T>,
  protected:
   Platform::Ref<Platform::GameObject> InstantiateFormTemplate(
       const Base::Reflection::Type* informerType, const std::string& informerName,
-      const std::optional<std::string>& path) override;
+      const std::optional<std::string>& path, FormShowParams params) override;
   void SetFadeAlpha(float alpha);
   float FadeAlpha() const;
 

@@ -55,8 +55,7 @@ void ConfirmWindowInformer::Initialize(std::shared_ptr<ConfirmWindowController> 
     if (controller->ConfirmMessageTid) {
       message = Localizator::GetFormattedString(*controller->ConfirmMessageTid);
       if (controller->ConfirmMessageParams)
-        for (const auto& [name, value] : *controller->ConfirmMessageParams)
-          message = ReplaceAll(std::move(message), "{" + name + "}", value);
+        message = FillParameters(std::move(message), *controller->ConfirmMessageParams);
     }
     LocalizedRichText::SetText(*_currentMessageText, message);
   }
@@ -72,6 +71,13 @@ void ConfirmWindowInformer::Initialize(std::shared_ptr<ConfirmWindowController> 
     if (!found) _iconPanel->SetActive(false);
   }
   SetShown(_customConfirmButton, false);
+}
+
+std::string ConfirmWindowInformer::FillParameters(std::string message,
+                                                  const MessageParams& parameters) {
+  for (const auto& [name, value] : parameters)
+    message = ReplaceAll(std::move(message), "{" + name + "}", value);
+  return message;
 }
 
 Platform::Ref<AdvancedButton> ConfirmWindowInformer::ButtonOf(ConfirmWindowButton button) const {

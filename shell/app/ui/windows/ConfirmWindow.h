@@ -68,6 +68,8 @@ class ConfirmWindowInformer final : public WindowInformer<ConfirmWindowControlle
   void SetCustomOKButtonText(const std::string& text);
   void SetIconImage(const Platform::Ref<Platform::Sprite>& sprite);
   void SetMessageText(const std::string& text);
+  // Every "{" + name + "}" replaced by its value, entry by entry in order.
+  static std::string FillParameters(std::string message, const MessageParams& parameters);
 
   // The templates' button targets.
   void OnConfirmButtonClicked();

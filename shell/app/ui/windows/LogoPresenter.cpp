@@ -3,6 +3,8 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/Extensions.h"
+#include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Resources.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/events/EventTrigger.h"
@@ -23,7 +25,17 @@ void LogoPresenter::Show() {
     return;
   }
   logo_ = Quarn::Engine::EngineUtil::Clone(templateObject);
-  // The animator's "LogoEnded" reactor calls OnLogoEnded once the engine kit offers reactors.
+  if (auto animator = logo_->GetComponentInChildren<Platform::Animator>()) {
+    for (const auto& reactor :
+         animator->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
+      if (reactor->Tag() != std::optional<std::string>("LogoEnded")) continue;
+      reactorSubscription_ = reactor->InRange().Subscribe(
+          [this, alive = std::weak_ptr<int>(lifetime_)](const Platform::AnimatorStateInfo&) {
+            if (!alive.expired()) OnLogoEnded();
+          });
+      break;
+    }
+  }
   if (auto trigger = logo_->GetComponentInChildren<Platform::EventTrigger>()) {
     Lib::Extensions::Extensions::AssignEventHandler<Platform::PointerEventData>(
         trigger, Platform::EventTriggerType::PointerClick,
@@ -47,6 +59,7 @@ void LogoPresenter::OnLogoEnded() {
 void LogoPresenter::Stop() {
   if (_stopped) return;
   _stopped = true;
+  reactorSubscription_.Dispose();
   Destroy();
   if (_awaitTween) _awaitTween.Kill(false);
   _awaitTween = nullptr;

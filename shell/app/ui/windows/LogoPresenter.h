@@ -37,7 +37,8 @@ class LogoPresenter final : public ILogoPresenter, public Quarn::ILogMessenger {
     return Platform::Color(1.0f, 0.92156863f, 0.015686275f, 1.0f);
   }
 
-  // The logo animation reached its end state: WantToExit after LogoDuration of real time.
+  // The logo animation reached its end state (the animator's reactor tagged "LogoEnded"):
+  // WantToExit after LogoDuration of real time.
   void OnLogoEnded();
   // Once: stopped, the logo destroyed, the pending call killed.
   void Stop();
@@ -54,6 +55,7 @@ class LogoPresenter final : public ILogoPresenter, public Quarn::ILogMessenger {
   bool _stopped = false;
   std::string _logoPath;
   float _logoDuration;
+  Base::Subscription reactorSubscription_;
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
