@@ -15,6 +15,7 @@ import wave
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import ROOT, color, comp, rect, ref, stretch, ui, v2  # noqa: E402
 from make_shell_content import write as write_json  # noqa: E402
+
 CANVAS = "Canvas"
 
 
@@ -36,19 +37,12 @@ def write_tone(path, seconds, frequency, fade):
         out.writeframes(bytes(data))
 
 
-
 def v3(x, y, z=0):
     return {"x": x, "y": y, "z": z}
 
 
-
-
-
 def asset(path):
     return {"asset": path}
-
-
-
 
 
 def world(name, position, components=(), children=(), scale=None, active=True):
