@@ -20,6 +20,8 @@
 #include "shell/backend/remote/RemoteService.h"
 #include "shell/content/ContentTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
+#include "shell/content/download/DownloadTypes.h"
+#include "shell/analytics/news/NewsTypes.h"
 
 namespace Velmoor {
 
@@ -90,6 +92,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   RegisterBackendTypes(m);
   App::RegisterContentTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
+  Download::RegisterDownloadTypes(m);
+  News::RegisterNewsTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(

@@ -1,0 +1,52 @@
+#pragma once
+// Cached pictures. Texture2DFileHandler decodes the file (PNG or JPEG) into a texture;
+// SpriteFileHandler also makes a sprite of the whole texture, pivot in the centre. The last user
+// letting go destroys the sprite, then the texture. A file that cannot be decoded is logged and
+// deleted (FileHandler::FailProcessing).
+
+#include <cstdint>
+#include <span>
+
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
+#include "shell/content/files/FileHandler.h"
+
+namespace Velmoor::Rarerar::Files {
+
+class Texture2DFileHandler : public FileHandler {
+ public:
+  ~Texture2DFileHandler() override;
+
+  Platform::Ref<Platform::Texture2D> Texture2D() const noexcept { return texture_; }
+
+ protected:
+  void OnCachingCompleted() override;
+  void OnBecomeUnused() override;
+  const char* ClassName() const override { return "Texture2DFileHandler"; }
+  // Makes the texture from the file's bytes; none (logged) when it cannot.
+  virtual Platform::Ref<Platform::Texture2D> Decode(std::span<const std::uint8_t> bytes);
+  virtual void OnTexture2DLoadCompleted() { InvokeCompleteActions(); }
+  void DestroyTexture();
+
+ private:
+  Platform::Ref<Platform::Texture2D> texture_;
+};
+
+class SpriteFileHandler : public Texture2DFileHandler {
+ public:
+  ~SpriteFileHandler() override;
+
+  Platform::Ref<Platform::Sprite> Sprite() const noexcept { return sprite_; }
+
+ protected:
+  void OnTexture2DLoadCompleted() override;
+  void OnBecomeUnused() override;
+  const char* ClassName() const override { return "SpriteFileHandler"; }
+
+ private:
+  void DestroySprite();
+
+  Platform::Ref<Platform::Sprite> sprite_;
+};
+
+}  // namespace Velmoor::Rarerar::Files
