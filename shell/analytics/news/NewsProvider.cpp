@@ -73,7 +73,8 @@ void NewsProvider::Initialize() {
     AddDisposable(debugMenu->MainGroupCreated().Subscribe([this](const std::string& group) {
       if (group != App::DebugMenuController::DebugResetGroup) return;
       if (auto menu = IService::GetOrNull<App::DebugMenuController>())
-        debugButton_ = menu->AddButton(group, "R:ReadNews", [this](App::DebugButtonController&) { Reset(); });
+        debugButton_ =
+            menu->AddButton(group, "R:ReadNews", [this](App::DebugButtonController&) { Reset(); });
     }));
     AddDisposable([this, weakMenu] {
       if (auto menu = weakMenu.lock(); menu && debugButton_) menu->RemoveButton(debugButton_);

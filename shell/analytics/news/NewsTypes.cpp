@@ -4,9 +4,14 @@
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/IParentalGate.h"
+#include "shell/analytics/news/NewsButtonController.h"
+#include "shell/analytics/news/NewsItemHierarchy.h"
 #include "shell/analytics/news/NewsModelData.h"
 #include "shell/analytics/news/NewsProvider.h"
 #include "shell/analytics/news/NewsSettings.h"
+#include "shell/analytics/news/NewsWindowController.h"
+#include "shell/analytics/news/NewsWindowInformer.h"
+#include "shell/app/ui/MonoInformerBase.h"
 
 namespace Velmoor::Rarerar::News {
 
@@ -55,6 +60,77 @@ void RegisterNewsTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<Quarn::Service::ServiceBase>()
       .Interface<IParentalGate>()
       .DefaultConstructor();
+
+  // ---- views ----
+  m.Struct<NewsItemColors>("Velmoor.Rarerar.News.NewsItemColors")
+      .DefaultConstructor()
+      .Field("TitleBackground", &NewsItemColors::TitleBackground)
+      .Field("TitleTriangle", &NewsItemColors::TitleTriangle)
+      .Field("TitleText", &NewsItemColors::TitleText);
+  m.Struct<NamedImage>("Velmoor.Rarerar.News.NamedImage")
+      .DefaultConstructor()
+      .Field("Name", &NamedImage::Name)
+      .Field("Image", &NamedImage::Image);
+  using Item = NewsItemHierarchy;
+  m.Class<Item>("Velmoor.Rarerar.News.NewsItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Date", &Item::Date)
+      .Field("Animator", &Item::Animator)
+      .Field("TitleText", &Item::TitleText)
+      .Field("TitleBackground", &Item::TitleBackground)
+      .Field("TitleTriangle", &Item::TitleTriangle)
+      .Field("ItemButton", &Item::ItemButton)
+      .Field("ExpandedDescription", &Item::ExpandedDescription)
+      .Field("ExpandedIcon", &Item::ExpandedIcon)
+      .Field("ExpandedIconBack", &Item::ExpandedIconBack)
+      .Field("ExpandedLoader", &Item::ExpandedLoader)
+      .Field("UnreadColors", &Item::UnreadColors)
+      .Field("ReadColors", &Item::ReadColors)
+      .Field("BigImageDescription", &Item::BigImageDescription)
+      .Field("BigImageIcon", &Item::BigImageIcon)
+      .Field("BigImageActionButton", &Item::BigImageActionButton)
+      .Field("BigImageActionButtonImage", &Item::BigImageActionButtonImage)
+      .Field("BigImageLoader", &Item::BigImageLoader)
+      .Field("BigImageGroup", &Item::BigImageGroup)
+      .Field("EmbeddedImages", &Item::EmbeddedImages)
+      .Field("PinnedColors", &Item::PinnedColors)
+      .Field("BigImageCustomButton", &Item::BigImageCustomButton)
+      .Field("BigImageCustomButtonTitle", &Item::BigImageCustomButtonTitle)
+      .Field("StandardPanel", &Item::StandardPanel)
+      .Field("BigPanel", &Item::BigPanel);
+  using Window = NewsWindowInformer;
+  m.Class<Window>("Velmoor.Rarerar.News.NewsWindowInformer")
+      .Base<App::MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("Caption", &Window::Caption)
+      .Field("TitleStatus", &Window::TitleStatus)
+      .Field("TitleVersion", &Window::TitleVersion)
+      .Field("UpdateButton", &Window::UpdateButton)
+      .Field("NewsItemPrefab", &Window::NewsItemPrefab)
+      .Field("ScrollViewPort", &Window::ScrollViewPort)
+      .Field("ScrollDownGameObject", &Window::ScrollDownGameObject)
+      .Field("ItemsPanelRectTransform", &Window::ItemsPanelRectTransform)
+      .Field("ScrollViewEventTrigger", &Window::ScrollViewEventTrigger)
+      .Field("ScrollRect", &Window::ScrollRect)
+      .Field("AppImage", &Window::AppImage)
+      .Method("OnCloseButtonClicked", &Window::OnCloseButtonClicked);
+  m.Class<NewsWindowController>("Velmoor.Rarerar.News.NewsWindowController")
+      .Interface<App::IWindowController>()
+      .Attr<App::ControllerForAttribute>(
+          Base::Reflection::TypeOf<NewsWindowInformer>(),
+          App::ControllerFactory::ConstructorOf<NewsWindowController, NewsWindowInformer>());
+  m.Class<AccountNewsWidgetHierarchy>("Velmoor.Rarerar.News.AccountNewsWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Informer", &AccountNewsWidgetHierarchy::Informer);
+  m.Class<NewsButtonHierarchy>("Velmoor.Rarerar.News.NewsButtonHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Button", &NewsButtonHierarchy::Button)
+      .Field("Animator", &NewsButtonHierarchy::Animator)
+      .Field("Badge", &NewsButtonHierarchy::Badge)
+      .Field("BadgeLabel", &NewsButtonHierarchy::BadgeLabel);
 }
 
 }  // namespace Velmoor::Rarerar::News

@@ -22,7 +22,7 @@ std::string Prepare(const std::string& path, const std::string& body) {
   std::error_code error;
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) fs::create_directories(folder, error);
-  return Quarn::TextUtil::NormalizeLineEndings(body);
+  return Quarn::Text::TextUtil::NormalizeLineEndings(body);
 }
 
 bool SameAsFile(const std::string& path, const std::string& text) {
@@ -59,17 +59,14 @@ Platform::Routine AssetDownloaderUtil::DownloadTextDocumentRoutine(
   auto reply = std::make_shared<std::optional<Platform::Net::HttpResponse>>();
   Platform::Net::HttpRequest request;
   request.url = url;
-  std::shared_ptr<Platform::Net::HttpTransfer> transfer = Platform::Net::HttpClient::Current().Send(
+  // A routine stopped while waiting leaves the transfer to end on its own; the reply then lands in
+  // the shared slot that nobody reads.
+  Platform::Net::HttpClient::Current().Send(
       std::move(request),
       [reply](Platform::Net::HttpResponse response) { *reply = std::move(response); });
-  struct Release {
-    std::shared_ptr<Platform::Net::HttpTransfer> transfer;
-    // A routine stopped while waiting drops its request.
-    ~Release() {
-      if (transfer && !transfer->IsDone()) transfer->Abort();
-    }
-  } release{transfer};
-  co_await Platform::WaitUntil{[reply] { return reply->has_value(); }};
+  // Only a plain pointer in the awaited temporary: g++ 12 may destroy such temporaries twice.
+  const std::optional<Platform::Net::HttpResponse>* slot = reply.get();
+  co_await Platform::WaitUntil{[slot] { return slot->has_value(); }};
 
   const Platform::Net::HttpResponse& response = **reply;
   if (!response.IsSuccess()) {
@@ -104,13 +101,16 @@ Platform::Routine AssetDownloaderUtil::DownloadTextDocumentInUserFolderRoutine(
     if (onError) onError("The file name '" + fileName + "' is not allowed");
     co_return;
   }
-  co_await DownloadTextDocumentRoutine(
-      std::move(url), path,
-      [fileName, onUpdate = std::move(onUpdate)](bool exists, const std::string& text) {
-        Loader::SaveFileInUserFolder(fileName, text);
-        if (onUpdate) onUpdate(exists, text);
-      },
-      std::move(onUpToDate), std::move(onProgressChanged), std::move(onError), true);
+  OnUpdate writeFirst = [fileName, onUpdate = std::move(onUpdate)](bool exists,
+                                                                   const std::string& text) {
+    Loader::SaveFileInUserFolder(fileName, text);
+    if (onUpdate) onUpdate(exists, text);
+  };
+  // A named routine: g++ 12 may destroy temporaries of an awaited expression twice.
+  Platform::Routine inner = DownloadTextDocumentRoutine(
+      std::move(url), path, std::move(writeFirst), std::move(onUpToDate),
+      std::move(onProgressChanged), std::move(onError), true);
+  co_await std::move(inner);
 }
 
 }  // namespace Velmoor::Rarerar::Download

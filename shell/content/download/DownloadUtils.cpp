@@ -108,9 +108,13 @@ Platform::Routine DownloadUtils::LoadTexture(
 
 Platform::Routine DownloadUtils::LoadTexture(std::string path,
                                              Platform::Ref<Platform::RawImage> rawImage) {
-  co_await LoadTexture(std::move(path), [rawImage](Platform::Ref<Platform::Texture2D> texture) {
-    if (rawImage) rawImage->SetTexture(texture);
-  });
+  std::function<void(Platform::Ref<Platform::Texture2D>)> show =
+      [rawImage](Platform::Ref<Platform::Texture2D> texture) {
+        if (rawImage) rawImage->SetTexture(texture);
+      };
+  // A named routine: g++ 12 may destroy temporaries of an awaited expression twice.
+  Platform::Routine inner = LoadTexture(std::move(path), std::move(show));
+  co_await std::move(inner);
 }
 
 }  // namespace Velmoor::Rarerar::Download

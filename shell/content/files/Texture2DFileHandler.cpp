@@ -42,27 +42,29 @@ void Texture2DFileHandler::DestroyTexture() {
   texture_ = nullptr;
 }
 
-SpriteFileHandler::~SpriteFileHandler() { DestroySprite(); }
-
-void SpriteFileHandler::OnTexture2DLoadCompleted() {
-  Platform::Ref<Platform::Texture2D> texture = Texture2D();
-  DestroySprite();
+void WholeTextureSprite::Make(const Platform::Ref<Platform::Texture2D>& texture) {
+  Destroy();
+  if (!texture) return;
   sprite_ =
       Platform::Sprite::Create(texture,
                                Platform::Rect(0.0f, 0.0f, static_cast<float>(texture->Width()),
                                               static_cast<float>(texture->Height())),
                                Platform::Vector2(0.5f, 0.5f));
+}
+
+void WholeTextureSprite::Destroy() {
+  if (sprite_) Platform::Object::Destroy(sprite_);
+  sprite_ = nullptr;
+}
+
+void SpriteFileHandler::OnTexture2DLoadCompleted() {
+  sprite_.Make(Texture2D());
   InvokeCompleteActions();
 }
 
 void SpriteFileHandler::OnBecomeUnused() {
-  DestroySprite();
+  sprite_.Destroy();
   Texture2DFileHandler::OnBecomeUnused();
-}
-
-void SpriteFileHandler::DestroySprite() {
-  if (sprite_) Platform::Object::Destroy(sprite_);
-  sprite_ = nullptr;
 }
 
 }  // namespace Velmoor::Rarerar::Files

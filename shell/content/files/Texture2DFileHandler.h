@@ -32,11 +32,21 @@ class Texture2DFileHandler : public FileHandler {
   Platform::Ref<Platform::Texture2D> texture_;
 };
 
+// The sprite of a whole texture, pivot in the centre, as the sprite handlers keep it.
+class WholeTextureSprite {
+ public:
+  ~WholeTextureSprite() { Destroy(); }
+  void Make(const Platform::Ref<Platform::Texture2D>& texture);
+  void Destroy();
+  const Platform::Ref<Platform::Sprite>& Get() const noexcept { return sprite_; }
+
+ private:
+  Platform::Ref<Platform::Sprite> sprite_;
+};
+
 class SpriteFileHandler : public Texture2DFileHandler {
  public:
-  ~SpriteFileHandler() override;
-
-  Platform::Ref<Platform::Sprite> Sprite() const noexcept { return sprite_; }
+  Platform::Ref<Platform::Sprite> Sprite() const noexcept { return sprite_.Get(); }
 
  protected:
   void OnTexture2DLoadCompleted() override;
@@ -44,9 +54,7 @@ class SpriteFileHandler : public Texture2DFileHandler {
   const char* ClassName() const override { return "SpriteFileHandler"; }
 
  private:
-  void DestroySprite();
-
-  Platform::Ref<Platform::Sprite> sprite_;
+  WholeTextureSprite sprite_;
 };
 
 }  // namespace Velmoor::Rarerar::Files

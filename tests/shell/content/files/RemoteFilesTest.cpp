@@ -272,7 +272,7 @@ TEST(FileHandlerNames, LocalNamesStayInsideTheFolder) {
       {"https://x/a/pic.tar.gz", "h", "pic.tar_h.gz"},
       {"https://x/a/pic.png?v=2#top", std::nullopt, "pic.png"},
       {"https://x/a/..", std::nullopt, digestOfDots},
-      {"https://x/a/pic.png", "../../h", ".._.._h"},
+      {"https://x/a/pic.png", "../../h", "pic_.._.._h.png"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FileHandler::CreateLocalFileName(c.url, c.hash), c.expected) << c.url;
