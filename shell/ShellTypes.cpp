@@ -19,6 +19,7 @@
 #include "shell/backend/remote/RemoteCommandV3Base.h"
 #include "shell/backend/remote/RemoteService.h"
 #include "shell/content/ContentTypes.h"
+#include "shell/content/assetbundles/AssetBundlesTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
 #include "shell/analytics/news/NewsTypes.h"
@@ -93,6 +94,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   App::RegisterContentTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
   Download::RegisterDownloadTypes(m);
+  AssetBundles::RegisterAssetBundlesTypes(m);
   News::RegisterNewsTypes(m);
 
   // ---- connection checks ----
