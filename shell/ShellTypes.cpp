@@ -22,6 +22,7 @@
 #include "shell/content/assetbundles/AssetBundlesTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
+#include "shell/content/video/VideoTypes.h"
 #include "shell/analytics/news/NewsTypes.h"
 
 namespace Velmoor {
@@ -95,6 +96,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
   Download::RegisterDownloadTypes(m);
   AssetBundles::RegisterAssetBundlesTypes(m);
+  App::RegisterVideoTypes(m);
   News::RegisterNewsTypes(m);
 
   // ---- connection checks ----
