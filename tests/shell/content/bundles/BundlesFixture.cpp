@@ -88,6 +88,14 @@ void BundlesTest::Pack(const std::vector<BundleSpec>& specs, const std::string& 
     packed_.push_back(std::move(packed));
   }
   manifest_ = Platform::BundleWriter::Manifest(packed_);
+  // The development backend's layout of the same content.
+  const fs::path served = ServedFolder();
+  fs::remove_all(served);
+  for (const auto& packed : packed_)
+    WriteFile(served / packed.FileName(), std::string(packed.bytes.begin(), packed.bytes.end()));
+  WriteFile(served / "Android.manifest.json", manifest_);
+  WriteFile(served / "ManifestVersion.txt",
+            Platform::BundleWriter::ManifestVersion(manifest_, 1) + "\n");
   WriteFile(resources / "EmbededBundles" / "Android.manifest.json", manifest_);
   WriteFile(resources / "EmbededBundles" / "EmbeddedConfig.json",
             nlohmann::json{{"ManifestVersion", embeddedVersion}, {"BundlesList", shipped}}.dump());
@@ -136,6 +144,8 @@ void BundlesTest::Serve() {
                   {Platform::Testing::ScriptedReply::Answer(
                       200, std::string(packed.bytes.begin(), packed.bytes.end()))});
 }
+
+std::filesystem::path BundlesTest::ServedFolder() const { return TempFolder() / "served"; }
 
 std::filesystem::path BundlesTest::DataFolder() {
   return Platform::Application::PersistentDataPath();

@@ -100,6 +100,8 @@ class BundlesTest : public Velmoor::App::Testing::ShellAppTest {
   const Platform::BundleWriter::Packed& Packed(const std::string& name) const;
   std::string ManifestText() const { return manifest_; }
   static std::filesystem::path DataFolder();
+  // The packed bundles as the development backend serves them (its "Bundles" folder).
+  std::filesystem::path ServedFolder() const;
   std::filesystem::path CatalogueFile() const { return DataFolder() / "loadedBundles_v1.bytes"; }
   // Steps frames until `done` (15 s of wall clock at most).
   bool StepUntil(const std::function<bool()>& done);

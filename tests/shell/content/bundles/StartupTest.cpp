@@ -296,5 +296,24 @@ TEST_F(StartupTest, NewHashDeletesOldFilesAndShippedStateFollowsTheManifestKind)
   EXPECT_EQ(gamma->CacheState, AssetBundleCacheState::CachedEmbedded);
 }
 
+TEST_F(StartupTest, DevelopmentBackendServesANewerManifestAndItsBundlesToAFreshInstall) {
+  PackTwo();
+  server.AttachBackend({}, ServedFolder());
+  StartServices();
+  const std::optional<std::string> updateUrl = server.BundlesUpdateUrl();
+  ASSERT_TRUE(updateUrl);
+  EXPECT_NE(AssetsManager::GetManifestDateString(*updateUrl),
+            AssetsManager::GetManifestDateString(std::string("v3.20240101-0900")));
+  Manager()->NeedToUpdateBundleManifest = true;
+  Manager()->SetServerConfigRemoteBundlesUri(*updateUrl);
+  Manager()->CheckIfNeedToUpdateManifest({});
+  ASSERT_TRUE(StepUntil([&] { return !Manager()->NeedToUpdateBundleManifest; }));
+  Manager()->ForceDownloadBundle("alpha-content", {});
+  ASSERT_TRUE(StepUntil([&] { return !Manager()->IsLoopRunning(); }));
+  const auto alpha = Manager()->GetLastCachedBundleAndLoadIfNeeded("alpha-content", false);
+  ASSERT_TRUE(alpha);
+  EXPECT_TRUE(alpha->ContainsAssetWithName("Assets/AssetBundle/Alpha/Ball.txt"));
+}
+
 }  // namespace
 }  // namespace Brisola::Funvale::AssetBundles::Testing
