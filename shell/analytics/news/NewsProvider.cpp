@@ -89,15 +89,13 @@ void NewsProvider::StartUpdate() {
   if (url.empty()) return;
   if (loader_) loader_->Dispose();
   loader_ = std::make_shared<NewsLoader>(url, settings_ ? settings_->AppdId() : std::string());
-  AddDisposable(
-      loader_->NewsLoaded().Subscribe([this](const std::vector<NewsData>& news, bool firstPage) {
-        OnNewsLoaded(news, firstPage);
-      }));
+  AddDisposable(loader_->NewsLoaded().Subscribe(
+      [this](const std::vector<NewsData>& news, bool firstPage) { MergePage(news, firstPage); }));
   AddDisposable(std::static_pointer_cast<Base::IDisposable>(loader_));
   loader_->Start({}, std::nullopt);
 }
 
-void NewsProvider::OnNewsLoaded(const std::vector<NewsData>& news, bool firstPage) {
+void NewsProvider::MergePage(const std::vector<NewsData>& news, bool firstPage) {
   LogUtil::Log(*this, Base::Format("[News] News loaded {0}", static_cast<int>(news.size())));
   NewsModelData& model = *model_->Value();
   if (firstPage) {

@@ -80,12 +80,13 @@ class NewsProvider final : public Quarn::Service::ServiceBase {
       const std::string& url, Platform::Ref<Platform::Image> image);
   // A new load from the account's news server address; nothing without one.
   void StartUpdate();
+  // One received page merged into the stored model (the loader's NewsLoaded).
+  void MergePage(const std::vector<NewsData>& news, bool firstPage);
 
   Base::Event<const std::vector<NewsData>&>& NewsAdded() { return newsAdded_; }
   Base::Event<>& NewsMarkedRead() { return newsMarkedRead_; }
 
  private:
-  void OnNewsLoaded(const std::vector<NewsData>& news, bool firstPage);
   void OnDispose() override;
   void Save();
 

@@ -16,14 +16,4 @@ Platform::Ref<Platform::Texture2D> KtxSpriteFileHandler::Decode(
   return texture;
 }
 
-void KtxSpriteFileHandler::OnTexture2DLoadCompleted() {
-  sprite_.Make(Texture2D());
-  InvokeCompleteActions();
-}
-
-void KtxSpriteFileHandler::OnBecomeUnused() {
-  sprite_.Destroy();
-  Texture2DFileHandler::OnBecomeUnused();
-}
-
 }  // namespace Velmoor::Rarerar::Files

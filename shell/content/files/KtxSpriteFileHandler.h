@@ -6,18 +6,10 @@
 
 namespace Velmoor::Rarerar::Files {
 
-class KtxSpriteFileHandler final : public Texture2DFileHandler {
- public:
-  Platform::Ref<Platform::Sprite> Sprite() const noexcept { return sprite_.Get(); }
-
+class KtxSpriteFileHandler final : public WithWholeTextureSprite<Texture2DFileHandler> {
  protected:
-  void OnTexture2DLoadCompleted() override;
-  void OnBecomeUnused() override;
   Platform::Ref<Platform::Texture2D> Decode(std::span<const std::uint8_t> bytes) override;
   const char* ClassName() const override { return "KtxSpriteFileHandler"; }
-
- private:
-  WholeTextureSprite sprite_;
 };
 
 }  // namespace Velmoor::Rarerar::Files

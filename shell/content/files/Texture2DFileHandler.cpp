@@ -57,14 +57,4 @@ void WholeTextureSprite::Destroy() {
   sprite_ = nullptr;
 }
 
-void SpriteFileHandler::OnTexture2DLoadCompleted() {
-  sprite_.Make(Texture2D());
-  InvokeCompleteActions();
-}
-
-void SpriteFileHandler::OnBecomeUnused() {
-  sprite_.Destroy();
-  Texture2DFileHandler::OnBecomeUnused();
-}
-
 }  // namespace Velmoor::Rarerar::Files

@@ -44,17 +44,29 @@ class WholeTextureSprite {
   Platform::Ref<Platform::Sprite> sprite_;
 };
 
-class SpriteFileHandler : public Texture2DFileHandler {
+// A texture handler that also keeps a sprite of the whole texture (the sprite handlers' part).
+template <class Base>
+class WithWholeTextureSprite : public Base {
  public:
   Platform::Ref<Platform::Sprite> Sprite() const noexcept { return sprite_.Get(); }
 
  protected:
-  void OnTexture2DLoadCompleted() override;
-  void OnBecomeUnused() override;
-  const char* ClassName() const override { return "SpriteFileHandler"; }
+  void OnTexture2DLoadCompleted() override {
+    sprite_.Make(this->Texture2D());
+    this->InvokeCompleteActions();
+  }
+  void OnBecomeUnused() override {
+    sprite_.Destroy();
+    Base::OnBecomeUnused();
+  }
 
  private:
   WholeTextureSprite sprite_;
+};
+
+class SpriteFileHandler : public WithWholeTextureSprite<Texture2DFileHandler> {
+ protected:
+  const char* ClassName() const override { return "SpriteFileHandler"; }
 };
 
 }  // namespace Velmoor::Rarerar::Files

@@ -10,21 +10,13 @@
 #include "platform/engine/Application.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/NewsProvider.h"
+#include "tests/shell/analytics/news/NewsTestAccount.h"
 #include "tests/shell/backend/BackendTest.h"
 
 namespace Velmoor::Rarerar::News {
 namespace {
 
 using Platform::Testing::ScriptedReply;
-
-class NewsAccount final : public App::FunvaleAccount {
- public:
-  std::int64_t UserId() const override { return 7; }
-  std::string NewsServerUrl() override { return newsUrl; }
-  std::string Country() const override { return country; }
-  std::string newsUrl;
-  std::string country = "DE";
-};
 
 std::int64_t Ms(const std::string& date) {
   return Base::DateTime::ParseExact(date, "yyyy-MM-dd", Base::CultureInfo::InvariantCulture())
@@ -62,14 +54,14 @@ std::vector<std::string> Ids(const std::vector<NewsData>& news) {
   return ids;
 }
 
-class NewsProviderTest : public Testing::BackendTest {
+class NewsProviderTest : public Rarerar::Testing::BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
     Configure();
     GiveTokens();
     StartLoops();
-    account = std::make_shared<NewsAccount>();
+    account = std::make_shared<Testing::NewsTestAccount>();
     account->Initialize();
   }
   void TearDown() override {
@@ -91,7 +83,7 @@ class NewsProviderTest : public Testing::BackendTest {
     provider->Initialize();
   }
 
-  std::shared_ptr<NewsAccount> account;
+  std::shared_ptr<Testing::NewsTestAccount> account;
   std::shared_ptr<NewsProvider> provider;
   int added = 0;
 };

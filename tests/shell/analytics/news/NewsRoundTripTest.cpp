@@ -9,19 +9,13 @@
 #include "shell/content/files/RemoteFileStorage.h"
 #include "shell/content/files/Sprite2ImageAssigner.h"
 #include "shell/content/files/Texture2DFileHandler.h"
+#include "tests/shell/analytics/news/NewsTestAccount.h"
 #include "tests/shell/backend/BackendTest.h"
 
 namespace Velmoor::Rarerar::News {
 namespace {
 
-class DevserverNewsAccount final : public App::FunvaleAccount {
- public:
-  std::int64_t UserId() const override { return 7; }
-  std::string NewsServerUrl() override { return url; }
-  std::string url;
-};
-
-class NewsRoundTripTest : public Testing::BackendTest {
+class NewsRoundTripTest : public Rarerar::Testing::BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
@@ -34,9 +28,9 @@ class NewsRoundTripTest : public Testing::BackendTest {
 };
 
 TEST_F(NewsRoundTripTest, TheFeedAndItsPicturesComeFromTheDevelopmentBackend) {
-  auto account = std::make_shared<DevserverNewsAccount>();
+  auto account = std::make_shared<Testing::NewsTestAccount>();
   account->Initialize();
-  account->url = server.BaseUrl() + "/";
+  account->newsUrl = server.BaseUrl() + "/";
   auto provider = std::make_shared<NewsProvider>("FV.News", nullptr, account);
   int pages = 0;
   provider->NewsAdded().Subscribe([&](const std::vector<NewsData>&) { ++pages; });

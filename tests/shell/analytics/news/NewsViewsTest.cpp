@@ -10,6 +10,7 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/text/RichTextUI.h"
+#include "shell/analytics/news/AccountNewsWidgetPresenter.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsButtonController.h"
@@ -50,7 +51,7 @@ NewsData Item(std::string id, int day, bool pinned = false, std::string type = "
   return item;
 }
 
-class NewsViewsTest : public Testing::BackendTest {
+class NewsViewsTest : public Rarerar::Testing::BackendTest {
  protected:
   void SetUp() override {
     BackendTest::SetUp();
@@ -252,6 +253,28 @@ TEST_F(NewsViewsTest, TheBellCountsTheUnreadItems) {
   provider->MarkRead("c");
   EXPECT_FALSE(hierarchy->Badge->ActiveSelf());
   EXPECT_EQ(hierarchy->BadgeLabel->Text(), "");
+}
+
+TEST_F(NewsViewsTest, TheAccountTabShowsTheListOnceItsViewExistsAndDestroysItWhenDisposed) {
+  SetNews({Item("P", 1, true), Item("A", 3), Item("B", 2)});
+  auto templateObject = CreateObject("Tab", nullptr, true);
+  templateObject->SetActive(false);
+  auto informerView = MakeWindow();
+  informerView->Transform()->SetParent(templateObject->Transform(), false);
+  templateObject->AddComponent<AccountNewsWidgetHierarchy>()->Informer = informerView;
+
+  AccountNewsWidgetPresenter tab(
+      "News", templateObject,
+      NewsListPresenter::Services{provider, nullptr, actions, gate, &updated});
+  EXPECT_FALSE(tab.List());
+  auto view = tab.CreateView(CreateObject("Window", nullptr, true)->Transform());
+  ASSERT_TRUE(tab.List());
+  EXPECT_EQ(tab.List()->Items().size(), 3u);
+  EXPECT_NE(view->GetComponent<AccountNewsWidgetHierarchy>()->Informer, informerView);
+  tab.Dispose();
+  Step();
+  EXPECT_FALSE(view);
+  EXPECT_TRUE(ExpectLog("[News] NewsWindow Closed"));
 }
 
 TEST(NewsUpdateStatusLine, KeysByDaysAndHours) {

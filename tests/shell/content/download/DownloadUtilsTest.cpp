@@ -18,7 +18,8 @@
 #include "shell/content/download/DownloadUtils.h"
 #include "shell/content/download/FileDownloader.h"
 #include "shell/content/download/detail/BlockingWebClient.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/shell/backend/BackendTest.h"
+#include "tests/shell/content/ContentTestFiles.h"
 
 namespace Velmoor::Rarerar::Download {
 namespace {
@@ -26,34 +27,13 @@ namespace {
 namespace fs = std::filesystem;
 using Platform::Testing::ScriptedReply;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class DownloadUtilsTest : public Platform::Testing::EngineTest {
+class DownloadUtilsTest : public Testing::BackendTest {
  protected:
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      Step();
-      std::this_thread::yield();
-    }
-    return true;
-  }
   void Run(Platform::Routine routine) {
     Quarn::Threads::EngineMainThreadDispatcher::Instance()->StartCoroutine(std::move(routine));
   }
   std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
   fs::path Data() const { return Platform::Application::PersistentDataPath(); }
-
-  Platform::Testing::LoopbackServer server;
 };
 
 TEST_F(DownloadUtilsTest, DownloadFileIntoAFolderWritesTheBodyAndCompletesWithNone) {
@@ -66,12 +46,12 @@ TEST_F(DownloadUtilsTest, DownloadFileIntoAFolderWritesTheBodyAndCompletesWithNo
   EXPECT_EQ(fs::path(path), Data() / "Icons" / "icon.png");
   ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
   EXPECT_EQ(*result, std::nullopt);
-  EXPECT_EQ(ReadFile(path), "body");
+  EXPECT_EQ(Testing::ReadWholeFile(path), "body");
   EXPECT_TRUE(ExpectLog("DownloadFilePath: " + path));
 }
 
 TEST_F(DownloadUtilsTest, DownloadFileStartsNothingForAnExistingFileOrABadAddress) {
-  WriteFile(Data() / "have.txt", "old");
+  Testing::WriteWholeFile(Data() / "have.txt", "old");
   struct Case {
     std::string url;
     bool checkForExist;
@@ -92,7 +72,7 @@ TEST_F(DownloadUtilsTest, DownloadFileStartsNothingForAnExistingFileOrABadAddres
     EXPECT_EQ(calls, 1) << c.url;
     EXPECT_EQ(error, std::nullopt) << c.url;
   }
-  EXPECT_EQ(ReadFile(Data() / "have.txt"), "old");
+  EXPECT_EQ(Testing::ReadWholeFile(Data() / "have.txt"), "old");
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
@@ -152,17 +132,17 @@ TEST_F(DownloadUtilsTest, TextDocumentsAreComparedWithTheirLineEndsNormalised) {
   EXPECT_EQ(missing.text, "a\r\nb\r\n");
   EXPECT_TRUE(fs::is_directory(path.parent_path()));
 
-  WriteFile(path, "a\r\nb\r\n");
+  Testing::WriteWholeFile(path, "a\r\nb\r\n");
   EXPECT_EQ(run(true).upToDate, 1);
   Outcome unchecked = run(false);
   EXPECT_EQ(unchecked.updates, 1);
   EXPECT_TRUE(unchecked.exists);
 
-  WriteFile(path, "other");
+  Testing::WriteWholeFile(path, "other");
   Outcome differing = run(true);
   EXPECT_EQ(differing.updates, 1);
   EXPECT_TRUE(differing.exists);
-  EXPECT_EQ(ReadFile(path), "other");  // nothing written here
+  EXPECT_EQ(Testing::ReadWholeFile(path), "other");  // nothing written here
 }
 
 TEST_F(DownloadUtilsTest, TheTextDocumentRoutineReportsNewChangedAndFailedDocuments) {
@@ -184,7 +164,7 @@ TEST_F(DownloadUtilsTest, TheTextDocumentRoutineReportsNewChangedAndFailedDocume
   ASSERT_TRUE(StepUntil([&] { return events.size() == 3; }));
   EXPECT_EQ(events, (std::vector<std::string>{"progress 0", "progress 1", "update new x\r\ny"}));
 
-  WriteFile(path, "old");
+  Testing::WriteWholeFile(path, "old");
   events.clear();
   start("/r.txt");
   ASSERT_TRUE(StepUntil([&] { return events.size() == 3; }));
@@ -205,7 +185,7 @@ TEST_F(DownloadUtilsTest, TheUserFolderRoutineWritesTheNewTextBeforeReporting) {
       [&](bool, const std::string&) { written = fs::exists(Data() / "Sub" / "u.txt"); }, {}, {}, {},
       false));
   ASSERT_TRUE(StepUntil([&] { return written; }));
-  EXPECT_EQ(ReadFile(Data() / "Sub" / "u.txt"), "u");
+  EXPECT_EQ(Testing::ReadWholeFile(Data() / "Sub" / "u.txt"), "u");
 
   std::string error;
   Run(AssetDownloaderUtil::DownloadTextDocumentInUserFolderRoutine(
@@ -231,7 +211,7 @@ TEST_F(DownloadUtilsTest, LoadTextureGivesNoneForAMissingFile) {
 
   Platform::Texture2D picture(3, 1);
   const std::vector<std::uint8_t> png = picture.EncodeToPNG();
-  WriteFile(TempFolder() / "p.png", std::string(png.begin(), png.end()));
+  Testing::WriteWholeFile(TempFolder() / "p.png", std::string(png.begin(), png.end()));
   Run(DownloadUtils::LoadTexture((TempFolder() / "p.png").string(),
                                  [&](Platform::Ref<Platform::Texture2D> t) { texture = t; }));
   Step(3);
@@ -248,7 +228,7 @@ TEST_F(DownloadUtilsTest, TheAssetDownloaderWritesChangedDocumentsAndStopsAtAFai
                              {"bad.json", Url("/bad.json")},
                              {"three.json", Url("/three.json")}};
   EXPECT_EQ(component->DownloadAll(), 1);
-  EXPECT_EQ(ReadFile(Data() / "Data" / "one.json"), "{}");
+  EXPECT_EQ(Testing::ReadWholeFile(Data() / "Data" / "one.json"), "{}");
   EXPECT_FALSE(fs::exists(Data() / "Data" / "three.json"));
   EXPECT_TRUE(ExpectLog("(500)", Platform::LogType::Error));
   EXPECT_EQ(component->DownloadAll(), 0);  // up to date now

@@ -21,7 +21,8 @@
 #include "shell/content/files/KtxSpriteFileHandler.h"
 #include "shell/content/files/RemoteFileStorage.h"
 #include "shell/content/files/Texture2DFileHandler.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/shell/backend/BackendTest.h"
+#include "tests/shell/content/ContentTestFiles.h"
 
 namespace Velmoor::Rarerar::Files {
 namespace {
@@ -30,47 +31,26 @@ namespace fs = std::filesystem;
 using Platform::Testing::ScriptedReply;
 using Stage = FileHandler::FileReadyStage;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string PngBytes(int width, int height) {
   Platform::Texture2D texture(width, height);
   const std::vector<std::uint8_t> png = texture.EncodeToPNG();
   return std::string(png.begin(), png.end());
 }
 
-class RemoteFilesTest : public Platform::Testing::EngineTest {
+class RemoteFilesTest : public Testing::BackendTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    BackendTest::SetUp();
     storage =
         std::make_unique<RemoteFileStorage>(Platform::Application::PersistentDataPath() / "Cache");
   }
   void TearDown() override {
     storage.reset();
-    EngineTest::TearDown();
-  }
-  // Frames until `done`; false after 15 s of wall time.
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      Step();
-      std::this_thread::yield();
-    }
-    return true;
+    BackendTest::TearDown();
   }
   std::string Url(const std::string& path) const { return server.BaseUrl() + path; }
   fs::path CachePath(const std::string& name) const { return storage->CacheDirectory() / name; }
 
-  Platform::Testing::LoopbackServer server;
   std::unique_ptr<RemoteFileStorage> storage;
 };
 
@@ -87,7 +67,7 @@ TEST_F(RemoteFilesTest, TwoStartsWhileDownloadingCallBothOnceAndTheLastReleaseFr
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(std::string(handler->Data().begin(), handler->Data().end()), "hello");
-  EXPECT_EQ(ReadFile(CachePath("a.bin")), "hello");
+  EXPECT_EQ(Testing::ReadWholeFile(CachePath("a.bin")), "hello");
   EXPECT_FALSE(fs::exists(CachePath("a.bin.tmp")));
   EXPECT_EQ(handler->CachingProgress(), 1.0f);
 
@@ -101,7 +81,7 @@ TEST_F(RemoteFilesTest, TwoStartsWhileDownloadingCallBothOnceAndTheLastReleaseFr
 }
 
 TEST_F(RemoteFilesTest, ACachedFileSkipsTheDownloadAndIsMadeAgainAfterTheLastRelease) {
-  WriteFile(CachePath("b.bin"), "cached");
+  Testing::WriteWholeFile(CachePath("b.bin"), "cached");
   auto handler = storage->GetFile<BinaryFileHandler>(Url("/files/b.bin"));
   int cachedEvents = 0;
   handler->Cached().Subscribe([&](IFileHandler&) { ++cachedEvents; });
@@ -178,7 +158,7 @@ TEST_F(RemoteFilesTest, AFailedDownloadWithoutUsersReturnsToNotStarted) {
 }
 
 TEST_F(RemoteFilesTest, ACachedFileThatIsNoPictureIsDeletedAndDownloadedAgain) {
-  WriteFile(CachePath("pic.png"), "not a picture");
+  Testing::WriteWholeFile(CachePath("pic.png"), "not a picture");
   server.Script("GET", "/img/pic.png", {ScriptedReply::Answer(200, PngBytes(4, 2))});
   auto handler = storage->GetFile<SpriteFileHandler>(Url("/img/pic.png"));
   int ready = 0;
@@ -212,11 +192,11 @@ TEST_F(RemoteFilesTest, KtxHandlerReadsALocalFileAndNamesTheCodeOfAnotherKind) {
     u32(v);
   ktx += std::string("\xFF\x00\x00\xFF", 4);
   const fs::path good = TempFolder() / "good.ktx";
-  WriteFile(good, ktx);
+  Testing::WriteWholeFile(good, ktx);
   std::string compressed = ktx;
   std::memset(compressed.data() + 16, 0, 4);  // glType 0
   const fs::path bad = TempFolder() / "bad.ktx";
-  WriteFile(bad, compressed);
+  Testing::WriteWholeFile(bad, compressed);
 
   auto handler = storage->GetFile<KtxSpriteFileHandler>("file://" + good.string());
   handler->Start();
@@ -250,7 +230,7 @@ TEST_F(RemoteFilesTest, AJarAddressCountsAsCachedWithoutAFile) {
 }
 
 TEST_F(RemoteFilesTest, ClearLocalStorageDeletesTheFilesAndKeepsTheStages) {
-  WriteFile(CachePath("k.bin"), "k");
+  Testing::WriteWholeFile(CachePath("k.bin"), "k");
   auto handler = storage->GetFile<BinaryFileHandler>(Url("/files/k.bin"));
   handler->Check();
   storage->ClearLocalStorage();
