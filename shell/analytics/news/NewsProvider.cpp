@@ -140,21 +140,24 @@ const std::vector<NewsData>& NewsProvider::FilteredNews() {
     language = account_->GameLanguage().Value().value_or(std::string());
     country = account_->Country();
   }
+  // Each date is read once: the sort compares the read values.
+  std::vector<std::pair<std::int64_t, const NewsData*>> shown;
   for (const NewsData& item : model_->Value()->News) {
     if ((item.Country.empty() && item.Language.empty()) ||
         (!item.Country.empty() && ListContains(item.Country, country)) ||
         (!item.Language.empty() && ListContains(item.Language, language))) {
-      filteredNews_->push_back(item);
+      shown.emplace_back(item.DateMilliseconds(), &item);
       continue;
     }
     LogUtil::Log(*this,
                  "NewsIgnored: " + item.DateString + " " + item.Country + " " + item.Language);
   }
-  std::stable_sort(filteredNews_->begin(), filteredNews_->end(),
-                   [](const NewsData& a, const NewsData& b) {
-                     if (a.Pinned != b.Pinned) return a.Pinned;
-                     return a.DateMilliseconds() > b.DateMilliseconds();
-                   });
+  std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+    if (a.second->Pinned != b.second->Pinned) return a.second->Pinned;
+    return a.first > b.first;
+  });
+  filteredNews_->reserve(shown.size());
+  for (const auto& [date, item] : shown) filteredNews_->push_back(*item);
   return *filteredNews_;
 }
 
