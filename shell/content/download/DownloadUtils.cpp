@@ -47,7 +47,7 @@ std::shared_ptr<ICurrentDownloadOperationState> DownloadUtils::DownloadFile(
   // The URL's file name, made safe: server addresses must not name a path outside the folder.
   const std::string path =
       (fs::path(directory) / Files::FileHandler::CreateLocalFileName(url, std::nullopt)).string();
-  onPathCreated(path);
+  if (onPathCreated) onPathCreated(path);
   return DownloadFile(url, path, true, std::move(onDownloadComplete));
 }
 
