@@ -45,7 +45,12 @@ void BundleReadyStageVisualizer::PlayStage() {
   Platform::AnimationState* state = _graphic->AnimationState();
   if (state == nullptr) return;
   auto entry = state->SetAnimation(0, ToString(_currentReadyStage), false);
-  if (entry) entry->Complete().Subscribe([this](Platform::TrackEntry&) { OnBaseComplete(); });
+  // The graphic may outlive this component: the handle goes inert when it is destroyed.
+  Platform::Ref<BundleReadyStageVisualizer> self(this);
+  if (entry)
+    entry->Complete().Subscribe([self](Platform::TrackEntry&) {
+      if (self) self->OnBaseComplete();
+    });
 }
 
 void BundleReadyStageVisualizer::OnBaseComplete() {
