@@ -1,6 +1,7 @@
 #include "shell/content/assetbundles/AssetBundlesTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "shell/content/assetbundles/AssetBundleDescription.h"
 #include "shell/content/assetbundles/AssetBundleJsonManifest.h"
 #include "shell/content/assetbundles/AssetsManager.h"
 #include "shell/content/assetbundles/BundleReadyStageVisualizer.h"
@@ -21,6 +22,9 @@ void RegisterAssetBundlesTypes(Base::Reflection::ModuleBuilder& m) {
   m.Struct<AssetBundleJsonManifest>("Velmoor.Rarerar.AssetBundles.AssetBundleJsonManifest")
       .DefaultConstructor()
       .Field("Items", &AssetBundleJsonManifest::Items);
+  m.Class<AssetBundleDescription>("Velmoor.Rarerar.AssetBundles.AssetBundleDescription")
+      .Base<Platform::ScriptableObject>()
+      .DefaultConstructor();
   m.Interface<IUpdateBundlesUrlProvider>("Velmoor.Rarerar.AssetBundles.IUpdateBundlesUrlProvider")
       .Interface<Quarn::Service::IService>();
   m.Class<AssetsManager>("Velmoor.Rarerar.AssetBundles.AssetsManager")

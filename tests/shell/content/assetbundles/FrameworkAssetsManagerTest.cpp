@@ -15,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/testing/EngineTest.h"
 #include "shell/ShellTypes.h"
+#include "shell/content/assetbundles/AssetBundleDescription.h"
 #include "shell/content/assetbundles/AssetsManager.h"
 #include "shell/content/assetbundles/BundleReadyStageVisualizer.h"
 #include "shell/content/files/AssetBundleFileHandler.h"
@@ -89,6 +90,12 @@ TEST_F(FrameworkAssetsManagerTest, EmulatedLoadingHandsOutFakesAndABrokenManifes
   manager.Initialize();
   ASSERT_TRUE(StepUntil([&] { return CountLog("The bundle manifest cannot be read") > 0; }));
   EXPECT_TRUE(manager.StreamingAssetsManifest().Items.empty());
+}
+
+TEST(FrameworkAssetsManager, ADescriptionReferenceNamesTheBundleByItsFileName) {
+  EXPECT_EQ(AssetBundleDescriptionReference("Assets/Bundles/english-content.asset").BundleName(),
+            "english-content");
+  EXPECT_EQ(AssetBundleDescriptionReference("menu").BundleName(), "menu");
 }
 
 TEST(FrameworkAssetsManager, HashFromUpdatePath) {
