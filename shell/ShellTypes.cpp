@@ -6,6 +6,7 @@
 #include "framework/storage/StorageTypes.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "shell/analytics/news/NewsTypes.h"
 #include "shell/app/AppTypes.h"
 #include "shell/backend/BackendTypes.h"
 #include "shell/backend/account/AccountBase.h"
@@ -23,7 +24,6 @@
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
 #include "shell/content/video/VideoTypes.h"
-#include "shell/analytics/news/NewsTypes.h"
 
 namespace Velmoor {
 
