@@ -128,6 +128,11 @@ void Backend::ServeBundles(const std::filesystem::path& folder) {
   bundles_ = std::make_unique<BundleServer>(folder);
 }
 
+void Backend::ServeContent(const std::filesystem::path& contentFolder) {
+  std::lock_guard lock(mutex_);
+  content_ = std::make_unique<ContentServer>(contentFolder);
+}
+
 std::optional<std::string> Backend::BundlesUpdateUrl(const Exchange& exchange) {
   std::lock_guard lock(mutex_);
   return bundles_ ? bundles_->UpdateUrl(exchange) : std::nullopt;
@@ -140,6 +145,8 @@ Reply Backend::Route(const Exchange& exchange) {
   if (method == "HEAD") return {200, {}, {}};
   if (bundles_)
     if (std::optional<Reply> bundle = bundles_->Handle(exchange)) return std::move(*bundle);
+  if (content_)
+    if (std::optional<Reply> content = content_->Handle(exchange)) return std::move(*content);
   if (method == "POST" && path == "/auth/v3/guestSignUp") return GuestSignUp(exchange);
   if (method == "GET" && path == "/auth/v3/refreshTokens") return RefreshTokens(exchange);
   if (method == "POST" && path == "/auth/v3/answer_email_challenge")

@@ -23,6 +23,7 @@
 
 #include "devserver/AccountStore.h"
 #include "devserver/BundleServer.h"
+#include "devserver/ContentServer.h"
 #include "devserver/Exchange.h"
 
 namespace Devserver {
@@ -40,6 +41,8 @@ class Backend {
   void ServeBundles(const std::filesystem::path& folder);
   // The bundles address for a settings record ("updateURL"); none without packed bundles.
   std::optional<std::string> BundlesUpdateUrl(const Exchange& exchange);
+  // Serves the news feed, remote files and videos of the content folder (ContentServer).
+  void ServeContent(const std::filesystem::path& contentFolder);
 
  private:
   Reply Route(const Exchange& exchange);
@@ -61,6 +64,7 @@ class Backend {
   LogLine log_;
   std::unique_ptr<AccountStore> store_;
   std::unique_ptr<BundleServer> bundles_;
+  std::unique_ptr<ContentServer> content_;
   std::string secret_;
 };
 

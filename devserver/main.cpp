@@ -1,6 +1,6 @@
 // funvale-devserver: the development backend on the loopback address.
 //
-//   funvale-devserver --port 0 --data-dir DIR [--bundles DIR]
+//   funvale-devserver --port 0 --data-dir DIR [--bundles DIR] [--content DIR]
 //
 // Prints "listening on http://127.0.0.1:<port>" as its first line, then one line per request;
 // stops on SIGINT or SIGTERM.
@@ -26,7 +26,9 @@ int Usage(const char* problem) {
                "  --port N        the port on 127.0.0.1 (0, the default: any free port)\n"
                "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n"
                "  --bundles DIR   the packed content bundles served under /bundles/ (default:\n"
-               "                  the build's)\n";
+               "                  the build's)\n"
+               "  --content DIR   the news feed, remote files and videos of DIR/Server (default:\n"
+               "                  the source tree's content folder)\n";
   return problem != nullptr ? 2 : 0;
 }
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   int port = 0;
   std::filesystem::path dataDir = "devserver-data";
   std::filesystem::path bundles = FUNVALE_PACKED_BUNDLES_DIR;
+  std::filesystem::path content = FUNVALE_CONTENT_DIR;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return Usage(nullptr);
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
       dataDir = value;
     } else if (arg == "--bundles") {
       bundles = value;
+    } else if (arg == "--content") {
+      content = value;
     } else {
       return Usage("unknown option");
     }
@@ -82,6 +87,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   backend->ServeBundles(bundles);
+  backend->ServeContent(content);
 
   httplib::Server server;
   const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {

@@ -13,7 +13,7 @@ packages=(
   # base runtime
   libssl-dev libicu-dev nlohmann-json3-dev libsimdjson-dev
   # platform layer
-  libsqlite3-dev libpng-dev libzip-dev
+  libsqlite3-dev libpng-dev libjpeg62-turbo-dev libzip-dev
   # text
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core
   # audio and video

@@ -6,6 +6,7 @@
 #include "framework/storage/StorageTypes.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "shell/analytics/news/NewsTypes.h"
 #include "shell/app/AppTypes.h"
 #include "shell/backend/BackendTypes.h"
 #include "shell/backend/account/AccountBase.h"
@@ -19,7 +20,10 @@
 #include "shell/backend/remote/RemoteCommandV3Base.h"
 #include "shell/backend/remote/RemoteService.h"
 #include "shell/content/ContentTypes.h"
+#include "shell/content/assetbundles/AssetBundlesTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
+#include "shell/content/download/DownloadTypes.h"
+#include "shell/content/video/VideoTypes.h"
 
 namespace Velmoor {
 
@@ -90,6 +94,10 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   RegisterBackendTypes(m);
   App::RegisterContentTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
+  Download::RegisterDownloadTypes(m);
+  AssetBundles::RegisterAssetBundlesTypes(m);
+  App::RegisterVideoTypes(m);
+  News::RegisterNewsTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/Errors.h"
+#include "platform/assets/detail/JpegDecoder.h"
 #include "platform/engine/Debug.h"
 
 namespace Platform {
@@ -185,6 +187,22 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> data, bool markNonReadable) {
+  if (detail::LooksLikeJpeg(data)) {
+    std::string error;
+    std::optional<detail::DecodedPicture> picture =
+        detail::DecodeJpeg(data, kMaxSize, kMaxPixels, error);
+    if (!picture) {
+      Debug::LogError("Texture2D.LoadImage: the JPEG data cannot be decoded (" + error + ").");
+      return false;
+    }
+    width_ = picture->width;
+    height_ = picture->height;
+    format_ = TextureFormat::RGBA32;
+    pixels_ = std::move(picture->rgba);
+    readable_ = !markNonReadable;
+    ++updateCount_;
+    return true;
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (data.empty() || !png_image_begin_read_from_memory(&image, data.data(), data.size())) {

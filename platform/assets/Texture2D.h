@@ -5,6 +5,7 @@
 //
 // Pixel access on a texture made non-readable (Apply(.., true), LoadImage(.., true)) throws
 // InvalidOperationException. Coordinates outside the picture wrap or clamp by WrapMode().
+// LoadImage also decodes JPEG bytes (libjpeg-turbo); KtxTexture.h reads KTX files.
 
 #include <cstdint>
 #include <span>
@@ -47,8 +48,8 @@ class Texture2D final : public Texture {
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
   int UpdateCount() const noexcept { return updateCount_; }
 
-  // Replaces size, format (RGBA32) and pixels with a PNG's. Bytes that are not a PNG the
-  // decoder accepts, or a picture larger than kMaxSize, log an error, leave the texture as it
+  // Replaces size, format (RGBA32) and pixels with a PNG's or a JPEG's. Bytes that are neither,
+  // damaged data, or a picture larger than kMaxSize, log an error, leave the texture as it
   // was and return false.
   bool LoadImage(std::span<const std::uint8_t> data, bool markNonReadable = false);
   // Empty for a 0 x 0 texture.

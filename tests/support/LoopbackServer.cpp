@@ -411,6 +411,11 @@ void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir,
   state_->backend = std::move(backend);
 }
 
+void LoopbackServer::ServeContent(const std::filesystem::path& contentFolder) {
+  std::lock_guard lock(state_->mutex);
+  if (state_->backend) state_->backend->ServeContent(contentFolder);
+}
+
 std::optional<std::string> LoopbackServer::BundlesUpdateUrl() const {
   Devserver::Backend* backend = nullptr;
   {

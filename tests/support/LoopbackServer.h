@@ -116,6 +116,8 @@ class LoopbackServer {
   // which serves the packed bundles of `bundles` (tools/bundle_pack's "Bundles") when given.
   void AttachBackend(const std::filesystem::path& dataDir = {},
                      const std::filesystem::path& bundles = {});
+  // The attached backend serves the news feed, remote files and videos of `contentFolder`.
+  void ServeContent(const std::filesystem::path& contentFolder);
   // The attached backend's bundles address for the server's settings ("updateURL").
   std::optional<std::string> BundlesUpdateUrl() const;
   // Lines the attached backend logged (e-mail codes among them).

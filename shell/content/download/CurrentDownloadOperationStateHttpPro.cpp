@@ -59,9 +59,8 @@ void CurrentDownloadOperationStateHttpPro::OnRequest(HttpResponse response) {
       return;
     case HttpRequestState::Error:
       EndWithError("Request Finished with Error! " +
-                   (response.errorText.empty()
-                        ? std::string("No Exception")
-                        : response.errorText + "\n" + response.errorKind));
+                   (response.errorText.empty() ? std::string("No Exception")
+                                               : response.errorText + "\n" + response.errorKind));
       return;
     case HttpRequestState::Aborted:
       webClient_.reset();
@@ -81,8 +80,8 @@ bool CurrentDownloadOperationStateHttpPro::ReadContentLength(const HttpResponse&
   const std::optional<std::string> header = response.headers.Get("content-length");
   std::int64_t length = 0;
   const bool parsed =
-      header && std::from_chars(header->data(), header->data() + header->size(), length).ec ==
-                    std::errc() &&
+      header &&
+      std::from_chars(header->data(), header->data() + header->size(), length).ec == std::errc() &&
       length >= 0;
   if (!parsed) {
     EndWithError("DownloadError: Url doesn't contain content-length URl: " + Url());
@@ -92,7 +91,8 @@ bool CurrentDownloadOperationStateHttpPro::ReadContentLength(const HttpResponse&
   return true;
 }
 
-void CurrentDownloadOperationStateHttpPro::WriteFragments(const std::vector<std::string>& fragments) {
+void CurrentDownloadOperationStateHttpPro::WriteFragments(
+    const std::vector<std::string>& fragments) {
   std::ostream* stream = GetWriteStream();
   if (stream != nullptr && !fragments.empty()) {
     for (const std::string& fragment : fragments)

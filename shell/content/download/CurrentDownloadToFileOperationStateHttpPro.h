@@ -12,7 +12,8 @@
 
 namespace Velmoor::Rarerar::Download {
 
-class CurrentDownloadToFileOperationStateHttpPro final : public CurrentDownloadOperationStateHttpPro {
+class CurrentDownloadToFileOperationStateHttpPro final
+    : public CurrentDownloadOperationStateHttpPro {
  public:
   explicit CurrentDownloadToFileOperationStateHttpPro(std::string filePath = {})
       : FilePath(std::move(filePath)) {}

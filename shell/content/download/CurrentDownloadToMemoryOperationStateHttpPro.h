@@ -15,7 +15,8 @@ class CurrentDownloadToMemoryOperationStateHttpPro final
     : public CurrentDownloadOperationStateHttpPro,
       public Base::IDisposable {
  public:
-  CurrentDownloadToMemoryOperationStateHttpPro() : stream_(std::make_unique<std::ostringstream>()) {}
+  CurrentDownloadToMemoryOperationStateHttpPro()
+      : stream_(std::make_unique<std::ostringstream>()) {}
 
   // A copy of everything received.
   std::vector<std::uint8_t> GetBytes() const;
