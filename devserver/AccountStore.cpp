@@ -78,7 +78,14 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
       "NOT NULL);"
       "CREATE TABLE IF NOT EXISTS shared_emails (user_id INTEGER NOT NULL, window_id TEXT NOT "
       "NULL, email TEXT NOT NULL);"
-      "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);");
+      "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS user_records (user_id INTEGER PRIMARY KEY, record TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS custom_properties (user_id INTEGER NOT NULL, name TEXT NOT NULL, "
+      "value TEXT NOT NULL, PRIMARY KEY (user_id, name));"
+      "CREATE TABLE IF NOT EXISTS custom_property_times (user_id INTEGER PRIMARY KEY, "
+      "updated TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS user_properties (user_id INTEGER PRIMARY KEY, record TEXT NOT "
+      "NULL);");
 }
 
 AccountStore::~AccountStore() { sqlite3_close(db_); }
@@ -206,6 +213,81 @@ std::string AccountStore::Secret() {
       .Bind(secret)
       .Step();
   return secret;
+}
+
+std::optional<std::string> AccountStore::UserRecord(std::int64_t userId) {
+  Statement find(db_, "SELECT record FROM user_records WHERE user_id = ?");
+  if (!find.Bind(userId).Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void AccountStore::SetUserRecord(std::int64_t userId, const std::string& record) {
+  Statement(db_, "INSERT OR REPLACE INTO user_records (user_id, record) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(record)
+      .Step();
+}
+
+std::vector<std::pair<std::string, std::string>> AccountStore::CustomProperties(
+    std::int64_t userId) {
+  Statement find(db_, "SELECT name, value FROM custom_properties WHERE user_id = ? ORDER BY rowid");
+  find.Bind(userId);
+  std::vector<std::pair<std::string, std::string>> properties;
+  while (find.Step()) properties.emplace_back(find.Text(0), find.Text(1));
+  return properties;
+}
+
+void AccountStore::SetCustomProperty(std::int64_t userId, const std::string& name,
+                                     const std::optional<std::string>& value) {
+  if (!value) {
+    Statement(db_, "DELETE FROM custom_properties WHERE user_id = ? AND name = ?")
+        .Bind(userId)
+        .Bind(name)
+        .Step();
+    return;
+  }
+  Statement(db_, "INSERT OR REPLACE INTO custom_properties (user_id, name, value) VALUES (?, ?, ?)")
+      .Bind(userId)
+      .Bind(name)
+      .Bind(*value)
+      .Step();
+}
+
+std::string AccountStore::CustomPropertiesTime(std::int64_t userId) {
+  Statement find(db_, "SELECT updated FROM custom_property_times WHERE user_id = ?");
+  return find.Bind(userId).Step() ? find.Text(0) : std::string();
+}
+
+void AccountStore::SetCustomPropertiesTime(std::int64_t userId, const std::string& time) {
+  Statement(db_, "INSERT OR REPLACE INTO custom_property_times (user_id, updated) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(time)
+      .Step();
+}
+
+std::optional<std::string> AccountStore::UserPropertiesRecord(std::int64_t userId) {
+  Statement find(db_, "SELECT record FROM user_properties WHERE user_id = ?");
+  if (!find.Bind(userId).Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void AccountStore::SetUserPropertiesRecord(std::int64_t userId, const std::string& record) {
+  Statement(db_, "INSERT OR REPLACE INTO user_properties (user_id, record) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(record)
+      .Step();
+}
+
+void AccountStore::DeactivateUser(std::int64_t userId) {
+  for (const char* sql :
+       {"DELETE FROM user_records WHERE user_id = ?",
+        "DELETE FROM custom_properties WHERE user_id = ?",
+        "DELETE FROM custom_property_times WHERE user_id = ?",
+        "DELETE FROM user_properties WHERE user_id = ?",
+        "DELETE FROM refresh_tokens WHERE user_id = ?",
+        "DELETE FROM access_tokens WHERE user_id = ?", "DELETE FROM challenges WHERE user_id = ?",
+        "DELETE FROM installs WHERE user_id = ?", "UPDATE users SET email = NULL WHERE id = ?"})
+    Statement(db_, sql).Bind(userId).Step();
 }
 
 }  // namespace Devserver

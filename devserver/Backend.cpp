@@ -99,7 +99,9 @@ std::vector<std::string> Segments(std::string_view path) {
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& dataDir, LogLine log) : log_(std::move(log)) {
+Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
+                 const std::filesystem::path& settingsFile)
+    : log_(std::move(log)) {
   std::filesystem::path file = ":memory:";
   if (!dataDir.empty()) {
     std::filesystem::create_directories(dataDir);
@@ -107,7 +109,12 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log) : log_(std::
   }
   store_ = std::make_unique<AccountStore>(file);
   secret_ = store_->Secret();
+  std::string problem;
+  users_ = std::make_unique<UserService>(*store_, settingsFile, problem);
+  if (!problem.empty() && log_) log_(problem);
 }
+
+Backend::~Backend() = default;
 
 Reply Backend::Handle(const Exchange& exchange) {
   std::lock_guard lock(mutex_);
@@ -132,6 +139,8 @@ Reply Backend::Route(const Exchange& exchange) {
   if (method == "GET" && path == "/auth/v3/refreshTokens") return RefreshTokens(exchange);
   if (method == "POST" && path == "/auth/v3/answer_email_challenge")
     return AnswerChallenge(exchange);
+  if (!path.starts_with("/auth/"))
+    if (std::optional<Reply> reply = users_->Route(exchange, Authorised(exchange))) return *reply;
 
   const bool challenge = method == "POST" && (path == "/auth/v3/existing_user_email_sign_up" ||
                                               path == "/auth/v3/email_sign_in");

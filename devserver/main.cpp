@@ -1,6 +1,6 @@
 // funvale-devserver: the development backend on the loopback address.
 //
-//   funvale-devserver --port 0 --data-dir DIR
+//   funvale-devserver --port 0 --data-dir DIR [--settings FILE]
 //
 // Prints "listening on http://127.0.0.1:<port>" as its first line, then one line per request;
 // stops on SIGINT or SIGTERM.
@@ -22,9 +22,11 @@ namespace {
 
 int Usage(const char* problem) {
   if (problem != nullptr) std::cerr << "funvale-devserver: " << problem << "\n";
-  std::cerr << "Usage: funvale-devserver [--port N] [--data-dir DIR]\n"
+  std::cerr << "Usage: funvale-devserver [--port N] [--data-dir DIR] [--settings FILE]\n"
                "  --port N        the port on 127.0.0.1 (0, the default: any free port)\n"
-               "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n";
+               "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n"
+               "  --settings FILE the server settings served to the app (default: the source\n"
+               "                  tree's content/Server/ServerSettings.json)\n";
   return problem != nullptr ? 2 : 0;
 }
 
@@ -43,6 +45,7 @@ Devserver::Exchange FromHttplib(const httplib::Request& request) {
 int main(int argc, char** argv) {
   int port = 0;
   std::filesystem::path dataDir = "devserver-data";
+  std::filesystem::path settingsFile = FUNVALE_SERVER_SETTINGS;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return Usage(nullptr);
@@ -54,6 +57,8 @@ int main(int argc, char** argv) {
         return Usage("--port needs a number from 0 to 65535");
     } else if (arg == "--data-dir") {
       dataDir = value;
+    } else if (arg == "--settings") {
+      settingsFile = value;
     } else {
       return Usage("unknown option");
     }
@@ -68,10 +73,13 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Devserver::Backend> backend;
   try {
-    backend = std::make_unique<Devserver::Backend>(dataDir, [](std::string_view line) {
-      std::printf("[devserver] %.*s\n", static_cast<int>(line.size()), line.data());
-      std::fflush(stdout);
-    });
+    backend = std::make_unique<Devserver::Backend>(
+        dataDir,
+        [](std::string_view line) {
+          std::printf("[devserver] %.*s\n", static_cast<int>(line.size()), line.data());
+          std::fflush(stdout);
+        },
+        settingsFile);
   } catch (const std::exception& e) {
     std::cerr << "funvale-devserver: " << e.what() << "\n";
     return 1;

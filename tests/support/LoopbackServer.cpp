@@ -364,12 +364,16 @@ void LoopbackServer::ClearScripts() {
   state_->routes.clear();
 }
 
-void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir) {
+void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir,
+                                   const std::filesystem::path& settingsFile) {
   State* state = state_.get();
-  auto backend = std::make_unique<Devserver::Backend>(dataDir, [state](std::string_view line) {
-    std::lock_guard lock(state->mutex);
-    state->backendLog.emplace_back(line);
-  });
+  auto backend = std::make_unique<Devserver::Backend>(
+      dataDir,
+      [state](std::string_view line) {
+        std::lock_guard lock(state->mutex);
+        state->backendLog.emplace_back(line);
+      },
+      settingsFile);
   std::lock_guard lock(state_->mutex);
   state_->backend = std::move(backend);
 }

@@ -96,8 +96,10 @@ class LoopbackServer {
   // Replaces the script of the route.
   void Script(std::string method, std::string path, std::vector<ScriptedReply> replies);
   void ClearScripts();
-  // Unscripted requests go to a development backend from then on (`dataDir` empty: in memory).
-  void AttachBackend(const std::filesystem::path& dataDir = {});
+  // Unscripted requests go to a development backend from then on (`dataDir` empty: in memory),
+  // serving the server settings of `settingsFile` (empty: none).
+  void AttachBackend(const std::filesystem::path& dataDir = {},
+                     const std::filesystem::path& settingsFile = {});
   // Lines the attached backend logged (e-mail codes among them).
   std::vector<std::string> BackendLog() const;
 

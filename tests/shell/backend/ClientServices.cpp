@@ -39,7 +39,8 @@ void WriteConfiguration(const std::filesystem::path& resources,
                         {"fields",
                          {{"_offlineMode", offline},
                           {"_remoteServiceEndPoints", endPoints},
-                          {"_connectionCheckUrls", probes}}}};
+                          {"_connectionCheckUrls", probes},
+                          {"_clientPassPhrase", "0123456789abcdef"}}}};
   std::ofstream(resources / "Configs" / "ApplicationConfig.asset.json")
       << nlohmann::json{{"type", "Velmoor.Rarerar.Account.ApplicationConfig"},
                         {"fields", {{"ApplicationId", "funvale"}, {"ApplicationNewId", "fv-new"}}}};
