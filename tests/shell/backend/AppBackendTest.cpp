@@ -141,6 +141,15 @@ void AppBackendTest::Configure(bool offline, bool withGame) {
   configured_ = true;
 }
 
+void AppBackendTest::Reconfigure(bool offline, bool withGame) {
+  if (configured_) ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  configured_ = false;
+  Platform::PlayerPrefs::DeleteAll();
+  Platform::PlayerPrefs::Save();
+  server.ClearRequests();
+  Configure(offline, withGame);
+}
+
 void AppBackendTest::AttachDevBackend() {
   server.AttachBackend(
       {}, std::filesystem::path(FUNVALE_CONTENT_DIR) / "Server" / "ServerSettings.json");

@@ -154,7 +154,6 @@ TEST_F(FunvaleAccountTest, MenuOrderFromTheAbTestAndTheWagonAddition) {
   Choose("MainMenuABTests", "Menu_{1}");
   EXPECT_EQ(account->GetGeneralOrderedList().front(), GameContentId::Numbers);
 
-  Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
   struct Case {
     std::string addition;
     std::vector<GameContentId> order;
@@ -171,14 +170,13 @@ TEST_F(FunvaleAccountTest, MenuOrderFromTheAbTestAndTheWagonAddition) {
            {"Nothing=1", {Numbers, Alphabet, Unknown}, true},
            {"NoMove", {Numbers, Alphabet, Unknown}, false},
        }) {
-    Configure();
+    Reconfigure();
     ClearLog();
     Choose("MainMenuABTests", "Menu_{5,Alphabet,x}");
     Choose("MainMenuWagonAddition", c.addition);
     EXPECT_EQ(account->GetGeneralOrderedList(), c.order) << c.addition;
     EXPECT_EQ(CountLog("Error parsing value for MainMenuWagonAddition value = " + c.addition),
               c.logged ? 1 : 0);
-    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
   }
 }
 
