@@ -20,9 +20,7 @@ namespace Velmoor::Rarerar::Testing {
 using nlohmann::json;
 using Quarn::Service::ServiceContainer;
 
-namespace {
-
-void RegisterTestTypes() {
+void RegisterAccountTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindModule("Tests.Account") != nullptr) return;
   Base::Reflection::ModuleBuilder m =
@@ -32,11 +30,40 @@ void RegisterTestTypes() {
       .DefaultConstructor();
 }
 
+namespace {
 void WriteDocument(const std::filesystem::path& file, const json& document) {
   std::ofstream(file) << document.dump(2);
 }
-
 }  // namespace
+
+void WriteAppContent(const std::filesystem::path& resources, bool withGame) {
+  WriteDocument(resources / "Configs" / "DifficultySets.asset.json",
+                {{"type", "Velmoor.App.DifficultySetsConfig"},
+                 {"fields",
+                  {{"Sets",
+                    {{{"Name", "Toddler"}, {"StartingAge", 2}},
+                     {{"Name", "Preschool"}, {"StartingAge", 4}},
+                     {{"Name", "School"}, {"StartingAge", 6}}}}}}});
+  json items = json::array();
+  if (withGame) {
+    WriteDocument(resources / "Configs" / "TestGame.asset.json",
+                  {{"type", "Tests.Account.TestGameContent"},
+                   {"fields",
+                    {{"_id", 1},
+                     {"_analyticName", "Puzzles"},
+                     {"_saveVersion", 3},
+                     {"_serverSaveName", "TestGame"},
+                     {"_saveFileName", "test_game.json"}}}});
+    items.push_back({{"asset", "Configs/TestGame"}});
+  }
+  WriteDocument(resources / "Configs" / "AppContents.asset.json",
+                {{"type", "Velmoor.App.AppContentCollector"}, {"fields", {{"_items", items}}}});
+  WriteDocument(resources / "Configs" / "FunvaleConfig.asset.json",
+                {{"type", "Velmoor.App.FunvaleConfig"},
+                 {"fields",
+                  {{"_appContentsCollector", {{"asset", "Configs/AppContents"}}},
+                   {"_difficultyDifficultySetsConfig", {{"asset", "Configs/DifficultySets"}}}}}});
+}
 
 // ---- the test save --------------------------------------------------------------------------
 
@@ -97,7 +124,7 @@ void AppBackendTest::SetUp() {
   std::filesystem::create_directories(Platform::Application::PersistentDataPath());
   Platform::PlayerPrefs::Open(Platform::Application::PersistentDataPath() / "prefs.sqlite");
   Velmoor::RegisterShellTypes(Base::Reflection::Registry::Global());
-  RegisterTestTypes();
+  RegisterAccountTestTypes();
   Platform::Application::SetVersion("2.5.0");
 }
 
@@ -109,32 +136,7 @@ void AppBackendTest::TearDown() {
 void AppBackendTest::Configure(bool offline, bool withGame) {
   const std::filesystem::path resources = TempFolder() / "Resources";
   WriteConfiguration(resources, {Api()}, {}, offline);
-  WriteDocument(resources / "Configs" / "DifficultySets.asset.json",
-                {{"type", "Velmoor.App.DifficultySetsConfig"},
-                 {"fields",
-                  {{"Sets",
-                    {{{"Name", "Toddler"}, {"StartingAge", 2}},
-                     {{"Name", "Preschool"}, {"StartingAge", 4}},
-                     {{"Name", "School"}, {"StartingAge", 6}}}}}}});
-  json items = json::array();
-  if (withGame) {
-    WriteDocument(resources / "Configs" / "TestGame.asset.json",
-                  {{"type", "Tests.Account.TestGameContent"},
-                   {"fields",
-                    {{"_id", 1},
-                     {"_analyticName", "Puzzles"},
-                     {"_saveVersion", 3},
-                     {"_serverSaveName", "TestGame"},
-                     {"_saveFileName", "test_game.json"}}}});
-    items.push_back({{"asset", "Configs/TestGame"}});
-  }
-  WriteDocument(resources / "Configs" / "AppContents.asset.json",
-                {{"type", "Velmoor.App.AppContentCollector"}, {"fields", {{"_items", items}}}});
-  WriteDocument(resources / "Configs" / "FunvaleConfig.asset.json",
-                {{"type", "Velmoor.App.FunvaleConfig"},
-                 {"fields",
-                  {{"_appContentsCollector", {{"asset", "Configs/AppContents"}}},
-                   {"_difficultyDifficultySetsConfig", {{"asset", "Configs/DifficultySets"}}}}}});
+  WriteAppContent(resources, withGame);
   static_cast<AppServices&>(*this) = AppServices::Make();
   if (withGame)
     game_ = App::FunvaleConfig::Instance()->GetContentBySaveName("TestGame").As<TestGameContent>();

@@ -4,6 +4,7 @@
 // at it and the app's backend client (AppServices.h). A test game content with a save file
 // stands for a game module.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,13 @@ class RecordingSave final : public App::IAccountServerSave {
  private:
   std::string name_;
 };
+
+// Registers the test game content (module "Tests.Account").
+void RegisterAccountTestTypes();
+// The app configuration in `resources` (made the resource root by WriteConfiguration): the
+// difficulty sets from 2, 4 and 6 years and, with `withGame`, the test game ("TestGame", save
+// version 3, "test_game.json").
+void WriteAppContent(const std::filesystem::path& resources, bool withGame);
 
 class AppBackendTest : public Platform::Testing::EngineTest, protected AppServices {
  protected:
