@@ -133,11 +133,12 @@ void AppBackendTest::TearDown() {
   EngineTest::TearDown();
 }
 
-void AppBackendTest::Configure(bool offline, bool withGame) {
+void AppBackendTest::Configure(bool offline, bool withGame,
+                               std::shared_ptr<App::FunvaleAccount> account) {
   const std::filesystem::path resources = TempFolder() / "Resources";
   WriteConfiguration(resources, {Api()}, {}, offline);
   WriteAppContent(resources, withGame);
-  static_cast<AppServices&>(*this) = AppServices::Make();
+  static_cast<AppServices&>(*this) = AppServices::Make(std::move(account));
   if (withGame)
     game_ = App::FunvaleConfig::Instance()->GetContentBySaveName("TestGame").As<TestGameContent>();
   configured_ = true;

@@ -78,8 +78,9 @@ struct AppServices {
   std::shared_ptr<std::vector<std::string>> userLoads =
       std::make_shared<std::vector<std::string>>();
 
-  // In the "Permanent" layer, in the order of the app's list, initialised.
-  static AppServices Make();
+  // In the "Permanent" layer, in the order of the app's list, initialised; `account` none: the
+  // app's account.
+  static AppServices Make(std::shared_ptr<App::FunvaleAccount> account = nullptr);
 };
 
 }  // namespace Velmoor::Rarerar::Testing

@@ -222,6 +222,7 @@ TEST_F(FunvaleAccountTest, TheUserIdIsTheRecordsNumber) {
     ClearLog();
     StoreUser(text);
     EXPECT_EQ(account->UserId(), id) << text;
+    EXPECT_EQ(account->UserId(), id) << text;
     EXPECT_EQ(CountLog("is no number"), logged ? 1 : 0) << text;
   }
 }

@@ -7,7 +7,9 @@
 
 #include "base/Clock.h"
 #include "framework/storage/localization/Localizator.h"
+#include "shell/backend/account/AccountBaseWithUserProperties.h"
 #include "shell/backend/commands/RemoteCommandCustomPropertiesLoad.h"
+#include "shell/backend/commands/RemoteCommandUserPropertiesLoad.h"
 #include "shell/backend/remote/CustomPropertySource.h"
 #include "tests/shell/backend/AppBackendTest.h"
 
@@ -247,6 +249,68 @@ TEST(ServerSaveContainer, TheStringHashIsTheLegacyOne) {
             ServerSaveContainer::StringHash("ab"));
   EXPECT_EQ(Container(2, {}).GetSaveHash(), 2);
   EXPECT_EQ(Container(2, {std::nullopt}).GetSaveHash(), 2);
+}
+
+}  // namespace
+}  // namespace Velmoor::Rarerar::Testing
+
+namespace Velmoor::Rarerar::Testing {
+namespace {
+
+// The app's account keeping a user-properties record too, as accounts of the account library may.
+class AccountWithProperties final : public App::FunvaleAccount,
+                                    public Account::IAccountWithUserProperties {
+ public:
+  AccountWithProperties() : record_(MakeSetting<std::shared_ptr<Account::UserProperties>>("Account.UserProperties")) {}
+  Quarn::Engine::Settings::StoredSetting<std::shared_ptr<Account::UserProperties>>& UserProperties()
+      override {
+    return *record_;
+  }
+  Base::Event<>& UserPropertiesLoaded() override { return loaded_; }
+  void UserPropertiesLoadedInvoke() override { loaded_.Raise(); }
+
+ private:
+  std::shared_ptr<Quarn::Engine::Settings::StoredSetting<std::shared_ptr<Account::UserProperties>>>
+      record_;
+  Base::Event<> loaded_;
+};
+
+class UserPropertiesRecordTest : public AppBackendTest {};
+
+TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
+  auto withProperties = std::make_shared<AccountWithProperties>();
+  Configure(false, false, withProperties);
+  GiveTokens();
+  remote->ProcessCommandQueueV3Async();
+  const std::string path = "/funvale/userservice/v3/user/properties";
+  server.Script("GET", path,
+                {ScriptedReply::Answer(
+                    200, R"({"userLongId":77,"lastModifiedDate":"d1","data":{"Colour":"\"blue\""}})")});
+  server.Script("POST", path,
+                {ScriptedReply::Answer(200, R"({"userLongId":77,"lastModifiedDate":"d2","data":{}})")});
+  auto colour = std::make_shared<Remote::CustomPropertySource<std::string>>("Colour", "Test.Colour");
+  remote->CustomPropertySources().Add(colour);
+  int loaded = 0;
+  withProperties->UserPropertiesLoaded().Subscribe([&] { ++loaded; });
+  const auto run = [&](auto tag) {
+    bool ended = false;
+    remote->CreateAndStartRemoteCommand<decltype(tag)>({}, [&](Remote::IRemoteCommand&) { ended = true; });
+    EXPECT_TRUE(StepUntil([&] { return ended; }));
+  };
+  run(Remote::RemoteCommandUserPropertiesLoad{});
+  EXPECT_EQ(colour->Setting().Value(), "blue");
+  EXPECT_EQ(loaded, 1);
+  run(Remote::RemoteCommandUserPropertiesLoad{});
+  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(ExpectLog("User properties loaded d1 no update needed"));
+
+  colour->Setting().SetValue("green");
+  run(Remote::RemoteCommandUserPropertiesUpdate{});
+  const auto written = RequestsTo(path);
+  ASSERT_EQ(written.back().method, "POST");
+  EXPECT_EQ(json::parse(written.back().body), (json{{"Colour", R"("green")"}}));
+  EXPECT_EQ(written.back().Header("x-jwt-token").has_value(), true);
+  EXPECT_EQ(withProperties->UserProperties().Value()->LastModifiedDate, "d2");
 }
 
 }  // namespace
