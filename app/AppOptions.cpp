@@ -176,9 +176,9 @@ std::string AppUsage() {
          "  --content-dir DIR         the content folder (default: FUNVALE_CONTENT_DIR or the\n"
          "                            source tree's content/)\n"
          "  --window WxH              the window size (default 1280x720)\n"
+         "  --renderer gl|sdl         draw with OpenGL ES 3 (default) or SDL's 2D renderer\n"
          "  --backend URL             the backend server for the sign-in and the connection\n"
          "                            probe (make run starts the development backend)\n"
-         "  --renderer gl|sdl         draw with OpenGL ES 3 (default) or SDL's 2D renderer\n"
          "  --version                 print the version\n"
          "  --help                    print this help\n";
 }

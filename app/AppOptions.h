@@ -10,9 +10,9 @@
 //   --data-dir DIR              the persistent data folder
 //   --content-dir DIR           the content folder (Resources/ and Scenes/)
 //   --window WxH                the window's (or the off-screen surface's) size
+//   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
 //   --backend URL               the backend server (http or https) for every backend address
 //                               and the connection probe
-//   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
 //   --version, --help
 //
 // An option's value follows it or is joined with '=' ("--frames=30"); a following argument that

@@ -18,11 +18,14 @@
 #include "framework/core/states/StateMachineService.h"
 #include "framework/core/states/StateSOBase.h"
 #include "framework/core/utilities/Colors.h"
+#include "framework/engine/EngineTypes.h"
+#include "framework/engine/animation/AnimationKitTypes.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
 #include "framework/engine/scene/SceneTypes.h"
 #include "framework/math/MathTypes.h"
 #include "framework/storage/localization/LocalizationTypes.h"
+#include "framework/widgets/WidgetsTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/ScriptableObject.h"
@@ -135,9 +138,16 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
   // ---- math ----
   RegisterMathTypes(m);
 
+  // ---- engine utilities ----
+  RegisterEngineTypes(m);
+
   // ---- scene kit and localisation ----
   RegisterSceneTypes(m);
+  RegisterAnimationKitTypes(m);
   Engine::Localization::RegisterLocalizationTypes(m);
+
+  // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
+  RegisterWidgetsTypes(registry);
 
   // ---- data binding (its own module, "UIBinding") ----
   UIBinding::RegisterBindingTypes(registry);

@@ -2,8 +2,11 @@
 
 #include "base/reflection/Builder.h"
 #include "platform/assets/Sprite.h"
+#include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/PathComponent.h"
+#include "platform/engine/MonoBehaviour.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -350,6 +353,27 @@ void RegisterRenderTypes(Base::Reflection::Registry& registry) {
       .Field("sharedMesh", &MeshFilter::mesh_)
       .Private();
   m.Class<MeshRenderer>("Platform.MeshRenderer").Base<Renderer>().DefaultConstructor();
+  m.Struct<BezierControlPoint>("Platform.BezierControlPoint")
+      .Field("position", &BezierControlPoint::position)
+      .Field("handle1", &BezierControlPoint::handle1)
+      .Field("handle2", &BezierControlPoint::handle2);
+  m.Class<BezierCurve>("Platform.BezierCurve")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("points", &BezierCurve::points_)
+      .Field("closed", &BezierCurve::closed_)
+      .Field("resolution", &BezierCurve::resolution_);
+  m.Enum<EndOfPathInstruction>("Platform.EndOfPathInstruction")
+      .Value(EndOfPathInstruction::Loop, "Loop")
+      .Value(EndOfPathInstruction::Reverse, "Reverse")
+      .Value(EndOfPathInstruction::Stop, "Stop");
+  m.Class<PathComponent>("Platform.PathComponent")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("points", &PathComponent::points_)
+      .Private()
+      .Field("closed", &PathComponent::closed_)
+      .Private();
   m.Class<LineRenderer>("Platform.LineRenderer")
       .Base<Renderer>()
       .DefaultConstructor()

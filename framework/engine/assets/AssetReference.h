@@ -14,6 +14,9 @@
 #include <string>
 #include <utility>
 
+#include "base/Any.h"
+#include "base/Delegate.h"
+
 #include "base/Future.h"
 #include "base/reflection/Registry.h"
 #include "framework/engine/assets/ProjectUtil.h"
@@ -51,14 +54,33 @@ class AssetReference<void> {
     return _path == reference._path && _guid == reference._guid;
   }
   // The part of the path a resource load takes (ProjectUtil::LocalPathToResourcePath): warns and
-  // gives "" for an empty path.
+  // gives "" for an empty path or one outside a resources folder.
   std::string GetResourceRelativePath() const {
     return EngineEditorOnly::ProjectUtil::LocalPathToResourcePath(_path);
   }
 
+  // The loader of GetCachedOrLoad: (this reference, its stored context) → (new context, asset).
+  using Loader = Base::Func<std::pair<Base::Any, Platform::Ref<Platform::Object>>, AssetReference&,
+                            const Base::Any&>;
+  // The cached asset while it lives; otherwise `load` runs and both parts of its result are
+  // stored (a load that gives no asset still replaces the context). So a reference loads at most
+  // once while its asset lives, whoever asks.
+  Platform::Ref<Platform::Object> GetCachedOrLoadObject(const Loader& load) {
+    if (!_cachedObject) {
+      auto [context, asset] = load(*this, _contextData);
+      _contextData = std::move(context);
+      _cachedObject = std::move(asset);
+    }
+    return _cachedObject;
+  }
+  // What the last load returned with the asset (for the bundle service, the bundle entry it came
+  // from); runtime only.
+  const Base::Any& ContextData() const noexcept { return _contextData; }
+
  protected:
   // The resolved asset; runtime only.
   Platform::Ref<Platform::Object> _cachedObject;
+  Base::Any _contextData;
 
  private:
   friend void Quarn::RegisterFrameworkTypes(Base::Reflection::Registry& registry);
@@ -82,16 +104,22 @@ class AssetReference : public AssetReference<> {
     return Platform::Resources::Load<T>(path);
   }
 
+  // The cached asset as a T (none when it is missing or no T), loaded first when needed.
+  Platform::Ref<T> GetCachedOrLoad(const Loader& load) {
+    return GetCachedOrLoadObject(load).template As<T>();
+  }
+
   // Done at once with the cached asset; otherwise done on the main thread when the engine's
-  // asynchronous resource load finishes (none when the asset is no T). With an empty path the
-  // future never completes (after the warning), so callers do not ask for an empty reference.
+  // asynchronous resource load finishes (none when the asset is no T). Without a resource path
+  // (after the warning) it is done at once with none, so an awaiting caller is never left
+  // waiting.
   Base::Future<Platform::Ref<T>> LoadFromResourcesAsync() const {
     if (_cachedObject) {
       return Base::Future<Platform::Ref<T>>::FromResult(_cachedObject.template As<T>());
     }
-    Base::Promise<Platform::Ref<T>> promise;
     const std::string path = GetResourceRelativePath();
-    if (path.empty()) return promise.GetFuture();
+    if (path.empty()) return Base::Future<Platform::Ref<T>>::FromResult(nullptr);
+    Base::Promise<Platform::Ref<T>> promise;
     std::shared_ptr<Platform::ResourceRequest> request = Platform::Resources::LoadAsync<T>(path);
     request->Completed().Subscribe([promise](Platform::AssetAsyncOperation& operation) mutable {
       promise.TrySetResult(

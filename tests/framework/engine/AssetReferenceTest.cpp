@@ -72,12 +72,17 @@ TEST_F(AssetReferenceTest, TheResourcePathIsWhatFollowsResourcesUpToTheFirstPoin
       {"Assets/Game/Resources/Sounds/Bell.wav", "Sounds/Bell"},
       {"Assets/Resources/Levels/level.1.json", "Levels/level"},
       {"Assets/Resources/Texts/Local", "Texts/Local"},
-      {"Texts/Local.csv", "Texts/Local"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AssetReference<TextAsset>(c.path).GetResourceRelativePath(), c.resource) << c.path;
   }
   EXPECT_TRUE(ExpectNoErrors());
+  EXPECT_EQ(CountLog("No assetReference linked"), 0);
+  // Outside a resources folder the cut kept an arbitrary tail ("cal.csv" from its tenth
+  // character on); such a path names no resource.
+  EXPECT_EQ(AssetReference<TextAsset>("Texts/Local.csv").GetResourceRelativePath(), "");
+  EXPECT_EQ(CountLog("No assetReference linked to this AssetReference", Platform::LogType::Warning),
+            1);
   const AssetReference<> bell("Assets/Game/Resources/Sounds/Bell.wav", "g1", "sounds");
   EXPECT_EQ(bell.Name(), "Bell");
   EXPECT_EQ(bell.BundleName(), "sounds");
@@ -107,9 +112,58 @@ TEST_F(AssetReferenceTest, AnEmptyReferenceWarnsAndLoadsNothing) {
   EXPECT_FALSE(empty.LoadFromResources());
   EXPECT_EQ(CountLog("No assetReference linked to this AssetReference", Platform::LogType::Warning),
             1);
-  Base::Future<Platform::Ref<TextAsset>> never = empty.LoadFromResourcesAsync();
-  Step(5);
-  EXPECT_FALSE(never.IsDone());
+  // The asynchronous load used to never complete, leaving an awaiting caller waiting for good.
+  Base::Future<Platform::Ref<TextAsset>> none = empty.LoadFromResourcesAsync();
+  ASSERT_TRUE(none.IsCompletedSuccessfully());
+  EXPECT_FALSE(none.Result());
+  Base::Future<Platform::Ref<TextAsset>> outside =
+      AssetReference<TextAsset>("Texts/Local.csv").LoadFromResourcesAsync();
+  ASSERT_TRUE(outside.IsCompletedSuccessfully());
+  EXPECT_FALSE(outside.Result());
+  EXPECT_FALSE(AssetReference<TextAsset>("Texts/Local.csv").LoadFromResources());
+}
+
+TEST_F(AssetReferenceTest, AReferenceLoadsOnceWhileItsAssetLives) {
+  AssetReference<TextAsset> reference("Assets/Resources/T.csv", "id", "bundle");
+  int loads = 0;
+  const AssetReference<>::Loader load = [&](AssetReference<>& self, const Base::Any& context) {
+    ++loads;
+    EXPECT_EQ(self.Path(), "Assets/Resources/T.csv");
+    const int previous = context.HasValue() ? context.Cast<int>() : 0;
+    return std::pair{Base::Any::From(previous + 1),
+                     Platform::Ref<Platform::Object>(
+                         Platform::Object::CreateAsset<TextAsset>(std::string("text")))};
+  };
+  const Platform::Ref<TextAsset> first = reference.GetCachedOrLoad(load);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(reference.GetCachedOrLoad(load) == first);
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(reference.LoadFromResources() == first);  // the resource loads read the cache
+  Platform::Object::DestroyImmediate(first);
+  const Platform::Ref<TextAsset> second = reference.GetCachedOrLoad(load);
+  EXPECT_EQ(loads, 2);
+  EXPECT_TRUE(second);
+  EXPECT_FALSE(second == first);
+  EXPECT_EQ(reference.ContextData().Cast<int>(), 2);  // the context was handed back and replaced
+
+  // A load that gives no asset still replaces the context; the next call loads again.
+  AssetReference<TextAsset> missing("Assets/Resources/None.csv");
+  int misses = 0;
+  const AssetReference<>::Loader nothing = [&](AssetReference<>&, const Base::Any&) {
+    ++misses;
+    return std::pair{Base::Any::From(std::string("bundle entry")),
+                     Platform::Ref<Platform::Object>()};
+  };
+  EXPECT_FALSE(missing.GetCachedOrLoad(nothing));
+  EXPECT_FALSE(missing.GetCachedOrLoad(nothing));
+  EXPECT_EQ(misses, 2);
+  EXPECT_EQ(missing.ContextData().Cast<std::string>(), "bundle entry");
+  // An asset that is no T gives none.
+  AssetReference<TextAsset> wrong("Assets/Resources/W.asset");
+  EXPECT_FALSE(wrong.GetCachedOrLoad([](AssetReference<>&, const Base::Any&) {
+    return std::pair{Base::Any(), Platform::Ref<Platform::Object>(
+                                      Platform::ScriptableObject::CreateInstance<Provider>())};
+  }));
 }
 
 TEST_F(AssetReferenceTest, DocumentsFillReferencesAndChildAssets) {

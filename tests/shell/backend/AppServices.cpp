@@ -12,7 +12,7 @@ using Quarn::Service::ServiceContainer;
 AppServices AppServices::Make(std::shared_ptr<App::FunvaleAccount> account) {
   AppServices s;
   auto layer = ServiceContainer::PermanentServices();
-  layer->Add<Core::EngineEventProxy>(std::make_shared<Core::EngineEventProxy>());
+  layer->Add<App::EngineEventProxy>(std::make_shared<App::EngineEventProxy>());
   layer->Add<Quarn::Storage::StorageService>(std::make_shared<Quarn::Storage::StorageService>());
   s.authInfo = layer->Add<Account::AuthInfoProvider>(std::make_shared<Account::AuthInfoProvider>());
   s.accountV3 = layer->Add<Account::AccountV3>(std::make_shared<Account::AccountV3>("fv-new"));

@@ -39,9 +39,16 @@ TEST_F(RemoteServiceTest, TokenCommandsWaitForTokens) {
   EXPECT_EQ(remote->QueuedCount(), 1u);
   EXPECT_EQ(command->Status(), CommandStatus::Unknown);
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount() >= 1; }));
-  ASSERT_TRUE(StepUntil([&] { return authInfo->AccessTokens().has_value(); }));
+  // The command may go out in the very frame the tokens arrive, so only what reached the server
+  // before that frame tells whether it waited.
+  bool sentBeforeTokens = false;
+  ASSERT_TRUE(StepUntil([&] {
+    if (authInfo->AccessTokens().has_value()) return true;
+    sentBeforeTokens = sentBeforeTokens || !RequestsTo(kSignUpPath).empty();
+    return false;
+  }));
+  EXPECT_FALSE(sentBeforeTokens);
   EXPECT_TRUE(ended.empty());
-  EXPECT_TRUE(RequestsTo(kSignUpPath).empty());
   ASSERT_TRUE(StepUntil([&] { return !ended.empty(); }));
   EXPECT_EQ(command->Status(), CommandStatus::Done);
   EXPECT_EQ(RequestsTo(kSignUpPath).at(0).Header("x-brisola-access-token"), "access-1");
