@@ -43,8 +43,11 @@ std::filesystem::path FramePath(const std::filesystem::path& folder, int frame) 
 
 }  // namespace
 
-Runner::Runner(AppOptions options, std::filesystem::path builtInContent)
-    : options_(std::move(options)), builtInContent_(std::move(builtInContent)) {}
+Runner::Runner(AppOptions options, std::filesystem::path builtInContent,
+               std::filesystem::path packedContent)
+    : options_(std::move(options)),
+      builtInContent_(std::move(builtInContent)),
+      packedContent_(std::move(packedContent)) {}
 
 std::string Runner::FirstSceneName(const std::filesystem::path& contentDir) {
   std::ifstream in(contentDir / "Scenes" / "first-scene.txt");
@@ -83,6 +86,8 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   Platform::Application::SetVersion(FUNVALE_VERSION);
   Platform::Application::SetDataPath(content);
   Platform::Resources::SetRoot(content / "Resources");
+  if (!packedContent_.empty() && std::filesystem::equivalent(content, builtInContent_, code))
+    Platform::Resources::AddRoot(packedContent_ / "Resources");
   const std::filesystem::path scenes = content / "Scenes";
   Platform::DocumentSceneSource::Install(scenes);
 

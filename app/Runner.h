@@ -34,8 +34,10 @@ class Runner {
   static constexpr int kBadOptions = 2;
 
   // `builtInContent`: the content folder used when neither the option nor FUNVALE_CONTENT_DIR
-  // names one.
-  Runner(AppOptions options, std::filesystem::path builtInContent);
+  // names one; `packedContent`: what the build packed of it (the bundles it ships, below
+  // "Resources"), searched after its resources while that content is in use.
+  Runner(AppOptions options, std::filesystem::path builtInContent,
+         std::filesystem::path packedContent = {});
 
   // Messages for the user go to `out` (the summary) and `err` (what went wrong).
   int Run(std::ostream& out, std::ostream& err);
@@ -46,6 +48,7 @@ class Runner {
  private:
   AppOptions options_;
   std::filesystem::path builtInContent_;
+  std::filesystem::path packedContent_;
   RunSummary summary_;
 };
 

@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
     std::cout << "funvale " << FUNVALE_VERSION << "\n";
     return App::Runner::kOk;
   }
-  App::Runner runner(std::move(options), FUNVALE_CONTENT_DIR);
+  App::Runner runner(std::move(options), FUNVALE_CONTENT_DIR, FUNVALE_PACKED_CONTENT_DIR);
   return runner.Run(std::cout, std::cerr);
 }

@@ -130,11 +130,23 @@ Reply Backend::Handle(const Exchange& exchange) {
   return reply;
 }
 
+void Backend::ServeBundles(const std::filesystem::path& folder) {
+  std::lock_guard lock(mutex_);
+  bundles_ = std::make_unique<BundleServer>(folder);
+}
+
+std::optional<std::string> Backend::BundlesUpdateUrl(const Exchange& exchange) {
+  std::lock_guard lock(mutex_);
+  return bundles_ ? bundles_->UpdateUrl(exchange) : std::nullopt;
+}
+
 Reply Backend::Route(const Exchange& exchange) {
   const std::string& method = exchange.method;
   const std::string& path = exchange.path;
   // The connection probe: any address of this server answers.
   if (method == "HEAD") return {200, {}, {}};
+  if (bundles_)
+    if (std::optional<Reply> bundle = bundles_->Handle(exchange)) return std::move(*bundle);
   if (method == "POST" && path == "/auth/v3/guestSignUp") return GuestSignUp(exchange);
   if (method == "GET" && path == "/auth/v3/refreshTokens") return RefreshTokens(exchange);
   if (method == "POST" && path == "/auth/v3/answer_email_challenge")

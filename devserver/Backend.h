@@ -17,10 +17,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "devserver/AccountStore.h"
+#include "devserver/BundleServer.h"
 #include "devserver/Exchange.h"
 #include "devserver/UserService.h"
 
@@ -38,6 +40,10 @@ class Backend {
   ~Backend();
 
   Reply Handle(const Exchange& exchange);
+  // Serves the bundles the build packed in `folder` (BundleServer) from then on.
+  void ServeBundles(const std::filesystem::path& folder);
+  // The bundles address for a settings record ("updateURL"); none without packed bundles.
+  std::optional<std::string> BundlesUpdateUrl(const Exchange& exchange);
 
  private:
   Reply Route(const Exchange& exchange);
@@ -59,6 +65,7 @@ class Backend {
   LogLine log_;
   std::unique_ptr<AccountStore> store_;
   std::unique_ptr<UserService> users_;
+  std::unique_ptr<BundleServer> bundles_;
   std::string secret_;
 };
 

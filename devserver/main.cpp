@@ -1,6 +1,6 @@
 // funvale-devserver: the development backend on the loopback address.
 //
-//   funvale-devserver --port 0 --data-dir DIR [--settings FILE]
+//   funvale-devserver --port 0 --data-dir DIR [--settings FILE] [--bundles DIR]
 //
 // Prints "listening on http://127.0.0.1:<port>" as its first line, then one line per request;
 // stops on SIGINT or SIGTERM.
@@ -22,11 +22,14 @@ namespace {
 
 int Usage(const char* problem) {
   if (problem != nullptr) std::cerr << "funvale-devserver: " << problem << "\n";
-  std::cerr << "Usage: funvale-devserver [--port N] [--data-dir DIR] [--settings FILE]\n"
-               "  --port N        the port on 127.0.0.1 (0, the default: any free port)\n"
-               "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n"
-               "  --settings FILE the server settings served to the app (default: the source\n"
-               "                  tree's content/Server/ServerSettings.json)\n";
+  std::cerr
+      << "Usage: funvale-devserver [--port N] [--data-dir DIR] [--settings FILE] [--bundles DIR]\n"
+         "  --port N        the port on 127.0.0.1 (0, the default: any free port)\n"
+         "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n"
+         "  --settings FILE the server settings served to the app (default: the source\n"
+         "                  tree's content/Server/ServerSettings.json)\n"
+         "  --bundles DIR   the packed content bundles served under /bundles/ (default:\n"
+         "                  the build's)\n";
   return problem != nullptr ? 2 : 0;
 }
 
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
   int port = 0;
   std::filesystem::path dataDir = "devserver-data";
   std::filesystem::path settingsFile = FUNVALE_SERVER_SETTINGS;
+  std::filesystem::path bundles = FUNVALE_PACKED_BUNDLES_DIR;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") return Usage(nullptr);
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
       dataDir = value;
     } else if (arg == "--settings") {
       settingsFile = value;
+    } else if (arg == "--bundles") {
+      bundles = value;
     } else {
       return Usage("unknown option");
     }
@@ -84,6 +90,7 @@ int main(int argc, char** argv) {
     std::cerr << "funvale-devserver: " << e.what() << "\n";
     return 1;
   }
+  backend->ServeBundles(bundles);
 
   httplib::Server server;
   const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {

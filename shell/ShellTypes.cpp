@@ -19,6 +19,7 @@
 #include "shell/backend/remote/RemoteCommandV3Base.h"
 #include "shell/backend/remote/RemoteService.h"
 #include "shell/content/ContentTypes.h"
+#include "shell/content/bundles/BundlesTypes.h"
 
 namespace Velmoor {
 
@@ -88,6 +89,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .Field("parameters", &Account::AccountV3ServerData::Parameters);
   RegisterBackendTypes(m);
   App::RegisterContentTypes(m);
+  Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(

@@ -264,6 +264,14 @@ Ref<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, const std::s
   return ref;
 }
 
+bool AssetBundle::IsValidBundleName(std::string_view name) {
+  if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '.' || c == '_' || c == '-';
+  });
+}
+
 std::vector<Ref<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
   auto& bundles = detail::AssetStore::Current().bundles;
   std::erase_if(bundles, [](const Ref<AssetBundle>& b) { return !b; });
@@ -337,6 +345,16 @@ std::vector<Ref<Object>> AssetBundle::LoadEntry(int index, const Type* type, boo
         };
         source.loadAs = [self, index](const Type* other) {
           return self ? self->LoadEntry(index, other, false) : std::vector<Ref<Object>>();
+        };
+        source.loadSibling = [self, folder](std::string_view fileName, const Type* other) {
+          std::vector<Ref<Object>> found;
+          if (!self || !self->archive_) return found;
+          const auto& assets = self->archive_->assets;
+          for (std::size_t i = 0; i < assets.size(); ++i) {
+            if (assets[i].folder == folder && assets[i].name + assets[i].kind == fileName)
+              return self->LoadEntry(static_cast<int>(i), other, false);
+          }
+          return found;
         };
         archive.loading.insert(key);
         try {

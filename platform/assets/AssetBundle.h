@@ -45,6 +45,9 @@ class AssetBundle final : public Object {
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(
       std::vector<std::uint8_t> bytes);
   static std::vector<Ref<AssetBundle>> GetAllLoadedAssetBundles();
+  // A name a bundle may have where names become file names and addresses: letters, digits, ".",
+  // "_" and "-", neither empty nor "." and without "..".
+  static bool IsValidBundleName(std::string_view name);
 
   ~AssetBundle() override;
 

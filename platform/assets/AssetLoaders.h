@@ -6,7 +6,7 @@
 // → TextAsset, ".prefab.json" → GameObject templates, ".asset.json" → ScriptableObject. The
 // audio module (RegisterAudioTypes) adds AudioClip for every kind libsndfile reads (".wav",
 // ".ogg", ".flac", ".aiff", ".mp3", ...); the animation module (RegisterAnimationTypes)
-// ".controller", ".anim" and skeleton ".json".
+// ".controller", ".anim" and skeleton ".json". ".spriteatlas" → SpriteAtlas (SpriteAtlas.h).
 //
 // A file's kind is its extension in lower case; the document kinds (".prefab.json",
 // ".asset.json", ".scene.json", ".sprite.json") count as one extension, so "Bell.png" is the
@@ -40,6 +40,11 @@ struct AssetSource {
   // The assets this same file gives as another type, through the same cache (a sprite loader
   // takes its texture so).
   std::function<std::vector<Ref<Object>>(const Base::Reflection::Type* type)> loadAs;
+  // The assets a file beside this one gives as a type, through the same cache (a sprite atlas
+  // takes its pictures' sprites so); empty when there is no such file or nothing fits.
+  std::function<std::vector<Ref<Object>>(std::string_view fileName,
+                                         const Base::Reflection::Type* type)>
+      loadSibling;
 };
 
 // The assets a file gives (main asset first, then sub-assets such as an atlas's sprites). An

@@ -7,6 +7,7 @@
 #include "platform/assets/InspectorEvent.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteAtlas.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/detail/BuiltinLoaders.h"
 #include "platform/assets/detail/Handles.h"
@@ -87,6 +88,11 @@ void RegisterAssetTypes(Base::Reflection::Registry& registry) {
       .Private();
   m.Class<ScriptableObject>("Platform.ScriptableObject").Base<Object>().Abstract();
   m.Class<AssetBundle>("Platform.AssetBundle").Base<Object>();
+  m.Class<SpriteAtlas>("Platform.SpriteAtlas")
+      .Base<Object>()
+      .DefaultConstructor()
+      .Field("m_PackedSprites", &SpriteAtlas::sprites_)
+      .Private();
 
   // Object arguments of inspector events are passed as these handles.
   detail::NoteHandleOps(Base::detail::OpsOf<Ref<Object>>());
@@ -97,11 +103,13 @@ void RegisterAssetTypes(Base::Reflection::Registry& registry) {
   detail::NoteHandleOps(Base::detail::OpsOf<Ref<Texture>>());
   detail::NoteHandleOps(Base::detail::OpsOf<Ref<Texture2D>>());
   detail::NoteHandleOps(Base::detail::OpsOf<Ref<Sprite>>());
+  detail::NoteHandleOps(Base::detail::OpsOf<Ref<SpriteAtlas>>());
   detail::NoteHandleOps(Base::detail::OpsOf<Ref<TextAsset>>());
   detail::NoteHandleOps(Base::detail::OpsOf<Ref<ScriptableObject>>());
 
   RegisterAssetJsonConverters();
   detail::RegisterBuiltinLoaders();
+  detail::RegisterSpriteAtlasLoader();
 }
 
 }  // namespace Platform

@@ -9,9 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/CultureInfo.h"
+#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/File.h"
 #include "base/Hash.h"
+#include "base/Json.h"
+#include "platform/assets/AssetBundle.h"
 
 namespace Platform {
 
@@ -59,11 +63,43 @@ void Add(zip_t* zip, const std::string& name, const std::vector<std::uint8_t>& d
   }
 }
 
+// The folder's delivery settings (see the header); none when there is no file.
+void ReadSettings(const fs::path& file, BundleWriter::Packed& packed) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return;
+  const std::vector<std::uint8_t> bytes = ReadAll(file);
+  nlohmann::json j;
+  try {
+    j = Base::Json::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const Base::FormatException& e) {
+    throw Base::FormatException("'" + file.string() + "': " + e.Message());
+  }
+  auto fail = [&](const std::string& why) {
+    throw Base::FormatException("'" + file.string() + "': " + why);
+  };
+  if (!j.is_object()) fail("expected an object");
+  for (const auto& [key, value] : j.items()) {
+    if (key == "embedded") {
+      if (!value.is_boolean()) fail("\"embedded\" is true or false");
+      packed.embedded = value.get<bool>();
+    } else if (key == "dependencies") {
+      if (!value.is_array()) fail("\"dependencies\" is a list of bundle names");
+      for (const nlohmann::json& name : value) {
+        if (!name.is_string() || !AssetBundle::IsValidBundleName(name.get<std::string>()))
+          fail("\"dependencies\" is a list of bundle names");
+        packed.dependencies.push_back(name.get<std::string>());
+      }
+    } else {
+      fail("unknown key '" + key + "'");
+    }
+  }
+}
+
 }  // namespace
 
 BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::path& folder) {
-  if (bundleName.empty() || bundleName.find_first_of("/\\") != std::string_view::npos ||
-      bundleName == "." || bundleName == "..") {
+  if (!AssetBundle::IsValidBundleName(bundleName)) {
     throw Base::ArgumentException("'" + std::string(bundleName) + "' is not a bundle name.",
                                   "bundleName");
   }
@@ -115,6 +151,7 @@ BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::p
 
   Packed packed;
   packed.name = std::string(bundleName);
+  ReadSettings(folder / ".bundle.json", packed);
   if (zip_source_open(buffer.source) != 0) throw Base::IOException("Cannot read the archive.");
   zip_source_seek(buffer.source, 0, SEEK_END);
   const zip_int64_t size = zip_source_tell(buffer.source);
@@ -132,10 +169,32 @@ BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::p
 std::string BundleWriter::Manifest(const std::vector<Packed>& bundles) {
   nlohmann::json items = nlohmann::json::array();
   for (const Packed& b : bundles) {
+    nlohmann::json dependencies = nlohmann::json::array();
+    for (const std::string& name : b.dependencies) {
+      auto found = std::find_if(bundles.begin(), bundles.end(),
+                                [&](const Packed& other) { return other.name == name; });
+      if (found == bundles.end())
+        throw Base::ArgumentException(
+            "The bundle '" + b.name + "' depends on '" + name + "', which is not packed.",
+            "bundles");
+      dependencies.push_back({{"Name", found->name}, {"Hash", found->hash}});
+    }
     items.push_back({{"Description", {{"Name", b.name}, {"Hash", b.hash}}},
-                     {"Dependencies", nlohmann::json::array()}});
+                     {"Dependencies", std::move(dependencies)}});
   }
   return nlohmann::json{{"Items", items}}.dump(2) + "\n";
+}
+
+std::string BundleWriter::ManifestVersion(std::string_view manifest, int minutesLater) {
+  const Base::Hash::Bytes digest = Base::Hash::Md5(manifest);
+  const std::uint32_t mix = static_cast<std::uint32_t>(digest[0]) << 24 |
+                            static_cast<std::uint32_t>(digest[1]) << 16 |
+                            static_cast<std::uint32_t>(digest[2]) << 8 | digest[3];
+  constexpr std::int64_t kFrom = 1577836800;  // 2020-01-01 00:00 UTC
+  constexpr std::uint32_t kSpan = 10u * 365u * 24u * 60u;
+  const std::int64_t minutes = static_cast<std::int64_t>(mix % kSpan) + minutesLater;
+  return "v1." + Base::DateTime::FromUnixTimeSeconds(kFrom + minutes * 60)
+                     .ToString("yyyyMMdd-HHmm", Base::CultureInfo::InvariantCulture());
 }
 
 }  // namespace Platform

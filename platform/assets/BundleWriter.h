@@ -5,7 +5,13 @@
 //
 // A folder content/Bundles/menu/Menu/Confirm.prefab.json becomes the entry
 // "Assets/AssetBundle/Menu/Confirm.prefab.json" of the bundle "menu", beside "AssetBundle.json"
-// ({"name": "menu"}). Hidden files (".name") are left out.
+// ({"name": "menu"}). Hidden files (".name") are left out. The folder's hidden ".bundle.json"
+// says how the bundle is delivered:
+//
+//   {"dependencies": ["main"], "embedded": true}   // both optional: none, false
+//
+// "dependencies" names the bundles it needs loaded beside it; "embedded" ships it inside the app.
+// Bundle names are letters, digits, ".", "_" and "-", without "..", as the app accepts them.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,17 +30,25 @@ class BundleWriter {
     std::string name;
     std::string hash;  // 32 lower-case hex digits: the MD5 of `bytes`
     std::vector<std::uint8_t> bytes;
+    std::vector<std::string> dependencies;  // bundle names, from ".bundle.json"
+    bool embedded = false;
     // "<name>_<hash>.bundle"
     std::string FileName() const { return name + "_" + hash + ".bundle"; }
   };
 
   // Base::IOException when the folder cannot be read or the archive cannot be made;
-  // ArgumentException for a bundle name that is empty or holds '/' or '\\'.
+  // Base::FormatException for a ".bundle.json" that is not as above; ArgumentException for a
+  // bundle name the app would refuse (AssetBundle::IsValidBundleName).
   static Packed Pack(std::string_view bundleName, const std::filesystem::path& folder);
 
-  // The manifest ({"Items": [{"Description": {"Name", "Hash"}, "Dependencies": []}]}) of the
-  // bundles in the given order.
+  // The manifest ({"Items": [{"Description": {"Name", "Hash"}, "Dependencies": [{"Name",
+  // "Hash"}]}]}) of the bundles in the given order; ArgumentException for a dependency that is
+  // not among them.
   static std::string Manifest(const std::vector<Packed>& bundles);
+
+  // A manifest version segment "v1.<yyyyMMdd-HHmm>" that follows the manifest's text: its time
+  // comes from the text's MD5 (within ten years from 2020), moved on by `minutesLater`.
+  static std::string ManifestVersion(std::string_view manifest, int minutesLater = 0);
 };
 
 }  // namespace Platform

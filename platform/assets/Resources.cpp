@@ -58,6 +58,24 @@ std::optional<std::string> Normalize(std::string_view path, std::string_view ope
   return normal;
 }
 
+// The resources folders in search order: the root, then those added.
+std::vector<fs::path> Roots() {
+  const detail::AssetStore& store = detail::AssetStore::Current();
+  std::vector<fs::path> roots{Root()};
+  roots.insert(roots.end(), store.moreResourceRoots.begin(), store.moreResourceRoots.end());
+  return roots;
+}
+
+// The first folder that holds the file below it (the root when none does).
+fs::path Locate(const std::string& file) {
+  const std::vector<fs::path> roots = Roots();
+  for (const fs::path& root : roots) {
+    std::error_code error;
+    if (fs::is_regular_file(root / file, error)) return root;
+  }
+  return roots.front();
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& file) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
@@ -114,7 +132,7 @@ std::vector<Ref<Object>> LoadFile(const std::string& file, const AssetLoaders::E
     if (live) return it->second;
     store.cache.erase(it);
   }
-  const fs::path root = Root();
+  const fs::path root = Locate(file);
   const std::string location = (root / file).string();
   const std::string guard = file + '\n' + entry.type->FullName();
   if (store.loading.count(guard) != 0) {
@@ -130,14 +148,23 @@ std::vector<Ref<Object>> LoadFile(const std::string& file, const AssetLoaders::E
   source.kind = kind;
   source.location = location;
   source.bytes = *bytes;
-  source.sibling = [root,
-                    folder](std::string_view fileName) -> std::optional<std::vector<std::uint8_t>> {
+  source.sibling = [folder](std::string_view fileName) -> std::optional<std::vector<std::uint8_t>> {
     if (fileName.find_first_of("/\\") != std::string_view::npos || fileName == "..") {
       return std::nullopt;
     }
-    return ReadFile(root / folder / std::string(fileName));
+    const std::string sibling =
+        folder.empty() ? std::string(fileName) : folder + "/" + std::string(fileName);
+    return ReadFile(Locate(sibling) / sibling);
   };
   source.loadAs = [file](const Type* type) { return LoadFileAs(file, type); };
+  source.loadSibling = [folder](std::string_view fileName, const Type* type) {
+    if (fileName.empty() || fileName.find_first_of("/\\") != std::string_view::npos ||
+        fileName == "." || fileName == "..") {
+      return std::vector<Ref<Object>>();
+    }
+    return LoadFileAs(folder.empty() ? std::string(fileName) : folder + "/" + std::string(fileName),
+                      type);
+  };
 
   store.loading.insert(guard);
   std::vector<Ref<Object>> assets;
@@ -157,16 +184,21 @@ std::vector<Ref<Object>> LoadFile(const std::string& file, const AssetLoaders::E
 using detail::FitAsset;
 using detail::LoaderTypeFor;
 
-// The files of `folder` whose asset name is `name`, by file name.
+// The files of `folder` whose asset name is `name`, by file name, from every root (a file name
+// found in an earlier root hides the same name in later ones).
 std::vector<std::string> Candidates(const std::string& folder, const std::string& name) {
   std::vector<std::string> files;
-  std::error_code error;
-  fs::directory_iterator it(Root() / folder, error), end;
-  for (; !error && it != end; it.increment(error)) {
-    if (!it->is_regular_file(error)) continue;
-    const std::string fileName = it->path().filename().string();
-    if (AssetLoaders::SplitFileName(fileName).second == name)
-      files.push_back(folder.empty() ? fileName : folder + "/" + fileName);
+  for (const fs::path& root : Roots()) {
+    std::error_code error;
+    fs::directory_iterator it(root / folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+      if (!it->is_regular_file(error)) continue;
+      const std::string fileName = it->path().filename().string();
+      const std::string file = folder.empty() ? fileName : folder + "/" + fileName;
+      if (AssetLoaders::SplitFileName(fileName).second == name &&
+          std::find(files.begin(), files.end(), file) == files.end())
+        files.push_back(file);
+    }
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -188,8 +220,15 @@ void Collect(const std::string& file, const Type* type, std::vector<Ref<Object>>
 
 void SetRoot(std::filesystem::path folder) {
   detail::AssetStore& store = detail::AssetStore::Current();
-  if (store.resourcesRoot != folder) store.cache.clear();
+  if (store.resourcesRoot != folder || !store.moreResourceRoots.empty()) store.cache.clear();
   store.resourcesRoot = std::move(folder);
+  store.moreResourceRoots.clear();
+}
+
+void AddRoot(std::filesystem::path folder) {
+  detail::AssetStore& store = detail::AssetStore::Current();
+  store.cache.clear();
+  store.moreResourceRoots.push_back(std::move(folder));
 }
 
 std::filesystem::path Root() {
@@ -216,15 +255,21 @@ std::vector<Ref<Object>> LoadAll(std::string_view path, const Type* type) {
   std::vector<Ref<Object>> result;
   std::optional<std::string> normal = Normalize(path, "Resources.LoadAll");
   if (!normal) return result;
-  const fs::path root = Root();
-  std::error_code error;
-  if (fs::is_directory(root / *normal, error)) {
-    std::vector<std::string> files;
+  std::vector<std::string> files;
+  bool folder = false;
+  for (const fs::path& root : Roots()) {
+    std::error_code error;
+    if (!fs::is_directory(root / *normal, error)) continue;
+    folder = true;
     fs::recursive_directory_iterator it(root / *normal, error), end;
     for (; !error && it != end; it.increment(error)) {
-      if (it->is_regular_file(error))
-        files.push_back(it->path().lexically_relative(root).generic_string());
+      if (!it->is_regular_file(error)) continue;
+      std::string file = it->path().lexically_relative(root).generic_string();
+      if (std::find(files.begin(), files.end(), file) == files.end())
+        files.push_back(std::move(file));
     }
+  }
+  if (folder) {
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) Collect(file, type, result);
   } else if (!normal->empty()) {

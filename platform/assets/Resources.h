@@ -23,8 +23,13 @@ namespace Platform {
 namespace Resources {
 
 // The resources folder of the current engine (default: Application::DataPath() / "Resources").
+// Setting it drops the folders added after it.
 void SetRoot(std::filesystem::path folder);
 std::filesystem::path Root();
+// A further folder searched after the root and those added before (files the build makes, such
+// as packed bundles, beside the authored ones); a file in an earlier folder hides the same path
+// in later ones.
+void AddRoot(std::filesystem::path folder);
 
 Ref<Object> Load(std::string_view path, const Base::Reflection::Type* type);
 template <class T>

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/Errors.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/net/detail/CurlWorker.h"
 
@@ -19,6 +21,8 @@ std::string_view ToString(HttpRequestState state) noexcept {
       return "ConnectionTimedOut";
     case HttpRequestState::TimedOut:
       return "TimedOut";
+    case HttpRequestState::Processing:
+      return "Processing";
   }
   return "Error";
 }
@@ -46,7 +50,20 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request, Callback onD
   if (!request.timeout) request.timeout = options_.timeout;
   auto state = std::make_shared<detail::TransferState>();
   state->callback = std::move(onDone);
-  worker_->Submit({state, std::move(request), options_.trustRoot});
+  worker_->Submit({state, std::move(request), options_.trustRoot, 0});
+  return std::make_shared<HttpTransfer>(std::move(state));
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::SendStreamed(HttpRequest request,
+                                                       std::size_t fragmentSize,
+                                                       Callback onUpdate) {
+  if (fragmentSize == 0) throw Base::ArgumentOutOfRangeException("fragmentSize");
+  if (!worker_) worker_ = std::make_unique<detail::CurlWorker>();
+  if (!request.connectTimeout) request.connectTimeout = options_.connectTimeout;
+  if (!request.timeout) request.timeout = options_.timeout;
+  auto state = std::make_shared<detail::TransferState>();
+  state->callback = std::move(onUpdate);
+  worker_->Submit({state, std::move(request), options_.trustRoot, fragmentSize});
   return std::make_shared<HttpTransfer>(std::move(state));
 }
 

@@ -12,14 +12,17 @@
 //
 // Rules every transfer follows: only http and https (redirects too), at most 5 redirects, TLS
 // certificates and host names always checked (against the system's roots, or the trust root of
-// the options, which tests set), a reply body of at most 16 MiB, and the time-outs of the request
-// or else of the options. The callback runs exactly once, unless the transfer was aborted or the
-// client went away first: after Abort, or once the engine is shutting down, no callback runs.
+// the options, which tests set), a reply body of at most 16 MiB (a streamed one 1 GiB), and the
+// time-outs of the request or else of the options. The callback runs exactly once with an end
+// state (a streamed transfer's Processing reports come before it), unless the transfer was
+// aborted or the client went away first: after Abort, or once the engine is shutting down, no
+// callback runs.
 // Nothing here writes to the log, so that no address or header can end up there.
 // Send and Abort are for the main thread.
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +47,8 @@ struct HttpClientOptions {
 };
 
 inline constexpr std::size_t kMaxBodyBytes = 16u * 1024u * 1024u;
+inline constexpr std::uint64_t kMaxStreamedBytes = 1ull << 30;
+inline constexpr std::size_t kStreamFragmentSize = 128u * 1024u;
 inline constexpr long kMaxRedirects = 5;
 
 // One transfer in flight; the client keeps it going whether the handle is kept or not.
@@ -72,6 +77,15 @@ class HttpClient final : public EngineExtension {
   ~HttpClient() override;
 
   std::shared_ptr<HttpTransfer> Send(HttpRequest request, Callback onDone);
+  // The same transfer with its 2xx body handed out as it arrives, in fragments of
+  // `fragmentSize` bytes (kStreamFragmentSize: 128 KiB): `onUpdate` runs with state Processing
+  // once the reply's head is in and again whenever whole fragments arrived, then once with the
+  // end state (Finished carries the last fragments). A reply of another status is not streamed:
+  // it comes whole at Finished, as with Send. A streamed body may reach kMaxStreamedBytes.
+  // Base::ArgumentOutOfRangeException for a `fragmentSize` of 0.
+  std::shared_ptr<HttpTransfer> SendStreamed(HttpRequest request,
+                                             std::size_t fragmentSize = kStreamFragmentSize,
+                                             Callback onUpdate = {});
 
   const HttpClientOptions& Options() const noexcept { return options_; }
   // For transfers sent afterwards.

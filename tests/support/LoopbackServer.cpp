@@ -12,6 +12,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <set>
@@ -295,12 +296,46 @@ struct LoopbackServer::State {
         "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
     const bool cut = reply.fault == ScriptedReply::Fault::ShortBody;
-    out += "Content-Length: " + std::to_string(reply.body.size() + (cut ? 100 : 0)) + "\r\n";
+    if (reply.chunked) {
+      out += "Transfer-Encoding: chunked\r\n";
+    } else {
+      out += "Content-Length: " + std::to_string(reply.body.size() + (cut ? 100 : 0)) + "\r\n";
+    }
     if (close || cut) out += "Connection: close\r\n";
     out += "\r\n";
-    if (request.method != "HEAD") out += reply.body;
+    if (request.method == "HEAD") return connection.Write(out) && !close && !cut;
+    if (reply.pieceSize == 0) {
+      out += reply.body;
+      if (!connection.Write(out)) return false;
+      return !close && !cut;
+    }
     if (!connection.Write(out)) return false;
-    return !close && !cut;
+    return WritePieces(connection, reply, cut) && !close && !cut;
+  }
+
+  // The body piece by piece (as chunks when chunked), pausing between pieces; `cut` stops after
+  // the first piece, leaving the body short.
+  bool WritePieces(Connection& connection, const ScriptedReply& reply, bool cut) {
+    std::string_view rest = reply.body;
+    bool first = true;
+    while (!rest.empty()) {
+      if (!first && reply.pause.count() > 0) Sleep(reply.pause);
+      if (stopping) return false;
+      const std::string_view piece = rest.substr(0, reply.pieceSize);
+      rest.remove_prefix(piece.size());
+      std::string data;
+      if (reply.chunked) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+        data = size + std::string(piece) + "\r\n";
+      } else {
+        data = std::string(piece);
+      }
+      if (!connection.Write(data)) return false;
+      if (cut) return false;
+      first = false;
+    }
+    return !reply.chunked || connection.Write("0\r\n\r\n");
   }
 };
 
@@ -365,7 +400,8 @@ void LoopbackServer::ClearScripts() {
 }
 
 void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir,
-                                   const std::filesystem::path& settingsFile) {
+                                   const std::filesystem::path& settingsFile,
+                                   const std::filesystem::path& bundles) {
   State* state = state_.get();
   auto backend = std::make_unique<Devserver::Backend>(
       dataDir,
@@ -374,8 +410,20 @@ void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir,
         state->backendLog.emplace_back(line);
       },
       settingsFile);
+  if (!bundles.empty()) backend->ServeBundles(bundles);
   std::lock_guard lock(state_->mutex);
   state_->backend = std::move(backend);
+}
+
+std::optional<std::string> LoopbackServer::BundlesUpdateUrl() const {
+  Devserver::Backend* backend = nullptr;
+  {
+    std::lock_guard lock(state_->mutex);
+    backend = state_->backend.get();
+  }
+  if (backend == nullptr) return std::nullopt;
+  return backend->BundlesUpdateUrl(
+      {"GET", "/", {}, {{"Host", "127.0.0.1:" + std::to_string(port_)}}, {}});
 }
 
 std::vector<std::string> LoopbackServer::BackendLog() const {

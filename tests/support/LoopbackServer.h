@@ -13,7 +13,8 @@
 //   server.Requests()[0].Header("User-Agent");
 //
 // Scripted replies of one route are used in turn, the last one for every request after it.
-// Replies carry exactly the scripted headers (and Content-Length); no Date unless scripted.
+// Replies carry exactly the scripted headers (and Content-Length, or Transfer-Encoding when
+// chunked); no Date unless scripted.
 
 #include <chrono>
 #include <cstddef>
@@ -44,6 +45,11 @@ struct ScriptedReply {
   std::string body;
   std::chrono::milliseconds delay{0};
   Fault fault = Fault::None;
+  // The body in pieces of `pieceSize` bytes with `pause` between them (0: all at once); chunked:
+  // as HTTP chunks without Content-Length. ShortBody then stops after the first piece.
+  std::size_t pieceSize = 0;
+  std::chrono::milliseconds pause{0};
+  bool chunked = false;
 
   static ScriptedReply Answer(int status, std::string body = {}) {
     ScriptedReply reply;
@@ -62,6 +68,16 @@ struct ScriptedReply {
   }
   ScriptedReply& After(std::chrono::milliseconds wait) {
     delay = wait;
+    return *this;
+  }
+  ScriptedReply& Paced(std::size_t size, std::chrono::milliseconds between = {}) {
+    pieceSize = size;
+    pause = between;
+    return *this;
+  }
+  ScriptedReply& Chunked(std::size_t size, std::chrono::milliseconds between = {}) {
+    Paced(size, between);
+    chunked = true;
     return *this;
   }
 };
@@ -97,9 +113,13 @@ class LoopbackServer {
   void Script(std::string method, std::string path, std::vector<ScriptedReply> replies);
   void ClearScripts();
   // Unscripted requests go to a development backend from then on (`dataDir` empty: in memory),
-  // serving the server settings of `settingsFile` (empty: none).
+  // serving the server settings of `settingsFile` (empty: none) and the packed bundles of
+  // `bundles` (tools/bundle_pack's "Bundles") when given.
   void AttachBackend(const std::filesystem::path& dataDir = {},
-                     const std::filesystem::path& settingsFile = {});
+                     const std::filesystem::path& settingsFile = {},
+                     const std::filesystem::path& bundles = {});
+  // The attached backend's bundles address for the server's settings ("updateURL").
+  std::optional<std::string> BundlesUpdateUrl() const;
   // Lines the attached backend logged (e-mail codes among them).
   std::vector<std::string> BackendLog() const;
 

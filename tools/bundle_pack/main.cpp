@@ -1,16 +1,30 @@
 // funvale_bundle_pack --source <folder> --out <folder> [--platform <name>]
 //
-// Packs every sub-folder <name> of the source folder into <out>/<name>_<hash>.bundle and writes
-// <out>/<platform>.manifest.json ("Android" by default) listing them by name. Older archives of
-// the same bundles are removed. The output depends on nothing but the files, so builds repeat.
+// Packs every sub-folder <name> of the source folder (content/Bundles) into the content the
+// build makes, below the output folder:
+//
+//   Bundles/<name>_<hash>.bundle                  every bundle, as the bundle server serves it
+//   Bundles/<platform>.manifest.json              the manifest of all of them
+//   Bundles/ManifestVersion.txt                   the server's manifest version segment
+//   Resources/EmbededBundles/<name>.bytes         the bundles the app ships ("embedded")
+//   Resources/EmbededBundles/<platform>.manifest.json   the manifest the app is built with
+//   Resources/EmbededBundles/EmbeddedConfig.json  {"ManifestVersion", "BundlesList"}
+//
+// A bundle's hash is the MD5 of its archive. The app's manifest version and the server's follow
+// the manifest's text (the server's is a minute later), so both change whenever the packed
+// content does and never equal each other. Files of bundles no longer packed are removed. The
+// output depends on nothing but the files, so builds repeat.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/Errors.h"
 #include "platform/assets/BundleWriter.h"
@@ -18,6 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Platform::BundleWriter;
 
 int Usage() {
   std::fprintf(stderr,
@@ -43,18 +58,16 @@ void Write(const fs::path& file, const std::string& data, bool always) {
   fs::rename(temp, file);
 }
 
-// "<name>_<32 hex digits>.bundle" of this bundle but another hash.
-bool IsStale(const std::string& file, const Platform::BundleWriter::Packed& packed) {
-  const std::string prefix = packed.name + "_";
-  const std::string suffix = ".bundle";
-  if (file.size() != prefix.size() + 32 + suffix.size() || file.rfind(prefix, 0) != 0 ||
-      file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) {
-    return false;
+// Removes the files of the folder that this run did not write.
+void RemoveOthers(const fs::path& folder, const std::set<std::string>& kept) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && kept.count(name) == 0) fs::remove(entry.path());
   }
-  const std::string hash = file.substr(prefix.size(), 32);
-  return hash != packed.hash && std::all_of(hash.begin(), hash.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+}
+
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace
@@ -78,7 +91,10 @@ int main(int argc, char** argv) {
   if (source.empty() || out.empty() || platform.empty()) return Usage();
 
   try {
-    fs::create_directories(out);
+    const fs::path served = out / "Bundles";
+    const fs::path embedded = out / "Resources" / "EmbededBundles";
+    fs::create_directories(served);
+    fs::create_directories(embedded);
     std::vector<fs::path> folders;
     std::error_code error;
     if (fs::is_directory(source, error)) {
@@ -90,19 +106,35 @@ int main(int argc, char** argv) {
     }
     std::sort(folders.begin(), folders.end());
 
-    std::vector<Platform::BundleWriter::Packed> bundles;
+    const std::string manifestFile = platform + ".manifest.json";
+    std::set<std::string> servedFiles{manifestFile, "ManifestVersion.txt"};
+    std::set<std::string> embeddedFiles{manifestFile, "EmbeddedConfig.json"};
+    std::vector<BundleWriter::Packed> bundles;
+    nlohmann::json shipped = nlohmann::json::array();
     for (const fs::path& folder : folders) {
-      Platform::BundleWriter::Packed packed =
-          Platform::BundleWriter::Pack(folder.filename().string(), folder);
-      Write(out / packed.FileName(), std::string(packed.bytes.begin(), packed.bytes.end()), false);
-      for (const auto& entry : fs::directory_iterator(out)) {
-        if (IsStale(entry.path().filename().string(), packed)) fs::remove(entry.path());
+      BundleWriter::Packed packed = BundleWriter::Pack(folder.filename().string(), folder);
+      Write(served / packed.FileName(), Text(packed.bytes), false);
+      servedFiles.insert(packed.FileName());
+      if (packed.embedded) {
+        Write(embedded / (packed.name + ".bytes"), Text(packed.bytes), false);
+        embeddedFiles.insert(packed.name + ".bytes");
+        shipped.push_back(packed.name);
       }
-      std::printf("bundle %s (%zu bytes)\n", packed.FileName().c_str(), packed.bytes.size());
+      std::printf("bundle %s (%zu bytes%s)\n", packed.FileName().c_str(), packed.bytes.size(),
+                  packed.embedded ? ", shipped" : "");
       packed.bytes.clear();
       bundles.push_back(std::move(packed));
     }
-    Write(out / (platform + ".manifest.json"), Platform::BundleWriter::Manifest(bundles), true);
+    const std::string manifest = BundleWriter::Manifest(bundles);
+    const nlohmann::json config{{"ManifestVersion", BundleWriter::ManifestVersion(manifest)},
+                                {"BundlesList", shipped}};
+    Write(served / manifestFile, manifest, false);
+    Write(served / "ManifestVersion.txt", BundleWriter::ManifestVersion(manifest, 1) + "\n", false);
+    Write(embedded / manifestFile, manifest, false);
+    // Written every time: the build's step is done when this file is new.
+    Write(embedded / "EmbeddedConfig.json", config.dump(2) + "\n", true);
+    RemoveOthers(served, servedFiles);
+    RemoveOthers(embedded, embeddedFiles);
   } catch (const Base::Exception& e) {
     std::fprintf(stderr, "funvale_bundle_pack: %s\n", e.Message().c_str());
     return 1;

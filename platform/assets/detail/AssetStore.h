@@ -48,12 +48,16 @@ class AssetStore final : public Object {
   };
 
   std::filesystem::path resourcesRoot;  // empty: Application::DataPath() / "Resources"
+  // Searched after the root, in order (Resources::AddRoot).
+  std::vector<std::filesystem::path> moreResourceRoots;
   // Loaded resources by (file path below the root, loader type).
   std::map<std::pair<std::string, const Base::Reflection::Type*>, std::vector<Ref<Object>>> cache;
   // Files being loaded now, to refuse documents that need themselves.
   std::set<std::string> loading;
   // Loaded bundles in load order.
   std::vector<Ref<AssetBundle>> bundles;
+  // The late-bound sprite atlases and their events (SpriteAtlas.cpp), made on first use.
+  std::shared_ptr<void> atlasBindings;
 
  private:
   AssetHost::HiddenScene& TemplateScene();

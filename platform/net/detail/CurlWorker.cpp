@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,15 +87,45 @@ struct Transfer {
   bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
+  // Streaming (fragmentSize > 0): once a 2xx reply's head is complete, its body goes to
+  // `fragment`, each full one to `response.fragments`, reported at the end of a worker pass.
+  std::size_t fragmentSize = 0;
+  bool streaming = false;
+  bool headReported = false;
+  std::uint64_t streamed = 0;
+  std::string fragment;
+
   ~Transfer() {
     if (headerList != nullptr) curl_slist_free_all(headerList);
     if (easy != nullptr) curl_easy_cleanup(easy);
   }
 };
 
+void Stream(Transfer& t, std::string_view data) {
+  while (!data.empty()) {
+    if (t.fragment.capacity() < t.fragmentSize) t.fragment.reserve(t.fragmentSize);
+    const std::size_t take = std::min(data.size(), t.fragmentSize - t.fragment.size());
+    t.fragment.append(data.substr(0, take));
+    data.remove_prefix(take);
+    if (t.fragment.size() == t.fragmentSize) {
+      t.response.fragments.push_back(std::move(t.fragment));
+      t.fragment = std::string();
+    }
+  }
+}
+
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
+  if (transfer->streaming) {
+    if (transfer->streamed + bytes > kMaxStreamedBytes) {
+      transfer->tooLarge = true;
+      return 0;
+    }
+    transfer->streamed += bytes;
+    Stream(*transfer, std::string_view(data, bytes));
+    return bytes;
+  }
   if (transfer->response.body.size() + bytes > kMaxBodyBytes) {
     transfer->tooLarge = true;
     return 0;  // ends the transfer with a write error
@@ -113,11 +144,18 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     // A new reply begins (after a redirect or an interim 100): only the last one's fields count.
     headers.Clear();
     transfer->response.body.clear();
+    transfer->streaming = false;
     // "HTTP/1.1 500 Internal Server Error": the text after the code.
     const std::size_t code = line.find(' ');
     const std::size_t text = code == std::string_view::npos ? code : line.find(' ', code + 1);
     transfer->response.reason =
         text == std::string_view::npos ? std::string() : std::string(line.substr(text + 1));
+  } else if (line.empty()) {
+    // The head is complete: a 2xx reply of a streamed transfer streams its body. Interim
+    // (1xx) and followed redirect (3xx) heads are followed by another head.
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer->streaming = transfer->fragmentSize > 0 && status >= 200 && status < 300;
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
     std::string_view value = line.substr(colon + 1);
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
@@ -153,8 +191,10 @@ bool Configure(Transfer& t, const std::filesystem::path& trustRoot) {
   ok = ok && curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
                               Milliseconds(r.timeout.value_or(std::chrono::milliseconds(30000)))) ==
                  CURLE_OK;
-  ok = ok && curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                              static_cast<curl_off_t>(kMaxBodyBytes)) == CURLE_OK;
+  ok = ok && curl_easy_setopt(
+                 e, CURLOPT_MAXFILESIZE_LARGE,
+                 static_cast<curl_off_t>(t.fragmentSize > 0 ? kMaxStreamedBytes : kMaxBodyBytes)) ==
+                 CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
   ok = ok && curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader) == CURLE_OK;
@@ -199,6 +239,7 @@ HttpResponse Outcome(Transfer& t, CURLcode code) {
   if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (t.streaming && !t.fragment.empty()) t.response.fragments.push_back(std::move(t.fragment));
     HttpResponse response = std::move(t.response);
     response.state = HttpRequestState::Finished;
     response.status = static_cast<int>(status);
@@ -206,7 +247,8 @@ HttpResponse Outcome(Transfer& t, CURLcode code) {
   }
   if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
     return Failure(HttpRequestState::Error, HttpErrorKind::BodyTooLarge,
-                   "The reply's body is larger than 16 MiB.");
+                   t.streaming ? "The reply's body is larger than 1 GiB."
+                               : "The reply's body is larger than 16 MiB.");
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT: {
       curl_off_t connected = 0;
@@ -256,6 +298,33 @@ void Deliver(const std::shared_ptr<TransferState>& state,
     auto callback = std::move(state->callback);
     if (callback) callback(std::move(response));
   });
+}
+
+// A streamed transfer's report of what arrived so far; it runs only while the transfer is live and
+// not yet ended, and leaves the callback in place for the next report.
+void DeliverProgress(const std::shared_ptr<TransferState>& state,
+                     const std::shared_ptr<std::atomic<bool>>& alive, HttpResponse response) {
+  MainThread::Post([state, alive, response = std::move(response)]() mutable {
+    if (!alive->load() || state->aborted.load() || state->done) return;
+    // A copy: the callback may abort its own transfer, which drops the stored one.
+    auto callback = state->callback;
+    if (callback) callback(std::move(response));
+  });
+}
+
+// What a streamed transfer has to report after a worker pass, if anything.
+std::optional<HttpResponse> Progress(Transfer& t) {
+  if (!t.streaming || (t.headReported && t.response.fragments.empty())) return std::nullopt;
+  t.headReported = true;
+  HttpResponse report;
+  report.state = HttpRequestState::Processing;
+  long status = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+  report.status = static_cast<int>(status);
+  report.reason = t.response.reason;
+  report.headers = t.response.headers;
+  report.fragments.swap(t.response.fragments);
+  return report;
 }
 
 }  // namespace
@@ -320,6 +389,7 @@ void CurlWorker::Run() {
       auto t = std::make_unique<Transfer>();
       t->state = std::move(job.state);
       t->request = std::move(job.request);
+      t->fragmentSize = job.fragmentSize;
       t->easy = curl_easy_init();
       if (t->easy == nullptr || !Configure(*t, job.trustRoot) ||
           curl_multi_add_handle(shared_->multi, t->easy) != CURLM_OK) {
@@ -343,8 +413,15 @@ void CurlWorker::Run() {
       Transfer* t = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
       if (t == nullptr) continue;
+      // What a streamed reply brought is reported before its end, however fast it came.
+      if (std::optional<HttpResponse> report = Progress(*t))
+        DeliverProgress(t->state, shared_->alive, std::move(*report));
       Deliver(t->state, shared_->alive, Outcome(*t, message->data.result));
       remove(t);
+    }
+    for (const auto& t : running) {
+      if (std::optional<HttpResponse> report = Progress(*t))
+        DeliverProgress(t->state, shared_->alive, std::move(*report));
     }
     curl_multi_poll(shared_->multi, nullptr, 0, 1000, nullptr);
   }

@@ -5,6 +5,7 @@
 // neither aborted nor orphaned by the client's end.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,8 @@ struct Job {
   std::shared_ptr<TransferState> state;
   HttpRequest request;
   std::filesystem::path trustRoot;
+  // 0: the body comes whole with the end; else a 2xx body is handed out in fragments this size.
+  std::size_t fragmentSize = 0;
 };
 
 class CurlWorker {
