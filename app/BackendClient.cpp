@@ -54,15 +54,15 @@ class AppRemoteService final : public Rarerar::Remote::RemoteService {
 }  // namespace
 
 BackendClient::BackendClient(const std::string& backend) {
-  Platform::Ref<Core::Config> config = Core::Config::Instance();
-  Platform::Ref<Core::EnvSpecificConfig> env = config ? config->EnvConfig() : nullptr;
+  Platform::Ref<Velmoor::App::Config> config = Velmoor::App::Config::Instance();
+  Platform::Ref<Velmoor::App::EnvSpecificConfig> env = config ? config->EnvConfig() : nullptr;
   if (env && !backend.empty()) env->UseBackend(backend);
   const std::string applicationNewId = config && config->ApplicationConfig()
                                            ? config->ApplicationConfig()->ApplicationNewId()
                                            : std::string();
 
   auto layer = ServiceContainer::PermanentServices();
-  layer->Add<Core::EngineEventProxy>(std::make_shared<Core::EngineEventProxy>());
+  layer->Add<Velmoor::App::EngineEventProxy>(std::make_shared<Velmoor::App::EngineEventProxy>());
   layer->Add<Quarn::Storage::StorageService>(std::make_shared<Quarn::Storage::StorageService>());
   layer->Add<Rarerar::Account::AuthInfoProvider>(
       std::make_shared<Rarerar::Account::AuthInfoProvider>());

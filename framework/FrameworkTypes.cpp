@@ -19,11 +19,13 @@
 #include "framework/core/states/StateSOBase.h"
 #include "framework/core/utilities/Colors.h"
 #include "framework/engine/EngineTypes.h"
+#include "framework/engine/animation/AnimationKitTypes.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
 #include "framework/engine/scene/SceneTypes.h"
 #include "framework/math/MathTypes.h"
 #include "framework/storage/localization/LocalizationTypes.h"
+#include "framework/widgets/WidgetsTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/ScriptableObject.h"
@@ -141,10 +143,14 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
 
   // ---- scene kit and localisation ----
   RegisterSceneTypes(m);
+  RegisterAnimationKitTypes(m);
   Engine::Localization::RegisterLocalizationTypes(m);
 
   // ---- data binding (its own module, "UIBinding") ----
   UIBinding::RegisterBindingTypes(registry);
+
+  // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
+  RegisterWidgetsTypes(registry);
 }
 
 }  // namespace Quarn

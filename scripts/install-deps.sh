@@ -22,6 +22,8 @@ packages=(
   libbox2d-dev
   # net (platform/net) and the development backend (devserver/)
   libcurl4-openssl-dev libcpp-httplib-dev
+  # polygon clipping (the framework's mesh helpers)
+  libpolyclipping-dev
   # desktop backend
   libsdl2-dev
   # GPU renderer: OpenGL ES 3 headers and EGL, Mesa's software rasteriser for off-screen drawing

@@ -6,9 +6,7 @@
 #include "framework/storage/StorageTypes.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "shell/app/Config.h"
-#include "shell/app/EngineEventProxy.h"
-#include "shell/app/EnvSpecificConfig.h"
+#include "shell/app/AppTypes.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/ApplicationConfig.h"
@@ -31,38 +29,13 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   ModuleBuilder m =
       registry.AddModule({.fullName = "App_Assembly", .references = {"Base", "Platform", "Quarn"}});
 
-  // ---- configuration ----
-  m.Struct<Core::RemotePointSettings>("Velmoor.Core.RemotePointSettings")
-      .DefaultConstructor()
-      .Field("_remoteServiceEndPoints", &Core::RemotePointSettings::_remoteServiceEndPoints);
-  m.Class<Core::EnvSpecificConfig>("Velmoor.Core.EnvSpecificConfig")
-      .Base<Platform::ScriptableObject>()
-      .DefaultConstructor()
-      .Field("_offlineMode", &Core::EnvSpecificConfig::_offlineMode)
-      .Field("_remoteServiceEndPoints", &Core::EnvSpecificConfig::_remoteServiceEndPoints)
-      .Field("_additionalRemotePointSettings",
-             &Core::EnvSpecificConfig::_additionalRemotePointSettings)
-      .Field("_connectionCheckUrls", &Core::EnvSpecificConfig::_connectionCheckUrls)
-      .Field("_clientPassPhrase", &Core::EnvSpecificConfig::_clientPassPhrase);
+  // ---- the app shell: entry, states, UI kit, windows, debug menu, configuration ----
   m.Class<Account::ApplicationConfig>("Velmoor.Rarerar.Account.ApplicationConfig")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
       .Field("ApplicationId", &Account::ApplicationConfig::ApplicationIdField)
       .Field("ApplicationNewId", &Account::ApplicationConfig::ApplicationNewIdField);
-  m.Class<Core::Config>("Velmoor.Core.Config")
-      .Base<Platform::ScriptableObject>()
-      .Attr<Quarn::Engine::CreateAssetMenuAttribute>(std::string("Configs/Config"))
-      .DefaultConstructor()
-      .Field("_envConfig", &Core::Config::_envConfig)
-      .Field("_applicationConfig", &Core::Config::_applicationConfig);
-
-  // ---- engine event proxy ----
-  m.Class<Core::EngineEventProxyComponent>("Velmoor.Core.EngineEventProxyComponent")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
-  m.Class<Core::EngineEventProxy>("Velmoor.Core.EngineEventProxy")
-      .Base<Quarn::Service::ServiceBase>()
-      .DefaultConstructor();
+  App::RegisterAppTypes(m);
 
   // ---- backend client ----
   m.Interface<Remote::IBackendAnalytics>("Velmoor.Rarerar.Remote.IBackendAnalytics")

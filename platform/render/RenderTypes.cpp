@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "platform/assets/Sprite.h"
+#include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -350,6 +351,16 @@ void RegisterRenderTypes(Base::Reflection::Registry& registry) {
       .Field("sharedMesh", &MeshFilter::mesh_)
       .Private();
   m.Class<MeshRenderer>("Platform.MeshRenderer").Base<Renderer>().DefaultConstructor();
+  m.Struct<BezierControlPoint>("Platform.BezierControlPoint")
+      .Field("position", &BezierControlPoint::position)
+      .Field("handle1", &BezierControlPoint::handle1)
+      .Field("handle2", &BezierControlPoint::handle2);
+  m.Class<BezierCurve>("Platform.BezierCurve")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("points", &BezierCurve::points_)
+      .Field("closed", &BezierCurve::closed_)
+      .Field("resolution", &BezierCurve::resolution_);
   m.Class<LineRenderer>("Platform.LineRenderer")
       .Base<Renderer>()
       .DefaultConstructor()

@@ -2,7 +2,7 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 
-namespace Velmoor::Core {
+namespace Velmoor::App {
 
 namespace {
 Platform::Ref<EnvSpecificConfig> CurrentEnv() {
@@ -10,6 +10,32 @@ Platform::Ref<EnvSpecificConfig> CurrentEnv() {
   return config ? config->EnvConfig() : Platform::Ref<EnvSpecificConfig>();
 }
 }  // namespace
+
+void Config::SetEnvConfig(bool isDebugEnvConfig) {
+  _envConfig = isDebugEnvConfig ? _envConfigSettings.Develpment : _envConfigSettings.Release;
+}
+
+float Config::InternetConnectionWaitTimout() const {
+  return _envConfig ? _envConfig->InternetConnectionWaitTimout() : 15.0f;
+}
+
+bool Config::EnableDebugButtons() const {
+  return (_envConfig && _envConfig->EnableDebugButtons()) || EnableDebugButtonsInRuntime;
+}
+
+std::string Config::ProductDisplayName() const {
+  return _envConfig ? _envConfig->ProductDisplayName() : std::string();
+}
+
+std::vector<std::string> Config::AdditionalEmbeddedBundles() const {
+  return _envConfig ? _envConfig->AdditionalEmbeddedBundles() : std::vector<std::string>();
+}
+
+RemotePointSettings Config::AdditionalRemoteServiceEndPoint() const {
+  return _envConfig ? _envConfig->AdditionalRemotePointSettings() : RemotePointSettings{};
+}
+
+bool Config::IsLiveConfig() const { return _envConfig && _envConfig == _envConfigSettings.Release; }
 
 bool Config::IsTestServer() {
   Platform::Ref<EnvSpecificConfig> env = CurrentEnv();
@@ -30,4 +56,9 @@ void Config::SwitchServer() {
   Platform::PlayerPrefs::Save();
 }
 
-}  // namespace Velmoor::Core
+bool Config::DebugButtonsEnabled() {
+  Platform::Ref<Config> config = Instance();
+  return config && config->EnableDebugButtons();
+}
+
+}  // namespace Velmoor::App

@@ -1,17 +1,26 @@
 #pragma once
 // Frame events for plain objects: the proxy service makes a hidden scene object
 // ("EngineEventProxy_" + its layer id) whose component re-raises the engine's per-frame,
-// physics-step, late-frame and focus callbacks as the proxy's events. Disposing the proxy raises
-// Disposing, then destroys the object. Subscribers unsubscribe themselves. Main thread only.
+// physics-step, late-frame and focus callbacks as the proxy's events, and it makes repeating
+// timers on unscaled time (CreatePeriodicalUpdater) that stop by themselves when the proxy goes.
+// Disposing the proxy raises Disposing (every updater stops), then destroys the object.
+// Subscribers unsubscribe themselves. Main thread only.
 
+#include <memory>
+
+#include "base/Delegate.h"
+#include "base/Disposable.h"
 #include "base/Event.h"
 #include "framework/core/services/ServiceBase.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/tween/Tween.h"
 
-namespace Velmoor::Core {
+namespace Velmoor::App {
 
-class EngineEventProxyComponent : public Platform::MonoBehaviour {
+class EngineEventProxyComponent final : public Platform::MonoBehaviour {
  public:
+  EngineEventProxyComponent() = default;
+
   Base::Event<>& Updated() { return updated_; }
   Base::Event<>& FixedUpdated() { return fixedUpdated_; }
   Base::Event<>& LateUpdated() { return lateUpdated_; }
@@ -31,6 +40,24 @@ class EngineEventProxyComponent : public Platform::MonoBehaviour {
 
 class EngineEventProxy : public Quarn::Service::ServiceBase {
  public:
+  // A repeating timer of the proxy: calls back every period seconds of real time until disposed
+  // or until the proxy is disposed (each stops it once).
+  class PeriodicalUpdater final : public Base::IDisposable {
+   public:
+    PeriodicalUpdater(EngineEventProxy& proxy, float period, Base::Action<> callback);
+    ~PeriodicalUpdater() override;
+    void Dispose() override;
+    bool Disposed() const noexcept { return disposed_; }
+
+   private:
+    void Stop();
+
+    EngineEventProxy* _engineEventProxy;
+    Base::Subscription disposing_;
+    Platform::Tween _updateTween;
+    bool disposed_ = false;
+  };
+
   void Initialize() override;
 
   Base::Event<>& Updated() { return updated_; }
@@ -39,9 +66,14 @@ class EngineEventProxy : public Quarn::Service::ServiceBase {
   Base::Event<>& Disposing() { return disposing_; }
   Base::Event<bool>& ApplicationFocused() { return applicationFocused_; }
 
+  std::shared_ptr<Base::IDisposable> CreatePeriodicalUpdater(float period, Base::Action<> callback);
+
+  const Platform::Ref<EngineEventProxyComponent>& Proxy() const noexcept { return _proxy; }
+
  private:
   Base::Event<> updated_, fixedUpdated_, lateUpdated_, disposing_;
   Base::Event<bool> applicationFocused_;
+  Platform::Ref<EngineEventProxyComponent> _proxy;
 };
 
-}  // namespace Velmoor::Core
+}  // namespace Velmoor::App

@@ -1,6 +1,6 @@
 #include "shell/app/EnvSpecificConfig.h"
 
-namespace Velmoor::Core {
+namespace Velmoor::App {
 
 void EnvSpecificConfig::UseBackend(const std::string& baseUrl) {
   _offlineMode = false;
@@ -9,4 +9,4 @@ void EnvSpecificConfig::UseBackend(const std::string& baseUrl) {
   _connectionCheckUrls = {baseUrl};
 }
 
-}  // namespace Velmoor::Core
+}  // namespace Velmoor::App

@@ -1,33 +1,61 @@
 #pragma once
 // What differs between a release and a development build (a configuration asset): the backend's
-// base addresses (main and additional lists), offline mode, the connection probe addresses and
-// the pass phrase the backend shares.
-// The app's --backend option replaces the addresses of the loaded asset for the run
-// (UseBackend).
+// base addresses (main and additional lists), offline mode, the debug buttons, the product name,
+// the extra embedded bundles and the connection probe addresses. The app's --backend option
+// replaces the addresses of the loaded asset for the run (UseBackend). It also holds the pass
+// phrase the backend shares.
 
 #include <string>
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
 
-namespace Velmoor::Core {
+namespace Base::Reflection {
+class ModuleBuilder;
+}
 
-// A list of backend base addresses.
+namespace Velmoor::App {
+
+void RegisterAppTypes(Base::Reflection::ModuleBuilder& m);
+
+enum class BundleAssetsSourceInEditor : std::int32_t {
+  EngineDatabase = 0,
+  LocalBundles = 1,
+  RemoteBundles = 2
+};
+
+// A list of backend base addresses; a new one holds the two defaults.
 struct RemotePointSettings {
   const std::vector<std::string>& ServiceEndPoints() const noexcept {
     return _remoteServiceEndPoints;
   }
-  std::vector<std::string> _remoteServiceEndPoints;
+  std::vector<std::string> _remoteServiceEndPoints = {"https://api.funvale.example/api/",
+                                                      "https://203.0.113.10/api/"};
 };
 
-class EnvSpecificConfig : public Platform::ScriptableObject {
+class EnvSpecificConfig final : public Platform::ScriptableObject {
  public:
+  EnvSpecificConfig() = default;
+
+  bool CrossPromoDebugMode() const noexcept { return _crossPromoDebugMode; }
   bool OfflineMode() const noexcept { return _offlineMode; }
+  float InternetConnectionWaitTimout() const noexcept { return _internetConnectionWaitTimout; }
+  bool EnableDebugButtons() const noexcept { return _enableDebugButtons; }
+  const std::string& ProductDisplayName() const noexcept { return _productDisplayName; }
+  const std::vector<std::string>& AdditionalEmbeddedBundles() const noexcept {
+    return _additionalEmbeddedBundles;
+  }
+  void SetAdditionalEmbeddedBundles(std::vector<std::string> bundles) {
+    _additionalEmbeddedBundles = std::move(bundles);
+  }
   const std::vector<std::string>& RemoteServiceEndPoints() const noexcept {
     return _remoteServiceEndPoints;
   }
   const RemotePointSettings& AdditionalRemotePointSettings() const noexcept {
     return _additionalRemotePointSettings;
+  }
+  static constexpr App::BundleAssetsSourceInEditor BundleAssetsSourceInEditor() noexcept {
+    return App::BundleAssetsSourceInEditor::RemoteBundles;
   }
   // The 16 ASCII characters the backend shares for the device id's cipher
   // (RemoteCommandUtils::Encrypt).
@@ -40,12 +68,19 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   // Points both address lists and the probe list at one backend, online.
   void UseBackend(const std::string& baseUrl);
 
-  // The document's fields.
+ private:
+  friend void RegisterAppTypes(Base::Reflection::ModuleBuilder& m);
+
+  bool _crossPromoDebugMode = false;
   bool _offlineMode = false;
+  float _internetConnectionWaitTimout = 15.0f;
+  bool _enableDebugButtons = false;
+  std::string _productDisplayName;
+  std::vector<std::string> _additionalEmbeddedBundles;
   std::vector<std::string> _remoteServiceEndPoints;
   RemotePointSettings _additionalRemotePointSettings;
   std::vector<std::string> _connectionCheckUrls;
   std::string _clientPassPhrase;
 };
 
-}  // namespace Velmoor::Core
+}  // namespace Velmoor::App

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps its object at Offset from a corner or edge of an orthographic camera's view, every late
 // frame step: from the left or right edge (Left) and the top or bottom edge, each axis only when
-// it is constrained; z stays. Nothing happens while no camera is set.
+// it is constrained; z stays. Nothing happens while no camera is set. On a tablet, with the
+// tablet settings on, the offset is the tablet offset and the object takes the tablet scale
+// (x, y, 0) when it is created.
 
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector2.h"
@@ -33,6 +35,7 @@ class Anchor2Camera : public Platform::MonoBehaviour {
   void InvokeUpdate();
 
  protected:
+  void Awake() override;
   void LateUpdate() override { InvokeUpdate(); }
 
  private:
@@ -44,6 +47,9 @@ class Anchor2Camera : public Platform::MonoBehaviour {
   bool top_ = false;
   bool constraintHorizontal_ = true;
   bool constraintVertical_ = true;
+  bool useTabletSettings_ = false;
+  Platform::Vector2 tabletOffset_;
+  Platform::Vector2 tabletScale_;
 };
 
 }  // namespace Velmoor::Lib::Cameras

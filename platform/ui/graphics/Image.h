@@ -98,7 +98,6 @@ class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRayca
 
  private:
   friend void RegisterUiTypes(Base::Reflection::Registry& registry);
-  friend class ImageGeometry;
 
   Ref<Platform::Sprite> sprite_;
   Ref<Platform::Sprite> overrideSprite_;

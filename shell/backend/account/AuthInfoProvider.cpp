@@ -17,7 +17,7 @@ bool IsEmptyId(const std::optional<std::string>& id) {
 }
 
 std::string InstallIdKey() {
-  Platform::Ref<Core::Config> config = Core::Config::Instance();
+  Platform::Ref<App::Config> config = App::Config::Instance();
   const std::string applicationId = config && config->ApplicationConfig()
                                         ? config->ApplicationConfig()->ApplicationId()
                                         : std::string();

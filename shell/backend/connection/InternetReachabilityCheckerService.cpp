@@ -26,7 +26,7 @@ Platform::NetworkReachability InternetReachabilityCheckerService::InternetReacha
 
 void InternetReachabilityCheckerService::Initialize() {
   lastInternetReachability_ = InternetReachability();
-  AddDisposable(Get<Core::EngineEventProxy>()->Updated().Subscribe([this] { HandleUpdated(); }));
+  AddDisposable(Get<App::EngineEventProxy>()->Updated().Subscribe([this] { HandleUpdated(); }));
 }
 
 void InternetReachabilityCheckerService::HandleUpdated() {

@@ -194,7 +194,7 @@ Base::DateTime RemoteCommandBase::ReadServerTime() const {
 }
 
 std::string RemoteCommandBase::ServicePrefix() const {
-  Platform::Ref<Core::Config> config = Core::Config::Instance();
+  Platform::Ref<App::Config> config = App::Config::Instance();
   if (!config || !config->ApplicationConfig()) return {};
   return config->ApplicationConfig()->ApplicationId();
 }

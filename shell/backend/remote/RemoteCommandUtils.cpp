@@ -86,7 +86,7 @@ std::string RemoteCommandUtils::LimitForLog(const std::string& text) {
 }
 
 std::string RemoteCommandUtils::Encrypt(std::string_view text) {
-  Platform::Ref<Core::Config> config = Core::Config::Instance();
+  Platform::Ref<App::Config> config = App::Config::Instance();
   const std::string phrase =
       config && config->EnvConfig() ? config->EnvConfig()->ClientPassPhrase() : std::string();
   return Encrypt(text, phrase);

@@ -40,7 +40,7 @@ void RemoteService::Initialize() {
 void RemoteService::Dispose() { disposed_ = true; }
 
 bool RemoteService::OfflineMode() {
-  Platform::Ref<Core::Config> config = Core::Config::Instance();
+  Platform::Ref<App::Config> config = App::Config::Instance();
   // Without a configuration there is no backend to talk to.
   return !config || !config->EnvConfig() || config->EnvConfig()->OfflineMode();
 }
@@ -52,7 +52,7 @@ void RemoteService::SetServerTime(const Base::DateTime& serverTime,
 }
 
 std::string RemoteService::ServerUrl() {
-  const std::vector<std::string> endPoints = Core::Config::GetRemoteServiceEndPoint();
+  const std::vector<std::string> endPoints = App::Config::GetRemoteServiceEndPoint();
   if (selectedEndPointIndex_ >= endPoints.size()) {
     selectedEndPointIndex_ = 0;
     connectionErrorCounter_ = 0;
@@ -65,7 +65,7 @@ void RemoteService::IncreaseConnectionError() {
   LogUtil::Log(*this, Base::Format("Increase connection error {0}", connectionErrorCounter_));
   if (connectionErrorCounter_ < MaxErrorRequestsAmount) return;
   connectionErrorCounter_ = 0;
-  const std::size_t count = Core::Config::GetRemoteServiceEndPoint().size();
+  const std::size_t count = App::Config::GetRemoteServiceEndPoint().size();
   ++selectedEndPointIndex_;
   if (selectedEndPointIndex_ >= count) selectedEndPointIndex_ = 0;
   LogUtil::Log(*this, "Switch to " + ServerUrl());

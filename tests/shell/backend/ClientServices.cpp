@@ -30,12 +30,12 @@ void WriteConfiguration(const std::filesystem::path& resources,
                         const std::vector<std::string>& probes, bool offline) {
   std::filesystem::create_directories(resources / "Configs");
   std::ofstream(resources / "Configs" / "Config.asset.json")
-      << nlohmann::json{{"type", "Velmoor.Core.Config"},
+      << nlohmann::json{{"type", "Velmoor.App.Config"},
                         {"fields",
                          {{"_envConfig", {{"asset", "Configs/Env"}}},
                           {"_applicationConfig", {{"asset", "Configs/ApplicationConfig"}}}}}};
   std::ofstream(resources / "Configs" / "Env.asset.json")
-      << nlohmann::json{{"type", "Velmoor.Core.EnvSpecificConfig"},
+      << nlohmann::json{{"type", "Velmoor.App.EnvSpecificConfig"},
                         {"fields",
                          {{"_offlineMode", offline},
                           {"_remoteServiceEndPoints", endPoints},
@@ -49,7 +49,7 @@ void WriteConfiguration(const std::filesystem::path& resources,
 ClientServices ClientServices::Make() {
   ClientServices s;
   auto layer = ServiceContainer::PermanentServices();
-  layer->Add<Core::EngineEventProxy>(std::make_shared<Core::EngineEventProxy>());
+  layer->Add<App::EngineEventProxy>(std::make_shared<App::EngineEventProxy>());
   layer->Add<Quarn::Storage::StorageService>(std::make_shared<Quarn::Storage::StorageService>());
   s.authInfo = layer->Add<Account::AuthInfoProvider>(std::make_shared<Account::AuthInfoProvider>());
   s.accountV3 = layer->Add<Account::AccountV3>(std::make_shared<Account::AccountV3>("fv-new"));

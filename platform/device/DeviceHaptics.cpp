@@ -1,0 +1,33 @@
+#include "platform/device/DeviceHaptics.h"
+
+#include "platform/engine/Debug.h"
+
+namespace Platform::Device {
+
+namespace {
+
+std::shared_ptr<IDeviceHaptics>& Installed() {
+  static std::shared_ptr<IDeviceHaptics> haptics;
+  return haptics;
+}
+
+}  // namespace
+
+void LocalDeviceHaptics::Tap() {
+  ++taps_;
+  Debug::Log(TapLogLine);
+}
+
+IDeviceHaptics& Haptics() {
+  std::shared_ptr<IDeviceHaptics>& haptics = Installed();
+  if (!haptics) haptics = std::make_shared<LocalDeviceHaptics>();
+  return *haptics;
+}
+
+std::shared_ptr<IDeviceHaptics> SetHaptics(std::shared_ptr<IDeviceHaptics> haptics) {
+  std::shared_ptr<IDeviceHaptics> previous = std::move(Installed());
+  Installed() = haptics ? std::move(haptics) : std::make_shared<LocalDeviceHaptics>();
+  return previous;
+}
+
+}  // namespace Platform::Device

@@ -1,0 +1,122 @@
+#include "shell/app/entry/PermanentServicesCreator.h"
+
+#include "framework/core/logging/LogUtil.h"
+#include "framework/core/runtime/EngineMainThreadDispatcher.h"
+#include "framework/core/services/ServicesUtil.h"
+#include "framework/core/types/TypeRegistry.h"
+#include "framework/storage/StorageService.h"
+#include "platform/device/Vibration.h"
+#include "shell/app/Config.h"
+#include "shell/app/EngineEventProxy.h"
+#include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/states/AppStateBase.h"
+#include "shell/app/ui/notifications/UiNotificationService.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
+#include "shell/app/ui/root/UIController.h"
+#include "shell/backend/account/AccountBase.h"
+#include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/connection/ConnectionCheckService.h"
+#include "shell/backend/connection/InternetReachabilityCheckerService.h"
+
+namespace Velmoor::App {
+
+PermanentServicesCreator::PageTable PermanentServicesCreator::OnboardingPages() {
+  return {{0, "Undefined"},
+          {1, "Welcome"},
+          {2, "Age"},
+          {8, "Welcome"},
+          {10, "Welcome"},
+          {3, "Email"},
+          {4, "Skill"},
+          {5, "Apps"},
+          {6, "Ending"},
+          {7, "Push"},
+          {9, "EndingPlusPush"},
+          {11, "EmailOffline"},
+          {13, "CR_Welcome"},
+          {14, "CR_Curriculum"},
+          {15, "CR_Details"},
+          {16, "CR_Welcome2"},
+          {17, "Marwen"},
+          {18, "EndingMarwen"},
+          {19, "WelcomeMarwen"},
+          {21, "EmailV2Required"},
+          {22, "EmailV2NotRequired"},
+          {23, "CR_CurriculumV2Age"},
+          {25, "CR_CurriculumV2AgeNotRequired"},
+          {26, "CurriculumDifAges"},
+          {30, "CR_CurriculumV3Age"},
+          {37, "PortraitWelcome"},
+          {38, "PortraitEmail"},
+          {39, "PortraitAge"},
+          {40, "PortraitSelectLanguage"},
+          {41, "PortraitName"},
+          {42, "PortraitTopicsV1"},
+          {43, "PortraitTopicsV2"},
+          {44, "PortraitSkills"},
+          {45, "PortraitGoals"},
+          {46, "PortraitPersonalizingExperience"},
+          {49, "WelcomeMarwenWithLogin"},
+          {50, "PortraitWelcomeWithLogin"},
+          {51, "DeviceBelong"},
+          {57, "PortraitLeadLintrelSkip"},
+          {58, "PortraitLeadLintrelSkipTwoButtons"},
+          {59, "PortraitWelcomeMarwenWithLogin"},
+          {60, "PortraitGamesDesire"},
+          {61, "PortraitWelcomeMarwenWithLogin2"},
+          {62, "PortraitTopics8"},
+          {63, "PortraitNickname"},
+          {64, "PortraitShortWelcome"},
+          {65, "PortraitShortAge"},
+          {66, "LearningPlanIntro"},
+          {67, "PortraitTopics"},
+          {68, "PortraitFrequency"},
+          {69, "CreatingLearningPlanPage"}};
+}
+
+std::vector<std::string> PermanentServicesCreator::ProbeAddresses() {
+  // A run pointed at a backend (--backend) probes that backend instead (the environment's list).
+  if (auto config = Config::Instance();
+      config && config->EnvConfig() && !config->EnvConfig()->ConnectionCheckUrls().empty())
+    return config->EnvConfig()->ConnectionCheckUrls();
+  return {"http://example.com", "http://example.org"};
+}
+
+void PermanentServicesCreator::CreatePermanentServices() {
+  Quarn::Threads::EngineMainThreadDispatcher::EnsureInstance(
+      Platform::Ref<Quarn::Threads::EngineMainThreadDispatcher>{});
+  Platform::Device::Vibration::Init();
+
+  // Rows of the list whose subsystems are not part of the app yet are not made here.
+  auto machine = std::make_shared<AppStateMachine>();
+  machine->SetLogPrefix(Quarn::LogUtil::CreateLogPrefix("AppStateMachine"));
+  machine->SetLogColor(Platform::Color(1.0f, 1.0f, 0.6f, 1.0f));
+  machine->SetLoggingLevel(Quarn::States::LoggingLevel::Basic);
+  Add(machine);
+  Add(UiControllerCreator::Create());
+  Add(std::make_shared<EngineEventProxy>());
+  Add(std::make_shared<Quarn::Storage::StorageService>());
+  if (AccountFactory) {
+    // The e-mail account (row 10) joins with the remote service it talks through.
+    Add(std::make_shared<Rarerar::Account::AuthInfoProvider>());
+    Add<Rarerar::Account::AccountBase>(AccountFactory());
+  }
+  Add(std::make_shared<DebugMenuController>([] { return Config::DebugButtonsEnabled(); },
+                                            "DebugPanel"));
+  Add(std::make_shared<Rarerar::Connection::InternetReachabilityCheckerService>());
+  Add(std::make_shared<Rarerar::Connection::ConnectionCheckService>(ProbeAddresses()));
+  Add(std::make_shared<UiOrientationService>());
+  Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
+
+  const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
+  for (const auto& [service, keyType] :
+       Quarn::Service::ServicesUtil::CollectStartServices([](const Base::Reflection::Module* m) {
+         return Quarn::TypeRegistry::IsGameModule(m) || m->Name() == "App_Assembly";
+       }))
+    layer->Add<Quarn::Service::IService>(service, keyType);
+
+  Quarn::Service::ServiceContainer::InitializeLayer(
+      Quarn::Service::ServiceContainer::PermanentLayerId);
+}
+
+}  // namespace Velmoor::App

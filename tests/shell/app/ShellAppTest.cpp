@@ -1,0 +1,147 @@
+#include "tests/shell/app/ShellAppTest.h"
+
+#include <random>
+
+#include "app/Extensions.h"
+#include "app/Modules.h"
+#include "base/reflection/Builder.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/core/services/StartAttribute.h"
+#include "platform/assets/DocumentSceneSource.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/prefs/PreferencesExtension.h"
+#include "shell/app/Config.h"
+#include "shell/app/context/GameContentAttribute.h"
+
+namespace Velmoor::App::Testing {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+void JournalState::Init(const Platform::Ref<Platform::ScriptableObject>& content) {
+  content_ = content;
+  Journal().push_back(name_ + ".Init");
+}
+void JournalState::OnStart() { Journal().push_back(name_ + ".OnStart"); }
+void JournalState::OnStop() { Journal().push_back(name_ + ".OnStop"); }
+
+void RegisterShellTestTypes() {
+  ::App::RegisterModules();
+  auto& registry = Base::Reflection::Registry::Global();
+  if (registry.FindType("Puzzle.PuzzleContent") != nullptr) return;
+  using Base::Reflection::TypeOf;
+  {
+    auto m = registry.AddModule({.fullName = "Puzzle_Game_Assembly"});
+    m.Class<PuzzleContent>("Puzzle.PuzzleContent")
+        .Base<Platform::ScriptableObject>()
+        .Attr<GameContentAttribute>()
+        .DefaultConstructor();
+    m.Class<DerivedPuzzleContent>("Puzzle.DerivedPuzzleContent")
+        .Base<PuzzleContent>()
+        .DefaultConstructor();
+    m.Class<JournalState>("Puzzle.JournalState")
+        .Base<AppStateBase>()
+        .Interface<IContentState>()
+        .Abstract();
+    m.Class<PuzzleState>("Puzzle.PuzzleState")
+        .Base<JournalState>()
+        .Attr<GameStateAttribute>()
+        .DefaultConstructor();
+    m.Class<IgnoredContent>("Puzzle.IgnoredContent")
+        .Base<Platform::ScriptableObject>()
+        .Attr<GameContentAttribute>()
+        .DefaultConstructor();
+    m.Class<IgnoredState>("Puzzle.IgnoredState")
+        .Base<JournalState>()
+        .Attr<GameStateAttribute>()
+        .DefaultConstructor();
+    m.Interface<IPuzzleService>("Puzzle.IPuzzleService").Interface<Quarn::Service::IService>();
+    m.Class<PuzzleStartService>("Puzzle.PuzzleStartService")
+        .Base<Quarn::Service::ServiceBase>()
+        .Interface<IPuzzleService>()
+        .Attr<Quarn::Service::StartAttribute>(TypeOf<IPuzzleService>())
+        .DefaultConstructor();
+  }
+  {
+    auto m = registry.AddModule({.fullName = "Rival_Game_Assembly"});
+    m.Class<RivalContent>("Rival.RivalContent")
+        .Base<Platform::ScriptableObject>()
+        .Attr<GameContentAttribute>()
+        .DefaultConstructor();
+    m.Class<RivalState>("Rival.RivalState")
+        .Base<JournalState>()
+        .Attr<GameStateAttribute>()
+        .DefaultConstructor();
+  }
+  {
+    auto m = registry.AddModule({.fullName = "Kit_Test"});
+    m.Class<KitInformer>("Kit.KitInformer").Base<MonoInformerBase>().DefaultConstructor();
+    m.Class<DerivedKitInformer>("Kit.DerivedKitInformer").Base<KitInformer>().DefaultConstructor();
+    m.Class<KitController>("Kit.KitController")
+        .Interface<IWindowController>()
+        .Attr<ControllerForAttribute>(
+            TypeOf<KitInformer>(), ControllerFactory::ConstructorOf<KitController, KitInformer>());
+    m.Class<LonelyInformer>("Kit.LonelyInformer").Base<MonoInformerBase>().DefaultConstructor();
+    m.Class<NoCtorInformer>("Kit.NoCtorInformer").Base<MonoInformerBase>().DefaultConstructor();
+    m.Class<NoCtorController>("Kit.NoCtorController")
+        .Interface<IController>()
+        .Attr<ControllerForAttribute>(TypeOf<NoCtorInformer>());
+    m.Class<PlainView>("Kit.PlainView").Base<ViewInformer>().DefaultConstructor();
+  }
+  {
+    // Marks outside a game module are not read.
+    auto m = registry.AddModule({.fullName = "Tools_Assembly"});
+    m.Class<ToolsContent>("Tools.ToolsContent")
+        .Base<Platform::ScriptableObject>()
+        .Attr<GameContentAttribute>()
+        .DefaultConstructor();
+    m.Class<ToolsState>("Tools.ToolsState")
+        .Base<JournalState>()
+        .Attr<GameStateAttribute>()
+        .DefaultConstructor();
+  }
+}
+
+PrefsFolder::PrefsFolder() {
+  std::random_device device;
+  folder = std::filesystem::temp_directory_path() /
+           ("funvale-shell-prefs-" + std::to_string(device()) + std::to_string(device()));
+  std::filesystem::create_directories(folder);
+}
+
+ShellAppTest::ShellAppTest()
+    : EngineTest(::App::PlatformExtensions().Replace(
+          Platform::PreferencesExtension(folder / "prefs.sqlite"))),
+      prefsFile_(folder / "prefs.sqlite") {}
+
+std::filesystem::path ShellAppTest::ContentDir() { return FUNVALE_CONTENT_DIR; }
+
+void ShellAppTest::SetUp() {
+  RegisterShellTestTypes();
+  EngineTest::SetUp();
+  Journal().clear();
+  Platform::Resources::SetRoot(ContentDir() / "Resources");
+  Platform::DocumentSceneSource::Install(ContentDir() / "Scenes");
+}
+
+void ShellAppTest::TearDown() {
+  using Quarn::Service::ServiceContainer;
+  ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  EngineTest::TearDown();
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+}
+
+void ShellAppTest::LoadEntry() {
+  Platform::SceneManager::LoadScene("Entry");
+  Step();
+}
+
+void ShellAppTest::UseDebugButtons(bool enabled) {
+  Config::Instance()->EnableDebugButtonsInRuntime = enabled;
+}
+
+}  // namespace Velmoor::App::Testing

@@ -1,0 +1,395 @@
+#!/usr/bin/env python3
+"""Writes the app shell's documents under content/: the entry scene "Entry", the event-system
+template, the confirm windows, the notification window, the debug panel, the standard loading
+view, the start logos and the configuration assets. Run from the repository root; the output is
+committed, so a build needs no Python."""
+
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+
+
+def write(path, document):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        json.dump(document, out, indent=1, ensure_ascii=False)
+        out.write("\n")
+
+
+def v2(x, y):
+    return {"x": x, "y": y}
+
+
+def color(r, g, b, a=1.0):
+    return {"r": r, "g": g, "b": b, "a": a}
+
+
+def rect(size=(0, 0), pos=(0, 0), anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    anchor_max = anchor_max or anchor_min
+    return {"anchorMin": v2(*anchor_min), "anchorMax": v2(*anchor_max), "pivot": v2(*pivot),
+            "anchoredPosition": v2(*pos), "sizeDelta": v2(*size)}
+
+
+def stretch():
+    return rect(anchor_min=(0, 0), anchor_max=(1, 1))
+
+
+def ui(name, rect_values, components=(), children=(), active=True):
+    node = {"name": name, "layer": "UI", "rectTransform": rect_values,
+            "components": list(components), "children": list(children)}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def comp(type_name, **fields):
+    return {"type": type_name, "fields": fields} if fields else {"type": type_name}
+
+
+def image(c, raycast=True):
+    return comp("Platform.Image", m_Color=c, m_RaycastTarget=raycast)
+
+
+def label(text="", size=30, c=color(1, 1, 1), align="Center"):
+    return comp("Platform.RichTextUI", m_text=text, m_fontSize=size, m_Color=c,
+                m_textAlignment=align, m_RaycastTarget=False)
+
+
+def ref(path, component=None):
+    value = {"ref": path}
+    if component:
+        value["component"] = component
+    return value
+
+
+def call(target, method):
+    return [{"target": target, "method": method}]
+
+
+def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extra=(),
+           children=()):
+    fields = {"onClick": on_click} if on_click else {}
+    components = [image(fill), {"type": "AdvancedButton", "fields": fields} if fields
+                  else {"type": "AdvancedButton"}]
+    kids = list(children)
+    if text is not None:
+        kids.append(ui("Label", stretch(), [label(text, text_size)]))
+    return ui(name, rect_values, components + list(extra), kids)
+
+
+# ---- configuration ----------------------------------------------------------------------------
+
+def configuration():
+    # The development environment (in force) is the local development backend; `funvale
+    # --backend URL` points it at another for the run. Debug buttons stay off in both: testers
+    # switch them on at run time.
+    write("Resources/Configs/Config.asset.json", {
+        "type": "Velmoor.App.Config",
+        "fields": {
+            "_envConfig": {"asset": "Configs/EnvDevelopment"},
+            "_envConfigSettings": {"Release": {"asset": "Configs/EnvRelease"},
+                                   "Develpment": {"asset": "Configs/EnvDevelopment"}},
+            "_applicationConfig": {"asset": "Configs/ApplicationConfig"},
+        }})
+    write("Resources/Configs/EnvRelease.asset.json", {
+        "type": "Velmoor.App.EnvSpecificConfig",
+        "fields": {"_productDisplayName": "Funvale", "_enableDebugButtons": False,
+                   "_offlineMode": True}})
+    write("Resources/Configs/EnvDevelopment.asset.json", {
+        "type": "Velmoor.App.EnvSpecificConfig",
+        "fields": {"_productDisplayName": "Funvale (development)", "_enableDebugButtons": False,
+                   "_offlineMode": False,
+                   "_remoteServiceEndPoints": ["http://127.0.0.1:8480/api/"],
+                   "_additionalRemotePointSettings": {
+                       "_remoteServiceEndPoints": ["http://127.0.0.1:8481/api/"]},
+                   "_connectionCheckUrls": ["http://127.0.0.1:8480/"]}})
+    write("Resources/Configs/ApplicationConfig.asset.json", {
+        "type": "Velmoor.Rarerar.Account.ApplicationConfig",
+        "fields": {"ApplicationId": "funvale", "ApplicationNewId": "funvale-family"}})
+
+
+# ---- templates --------------------------------------------------------------------------------
+
+def event_system():
+    write("Resources/Prefabs/EventSystem.prefab.json", {
+        "name": "EventSystem",
+        "components": [comp("Platform.EventSystem"), comp("Platform.StandaloneInputModule")]})
+
+
+def confirm_view(path, panel_size, buttons_y, caption_y, message_size):
+    informer = "Velmoor.App.ConfirmWindowInformer"
+    root = ref("", informer)
+    w, h = panel_size
+    panel = ui("Panel", rect(panel_size), [image(color(0.98, 0.95, 0.86))], [
+        ui("Caption", rect((w - 60, 70), (0, caption_y)), [label("", 40, color(0.2, 0.16, 0.4))]),
+        ui("Message", rect(message_size, (0, 20)),
+           [label("", 30, color(0.15, 0.15, 0.2)),
+            {"type": "AdvancedButton",
+             "fields": {"targetGraphic": ref("Panel/Message", "Platform.RichTextUI"),
+                        "onClick": call(root, "OnTextClicked")}}]),
+        ui("IconPanel", rect((96, 96), (-w / 2 + 70, caption_y)), [], [
+            ui("Icon", stretch(), [image(color(1, 0.7, 0.2), False)])]),
+        button("Confirm", rect((220, 84), (-150, buttons_y)), color(0.3, 0.75, 0.35),
+               call(root, "OnConfirmButtonClicked"), text="OK"),
+        button("Cancel", rect((220, 84), (150, buttons_y)), color(0.9, 0.35, 0.3),
+               call(root, "OnCancelButtonClicked"), text="Cancel"),
+        button("Ok", rect((220, 84), (0, buttons_y)), color(0.25, 0.5, 0.95),
+               call(root, "OnConfirmButtonClicked"), text="OK"),
+        button("CustomConfirm", rect((300, 84), (0, buttons_y)), color(0.55, 0.35, 0.85),
+               call(root, "OnConfirmButtonClicked"), text=""),
+        button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               call(root, "OnCloseButtonClicked"), text="x"),
+    ])
+    # The confirm button's label is localised.
+    confirm = panel["children"][3]
+    confirm["children"][0]["components"].append(
+        comp("Quarn.Engine.Localization.LocalizedRichText",
+             _targetText=ref("Panel/Confirm/Label", "Platform.RichTextUI")))
+    write(path, {
+        "name": os.path.basename(path).split(".")[0],
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [{"type": informer, "fields": {
+            "_currentCaptionText": ref("Panel/Caption", "Platform.RichTextUI"),
+            "_currentMessageText": ref("Panel/Message", "Platform.RichTextUI"),
+            "_iconPanel": ref("Panel/IconPanel"),
+            "_iconImage": ref("Panel/IconPanel/Icon", "Platform.Image"),
+            "_icons": [{"IconType": "Dissapointed", "Icon": None},
+                       {"IconType": "Speaker", "Icon": None}],
+            "_closeButton": ref("Panel/Close", "AdvancedButton"),
+            "_okButton": ref("Panel/Ok", "AdvancedButton"),
+            "_confirmButton": ref("Panel/Confirm", "AdvancedButton"),
+            "_cancelButton": ref("Panel/Cancel", "AdvancedButton"),
+            "_textButton": ref("Panel/Message", "AdvancedButton"),
+            "_customConfirmButton": ref("Panel/CustomConfirm", "AdvancedButton"),
+            "_confirmButtonLocalizedText": ref("Panel/Confirm/Label",
+                                               "Quarn.Engine.Localization.LocalizedRichText"),
+            "_customConfirmButtonTexts": [ref("Panel/CustomConfirm/Label", "Platform.RichTextUI")],
+        }}],
+        "children": [
+            ui("Background", stretch(),
+               [image(color(0, 0, 0, 0.55)),
+                {"type": "Platform.Button",
+                 "fields": {"targetGraphic": ref("Background", "Platform.Image"),
+                            "onClick": call(root, "OnBackgroundClicked")}}]),
+            panel,
+        ]})
+
+
+def notification_view():
+    informer = "Velmoor.App.UiNotificationWindowInformer"
+    style = lambda c: {"Icon": None, "BackColor": c}
+    params = lambda width, scale: {"AnchorMin": v2(0.5, 1), "AnchorMax": v2(0.5, 1),
+                                   "Pivot": v2(0.5, 1), "PosX": 0, "Width": width,
+                                   "Scale": v2(scale, scale)}
+    write("Resources/Prefabs/UI/UiNotificationView.prefab.json", {
+        "name": "UiNotificationView",
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay", m_OverrideSorting=True,
+                            m_SortingOrder=50),
+                       comp("Platform.GraphicRaycaster"),
+                       {"type": informer, "fields": {
+                           "ToastTemplate": ref("Toast", "Velmoor.App.ToastNotificationHierarchy"),
+                           "TopNotification": ref("TopNotification",
+                                                  "Velmoor.App.TopNotificationHierarchy"),
+                           "Canvas": ref("", "Platform.Canvas")}}],
+        "children": [
+            ui("Toast", rect((640, 110), (0, -700)),
+               [comp("Platform.CanvasGroup"),
+                comp("Velmoor.App.ToastNotificationHierarchy",
+                     Text=ref("Toast/Text", "Platform.RichTextUI"),
+                     PanelCanvasGroup=ref("Toast", "Platform.CanvasGroup")),
+                image(color(0.12, 0.12, 0.16, 0.9), False)],
+               [ui("Text", stretch(), [label("", 32)])]),
+            ui("TopNotification", rect((900, 120), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+               [image(color(0.2, 0.5, 0.9)),
+                comp("Velmoor.App.TopNotificationHierarchy",
+                     ErrorStyle=style(color(0.85, 0.25, 0.25)),
+                     MessageStyle=style(color(0.2, 0.5, 0.9)),
+                     CloseButton=ref("TopNotification/Close", "AdvancedButton"),
+                     BackImage=ref("TopNotification", "Platform.Image"),
+                     IconImage=ref("TopNotification/Icon", "Platform.Image"),
+                     Message=ref("TopNotification/Message",
+                                 "Quarn.Engine.Localization.LocalizedRichText"),
+                     MessageText=ref("TopNotification/Message", "Platform.RichTextUI"),
+                     LandscapeTabletVisualParameters=params(900, 1),
+                     LandscapePhoneVisualParameters=params(1000, 1),
+                     PortraitTabletVisualParameters=params(800, 1),
+                     PortraitPhoneVisualParameters=params(700, 0.9))],
+               [ui("Icon", rect((80, 80), (-390, 0)), [image(color(1, 1, 1), False)]),
+                ui("Message", rect((660, 100), (0, 0)),
+                   [label("", 30), comp("Quarn.Engine.Localization.LocalizedRichText",
+                                        _targetText=ref("TopNotification/Message",
+                                                        "Platform.RichTextUI"))]),
+                button("Close", rect((70, 70), (400, 0)), color(1, 1, 1, 0.3), text="x")]),
+        ]})
+
+
+def debug_panel():
+    hierarchy = "Velmoor.App.DebugMenuHierarchy"
+    grid = lambda cell: comp("Platform.GridLayoutGroup", m_CellSize=v2(*cell), m_Spacing=v2(8, 8))
+    debug_button = lambda name, fill: ui(name, rect((300, 90)), [
+        image(fill), comp("AdvancedButton", targetGraphic=ref("Prefabs/" + name, "Platform.Image")),
+        comp("UIBinding.Base.DynamicContextBehaviour")],
+        [ui("Label", stretch(), [label("", 26)])])
+    write("Resources/DebugPanel.prefab.json", {
+        "name": "DebugPanel",
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay", m_OverrideSorting=True,
+                            m_SortingOrder=100),
+                       comp("Platform.GraphicRaycaster"),
+                       comp("Platform.CanvasGroup"),
+                       {"type": hierarchy, "fields": {
+                           "ShowButton": ref("ShowButton", "AdvancedButton"),
+                           "ConsoleButton": ref("ConsoleButton", "AdvancedButton"),
+                           "ButtonPanel": ref("ButtonPanel"),
+                           "ButtonPanelLayout": ref("ButtonPanel",
+                                                    "Velmoor.App.Components.UI.FlexibleColumnGridLayout"),
+                           "ButtonPrefab": ref("Prefabs/Button"),
+                           "HeaderPanel": ref("HeaderPanel"),
+                           "HeaderButtonPrefab": ref("Prefabs/HeaderButton"),
+                           "PanelsRoot": ref("PanelsRoot"),
+                           "VerticalLayoutPrefab": ref("Prefabs/VerticalLayout"),
+                           "HorizontalLayoutPrefab": ref("Prefabs/HorizontalLayout"),
+                           "TextPrefab": ref("Prefabs/Text"),
+                           "Prefabs": ref("Prefabs"),
+                           "FlexibleGrid": ref("FlexibleGrid"),
+                           "FlexibleGridPanel": ref("FlexibleGrid/Panel"),
+                           "FixedGrid": ref("FixedGrid"),
+                           "CustomLayoutPanel": ref("FixedGrid/Panel"),
+                           "TextPanel": ref("TextPanel"),
+                           "TextPanelText": ref("TextPanel/Text", "Platform.RichTextUI"),
+                           "CanvasGroup": ref("", "Platform.CanvasGroup"),
+                           "CustomPrefabs": [{"Name": "CommitsScrollView",
+                                              "Prefab": ref("Prefabs/VerticalLayout")}],
+                       }}],
+        "children": [
+            button("ShowButton", rect((90, 90), (55, -55), (0, 1), (0, 1)), color(0.95, 0.75, 0.1),
+                   text="D"),
+            button("ConsoleButton", rect((260, 90), (240, -55), (0, 1), (0, 1)),
+                   color(0.25, 0.25, 0.3, 0.9), text="", text_size=24),
+            ui("ButtonPanel", rect((0, 220), (0, -110), (0, 1), (1, 1), (0.5, 1)),
+               [comp("Velmoor.App.Components.UI.FlexibleColumnGridLayout",
+                     m_CellSize=v2(300, 90), m_Spacing=v2(8, 8))]),
+            ui("HeaderPanel", rect((0, 90), (0, -340), (0, 1), (1, 1), (0.5, 1)),
+               [comp("Platform.HorizontalLayoutGroup", m_Spacing=8)]),
+            ui("PanelsRoot", rect((0, -440), (0, -220), (0, 0), (1, 1))),
+            ui("FlexibleGrid", rect((0, -440), (0, -220), (0, 0), (1, 1)), [],
+               [ui("Panel", stretch(), [grid((300, 90))])]),
+            ui("FixedGrid", rect((0, -440), (0, -220), (0, 0), (1, 1)), [],
+               [ui("Panel", stretch(), [comp("Platform.VerticalLayoutGroup", m_Spacing=4)])]),
+            ui("TextPanel", rect((0, -440), (0, -220), (0, 0), (1, 1)),
+               [image(color(0, 0, 0, 0.7), False)],
+               [ui("Text", stretch(), [label("", 24, align="TopLeft")])]),
+            ui("Prefabs", stretch(), [], [
+                debug_button("Button", color(0.3, 0.3, 0.3, 0.95)),
+                debug_button("HeaderButton", color(0.15, 0.3, 0.45, 0.95)),
+                ui("VerticalLayout", rect((0, 600), anchor_min=(0, 1), anchor_max=(1, 1)),
+                   [comp("UIBinding.Base.DynamicContextBehaviour"),
+                    comp("Platform.ScrollRect", content=ref("Prefabs/VerticalLayout/Content"))],
+                   [ui("Content", stretch(), [comp("Platform.VerticalLayoutGroup")])]),
+                ui("HorizontalLayout", rect((0, 90)), [comp("Platform.HorizontalLayoutGroup")]),
+                ui("Text", rect((300, 60)), [label("", 24)]),
+            ]),
+        ]})
+
+
+def standard_loading_view():
+    informer = "Velmoor.App.StandardLoadingViewInformer"
+    write("Resources/Prefabs/UI/StandardLoadingView.prefab.json", {
+        "name": "StandardLoadingView",
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [{"type": informer, "fields": {"_closeButton": ref("CloseButton")}},
+                       image(color(0.1, 0.12, 0.2, 0.8))],
+        "children": [
+            ui("Spinner", rect((140, 140)), [image(color(1, 0.85, 0.3), False)]),
+            button("CloseButton", rect((90, 90), (-70, -70), (1, 1), (1, 1)),
+                   color(0.6, 0.6, 0.65), call(ref("", informer), "OnCloseButtonClicked"), text="x"),
+        ]})
+
+
+def logos():
+    for name, size in (("LogoLandscape", (700, 300)), ("LogoPortrait", (500, 500))):
+        write(f"Resources/UI/Logo/{name}.prefab.json", {
+            "name": name,
+            "layer": "UI",
+            "rectTransform": stretch(),
+            "components": [comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay", m_OverrideSorting=True,
+                                m_SortingOrder=80),
+                           comp("Platform.GraphicRaycaster")],
+            "children": [
+                ui("Tap", stretch(), [image(color(1, 0.98, 0.92)), comp("Platform.EventTrigger")], [
+                    ui("Logo", rect(size), [image(color(0.35, 0.6, 0.95), False)], [
+                        ui("Name", stretch(), [label("Funvale", 90)])])])]})
+
+
+# ---- the entry scene --------------------------------------------------------------------------
+
+def entry_scene():
+    informer = "Velmoor.App.UIInformer"
+    write("Scenes/Entry.scene.json", {"roots": [
+        {"name": "Main Camera", "tag": "MainCamera",
+         "transform": {"position": {"x": 0, "y": 0, "z": -10}},
+         "components": [comp("Platform.Camera", orthographic=True, orthographicSize=5,
+                             clearFlags="SolidColor", backgroundColor=color(0.86, 0.93, 1.0))]},
+        {"name": "EntryPoint",
+         "components": [comp("Velmoor.App.EntryPoint",
+                             _eventSystemTemplate={"asset": "Prefabs/EventSystem"})]},
+        {"name": "UI",
+         "components": [{"type": informer, "fields": {
+             "_fadeDuration": 0.5,
+             "_hudPanel": ref("UI/Canvas/HUD"),
+             "_foregroundPanel": ref("UI/Canvas/Foreground"),
+             "_frontPanel": ref("UI/Canvas/Front"),
+             "_fadeoutImage": ref("UI/Canvas/Fade", "Platform.Image"),
+             "_uiCamera": ref("UI/UICamera", "Platform.Camera"),
+             "_canvasScaler": ref("UI/Canvas", "Platform.CanvasScaler"),
+             "_circleEffectMeshFilter": ref("UI/UICamera/CircleEffect", "Platform.MeshFilter"),
+             "_backgroundSound": ref("UI/Sounds/Background", "Platform.AudioSource"),
+             "_closeSound": ref("UI/Sounds/Close", "Platform.AudioSource"),
+             "_contentSelectSound": ref("UI/Sounds/ContentSelect", "Platform.AudioSource"),
+             "_audioListenerFollower": ref("UI/Listener",
+                                           "Velmoor.App.Components.UI.Object2DFollower"),
+         }}],
+         "children": [
+             {"name": "Sounds", "children": [
+                 {"name": n, "components": [comp("Platform.AudioSource", playOnAwake=False,
+                                                 loop=(n == "Background"))]}
+                 for n in ("Background", "Close", "ContentSelect")]},
+             {"name": "Listener", "components": [comp("Platform.AudioListener"),
+                                                 comp("Velmoor.App.Components.UI.Object2DFollower")]},
+             {"name": "UICamera", "transform": {"position": {"x": 0, "y": 0, "z": -10}},
+              "components": [comp("Platform.Camera", orthographic=True, orthographicSize=5,
+                                  clearFlags="Depth", depth=10)],
+              "children": [{"name": "CircleEffect",
+                            "transform": {"position": {"x": 0, "y": 0, "z": 10}},
+                            "components": [comp("Platform.MeshFilter"),
+                                           comp("Platform.MeshRenderer")]}]},
+             ui("Canvas", stretch(),
+                [comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay"),
+                 comp("Platform.CanvasScaler", m_UiScaleMode="ScaleWithScreenSize",
+                      m_ReferenceResolution=v2(4435, 2048), m_MatchWidthOrHeight=1),
+                 comp("Platform.GraphicRaycaster")],
+                [ui("HUD", stretch()), ui("Foreground", stretch()), ui("Front", stretch()),
+                 ui("Fade", stretch(), [image(color(0, 0, 0, 0))])]),
+         ]},
+    ]})
+
+
+if __name__ == "__main__":
+    configuration()
+    event_system()
+    confirm_view("Resources/UI/Views/ConfirmViewLandscape.prefab.json", (900, 520), -170, 190,
+                 (820, 200))
+    confirm_view("Resources/UI/Views/ConfirmViewPortrait.prefab.json", (700, 900), -330, 370,
+                 (620, 400))
+    notification_view()
+    debug_panel()
+    standard_loading_view()
+    logos()
+    entry_scene()
