@@ -6,6 +6,7 @@
 #include "framework/storage/StorageTypes.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "shell/analytics/AnalyticsTypes.h"
 #include "shell/app/AppTypes.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
@@ -36,6 +37,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .Field("ApplicationId", &Account::ApplicationConfig::ApplicationIdField)
       .Field("ApplicationNewId", &Account::ApplicationConfig::ApplicationNewIdField);
   App::RegisterAppTypes(m);
+  Brisola::Analytics::RegisterAnalyticsTypes(m);
 
   // ---- backend client ----
   m.Interface<Remote::IBackendAnalytics>("Velmoor.Rarerar.Remote.IBackendAnalytics")
