@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/AnalyticsClient.h"
+
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
@@ -71,6 +73,7 @@ BackendClient::BackendClient(const std::string& backend) {
   layer->Add<Rarerar::Account::AccountBase>(std::make_shared<LocalAccount>());
   layer->Add<Rarerar::Connection::InternetReachabilityCheckerService>(
       std::make_shared<Rarerar::Connection::InternetReachabilityCheckerService>());
+  AnalyticsClient::AddServices();
   auto remote = std::make_shared<AppRemoteService>();
   layer->Add<Rarerar::Remote::RemoteService>(remote);
   layer->Add<Rarerar::Connection::ConnectionCheckService>(

@@ -82,6 +82,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   Platform::Application::SetProductName("Funvale");
   Platform::Application::SetVersion(FUNVALE_VERSION);
   Platform::Application::SetDataPath(content);
+  Platform::Application::SetAbsoluteURL(options_.deepLink);
   Platform::Resources::SetRoot(content / "Resources");
   const std::filesystem::path scenes = content / "Scenes";
   Platform::DocumentSceneSource::Install(scenes);

@@ -37,7 +37,6 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .Field("ApplicationId", &Account::ApplicationConfig::ApplicationIdField)
       .Field("ApplicationNewId", &Account::ApplicationConfig::ApplicationNewIdField);
   App::RegisterAppTypes(m);
-  Brisola::Analytics::RegisterAnalyticsTypes(m);
 
   // ---- backend client ----
   m.Interface<Remote::IBackendAnalytics>("Velmoor.Rarerar.Remote.IBackendAnalytics")
@@ -94,6 +93,9 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .DefaultConstructor();
   m.Class<Connection::ConnectionCheckService>("Velmoor.Rarerar.Connection.ConnectionCheckService")
       .Base<Quarn::Service::ServiceBase>();
+
+  // ---- analytics (they name the backend client's interfaces) ----
+  Brisola::Analytics::RegisterAnalyticsTypes(m);
 }
 
 }  // namespace Velmoor
