@@ -106,6 +106,7 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log) : log_(std::
     file = dataDir / "devserver.sqlite";
   }
   store_ = std::make_unique<AccountStore>(file);
+  analytics_ = std::make_unique<AnalyticsEvents>(file, log_);
   secret_ = store_->Secret();
 }
 
@@ -128,6 +129,7 @@ Reply Backend::Route(const Exchange& exchange) {
   const std::string& path = exchange.path;
   // The connection probe: any address of this server answers.
   if (method == "HEAD") return {200, {}, {}};
+  if (std::optional<Reply> reply = analytics_->Handle(exchange)) return *reply;
   if (method == "POST" && path == "/auth/v3/guestSignUp") return GuestSignUp(exchange);
   if (method == "GET" && path == "/auth/v3/refreshTokens") return RefreshTokens(exchange);
   if (method == "POST" && path == "/auth/v3/answer_email_challenge")

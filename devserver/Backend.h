@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "devserver/AccountStore.h"
+#include "devserver/AnalyticsEvents.h"
 #include "devserver/Exchange.h"
 
 namespace Devserver {
@@ -34,6 +35,7 @@ class Backend {
   Backend(const std::filesystem::path& dataDir, LogLine log);
 
   Reply Handle(const Exchange& exchange);
+  AnalyticsEvents& Analytics() { return *analytics_; }
 
  private:
   Reply Route(const Exchange& exchange);
@@ -54,6 +56,7 @@ class Backend {
   std::mutex mutex_;
   LogLine log_;
   std::unique_ptr<AccountStore> store_;
+  std::unique_ptr<AnalyticsEvents> analytics_;
   std::string secret_;
 };
 

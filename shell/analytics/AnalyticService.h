@@ -90,6 +90,12 @@ class AnalyticService final : public Quarn::MonoSingleton<AnalyticService>,
   }
   const std::vector<Platform::Ref<AnalyticLogger>>& Loggers() const noexcept { return _loggers; }
   const std::vector<Platform::Ref<AnalyticTracker>>& Trackers() const noexcept { return _trackers; }
+  // The lists a template sets, for a hub made in code (before Start).
+  void SetLists(std::vector<Platform::Ref<AnalyticTracker>> trackers,
+                std::vector<Platform::Ref<AnalyticLogger>> loggers) {
+    _trackers = std::move(trackers);
+    _loggers = std::move(loggers);
+  }
 
   // ---- state ----
   Quarn::Engine::Settings::StoredSetting<std::int32_t>& SessionCounter();

@@ -255,7 +255,7 @@ Platform::Routine PostRequest(std::weak_ptr<State> weak, std::string address) {
       *reply = std::move(failure);
     }
   }
-  co_await Platform::WaitUntil{[reply] { return reply->has_value(); }};
+  while (!reply->has_value()) co_await Platform::NextFrame{};
   if (const std::shared_ptr<State> s = weak.lock()) HandleReply(s, address, **reply);
 }
 
