@@ -39,6 +39,12 @@ TrackerState& State() {
   return state;
 }
 
+// The logger while its hub lives: nothing is sent before the hub started or after it ended.
+Platform::Ref<NewBrisolaAnalyticLogger> Target() {
+  return AnalyticTracker::Initialized() ? State().targetLogger
+                                        : Platform::Ref<NewBrisolaAnalyticLogger>();
+}
+
 std::int32_t RoundedSeconds(const Base::TimeSpan& duration) {
   return static_cast<std::int32_t>(std::nearbyint(duration.TotalSeconds()));
 }
@@ -73,7 +79,7 @@ void NewBrisolaAnalyticTracker::SetAppPauseCloseRef(std::optional<std::string> r
 }
 
 Platform::Ref<NewBrisolaAnalyticLogger> NewBrisolaAnalyticTracker::TargetLogger() {
-  return State().targetLogger;
+  return Target();
 }
 
 // ---- core ---------------------------------------------------------------------------------------
@@ -81,15 +87,14 @@ Platform::Ref<NewBrisolaAnalyticLogger> NewBrisolaAnalyticTracker::TargetLogger(
 void NewBrisolaAnalyticTracker::TrackEvent(const std::string& eventName, PropertiesRef properties) {
   if (!properties) properties = MakeProperties();
   AddTesterFlag(properties);
-  if (const auto logger = State().targetLogger) logger->LogEventDirectly(eventName, properties);
+  if (const auto logger = Target()) logger->LogEventDirectly(eventName, properties);
 }
 
 void NewBrisolaAnalyticTracker::TrackEvent(const std::string& eventName,
                                            const std::string& eventType,
                                            const PropertiesRef& properties) {
   AddTesterFlag(properties);
-  if (const auto logger = State().targetLogger)
-    logger->LogEventDirectly(eventName, eventType, properties);
+  if (const auto logger = Target()) logger->LogEventDirectly(eventName, eventType, properties);
 }
 
 void NewBrisolaAnalyticTracker::AddTesterFlag(const PropertiesRef& properties) {
@@ -116,7 +121,7 @@ void NewBrisolaAnalyticTracker::TrackAndConvertEvent(const std::string& eventNam
 }
 
 void NewBrisolaAnalyticTracker::SetUserProperty(const std::string& key, const std::string& value) {
-  if (const auto logger = State().targetLogger) logger->UpdateUserProperty(key, value);
+  if (const auto logger = Target()) logger->UpdateUserProperty(key, value);
 }
 
 void NewBrisolaAnalyticTracker::SetUserProperty(const std::string& key, std::int32_t value) {
