@@ -146,11 +146,11 @@ void RegisterFrameworkTypes(Base::Reflection::Registry& registry) {
   RegisterAnimationKitTypes(m);
   Engine::Localization::RegisterLocalizationTypes(m);
 
-  // ---- data binding (its own module, "UIBinding") ----
-  UIBinding::RegisterBindingTypes(registry);
-
   // ---- widgets (they build on the runtime and the platform's UI, registered there) ----
   RegisterWidgetsTypes(registry);
+
+  // ---- data binding (its own module, "UIBinding") ----
+  UIBinding::RegisterBindingTypes(registry);
 }
 
 }  // namespace Quarn

@@ -1,4 +1,4 @@
-// Ear clipping of star outlines over the shared ring beside a simple reference (the same walk
+// Ear clipping of flower outlines over the shared ring beside a simple reference (the same walk
 // over a shrinking index array, each corner tested against every other), and the islands of a
 // 512 × 512 tile grid turned into triangulated polygons with holes: figures only.
 
@@ -19,23 +19,26 @@ namespace {
 using Platform::Vector2;
 using Quarn::Engine::GeometryUtil;
 
-std::vector<Vector2> Star(int corners) {
-  std::vector<Vector2> p;
-  const int tips = corners / 2;
+// A flower of `corners` corners: petals of uneven depth, so that few corners are convex and
+// every ear test meets reflex corners nearby.
+std::vector<Vector2> Flower(int corners) {
+  std::vector<Vector2> outline;
+  outline.reserve(static_cast<std::size_t>(corners));
   for (int i = 0; i < corners; ++i) {
-    const float angle = static_cast<float>(i) * 3.14159265f / static_cast<float>(tips);
-    const float r = i % 2 == 0 ? 2.0f : 0.7f;
-    p.push_back({r * std::cos(angle), r * std::sin(angle)});
+    const float turn = 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
+    const float radius =
+        1.5f + 0.6f * std::sin(static_cast<float>(i) * 1.7f) * (i % 3 == 0 ? 1.0f : 0.4f);
+    outline.emplace_back(radius * std::cos(turn), radius * std::sin(turn));
   }
-  return p;
+  return outline;
 }
 
 void BM_EarClipping(benchmark::State& state) {
-  const std::vector<Vector2> star = Star(static_cast<int>(state.range(0)));
+  const std::vector<Vector2> flower = Flower(static_cast<int>(state.range(0)));
   std::vector<std::int32_t> triangles;
   for (auto _ : state) {
-    GeometryUtil::Triangulate([&](std::int32_t i) { return star[static_cast<std::size_t>(i)]; },
-                              static_cast<std::int32_t>(star.size()), triangles);
+    GeometryUtil::Triangulate([&](std::int32_t i) { return flower[static_cast<std::size_t>(i)]; },
+                              static_cast<std::int32_t>(flower.size()), triangles);
     benchmark::DoNotOptimize(triangles.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -45,11 +48,11 @@ BENCHMARK(BM_EarClipping)->Arg(1000)->Arg(4096)->Unit(benchmark::kMillisecond);
 // The reference: GeometryUtil::Snip over the remaining index array, as the walk was first
 // written (a cut moves the later entries down).
 void BM_ReferenceEarClipping(benchmark::State& state) {
-  const std::vector<Vector2> star = Star(static_cast<int>(state.range(0)));
-  auto get = [&](std::int32_t i) { return star[static_cast<std::size_t>(i)]; };
+  const std::vector<Vector2> flower = Flower(static_cast<int>(state.range(0)));
+  auto get = [&](std::int32_t i) { return flower[static_cast<std::size_t>(i)]; };
   for (auto _ : state) {
     std::vector<std::int32_t> result;
-    std::vector<std::int32_t> order(star.size());
+    std::vector<std::int32_t> order(flower.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::int32_t>(i);
     auto remaining = static_cast<std::int32_t>(order.size());
     std::int32_t tries = 2 * remaining, at = remaining - 1;

@@ -1,7 +1,22 @@
 #include "framework/widgets/WidgetsTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/core/pools/PooledComponent.h"
+#include "framework/core/tasks/IPrecachable.h"
+#include "framework/core/tasks/ITask.h"
 #include "framework/core/types/RuntimeTypes.h"
+#include "framework/engine/scene/ConstantMovement.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "framework/widgets/effects/AnimationEffect.h"
+#include "framework/widgets/effects/AnimatorParticleEffect.h"
+#include "framework/widgets/effects/EffectField.h"
+#include "framework/widgets/effects/EnablerEffect.h"
+#include "framework/widgets/effects/GeometryHitEffect.h"
+#include "framework/widgets/effects/IEffectEmitter.h"
+#include "framework/widgets/effects/ParticleEffect.h"
+#include "framework/widgets/effects/PrefabEffect.h"
+#include "framework/widgets/effects/VisualEffect.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "framework/widgets/ui/AlignmentSwitcher.h"
 #include "framework/widgets/ui/Anima.h"
@@ -14,33 +29,49 @@
 #include "framework/widgets/ui/DelayedLayoutRebuilder.h"
 #include "framework/widgets/ui/EndlessTextScroller.h"
 #include "framework/widgets/ui/FlexibleColumnGridLayout.h"
+#include "framework/widgets/ui/GenerateUILineFromCurveTool.h"
+#include "framework/widgets/ui/GenerateUILineFromSpline.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/LayoutElementAspectRelative.h"
 #include "framework/widgets/ui/LayoutElementPreferedSizeFitter.h"
 #include "framework/widgets/ui/LeftPanelFillAreaFitter.h"
+#include "framework/widgets/ui/MainMenuTutorialCat.h"
 #include "framework/widgets/ui/MoveAnima.h"
 #include "framework/widgets/ui/Object2DFollower.h"
 #include "framework/widgets/ui/OnClickBumpScale.h"
 #include "framework/widgets/ui/Physics2DRaycasterWithSorting.h"
 #include "framework/widgets/ui/PinToSafeArea.h"
+#include "framework/widgets/ui/ProgressBar.h"
 #include "framework/widgets/ui/ProgressBarVertical.h"
 #include "framework/widgets/ui/PunchScaleAnima.h"
 #include "framework/widgets/ui/RawImageAnimateOffset.h"
 #include "framework/widgets/ui/RichTextActivateInputField.h"
+#include "framework/widgets/ui/RichText_TextHyperLinkIndexHandler.h"
 #include "framework/widgets/ui/ScaleAnima.h"
 #include "framework/widgets/ui/ScrollRectScript.h"
+#include "framework/widgets/ui/ScrollViewElementScaler.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
 #include "framework/widgets/ui/SequenceInvokeAnima.h"
 #include "framework/widgets/ui/SliceableImage.h"
+#include "framework/widgets/ui/TextEffect.h"
 #include "framework/widgets/ui/ToggleKnobTransition.h"
 #include "framework/widgets/ui/ToggleLimit.h"
 #include "framework/widgets/ui/UIParallelogram.h"
 #include "platform/animation/AnimationTypes.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ClipAnimation.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/physics/3d/Rigidbody.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/BezierCurve.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PathComponent.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
@@ -55,11 +86,13 @@
 #include "platform/ui/graphics/MaskableGraphic.h"
 #include "platform/ui/graphics/RawImage.h"
 #include "platform/ui/graphics/Shadow.h"
+#include "platform/ui/graphics/UILineRenderer.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutGroup.h"
+#include "platform/ui/text/Label.h"
 #include "platform/ui/text/RichTextLabel.h"
 #include "platform/ui/text/RichTextUI.h"
 
@@ -78,6 +111,7 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
   // An inspector event type is known to the document loader once one has been made.
   (void)Engine::UI::EngineRectEvent();
   (void)Engine::UI::ButtonWithEvents::PointerEvent();
+  (void)Platform::InspectorEvent<std::string>();
   ModuleBuilder m = registry.AddModule({.fullName = "Quarn"});
 
   // ---- scroll views ----
@@ -129,25 +163,12 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
   // ---- images ----
   {
     using Engine::UI::SliceableImage;
-    m.Enum<SliceableImage::Type>("Quarn.Engine.UI.SliceableImage.Type")
-        .NestedIn<SliceableImage>()
-        .Value(SliceableImage::Type::Simple, "Simple")
-        .Value(SliceableImage::Type::Sliced, "Sliced")
-        .Value(SliceableImage::Type::Tiled, "Tiled")
-        .Value(SliceableImage::Type::Filled, "Filled");
     m.Enum<SliceableImage::SliceType>("Quarn.Engine.UI.SliceableImage.SliceType")
         .NestedIn<SliceableImage>()
         .Value(SliceableImage::SliceType::Usual, "Usual")
         .Value(SliceableImage::SliceType::Horizontal, "Horizontal")
         .Value(SliceableImage::SliceType::Vertical, "Vertical")
         .Value(SliceableImage::SliceType::HorizontalFull, "HorizontalFull");
-    m.Enum<SliceableImage::FillMethod>("Quarn.Engine.UI.SliceableImage.FillMethod")
-        .NestedIn<SliceableImage>()
-        .Value(SliceableImage::FillMethod::Horizontal, "Horizontal")
-        .Value(SliceableImage::FillMethod::Vertical, "Vertical")
-        .Value(SliceableImage::FillMethod::Radial90, "Radial90")
-        .Value(SliceableImage::FillMethod::Radial180, "Radial180")
-        .Value(SliceableImage::FillMethod::Radial360, "Radial360");
     m.Class<SliceableImage>("Quarn.Engine.UI.SliceableImage")
         .Base<Platform::MaskableGraphic>()
         .Interface<Platform::ILayoutElement>()
@@ -386,15 +407,21 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Field("_barMaskTransform", &ProgressBarWithAnimatedTexture::_barMaskTransform)
         .Private()
         .Field("FillAmount", &ProgressBarWithAnimatedTexture::FillAmount);
-    m.Class<CanvasRendererAlphaSynchronizer>("Quarn.Engine.UI.CanvasRendererAlphaSynchronizer")
+    m.Class<EndOfFrameSynchronizer>("Quarn.Engine.UI.EndOfFrameSynchronizer")
         .Base<MonoBehaviour>()
+        .Abstract()
+        .Method("Synchronize", &EndOfFrameSynchronizer::Synchronize)
+        .Virtual()
+        .Abstract();
+    m.Class<CanvasRendererAlphaSynchronizer>("Quarn.Engine.UI.CanvasRendererAlphaSynchronizer")
+        .Base<EndOfFrameSynchronizer>()
         .DefaultConstructor()
         .Field("_sourceCanvasRenderer", &CanvasRendererAlphaSynchronizer::_sourceCanvasRenderer)
         .Private()
         .Field("_targetCanvasRenderer", &CanvasRendererAlphaSynchronizer::_targetCanvasRenderer)
         .Private();
     m.Class<TextMeshAlphaSynchroniser>("Quarn.Engine.UI.TextMeshAlphaSynchroniser")
-        .Base<MonoBehaviour>()
+        .Base<EndOfFrameSynchronizer>()
         .DefaultConstructor()
         .Field("_source", &TextMeshAlphaSynchroniser::_source)
         .Private()
@@ -553,6 +580,183 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
          "Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")
         .Base<Platform::Physics2DRaycaster>()
         .DefaultConstructor();
+  }
+
+  // ---- pooled visual effects ----
+  m.Interface<IEffectEmitter>("Quarn.IEffectEmitter");
+  m.Class<VisualEffect>("Quarn.VisualEffect")
+      .Base<Pooling::PooledComponent>()
+      .Interface<Reo::ITask>()
+      .Interface<IEffectEmitter>()
+      .Interface<IPrecachable>()
+      .Abstract()
+      .Field("_isPooled", &VisualEffect::_isPooled)
+      .Protected()
+      .Method("AskStop", &VisualEffect::AskStop);
+  m.Enum<ParticleEffect::EmitMode>("Quarn.ParticleEffect.EmitMode")
+      .NestedIn<ParticleEffect>()
+      .Value(ParticleEffect::EmitMode::UntilStop, "UntilStop")
+      .Value(ParticleEffect::EmitMode::EmitTime, "EmitTime")
+      .Value(ParticleEffect::EmitMode::EmitOnce, "EmitOnce");
+  m.Class<ParticleEffect>("Quarn.ParticleEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("_emitMode", &ParticleEffect::_emitMode)
+      .Private()
+      .Field("_emissionTime", &ParticleEffect::_emissionTime)
+      .Private()
+      .Field("_duration", &ParticleEffect::_duration)
+      .Private()
+      .Field("_startDelay", &ParticleEffect::_startDelay)
+      .Private();
+  m.Class<AnimationEffect>("Quarn.AnimationEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("_endAnimation", &AnimationEffect::_endAnimation)
+      .Private();
+  m.Class<AnimatorParticleEffect>("Quarn.AnimatorParticleEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("IsAutoStop", &AnimatorParticleEffect::IsAutoStop);
+  m.Class<PrefabEffect>("Quarn.PrefabEffect").Base<VisualEffect>().DefaultConstructor();
+  m.Class<EnablerEffect>("Quarn.EnablerEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("WatchObject", &EnablerEffect::WatchObject);
+  m.Class<GeometryHitEffect>("Quarn.GeometryHitEffect")
+      .Base<VisualEffect>()
+      .DefaultConstructor()
+      .Field("SpawnMin", &GeometryHitEffect::SpawnMin)
+      .Field("SpawnMax", &GeometryHitEffect::SpawnMax)
+      .Field("Velocity", &GeometryHitEffect::Velocity)
+      .Field("VelocityRandom", &GeometryHitEffect::VelocityRandom)
+      .Field("AngularVelocity", &GeometryHitEffect::AngularVelocity)
+      .Field("AngularVelocityRandom", &GeometryHitEffect::AngularVelocityRandom)
+      .Field("Ellipsoid", &GeometryHitEffect::Ellipsoid)
+      .Field("ScaleRandomCoef", &GeometryHitEffect::ScaleRandomCoef)
+      .Field("SleepTime", &GeometryHitEffect::SleepTime)
+      .Field("DisappearVelocity", &GeometryHitEffect::DisappearVelocity)
+      .Field("DestroyTime", &GeometryHitEffect::DestroyTime)
+      .Field("Duration", &GeometryHitEffect::Duration)
+      .Field("EmissionDelta", &GeometryHitEffect::EmissionDelta);
+  m.Class<GeometryHitEffect::FountainGeometryEffectTask>(
+       "Quarn.GeometryHitEffect.FountainGeometryEffectTask")
+      .NestedIn<GeometryHitEffect>()
+      .Base<Reo::DurationTask>()
+      .DefaultConstructor();
+  m.Struct<EffectField>("Quarn.EffectField")
+      .DefaultConstructor()
+      .Field("_effect", &EffectField::_effect)
+      .Private();
+  m.Struct<EffectsField>("Quarn.EffectsField")
+      .DefaultConstructor()
+      .Field("_effects", &EffectsField::_effects)
+      .Private();
+
+  // ---- the scaler, the tutorial cat, text lines, UI curves, progress bar and link handler ----
+  m.Class<Engine::UI::ScrollViewElementScaler>("Quarn.Engine.UI.ScrollViewElementScaler")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_scaleCurve", &Engine::UI::ScrollViewElementScaler::_scaleCurve)
+      .Private()
+      .Field("_isVertical", &Engine::UI::ScrollViewElementScaler::_isVertical)
+      .Private()
+      .Method("UpdateSizes", &Engine::UI::ScrollViewElementScaler::UpdateSizes);
+  {
+    using namespace Velmoor::App::Components::UI;
+    m.Class<MainMenuTutorialCat>("Velmoor.App.Components.UI.MainMenuTutorialCat")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_mouseCatcher", &MainMenuTutorialCat::_mouseCatcher)
+        .Private()
+        .Field("_audioSource", &MainMenuTutorialCat::_audioSource)
+        .Private()
+        .Field("_draggableCat", &MainMenuTutorialCat::_draggableCat)
+        .Private()
+        .Field("_draggableCatCollider2D", &MainMenuTutorialCat::_draggableCatCollider2D)
+        .Private()
+        .Field("_draggableCatAnimator", &MainMenuTutorialCat::_draggableCatAnimator)
+        .Private()
+        .Field("_constantMovements", &MainMenuTutorialCat::_constantMovements)
+        .Private()
+        .Field("_tutorialHand", &MainMenuTutorialCat::_tutorialHand)
+        .Private()
+        .Field("_tutorialHandAnimator", &MainMenuTutorialCat::_tutorialHandAnimator)
+        .Private()
+        .Field("_clickHand", &MainMenuTutorialCat::_clickHand)
+        .Private()
+        .Field("_arrowHeadLenght", &MainMenuTutorialCat::_arrowHeadLenght)
+        .Private()
+        .Field("_arrowLineRenderer", &MainMenuTutorialCat::_arrowLineRenderer)
+        .Private()
+        .Field("_arrow", &MainMenuTutorialCat::_arrow)
+        .Private()
+        .Field("_arrowEnd", &MainMenuTutorialCat::_arrowEnd)
+        .Private()
+        .Field("_mainPanel", &MainMenuTutorialCat::_mainPanel)
+        .Private()
+        .Field("_skipTutorialButton", &MainMenuTutorialCat::_skipTutorialButton)
+        .Private()
+        .Field("CurrentTutorialStep", &MainMenuTutorialCat::CurrentTutorialStep);
+    m.Class<TextEffect>("Velmoor.App.Components.UI.TextEffect")
+        .Base<Platform::UIBehaviour>()
+        .DefaultConstructor()
+        .Field("_underlineWidthMultiplier", &TextEffect::_underlineWidthMultiplier)
+        .Private()
+        .Field("_underlineShift", &TextEffect::_underlineShift)
+        .Private()
+        .Field("_strikeWidthMultiplier", &TextEffect::_strikeWidthMultiplier)
+        .Private()
+        .Field("_strikeShift", &TextEffect::_strikeShift)
+        .Private();
+    m.Class<GenerateUILineFromCurveTool>("Velmoor.App.Components.UI.GenerateUILineFromCurveTool")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_generate", &GenerateUILineFromCurveTool::_generate)
+        .Private()
+        .Field("_segments", &GenerateUILineFromCurveTool::_segments)
+        .Private()
+        .Field("_regenerateOnUpdate", &GenerateUILineFromCurveTool::_regenerateOnUpdate)
+        .Private()
+        .Field("_bezier", &GenerateUILineFromCurveTool::_bezier)
+        .Private()
+        .Method("Generate", &GenerateUILineFromCurveTool::Generate);
+    m.Class<GenerateUILineFromSpline>("Velmoor.App.Components.UI.GenerateUILineFromSpline")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_segments", &GenerateUILineFromSpline::_segments)
+        .Private()
+        .Field("_segmentsPerUnit", &GenerateUILineFromSpline::_segmentsPerUnit)
+        .Private()
+        .Field("_inLocalSpace", &GenerateUILineFromSpline::_inLocalSpace)
+        .Private()
+        .Field("_regenerateOnUpdate", &GenerateUILineFromSpline::_regenerateOnUpdate)
+        .Private()
+        .Field("_bounded", &GenerateUILineFromSpline::_bounded)
+        .Private()
+        .Field("_boundsMargin", &GenerateUILineFromSpline::_boundsMargin)
+        .Private()
+        .Field("_bezier", &GenerateUILineFromSpline::_bezier)
+        .Private()
+        .Method("Generate", &GenerateUILineFromSpline::Generate);
+    // "FillAmount" is the name older documents stored the fill under.
+    m.Class<ProgressBar>("Velmoor.App.Components.UI.ProgressBar")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_barMaskTransform", &ProgressBar::_barMaskTransform)
+        .Private()
+        .Field("_fillAmount", &ProgressBar::_fillAmount)
+        .Private()
+        .Field("FillAmount", &ProgressBar::_fillAmount)
+        .Private();
+    m.Class<RichText_TextHyperLinkIndexHandler>(
+         "Velmoor.App.Components.UI.RichText_TextHyperLinkIndexHandler")
+        .Base<MonoBehaviour>()
+        .Interface<Platform::IPointerClickHandler>()
+        .Interface<Platform::IPointerDownHandler>()
+        .DefaultConstructor()
+        .Field("OverrideLinks", &RichText_TextHyperLinkIndexHandler::OverrideLinks)
+        .Field("OnHyperLinkClick", &RichText_TextHyperLinkIndexHandler::OnHyperLinkClick);
   }
 }
 

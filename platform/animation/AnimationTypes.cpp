@@ -7,6 +7,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/ClipAnimation.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/BoneFollower.h"
 #include "platform/animation/SkeletonAnimation.h"
@@ -84,6 +85,15 @@ void RegisterAnimationTypes(Base::Reflection::Registry& registry) {
   m.Class<StateMachineBehaviour>("Platform.StateMachineBehaviour").Abstract();
 
   // ---- components ----
+  m.Class<ClipAnimation>("Platform.ClipAnimation")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("clips", &ClipAnimation::clips_)
+      .Private()
+      .Field("clip", &ClipAnimation::clip_)
+      .Private()
+      .Field("playAutomatically", &ClipAnimation::playAutomatically_)
+      .Private();
   m.Class<Animator>("Platform.Animator")
       .Base<Behaviour>()
       .DefaultConstructor()

@@ -33,7 +33,9 @@ EarClippingRing::EarClippingRing(std::span<const Vector2> points)
   const double width = std::max(maxX - minX, 1e-30);
   const double height = std::max(maxY - minY, 1e-30);
   const double cells = std::clamp(2.0 * n, 1.0, 1048576.0);
-  x_.count = std::clamp(static_cast<int>(std::ceil(std::sqrt(cells * width / height))), 1, 4096);
+  // Clamped before the conversion: a flat box (all corners on one line) gives a huge ratio.
+  x_.count =
+      static_cast<int>(std::clamp(std::ceil(std::sqrt(cells * width / height)), 1.0, 4096.0));
   y_.count = std::clamp(static_cast<int>(std::ceil(cells / x_.count)), 1, 4096);
   for (auto [axis, min, size] : {std::tuple{&x_, minX, width}, std::tuple{&y_, minY, height}}) {
     axis->min = min;

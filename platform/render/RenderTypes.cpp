@@ -5,6 +5,8 @@
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/PathComponent.h"
+#include "platform/engine/MonoBehaviour.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -361,6 +363,17 @@ void RegisterRenderTypes(Base::Reflection::Registry& registry) {
       .Field("points", &BezierCurve::points_)
       .Field("closed", &BezierCurve::closed_)
       .Field("resolution", &BezierCurve::resolution_);
+  m.Enum<EndOfPathInstruction>("Platform.EndOfPathInstruction")
+      .Value(EndOfPathInstruction::Loop, "Loop")
+      .Value(EndOfPathInstruction::Reverse, "Reverse")
+      .Value(EndOfPathInstruction::Stop, "Stop");
+  m.Class<PathComponent>("Platform.PathComponent")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("points", &PathComponent::points_)
+      .Private()
+      .Field("closed", &PathComponent::closed_)
+      .Private();
   m.Class<LineRenderer>("Platform.LineRenderer")
       .Base<Renderer>()
       .DefaultConstructor()

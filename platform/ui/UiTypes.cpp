@@ -24,6 +24,7 @@
 #include "platform/ui/graphics/Mask.h"
 #include "platform/ui/graphics/Outline.h"
 #include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/graphics/UILineRenderer.h"
 #include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/text/RichTextWorld.h"
@@ -316,6 +317,13 @@ void RegisterUiTypes(Base::Reflection::Registry& registry) {
       .Field("m_PixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_)
       .Private()
       .Field("m_AlphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold_)
+      .Private();
+  m.Class<UILineRenderer>("Platform.UILineRenderer")
+      .Base<MaskableGraphic>()
+      .DefaultConstructor()
+      .Field("m_points", &UILineRenderer::points_)
+      .Private()
+      .Field("lineThickness", &UILineRenderer::lineThickness_)
       .Private();
   m.Class<RawImage>("Platform.RawImage")
       .Base<MaskableGraphic>()

@@ -7,16 +7,34 @@
 // ends the combined routine; the objects after it are not prepared. Main thread only.
 
 #include <utility>
+#include <vector>
 
 #include "framework/core/tasks/IPrecachable.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Routine.h"
+
+namespace Platform {
+class GameObject;
+class Material;
+}  // namespace Platform
 
 namespace Quarn {
 
 class Precacher : public Platform::ScriptableObject {
  public:
   Precacher() = default;
+
+  // Materials to show once ahead of use (set in the editor).
+  std::vector<Platform::Ref<Platform::Material>> Materials;
+
+  // Warm-up drawing: what is put at the main camera's viewport point (0.5, 0.5, 0.01) is drawn
+  // in this frame. StartPrecache does nothing; PrecacheThisFrame(material) shows a unit cube
+  // (made once) with the material; PrecacheThisFrame(instance) puts the object there;
+  // EndPrecache destroys the cube.
+  static void StartPrecache() {}
+  static void PrecacheThisFrame(const Platform::Ref<Platform::Material>& material);
+  static void PrecacheThisFrame(const Platform::Ref<Platform::GameObject>& instance);
+  static void EndPrecache();
 
   // `items` is any range of handles to IPrecachable objects (Platform::Ref, std::shared_ptr or
   // pointers); empty handles are skipped. The range is kept by the routine until it ends.

@@ -24,8 +24,8 @@
 #include "framework/core/tasks/WaitTask.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "framework/widgets/effects/PrecachableScriptableObject.h"
-#include "framework/widgets/effects/VisualEffect.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/render/Material.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/ui/UiTypes.h"
 
@@ -93,7 +93,10 @@ void RegisterRuntimeTypes(Base::Reflection::Registry& registry) {
       .Base<ScriptableObject>()
       .Interface<IPrecachable>()
       .Abstract();
-  m.Class<Precacher>("Quarn.Precacher").Base<ScriptableObject>().DefaultConstructor();
+  m.Class<Precacher>("Quarn.Precacher")
+      .Base<ScriptableObject>()
+      .DefaultConstructor()
+      .Field("Materials", &Precacher::Materials);
 
   // ---- tasks ----
   m.Enum<Reo::TaskState>("Reo.TaskState")
@@ -163,12 +166,7 @@ void RegisterRuntimeTypes(Base::Reflection::Registry& registry) {
       .Base<MonoBehaviour>()
       .DefaultConstructor();
 
-  // ---- effects and their companions ----
-  m.Class<VisualEffect>("Quarn.VisualEffect")
-      .Base<Pooling::PooledComponent>()
-      .Interface<Reo::ITask>()
-      .Interface<IPrecachable>()
-      .Abstract();
+  // ---- effect companions (the effects are the widgets') ----
   m.Class<Reo::FlyUpTextComponent>("Reo.FlyUpTextComponent")
       .Base<MonoBehaviour>()
       .DefaultConstructor()

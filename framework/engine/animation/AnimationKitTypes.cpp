@@ -36,21 +36,21 @@ void RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m) {
         .Field("_stateReactorTags", &AnimatorStateReactorHandler::_stateReactorTags)
         .Field("OnReact", &AnimatorStateReactorHandler::OnReact)
         .Method("React", &AnimatorStateReactorHandler::React);
-    auto setter = [&m]<class B, class T>(const char* name) {
+    auto setter = [&m]<class B>(const char* name) {
       m.Class<B>(name)
           .template Base<StateMachineBehaviour>()
           .DefaultConstructor()
-          .Field("NormalizedTime", &AnimatorStateSetBehaviour<T>::NormalizedTime)
-          .Field("_parameterName", &AnimatorStateSetBehaviour<T>::_parameterName)
-          .Field("_value", &AnimatorStateSetBehaviour<T>::_value);
+          .Field("NormalizedTime", &B::NormalizedTime)
+          .Field("_parameterName", &B::_parameterName)
+          .Field("_value", &B::_value);
     };
-    setter.operator()<AnimatorStateSetBoolBehaviour, bool>(
+    setter.operator()<AnimatorStateSetBoolBehaviour>(
         "Velmoor.Lib.Animation.AnimatorStateSetBoolBehaviour");
-    setter.operator()<AnimatorStateSetFloatBehaviour, float>(
+    setter.operator()<AnimatorStateSetFloatBehaviour>(
         "Velmoor.Lib.Animation.AnimatorStateSetFloatBehaviour");
-    setter.operator()<AnimatorStateSetIntBehaviour, int>(
+    setter.operator()<AnimatorStateSetIntBehaviour>(
         "Velmoor.Lib.Animation.AnimatorStateSetIntBehaviour");
-    setter.operator()<AnimatorStateSetTriggerBehaviour, bool>(
+    setter.operator()<AnimatorStateSetTriggerBehaviour>(
         "Velmoor.Lib.Animation.AnimatorStateSetTriggerBehaviour");
     m.Class<AnimatorStateFloatTweenBehaviour>(
          "Velmoor.Lib.Animation.AnimatorStateFloatTweenBehaviour")

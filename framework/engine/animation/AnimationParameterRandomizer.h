@@ -12,17 +12,12 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "framework/engine/animation/AnimationKitTypes.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/MonoBehaviour.h"
 
 namespace Platform {
 class Animator;
-}
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
 }
 
 namespace Velmoor::Lib::Animation {

@@ -9,18 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/engine/animation/AnimationKitTypes.h"
 #include "framework/engine/assets/EventChildAssetProperty.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
 
 namespace Platform {
 class Animator;
-}
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
 }
 
 namespace Quarn::Engine::Animations {

@@ -13,7 +13,8 @@ namespace Velmoor::Lib::Animation {
 
 using Platform::AnimatorStateInfo;
 
-void AnimatorStateReactorBehaviour::Test(float t, const AnimatorStateInfo& stateInfo) {
+void AnimatorStateReactorBehaviour::Test(Platform::Animator&, float t,
+                                         const AnimatorStateInfo& stateInfo) {
   const float local = t > 1.0f ? t - std::floor(t) : t;
   if (normalizedTime <= local) {
     if (_fired) return;
@@ -24,26 +25,15 @@ void AnimatorStateReactorBehaviour::Test(float t, const AnimatorStateInfo& state
   }
 }
 
-void AnimatorStateReactorBehaviour::OnStateEnter(Platform::Animator&,
-                                                 const AnimatorStateInfo& stateInfo, int) {
-  _fired = false;
-  Test(0.0f, stateInfo);
-}
-
-void AnimatorStateReactorBehaviour::OnStateUpdate(Platform::Animator&,
+void AnimatorStateReactorBehaviour::OnStateUpdate(Platform::Animator& animator,
                                                   const AnimatorStateInfo& stateInfo, int) {
   const float t = stateInfo.NormalizedTime();
   if (t < 1.0f) {
-    Test(t, stateInfo);
+    Test(animator, t, stateInfo);
   } else if (!stateInfo.Loop() && t >= normalizedTime && !_fired) {
     _fired = true;
     _inRange.Raise(stateInfo);
   }
-}
-
-void AnimatorStateReactorBehaviour::OnStateExit(Platform::Animator&,
-                                                const AnimatorStateInfo& stateInfo, int) {
-  Test(1.0f, stateInfo);
 }
 
 void AnimatorStateRangeReactorBehaviour::ValidateSetup() const {
@@ -52,23 +42,11 @@ void AnimatorStateRangeReactorBehaviour::ValidateSetup() const {
   }
 }
 
-void AnimatorStateRangeReactorBehaviour::Test(float t, const AnimatorStateInfo& stateInfo) {
+void AnimatorStateRangeReactorBehaviour::Test(Platform::Animator&, float t,
+                                              const AnimatorStateInfo& stateInfo) {
   if (t < ReactFrom || t > ReactTo) return;
   _inReactionRange.Raise(ReactFrom + std::clamp(t - ReactFrom, 0.0f, 1.0f) * (ReactTo - ReactFrom),
                          stateInfo);
-}
-
-void AnimatorStateRangeReactorBehaviour::OnStateEnter(Platform::Animator&,
-                                                      const AnimatorStateInfo& stateInfo, int) {
-  Test(0.0f, stateInfo);
-}
-void AnimatorStateRangeReactorBehaviour::OnStateUpdate(Platform::Animator&,
-                                                       const AnimatorStateInfo& stateInfo, int) {
-  Test(stateInfo.NormalizedTime(), stateInfo);
-}
-void AnimatorStateRangeReactorBehaviour::OnStateExit(Platform::Animator&,
-                                                     const AnimatorStateInfo& stateInfo, int) {
-  Test(1.0f, stateInfo);
 }
 
 void AnimatorStateReactorHandler::OnEnable() {

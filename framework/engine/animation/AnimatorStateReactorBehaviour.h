@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "framework/engine/animation/AnimationKitTypes.h"
+#include "framework/engine/animation/TimedStateBehaviour.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/assets/InspectorEvent.h"
@@ -27,43 +29,38 @@
 namespace Platform {
 class Animator;
 }
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Velmoor::Lib::Animation {
 
-class AnimatorStateReactorBehaviour : public Platform::StateMachineBehaviour {
+class AnimatorStateReactorBehaviour : public TimedStateBehaviour {
  public:
-  AnimatorStateReactorBehaviour() = default;
+  AnimatorStateReactorBehaviour() : TimedStateBehaviour(false) {}
 
   Base::Event<const Platform::AnimatorStateInfo&>& InRange() { return _inRange; }
   // None when the behaviour carries no tag (the empty text is a tag).
   const std::optional<std::string>& Tag() const noexcept { return _tag; }
   float normalizedTime = 0.0f;
 
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& stateInfo,
-                    int layerIndex) override;
+  // Past the first pass: a state that does not loop still reports the point once.
   void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& stateInfo,
                      int layerIndex) override;
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo& stateInfo,
-                   int layerIndex) override;
+
+ protected:
+  void Entered() override { _fired = false; }
+  void Test(Platform::Animator& animator, float t,
+            const Platform::AnimatorStateInfo& stateInfo) override;
 
  private:
   friend void Quarn::RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
-  void Test(float t, const Platform::AnimatorStateInfo& stateInfo);
 
   Base::Event<const Platform::AnimatorStateInfo&> _inRange;
   std::optional<std::string> _tag;
   bool _fired = false;
 };
 
-class AnimatorStateRangeReactorBehaviour : public Platform::StateMachineBehaviour {
+class AnimatorStateRangeReactorBehaviour : public TimedStateBehaviour {
  public:
-  AnimatorStateRangeReactorBehaviour() = default;
+  AnimatorStateRangeReactorBehaviour() : TimedStateBehaviour(true) {}
 
   Base::Event<float, const Platform::AnimatorStateInfo&>& InReactionRange() {
     return _inReactionRange;
@@ -73,15 +70,11 @@ class AnimatorStateRangeReactorBehaviour : public Platform::StateMachineBehaviou
   // Raises Base::InvalidOperationException for an inverted range.
   void ValidateSetup() const;
 
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo& stateInfo,
-                    int layerIndex) override;
-  void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& stateInfo,
-                     int layerIndex) override;
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo& stateInfo,
-                   int layerIndex) override;
+ protected:
+  void Test(Platform::Animator& animator, float t,
+            const Platform::AnimatorStateInfo& stateInfo) override;
 
  private:
-  void Test(float t, const Platform::AnimatorStateInfo& stateInfo);
   Base::Event<float, const Platform::AnimatorStateInfo&> _inReactionRange;
 };
 

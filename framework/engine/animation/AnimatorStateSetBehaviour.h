@@ -10,124 +10,81 @@
 #include <cmath>
 #include <string>
 
+#include "framework/engine/animation/AnimationKitTypes.h"
+#include "framework/engine/animation/TimedStateBehaviour.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateMachineBehaviour.h"
 
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
-}
-
 namespace Velmoor::Lib::Animation {
 
-template <class T>
-class AnimatorStateSetBehaviour : public Platform::StateMachineBehaviour {
+namespace detail {
+inline void SetBool(Platform::Animator& a, const std::string& name, const bool& value) {
+  a.SetBool(name, value);
+}
+inline void SetFloat(Platform::Animator& a, const std::string& name, const float& value) {
+  a.SetFloat(name, value);
+}
+inline void SetInt(Platform::Animator& a, const std::string& name, const int& value) {
+  a.SetInteger(name, value);
+}
+// True sets the trigger, false resets it.
+inline void SetTrigger(Platform::Animator& a, const std::string& name, const bool& value) {
+  if (value) {
+    a.SetTrigger(name);
+  } else {
+    a.ResetTrigger(name);
+  }
+}
+}  // namespace detail
+
+template <class T, void (*Apply)(Platform::Animator&, const std::string&, const T&)>
+class AnimatorStateSetBehaviour : public TimedStateBehaviour {
  public:
+  AnimatorStateSetBehaviour() : TimedStateBehaviour(false) {}
+
   float NormalizedTime = 0.0f;
 
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override {
-    _fired = false;
-    Test(animator, 0.0f);
-  }
-  void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& info,
-                     int) override {
-    if (info.NormalizedTime() < 1.0f) Test(animator, info.NormalizedTime());
-  }
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override {
-    Test(animator, 1.0f);
-  }
-
  protected:
-  AnimatorStateSetBehaviour() = default;
-  virtual void Set(Platform::Animator& animator) = 0;
-
-  std::string _parameterName;
-  T _value{};
-
- private:
-  friend void Quarn::RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
-  void Test(Platform::Animator& animator, float t) {
+  void Entered() override { _fired = false; }
+  void Test(Platform::Animator& animator, float t, const Platform::AnimatorStateInfo&) override {
     const float local = t >= 1.0f ? t - std::floor(t) : t;
     if (NormalizedTime <= local) {
       if (_fired) return;
-      Set(animator);
+      Apply(animator, _parameterName, _value);
       _fired = true;
     } else {
       _fired = false;
     }
   }
+
+ private:
+  friend void Quarn::RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
+  std::string _parameterName;
+  T _value{};
   bool _fired = false;
 };
 
-class AnimatorStateSetBoolBehaviour : public AnimatorStateSetBehaviour<bool> {
+using AnimatorStateSetBoolBehaviour = AnimatorStateSetBehaviour<bool, &detail::SetBool>;
+using AnimatorStateSetFloatBehaviour = AnimatorStateSetBehaviour<float, &detail::SetFloat>;
+using AnimatorStateSetIntBehaviour = AnimatorStateSetBehaviour<int, &detail::SetInt>;
+using AnimatorStateSetTriggerBehaviour = AnimatorStateSetBehaviour<bool, &detail::SetTrigger>;
+
+class AnimatorStateFloatTweenBehaviour : public TimedStateBehaviour {
  public:
-  AnimatorStateSetBoolBehaviour() = default;
-
- protected:
-  void Set(Platform::Animator& animator) override { animator.SetBool(_parameterName, _value); }
-};
-
-class AnimatorStateSetFloatBehaviour : public AnimatorStateSetBehaviour<float> {
- public:
-  AnimatorStateSetFloatBehaviour() = default;
-
- protected:
-  void Set(Platform::Animator& animator) override { animator.SetFloat(_parameterName, _value); }
-};
-
-class AnimatorStateSetIntBehaviour : public AnimatorStateSetBehaviour<int> {
- public:
-  AnimatorStateSetIntBehaviour() = default;
-
- protected:
-  void Set(Platform::Animator& animator) override { animator.SetInteger(_parameterName, _value); }
-};
-
-// _value true sets the trigger, false resets it.
-class AnimatorStateSetTriggerBehaviour : public AnimatorStateSetBehaviour<bool> {
- public:
-  AnimatorStateSetTriggerBehaviour() = default;
-
- protected:
-  void Set(Platform::Animator& animator) override {
-    if (_value) {
-      animator.SetTrigger(_parameterName);
-    } else {
-      animator.ResetTrigger(_parameterName);
-    }
-  }
-};
-
-class AnimatorStateFloatTweenBehaviour : public Platform::StateMachineBehaviour {
- public:
-  AnimatorStateFloatTweenBehaviour() = default;
+  AnimatorStateFloatTweenBehaviour() : TimedStateBehaviour(false) {}
 
   float BeginReactTime = 0.0f;
   float EndReactTime = 1.0f;
 
-  void OnStateEnter(Platform::Animator& animator, const Platform::AnimatorStateInfo&,
-                    int) override {
-    Test(animator, 0.0f);
-  }
-  void OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& info,
-                     int) override {
-    if (info.NormalizedTime() < 1.0f) Test(animator, info.NormalizedTime());
-  }
-  void OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&, int) override {
-    Test(animator, 1.0f);
-  }
-
- private:
-  friend void Quarn::RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
-  void Test(Platform::Animator& animator, float t) {
+ protected:
+  void Test(Platform::Animator& animator, float t, const Platform::AnimatorStateInfo&) override {
     if (t < BeginReactTime || t > EndReactTime) return;
     animator.SetFloat(_parameterName,
                       _addValue + (t - BeginReactTime) * _factor / (EndReactTime - BeginReactTime));
   }
 
+ private:
+  friend void Quarn::RegisterAnimationKitTypes(Base::Reflection::ModuleBuilder& m);
   std::string _parameterName;
   float _factor = 1.0f;
   float _addValue = 0.0f;

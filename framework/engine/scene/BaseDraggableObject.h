@@ -23,6 +23,7 @@
 #include "base/DateTime.h"
 #include "base/Event.h"
 #include "framework/engine/scene/PointerEventDataEngineEvent.h"
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/events/EventInterfaces.h"
@@ -31,13 +32,6 @@ namespace Platform {
 class Renderer;
 class Transform;
 }  // namespace Platform
-
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Velmoor::Lib::Util {
 

@@ -4,15 +4,9 @@
 // second to the other end, hides for _hideDuration seconds, and starts over while enabled.
 // Disable hides it and stops the sweep; re-enabling the component while enabled restarts it.
 
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Bounds.h"
-
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Velmoor::Lib::Cameras {
 

@@ -5,17 +5,12 @@
 
 #include <array>
 
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace Platform {
 class RectTransform;
-}
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
 }
 
 class FixedRotation : public Platform::MonoBehaviour {

@@ -13,6 +13,7 @@
 
 #include "base/Event.h"
 #include "framework/engine/scene/FloatChangeBuffer.h"
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Vector2.h"
@@ -22,12 +23,6 @@
 
 namespace Platform {
 class Camera;
-}
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
 }
 
 namespace Velmoor::Lib::Cameras {

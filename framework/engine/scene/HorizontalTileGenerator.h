@@ -19,6 +19,7 @@
 
 #include "base/Event.h"
 #include "framework/engine/assets/SceneReference.h"
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -28,12 +29,6 @@ namespace Platform {
 class Camera;
 class GameObject;
 }  // namespace Platform
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Velmoor::Lib::TileGenerator {
 

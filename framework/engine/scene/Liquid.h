@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -12,12 +13,6 @@ namespace Platform {
 class BezierCurve;
 class LineRenderer;
 }  // namespace Platform
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 class GenerateLineFromSpline : public Platform::MonoBehaviour {
  public:

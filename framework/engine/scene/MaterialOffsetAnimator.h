@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector2.h"
 
@@ -15,12 +16,6 @@ class Renderer;
 class Sprite;
 class SpriteRenderer;
 }  // namespace Platform
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 // The own material's main texture offset moves by the speed per second, wrapped into [-1, 1].
 class MaterialOffsetAnimator : public Platform::MonoBehaviour {

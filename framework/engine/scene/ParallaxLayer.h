@@ -4,6 +4,7 @@
 // the moment it is enabled; ParallaxLayerComponent follows the camera given to Init.
 // CameraOrthographicSizeSetter sizes its camera's view from a renderer's world width.
 
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -11,12 +12,6 @@ namespace Platform {
 class Camera;
 class Renderer;
 }  // namespace Platform
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Velmoor::Lib::Util {
 

@@ -10,15 +10,9 @@
 
 #include "base/Event.h"
 #include "framework/engine/scene/PointerEventDataEngineEvent.h"
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/ui/events/EventInterfaces.h"
-
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Quarn::Components::Events {
 

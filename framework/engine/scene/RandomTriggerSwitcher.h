@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 
 namespace Platform {
@@ -16,12 +17,6 @@ class Animator;
 class AudioClip;
 class AudioSource;
 }  // namespace Platform
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 class PlayAudioFromTimeComponent : public Platform::MonoBehaviour {
  public:

@@ -5,6 +5,7 @@
 // and every frame when asked to), releasing the mesh it made before; MeshVertexColorModifyer
 // gives every vertex its colour whenever that changes.
 
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
@@ -14,12 +15,6 @@ class Mesh;
 class MeshFilter;
 class PolygonCollider2D;
 }  // namespace Platform
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Quarn::Components {
 

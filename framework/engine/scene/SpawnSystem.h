@@ -12,17 +12,11 @@
 
 #include "framework/core/utilities/Pair.h"
 #include "framework/engine/assets/ParentAsset.h"
+#include "framework/engine/scene/SceneTypes.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/ui/events/EventInterfaces.h"
-
-namespace Base::Reflection {
-class ModuleBuilder;
-}
-namespace Quarn {
-void RegisterSceneTypes(Base::Reflection::ModuleBuilder& m);
-}
 
 namespace Velmoor::Lib::Spawning {
 

@@ -43,6 +43,22 @@ ClipperLib::Path ToPath(std::span<const Vector2> points) {
   return path;
 }
 
+// The points' bounding rectangle at z 0; no point raises Base::ArgumentOutOfRangeException.
+template <class V>
+Platform::Bounds Rectangle(std::span<const V> points) {
+  if (points.empty()) throw Base::ArgumentOutOfRangeException("vertices");
+  float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const V& p : points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  Platform::Bounds bounds;
+  bounds.SetMinMax({minX, minY, 0.0f}, {maxX, maxY, 0.0f});
+  return bounds;
+}
+
 float Fraction(float value, float min, float max) {
   return max > min ? (value - min) / (max - min) : 0.0f;
 }
@@ -176,33 +192,13 @@ MeshHelper::MeshRef MeshHelper::CreateInnerShadowPolygonMesh2D(const TransformRe
 }
 
 Platform::Bounds MeshHelper::GetBounds(std::span<const Vector3> vertices) {
-  if (vertices.empty()) throw Base::ArgumentOutOfRangeException("vertices");
-  float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
-  for (const Vector3& v : vertices) {
-    minX = std::min(minX, v.x);
-    maxX = std::max(maxX, v.x);
-    minY = std::min(minY, v.y);
-    maxY = std::max(maxY, v.y);
-  }
-  Platform::Bounds bounds;
-  bounds.SetCenter({(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, vertices[0].z});
-  bounds.SetExtents({(maxX - minX) / 2.0f, (maxY - minY) / 2.0f, 0.0f});
-  return bounds;
+  const Platform::Bounds box = Rectangle(vertices);
+  return Platform::Bounds({box.Center().x, box.Center().y, vertices[0].z}, box.Size());
 }
 
 Platform::Bounds MeshHelper::GetBounds(std::span<const Vector2> vertices) {
-  if (vertices.empty()) throw Base::ArgumentOutOfRangeException("vertices");
-  float minX = vertices[0].x, maxX = minX, minY = vertices[0].y, maxY = minY;
-  for (const Vector2& v : vertices) {
-    minX = std::min(minX, v.x);
-    maxX = std::max(maxX, v.x);
-    minY = std::min(minY, v.y);
-    maxY = std::max(maxY, v.y);
-  }
-  Platform::Bounds bounds;
-  bounds.SetCenter({(minX + maxX) / 2.0f, (minY + maxY) / 2.0f, 0.0f});
-  bounds.SetExtents({(maxX - minX) / 4.0f, (maxY - minY) / 4.0f, 0.0f});
-  return bounds;
+  const Platform::Bounds box = Rectangle(vertices);
+  return Platform::Bounds(box.Center(), box.Size() * 0.5f);
 }
 
 void MeshHelper::GetHalfBoxes(const Platform::Bounds& bounds, Vector2 point,

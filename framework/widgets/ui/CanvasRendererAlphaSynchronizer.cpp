@@ -5,12 +5,12 @@
 
 namespace Quarn::Engine::UI {
 
-void CanvasRendererAlphaSynchronizer::Start() {
+void EndOfFrameSynchronizer::Start() {
   Synchronize();
   StartCoroutine(EveryFrameEnd());
 }
 
-Platform::Routine CanvasRendererAlphaSynchronizer::EveryFrameEnd() {
+Platform::Routine EndOfFrameSynchronizer::EveryFrameEnd() {
   for (;;) {
     co_await Platform::EndOfFrame{};
     Synchronize();
@@ -20,18 +20,6 @@ Platform::Routine CanvasRendererAlphaSynchronizer::EveryFrameEnd() {
 void CanvasRendererAlphaSynchronizer::Synchronize() {
   if (_sourceCanvasRenderer && _targetCanvasRenderer)
     _targetCanvasRenderer->SetAlpha(_sourceCanvasRenderer->GetAlpha());
-}
-
-void TextMeshAlphaSynchroniser::Start() {
-  Synchronize();
-  StartCoroutine(EveryFrameEnd());
-}
-
-Platform::Routine TextMeshAlphaSynchroniser::EveryFrameEnd() {
-  for (;;) {
-    co_await Platform::EndOfFrame{};
-    Synchronize();
-  }
 }
 
 void TextMeshAlphaSynchroniser::Synchronize() {

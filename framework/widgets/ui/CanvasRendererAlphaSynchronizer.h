@@ -14,34 +14,37 @@ class RichTextLabel;
 
 namespace Quarn::Engine::UI {
 
-class CanvasRendererAlphaSynchronizer : public Platform::MonoBehaviour {
+// Runs Synchronize when started and at the end of every frame after that.
+class EndOfFrameSynchronizer : public Platform::MonoBehaviour {
  public:
-  CanvasRendererAlphaSynchronizer() = default;
-  void Synchronize();
+  virtual void Synchronize() = 0;
 
  protected:
+  EndOfFrameSynchronizer() = default;
   void Start() override;
 
  private:
-  friend void Quarn::RegisterWidgetsTypes(Base::Reflection::Registry& registry);
   Platform::Routine EveryFrameEnd();
+};
 
+class CanvasRendererAlphaSynchronizer : public EndOfFrameSynchronizer {
+ public:
+  CanvasRendererAlphaSynchronizer() = default;
+  void Synchronize() override;
+
+ private:
+  friend void Quarn::RegisterWidgetsTypes(Base::Reflection::Registry& registry);
   Platform::Ref<Platform::CanvasRenderer> _sourceCanvasRenderer;
   Platform::Ref<Platform::CanvasRenderer> _targetCanvasRenderer;
 };
 
-class TextMeshAlphaSynchroniser : public Platform::MonoBehaviour {
+class TextMeshAlphaSynchroniser : public EndOfFrameSynchronizer {
  public:
   TextMeshAlphaSynchroniser() = default;
-  void Synchronize();
-
- protected:
-  void Start() override;
+  void Synchronize() override;
 
  private:
   friend void Quarn::RegisterWidgetsTypes(Base::Reflection::Registry& registry);
-  Platform::Routine EveryFrameEnd();
-
   Platform::Ref<Platform::CanvasRenderer> _source;
   Platform::Ref<Platform::RichTextLabel> _target;
 };

@@ -112,74 +112,66 @@ void InfiniteScrollLayoutGroup::Moved(const RectRef& item, bool toStart) {
   }
 }
 
-void InfiniteScrollLayoutGroup::HandleVerticalScroll() {
-  if (!_isVertical) return;
-  CalculateLayoutInputVertical();
-  if (layoutChildren_.empty()) return;
+bool InfiniteScrollLayoutGroup::PrepareRecycling() {
+  CollectAndSort(_isVertical ? 1 : 0);
+  if (layoutChildren_.empty()) return false;
   if (_arranged.empty() || _arranged.size() != layoutChildren_.size()) {
     Rearrange();
-    return;
+    return false;
   }
+  return static_cast<bool>(Transform()->Parent().As<RectTransform>());
+}
+
+InfiniteScrollLayoutGroup::Ends InfiniteScrollLayoutGroup::Measure(const RectRef& first,
+                                                                   const RectRef& last) const {
   const RectRef self(OwnRect());
-  const RectRef parent = Transform()->Parent().As<RectTransform>();
-  if (!parent) return;
+  return {RectTransformUtil::GetLocalRect(self, Transform()->Parent().As<RectTransform>()),
+          RectTransformUtil::GetLocalRect(self, first),
+          RectTransformUtil::GetLocalRect(self, last)};
+}
+
+bool InfiniteScrollLayoutGroup::MoveItem(const RectRef& moved, bool toStart, float pos,
+                                         float scaleFactor) {
+  if (toStart ? DisableRepositioningBefore : DisableRepositioningAfter) return false;
+  Place(moved.Get(), pos, scaleFactor);
+  Moved(moved, toStart);
+  return true;
+}
+
+void InfiniteScrollLayoutGroup::HandleVerticalScroll() {
+  if (!_isVertical || !PrepareRecycling()) return;
   for (;;) {
-    const Rect viewport = RectTransformUtil::GetLocalRect(self, parent);
     const RectRef first = _arranged.front();
     const RectRef last = _arranged.back();
-    const Rect firstRect = RectTransformUtil::GetLocalRect(self, first);
-    const Rect lastRect = RectTransformUtil::GetLocalRect(self, last);
-    const bool firstOut = viewport.YMax() - static_cast<float>(padding_.top) < firstRect.YMin();
-    const bool lastOut = viewport.YMin() + static_cast<float>(padding_.bottom) >= lastRect.YMax();
+    const Ends e = Measure(first, last);
+    const bool firstOut = e.viewport.YMax() - static_cast<float>(padding_.top) < e.first.YMin();
+    const bool lastOut = e.viewport.YMin() + static_cast<float>(padding_.bottom) >= e.last.YMax();
     if (firstOut == lastOut) return;
-    if (lastOut && firstRect.YMax() > viewport.YMax()) return;
+    if (lastOut && e.first.YMax() > e.viewport.YMax()) return;
     const Rect reference = RectTransformUtil::GetLocalRect(firstOut ? last : first);
     const RectRef moved = firstOut ? first : last;
     const Vector2 before = moved->AnchoredPosition();
-    if (lastOut) {
-      if (DisableRepositioningBefore) return;
-      SetChildAlongAxisWithScale(moved.Get(), reference.YMax() + m_Spacing, 1.0f);
-      Moved(moved, true);
-    } else {
-      if (DisableRepositioningAfter) return;
-      SetChildAlongAxisWithScale(moved.Get(), reference.YMin() - m_Spacing, -1.0f);
-      Moved(moved, false);
-    }
+    const bool done = lastOut ? !MoveItem(moved, true, reference.YMax() + m_Spacing, 1.0f)
+                              : !MoveItem(moved, false, reference.YMin() - m_Spacing, -1.0f);
     // Items without height and spacing would be moved onto themselves for ever.
-    if (moved->AnchoredPosition() == before) return;
+    if (done || moved->AnchoredPosition() == before) return;
   }
 }
 
 void InfiniteScrollLayoutGroup::HandleHorizontalScroll() {
-  if (_isVertical) return;
-  CalculateLayoutInputHorizontal();
-  if (layoutChildren_.empty()) return;
-  if (_arranged.empty() || _arranged.size() != layoutChildren_.size()) {
-    Rearrange();
-    return;
-  }
-  const RectRef self(OwnRect());
-  const RectRef parent = Transform()->Parent().As<RectTransform>();
-  if (!parent) return;
-  const Rect viewport = RectTransformUtil::GetLocalRect(self, parent);
+  if (_isVertical || !PrepareRecycling()) return;
   const RectRef first = layoutChildren_.front();
   const RectRef last = layoutChildren_.back();
-  const Rect firstRect = RectTransformUtil::GetLocalRect(self, first);
-  const Rect lastRect = RectTransformUtil::GetLocalRect(self, last);
-  const bool firstOut = viewport.XMin() + static_cast<float>(padding_.left) >= firstRect.XMax();
-  const bool lastOut = viewport.XMax() - static_cast<float>(padding_.right) < lastRect.XMin();
+  const Ends e = Measure(first, last);
+  const bool firstOut = e.viewport.XMin() + static_cast<float>(padding_.left) >= e.first.XMax();
+  const bool lastOut = e.viewport.XMax() - static_cast<float>(padding_.right) < e.last.XMin();
   if (firstOut == lastOut) return;
-  if (lastOut && firstRect.XMin() <= viewport.XMin()) return;
+  if (lastOut && e.first.XMin() <= e.viewport.XMin()) return;
   const Rect reference = RectTransformUtil::GetLocalRect(firstOut ? last : first);
-  const RectRef moved = firstOut ? first : last;
   if (lastOut) {
-    if (DisableRepositioningBefore) return;
-    LayoutGroup::SetChildAlongAxisWithScale(moved.Get(), 0, reference.XMin() - m_Spacing, -1.0f);
-    Moved(moved, true);
+    MoveItem(last, true, reference.XMin() - m_Spacing, -1.0f);
   } else {
-    if (DisableRepositioningAfter) return;
-    LayoutGroup::SetChildAlongAxisWithScale(moved.Get(), 0, reference.XMax() + m_Spacing, 1.0f);
-    Moved(moved, false);
+    MoveItem(first, false, reference.XMax() + m_Spacing, 1.0f);
   }
 }
 

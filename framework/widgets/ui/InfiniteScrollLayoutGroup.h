@@ -17,6 +17,7 @@
 
 #include "framework/widgets/WidgetsTypes.h"
 #include "framework/widgets/ui/EngineRectEvent.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/ui/layout/LayoutGroup.h"
 
 class InfiniteScrollLayoutGroup : public Platform::LayoutGroup {
@@ -65,6 +66,18 @@ class InfiniteScrollLayoutGroup : public Platform::LayoutGroup {
   void SetChildAlongAxisWithScale(Platform::RectTransform* rect, float pos, float scaleFactor);
   void Place(Platform::RectTransform* rect, float pos, float scaleFactor);
   void Moved(const RectRef& item, bool toStart);
+  // The input step of the axis; false when there is nothing to recycle (no children, no parent,
+  // or placed items that no longer match the children, which are laid out afresh instead).
+  bool PrepareRecycling();
+  // The viewport (the parent's rect) and the two end items, in the group's local space.
+  struct Ends {
+    Platform::Rect viewport;
+    Platform::Rect first;
+    Platform::Rect last;
+  };
+  Ends Measure(const RectRef& first, const RectRef& last) const;
+  // False when moves toward that end are disabled.
+  bool MoveItem(const RectRef& moved, bool toStart, float pos, float scaleFactor);
 
   float m_startOffset = 0.0f;
   float m_Spacing = 0.0f;

@@ -24,9 +24,7 @@ using Platform::Vector4;
 using Platform::VertexHelper;
 
 void SliceableImage::SetSprite(Platform::Ref<Platform::Sprite> sprite) {
-  if (m_Sprite == sprite) return;
-  m_Sprite = std::move(sprite);
-  SetAllDirty();
+  if (SetStruct(m_Sprite, sprite)) SetAllDirty();
 }
 
 Platform::Ref<Platform::Sprite> SliceableImage::OverrideSprite() const {
@@ -34,53 +32,37 @@ Platform::Ref<Platform::Sprite> SliceableImage::OverrideSprite() const {
 }
 
 void SliceableImage::SetOverrideSprite(Platform::Ref<Platform::Sprite> sprite) {
-  if (m_OverrideSprite == sprite) return;
-  m_OverrideSprite = std::move(sprite);
-  SetAllDirty();
+  if (SetStruct(m_OverrideSprite, sprite)) SetAllDirty();
 }
 
 void SliceableImage::SetType(Type type) {
-  if (m_Type == type) return;
-  m_Type = type;
-  SetVerticesDirty();
+  if (SetStruct(m_Type, type)) SetVerticesDirty();
 }
 
 void SliceableImage::SetPreserveAspect(bool value) {
-  if (m_PreserveAspect == value) return;
-  m_PreserveAspect = value;
-  SetVerticesDirty();
+  if (SetStruct(m_PreserveAspect, value)) SetVerticesDirty();
 }
 
 void SliceableImage::SetFillCenter(bool value) {
-  if (m_FillCenter == value) return;
-  m_FillCenter = value;
-  SetVerticesDirty();
+  if (SetStruct(m_FillCenter, value)) SetVerticesDirty();
 }
 
 void SliceableImage::SetFillMethod(FillMethod method) {
-  if (m_FillMethod == method) return;
-  m_FillMethod = method;
+  if (!SetStruct(m_FillMethod, method)) return;
   SetVerticesDirty();
   m_FillOrigin = 0;
 }
 
 void SliceableImage::SetFillAmount(float amount) {
-  amount = Platform::Mathf::Clamp01(amount);
-  if (m_FillAmount == amount) return;
-  m_FillAmount = amount;
-  SetVerticesDirty();
+  if (SetStruct(m_FillAmount, Platform::Mathf::Clamp01(amount))) SetVerticesDirty();
 }
 
 void SliceableImage::SetFillClockwise(bool value) {
-  if (m_FillClockwise == value) return;
-  m_FillClockwise = value;
-  SetVerticesDirty();
+  if (SetStruct(m_FillClockwise, value)) SetVerticesDirty();
 }
 
 void SliceableImage::SetFillOrigin(int origin) {
-  if (m_FillOrigin == origin) return;
-  m_FillOrigin = origin;
-  SetVerticesDirty();
+  if (SetStruct(m_FillOrigin, origin)) SetVerticesDirty();
 }
 
 void SliceableImage::Awake() {
@@ -114,13 +96,8 @@ Platform::Ref<Platform::Texture> SliceableImage::MainTexture() const {
 }
 
 void SliceableImage::SetNativeSize() {
-  const Platform::Ref<Platform::Sprite> sprite = OverrideSprite();
-  Platform::RectTransform* rect = OwnRect();
-  if (!sprite || rect == nullptr) return;
-  const float ppu = PixelsPerUnit();
-  rect->SetAnchorMax(rect->AnchorMin());
-  rect->SetSizeDelta({sprite->Rect().Width() / ppu, sprite->Rect().Height() / ppu});
-  SetAllDirty();
+  if (SpriteGeometry::SetNativeSize(OwnRect(), OverrideSprite().Get(), PixelsPerUnit()))
+    SetAllDirty();
 }
 
 Vector2 SliceableImage::Pivot() const {
@@ -255,26 +232,17 @@ void SliceableImage::GenerateFilledSprite(VertexHelper& vh, bool preserveAspect)
   const SpriteGeometry::SpriteData d = SpriteGeometry::Data(OverrideSprite().Get());
   SpriteGeometry::Filled(
       vh, SpriteGeometry::DrawingDimensions(GetPixelAdjustedRect(), d, preserveAspect, Pivot()),
-      d.outer,
-      {static_cast<SpriteGeometry::FillMethod>(m_FillMethod), m_FillAmount, m_FillClockwise,
-       m_FillOrigin},
-      Color());
+      d.outer, {m_FillMethod, m_FillAmount, m_FillClockwise, m_FillOrigin}, Color());
 }
 
 float SliceableImage::PreferredWidth() const {
-  const Platform::Ref<Platform::Sprite> sprite = OverrideSprite();
-  if (!sprite) return 0.0f;
-  if (m_Type == Type::Sliced || m_Type == Type::Tiled)
-    return (sprite->Border().x + sprite->Border().z) / PixelsPerUnit();
-  return sprite->Rect().Width() / PixelsPerUnit();
+  return SpriteGeometry::PreferredSize(
+      OverrideSprite().Get(), m_Type == Type::Sliced || m_Type == Type::Tiled, 0, PixelsPerUnit());
 }
 
 float SliceableImage::PreferredHeight() const {
-  const Platform::Ref<Platform::Sprite> sprite = OverrideSprite();
-  if (!sprite) return 0.0f;
-  if (m_Type == Type::Sliced || m_Type == Type::Tiled)
-    return (sprite->Border().y + sprite->Border().w) / PixelsPerUnit();
-  return sprite->Rect().Height() / PixelsPerUnit();
+  return SpriteGeometry::PreferredSize(
+      OverrideSprite().Get(), m_Type == Type::Sliced || m_Type == Type::Tiled, 1, PixelsPerUnit());
 }
 
 bool SliceableImage::IsRaycastLocationValid(const Vector2& screenPoint,

@@ -17,6 +17,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/ui/graphics/ICanvasRaycastFilter.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
 #include "platform/ui/layout/ILayoutElement.h"
 
@@ -30,20 +31,15 @@ class SliceableImage : public Platform::MaskableGraphic,
                        public Platform::ILayoutElement,
                        public Platform::ICanvasRaycastFilter {
  public:
-  enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+  // The image types, fill methods and origins are the engine image's.
+  using Type = Platform::Image::Type;
+  using FillMethod = Platform::Image::FillMethod;
+  using OriginHorizontal = Platform::Image::OriginHorizontal;
+  using OriginVertical = Platform::Image::OriginVertical;
+  using Origin90 = Platform::Image::Origin90;
+  using Origin180 = Platform::Image::Origin180;
+  using Origin360 = Platform::Image::Origin360;
   enum class SliceType { Usual = 0, Horizontal = 1, Vertical = 2, HorizontalFull = 3 };
-  enum class FillMethod {
-    Horizontal = 0,
-    Vertical = 1,
-    Radial90 = 2,
-    Radial180 = 3,
-    Radial360 = 4
-  };
-  enum class OriginHorizontal { Left = 0, Right = 1 };
-  enum class OriginVertical { Bottom = 0, Top = 1 };
-  enum class Origin90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
-  enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
-  enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
   SliceableImage() = default;
 
@@ -117,6 +113,13 @@ class SliceableImage : public Platform::MaskableGraphic,
   void GenerateFilledSprite(Platform::VertexHelper& vh, bool preserveAspect);
   Platform::Vector4 DrawingDimensions(bool preserveAspect) const;
   Platform::Vector2 Pivot() const;
+  // Stores a changed value; false when it was already that.
+  template <class T>
+  static bool SetStruct(T& current, const T& value) {
+    if (current == value) return false;
+    current = value;
+    return true;
+  }
 
   Platform::Ref<Platform::Sprite> m_Sprite;
   Platform::Ref<Platform::Sprite> m_OverrideSprite;

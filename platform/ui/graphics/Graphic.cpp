@@ -10,14 +10,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RectTransformUtilityCamera.h"
-#include "platform/ui/graphics/BaseMeshEffect.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
-#include "platform/ui/graphics/ICanvasRaycastFilter.h"
-#include "platform/ui/layout/LayoutRebuilder.h"
-#include "platform/ui/graphics/MaskableGraphic.h"
 #include "platform/ui/detail/UiWorld.h"
+#include "platform/ui/graphics/BaseMeshEffect.h"
+#include "platform/ui/graphics/ICanvasRaycastFilter.h"
+#include "platform/ui/graphics/MaskableGraphic.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
 
 namespace Platform {
 

@@ -113,13 +113,8 @@ Ref<Platform::Texture> Image::MainTexture() const {
 }
 
 void Image::SetNativeSize() {
-  Ref<Platform::Sprite> sprite = OverrideSprite();
-  Platform::RectTransform* rect = OwnRect();
-  if (!sprite || rect == nullptr) return;
-  const float ppu = PixelsPerUnit();
-  rect->SetAnchorMax(rect->AnchorMin());
-  rect->SetSizeDelta({sprite->Rect().Width() / ppu, sprite->Rect().Height() / ppu});
-  SetAllDirty();
+  if (SpriteGeometry::SetNativeSize(OwnRect(), OverrideSprite().Get(), PixelsPerUnit()))
+    SetAllDirty();
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
@@ -152,28 +147,20 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
       break;
     case Type::Filled:
       SpriteGeometry::Filled(vh, SpriteGeometry::DrawingDimensions(rect, d, preserveAspect_, pivot),
-                             d.outer,
-                             {static_cast<SpriteGeometry::FillMethod>(fillMethod_), fillAmount_,
-                              fillClockwise_, fillOrigin_},
+                             d.outer, {fillMethod_, fillAmount_, fillClockwise_, fillOrigin_},
                              color);
       break;
   }
 }
 
 float Image::PreferredWidth() const {
-  Ref<Platform::Sprite> sprite = OverrideSprite();
-  if (!sprite) return 0.0f;
-  if (type_ == Type::Sliced || type_ == Type::Tiled)
-    return (sprite->Border().x + sprite->Border().z) / PixelsPerUnit();
-  return sprite->Rect().Width() / PixelsPerUnit();
+  return SpriteGeometry::PreferredSize(
+      OverrideSprite().Get(), type_ == Type::Sliced || type_ == Type::Tiled, 0, PixelsPerUnit());
 }
 
 float Image::PreferredHeight() const {
-  Ref<Platform::Sprite> sprite = OverrideSprite();
-  if (!sprite) return 0.0f;
-  if (type_ == Type::Sliced || type_ == Type::Tiled)
-    return (sprite->Border().y + sprite->Border().w) / PixelsPerUnit();
-  return sprite->Rect().Height() / PixelsPerUnit();
+  return SpriteGeometry::PreferredSize(
+      OverrideSprite().Get(), type_ == Type::Sliced || type_ == Type::Tiled, 1, PixelsPerUnit());
 }
 
 bool Image::IsRaycastLocationValid(const Vector2& screenPoint, const Ref<Camera>& eventCamera) {

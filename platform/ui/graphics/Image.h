@@ -15,8 +15,9 @@
 
 #include "platform/engine/math/Vector4.h"
 #include "platform/ui/graphics/ICanvasRaycastFilter.h"
-#include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
+#include "platform/ui/graphics/SpriteGeometry.h"
+#include "platform/ui/layout/ILayoutElement.h"
 
 namespace Platform {
 
@@ -25,13 +26,7 @@ class Sprite;
 class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRaycastFilter {
  public:
   enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-  enum class FillMethod {
-    Horizontal = 0,
-    Vertical = 1,
-    Radial90 = 2,
-    Radial180 = 3,
-    Radial360 = 4
-  };
+  using FillMethod = SpriteGeometry::FillMethod;
   enum class OriginHorizontal { Left = 0, Right = 1 };
   enum class OriginVertical { Bottom = 0, Top = 1 };
   enum class Origin90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };

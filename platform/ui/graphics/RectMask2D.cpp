@@ -7,9 +7,9 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/render/RectTransformUtilityCamera.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/detail/UiWorld.h"
 #include "platform/ui/graphics/MaskUtilities.h"
 #include "platform/ui/graphics/MaskableGraphic.h"
-#include "platform/ui/detail/UiWorld.h"
 
 namespace Platform {
 

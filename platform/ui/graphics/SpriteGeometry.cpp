@@ -6,6 +6,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/math/Mathf.h"
 
 namespace Platform {
@@ -309,27 +310,19 @@ void SpriteGeometry::Filled(VertexHelper& vh, Vector4 v, const Vector4& outer, c
   const int origin = fill.origin;
   const bool clockwise = fill.clockwise;
 
-  if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
-    if (method == FillMethod::Horizontal) {
-      const float amount = (tx1 - tx0) * fillAmount;
-      if (origin == 1) {
-        v.x = v.z - (v.z - v.x) * fillAmount;
-        tx0 = tx1 - amount;
-      } else {
-        v.z = v.x + (v.z - v.x) * fillAmount;
-        tx1 = tx0 + amount;
-      }
+  // A linear fill shrinks the quad and its texture range along its axis, from its origin.
+  auto shrink = [&](float& lo, float& hi, float& uvLo, float& uvHi) {
+    const float amount = (uvHi - uvLo) * fillAmount;
+    if (origin == 1) {
+      lo = hi - (hi - lo) * fillAmount;
+      uvLo = uvHi - amount;
     } else {
-      const float amount = (ty1 - ty0) * fillAmount;
-      if (origin == 1) {
-        v.y = v.w - (v.w - v.y) * fillAmount;
-        ty0 = ty1 - amount;
-      } else {
-        v.w = v.y + (v.w - v.y) * fillAmount;
-        ty1 = ty0 + amount;
-      }
+      hi = lo + (hi - lo) * fillAmount;
+      uvHi = uvLo + amount;
     }
-  }
+  };
+  if (method == FillMethod::Horizontal) shrink(v.x, v.z, tx0, tx1);
+  if (method == FillMethod::Vertical) shrink(v.y, v.w, ty0, ty1);
 
   Vector3 xy[4] = {{v.x, v.y, 0.0f}, {v.x, v.w, 0.0f}, {v.z, v.w, 0.0f}, {v.z, v.y, 0.0f}};
   Vector3 uv[4] = {{tx0, ty0, 0.0f}, {tx0, ty1, 0.0f}, {tx1, ty1, 0.0f}, {tx1, ty0, 0.0f}};
@@ -359,19 +352,12 @@ void SpriteGeometry::Filled(VertexHelper& vh, Vector4 v, const Vector4& outer, c
     }
     if (method == FillMethod::Radial180) {
       for (int side = 0; side < 2; ++side) {
-        const int even = origin > 1 ? 1 : 0;
+        // The half at the origin's side first.
+        const bool near = side == (origin > 1 ? 1 : 0);
         if (origin == 0 || origin == 2) {
-          if (side == even) {
-            part(0.0f, 0.5f, 0.0f, 1.0f);
-          } else {
-            part(0.5f, 1.0f, 0.0f, 1.0f);
-          }
+          part(near ? 0.0f : 0.5f, near ? 0.5f : 1.0f, 0.0f, 1.0f);
         } else {
-          if (side == even) {
-            part(0.0f, 1.0f, 0.5f, 1.0f);
-          } else {
-            part(0.0f, 1.0f, 0.0f, 0.5f);
-          }
+          part(0.0f, 1.0f, near ? 0.5f : 0.0f, near ? 1.0f : 0.5f);
         }
         const float val = clockwise ? fillAmount * 2.0f - static_cast<float>(side)
                                     : fillAmount * 2.0f - static_cast<float>(1 - side);
@@ -425,6 +411,20 @@ Vector2 SpriteGeometry::MapCoordinate(Vector2 local, const Rect& rect, const Spr
     }
   }
   return local;
+}
+
+bool SpriteGeometry::SetNativeSize(RectTransform* rect, const Sprite* sprite, float ppu) {
+  if (sprite == nullptr || rect == nullptr) return false;
+  rect->SetAnchorMax(rect->AnchorMin());
+  rect->SetSizeDelta({sprite->Rect().Width() / ppu, sprite->Rect().Height() / ppu});
+  return true;
+}
+
+float SpriteGeometry::PreferredSize(const Sprite* sprite, bool bordersOnly, int axis, float ppu) {
+  if (sprite == nullptr) return 0.0f;
+  const Vector4 b = sprite->Border();
+  if (bordersOnly) return (axis == 0 ? b.x + b.z : b.y + b.w) / ppu;
+  return (axis == 0 ? sprite->Rect().Width() : sprite->Rect().Height()) / ppu;
 }
 
 Color SpriteGeometry::SampleAt(const Sprite& sprite, const Vector2& spritePixel) {

@@ -18,6 +18,7 @@
 namespace Platform {
 
 class Object;
+class RectTransform;
 class Sprite;
 class Texture2D;
 
@@ -83,6 +84,12 @@ struct SpriteGeometry {
   // and Filled (scaled by sprite size / rect size); otherwise `sliced` tells Sliced from Tiled.
   static Vector2 MapCoordinate(Vector2 local, const Rect& rect, const Sprite& sprite, float ppu,
                                bool stretched, bool sliced);
+  // Anchors collapsed to the min anchor and the size of the sprite's rect / ppu; false (nothing
+  // done) without a sprite or a rect.
+  static bool SetNativeSize(RectTransform* rect, const Sprite* sprite, float ppu);
+  // The sprite rect's size on the axis (0 x, 1 y), or its border sum there, over ppu; 0 without
+  // a sprite.
+  static float PreferredSize(const Sprite* sprite, bool bordersOnly, int axis, float ppu);
   // The bilinear sample of the sprite's texture at a point in its pixels (clamped to its rect).
   // Throws what the texture throws when it cannot be read.
   static Color SampleAt(const Sprite& sprite, const Vector2& spritePixel);

@@ -47,6 +47,10 @@ class TestEffect : public VisualEffect {
  public:
   TestEffect() = default;
   int StepsToPrecache = 0;
+  void Emit(const Platform::Vector3& position, const std::optional<Platform::Quaternion>& rotation,
+            const Base::Any& context, const EffectTaskCallback& callback) override {
+    EmitInstance<TestEffect>(true, false, position, rotation, context, callback);
+  }
 
  protected:
   Platform::Routine _precache() override;

@@ -276,22 +276,24 @@ class SkeletonKit : public AnimatorKit {
 
 TEST_F(SkeletonKit, AnimationsInASubtreeSwitchByNameIgnoringCase) {
   Ref<Platform::GameObject> root = CreateObject("Herd");
-  auto data = Platform::Testing::AnimationSupport::TestSkeletonData();
-  nlohmann::json withoutIdle =
+  nlohmann::json document =
       nlohmann::json::parse(Platform::Testing::AnimationSupport::kSkeletonDocument);
+  document["animations"][0]["name"] = "Idle";
+  document["mixes"]["pairs"] = nlohmann::json::array();
+  auto data = Platform::SkeletonData::FromJson(document, "Cat");
+  nlohmann::json withoutIdle = document;
   withoutIdle["animations"].erase(0);
-  withoutIdle["mixes"]["pairs"] = nlohmann::json::array();
   auto other = Platform::SkeletonData::FromJson(withoutIdle, "Dog");
-  auto playing = Skeleton(data, "idle", root->Transform());
+  auto playing = Skeleton(data, "Idle", root->Transform());
   auto walking = Skeleton(data, "jump", root->Transform());
   auto lacking = Skeleton(other, "jump", root->Transform());
   lacking->GameObject()->SetActive(false);
   const auto entry = playing->AnimationState()->GetCurrent(0);
-  SkeletonUtil::SetSkeletonAnimationInChildren(root, "IDLE");
-  EXPECT_EQ(playing->AnimationState()->GetCurrent(0), entry);
-  EXPECT_EQ(walking->AnimationName(), "idle");
+  SkeletonUtil::SetSkeletonAnimationInChildren(root, "idle");
+  EXPECT_EQ(playing->AnimationState()->GetCurrent(0), entry);  // untouched
+  EXPECT_EQ(walking->AnimationName(), "Idle");
   EXPECT_EQ(lacking->AnimationName(), "jump");
-  EXPECT_EQ(CountLog("IDLE not found!", Platform::LogType::Error), 1);
+  EXPECT_EQ(CountLog("idle not found!", Platform::LogType::Error), 1);
 }
 
 TEST_F(SkeletonKit, ResetPoseKeepsControlledSlotsEmptyAndTheDisablerEmptiesSlots) {

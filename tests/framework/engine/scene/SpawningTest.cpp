@@ -138,9 +138,18 @@ TEST_F(TilesTest, MovingTheGeneratorReusesTilesLowestPositionFirst) {
   // may need a source none of them has.
   EXPECT_EQ(generator->TileAt(-5), nullptr);
   EXPECT_LE(generator->CurrentTiles().size(), made + 1);
-  // Without other sources, a cell between two equal ones may still get the same.
-  auto single = Generator(1);
-  EXPECT_NE(single->TileAt(0), nullptr);
+}
+
+TEST_F(TilesTest, ASingleSourceFillsEveryCellAndTheLowestTileGoesFirst) {
+  // Neighbours of the same source cannot be avoided: the pick is among all sources.
+  auto generator = Generator(1);
+  std::vector<GameObjectRef> left;
+  for (const int cell : {-5, -4, -3}) left.push_back(generator->TileAt(cell)->Content);
+  generator->Transform()->SetPosition({-6, 0, 0});
+  Step();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(generator->TileAt(6 + i)->Content, left[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(generator->CurrentTiles().size(), 11u);
 }
 
 TEST_F(TilesTest, OneSceneLoadFillsEveryCellWaitingForIt) {
@@ -152,16 +161,17 @@ TEST_F(TilesTest, OneSceneLoadFillsEveryCellWaitingForIt) {
   object->SetActive(false);
   auto generator = object->AddComponent<TileGenerator::SceneHorizontalTileGenerator>();
   generator->Tiles = {Quarn::Engine::SceneReference("Assets/Scenes/Tiles/Hill.unity")};
-  generator->TileSize = {10, 1};
+  generator->TileSize = {20, 1};
+  camera->Transform()->SetPosition({10, 0, -10});  // the view spans x 1.1 … 18.9: cells 0 and 1
   std::vector<int> pending;
   generator->OnSceneLoaded().Subscribe([&](int count) { pending.push_back(count); });
-  object->SetActive(true);  // cells -1, 0 and 1
-  ASSERT_EQ(object->Transform()->ChildCount(), 3);
-  EXPECT_EQ(object->Transform()->GetChild(0)->Name(), "->-1");
+  object->SetActive(true);
+  ASSERT_EQ(object->Transform()->ChildCount(), 2);
+  EXPECT_EQ(object->Transform()->GetChild(0)->Name(), "->0");
   EXPECT_EQ(object->Transform()->GetChild(0)->ChildCount(), 0);
   StepSeconds(0.2f);
-  EXPECT_EQ(pending, (std::vector<int>{2, 1, 0}));
-  for (int i = 0; i < 3; ++i) {
+  EXPECT_EQ(pending, (std::vector<int>{1, 0}));
+  for (int i = 0; i < 2; ++i) {
     const auto tile = object->Transform()->GetChild(i);
     ASSERT_EQ(tile->ChildCount(), 2);
     EXPECT_TRUE(tile->GetChild(0)->GameObject()->ActiveSelf());
