@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/AnalyticsClient.h"
+
 #include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
@@ -51,6 +53,7 @@ BackendClient::BackendClient(const std::string& backend) {
   layer->Add<Velmoor::App::FunvaleAccount>(std::make_shared<Velmoor::App::FunvaleAccount>());
   layer->Add<Rarerar::Connection::InternetReachabilityCheckerService>(
       std::make_shared<Rarerar::Connection::InternetReachabilityCheckerService>());
+  AnalyticsClient::AddServices();
   auto remote = std::make_shared<Velmoor::App::FunvaleRemoteService>();
   layer->Add<Velmoor::App::FunvaleRemoteService>(remote);
   layer->Add<Rarerar::Connection::ConnectionCheckService>(

@@ -85,6 +85,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   Platform::Application::SetProductName("Funvale");
   Platform::Application::SetVersion(FUNVALE_VERSION);
   Platform::Application::SetDataPath(content);
+  Platform::Application::SetAbsoluteURL(options_.deepLink);
   Platform::Resources::SetRoot(content / "Resources");
   if (!packedContent_.empty() && std::filesystem::equivalent(content, builtInContent_, code))
     Platform::Resources::AddRoot(packedContent_ / "Resources");

@@ -108,6 +108,7 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
     file = dataDir / "devserver.sqlite";
   }
   store_ = std::make_unique<AccountStore>(file);
+  analytics_ = std::make_unique<AnalyticsEvents>(file, log_);
   secret_ = store_->Secret();
   std::string problem;
   users_ = std::make_unique<UserService>(*store_, settingsFile, problem);
@@ -147,6 +148,7 @@ Reply Backend::Route(const Exchange& exchange) {
   if (method == "HEAD") return {200, {}, {}};
   if (bundles_)
     if (std::optional<Reply> bundle = bundles_->Handle(exchange)) return std::move(*bundle);
+  if (std::optional<Reply> reply = analytics_->Handle(exchange)) return *reply;
   if (method == "POST" && path == "/auth/v3/guestSignUp") return GuestSignUp(exchange);
   if (method == "GET" && path == "/auth/v3/refreshTokens") return RefreshTokens(exchange);
   if (method == "POST" && path == "/auth/v3/answer_email_challenge")

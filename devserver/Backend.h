@@ -23,6 +23,7 @@
 
 #include "devserver/AccountStore.h"
 #include "devserver/BundleServer.h"
+#include "devserver/AnalyticsEvents.h"
 #include "devserver/Exchange.h"
 #include "devserver/UserService.h"
 
@@ -44,6 +45,7 @@ class Backend {
   void ServeBundles(const std::filesystem::path& folder);
   // The bundles address for a settings record ("updateURL"); none without packed bundles.
   std::optional<std::string> BundlesUpdateUrl(const Exchange& exchange);
+  AnalyticsEvents& Analytics() { return *analytics_; }
 
  private:
   Reply Route(const Exchange& exchange);
@@ -66,6 +68,7 @@ class Backend {
   std::unique_ptr<AccountStore> store_;
   std::unique_ptr<UserService> users_;
   std::unique_ptr<BundleServer> bundles_;
+  std::unique_ptr<AnalyticsEvents> analytics_;
   std::string secret_;
 };
 
