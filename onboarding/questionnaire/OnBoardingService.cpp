@@ -25,7 +25,7 @@ void OnBoardingService::UpdateStatusAfterUserLoad(bool force) {
   decided_ = true;
   const auto account = IService::GetOrNull<Rarerar::Account::AccountBase>();
   const std::optional<std::string> serverType =
-      account ? account->GetUserPropertyStrValue("OnBoardingType") : std::nullopt;
+      account ? account->GetUserPropertyStrValue("OnBoardingType", std::nullopt) : std::nullopt;
   if (serverType && !serverType->empty() && *serverType != "Installation") {
     wasRestarted_ = true;
     status_ = App::OnBoardingStatus::Pass;

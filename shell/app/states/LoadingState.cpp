@@ -151,9 +151,8 @@ void LoadingState::OnStart() {
   _uiOrientationService = IService::GetOrNull<UiOrientationService>();
   _onBoardingService = IService::GetOrNull<IOnboardingFlow>();
   if (_uiOrientationService && _onBoardingService)
-    _uiOrientationService->SwitchOrientation(_onBoardingService->UsePortrait()
-                                                 ? Orientation::Portrait
-                                                 : Orientation::Landscape);
+    _uiOrientationService->SwitchOrientation(
+        _onBoardingService->UsePortrait() ? Orientation::Portrait : Orientation::Landscape);
 
   _loadingStageWatcher = std::make_shared<LoadingStageWatcher>(StallSeconds);
   _loadingTroubleReporter = std::make_shared<LoadingTroubleReporter>(_loadingStageWatcher);
@@ -282,8 +281,8 @@ void LoadingState::ChangeProgress(float progress) {
 }
 
 void LoadingState::ShowLogo() {
-  const bool landscape = !_uiOrientationService || _uiOrientationService->CurrentOrientation() ==
-                                                       Orientation::Landscape;
+  const bool landscape = !_uiOrientationService ||
+                         _uiOrientationService->CurrentOrientation() == Orientation::Landscape;
   _logoPresenter = std::make_shared<App::LogoPresenter>(
       landscape ? "UI/Logo/LogoLandscape" : "UI/Logo/LogoPortrait", kLogoDuration);
   std::weak_ptr<int> alive = lifetime_;
@@ -302,9 +301,8 @@ void LoadingState::HandleLogoExited() {
   ui->FadeInAll([this, alive] {
     if (alive.expired()) return;
     if (_uiOrientationService && _onBoardingService)
-      _uiOrientationService->SwitchOrientation(_onBoardingService->UsePortrait()
-                                                   ? Orientation::Portrait
-                                                   : Orientation::Landscape);
+      _uiOrientationService->SwitchOrientation(
+          _onBoardingService->UsePortrait() ? Orientation::Portrait : Orientation::Landscape);
     ShowProgressBar();
   });
 }
@@ -313,8 +311,8 @@ void LoadingState::ShowProgressBar() {
   if (IsStartFinished()) return;
   const auto ui = AppContext::UI();
   if (!ui) return;
-  const bool portrait = _uiOrientationService &&
-                        _uiOrientationService->CurrentOrientation() == Orientation::Portrait;
+  const bool portrait =
+      _uiOrientationService && _uiOrientationService->CurrentOrientation() == Orientation::Portrait;
   std::weak_ptr<int> alive = lifetime_;
   ui->BeginCreateForm<ProgressBarViewInformer>(
       [this, alive](const Platform::Ref<ProgressBarViewInformer>& informer) {
@@ -340,6 +338,7 @@ void LoadingState::LoadingQueueFinished() {
 
 void LoadingState::InitDataServiceLayer() {
   // The news provider joins the data layer with the news module; the layer starts empty.
+  Quarn::Service::ServiceContainer::DataServices();
   Quarn::Service::ServiceContainer::InitializeLayer(Quarn::Service::ServiceContainer::DataLayerId);
 }
 
@@ -427,12 +426,12 @@ Platform::Routine LoadingState::WaitingForOnBoardingStatus() {
     co_await Platform::EndOfFrame{};
   if (alive.expired()) co_return;
   const OnBoardingStatus status = _onBoardingService->Status();
-  Quarn::LogUtil::LogWarning(
-      *this, Base::Format("WaitingForOnBoardingStatus {0}",
-                          status == OnBoardingStatus::Show ? "Show" : "Pass"));
+  Quarn::LogUtil::LogWarning(*this,
+                             Base::Format("WaitingForOnBoardingStatus {0}",
+                                          status == OnBoardingStatus::Show ? "Show" : "Pass"));
   if (!_pbController || status != OnBoardingStatus::Show) co_return;
-  const bool landscape = !_uiOrientationService || _uiOrientationService->CurrentOrientation() ==
-                                                       Orientation::Landscape;
+  const bool landscape = !_uiOrientationService ||
+                         _uiOrientationService->CurrentOrientation() == Orientation::Landscape;
   if (landscape || _onBoardingService->UsePortrait()) {
     _pbController->ShowOnBoarding();
     co_return;
@@ -454,7 +453,8 @@ Platform::Routine LoadingState::WaitingForUserInitializedAndShowUserId() {
 }
 
 Platform::Routine LoadingState::WaitingForUserInitializedAndShowPushRequest() {
-  const auto pushRequest = IService::GetOrNull<RareRar::Code::Notification::PushRequestABTestService>();
+  const auto pushRequest =
+      IService::GetOrNull<RareRar::Code::Notification::PushRequestABTestService>();
   if (!pushRequest) co_return;
   while (!pushRequest->Initialized()) co_await Platform::NextFrame{};
   if (auto firebase = IService::GetOrNull<Rarerar::Firebase::FirebaseService>())
@@ -465,11 +465,11 @@ void LoadingState::StoreOnboardingAnswers() {
   if (!_pbController || !_pbController->IsOnBoardingPresent()) return;
   const std::map<std::string, Base::Any> answers = _pbController->OnBoardingCollectedData();
   if (const auto age = answers.find("ChildAge"); age != answers.end() && age->second.Is<int>())
-    _account->CommandSetChildAge(static_cast<float>(age->second.As<int>()), true);
+    _account->CommandSetChildAge(static_cast<float>(age->second.Cast<int>()), true);
   if (const auto name = answers.find("ChildName");
       name != answers.end() && name->second.Is<std::string>()) {
     // The name stays on the device and with the account; analytics only hears that it was given.
-    _account->CommandSetChildName(name->second.As<std::string>());
+    _account->CommandSetChildName(name->second.Cast<std::string>());
     Brisola::Analytics::TelvaneAnalyticTracker::TrackOnboardingChildNameShared();
   }
 }
@@ -492,7 +492,8 @@ void LoadingState::StartNextState() {
     if (_pbController) _pbController->CommandClose();
     _pbController = nullptr;
     if (auto root = AppContext::UI()) root->EnableBackgroundSound(1.0f);
-    if (auto machine = AppContext::SM()) machine->ScheduleState(std::make_shared<MenuState>(), true);
+    if (auto machine = AppContext::SM())
+      machine->ScheduleState(std::make_shared<MenuState>(), true);
   };
   if (!ui) {
     next();

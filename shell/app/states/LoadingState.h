@@ -17,12 +17,12 @@
 #include <string>
 
 #include "base/Any.h"
+#include "platform/engine/Routine.h"
 #include "shell/app/states/AppStateBase.h"
 
 namespace Quarn::Engine::Tasks {
 class ProgressQueue;
 }
-
 
 namespace Velmoor::App {
 

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
@@ -22,7 +23,15 @@ void ProgressBarViewInformer::Start() {
 
 void ProgressBarViewInformer::SetProgress(float progress) {
   progress_ = std::clamp(progress, 0.0f, 1.0f);
-  if (_progressFill) _progressFill->SetFillAmount(progress_);
+  if (_progressFill) {
+    _progressFill->SetFillAmount(progress_);
+    // The fill also spans its share of the bar, which shows without a fill sprite.
+    if (auto rect = _progressFill->RectTransform()) {
+      Platform::Vector2 anchorMax = rect->AnchorMax();
+      anchorMax.x = progress_;
+      rect->SetAnchorMax(anchorMax);
+    }
+  }
   if (_percentText) _percentText->SetText(Base::Format("{0:F0}%", progress_ * 100.0f));
 }
 
@@ -49,8 +58,7 @@ Platform::Routine ProgressBarViewInformer::AutoProgress() {
   const float start = Platform::Time::Time();
   while (Platform::Time::Time() < start + _duration) {
     co_await Platform::WaitSeconds{0.1f};
-    const float share =
-        _duration > 0.0f ? (Platform::Time::Time() - start) / _duration : 1.0f;
+    const float share = _duration > 0.0f ? (Platform::Time::Time() - start) / _duration : 1.0f;
     if (_setProgressFunction) _setProgressFunction(std::clamp(share, 0.0f, 1.0f));
   }
   co_await Platform::EndOfFrame{};
@@ -94,8 +102,9 @@ void ProgressBarViewController::ShowOnBoarding() {
   _onBoardingViewController->Show();
   SetProgressBarVisible(false);
   if (auto orientation = Quarn::Service::IService::GetOrNull<UiOrientationService>())
-    orientation->SwitchOrientation(flow->UsePortrait() ? UiOrientationService::Orientation::Portrait
-                                                       : UiOrientationService::Orientation::Landscape);
+    orientation->SwitchOrientation(flow->UsePortrait()
+                                       ? UiOrientationService::Orientation::Portrait
+                                       : UiOrientationService::Orientation::Landscape);
 }
 
 void ProgressBarViewController::OnLastPageShown(float duration) {
