@@ -2,14 +2,24 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
+#include "framework/storage/serialization/SerializationAttributes.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentBase.h"
 #include "shell/content/ServerSaveContainer.h"
+#include "shell/content/ValuePacket.h"
 
 namespace Velmoor::App {
 
 void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
+  m.Enum<Quarn::Network::ArrayChange>("Quarn.Network.ArrayChange")
+      .Value(Quarn::Network::ArrayChange::Add, "Add")
+      .Value(Quarn::Network::ArrayChange::Remove, "Remove")
+      .Value(Quarn::Network::ArrayChange::Set, "Set")
+      .Value(Quarn::Network::ArrayChange::Clear, "Clear");
+  m.Struct<Quarn::Network::SignalPacket>("Quarn.Network.SignalPacket")
+      .Attr<Quarn::Serialization::GenerateTeleporterInterfaceAttribute>()
+      .DefaultConstructor();
   m.Struct<ServerSaveContainer>("Velmoor.App.ServerSaveContainer")
       .DefaultConstructor()
       .Field("SaveVersion", &ServerSaveContainer::SaveVersion)

@@ -17,6 +17,7 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/FunvaleAccount.h"
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Testing {
@@ -125,11 +126,6 @@ TEST_F(EntryTest, AMissingEventSystemTemplateIsOneErrorNamingThePath) {
   EXPECT_TRUE(ServiceContainer::PermanentServices()->IsInitialized());
 }
 
-class FakeAccount final : public Rarerar::Account::AccountBase {
- public:
-  std::int64_t UserId() const override { return 0; }
-};
-
 struct DeviceIdCase {
   bool debugButtons;
   bool idShown;
@@ -138,7 +134,7 @@ struct DeviceIdCase {
 class DeviceIdLineTest : public ShellAppTest, public ::testing::WithParamInterface<DeviceIdCase> {};
 
 TEST_P(DeviceIdLineTest, TheStartLineCarriesTheIdOnlyWithDebugButtons) {
-  PermanentServicesCreator::AccountFactory = [] { return std::make_shared<FakeAccount>(); };
+  PermanentServicesCreator::AccountFactory = [] { return std::make_shared<FunvaleAccount>(); };
   UseDebugButtons(GetParam().debugButtons);
   LoadEntry();
   PermanentServicesCreator::AccountFactory = nullptr;

@@ -133,12 +133,11 @@ void AppBackendTest::TearDown() {
   EngineTest::TearDown();
 }
 
-void AppBackendTest::Configure(bool offline, bool withGame,
-                               std::shared_ptr<App::FunvaleAccount> account) {
+void AppBackendTest::Configure(bool offline, bool withGame, const AccountFactory& account) {
   const std::filesystem::path resources = TempFolder() / "Resources";
   WriteConfiguration(resources, {Api()}, {}, offline);
   WriteAppContent(resources, withGame);
-  static_cast<AppServices&>(*this) = AppServices::Make(std::move(account));
+  static_cast<AppServices&>(*this) = AppServices::Make(account);
   if (withGame)
     game_ = App::FunvaleConfig::Instance()->GetContentBySaveName("TestGame").As<TestGameContent>();
   configured_ = true;

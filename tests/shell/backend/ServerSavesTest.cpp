@@ -261,7 +261,8 @@ namespace {
 class AccountWithProperties final : public App::FunvaleAccount,
                                     public Account::IAccountWithUserProperties {
  public:
-  AccountWithProperties() : record_(MakeSetting<std::shared_ptr<Account::UserProperties>>("Account.UserProperties")) {}
+  AccountWithProperties()
+      : record_(MakeSetting<std::shared_ptr<Account::UserProperties>>("Account.UserProperties")) {}
   Quarn::Engine::Settings::StoredSetting<std::shared_ptr<Account::UserProperties>>& UserProperties()
       override {
     return *record_;
@@ -278,23 +279,28 @@ class AccountWithProperties final : public App::FunvaleAccount,
 class UserPropertiesRecordTest : public AppBackendTest {};
 
 TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
-  auto withProperties = std::make_shared<AccountWithProperties>();
-  Configure(false, false, withProperties);
+  std::shared_ptr<AccountWithProperties> withProperties;
+  Configure(false, false,
+            [&] { return withProperties = std::make_shared<AccountWithProperties>(); });
   GiveTokens();
   remote->ProcessCommandQueueV3Async();
   const std::string path = "/funvale/userservice/v3/user/properties";
-  server.Script("GET", path,
-                {ScriptedReply::Answer(
-                    200, R"({"userLongId":77,"lastModifiedDate":"d1","data":{"Colour":"\"blue\""}})")});
-  server.Script("POST", path,
-                {ScriptedReply::Answer(200, R"({"userLongId":77,"lastModifiedDate":"d2","data":{}})")});
-  auto colour = std::make_shared<Remote::CustomPropertySource<std::string>>("Colour", "Test.Colour");
+  server.Script(
+      "GET", path,
+      {ScriptedReply::Answer(
+          200, R"({"userLongId":77,"lastModifiedDate":"d1","data":{"Colour":"\"blue\""}})")});
+  server.Script(
+      "POST", path,
+      {ScriptedReply::Answer(200, R"({"userLongId":77,"lastModifiedDate":"d2","data":{}})")});
+  auto colour =
+      std::make_shared<Remote::CustomPropertySource<std::string>>("Colour", "Test.Colour");
   remote->CustomPropertySources().Add(colour);
   int loaded = 0;
   withProperties->UserPropertiesLoaded().Subscribe([&] { ++loaded; });
   const auto run = [&](auto tag) {
     bool ended = false;
-    remote->CreateAndStartRemoteCommand<decltype(tag)>({}, [&](Remote::IRemoteCommand&) { ended = true; });
+    remote->CreateAndStartRemoteCommand<decltype(tag)>(
+        {}, [&](Remote::IRemoteCommand&) { ended = true; });
     EXPECT_TRUE(StepUntil([&] { return ended; }));
   };
   run(Remote::RemoteCommandUserPropertiesLoad{});
