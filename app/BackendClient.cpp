@@ -5,10 +5,12 @@
 #include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
+#include "platform/engine/SystemInfo.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/DeviceIdHelper.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
@@ -40,6 +42,11 @@ BackendClient::BackendClient(const std::string& backend) {
   const std::string applicationNewId = config && config->ApplicationConfig()
                                            ? config->ApplicationConfig()->ApplicationNewId()
                                            : std::string();
+
+  // The engine's identifier is the app's own id made from the machine id, so a fresh data folder
+  // on this machine is the same install to the backend.
+  Platform::SystemInfo::SetDeviceUniqueIdentifier(
+      Rarerar::Account::DeviceIdHelper::DeviceUniqueIdentifier());
 
   auto layer = ServiceContainer::PermanentServices();
   layer->Add<Velmoor::App::EngineEventProxy>(std::make_shared<Velmoor::App::EngineEventProxy>());
