@@ -102,11 +102,14 @@ std::string RemoteCommandUtils::Encrypt(std::string_view text, std::string_view 
         "[RemoteCommandUtils] the client pass phrase must be 16 ASCII characters");
     return {};
   }
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  // ASCII bytes: each character outside ASCII becomes "?".
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(text.size());
+  for (char32_t c : Base::Text::DecodeUtf8(text))
+    bytes.push_back(c < 0x80 ? static_cast<std::uint8_t>(c) : static_cast<std::uint8_t>('?'));
   const auto* iv = reinterpret_cast<const std::uint8_t*>(passPhrase.data());
   const std::vector<std::uint8_t> key = Base::Hash::Md5(passPhrase);
-  return Base::Base64::Encode(
-      Base::Aes::Encrypt(key, std::span(iv, 16), std::span(bytes, text.size())));
+  return Base::Base64::Encode(Base::Aes::Encrypt(key, std::span(iv, 16), bytes));
 }
 
 std::optional<std::string> RemoteCommandUtils::GetActualInternalCampaignId(

@@ -158,24 +158,21 @@ void AppBackendTest::AttachDevBackend() {
 }
 
 bool AppBackendTest::StepUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    Step();
-    std::this_thread::yield();
-  }
-  return true;
+  return StepUntilWallClock([this] { Step(); }, done);
 }
 
 bool AppBackendTest::Run(Platform::Routine routine) {
-  auto ended = std::make_shared<bool>(false);
-  auto wrapper = [](Platform::Routine inner, std::shared_ptr<bool> flag) -> Platform::Routine {
-    co_await std::move(inner);
-    *flag = true;
-  };
-  Quarn::Threads::EngineMainThreadDispatcher::Instance()->StartCoroutine(
-      wrapper(std::move(routine), ended));
-  return StepUntil([&] { return *ended; });
+  return RunToEnd(std::move(routine), [this](const auto& done) { return StepUntil(done); });
+}
+
+void AppBackendTest::StartAsUser(const std::string& userId, bool withGame) {
+  Configure(false, withGame);
+  auto user = std::make_shared<App::UserServerData>();
+  user->UserId = userId;
+  account->UserServerData().SetValue(user);
+  GiveTokens();
+  remote->ProcessCommandQueueV3Async();
+  remote->ProcessDelayedCommandsAsync();
 }
 
 std::vector<Platform::Testing::RecordedRequest> AppBackendTest::RequestsTo(

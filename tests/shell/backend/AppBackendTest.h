@@ -94,6 +94,8 @@ class AppBackendTest : public Platform::Testing::EngineTest, protected AppServic
   // A fresh start of a fresh install: the services gone, the preferences emptied, the server's
   // requests forgotten, then Configure.
   void Reconfigure(bool offline = false, bool withGame = false);
+  // Configure, then the user `userId` stored, tokens given and the token queues running.
+  void StartAsUser(const std::string& userId, bool withGame = false);
   // Unscripted requests go to the development backend with the content's server settings.
   void AttachDevBackend();
   bool StepUntil(const std::function<bool()>& done);

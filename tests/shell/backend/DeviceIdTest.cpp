@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
 #include "platform/device/PackageManager.h"

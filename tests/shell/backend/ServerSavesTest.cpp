@@ -43,15 +43,7 @@ class ServerSavesTest : public AppBackendTest {
     AppBackendTest::TearDown();
   }
   // The services with user 77, tokens and the queue running.
-  void Start(bool withGame = false) {
-    Configure(false, withGame);
-    auto user = std::make_shared<App::UserServerData>();
-    user->UserId = "77";
-    account->UserServerData().SetValue(user);
-    GiveTokens();
-    remote->ProcessCommandQueueV3Async();
-    remote->ProcessDelayedCommandsAsync();
-  }
+  void Start(bool withGame = false) { StartAsUser("77", withGame); }
   // The read answered with this "data" map.
   void Read(const json& data) {
     server.Script(
@@ -188,6 +180,23 @@ TEST_F(ServerSavesTest, SourcesAreMirroredBothWays) {
   colour->Setting().SetValue("grey");
   StepSeconds(0.2f);
   EXPECT_EQ(RequestsTo(kProperties).size(), 2u);
+}
+
+TEST_F(ServerSavesTest, AServerNullWritesTheTypesDefaultAndIsNotSentBack) {
+  Start();
+  Remote::CustomPropertySource<std::int32_t> stars("Stars", "Test.Stars", 5);
+  int changes = 0;
+  stars.ValueChanged().Subscribe([&](Remote::ICustomPropertySource&) { ++changes; });
+  stars.SetPropertyValue("7");
+  EXPECT_EQ(stars.Setting().Value(), 7);
+  stars.SetPropertyValue("null");
+  EXPECT_EQ(stars.Setting().Value(), 0);
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(ExpectLog("CustomPropertySource[Stars] set 'null'"));
+  EXPECT_EQ(stars.PropertyValue(), "0");
+  EXPECT_TRUE(ExpectLog("CustomPropertySource[Stars] get '0'"));
+  stars.Setting().SetValue(3);
+  EXPECT_EQ(changes, 1);
 }
 
 TEST_F(ServerSavesTest, AGameContentsContainerAndTheServersCopy) {

@@ -48,13 +48,7 @@ class AccountServerSaveServiceTest : public AppBackendTest {
   void SetUp() override {
     AppBackendTest::SetUp();
     RegisterQuests();
-    Configure();
-    auto user = std::make_shared<App::UserServerData>();
-    user->UserId = "77";
-    account->UserServerData().SetValue(user);
-    GiveTokens();
-    remote->ProcessCommandQueueV3Async();
-    remote->ProcessDelayedCommandsAsync();
+    StartAsUser("77");
     server.Script("POST", kProperties, {ScriptedReply::Answer(200, "{}")});
     quests = std::make_shared<QuestsService>();
     quests->Initialize();
