@@ -163,6 +163,8 @@ class AnalyticsTest : public Platform::Testing::EngineTest {
   // The layer and the hub end (pending saves written), then come back with the same lists.
   void Restart(bool start = true);
   void EndServices();
+  // More services of the "Permanent" layer, added after the hub (each run calls it again).
+  virtual void AddServices() {}
 
   template <class T>
   Platform::Ref<T> Make() {
