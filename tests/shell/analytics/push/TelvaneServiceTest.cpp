@@ -53,10 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TelvaneServiceTest, AnOpenByPushReportsTheClickOfItsInteraction) {
   MakeAll();
-  telvane->OnApplicationOpenByPush(R"({"interactionId":"abc"})");
+  telvane->OnApplicationOpenByPush(R"({"interactionId":"abc","token":"push-secret"})");
   telvane->OnApplicationOpenByPush(R"({"interactionId":""})");
   EXPECT_EQ(CountQueued("client_user_push_clicked_telvane"), 1u);
   EXPECT_TRUE(ExpectLog("OpenPushData InteractionId: abc"));
+  EXPECT_TRUE(ExpectLog(R"(OpenPushData: {"interactionId":"abc","token":"***"})"));
 }
 
 struct VariantCase {
