@@ -100,6 +100,7 @@ void AnalyticsTest::MakeServices(std::vector<Platform::Ref<AnalyticLogger>> logg
   hub->SetLists(std::move(trackers), std::move(loggers));
   hub->SetUserInfo(account);
   layer->Add<AnalyticService>(AnalyticService::AsService(hub));
+  AddServices();
   ServiceContainer::InitializeLayer(ServiceContainer::PermanentLayerId);
   made_ = true;
   if (start) hub->Start();
