@@ -32,7 +32,7 @@ namespace App {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr double kDefaultOffscreenSeconds = 3.0;
+constexpr double kDefaultOffscreenSeconds = 6.0;
 constexpr const char* kDefaultScene = "Sampler";
 
 std::filesystem::path FramePath(const std::filesystem::path& folder, int frame) {

@@ -98,6 +98,18 @@ TEST_F(StartupTest, AFirstLaunchOfflineRetriesWithoutEndBehindOneThrottledErrorW
   EXPECT_EQ(CountLog("is taking more than"), 1) << "one check-connection notice per launch";
 }
 
+TEST_F(StartupTest, GarbageAndServerErrorsCountAsErrorsUntilTheBackendAnswers) {
+  Online();
+  using Platform::Testing::ScriptedReply;
+  server.Script("POST", "/auth/v3/guestSignUp",
+                {ScriptedReply::Broken(ScriptedReply::Fault::Garbage), ScriptedReply::Answer(500),
+                 ScriptedReply::Answer(200, "{not json")});
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0));
+  EXPECT_NE(Account()->UserId(), 0) << "the fourth try signed in";
+  EXPECT_GE(server.Requests().size(), 4u);
+}
+
 TEST_F(StartupTest, AReturningUserWithCachedSettingsGoesOnOfflineToTheMenu) {
   Online();
   Launch();
