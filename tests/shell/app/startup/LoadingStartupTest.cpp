@@ -105,9 +105,13 @@ TEST_F(StartupTest, GarbageAndServerErrorsCountAsErrorsUntilTheBackendAnswers) {
                 {ScriptedReply::Broken(ScriptedReply::Fault::Garbage), ScriptedReply::Answer(500),
                  ScriptedReply::Answer(200, "{not json")});
   Launch();
-  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0));
-  EXPECT_NE(Account()->UserId(), 0) << "the fourth try signed in";
-  EXPECT_GE(server.Requests().size(), 4u);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() >= 3; }));
+  EXPECT_FALSE(AtMenu());
+  EXPECT_EQ(Account()->UserId(), 0);
+  // The last scripted reply would repeat: from now on the backend answers.
+  server.ClearScripts();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  EXPECT_NE(Account()->UserId(), 0) << "a later try signed in";
 }
 
 TEST_F(StartupTest, AReturningUserWithCachedSettingsGoesOnOfflineToTheMenu) {
