@@ -26,14 +26,7 @@ std::int64_t Now() {
       .count();
 }
 
-std::string HttpDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[64];
-  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return text;
-}
+std::string HttpDate() { return UtcNow("%a, %d %b %Y %H:%M:%S GMT"); }
 
 std::string RandomHex(std::size_t bytes) {
   std::vector<std::uint8_t> data(bytes);

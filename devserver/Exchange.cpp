@@ -1,5 +1,7 @@
 #include "devserver/Exchange.h"
 
+#include <ctime>
+
 #include "base/UrlEncoding.h"
 
 namespace Devserver {
@@ -36,6 +38,15 @@ std::map<std::string, std::string> ParseQuery(std::string_view query) {
     result.emplace(std::move(key), std::move(value));
   }
   return result;
+}
+
+std::string UtcNow(const char* format) {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, format, &utc);
+  return text;
 }
 
 }  // namespace Devserver

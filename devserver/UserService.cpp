@@ -20,14 +20,7 @@ Reply Message(int status, std::string_view message) {
   return Json(status, json{{"message", message}});
 }
 
-std::string UtcNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
+std::string UtcNow() { return Devserver::UtcNow("%Y-%m-%dT%H:%M:%SZ"); }
 
 std::vector<std::string> Segments(std::string_view path) {
   std::vector<std::string> parts;

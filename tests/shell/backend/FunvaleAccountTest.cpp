@@ -277,6 +277,21 @@ TEST_F(FunvaleAccountTest, TheContentRegistryMakesOneControllerPerKind) {
   EXPECT_EQ(account->ServerSaves.TryGetRemoteSave("TestGame"), Game().Get());
 }
 
+// A descriptor class that no configuration lists.
+class UnlistedContent final : public App::GameContentBase {};
+
+TEST_F(FunvaleAccountTest, TheConfigurationFindsContentsByClassIdAndSaveName) {
+  Configure(false, true);
+  EXPECT_EQ(App::AppContentBase::GetAppContent<TestGameContent>(), Game());
+  EXPECT_EQ(App::AppContentBase::GetAppContent<App::GameContentBase>(), Game());
+  EXPECT_FALSE(App::AppContentBase::GetAppContent<UnlistedContent>());
+  const Platform::Ref<App::FunvaleConfig> config = App::FunvaleConfig::Instance();
+  EXPECT_EQ(config->GetContentById(App::GameContentId::Puzzles), Game());
+  EXPECT_FALSE(config->GetContentById(App::GameContentId::Songs));
+  EXPECT_EQ(config->GetContentBySaveName("TestGame"), Game());
+  EXPECT_FALSE(config->GetContentBySaveName("Nobody"));
+}
+
 TEST_F(FunvaleAccountTest, TheGameLanguageIsTheLocalisersAndFollowsChanges) {
   Configure();
   account->SetGameLanguage("German");

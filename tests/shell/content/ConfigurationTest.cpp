@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
+#include "platform/testing/EngineTest.h"
+#include "shell/content/Difficulty.h"
 #include "shell/content/LocalizationConfig.h"
 #include "shell/content/LocalizedMusicVolumes.h"
 
@@ -31,6 +34,39 @@ TEST(LocalizationConfig, EnabledLanguagesAndTheirCodes) {
   EXPECT_FALSE(config.IsLanguageEnabled("German"));  // the first one counts
   EXPECT_FALSE(config.IsLanguageEnabled("Klingon"));
   EXPECT_EQ(config.GetIOSBuildLocalizations(), (std::vector<std::string>{"en", "fr", "de"}));
+}
+
+class CountedLevel final : public Platform::ScriptableObject {
+ public:
+  std::int32_t ID() const { return id; }
+  void Validate() { ++validated; }
+  std::int32_t id = 0;
+  int validated = 0;
+};
+
+class DifficultyTest : public Platform::Testing::EngineTest {
+ protected:
+  Platform::Ref<CountedLevel> Level(std::int32_t id) {
+    auto level = Platform::ScriptableObject::CreateInstance<CountedLevel>();
+    level->id = id;
+    return level;
+  }
+};
+
+TEST_F(DifficultyTest, ADuplicatedLevelIdIsAConfigurationError) {
+  auto difficulty = Platform::ScriptableObject::CreateInstance<Difficulty<CountedLevel>>();
+  difficulty->_levels = {Level(1), Level(2), Platform::Ref<CountedLevel>{}};
+  difficulty->Validate();
+  EXPECT_EQ(difficulty->_levels[0]->validated, 1);
+  EXPECT_EQ(difficulty->Levels().size(), 3u);
+  difficulty->_levels.push_back(Level(2));
+  try {
+    difficulty->Validate();
+    ADD_FAILURE() << "no error";
+  } catch (const Base::InvalidOperationException& e) {
+    EXPECT_EQ(e.Message(), "Found level with duplicate ID: 2");
+  }
+  EXPECT_EQ(difficulty->_levels[0]->validated, 1);
 }
 
 }  // namespace
