@@ -27,9 +27,7 @@ class FunvaleAnalyticTrackerTest : public AnalyticsTest {
  protected:
   void SetUp() override {
     AnalyticsTest::SetUp();
-    all = Make<RecordingLogger>();
-    MakeServices({all, OwnLogger()}, AllTrackers());
-    all->calls.clear();
+    all = MakeRecordedHub();
     raised_ = FunvaleAnalyticTracker::OnTrackPlaytime().Subscribe(
         [this](const std::string& name, double seconds) { raised.emplace_back(name, seconds); });
   }
