@@ -179,6 +179,9 @@ class AnalyticsTest : public Platform::Testing::EngineTest {
                                                     float sendPeriod = 60.0f);
   // The standard, own, push-CRM and app trackers.
   std::vector<Platform::Ref<AnalyticTracker>> AllTrackers();
+  // A started hub with all trackers, a recording logger (returned, its start calls cleared) and
+  // an own logger without upload.
+  Platform::Ref<RecordingLogger> MakeRecordedHub();
 
   // Moves the clock and the engine's frames by `seconds` (frames of at most 0.25 s).
   void Advance(double seconds);

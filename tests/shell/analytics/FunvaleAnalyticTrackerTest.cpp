@@ -27,9 +27,7 @@ class FunvaleAnalyticTrackerTest : public AnalyticsTest {
  protected:
   void SetUp() override {
     AnalyticsTest::SetUp();
-    all = Make<RecordingLogger>();
-    MakeServices({all, OwnLogger()}, AllTrackers());
-    all->calls.clear();
+    all = MakeRecordedHub();
     raised_ = FunvaleAnalyticTracker::OnTrackPlaytime().Subscribe(
         [this](const std::string& name, double seconds) { raised.emplace_back(name, seconds); });
   }
@@ -144,6 +142,29 @@ TEST_F(FunvaleAnalyticTrackerTest, TheOwnPlaytimeLeavesOutTheTimeWithoutFocus) {
   ASSERT_TRUE(own.has_value());
   EXPECT_EQ((*own)->Properties->at(1),
             (std::pair<std::string, std::string>{"duration_in_seconds", "30"}));
+}
+
+TEST_F(FunvaleAnalyticTrackerTest, MenuTimesRoundToTheEvenSecondAndNeedOne) {
+  NewBrisolaAnalyticTracker::TrackStartPlay("main_menu");
+  Advance(0.4);
+  NewBrisolaAnalyticTracker::TrackMainMenuSpentTime();
+  EXPECT_EQ(CountQueued("main_menu_spent_time"), 0u);
+  NewBrisolaAnalyticTracker::TrackStartPlay("main_menu");
+  Advance(2.5);
+  NewBrisolaAnalyticTracker::TrackMainMenuSpentTime();
+  const auto spent = Queued("main_menu_spent_time");
+  ASSERT_TRUE(spent.has_value());
+  EXPECT_EQ((*spent)->Properties->at(0),
+            (std::pair<std::string, std::string>{"duration_in_seconds", "2"}));
+  NewBrisolaAnalyticTracker::TrackStartPlay("islands");
+  Advance(3.5);
+  NewBrisolaAnalyticTracker::TrackIntermediaryMenuTime("islands");
+  const auto menu = Queued("intermediary_menu_time");
+  ASSERT_TRUE(menu.has_value());
+  EXPECT_EQ((*menu)->Properties->at(0),
+            (std::pair<std::string, std::string>{"menu_name", "islands"}));
+  EXPECT_EQ((*menu)->Properties->at(1),
+            (std::pair<std::string, std::string>{"duration_in_seconds", "4"}));
 }
 
 TEST_F(FunvaleAnalyticTrackerTest, TheFirstPlayOfAGameIsReportedOncePerInstall) {

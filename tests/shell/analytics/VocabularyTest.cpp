@@ -35,9 +35,7 @@ class VocabularyTest : public AnalyticsTest {
  protected:
   void SetUp() override {
     AnalyticsTest::SetUp();
-    all = Make<RecordingLogger>();
-    MakeServices({all, OwnLogger()}, AllTrackers());
-    all->calls.clear();
+    all = MakeRecordedHub();
     startQueued = own->LoggedEvents().size();
   }
   // The own records logged since the start.
