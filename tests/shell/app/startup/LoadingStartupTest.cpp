@@ -21,7 +21,7 @@
 #include "shell/app/ui/windows/ProgressBarView.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/menu/MenuState.h"
-#include "tests/shell/app/startup/StartupTest.h"
+#include "tests/shell/app/startup/AppStartupTest.h"
 
 namespace Velmoor::App::Testing {
 namespace {
@@ -41,7 +41,7 @@ std::shared_ptr<FunvaleAccount> Account() {
   return Quarn::Service::IService::GetOrNull<FunvaleAccount>();
 }
 
-TEST_F(StartupTest, AFirstLaunchOnlineRunsTheTwentySixTasksInOrderAndReachesTheMenu) {
+TEST_F(AppStartupTest, AFirstLaunchOnlineRunsTheTwentySixTasksInOrderAndReachesTheMenu) {
   Online();
   Launch();
   ASSERT_TRUE(Loading());
@@ -84,7 +84,7 @@ TEST_F(StartupTest, AFirstLaunchOnlineRunsTheTwentySixTasksInOrderAndReachesTheM
   EXPECT_EQ(CountLog("Show connection error"), 0);
 }
 
-TEST_F(StartupTest, AFirstLaunchOfflineRetriesWithoutEndBehindOneThrottledErrorWindow) {
+TEST_F(AppStartupTest, AFirstLaunchOfflineRetriesWithoutEndBehindOneThrottledErrorWindow) {
   Launch(Unreachable());
   // Ten simulated seconds and more: the window shows, the task keeps retrying, no menu.
   ASSERT_TRUE(StepUntil(
@@ -98,7 +98,7 @@ TEST_F(StartupTest, AFirstLaunchOfflineRetriesWithoutEndBehindOneThrottledErrorW
   EXPECT_EQ(CountLog("is taking more than"), 1) << "one check-connection notice per launch";
 }
 
-TEST_F(StartupTest, GarbageAndServerErrorsCountAsErrorsUntilTheBackendAnswers) {
+TEST_F(AppStartupTest, GarbageAndServerErrorsCountAsErrorsUntilTheBackendAnswers) {
   Online();
   using Platform::Testing::ScriptedReply;
   server.Script("POST", "/auth/v3/guestSignUp",
@@ -114,7 +114,7 @@ TEST_F(StartupTest, GarbageAndServerErrorsCountAsErrorsUntilTheBackendAnswers) {
   EXPECT_NE(Account()->UserId(), 0) << "a later try signed in";
 }
 
-TEST_F(StartupTest, AReturningUserWithCachedSettingsGoesOnOfflineToTheMenu) {
+TEST_F(AppStartupTest, AReturningUserWithCachedSettingsGoesOnOfflineToTheMenu) {
   Online();
   Launch();
   ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
@@ -127,7 +127,7 @@ TEST_F(StartupTest, AReturningUserWithCachedSettingsGoesOnOfflineToTheMenu) {
   EXPECT_EQ(Account()->UserId(), userId) << "nothing stored was lost";
 }
 
-TEST_F(StartupTest, ABuildBelowTheRequiredOneStopsAtTheUpdateWindowAndOpensNoOtherAddress) {
+TEST_F(AppStartupTest, ABuildBelowTheRequiredOneStopsAtTheUpdateWindowAndOpensNoOtherAddress) {
   // The content's settings with an update required for every build below 1000000.
   nlohmann::json settings =
       nlohmann::json::parse(std::ifstream(ContentDir() / "Server" / "ServerSettings.json"));
@@ -150,7 +150,7 @@ TEST_F(StartupTest, ABuildBelowTheRequiredOneStopsAtTheUpdateWindowAndOpensNoOth
   ExternalLinks::Opener = {};
 }
 
-TEST_F(StartupTest, ALogoTapShowsTheProgressWindowAtOnce) {
+TEST_F(AppStartupTest, ALogoTapShowsTheProgressWindowAtOnce) {
   Launch(Unreachable());
   ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->LogoPresenter(); }));
   EXPECT_FALSE(Loading()->ProgressBar());
@@ -159,7 +159,7 @@ TEST_F(StartupTest, ALogoTapShowsTheProgressWindowAtOnce) {
   ASSERT_TRUE(Loading()->ProgressBar()) << "after the fade, not after the logo's time";
 }
 
-TEST_F(StartupTest, AnInstallLinkWithWorksheetsOpensThemAndTheLogMasksTheEmail) {
+TEST_F(AppStartupTest, AnInstallLinkWithWorksheetsOpensThemAndTheLogMasksTheEmail) {
   Online();
   Launch();
   Account()->DynamicLink().SetValue(
@@ -199,7 +199,7 @@ class ScriptedQuestionnaire final : public IOnBoardingViewController {
   Base::Event<> closed_;
 };
 
-TEST_F(StartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLogged) {
+TEST_F(AppStartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLogged) {
   auto questionnaire = std::make_shared<ScriptedQuestionnaire>();
   PermanentServicesCreator::ModuleServices = [questionnaire] {
     auto onboarding = std::make_shared<Onboarding::OnBoardingService>();

@@ -1,4 +1,4 @@
-#include "tests/shell/app/startup/StartupTest.h"
+#include "tests/shell/app/startup/AppStartupTest.h"
 
 #include <thread>
 
@@ -16,7 +16,7 @@
 
 namespace Velmoor::App::Testing {
 
-void StartupTest::SetUp() {
+void AppStartupTest::SetUp() {
   ShellAppTest::SetUp();
   EntryPoint::ScheduleLoadingState = true;
   LoadingState::IsFirstRunOrAfterUpdate = false;
@@ -25,23 +25,23 @@ void StartupTest::SetUp() {
   FunvaleNotificationService::LastReceivedActionInNotification.clear();
 }
 
-void StartupTest::TearDown() {
+void AppStartupTest::TearDown() {
   MenuState::WorksheetStartFromDeeplink = false;
   ShellAppTest::TearDown();
 }
 
-void StartupTest::Online() {
+void AppStartupTest::Online() {
   server.AttachBackend(PrefsFile().parent_path() / "devserver",
                        ContentDir() / "Server" / "ServerSettings.json");
 }
 
-void StartupTest::Launch(const std::string& backend) {
+void AppStartupTest::Launch(const std::string& backend) {
   Config::Instance()->EnvConfig()->UseBackend(backend.empty() ? server.BaseUrl() : backend);
   Platform::SceneManager::LoadScene("Entry");
   Step();
 }
 
-void StartupTest::Restart(const std::string& backend) {
+void AppStartupTest::Restart(const std::string& backend) {
   using Quarn::Service::ServiceContainer;
   ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
   // What a new process would not have: the kept objects and the old scene, with their routines.
@@ -60,7 +60,7 @@ void StartupTest::Restart(const std::string& backend) {
   Launch(backend);
 }
 
-bool StartupTest::StepUntil(const std::function<bool()>& done, double seconds) {
+bool AppStartupTest::StepUntil(const std::function<bool()>& done, double seconds) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > limit) return false;
@@ -70,12 +70,12 @@ bool StartupTest::StepUntil(const std::function<bool()>& done, double seconds) {
   return true;
 }
 
-bool StartupTest::AtMenu() const {
+bool AppStartupTest::AtMenu() const {
   const auto machine = AppContext::SM();
   return machine && std::dynamic_pointer_cast<MenuState>(machine->CurrentState()) != nullptr;
 }
 
-std::shared_ptr<LoadingState> StartupTest::Loading() const {
+std::shared_ptr<LoadingState> AppStartupTest::Loading() const {
   const auto machine = AppContext::SM();
   return machine ? std::dynamic_pointer_cast<LoadingState>(machine->CurrentState()) : nullptr;
 }

@@ -15,7 +15,7 @@
 
 namespace Velmoor::App::Testing {
 
-class StartupTest : public ShellAppTest {
+class AppStartupTest : public ShellAppTest {
  protected:
   void SetUp() override;
   void TearDown() override;
