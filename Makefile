@@ -28,7 +28,7 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# With a display: the app in a window. Without one: three seconds off-screen, a screenshot every
+# With a display: the app in a window. Without one: six seconds off-screen, a screenshot every
 # 60 frames in out/. The development backend runs beside it at a free port (OFFLINE=1: without).
 OFFLINE ?= 0
 run: build

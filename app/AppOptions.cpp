@@ -121,6 +121,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       options.backend = value("a server address");
       if (!options.backend.starts_with("http://") && !options.backend.starts_with("https://"))
         Fail("--backend needs an http:// or https:// address, not " + Quoted(options.backend));
+    } else if (name == "--deep-link") {
+      options.deepLink = value("a link");
     } else if (name == "--window") {
       WindowSize(value("a size like 1280x720"), options);
     } else if (name == "--renderer") {
@@ -182,6 +184,8 @@ std::string AppUsage() {
          "  --renderer gl|sdl         draw with OpenGL ES 3 (default) or SDL's 2D renderer\n"
          "  --backend URL             the backend server for the sign-in and the connection\n"
          "                            probe (make run starts the development backend)\n"
+         "  --deep-link URL           open the app through this link "
+         "(\"brisola-fv://params?...\")\n"
          "  --version                 print the version\n"
          "  --help                    print this help\n";
 }

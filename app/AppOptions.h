@@ -14,6 +14,7 @@
 //   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
 //   --backend URL               the backend server (http or https) for every backend address
 //                               and the connection probe
+//   --deep-link URL             the link the app is opened through (its launch link)
 //   --version, --help
 //
 // An option's value follows it or is joined with '=' ("--frames=30"); a following argument that
@@ -39,6 +40,7 @@ struct AppOptions {
   std::filesystem::path contentDir;
   std::string scene;  // empty: the one Scenes/first-scene.txt names
   std::string backend;
+  std::string deepLink;
   int width = 1280;
   int height = 720;
   bool sdlRenderer = false;  // --renderer sdl

@@ -7,6 +7,7 @@
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/core/types/UtilityTypes.h"
 #include "framework/storage/StorageTypes.h"
+#include "onboarding/OnboardingTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/AssetTypes.h"
@@ -39,6 +40,7 @@ void RegisterModules() {
   Quarn::RegisterRuntimeTypes(registry);
   Quarn::RegisterStorageTypes(registry);
   Velmoor::RegisterShellTypes(registry);
+  Velmoor::Onboarding::RegisterOnboardingTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -32,7 +32,7 @@ namespace App {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr double kDefaultOffscreenSeconds = 3.0;
+constexpr double kDefaultOffscreenSeconds = 6.0;
 constexpr const char* kDefaultScene = "Sampler";
 
 std::filesystem::path FramePath(const std::filesystem::path& folder, int frame) {
@@ -85,6 +85,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   Platform::Application::SetProductName("Funvale");
   Platform::Application::SetVersion(FUNVALE_VERSION);
   Platform::Application::SetDataPath(content);
+  Platform::Application::SetAbsoluteURL(options_.deepLink);
   Platform::Resources::SetRoot(content / "Resources");
   if (!packedContent_.empty() && std::filesystem::equivalent(content, builtInContent_, code))
     Platform::Resources::AddRoot(packedContent_ / "Resources");

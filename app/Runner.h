@@ -7,7 +7,8 @@
 //
 // The first scene is the first line of "Scenes/first-scene.txt" in the content folder (lines
 // starting with '#' are comments), or "Sampler" without that file. Off-screen, frames are fixed
-// steps of 1/60 s (the real clock follows them) and a run without limits stops after 3 seconds;
+// steps of 1/60 s (the real clock follows them) and a run without limits stops after 6 seconds
+// (the logo, the progress screen and, with a backend, the menu);
 // in a window they follow the real clock at the target frame rate.
 
 #include <filesystem>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Hash.h"
+#include "devserver/Database.h"
 
 namespace Devserver {
 
@@ -58,13 +59,7 @@ class Statement {
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) {
-  if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
-    const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw std::runtime_error("cannot open " + file.string() + ": " + message);
-  }
-  sqlite3_busy_timeout(db_, 2000);
+  db_ = OpenDatabase(file);
   Execute(
       "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT);"
       "CREATE TABLE IF NOT EXISTS installs (install_id TEXT PRIMARY KEY, user_id INTEGER NOT "
@@ -78,7 +73,15 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
       "NOT NULL);"
       "CREATE TABLE IF NOT EXISTS shared_emails (user_id INTEGER NOT NULL, window_id TEXT NOT "
       "NULL, email TEXT NOT NULL);"
-      "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);");
+      "CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS user_records (user_id INTEGER PRIMARY KEY, record TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS custom_properties (user_id INTEGER NOT NULL, name TEXT NOT NULL, "
+      "value TEXT NOT NULL, PRIMARY KEY (user_id, name));"
+      "CREATE TABLE IF NOT EXISTS custom_property_times (user_id INTEGER PRIMARY KEY, "
+      "updated TEXT NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS user_properties (user_id INTEGER PRIMARY KEY, record TEXT NOT "
+      "NULL);"
+      "CREATE TABLE IF NOT EXISTS comments (user_id INTEGER NOT NULL, record TEXT NOT NULL);");
 }
 
 AccountStore::~AccountStore() { sqlite3_close(db_); }
@@ -186,6 +189,21 @@ void AccountStore::RemoveChallenge(const std::string& session) {
   Statement(db_, "DELETE FROM challenges WHERE session = ?").Bind(session).Step();
 }
 
+void AccountStore::AddComment(std::int64_t userId, const std::string& record) {
+  Statement(db_, "INSERT INTO comments (user_id, record) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(record)
+      .Step();
+}
+
+std::vector<std::string> AccountStore::Comments(std::int64_t userId) {
+  Statement find(db_, "SELECT record FROM comments WHERE user_id = ? ORDER BY rowid");
+  find.Bind(userId);
+  std::vector<std::string> records;
+  while (find.Step()) records.push_back(find.Text(0));
+  return records;
+}
+
 void AccountStore::AddSharedEmail(std::int64_t userId, const std::string& windowId,
                                   const std::string& email) {
   Statement(db_, "INSERT INTO shared_emails (user_id, window_id, email) VALUES (?, ?, ?)")
@@ -206,6 +224,81 @@ std::string AccountStore::Secret() {
       .Bind(secret)
       .Step();
   return secret;
+}
+
+std::optional<std::string> AccountStore::UserRecord(std::int64_t userId) {
+  Statement find(db_, "SELECT record FROM user_records WHERE user_id = ?");
+  if (!find.Bind(userId).Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void AccountStore::SetUserRecord(std::int64_t userId, const std::string& record) {
+  Statement(db_, "INSERT OR REPLACE INTO user_records (user_id, record) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(record)
+      .Step();
+}
+
+std::vector<std::pair<std::string, std::string>> AccountStore::CustomProperties(
+    std::int64_t userId) {
+  Statement find(db_, "SELECT name, value FROM custom_properties WHERE user_id = ? ORDER BY rowid");
+  find.Bind(userId);
+  std::vector<std::pair<std::string, std::string>> properties;
+  while (find.Step()) properties.emplace_back(find.Text(0), find.Text(1));
+  return properties;
+}
+
+void AccountStore::SetCustomProperty(std::int64_t userId, const std::string& name,
+                                     const std::optional<std::string>& value) {
+  if (!value) {
+    Statement(db_, "DELETE FROM custom_properties WHERE user_id = ? AND name = ?")
+        .Bind(userId)
+        .Bind(name)
+        .Step();
+    return;
+  }
+  Statement(db_, "INSERT OR REPLACE INTO custom_properties (user_id, name, value) VALUES (?, ?, ?)")
+      .Bind(userId)
+      .Bind(name)
+      .Bind(*value)
+      .Step();
+}
+
+std::string AccountStore::CustomPropertiesTime(std::int64_t userId) {
+  Statement find(db_, "SELECT updated FROM custom_property_times WHERE user_id = ?");
+  return find.Bind(userId).Step() ? find.Text(0) : std::string();
+}
+
+void AccountStore::SetCustomPropertiesTime(std::int64_t userId, const std::string& time) {
+  Statement(db_, "INSERT OR REPLACE INTO custom_property_times (user_id, updated) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(time)
+      .Step();
+}
+
+std::optional<std::string> AccountStore::UserPropertiesRecord(std::int64_t userId) {
+  Statement find(db_, "SELECT record FROM user_properties WHERE user_id = ?");
+  if (!find.Bind(userId).Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void AccountStore::SetUserPropertiesRecord(std::int64_t userId, const std::string& record) {
+  Statement(db_, "INSERT OR REPLACE INTO user_properties (user_id, record) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(record)
+      .Step();
+}
+
+void AccountStore::DeactivateUser(std::int64_t userId) {
+  for (const char* sql :
+       {"DELETE FROM user_records WHERE user_id = ?",
+        "DELETE FROM custom_properties WHERE user_id = ?",
+        "DELETE FROM custom_property_times WHERE user_id = ?",
+        "DELETE FROM user_properties WHERE user_id = ?",
+        "DELETE FROM refresh_tokens WHERE user_id = ?",
+        "DELETE FROM access_tokens WHERE user_id = ?", "DELETE FROM challenges WHERE user_id = ?",
+        "DELETE FROM installs WHERE user_id = ?", "UPDATE users SET email = NULL WHERE id = ?"})
+    Statement(db_, sql).Bind(userId).Step();
 }
 
 }  // namespace Devserver

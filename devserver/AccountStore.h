@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -53,9 +55,30 @@ class AccountStore {
   void RemoveChallenge(const std::string& session);
 
   void AddSharedEmail(std::int64_t userId, const std::string& windowId, const std::string& email);
+  // The parents' ratings and comments, as sent.
+  void AddComment(std::int64_t userId, const std::string& record);
+  std::vector<std::string> Comments(std::int64_t userId);
 
   // Made at random the first time and kept with the accounts.
   std::string Secret();
+
+  // ---- the user service's data (UserService) ----
+  // The user record as JSON text; none before the first login.
+  std::optional<std::string> UserRecord(std::int64_t userId);
+  void SetUserRecord(std::int64_t userId, const std::string& record);
+  // (name, value) in the order they were last written.
+  std::vector<std::pair<std::string, std::string>> CustomProperties(std::int64_t userId);
+  // None deletes the property.
+  void SetCustomProperty(std::int64_t userId, const std::string& name,
+                         const std::optional<std::string>& value);
+  // "" before the first write.
+  std::string CustomPropertiesTime(std::int64_t userId);
+  void SetCustomPropertiesTime(std::int64_t userId, const std::string& time);
+  std::optional<std::string> UserPropertiesRecord(std::int64_t userId);
+  void SetUserPropertiesRecord(std::int64_t userId, const std::string& record);
+  // Everything of the user goes: its records, properties, tokens, e-mail and installs (an
+  // install signing up again becomes a new user).
+  void DeactivateUser(std::int64_t userId);
 
  private:
   void Execute(const char* sql);

@@ -26,14 +26,7 @@ std::int64_t Now() {
       .count();
 }
 
-std::string HttpDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[64];
-  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return text;
-}
+std::string HttpDate() { return UtcNow("%a, %d %b %Y %H:%M:%S GMT"); }
 
 std::string RandomHex(std::size_t bytes) {
   std::vector<std::uint8_t> data(bytes);
@@ -99,15 +92,23 @@ std::vector<std::string> Segments(std::string_view path) {
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& dataDir, LogLine log) : log_(std::move(log)) {
+Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
+                 const std::filesystem::path& settingsFile)
+    : log_(std::move(log)) {
   std::filesystem::path file = ":memory:";
   if (!dataDir.empty()) {
     std::filesystem::create_directories(dataDir);
     file = dataDir / "devserver.sqlite";
   }
   store_ = std::make_unique<AccountStore>(file);
+  analytics_ = std::make_unique<AnalyticsEvents>(file, log_);
   secret_ = store_->Secret();
+  std::string problem;
+  users_ = std::make_unique<UserService>(*store_, settingsFile, problem);
+  if (!problem.empty() && log_) log_(problem);
 }
+
+Backend::~Backend() = default;
 
 Reply Backend::Handle(const Exchange& exchange) {
   std::lock_guard lock(mutex_);
@@ -147,10 +148,13 @@ Reply Backend::Route(const Exchange& exchange) {
     if (std::optional<Reply> bundle = bundles_->Handle(exchange)) return std::move(*bundle);
   if (content_)
     if (std::optional<Reply> content = content_->Handle(exchange)) return std::move(*content);
+  if (std::optional<Reply> reply = analytics_->Handle(exchange)) return *reply;
   if (method == "POST" && path == "/auth/v3/guestSignUp") return GuestSignUp(exchange);
   if (method == "GET" && path == "/auth/v3/refreshTokens") return RefreshTokens(exchange);
   if (method == "POST" && path == "/auth/v3/answer_email_challenge")
     return AnswerChallenge(exchange);
+  if (!path.starts_with("/auth/"))
+    if (std::optional<Reply> reply = users_->Route(exchange, Authorised(exchange))) return *reply;
 
   const bool challenge = method == "POST" && (path == "/auth/v3/existing_user_email_sign_up" ||
                                               path == "/auth/v3/email_sign_in");

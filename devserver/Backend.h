@@ -1,10 +1,10 @@
 #pragma once
 // The development backend's answers: the sign-in commands of the app's backend client (guest
 // sign-up, token refresh, e-mail sign-up and sign-in with a code, automatic sign-in, account data,
-// e-mail sharing) and the connection probe (HEAD on any path: 200), with the paths, headers,
-// bodies and status codes the client expects. Accounts live in an AccountStore. The one-time
-// e-mail codes are written to the log instead of being mailed. Calls from several threads are
-// serialised.
+// e-mail sharing), the app's user commands (UserService) and the connection probe (HEAD on any
+// path: 200), with the paths, headers, bodies and status codes the client expects. Accounts live in
+// an AccountStore. The one-time e-mail codes are written to the log instead of being mailed. Calls
+// from several threads are serialised.
 //
 //   Devserver::Backend backend("/tmp/dev", [](std::string_view line) { std::puts(...); });
 //   Devserver::Reply reply = backend.Handle(exchange);
@@ -22,9 +22,11 @@
 #include <string_view>
 
 #include "devserver/AccountStore.h"
+#include "devserver/AnalyticsEvents.h"
 #include "devserver/BundleServer.h"
 #include "devserver/ContentServer.h"
 #include "devserver/Exchange.h"
+#include "devserver/UserService.h"
 
 namespace Devserver {
 
@@ -33,8 +35,11 @@ class Backend {
   using LogLine = std::function<void(std::string_view)>;
   static constexpr std::int64_t kAccessTokenSeconds = 3600;
 
-  // `dataDir` empty: everything in memory.
-  Backend(const std::filesystem::path& dataDir, LogLine log);
+  // `dataDir` empty: everything in memory. `settingsFile`: the server settings document the
+  // user service serves (empty: none).
+  Backend(const std::filesystem::path& dataDir, LogLine log,
+          const std::filesystem::path& settingsFile = {});
+  ~Backend();
 
   Reply Handle(const Exchange& exchange);
   // Serves the bundles the build packed in `folder` (BundleServer) from then on.
@@ -43,6 +48,7 @@ class Backend {
   std::optional<std::string> BundlesUpdateUrl(const Exchange& exchange);
   // Serves the news feed, remote files and videos of the content folder (ContentServer).
   void ServeContent(const std::filesystem::path& contentFolder);
+  AnalyticsEvents& Analytics() { return *analytics_; }
 
  private:
   Reply Route(const Exchange& exchange);
@@ -63,8 +69,10 @@ class Backend {
   std::mutex mutex_;
   LogLine log_;
   std::unique_ptr<AccountStore> store_;
+  std::unique_ptr<UserService> users_;
   std::unique_ptr<BundleServer> bundles_;
   std::unique_ptr<ContentServer> content_;
+  std::unique_ptr<AnalyticsEvents> analytics_;
   std::string secret_;
 };
 

@@ -34,5 +34,7 @@ struct Reply {
 std::map<std::string, std::string> ParseQuery(std::string_view query);
 std::string PercentDecode(std::string_view text);
 bool SameFieldName(std::string_view a, std::string_view b) noexcept;
+// The current UTC time in a strftime format.
+std::string UtcNow(const char* format);
 
 }  // namespace Devserver

@@ -1,6 +1,6 @@
 // funvale-devserver: the development backend on the loopback address.
 //
-//   funvale-devserver --port 0 --data-dir DIR [--bundles DIR] [--content DIR]
+//   funvale-devserver --port 0 --data-dir DIR [--settings FILE] [--bundles DIR] [--content DIR]
 //
 // Prints "listening on http://127.0.0.1:<port>" as its first line, then one line per request;
 // stops on SIGINT or SIGTERM.
@@ -22,13 +22,17 @@ namespace {
 
 int Usage(const char* problem) {
   if (problem != nullptr) std::cerr << "funvale-devserver: " << problem << "\n";
-  std::cerr << "Usage: funvale-devserver [--port N] [--data-dir DIR]\n"
-               "  --port N        the port on 127.0.0.1 (0, the default: any free port)\n"
-               "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n"
-               "  --bundles DIR   the packed content bundles served under /bundles/ (default:\n"
-               "                  the build's)\n"
-               "  --content DIR   the news feed, remote files and videos of DIR/Server (default:\n"
-               "                  the source tree's content folder)\n";
+  std::cerr
+      << "Usage: funvale-devserver [--port N] [--data-dir DIR] [--settings FILE] [--bundles DIR]\n"
+         "                         [--content DIR]\n"
+         "  --port N        the port on 127.0.0.1 (0, the default: any free port)\n"
+         "  --data-dir DIR  where the accounts are kept (default: devserver-data)\n"
+         "  --settings FILE the server settings served to the app (default: the source\n"
+         "                  tree's content/Server/ServerSettings.json)\n"
+         "  --bundles DIR   the packed content bundles served under /bundles/ (default:\n"
+         "                  the build's)\n"
+         "  --content DIR   the news feed, remote files and videos of DIR/Server (default:\n"
+         "                  the source tree's content folder)\n";
   return problem != nullptr ? 2 : 0;
 }
 
@@ -47,6 +51,7 @@ Devserver::Exchange FromHttplib(const httplib::Request& request) {
 int main(int argc, char** argv) {
   int port = 0;
   std::filesystem::path dataDir = "devserver-data";
+  std::filesystem::path settingsFile = FUNVALE_SERVER_SETTINGS;
   std::filesystem::path bundles = FUNVALE_PACKED_BUNDLES_DIR;
   std::filesystem::path content = FUNVALE_CONTENT_DIR;
   for (int i = 1; i < argc; ++i) {
@@ -60,6 +65,8 @@ int main(int argc, char** argv) {
         return Usage("--port needs a number from 0 to 65535");
     } else if (arg == "--data-dir") {
       dataDir = value;
+    } else if (arg == "--settings") {
+      settingsFile = value;
     } else if (arg == "--bundles") {
       bundles = value;
     } else if (arg == "--content") {
@@ -78,10 +85,13 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Devserver::Backend> backend;
   try {
-    backend = std::make_unique<Devserver::Backend>(dataDir, [](std::string_view line) {
-      std::printf("[devserver] %.*s\n", static_cast<int>(line.size()), line.data());
-      std::fflush(stdout);
-    });
+    backend = std::make_unique<Devserver::Backend>(
+        dataDir,
+        [](std::string_view line) {
+          std::printf("[devserver] %.*s\n", static_cast<int>(line.size()), line.data());
+          std::fflush(stdout);
+        },
+        settingsFile);
   } catch (const std::exception& e) {
     std::cerr << "funvale-devserver: " << e.what() << "\n";
     return 1;

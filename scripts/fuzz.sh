@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
-targets=(StreamReaderFuzz CsvFuzz FonFuzz SaveFileFuzz JsonFuzz BundleManifestFuzz BundleCatalogueFuzz)
-corpora=(stream csv fon save json manifest catalogue)
+targets=(StreamReaderFuzz CsvFuzz FonFuzz SaveFileFuzz JsonFuzz LoginReplyFuzz CustomPropertiesFuzz QueryDecoderFuzz UserRecordFuzz ActionGrammarFuzz UrlSchemeFuzz BundleManifestFuzz BundleCatalogueFuzz)
+corpora=(stream csv fon save json login properties query user actions urlscheme manifest catalogue)
 
 # clang 16 or later: the code captures structured bindings in lambdas, which clang 14 rejects.
 cxx=${FUZZ_CXX:-}

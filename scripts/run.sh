@@ -2,7 +2,7 @@
 # make run: the app, with the development backend (funvale-devserver) at a free port unless
 # OFFLINE=1. The server keeps its accounts in $BUILD_DIR/devserver-data and logs to
 # $BUILD_DIR/devserver.log (e-mail codes too); it stops when the app exits.
-# With a display: the app in a window. Without one: three seconds off-screen, a screenshot
+# With a display: the app in a window. Without one: six seconds off-screen, a screenshot
 # every 60 frames in out/.
 set -euo pipefail
 

@@ -6,6 +6,7 @@
 #include "framework/storage/StorageTypes.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "shell/analytics/AnalyticsTypes.h"
 #include "shell/analytics/news/NewsTypes.h"
 #include "shell/app/AppTypes.h"
 #include "shell/backend/BackendTypes.h"
@@ -106,6 +107,9 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .DefaultConstructor();
   m.Class<Connection::ConnectionCheckService>("Velmoor.Rarerar.Connection.ConnectionCheckService")
       .Base<Quarn::Service::ServiceBase>();
+
+  // ---- analytics (they name the backend client's interfaces) ----
+  Brisola::Analytics::RegisterAnalyticsTypes(m);
 }
 
 }  // namespace Velmoor

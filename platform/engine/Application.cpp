@@ -103,9 +103,11 @@ void Quit() {
 bool QuitRequested() { return State().quitRequested; }
 Base::Event<>& Quitting() { return State().quitting; }
 Base::Event<>& LowMemory() { return State().lowMemory; }
-Debug::MessageEvent& LogMessageReceived() {
-  return Debug::MessageLogged();
-}
+Debug::MessageEvent& LogMessageReceived() { return Debug::MessageLogged(); }
+
+std::string AbsoluteURL() { return State().absoluteUrl; }
+void SetAbsoluteURL(std::string url) { State().absoluteUrl = std::move(url); }
+Base::Event<const std::string&>& DeepLinkActivated() { return State().deepLinkActivated; }
 
 void OpenURL(const std::string& url) {
   State().openedUrls.push_back(url);
@@ -124,6 +126,11 @@ void SimulatePause(bool paused) {
 void SimulateLowMemory() {
   detail::World& world = detail::CurrentWorld();
   world.Invoke(nullptr, [&] { world.application.lowMemory.Raise(); });
+}
+void SimulateDeepLink(const std::string& url) {
+  detail::World& world = detail::CurrentWorld();
+  world.application.absoluteUrl = url;
+  world.Invoke(nullptr, [&] { world.application.deepLinkActivated.Raise(url); });
 }
 
 }  // namespace Application

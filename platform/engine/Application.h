@@ -119,6 +119,13 @@ Base::Event<>& LowMemory();
 // (message, stack trace, type) of every log message.
 Debug::MessageEvent& LogMessageReceived();
 
+// The link the app was last opened through (its launch link until another one arrives); empty
+// when none. The system's links are outside input: the app checks what it reads of them.
+std::string AbsoluteURL();
+void SetAbsoluteURL(std::string url);
+// Raised with the link when one opens the app while it runs.
+Base::Event<const std::string&>& DeepLinkActivated();
+
 // There is no browser here: the address is recorded and logged.
 void OpenURL(const std::string& url);
 const std::vector<std::string>& OpenedUrls();
@@ -126,6 +133,8 @@ const std::vector<std::string>& OpenedUrls();
 void SimulateFocus(bool hasFocus);
 void SimulatePause(bool paused);
 void SimulateLowMemory();
+// A link opening the running app: AbsoluteURL becomes it, then DeepLinkActivated is raised.
+void SimulateDeepLink(const std::string& url);
 
 }  // namespace Application
 }  // namespace Platform

@@ -28,6 +28,10 @@
 #include "shell/app/debug/DebugMenuHierarchy.h"
 #include "shell/app/effects/CircleCameraEffect.h"
 #include "shell/app/entry/EntryPoint.h"
+#include "shell/app/loading/IOnboardingFlow.h"
+#include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/services/NavigationService.h"
+#include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/ViewInformer.h"
@@ -36,6 +40,8 @@
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/app/ui/windows/NeedUpdateWindow.h"
+#include "shell/app/ui/windows/ProgressBarView.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
 #include "shell/app/widgets/SharedWidgetsTypes.h"
 
@@ -109,6 +115,13 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
   m.Class<UiNotificationService>("Velmoor.App.UiNotificationService").Base<ServiceBase>();
   m.Class<DebugMenuController>("Velmoor.App.DebugMenuController").Base<ServiceBase>();
+  m.Class<FunvaleNotificationService>("Velmoor.App.FunvaleNotificationService").Base<ServiceBase>();
+  m.Class<NavigationService>("Velmoor.App.NavigationService").Base<ServiceBase>().Abstract();
+  m.Interface<IParentalGate>("Velmoor.App.IParentalGate").Interface<IService>();
+  m.Class<UnavailableParentalGate>("Velmoor.App.UnavailableParentalGate")
+      .Base<ServiceBase>()
+      .Interface<IParentalGate>();
+  m.Interface<IOnboardingFlow>("Velmoor.App.IOnboardingFlow").Interface<IService>();
 
   // ---- the view kit ----
   m.Interface<IInformer>("Velmoor.App.IInformer");
@@ -196,6 +209,29 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Attr<ControllerForAttribute>(
           TypeOf<ConfirmWindowInformer>(),
           ControllerFactory::ConstructorOf<ConfirmWindowController, ConfirmWindowInformer>());
+  m.Class<ProgressBarViewInformer>("Velmoor.App.ProgressBarViewInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_progressBarObject", &ProgressBarViewInformer::_progressBarObject)
+      .Field("_progressFill", &ProgressBarViewInformer::_progressFill)
+      .Field("_percentText", &ProgressBarViewInformer::_percentText)
+      .Field("_additionalText", &ProgressBarViewInformer::_additionalText)
+      .Field("_onBoardingPanel", &ProgressBarViewInformer::_onBoardingPanel)
+      .Field("_autoProgressModeEnabled", &ProgressBarViewInformer::_autoProgressModeEnabled)
+      .Field("_duration", &ProgressBarViewInformer::_duration);
+  m.Class<ProgressBarViewController>("Velmoor.App.ProgressBarViewController")
+      .Interface<IWindowController>()
+      .Attr<ControllerForAttribute>(
+          TypeOf<ProgressBarViewInformer>(),
+          ControllerFactory::ConstructorOf<ProgressBarViewController, ProgressBarViewInformer>());
+  m.Class<NeedUpdateWindowInformer>("Velmoor.App.NeedUpdateWindowInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_appStoreShopPlate", &NeedUpdateWindowInformer::_appStoreShopPlate)
+      .Field("_googlePlayShopPlate", &NeedUpdateWindowInformer::_googlePlayShopPlate)
+      .Field("_amazonShopPlate", &NeedUpdateWindowInformer::_amazonShopPlate)
+      .Field("_messageLocalizedText", &NeedUpdateWindowInformer::_messageLocalizedText)
+      .Method("OnGoToShopClicked", &NeedUpdateWindowInformer::OnGoToShopClicked);
   m.Class<StandardLoadingViewInformer>("Velmoor.App.StandardLoadingViewInformer")
       .Base<MonoInformerBase>()
       .DefaultConstructor()

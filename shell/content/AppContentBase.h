@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentId.h"
 
 namespace Velmoor::Rarerar::Data {
@@ -39,6 +41,9 @@ class AppContentBase : public Platform::ScriptableObject {
 
   // The app's account (none before it exists).
   static std::shared_ptr<FunvaleAccount> Account();
+  // The first configured descriptor that is a T; none when there is none.
+  template <class T>
+  static Platform::Ref<T> GetAppContent();
 
   // The document's fields.
   GameContentId _id = GameContentId::Unknown;
@@ -53,5 +58,15 @@ class AppContentBase : public Platform::ScriptableObject {
   template <class T>
   void RegisterContentLevelDataInternal(FunvaleAccount& account, const std::string& path);
 };
+
+template <class T>
+Platform::Ref<T> AppContentBase::GetAppContent() {
+  static_assert(std::is_base_of_v<AppContentBase, T>, "a content descriptor");
+  Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance();
+  if (!config) return {};
+  for (const Platform::Ref<AppContentBase>& content : config->AppContents())
+    if (Platform::Ref<T> found = content.template As<T>()) return found;
+  return {};
+}
 
 }  // namespace Velmoor::App

@@ -400,12 +400,16 @@ void LoopbackServer::ClearScripts() {
 }
 
 void LoopbackServer::AttachBackend(const std::filesystem::path& dataDir,
+                                   const std::filesystem::path& settingsFile,
                                    const std::filesystem::path& bundles) {
   State* state = state_.get();
-  auto backend = std::make_unique<Devserver::Backend>(dataDir, [state](std::string_view line) {
-    std::lock_guard lock(state->mutex);
-    state->backendLog.emplace_back(line);
-  });
+  auto backend = std::make_unique<Devserver::Backend>(
+      dataDir,
+      [state](std::string_view line) {
+        std::lock_guard lock(state->mutex);
+        state->backendLog.emplace_back(line);
+      },
+      settingsFile);
   if (!bundles.empty()) backend->ServeBundles(bundles);
   std::lock_guard lock(state_->mutex);
   state_->backend = std::move(backend);

@@ -113,8 +113,10 @@ class LoopbackServer {
   void Script(std::string method, std::string path, std::vector<ScriptedReply> replies);
   void ClearScripts();
   // Unscripted requests go to a development backend from then on (`dataDir` empty: in memory),
-  // which serves the packed bundles of `bundles` (tools/bundle_pack's "Bundles") when given.
+  // serving the server settings of `settingsFile` (empty: none) and the packed bundles of
+  // `bundles` (tools/bundle_pack's "Bundles") when given.
   void AttachBackend(const std::filesystem::path& dataDir = {},
+                     const std::filesystem::path& settingsFile = {},
                      const std::filesystem::path& bundles = {});
   // The attached backend serves the news feed, remote files and videos of `contentFolder`.
   void ServeContent(const std::filesystem::path& contentFolder);

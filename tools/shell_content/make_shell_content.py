@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the app shell's documents under content/: the entry scene "Entry", the event-system
 template, the confirm windows, the notification window, the debug panel, the standard loading
-view, the start logos and the configuration assets. Run from the repository root; the output is
+view, the start logos with their one-second animation, the start-up's progress and update views
+and the configuration assets. Run from the repository root; the output is
 committed, so a build needs no Python."""
 
 import json
@@ -321,11 +322,64 @@ def logos():
             "rectTransform": stretch(),
             "components": [comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay", m_OverrideSorting=True,
                                 m_SortingOrder=80),
-                           comp("Platform.GraphicRaycaster")],
+                           comp("Platform.GraphicRaycaster"),
+                           comp("Platform.Animator", controller={"asset": "UI/Logo/Logo"})],
             "children": [
                 ui("Tap", stretch(), [image(color(1, 0.98, 0.92)), comp("Platform.EventTrigger")], [
                     ui("Logo", rect(size), [image(color(0.35, 0.6, 0.95), False)], [
                         ui("Name", stretch(), [label("Funvale", 90)])])])]})
+
+
+    # One second of logo, then its end state ("LogoEnded"), after which the logo's time runs.
+    full = os.path.join(ROOT, "Resources/UI/Logo/Logo.controller")
+    with open(full, "w", encoding="utf-8") as out:
+        json.dump({"parameters": [],
+                   "clips": [{"name": "Show", "length": 1, "wrapMode": "Once"}],
+                   "layers": [{"name": "Base Layer", "states": [
+                       {"name": "Show", "motion": "Show", "behaviours": [
+                           {"type": "AnimatorStateReactorBehaviour",
+                            "fields": {"normalizedTime": 1.0, "_tag": "LogoEnded"}}]}]}]},
+                  out, indent=1)
+        out.write("\n")
+
+
+# ---- the start-up's views ---------------------------------------------------------------------
+
+def progress_bar_views():
+    informer = "Velmoor.App.ProgressBarViewInformer"
+    for path, bar_width in (("ProgressBarView", 2600), ("ProgressBarView_Portrait", 1400)):
+        write(f"Resources/UI/Views/{path}.prefab.json", ui(
+            "ProgressBarView", stretch(),
+            [comp(informer, _progressBarObject=ref("Bar"),
+                  _progressFill=ref("Bar/Fill", "Platform.Image"),
+                  _percentText=ref("Bar/Percent", "Platform.RichTextUI"),
+                  _additionalText=ref("Message", "Platform.RichTextUI"),
+                  _onBoardingPanel=ref("OnBoardingPanel")),
+             image(color(0.55, 0.78, 0.98))],
+            [ui("Title", rect((2400, 300), (0, 400)), [label("Funvale", 220)]),
+             ui("Bar", rect((bar_width, 160), (0, -200)), [image(color(0.15, 0.2, 0.45), False)], [
+                 ui("Fill", rect((-24, -24), anchor_min=(0, 0), anchor_max=(0, 1), pivot=(0, 0.5)),
+                    [image(color(1.0, 0.8, 0.2), False)]),
+                 ui("Percent", stretch(), [label("0%", 110)])]),
+             ui("Message", rect((2400, 200), (0, -500)), [label("", 90)]),
+             ui("OnBoardingPanel", stretch(), active=False)]))
+
+
+def need_update_view():
+    informer = "Velmoor.App.NeedUpdateWindowInformer"
+    plate = rect((900, 280), (0, -250))
+    write("Resources/UI/Views/NeedUpdateView.prefab.json", ui(
+        "NeedUpdateView", stretch(),
+        [comp(informer, _appStoreShopPlate=ref("Panel/AppStore"),
+              _googlePlayShopPlate=ref("Panel/GooglePlay"), _amazonShopPlate=ref("Panel/Amazon")),
+         image(color(0.05, 0.05, 0.1, 0.85))],
+        [ui("Panel", rect((2400, 1400)), [image(color(1, 1, 1))], [
+            ui("Message", rect((2200, 400), (0, 300)),
+               [label("Please update the app", 120, color(0.2, 0.16, 0.4))]),
+            ui("AppStore", plate, [image(color(0, 0, 0))], active=False),
+            button("GooglePlay", plate, color(0.2, 0.6, 0.3),
+                   call(ref("", informer), "OnGoToShopClicked"), "Google Play", 100),
+            ui("Amazon", plate, [image(color(1, 0.6, 0.1))], active=False)])]))
 
 
 # ---- the entry scene --------------------------------------------------------------------------
@@ -392,4 +446,6 @@ if __name__ == "__main__":
     debug_panel()
     standard_loading_view()
     logos()
+    progress_bar_views()
+    need_update_view()
     entry_scene()

@@ -83,8 +83,10 @@ struct ApplicationState {
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   SystemLanguage language = SystemLanguage::English;
   std::vector<std::string> openedUrls;
+  std::string absoluteUrl;
   Base::Event<> quitting;
   Base::Event<> lowMemory;
+  Base::Event<const std::string&> deepLinkActivated;
 };
 
 struct ScreenState {

@@ -170,7 +170,7 @@ class AccountBase : public Quarn::Service::ServiceBase, public IUserInfo {
   Setting<std::shared_ptr<ABTestOptionList>>& ABTestSelectedOptions() { return *abTests_; }
   Setting<std::shared_ptr<Account::LinkSourceData>>& LinkSourceData() { return *linkSource_; }
 
-  std::shared_ptr<AccountV3> AccountV3Service() const { return accountV3_; }
+  std::shared_ptr<AccountV3> AccountV3Service() const { return accountV3_.lock(); }
 
   std::optional<std::string> LogName() const override;
   std::optional<Platform::Color> LogColor() const override {
@@ -214,7 +214,8 @@ class AccountBase : public Quarn::Service::ServiceBase, public IUserInfo {
   std::shared_ptr<Setting<std::shared_ptr<Account::LinkSourceData>>> linkSource_;
 
   bool isInternalTester_ = false;
-  std::shared_ptr<AccountV3> accountV3_;
+  // A peer service of the same layer, which reaches the account through the remote service.
+  std::weak_ptr<AccountV3> accountV3_;
   Base::Event<> onReset_;
   Base::Event<const IUserInfo&> userInfoChanged_;
 };

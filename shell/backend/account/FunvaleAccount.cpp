@@ -105,7 +105,10 @@ std::int64_t FunvaleAccount::UserId() const {
   if (!user || user->UserId.empty()) return 0;
   std::int64_t id = 0;
   if (Base::TryParseInt64(user->UserId, id)) return id;
-  Quarn::LogUtil::LogError(*this, "the user id '" + user->UserId + "' is no number; 0 stands in");
+  if (loggedBadUserId_ != user->UserId) {
+    loggedBadUserId_ = user->UserId;
+    Quarn::LogUtil::LogError(*this, "the user id '" + user->UserId + "' is no number; 0 stands in");
+  }
   return 0;
 }
 

@@ -264,6 +264,7 @@ class FunvaleAccount : public Rarerar::Account::AccountBaseOf<UserServerData>,
   std::optional<Rarerar::Account::WagonAutoLoadSettings> wagonAutoLoadSettings_;
   std::optional<std::vector<GameContentId>> cachedGeneralOrderedList_;
   std::vector<std::string> additionalTags_;
+  mutable std::string loggedBadUserId_;  // logged once, not at every read
   Base::Event<> newsSettingsChanged_;
 };
 

@@ -131,7 +131,8 @@ void RemoteCommandCustomPropertiesLoadFromFile::ProcessCommand() {
   const std::filesystem::path path = std::filesystem::absolute(*fileName);
   std::error_code ignored;
   if (!std::filesystem::exists(path, ignored)) return;
-  auto account = Quarn::Service::IService::Get<FunvaleAccount>();
+  auto account = Quarn::Service::IService::GetOrNull<FunvaleAccount>();
+  if (!account) return;
   const std::optional<std::string> text = Base::File::ReadAllText(path);
   if (!text) {
     LogUtil::LogError(*this, "cannot read " + path.string());

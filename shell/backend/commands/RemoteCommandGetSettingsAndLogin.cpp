@@ -19,8 +19,6 @@ namespace {
 std::shared_ptr<IBackendAnalytics> Analytics() { return IService::GetOrNull<IBackendAnalytics>(); }
 }  // namespace
 
-RemoteCommandGetSettingsAndLogin::~RemoteCommandGetSettingsAndLogin() { StopTimer(); }
-
 std::string RemoteCommandGetSettingsAndLogin::SettingsQuery() {
   return "platform=Android&version=" + Platform::Net::Escape(Platform::Application::Version()) +
          "&test=False";

@@ -14,7 +14,7 @@
 //   7. onboarding, the tutorial and the push request re-read the user; push messaging starts.
 // A reply that is no login reply ends in ParsingError and changes nothing. The settings-and-login
 // exchange also reports "LoadingGetSettingsAndLogin5SecWarning" when no reply was processed 5 s
-// (real time) after it started.
+// (real time) after it started, also when it failed before (the timer outlives the command).
 
 #include "platform/tween/Tween.h"
 #include "shell/backend/commands/LoginReply.h"
@@ -25,7 +25,6 @@ namespace Velmoor::App {
 class RemoteCommandGetSettingsAndLogin : public RemoteCommandLoginBase {
  public:
   RemoteCommandGetSettingsAndLogin() = default;
-  ~RemoteCommandGetSettingsAndLogin() override;
 
   // "platform=Android&version=<app version>&test=False".
   static std::string SettingsQuery();

@@ -38,7 +38,7 @@ TEST_F(EndToEndTest, HeadlessRunWritesTheLastFrame) {
                 output),
             0)
       << output;
-  EXPECT_NE(output.find("30 frames, scene \"Sampler\", 1 screenshot written"), std::string::npos)
+  EXPECT_NE(output.find("30 frames, scene \"Entry\", 1 screenshot written"), std::string::npos)
       << output;
   std::ifstream in(shot, std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
@@ -81,6 +81,21 @@ TEST_F(EndToEndTest, TheBackendOptionPointsSignInAndProbeAtThatServer) {
   }
   EXPECT_TRUE(signUp) << output;
   EXPECT_TRUE(probe) << output;
+}
+
+TEST_F(EndToEndTest, ARunWithoutAServerLeavesItsAnalyticsRecordsQueuedInTheDataFolder) {
+  std::string output;
+  ASSERT_EQ(Run("--headless --frames 20 --backend http://127.0.0.1:9/ --content-dir '" +
+                    std::string(FUNVALE_CONTENT_DIR) + "'",
+                output),
+            0)
+      << output;
+  // The queue's last save finished before the app exited.
+  std::ifstream in(TempFolder() / "data" / "analytics_events.json");
+  const std::string queue{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(queue.find(R"(\"name\":\"sessionStart\")"), std::string::npos) << queue;
+  EXPECT_NE(queue.find(R"(\"name\":\"install\")"), std::string::npos) << queue;
+  EXPECT_EQ(output.find("funvale-dev-analytics-key"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -2,12 +2,7 @@
 // guest sign-up, a refresh, the e-mail flow and the account data; after both restart, the same
 // account.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <random>
 #include <thread>
 
@@ -18,92 +13,16 @@
 #include "platform/engine/Engine.h"
 #include "shell/ShellTypes.h"
 #include "tests/shell/backend/BackendTest.h"
+#include "tests/shell/backend/DevServerProcess.h"
 
 namespace Velmoor::Rarerar::Testing {
 namespace {
-
-// funvale-devserver in a child process; its output lines are collected.
-class DevServer {
- public:
-  explicit DevServer(const std::filesystem::path& dataDir) {
-    int out[2];
-    if (::pipe(out) != 0) throw std::runtime_error("pipe");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(out[0]);
-      ::close(out[1]);
-      ::execl(FUNVALE_DEVSERVER, FUNVALE_DEVSERVER, "--port", "0", "--data-dir", dataDir.c_str(),
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    reader_ = std::thread([this, fd = out[0]] {
-      std::string pending;
-      char buffer[4096];
-      ssize_t n;
-      while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
-        pending.append(buffer, static_cast<std::size_t>(n));
-        std::size_t end;
-        while ((end = pending.find('\n')) != std::string::npos) {
-          std::lock_guard lock(mutex_);
-          lines_.push_back(pending.substr(0, end));
-          pending.erase(0, end + 1);
-          changed_.notify_all();
-        }
-      }
-      ::close(fd);
-    });
-  }
-  ~DevServer() {
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    reader_.join();
-  }
-
-  // The address from the first line ("listening on http://127.0.0.1:<port>").
-  std::string Url() {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(10), [this] { return !lines_.empty(); });
-    const std::string prefix = "listening on ";
-    return !lines_.empty() && lines_[0].starts_with(prefix) ? lines_[0].substr(prefix.size()) : "";
-  }
-  // The newest e-mail code for the address, waiting for it a little.
-  std::string CodeFor(const std::string& email) {
-    std::unique_lock lock(mutex_);
-    const std::string prefix = "[devserver] e-mail code for " + email + ": ";
-    std::string code;
-    changed_.wait_for(lock, std::chrono::seconds(10), [&] {
-      for (const std::string& line : lines_)
-        if (line.starts_with(prefix)) code = line.substr(prefix.size());
-      return !code.empty();
-    });
-    return code;
-  }
-  bool Logged(const std::string& text) {
-    std::lock_guard lock(mutex_);
-    for (const std::string& line : lines_)
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::thread reader_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> lines_;
-};
 
 // One run of the client: an engine on the data folder (preferences on disk) and its services.
 class ClientRun {
  public:
   ClientRun(const std::filesystem::path& folder, const std::string& url) {
-    Platform::EngineOptions options;
-    options.persistentDataPath = folder / "persistent";
-    options.extensions = ::App::PlatformExtensions();
-    engine_ = std::make_unique<Platform::Engine>(options);
+    engine_ = MakeRunEngine(folder);
     WriteConfiguration(folder / "Resources", {url + "/api/"}, {url + "/"}, false);
     services = ClientServices::Make();
     services.StartLoops();
@@ -113,13 +32,8 @@ class ClientRun {
     engine_.reset();
   }
   bool StepUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      engine_->Tick(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return StepUntilWallClock([this] { engine_->Tick(1.0f / 60.0f); }, done, 20,
+                              std::chrono::milliseconds(1));
   }
   std::string AccountUserId() {
     bool ended = false;
@@ -144,7 +58,7 @@ TEST(BackendRoundTrip, SignUpRefreshEmailFlowAndTheSameAccountAfterARestart) {
   const std::string email = "parent@example.com";
   std::string userId;
   {
-    DevServer server(folder / "server");
+    DevServerProcess server(folder / "server");
     const std::string url = server.Url();
     ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
     ClientRun client(folder / "client", url);
@@ -177,7 +91,7 @@ TEST(BackendRoundTrip, SignUpRefreshEmailFlowAndTheSameAccountAfterARestart) {
     EXPECT_FALSE(userId.empty());
   }
   {
-    DevServer server(folder / "server");
+    DevServerProcess server(folder / "server");
     ClientRun client(folder / "client", server.Url());
     auto& auth = *client.services.authInfo;
     EXPECT_EQ(auth.AccountEmail(), email);

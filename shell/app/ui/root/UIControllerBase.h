@@ -33,6 +33,8 @@ class UIControllerBase : public ControllerBase<T>,
                          public virtual IUIController {
  public:
   UIControllerBase() : ControllerBase<T>(Platform::Ref<T>()) {}
+  // A fade still running must not call into a controller that is gone.
+  ~UIControllerBase() override { _fadeTween.Kill(); }
 
   // Sets the source of the informer type (a later one replaces an earlier one).
   void AddPrototypeSource(const Base::Reflection::Type* informerType,

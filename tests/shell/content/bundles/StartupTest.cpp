@@ -298,7 +298,7 @@ TEST_F(StartupTest, NewHashDeletesOldFilesAndShippedStateFollowsTheManifestKind)
 
 TEST_F(StartupTest, DevelopmentBackendServesANewerManifestAndItsBundlesToAFreshInstall) {
   PackTwo();
-  server.AttachBackend({}, ServedFolder());
+  server.AttachBackend({}, {}, ServedFolder());
   StartServices();
   const std::optional<std::string> updateUrl = server.BundlesUpdateUrl();
   ASSERT_TRUE(updateUrl);

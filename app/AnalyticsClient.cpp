@@ -1,0 +1,117 @@
+#include "app/AnalyticsClient.h"
+
+#include <memory>
+
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/storage/StoredSetting.h"
+#include "framework/storage/localization/LanguageInfo.h"
+#include "framework/storage/localization/Localizator.h"
+#include "onboarding/questionnaire/OnBoardingService.h"
+#include "shell/analytics/AnalyticService.h"
+#include "shell/analytics/AnalyticsAccount.h"
+#include "shell/analytics/BackendAnalyticsService.h"
+#include "shell/analytics/actions/ScheduledActionsService.h"
+#include "shell/analytics/actions/UrlSchemeService.h"
+#include "shell/analytics/push/FirebaseService.h"
+#include "shell/analytics/push/PushRequestABTestService.h"
+#include "shell/analytics/push/TelvaneService.h"
+#include "shell/app/Config.h"
+#include "shell/backend/account/AccountBase.h"
+
+namespace App {
+
+namespace {
+
+using Quarn::Engine::Settings::StoredSetting;
+using Text = std::optional<std::string>;
+
+class AnalyticsAccount final : public Quarn::Service::ServiceBase,
+                               public Brisola::Analytics::IAnalyticsAccount {
+ public:
+  AnalyticsAccount()
+      : gameLanguage_("Account.GameLanguage"),
+        appsFlyerId_("Account.AppsFlyerId"),
+        token_("Account.FirebaseMessagingToken"),
+        dynamicLink_("Account.DynamicLink"),
+        pushShown_("Account.PushNotificationLastSessionShowNumber", -1) {}
+
+  // ---- the user ----
+  std::string UserID() const override { return std::to_string(UserId()); }
+  std::string Language() const override {
+    const auto language = Quarn::Engine::Localization::Localizator::CurrentLanguage();
+    return language ? language->Name() : std::string();
+  }
+  Text Tags() const override { return std::nullopt; }
+  Text InternalCampaignId() const override { return std::nullopt; }
+  Text OnBoardingType() const override { return std::nullopt; }
+  Text Country() const override { return std::nullopt; }
+  Text Email() const override { return std::nullopt; }
+  std::int64_t UserId() const override {
+    const auto account = IService::GetOrNull<Velmoor::Rarerar::Account::AccountBase>();
+    return account ? account->UserId() : 0;
+  }
+  bool IsInternalTester() const override { return Velmoor::App::Config::DebugButtonsEnabled(); }
+  Base::Event<Brisola::Analytics::IUserInfo&>& UserInfoChanged() override { return changed_; }
+  Text AccountId() override { return std::nullopt; }
+
+  // ---- the server's user data: none yet ----
+  std::vector<std::string> GetAnalyticTags() const override { return {}; }
+  Text CountryName() const override { return std::nullopt; }
+  std::string PrelandId() const override { return {}; }
+  std::vector<std::pair<std::string, std::string>> InstallDetails() const override { return {}; }
+  std::string Isp() const override { return {}; }
+  std::int32_t DifficultySetStartingAge() const override { return 0; }
+  Text GetAbTestSelectedOptionBySetName(const std::string&) override { return std::nullopt; }
+  std::int32_t GetUserPropertyIntValue(const std::string&, std::int32_t fallback) override {
+    return fallback;
+  }
+
+  // ---- stored values ----
+  Text GameLanguage() override { return gameLanguage_.Value(); }
+  void SetAppsFlyerId(const std::string& id) override { appsFlyerId_.SetValue(id); }
+  Text FirebaseMessagingToken() override { return token_.Value(); }
+  void SetFirebaseMessagingToken(const std::string& token) override { token_.SetValue(token); }
+  void SetDynamicLink(const std::string& link) override { dynamicLink_.SetValue(link); }
+  std::int32_t PushNotificationLastSessionShowNumber() override { return pushShown_.Value(); }
+  void SetPushNotificationLastSessionShowNumber(std::int32_t session) override {
+    pushShown_.SetValue(session);
+  }
+
+ private:
+  StoredSetting<Text> gameLanguage_, appsFlyerId_, token_, dynamicLink_;
+  StoredSetting<std::int32_t> pushShown_;
+  Base::Event<Brisola::Analytics::IUserInfo&> changed_;
+};
+
+}  // namespace
+
+void AnalyticsClient::AddServices() {
+  using namespace Velmoor::Rarerar;
+  using Brisola::Analytics::AnalyticService;
+  auto layer = Quarn::Service::ServiceContainer::PermanentServices();
+  auto account = std::make_shared<AnalyticsAccount>();
+  layer->Add<Brisola::Analytics::IAnalyticsAccount>(account);
+
+  AnalyticService::EnsureInstance(AnalyticService::ResourcePath);
+  const Platform::Ref<AnalyticService> hub = AnalyticService::IsInstantiated()
+                                                 ? AnalyticService::Instance()
+                                                 : Platform::Ref<AnalyticService>();
+  if (hub) {
+    hub->SetUserInfo(account);
+    layer->Add<AnalyticService>(AnalyticService::AsService(hub));
+    layer->Add<Remote::IBackendAnalytics>(
+        std::make_shared<Brisola::Analytics::BackendAnalyticsService>());
+  }
+  layer->Add<Firebase::FirebaseService>(std::make_shared<Firebase::FirebaseService>());
+  layer->Add<RareRar::Code::Notification::TelvaneService>(
+      std::make_shared<RareRar::Code::Notification::TelvaneService>());
+  layer->Add<RareRar::Code::Notification::PushRequestABTestService>(
+      std::make_shared<RareRar::Code::Notification::PushRequestABTestService>());
+  layer->Add<ScheduledActions::ScheduledActionsService>(
+      std::make_shared<ScheduledActions::ScheduledActionsService>());
+  layer->Add<UrlSchemeService>(std::make_shared<UrlSchemeService>());
+  layer->Add<Velmoor::Onboarding::OnBoardingService>(
+      std::make_shared<Velmoor::Onboarding::OnBoardingService>());
+}
+
+}  // namespace App

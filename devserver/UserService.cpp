@@ -1,0 +1,261 @@
+#include "devserver/UserService.h"
+
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace Devserver {
+
+namespace {
+
+using nlohmann::json;
+
+Reply Json(int status, const json& body) {
+  return {status, {{"Content-Type", "application/json"}}, body.dump()};
+}
+
+Reply Message(int status, std::string_view message) {
+  return Json(status, json{{"message", message}});
+}
+
+std::string UtcNow() { return Devserver::UtcNow("%Y-%m-%dT%H:%M:%SZ"); }
+
+std::vector<std::string> Segments(std::string_view path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+    if (end > start) parts.emplace_back(path.substr(start, end - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+// A user property's stored text: texts as they are, whole numbers without a fraction.
+std::string PropertyText(const json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
+      return std::to_string(static_cast<long long>(number));
+  }
+  return value.dump();
+}
+
+std::optional<json> ObjectBody(const Exchange& exchange) {
+  json body = json::parse(exchange.body, nullptr, false);
+  if (!body.is_object()) return std::nullopt;
+  return body;
+}
+
+}  // namespace
+
+UserService::UserService(AccountStore& store, const std::filesystem::path& settingsFile,
+                         std::string& problem)
+    : store_(store) {
+  if (settingsFile.empty()) return;
+  std::ifstream file(settingsFile);
+  std::stringstream text;
+  text << file.rdbuf();
+  json settings = json::parse(text.str(), nullptr, false);
+  if (!file || !settings.is_object()) {
+    problem = "the server settings " + settingsFile.string() + " cannot be read; none are served";
+    return;
+  }
+  settings_ = std::move(settings);
+}
+
+std::optional<Reply> UserService::Route(const Exchange& exchange,
+                                        const std::optional<TokenOwner>& owner) {
+  const std::vector<std::string> parts = Segments(exchange.path);
+  const std::string& method = exchange.method;
+  enum class Kind { None, Startup, Login, Settings, User, Deactivate, Custom, Core, Comment };
+  Kind kind = Kind::None;
+  if (method == "POST" && parts == std::vector<std::string>{"gate", "v7", "startup"}) {
+    kind = Kind::Startup;
+  } else if (method == "GET" &&
+             parts == std::vector<std::string>{"ak", "userservice", "api", "settings"}) {
+    kind = Kind::Settings;
+  } else if (parts.size() >= 3 && parts[1] == "userservice") {
+    const std::vector<std::string> rest(parts.begin() + 2, parts.end());
+    if (method == "POST" && rest == std::vector<std::string>{"api", "v6", "login"}) {
+      kind = Kind::Login;
+    } else if (method == "POST" && rest == std::vector<std::string>{"v3", "user"}) {
+      kind = Kind::User;
+    } else if (method == "POST" &&
+               rest == std::vector<std::string>{"api", "v2", "user", "deactivate"}) {
+      kind = Kind::Deactivate;
+    } else if ((method == "GET" || method == "POST") && rest.size() == 4 && rest[0] == "api" &&
+               rest[1] == "user" && rest[3] == "properties") {
+      kind = Kind::Custom;
+    } else if ((method == "GET" || method == "POST") &&
+               rest == std::vector<std::string>{"v3", "user", "properties"}) {
+      kind = Kind::Core;
+    }
+  }
+  if (method == "POST" && parts.size() == 4 && parts[1] == "stat" && parts[2] == "v1" &&
+      parts[3] == "comment")
+    kind = Kind::Comment;
+  if (kind == Kind::None) return std::nullopt;
+  if (!owner) return Message(401, "Unauthorized");
+  if (exchange.body.size() > MaxBodyBytes) return Message(413, "The body is too large");
+  switch (kind) {
+    case Kind::Startup:
+    case Kind::Login:
+      return Login(exchange, *owner);
+    case Kind::Settings:
+      return Settings();
+    case Kind::User:
+      return exchange.Header("ApplicationUserId") ? UserPropertiesUpdate(exchange, *owner)
+                                                  : UserUpdate(exchange, *owner);
+    case Kind::Deactivate:
+      return Deactivate(*owner);
+    case Kind::Custom:
+      return CustomProperties(exchange, *owner, parts[4]);
+    case Kind::Core:
+      return CoreUserProperties(exchange, *owner);
+    case Kind::Comment:
+      return Comment(exchange, *owner);
+    case Kind::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+json UserService::SettingsRecord() const {
+  return json{{"platform", "Android"},
+              {"version", ""},
+              {"test", false},
+              {"deviceSettings", settings_},
+              {"crossPromoApps", json::array()}};
+}
+
+json UserService::UserRecord(const TokenOwner& owner) {
+  json record = json::object();
+  if (const std::optional<std::string> stored = store_.UserRecord(owner.userId)) {
+    json parsed = json::parse(*stored, nullptr, false);
+    if (parsed.is_object()) record = std::move(parsed);
+  }
+  if (record.empty()) {
+    record = {{"country", "US"},
+              {"countryName", "United States"},
+              {"tags", json::array()},
+              {"abTests", nullptr},
+              {"userProperties", json::object()},
+              {"analytics", {{"installDetails", json::object()}}},
+              {"isp", ""},
+              {"firstAppVersion", ""},
+              {"sub", "account-" + std::to_string(owner.userId)}};
+  }
+  record["userId"] = std::to_string(owner.userId);
+  const std::string email = store_.EmailOf(owner.userId);
+  record["email"] = email.empty() ? json() : json(email);
+  return record;
+}
+
+void UserService::TakeClientData(json& record, const json& body) {
+  const auto abTests = body.find("abTests");
+  if (abTests != body.end() && abTests->is_array() && !abTests->empty())
+    record["abTests"] = *abTests;
+  const auto version = body.find("appVersion");
+  if (version != body.end() && version->is_string() &&
+      record.value("firstAppVersion", std::string()).empty())
+    record["firstAppVersion"] = *version;
+}
+
+Reply UserService::Comment(const Exchange& exchange, const TokenOwner& owner) {
+  const std::optional<json> body = ObjectBody(exchange);
+  if (!body) return Message(400, "Body is not a JSON object");
+  store_.AddComment(owner.userId, body->dump());
+  return Json(200, json::object());
+}
+
+Reply UserService::Login(const Exchange& exchange, const TokenOwner& owner) {
+  const std::optional<json> body = ObjectBody(exchange);
+  if (!body) return Message(400, "Body is not a JSON object");
+  json record = UserRecord(owner);
+  TakeClientData(record, *body);
+  store_.SetUserRecord(owner.userId, record.dump());
+  json settings = SettingsRecord();
+  if (const auto version = body->find("appVersion"); version != body->end() && version->is_string())
+    settings["version"] = *version;
+  return Json(200, json{{"settings", settings}, {"user", record}});
+}
+
+Reply UserService::Settings() const { return Json(200, SettingsRecord()); }
+
+Reply UserService::UserUpdate(const Exchange& exchange, const TokenOwner& owner) {
+  const std::optional<json> body = ObjectBody(exchange);
+  if (!body) return Message(400, "Body is not a JSON object");
+  json record = UserRecord(owner);
+  TakeClientData(record, *body);
+  store_.SetUserRecord(owner.userId, record.dump());
+  return Json(200, record);
+}
+
+Reply UserService::UserPropertiesUpdate(const Exchange& exchange, const TokenOwner& owner) {
+  if (exchange.Header("ApplicationUserId") != std::to_string(owner.userId))
+    return Message(403, "Not your user");
+  const std::optional<json> body = ObjectBody(exchange);
+  const auto properties = body ? body->find("userProperties") : json::const_iterator();
+  if (!body || properties == body->end() || !properties->is_object())
+    return Message(400, "userProperties is not an object");
+  json record = UserRecord(owner);
+  if (!record["userProperties"].is_object()) record["userProperties"] = json::object();
+  for (const auto& [name, value] : properties->items())
+    record["userProperties"][name] = PropertyText(value);
+  store_.SetUserRecord(owner.userId, record.dump());
+  return Json(200, record);
+}
+
+Reply UserService::CustomProperties(const Exchange& exchange, const TokenOwner& owner,
+                                    const std::string& userId) {
+  if (userId != std::to_string(owner.userId)) return Message(403, "Not your user");
+  if (exchange.method == "POST") {
+    const std::optional<json> body = ObjectBody(exchange);
+    if (!body) return Message(400, "Body is not a JSON object");
+    for (const auto& [name, value] : body->items())
+      if (name.empty() || name.size() > 256 || !(value.is_string() || value.is_null()))
+        return Message(400, "A property is a name and a text or null");
+    for (const auto& [name, value] : body->items())
+      store_.SetCustomProperty(
+          owner.userId, name,
+          value.is_null() ? std::nullopt : std::optional<std::string>(value.get<std::string>()));
+    store_.SetCustomPropertiesTime(owner.userId, UtcNow());
+    return Json(200, json::object());
+  }
+  json data = json::object();
+  for (const auto& [name, value] : store_.CustomProperties(owner.userId)) data[name] = value;
+  const std::string updated = store_.CustomPropertiesTime(owner.userId);
+  return Json(200, json{{"lastUpdateTime", updated.empty() ? UtcNow() : updated}, {"data", data}});
+}
+
+Reply UserService::CoreUserProperties(const Exchange& exchange, const TokenOwner& owner) {
+  json record = {{"userLongId", owner.userId}, {"lastModifiedDate", ""}, {"data", json::object()}};
+  if (const std::optional<std::string> stored = store_.UserPropertiesRecord(owner.userId)) {
+    json parsed = json::parse(*stored, nullptr, false);
+    if (parsed.is_object()) record = std::move(parsed);
+  }
+  if (exchange.method == "POST") {
+    const std::optional<json> body = ObjectBody(exchange);
+    if (!body) return Message(400, "Body is not a JSON object");
+    for (const auto& [name, value] : body->items()) {
+      if (!value.is_string()) return Message(400, "A user property is a text");
+      record["data"][name] = value;
+    }
+    record["lastModifiedDate"] = UtcNow();
+    store_.SetUserPropertiesRecord(owner.userId, record.dump());
+  }
+  return Json(200, record);
+}
+
+Reply UserService::Deactivate(const TokenOwner& owner) {
+  store_.DeactivateUser(owner.userId);
+  return Json(200, json::object());
+}
+
+}  // namespace Devserver
