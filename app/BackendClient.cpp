@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "framework/core/logging/LogUtil.h"
+#include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
-#include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
-#include "shell/backend/remote/RemoteService.h"
+#include "shell/backend/remote/FunvaleRemoteService.h"
 
 namespace App {
 
@@ -21,35 +21,15 @@ namespace {
 using Quarn::Service::ServiceContainer;
 using namespace Velmoor;
 
-class LocalAccount final : public Rarerar::Account::AccountBase {
- public:
-  std::int64_t UserId() const override { return 0; }
-};
-
-class AppRemoteService final : public Rarerar::Remote::RemoteService {
- public:
-  void ForceUpdateUser(Rarerar::Remote::CommandCallback) override { Missing("ForceUpdateUser"); }
-  Platform::Routine ForceUpdateUserAndWait(Rarerar::Remote::CommandCallback) override {
-    Missing("ForceUpdateUserAndWait");
-    co_return;
-  }
-  void SendUserProperty(const std::string&, const Base::Any&) override {
-    Missing("SendUserProperty");
-  }
-  void ProcessUserPropertiesUpdate() override { Missing("ProcessUserPropertiesUpdate"); }
-  void SendCustomProperty(const std::string&, const Base::Any&) override {
-    Missing("SendCustomProperty");
-  }
-
- protected:
-  void OnInitialize() override {}
-
- private:
-  void Missing(const char* operation) {
-    Quarn::LogUtil::LogError(
-        *this, std::string(operation) + " is not available: the app's user commands are not built");
-  }
-};
+// The backend steps of the loading pipeline, in its order, going on past failures.
+Platform::Routine StartUp(std::shared_ptr<Velmoor::App::FunvaleRemoteService> remote) {
+  auto context = std::make_shared<Rarerar::Remote::LoadingRemoteDataContext>();
+  context->AllowContinueAfterError = [] { return true; };
+  co_await remote->DoStartup(context);
+  co_await remote->LoadCustomProperties(context);
+  remote->ProcessUploadToServerUserDataAsync();
+  co_await remote->ApplySaves(context);
+}
 
 }  // namespace
 
@@ -68,20 +48,17 @@ BackendClient::BackendClient(const std::string& backend) {
       std::make_shared<Rarerar::Account::AuthInfoProvider>());
   layer->Add<Rarerar::Account::AccountV3>(
       std::make_shared<Rarerar::Account::AccountV3>(applicationNewId));
-  layer->Add<Rarerar::Account::AccountBase>(std::make_shared<LocalAccount>());
+  layer->Add<Velmoor::App::FunvaleAccount>(std::make_shared<Velmoor::App::FunvaleAccount>());
   layer->Add<Rarerar::Connection::InternetReachabilityCheckerService>(
       std::make_shared<Rarerar::Connection::InternetReachabilityCheckerService>());
-  auto remote = std::make_shared<AppRemoteService>();
-  layer->Add<Rarerar::Remote::RemoteService>(remote);
+  auto remote = std::make_shared<Velmoor::App::FunvaleRemoteService>();
+  layer->Add<Velmoor::App::FunvaleRemoteService>(remote);
   layer->Add<Rarerar::Connection::ConnectionCheckService>(
       std::make_shared<Rarerar::Connection::ConnectionCheckService>(
           env ? env->ConnectionCheckUrls() : std::vector<std::string>{}));
   ServiceContainer::InitializeLayer(ServiceContainer::PermanentLayerId);
 
-  remote->ProcessAccessTokenAsync();
-  remote->ProcessCommandQueueV3Async();
-  remote->ProcessDelayedCommandsAsync();
-  remote->ProcessUploadToServerUserDataAsync();
+  Quarn::Threads::EngineMainThreadDispatcher::Instance()->StartCoroutine(StartUp(remote));
 }
 
 BackendClient::~BackendClient() { ServiceContainer::Dispose(ServiceContainer::PermanentLayerId); }

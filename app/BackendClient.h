@@ -1,12 +1,12 @@
 #pragma once
 // The backend client for one run of the app: its permanent services, in the order of the app's
 // permanent service list as far as those services exist (event proxy, storage, credentials,
-// e-mail account, account, reachability, remote service, connection check), then the token,
-// queue, delayed and upload loops. A backend address (--backend) replaces the configured ones
-// and the probe addresses for the run. Until the app's own account and remote service are
-// built, stand-ins take their place: an account the server has not numbered yet (user id 0) and
-// a remote service whose app operations log that they are not available. Made after the engine
-// and the resources; disposing the services ends with it.
+// e-mail account, the app account, reachability, the app's remote service, connection check),
+// then, until the loading pipeline runs them, the backend steps of loading: the start-up
+// exchange with its loops, the first download of custom properties and saves, the upload loop
+// and the weekly upload of the saves (each going on when the backend cannot be reached). A
+// backend address (--backend) replaces the configured ones and the probe addresses for the run.
+// Made after the engine and the resources; disposing the services ends with it.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "shell/app/AppTypes.h"
+#include "shell/backend/BackendTypes.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/ApplicationConfig.h"
@@ -17,6 +18,7 @@
 #include "shell/backend/remote/BackendAnalytics.h"
 #include "shell/backend/remote/RemoteCommandV3Base.h"
 #include "shell/backend/remote/RemoteService.h"
+#include "shell/content/ContentTypes.h"
 
 namespace Velmoor {
 
@@ -84,6 +86,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   m.Class<Account::AccountV3ServerData>("Velmoor.Rarerar.Account.AccountV3ServerData")
       .DefaultConstructor()
       .Field("parameters", &Account::AccountV3ServerData::Parameters);
+  RegisterBackendTypes(m);
+  App::RegisterContentTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -105,6 +106,37 @@ std::string RemoteCommandUtils::Encrypt(std::string_view text, std::string_view 
   const std::vector<std::uint8_t> key = Base::Hash::Md5(passPhrase);
   return Base::Base64::Encode(
       Base::Aes::Encrypt(key, std::span(iv, 16), std::span(bytes, text.size())));
+}
+
+std::optional<std::string> RemoteCommandUtils::GetActualInternalCampaignId(
+    const std::optional<std::string>& link) {
+  if (!link || link->empty()) return std::nullopt;
+  const std::size_t scheme = link->find("://");
+  const bool absolute =
+      scheme != std::string::npos && scheme > 0 &&
+      std::all_of(link->begin(), link->begin() + static_cast<std::ptrdiff_t>(scheme), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+      });
+  if (!absolute) return std::nullopt;
+  const std::size_t question = link->find('?');
+  if (question == std::string::npos) return std::nullopt;
+  std::string query = link->substr(question + 1);
+  query = query.substr(0, query.find('#'));
+  std::optional<std::string> campaign;
+  for (const std::string& piece :
+       Base::Text::Split(query, U"&;", Base::Text::StringSplitOptions::RemoveEmptyEntries)) {
+    const std::vector<std::string> parts =
+        Base::Text::Split(piece, U'=', Base::Text::StringSplitOptions::RemoveEmptyEntries);
+    if (parts.empty() || parts[0] != "campaign") continue;
+    std::string value;
+    if (parts.size() == 2) {
+      value = parts[1];
+    } else if (parts.size() > 2) {
+      value = Base::Text::Join("=", std::span(parts).subspan(1));
+    }
+    campaign = campaign ? *campaign + "," + value : value;
+  }
+  return campaign;
 }
 
 }  // namespace Velmoor::Rarerar::Remote

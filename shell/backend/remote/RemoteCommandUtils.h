@@ -5,6 +5,7 @@
 // that hold tokens, the install id, the challenge answer, e-mail addresses, the device id or the
 // child's name.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,12 @@ struct RemoteCommandUtils {
   // that is not 16 ASCII characters logs an error and gives "".
   static std::string Encrypt(std::string_view text);
   static std::string Encrypt(std::string_view text, std::string_view passPhrase);
+
+  // The "campaign" query value of the stored install link; none without a link, for one that is
+  // not an absolute address, or without the key. The query is split at "&" and ";", each part at
+  // its "=" (values kept as they stand, repeated keys joined with ",").
+  static std::optional<std::string> GetActualInternalCampaignId(
+      const std::optional<std::string>& link);
 };
 
 }  // namespace Velmoor::Rarerar::Remote

@@ -28,6 +28,7 @@
 #include "base/TimeSpan.h"
 #include "framework/core/services/IService.h"
 #include "platform/engine/Routine.h"
+#include "shell/backend/remote/CustomPropertySourcesContainer.h"
 #include "shell/backend/remote/IRemoteCommand.h"
 #include "shell/backend/remote/LoadingRemoteDataContext.h"
 
@@ -134,6 +135,11 @@ class RemoteService : public virtual Quarn::Service::IService,
   void SendSubscribeEmail(const std::string& mail, const std::string& windowId,
                           std::function<void(bool)> onEnd);
 
+  // The values mirrored as custom properties.
+  CustomPropertySourcesContainer& CustomPropertySources() noexcept {
+    return customPropertySources_;
+  }
+
   std::size_t StartedCount() const noexcept { return startedCommands_.size(); }
   std::size_t DelayedCount() const noexcept { return delayedCommands_.size(); }
   std::size_t QueuedCount() const noexcept { return queuedCommands_.size(); }
@@ -145,9 +151,10 @@ class RemoteService : public virtual Quarn::Service::IService,
 
   std::shared_ptr<Account::AuthInfoProvider> AuthInfo() const { return authInfo_; }
   std::shared_ptr<Account::AccountBase> Account() const { return account_; }
+  // The environment configuration's offline flag (on without a configuration).
+  static bool OfflineMode();
 
  private:
-  static bool OfflineMode();
   bool HasNotCompleted(const std::function<bool(const IRemoteCommand&)>& match) const;
   static Platform::Routine WaitFor(std::shared_ptr<IRemoteCommand> command);
   void OnCommandFinished(IRemoteCommand& command, bool explicitAddress);
@@ -182,6 +189,7 @@ class RemoteService : public virtual Quarn::Service::IService,
   bool restartTokenLoop_ = false;
   std::shared_ptr<Account::AuthInfoProvider> authInfo_;
   std::shared_ptr<Account::AccountBase> account_;
+  CustomPropertySourcesContainer customPropertySources_{*this};
 };
 
 }  // namespace Velmoor::Rarerar::Remote

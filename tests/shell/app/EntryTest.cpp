@@ -17,6 +17,7 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/FunvaleAccount.h"
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Testing {
@@ -125,7 +126,7 @@ TEST_F(EntryTest, AMissingEventSystemTemplateIsOneErrorNamingThePath) {
   EXPECT_TRUE(ServiceContainer::PermanentServices()->IsInitialized());
 }
 
-class FakeAccount final : public Rarerar::Account::AccountBase {
+class FakeAccount final : public FunvaleAccount {
  public:
   std::int64_t UserId() const override { return 0; }
 };

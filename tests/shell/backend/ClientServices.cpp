@@ -54,7 +54,7 @@ ClientServices ClientServices::Make() {
   s.authInfo = layer->Add<Account::AuthInfoProvider>(std::make_shared<Account::AuthInfoProvider>());
   s.accountV3 = layer->Add<Account::AccountV3>(std::make_shared<Account::AccountV3>("fv-new"));
   s.account = std::make_shared<FakeAccount>();
-  layer->Add<Account::AccountBase>(s.account);
+  layer->Add<App::FunvaleAccount>(s.account);
   layer->Add<Connection::InternetReachabilityCheckerService>(
       std::make_shared<Connection::InternetReachabilityCheckerService>());
   s.analytics = std::make_shared<RecordingAnalytics>();

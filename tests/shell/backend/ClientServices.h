@@ -4,19 +4,21 @@
 // operations are counted, and the configuration documents that point it at a server.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/remote/BackendAnalytics.h"
 #include "shell/backend/remote/RemoteService.h"
 
 namespace Velmoor::Rarerar::Testing {
 
-class FakeAccount final : public Account::AccountBase {
+// The app's account with a user id set by the test.
+class FakeAccount final : public App::FunvaleAccount {
  public:
   std::int64_t UserId() const override { return userId; }
   std::int64_t userId = 42;
@@ -36,6 +38,32 @@ class RecordingAnalytics final : public Quarn::Service::ServiceBase,
   void TrackConnectionTimeout(const std::string& command) override {
     events.push_back("connection_timeout " + command);
   }
+  void SetOwnUserProperty(const std::string& name,
+                          const std::optional<std::string>& value) override {
+    events.push_back("property " + name + "=" + value.value_or("<none>"));
+  }
+  void TrackLanguageChange(const std::string& language) override {
+    events.push_back("language_change " + language);
+  }
+  void TrackDifficultyUpdate(int startingAge) override {
+    events.push_back("difficulty " + std::to_string(startingAge));
+  }
+  void TrackInterfaceLanguageUpdate() override { events.push_back("interface_language"); }
+  void TrackInstallDetailsAndIsp() override { events.push_back("install_details"); }
+  void TrackAbTestsDetails(const std::string& propertyName, const std::string& setName) override {
+    events.push_back("abtest_details " + propertyName + " " + setName);
+  }
+  void TrackPing(float) override { events.push_back("ping"); }
+  void TrackLoadingStep(const std::string& name,
+                        const std::map<std::string, std::string>& properties) override {
+    std::string line = "loading_step " + name;
+    for (const auto& [key, value] : properties) line += " " + key + "=" + value;
+    events.push_back(line);
+  }
+  void TrackShowAccountLoginInMainMenuAbTest(const std::string& value) override {
+    events.push_back("show_account_login " + value);
+  }
+  void ResetAnalytics() override { events.push_back("reset"); }
   int sessionCounter = 0;
   std::vector<std::string> events;
 };
@@ -44,6 +72,7 @@ class RecordingOnboarding final : public Quarn::Service::ServiceBase,
                                   public Remote::IOnboardingStatus {
  public:
   void UpdateStatusAfterUserLoad(bool force) override { calls.push_back(force); }
+  std::string OnboardingTypeName() override { return "Installation"; }
   std::vector<bool> calls;
 };
 

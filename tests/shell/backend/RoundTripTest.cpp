@@ -102,7 +102,7 @@ class ClientRun {
   ClientRun(const std::filesystem::path& folder, const std::string& url) {
     Platform::EngineOptions options;
     options.persistentDataPath = folder / "persistent";
-    options.extensions = App::PlatformExtensions();
+    options.extensions = ::App::PlatformExtensions();
     engine_ = std::make_unique<Platform::Engine>(options);
     WriteConfiguration(folder / "Resources", {url + "/api/"}, {url + "/"}, false);
     services = ClientServices::Make();

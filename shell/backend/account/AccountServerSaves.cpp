@@ -1,0 +1,44 @@
+#include "shell/backend/account/AccountServerSaves.h"
+
+#include "framework/core/logging/LogUtil.h"
+#include "shell/content/IAccountServerSave.h"
+
+namespace Velmoor::App {
+
+AccountServerSaves::AccountServerSaves()
+    : hashes_(std::make_shared<Quarn::Engine::Settings::StoredSetting<std::shared_ptr<HashMap>>>(
+          "Account.ServerSaveHashesV2", [] { return std::make_shared<HashMap>(); })) {}
+
+void AccountServerSaves::RegisterRemoteSave(IAccountServerSave& save) {
+  const std::string name = save.ServerSaveName();
+  if (!savers_.emplace(name, &save).second)
+    Quarn::LogUtil::LogError("[Account] a second server save owner named " + name);
+}
+
+IAccountServerSave* AccountServerSaves::TryGetRemoteSave(const std::string& name) const {
+  const auto found = savers_.find(name);
+  return found == savers_.end() ? nullptr : found->second;
+}
+
+std::vector<IAccountServerSave*> AccountServerSaves::GetAll() const {
+  std::vector<IAccountServerSave*> all;
+  for (const auto& [name, save] : savers_) all.push_back(save);
+  return all;
+}
+
+void AccountServerSaves::SetServerSaveHash(const IAccountServerSave& save, std::int32_t hash) {
+  if (!hashes_->Value()) hashes_->SetValue(std::make_shared<HashMap>());
+  (*hashes_->Value())[save.ServerSaveName()] = hash;
+  hashes_->Save();
+}
+
+std::int32_t AccountServerSaves::GetServerSaveHash(const IAccountServerSave& save) {
+  const std::shared_ptr<HashMap>& hashes = hashes_->Value();
+  if (!hashes) return 0;
+  const auto found = hashes->find(save.ServerSaveName());
+  return found == hashes->end() ? 0 : found->second;
+}
+
+void AccountServerSaves::ResetHashes() { hashes_->SetValue(std::make_shared<HashMap>()); }
+
+}  // namespace Velmoor::App

@@ -1,0 +1,57 @@
+#pragma once
+// A content descriptor: a configuration asset that every game module supplies and the app
+// configuration lists. It names the content (ID, AnalyticName), registers its save-data
+// controllers with the account (RegisterContentData) and reaches them through the account's
+// content registry. A content without a registered controller has no saved data.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/ScriptableObject.h"
+#include "shell/content/GameContentId.h"
+
+namespace Velmoor::Rarerar::Data {
+class IDataController;
+}
+
+namespace Velmoor::App {
+
+class FunvaleAccount;
+
+class AppContentBase : public Platform::ScriptableObject {
+ public:
+  GameContentId ID() const noexcept { return _id; }
+  const std::string& AnalyticName() const noexcept { return _analyticName; }
+
+  // Where the content registers its data controllers with the account; nothing here.
+  virtual void RegisterContentData(FunvaleAccount& account);
+  // The account's controllers registered for this descriptor's class; none without.
+  virtual std::shared_ptr<Rarerar::Data::IDataController> GetContentData(FunvaleAccount& account);
+  std::shared_ptr<Rarerar::Data::IDataController> GetContentLevelData(FunvaleAccount& account);
+  // The save-data controller's, else the level-data controller's; false without either.
+  virtual bool HasSavedData();
+  // Clears the save-data and then the level-data controller, where present.
+  virtual void ClearSavedData(FunvaleAccount& account);
+  // The account's content languages for ID; the first is the one the content plays in.
+  std::vector<std::optional<std::string>> GetContentLanguages();
+  std::optional<std::string> GetContentLanguage();
+
+  // The app's account (none before it exists).
+  static std::shared_ptr<FunvaleAccount> Account();
+
+  // The document's fields.
+  GameContentId _id = GameContentId::Unknown;
+  std::string _analyticName;
+
+ protected:
+  AppContentBase() = default;
+
+  // Registers T as this class's save-data (level-data) controller kind, stored at `path`.
+  template <class T>
+  void RegisterContentDataInternal(FunvaleAccount& account, const std::string& path);
+  template <class T>
+  void RegisterContentLevelDataInternal(FunvaleAccount& account, const std::string& path);
+};
+
+}  // namespace Velmoor::App

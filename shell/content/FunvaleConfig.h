@@ -1,0 +1,55 @@
+#pragma once
+// The app configuration ("Configs/FunvaleConfig" in the resources; one instance): every content
+// descriptor of the app, in configuration order, and the difficulty sets by starting age.
+// Read-only at run time.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/engine/ScriptableObjectSingleton.h"
+#include "shell/content/GameContentId.h"
+
+namespace Velmoor::App {
+
+class AppContentBase;
+class GameContentBase;
+
+// The descriptors of the app, as authored.
+class AppContentCollector : public Platform::ScriptableObject {
+ public:
+  // The document's fields.
+  std::vector<Platform::Ref<AppContentBase>> _items;
+};
+
+// The app's difficulty sets, in ascending starting age.
+class DifficultySetsConfig : public Platform::ScriptableObject {
+ public:
+  struct DifficultySet {
+    std::string Name;
+    std::int32_t StartingAge = 0;  // years
+
+    bool operator==(const DifficultySet&) const = default;
+  };
+
+  // The document's fields.
+  std::vector<DifficultySet> Sets;
+};
+
+class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleConfig> {
+ public:
+  // A new list on each call; the descriptors that exist.
+  std::vector<Platform::Ref<AppContentBase>> AppContents() const;
+  Platform::Ref<DifficultySetsConfig> GetDifficultySetsConfig() const {
+    return _difficultyDifficultySetsConfig;
+  }
+  // The first game content with that server save name; none when absent.
+  Platform::Ref<GameContentBase> GetContentBySaveName(const std::string& saveName) const;
+  Platform::Ref<AppContentBase> GetContentById(GameContentId id) const;
+
+  // The document's fields.
+  Platform::Ref<AppContentCollector> _appContentsCollector;
+  Platform::Ref<DifficultySetsConfig> _difficultyDifficultySetsConfig;
+};
+
+}  // namespace Velmoor::App
