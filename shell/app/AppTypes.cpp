@@ -37,6 +37,7 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
+#include "shell/app/widgets/SharedWidgetsTypes.h"
 
 namespace Velmoor::App {
 
@@ -308,6 +309,9 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
   UIBinding::Base::PropertyField(control, "Frontcolor", &DebugControlBase::Frontcolor);
   m.Class<DebugButtonController>("Velmoor.App.DebugButtonController").Base<DebugControlBase>();
   m.Class<DebugTextController>("Velmoor.App.DebugTextController").Base<DebugControlBase>();
+
+  // ---- shared game components ----
+  RegisterSharedWidgetsTypes(m);
 }
 
 }  // namespace Velmoor::App

@@ -25,7 +25,8 @@ TEST(AppOptions, ReadsEveryOption) {
   const AppOptions options =
       Parse({"--headless", "--frames", "30", "--screenshot", "out/last.png", "--screenshot-every",
              "60", "out", "--script", "taps.txt", "--data-dir", "data", "--content-dir=content",
-             "--window", "640x360", "--backend", "http://127.0.0.1:8480"});
+             "--window", "640x360", "--backend", "http://127.0.0.1:8480", "--scene",
+             "ShellWidgets"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.screenshot, "out/last.png");
@@ -34,6 +35,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(options.script, "taps.txt");
   EXPECT_EQ(options.dataDir, "data");
   EXPECT_EQ(options.contentDir, "content");
+  EXPECT_EQ(options.scene, "ShellWidgets");
   EXPECT_EQ(options.width, 640);
   EXPECT_EQ(options.height, 360);
   EXPECT_EQ(options.backend, "http://127.0.0.1:8480");

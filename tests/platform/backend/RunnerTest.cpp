@@ -29,6 +29,16 @@ TEST_F(RunnerTest, FirstSceneIsTheFirstLineThatIsNotACommentTrimmed) {
   EXPECT_EQ(App::Runner::FirstSceneName(TempFolder() / "missing"), "Sampler");
 }
 
+TEST_F(RunnerTest, TheSceneOptionReplacesTheFirstSceneAndMustNameAKnownScene) {
+  App::AppOptions options;
+  options.contentDir = ContentWith("Sampler\n");
+  options.scene = "Nowhere";
+  App::Runner runner(options, TempFolder() / "built-in");
+  std::ostringstream out, err;
+  EXPECT_EQ(runner.Run(out, err), App::Runner::kFailed);
+  EXPECT_NE(err.str().find("there is no scene 'Nowhere'"), std::string::npos) << err.str();
+}
+
 TEST_F(RunnerTest, AScriptOfRawBytesIsReportedEscaped) {
   App::AppOptions options;
   options.contentDir = ContentWith("Sampler\n");
