@@ -22,12 +22,14 @@
 #include "framework/binding/Property.h"
 #include "framework/binding/PropertyField.h"
 #include "framework/binding/PropertyID.h"
+#include "framework/binding/components/ComponentTypes.h"
 #include "framework/binding/contexts/JoystickContext.h"
 #include "framework/binding/contexts/UIView.h"
 #include "framework/binding/contexts/UIWindowContext.h"
 #include "framework/binding/contexts/UIWindowDynamicContext.h"
 #include "framework/binding/lists/IListProperty.h"
 #include "framework/binding/lists/ListProperty.h"
+#include "framework/binding/lists/ListTypes.h"
 #include "framework/binding/sources/SettingSource.h"
 #include "framework/binding/sources/TextBindit.h"
 #include "framework/core/logging/ILogMessenger.h"
@@ -239,6 +241,10 @@ void RegisterBindingTypes(::Base::Reflection::Registry& registry) {
     PropertyField(dynamic, "isActive", &Contexts::DynamicJoystickContext::isActive);
     PropertyField(dynamic, "centerPosition", &Contexts::DynamicJoystickContext::centerPosition);
   }
+
+  // ---- list bindings and binding components ----
+  Lists::RegisterListTypes(m);
+  Components::RegisterComponentTypes(m);
 }
 
 }  // namespace UIBinding

@@ -4,11 +4,26 @@
 #include "base/reflection/TypeOf.h"
 #include "framework/binding/Binding.h"
 #include "framework/binding/MultiBinding.h"
+#include "framework/binding/components/BinditPropertyBinding.h"
 #include "framework/binding/lists/IListProperty.h"
+#include "framework/binding/lists/ListBinding.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RefOps.h"
 
 namespace UIBinding::Base {
+
+BinditRef BindingUtil::SourceOf(const ::Base::Any& value) {
+  if (!value.HasValue()) return nullptr;
+  if (value.Is<IBindit>()) return value.Cast<std::shared_ptr<IBindit>>();
+  return BinditRef::OfEngineObject(EngineObjectOf(value));
+}
+
+Platform::Ref<Platform::Object> BindingUtil::EngineObjectOf(const ::Base::Any& value) {
+  const ::Base::detail::ValueOps* ops = value.Ops();
+  if (ops == nullptr || !Platform::detail::IsRefValue(*ops)) return nullptr;
+  return Platform::Ref<Platform::Object>(Platform::detail::HandleTarget(value.Data()));
+}
 
 PropertyPtr BindingUtil::GetProperty(IBindit* source, std::string_view name) {
   if (source == nullptr) return nullptr;
@@ -94,6 +109,33 @@ const BindingUtil::Type* BindingUtil::GetGenericBindingType(const Type* bindingT
     if (type->IsConstructedGenericType()) return type->GenericArguments()[0];
   }
   return nullptr;
+}
+
+const BindingUtil::Type* BindingUtil::FindTypeOfDynamicBinding(const IBindingContext* context) {
+  DynamicBindingTypeCause cause = DynamicBindingTypeCause::None;
+  return FindTypeOfDynamicBinding(context, cause);
+}
+
+const BindingUtil::Type* BindingUtil::FindTypeOfDynamicBinding(const IBindingContext* context,
+                                                               DynamicBindingTypeCause& cause) {
+  if (const auto* nested = dynamic_cast<const Components::BinditPropertyBinding*>(context)) {
+    if (nested->Property()) return GetGenericPropertyType(nested->Property().get());
+  }
+  const auto* component = dynamic_cast<const Platform::Component*>(context);
+  if (component == nullptr || !context->IsTargetSettable()) return nullptr;
+  const Platform::Ref<Platform::Transform> parent = component->Transform()->Parent();
+  if (!parent) return nullptr;
+  const Platform::Ref<Lists::ListBinding> list = parent->GetComponentInParent<Lists::ListBinding>();
+  if (!list || !list->Property() || list->GetContent() != parent) return nullptr;
+  cause = DynamicBindingTypeCause::ParentListBindingType;
+  if (Platform::Ref<Lists::IListBindingItemGenerator> generator =
+          parent->GetComponentInParent<Lists::IListBindingItemGenerator>()) {
+    if (const Type* type = generator->GetBindingTargetTypeForTemplate(component->GameObject())) {
+      cause = DynamicBindingTypeCause::ParentListBindingTypeWithItemGenerator;
+      return type;
+    }
+  }
+  return GetGenericPropertyType(list->Binding::Property().get());
 }
 
 }  // namespace UIBinding::Base

@@ -3,8 +3,10 @@
 // scene object and the scene object that shows a source, giving one context to every binding
 // below an object, and the type facts authoring tools ask about properties and bindings.
 
+#include <cstdint>
 #include <string_view>
 
+#include "base/Any.h"
 #include "base/reflection/Type.h"
 #include "framework/binding/IBindit.h"
 #include "platform/engine/RectTransform.h"
@@ -19,9 +21,21 @@ class BindingBase;
 struct BindingUtil {
   using Type = ::Base::Reflection::Type;
 
+  // Why FindTypeOfDynamicBinding named a type.
+  enum class DynamicBindingTypeCause : std::int32_t {
+    None = 0,
+    ParentListBindingType = 1,
+    ParentListBindingTypeWithItemGenerator = 2,
+  };
+
   // The full name of the base of list bindings, which bind to the list interface.
   static constexpr std::string_view ListBindingBaseTypeName = "UIBinding.Lists.ListBindingBase";
 
+  // A boxed value (a list element, a property's value) as a binding source: a shared object whose
+  // class implements IBindit, or an engine object held by handle that does; none otherwise.
+  static BinditRef SourceOf(const ::Base::Any& value);
+  // The live engine object a boxed handle (Platform::Ref<T>) points at; none for other values.
+  static Platform::Ref<Platform::Object> EngineObjectOf(const ::Base::Any& value);
   // The first property of the source whose name is `name` (ordinal), or none.
   static PropertyPtr GetProperty(IBindit* source, std::string_view name);
   static PropertyPtr GetPropertyForBinding(IBindit* source, const Binding& binding);
@@ -56,6 +70,13 @@ struct BindingUtil {
   // The list interface for list bindings; else the first type argument of the first constructed
   // generic class from the binding type up; none when there is none.
   static const Type* GetGenericBindingType(const Type* bindingType);
+  // The source type a settable context expects (for authoring tools): the value type of a nested
+  // context's bound property; else, for an item view directly under the content of a list
+  // binding, the type its item generator gives its template, or the list's element type; none
+  // otherwise.
+  static const Type* FindTypeOfDynamicBinding(const IBindingContext* context);
+  static const Type* FindTypeOfDynamicBinding(const IBindingContext* context,
+                                              DynamicBindingTypeCause& cause);
 
  private:
   static IBindingContext* NearestContext(const Platform::Ref<Platform::Transform>& transform);

@@ -30,6 +30,7 @@
 #include "framework/widgets/ui/EndlessTextScroller.h"
 #include "framework/widgets/ui/FlexibleColumnGridLayout.h"
 #include "framework/widgets/ui/GenerateUILineFromCurveTool.h"
+#include "framework/widgets/ui/GenerateUILineFromSpline.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/LayoutElementAspectRelative.h"
 #include "framework/widgets/ui/LayoutElementPreferedSizeFitter.h"
@@ -66,6 +67,7 @@
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/3d/Rigidbody.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/BezierCurve.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -719,6 +721,24 @@ void RegisterWidgetsTypes(Base::Reflection::Registry& registry) {
         .Field("_bezier", &GenerateUILineFromCurveTool::_bezier)
         .Private()
         .Method("Generate", &GenerateUILineFromCurveTool::Generate);
+    m.Class<GenerateUILineFromSpline>("Velmoor.App.Components.UI.GenerateUILineFromSpline")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("_segments", &GenerateUILineFromSpline::_segments)
+        .Private()
+        .Field("_segmentsPerUnit", &GenerateUILineFromSpline::_segmentsPerUnit)
+        .Private()
+        .Field("_inLocalSpace", &GenerateUILineFromSpline::_inLocalSpace)
+        .Private()
+        .Field("_regenerateOnUpdate", &GenerateUILineFromSpline::_regenerateOnUpdate)
+        .Private()
+        .Field("_bounded", &GenerateUILineFromSpline::_bounded)
+        .Private()
+        .Field("_boundsMargin", &GenerateUILineFromSpline::_boundsMargin)
+        .Private()
+        .Field("_bezier", &GenerateUILineFromSpline::_bezier)
+        .Private()
+        .Method("Generate", &GenerateUILineFromSpline::Generate);
     // "FillAmount" is the name older documents stored the fill under.
     m.Class<ProgressBar>("Velmoor.App.Components.UI.ProgressBar")
         .Base<MonoBehaviour>()

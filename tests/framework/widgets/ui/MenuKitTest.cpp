@@ -6,11 +6,13 @@
 
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/widgets/ui/GenerateUILineFromCurveTool.h"
+#include "framework/widgets/ui/GenerateUILineFromSpline.h"
 #include "framework/widgets/ui/MainMenuTutorialCat.h"
 #include "framework/widgets/ui/ProgressBar.h"
 #include "framework/widgets/ui/RichText_TextHyperLinkIndexHandler.h"
 #include "framework/widgets/ui/TextEffect.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/BezierCurve.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/PathComponent.h"
 #include "platform/ui/events/Input.h"
@@ -117,6 +119,57 @@ TEST_F(MenuKitTest, TheLineFollowsThePathAndItsUpdates) {
   EXPECT_EQ(renderer->Points(), (std::vector<Vector2>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
   path->SetPoints({{0, 0, 0}, {0, 8, 0}});  // the update event regenerates
   EXPECT_EQ(renderer->Points()[1], Vector2(0, 2));
+}
+
+// A straight curve from (0, 0) to (4, 0) with handles on the line, under a 2 × 2 rect at (1, 0).
+class SplineLineTest : public MenuKitTest {
+ protected:
+  void SetUp() override {
+    MenuKitTest::SetUp();
+    curve = CreateWith<Platform::BezierCurve>("Curve");
+    curve->SetPoints({{{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}, {{4, 0, 0}, {-1, 0, 0}, {0, 0, 0}}});
+    rect = MakeRect("Line", {}, {2, 2});
+    rect->SetPosition({1, 0, 0});
+    renderer = rect->GameObject()->AddComponent<Platform::UILineRenderer>();
+    tool = rect->GameObject()->AddComponent<GenerateUILineFromSpline>();
+    Set(*tool, "_bezier", curve);
+  }
+  std::vector<Vector2> Generated() {
+    tool->Generate();
+    return renderer->Points();
+  }
+
+  Ref<Platform::BezierCurve> curve;
+  Ref<RectTransform> rect;
+  Ref<Platform::UILineRenderer> renderer;
+  Ref<GenerateUILineFromSpline> tool;
+};
+
+TEST_F(SplineLineTest, PointsAreTakenAtEvenFractionsOfTheCurve) {
+  Set(*tool, "_segments", 4);
+  const std::vector<Vector2> points = Generated();
+  ASSERT_EQ(points.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(points[i].x, static_cast<float>(i), 1e-2f) << i;
+}
+
+TEST_F(SplineLineTest, PerUnitCountsTheCurvesLengthBoundedKeepsTheRectAndLocalSpaceMoves) {
+  Set(*tool, "_segments", 2);
+  Set(*tool, "_segmentsPerUnit", true);
+  EXPECT_EQ(Generated().size(), 8u);  // 4 units long × 2
+  Set(*tool, "_bounded", true);       // the rect spans x 0 … 2: min kept, max left out
+  for (const Vector2& p : Generated()) EXPECT_TRUE(p.x >= -1e-3f && p.x < 2.0f) << p.x;
+  Set(*tool, "_bounded", false);
+  Set(*tool, "_inLocalSpace", true);
+  EXPECT_NEAR(Generated().front().x, -1.0f, 1e-3f);
+}
+
+TEST_F(SplineLineTest, ItKeepsItsBakedPointsFromFrameToFrame) {
+  Set(*tool, "_segments", 4);
+  Set(*tool, "_regenerateOnUpdate", true);
+  const std::vector<Vector2> baked = Generated();
+  curve->SetPoints({{{0, 0, 0}, {0, 0, 0}, {0, 1, 0}}, {{0, 8, 0}, {0, -1, 0}, {0, 0, 0}}});
+  Step();
+  EXPECT_EQ(renderer->Points(), baked);
 }
 
 class TextKitTest : public MenuKitTest {
