@@ -8,6 +8,7 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "shell/app/AppTypes.h"
 #include "shell/backend/BackendTypes.h"
+#include "shell/backend/ParentsTypes.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/ApplicationConfig.h"
@@ -87,6 +88,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .DefaultConstructor()
       .Field("parameters", &Account::AccountV3ServerData::Parameters);
   RegisterBackendTypes(m);
+  RegisterParentsTypes(m);
   App::RegisterContentTypes(m);
 
   // ---- connection checks ----

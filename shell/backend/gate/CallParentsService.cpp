@@ -4,24 +4,21 @@
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/backend/gate/GateAnalytics.h"
 #include "shell/backend/gate/ParentalGateViewController.h"
 
 namespace Velmoor::Rarerar::CallParents {
 
 namespace {
 
-enum class GateEvent { Completed, Error, Closed };
-
-void OnGateEvent(GateEvent event, CallParentsReference reference) {
-  (void)event;
-  (void)reference;
+std::shared_ptr<IGateAnalytics> Analytics() {
+  return Quarn::Service::IService::GetOrNull<IGateAnalytics>();
 }
 
 }  // namespace
 
 void CallParentsService::ShowParentalGate(Base::Action<> onSolved, Base::Action<> onWrongAnswer,
-                                          Base::Action<> onClosed,
-                                          CallParentsReference reference) {
+                                          Base::Action<> onClosed, CallParentsReference reference) {
   auto orientation = Quarn::Service::IService::GetOrNull<App::UiOrientationService>();
   const bool landscape = !orientation || orientation->CurrentOrientation() ==
                                              App::UiOrientationService::Orientation::Landscape;
@@ -36,18 +33,18 @@ void CallParentsService::ShowParentalGate(Base::Action<> onSolved, Base::Action<
         gate_ = gate;
         const std::weak_ptr<ParentalGateViewController> weak = gate;
         gate->Solved().Subscribe([reference, onSolved] {
-          OnGateEvent(GateEvent::Completed, reference);
+          if (auto analytics = Analytics()) analytics->TrackParentalGateCompleted(reference, {});
           if (onSolved) onSolved();
         });
         gate->WrongAnswer().Subscribe([reference, onWrongAnswer] {
-          OnGateEvent(GateEvent::Error, reference);
+          if (auto analytics = Analytics()) analytics->TrackParentalGateError(reference, {});
           if (onWrongAnswer) onWrongAnswer();
         });
         gate->Closed().Subscribe([this, weak, reference, onClosed](App::IWindowController&) {
           // A newer gate stays tracked when an older one closes.
           if (gate_ == weak.lock()) gate_.reset();
           if (reference != CallParentsReference::None) CallParentStop();
-          OnGateEvent(GateEvent::Closed, reference);
+          if (auto analytics = Analytics()) analytics->TrackParentalGateClosed(reference, {});
           if (onClosed) onClosed();
         });
       },

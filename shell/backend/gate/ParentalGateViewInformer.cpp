@@ -79,9 +79,8 @@ void ParentalGateViewInformer::PlayWrong(Base::Action<> done) {
   KillAnimation();
   animation_ = Platform::Tweens::Sequence();
   if (_answerTextHiden)
-    animation_.Append(Platform::Tweens::ShakePosition(_answerTextHiden->Transform(),
-                                                      kShakeDuration, 20.0f, 10, 90.0f, false,
-                                                      true));
+    animation_.Append(Platform::Tweens::ShakePosition(_answerTextHiden->Transform(), kShakeDuration,
+                                                      20.0f, 10, 90.0f, false, true));
   else
     animation_.AppendInterval(kShakeDuration);
   animation_.SetTarget(Platform::Ref<Platform::Object>(this));

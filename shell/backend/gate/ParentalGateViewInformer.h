@@ -27,9 +27,11 @@ namespace Quarn::Engine::Localization {
 class LocalizedRichText;
 }
 
-namespace Velmoor::Rarerar::CallParents {
+namespace Velmoor::Rarerar {
+void RegisterParentsTypes(Base::Reflection::ModuleBuilder& m);
+}
 
-void RegisterGateTypes(Base::Reflection::ModuleBuilder& m);
+namespace Velmoor::Rarerar::CallParents {
 
 class ParentalGateViewController;
 
@@ -90,7 +92,7 @@ class ParentalGateViewInformer final : public App::WindowInformer<ParentalGateVi
   void OnClose() override;
 
  private:
-  friend void RegisterGateTypes(Base::Reflection::ModuleBuilder& m);
+  friend void Rarerar::RegisterParentsTypes(Base::Reflection::ModuleBuilder& m);
   void KillAnimation();
 
   std::int32_t _minAnswer = 1;

@@ -80,8 +80,9 @@ void EditFieldPositionTracker::MoveForm(bool forced) {
   const float uiBottom = _uiWorldBounds.Center().y - _uiWorldBounds.Extents().y;
   const float uiHeight = 2.0f * _uiWorldBounds.Extents().y;
   const float editBottom = _editBoxBounds.Center().y - _editBoxBounds.Extents().y;
-  const float lift = std::max(0.0f, uiBottom + (screenHeight - keyboardTop) / screenHeight * uiHeight -
-                                        editBottom - Margin);
+  const float lift =
+      std::max(0.0f, uiBottom + (screenHeight - keyboardTop) / screenHeight * uiHeight -
+                         editBottom - Margin);
   Platform::Vector3 position = _startPosition;
   position.y += lift;
   _formRectTransform->SetPosition(position);

@@ -6,10 +6,14 @@ namespace Velmoor::Rarerar::Account {
 
 std::string LoginAccountV3WindowContext::GetAnalyticActionType() const {
   switch (SignMethod) {
-    case SignMethodType::SignUp: return "CreateNewAccount";
-    case SignMethodType::SignIn: return "EnterToExistingAccount";
-    case SignMethodType::SignUpIn: return "EnterToExistingAccountOrCreateNew";
-    case SignMethodType::AutoSignUpIn: return "EnterToExistingAccountOrCreateNewWithoutCode";
+    case SignMethodType::SignUp:
+      return "CreateNewAccount";
+    case SignMethodType::SignIn:
+      return "EnterToExistingAccount";
+    case SignMethodType::SignUpIn:
+      return "EnterToExistingAccountOrCreateNew";
+    case SignMethodType::AutoSignUpIn:
+      return "EnterToExistingAccountOrCreateNewWithoutCode";
   }
   return "unknown";
 }

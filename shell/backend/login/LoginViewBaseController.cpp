@@ -22,15 +22,14 @@ namespace {
 // The error texts the app knows; anything else is the backend's own message, which may echo
 // what the parent typed and so is not logged.
 std::string_view LoggableError(const std::string& error) {
-  static constexpr std::array<std::string_view, 8> known{
-      "",
-      "UnknownError",
-      "WrongClientParamError",
-      "EmailAlreadyExistsParamError",
-      "EmailNotFoundError",
-      "EmailEmptyError",
-      "WrongConfirmationCodeError",
-      "ExpireConfirmationCodeError"};
+  static constexpr std::array<std::string_view, 8> known{"",
+                                                         "UnknownError",
+                                                         "WrongClientParamError",
+                                                         "EmailAlreadyExistsParamError",
+                                                         "EmailNotFoundError",
+                                                         "EmailEmptyError",
+                                                         "WrongConfirmationCodeError",
+                                                         "ExpireConfirmationCodeError"};
   for (std::string_view text : known)
     if (text == error) return text;
   return "ServerMessage";
@@ -66,7 +65,8 @@ LoginViewBaseController::~LoginViewBaseController() = default;
 
 std::string LoginViewBaseController::SharedErrorTid(const std::string& error) {
   if (error == "WrongClientParamError") return Account_Login_WrongClientParamError_Tid;
-  if (error == "EmailAlreadyExistsParamError") return Account_Login_EmailAlreadyExistsParamError_Tid;
+  if (error == "EmailAlreadyExistsParamError")
+    return Account_Login_EmailAlreadyExistsParamError_Tid;
   if (error == "EmailNotFoundError") return Account_Login_EmailNotFoundError_Tid;
   if (error == "EmailEmptyError") return login_RequiredFieldError_Tid;
   return Account_Login_UnknownError_Tid;
@@ -157,8 +157,9 @@ void LoginViewBaseController::OnRequestCompleted(const std::string& error, int c
     OnSignCompletedWithError(error);
     return;
   }
-  LoginAnalytics::TrackEmailCollected("account_window_" +
-                                      LoginAccountV3WindowContext::MethodName(context_->SignMethod));
+  if (auto analytics = LoginAnalytics())
+    analytics->TrackEmailCollected("account_window_" +
+                                   LoginAccountV3WindowContext::MethodName(context_->SignMethod));
   OnRequestSucceeded();
   signCompleted_.Raise();
   DismissError();

@@ -1,0 +1,87 @@
+#include "shell/backend/ParentsTypes.h"
+
+#include "base/reflection/Builder.h"
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "framework/widgets/ui/AdvancedButton.h"
+#include "platform/ui/text/RichTextUI.h"
+#include "shell/app/ui/ControllerFactory.h"
+#include "shell/backend/gate/CallParentsService.h"
+#include "shell/backend/gate/GateAnalytics.h"
+#include "shell/backend/gate/ParentalGateViewController.h"
+#include "shell/backend/gate/ParentalGateViewInformer.h"
+#include "shell/backend/login/LoginAnalytics.h"
+
+namespace Velmoor::Rarerar {
+
+namespace {
+
+void RegisterLogin(Base::Reflection::ModuleBuilder& m) {
+  m.Interface<Account::ILoginAnalytics>("Velmoor.Rarerar.Account.ILoginAnalytics")
+      .Interface<Quarn::Service::IService>();
+}
+
+}  // namespace
+
+// The gate's view keeps its fields private: this function is its friend.
+void RegisterParentsTypes(Base::Reflection::ModuleBuilder& m) {
+  using namespace CallParents;
+  using namespace Base::Reflection;
+  m.Enum<CallParentsReference>("Velmoor.Rarerar.CallParents.CallParentsReference")
+      .Value(CallParentsReference::None, "None")
+      .Value(CallParentsReference::Settings, "Settings")
+      .Value(CallParentsReference::CrossApp, "CrossApp")
+      .Value(CallParentsReference::CrossPromoWagon, "CrossPromoWagon")
+      .Value(CallParentsReference::NetworkError, "NetworkError")
+      .Value(CallParentsReference::AccountWindow, "AccountWindow")
+      .Value(CallParentsReference::SignView, "SignView")
+      .Value(CallParentsReference::CrossPromoTopBar, "CrossPromoTopBar")
+      .Value(CallParentsReference::CrossPromoBottomBar, "CrossPromoBottomBar")
+      .Value(CallParentsReference::MicrophoneCheck, "MicrophoneCheck")
+      .Value(CallParentsReference::News, "News")
+      .Value(CallParentsReference::Onboarding, "Onboarding")
+      .Value(CallParentsReference::LoadingTrouble, "LoadingTrouble")
+      .Value(CallParentsReference::BundlePopup, "BundlePopup")
+      .Value(CallParentsReference::NewVersionAvailableWindow, "NewVersionAvailableWindow")
+      .Value(CallParentsReference::RateUs, "RateUs")
+      .Value(CallParentsReference::Nestora, "Nestora")
+      .Value(CallParentsReference::Popup_FB, "Popup_FB")
+      .Value(CallParentsReference::Standard19_IntroView, "Standard19_IntroView")
+      .Value(CallParentsReference::CostDev_GameProgress, "CostDev_GameProgress");
+  m.Interface<IGateAnalytics>("Velmoor.Rarerar.CallParents.IGateAnalytics")
+      .Interface<Quarn::Service::IService>();
+  m.Class<CallParentsService>("Velmoor.Rarerar.CallParents.CallParentsService")
+      .Interface<Quarn::Service::IService>()
+      .Abstract();
+  m.Struct<ParentalGateStyle>("Velmoor.Rarerar.CallParents.ParentalGateViewInformer+Style")
+      .DefaultConstructor()
+      .Field("References", &ParentalGateStyle::References)
+      .Field("TitleTid", &ParentalGateStyle::TitleTid)
+      .Field("DescriptionTid", &ParentalGateStyle::DescriptionTid);
+  m.Class<ParentalGateViewInformer>("Velmoor.Rarerar.CallParents.ParentalGateViewInformer")
+      .Base<App::MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_minAnswer", &ParentalGateViewInformer::_minAnswer)
+      .Field("_maxAnswer", &ParentalGateViewInformer::_maxAnswer)
+      .Field("_questText", &ParentalGateViewInformer::_questText)
+      .Field("_answerTextHiden", &ParentalGateViewInformer::_answerTextHiden)
+      .Field("_answerTextShown", &ParentalGateViewInformer::_answerTextShown)
+      .Field("_variantTexts", &ParentalGateViewInformer::_variantTexts)
+      .Field("_userId", &ParentalGateViewInformer::_userId)
+      .Field("_title", &ParentalGateViewInformer::_title)
+      .Field("_description", &ParentalGateViewInformer::_description)
+      .Field("_styles", &ParentalGateViewInformer::_styles)
+      .Method("OnVariantClicked", &ParentalGateViewInformer::OnVariantClicked)
+      .Method("OnResetClicked", &ParentalGateViewInformer::OnResetClicked)
+      .Method("OnUserIdClicked", &ParentalGateViewInformer::OnUserIdClicked)
+      .Method("OnEmailClicked", &ParentalGateViewInformer::OnEmailClicked)
+      .Method("OnCloseButtonClicked", &ParentalGateViewInformer::OnCloseButtonClicked);
+  m.Class<ParentalGateViewController>("Velmoor.Rarerar.CallParents.ParentalGateViewController")
+      .Interface<App::IWindowController>()
+      .Attr<App::ControllerForAttribute>(
+          TypeOf<ParentalGateViewInformer>(),
+          App::ControllerFactory::ConstructorOf<ParentalGateViewController,
+                                                ParentalGateViewInformer>());
+  RegisterLogin(m);
+}
+
+}  // namespace Velmoor::Rarerar
