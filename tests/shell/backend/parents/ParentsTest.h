@@ -1,0 +1,116 @@
+#pragma once
+// The parents' views' fixture: the app shell loaded from the entry scene (content, UI, services)
+// with, added before it, an account whose user id the test sets, a call-parents service and
+// analytics that journal what they are asked, in order.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/services/ServiceBase.h"
+#include "shell/backend/gate/CallParentsService.h"
+#include "shell/backend/gate/GateAnalytics.h"
+#include "shell/backend/login/LoginAnalytics.h"
+#include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/backend/ClientServices.h"
+
+namespace Velmoor::Rarerar::Testing {
+
+using Journal = std::vector<std::string>;
+
+class RecordingCallParents final : public CallParents::CallParentsService {
+ public:
+  explicit RecordingCallParents(Journal& journal) : journal_(journal) {}
+
+ protected:
+  void CallParentStart(CallParents::CallParentsReference reference) override {
+    journal_.push_back("start " + CallParents::ToString(reference));
+  }
+  void CallParentStop() override { journal_.push_back("stop"); }
+
+ private:
+  Journal& journal_;
+};
+
+class RecordingParentsAnalytics final : public Quarn::Service::ServiceBase,
+                                        public CallParents::IGateAnalytics,
+                                        public Account::ILoginAnalytics {
+ public:
+  explicit RecordingParentsAnalytics(Journal& journal) : journal_(journal) {}
+
+  void TrackParentalGateCompleted(CallParents::CallParentsReference reference,
+                                  const CallParents::AnalyticProperties& properties) override {
+    Gate("gate_completed", reference, properties);
+  }
+  void TrackParentalGateError(CallParents::CallParentsReference reference,
+                              const CallParents::AnalyticProperties& properties) override {
+    Gate("gate_error", reference, properties);
+  }
+  void TrackParentalGateClosed(CallParents::CallParentsReference reference,
+                               const CallParents::AnalyticProperties& properties) override {
+    Gate("gate_closed", reference, properties);
+  }
+
+  void TrackLoginABTests(const std::string& option) override { Add({"login_ab", option}); }
+  void TrackLoginViewShown(const std::string& reference) override {
+    Add({"login_shown", reference});
+  }
+  void TrackLoginViewLoginClicked(const std::string& reference,
+                                  const std::string& actionType) override {
+    Add({"login_clicked", reference, actionType});
+  }
+  void TrackLoginViewRequestAnswerErrorOccurred(const std::string& reference,
+                                                const std::string& actionType,
+                                                const std::string& error) override {
+    Add({"login_request_error", reference, actionType, error});
+  }
+  void TrackEmailCollected(const std::string& source) override { Add({"email_collected", source}); }
+  void TrackLoginViewSendCodeClicked(const std::string& reference,
+                                     const std::string& actionType) override {
+    Add({"code_clicked", reference, actionType});
+  }
+  void TrackLoginViewSendCodeErrorOccurred(const std::string& reference,
+                                           const std::string& actionType,
+                                           const std::string& error) override {
+    Add({"code_error", reference, actionType, error});
+  }
+  void TrackLoginViewLoggedIn(const std::string& reference,
+                              const std::string& actionType) override {
+    Add({"logged_in", reference, actionType});
+  }
+  void TrackUserLoggedAccount(const std::string& source) override {
+    Add({"user_logged_account", source});
+  }
+  void TrackLoginViewClosed(const std::string& reference, const std::string& how) override {
+    Add({"login_closed", reference, how});
+  }
+
+ private:
+  void Gate(const char* name, CallParents::CallParentsReference reference,
+            const CallParents::AnalyticProperties& properties) {
+    std::string line = std::string(name) + " " + CallParents::ToString(reference);
+    for (const auto& [key, value] : properties) line += " " + key + "=" + value;
+    journal_.push_back(line);
+  }
+  void Add(std::initializer_list<std::string> parts) {
+    std::string line;
+    for (const std::string& part : parts) line += (line.empty() ? "" : " ") + part;
+    journal_.push_back(line);
+  }
+  Journal& journal_;
+};
+
+class ParentsTest : public App::Testing::ShellAppTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Adds what the test needs to the permanent layer before the entry scene fills and starts it.
+  virtual void AddServices() {}
+
+  Journal journal;
+  std::shared_ptr<FakeAccount> account;
+  std::shared_ptr<RecordingCallParents> callParents;
+  std::shared_ptr<RecordingParentsAnalytics> analytics;
+};
+
+}  // namespace Velmoor::Rarerar::Testing
