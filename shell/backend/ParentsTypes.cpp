@@ -9,15 +9,76 @@
 #include "shell/backend/gate/GateAnalytics.h"
 #include "shell/backend/gate/ParentalGateViewController.h"
 #include "shell/backend/gate/ParentalGateViewInformer.h"
+#include "platform/assets/Sprite.h"
+#include "platform/ui/controls/RichTextInputField.h"
+#include "platform/ui/graphics/Image.h"
+#include "shell/backend/login/LoginAccountV3Informer.h"
+#include "shell/backend/login/LoginAccountV3WindowController.h"
 #include "shell/backend/login/LoginAnalytics.h"
+#include "shell/backend/login/LoginViewHierarchy.h"
 
 namespace Velmoor::Rarerar {
 
 namespace {
 
 void RegisterLogin(Base::Reflection::ModuleBuilder& m) {
-  m.Interface<Account::ILoginAnalytics>("Velmoor.Rarerar.Account.ILoginAnalytics")
+  using namespace Account;
+  using Base::Reflection::TypeOf;
+  m.Interface<ILoginAnalytics>("Velmoor.Rarerar.Account.ILoginAnalytics")
       .Interface<Quarn::Service::IService>();
+  m.Class<LoginViewHierarchyBase>("Velmoor.Rarerar.Account.LoginViewHierarchyBase")
+      .Base<Platform::MonoBehaviour>()
+      .Abstract()
+      .Field("ProcessingPanel", &LoginViewHierarchyBase::ProcessingPanel)
+      .Field("CloseButton", &LoginViewHierarchyBase::CloseButton);
+  m.Class<SignViewHierarchy>("Velmoor.Rarerar.Account.SignViewHierarchy")
+      .Base<LoginViewHierarchyBase>()
+      .DefaultConstructor()
+      .Field("EmailInputField", &SignViewHierarchy::EmailInputField)
+      .Field("SignInButton", &SignViewHierarchy::SignInButton)
+      .Field("SignUpButton", &SignViewHierarchy::SignUpButton)
+      .Field("PolicyButton", &SignViewHierarchy::PolicyButton)
+      .Field("Title", &SignViewHierarchy::Title)
+      .Field("Description", &SignViewHierarchy::Description)
+      .Field("DontMoveOnEdit", &SignViewHierarchy::DontMoveOnEdit)
+      .Field("WrongEmailInputImage", &SignViewHierarchy::WrongEmailInputImage)
+      .Field("WrongEmailInputSprite", &SignViewHierarchy::WrongEmailInputSprite)
+      .Field("WrongEmailInputSpriteColor", &SignViewHierarchy::WrongEmailInputSpriteColor)
+      .Field("WrongEmailInputTextColor", &SignViewHierarchy::WrongEmailInputTextColor)
+      .Field("DescriptionNormalTid", &SignViewHierarchy::DescriptionNormalTid)
+      .Field("DescriptionWorksheetTid", &SignViewHierarchy::DescriptionWorksheetTid)
+      .Field("ErrorText", &SignViewHierarchy::ErrorText)
+      .Field("DontLockLoginButton", &SignViewHierarchy::DontLockLoginButton);
+  m.Class<RequestAnswerButtonHierarchy>("Velmoor.Rarerar.Account.RequestAnswerButtonHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Button", &RequestAnswerButtonHierarchy::Button)
+      .Field("BackgroundEnabled", &RequestAnswerButtonHierarchy::BackgroundEnabled)
+      .Field("BackgroundDisabled", &RequestAnswerButtonHierarchy::BackgroundDisabled)
+      .Field("Counter", &RequestAnswerButtonHierarchy::Counter);
+  m.Class<SendAnswerViewHierarchy>("Velmoor.Rarerar.Account.SendAnswerViewHierarchy")
+      .Base<LoginViewHierarchyBase>()
+      .DefaultConstructor()
+      .Field("AnswerInputField", &SendAnswerViewHierarchy::AnswerInputField)
+      .Field("SendAnswerButton", &SendAnswerViewHierarchy::SendAnswerButton)
+      .Field("RequestAnswerButtonHierarchy", &SendAnswerViewHierarchy::RequestAnswerButtonHierarchy)
+      .Field("ReturnButton", &SendAnswerViewHierarchy::ReturnButton)
+      .Field("Message", &SendAnswerViewHierarchy::Message);
+  m.Class<LoginAccountV3Informer>("Velmoor.Rarerar.Account.LoginAccountV3Informer")
+      .Base<App::MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("SignViewHierarchy", &LoginAccountV3Informer::SignViewHierarchy)
+      .Field("SendAnswerViewHierarchy", &LoginAccountV3Informer::SendAnswerViewHierarchy)
+      .Field("LoadingAccountDataPanel", &LoginAccountV3Informer::LoadingAccountDataPanel)
+      .Field("BackgroundButton", &LoginAccountV3Informer::BackgroundButton)
+      .Field("CloseButtons", &LoginAccountV3Informer::CloseButtons)
+      .Field("DontAutoCloseAfterLogin", &LoginAccountV3Informer::DontAutoCloseAfterLogin);
+  m.Class<LoginAccountV3WindowController>("Velmoor.Rarerar.Account.LoginAccountV3WindowController")
+      .Interface<App::IWindowController>()
+      .Attr<App::ControllerForAttribute>(
+          TypeOf<LoginAccountV3Informer>(),
+          App::ControllerFactory::ConstructorOf<LoginAccountV3WindowController,
+                                                LoginAccountV3Informer>());
 }
 
 }  // namespace

@@ -17,11 +17,7 @@
 
 namespace Velmoor::Rarerar::Account {
 
-namespace {
-
-// The error texts the app knows; anything else is the backend's own message, which may echo
-// what the parent typed and so is not logged.
-std::string_view LoggableError(const std::string& error) {
+std::string LoginViewBaseController::LoggableError(const std::string& error) {
   static constexpr std::array<std::string_view, 8> known{"",
                                                          "UnknownError",
                                                          "WrongClientParamError",
@@ -31,11 +27,9 @@ std::string_view LoggableError(const std::string& error) {
                                                          "WrongConfirmationCodeError",
                                                          "ExpireConfirmationCodeError"};
   for (std::string_view text : known)
-    if (text == error) return text;
+    if (text == error) return std::string(text);
   return "ServerMessage";
 }
-
-}  // namespace
 
 LoginViewBaseController::LoginViewBaseController(
     Platform::Ref<LoginViewHierarchyBase> hierarchy,
@@ -104,7 +98,7 @@ void LoginViewBaseController::ShowError(const std::string& messageKey) {
       });
 }
 
-void LoginViewBaseController::DismissError() {
+void LoginViewBaseController::DismissShownError() {
   if (auto token = std::move(errorMessageToken_)) token->Dispose();
 }
 

@@ -88,7 +88,12 @@ class LoginViewBaseController : public Base::IDisposable,
 
   // Shows the processing panel and starts the context's method.
   void StartRequest();
-  void DismissError();
+  // Dismisses the shown error message, wherever it shows.
+  void DismissError() { DismissShownError(); }
+  virtual void DismissShownError();
+  // The error texts the app knows as they are; anything else is the backend's own message,
+  // which may echo what the parent typed, as "ServerMessage".
+  static std::string LoggableError(const std::string& error);
   void SetProcessing(bool shown);
   void SetTracker(std::unique_ptr<EditFieldPositionTracker> tracker);
   // A click runs `handler` on this pane while it lives.
