@@ -89,6 +89,135 @@ def gate_view(name, panel_size, columns):
         "children": [backdrop(root), panel]})
 
 
+ACCOUNT = "Velmoor.Rarerar.Account."
+LOGIN = ACCOUNT + "LoginAccountV3Informer"
+
+
+def input_field(name, rect_values, path, placeholder):
+    return ui(name, rect_values,
+              [image(color(1, 1, 1)),
+               comp("Platform.RichTextInputField", textComponent=ref(path + "/Text", TEXT),
+                    placeholder=ref(path + "/Placeholder", TEXT))],
+              [ui("Text", stretch(), [label("", 32, color(0.1, 0.1, 0.15), "Left")]),
+               ui("Placeholder", stretch(), [label(placeholder, 32, color(0.6, 0.6, 0.65), "Left")])])
+
+
+def processing(w, h):
+    return ui("Processing", rect((w, h)), [image(color(1, 1, 1, 0.8))],
+              [ui("Label", stretch(), [label("…", 60, color(0.3, 0.3, 0.4))])], active=False)
+
+
+def sign_pane(root, w, h, policy):
+    p = "Window/Sign"
+    kids = [
+        ui("Title", rect((w - 80, 70), (0, h / 2 - 70)),
+           [label("Parent account", 44, color(0.2, 0.16, 0.4)), localized(p + "/Title")]),
+        ui("Description", rect((w - 80, 80), (0, h / 2 - 150)),
+           [label("Keep your child's progress safe", 28, color(0.3, 0.3, 0.35)),
+            localized(p + "/Description")]),
+        input_field("Email", rect((w - 160, 90), (0, 40)), p + "/Email", "E-mail"),
+        ui("ErrorText", rect((w - 160, 40), (0, -30)),
+           [label("", 24, color(0.8, 0.1, 0.1)), localized(p + "/ErrorText")], active=False),
+        button("SignIn", rect((300, 90), (-170, -120)), color(0.3, 0.75, 0.35), text="Sign in"),
+        button("SignUp", rect((300, 90), (170, -120)), color(0.25, 0.5, 0.95), text="Sign up"),
+        button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               text="x"),
+        processing(w, h),
+    ]
+    fields = {
+        "ProcessingPanel": ref(p + "/Processing"),
+        "CloseButton": ref(p + "/Close", "AdvancedButton"),
+        "EmailInputField": ref(p + "/Email", "Platform.RichTextInputField"),
+        "SignInButton": ref(p + "/SignIn", "AdvancedButton"),
+        "SignUpButton": ref(p + "/SignUp", "AdvancedButton"),
+        "Title": ref(p + "/Title", LOCALIZED),
+        "Description": ref(p + "/Description", LOCALIZED),
+        "WrongEmailInputImage": ref(p + "/Email", "Platform.Image"),
+        "WrongEmailInputSpriteColor": color(1, 0.85, 0.85),
+        "WrongEmailInputTextColor": color(0.8, 0, 0),
+        "DescriptionNormalTid": "Account_Login_Description",
+        "DescriptionWorksheetTid": "Account_Login_DescriptionWorksheets",
+        "ErrorText": ref(p + "/ErrorText", LOCALIZED),
+    }
+    if policy:
+        kids.append(button("Policy", rect((300, 50), (0, -h / 2 + 40)), color(0.92, 0.9, 0.82),
+                           text="Privacy policy", text_size=22))
+        fields["PolicyButton"] = ref(p + "/Policy", "AdvancedButton")
+    return ui("Sign", rect((w, h)), [image(color(0.98, 0.95, 0.86)),
+                                     comp(ACCOUNT + "SignViewHierarchy", **fields)], kids)
+
+
+def code_pane(w, h):
+    p = "Window/Code"
+    resend = p + "/Resend"
+    return ui("Code", rect((w, h)), [image(color(0.98, 0.95, 0.86)), comp(
+        ACCOUNT + "SendAnswerViewHierarchy",
+        ProcessingPanel=ref(p + "/Processing"),
+        CloseButton=ref(p + "/Close", "AdvancedButton"),
+        AnswerInputField=ref(p + "/Answer", "Platform.RichTextInputField"),
+        SendAnswerButton=ref(p + "/Send", "AdvancedButton"),
+        RequestAnswerButtonHierarchy=ref(resend, ACCOUNT + "RequestAnswerButtonHierarchy"),
+        ReturnButton=ref(p + "/Return", "AdvancedButton"),
+        Message=ref(p + "/Message", LOCALIZED))], [
+        ui("Message", rect((w - 80, 90), (0, h / 2 - 110)),
+           [label("We sent a code to {email}", 28, color(0.2, 0.2, 0.3)),
+            comp(LOCALIZED, _targetText=ref(p + "/Message", TEXT),
+                 _key="Account_Login_CodeSent")]),
+        input_field("Answer", rect((360, 90), (0, 30)), p + "/Answer", "Code"),
+        button("Send", rect((300, 90), (-170, -110)), color(0.3, 0.75, 0.35), text="Send"),
+        ui("Resend", rect((300, 90), (170, -110)), [
+            comp(ACCOUNT + "RequestAnswerButtonHierarchy",
+                 Button=ref(resend, "AdvancedButton"),
+                 BackgroundEnabled=ref(resend + "/Enabled"),
+                 BackgroundDisabled=ref(resend + "/Disabled"),
+                 Counter=ref(resend + "/Counter", TEXT)),
+            image(color(0, 0, 0, 0)), comp("AdvancedButton")], [
+            ui("Enabled", stretch(), [image(color(0.25, 0.5, 0.95), False)],
+               [ui("Label", stretch(), [label("New code", 28)])]),
+            ui("Disabled", stretch(), [image(color(0.6, 0.6, 0.65), False)]),
+            ui("Counter", stretch(), [label("00:60", 28)]),
+        ]),
+        button("Return", rect((64, 64), (-w / 2 + 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               text="<"),
+        button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               text="x"),
+        processing(w, h),
+    ], active=False)
+
+
+def login_view(name, size, policy=True, dont_auto_close=False):
+    root = ref("", LOGIN)
+    w, h = size
+    window = ui("Window", rect(size), [], [
+        sign_pane(root, w, h, policy),
+        code_pane(w, h),
+        ui("Loading", rect(size), [image(color(0.98, 0.95, 0.86))],
+           [ui("Label", stretch(), [label("Loading your account…", 34, color(0.3, 0.3, 0.4))])],
+           active=False),
+    ])
+    write(f"Resources/Prefabs/UI/Account/{name}.prefab.json", {
+        "name": name,
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [{"type": LOGIN, "fields": {
+            "SignViewHierarchy": ref("Window/Sign", ACCOUNT + "SignViewHierarchy"),
+            "SendAnswerViewHierarchy": ref("Window/Code", ACCOUNT + "SendAnswerViewHierarchy"),
+            "LoadingAccountDataPanel": ref("Window/Loading"),
+            "BackgroundButton": ref("Background", "Platform.Button"),
+            "CloseButtons": [],
+            "DontAutoCloseAfterLogin": dont_auto_close,
+        }}],
+        "children": [
+            ui("Background", stretch(),
+               [image(color(0, 0, 0, 0.6)),
+                comp("Platform.Button", targetGraphic=ref("Background", "Platform.Image"))]),
+            window]})
+
+
 if __name__ == "__main__":
     gate_view("ParentalGateViewLandscape", (1000, 760), 4)
     gate_view("ParentalGateViewPortrait", (760, 1100), 2)
+    login_view("AccountLoginViewLandscapeFullscreen", (1100, 700))
+    login_view("AccountLoginViewPortraitFullscreen", (760, 1000))
+    login_view("AccountLoginViewPortraitPreland", (760, 900), policy=False)
+    login_view("AccountLoginViewLandscapeFreeWorksheets", (1100, 700))

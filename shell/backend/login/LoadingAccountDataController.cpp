@@ -7,7 +7,8 @@
 
 namespace Velmoor::Rarerar::Account {
 
-LoadingAccountDataController::LoadingAccountDataController(Platform::Ref<Platform::GameObject> panel)
+LoadingAccountDataController::LoadingAccountDataController(
+    Platform::Ref<Platform::GameObject> panel)
     : panel_(std::move(panel)) {}
 
 LoadingAccountDataController::~LoadingAccountDataController() { StopLoad(); }

@@ -1,6 +1,6 @@
 #include "shell/backend/login/LoginAccountV3WindowContext.h"
 
-#include "base/Format.h"
+#include <string>
 
 namespace Velmoor::Rarerar::Account {
 
@@ -19,7 +19,17 @@ std::string LoginAccountV3WindowContext::GetAnalyticActionType() const {
 }
 
 std::string LoginAccountV3WindowContext::MethodName(SignMethodType method) {
-  return Base::Format("{0}", method);
+  switch (method) {
+    case SignMethodType::SignUp:
+      return "SignUp";
+    case SignMethodType::SignIn:
+      return "SignIn";
+    case SignMethodType::SignUpIn:
+      return "SignUpIn";
+    case SignMethodType::AutoSignUpIn:
+      return "AutoSignUpIn";
+  }
+  return std::to_string(static_cast<int>(method));
 }
 
 }  // namespace Velmoor::Rarerar::Account

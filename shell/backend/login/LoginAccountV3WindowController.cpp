@@ -73,8 +73,7 @@ void LoginAccountV3WindowController::OnInitialized() {
         window->CloseByParent();
     });
   for (const auto& button : informer_->CloseButtons)
-    if (button)
-      button->OnClick().AddListener(on(&LoginAccountV3WindowController::CloseByParent));
+    if (button) button->OnClick().AddListener(on(&LoginAccountV3WindowController::CloseByParent));
 }
 
 void LoginAccountV3WindowController::SetReference(std::string reference) {

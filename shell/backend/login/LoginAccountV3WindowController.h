@@ -34,9 +34,7 @@ class LoginAccountV3WindowController final
   // Either flag stops a tap beside the window from closing it.
   void ChangeBackgroundLogic(bool hide, bool disable);
 
-  const std::shared_ptr<LoginAccountV3WindowContext>& Context() const noexcept {
-    return context_;
-  }
+  const std::shared_ptr<LoginAccountV3WindowContext>& Context() const noexcept { return context_; }
   const std::shared_ptr<SignViewController>& SignView() const noexcept { return signView_; }
   const std::shared_ptr<SendAnswerViewController>& SendAnswerView() const noexcept {
     return sendAnswerView_;

@@ -31,9 +31,7 @@ class LoginViewPresenter final : public Base::IDisposable {
   void HideCloseButton();
   void ChangeBackgroundLogic(bool hide, bool disable);
 
-  const std::shared_ptr<LoginAccountV3WindowController>& Window() const noexcept {
-    return window_;
-  }
+  const std::shared_ptr<LoginAccountV3WindowController>& Window() const noexcept { return window_; }
   // The view's resource path for a view id in an orientation.
   static std::string ViewPath(const std::string& viewId, bool landscape);
 

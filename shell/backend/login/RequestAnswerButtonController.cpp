@@ -60,8 +60,8 @@ void RequestAnswerButtonController::Redraw() {
   if (expired || !hierarchy_->Counter) return;
   const float elapsed =
       Platform::Time::RealtimeSinceStartup() - authInfo_->LastEmailChallengeRequestTime();
-  const int remaining =
-      std::clamp(static_cast<int>(std::ceil(MaxTimeout - elapsed)), 0, static_cast<int>(MaxTimeout));
+  const int remaining = std::clamp(static_cast<int>(std::ceil(MaxTimeout - elapsed)), 0,
+                                   static_cast<int>(MaxTimeout));
   hierarchy_->Counter->SetText(Base::Format("00:{0:D2}", remaining));
 }
 

@@ -7,8 +7,11 @@ namespace Velmoor::Rarerar::Testing {
 
 void ParentsTest::SetUp() {
   ShellAppTest::SetUp();
-  account = std::make_shared<FakeAccount>();
-  App::PermanentServicesCreator::AccountFactory = [this] { return account; };
+  // Made by the entry, once the storage its settings need is there.
+  App::PermanentServicesCreator::AccountFactory = [this] {
+    account = std::make_shared<FakeAccount>();
+    return account;
+  };
   auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   callParents = std::make_shared<RecordingCallParents>(journal);
   layer->Add<CallParents::CallParentsService>(callParents);
