@@ -9,8 +9,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 
-from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
-                                stretch, ui, write)
+from make_shell_content import (button, call, color, comp, confirm_view, image,  # noqa: E402
+                                label, rect, ref, stretch, ui, write)
 
 GATE = "Velmoor.Rarerar.CallParents.ParentalGateViewInformer"
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -221,3 +221,9 @@ if __name__ == "__main__":
     login_view("AccountLoginViewPortraitFullscreen", (760, 1000))
     login_view("AccountLoginViewPortraitPreland", (760, 900), policy=False)
     login_view("AccountLoginViewLandscapeFreeWorksheets", (1100, 700))
+    # The confirm windows of the rate-us question, the survey invitations and the logout.
+    for path in ("Resources/UI/Views/RateUsCustomView.prefab.json",
+                 "Resources/Prefabs/UI/SurveyCusdev/SurveyCustdevView.prefab.json",
+                 "Resources/Prefabs/UI/SurveyCusdev/SurveyCustdev2ButtonsView.prefab.json",
+                 "Resources/Prefabs/UI/Account/LogoutView.prefab.json"):
+        confirm_view(path, (900, 520), -170, 190, (820, 200))

@@ -11,7 +11,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/backend/account/AccountBase.h"
-#include "shell/backend/gate/CallParentsService.h"
+#include "shell/backend/gate/ParentsWindows.h"
 #include "shell/backend/login/EditFieldPositionTracker.h"
 #include "shell/backend/login/LoginAnalytics.h"
 #include "shell/backend/login/LoginViewHierarchy.h"
@@ -30,14 +30,10 @@ void SignViewController::OnInitialize() {
     static_cast<SignViewController&>(pane).StartSign(SignMethodType::AutoSignUpIn);
   });
   OnClick(view_->PolicyButton, [](LoginViewBaseController&) {
-    auto gate = Quarn::Service::IService::GetOrNull<CallParents::CallParentsService>();
-    if (!gate) return;
-    gate->ShowParentalGate(
-        [] {
-          if (auto account = Quarn::Service::IService::GetOrNull<AccountBase>())
-            Platform::Application::OpenURL(account->PrivacyPolicyUrl());
-        },
-        {}, {}, CallParents::CallParentsReference::SignView);
+    CallParents::ParentsWindows::RunAfterGate(CallParents::CallParentsReference::SignView, [] {
+      if (auto account = Quarn::Service::IService::GetOrNull<AccountBase>())
+        Platform::Application::OpenURL(account->PrivacyPolicyUrl());
+    });
   });
   view_->GameObject()->SetActive(false);
   if (view_->SignInButton)
