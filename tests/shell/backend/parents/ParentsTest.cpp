@@ -9,7 +9,7 @@ void ParentsTest::SetUp() {
   ShellAppTest::SetUp();
   // Made by the entry, once the storage its settings need is there.
   App::PermanentServicesCreator::AccountFactory = [this] {
-    account = std::make_shared<FakeAccount>();
+    account = std::make_shared<ParentsAccount>();
     return account;
   };
   auto layer = Quarn::Service::ServiceContainer::PermanentServices();

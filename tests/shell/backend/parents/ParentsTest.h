@@ -18,6 +18,31 @@ namespace Velmoor::Rarerar::Testing {
 
 using Journal = std::vector<std::string>;
 
+// The app's account with the server settings the parents' prompts read set by the test.
+class ParentsAccount final : public App::FunvaleAccount {
+ public:
+  std::int64_t UserId() const override { return userId; }
+  std::optional<std::vector<Account::CrossPromoSettings>> GetCrossPromoSettings() override {
+    return crossPromoSettings;
+  }
+  std::shared_ptr<Account::CrossPromoAppsWindowSettings> GetCrossPromoAppsWindowSettings()
+      override {
+    return crossPromoWindow;
+  }
+  std::shared_ptr<Account::RateUsSettings> GetRateUsSettings() override { return rateUs; }
+  std::shared_ptr<Account::TouchPointsSettings> GetTouchPointsSettings() override {
+    return touchPoints;
+  }
+  std::string UpdateUrl() override { return "https://store.invalid/funvale"; }
+  std::string PrivacyPolicyUrl() override { return "https://funvale.invalid/privacy"; }
+
+  std::int64_t userId = 42;
+  std::optional<std::vector<Account::CrossPromoSettings>> crossPromoSettings;
+  std::shared_ptr<Account::CrossPromoAppsWindowSettings> crossPromoWindow;
+  std::shared_ptr<Account::RateUsSettings> rateUs;
+  std::shared_ptr<Account::TouchPointsSettings> touchPoints;
+};
+
 class RecordingCallParents final : public CallParents::CallParentsService {
  public:
   explicit RecordingCallParents(Journal& journal) : journal_(journal) {}
@@ -108,7 +133,7 @@ class ParentsTest : public App::Testing::ShellAppTest {
   virtual void AddServices() {}
 
   Journal journal;
-  std::shared_ptr<FakeAccount> account;
+  std::shared_ptr<ParentsAccount> account;
   std::shared_ptr<RecordingCallParents> callParents;
   std::shared_ptr<RecordingParentsAnalytics> analytics;
 };
