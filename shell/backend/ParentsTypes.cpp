@@ -7,6 +7,13 @@
 #include "platform/ui/controls/RichTextInputField.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
+#include "shell/analytics/crosspromo/CrossPromoAnalytics.h"
+#include "shell/analytics/crosspromo/CrossPromoAppsService.h"
+#include "shell/analytics/crosspromo/CrossPromoTopBarController.h"
+#include "shell/analytics/rateus/RateUsAnalytics.h"
+#include "shell/analytics/rateus/RateUsService.h"
+#include "shell/analytics/touchpoints/TouchPointsAnalytics.h"
+#include "shell/analytics/touchpoints/TouchPointsService.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/backend/gate/CallParentsService.h"
 #include "shell/backend/gate/GateAnalytics.h"
@@ -81,6 +88,36 @@ void RegisterLogin(Base::Reflection::ModuleBuilder& m) {
                                                 LoginAccountV3Informer>());
 }
 
+// The prompts to parents: rate-us, touch points, cross-promotion.
+void RegisterPrompts(Base::Reflection::ModuleBuilder& m) {
+  using Quarn::Service::IService;
+  using Quarn::Service::ServiceBase;
+  m.Interface<RateUs::IRateUsAnalytics>("Velmoor.Rarerar.RateUs.IRateUsAnalytics")
+      .Interface<IService>();
+  m.Interface<TouchPoints::ITouchPointsAnalytics>(
+       "Velmoor.Rarerar.TouchPoints.ITouchPointsAnalytics")
+      .Interface<IService>();
+  m.Interface<CrossPromo::ICrossPromoAnalytics>("Velmoor.Rarerar.CrossPromo.ICrossPromoAnalytics")
+      .Interface<IService>();
+  m.Class<RateUs::RateUsService>("Velmoor.Rarerar.RateUs.RateUsService")
+      .Base<ServiceBase>()
+      .DefaultConstructor();
+  m.Class<TouchPoints::TouchPointsService>("Velmoor.Rarerar.TouchPoints.TouchPointsService")
+      .Base<ServiceBase>()
+      .DefaultConstructor();
+  m.Class<CrossPromo::CrossPromoAppsService>("Velmoor.Rarerar.CrossPromo.CrossPromoAppsService")
+      .Base<ServiceBase>()
+      .DefaultConstructor();
+  m.Class<CrossPromo::CrossPromoTopBarHierarchy>(
+       "Velmoor.Rarerar.CrossPromo.CrossPromoTopBarHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("CrossPromoContainer", &CrossPromo::CrossPromoTopBarHierarchy::CrossPromoContainer)
+      .Field("CrossPromoText", &CrossPromo::CrossPromoTopBarHierarchy::CrossPromoText)
+      .Field("CrossPromoButtonText", &CrossPromo::CrossPromoTopBarHierarchy::CrossPromoButtonText)
+      .Field("CrossPromoButton", &CrossPromo::CrossPromoTopBarHierarchy::CrossPromoButton);
+}
+
 }  // namespace
 
 // The gate's view keeps its fields private: this function is its friend.
@@ -143,6 +180,7 @@ void RegisterParentsTypes(Base::Reflection::ModuleBuilder& m) {
           App::ControllerFactory::ConstructorOf<ParentalGateViewController,
                                                 ParentalGateViewInformer>());
   RegisterLogin(m);
+  RegisterPrompts(m);
 }
 
 }  // namespace Velmoor::Rarerar

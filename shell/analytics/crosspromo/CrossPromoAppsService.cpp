@@ -16,7 +16,8 @@ namespace {
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -159,16 +160,17 @@ std::optional<std::vector<CrossPromoApp>> CrossPromoAppsService::GetCrossPromoFo
   const int session = SessionCounter();
   if (session < settings->StartShowFromSession) {
     Quarn::LogUtil::Log(
-        *this, Base::Format("GetCrossPromoForWindow: Skipped StartShowFromSession {0} SessionCounter {1}",
-                            settings->StartShowFromSession, session));
+        *this,
+        Base::Format("GetCrossPromoForWindow: Skipped StartShowFromSession {0} SessionCounter {1}",
+                     settings->StartShowFromSession, session));
     return std::nullopt;
   }
   const std::int32_t next = account->CrossPromoAppsWindowNextSession().Value();
   if (next != 0 && session < next) {
-    Quarn::LogUtil::Log(
-        *this,
-        Base::Format("GetCrossPromoForWindow: Skipped CrossPromoAppsWindowNextSession {0} SessionCounter {1}",
-                     next, session));
+    Quarn::LogUtil::Log(*this,
+                        Base::Format("GetCrossPromoForWindow: Skipped "
+                                     "CrossPromoAppsWindowNextSession {0} SessionCounter {1}",
+                                     next, session));
     return std::nullopt;
   }
   std::vector<CrossPromoApp> apps;

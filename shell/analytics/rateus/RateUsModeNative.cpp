@@ -19,7 +19,8 @@ void RateUsModeNative::Show(Base::Action<>) {
 Platform::Routine RateUsModeNative::RequestReview() {
   Platform::Device::IStoreReview& store = Platform::Device::StoreReview();
   auto request = store.RequestReviewFlow();
-  co_await Platform::WaitUntil{[request] { return request->IsDone; }};
+  // A loop, not WaitUntil: g++ 12 destroys a co_await temporary's captured shared_ptr twice.
+  while (!request->IsDone) co_await Platform::NextFrame{};
   if (request->Error != 0 || !request->Info) {
     Quarn::LogUtil::LogError(
         Base::Format("Got some error requesting PlayReviewInfo: {0}", request->Error));
@@ -28,7 +29,7 @@ Platform::Routine RateUsModeNative::RequestReview() {
   }
   Quarn::LogUtil::Log("Got PlayReviewInfo for rating requesting store review");
   auto launch = store.LaunchReviewFlow(*request->Info);
-  co_await Platform::WaitUntil{[launch] { return launch->IsDone; }};
+  while (!launch->IsDone) co_await Platform::NextFrame{};
   if (launch->Error != 0) {
     Quarn::LogUtil::LogError(Base::Format("Got some error requesting review: {0}", launch->Error));
     OpenStorePage();

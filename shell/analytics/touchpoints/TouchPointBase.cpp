@@ -27,9 +27,7 @@ TouchPointBase::TouchPointBase(TouchPointType type, const Account::TouchPointsSe
   ReadSetting(placeSettings_, "cooldown_days", cooldownDays_);
 }
 
-bool TouchPointBase::Check() {
-  return nextTime_ && Base::DateTime::UtcNow() >= nextTime_->Value();
-}
+bool TouchPointBase::Check() { return nextTime_ && Base::DateTime::UtcNow() >= nextTime_->Value(); }
 
 void TouchPointBase::Use(TouchPointPopupType popup) {
   if (nextTime_) {
@@ -37,8 +35,7 @@ void TouchPointBase::Use(TouchPointPopupType popup) {
     nextTime_->SetValue(debug_ ? now.AddMinutes(cooldownDays_) : now.AddDays(cooldownDays_));
   }
   if (auto analytics = TouchPointsAnalytics())
-    analytics->TrackTouchPointPopupShow(ToString(type_), ToString(popup), "popup",
-                                        "user_research");
+    analytics->TrackTouchPointPopupShow(ToString(type_), ToString(popup), "popup", "user_research");
 }
 
 void TouchPointBase::Reset() {

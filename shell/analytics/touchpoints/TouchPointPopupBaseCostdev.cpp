@@ -78,8 +78,8 @@ void TouchPointPopupBaseCostdev::SetNextTime(int amount) {
 void TouchPointPopupBaseCostdev::Show(TouchPointType type) {
   TouchPointPopupBase::Show(type);
   const int shown = showTimes_.Value();
-  window_ = CallParents::ParentsWindows::OpenConfirmWindow(shown == 0 ? FirstViewPath : LaterViewPath,
-                                                           App::FormShowMode::Front);
+  window_ = CallParents::ParentsWindows::OpenConfirmWindow(
+      shown == 0 ? FirstViewPath : LaterViewPath, App::FormShowMode::Front);
   window_->CommandSetTitle("InvitationToCustdev_HelpUsImprove", {std::to_string(reward_)});
   if (shown > 0)
     window_->SetCustomOKButtonText(Quarn::Engine::Localization::Localizator::GetString(
@@ -91,8 +91,9 @@ void TouchPointPopupBaseCostdev::Show(TouchPointType type) {
   });
   window_->Confirmed().Subscribe([this, type](App::ConfirmWindowController& window) {
     if (type == TouchPointType::mainmenu_after_game_progress)
-      CallParents::ParentsWindows::RunAfterGate(CallParents::CallParentsReference::CostDev_GameProgress,
-                                                [this] { OpenCostDevUrl(true); });
+      CallParents::ParentsWindows::RunAfterGate(
+          CallParents::CallParentsReference::CostDev_GameProgress,
+          [this] { OpenCostDevUrl(true); });
     else
       OpenCostDevUrl(true);
     window.Close();

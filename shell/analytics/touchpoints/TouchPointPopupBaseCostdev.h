@@ -2,8 +2,8 @@
 // The invitation to a user interview: a confirm window whose title names the reward, and a
 // survey page that carries the account id and the device id. Enabled by the settings'
 // "show_option" ("enabled", or "abtest": the "UserInterviewInvitation" option contains
-// "enabled"). The first showing offers the survey; later ones offer to snooze ("cooldown_snooze_days")
-// or, once the survey was opened, never to ask again.
+// "enabled"). The first showing offers the survey; later ones offer to snooze
+// ("cooldown_snooze_days") or, once the survey was opened, never to ask again.
 //
 // The survey address is the server's "url" with "{0}" replaced by the account id and "{1}" by
 // the device id, each percent-encoded; it opens only when it is an http(s) address.

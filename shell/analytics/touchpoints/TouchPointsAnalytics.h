@@ -15,8 +15,7 @@ class ITouchPointsAnalytics : public virtual Quarn::Service::IService {
   virtual void TrackTouchPointPopupShow(const std::string& placement, const std::string& content,
                                         const std::string& contentType,
                                         const std::string& goal) = 0;
-  virtual void TrackTouchPointPopupClicked(const std::string& placement,
-                                           const std::string& content,
+  virtual void TrackTouchPointPopupClicked(const std::string& placement, const std::string& content,
                                            const std::string& contentType,
                                            const std::string& goal) = 0;
 };

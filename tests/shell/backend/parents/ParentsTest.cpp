@@ -18,6 +18,15 @@ void ParentsTest::SetUp() {
   analytics = std::make_shared<RecordingParentsAnalytics>(journal);
   layer->Add<CallParents::IGateAnalytics>(analytics,
                                           Base::Reflection::TypeOf<Account::ILoginAnalytics>());
+  promptsAnalytics = std::make_shared<RecordingPromptsAnalytics>(journal);
+  layer->Add<RateUs::IRateUsAnalytics>(
+      promptsAnalytics, Base::Reflection::TypeOf<TouchPoints::ITouchPointsAnalytics>());
+  crossPromoAnalytics = std::make_shared<RecordingCrossPromoAnalytics>(journal);
+  layer->Add<CrossPromo::ICrossPromoAnalytics>(crossPromoAnalytics);
+  rateUs = layer->Add(std::make_shared<RateUs::RateUsService>());
+  touchPoints = std::make_shared<MenuTouchPointsService>();
+  layer->Add<TouchPoints::TouchPointsService>(touchPoints);
+  crossPromo = layer->Add(std::make_shared<CrossPromo::CrossPromoAppsService>());
   AddServices();
   LoadEntry();
 }

@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "framework/core/services/ServiceBase.h"
+#include "shell/analytics/crosspromo/CrossPromoAnalytics.h"
+#include "shell/analytics/crosspromo/CrossPromoAppsService.h"
+#include "shell/analytics/rateus/RateUsAnalytics.h"
+#include "shell/analytics/rateus/RateUsService.h"
+#include "shell/analytics/touchpoints/TouchPointsAnalytics.h"
+#include "shell/analytics/touchpoints/TouchPointsService.h"
 #include "shell/backend/gate/CallParentsService.h"
 #include "shell/backend/gate/GateAnalytics.h"
 #include "shell/backend/login/LoginAnalytics.h"
@@ -125,6 +131,81 @@ class RecordingParentsAnalytics final : public Quarn::Service::ServiceBase,
   Journal& journal_;
 };
 
+// The prompts' analytics (rate-us, touch points, cross-promotion) as journal lines.
+class RecordingPromptsAnalytics final : public Quarn::Service::ServiceBase,
+                                        public RateUs::IRateUsAnalytics,
+                                        public TouchPoints::ITouchPointsAnalytics {
+ public:
+  explicit RecordingPromptsAnalytics(Journal& journal) : journal_(journal) {}
+  void TrackRateUsCustomViewClicked(const std::string& button) override {
+    journal_.push_back("rate_us_custom_view_button_clicked " + button);
+  }
+  void TrackRateUsNativeViewTryToShow() override {
+    journal_.push_back("rate_us_try_to_show_native_view");
+  }
+  void TrackRateUsOpened() override { journal_.push_back("rate_us_view"); }
+  void TrackRateUsClosed() override { journal_.push_back("rate_us_closed"); }
+  void TrackRateUsSubmit(int stars) override {
+    journal_.push_back("rate_us_submit " + std::to_string(stars));
+  }
+  void TrackRateUsStoreShareSubmit(int stars) override {
+    journal_.push_back("rate_us_store_share_submit " + std::to_string(stars));
+  }
+  void TrackRateUsFeedbackOpened(int stars) override {
+    journal_.push_back("rate_us_provide_feedback_view " + std::to_string(stars));
+  }
+  void TrackRateUsFeedbackSubmit(int stars, const std::string& text) override {
+    journal_.push_back("rate_us_provide_feedback_submit " + std::to_string(stars) + " " + text);
+  }
+  void TrackTouchPointPopupShow(const std::string& placement, const std::string& content,
+                                const std::string& contentType, const std::string& goal) override {
+    journal_.push_back("iam_placement_used " + placement + " " + content + " " + contentType + " " +
+                       goal);
+  }
+  void TrackTouchPointPopupClicked(const std::string& placement, const std::string& content,
+                                   const std::string& contentType,
+                                   const std::string& goal) override {
+    journal_.push_back("iam_placement_clicked " + placement + " " + content + " " + contentType +
+                       " " + goal);
+  }
+
+ private:
+  Journal& journal_;
+};
+
+class RecordingCrossPromoAnalytics final : public Quarn::Service::ServiceBase,
+                                           public CrossPromo::ICrossPromoAnalytics {
+ public:
+  explicit RecordingCrossPromoAnalytics(Journal& journal) : journal_(journal) {}
+  void TrackEvent(const std::string& name,
+                  const std::map<std::string, std::string>& properties) override {
+    std::string line = name;
+    for (const auto& [key, value] : properties) line += " " + key + "=" + value;
+    journal_.push_back(line);
+  }
+  void TrackCrossPromoAppButtonClicked(const std::string& reference, const std::string& appId,
+                                       const std::string& variant) override {
+    journal_.push_back("top_bar_clicked " + reference + " " + appId + " " + variant);
+  }
+  void TrackCrossPromoAppOpened(const std::string& reference, const std::string& appId,
+                                const std::string& variant) override {
+    journal_.push_back("top_bar_opened " + reference + " " + appId + " " + variant);
+  }
+
+ private:
+  Journal& journal_;
+};
+
+// The app's touch points: the main menu's place besides the two entrance places.
+class MenuTouchPointsService final : public TouchPoints::TouchPointsService {
+ protected:
+  void InitTouchPointsAndPopups() override {
+    TouchPointsService::InitTouchPointsAndPopups();
+    const auto type = TouchPoints::TouchPointType::mainmenu_after_game_progress;
+    touchPoints_[type] = std::make_unique<TouchPoints::TouchPointBase>(type, *settings_);
+  }
+};
+
 class ParentsTest : public App::Testing::ShellAppTest {
  protected:
   void SetUp() override;
@@ -136,6 +217,11 @@ class ParentsTest : public App::Testing::ShellAppTest {
   std::shared_ptr<ParentsAccount> account;
   std::shared_ptr<RecordingCallParents> callParents;
   std::shared_ptr<RecordingParentsAnalytics> analytics;
+  std::shared_ptr<RecordingPromptsAnalytics> promptsAnalytics;
+  std::shared_ptr<RecordingCrossPromoAnalytics> crossPromoAnalytics;
+  std::shared_ptr<RateUs::RateUsService> rateUs;
+  std::shared_ptr<MenuTouchPointsService> touchPoints;
+  std::shared_ptr<CrossPromo::CrossPromoAppsService> crossPromo;
 };
 
 }  // namespace Velmoor::Rarerar::Testing
