@@ -214,7 +214,46 @@ def login_view(name, size, policy=True, dont_auto_close=False):
             window]})
 
 
+TEXTS = [
+    ("Account_UserId_Copied", "User ID copied"),
+    ("Email_Copied", "E-mail address copied"),
+    ("ParentalGate_RateUs_Title", "Do you like the app?"),
+    ("ParentalGate_RateUs_Description", "Ask a grown-up to rate it"),
+    ("ParentalGate_OtherApp_Title", "Another app"),
+    ("ParentalGate_OtherApp_Description", "Ask a grown-up to open it"),
+    ("Account_Login_Description", "Sign in to keep your child's progress"),
+    ("Account_Login_DescriptionWorksheets", "Sign in to get free worksheets"),
+    ("Account_Login_CodeSent", "We sent a code to {email}"),
+    ("Account_Login_WrongClientParamError", "Please check the e-mail address"),
+    ("Account_Login_EmailAlreadyExistsParamError", "This e-mail address is already in use"),
+    ("Account_Login_EmailNotFoundError", "No account with this e-mail address"),
+    ("login_RequiredFieldError", "Please type your e-mail address"),
+    ("Account_Login_UnknownError", "Something went wrong, please try again"),
+    ("Account_Login_WrongCodeError", "The code is not right"),
+    ("Account_Login_ExpireCodeError", "The code has expired, ask for a new one"),
+    ("Account_Logout_Confirm_Message", "Sign out of your account?"),
+    ("InvitationToCustdev_HelpUsImprove", "Help us improve and get {0} free days"),
+    ("InvitationToCustdev_NeverShowThis", "Never show this"),
+    ("InvitationToCustdev_SnoozeForAWeek", "Remind me in a week"),
+]
+
+
+def texts():
+    # The parents' texts; the other languages show the English text until translated.
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
+                        "Localization", "Parents.csv")
+    with open(path, "w", encoding="utf-8", newline="") as out:
+        out.write("Key,English,Russian,Arabic\n,en,ru,ar\n,,,True\n")
+        for key, text in TEXTS:
+            out.write(f'{key},"{text}","{text}","{text}"\n')
+    write("Resources/Localization/ParentsTexts.asset.json", {
+        "type": "Quarn.Engine.Localization.CsvLocalizatorTextsProvider",
+        "fields": {"_id": "Parents", "_streamingAssetName": "",
+                   "_textAssetReference": {"_path": "Assets/Resources/Localization/Parents.csv"}}})
+
+
 if __name__ == "__main__":
+    texts()
     gate_view("ParentalGateViewLandscape", (1000, 760), 4)
     gate_view("ParentalGateViewPortrait", (760, 1100), 2)
     login_view("AccountLoginViewLandscapeFullscreen", (1100, 700))
