@@ -23,6 +23,9 @@
 #include "shell/backend/login/LoginAccountV3WindowController.h"
 #include "shell/backend/login/LoginAnalytics.h"
 #include "shell/backend/login/LoginViewHierarchy.h"
+#include "shell/backend/login/SignUpButtonController.h"
+#include "shell/backend/panel/ParentPanelViewController.h"
+#include "shell/backend/panel/UserIdViewController.h"
 
 namespace Velmoor::Rarerar {
 
@@ -86,6 +89,32 @@ void RegisterLogin(Base::Reflection::ModuleBuilder& m) {
           TypeOf<LoginAccountV3Informer>(),
           App::ControllerFactory::ConstructorOf<LoginAccountV3WindowController,
                                                 LoginAccountV3Informer>());
+}
+
+// The parent panel, the user-id label and the account button.
+void RegisterPanel(Base::Reflection::ModuleBuilder& m) {
+  using namespace Account;
+  m.Class<IdViewHierarchy>("Velmoor.Rarerar.Account.IdViewHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("IdText", &IdViewHierarchy::IdText)
+      .Field("Button", &IdViewHierarchy::Button);
+  m.Class<ParentPanelViewHierarchy>("Velmoor.Rarerar.Account.ParentPanelViewHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("UserIdViewHierarchy", &ParentPanelViewHierarchy::UserIdViewHierarchy)
+      .Field("PrintoutsButtonNew", &ParentPanelViewHierarchy::PrintoutsButtonNew)
+      .Field("SkillsButton", &ParentPanelViewHierarchy::SkillsButton)
+      .Field("NestoraButton", &ParentPanelViewHierarchy::NestoraButton)
+      .Field("SettingsButton", &ParentPanelViewHierarchy::SettingsButton)
+      .Field("NewLabel", &ParentPanelViewHierarchy::NewLabel);
+  m.Class<SignUpButtonHierarchy>("Velmoor.Rarerar.Account.SignUpButtonHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("HintGameObject", &SignUpButtonHierarchy::HintGameObject)
+      .Field("AccountNamePanel", &SignUpButtonHierarchy::AccountNamePanel)
+      .Field("AccountNameTitle", &SignUpButtonHierarchy::AccountNameTitle)
+      .Field("AccountButton", &SignUpButtonHierarchy::AccountButton);
 }
 
 // The prompts to parents: rate-us, touch points, cross-promotion.
@@ -180,6 +209,7 @@ void RegisterParentsTypes(Base::Reflection::ModuleBuilder& m) {
           App::ControllerFactory::ConstructorOf<ParentalGateViewController,
                                                 ParentalGateViewInformer>());
   RegisterLogin(m);
+  RegisterPanel(m);
   RegisterPrompts(m);
 }
 
