@@ -10,6 +10,7 @@ void ParentsTest::SetUp() {
   // Made by the entry, once the storage its settings need is there.
   App::PermanentServicesCreator::AccountFactory = [this] {
     account = std::make_shared<ParentsAccount>();
+    AddServicesWithStorage();
     return account;
   };
   auto layer = Quarn::Service::ServiceContainer::PermanentServices();

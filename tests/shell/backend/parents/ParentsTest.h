@@ -212,6 +212,9 @@ class ParentsTest : public App::Testing::ShellAppTest {
   void TearDown() override;
   // Adds what the test needs to the permanent layer before the entry scene fills and starts it.
   virtual void AddServices() {}
+  // The same, for services whose stored settings need the storage service: added while the
+  // entry fills the layer, right after the credentials.
+  virtual void AddServicesWithStorage() {}
 
   Journal journal;
   std::shared_ptr<ParentsAccount> account;
