@@ -115,12 +115,12 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       options.dataDir = value("a folder");
     } else if (name == "--content-dir") {
       options.contentDir = value("a folder");
+    } else if (name == "--scene") {
+      options.scene = value("a scene name");
     } else if (name == "--backend") {
       options.backend = value("a server address");
       if (!options.backend.starts_with("http://") && !options.backend.starts_with("https://"))
         Fail("--backend needs an http:// or https:// address, not " + Quoted(options.backend));
-    } else if (name == "--scene") {
-      options.scene = value("a scene name");
     } else if (name == "--window") {
       WindowSize(value("a size like 1280x720"), options);
     } else if (name == "--renderer") {

@@ -37,8 +37,8 @@ struct AppOptions {
   std::filesystem::path script;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
-  std::string backend;
   std::string scene;  // empty: the one Scenes/first-scene.txt names
+  std::string backend;
   int width = 1280;
   int height = 720;
   bool sdlRenderer = false;  // --renderer sdl

@@ -5,22 +5,18 @@ tiny sounds (content/Resources/ShellWidgets/). Run from anywhere; the output is 
 build needs no Python. The layout is for the 1280 x 720 reference screen: the UI widgets on an
 overlay canvas, the world ones below a camera showing 100 pixels a unit."""
 
-import json
 import math
 import os
 import struct
+import sys
 import wave
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+# The content documents' helpers are the shell's: one way of writing a document.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import ROOT, color, comp, rect, ref, stretch, ui, v2  # noqa: E402
+from make_shell_content import write as write_json  # noqa: E402
+
 CANVAS = "Canvas"
-
-
-def write_json(path, document):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(document, out, indent=1, ensure_ascii=False)
-        out.write("\n")
 
 
 def write_tone(path, seconds, frequency, fade):
@@ -41,49 +37,12 @@ def write_tone(path, seconds, frequency, fade):
         out.writeframes(bytes(data))
 
 
-def v2(x, y):
-    return {"x": x, "y": y}
-
-
 def v3(x, y, z=0):
     return {"x": x, "y": y, "z": z}
 
 
-def color(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-def comp(type_name, **fields):
-    return {"type": type_name, "fields": fields} if fields else {"type": type_name}
-
-
-def ref(path, component=None):
-    value = {"ref": path}
-    if component:
-        value["component"] = component
-    return value
-
-
 def asset(path):
     return {"asset": path}
-
-
-def rect(size, pos=(0, 0), anchor_min=(0.5, 0.5), anchor_max=None):
-    anchor_max = anchor_max or anchor_min
-    return {"anchorMin": v2(*anchor_min), "anchorMax": v2(*anchor_max), "pivot": v2(0.5, 0.5),
-            "anchoredPosition": v2(*pos), "sizeDelta": v2(*size)}
-
-
-def stretch():
-    return rect((0, 0), anchor_min=(0, 0), anchor_max=(1, 1))
-
-
-def ui(name, rect_values, components=(), children=(), active=True):
-    node = {"name": name, "layer": "UI", "rectTransform": rect_values,
-            "components": list(components), "children": list(children)}
-    if not active:
-        node["active"] = False
-    return node
 
 
 def world(name, position, components=(), children=(), scale=None, active=True):

@@ -305,13 +305,16 @@ void RegisterSharedWidgetsTypes(Base::Reflection::ModuleBuilder& m) {
         .DefaultConstructor()
         .Field("MaxRatioScale", &ScaleActivatorItem::MaxRatioScale)
         .Field("GameObject", &ScaleActivatorItem::GameObject);
-    m.Class<GameObjectScaleActivator>("Velmoor.App.GameObjectScaleActivator")
+    m.Class<SettledLayoutAdapter>("Velmoor.App.SettledLayoutAdapter")
         .Base<Platform::UIBehaviour>()
+        .Abstract();
+    m.Class<GameObjectScaleActivator>("Velmoor.App.GameObjectScaleActivator")
+        .Base<SettledLayoutAdapter>()
         .DefaultConstructor()
         .Field("_items", &GameObjectScaleActivator::_items)
         .Field("_transform", &GameObjectScaleActivator::_transform);
     m.Class<Scaler>("Velmoor.App.Scaler")
-        .Base<Platform::UIBehaviour>()
+        .Base<SettledLayoutAdapter>()
         .DefaultConstructor()
         .Field("_maxWidth", &Scaler::_maxWidth)
         .Field("_maxHeight", &Scaler::_maxHeight)

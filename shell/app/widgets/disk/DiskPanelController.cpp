@@ -46,13 +46,20 @@ DiskPanelController::DiskPanelController(Platform::Ref<DiskPanelInformer> inform
       _lastPlayRotateTime(std::numeric_limits<float>::lowest()),
       self_(std::make_shared<DiskPanelController*>(this)) {
   if (!informer_) return;
-  const auto trigger = informer_->EventTrigger();
-  Extensions::AssignEventHandler<PointerEventData>(trigger, EventTriggerType::PointerDown,
-                                                   Handler(&DiskPanelController::OnPointerDown));
-  Extensions::AssignEventHandler<PointerEventData>(trigger, EventTriggerType::Drag,
-                                                   Handler(&DiskPanelController::OnDrag));
-  Extensions::AssignEventHandler<PointerEventData>(trigger, EventTriggerType::EndDrag,
-                                                   Handler(&DiskPanelController::OnEndDrag));
+  HandleDragsOf(informer_->EventTrigger(), false);
+}
+
+void DiskPanelController::HandleDragsOf(const Platform::Ref<Platform::EventTrigger>& trigger,
+                                        bool join) {
+  const auto attach = [&](EventTriggerType type, auto member) {
+    if (join)
+      Extensions::JoinEventHandler<PointerEventData>(trigger, type, Handler(member));
+    else
+      Extensions::AssignEventHandler<PointerEventData>(trigger, type, Handler(member));
+  };
+  attach(EventTriggerType::PointerDown, &DiskPanelController::OnPointerDown);
+  attach(EventTriggerType::Drag, &DiskPanelController::OnDrag);
+  attach(EventTriggerType::EndDrag, &DiskPanelController::OnEndDrag);
 }
 
 DiskPanelController::~DiskPanelController() {
@@ -86,13 +93,7 @@ void DiskPanelController::Initialize(const Platform::Ref<Platform::Camera>& even
     _childrens.push_back(entry);
     // Dragging an item drags the disk.
     const auto trigger = child->GameObject()->GetComponentInChildren<Platform::EventTrigger>();
-    if (!trigger) continue;
-    Extensions::JoinEventHandler<PointerEventData>(trigger, EventTriggerType::PointerDown,
-                                                   Handler(&DiskPanelController::OnPointerDown));
-    Extensions::JoinEventHandler<PointerEventData>(trigger, EventTriggerType::Drag,
-                                                   Handler(&DiskPanelController::OnDrag));
-    Extensions::JoinEventHandler<PointerEventData>(trigger, EventTriggerType::EndDrag,
-                                                   Handler(&DiskPanelController::OnEndDrag));
+    if (trigger) HandleDragsOf(trigger, true);
   }
   std::vector<float> angles;
   for (const ChildEntry& entry : _childrens) angles.push_back(entry.Angle);

@@ -99,6 +99,9 @@ class DiskPanelController final : public ControllerBase<DiskPanelInformer>,
   explicit DiskPanelController(Platform::Ref<DiskPanelInformer> informer);
 
   void PlayRotate();
+  // Pointer down, drag and end drag of the trigger turn the disk (joined to the item's own
+  // entries, or as entries of their own on the disk's surface).
+  void HandleDragsOf(const Platform::Ref<Platform::EventTrigger>& trigger, bool join);
   // The handlers the triggers hold reach the controller only while it lives.
   template <class F>
   Base::Action<std::shared_ptr<Platform::PointerEventData>> Handler(F member);

@@ -1,15 +1,13 @@
 #pragma once
 // GameObjectScaleActivator: chooses one of several variants by the shape of its own rectangle.
-// When it is created and whenever its rectangle changes size (and only when it has items), two
-// frames later (once layout has settled) it logs "{w}x{h}={r:F2}" and activates the first item
-// whose MaxRatioScale exceeds width / height, deactivating every other; with none, all are off.
-// Items are listed by increasing MaxRatioScale.
+// Once layout has settled after it is created or resized (and only when it has items), it logs
+// "{w}x{h}={r:F2}" and activates the first item whose MaxRatioScale exceeds width / height,
+// deactivating every other; with none, all are off. Items are listed by increasing
+// MaxRatioScale.
 
 #include <vector>
 
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Routine.h"
-#include "platform/ui/UIBehaviour.h"
+#include "shell/app/widgets/layout/SettledLayoutAdapter.h"
 
 namespace Base::Reflection {
 class ModuleBuilder;
@@ -24,21 +22,18 @@ struct ScaleActivatorItem {
   Platform::Ref<Platform::GameObject> GameObject;
 };
 
-class GameObjectScaleActivator : public Platform::UIBehaviour {
+class GameObjectScaleActivator : public SettledLayoutAdapter {
  public:
   GameObjectScaleActivator() = default;
 
   void SetItems(std::vector<ScaleActivatorItem> items) { _items = std::move(items); }
 
  protected:
-  void Awake() override;
-  void OnRectTransformDimensionsChange() override;
+  bool CanSchedule() const override { return !_items.empty(); }
+  void Apply() override;
 
  private:
   friend void RegisterSharedWidgetsTypes(Base::Reflection::ModuleBuilder& m);
-
-  void Schedule();
-  Platform::Routine Apply();
 
   std::vector<ScaleActivatorItem> _items;
   Platform::Ref<Platform::RectTransform> _transform;

@@ -1,11 +1,9 @@
 #pragma once
 // Scaler: shrinks its object to fit a share of its parent (_maxWidth and _maxHeight, fractions of
-// the parent's size), keeping its proportions; it never enlarges. It acts two frames after it is
-// created and after every change of its rectangle's size, while it is active and has a parent.
+// the parent's size), keeping its proportions; it never enlarges. It acts once layout has settled
+// after it is created or resized, while it has a parent.
 
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Routine.h"
-#include "platform/ui/UIBehaviour.h"
+#include "shell/app/widgets/layout/SettledLayoutAdapter.h"
 
 namespace Base::Reflection {
 class ModuleBuilder;
@@ -15,19 +13,19 @@ namespace Velmoor::App {
 
 void RegisterSharedWidgetsTypes(Base::Reflection::ModuleBuilder& m);
 
-class Scaler : public Platform::UIBehaviour {
+class Scaler : public SettledLayoutAdapter {
  public:
   Scaler() = default;
 
  protected:
-  void Awake() override;
-  void OnRectTransformDimensionsChange() override;
+  bool CanSchedule() const override;
+  void Apply() override;
 
  private:
   friend void RegisterSharedWidgetsTypes(Base::Reflection::ModuleBuilder& m);
 
-  void Schedule();
-  Platform::Routine Fit();
+  Platform::Ref<Platform::RectTransform> OwnRect() const;
+  Platform::Ref<Platform::RectTransform> ParentRect() const;
 
   float _maxWidth = 1.0f;
   float _maxHeight = 1.0f;

@@ -11,8 +11,6 @@
 namespace Velmoor::App::Testing {
 namespace {
 
-using Platform::Ref;
-
 // A mentor whose events are journalled, with a long pop sound (still playing when counted).
 class MentorTest : public SharedWidgetsTest {
  protected:

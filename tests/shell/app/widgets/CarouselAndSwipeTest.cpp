@@ -23,11 +23,6 @@
 namespace Velmoor::App::Testing {
 namespace {
 
-using Platform::PointerEventData;
-using Platform::RectTransform;
-using Platform::Ref;
-using Platform::Vector2;
-
 // A carousel with the default sizes (items 1800 wide, 100 apart), its content and n items,
 // each with an "Active" child.
 class CarouselTest : public SharedWidgetsTest {

@@ -18,11 +18,6 @@
 namespace Velmoor::App::Testing {
 namespace {
 
-using Platform::PointerEventData;
-using Platform::Ref;
-using Platform::Vector2;
-using Platform::Vector3;
-
 constexpr float kRadius = 3.0f;
 constexpr float kPi = 3.14159265f;
 

@@ -17,7 +17,6 @@ namespace Velmoor::App::Testing {
 namespace {
 
 using Platform::Color;
-using Platform::Ref;
 using Platform::RichTextUI;
 
 // A divided-word view on a canvas: a horizontal container and a syllable template (an outer

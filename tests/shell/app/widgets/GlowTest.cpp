@@ -14,7 +14,6 @@ namespace Velmoor::App::Testing {
 namespace {
 
 using Platform::Color;
-using Platform::Ref;
 using Platform::RenderTexture;
 
 // A small screen keeps the CPU blits of the headless drawing quick.

@@ -17,11 +17,6 @@
 namespace Velmoor::App::Testing {
 namespace {
 
-using Platform::RectTransform;
-using Platform::Ref;
-using Platform::Vector2;
-using Platform::Vector3;
-
 class LayoutAdaptersTest : public SharedWidgetsTest {};
 
 TEST_F(LayoutAdaptersTest, TabletComponentsActOnlyOnScreensCloserToSquareThan151To90) {

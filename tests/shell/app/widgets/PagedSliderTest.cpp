@@ -21,11 +21,6 @@
 namespace Velmoor::App::Testing {
 namespace {
 
-using Platform::PointerEventData;
-using Platform::RectTransform;
-using Platform::Ref;
-using Platform::Vector2;
-
 // A slider whose 400 x 200 panel holds a stretched page template with three children (one per
 // slide, switched by a child switcher), with an indicator template and a camera for the drags.
 template <class Slider>

@@ -19,7 +19,6 @@
 namespace Velmoor::App::Testing {
 
 using Platform::Object;
-using Platform::Ref;
 
 namespace {
 

@@ -19,12 +19,19 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace Platform {
 class AudioSource;
 }
 
 namespace Velmoor::App::Testing {
+
+using Platform::PointerEventData;
+using Platform::RectTransform;
+using Platform::Ref;
+using Platform::Vector2;
+using Platform::Vector3;
 
 // Assets by project path for the asset references of the components under test.
 class ClipProviderService final : public Quarn::Service::ServiceBase,

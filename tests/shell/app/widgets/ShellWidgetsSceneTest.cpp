@@ -37,11 +37,8 @@ class ShellWidgetsSceneTest : public Platform::Testing::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    Platform::Sdl::BackendOptions options;
-    options.offscreen = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    backend_ = std::make_unique<Platform::Sdl::Backend>(options);
+    backend_ = std::make_unique<Platform::Sdl::Backend>(
+        Platform::Sdl::BackendOptions{.offscreen = true, .width = kWidth, .height = kHeight});
     ASSERT_EQ(backend_->ActiveRenderer(), Platform::Sdl::RendererKind::Gl);
     const std::filesystem::path content = FUNVALE_CONTENT_DIR;
     Platform::Resources::SetRoot(content / "Resources");

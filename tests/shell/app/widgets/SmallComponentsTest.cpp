@@ -26,9 +26,6 @@ namespace {
 
 using Platform::Color;
 using Platform::Label;
-using Platform::Ref;
-using Platform::Vector2;
-using Platform::Vector3;
 
 class SmallComponentsTest : public SharedWidgetsTest {};
 

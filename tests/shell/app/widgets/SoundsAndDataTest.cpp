@@ -20,8 +20,6 @@
 namespace Velmoor::App::Testing {
 namespace {
 
-using Platform::Ref;
-
 constexpr const char* kHello = "Assets/AssetBundle/Voice/Hello_en.wav";
 constexpr const char* kBye = "Assets/AssetBundle/Voice/Bye_en.wav";
 

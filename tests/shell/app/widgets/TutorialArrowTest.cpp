@@ -11,9 +11,6 @@
 namespace Velmoor::App::Testing {
 namespace {
 
-using Platform::Ref;
-using Platform::Vector3;
-
 // An arrow template (a shaft line, a head 0.5 long and a hand) and two points to join.
 class TutorialArrowTest : public SharedWidgetsTest {
  protected:
