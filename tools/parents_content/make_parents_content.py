@@ -239,17 +239,16 @@ TEXTS = [
 
 
 def texts():
-    # The parents' texts; the other languages show the English text until translated.
+    # The parents' texts join the app's text table (their rows replaced on every run); the other
+    # languages show the English text until translated.
     path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
-                        "Localization", "Parents.csv")
-    with open(path, "w", encoding="utf-8", newline="") as out:
-        out.write("Key,English,Russian,Arabic\n,en,ru,ar\n,,,True\n")
-        for key, text in TEXTS:
-            out.write(f'{key},"{text}","{text}","{text}"\n')
-    write("Resources/Localization/ParentsTexts.asset.json", {
-        "type": "Quarn.Engine.Localization.CsvLocalizatorTextsProvider",
-        "fields": {"_id": "Parents", "_streamingAssetName": "",
-                   "_textAssetReference": {"_path": "Assets/Resources/Localization/Parents.csv"}}})
+                        "Localization", "Sampler.csv")
+    keys = {key for key, _ in TEXTS}
+    with open(path, encoding="utf-8", newline="") as table:
+        rows = [row for row in table.read().splitlines() if row.split(",", 1)[0] not in keys]
+    rows += [f'{key},"{text}","{text}","{text}"' for key, text in TEXTS]
+    with open(path, "w", encoding="utf-8", newline="") as table:
+        table.write("\n".join(rows) + "\n")
 
 
 if __name__ == "__main__":
