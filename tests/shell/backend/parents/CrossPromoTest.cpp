@@ -69,13 +69,6 @@ class CrossPromoTest : public ParentsTest {
     bar->CrossPromoButton = Platform::GameObject::Create("Button")->AddComponent<AdvancedButton>();
     return bar;
   }
-  void SolveGate() {
-    auto gate = callParents->Gate();
-    ASSERT_TRUE(gate);
-    for (std::size_t i = 0; i < gate->Variants().size(); ++i)
-      if (gate->Variants()[i] == gate->Answer()) gate->CommandCheckAnswer(static_cast<int>(i));
-    StepSeconds(0.6f);
-  }
 
   std::shared_ptr<RecordingPackageManager> packages;
   std::shared_ptr<Platform::Device::IPackageManager> previous;

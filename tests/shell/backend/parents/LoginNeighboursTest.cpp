@@ -53,13 +53,6 @@ class LoginNeighboursTest : public ParentsTest {
   static Platform::Ref<AdvancedButton> Button(const char* name) {
     return Make<AdvancedButton>(name);
   }
-  void SolveGate() {
-    auto gate = callParents->Gate();
-    ASSERT_TRUE(gate);
-    for (std::size_t i = 0; i < gate->Variants().size(); ++i)
-      if (gate->Variants()[i] == gate->Answer()) gate->CommandCheckAnswer(static_cast<int>(i));
-    StepSeconds(0.6f);
-  }
   Platform::Ref<Account::IdViewHierarchy> IdLabel() {
     auto label = Make<Account::IdViewHierarchy>("UserId");
     label->GameObject()->AddComponent<Platform::RichTextUI>();

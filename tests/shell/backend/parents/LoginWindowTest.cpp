@@ -70,15 +70,6 @@ class LoginWindowTest : public ParentsTest {
     authInfo->ResetAccountAuthInfo();
     authInfo->SetAccessTokens(Account::AccessTokensCollection{"access-1", "id-1", 3600});
   }
-  bool StepUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      Step();
-      std::this_thread::yield();
-    }
-    return true;
-  }
   std::shared_ptr<LoginAccountV3WindowController> Open(const std::string& reference = "Menu") {
     presenter.Show(reference, [this] { journal.push_back("closed"); });
     return presenter.Window();

@@ -1,7 +1,12 @@
 #include "tests/shell/backend/parents/ParentsTest.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "framework/core/services/ServiceContainer.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/backend/gate/ParentalGateViewController.h"
 
 namespace Velmoor::Rarerar::Testing {
 
@@ -30,6 +35,25 @@ void ParentsTest::SetUp() {
   crossPromo = layer->Add(std::make_shared<CrossPromo::CrossPromoAppsService>());
   AddServices();
   LoadEntry();
+}
+
+void ParentsTest::SolveGate() {
+  auto gate = callParents->Gate();
+  ASSERT_TRUE(gate);
+  const auto& variants = gate->Variants();
+  const auto answer = std::find(variants.begin(), variants.end(), gate->Answer());
+  ASSERT_NE(answer, variants.end());
+  gate->CommandCheckAnswer(static_cast<int>(answer - variants.begin()));
+  StepSeconds(0.6f);
+}
+
+bool ParentsTest::StepUntil(const std::function<bool()>& done) {
+  for (int frame = 0; frame < 3000; ++frame) {
+    if (done()) return true;
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
 }
 
 void ParentsTest::TearDown() {

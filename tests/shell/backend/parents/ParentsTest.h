@@ -3,6 +3,7 @@
 // with, added before it, an account whose user id the test sets, a call-parents service and
 // analytics that journal what they are asked, in order.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,6 +216,11 @@ class ParentsTest : public App::Testing::ShellAppTest {
   // The same, for services whose stored settings need the storage service: added while the
   // entry fills the layer, right after the credentials.
   virtual void AddServicesWithStorage() {}
+  // Picks the open gate's right answer and lets its animation end.
+  void SolveGate();
+  // Steps frames until `done` holds, at most about 30 s of frames; false when it never did.
+  // Each frame gives the loopback server's threads a moment.
+  bool StepUntil(const std::function<bool()>& done);
 
   Journal journal;
   std::shared_ptr<ParentsAccount> account;

@@ -42,13 +42,6 @@ class RateUsTest : public ParentsTest {
   double DaysToNextShow() {
     return (Custom().NextTimeToShow().Value() - Base::DateTime::UtcNow()).TotalDays();
   }
-  void SolveGate() {
-    auto gate = callParents->Gate();
-    ASSERT_TRUE(gate);
-    for (std::size_t i = 0; i < gate->Variants().size(); ++i)
-      if (gate->Variants()[i] == gate->Answer()) gate->CommandCheckAnswer(static_cast<int>(i));
-    StepSeconds(0.6f);
-  }
 
   std::shared_ptr<RecordingStoreReview> store;
   std::shared_ptr<Platform::Device::IStoreReview> previous;
