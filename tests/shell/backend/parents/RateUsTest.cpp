@@ -2,6 +2,8 @@
 // mode's request, its error codes and the store page behind the gate.
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
+
 #include "platform/device/StoreReview.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -20,6 +22,9 @@ using RateUs::RateUsModeCustom;
 
 class RateUsTest : public ParentsTest {
  protected:
+  // Stopped: cooldowns compare with the time they were set at.
+  Base::ClockOverride clock{Base::DateTime::UtcNow()};
+
   void SetUp() override {
     ParentsTest::SetUp();
     store = std::make_shared<RecordingStoreReview>();

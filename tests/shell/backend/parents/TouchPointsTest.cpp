@@ -2,6 +2,8 @@
 // view by show count, the snooze and never captions, the survey address and the gated main menu.
 #include <gtest/gtest.h>
 
+#include "base/Clock.h"
+
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -20,6 +22,9 @@ using TouchPoints::TouchPointType;
 
 class TouchPointsTest : public ParentsTest {
  protected:
+  // Stopped: cooldowns compare with the time they were set at.
+  Base::ClockOverride clock{Base::DateTime::UtcNow()};
+
   void Configure(std::vector<std::string> popups, Account::JsonProperties invitation,
                  Account::JsonProperties global = {}) {
     auto settings = std::make_shared<Account::TouchPointsSettings>();
