@@ -10,6 +10,7 @@
 #include "shell/analytics/news/NewsTypes.h"
 #include "shell/app/AppTypes.h"
 #include "shell/backend/BackendTypes.h"
+#include "shell/backend/ParentsTypes.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/ApplicationConfig.h"
@@ -93,6 +94,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .DefaultConstructor()
       .Field("parameters", &Account::AccountV3ServerData::Parameters);
   RegisterBackendTypes(m);
+  RegisterParentsTypes(m);
   App::RegisterContentTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
   Download::RegisterDownloadTypes(m);

@@ -14,26 +14,48 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<IPackageManager>& Current() {
-  static std::shared_ptr<IPackageManager> manager = std::make_shared<LocalPackageManager>();
+std::shared_ptr<IPackageManager>& Installed() {
+  static std::shared_ptr<IPackageManager> manager;
   return manager;
 }
 
-// The settings file's packages; empty (logged) when the file is not such an object.
-nlohmann::json ReadPackages(const std::filesystem::path& file) {
+std::filesystem::path SettingsPath() {
+  return Application::PersistentDataPath() / LocalPackageManager::SettingsFile;
+}
+
+// The package's entry of the settings file; none when the package is not listed.
+std::optional<nlohmann::json> ReadPackage(std::string_view packageId) {
+  if (!IsValidPackageId(packageId)) {
+    Debug::LogError("[PackageManager] refused the malformed package id '" + std::string(packageId) +
+                    "'");
+    return std::nullopt;
+  }
+  const std::filesystem::path path = SettingsPath();
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return nlohmann::json::object();
-  std::ifstream in(file, std::ios::binary);
+  if (!std::filesystem::exists(path, error)) return std::nullopt;
+  std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json settings = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!settings.is_object() || !settings.contains("packages") ||
-      !settings["packages"].is_object()) {
-    Debug::LogError("[PackageManager] " + file.string() +
+  const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!json.is_object() || (json.contains("packages") && !json["packages"].is_object())) {
+    Debug::LogError("[PackageManager] " + path.string() +
                     " is not an object with \"packages\"; no package counts as installed");
-    return nlohmann::json::object();
+    return std::nullopt;
   }
-  return settings["packages"];
+  if (!json.contains("packages")) return std::nullopt;
+  const auto found = json["packages"].find(std::string(packageId));
+  if (found == json["packages"].end()) return std::nullopt;
+  if (!found->is_object()) {
+    Debug::LogError("Device: the entry of " + std::string(packageId) + " in " + path.string() +
+                    " is not an object; the package counts as not installed");
+    return std::nullopt;
+  }
+  return *found;
+}
+
+bool Flag(const nlohmann::json& entry, const char* name, bool fallback) {
+  const auto found = entry.find(name);
+  return found != entry.end() && found->is_boolean() ? found->get<bool>() : fallback;
 }
 
 }  // namespace
@@ -59,19 +81,27 @@ bool IsValidPackageId(std::string_view packageId) {
 
 std::optional<std::filesystem::path> LocalPackageManager::GetApplicationDataFolder(
     std::string_view packageId) {
-  if (!IsValidPackageId(packageId)) {
-    Debug::LogError("[PackageManager] refused the malformed package id '" + std::string(packageId) +
-                    "'");
-    return std::nullopt;
-  }
-  const std::filesystem::path root = Application::PersistentDataPath();
-  const nlohmann::json packages = ReadPackages(root / std::string(SettingsFile));
-  const auto found = packages.find(std::string(packageId));
-  if (found == packages.end() || !found->is_object()) return std::nullopt;
-  if (const auto folder = found->find("dataFolder");
-      folder != found->end() && folder->is_string() && !folder->get<std::string>().empty())
+  const std::optional<nlohmann::json> entry = ReadPackage(packageId);
+  if (!entry) return std::nullopt;
+  const auto folder = entry->find("dataFolder");
+  if (folder != entry->end() && folder->is_string())
     return std::filesystem::path(folder->get<std::string>());
-  return root / "device" / "packages" / std::string(packageId);
+  return Application::PersistentDataPath() / "device" / "packages" / std::string(packageId);
+}
+
+std::optional<LaunchIntent> LocalPackageManager::GetLaunchIntentForPackage(
+    std::string_view packageId) {
+  const std::optional<nlohmann::json> entry = ReadPackage(packageId);
+  if (!entry || !Flag(*entry, "launchable", true)) return std::nullopt;
+  return LaunchIntent{std::string(packageId)};
+}
+
+void LocalPackageManager::StartActivity(const LaunchIntent& intent) {
+  const std::optional<nlohmann::json> entry = ReadPackage(intent.PackageId);
+  if (entry && Flag(*entry, "launchFails", false))
+    throw PackageManagerError("Unable to start " + intent.PackageId);
+  started_.push_back(intent.PackageId);
+  Debug::Log("Device: " + intent.PackageId + " was started; this platform opens no other app");
 }
 
 std::optional<std::filesystem::path> RecordingPackageManager::GetApplicationDataFolder(
@@ -82,12 +112,31 @@ std::optional<std::filesystem::path> RecordingPackageManager::GetApplicationData
   return found->second.DataFolder;
 }
 
-IPackageManager& PackageManager() { return *Current(); }
+std::optional<LaunchIntent> RecordingPackageManager::GetLaunchIntentForPackage(
+    std::string_view packageId) {
+  Queried.emplace_back(packageId);
+  const auto found = Installed.find(packageId);
+  if (found == Installed.end() || !found->second.Launchable) return std::nullopt;
+  return LaunchIntent{std::string(packageId)};
+}
+
+void RecordingPackageManager::StartActivity(const LaunchIntent& intent) {
+  const auto found = Installed.find(intent.PackageId);
+  if (found != Installed.end() && found->second.LaunchFails)
+    throw PackageManagerError("Unable to start " + intent.PackageId);
+  Started.push_back(intent.PackageId);
+}
+
+IPackageManager& PackageManager() {
+  std::shared_ptr<IPackageManager>& manager = Installed();
+  if (!manager) manager = std::make_shared<LocalPackageManager>();
+  return *manager;
+}
 
 std::shared_ptr<IPackageManager> SetPackageManager(std::shared_ptr<IPackageManager> manager) {
-  std::shared_ptr<IPackageManager> old = Current();
-  Current() = manager ? std::move(manager) : std::make_shared<LocalPackageManager>();
-  return old;
+  std::shared_ptr<IPackageManager> previous = std::move(Installed());
+  Installed() = manager ? std::move(manager) : std::make_shared<LocalPackageManager>();
+  return previous;
 }
 
 }  // namespace Platform::Device

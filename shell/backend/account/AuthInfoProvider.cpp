@@ -1,5 +1,8 @@
 #include "shell/backend/account/AuthInfoProvider.h"
 
+#include <nlohmann/json.hpp>
+
+#include "base/Base64.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/storage/IStorageService.h"
 #include "platform/device/CredentialStore.h"
@@ -111,6 +114,43 @@ void AuthInfoProvider::SetEmailChallengeSessionData(std::string session, std::st
   challengeSession_->SetValue(
       std::make_shared<EmailChallengeSessionData>(EmailChallengeSessionData{session, userName}));
   lastEmailChallengeRequestTime_ = Platform::Time::RealtimeSinceStartup();
+}
+
+std::optional<std::string> AuthInfoProvider::LastEmailChallengeSessionEmail() {
+  return lastChallengeEmail_->Value();
+}
+
+void AuthInfoProvider::SetLastEmailChallengeSessionEmail(std::optional<std::string> email) {
+  lastChallengeEmail_->SetValue(std::move(email));
+}
+
+std::optional<std::string> AuthInfoProvider::GetAccountId() {
+  if (!accessTokens_ || accessTokens_->IdToken.empty())
+    return account_ ? std::optional<std::string>(account_->Sub()) : std::nullopt;
+  const std::string& token = accessTokens_->IdToken;
+  if (token == lastDecodedIdToken_ && lastAccountId_) return lastAccountId_;
+  // header.payload.signature; the payload is URL-safe Base64 of a JSON object.
+  const std::size_t first = token.find('.');
+  const std::size_t second = first == std::string::npos ? first : token.find('.', first + 1);
+  if (second == std::string::npos) {
+    Quarn::LogUtil::LogError(*this, "GetAccountId: the id token is not a JSON Web Token");
+    return std::nullopt;
+  }
+  try {
+    const std::vector<std::uint8_t> bytes =
+        Base::Base64::DecodeUrl(std::string_view(token).substr(first + 1, second - first - 1));
+    const nlohmann::json payload = nlohmann::json::parse(bytes.begin(), bytes.end());
+    if (!payload.is_object() || !payload.contains("sub") || !payload["sub"].is_string()) {
+      Quarn::LogUtil::LogError(*this, "GetAccountId: the id token has no text claim \"sub\"");
+      return std::nullopt;
+    }
+    lastDecodedIdToken_ = token;
+    lastAccountId_ = payload["sub"].get<std::string>();
+    return lastAccountId_;
+  } catch (const std::exception& error) {
+    Quarn::LogUtil::LogError(*this, std::string("GetAccountId: ") + error.what());
+    return std::nullopt;
+  }
 }
 
 void AuthInfoProvider::ResetAccountAuthInfo() {

@@ -73,6 +73,15 @@ class AuthInfoProvider : public Quarn::Service::ServiceBase {
   std::shared_ptr<EmailChallengeSessionData> EmailChallengeSession();
   void SetEmailChallengeSessionData(std::string session, std::string userName);
   float LastEmailChallengeRequestTime() const noexcept { return lastEmailChallengeRequestTime_; }
+  bool EmailChallengedThisSession() const noexcept { return lastEmailChallengeRequestTime_ > 0; }
+  // The e-mail a code was last requested for (the login window writes and reads it).
+  std::optional<std::string> LastEmailChallengeSessionEmail();
+  void SetLastEmailChallengeSessionEmail(std::optional<std::string> email);
+
+  // The id token's "sub" claim (its signature and expiry are not checked: the backend does);
+  // the account's Sub without an id token; none, logged without the token, when the token
+  // cannot be read.
+  std::optional<std::string> GetAccountId();
 
   // Sign-out: refresh token, access tokens, account e-mail, challenge session and its e-mail
   // cleared; install id, device id and the JWT stay.
@@ -96,6 +105,8 @@ class AuthInfoProvider : public Quarn::Service::ServiceBase {
   std::optional<AccessTokensCollection> accessTokens_;
   std::string jwtAccessToken_;
   float lastEmailChallengeRequestTime_ = 0;
+  std::string lastDecodedIdToken_;
+  std::optional<std::string> lastAccountId_;
   bool refreshTokenMoved_ = false;
   Base::Event<const std::string&> accountEmailChanged_;
   std::shared_ptr<AccountBase> account_;

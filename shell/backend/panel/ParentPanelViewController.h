@@ -1,0 +1,93 @@
+#pragma once
+// The strip of parents' buttons: printable worksheets, skills, the parents' courses and the
+// settings button, which opens the parents' account window behind the parental gate; and the
+// user-id label. The presses are reported through events; AccountWindowClosed tells whether the
+// e-mail account's server record changed between the settings press and the window's closing
+// (also when the gate was closed unsolved, then false).
+//
+// The account window itself belongs to the parents' area: its opener is handed in
+// (SetAccountWindowOpener: it opens the window and calls back once the window closed), as is
+// whether the window has something new for the settings button's marker.
+
+#include <memory>
+
+#include "base/Delegate.h"
+#include "base/Event.h"
+#include "platform/engine/MonoBehaviour.h"
+
+class AdvancedButton;
+
+namespace UIBinding::Base {
+template <class T>
+class Property;
+}
+
+namespace Velmoor::Rarerar::Account {
+
+class IdViewHierarchy;
+class UserIdViewController;
+struct AccountV3ServerData;
+
+class ParentPanelViewHierarchy final : public Platform::MonoBehaviour {
+ public:
+  ParentPanelViewHierarchy();
+  ~ParentPanelViewHierarchy() override;
+
+  Platform::Ref<IdViewHierarchy> UserIdViewHierarchy;  // optional
+  // Bound by the view to its markers; the panel does not set them.
+  std::shared_ptr<UIBinding::Base::Property<bool>> HasNewWorksheets;
+  std::shared_ptr<UIBinding::Base::Property<bool>> HasCompletedExercises;
+  Platform::Ref<AdvancedButton> PrintoutsButtonNew;
+  Platform::Ref<AdvancedButton> SkillsButton;   // optional
+  Platform::Ref<AdvancedButton> NestoraButton;  // optional
+  Platform::Ref<AdvancedButton> SettingsButton;
+  Platform::Ref<Platform::GameObject> NewLabel;  // optional
+};
+
+class ParentPanelViewController final
+    : public std::enable_shared_from_this<ParentPanelViewController> {
+ public:
+  using AccountWindowOpener = Base::Action<Base::Action<>>;
+
+  explicit ParentPanelViewController(Platform::Ref<ParentPanelViewHierarchy> hierarchy);
+  ~ParentPanelViewController();
+
+  // Wires the buttons; once, right after construction.
+  void Initialize();
+  void Show();
+  void Dispose();
+
+  void SetAccountWindowOpener(AccountWindowOpener opener) { opener_ = std::move(opener); }
+  void SetHasSomethingNew(Base::Func<bool> hasSomethingNew);
+  // The settings button's press.
+  void OpenAccountWindow();
+
+  Base::Event<>& PrintablesButtonClicked() { return printablesButtonClicked_; }
+  Base::Event<>& SkillsButtonClicked() { return skillsButtonClicked_; }
+  Base::Event<>& NestoraButtonClicked() { return nestoraButtonClicked_; }
+  Base::Event<>& AccountButtonClicked() { return accountButtonClicked_; }
+  Base::Event<>& AccountWindowOpened() { return accountWindowOpened_; }
+  Base::Event<bool>& AccountWindowClosed() { return accountWindowClosed_; }
+  const std::shared_ptr<UserIdViewController>& UserIdView() const noexcept { return userId_; }
+
+ private:
+  void OnAccountWindowClosed();
+  void RefreshNewLabel();
+  bool AccountDataChanged() const;
+
+  Platform::Ref<ParentPanelViewHierarchy> hierarchy_;
+  std::shared_ptr<UserIdViewController> userId_;
+  AccountWindowOpener opener_;
+  Base::Func<bool> hasSomethingNew_;
+  std::shared_ptr<AccountV3ServerData> dataAtPress_;
+  bool windowOpen_ = false;
+  bool disposed_ = false;
+  Base::Event<> printablesButtonClicked_;
+  Base::Event<> skillsButtonClicked_;
+  Base::Event<> nestoraButtonClicked_;
+  Base::Event<> accountButtonClicked_;
+  Base::Event<> accountWindowOpened_;
+  Base::Event<bool> accountWindowClosed_;
+};
+
+}  // namespace Velmoor::Rarerar::Account

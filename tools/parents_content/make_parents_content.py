@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+"""Writes the parents' views under content/: the parental gate in both orientations, the login
+window's views, the logout view, the rate-us windows and the survey invitations. Run from the
+repository root; the output is committed, so a build needs no Python. Shares its document helpers
+with tools/shell_content."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+
+from make_shell_content import (button, call, color, comp, confirm_view, image,  # noqa: E402
+                                label, rect, ref, stretch, ui, write)
+
+GATE = "Velmoor.Rarerar.CallParents.ParentalGateViewInformer"
+LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
+TEXT = "Platform.RichTextUI"
+
+
+def localized(path):
+    return comp(LOCALIZED, _targetText=ref(path, TEXT))
+
+
+def backdrop(root, method="OnCloseButtonClicked"):
+    return ui("Background", stretch(),
+              [image(color(0, 0, 0, 0.6)),
+               {"type": "Platform.Button",
+                "fields": {"targetGraphic": ref("Background", "Platform.Image"),
+                           "onClick": call(root, method)}}])
+
+
+def gate_view(name, panel_size, columns):
+    root = ref("", GATE)
+    w, h = panel_size
+    variants = []
+    spacing = 170
+    for i in range(4):
+        col, row = i % columns, i // columns
+        x = (col - (columns - 1) / 2) * spacing
+        y = -40 - row * 140
+        variants.append(button(f"Variant{i}", rect((140, 120), (x, y)), color(0.35, 0.6, 0.95),
+                               [{"target": root, "method": "OnVariantClicked", "int": i}],
+                               text=str(i + 1), text_size=48))
+    panel = ui("Panel", rect(panel_size), [image(color(0.98, 0.95, 0.86))], [
+        ui("Title", rect((w - 80, 70), (0, h / 2 - 60)),
+           [label("Ask your parents", 40, color(0.2, 0.16, 0.4))]),
+        ui("Description", rect((w - 80, 60), (0, h / 2 - 130)),
+           [label("For grown-ups only", 28, color(0.3, 0.3, 0.35))]),
+        ui("Question", rect((360, 90), (-60, 90)),
+           [label("{0} + {1} =", 56, color(0.15, 0.15, 0.2), "Right")]),
+        ui("AnswerHidden", rect((120, 90), (170, 90)), [label("?", 56, color(0.9, 0.4, 0.2))]),
+        ui("AnswerShown", rect((120, 90), (170, 90)),
+           [comp(TEXT, m_text="", m_fontSize=56, m_Color=color(0.2, 0.7, 0.3, 0),
+                 m_textAlignment="Center", m_RaycastTarget=False)]),
+        *variants,
+        button("Reset", rect((90, 90), (w / 2 - 70, 90)), color(0.6, 0.6, 0.65),
+               call(root, "OnResetClicked"), text="↻", text_size=40),
+        button("UserId", rect((w / 2 - 40, 56), (-w / 4, -h / 2 + 50)), color(0.92, 0.9, 0.82),
+               call(root, "OnUserIdClicked"), text="UserID: 0", text_size=24),
+        button("Email", rect((w / 2 - 40, 56), (w / 4, -h / 2 + 50)), color(0.92, 0.9, 0.82),
+               call(root, "OnEmailClicked"), text="Copy support e-mail", text_size=24),
+        button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               call(root, "OnCloseButtonClicked"), text="x"),
+    ])
+    panel["children"][0]["components"].append(localized("Panel/Title"))
+    panel["children"][1]["components"].append(localized("Panel/Description"))
+    write(f"Resources/Prefabs/UI/{name}.prefab.json", {
+        "name": name,
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [{"type": GATE, "fields": {
+            "_minAnswer": 5,
+            "_maxAnswer": 19,
+            "_questText": ref("Panel/Question", TEXT),
+            "_answerTextHiden": ref("Panel/AnswerHidden", TEXT),
+            "_answerTextShown": ref("Panel/AnswerShown", TEXT),
+            "_variantTexts": [ref(f"Panel/Variant{i}/Label", TEXT) for i in range(4)],
+            "_userId": ref("Panel/UserId/Label", TEXT),
+            "_title": ref("Panel/Title", LOCALIZED),
+            "_description": ref("Panel/Description", LOCALIZED),
+            "_styles": [
+                {"References": ["RateUs"], "TitleTid": "ParentalGate_RateUs_Title",
+                 "DescriptionTid": "ParentalGate_RateUs_Description"},
+                {"References": ["CrossPromoWagon", "CrossPromoTopBar", "CrossApp"],
+                 "TitleTid": "ParentalGate_OtherApp_Title",
+                 "DescriptionTid": "ParentalGate_OtherApp_Description"},
+            ],
+        }}],
+        "children": [backdrop(root), panel]})
+
+
+ACCOUNT = "Velmoor.Rarerar.Account."
+LOGIN = ACCOUNT + "LoginAccountV3Informer"
+
+
+def input_field(name, rect_values, path, placeholder):
+    return ui(name, rect_values,
+              [image(color(1, 1, 1)),
+               comp("Platform.RichTextInputField", textComponent=ref(path + "/Text", TEXT),
+                    placeholder=ref(path + "/Placeholder", TEXT))],
+              [ui("Text", stretch(), [label("", 32, color(0.1, 0.1, 0.15), "Left")]),
+               ui("Placeholder", stretch(), [label(placeholder, 32, color(0.6, 0.6, 0.65), "Left")])])
+
+
+def processing(w, h):
+    return ui("Processing", rect((w, h)), [image(color(1, 1, 1, 0.8))],
+              [ui("Label", stretch(), [label("…", 60, color(0.3, 0.3, 0.4))])], active=False)
+
+
+def sign_pane(root, w, h, policy):
+    p = "Window/Sign"
+    kids = [
+        ui("Title", rect((w - 80, 70), (0, h / 2 - 70)),
+           [label("Parent account", 44, color(0.2, 0.16, 0.4)), localized(p + "/Title")]),
+        ui("Description", rect((w - 80, 80), (0, h / 2 - 150)),
+           [label("Keep your child's progress safe", 28, color(0.3, 0.3, 0.35)),
+            localized(p + "/Description")]),
+        input_field("Email", rect((w - 160, 90), (0, 40)), p + "/Email", "E-mail"),
+        ui("ErrorText", rect((w - 160, 40), (0, -30)),
+           [label("", 24, color(0.8, 0.1, 0.1)), localized(p + "/ErrorText")], active=False),
+        button("SignIn", rect((300, 90), (-170, -120)), color(0.3, 0.75, 0.35), text="Sign in"),
+        button("SignUp", rect((300, 90), (170, -120)), color(0.25, 0.5, 0.95), text="Sign up"),
+        button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               text="x"),
+        processing(w, h),
+    ]
+    fields = {
+        "ProcessingPanel": ref(p + "/Processing"),
+        "CloseButton": ref(p + "/Close", "AdvancedButton"),
+        "EmailInputField": ref(p + "/Email", "Platform.RichTextInputField"),
+        "SignInButton": ref(p + "/SignIn", "AdvancedButton"),
+        "SignUpButton": ref(p + "/SignUp", "AdvancedButton"),
+        "Title": ref(p + "/Title", LOCALIZED),
+        "Description": ref(p + "/Description", LOCALIZED),
+        "WrongEmailInputImage": ref(p + "/Email", "Platform.Image"),
+        "WrongEmailInputSpriteColor": color(1, 0.85, 0.85),
+        "WrongEmailInputTextColor": color(0.8, 0, 0),
+        "DescriptionNormalTid": "Account_Login_Description",
+        "DescriptionWorksheetTid": "Account_Login_DescriptionWorksheets",
+        "ErrorText": ref(p + "/ErrorText", LOCALIZED),
+    }
+    if policy:
+        kids.append(button("Policy", rect((300, 50), (0, -h / 2 + 40)), color(0.92, 0.9, 0.82),
+                           text="Privacy policy", text_size=22))
+        fields["PolicyButton"] = ref(p + "/Policy", "AdvancedButton")
+    return ui("Sign", rect((w, h)), [image(color(0.98, 0.95, 0.86)),
+                                     comp(ACCOUNT + "SignViewHierarchy", **fields)], kids)
+
+
+def code_pane(w, h):
+    p = "Window/Code"
+    resend = p + "/Resend"
+    return ui("Code", rect((w, h)), [image(color(0.98, 0.95, 0.86)), comp(
+        ACCOUNT + "SendAnswerViewHierarchy",
+        ProcessingPanel=ref(p + "/Processing"),
+        CloseButton=ref(p + "/Close", "AdvancedButton"),
+        AnswerInputField=ref(p + "/Answer", "Platform.RichTextInputField"),
+        SendAnswerButton=ref(p + "/Send", "AdvancedButton"),
+        RequestAnswerButtonHierarchy=ref(resend, ACCOUNT + "RequestAnswerButtonHierarchy"),
+        ReturnButton=ref(p + "/Return", "AdvancedButton"),
+        Message=ref(p + "/Message", LOCALIZED))], [
+        ui("Message", rect((w - 80, 90), (0, h / 2 - 110)),
+           [label("We sent a code to {email}", 28, color(0.2, 0.2, 0.3)),
+            comp(LOCALIZED, _targetText=ref(p + "/Message", TEXT),
+                 _key="Account_Login_CodeSent")]),
+        input_field("Answer", rect((360, 90), (0, 30)), p + "/Answer", "Code"),
+        button("Send", rect((300, 90), (-170, -110)), color(0.3, 0.75, 0.35), text="Send"),
+        ui("Resend", rect((300, 90), (170, -110)), [
+            comp(ACCOUNT + "RequestAnswerButtonHierarchy",
+                 Button=ref(resend, "AdvancedButton"),
+                 BackgroundEnabled=ref(resend + "/Enabled"),
+                 BackgroundDisabled=ref(resend + "/Disabled"),
+                 Counter=ref(resend + "/Counter", TEXT)),
+            image(color(0, 0, 0, 0)), comp("AdvancedButton")], [
+            ui("Enabled", stretch(), [image(color(0.25, 0.5, 0.95), False)],
+               [ui("Label", stretch(), [label("New code", 28)])]),
+            ui("Disabled", stretch(), [image(color(0.6, 0.6, 0.65), False)]),
+            ui("Counter", stretch(), [label("00:60", 28)]),
+        ]),
+        button("Return", rect((64, 64), (-w / 2 + 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               text="<"),
+        button("Close", rect((64, 64), (w / 2 - 40, h / 2 - 40)), color(0.55, 0.55, 0.6),
+               text="x"),
+        processing(w, h),
+    ], active=False)
+
+
+def login_view(name, size, policy=True, dont_auto_close=False):
+    root = ref("", LOGIN)
+    w, h = size
+    window = ui("Window", rect(size), [], [
+        sign_pane(root, w, h, policy),
+        code_pane(w, h),
+        ui("Loading", rect(size), [image(color(0.98, 0.95, 0.86))],
+           [ui("Label", stretch(), [label("Loading your account…", 34, color(0.3, 0.3, 0.4))])],
+           active=False),
+    ])
+    write(f"Resources/Prefabs/UI/Account/{name}.prefab.json", {
+        "name": name,
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [{"type": LOGIN, "fields": {
+            "SignViewHierarchy": ref("Window/Sign", ACCOUNT + "SignViewHierarchy"),
+            "SendAnswerViewHierarchy": ref("Window/Code", ACCOUNT + "SendAnswerViewHierarchy"),
+            "LoadingAccountDataPanel": ref("Window/Loading"),
+            "BackgroundButton": ref("Background", "Platform.Button"),
+            "CloseButtons": [],
+            "DontAutoCloseAfterLogin": dont_auto_close,
+        }}],
+        "children": [
+            ui("Background", stretch(),
+               [image(color(0, 0, 0, 0.6)),
+                comp("Platform.Button", targetGraphic=ref("Background", "Platform.Image"))]),
+            window]})
+
+
+TEXTS = [
+    ("Account_UserId_Copied", "User ID copied"),
+    ("Email_Copied", "E-mail address copied"),
+    ("ParentalGate_RateUs_Title", "Do you like the app?"),
+    ("ParentalGate_RateUs_Description", "Ask a grown-up to rate it"),
+    ("ParentalGate_OtherApp_Title", "Another app"),
+    ("ParentalGate_OtherApp_Description", "Ask a grown-up to open it"),
+    ("Account_Login_Description", "Sign in to keep your child's progress"),
+    ("Account_Login_DescriptionWorksheets", "Sign in to get free worksheets"),
+    ("Account_Login_CodeSent", "We sent a code to {email}"),
+    ("Account_Login_WrongClientParamError", "Please check the e-mail address"),
+    ("Account_Login_EmailAlreadyExistsParamError", "This e-mail address is already in use"),
+    ("Account_Login_EmailNotFoundError", "No account with this e-mail address"),
+    ("login_RequiredFieldError", "Please type your e-mail address"),
+    ("Account_Login_UnknownError", "Something went wrong, please try again"),
+    ("Account_Login_WrongCodeError", "The code is not right"),
+    ("Account_Login_ExpireCodeError", "The code has expired, ask for a new one"),
+    ("Account_Logout_Confirm_Message", "Sign out of your account?"),
+    ("InvitationToCustdev_HelpUsImprove", "Help us improve and get {0} free days"),
+    ("InvitationToCustdev_NeverShowThis", "Never show this"),
+    ("InvitationToCustdev_SnoozeForAWeek", "Remind me in a week"),
+]
+
+
+def texts():
+    # The parents' texts join the app's text table (their rows replaced on every run); the other
+    # languages show the English text until translated.
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
+                        "Localization", "Sampler.csv")
+    keys = {key for key, _ in TEXTS}
+    with open(path, encoding="utf-8", newline="") as table:
+        rows = [row for row in table.read().splitlines() if row.split(",", 1)[0] not in keys]
+    rows += [f'{key},"{text}","{text}","{text}"' for key, text in TEXTS]
+    with open(path, "w", encoding="utf-8", newline="") as table:
+        table.write("\n".join(rows) + "\n")
+
+
+if __name__ == "__main__":
+    texts()
+    gate_view("ParentalGateViewLandscape", (1000, 760), 4)
+    gate_view("ParentalGateViewPortrait", (760, 1100), 2)
+    login_view("AccountLoginViewLandscapeFullscreen", (1100, 700))
+    login_view("AccountLoginViewPortraitFullscreen", (760, 1000))
+    login_view("AccountLoginViewPortraitPreland", (760, 900), policy=False)
+    login_view("AccountLoginViewLandscapeFreeWorksheets", (1100, 700))
+    # The confirm windows of the rate-us question, the survey invitations and the logout.
+    for path in ("Resources/UI/Views/RateUsCustomView.prefab.json",
+                 "Resources/Prefabs/UI/SurveyCusdev/SurveyCustdevView.prefab.json",
+                 "Resources/Prefabs/UI/SurveyCusdev/SurveyCustdev2ButtonsView.prefab.json",
+                 "Resources/Prefabs/UI/Account/LogoutView.prefab.json"):
+        confirm_view(path, (900, 520), -170, 190, (820, 200))
