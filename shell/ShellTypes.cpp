@@ -21,6 +21,7 @@
 #include "shell/backend/remote/RemoteService.h"
 #include "shell/content/ContentTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
+#include "shell/skills/SkillsTypes.h"
 
 namespace Velmoor {
 
@@ -91,6 +92,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   RegisterBackendTypes(m);
   App::RegisterContentTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
+  App::Skills::RegisterSkillsTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(
