@@ -17,6 +17,11 @@
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
+#include "shell/content/bundles/FunvaleAssetsHelpService.h"
+#include "shell/content/bundles/SpriteAtlasService.h"
+#include "shell/content/bundles/WagonAutoLoader.h"
 
 namespace Velmoor::App {
 
@@ -100,6 +105,16 @@ void PermanentServicesCreator::CreatePermanentServices() {
     // The e-mail account (row 10) joins with the remote service it talks through.
     Add(std::make_shared<Rarerar::Account::AuthInfoProvider>());
     Add<Rarerar::Account::AccountBase>(AccountFactory());
+  }
+  {
+    // Content delivery after the account, whose settings the catalogue's start-up reads.
+    namespace Bundles = Brisola::Funvale::AssetBundles;
+    Add(std::make_shared<Bundles::AssetsManager>());
+    Add(std::make_shared<Bundles::FunvaleAssetProviderService>());
+    Add<Rarerar::AssetBundles::AssetsHelpService>(
+        std::make_shared<Bundles::FunvaleAssetsHelpService>());
+    Add(std::make_shared<Bundles::SpriteAtlasService>());
+    Add(std::make_shared<Bundles::WagonAutoLoader>());
   }
   Add(std::make_shared<DebugMenuController>([] { return Config::DebugButtonsEnabled(); },
                                             "DebugPanel"));

@@ -10,8 +10,13 @@
 #include "shell/content/LocalizationConfig.h"
 #include "shell/content/SelectableLevel.h"
 #include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
+#include "shell/content/bundles/FunvaleAssetsHelpService.h"
 #include "shell/content/bundles/SpriteAtlasService.h"
+#include "shell/content/bundles/WagonAutoLoader.h"
 #include "shell/content/bundles/detail/BundleJson.h"
+#include "shell/content/localization/CsvFromBundleLocalizatorTextsProvider.h"
+#include "shell/content/localization/FVLocalizatorTextsVerifier.h"
 
 namespace Brisola::Funvale::AssetBundles {
 
@@ -30,9 +35,37 @@ void RegisterBundlesTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<AssetsManagerHost>("Brisola.Funvale.AssetBundles.AssetsManagerHost")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
+  // An asset reference keeps the entry it was resolved from as its context.
+  m.Class<AssetBundleStorageDataEntry>("Brisola.Funvale.AssetBundles.AssetBundleStorageDataEntry")
+      .DefaultConstructor();
   m.Class<SpriteAtlasService>("Brisola.Funvale.AssetBundles.SpriteAtlasService")
       .Base<ServiceBase>()
       .DefaultConstructor();
+
+  m.Class<FunvaleAssetProviderService>("Brisola.Funvale.AssetBundles.FunvaleAssetProviderService")
+      .Base<ServiceBase>()
+      .Interface<Quarn::Engine::IAssetProviderService>()
+      .DefaultConstructor();
+  m.Class<Velmoor::Rarerar::AssetBundles::AssetsHelpService>(
+       "Velmoor.Rarerar.AssetBundles.AssetsHelpService")
+      .Base<ServiceBase>();
+  m.Class<FunvaleAssetsHelpService>("Brisola.Funvale.AssetBundles.FunvaleAssetsHelpService")
+      .Base<Velmoor::Rarerar::AssetBundles::AssetsHelpService>()
+      .DefaultConstructor();
+  m.Class<WagonAutoLoader>("Brisola.Funvale.AssetBundles.WagonAutoLoader")
+      .Base<ServiceBase>()
+      .DefaultConstructor();
+
+  m.Class<App::CsvFromBundleLocalizatorTextsProvider>(
+       "Velmoor.App.CsvFromBundleLocalizatorTextsProvider")
+      .Base<Quarn::Engine::Localization::CsvLocalizatorTextsProvider>()
+      .DefaultConstructor()
+      .Field("_embeddedText", &App::CsvFromBundleLocalizatorTextsProvider::_embeddedText);
+  m.Class<App::FVLocalizatorTextsVerifier>("Velmoor.App.FVLocalizatorTextsVerifier")
+      .Base<Platform::ScriptableObject>()
+      .Interface<Quarn::Engine::Localization::ILocalizatorTextsVerifier>()
+      .DefaultConstructor()
+      .Field("_checkDuplicates", &App::FVLocalizatorTextsVerifier::_checkDuplicates);
 
   m.Class<App::Level>("Velmoor.App.Level")
       .Base<Platform::ScriptableObject>()

@@ -24,9 +24,11 @@ void FunvaleAssetProviderService::RemoveBundleEntry(const Ptr& entry) {
 FunvaleAssetProviderService::Ptr FunvaleAssetProviderService::GetBundle(const Base::Any& context,
                                                                       std::string_view bundleName,
                                                                       bool omitWarning) {
-  if (const Ptr* entry = context.TryGet<Ptr>(); entry != nullptr && *entry) {
-    AssetBundleStorageDataEntryUtil::LoadIfNeed(*entry);
-    return *entry;
+  if (context.Is<AssetBundleStorageDataEntry>()) {
+    if (Ptr entry = context.Cast<Ptr>()) {
+      AssetBundleStorageDataEntryUtil::LoadIfNeed(entry);
+      return entry;
+    }
   }
   auto manager = AssetsManager::Instance();
   return manager ? manager->GetLastCachedBundleAndLoadIfNeeded(bundleName, omitWarning) : nullptr;
