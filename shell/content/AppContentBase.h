@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/engine/assets/AssetReference.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/engine/GameObject.h"
 #include "shell/content/GameContentId.h"
 
 namespace Velmoor::Rarerar::Data {
@@ -23,6 +25,10 @@ class AppContentBase : public Platform::ScriptableObject {
  public:
   GameContentId ID() const noexcept { return _id; }
   const std::string& AnalyticName() const noexcept { return _analyticName; }
+  // The content's wagon template in the train menu; empty: no wagon.
+  const Quarn::Engine::AssetReference<Platform::GameObject>& MainMenuVisual() const noexcept {
+    return _mainMenuVisual;
+  }
 
   // Where the content registers its data controllers with the account; nothing here.
   virtual void RegisterContentData(FunvaleAccount& account);
@@ -43,6 +49,7 @@ class AppContentBase : public Platform::ScriptableObject {
   // The document's fields.
   GameContentId _id = GameContentId::Unknown;
   std::string _analyticName;
+  Quarn::Engine::AssetReference<Platform::GameObject> _mainMenuVisual;
 
  protected:
   AppContentBase() = default;

@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
+#include "framework/engine/assets/AssetRegistration.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentBase.h"
@@ -14,11 +15,13 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("SaveVersion", &ServerSaveContainer::SaveVersion)
       .Field("StringData", &ServerSaveContainer::StringData);
+  Quarn::Engine::RegisterAssetReference<Platform::GameObject>(m);
   m.Class<AppContentBase>("Velmoor.App.AppContentBase")
       .Base<Platform::ScriptableObject>()
       .Abstract()
       .Field("_id", &AppContentBase::_id)
-      .Field("_analyticName", &AppContentBase::_analyticName);
+      .Field("_analyticName", &AppContentBase::_analyticName)
+      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual);
   m.Class<GameContentBase>("Velmoor.App.GameContentBase")
       .Base<AppContentBase>()
       .Abstract()

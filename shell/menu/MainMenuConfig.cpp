@@ -1,0 +1,26 @@
+#include "shell/menu/MainMenuConfig.h"
+
+#include "framework/core/logging/LogUtil.h"
+#include "framework/engine/assets/AssetProvider.h"
+#include "platform/engine/Transform.h"
+#include "shell/menu/ContentDownloadProgressSticker.h"
+
+namespace Velmoor::App::MainMenu {
+
+Platform::Ref<Platform::GameObject> MainMenuConfig::LoadTemplate(const TemplateReference& reference) {
+  TemplateReference copy = reference;
+  Platform::Ref<Platform::GameObject> found;
+  if (copy.IsNotNull()) found = Quarn::Engine::AssetProvider::GetOrNull(copy);
+  if (!found) Quarn::LogUtil::LogError("Prefab doesn't exist " + reference.Path());
+  return found;
+}
+
+Platform::Ref<ContentDownloadProgressSticker> MainMenuConfig::CreateSticker(
+    const Platform::Ref<Platform::Transform>& anchor) const {
+  const Platform::Ref<Platform::GameObject> sticker = LoadTemplate(WagonSticker);
+  if (!sticker) return {};
+  const Platform::Ref<Platform::GameObject> copy = Platform::Object::Instantiate(sticker, anchor);
+  return copy->GetComponent<ContentDownloadProgressSticker>();
+}
+
+}  // namespace Velmoor::App::MainMenu
