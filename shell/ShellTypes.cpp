@@ -21,6 +21,7 @@
 #include "shell/backend/remote/RemoteService.h"
 #include "shell/content/ContentTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
+#include "shell/menu/MenuTypes.h"
 #include "shell/skills/SkillsTypes.h"
 
 namespace Velmoor {
@@ -93,6 +94,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   App::RegisterContentTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
   App::Skills::RegisterSkillsTypes(m);
+  App::MainMenu::RegisterMenuTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(
