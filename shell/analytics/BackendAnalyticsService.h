@@ -21,6 +21,16 @@ class BackendAnalyticsService final : public Quarn::Service::ServiceBase,
   void TrackConnectionError(const std::string& command, const std::string& code,
                             const std::string& message) override;
   void TrackConnectionTimeout(const std::string& command) override;
+  void SetOwnUserProperty(const std::string&, const std::optional<std::string>&) override {}
+  void TrackLanguageChange(const std::string&) override {}
+  void TrackDifficultyUpdate(int) override {}
+  void TrackInterfaceLanguageUpdate() override {}
+  void TrackInstallDetailsAndIsp() override {}
+  void TrackAbTestsDetails(const std::string&, const std::string&) override {}
+  void TrackPing(float) override {}
+  void TrackLoadingStep(const std::string&, const std::map<std::string, std::string>&) override {}
+  void TrackShowAccountLoginInMainMenuAbTest(const std::string&) override {}
+  void ResetAnalytics() override {}
 };
 
 }  // namespace Brisola::Analytics

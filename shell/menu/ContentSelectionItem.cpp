@@ -13,7 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
-#include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/menu/MenuAnalytics.h"
 #include "shell/menu/ContentDownloadProgressSticker.h"
 #include "shell/menu/LocalizedHintController.h"
 #include "shell/menu/MainMenuConfig.h"
@@ -109,8 +109,7 @@ void ContentSelectionItem::ShowDownloadPanel(GameContentId contentId, const Quer
 }
 
 void ContentSelectionItem::HandleBundleDownloaded(std::int32_t seconds) {
-  Brisola::Analytics::NewBrisolaAnalyticTracker::TrackGameSectionDownloadEnded(
-      std::string(GameContentIds::Name(_contentId)), seconds);
+  MenuAnalytics::GameSectionDownloadEnded(_contentId, seconds);
   ShowPlayButton();
   if (_onBundleDownloaded) _onBundleDownloaded();
 }

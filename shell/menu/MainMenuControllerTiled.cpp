@@ -4,7 +4,7 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "platform/assets/Resources.h"
-#include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/menu/MenuAnalytics.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/IContentWithBundles.h"
@@ -57,8 +57,7 @@ void MainMenuControllerTiled::OnTileClick(const Platform::Ref<AppContentBase>& c
       loading_.push_back(content->ID());
       Raise(OnNotLoadedContentClicked);
       _assetsManager->StartDownloadQuery(query, {}, {});
-      Brisola::Analytics::NewBrisolaAnalyticTracker::TrackGameSectionDownloadStarted(
-          std::string(GameContentIds::Name(content->ID())));
+      MenuAnalytics::GameSectionDownloadStarted(content->ID());
       return;
     }
   }

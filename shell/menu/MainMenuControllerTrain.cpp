@@ -21,6 +21,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/menu/MenuAnalytics.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
@@ -49,7 +50,6 @@ using Quarn::Engine::CameraUtil;
 using Tracker = Brisola::Analytics::NewBrisolaAnalyticTracker;
 
 namespace {
-std::string IdName(GameContentId id) { return std::string(GameContentIds::Name(id)); }
 
 IContentWithBundles* Bundled(const Platform::Ref<AppContentBase>& content) {
   return content ? dynamic_cast<IContentWithBundles*>(content.Get()) : nullptr;
@@ -300,7 +300,7 @@ void MainMenuControllerTrain::SetInitialWagonState(const Platform::Ref<AppConten
 void MainMenuControllerTrain::OnWagonClick(const Platform::Ref<AppContentBase>& content,
                                            const Platform::Ref<ContentSelectionItem>& wagon) {
   if (!content || !wagon) return;
-  Tracker::TrackGameSectionClicked(IdName(content->ID()));
+  MenuAnalytics::GameSectionClicked(content->ID());
   if (IContentWithBundles* bundled = Bundled(content); bundled && _assetsManager) {
     const BundleQueryState query = _assetsManager->GetContentBundleQueryState(*bundled);
     if (!query.IsDownloaded()) {
@@ -329,7 +329,7 @@ void MainMenuControllerTrain::StartVisualDownload(GameContentId id,
     wagon->ShowDownloadPanel(id, query, _config.Get(), true, {});
     started = static_cast<bool>(wagon->ItemSticker());
   }
-  if (started && trackAnalytic) Tracker::TrackGameSectionDownloadStarted(IdName(id));
+  if (started && trackAnalytic) MenuAnalytics::GameSectionDownloadStarted(id);
 }
 
 void MainMenuControllerTrain::OnOnStartedDownload(GameContentId id, const BundleQueryState& query) {
