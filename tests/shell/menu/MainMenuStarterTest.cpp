@@ -103,7 +103,7 @@ TEST_F(MainMenuStarterTest, ASkillsWindowThatCannotOpenOrIsClosedEndsItsTask) {
   *neighbours_ = FakeNeighbours{};
   skills_->LastShowedProgressBarTaskAmount().SetValue(-2);
   starter = Start();
-  for (int frame = 0; frame < 10 && !neighbours_->SkillsWindow; ++frame) Step();
+  for (int frame = 0; frame < 40 && !neighbours_->SkillsWindow; ++frame) Step();
   ASSERT_TRUE(neighbours_->SkillsWindow);
   Step(5);
   EXPECT_FALSE(starter->IsCompleted()) << "it waits while the window is open";

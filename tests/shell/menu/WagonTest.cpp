@@ -54,7 +54,8 @@ class WagonTest : public MenuTest {
     MenuTest::SetUp();
     auto layer = Quarn::Service::ServiceContainer::PermanentServices();
     layer->Add(std::make_shared<AssetsManager>());  // answers queries over the entries given
-    provider_ = layer->Add(std::make_shared<TemplateProvider>());
+    provider_ = std::make_shared<TemplateProvider>();
+    layer->Add<Quarn::Engine::IAssetProviderService>(provider_);
 
     auto cameraObject = CreateObject("MenuCamera");
     cameraObject->AddComponent<Platform::Camera>();
