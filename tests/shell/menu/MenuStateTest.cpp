@@ -110,9 +110,11 @@ TEST_F(MenuStateTest, HelpUsLinksOpenOnlyAsWebAddressesBehindTheGate) {
   EXPECT_EQ(Platform::Application::OpenedUrls().back(),
             "https://example.com/form?mail=ann.lee@example.com");
   EXPECT_GE(CountLog("a***@example.com"), 1) << "the logged actions mask e-mails";
-  for (const auto& line : LogLines())
-    if (line.message.find("Notifications on start") != std::string::npos)
+  for (const auto& line : LogLines()) {
+    if (line.message.find("Notifications on start") != std::string::npos) {
       EXPECT_EQ(line.message.find("ann.lee@"), std::string::npos) << line.message;
+    }
+  }
 
   auto menu = std::dynamic_pointer_cast<MenuState>(machine_->CurrentState());
   for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "intent://x", "https//x"}) {
