@@ -37,6 +37,8 @@ std::shared_ptr<IWindowController> FakeNeighbours::ShowSkillsProgress(MenuStateC
 
 void MenuTest::SetUp() {
   ShellAppTest::SetUp();
+  // A test before this one may have left services behind.
+  Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
   auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   layer->Add<Quarn::Storage::StorageService>(std::make_shared<Quarn::Storage::StorageService>());
   account_ = layer->Add<FunvaleAccount>(std::make_shared<FunvaleAccount>());
