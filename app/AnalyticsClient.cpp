@@ -110,7 +110,7 @@ void AnalyticsClient::AddServices() {
   layer->Add<ScheduledActions::ScheduledActionsService>(
       std::make_shared<ScheduledActions::ScheduledActionsService>());
   layer->Add<UrlSchemeService>(std::make_shared<UrlSchemeService>());
-  layer->Add<Brisola::Analytics::IOnboardingAnalytics>(
+  layer->Add<Velmoor::Onboarding::OnBoardingService>(
       std::make_shared<Velmoor::Onboarding::OnBoardingService>());
 }
 

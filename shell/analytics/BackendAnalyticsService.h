@@ -3,6 +3,8 @@
 // session counter, the server's automatic sign-in (own backend and push-CRM), connection errors
 // and time-outs. Registered by the app beside the hub.
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "framework/core/services/ServiceBase.h"
@@ -21,16 +23,20 @@ class BackendAnalyticsService final : public Quarn::Service::ServiceBase,
   void TrackConnectionError(const std::string& command, const std::string& code,
                             const std::string& message) override;
   void TrackConnectionTimeout(const std::string& command) override;
-  void SetOwnUserProperty(const std::string&, const std::optional<std::string>&) override {}
-  void TrackLanguageChange(const std::string&) override {}
-  void TrackDifficultyUpdate(int) override {}
-  void TrackInterfaceLanguageUpdate() override {}
-  void TrackInstallDetailsAndIsp() override {}
-  void TrackAbTestsDetails(const std::string&, const std::string&) override {}
-  void TrackPing(float) override {}
-  void TrackLoadingStep(const std::string&, const std::map<std::string, std::string>&) override {}
-  void TrackShowAccountLoginInMainMenuAbTest(const std::string&) override {}
-  void ResetAnalytics() override {}
+
+  // ---- the account and the user commands ----
+  void SetOwnUserProperty(const std::string& name,
+                          const std::optional<std::string>& value) override;
+  void TrackLanguageChange(const std::string& language) override;
+  void TrackDifficultyUpdate(int startingAge) override;
+  void TrackInterfaceLanguageUpdate() override;
+  void TrackInstallDetailsAndIsp() override;
+  void TrackAbTestsDetails(const std::string& propertyName, const std::string& abTestName) override;
+  void TrackPing(float seconds) override;
+  void TrackLoadingStep(const std::string& name,
+                        const std::map<std::string, std::string>& properties) override;
+  void TrackShowAccountLoginInMainMenuAbTest(const std::string& value) override;
+  void ResetAnalytics() override;
 };
 
 }  // namespace Brisola::Analytics

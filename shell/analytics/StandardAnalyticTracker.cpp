@@ -245,6 +245,10 @@ void StandardAnalyticTracker::TrackConnectionRetryClick() {
   TrackBoth("ConnectionRetryClick", nullptr);
 }
 
+void StandardAnalyticTracker::TrackErrorPopShowed(const std::string& error) {
+  TrackEvent("ErrorPopUp", MakeProperties({{"Error", error}}));
+}
+
 void StandardAnalyticTracker::CopyLinkButtonClicked() {
   TrackEvent("CopyLinkButtonClicked", nullptr);
 }

@@ -67,6 +67,8 @@ class StandardAnalyticTracker final : public AnalyticTracker {
                                 const std::string& quality);
   static void TrackNewVersionAvailableBtnClicked();
   static void TrackConnectionRetryClick();
+  // "ErrorPopUp" with "Error".
+  static void TrackErrorPopShowed(const std::string& error);
   static void CopyLinkButtonClicked();
   static void TrackNewsWindowOpened();
   static void TrackPlaytime(const std::string& where, std::int32_t playtimeInSeconds,

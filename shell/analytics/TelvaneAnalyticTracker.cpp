@@ -89,6 +89,10 @@ void TelvaneAnalyticTracker::TrackUserAutoLoggedAccount(const std::string& sourc
              MakeProperties({{"source", source}, {"email", email}}));
 }
 
+void TelvaneAnalyticTracker::TrackOnboardingChildNameShared() {
+  TrackEvent("client_user_shared_child_name_ob_telvane", MakeProperties());
+}
+
 void TelvaneAnalyticTracker::TrackOnboardingChildNameShared(const std::string& name) {
   TrackEvent("client_user_shared_child_name_ob_telvane", MakeProperties({{"name", name}}));
 }

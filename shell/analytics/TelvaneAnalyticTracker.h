@@ -34,6 +34,8 @@ class TelvaneAnalyticTracker final : public AnalyticTracker {
   static void TrackAppPaused();
   static void TrackOnboardingEmailShared(const std::string& email);
   static void TrackUserAutoLoggedAccount(const std::string& source, const std::string& email);
+  // The event without the child's name, which stays on the device.
+  static void TrackOnboardingChildNameShared();
   static void TrackOnboardingChildNameShared(const std::string& name);
   static void TrackDeleteAccountRequest(const std::string& email);
   static void TrackEnteredFreeWorksheets(std::int32_t day);

@@ -36,6 +36,8 @@
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/app/ui/windows/NeedUpdateWindow.h"
+#include "shell/app/ui/windows/ProgressBarView.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
 
 namespace Velmoor::App {
@@ -195,6 +197,29 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Attr<ControllerForAttribute>(
           TypeOf<ConfirmWindowInformer>(),
           ControllerFactory::ConstructorOf<ConfirmWindowController, ConfirmWindowInformer>());
+  m.Class<ProgressBarViewInformer>("Velmoor.App.ProgressBarViewInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_progressBarObject", &ProgressBarViewInformer::_progressBarObject)
+      .Field("_progressFill", &ProgressBarViewInformer::_progressFill)
+      .Field("_percentText", &ProgressBarViewInformer::_percentText)
+      .Field("_additionalText", &ProgressBarViewInformer::_additionalText)
+      .Field("_onBoardingPanel", &ProgressBarViewInformer::_onBoardingPanel)
+      .Field("_autoProgressModeEnabled", &ProgressBarViewInformer::_autoProgressModeEnabled)
+      .Field("_duration", &ProgressBarViewInformer::_duration);
+  m.Class<ProgressBarViewController>("Velmoor.App.ProgressBarViewController")
+      .Interface<IWindowController>()
+      .Attr<ControllerForAttribute>(
+          TypeOf<ProgressBarViewInformer>(),
+          ControllerFactory::ConstructorOf<ProgressBarViewController, ProgressBarViewInformer>());
+  m.Class<NeedUpdateWindowInformer>("Velmoor.App.NeedUpdateWindowInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_appStoreShopPlate", &NeedUpdateWindowInformer::_appStoreShopPlate)
+      .Field("_googlePlayShopPlate", &NeedUpdateWindowInformer::_googlePlayShopPlate)
+      .Field("_amazonShopPlate", &NeedUpdateWindowInformer::_amazonShopPlate)
+      .Field("_messageLocalizedText", &NeedUpdateWindowInformer::_messageLocalizedText)
+      .Method("OnGoToShopClicked", &NeedUpdateWindowInformer::OnGoToShopClicked);
   m.Class<StandardLoadingViewInformer>("Velmoor.App.StandardLoadingViewInformer")
       .Base<MonoInformerBase>()
       .DefaultConstructor()

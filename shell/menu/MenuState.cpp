@@ -112,6 +112,7 @@ void MenuState::OnStart() {
   const bool fromPush = std::exchange(WorksheetStartFromPush, false);
   if (fromDeeplink) _ctx->AutoOpenPrintoutsReference = "email";
   if (fromPush) _ctx->AutoOpenPrintoutsReference = "push";
+  if (!_ctx->AutoOpenPrintoutsReference.empty()) worksheetsOpened_ = true;
 }
 
 bool MenuState::ReactOnPendingActionsAtStart() {
@@ -174,6 +175,7 @@ bool MenuState::ReactOnScheduledAction() {
 }
 
 void MenuState::OpenPrintouts(const std::string& source) {
+  worksheetsOpened_ = true;
   if (PrintoutsOpener) {
     PrintoutsOpener(source);
     return;
@@ -221,7 +223,9 @@ void MenuState::UpdateContentBundleCashes() {
   if (_mainMenuController) _mainMenuController->UpdateContentBundleCashes();
 }
 
-bool MenuState::PlayCallYourParentsVoice() { return CallYourParentsVoice && CallYourParentsVoice(); }
+Quarn::Sound::AudioInfo MenuState::PlayCallYourParentsVoice() {
+  return CallYourParentsVoice ? CallYourParentsVoice() : Quarn::Sound::AudioInfo{};
+}
 
 void MenuState::OpenUrl(const std::string& url, bool useParentalGate, Base::Action<> onGateSolved,
                         const std::string& callParentsReference) {

@@ -17,6 +17,7 @@
 
 #include "base/Delegate.h"
 #include "base/Event.h"
+#include "framework/engine/sound/AudioInfo.h"
 #include "platform/tween/Tween.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntry.h"
@@ -56,7 +57,7 @@ class MenuState : public AppStateBase {
   // Where the skills screen opens; none: the request is logged.
   static inline Base::Action<> SkillsOpener;
   // The voice of the call-your-parents reminder; none while it has no clip.
-  static inline Base::Func<bool> CallYourParentsVoice;
+  static inline Base::Func<Quarn::Sound::AudioInfo> CallYourParentsVoice;
 
   bool ReactOnScheduledAction();
   void OpenPrintouts(const std::string& source);
@@ -64,8 +65,10 @@ class MenuState : public AppStateBase {
   void OnContentClick(const Platform::Ref<AppContentBase>& content);
   void TurnMenuCatSounds(bool isOn);
   void UpdateContentBundleCashes();
-  // Plays the call-your-parents voice; false when there is none.
-  static bool PlayCallYourParentsVoice();
+  // Plays the call-your-parents voice; the empty handle when there is none.
+  static Quarn::Sound::AudioInfo PlayCallYourParentsVoice();
+  // Whether this visit asked for the worksheets (at start or since).
+  bool WorksheetsOpened() const noexcept { return worksheetsOpened_; }
   // Only an http(s) address, and with the gate only once it is solved.
   void OpenUrl(const std::string& url, bool useParentalGate, Base::Action<> onGateSolved,
                const std::string& callParentsReference);
@@ -111,6 +114,12 @@ class MenuState : public AppStateBase {
   Base::Subscription _retry;
   Base::Subscription _gameLanguage;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool worksheetsOpened_ = false;
 };
 
 }  // namespace Velmoor::App::MainMenu
+
+namespace Velmoor::App {
+// The app's states live in Velmoor::App; the menu's state is reached there too.
+using MainMenu::MenuState;
+}  // namespace Velmoor::App

@@ -11,7 +11,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "shell/app/Config.h"
+#include "shell/app/context/AppContext.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/app/states/LoadingState.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 
 namespace Velmoor::App {
@@ -63,6 +65,9 @@ void EntryPoint::Awake() {
   }
   PermanentServicesCreator::CreatePermanentServices();
   Platform::Debug::Log(DeviceIdLine());
+  if (ScheduleLoadingState)
+    if (auto machine = AppContext::SM())
+      machine->ScheduleState(std::make_shared<LoadingState>(), true);
 }
 
 void EntryPoint::OnDestroy() {

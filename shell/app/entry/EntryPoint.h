@@ -2,9 +2,9 @@
 // The first component of the app's own in the first scene. The first one to wake configures the
 // engine (tween capacity, no sleep, running in the background, 60 frames a second, one touch at
 // a time, releasing unused resources on low memory), survives scene changes (unless it is placed
-// under a parent), makes the UI event system from its template, has the permanent services made
-// and logs the device id ("DeviceId: hidden" unless the debug buttons are enabled). A second
-// entry point destroys its own object and does nothing else.
+// under a parent), makes the UI event system from its template, has the permanent services made,
+// logs the device id ("DeviceId: hidden" unless the debug buttons are enabled) and schedules
+// LoadingState. A second entry point destroys its own object and does nothing else.
 
 #include "base/Event.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +25,8 @@ class EntryPoint final : public Platform::MonoBehaviour {
   // The live entry point, none before the first one has woken.
   static Platform::Ref<EntryPoint> Instance() { return _instance; }
   const Platform::Ref<Platform::GameObject>& EventSystem() const noexcept { return eventSystem_; }
+  // Whether waking schedules LoadingState (tests of the entry alone switch it off).
+  static inline bool ScheduleLoadingState = true;
 
  protected:
   void Awake() override;

@@ -9,14 +9,19 @@
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/AccountBase.h"
+#include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
+#include "shell/backend/remote/FunvaleRemoteService.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/content/bundles/FunvaleAssetProviderService.h"
 #include "shell/content/bundles/FunvaleAssetsHelpService.h"
@@ -102,11 +107,17 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(UiControllerCreator::Create());
   Add(std::make_shared<EngineEventProxy>());
   Add(std::make_shared<Quarn::Storage::StorageService>());
-  if (AccountFactory) {
-    // The e-mail account (row 10) joins with the remote service it talks through.
-    Add(std::make_shared<Rarerar::Account::AuthInfoProvider>());
-    Add<Rarerar::Account::AccountBase>(AccountFactory());
+  Add(std::make_shared<Rarerar::Account::AuthInfoProvider>());
+  {
+    const auto config = Config::Instance();
+    Add(std::make_shared<Rarerar::Account::AccountV3>(
+        config && config->ApplicationConfig() ? config->ApplicationConfig()->ApplicationNewId()
+                                              : std::string()));
   }
+  if (AccountFactory)
+    Add<Rarerar::Account::AccountBase>(AccountFactory());
+  else
+    Add(std::make_shared<FunvaleAccount>());
   {
     // Content delivery after the account, whose settings the catalogue's start-up reads.
     namespace Bundles = Brisola::Funvale::AssetBundles;
@@ -120,6 +131,13 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(std::make_shared<DebugMenuController>([] { return Config::DebugButtonsEnabled(); },
                                             "DebugPanel"));
   Add(std::make_shared<Rarerar::Connection::InternetReachabilityCheckerService>());
+  // Analytics, push, scheduled actions and onboarding live above the shell; their module adds
+  // them here, in the list's place.
+  if (ModuleServices) ModuleServices();
+  if (!Quarn::Service::IService::GetOrNull<IParentalGate>())
+    Add<IParentalGate>(std::make_shared<UnavailableParentalGate>());
+  Add(std::make_shared<FunvaleRemoteService>());
+  Add(std::make_shared<FunvaleNotificationService>());
   Add(std::make_shared<Rarerar::Connection::ConnectionCheckService>(ProbeAddresses()));
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));

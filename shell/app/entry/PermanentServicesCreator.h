@@ -35,10 +35,12 @@ struct PermanentServicesCreator {
         std::move(service));
   }
 
-  // Makes the app account (row 11) until the app's account record is part of the shell; while
-  // none is set, the rows that need the account (the credentials, the e-mail account and the
-  // account itself) are left out.
+  // Makes the account of row 11 in place of the app account (tests use their own).
   static inline Base::Func<std::shared_ptr<Rarerar::Account::AccountBase>> AccountFactory;
+
+  // Adds the rows of the modules above the shell (analytics, push, scheduled actions, the deep
+  // links, onboarding) at their place in the list; set by the app before the first scene loads.
+  static inline Base::Action<> ModuleServices;
 
   static PageTable OnboardingPages();
   // The two probe addresses of the connection check.

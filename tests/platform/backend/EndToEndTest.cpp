@@ -38,7 +38,7 @@ TEST_F(EndToEndTest, HeadlessRunWritesTheLastFrame) {
                 output),
             0)
       << output;
-  EXPECT_NE(output.find("30 frames, scene \"Sampler\", 1 screenshot written"), std::string::npos)
+  EXPECT_NE(output.find("30 frames, scene \"Entry\", 1 screenshot written"), std::string::npos)
       << output;
   std::ifstream in(shot, std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),

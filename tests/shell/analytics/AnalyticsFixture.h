@@ -123,8 +123,13 @@ class RecordingLogger final : public AnalyticLogger {
  public:
   LoggerType GetLoggerType() const override { return kind; }
   void Initialize(AnalyticService&) override { calls.push_back({"Initialize", {}, nullptr, {}}); }
+  // A copy, as every real logger consumes the map during the call: the callers may go on using
+  // theirs (the onboarding copy adds its fields to the same map afterwards).
   void LogEvent(const std::string& name, const PropertiesRef& properties) override {
-    calls.push_back({"LogEvent", name, properties, {}});
+    calls.push_back({"LogEvent",
+                     name,
+                     properties ? std::make_shared<AnalyticProperties>(*properties) : nullptr,
+                     {}});
   }
   void SetUserProperty(const std::string& name, const std::string& value) override {
     calls.push_back({"SetUserProperty", name, nullptr, value});

@@ -269,24 +269,36 @@ TEST_F(VocabularyTest, PingIsSentOnlyInTheFirstThreeSessions) {
 }
 
 TEST_F(VocabularyTest, UserIdentityPropertiesFollowTheAccountOnceTheUserIsKnown) {
-  account->RaiseChanged();  // user id 0: nothing
-  EXPECT_TRUE(NewRecords().empty());
+  // Every change refreshes the push information (time zone, push status) through the standard
+  // tracker; the identity properties wait for the user id.
+  const auto identity = [this] {
+    Texts properties;
+    for (const auto& record : NewRecords())
+      if (record->Name == "update_user_properties" &&
+          record->Properties->at(0).first != "push_status")
+        properties.push_back(record->Properties->at(0));
+    return properties;
+  };
+  account->RaiseChanged();
+  EXPECT_TRUE(identity().empty());
   account->userId = 42;
   account->tags = {"internal_tester", "vip"};
   account->country = "DE";
   account->countryName = "Germany";
   Standard::SetActiveMarwen(true);
   account->RaiseChanged();
-  Texts properties;
-  for (const auto& record : NewRecords())
-    if (record->Name == "update_user_properties") properties.push_back(record->Properties->at(0));
   Standard::SetActiveMarwen(false);
-  const Texts expected{{"device_language", "English"},        {"user_id", "42"},
-                       {"user_tags", "internal_tester, vip"}, {"country", "DE"},
-                       {"country_name", "Germany"},           {"active_marwen", "True"}};
-  // The push information (time zone, push status) goes out on the same change.
-  ASSERT_GE(properties.size(), expected.size());
-  EXPECT_EQ(Texts(properties.begin(), properties.begin() + 6), expected);
+  EXPECT_EQ(identity(), (Texts{{"device_language", "English"},
+                               {"user_id", "42"},
+                               {"user_tags", "internal_tester, vip"},
+                               {"country", "DE"},
+                               {"country_name", "Germany"},
+                               {"active_marwen", "True"}}));
+  // Only what changed goes out again; a pre-landing id once it is known.
+  startQueued = own->LoggedEvents().size();
+  account->preland = "pl-7";
+  account->RaiseChanged();
+  EXPECT_EQ(identity(), (Texts{{"active_marwen", "False"}, {"prelandId", "pl-7"}}));
 }
 
 TEST_F(VocabularyTest, OwnUserPropertiesGoOutAsTheirUpdateEvents) {
@@ -311,10 +323,11 @@ TEST_F(VocabularyTest, OwnUserPropertiesGoOutAsTheirUpdateEvents) {
 struct StandardRow {
   const char* name;
   std::function<void()> call;
-  std::string event;    // to every logger; empty: none
-  Typed properties;     // of that event
-  std::string own;      // the own copy; empty: none
-  Texts ownProperties;  // without the tester flag
+  std::string event;     // to every logger; empty: none
+  Typed properties;      // of that event
+  std::string own;       // the own copy; empty: none
+  Texts ownProperties;   // without the tester flag
+  bool ownBare = false;  // the own copy has no properties at all (not even the flag)
 };
 
 class StandardEvents : public VocabularyTest, public ::testing::WithParamInterface<StandardRow> {};
@@ -338,6 +351,10 @@ TEST_P(StandardEvents, GoToEveryLoggerAndAsOwnCopyAsTheVocabularySays) {
   }
   ASSERT_EQ(own.size(), 1u);
   EXPECT_EQ(own[0]->Name, GetParam().own);
+  if (GetParam().ownBare) {
+    EXPECT_FALSE(own[0]->Properties.has_value());
+    return;
+  }
   Texts expected = GetParam().ownProperties;
   expected.emplace_back("is_testing", "False");
   // Onboarding copies carry the onboarding fields before the flag.
@@ -404,11 +421,11 @@ INSTANTIATE_TEST_SUITE_P(
         StandardRow{"NewVersion", [] { Standard::TrackNewVersionAvailableBtnClicked(); },
                     "NewVersionAvailableBtnClicked", {}, "", {}},
         StandardRow{"Retry", [] { Standard::TrackConnectionRetryClick(); }, "ConnectionRetryClick",
-                    {}, "connection_retry_click", {}},
+                    {}, "connection_retry_click", {}, true},
         StandardRow{"CopyLink", [] { Standard::CopyLinkButtonClicked(); }, "CopyLinkButtonClicked",
                     {}, "", {}},
         StandardRow{"News", [] { Standard::TrackNewsWindowOpened(); }, "NewsWindowOpened", {},
-                    "news_window_opened", {}},
+                    "news_window_opened", {}, true},
         StandardRow{"Playtime",
                     [] {
                       Standard::TrackPlaytime("Dino", 12,

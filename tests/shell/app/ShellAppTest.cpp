@@ -1,5 +1,7 @@
 #include "tests/shell/app/ShellAppTest.h"
 
+#include "shell/app/entry/EntryPoint.h"
+
 #include <random>
 
 #include "app/Extensions.h"
@@ -125,11 +127,14 @@ void ShellAppTest::SetUp() {
   Journal().clear();
   Platform::Resources::SetRoot(ContentDir() / "Resources");
   Platform::DocumentSceneSource::Install(ContentDir() / "Scenes");
+  // The entry's own tests stop before the loading (the start-up tests switch it back on).
+  EntryPoint::ScheduleLoadingState = false;
 }
 
 void ShellAppTest::TearDown() {
   using Quarn::Service::ServiceContainer;
   ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  EntryPoint::ScheduleLoadingState = true;
   EngineTest::TearDown();
   std::error_code error;
   std::filesystem::remove_all(folder, error);

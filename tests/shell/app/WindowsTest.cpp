@@ -2,6 +2,7 @@
 
 #include "framework/storage/localization/Localizator.h"
 #include "framework/widgets/ui/AdvancedButton.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
@@ -141,6 +142,9 @@ TEST_F(WindowsTest, TheLogoEndsLogoDurationAfterItsAnimationAndATapCutsTheWait) 
     int exited = 0;
     logo.Exited().Subscribe([&] { ++exited; });
     logo.Show();
+    // The content's logo animates to its end; stopped, it never gets there.
+    if (auto animator = logo.Logo()->GetComponent<Platform::Animator>())
+      animator->SetEnabled(false);
     StepSeconds(5.0f);
     EXPECT_EQ(exited, 0) << "without its end state the logo waits for a tap";
     logo.OnLogoEnded();
@@ -149,6 +153,17 @@ TEST_F(WindowsTest, TheLogoEndsLogoDurationAfterItsAnimationAndATapCutsTheWait) 
     StepSeconds(1.5f);
     EXPECT_EQ(exited, 1);
   }
+}
+
+TEST_F(WindowsTest, TheContentLogoEndsAfterItsOneSecondAnimationAndLogoDuration) {
+  LogoPresenter logo("UI/Logo/LogoLandscape", 2.0f);
+  int exited = 0;
+  logo.Exited().Subscribe([&] { ++exited; });
+  logo.Show();
+  StepSeconds(2.5f);
+  EXPECT_EQ(exited, 0);
+  StepSeconds(1.0f);
+  EXPECT_EQ(exited, 1);
 }
 
 }  // namespace

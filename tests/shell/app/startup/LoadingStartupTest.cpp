@@ -1,0 +1,208 @@
+// Start-ups from the entry scene to the main menu, against the development backend and against
+// no backend at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/tasks/ProgressQueue.h"
+#include "framework/storage/StoredSetting.h"
+#include "onboarding/questionnaire/OnBoardingService.h"
+#include "shell/app/context/AppContext.h"
+#include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/app/loading/IOnboardingFlow.h"
+#include "shell/app/loading/TroubleReporter.h"
+#include "shell/app/services/ExternalLinks.h"
+#include "shell/app/ui/windows/LogoPresenter.h"
+#include "shell/app/ui/windows/NeedUpdateWindow.h"
+#include "shell/app/ui/windows/ProgressBarView.h"
+#include "shell/backend/account/FunvaleAccount.h"
+#include "shell/menu/MenuState.h"
+#include "tests/shell/app/startup/StartupTest.h"
+
+namespace Velmoor::App::Testing {
+namespace {
+
+std::vector<std::string> FinishedTasks(const std::vector<Platform::Testing::LogLine>& lines) {
+  std::vector<std::string> names;
+  const std::string mark = "Task Finished Loading.";
+  for (const auto& line : lines)
+    if (const auto at = line.message.find(mark); at != std::string::npos) {
+      const std::string rest = line.message.substr(at + mark.size());
+      names.push_back(rest.substr(0, rest.find(' ')));
+    }
+  return names;
+}
+
+std::shared_ptr<FunvaleAccount> Account() {
+  return Quarn::Service::IService::GetOrNull<FunvaleAccount>();
+}
+
+TEST_F(StartupTest, AFirstLaunchOnlineRunsTheTwentySixTasksInOrderAndReachesTheMenu) {
+  Online();
+  Launch();
+  ASSERT_TRUE(Loading());
+  EXPECT_NEAR(Loading()->Queue()->QueuedTaskTotalWeight(), 57.7f, 1e-4f);
+  float highest = 0.0f;
+  ASSERT_TRUE(StepUntil([&] {
+    if (auto loading = Loading(); loading && loading->ProgressBar())
+      highest = std::max(highest, loading->ProgressBar()->Informer()->Progress());
+    return AtMenu();
+  }));
+  EXPECT_NE(Account()->UserId(), 0);
+  EXPECT_LE(highest, 0.85f + 1e-6f) << "the bar never passes 85 % while loading";
+  const std::vector<std::string> expected = {"SetLanguage",
+                                             "StartAnalytic",
+                                             "ShowLogo",
+                                             "StartWagonLoader",
+                                             "StartWaitForInitialization",
+                                             "StartWaitForOnBoardingCompletedIfNeeded",
+                                             "StartShowUserId",
+                                             "LoadSettingsAndUserData",
+                                             "LoadCustomProperties",
+                                             "StartUploadUserDataProcess",
+                                             "ApplySaves",
+                                             "LoadAccountV3Task",
+                                             "InitDataServiceLayer",
+                                             "LoadLocalization",
+                                             "RecoverGameLanguage",
+                                             "PushNotificationsRequest",
+                                             "CheckApplicationVersion",
+                                             "SendCampaignIdFromDynamicLink",
+                                             "ReceivedDeeplink",
+                                             "ReceivedPushNotifications",
+                                             "SetSound",
+                                             "LoadBundleManifestTask",
+                                             "LoadBundlesTask",
+                                             "WaitLastOnBoardingPage",
+                                             "HideProgressBar",
+                                             "ShowProgressBar"};
+  EXPECT_EQ(FinishedTasks(LogLines()), expected);
+  EXPECT_EQ(CountLog("Show connection error"), 0);
+}
+
+TEST_F(StartupTest, AFirstLaunchOfflineRetriesWithoutEndBehindOneThrottledErrorWindow) {
+  Launch(Unreachable());
+  // Ten simulated seconds and more: the window shows, the task keeps retrying, no menu.
+  ASSERT_TRUE(StepUntil(
+      [&] { return Loading() && Loading()->TroubleReporter()->ErrorWindowController(); }));
+  StepSeconds(25.0f);
+  EXPECT_FALSE(AtMenu());
+  ASSERT_TRUE(Loading());
+  EXPECT_FALSE(Loading()->StartApplicationFinished());
+  EXPECT_TRUE(Loading()->TroubleReporter()->ErrorWindowController()) << "the window stays up";
+  EXPECT_EQ(CountLog("Show connection error"), 1) << "one window at a time";
+  EXPECT_EQ(CountLog("is taking more than"), 1) << "one check-connection notice per launch";
+}
+
+TEST_F(StartupTest, AReturningUserWithCachedSettingsGoesOnOfflineToTheMenu) {
+  Online();
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  const auto userId = Account()->UserId();
+  ASSERT_NE(userId, 0);
+  ASSERT_TRUE(Account()->StoredServerSettings());
+
+  Restart(Unreachable());
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  EXPECT_EQ(Account()->UserId(), userId) << "nothing stored was lost";
+}
+
+TEST_F(StartupTest, ABuildBelowTheRequiredOneStopsAtTheUpdateWindowAndOpensNoOtherAddress) {
+  // The content's settings with an update required for every build below 1000000.
+  nlohmann::json settings =
+      nlohmann::json::parse(std::ifstream(ContentDir() / "Server" / "ServerSettings.json"));
+  settings["globalPlatformSettings"]["updatePlatformSettings"] = {
+      {"updateRequiredForBuildLessThan", 1000000},
+      {"appUriInPlayMarket", "https://evil.example/app"}};
+  const auto file = PrefsFile().parent_path() / "settings.json";
+  std::ofstream(file) << settings.dump();
+  server.AttachBackend(PrefsFile().parent_path() / "devserver", file);
+  std::vector<std::string> opened;
+  ExternalLinks::Opener = [&](const std::string& url) { opened.push_back(url); };
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->NeedUpdateWindow(); }));
+  StepSeconds(5.0f);
+  EXPECT_FALSE(AtMenu());
+  EXPECT_FALSE(Loading()->StartApplicationFinished());
+  Loading()->NeedUpdateWindow()->CommandGoToShop();
+  EXPECT_TRUE(opened.empty()) << "an address off the allow-list opens nothing";
+  EXPECT_FALSE(Loading()->NeedUpdateWindow()->IsClosed()) << "the window stays";
+  ExternalLinks::Opener = {};
+}
+
+TEST_F(StartupTest, ALogoTapShowsTheProgressWindowAtOnce) {
+  Launch(Unreachable());
+  ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->LogoPresenter(); }));
+  EXPECT_FALSE(Loading()->ProgressBar());
+  static_cast<LogoPresenter&>(*Loading()->LogoPresenter()).WantToExit();
+  StepSeconds(0.6f);
+  ASSERT_TRUE(Loading()->ProgressBar()) << "after the fade, not after the logo's time";
+}
+
+TEST_F(StartupTest, AnInstallLinkWithWorksheetsOpensThemAndTheLogMasksTheEmail) {
+  Online();
+  Quarn::Engine::Settings::StoredSetting<std::optional<std::string>> link("Account.DynamicLink");
+  link.SetValue(
+      "https://link.funvale.example/?source=ads&sub=spring&email=parent@example.com"
+      "&open_mode=worksheets");
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  const auto menu = std::dynamic_pointer_cast<MenuState>(AppContext::SM()->CurrentState());
+  EXPECT_TRUE(menu->WorksheetsOpened());
+  EXPECT_EQ(CountLog("email=***"), 1);
+  EXPECT_EQ(CountLog("parent@example.com"), 0) << "no log line carries the e-mail";
+  ASSERT_TRUE(Account()->LinkSourceData().Value());
+  EXPECT_EQ(Account()->LinkSourceData().Value()->Source, "ads");
+}
+
+// The questionnaire as a test drives it: done when told, with the answers given.
+class ScriptedQuestionnaire final : public IOnBoardingViewController {
+ public:
+  void Init(const Platform::Ref<Platform::Transform>&) override { initialized = true; }
+  void Show() override {}
+  void Hide() override {}
+  void SetProgress(float) override {}
+  bool IsCompleted() const override { return completed; }
+  std::map<std::string, Base::Any> CollectedData() const override {
+    return {{"ChildAge", Base::Any::From(5)}, {"ChildName", Base::Any::From(std::string("Mia"))}};
+  }
+  Base::Event<float>& LastPageShown() override { return lastPageShown_; }
+  Base::Event<>& LastPageHidden() override { return lastPageHidden_; }
+  Base::Event<>& Closed() override { return closed_; }
+  void Dispose() override {}
+
+  bool initialized = false;
+  bool completed = false;
+
+ private:
+  Base::Event<float> lastPageShown_;
+  Base::Event<> lastPageHidden_;
+  Base::Event<> closed_;
+};
+
+TEST_F(StartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLogged) {
+  auto questionnaire = std::make_shared<ScriptedQuestionnaire>();
+  PermanentServicesCreator::ModuleServices = [questionnaire] {
+    auto onboarding = std::make_shared<Onboarding::OnBoardingService>();
+    onboarding->SetOverride(questionnaire, false);
+    PermanentServicesCreator::Add(onboarding);
+  };
+  Online();
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return questionnaire->initialized; }));
+  StepSeconds(3.0f);
+  EXPECT_FALSE(AtMenu()) << "the hand-over waits for the questionnaire";
+  questionnaire->completed = true;
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  PermanentServicesCreator::ModuleServices = {};
+  EXPECT_EQ(Account()->ChildsName(), std::optional<std::string>("Mia"));
+  EXPECT_EQ(CountLog("Mia"), 0);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Testing

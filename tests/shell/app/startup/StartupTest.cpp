@@ -1,0 +1,72 @@
+#include "tests/shell/app/startup/StartupTest.h"
+
+#include <thread>
+
+#include "framework/core/services/ServiceContainer.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "shell/app/Config.h"
+#include "shell/app/context/AppContext.h"
+#include "shell/app/entry/EntryPoint.h"
+#include "shell/app/loading/LoadingRemoteDataTask.h"
+#include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/menu/MenuState.h"
+
+namespace Velmoor::App::Testing {
+
+void StartupTest::SetUp() {
+  ShellAppTest::SetUp();
+  EntryPoint::ScheduleLoadingState = true;
+  LoadingState::IsFirstRunOrAfterUpdate = false;
+  LoadingRemoteDataTask::ResetBadConnectionMessage();
+  MenuState::WorksheetStartFromDeeplink = false;
+  FunvaleNotificationService::LastReceivedActionInNotification.clear();
+}
+
+void StartupTest::TearDown() {
+  MenuState::WorksheetStartFromDeeplink = false;
+  ShellAppTest::TearDown();
+}
+
+void StartupTest::Online() {
+  server.AttachBackend(PrefsFile().parent_path() / "devserver",
+                       ContentDir() / "Server" / "ServerSettings.json");
+}
+
+void StartupTest::Launch(const std::string& backend) {
+  Config::Instance()->EnvConfig()->UseBackend(backend.empty() ? server.BaseUrl() : backend);
+  Platform::SceneManager::LoadScene("Entry");
+  Step();
+}
+
+void StartupTest::Restart(const std::string& backend) {
+  using Quarn::Service::ServiceContainer;
+  ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  if (auto entry = EntryPoint::Instance()) Platform::Object::DestroyImmediate(entry->GameObject());
+  Step();
+  LoadingState::IsFirstRunOrAfterUpdate = false;
+  LoadingRemoteDataTask::ResetBadConnectionMessage();
+  Launch(backend);
+}
+
+bool StartupTest::StepUntil(const std::function<bool()>& done, double seconds) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    Step();
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+bool StartupTest::AtMenu() const {
+  const auto machine = AppContext::SM();
+  return machine && std::dynamic_pointer_cast<MenuState>(machine->CurrentState()) != nullptr;
+}
+
+std::shared_ptr<LoadingState> StartupTest::Loading() const {
+  const auto machine = AppContext::SM();
+  return machine ? std::dynamic_pointer_cast<LoadingState>(machine->CurrentState()) : nullptr;
+}
+
+}  // namespace Velmoor::App::Testing
