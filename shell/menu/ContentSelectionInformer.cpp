@@ -16,9 +16,12 @@ void ContentSelectionInformer::Initialize(std::shared_ptr<ContentSelectionContro
   Show();
   using Lib::Util::SimpleDraggableBehaviour;
   for (const auto& area : GameObject()->GetComponentsInChildren<SimpleDraggableBehaviour>(true)) {
-    subscriptions_.push_back(area->BeginDrag.Subscribe([this](Platform::PointerEventData& e) { beginDrag_.Raise(e); }));
-    subscriptions_.push_back(area->Drag.Subscribe([this](Platform::PointerEventData& e) { drag_.Raise(e); }));
-    subscriptions_.push_back(area->EndDrag.Subscribe([this](Platform::PointerEventData& e) { endDrag_.Raise(e); }));
+    subscriptions_.push_back(
+        area->BeginDrag.Subscribe([this](Platform::PointerEventData& e) { beginDrag_.Raise(e); }));
+    subscriptions_.push_back(
+        area->Drag.Subscribe([this](Platform::PointerEventData& e) { drag_.Raise(e); }));
+    subscriptions_.push_back(
+        area->EndDrag.Subscribe([this](Platform::PointerEventData& e) { endDrag_.Raise(e); }));
   }
 }
 
@@ -36,7 +39,8 @@ void ContentSelectionInformer::OnDestroy() {
   MenuWindowInformerBase::OnDestroy();
 }
 
-std::shared_ptr<ContentSelectionController> ContentSelectionController::Open(MenuStateContext* context) {
+std::shared_ptr<ContentSelectionController> ContentSelectionController::Open(
+    MenuStateContext* context) {
   const auto ui = AppContext::UI();
   if (!ui) return nullptr;
   Platform::Ref<ContentSelectionInformer> informer;

@@ -37,9 +37,15 @@ class ContentSelectionInformer : public MenuWindowInformerBase<ContentSelectionC
   Base::Action<> OnSkillsClicked;
 
   // Bound to the window's buttons in its document.
-  void PrintoutsButtonClicked() { if (OnPrintoutsClicked) OnPrintoutsClicked(); }
-  void SkillsButtonClicked() { if (OnSkillsClicked) OnSkillsClicked(); }
-  void NestoraButtonClicked() { if (OnNestoraClicked) OnNestoraClicked(); }
+  void PrintoutsButtonClicked() {
+    if (OnPrintoutsClicked) OnPrintoutsClicked();
+  }
+  void SkillsButtonClicked() {
+    if (OnSkillsClicked) OnSkillsClicked();
+  }
+  void NestoraButtonClicked() {
+    if (OnNestoraClicked) OnNestoraClicked();
+  }
 
   // The document's fields.
   Platform::Ref<Platform::GameObject> _homeBtn;

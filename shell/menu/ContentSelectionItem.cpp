@@ -13,10 +13,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
-#include "shell/menu/MenuAnalytics.h"
 #include "shell/menu/ContentDownloadProgressSticker.h"
 #include "shell/menu/LocalizedHintController.h"
 #include "shell/menu/MainMenuConfig.h"
+#include "shell/menu/MenuAnalytics.h"
 
 namespace Velmoor::App::MainMenu {
 
@@ -64,7 +64,7 @@ void ContentSelectionItem::SetAnimationAtRandomTime(int track, const std::string
   const auto animation = _skeletonRenderer->Skeleton()->Data().FindAnimation(name);
   if (!animation) return;
   auto entry = _skeletonRenderer->AnimationState()->SetAnimation(track, animation,
-                                                                  _skeletonRenderer->Loop());
+                                                                 _skeletonRenderer->Loop());
   const float duration = animation->Duration();
   if (entry && duration > 0.0f) {
     float at = Platform::Random::Range(0.0f, duration);

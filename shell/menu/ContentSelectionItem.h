@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Event.h"
 #include "base/Delegate.h"
+#include "base/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/events/EventInterfaces.h"
@@ -77,7 +77,9 @@ class ContentSelectionItem : public Platform::MonoBehaviour,
   void HideHints();
 
   Platform::Ref<Platform::Transform> StickerAnchor() const noexcept { return _stickerAnchor; }
-  Platform::Ref<ContentDownloadProgressSticker> ItemSticker() const noexcept { return itemSticker_; }
+  Platform::Ref<ContentDownloadProgressSticker> ItemSticker() const noexcept {
+    return itemSticker_;
+  }
   bool IsDownloading() const;
   const std::vector<Platform::Tween>& CloudHints() const noexcept { return _cloudHints; }
 

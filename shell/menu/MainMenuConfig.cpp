@@ -7,7 +7,8 @@
 
 namespace Velmoor::App::MainMenu {
 
-Platform::Ref<Platform::GameObject> MainMenuConfig::LoadTemplate(const TemplateReference& reference) {
+Platform::Ref<Platform::GameObject> MainMenuConfig::LoadTemplate(
+    const TemplateReference& reference) {
   TemplateReference copy = reference;
   Platform::Ref<Platform::GameObject> found;
   if (copy.IsNotNull()) found = Quarn::Engine::AssetProvider::GetOrNull(copy);

@@ -17,7 +17,8 @@ MainMenuControllerBase::MainMenuControllerBase(BundleEntry bundle,
       _bundle(std::move(bundle)),
       _config(std::move(config)),
       _account(Quarn::Service::IService::GetOrNull<FunvaleAccount>()),
-      _assetsManager(Quarn::Service::IService::GetOrNull<Brisola::Funvale::AssetBundles::AssetsManager>()),
+      _assetsManager(
+          Quarn::Service::IService::GetOrNull<Brisola::Funvale::AssetBundles::AssetsManager>()),
       _uiController(AppContext::UI()) {}
 
 MainMenuControllerBase::~MainMenuControllerBase() = default;

@@ -4,12 +4,12 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "platform/assets/Resources.h"
-#include "shell/menu/MenuAnalytics.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/menu/MainMenuStarter.h"
+#include "shell/menu/MenuAnalytics.h"
 #include "shell/menu/MenuStateHelper.h"
 
 namespace Velmoor::App::MainMenu {
@@ -24,10 +24,12 @@ MainMenuControllerTiled::MainMenuControllerTiled(BundleEntry bundle,
 MainMenuControllerTiled::~MainMenuControllerTiled() = default;
 
 std::vector<Platform::Ref<AppContentBase>> MainMenuControllerTiled::TiledContents(
-    const std::string& option, const std::map<GameContentId, Platform::Ref<AppContentBase>>& supported) {
+    const std::string& option,
+    const std::map<GameContentId, Platform::Ref<AppContentBase>>& supported) {
   std::vector<Platform::Ref<AppContentBase>> contents;
   for (GameContentId id : MenuStateHelper::IdsOfOption(option))
-    if (auto found = supported.find(id); found != supported.end()) contents.push_back(found->second);
+    if (auto found = supported.find(id); found != supported.end())
+      contents.push_back(found->second);
   return contents;
 }
 

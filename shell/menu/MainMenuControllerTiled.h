@@ -33,7 +33,8 @@ class MainMenuControllerTiled final : public MainMenuControllerBase {
 
   // The option's ids that a supported content has, in option order (a repeated id repeats).
   static std::vector<Platform::Ref<AppContentBase>> TiledContents(
-      const std::string& option, const std::map<GameContentId, Platform::Ref<AppContentBase>>& supported);
+      const std::string& option,
+      const std::map<GameContentId, Platform::Ref<AppContentBase>>& supported);
   const std::vector<Platform::Ref<AppContentBase>>& Contents() const noexcept { return contents_; }
   // A tap on a tile.
   void OnTileClick(const Platform::Ref<AppContentBase>& content);

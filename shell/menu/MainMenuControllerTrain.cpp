@@ -21,7 +21,6 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
-#include "shell/menu/MenuAnalytics.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
@@ -36,6 +35,7 @@
 #include "shell/menu/ContentSelectionItem.h"
 #include "shell/menu/MainMenuConfig.h"
 #include "shell/menu/MainMenuStarter.h"
+#include "shell/menu/MenuAnalytics.h"
 #include "shell/menu/MenuSceneInformer.h"
 #include "shell/menu/MenuStateContext.h"
 #include "shell/menu/MenuStateHelper.h"
@@ -55,7 +55,9 @@ IContentWithBundles* Bundled(const Platform::Ref<AppContentBase>& content) {
   return content ? dynamic_cast<IContentWithBundles*>(content.Get()) : nullptr;
 }
 
-float LocalX(const Platform::Ref<Platform::Transform>& t) { return t ? t->LocalPosition().x : 0.0f; }
+float LocalX(const Platform::Ref<Platform::Transform>& t) {
+  return t ? t->LocalPosition().x : 0.0f;
+}
 float WorldX(const Platform::Ref<Platform::Transform>& t) { return t ? t->Position().x : 0.0f; }
 }  // namespace
 
@@ -99,7 +101,8 @@ void MainMenuControllerTrain::OnSceneLoaded(Platform::Scene scene) {
     _menuCameraTransform = _menuCamera->Transform();
     _menuDraggableCamera = _menuCamera->GetComponent<Lib::Cameras::DraggableCamera>();
   }
-  _menuSceneInformer = Velmoor::Lib::Extensions::Extensions::TryFindInScene<MenuSceneInformer>(scene);
+  _menuSceneInformer =
+      Velmoor::Lib::Extensions::Extensions::TryFindInScene<MenuSceneInformer>(scene);
 
   _contentDebugMenuGroup = std::make_shared<ContextDebugMenuGroup>("Train");
   _contentDebugMenuGroup->AddButton(
@@ -119,10 +122,13 @@ void MainMenuControllerTrain::OnSceneLoaded(Platform::Scene scene) {
   };
   _starter->Start();
 
-  if (_uiController && _menuCameraTransform) _uiController->SetAudioListenerTarget(_menuCameraTransform);
+  if (_uiController && _menuCameraTransform)
+    _uiController->SetAudioListenerTarget(_menuCameraTransform);
   if (auto loader = Quarn::Service::IService::GetOrNull<WagonAutoLoader>())
     _autoLoaderSubscription = loader->OnStartedDownload().Subscribe(
-        [this](GameContentId id, const BundleQueryState& query) { OnOnStartedDownload(id, query); });
+        [this](GameContentId id, const BundleQueryState& query) {
+          OnOnStartedDownload(id, query);
+        });
 }
 
 Platform::Ref<ContentSelectionItem> MainMenuControllerTrain::CloneWagon(
@@ -130,7 +136,8 @@ Platform::Ref<ContentSelectionItem> MainMenuControllerTrain::CloneWagon(
   if (!templ) return {};
   const auto copy = Platform::Object::Instantiate(templ, _menuSceneInformer->TrainAnchor);
   const auto wagon = copy->GetComponent<ContentSelectionItem>();
-  if (!wagon) LogUtil::LogError("Prefab doesn't exist " + templ->Name() + " (no ContentSelectionItem)");
+  if (!wagon)
+    LogUtil::LogError("Prefab doesn't exist " + templ->Name() + " (no ContentSelectionItem)");
   return wagon;
 }
 
@@ -167,7 +174,8 @@ void MainMenuControllerTrain::BuildTrain() {
       break;
     }
   if (_train)
-    for (const auto& source : _train->GameObject()->GetComponentsInChildren<Platform::AudioSource>(true))
+    for (const auto& source :
+         _train->GameObject()->GetComponentsInChildren<Platform::AudioSource>(true))
       if (source->GameObject()->Name() == "CatSound") {
         _audioSourceCatTrain = source;
         break;
@@ -180,7 +188,8 @@ void MainMenuControllerTrain::PlaceBackground() {
   if (!_config || _config->Backgrounds.empty()) return;
   for (int attempt = 0; attempt < 10; ++attempt) {
     const int index = Platform::Random::Range(0, static_cast<int>(_config->Backgrounds.size()));
-    const auto templ = MainMenuConfig::LoadTemplate(_config->Backgrounds[static_cast<std::size_t>(index)]);
+    const auto templ =
+        MainMenuConfig::LoadTemplate(_config->Backgrounds[static_cast<std::size_t>(index)]);
     if (!templ) continue;
     if (Platform::Object::Instantiate(templ, _menuSceneInformer->Transform())) return;
   }
@@ -199,7 +208,8 @@ void MainMenuControllerTrain::Reassemble(const std::vector<GameContentId>* filte
   std::vector<std::pair<GameContentId, Platform::Ref<ContentSelectionItem>>> byId;
   for (const Pair& pair : _contentSelectionItems) {
     const GameContentId id = pair.first ? pair.first->ID() : GameContentId::Train;
-    if (pair.second && std::none_of(byId.begin(), byId.end(), [&](const auto& e) { return e.first == id; }))
+    if (pair.second &&
+        std::none_of(byId.begin(), byId.end(), [&](const auto& e) { return e.first == id; }))
       byId.emplace_back(id, pair.second);
   }
   const float startX = _train ? LocalX(_train->Transform()) : 0.0f;
@@ -212,9 +222,11 @@ void MainMenuControllerTrain::Reassemble(const std::vector<GameContentId>* filte
     wagon->Transform()->SetLocalPosition(position);
   };
   for (GameContentId id : order) {
-    auto found = std::find_if(byId.begin(), byId.end(), [&](const auto& e) { return e.first == id; });
+    auto found =
+        std::find_if(byId.begin(), byId.end(), [&](const auto& e) { return e.first == id; });
     if (found == byId.end()) continue;
-    if (filter && !filter->empty() && std::find(filter->begin(), filter->end(), id) == filter->end())
+    if (filter && !filter->empty() &&
+        std::find(filter->begin(), filter->end(), id) == filter->end())
       continue;
     const auto wagon = found->second;
     place(wagon);
@@ -281,8 +293,9 @@ void MainMenuControllerTrain::ShowClouds() {
   }
 }
 
-void MainMenuControllerTrain::SetInitialWagonState(const Platform::Ref<AppContentBase>& content,
-                                                   const Platform::Ref<ContentSelectionItem>& wagon) {
+void MainMenuControllerTrain::SetInitialWagonState(
+    const Platform::Ref<AppContentBase>& content,
+    const Platform::Ref<ContentSelectionItem>& wagon) {
   IContentWithBundles* bundled = Bundled(content);
   if (!bundled || !wagon->StickerAnchor() || !_assetsManager) {
     wagon->ShowPlayButton();
@@ -294,7 +307,8 @@ void MainMenuControllerTrain::SetInitialWagonState(const Platform::Ref<AppConten
     return;
   }
   wagon->ShowDownloadPanel(content->ID(), query, _config.Get(), false, {});
-  if (_assetsManager->IsDownloadedNow(query)) StartVisualDownload(content->ID(), wagon, query, false);
+  if (_assetsManager->IsDownloadedNow(query))
+    StartVisualDownload(content->ID(), wagon, query, false);
 }
 
 void MainMenuControllerTrain::OnWagonClick(const Platform::Ref<AppContentBase>& content,
@@ -318,7 +332,8 @@ void MainMenuControllerTrain::OnWagonClick(const Platform::Ref<AppContentBase>& 
 
 void MainMenuControllerTrain::StartVisualDownload(GameContentId id,
                                                   const Platform::Ref<ContentSelectionItem>& wagon,
-                                                  const BundleQueryState& query, bool trackAnalytic) {
+                                                  const BundleQueryState& query,
+                                                  bool trackAnalytic) {
   bool started = false;
   if (const auto sticker = wagon->ItemSticker()) {
     if (!sticker->IsDownloading()) {
@@ -358,7 +373,8 @@ void MainMenuControllerTrain::CreateUI(Base::Action<> completeAction) {
     ContentSelectionInformer& window = *_window->Informer();
     if (MenuStateHelper::ABTestNotIncludeCrossroad()) window.HideHomeBtn();
     auto skills = std::make_shared<Skills::TrainSkillsController>();
-    skills->FilterChangedAction = [this, alive](const std::vector<GameContentId>& filter, bool animated) {
+    skills->FilterChangedAction = [this, alive](const std::vector<GameContentId>& filter,
+                                                bool animated) {
       if (auto a = alive.lock(); a && *a) ChangeFilterAnimator(filter, animated);
     };
     window.InitSkillsFilter(*skills);
@@ -391,9 +407,9 @@ void MainMenuControllerTrain::ChangeFilterAnimator(const std::vector<GameContent
   filterChanging_ = true;
   if (skills) skills->SetLocked(true);
   if (_menuDraggableCamera) _menuDraggableCamera->LockCamera();
-  const float target =
-      _menuCamera && _train ? CameraUtil::GetAlignedPositionXMin(_menuCamera, WorldX(_train->StartAnchor))
-                            : 0.0f;
+  const float target = _menuCamera && _train ? CameraUtil::GetAlignedPositionXMin(
+                                                   _menuCamera, WorldX(_train->StartAnchor))
+                                             : 0.0f;
   auto end = [this, skills] {
     if (_menuSceneInformer)
       for (const Pair& pair : _contentSelectionItems)
@@ -413,12 +429,14 @@ void MainMenuControllerTrain::ChangeFilterAnimator(const std::vector<GameContent
     end();
     return;
   }
-  for (const auto& behaviour : animator->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
+  for (const auto& behaviour :
+       animator->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
     const std::string tag = behaviour->Tag().value_or("");
     if (tag == "End")
       _filterSubscriptions.push_back(behaviour->InRange().Subscribe([end](const auto&) { end(); }));
     else if (tag == "ChangeTrain")
-      _filterSubscriptions.push_back(behaviour->InRange().Subscribe([change](const auto&) { change(); }));
+      _filterSubscriptions.push_back(
+          behaviour->InRange().Subscribe([change](const auto&) { change(); }));
   }
   for (const Pair& pair : _contentSelectionItems) {
     if (!pair.second) continue;
@@ -440,9 +458,11 @@ void MainMenuControllerTrain::ScrollToWagonLeft(const Platform::Ref<ContentSelec
   const float target = WorldX(wagon->Transform()) + delta + ViewWidth() / 2.0f;
   _cameraTween.Kill();
   std::weak_ptr<bool> alive = alive_;
-  _cameraTween = Platform::Tweens::MoveX(_menuCameraTransform, target, 1.0f).OnComplete([this, alive] {
-    if (auto a = alive.lock(); a && *a && _menuDraggableCamera) _menuDraggableCamera->UnlockCamera();
-  });
+  _cameraTween =
+      Platform::Tweens::MoveX(_menuCameraTransform, target, 1.0f).OnComplete([this, alive] {
+        if (auto a = alive.lock(); a && *a && _menuDraggableCamera)
+          _menuDraggableCamera->UnlockCamera();
+      });
 }
 
 void MainMenuControllerTrain::ScrollToWagonLeft(GameContentId id, float delta) {
@@ -483,7 +503,8 @@ void MainMenuControllerTrain::OnDispose() {
     Platform::PlayerPrefs::SetFloat(MenuCameraPositionKey, _menuCameraTransform->Position().x);
     Platform::PlayerPrefs::Save();
   }
-  if (_mainMenuScene.IsLoaded()) Quarn::Engine::SceneLoader::Instance()->UnloadScene(_mainMenuScene);
+  if (_mainMenuScene.IsLoaded())
+    Quarn::Engine::SceneLoader::Instance()->UnloadScene(_mainMenuScene);
   MainMenuControllerBase::OnDispose();
 }
 

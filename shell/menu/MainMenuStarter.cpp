@@ -54,8 +54,8 @@ void MainMenuStarter::Start() {
   AddRoutine("ShowAgeSelect", &MainMenuStarter::ShowAgeSelect);
   std::weak_ptr<MainMenuStarter> weak = weak_from_this();
   queue_->Add(std::make_shared<SimpleActionTask>("CreateMenuUi", [weak] {
-    if (auto self = weak.lock(); self && self->_menuStateContext &&
-                                 self->_menuStateContext->CreateUiAndFadeOut)
+    if (auto self = weak.lock();
+        self && self->_menuStateContext && self->_menuStateContext->CreateUiAndFadeOut)
       self->_menuStateContext->CreateUiAndFadeOut();
   }));
   AddRoutine("ShowPrintoutsIfNeeded", &MainMenuStarter::ShowPrintoutsIfNeeded);
@@ -67,7 +67,8 @@ void MainMenuStarter::Start() {
   AddRoutine("ShowNewVersionAvailableIfNeeded", &MainMenuStarter::ShowNewVersionAvailableIfNeeded);
   AddRoutine("ShowLoginViewIfNeeded", &MainMenuStarter::ShowLoginViewIfNeeded);
   queue_->Add(std::make_shared<SimpleActionTask>("ShowRateUsIfNeeded", [weak] {
-    if (auto self = weak.lock(); self && !self->_passNextWindows) self->neighbours_->TryOpenRateUs();
+    if (auto self = weak.lock(); self && !self->_passNextWindows)
+      self->neighbours_->TryOpenRateUs();
   }));
   queue_->Completed().Subscribe([weak] {
     if (auto self = weak.lock()) self->HandleCompleted();
@@ -94,8 +95,8 @@ Platform::Routine MainMenuStarter::CheckOnTutorial() {
 }
 
 Platform::Routine MainMenuStarter::ShowAgeSelect() {
-  if (auto actions = Quarn::Service::IService::GetOrNull<
-          Rarerar::ScheduledActions::ScheduledActionsService>();
+  if (auto actions =
+          Quarn::Service::IService::GetOrNull<Rarerar::ScheduledActions::ScheduledActionsService>();
       actions && actions->HasAction("open_popup"))
     _passNextWindows = true;
   if (auto account = Quarn::Service::IService::GetOrNull<FunvaleAccount>();

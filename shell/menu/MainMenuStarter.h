@@ -58,9 +58,13 @@ class MainMenuStarter : public std::enable_shared_from_this<MainMenuStarter> {
   Base::Action<> OnCompleted;
   bool PassNextWindows() const noexcept { return _passNextWindows; }
   bool IsCompleted() const noexcept { return completed_; }
-  const std::shared_ptr<Quarn::Engine::Tasks::ProgressQueue>& Queue() const noexcept { return queue_; }
+  const std::shared_ptr<Quarn::Engine::Tasks::ProgressQueue>& Queue() const noexcept {
+    return queue_;
+  }
   // A new app run (tests).
-  static void ResetShowedLearningPlanAfterLaunch() noexcept { _showedLearningPlanAfterLaunch = false; }
+  static void ResetShowedLearningPlanAfterLaunch() noexcept {
+    _showedLearningPlanAfterLaunch = false;
+  }
 
  private:
   using Body = Platform::Routine (MainMenuStarter::*)();

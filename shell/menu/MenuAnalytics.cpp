@@ -8,7 +8,8 @@ using Tracker = Brisola::Analytics::NewBrisolaAnalyticTracker;
 
 namespace {
 void Tell(const char* event, GameContentId id, std::int32_t seconds) {
-  if (MenuAnalytics::Observer) MenuAnalytics::Observer(event, std::string(GameContentIds::Name(id)), seconds);
+  if (MenuAnalytics::Observer)
+    MenuAnalytics::Observer(event, std::string(GameContentIds::Name(id)), seconds);
 }
 }  // namespace
 

@@ -23,8 +23,8 @@ void MenuStartNeighbours::ShowLoginView(const std::string&, Base::Action<> onClo
   if (onClosed) onClosed();
 }
 
-std::shared_ptr<IWindowController> MenuStartNeighbours::ShowSkillsProgress(MenuStateContext&,
-                                                                           Base::Action<> completed) {
+std::shared_ptr<IWindowController> MenuStartNeighbours::ShowSkillsProgress(
+    MenuStateContext&, Base::Action<> completed) {
   // The progress window is not part of the app yet: the task completes at once.
   if (completed) completed();
   return nullptr;

@@ -65,7 +65,8 @@ void MenuState::OnStart() {
   if (_assetsManager) {
     _menuBundleEntry = _assetsManager->GetLastCachedBundleAndLoadIfNeeded(MenuBundleName, false);
     if (_menuBundleEntry)
-      _mainMenuConfig = _assetsManager->LoadAsset<MainMenuConfig>(_menuBundleEntry, MainMenuConfig::AssetPath);
+      _mainMenuConfig =
+          _assetsManager->LoadAsset<MainMenuConfig>(_menuBundleEntry, MainMenuConfig::AssetPath);
   }
   if (!_mainMenuConfig)
     LogUtil::LogError(*this, std::string("No menu configuration ") + MainMenuConfig::AssetPath +
@@ -88,7 +89,9 @@ void MenuState::OnStart() {
     if (alive.lock()) OnNotLoadedContentClicked();
   };
   c.OnAccountWindowClosed = [](bool) {};
-  c.OnNestoraClicked = [this] { LogUtil::Log(*this, "Parents' lectures are not part of this app"); };
+  c.OnNestoraClicked = [this] {
+    LogUtil::Log(*this, "Parents' lectures are not part of this app");
+  };
   c.OnPrintoutsClicked = [this, alive] {
     if (alive.lock()) OpenPrintouts("mainMenu");
   };
@@ -180,7 +183,8 @@ void MenuState::OpenPrintouts(const std::string& source) {
     PrintoutsOpener(source);
     return;
   }
-  LogUtil::Log(*this, "Worksheets asked for (source " + source + "); they are not part of this app");
+  LogUtil::Log(*this,
+               "Worksheets asked for (source " + source + "); they are not part of this app");
 }
 
 void MenuState::OpenSkills() {

@@ -50,7 +50,8 @@ bool MenuStateHelper::ABTestWagonAdditionIsShowingWagon(GameContentId game) {
   if (!addition.empty() && addition.find('=') != std::string::npos) {
     const auto parts = Split(addition, '=');
     const auto named = GameContentIds::Parse(parts[0]);
-    if (parts.size() >= 2 && named && GameContentIds::Name(*named) == parts[0]) return game == *named;
+    if (parts.size() >= 2 && named && GameContentIds::Name(*named) == parts[0])
+      return game == *named;
     LogWagonAdditionError(addition);
   }
   return Option(MainMenuABTests).find("LearningPlan") != std::string::npos;

@@ -21,7 +21,8 @@ void MenuTroubleReporter::ShowConnectionError(std::int32_t code, const std::stri
   lastShown_ = now;
   window_ = ui->ShowCheckConnection(
       [this](const std::shared_ptr<ConfirmWindowController>& window) {
-        window->Confirmed().Subscribe([this](ConfirmWindowController&) { retryButtonClicked_.Raise(); });
+        window->Confirmed().Subscribe(
+            [this](ConfirmWindowController&) { retryButtonClicked_.Raise(); });
       },
       {});
 }

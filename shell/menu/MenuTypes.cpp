@@ -51,7 +51,8 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_downloadingProgressBar", &ContentDownloadProgressSticker::_downloadingProgressBar)
       .Field("_progressBar", &ContentDownloadProgressSticker::_progressBar)
       .Field("_text", &ContentDownloadProgressSticker::_text)
-      .Field("_progressBarMaskTransform", &ContentDownloadProgressSticker::_progressBarMaskTransform)
+      .Field("_progressBarMaskTransform",
+             &ContentDownloadProgressSticker::_progressBarMaskTransform)
       .Field("_checkingProgressDelay", &ContentDownloadProgressSticker::_checkingProgressDelay);
   m.Class<LocalizedHintHierarchy>("Velmoor.App.MainMenu.LocalizedHintHierarchy")
       .Base<Platform::MonoBehaviour>()
@@ -67,8 +68,10 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_flag", &ContentSelectionItem::_flag)
       .Field("_captionSlotNames", &ContentSelectionItem::_captionSlotNames)
       .Field("_skeletonRenderer", &ContentSelectionItem::_skeletonRenderer)
-      .Field("_newContentAnimationDescription", &ContentSelectionItem::_newContentAnimationDescription)
-      .Field("_additionalAnimationDescriptions", &ContentSelectionItem::_additionalAnimationDescriptions)
+      .Field("_newContentAnimationDescription",
+             &ContentSelectionItem::_newContentAnimationDescription)
+      .Field("_additionalAnimationDescriptions",
+             &ContentSelectionItem::_additionalAnimationDescriptions)
       .Field("_clickSound", &ContentSelectionItem::_clickSound)
       .Field("_stickerAnchor", &ContentSelectionItem::_stickerAnchor)
       .Field("_cloudHint", &ContentSelectionItem::_cloudHint)
@@ -89,7 +92,8 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_homeBtn", &ContentSelectionInformer::_homeBtn)
       .Field("_skillsFilterHierarchy", &ContentSelectionInformer::_skillsFilterHierarchy)
       .Field("_menuWindowType", &ContentSelectionInformer::_menuWindowType)
-      .Field("_dailyQueststutorialAvailable", &ContentSelectionInformer::_dailyQueststutorialAvailable)
+      .Field("_dailyQueststutorialAvailable",
+             &ContentSelectionInformer::_dailyQueststutorialAvailable)
       .Method("PrintoutsButtonClicked", &ContentSelectionInformer::PrintoutsButtonClicked)
       .Method("SkillsButtonClicked", &ContentSelectionInformer::SkillsButtonClicked)
       .Method("NestoraButtonClicked", &ContentSelectionInformer::NestoraButtonClicked);

@@ -11,7 +11,12 @@
 
 namespace Velmoor::App::MainMenu {
 
-enum class MenuWindowType : std::int32_t { Main = 0, Playground = 1, Classroom = 2, ClassroomMap = 3 };
+enum class MenuWindowType : std::int32_t {
+  Main = 0,
+  Playground = 1,
+  Classroom = 2,
+  ClassroomMap = 3
+};
 
 class IMenuWindowControllerBase {
  public:

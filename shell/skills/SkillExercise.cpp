@@ -15,8 +15,8 @@ Platform::Ref<AppContentBase> SkillExerciseBase::FirstAppContent(
   return {};
 }
 
-SkillExerciseData LevelPhasesSkillExerciseBase::GetSkillStateForCompleted(std::int32_t completedCount,
-                                                                         std::int32_t totalCount) {
+SkillExerciseData LevelPhasesSkillExerciseBase::GetSkillStateForCompleted(
+    std::int32_t completedCount, std::int32_t totalCount) {
   const auto count = static_cast<std::int32_t>(_levels.size());
   std::int32_t index = count;
   std::int32_t phaseStart = _levels.empty() ? 0 : _levels.back();

@@ -72,10 +72,9 @@ class SkillExercise : public TBase {
 
  protected:
   Platform::Ref<TContent> GetContentInternal() const {
-    return SkillExerciseBase::FirstAppContent(
-               [](const AppContentBase& content) {
-                 return dynamic_cast<const TContent*>(&content) != nullptr;
-               })
+    return SkillExerciseBase::FirstAppContent([](const AppContentBase& content) {
+             return dynamic_cast<const TContent*>(&content) != nullptr;
+           })
         .template As<TContent>();
   }
 };

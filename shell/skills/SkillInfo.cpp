@@ -12,20 +12,29 @@ float Ratio(std::int32_t part, std::int32_t whole) {
 
 std::string SkillName(Skill skill) {
   switch (skill) {
-    case Skill::All: return "All";
-    case Skill::Math: return "Math";
-    case Skill::Logic: return "Logic";
-    case Skill::Reading: return "Reading";
-    case Skill::Science: return "Science";
-    case Skill::Creativity: return "Creativity";
-    case Skill::Social: return "Social";
+    case Skill::All:
+      return "All";
+    case Skill::Math:
+      return "Math";
+    case Skill::Logic:
+      return "Logic";
+    case Skill::Reading:
+      return "Reading";
+    case Skill::Science:
+      return "Science";
+    case Skill::Creativity:
+      return "Creativity";
+    case Skill::Social:
+      return "Social";
   }
   return std::to_string(static_cast<std::int32_t>(skill));
 }
 
 float SkillExerciseData::ProgressCoef() const noexcept { return Ratio(Progress(), ProgressMax); }
 
-float SkillExerciseData::PhaseProgressCoef() const noexcept { return Ratio(Progress(), PhaseEnd()); }
+float SkillExerciseData::PhaseProgressCoef() const noexcept {
+  return Ratio(Progress(), PhaseEnd());
+}
 
 bool SkillExerciseData::operator==(const SkillExerciseData& other) const noexcept {
   return Name == other.Name && PhaseIndex() == other.PhaseIndex() &&

@@ -27,7 +27,8 @@ void SkillsService::Initialize() {
   ServiceBase::Initialize();
   config_ = Platform::Resources::Load<SkillsConfig>(SkillsConfig::ResourcePath);
   if (!config_)
-    LogUtil::LogError(*this, std::string("No skills configuration at ") + SkillsConfig::ResourcePath);
+    LogUtil::LogError(*this,
+                      std::string("No skills configuration at ") + SkillsConfig::ResourcePath);
 }
 
 void SkillsService::OnDispose() {
@@ -78,7 +79,9 @@ std::int32_t SkillsService::GetCurrentCompletedTasks() const {
   return currentSkillsInfos_ ? SumProgress(*currentSkillsInfos_) : 0;
 }
 
-std::int32_t SkillsService::GetLastCompletedTasks() { return SumProgress(lastsSkillInfos_.Value()); }
+std::int32_t SkillsService::GetLastCompletedTasks() {
+  return SumProgress(lastsSkillInfos_.Value());
+}
 
 std::int32_t SkillsService::GetLastCompletedTasksForProgress() {
   return std::max(0, lastShowedProgressBarTaskAmount_.Value());
@@ -177,8 +180,8 @@ void SkillsService::SaveSnapshot(Snapshot snapshot) {
 void SkillsService::SetExerciseStateCollected(const SkillInfo& skillInfo,
                                               const SkillExerciseData& exerciseData) {
   Snapshot snapshot = lastsSkillInfos_.Value();
-  const std::string progressText = Base::Format("exersize:{0} progress:{1}", exerciseData.Name,
-                                                exerciseData.Progress());
+  const std::string progressText =
+      Base::Format("exersize:{0} progress:{1}", exerciseData.Name, exerciseData.Progress());
   auto entry = std::find_if(snapshot.begin(), snapshot.end(), [&](const SkillInfo::Ptr& info) {
     return info && info->Skill == skillInfo.Skill;
   });
@@ -192,8 +195,9 @@ void SkillsService::SetExerciseStateCollected(const SkillInfo& skillInfo,
     LogUtil::Log(*this, "Added new progress for " + progressText);
   } else {
     auto& exercises = (*entry)->Exercises;
-    auto same = std::find_if(exercises.begin(), exercises.end(),
-                             [&](const SkillExerciseData& e) { return e.Name == exerciseData.Name; });
+    auto same = std::find_if(exercises.begin(), exercises.end(), [&](const SkillExerciseData& e) {
+      return e.Name == exerciseData.Name;
+    });
     if (same != exercises.end()) {
       same->Data = exerciseData.Data;
       LogUtil::Log(*this, "Updated progress for " + progressText);
@@ -241,8 +245,9 @@ void SkillsService::OnProgressShowed() {
 
 void SkillsService::ClearSkillState(Skill skill) {
   Snapshot snapshot = lastsSkillInfos_.Value();
-  auto entry = std::find_if(snapshot.begin(), snapshot.end(),
-                            [&](const SkillInfo::Ptr& info) { return info && info->Skill == skill; });
+  auto entry = std::find_if(snapshot.begin(), snapshot.end(), [&](const SkillInfo::Ptr& info) {
+    return info && info->Skill == skill;
+  });
   if (entry == snapshot.end()) return;
   snapshot.erase(entry);
   SaveSnapshot(std::move(snapshot));
@@ -271,8 +276,10 @@ void SkillsService::ResetLastProgress() {
 
 void SkillsService::AddDebugButtons() {
   if (!debugGroup_) debugGroup_ = std::make_shared<ContextDebugMenuGroup>("Reset");
-  debugGroup_->AddButton("Reset: Skills", [this] { ResetLastProgress(); }, false, 0);
-  debugGroup_->AddButton("Skill: Confer all skills", [this] { ConferAllCompleted(); }, false, 0);
+  debugGroup_->AddButton(
+      "Reset: Skills", [this] { ResetLastProgress(); }, false, 0);
+  debugGroup_->AddButton(
+      "Skill: Confer all skills", [this] { ConferAllCompleted(); }, false, 0);
 }
 
 }  // namespace Velmoor::App::Skills

@@ -37,7 +37,8 @@ void RegisterSnapshotConverters() {
       [](const SkillInfo::Ptr& info) {
         if (!info) return json(nullptr);
         json exercises = json::array();
-        for (const SkillExerciseData& e : info->Exercises) exercises.push_back(Base::Json::ToJson(e));
+        for (const SkillExerciseData& e : info->Exercises)
+          exercises.push_back(Base::Json::ToJson(e));
         return json{{"Skill", static_cast<std::int32_t>(info->Skill)},
                     {"Exercises", std::move(exercises)},
                     {"ProgressCoef", info->ProgressCoef()}};

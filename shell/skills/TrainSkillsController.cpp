@@ -22,7 +22,8 @@ TrainSkillsController::~TrainSkillsController() = default;
 void TrainSkillsController::Init(Platform::Ref<TrainSkillsHierarchy> hierarchy) {
   hierarchy_ = std::move(hierarchy);
   if (!hierarchy_) return;
-  const std::string option = MainMenu::MenuStateHelper::Option(MainMenu::MenuStateHelper::MainMenuSkillsBar);
+  const std::string option =
+      MainMenu::MenuStateHelper::Option(MainMenu::MenuStateHelper::MainMenuSkillsBar);
   shown_ = !option.empty() && option.find("Show") != std::string::npos;
   hierarchy_->GameObject()->SetActive(shown_);
   if (!shown_) return;
@@ -45,7 +46,8 @@ void TrainSkillsController::OnItemChanged(const Platform::Ref<TrainSkillsItemHie
                                           bool isOn) {
   if (!isOn || !item) return;
   if (Locked()) {
-    if (selected_ && selected_ != item && selected_->Toggle) selected_->Toggle->SetIsOnWithoutNotify(true);
+    if (selected_ && selected_ != item && selected_->Toggle)
+      selected_->Toggle->SetIsOnWithoutNotify(true);
     if (item->Toggle && item != selected_) item->Toggle->SetIsOnWithoutNotify(false);
     return;
   }
@@ -76,7 +78,8 @@ void TrainSkillsController::RefreshLevel() {
 }
 
 void TrainSkillsController::SetLevel(std::int32_t level) {
-  if (hierarchy_ && hierarchy_->LevelText) hierarchy_->LevelText->SetText(Base::Format("{0:00}", level));
+  if (hierarchy_ && hierarchy_->LevelText)
+    hierarchy_->LevelText->SetText(Base::Format("{0:00}", level));
 }
 
 void TrainSkillsController::SetExp(std::int32_t amount, std::int32_t overall) {

@@ -50,7 +50,8 @@ struct MenuWorld {
       wagons.push_back(item);
     }
     for (int i = 0; i < 2; ++i) {
-      auto sticker = Platform::GameObject::Create("Sticker")->AddComponent<ContentDownloadProgressSticker>();
+      auto sticker =
+          Platform::GameObject::Create("Sticker")->AddComponent<ContentDownloadProgressSticker>();
       sticker->ShowDownloadPanel(BundleQueryState::Create({entry}), true, 0.3f);
     }
     auto window = Platform::GameObject::Create("ContentSelectionView", true);
@@ -68,7 +69,8 @@ struct MenuWorld {
   Platform::Engine engine{
       {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-menu-bench",
        .extensions = App::PlatformExtensions().Without({"Preferences"})}};
-  std::shared_ptr<AssetBundleStorageDataEntry> entry = std::make_shared<AssetBundleStorageDataEntry>();
+  std::shared_ptr<AssetBundleStorageDataEntry> entry =
+      std::make_shared<AssetBundleStorageDataEntry>();
   std::vector<Platform::Ref<ContentSelectionItem>> wagons;
   std::vector<std::shared_ptr<float>> values;
 };

@@ -55,7 +55,11 @@ TEST_F(MainMenuStarterTest, AWindowShownMakesTheLaterOnesStandAside) {
       {"tutorial", true, false, false, false, {"Tutorial", "CreateUI"}},
       {"popup", false, true, false, false, {"Tutorial", "CreateUI"}},
       {"touch point", false, false, true, false, {"Tutorial", "CreateUI", "TouchPoint"}},
-      {"push", false, false, false, true,
+      {"push",
+       false,
+       false,
+       false,
+       true,
        {"Tutorial", "CreateUI", "TouchPoint", "Install", "Push"}},
   };
   for (const PassCase& c : cases) {

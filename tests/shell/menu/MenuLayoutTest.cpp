@@ -29,7 +29,9 @@ TEST_F(MenuLayoutTest, TheGameOrderFollowsTheOptionAndTheWagonAddition) {
   };
   const std::vector<Case> cases = {
       {"Train_1{0,3,5}", "", {Id::Train, Id::Alphabet, Id::Numbers}},
-      {"Train_1{0, 3 ,Numbers}", "LearningPlan=0", {Id::Train, Id::LearningPlan, Id::Alphabet, Id::Numbers}},
+      {"Train_1{0, 3 ,Numbers}",
+       "LearningPlan=0",
+       {Id::Train, Id::LearningPlan, Id::Alphabet, Id::Numbers}},
       {"Train_1{0,3,5}", "Numbers=0", {Id::Train, Id::Numbers, Id::Alphabet}},
       {"Train_1{0,3,5}", "Nothing=2", {Id::Train, Id::Alphabet, Id::Numbers}},
   };
@@ -73,7 +75,8 @@ TEST_F(MenuLayoutTest, WagonsCoupleAndTheCameraSpansTheTrain) {
   // A wagon at x 4 with its rear at +1.5; the next one's front at -1: it stands at 6.5.
   EXPECT_FLOAT_EQ(MainMenuControllerTrain::CoupledX(4.0f, 1.5f, -1.0f), 6.5f);
   const Platform::Bounds current({0, 2, 3}, {10, 6, 8});
-  const Platform::Bounds bounds = MainMenuControllerTrain::TrainBounds(current, -2.0f, 30.0f, 12.0f, 4.0f);
+  const Platform::Bounds bounds =
+      MainMenuControllerTrain::TrainBounds(current, -2.0f, 30.0f, 12.0f, 4.0f);
   EXPECT_FLOAT_EQ(bounds.Center().x, 14.0f);
   EXPECT_FLOAT_EQ(bounds.Extents().x, 16.0f + 12.0f - 4.0f);
   EXPECT_FLOAT_EQ(bounds.Center().y, 2.0f);
@@ -85,15 +88,19 @@ TEST_F(MenuLayoutTest, TheStickerRoundsHalvesToEvenAndCountsWholeSeconds) {
   EXPECT_EQ(ContentDownloadProgressSticker::ProgressText(0.135f), "<b>14</b>%");
   EXPECT_EQ(ContentDownloadProgressSticker::ProgressText(0.0f), "<b>0</b>%");
   const Base::DateTime start = Base::DateTime::UtcNow();
-  EXPECT_EQ(ContentDownloadProgressSticker::WholeSeconds(start, start + Base::TimeSpan::FromSeconds(3.9)), 3);
+  EXPECT_EQ(
+      ContentDownloadProgressSticker::WholeSeconds(start, start + Base::TimeSpan::FromSeconds(3.9)),
+      3);
 }
 
 TEST_F(MenuLayoutTest, TheCloudScalesToItsTextWithinOneAndTwo) {
   struct Case {
     float width, height, x, y;
   };
-  for (const Case& c : std::vector<Case>{{4.5f, 1.44f, 1.0f, 1.0f}, {12.0f, 2.88f, 2.0f, 1.3f},
-                                         {0.0f, 0.0f, 1.0f, 1.0f}, {100.0f, 100.0f, 2.0f, 2.0f}}) {
+  for (const Case& c : std::vector<Case>{{4.5f, 1.44f, 1.0f, 1.0f},
+                                         {12.0f, 2.88f, 2.0f, 1.3f},
+                                         {0.0f, 0.0f, 1.0f, 1.0f},
+                                         {100.0f, 100.0f, 2.0f, 2.0f}}) {
     const Platform::Vector2 scale = LocalizedHintController::CloudScale(c.width, c.height);
     EXPECT_NEAR(scale.x, c.x, 1e-5) << c.width;
     EXPECT_NEAR(scale.y, c.y, 1e-5) << c.height;

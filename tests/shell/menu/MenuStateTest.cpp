@@ -41,8 +41,10 @@ TEST_F(MenuStateTest, TheWorksheetFlagsGiveEmailPushOrPush) {
     bool deeplink, push;
     std::string expected;
   };
-  for (const Case& c : std::vector<Case>{{true, false, "email"}, {false, true, "push"},
-                                         {true, true, "push"}, {false, false, ""}}) {
+  for (const Case& c : std::vector<Case>{{true, false, "email"},
+                                         {false, true, "push"},
+                                         {true, true, "push"},
+                                         {false, false, ""}}) {
     MenuState::WorksheetStartFromDeeplink = c.deeplink;
     MenuState::WorksheetStartFromPush = c.push;
     auto menu = StartMenu();
@@ -72,9 +74,11 @@ TEST_F(MenuStateTest, TiledMenuAnywhereInTheOptionGivesTiles) {
            {"A_TiledMenu_1{3}", true}, {"TiledMenu", true}, {"Train_1{3}", false}, {"", false}}) {
     SetOption("MainMenuABTests", option);
     auto menu = StartMenu();
-    EXPECT_EQ(std::dynamic_pointer_cast<MainMenuControllerTiled>(menu->Controller()) != nullptr, tiled)
+    EXPECT_EQ(std::dynamic_pointer_cast<MainMenuControllerTiled>(menu->Controller()) != nullptr,
+              tiled)
         << option;
-    EXPECT_EQ(std::dynamic_pointer_cast<MainMenuControllerTrain>(menu->Controller()) != nullptr, !tiled)
+    EXPECT_EQ(std::dynamic_pointer_cast<MainMenuControllerTrain>(menu->Controller()) != nullptr,
+              !tiled)
         << option;
   }
 }

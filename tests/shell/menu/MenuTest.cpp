@@ -49,7 +49,9 @@ void MenuTest::SetUp() {
   MenuState::StartNeighbours = neighbours_;
   MainMenuStarter::ResetShowedLearningPlanAfterLaunch();
   MenuAnalytics::Observer = [this](const std::string& event, const std::string& game,
-                                   std::int32_t seconds) { events_.emplace_back(event, game, seconds); };
+                                   std::int32_t seconds) {
+    events_.emplace_back(event, game, seconds);
+  };
 }
 
 void MenuTest::TearDown() {

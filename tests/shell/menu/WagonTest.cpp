@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/engine/assets/IAssetProviderService.h"
 #include "framework/engine/scene/DraggableCamera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -14,8 +16,6 @@
 #include "shell/menu/ContentDownloadProgressSticker.h"
 #include "shell/menu/ContentSelectionItem.h"
 #include "shell/menu/MainMenuConfig.h"
-#include "framework/engine/assets/IAssetProviderService.h"
-#include "framework/core/services/ServiceContainer.h"
 #include "tests/shell/menu/MenuTest.h"
 
 namespace Velmoor::App::MainMenu::Testing {
@@ -43,7 +43,8 @@ class TemplateProvider final : public Quarn::Service::ServiceBase,
                                                  const Base::Reflection::Type*) override {
     return Get(reference);
   }
-  Platform::Ref<Platform::Object> GetFromPath(std::string_view, const Base::Reflection::Type*) override {
+  Platform::Ref<Platform::Object> GetFromPath(std::string_view,
+                                              const Base::Reflection::Type*) override {
     return nullptr;
   }
 };
@@ -80,7 +81,8 @@ class WagonTest : public MenuTest {
     entry_->CacheState = AssetBundleCacheState::Unknown;
   }
   static std::unique_ptr<Platform::PointerEventData> Pointer(int id, bool dragging = false) {
-    auto data = std::make_unique<Platform::PointerEventData>(Platform::Ref<Platform::EventSystem>());
+    auto data =
+        std::make_unique<Platform::PointerEventData>(Platform::Ref<Platform::EventSystem>());
     data->SetPointerId(id);
     data->SetDragging(dragging);
     return data;
@@ -108,7 +110,8 @@ TEST_F(WagonTest, ADragIsNoTapAndOnlyTheFirstPointerMovesTheCamera) {
 
 TEST_F(WagonTest, ADownloadReportsOnceHoweverOftenThePanelWasShown) {
   int callbacks = 0;
-  wagon_->ShowDownloadPanel(GameContentId::Dino, Query(), config_.Get(), false, [&] { ++callbacks; });
+  wagon_->ShowDownloadPanel(GameContentId::Dino, Query(), config_.Get(), false,
+                            [&] { ++callbacks; });
   ASSERT_TRUE(wagon_->ItemSticker());
   EXPECT_FALSE(wagon_->IsDownloading());
   wagon_->ShowDownloadPanel(GameContentId::Dino, Query(), config_.Get(), true, {});

@@ -62,7 +62,8 @@ class SkillsServiceTest : public Testing::ShellAppTest {
     auto exercise = Platform::ScriptableObject::CreateInstance<FixedExercise>();
     exercise->_exerciseName = std::move(name);
     exercise->_levels = std::move(levels);
-    auto items = entry->_exercises.Items().value_or(std::vector<Platform::Ref<SkillExerciseBase>>{});
+    auto items =
+        entry->_exercises.Items().value_or(std::vector<Platform::Ref<SkillExerciseBase>>{});
     std::vector<Platform::Ref<Platform::ScriptableObject>> stored(items.begin(), items.end());
     stored.push_back(exercise);
     entry->_exercises.SetItems(stored);
@@ -89,8 +90,8 @@ struct PhaseCase {
 TEST_F(SkillsServiceTest, PhasesFollowTheThresholds) {
   const std::int32_t all = LevelPhasesSkillExerciseBase::AllLevels;
   const std::vector<PhaseCase> cases = {
-      {{3, 6, 10}, 0, 0, 0, 0, 3, 0, 10},   {{3, 6, 10}, 4, 0, 1, 3, 6, 4, 10},
-      {{3, 6, 10}, 9, 0, 2, 6, 10, 9, 10},  {{3, 6, 10}, 10, 0, 2, 10, 10, 10, 10},
+      {{3, 6, 10}, 0, 0, 0, 0, 3, 0, 10},     {{3, 6, 10}, 4, 0, 1, 3, 6, 4, 10},
+      {{3, 6, 10}, 9, 0, 2, 6, 10, 9, 10},    {{3, 6, 10}, 10, 0, 2, 10, 10, 10, 10},
       {{3, 6, 10}, 12, 0, 2, 10, 10, 10, 10}, {{5, all}, 7, 40, 1, 5, 40, 7, 40},
   };
   for (const PhaseCase& c : cases) {
