@@ -4,18 +4,11 @@
 the games add theirs). Run from the repository root; the output is committed, so a build needs
 no Python."""
 
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
-
-
-def write(path, document):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        json.dump(document, out, indent=1, ensure_ascii=False)
-        out.write("\n")
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import write  # noqa: E402  (the documents' one writer)
 
 
 # (skill, value, colour, games by GameContentId value)
