@@ -4,6 +4,7 @@
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "framework/engine/assets/AssetRegistration.h"
 #include "shell/content/AppContentBase.h"
+#include "shell/content/BundledGameContent.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentBase.h"
 #include "shell/content/ServerSaveContainer.h"
@@ -29,6 +30,12 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_serverSaveName", &GameContentBase::_serverSaveName)
       .Field("_saveFileName", &GameContentBase::_saveFileName)
       .Field("_isDownloadEnglishByDefault", &GameContentBase::_isDownloadEnglishByDefault);
+  m.Class<BundledGameContent>("Velmoor.App.BundledGameContent")
+      .Base<GameContentBase>()
+      .DefaultConstructor()
+      .Field("_bundleBaseName", &BundledGameContent::_bundleBaseName)
+      .Field("_loadLevelsWithGame", &BundledGameContent::_loadLevelsWithGame)
+      .Field("_isDownloadableByDefault", &BundledGameContent::_isDownloadableByDefault);
   m.Class<AppContentCollector>("Velmoor.App.AppContentCollector")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()

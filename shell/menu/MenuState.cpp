@@ -65,8 +65,7 @@ void MenuState::OnStart() {
   if (_assetsManager) {
     _menuBundleEntry = _assetsManager->GetLastCachedBundleAndLoadIfNeeded(MenuBundleName, false);
     if (_menuBundleEntry)
-      _mainMenuConfig =
-          _assetsManager->LoadAsset<MainMenuConfig>(_menuBundleEntry, MainMenuConfig::AssetPath);
+      _mainMenuConfig = _menuBundleEntry->LoadAsset<MainMenuConfig>(MainMenuConfig::AssetPath);
   }
   if (!_mainMenuConfig)
     LogUtil::LogError(*this, std::string("No menu configuration ") + MainMenuConfig::AssetPath +
