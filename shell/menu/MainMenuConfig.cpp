@@ -1,7 +1,9 @@
 #include "shell/menu/MainMenuConfig.h"
 
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/IService.h"
 #include "framework/engine/assets/AssetProvider.h"
+#include "framework/engine/assets/IAssetProviderService.h"
 #include "platform/engine/Transform.h"
 #include "shell/menu/ContentDownloadProgressSticker.h"
 
@@ -11,7 +13,9 @@ Platform::Ref<Platform::GameObject> MainMenuConfig::LoadTemplate(
     const TemplateReference& reference) {
   TemplateReference copy = reference;
   Platform::Ref<Platform::GameObject> found;
-  if (copy.IsNotNull()) found = Quarn::Engine::AssetProvider::GetOrNull(copy);
+  // Without an asset provider (a menu built before the content services) nothing resolves.
+  if (copy.IsNotNull() && Quarn::Service::IService::GetOrNull<Quarn::Engine::IAssetProviderService>())
+    found = Quarn::Engine::AssetProvider::GetOrNull(copy);
   if (!found) Quarn::LogUtil::LogError("Prefab doesn't exist " + reference.Path());
   return found;
 }

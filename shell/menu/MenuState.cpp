@@ -265,9 +265,14 @@ void MenuState::InstantStartNextState(const std::shared_ptr<AppStateBase>& state
 void MenuState::CreateUI() {
   if (!_mainMenuController) return;
   std::weak_ptr<bool> alive = alive_;
-  _mainMenuController->CreateUI([alive] {
+  _mainMenuController->CreateUI([this, alive] {
     if (!alive.lock()) return;
     if (auto ui = AppContext::UI()) ui->FadeOutAll();
+    // A game a push or link asked for opens once the menu is there.
+    NotificationAction wagon;
+    if (const auto actions = IService::GetOrNull<ScheduledActionsService>();
+        actions && actions->GetActionAndProcess("open_wagon", Place, wagon) && wagon.Parameter)
+      _mainMenuController->OpenContent(*wagon.Parameter);
   });
 }
 

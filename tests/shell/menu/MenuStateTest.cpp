@@ -136,6 +136,17 @@ TEST_F(MenuStateTest, WithoutAGateNoLinkOpens) {
   EXPECT_GE(CountLog("No parental gate"), 1);
 }
 
+TEST_F(MenuStateTest, AnOpenWagonActionTakesTheTapPathOnceTheTilesAreThere) {
+  SetOption("MainMenuABTests", "TiledMenu_1{9}");
+  actions_->ScheduleAction("open_wagon", "Dino");
+  auto menu = StartMenu();
+  for (int frame = 0; frame < 60 && CountLog("No game module runs the content Dino") == 0; ++frame)
+    Step();
+  EXPECT_EQ(CountLog("No game module runs the content Dino: coming soon"), 1);
+  EXPECT_EQ(machine_->CurrentState(), menu) << "the menu stays";
+  EXPECT_FALSE(menu->Controller()->IsStartCompleted()) << "the tiles never mark the start";
+}
+
 TEST_F(MenuStateTest, StoppingTheMenuDisposesItsController) {
   auto menu = StartMenu();
   auto controller = menu->Controller();
