@@ -115,6 +115,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       options.dataDir = value("a folder");
     } else if (name == "--content-dir") {
       options.contentDir = value("a folder");
+    } else if (name == "--scene") {
+      options.scene = value("a scene name");
     } else if (name == "--backend") {
       options.backend = value("a server address");
       if (!options.backend.starts_with("http://") && !options.backend.starts_with("https://"))
@@ -177,6 +179,7 @@ std::string AppUsage() {
          "  --data-dir DIR            the persistent data folder\n"
          "  --content-dir DIR         the content folder (default: FUNVALE_CONTENT_DIR or the\n"
          "                            source tree's content/)\n"
+         "  --scene NAME              start with this scene (default: Scenes/first-scene.txt's)\n"
          "  --window WxH              the window size (default 1280x720)\n"
          "  --renderer gl|sdl         draw with OpenGL ES 3 (default) or SDL's 2D renderer\n"
          "  --backend URL             the backend server for the sign-in and the connection\n"

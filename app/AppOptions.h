@@ -9,6 +9,7 @@
 //   --script FILE               timed taps, drags and keys (see InputScript.h)
 //   --data-dir DIR              the persistent data folder
 //   --content-dir DIR           the content folder (Resources/ and Scenes/)
+//   --scene NAME                the scene to start with instead of first-scene.txt's
 //   --window WxH                the window's (or the off-screen surface's) size
 //   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
 //   --backend URL               the backend server (http or https) for every backend address
@@ -37,6 +38,7 @@ struct AppOptions {
   std::filesystem::path script;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
+  std::string scene;  // empty: the one Scenes/first-scene.txt names
   std::string backend;
   std::string deepLink;
   int width = 1280;

@@ -93,7 +93,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   Platform::DocumentSceneSource::Install(scenes);
 
   summary_ = {};
-  summary_.scene = FirstSceneName(content);
+  summary_.scene = options_.scene.empty() ? FirstSceneName(content) : options_.scene;
   const std::vector<std::string> known = Platform::DocumentSceneSource(scenes).ScenePaths();
   if (std::find(known.begin(), known.end(), summary_.scene) == known.end()) {
     err << "funvale: there is no scene '" << Printable(summary_.scene) << "' in "

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ImageEffect.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/detail/RenderWorld.h"
@@ -207,8 +211,54 @@ Base::Event<Camera&>& Camera::OnPreRender() { return RenderWorld::Current().preR
 
 Base::Event<Camera&>& Camera::OnPostRender() { return RenderWorld::Current().postRender; }
 
-void Camera::NotifyPreRender() { RenderWorld::Current().preRender.Raise(*this); }
+namespace {
 
-void Camera::NotifyPostRender() { RenderWorld::Current().postRender.Raise(*this); }
+// The enabled image effects on the camera's object, in component order.
+std::vector<IImageEffect*> ImageEffectsOf(const Camera& camera) {
+  std::vector<IImageEffect*> effects;
+  for (const Ref<IImageEffect>& effect : camera.GetComponents<IImageEffect>()) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(effect.Get());
+    if (behaviour == nullptr || behaviour->IsActiveAndEnabled()) effects.push_back(effect.Get());
+  }
+  return effects;
+}
+
+}  // namespace
+
+bool Camera::HasImageEffects() const { return !ImageEffectsOf(*this).empty(); }
+
+void Camera::NotifyPreRender() {
+  RenderWorld::Current().preRender.Raise(*this);
+  if (!targetTexture_ || imageSource_ || !HasImageEffects()) return;
+  imageSource_ = RenderTexture::GetTemporary(targetTexture_->Width(), targetTexture_->Height(),
+                                             targetTexture_->Depth(), targetTexture_->Format());
+  std::swap(targetTexture_, imageSource_);
+}
+
+void Camera::NotifyPostRender() {
+  Ref<RenderTexture> picture;
+  if (imageSource_) {
+    picture = targetTexture_;
+    targetTexture_ = std::exchange(imageSource_, {});
+  }
+  RenderWorld::Current().postRender.Raise(*this);
+  if (picture) RunImageEffects(std::move(picture));
+}
+
+void Camera::RunImageEffects(Ref<RenderTexture> picture) {
+  const std::vector<IImageEffect*> effects = ImageEffectsOf(*this);
+  if (effects.empty()) Graphics::Blit(picture, targetTexture_);
+  Ref<RenderTexture> source = std::move(picture);
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    Ref<RenderTexture> destination =
+        i + 1 == effects.size() ? targetTexture_
+                                : RenderTexture::GetTemporary(source->Width(), source->Height(),
+                                                              source->Depth(), source->Format());
+    effects[i]->OnRenderImage(source, destination);
+    RenderTexture::ReleaseTemporary(source);
+    source = std::move(destination);
+  }
+  if (effects.empty()) RenderTexture::ReleaseTemporary(source);
+}
 
 }  // namespace Platform

@@ -17,6 +17,10 @@
 // carries the replacement tag (any value), each with the replacement shader in place of its own
 // and its own material's values; with an empty tag it draws everything that way. A backend
 // without shader programs draws those objects as they are.
+//
+// Image effects (IImageEffect components on the camera's object) post-process what a camera with
+// a target texture drew: NotifyPreRender points the camera at a temporary texture, and
+// NotifyPostRender puts the target back and runs the effects into it (ImageEffect.h).
 
 #include <functional>
 #include <string>
@@ -137,6 +141,8 @@ class Camera final : public Behaviour {
 
   // The point at viewport (x, y) and distance z in camera space (looking down -Z).
   Vector3 ViewportToCameraSpace(const Vector3& viewport) const;
+  bool HasImageEffects() const;
+  void RunImageEffects(Ref<RenderTexture> picture);
 
   bool orthographic_ = false;
   float orthographicSize_ = 5.0f;
@@ -150,6 +156,8 @@ class Camera final : public Behaviour {
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color backgroundColor_{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 5.0f / 255.0f};
   Ref<RenderTexture> targetTexture_;
+  // While the camera draws for its image effects: the texture it draws into instead.
+  Ref<RenderTexture> imageSource_;
   Ref<Platform::Shader> replacementShader_;
   std::string replacementTag_;
   float aspect_ = 0.0f;  // 0: from the pixel rectangle

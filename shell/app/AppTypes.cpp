@@ -39,6 +39,7 @@
 #include "shell/app/ui/windows/NeedUpdateWindow.h"
 #include "shell/app/ui/windows/ProgressBarView.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
+#include "shell/app/widgets/SharedWidgetsTypes.h"
 
 namespace Velmoor::App {
 
@@ -333,6 +334,9 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
   UIBinding::Base::PropertyField(control, "Frontcolor", &DebugControlBase::Frontcolor);
   m.Class<DebugButtonController>("Velmoor.App.DebugButtonController").Base<DebugControlBase>();
   m.Class<DebugTextController>("Velmoor.App.DebugTextController").Base<DebugControlBase>();
+
+  // ---- shared game components ----
+  RegisterSharedWidgetsTypes(m);
 }
 
 }  // namespace Velmoor::App

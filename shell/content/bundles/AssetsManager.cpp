@@ -64,11 +64,11 @@ void AssetsManagerHost::OnApplicationQuit() {
 
 const std::vector<std::pair<std::string, std::string>>& AssetsManager::BundleGameNameTids() {
   static const std::vector<std::pair<std::string, std::string>> table = {
-      {"citylife", "Bundles_CityLife"}, {"puzzle", "Bundles_Puzzles"},
+      {"citylife", "Bundles_CityLife"},   {"puzzle", "Bundles_Puzzles"},
       {"chemistry", "Bundles_Chemistry"}, {"numbers", "Bundles_Numbers"},
-      {"dino", "Bundles_Dino"},         {"artgame", "Bundles_Artgame"},
-      {"alphabet", "Bundles_Alphabet"}, {"rockband", "Bundles_Rockband"},
-      {"bamboo", "Bundles_Bamboo"},     {"safari", "Bundles_Safari"}};
+      {"dino", "Bundles_Dino"},           {"artgame", "Bundles_Artgame"},
+      {"alphabet", "Bundles_Alphabet"},   {"rockband", "Bundles_Rockband"},
+      {"bamboo", "Bundles_Bamboo"},       {"safari", "Bundles_Safari"}};
   return table;
 }
 
@@ -99,7 +99,8 @@ std::shared_ptr<Velmoor::App::FunvaleAccount> AssetsManager::Account() const {
 
 const Velmoor::App::EmbeddedConfig& AssetsManager::Embedded() {
   if (!_embedded)
-    _embedded = std::make_unique<Velmoor::App::EmbeddedConfig>(Velmoor::App::EmbeddedConfig::Load());
+    _embedded =
+        std::make_unique<Velmoor::App::EmbeddedConfig>(Velmoor::App::EmbeddedConfig::Load());
   return *_embedded;
 }
 
@@ -153,7 +154,8 @@ void AssetsManager::Initialize() {
     _storageData = std::make_unique<AssetBundleStorageData>();
     UpdateManifestFromEmbedded();
     const std::string& version = Embedded().ManifestVersion;
-    SetAccountRemoteBundlesUri(version.empty() ? std::nullopt : std::optional<std::string>(version));
+    SetAccountRemoteBundlesUri(version.empty() ? std::nullopt
+                                               : std::optional<std::string>(version));
     TryLoadMainBundle();
     SaveStorageData();
   }
@@ -205,11 +207,11 @@ Base::DateTime AssetsManager::GetManifestDateString(const std::optional<std::str
   while (true) {
     const std::size_t slash = rest.find('/');
     const std::string_view segment = rest.substr(0, slash);
-    if (segment.starts_with('v') &&
-        std::regex_search(segment.begin(), segment.end(), version)) {
+    if (segment.starts_with('v') && std::regex_search(segment.begin(), segment.end(), version)) {
       const std::string_view date = segment.substr(segment.find('.') + 1);
       Base::DateTime parsed;
-      if (Base::DateTime::TryParseExact(date, "yyyyMMdd-HHmm", Base::CultureInfo::InvariantCulture(),
+      if (Base::DateTime::TryParseExact(date, "yyyyMMdd-HHmm",
+                                        Base::CultureInfo::InvariantCulture(),
                                         Base::DateTimeStyles::None, parsed))
         return parsed;
       return Quarn::TimeUtil::UnixEpoch();
@@ -237,7 +239,8 @@ void AssetsManager::SetServerConfigRemoteBundlesUri(const std::string& uri) {
 
 void AssetsManager::UpdateBundlesRemoteUri() {
   if (!_serverConfigRemoteBundlesUri) return;
-  _remoteBundlesRootUri = *_serverConfigRemoteBundlesUri + std::string(PlatformDependedPrefix) + "/";
+  _remoteBundlesRootUri =
+      *_serverConfigRemoteBundlesUri + std::string(PlatformDependedPrefix) + "/";
   LogUtil::Log(*this, "RemoteBundlesUri = " + *_remoteBundlesRootUri +
                           " IsEmbeddedManifest=" + TrueFalse(IsEmbeddedManifest));
 }
@@ -256,7 +259,8 @@ std::string AssetsManager::GetPathToAssetBundleFile(const BundleInstanceId& id) 
 
 std::string AssetsManager::AssetBundleStorageDataFileName() {
   const Platform::Ref<Velmoor::App::Config> config = Velmoor::App::Config::Instance();
-  return Base::Format(AssetBundleStorageDataFileNameFormat, config ? config->AssetBundleVersion() : 1);
+  return Base::Format(AssetBundleStorageDataFileNameFormat,
+                      config ? config->AssetBundleVersion() : 1);
 }
 
 std::string AssetsManager::BundleStorageFileName() {
@@ -278,7 +282,8 @@ bool AssetsManager::IsDownloadingManifest() const { return _manifestPending; }
 
 void AssetsManager::CheckIfNeedToUpdateManifest(ErrorCallback onError) {
   if (!NeedToUpdateBundleManifest) return;
-  auto connection = Quarn::Service::IService::GetOrNull<Velmoor::Rarerar::Connection::ConnectionCheckService>();
+  auto connection =
+      Quarn::Service::IService::GetOrNull<Velmoor::Rarerar::Connection::ConnectionCheckService>();
   const bool online = !connection || connection->IsAvailable();
   const Base::DateTime embedded = GetManifestDateString(Embedded().ManifestVersion);
   if (!online) {
@@ -300,22 +305,25 @@ void AssetsManager::CheckIfNeedToUpdateManifest(ErrorCallback onError) {
   }
   if (_downloadingManifest) Host()->StopCoroutine(_downloadingManifest);
   _manifestPending = true;
-  auto failed = [this, onError = std::move(onError)](std::int32_t code, const std::string& message) {
+  auto failed = [this, onError = std::move(onError)](std::int32_t code,
+                                                     const std::string& message) {
     if (IsFirstRunOrAfterUpdate && IsFirstRunOrAfterUpdate()) UpdateManifestFromEmbedded();
     if (onError) onError(code, message);
   };
-  _downloadingManifest = Host()->StartCoroutine(DownloadRemoteManifestRoutine(ManifestBundlePath(), failed));
+  _downloadingManifest =
+      Host()->StartCoroutine(DownloadRemoteManifestRoutine(ManifestBundlePath(), failed));
 }
 
 Platform::Routine AssetsManager::DownloadRemoteManifestRoutine(std::string path,
-                                                                ErrorCallback onError) {
+                                                               ErrorCallback onError) {
   LogUtil::LogTime(*this, "Start download manifest '" + path + "'");
   while (_manifestPending) {
     std::optional<Platform::Net::HttpResponse> reply;
     Platform::Net::HttpRequest request;
     request.url = path;
-    std::shared_ptr<Platform::Net::HttpTransfer> transfer = Platform::Net::HttpClient::Current().Send(
-        std::move(request), [&reply](Platform::Net::HttpResponse r) { reply = std::move(r); });
+    std::shared_ptr<Platform::Net::HttpTransfer> transfer =
+        Platform::Net::HttpClient::Current().Send(
+            std::move(request), [&reply](Platform::Net::HttpResponse r) { reply = std::move(r); });
     // The transfer goes with the routine when it is stopped.
     struct AbortOnExit {
       std::shared_ptr<Platform::Net::HttpTransfer> transfer;
@@ -340,7 +348,8 @@ Platform::Routine AssetsManager::DownloadRemoteManifestRoutine(std::string path,
     }
     if (!manifest) {
       LogUtil::LogTime(*this, "Error while manifest loading '" + path + "': " + error);
-      _downloadTimeout = std::min(_downloadTimeout * _downloadTimeoutMultiplier, kMaxDownloadTimeout);
+      _downloadTimeout =
+          std::min(_downloadTimeout * _downloadTimeoutMultiplier, kMaxDownloadTimeout);
       if (onError) onError(code, error);
       co_await Platform::WaitRealSeconds{_downloadTimeout};
       continue;
@@ -348,7 +357,8 @@ Platform::Routine AssetsManager::DownloadRemoteManifestRoutine(std::string path,
     if (_serverConfigRemoteBundlesUri) SetAccountRemoteBundlesUriFromServerConfig();
     _manifestPending = false;
     NeedToUpdateBundleManifest = false;
-    LogUtil::LogTime(*this, Base::Format("Manifest downloaded '{0}' {1} bytes", path, reply->body.size()));
+    LogUtil::LogTime(*this,
+                     Base::Format("Manifest downloaded '{0}' {1} bytes", path, reply->body.size()));
     _downloadTimeout = _downloadTimeoutInitialValue;
     ApplyNewBundleManifest(*manifest, false);
   }
@@ -360,8 +370,8 @@ void AssetsManager::UpdateManifestFromEmbedded() {
   Platform::Ref<Platform::TextAsset> text =
       Platform::Resources::Load<Platform::TextAsset>(EmbeddedManifestBundlePath() + ".manifest");
   if (!text) {
-    LogUtil::LogError(*this, "The embedded manifest " + EmbeddedManifestBundlePath() +
-                                 ".manifest is missing");
+    LogUtil::LogError(
+        *this, "The embedded manifest " + EmbeddedManifestBundlePath() + ".manifest is missing");
     return;
   }
   try {
@@ -374,11 +384,13 @@ void AssetsManager::UpdateManifestFromEmbedded() {
   }
 }
 
-std::vector<BundleInstanceId> AssetsManager::GetDependencies(const AssetBundleJsonManifestItem* item) {
+std::vector<BundleInstanceId> AssetsManager::GetDependencies(
+    const AssetBundleJsonManifestItem* item) {
   std::vector<BundleInstanceId> dependencies;
   if (item == nullptr) return dependencies;
   dependencies.reserve(item->Dependencies.size());
-  for (const AssetBundleJsonDescription& d : item->Dependencies) dependencies.push_back(d.InstanceId());
+  for (const AssetBundleJsonDescription& d : item->Dependencies)
+    dependencies.push_back(d.InstanceId());
   return dependencies;
 }
 
@@ -394,18 +406,18 @@ void AssetsManager::ApplyNewBundleManifest(const AssetBundleJsonManifest& manife
     if (MainBundleEntry == entry) MainBundleEntry = nullptr;
     removed = true;
   }
-  LogUtil::Log(*this, Base::Format(
-                          "ApplyNewBundleManifest and recaching embedded bundles count:{0} "
-                          "manifestEmbedded:{1}",
-                          Embedded().BundlesList.size(), TrueFalse(isManifestEmbedded)));
+  LogUtil::Log(*this,
+               Base::Format("ApplyNewBundleManifest and recaching embedded bundles count:{0} "
+                            "manifestEmbedded:{1}",
+                            Embedded().BundlesList.size(), TrueFalse(isManifestEmbedded)));
   for (const AssetBundleJsonManifestItem& item : manifest.Items) {
     const std::string& name = item.Description.Name;
     const bool shipped = IsShipped(name);
     const Ptr entry = _storageData->GetEntry(name);
     if (!entry) {
-      auto added = std::make_shared<Entry>(item.InstanceId(), shipped
-                                                                  ? AssetBundleCacheState::CachedEmbedded
-                                                                  : AssetBundleCacheState::Unknown);
+      auto added =
+          std::make_shared<Entry>(item.InstanceId(), shipped ? AssetBundleCacheState::CachedEmbedded
+                                                             : AssetBundleCacheState::Unknown);
       added->Dependencies = GetDependencies(&item);
       _storageData->AddEntry(added);
       changed = true;
@@ -454,24 +466,28 @@ void AssetsManager::ApplyNewBundleManifest(const AssetBundleJsonManifest& manife
 // ---- persistence ----------------------------------------------------------------------------
 
 void AssetsManager::SaveStorageData() {
-  if (_saveStorageTween.IsActive()) return;
-  _saveStorageTween = Platform::Tweens::DelayedCall(
-      kSaveDelay,
-      [this] {
-        _saveStorageTween = {};
-        if (!_storageData) return;
-        JoinFinishedWriters(false);
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        std::shared_ptr<AssetBundleStorageData> snapshot = _storageData->Snapshot();
-        const std::uint64_t sequence = ++_saveSequence;
-        const std::string path = BundleStorageFileName();
-        _writers.push_back({std::thread([this, snapshot, sequence, path, done] {
-                              WriteSnapshot(*snapshot, sequence, path);
-                              done->store(true);
-                            }),
-                            done});
-      },
-      true);
+  if (_saveScheduled) return;
+  _saveScheduled = true;
+  // A routine of the manager's own object rather than a tween: the pending save is the
+  // manager's business and no part of the app's running animations.
+  _saveStorageRoutine = Host()->StartCoroutine(SaveStorageDataAfterDelay());
+}
+
+Platform::Routine AssetsManager::SaveStorageDataAfterDelay() {
+  co_await Platform::WaitRealSeconds{kSaveDelay};
+  _saveScheduled = false;
+  _saveStorageRoutine = {};
+  if (!_storageData) co_return;
+  JoinFinishedWriters(false);
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<AssetBundleStorageData> snapshot = _storageData->Snapshot();
+  const std::uint64_t sequence = ++_saveSequence;
+  const std::string path = BundleStorageFileName();
+  _writers.push_back({std::thread([this, snapshot, sequence, path, done] {
+                        WriteSnapshot(*snapshot, sequence, path);
+                        done->store(true);
+                      }),
+                      done});
 }
 
 void AssetsManager::WriteSnapshot(const AssetBundleStorageData& snapshot, std::uint64_t sequence,
@@ -480,6 +496,9 @@ void AssetsManager::WriteSnapshot(const AssetBundleStorageData& snapshot, std::u
   // A newer snapshot written first must not be replaced by an older one.
   if (sequence < _writtenSequence) return;
   try {
+    // A data folder not made yet is made now, not a lost catalogue.
+    std::error_code folderError;
+    fs::create_directories(fs::path(path).parent_path(), folderError);
     Quarn::Storage::AtomicFile::WriteAllText(path, snapshot.ToJson());
     _writtenSequence = sequence;
   } catch (const Base::Exception& e) {
@@ -500,9 +519,10 @@ void AssetsManager::JoinFinishedWriters(bool all) {
 
 void AssetsManager::OnApplicationQuit() {
   JoinFinishedWriters(true);
-  if (!_saveStorageTween.IsActive() || !_storageData) return;
-  _saveStorageTween.Kill();
-  _saveStorageTween = {};
+  if (!_saveScheduled || !_storageData) return;
+  if (_saveStorageRoutine && _host) _host->StopCoroutine(_saveStorageRoutine);
+  _saveStorageRoutine = {};
+  _saveScheduled = false;
   WriteSnapshot(*_storageData->Snapshot(), ++_saveSequence, BundleStorageFileName());
 }
 
@@ -518,7 +538,8 @@ void AssetsManager::OnDispose() {
     _host = nullptr;
   }
   if (_storageData)
-    for (const Ptr& entry : _storageData->Entries()) AssetBundleStorageDataEntryUtil::Unload(entry, true);
+    for (const Ptr& entry : _storageData->Entries())
+      AssetBundleStorageDataEntryUtil::Unload(entry, true);
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -546,7 +567,8 @@ void AssetsManager::DeleteBundleFilesAndStorageCatalog() {
   DeleteBundleFiles();
 }
 
-std::vector<std::string> AssetsManager::GetEmbeddedBundlePatterns(const Velmoor::App::BuildConfig& config) {
+std::vector<std::string> AssetsManager::GetEmbeddedBundlePatterns(
+    const Velmoor::App::BuildConfig& config) {
   std::vector<std::string> patterns;
   for (const std::string& name : config.EmbeddedBundles) {
     const std::size_t tag = name.find("{il}");
@@ -556,7 +578,8 @@ std::vector<std::string> AssetsManager::GetEmbeddedBundlePatterns(const Velmoor:
     }
     for (const std::string& language : config.ImportantLanguages) {
       std::string pattern = name;
-      for (std::size_t at = pattern.find("{il}"); at != std::string::npos; at = pattern.find("{il}", at))
+      for (std::size_t at = pattern.find("{il}"); at != std::string::npos;
+           at = pattern.find("{il}", at))
         pattern.replace(at, 4, language);
       patterns.push_back(std::move(pattern));
     }

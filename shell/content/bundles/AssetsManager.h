@@ -77,7 +77,8 @@ class AssetsManagerHost final : public Platform::MonoBehaviour {
   void OnApplicationQuit() override;
 };
 
-class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::App::IBundleCatalog {
+class AssetsManager final : public Quarn::Service::ServiceBase,
+                            public Velmoor::App::IBundleCatalog {
  public:
   using Entry = AssetBundleStorageDataEntry;
   using Ptr = Entry::Ptr;
@@ -91,7 +92,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
 
   static constexpr std::string_view PlatformDependedPrefix = "Android";
   static constexpr std::string_view EmbeddedBundlesFolder = "EmbededBundles/";
-  static constexpr std::string_view AssetBundleStorageDataFileNameFormat = "loadedBundles_v{0}.bytes";
+  static constexpr std::string_view AssetBundleStorageDataFileNameFormat =
+      "loadedBundles_v{0}.bytes";
   static constexpr std::int32_t HighPriority = 2000;
   static constexpr std::string_view BundlesDownloadingTid = "Bundles_Downloading";
   // (bundle-name part, text id of the game's name), searched in this order.
@@ -153,7 +155,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
   // kept aside as unreadable, "….corrupt", stays).
   static void DeleteBundleFiles();
   void DeleteBundleFilesAndStorageCatalog();
-  static std::vector<std::string> GetEmbeddedBundlePatterns(const Velmoor::App::BuildConfig& config);
+  static std::vector<std::string> GetEmbeddedBundlePatterns(
+      const Velmoor::App::BuildConfig& config);
   static std::vector<std::string> GetDefaultEmbeddedBundleNames(
       const std::vector<std::string>& manifestNames, const Velmoor::App::BuildConfig& config);
   float DownloadTimeout() const noexcept { return _downloadTimeout; }
@@ -207,6 +210,10 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
                                            const Ptr& levelEntry, ContentWithBundles& content,
                                            bool useCache);
 
+  // An absent filter accepts every bundle.
+  static bool Accepts(const Checker& checker, const BundleInstanceId& id) {
+    return !checker || checker(id);
+  }
   // The content's checker, leaving out the game's plain content bundles below a level bundle.
   Checker GetBundleCheckerForLevel(ContentWithBundles& content, const Ptr& levelEntry);
   // Every dependency, direct and indirect, depth first, that the predicate accepts; the walk
@@ -225,7 +232,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
                                    const EntryCallback& callback);
   void ForDependedNotCachedBundles(
       const AssetBundleJsonManifest& manifest, const AssetBundleJsonManifestItem& item,
-      const Checker& checker, const std::function<void(const AssetBundleJsonManifestItem&)>& callback);
+      const Checker& checker,
+      const std::function<void(const AssetBundleJsonManifestItem&)>& callback);
 
   // ---- download queue and loop --------------------------------------------------------------
   Base::Event<const Ptr&>& OnBundleDownloadingStarted() { return onBundleDownloadingStarted_; }
@@ -256,10 +264,11 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
   void ForceDownloadBundle(const Ptr& entry, const Checker& checker);
   void ForceDownloadBundle(std::string_view bundleName, const Checker& checker);
   void ForceDownloadBundles(const std::vector<std::string>& bundleNames, const Checker& checker);
-  void ForceDownloadBundles(ContentWithBundles& content, const std::vector<std::string>& bundleNames,
-                            bool loadLevelContents);
+  void ForceDownloadBundles(ContentWithBundles& content,
+                            const std::vector<std::string>& bundleNames, bool loadLevelContents);
   void ForceLoadDependedBundles(const Ptr& entry, const Checker& checker);
-  void ForceLoadDependedBundles(const Velmoor::App::SelectableLevel& level, ContentWithBundles& content);
+  void ForceLoadDependedBundles(const Velmoor::App::SelectableLevel& level,
+                                ContentWithBundles& content);
   void ForceLoadDependedBundles(const Ptr& levelEntry, ContentWithBundles& content);
   void ForceLoadBundles(ContentWithBundles& content);
   bool AddApprovedBundles(ContentWithBundles& content);
@@ -301,7 +310,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
   void SetAutoBundleApply(bool value);
   void StartApplyBundlesWithDelay();
   bool AddLevelsFromBundleToGameContents(const Ptr& entry);
-  bool AddLevelsFromBundleToGameContents(const Ptr& entry, Velmoor::App::IContentWithLevels& content);
+  bool AddLevelsFromBundleToGameContents(const Ptr& entry,
+                                         Velmoor::App::IContentWithLevels& content);
   void AppendLevelsFromBundle(Velmoor::App::IContentWithLevels& content, const Ptr& entry);
   static void ApplyConfigBundle(Entry& entry) { entry.State = AssetBundleState::Loaded; }
   // The asset at the path from the entry, else from its cached dependencies the checker accepts
@@ -328,7 +338,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
  private:
   struct Download {
     Ptr entry;
-    std::shared_ptr<Velmoor::Rarerar::Download::CurrentDownloadToFileOperationStateHttpPro> operation;
+    std::shared_ptr<Velmoor::Rarerar::Download::CurrentDownloadToFileOperationStateHttpPro>
+        operation;
   };
 
   std::shared_ptr<Velmoor::App::FunvaleAccount> Account() const;
@@ -339,6 +350,7 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
   void SetAccountRemoteBundlesUriFromServerConfig();
   Platform::Routine DownloadRemoteManifestRoutine(std::string path, ErrorCallback onError);
   void ReadStorageData();
+  Platform::Routine SaveStorageDataAfterDelay();
   // Any thread; one writer at a time, never an older snapshot over a newer one.
   void WriteSnapshot(const AssetBundleStorageData& snapshot, std::uint64_t sequence,
                      const std::string& path);
@@ -371,7 +383,8 @@ class AssetsManager final : public Quarn::Service::ServiceBase, public Velmoor::
   Platform::Coroutine _downloadingManifest;
   bool _manifestPending = false;
   // The catalogue save scheduled and not done yet.
-  Platform::Tween _saveStorageTween;
+  Platform::Coroutine _saveStorageRoutine;
+  bool _saveScheduled = false;
   struct Writer {
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> done;

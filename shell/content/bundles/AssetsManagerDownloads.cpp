@@ -32,7 +32,8 @@ using Velmoor::Rarerar::Download::OperationStatus;
 constexpr std::int32_t kMaxErrors = 3;
 
 bool IsOnline() {
-  return Platform::Application::InternetReachability() != Platform::NetworkReachability::NotReachable;
+  return Platform::Application::InternetReachability() !=
+         Platform::NetworkReachability::NotReachable;
 }
 
 std::string PartFile(const BundleInstanceId& id) {
@@ -60,7 +61,8 @@ bool AssetsManager::IsLoopRunning() const { return _loopRunning; }
 
 bool AssetsManager::IfNeededToDownload(const Ptr& entry) const {
   if (!entry || IsDownloading(entry)) return false;
-  if (entry->CacheState != AssetBundleCacheState::Unknown || entry->State == AssetBundleState::Error)
+  if (entry->CacheState != AssetBundleCacheState::Unknown ||
+      entry->State == AssetBundleState::Error)
     return false;
   if (AssetBundleStorageDataEntryUtil::IsApproved(*entry)) return true;
   for (ContentWithBundles* content : ContentsWithBundles()) {
@@ -124,11 +126,14 @@ void AssetsManager::StartDownloadingBundles() {
 
 // ---- one download ---------------------------------------------------------------------------
 
-std::shared_ptr<CurrentDownloadToFileOperationStateHttpPro> AssetsManager::StartLoading(const Ptr& entry) {
-  const std::string uri = std::string(_remoteBundlesRootUri ? *_remoteBundlesRootUri : "") + entry->BundleName();
+std::shared_ptr<CurrentDownloadToFileOperationStateHttpPro> AssetsManager::StartLoading(
+    const Ptr& entry) {
+  const std::string uri =
+      std::string(_remoteBundlesRootUri ? *_remoteBundlesRootUri : "") + entry->BundleName();
   LogUtil::Log(*this, Base::Format("Start download '{0}:{1}' uri='{2}'", entry->BundleName(),
                                    entry->Hash().ToString(), uri));
-  auto operation = std::make_shared<CurrentDownloadToFileOperationStateHttpPro>(PartFile(entry->InstanceId));
+  auto operation =
+      std::make_shared<CurrentDownloadToFileOperationStateHttpPro>(PartFile(entry->InstanceId));
   operation->Init(uri);
   operation->DownloadAsync();
   onBundleDownloadingStarted_.Raise(entry);
@@ -140,30 +145,32 @@ bool AssetsManager::EndSaveBundleToFile(const Ptr& entry, std::int64_t announced
   const std::string file = GetPathToAssetBundleFile(entry->InstanceId);
   std::error_code error;
   const std::uintmax_t size = fs::file_size(part, error);
-  const std::optional<Platform::Hash128> hash = error ? std::nullopt : Platform::Hash128::ComputeFile(part);
-  if (error || !hash || static_cast<std::int64_t>(size) != announcedBytes || *hash != entry->Hash()) {
-    LogUtil::LogError(*this, Base::Format(
-                                 "Downloaded bundle '{0}:{1}' is not the bundle of the manifest ({2} "
-                                 "bytes of {3}, MD5 {4}); it is deleted",
-                                 entry->BundleName(), entry->Hash().ToString(),
-                                 error ? 0 : size, announcedBytes,
-                                 hash ? hash->ToString() : std::string("none")));
+  const std::optional<Platform::Hash128> hash =
+      error ? std::nullopt : Platform::Hash128::ComputeFile(part);
+  if (error || !hash || static_cast<std::int64_t>(size) != announcedBytes ||
+      *hash != entry->Hash()) {
+    LogUtil::LogError(
+        *this, Base::Format("Downloaded bundle '{0}:{1}' is not the bundle of the manifest ({2} "
+                            "bytes of {3}, MD5 {4}); it is deleted",
+                            entry->BundleName(), entry->Hash().ToString(), error ? 0 : size,
+                            announcedBytes, hash ? hash->ToString() : std::string("none")));
     fs::remove(part, error);
     return false;
   }
   fs::rename(part, file, error);
   if (error) {
-    LogUtil::LogError(*this, "Downloaded bundle '" + entry->BundleName() + "' cannot be kept: " +
-                                 error.message());
+    LogUtil::LogError(*this, "Downloaded bundle '" + entry->BundleName() +
+                                 "' cannot be kept: " + error.message());
     fs::remove(part, error);
     return false;
   }
   _storageData->EntryDownloaded(*entry);
   SaveStorageData();
-  LogUtil::LogTime(*this, Base::Format("End save to cache downloaded bundle '{0}:{1}' uri='{2}'",
-                                       entry->BundleName(), entry->Hash().ToString(),
-                                       std::string(_remoteBundlesRootUri ? *_remoteBundlesRootUri : "") +
-                                           entry->BundleName()));
+  LogUtil::LogTime(*this,
+                   Base::Format("End save to cache downloaded bundle '{0}:{1}' uri='{2}'",
+                                entry->BundleName(), entry->Hash().ToString(),
+                                std::string(_remoteBundlesRootUri ? *_remoteBundlesRootUri : "") +
+                                    entry->BundleName()));
   if (entry->BundleName() == "config")
     Quarn::Engine::Localization::Localizator::LoadLanguageHeaders(true);
   _downloadTimeout = _downloadTimeoutInitialValue;
@@ -193,10 +200,15 @@ Platform::Routine AssetsManager::UpdateBundlesLoading() {
         continue;
       }
       _currentDownloads.erase(_currentDownloads.begin() + static_cast<std::ptrdiff_t>(i));
+      if (status != OperationStatus::Done) {
+        // What a broken or cancelled transfer left is no bundle.
+        std::error_code removeError;
+        fs::remove(PartFile(entry->InstanceId), removeError);
+      }
       if (status == OperationStatus::Canceled) {
-        LogUtil::LogTime(*this, Base::Format("Cancel download bundle '{0}:{1}' uri='{2}'",
-                                             entry->BundleName(), entry->Hash().ToString(),
-                                             operation->Url()));
+        LogUtil::LogTime(
+            *this, Base::Format("Cancel download bundle '{0}:{1}' uri='{2}'", entry->BundleName(),
+                                entry->Hash().ToString(), operation->Url()));
         entry->DownloadingProgress = 0.0f;
         continue;
       }
@@ -215,9 +227,10 @@ Platform::Routine AssetsManager::UpdateBundlesLoading() {
         error = "The download ended in no known state";
       }
       ++entry->ErrorCount;
-      LogUtil::LogError(*this, Base::Format("Error [#{0}] 'download bundle '{1}:{2}' uri='{3}' error count:{4}",
-                                            error, entry->BundleName(), entry->Hash().ToString(),
-                                            operation->Url(), entry->ErrorCount));
+      LogUtil::LogError(
+          *this, Base::Format("Error [#{0}] 'download bundle '{1}:{2}' uri='{3}' error count:{4}",
+                              error, entry->BundleName(), entry->Hash().ToString(),
+                              operation->Url(), entry->ErrorCount));
       if (entry->ErrorCount < kMaxErrors) {
         _currentDownloads.push_back({entry, StartLoading(entry)});
         entry->DownloadingProgress = 0.0f;
@@ -268,7 +281,9 @@ void AssetsManager::BeginBundleLoading(LoadingErrorCallback onError) {
   StartDownloadingBundles();
 }
 
-void AssetsManager::SubscribeLoadingError(LoadingErrorCallback callback) { _onError = std::move(callback); }
+void AssetsManager::SubscribeLoadingError(LoadingErrorCallback callback) {
+  _onError = std::move(callback);
+}
 
 void AssetsManager::UnsubscribeLoadingError(const LoadingErrorCallback& callback) {
   if (_onError == callback) _onError = LoadingErrorCallback();
@@ -320,7 +335,8 @@ void AssetsManager::ForceDownloadBundles(ContentWithBundles& content,
                                          bool loadLevelContents) {
   const Checker checker = content.GetBundleChecker(loadLevelContents);
   for (const std::string& name : bundleNames)
-    ForAllBundleTree(std::string_view(name), checker, [this](const Ptr& e) { InvokeForceLoadBundle(e); });
+    ForAllBundleTree(std::string_view(name), checker,
+                     [this](const Ptr& e) { InvokeForceLoadBundle(e); });
   StartDownloadingBundles();
 }
 
@@ -364,7 +380,8 @@ void AssetsManager::ForceLoadBundles(ContentWithBundles& content) {
 
 // ---- query downloads ------------------------------------------------------------------------
 
-void AssetsManager::StartDownloadQuery(const BundleQueryState& query, std::function<void()> onCompleted,
+void AssetsManager::StartDownloadQuery(const BundleQueryState& query,
+                                       std::function<void()> onCompleted,
                                        std::function<void()> onError,
                                        std::optional<std::int32_t> priority) {
   if (query.Entries) {
@@ -400,7 +417,8 @@ void AssetsManager::StartDownloadQuery(const BundleQueryState& query, std::funct
 bool AssetsManager::StartDownloadQueryWithConnectionCheck(const BundleQueryState& query,
                                                           std::function<void()> onCompleted,
                                                           std::function<void()> onError) {
-  auto connection = Quarn::Service::IService::GetOrNull<Velmoor::Rarerar::Connection::ConnectionCheckService>();
+  auto connection =
+      Quarn::Service::IService::GetOrNull<Velmoor::Rarerar::Connection::ConnectionCheckService>();
   if (connection && !connection->IsAvailable()) {
     ShowCheckConnection();
     return false;
@@ -444,10 +462,12 @@ void AssetsManager::StartDownloadQueryWithLoadingScreen(
       std::move(onCompleted), std::move(onError), closeErrorOnConnectionRestore);
 }
 
-void AssetsManager::StartDownloadQueryWithLoadingScreenBase(
-    const BundleQueryState& query, std::function<bool()> isClosed, std::function<void()> closeView,
-    std::function<void()> onCompleted, std::function<void()> onError,
-    bool closeErrorOnConnectionRestore) {
+void AssetsManager::StartDownloadQueryWithLoadingScreenBase(const BundleQueryState& query,
+                                                            std::function<bool()> isClosed,
+                                                            std::function<void()> closeView,
+                                                            std::function<void()> onCompleted,
+                                                            std::function<void()> onError,
+                                                            bool closeErrorOnConnectionRestore) {
   auto manager = Instance();
   AssetsManager& target = manager ? *manager : *this;
   target.StartDownloadQuery(
@@ -465,7 +485,8 @@ void AssetsManager::StartDownloadQueryWithLoadingScreenBase(
         auto ui = Velmoor::App::AppContext::UI();
         if (!ui) return;
         ui->ShowCheckConnection(
-            [closeErrorOnConnectionRestore](std::shared_ptr<Velmoor::App::ConfirmWindowController> window) {
+            [closeErrorOnConnectionRestore](
+                std::shared_ptr<Velmoor::App::ConfirmWindowController> window) {
               auto connection = Quarn::Service::IService::GetOrNull<
                   Velmoor::Rarerar::Connection::ConnectionCheckService>();
               if (!window || !closeErrorOnConnectionRestore || !connection ||
@@ -487,7 +508,8 @@ void AssetsManager::StartDownloadQueryWithLoadingScreenBase(
 std::string AssetsManager::DownloadingMessage(const Entry& entry) {
   for (const auto& [part, tid] : BundleGameNameTids()) {
     if (entry.BundleName().find(part) == std::string::npos) continue;
-    std::string message = Quarn::Engine::Localization::Localizator::GetString(BundlesDownloadingTid);
+    std::string message =
+        Quarn::Engine::Localization::Localizator::GetString(BundlesDownloadingTid);
     const std::string name = Quarn::Engine::Localization::Localizator::GetString(tid);
     for (std::size_t at = message.find("{gameName}"); at != std::string::npos;
          at = message.find("{gameName}", at + name.size()))

@@ -23,10 +23,6 @@ using Quarn::LogUtil;
 
 constexpr float kApplyInterval = 0.1f;
 
-bool Accepts(const AssetsManager::Checker& checker, const BundleInstanceId& id) {
-  return !checker || checker(id);
-}
-
 }  // namespace
 
 void AssetsManager::LoadBundles() { ApplyBundlesPass(); }
@@ -54,7 +50,8 @@ void AssetsManager::LoadBundles(ContentWithBundles& content) {
   auto* withLevels = dynamic_cast<Velmoor::App::IContentWithLevels*>(&content);
   for (const Ptr& entry : List(GetEntries())) {
     if (!entry->IsCached() || !entry->BundleName().starts_with(base)) continue;
-    if (!entry->InstanceId.ContainsLevelHeader() && !IsMainContentBundle(entry->InstanceId)) continue;
+    if (!entry->InstanceId.ContainsLevelHeader() && !IsMainContentBundle(entry->InstanceId))
+      continue;
     if (!Accepts(filter, entry->InstanceId)) continue;
     if (entry->State == AssetBundleState::Unknown) {
       AssetBundleStorageDataEntryUtil::LoadFromFile(entry, false);
@@ -107,7 +104,8 @@ bool AssetsManager::AddLevelsFromBundleToGameContents(const Ptr& entry,
   return true;
 }
 
-void AssetsManager::AppendLevelsFromBundle(Velmoor::App::IContentWithLevels& content, const Ptr& entry) {
+void AssetsManager::AppendLevelsFromBundle(Velmoor::App::IContentWithLevels& content,
+                                           const Ptr& entry) {
   if (!entry || !entry->IsLoaded()) return;
   std::vector<Platform::Ref<Velmoor::App::SelectableLevel>> levels;
   for (const std::string& path : entry->AssetBundle->GetAllAssetPaths()) {

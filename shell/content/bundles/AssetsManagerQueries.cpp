@@ -20,10 +20,6 @@ using Quarn::LogUtil;
 
 constexpr int kMaxDepth = 20;
 
-bool Accepts(const AssetsManager::Checker& checker, const BundleInstanceId& id) {
-  return !checker || checker(id);
-}
-
 bool Has(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
@@ -83,7 +79,8 @@ AssetsManager::List AssetsManager::FindBundleEntries(const ContentWithBundles& c
   return FindBundleEntries([&base](const Ptr& entry) { return Has(entry->BundleName(), base); });
 }
 
-AssetsManager::List AssetsManager::FindBundleEntries(const std::function<bool(const Ptr&)>& predicate) {
+AssetsManager::List AssetsManager::FindBundleEntries(
+    const std::function<bool(const Ptr&)>& predicate) {
   List found;
   for (const Ptr& entry : GetEntries())
     if (predicate(entry)) found.push_back(entry);
@@ -93,7 +90,8 @@ AssetsManager::List AssetsManager::FindBundleEntries(const std::function<bool(co
 std::vector<AssetsManager::ContentWithBundles*> AssetsManager::ContentsWithBundles() const {
   std::vector<ContentWithBundles*> contents;
   for (const auto& content : _contentsWithBundles)
-    if (auto* bundled = dynamic_cast<ContentWithBundles*>(content.Get())) contents.push_back(bundled);
+    if (auto* bundled = dynamic_cast<ContentWithBundles*>(content.Get()))
+      contents.push_back(bundled);
   return contents;
 }
 
@@ -105,7 +103,8 @@ std::vector<Velmoor::App::IContentWithLevels*> AssetsManager::ContentsWithLevels
   return contents;
 }
 
-bool AssetsManager::IsFromContentBundle(const BundleInstanceId& id, const ContentWithBundles& content) {
+bool AssetsManager::IsFromContentBundle(const BundleInstanceId& id,
+                                        const ContentWithBundles& content) {
   return id.BundleName.starts_with(content.BundleBaseName());
 }
 
@@ -147,17 +146,20 @@ std::optional<std::vector<std::string>> AssetsManager::GetAvailableLanguages(
     Velmoor::App::GameContentId contentId) {
   Ptr config = GetLastCachedBundleAndLoadIfNeeded("config", false);
   Platform::Ref<Velmoor::App::LocalizationConfig> localization =
-      config ? LoadAsset<Velmoor::App::LocalizationConfig>(config, Velmoor::App::LocalizationConfig::AssetPath)
+      config ? LoadAsset<Velmoor::App::LocalizationConfig>(
+                   config, Velmoor::App::LocalizationConfig::AssetPath)
              : nullptr;
   if (!localization) {
     LogUtil::LogError(*this, "Can not find LocalizationConfig!");
     return std::vector<std::string>();
   }
-  for (const Velmoor::App::ContentLocalizationConfig& content : localization->ContentLocalizationConfigs) {
+  for (const Velmoor::App::ContentLocalizationConfig& content :
+       localization->ContentLocalizationConfigs) {
     if (content.ContentId != contentId) continue;
     std::vector<std::string> languages;
     for (const std::string& language : content.SupportedLanguages)
-      if (Quarn::Engine::Localization::Localizator::IsAvailable(language)) languages.push_back(language);
+      if (Quarn::Engine::Localization::Localizator::IsAvailable(language))
+        languages.push_back(language);
     return languages;
   }
   return std::nullopt;
@@ -187,7 +189,8 @@ DependedBundlesLoadState AssetsManager::GetBundlesState(const List& entries) {
   for (const Ptr& entry : entries) {
     // An entry the catalogue lacks never arrives: it counts as a bundle not on the device.
     const DependedBundlesLoadState state =
-        entry ? GetBundleState(*entry) : DependedBundlesLoadState{AssetBundleCacheState::Unknown, 1.0f};
+        entry ? GetBundleState(*entry)
+              : DependedBundlesLoadState{AssetBundleCacheState::Unknown, 1.0f};
     cached = cached && state.IsDownloaded();
     progress += state.Progress;
   }
@@ -195,7 +198,8 @@ DependedBundlesLoadState AssetsManager::GetBundlesState(const List& entries) {
           static_cast<float>(progress / static_cast<double>(entries.size()))};
 }
 
-DependedBundlesLoadState AssetsManager::GetBundlesState(const std::vector<std::string>& bundleNames) {
+DependedBundlesLoadState AssetsManager::GetBundlesState(
+    const std::vector<std::string>& bundleNames) {
   List entries;
   for (const std::string& name : bundleNames) entries.push_back(GetEntry(name));
   return GetBundlesState(entries);
@@ -203,7 +207,8 @@ DependedBundlesLoadState AssetsManager::GetBundlesState(const std::vector<std::s
 
 AssetsManager::List AssetsManager::LevelTree(const Ptr& levelEntry, const Checker& checker,
                                              bool useCache) {
-  if (useCache && levelEntry->CachedDependenciesLocalized) return *levelEntry->CachedDependenciesLocalized;
+  if (useCache && levelEntry->CachedDependenciesLocalized)
+    return *levelEntry->CachedDependenciesLocalized;
   List walk = GetAllDependenciesFlatten(levelEntry, checker);
   if (useCache) levelEntry->CachedDependenciesLocalized = walk;
   return walk;
@@ -211,7 +216,8 @@ AssetsManager::List AssetsManager::LevelTree(const Ptr& levelEntry, const Checke
 
 DependedBundlesLoadState AssetsManager::GetChildBundleTreeState(const Ptr& entry, bool useCache,
                                                                 const Checker& checker) {
-  if (!entry || entry->Dependencies.empty()) return DependedBundlesLoadState::CreateAllCachedState();
+  if (!entry || entry->Dependencies.empty())
+    return DependedBundlesLoadState::CreateAllCachedState();
   const List walk = LevelTree(entry, checker, useCache);
   bool cached = true;
   double sum = 0.0;
@@ -239,15 +245,16 @@ DependedBundlesLoadState AssetsManager::GetBundleTreeState(const Ptr& entry, boo
   return {AssetBundleCacheState::Unknown, (own.Progress + child.Progress) / 2.0f};
 }
 
-DependedBundlesLoadState AssetsManager::GetBundleTreeState(std::string_view bundleName, bool useCache,
-                                                           const Checker& checker) {
+DependedBundlesLoadState AssetsManager::GetBundleTreeState(std::string_view bundleName,
+                                                           bool useCache, const Checker& checker) {
   return GetBundleTreeState(GetEntry(bundleName), useCache, checker);
 }
 
 DependedBundlesLoadState AssetsManager::GetBundlesStateForLevel(const Ptr& levelEntry,
                                                                 ContentWithBundles& content,
                                                                 bool useCache) {
-  return GetChildBundleTreeState(levelEntry, useCache, GetBundleCheckerForLevel(content, levelEntry));
+  return GetChildBundleTreeState(levelEntry, useCache,
+                                 GetBundleCheckerForLevel(content, levelEntry));
 }
 
 bool AssetsManager::IsDownloadedNow(const BundleQueryState& query) const {
@@ -314,13 +321,15 @@ BundleQueryState AssetsManager::GetContentBundleQueryState(ContentWithBundles& c
 }
 
 BundleQueryState AssetsManager::GetBundlesQueryForLevel(const Velmoor::App::SelectableLevel& level,
-                                                        ContentWithBundles& content, bool useCache) {
+                                                        ContentWithBundles& content,
+                                                        bool useCache) {
   return GetBundlesQueryForLevel(level, level.Bundle, content, useCache);
 }
 
 BundleQueryState AssetsManager::GetBundlesQueryForLevel(const Velmoor::App::SelectableLevel& level,
                                                         const Ptr& levelEntry,
-                                                        ContentWithBundles& content, bool useCache) {
+                                                        ContentWithBundles& content,
+                                                        bool useCache) {
   if (!levelEntry) return UpdateQuery(BundleQueryState::Create({}));
   const Checker filter = content.GetBundleCheckerForLevel(level);
   return UpdateQuery(BundleQueryState::Create(LevelTree(levelEntry, filter, useCache)));
@@ -336,8 +345,8 @@ AssetsManager::Checker AssetsManager::GetBundleCheckerForLevel(ContentWithBundle
     return checker;
   // Below a level, the game's plain content bundles stay out; level and language ones stay in.
   return [checker](const BundleInstanceId& id) {
-    const bool plainContent =
-        Has(id.BundleName, "content") && !Has(id.BundleName, "-level-") && !Has(id.BundleName, "loc");
+    const bool plainContent = Has(id.BundleName, "content") && !Has(id.BundleName, "-level-") &&
+                              !Has(id.BundleName, "loc");
     return Accepts(checker, id) && !plainContent;
   };
 }
@@ -367,10 +376,9 @@ AssetsManager::List AssetsManager::GetAllDependenciesFlatten(const Ptr& entry,
   return into;
 }
 
-void AssetsManager::WalkManifestDependencies(const AssetBundleJsonManifest& manifest,
-                                             const AssetBundleJsonManifestItem& item,
-                                             const Checker& predicate, int depth,
-                                             std::vector<const AssetBundleJsonManifestItem*>& into) {
+void AssetsManager::WalkManifestDependencies(
+    const AssetBundleJsonManifest& manifest, const AssetBundleJsonManifestItem& item,
+    const Checker& predicate, int depth, std::vector<const AssetBundleJsonManifestItem*>& into) {
   if (depth > kMaxDepth) {
     Platform::Debug::LogError("depth > 20");
     std::string names;
@@ -380,7 +388,8 @@ void AssetsManager::WalkManifestDependencies(const AssetBundleJsonManifest& mani
     return;
   }
   for (const AssetBundleJsonDescription& description : item.Dependencies) {
-    const AssetBundleJsonManifestItem* dependency = manifest.TryGetAssetBundleEntryById(description);
+    const AssetBundleJsonManifestItem* dependency =
+        manifest.TryGetAssetBundleEntryById(description);
     if (dependency == nullptr || std::find(into.begin(), into.end(), dependency) != into.end() ||
         !Accepts(predicate, dependency->InstanceId()))
       continue;
@@ -405,8 +414,10 @@ void AssetsManager::ForDependedNotCachedBundles(const Ptr& entry, const Checker&
 
 void AssetsManager::ForDependedNotCachedBundles(
     const AssetBundleJsonManifest& manifest, const AssetBundleJsonManifestItem& item,
-    const Checker& checker, const std::function<void(const AssetBundleJsonManifestItem&)>& callback) {
-  for (const AssetBundleJsonManifestItem* dependency : GetAllDependenciesFlatten(manifest, item, checker))
+    const Checker& checker,
+    const std::function<void(const AssetBundleJsonManifestItem&)>& callback) {
+  for (const AssetBundleJsonManifestItem* dependency :
+       GetAllDependenciesFlatten(manifest, item, checker))
     callback(*dependency);
 }
 

@@ -31,6 +31,9 @@ class FunvaleAssetProviderService final : public Quarn::Service::ServiceBase,
   void ClearBundleEntries() { _assetBundles.clear(); }
   const std::vector<Ptr>& BundleEntries() const noexcept { return _assetBundles; }
 
+  // The typed forms (Get<T>, GetOrNull<T>, GetFromPath<T>) beside the overrides.
+  using Quarn::Engine::IAssetProviderService::Get;
+  using Quarn::Engine::IAssetProviderService::GetFromPath;
   Platform::Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override;
   Platform::Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
                                            const Base::Reflection::Type* type) override;

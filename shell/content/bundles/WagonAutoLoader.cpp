@@ -92,7 +92,9 @@ Platform::Routine WagonAutoLoader::LoadingRoutine() {
     auto finished = std::make_shared<bool>(false);
     manager->StartDownloadQuery(
         query, [finished] { *finished = true; }, [finished] { *finished = true; });
-    co_await Platform::WaitUntil{[finished] { return *finished; }};
+    // Checked once per frame (a plain loop: no temporary with a destructor in the awaited
+    // expression).
+    while (!*finished) co_await Platform::NextFrame{};
     ++_currentIndex;
   }
 }

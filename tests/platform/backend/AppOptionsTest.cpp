@@ -22,10 +22,10 @@ TEST(AppOptions, DefaultsWithoutArguments) {
 }
 
 TEST(AppOptions, ReadsEveryOption) {
-  const AppOptions options =
-      Parse({"--headless", "--frames", "30", "--screenshot", "out/last.png", "--screenshot-every",
-             "60", "out", "--script", "taps.txt", "--data-dir", "data", "--content-dir=content",
-             "--window", "640x360", "--backend", "http://127.0.0.1:8480"});
+  const AppOptions options = Parse(
+      {"--headless", "--frames", "30", "--screenshot", "out/last.png", "--screenshot-every", "60",
+       "out", "--script", "taps.txt", "--data-dir", "data", "--content-dir=content", "--window",
+       "640x360", "--scene", "ShellWidgets", "--backend", "http://127.0.0.1:8480"});
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.screenshot, "out/last.png");
@@ -34,6 +34,7 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(options.script, "taps.txt");
   EXPECT_EQ(options.dataDir, "data");
   EXPECT_EQ(options.contentDir, "content");
+  EXPECT_EQ(options.scene, "ShellWidgets");
   EXPECT_EQ(options.width, 640);
   EXPECT_EQ(options.height, 360);
   EXPECT_EQ(options.backend, "http://127.0.0.1:8480");

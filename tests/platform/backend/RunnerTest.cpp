@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/AppOptions.h"
 #include "platform/testing/EngineTest.h"
@@ -38,6 +41,22 @@ TEST_F(RunnerTest, AScriptOfRawBytesIsReportedEscaped) {
   std::ostringstream out, err;
   EXPECT_EQ(runner.Run(out, err), App::Runner::kBadOptions);
   EXPECT_EQ(err.str(), "funvale: noise.txt:1: the time '\\x01\\xfe\\x1b[2J' is not a number\n");
+}
+
+// A run makes its own engine, so it is not an engine test.
+TEST(RunnerSceneTest, TheSceneOptionReplacesTheFirstSceneAndMustNameAKnownScene) {
+  const std::filesystem::path content = std::filesystem::temp_directory_path() /
+                                        ("funvale-runner-scene-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(content / "Scenes");
+  std::ofstream(content / "Scenes" / "first-scene.txt") << "Sampler\n";
+  App::AppOptions options;
+  options.contentDir = content;
+  options.scene = "Nowhere";
+  App::Runner runner(options, content / "built-in");
+  std::ostringstream out, err;
+  EXPECT_EQ(runner.Run(out, err), App::Runner::kFailed);
+  EXPECT_NE(err.str().find("there is no scene 'Nowhere'"), std::string::npos) << err.str();
+  std::filesystem::remove_all(content);
 }
 
 }  // namespace

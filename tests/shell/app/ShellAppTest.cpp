@@ -126,6 +126,8 @@ void ShellAppTest::SetUp() {
   EngineTest::SetUp();
   Journal().clear();
   Platform::Resources::SetRoot(ContentDir() / "Resources");
+  // What the build packed beside it, as the app has it: the shipped bundles and their manifest.
+  Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_PACKED_CONTENT_DIR) / "Resources");
   Platform::DocumentSceneSource::Install(ContentDir() / "Scenes");
   // The entry's own tests stop before the loading (the start-up tests switch it back on).
   EntryPoint::ScheduleLoadingState = false;
