@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Hash.h"
+#include "devserver/Database.h"
 
 namespace Devserver {
 
@@ -58,13 +59,7 @@ class Statement {
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) {
-  if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
-    const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw std::runtime_error("cannot open " + file.string() + ": " + message);
-  }
-  sqlite3_busy_timeout(db_, 2000);
+  db_ = OpenDatabase(file);
   Execute(
       "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT);"
       "CREATE TABLE IF NOT EXISTS installs (install_id TEXT PRIMARY KEY, user_id INTEGER NOT "

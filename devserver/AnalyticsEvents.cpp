@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/Database.h"
+
 namespace Devserver {
 
 namespace {
@@ -82,13 +84,7 @@ AnalyticsEvents::AnalyticsEvents(const std::filesystem::path& file,
     : log_(std::move(log)) {
   const char* key = std::getenv(std::string(KeySetting).c_str());
   key_ = key != nullptr && key[0] != '\0' ? key : std::string(DevelopmentKey);
-  if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
-    const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw std::runtime_error("cannot open " + file.string() + ": " + message);
-  }
-  sqlite3_busy_timeout(db_, 2000);
+  db_ = OpenDatabase(file);
   Check(db_, sqlite3_exec(db_,
                           "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY "
                           "AUTOINCREMENT, received_at INTEGER NOT NULL, name TEXT NOT NULL, type "

@@ -13,18 +13,6 @@ namespace {
 
 using Quarn::Engine::Settings::StoredSetting;
 
-const char* ReachabilityName(Platform::NetworkReachability reachability) {
-  switch (reachability) {
-    case Platform::NetworkReachability::NotReachable:
-      return "NotReachable";
-    case Platform::NetworkReachability::ReachableViaCarrierDataNetwork:
-      return "ReachableViaCarrierDataNetwork";
-    case Platform::NetworkReachability::ReachableViaLocalAreaNetwork:
-      return "ReachableViaLocalAreaNetwork";
-  }
-  return "NotReachable";
-}
-
 }  // namespace
 
 std::shared_ptr<AnalyticService> AnalyticService::AsService(
@@ -134,7 +122,11 @@ void AnalyticService::AddUserProperty(const std::string& key, std::int32_t value
 
 void AnalyticService::HandleInternetReachabilityChanged(
     Platform::NetworkReachability reachability) {
-  SetUserProperty("InternetReachability", std::string(ReachabilityName(reachability)));
+  SetUserProperty(
+      "InternetReachability",
+      std::string(
+          Velmoor::Rarerar::Connection::InternetReachabilityCheckerService::ReachabilityName(
+              reachability)));
 }
 
 void AnalyticService::LogLoggersInfo() {

@@ -57,6 +57,13 @@ void AnalyticsPrivacy::Mask(nlohmann::ordered_json& json, std::string_view event
   }
 }
 
+std::string AnalyticsPrivacy::MaskJsonText(std::string_view text) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (!json.is_object()) return "(no JSON object, " + std::to_string(text.size()) + " characters)";
+  Mask(json);
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string AnalyticsPrivacy::MaskLink(std::string_view link) {
   const std::size_t query = link.find('?');
   if (query == std::string_view::npos) return std::string(link);

@@ -26,6 +26,9 @@ struct AnalyticsPrivacy {
   static void Mask(nlohmann::ordered_json& json, std::string_view eventName = {});
   // The link with the values of its private query parameters hidden ("…?email=***&sub=7").
   static std::string MaskLink(std::string_view link);
+  // Outside JSON for a log line: an object masked (Mask) and written compactly; any other text
+  // only by its length, as nothing tells its private parts apart.
+  static std::string MaskJsonText(std::string_view text);
 };
 
 }  // namespace Brisola::Analytics

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/Format.h"
+#include "base/UrlEncoding.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/utilities/TimeUtil.h"
@@ -30,31 +31,6 @@ using Brisola::Analytics::AnalyticsPrivacy;
 using Brisola::Analytics::IAnalyticsAccount;
 using Quarn::LogUtil;
 using Quarn::Service::IService;
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "%41" as "A" and "+" as a blank; a broken escape stays as it is.
-std::string Decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '+') {
-      out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-               HexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-      i += 2;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 // The data as "key=value" pairs, private values hidden.
 std::string DataText(const std::vector<std::pair<std::string, std::string>>& data) {
@@ -439,9 +415,10 @@ std::vector<std::pair<std::string, std::string>> FirebaseService::QueryParameter
     const std::string_view pair = rest.substr(0, amp);
     if (!pair.empty()) {
       const std::size_t equals = pair.find('=');
-      parameters.emplace_back(
-          Decode(pair.substr(0, equals)),
-          equals == std::string_view::npos ? std::string() : Decode(pair.substr(equals + 1)));
+      parameters.emplace_back(Base::UrlEncoding::Decode(pair.substr(0, equals)),
+                              equals == std::string_view::npos
+                                  ? std::string()
+                                  : Base::UrlEncoding::Decode(pair.substr(equals + 1)));
     }
     if (amp == std::string_view::npos) break;
     rest.remove_prefix(amp + 1);

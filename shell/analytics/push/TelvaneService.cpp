@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/logging/LogUtil.h"
+#include "shell/analytics/AnalyticsPrivacy.h"
 #include "shell/analytics/TelvaneAnalyticTracker.h"
 
 namespace RareRar::Code::Notification {
@@ -70,7 +71,8 @@ std::optional<std::string> TelvaneService::InteractionId(std::string_view jsonSt
 }
 
 void TelvaneService::OnApplicationOpenByPush(const std::string& jsonString) {
-  Quarn::LogUtil::Log(*this, "OpenPushData: " + jsonString);
+  Quarn::LogUtil::Log(
+      *this, "OpenPushData: " + Brisola::Analytics::AnalyticsPrivacy::MaskJsonText(jsonString));
   const std::optional<std::string> id = InteractionId(jsonString);
   Quarn::LogUtil::Log(*this, "OpenPushData InteractionId: " + id.value_or(""));
   if (id) PushClicked(*id);

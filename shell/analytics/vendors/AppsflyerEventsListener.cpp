@@ -18,17 +18,10 @@ nlohmann::ordered_json ParseObject(const std::string& text) {
   return json.is_object() ? json : nlohmann::ordered_json();
 }
 
-std::string MaskedText(const std::string& text) {
-  nlohmann::ordered_json json = ParseObject(text);
-  if (json.is_null()) return text;
-  AnalyticsPrivacy::Mask(json);
-  return json.dump();
-}
-
 }  // namespace
 
 void AppsflyerEventsListener::onConversionDataSuccess(const std::string& conversionData) {
-  Quarn::LogUtil::Log("AppsflyerConversionData: " + MaskedText(conversionData));
+  Quarn::LogUtil::Log("AppsflyerConversionData: " + AnalyticsPrivacy::MaskJsonText(conversionData));
   const nlohmann::ordered_json data = ParseObject(conversionData);
   if (!data.is_object()) return;
   const auto hub = AnalyticTracker::Service();

@@ -6,8 +6,8 @@
 
 namespace Velmoor::Rarerar::Connection {
 
-namespace {
-const char* Name(Platform::NetworkReachability reachability) {
+const char* InternetReachabilityCheckerService::ReachabilityName(
+    Platform::NetworkReachability reachability) {
   switch (reachability) {
     case Platform::NetworkReachability::NotReachable:
       return "NotReachable";
@@ -18,7 +18,6 @@ const char* Name(Platform::NetworkReachability reachability) {
   }
   return "NotReachable";
 }
-}  // namespace
 
 Platform::NetworkReachability InternetReachabilityCheckerService::InternetReachability() const {
   return Platform::Application::InternetReachability();
@@ -32,8 +31,9 @@ void InternetReachabilityCheckerService::Initialize() {
 void InternetReachabilityCheckerService::HandleUpdated() {
   const Platform::NetworkReachability now = InternetReachability();
   if (now == lastInternetReachability_) return;
-  Quarn::LogUtil::Log(*this, Base::Format("Internet reachability changed {0}->{1}",
-                                          Name(lastInternetReachability_), Name(now)));
+  Quarn::LogUtil::Log(
+      *this, Base::Format("Internet reachability changed {0}->{1}",
+                          ReachabilityName(lastInternetReachability_), ReachabilityName(now)));
   lastInternetReachability_ = now;
   changed_.Raise(now);
 }

@@ -12,6 +12,8 @@ namespace Velmoor::Rarerar::Connection {
 class InternetReachabilityCheckerService : public Quarn::Service::ServiceBase {
  public:
   Platform::NetworkReachability InternetReachability() const;
+  // The member's name: "NotReachable", "ReachableViaCarrierDataNetwork", …
+  static const char* ReachabilityName(Platform::NetworkReachability reachability);
   Base::Event<Platform::NetworkReachability>& InternetReachabilityChanged() { return changed_; }
 
   // Remembers the current reachability and watches it every frame (until disposed).

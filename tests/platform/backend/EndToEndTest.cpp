@@ -83,5 +83,20 @@ TEST_F(EndToEndTest, TheBackendOptionPointsSignInAndProbeAtThatServer) {
   EXPECT_TRUE(probe) << output;
 }
 
+TEST_F(EndToEndTest, ARunWithoutAServerLeavesItsAnalyticsRecordsQueuedInTheDataFolder) {
+  std::string output;
+  ASSERT_EQ(Run("--headless --frames 20 --backend http://127.0.0.1:9/ --content-dir '" +
+                    std::string(FUNVALE_CONTENT_DIR) + "'",
+                output),
+            0)
+      << output;
+  // The queue's last save finished before the app exited.
+  std::ifstream in(TempFolder() / "data" / "analytics_events.json");
+  const std::string queue{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(queue.find(R"(\"name\":\"sessionStart\")"), std::string::npos) << queue;
+  EXPECT_NE(queue.find(R"(\"name\":\"install\")"), std::string::npos) << queue;
+  EXPECT_EQ(output.find("funvale-dev-analytics-key"), std::string::npos) << output;
+}
+
 }  // namespace
 }  // namespace Platform::Testing

@@ -83,10 +83,10 @@ TEST_F(AnalyticServiceTest, TheFanOutKeepsListOrderAndHandsEveryLoggerTheSameMap
   const PropertiesRef data = MakeProperties({{"Where", std::string("menu")}});
   hub->TrackEvent("Opened", data);
   ASSERT_EQ(first->Events().size(), 1u);
-  EXPECT_EQ(first->Events()[0].properties, data);
-  EXPECT_EQ(second->Events()[0].properties, data);
+  EXPECT_EQ(first->Events()[0].received, data);
+  EXPECT_EQ(second->Events()[0].received, data);
   hub->TrackEvent("Tapped", "Button", std::string("Ok"));
-  EXPECT_NE(first->Events()[1].properties, second->Events()[1].properties);
+  EXPECT_NE(first->Events()[1].received, second->Events()[1].received);
   EXPECT_EQ(*first->Events()[1].properties, (AnalyticProperties{{"Button", std::string("Ok")}}));
   hub->AddUserProperty("Count", 2);
   EXPECT_EQ(second->calls.back().what, "AddUserProperty");

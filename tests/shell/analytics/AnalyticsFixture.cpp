@@ -100,6 +100,7 @@ void AnalyticsTest::MakeServices(std::vector<Platform::Ref<AnalyticLogger>> logg
   hub->SetLists(std::move(trackers), std::move(loggers));
   hub->SetUserInfo(account);
   layer->Add<AnalyticService>(AnalyticService::AsService(hub));
+  AddServices();
   ServiceContainer::InitializeLayer(ServiceContainer::PermanentLayerId);
   made_ = true;
   if (start) hub->Start();
@@ -149,6 +150,13 @@ std::vector<Platform::Ref<AnalyticTracker>> AnalyticsTest::AllTrackers() {
           Make<Core::Analytic::FunvaleAnalyticTracker>()};
 }
 
+Platform::Ref<RecordingLogger> AnalyticsTest::MakeRecordedHub() {
+  auto recording = Make<RecordingLogger>();
+  MakeServices({recording, OwnLogger()}, AllTrackers());
+  recording->calls.clear();
+  return recording;
+}
+
 void AnalyticsTest::Advance(double seconds) {
   while (seconds > 1e-9) {
     const double step = std::min(seconds, 0.25);
@@ -158,24 +166,27 @@ void AnalyticsTest::Advance(double seconds) {
   }
 }
 
-bool AnalyticsTest::AdvanceUntil(const std::function<bool()>& done) {
+namespace {
+
+// `step` until `done` holds; false when 15 s of wall time passed first.
+bool Until(const std::function<bool()>& done, const std::function<void()>& step) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (!done()) {
     if (std::chrono::steady_clock::now() > limit) return false;
-    Advance(0.25);
+    step();
     std::this_thread::yield();
   }
   return true;
 }
 
+}  // namespace
+
+bool AnalyticsTest::AdvanceUntil(const std::function<bool()>& done) {
+  return Until(done, [this] { Advance(0.25); });
+}
+
 bool AnalyticsTest::StepUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    Step();
-    std::this_thread::yield();
-  }
-  return true;
+  return Until(done, [this] { Step(); });
 }
 
 std::vector<std::string> AnalyticsTest::QueuedNames() const {

@@ -115,30 +115,34 @@ class RecordingRemote final : public Velmoor::Rarerar::Remote::RemoteService {
 struct LoggedCall {
   std::string what;  // "Initialize", "LogEvent", "SetUserProperty", "AddUserProperty"
   std::string name;
-  PropertiesRef properties;            // LogEvent
+  PropertiesRef properties;            // LogEvent: a copy of the map as it was during the call
   std::optional<AnalyticValue> value;  // the user-property forms
+  PropertiesRef received;              // LogEvent: the map instance itself
 };
 
 class RecordingLogger final : public AnalyticLogger {
  public:
   LoggerType GetLoggerType() const override { return kind; }
-  void Initialize(AnalyticService&) override { calls.push_back({"Initialize", {}, nullptr, {}}); }
+  void Initialize(AnalyticService&) override {
+    calls.push_back({"Initialize", {}, nullptr, {}, nullptr});
+  }
   // A copy, as every real logger consumes the map during the call: the callers may go on using
   // theirs (the onboarding copy adds its fields to the same map afterwards).
   void LogEvent(const std::string& name, const PropertiesRef& properties) override {
     calls.push_back({"LogEvent",
                      name,
                      properties ? std::make_shared<AnalyticProperties>(*properties) : nullptr,
-                     {}});
+                     {},
+                     properties});
   }
   void SetUserProperty(const std::string& name, const std::string& value) override {
-    calls.push_back({"SetUserProperty", name, nullptr, value});
+    calls.push_back({"SetUserProperty", name, nullptr, value, nullptr});
   }
   void SetUserProperty(const std::string& name, std::int32_t value) override {
-    calls.push_back({"SetUserProperty", name, nullptr, value});
+    calls.push_back({"SetUserProperty", name, nullptr, value, nullptr});
   }
   void AddUserProperty(const std::string& name, std::int32_t value) override {
-    calls.push_back({"AddUserProperty", name, nullptr, value});
+    calls.push_back({"AddUserProperty", name, nullptr, value, nullptr});
   }
   void LogInfo() override {}
 
@@ -163,6 +167,8 @@ class AnalyticsTest : public Platform::Testing::EngineTest {
   // The layer and the hub end (pending saves written), then come back with the same lists.
   void Restart(bool start = true);
   void EndServices();
+  // More services of the "Permanent" layer, added after the hub (each run calls it again).
+  virtual void AddServices() {}
 
   template <class T>
   Platform::Ref<T> Make() {
@@ -173,6 +179,9 @@ class AnalyticsTest : public Platform::Testing::EngineTest {
                                                     float sendPeriod = 60.0f);
   // The standard, own, push-CRM and app trackers.
   std::vector<Platform::Ref<AnalyticTracker>> AllTrackers();
+  // A started hub with all trackers, a recording logger (returned, its start calls cleared) and
+  // an own logger without upload.
+  Platform::Ref<RecordingLogger> MakeRecordedHub();
 
   // Moves the clock and the engine's frames by `seconds` (frames of at most 0.25 s).
   void Advance(double seconds);

@@ -184,10 +184,13 @@ TEST_F(UploadQueueTest, FailuresAreRetriedAfter15_30And45SecondsAndTicksWaitMean
     EXPECT_EQ(server.RequestCount(), before) << "retry after " << delay << " s";
     EXPECT_EQ(own->EventsInSending().size(), 2u);
     const std::int32_t tries = delay == 45 ? 3 : own->SendTries() + 1;
+    // The delivered packet leaves "in sending"; the upload timer may form the next one at once.
     ASSERT_TRUE(AdvanceUntil([&] {
-      return server.RequestCount() == before + 1 &&
-             (delay == 45 ? own->EventsInSending().empty() : own->SendTries() == tries);
-    }));
+      return delay == 45 ? server.RequestCount() >= before + 1 && own->EventsInSending().size() != 2
+                         : server.RequestCount() == before + 1 && own->SendTries() == tries;
+    })) << "retry after "
+        << delay << " s: " << server.RequestCount() << " requests, " << own->SendTries()
+        << " tries, " << own->EventsInSending().size() << " in sending";
   }
   EXPECT_EQ(Body(3).at("events").size(), 2u);
   // The next tick forms the next packet, its tries counted from 0 again.

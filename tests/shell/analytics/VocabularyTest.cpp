@@ -2,9 +2,16 @@
 // all-loggers path and their texts in the own queue.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
+#include "framework/core/services/ServiceContainer.h"
+#include "onboarding/questionnaire/OnBoardingService.h"
 #include "platform/engine/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
@@ -28,9 +35,7 @@ class VocabularyTest : public AnalyticsTest {
  protected:
   void SetUp() override {
     AnalyticsTest::SetUp();
-    all = Make<RecordingLogger>();
-    MakeServices({all, OwnLogger()}, AllTrackers());
-    all->calls.clear();
+    all = MakeRecordedHub();
     startQueued = own->LoggedEvents().size();
   }
   // The own records logged since the start.
@@ -829,6 +834,58 @@ INSTANTIATE_TEST_SUITE_P(
                "client_user_entered_free_worksheets",
                {{"day", "3"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class OnboardingVocabularyTest : public VocabularyTest {
+ protected:
+  void AddServices() override {
+    auto onboarding = std::make_shared<Velmoor::Onboarding::OnBoardingService>();
+    onboarding->SetWasRestarted(true);
+    Quarn::Service::ServiceContainer::PermanentServices()->Add<IOnboardingAnalytics>(onboarding);
+  }
+};
+
+TEST_F(OnboardingVocabularyTest, OnboardingCopiesNameTheOnboardingTestAndItsRestart) {
+  account->options["Onboarding"] = "Video_{3;4}";
+  Standard::TrackOnBoardingStarted("Welcome");
+  account->options["Onboarding"] = "Short";
+  NewTracker::TrackOnBoardingEvent("OnBoardingPageShown", nullptr);
+  const auto records = NewRecords();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0]->Properties, (Texts{{"stage", "Welcome"},
+                                           {"was_restarted", "True"},
+                                           {"onboarding_name", "Video"},
+                                           {"is_testing", "False"}}));
+  EXPECT_EQ(records[1]->Properties->at(1),
+            (std::pair<std::string, std::string>{"onboarding_name", "Short"}));
+}
+
+TEST_F(VocabularyTest, TheShippedVendorListsNameNoEventThatCarriesPrivateValues) {
+  // The events whose values are e-mail addresses, names, feedback texts or tokens; none of them
+  // goes through the hub today, and none may be listed for a vendor.
+  const std::set<std::string> privateEvents{
+      "EmailCollected",  // its reference only, but the collection itself is private
+      "client_user_shared_email_ob_telvane",
+      "client_user_shared_child_name_ob_telvane",
+      "client_user_delete_account_request_telvane",
+      "client_user_logged_in_account_telvane",
+      "client_logged_into_account_by_server",
+      "client_logged_into_account_by_server_telvane",
+      "client_link_data_received",
+      "client_link_data_received_telvane",
+      "rate_us_provide_feedback_submit",
+      "client_user_push_clicked_telvane",
+      "client_user_push_delivered_telvane"};
+  for (const char* asset : {"FirebaseAnalyticLogger", "AppsflyerAnalyticLogger"}) {
+    std::ifstream in(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources/Analytic/Loggers" /
+                     (std::string(asset) + ".asset.json"));
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(document.is_object()) << asset;
+    const auto& events = document["fields"]["_events"];
+    ASSERT_TRUE(events.is_array()) << asset;
+    for (const auto& name : events)
+      EXPECT_FALSE(privateEvents.contains(name.get<std::string>())) << asset << ": " << name;
+  }
+}
 
 TEST_F(VocabularyTest, AnEventBeforeTheHubStartedIsDroppedSilently) {
   EndServices();
