@@ -2,8 +2,10 @@
 
 #include "app/AnalyticsClient.h"
 #include "framework/core/services/ServiceContainer.h"
+#include "platform/engine/SystemInfo.h"
 #include "shell/app/Config.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/backend/account/DeviceIdHelper.h"
 
 namespace App {
 
@@ -13,6 +15,10 @@ BackendClient::BackendClient(const std::string& backend) {
   Platform::Ref<Velmoor::App::Config> config = Velmoor::App::Config::Instance();
   Platform::Ref<Velmoor::App::EnvSpecificConfig> env = config ? config->EnvConfig() : nullptr;
   if (env && !backend.empty()) env->UseBackend(backend);
+  // The engine's identifier is the app's own id made from the machine id, so a fresh data folder
+  // on this machine is the same install to the backend.
+  Platform::SystemInfo::SetDeviceUniqueIdentifier(
+      Velmoor::Rarerar::Account::DeviceIdHelper::DeviceUniqueIdentifier());
   Velmoor::App::PermanentServicesCreator::ModuleServices = [] { AnalyticsClient::AddServices(); };
 }
 

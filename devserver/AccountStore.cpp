@@ -80,7 +80,8 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
       "CREATE TABLE IF NOT EXISTS custom_property_times (user_id INTEGER PRIMARY KEY, "
       "updated TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS user_properties (user_id INTEGER PRIMARY KEY, record TEXT NOT "
-      "NULL);");
+      "NULL);"
+      "CREATE TABLE IF NOT EXISTS comments (user_id INTEGER NOT NULL, record TEXT NOT NULL);");
 }
 
 AccountStore::~AccountStore() { sqlite3_close(db_); }
@@ -186,6 +187,21 @@ std::optional<Challenge> AccountStore::FindChallenge(const std::string& session,
 
 void AccountStore::RemoveChallenge(const std::string& session) {
   Statement(db_, "DELETE FROM challenges WHERE session = ?").Bind(session).Step();
+}
+
+void AccountStore::AddComment(std::int64_t userId, const std::string& record) {
+  Statement(db_, "INSERT INTO comments (user_id, record) VALUES (?, ?)")
+      .Bind(userId)
+      .Bind(record)
+      .Step();
+}
+
+std::vector<std::string> AccountStore::Comments(std::int64_t userId) {
+  Statement find(db_, "SELECT record FROM comments WHERE user_id = ? ORDER BY rowid");
+  find.Bind(userId);
+  std::vector<std::string> records;
+  while (find.Step()) records.push_back(find.Text(0));
+  return records;
 }
 
 void AccountStore::AddSharedEmail(std::int64_t userId, const std::string& windowId,

@@ -55,6 +55,9 @@ class AccountStore {
   void RemoveChallenge(const std::string& session);
 
   void AddSharedEmail(std::int64_t userId, const std::string& windowId, const std::string& email);
+  // The parents' ratings and comments, as sent.
+  void AddComment(std::int64_t userId, const std::string& record);
+  std::vector<std::string> Comments(std::int64_t userId);
 
   // Made at random the first time and kept with the accounts.
   std::string Secret();

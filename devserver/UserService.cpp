@@ -80,7 +80,7 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
                                         const std::optional<TokenOwner>& owner) {
   const std::vector<std::string> parts = Segments(exchange.path);
   const std::string& method = exchange.method;
-  enum class Kind { None, Startup, Login, Settings, User, Deactivate, Custom, Core };
+  enum class Kind { None, Startup, Login, Settings, User, Deactivate, Custom, Core, Comment };
   Kind kind = Kind::None;
   if (method == "POST" && parts == std::vector<std::string>{"gate", "v7", "startup"}) {
     kind = Kind::Startup;
@@ -104,6 +104,9 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
       kind = Kind::Core;
     }
   }
+  if (method == "POST" && parts.size() == 4 && parts[1] == "stat" && parts[2] == "v1" &&
+      parts[3] == "comment")
+    kind = Kind::Comment;
   if (kind == Kind::None) return std::nullopt;
   if (!owner) return Message(401, "Unauthorized");
   if (exchange.body.size() > MaxBodyBytes) return Message(413, "The body is too large");
@@ -122,6 +125,8 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
       return CustomProperties(exchange, *owner, parts[4]);
     case Kind::Core:
       return CoreUserProperties(exchange, *owner);
+    case Kind::Comment:
+      return Comment(exchange, *owner);
     case Kind::None:
       break;
   }
@@ -167,6 +172,13 @@ void UserService::TakeClientData(json& record, const json& body) {
   if (version != body.end() && version->is_string() &&
       record.value("firstAppVersion", std::string()).empty())
     record["firstAppVersion"] = *version;
+}
+
+Reply UserService::Comment(const Exchange& exchange, const TokenOwner& owner) {
+  const std::optional<json> body = ObjectBody(exchange);
+  if (!body) return Message(400, "Body is not a JSON object");
+  store_.AddComment(owner.userId, body->dump());
+  return Json(200, json::object());
 }
 
 Reply UserService::Login(const Exchange& exchange, const TokenOwner& owner) {

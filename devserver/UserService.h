@@ -43,6 +43,8 @@ class UserService {
                          const std::string& userId);
   Reply CoreUserProperties(const Exchange& exchange, const TokenOwner& owner);
   Reply Deactivate(const TokenOwner& owner);
+  // A rating and comment of the parent, kept as sent.
+  Reply Comment(const Exchange& exchange, const TokenOwner& owner);
 
   // The stored record, made for a new user; "email" and "userId" always current.
   nlohmann::json UserRecord(const TokenOwner& owner);

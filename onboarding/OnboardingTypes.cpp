@@ -14,6 +14,8 @@ void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<OnBoardingService>("Velmoor.Onboarding.OnBoardingService")
       .Base<Quarn::Service::ServiceBase>()
       .Interface<Brisola::Analytics::IOnboardingAnalytics>()
+      .Interface<Rarerar::Remote::IOnboardingStatus>()
+      .Interface<App::IOnboardingFlow>()
       .DefaultConstructor();
   m.Class<Video::VideoInformer>("Velmoor.Video.VideoInformer")
       .Base<Platform::MonoBehaviour>()

@@ -8,8 +8,9 @@ cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 targets=(StreamReaderFuzz CsvFuzz FonFuzz SaveFileFuzz JsonFuzz LoginReplyFuzz CustomPropertiesFuzz
-         BundleManifestFuzz BundleCatalogueFuzz ActionGrammarFuzz UrlSchemeFuzz)
-corpora=(stream csv fon save json login properties manifest catalogue actions urlscheme)
+         QueryDecoderFuzz UserRecordFuzz BundleManifestFuzz BundleCatalogueFuzz ActionGrammarFuzz
+         UrlSchemeFuzz)
+corpora=(stream csv fon save json login properties query user manifest catalogue actions urlscheme)
 
 # clang 16 or later: the code captures structured bindings in lambdas, which clang 14 rejects.
 cxx=${FUZZ_CXX:-}

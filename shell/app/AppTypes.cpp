@@ -28,6 +28,10 @@
 #include "shell/app/debug/DebugMenuHierarchy.h"
 #include "shell/app/effects/CircleCameraEffect.h"
 #include "shell/app/entry/EntryPoint.h"
+#include "shell/app/loading/IOnboardingFlow.h"
+#include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/services/NavigationService.h"
+#include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/ViewInformer.h"
@@ -111,6 +115,13 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
   m.Class<UiNotificationService>("Velmoor.App.UiNotificationService").Base<ServiceBase>();
   m.Class<DebugMenuController>("Velmoor.App.DebugMenuController").Base<ServiceBase>();
+  m.Class<FunvaleNotificationService>("Velmoor.App.FunvaleNotificationService").Base<ServiceBase>();
+  m.Class<NavigationService>("Velmoor.App.NavigationService").Base<ServiceBase>().Abstract();
+  m.Interface<IParentalGate>("Velmoor.App.IParentalGate").Interface<IService>();
+  m.Class<UnavailableParentalGate>("Velmoor.App.UnavailableParentalGate")
+      .Base<ServiceBase>()
+      .Interface<IParentalGate>();
+  m.Interface<IOnboardingFlow>("Velmoor.App.IOnboardingFlow").Interface<IService>();
 
   // ---- the view kit ----
   m.Interface<IInformer>("Velmoor.App.IInformer");

@@ -10,6 +10,8 @@
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/account/ResetProgressService.h"
 #include "shell/backend/commands/LoginReply.h"
+#include "shell/backend/data/LevelDataController.h"
+#include "shell/backend/data/LeveledDataController.h"
 #include "shell/backend/remote/BackendAnalytics.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
 #include "shell/content/BundleCatalog.h"
@@ -374,6 +376,17 @@ void RegisterServices(Base::Reflection::ModuleBuilder& m) {
       .Interface<Quarn::Service::IService>();
 }
 
+// The save records' generic definitions; each level kind registers its instantiations
+// (LevelDataTypes.h).
+void RegisterSaveRecords(Base::Reflection::ModuleBuilder& m) {
+  using namespace Data;
+  m.GenericStruct<LevelDataRecord>("Velmoor.Rarerar.Data.LevelDataRecord`1", {"T"});
+  m.GenericClass<LevelDataContainer>("Velmoor.Rarerar.Data.LevelDataContainer`1", {"T"});
+  m.GenericStruct<LevelIndexedData>("Velmoor.Rarerar.Data.LevelIndexedData`2", {"LD", "LI"});
+  m.GenericClass<LevelListDataContainer>("Velmoor.Rarerar.Data.LevelListDataContainer`2",
+                                         {"LD", "LI"});
+}
+
 void RegisterDebugFlags(Base::Reflection::ModuleBuilder& m) {
   using namespace Account;
   using Quarn::DebugFlags::DebugFlagAttribute;
@@ -424,6 +437,7 @@ void RegisterBackendTypes(Base::Reflection::ModuleBuilder& m) {
   RegisterAccountSettings(m);
   RegisterServerSettings(m);
   RegisterServices(m);
+  RegisterSaveRecords(m);
   RegisterDebugFlags(m);
 }
 

@@ -36,6 +36,15 @@ class DifficultySetsConfig : public Platform::ScriptableObject {
   std::vector<DifficultySet> Sets;
 };
 
+// An age band of the safari-school game.
+struct DifficultySet {
+  std::int32_t Id = 0;
+  std::string DisplayName;
+  std::int32_t MaxAgeInMonth = 0;
+
+  bool operator==(const DifficultySet&) const = default;
+};
+
 class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleConfig> {
  public:
   // A new list on each call; the descriptors that exist.
@@ -47,8 +56,11 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
   Platform::Ref<GameContentBase> GetContentBySaveName(const std::string& saveName) const;
   Platform::Ref<AppContentBase> GetContentById(GameContentId id) const;
 
+  const std::vector<DifficultySet>& DifficultySets() const noexcept { return _difficultySets; }
+
   // The document's fields.
   Platform::Ref<AppContentCollector> _appContentsCollector;
+  std::vector<DifficultySet> _difficultySets;
   Platform::Ref<DifficultySetsConfig> _difficultyDifficultySetsConfig;
 };
 

@@ -163,5 +163,20 @@ TEST(UserServiceSettings, AMissingSettingsFileServesNoneAndSaysSo) {
   EXPECT_NE(log[0].find("cannot be read"), std::string::npos);
 }
 
+TEST_F(UserServiceTest, ARatingIsTakenFromASignedInInstallOnly) {
+  const json rating = {{"rating", "5"},
+                       {"date", "2024-03-05 10:00:00"},
+                       {"feedback", "Lovely"},
+                       {"session", 4},
+                       {"condition", "none"}};
+  EXPECT_EQ(Send("POST", "/funvale/stat/v1/comment", rating).status, 401);
+  SignUp();
+  const Reply reply = Send("POST", "/funvale/stat/v1/comment", rating);
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(json::parse(reply.body), json::object());
+  EXPECT_EQ(Send("POST", "/funvale/stat/v1/comment", json::array({1})).status, 400);
+  EXPECT_EQ(Send("GET", "/funvale/stat/v1/comment").status, 404);
+}
+
 }  // namespace
 }  // namespace Devserver

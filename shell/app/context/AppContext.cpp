@@ -17,8 +17,9 @@ namespace {
 
 template <class Key, class Result>
 std::shared_ptr<Result> Cached(std::weak_ptr<Result>& cache) {
-  if (auto held = cache.lock()) return held;
   auto found = std::dynamic_pointer_cast<Result>(Quarn::Service::IService::GetOrNull<Key>());
+  // A service that outlived its disposed layer is not the one in use any more.
+  if (auto held = cache.lock(); held && held == found) return held;
   cache = found;
   return found;
 }

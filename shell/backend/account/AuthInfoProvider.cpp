@@ -3,18 +3,14 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/storage/IStorageService.h"
 #include "platform/device/CredentialStore.h"
-#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Time.h"
 #include "shell/app/Config.h"
 #include "shell/backend/account/AccountBase.h"
+#include "shell/backend/account/DeviceIdHelper.h"
 
 namespace Velmoor::Rarerar::Account {
 
 namespace {
-
-bool IsEmptyId(const std::optional<std::string>& id) {
-  return !id || id->empty() || *id == AuthInfoProvider::EmptyId;
-}
 
 std::string InstallIdKey() {
   Platform::Ref<App::Config> config = App::Config::Instance();
@@ -47,8 +43,10 @@ void AuthInfoProvider::Initialize() {
 }
 
 std::string AuthInfoProvider::GenerateInstallId() {
-  // The Android id and the advertising id are empty on this platform.
-  return Platform::SystemInfo::DeviceUniqueIdentifier();
+  std::string id = DeviceIdHelper::AndroidId();
+  if (DeviceIdHelper::IsEmptyId(id)) id = DeviceIdHelper::AdvertisingId();
+  if (DeviceIdHelper::IsEmptyId(id)) id = DeviceIdHelper::DeviceUniqueIdentifier();
+  return id;
 }
 
 std::string AuthInfoProvider::InstallId() {
@@ -100,8 +98,8 @@ bool AuthInfoProvider::LoggedIn() {
 }
 
 std::string AuthInfoProvider::DeviceId() {
-  if (IsEmptyId(deviceId_->Value()))
-    deviceId_->SetValue(Platform::SystemInfo::DeviceUniqueIdentifier());
+  if (DeviceIdHelper::IsEmptyId(deviceId_->Value()))
+    deviceId_->SetValue(DeviceIdHelper::GetOrGenerateUniqueDeviceId());
   return deviceId_->Value().value_or(std::string());
 }
 
@@ -127,6 +125,7 @@ void AuthInfoProvider::ResetAccountAuthInfo() {
 void AuthInfoProvider::OnAccountReset() {
   jwtAccessToken_.clear();
   ResetAccountAuthInfo();
+  DeviceIdHelper::ResetIdfvInKeyChain();
   const std::string fresh = GenerateInstallId();
   if (installId_->Value() != fresh) installId_->SetValue(fresh);
 }

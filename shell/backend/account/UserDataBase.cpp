@@ -70,6 +70,35 @@ bool UserProperties::TryGetUserProperty(const std::string& name, std::string& va
   return true;
 }
 
+std::string UserProperties::GetString(const std::string& name) const {
+  std::string value;
+  return TryGetUserProperty(name, value) ? value : std::string();
+}
+
+std::int32_t UserProperties::GetInt(const std::string& name) const {
+  std::string text;
+  std::int32_t number = 0;
+  if (!TryGetUserProperty(name, text) || !Base::TryParseInt32(text, number)) return 0;
+  return number;
+}
+
+bool UserProperties::GetBool(const std::string& name) const {
+  std::string text;
+  return TryGetUserProperty(name, text) && Base::Text::ToLowerInvariant(text) == "true";
+}
+
+bool UserProperties::SetInt(const std::string& name, std::int32_t value) {
+  return SetString(name, std::to_string(value));
+}
+
+bool UserProperties::SetLong(const std::string& name, std::int64_t value) {
+  return SetString(name, std::to_string(value));
+}
+
+bool UserProperties::SetBool(const std::string& name, bool value) {
+  return SetString(name, value ? "True" : "False");
+}
+
 bool UserProperties::SetString(const std::string& name, const std::string& value) {
   if (!Data) Data.emplace();
   auto [it, added] = Data->try_emplace(StoredName(name), value);

@@ -73,8 +73,18 @@ struct UserProperties {
   std::optional<std::map<std::string, std::string>> Data;  // "data"
 
   bool TryGetUserProperty(const std::string& name, std::string& value) const;
+  // "" when absent.
+  std::string GetString(const std::string& name) const;
+  // 0 when absent or not a whole number.
+  std::int32_t GetInt(const std::string& name) const;
+  // "True" or "False" in any letter case; false otherwise.
+  bool GetBool(const std::string& name) const;
   // True when the value was added or differs from the stored one.
   bool SetString(const std::string& name, const std::string& value);
+  bool SetInt(const std::string& name, std::int32_t value);
+  bool SetLong(const std::string& name, std::int64_t value);
+  // Written as "True" or "False".
+  bool SetBool(const std::string& name, bool value);
 
   bool operator==(const UserProperties&) const = default;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SystemInfo.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/DeviceIdHelper.h"
 #include "shell/backend/account/StoreBuild.h"
 #include "shell/backend/remote/RemoteCommandUtils.h"
 
@@ -21,7 +21,7 @@ nlohmann::json LoginRecord(Account::AccountBase& account, Account::AuthInfoProvi
                                      {"model", Platform::SystemInfo::DeviceModel()},
                                      {"idfv", ""},
                                      {"adid", ""},
-                                     {"android_id", ""}};
+                                     {"android_id", Account::DeviceIdHelper::AndroidId()}};
   if (const std::optional<std::string>& appsFlyerId = account.AppsFlyerId().Value();
       appsFlyerId && !appsFlyerId->empty())
     deviceProperties["af_id"] = *appsFlyerId;
@@ -30,7 +30,7 @@ nlohmann::json LoginRecord(Account::AccountBase& account, Account::AuthInfoProvi
     analyticProperties = {{"link_source", link->Source}, {"link_sub", link->Sub}};
   return {
       {"deviceId", RemoteCommandUtils::Encrypt(authInfo.DeviceId())},
-      {"isClientGeneratedId", Platform::PlayerPrefs::GetInt("Account.IsClientGeneratedId", 0) == 1},
+      {"isClientGeneratedId", Account::DeviceIdHelper::IsClientGeneratedId()},
       {"appVersion", Platform::Application::Version()},
       {"language", account.Language()},
       {"store", Account::StoreBuild::StoreName()},

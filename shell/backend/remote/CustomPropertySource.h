@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Json.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/storage/StoredSetting.h"
 #include "shell/backend/remote/CustomPropertySourcesContainer.h"
+#include "shell/backend/remote/RemoteCommandUtils.h"
 
 namespace Velmoor::Rarerar::Remote {
 
@@ -30,24 +32,38 @@ class CustomPropertySource final : public ICustomPropertySource {
 
   Base::Event<ICustomPropertySource&>& ValueChanged() override { return valueChanged_; }
   std::string PropertyKey() const override { return propertyKey_; }
-  std::string PropertyValue() override { return Base::Json::Serialize(setting_->Value()); }
-  // Text that is not JSON of T is logged and changes nothing.
+  std::string PropertyValue() override {
+    std::string text = Base::Json::Serialize(setting_->Value());
+    Log("get", text);
+    return text;
+  }
+  // JSON null writes T's default value; text that is not JSON of T is logged and changes
+  // nothing.
   void SetPropertyValue(const std::string& value) override {
-    T read;
-    try {
-      read = Base::Json::Deserialize<T>(value);
-    } catch (const std::exception& e) {
-      Quarn::LogUtil::LogError("[CustomPropertySource] " + propertyKey_ + ": " + e.what());
-      return;
+    T read{};
+    if (value != "null") {
+      try {
+        read = Base::Json::Deserialize<T>(value);
+      } catch (const std::exception& e) {
+        Quarn::LogUtil::LogError("[CustomPropertySource] " + propertyKey_ + ": " + e.what());
+        return;
+      }
     }
     writingFromServer_ = true;
     setting_->SetValue(std::move(read));
     writingFromServer_ = false;
+    Log("set", value);
   }
 
   Quarn::Engine::Settings::StoredSetting<T>& Setting() { return *setting_; }
 
  private:
+  // Secret members (e-mail addresses among them) are masked.
+  void Log(std::string_view what, const std::string& text) const {
+    Quarn::LogUtil::Log("CustomPropertySource[" + propertyKey_ + "] " + std::string(what) + " '" +
+                        RemoteCommandUtils::MaskJson(text) + "'");
+  }
+
   std::string propertyKey_;
   std::shared_ptr<Quarn::Engine::Settings::StoredSetting<T>> setting_;
   Base::Event<ICustomPropertySource&> valueChanged_;

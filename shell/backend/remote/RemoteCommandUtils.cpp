@@ -16,6 +16,7 @@
 #include "framework/core/logging/LogUtil.h"
 #include "platform/net/Url.h"
 #include "shell/app/Config.h"
+#include "shell/content/UriHelper.h"
 
 namespace Velmoor::Rarerar::Remote {
 
@@ -101,42 +102,25 @@ std::string RemoteCommandUtils::Encrypt(std::string_view text, std::string_view 
         "[RemoteCommandUtils] the client pass phrase must be 16 ASCII characters");
     return {};
   }
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  // ASCII bytes: each character outside ASCII becomes "?".
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(text.size());
+  for (char32_t c : Base::Text::DecodeUtf8(text))
+    bytes.push_back(c < 0x80 ? static_cast<std::uint8_t>(c) : static_cast<std::uint8_t>('?'));
   const auto* iv = reinterpret_cast<const std::uint8_t*>(passPhrase.data());
   const std::vector<std::uint8_t> key = Base::Hash::Md5(passPhrase);
-  return Base::Base64::Encode(
-      Base::Aes::Encrypt(key, std::span(iv, 16), std::span(bytes, text.size())));
+  return Base::Base64::Encode(Base::Aes::Encrypt(key, std::span(iv, 16), bytes));
 }
 
 std::optional<std::string> RemoteCommandUtils::GetActualInternalCampaignId(
     const std::optional<std::string>& link) {
-  if (!link || link->empty()) return std::nullopt;
-  const std::size_t scheme = link->find("://");
-  const bool absolute =
-      scheme != std::string::npos && scheme > 0 &&
-      std::all_of(link->begin(), link->begin() + static_cast<std::ptrdiff_t>(scheme), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-      });
-  if (!absolute) return std::nullopt;
-  const std::size_t question = link->find('?');
-  if (question == std::string::npos) return std::nullopt;
-  std::string query = link->substr(question + 1);
-  query = query.substr(0, query.find('#'));
-  std::optional<std::string> campaign;
-  for (const std::string& piece :
-       Base::Text::Split(query, U"&;", Base::Text::StringSplitOptions::RemoveEmptyEntries)) {
-    const std::vector<std::string> parts =
-        Base::Text::Split(piece, U'=', Base::Text::StringSplitOptions::RemoveEmptyEntries);
-    if (parts.empty() || parts[0] != "campaign") continue;
-    std::string value;
-    if (parts.size() == 2) {
-      value = parts[1];
-    } else if (parts.size() > 2) {
-      value = Base::Text::Join("=", std::span(parts).subspan(1));
-    }
-    campaign = campaign ? *campaign + "," + value : value;
-  }
-  return campaign;
+  return GetActualInternalCampaignIdFromDynamicLink(link);
+}
+
+std::optional<std::string> RemoteCommandUtils::GetActualInternalCampaignIdFromDynamicLink(
+    const std::optional<std::string>& link) {
+  if (!link || link->empty() || !App::UriHelper::IsAbsoluteUri(*link)) return std::nullopt;
+  return App::UriHelper::DecodeQueryParameters(link).Get("campaign");
 }
 
 }  // namespace Velmoor::Rarerar::Remote

@@ -34,9 +34,10 @@ struct RemoteCommandUtils {
   static std::string Encrypt(std::string_view text);
   static std::string Encrypt(std::string_view text, std::string_view passPhrase);
 
-  // The "campaign" query value of the stored install link; none without a link, for one that is
-  // not an absolute address, or without the key. The query is split at "&" and ";", each part at
-  // its "=" (values kept as they stand, repeated keys joined with ",").
+  // The "campaign" query value of the stored install link (UriHelper's decoding); none without
+  // a link, for one that is not an absolute address, or without the key.
+  static std::optional<std::string> GetActualInternalCampaignIdFromDynamicLink(
+      const std::optional<std::string>& link);
   static std::optional<std::string> GetActualInternalCampaignId(
       const std::optional<std::string>& link);
 };

@@ -86,14 +86,7 @@ void RegisterBundlesTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("ImportantLanguages", &App::BuildConfig::ImportantLanguages)
       .Field("EmbeddedBundles", &App::BuildConfig::EmbeddedBundles);
-  m.Struct<App::ContentLocalizationConfig>("Velmoor.App.ContentLocalizationConfig")
-      .DefaultConstructor()
-      .Field("ContentId", &App::ContentLocalizationConfig::ContentId)
-      .Field("SupportedLanguages", &App::ContentLocalizationConfig::SupportedLanguages);
-  m.Class<App::LocalizationConfig>("Velmoor.App.LocalizationConfig")
-      .Base<Platform::ScriptableObject>()
-      .DefaultConstructor()
-      .Field("ContentLocalizationConfigs", &App::LocalizationConfig::ContentLocalizationConfigs);
+  // The localisation configuration is declared with the content descriptors (ContentTypes.cpp).
 }
 
 }  // namespace Brisola::Funvale::AssetBundles

@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "platform/engine/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "shell/backend/account/AbTestResetHelper.h"
 #include "shell/backend/account/AbTestsHelper.h"
 #include "tests/shell/backend/AppBackendTest.h"
 
@@ -155,6 +156,56 @@ TEST_F(AccountAbTestTest, TheFirstTimeFormTakesTheOverrideOnlyWithoutAnOldOption
   EXPECT_TRUE(account->CheckAbTestOption(value, "Onboarding", true, "Onboarding_Forced"));
   EXPECT_EQ(account->GetAbTestSelectedOptionBySetName("Onboarding"), "Onboarding_A");
   EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(AccountAbTestTest, TheResetHelperClearsOrForcesChoicesAndTheBackendHearsOfIt) {
+  StartAsUser("77");
+  const std::string path = "/funvale/userservice/v3/user/";
+  server.Script("POST", path, {Platform::Testing::ScriptedReply::Answer(200, User("77").dump())});
+  account->ServerSettingsSetting().SetValue(std::make_shared<App::ServerSettings>(
+      Settings(SettingsWithTests({{"Tutorial", {"Tutorial_C"}}}))));
+  account->SetAbTestSelectedOptionBySetName("Tutorial", "Tutorial_A");
+  account->SetAbTestSelectedOptionBySetName("Onboarding", "Onboarding_A");
+
+  Account::AbTestResetHelper::Set("Tutorial", "Tutorial_B");
+  ASSERT_TRUE(StepUntil([&] { return CountLog("[ABTest] Tutorial new value 'Tutorial_B'") == 1; }));
+  EXPECT_EQ(RequestsTo(path).size(), 1u);
+
+  // Removed, then chosen again when the update's reply checks the sets (the server's rule gives
+  // Tutorial_C).
+  Account::AbTestResetHelper::Reset({"Tutorial"});
+  ASSERT_TRUE(StepUntil([&] { return CountLog("[ABTest] Tutorial new value 'Tutorial_C'") == 1; }));
+  EXPECT_EQ(RequestsTo(path).size(), 2u);
+
+  account->SetAbTestSelectedOptionBySetName("Tutorial", "Tutorial_A");
+  Account::AbTestResetHelper::ResetWithoutServer("Tutorial");
+  EXPECT_EQ(account->GetAbTestSelectedOptionBySetName("Tutorial"), "Tutorial_C");
+  EXPECT_EQ(RequestsTo(path).size(), 2u);
+
+  // A set the server does not configure stays empty.
+  Account::AbTestResetHelper::ResetAllAbTest();
+  ASSERT_TRUE(StepUntil([&] { return CountLog("[ABTest] Onboarding new value ''") == 1; }));
+  EXPECT_EQ(account->GetAbTestSelectedOptionBySetName("Onboarding"), std::nullopt);
+}
+
+TEST(UserProperties, NamesWithDotsAndTypedValues) {
+  Account::UserProperties properties;
+  EXPECT_EQ(properties.GetString("a.b"), "");
+  EXPECT_TRUE(properties.SetString("child.name", "Ada"));
+  EXPECT_FALSE(properties.SetString("child.name", "Ada"));
+  EXPECT_EQ(properties.Data->count("child_name"), 1u);
+  EXPECT_TRUE(properties.SetInt("stars", 7));
+  EXPECT_TRUE(properties.SetLong("since", 1700000000000));
+  EXPECT_TRUE(properties.SetBool("music.on", true));
+  EXPECT_EQ(properties.Data->at("music_on"), "True");
+  for (const auto& [text, value] : std::vector<std::pair<std::string, bool>>{
+           {"True", true}, {"true", true}, {"FALSE", false}, {"yes", false}, {"1", false}}) {
+    properties.SetString("flag", text);
+    EXPECT_EQ(properties.GetBool("flag"), value) << text;
+  }
+  EXPECT_EQ(properties.GetInt("stars"), 7);
+  EXPECT_EQ(properties.GetInt("child.name"), 0);
+  EXPECT_EQ(properties.GetString("since"), "1700000000000");
 }
 
 TEST(AbTestsHelper, ReadsOptionTexts) {

@@ -1,8 +1,10 @@
 // The app account against the real development backend (the funvale-devserver executable): a
 // fresh app reaches an account with server settings and sends its game's save; after a restart
-// of both, the same user, settings and save come back.
+// of both, the same user, settings and save come back; a fresh data folder on the same machine
+// is the same install, with the same user and saves.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "shell/ShellTypes.h"
+#include "shell/backend/account/DeviceIdHelper.h"
 #include "shell/content/FunvaleConfig.h"
 #include "tests/shell/backend/AppBackendTest.h"
 #include "tests/shell/backend/DevServerProcess.h"
@@ -25,10 +28,7 @@ namespace {
 class AppRun {
  public:
   AppRun(const std::filesystem::path& folder, const std::string& url) {
-    Platform::EngineOptions options;
-    options.persistentDataPath = folder / "persistent";
-    options.extensions = ::App::PlatformExtensions();
-    engine_ = std::make_unique<Platform::Engine>(options);
+    engine_ = MakeRunEngine(folder);
     Platform::Application::SetVersion("2.5.0");
     WriteConfiguration(folder / "Resources", {url + "/api/"}, {url + "/"}, false);
     WriteAppContent(folder / "Resources", true);
@@ -40,23 +40,11 @@ class AppRun {
     engine_.reset();
   }
   bool StepUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      engine_->Tick(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return StepUntilWallClock([this] { engine_->Tick(1.0f / 60.0f); }, done, 20,
+                              std::chrono::milliseconds(1));
   }
   bool Run(Platform::Routine routine) {
-    auto ended = std::make_shared<bool>(false);
-    auto wrapper = [](Platform::Routine inner, std::shared_ptr<bool> flag) -> Platform::Routine {
-      co_await std::move(inner);
-      *flag = true;
-    };
-    Quarn::Threads::EngineMainThreadDispatcher::Instance()->StartCoroutine(
-        wrapper(std::move(routine), ended));
-    return StepUntil([&] { return *ended; });
+    return RunToEnd(std::move(routine), [this](const auto& done) { return StepUntil(done); });
   }
   // DoStartup, LoadCustomProperties, the upload loop and ApplySaves.
   bool StartUp() {
@@ -86,6 +74,10 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
   std::random_device device;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("funvale-account-" + std::to_string(device()));
+  // One machine for every run: the install id is made from its id.
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "machine-id") << "0f1e2d3c4b5a69788796a5b4c3d2e1f0\n";
+  Account::DeviceIdHelper::SetMachineIdFile(folder / "machine-id");
   std::int64_t userId = 0;
   std::string settings;
   {
@@ -131,6 +123,18 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
     ASSERT_TRUE(app.Finish([&](auto done) { app.services.remote->CustomPropertiesLoad(done); }));
     EXPECT_EQ(app.game->Controller()->Text(), "level 5");
   }
+  {
+    // A fresh data folder on the same machine: the same install, so the same user and saves.
+    DevServerProcess server(folder / "server");
+    AppRun app(folder / "fresh-client", server.Url());
+    App::FunvaleAccount& account = *app.services.account;
+    EXPECT_FALSE(account.IsLoaded());
+    ASSERT_TRUE(app.StartUp());
+    EXPECT_TRUE(app.services.remote->IsFirstStart());
+    EXPECT_EQ(account.UserId(), userId);
+    EXPECT_EQ(app.game->Controller()->Text(), "level 5");
+  }
+  Account::DeviceIdHelper::SetMachineIdFile(std::nullopt);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }

@@ -133,12 +133,11 @@ void AppBackendTest::TearDown() {
   EngineTest::TearDown();
 }
 
-void AppBackendTest::Configure(bool offline, bool withGame,
-                               std::shared_ptr<App::FunvaleAccount> account) {
+void AppBackendTest::Configure(bool offline, bool withGame, const AccountFactory& account) {
   const std::filesystem::path resources = TempFolder() / "Resources";
   WriteConfiguration(resources, {Api()}, {}, offline);
   WriteAppContent(resources, withGame);
-  static_cast<AppServices&>(*this) = AppServices::Make(std::move(account));
+  static_cast<AppServices&>(*this) = AppServices::Make(account);
   if (withGame)
     game_ = App::FunvaleConfig::Instance()->GetContentBySaveName("TestGame").As<TestGameContent>();
   configured_ = true;
@@ -159,24 +158,21 @@ void AppBackendTest::AttachDevBackend() {
 }
 
 bool AppBackendTest::StepUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    Step();
-    std::this_thread::yield();
-  }
-  return true;
+  return StepUntilWallClock([this] { Step(); }, done);
 }
 
 bool AppBackendTest::Run(Platform::Routine routine) {
-  auto ended = std::make_shared<bool>(false);
-  auto wrapper = [](Platform::Routine inner, std::shared_ptr<bool> flag) -> Platform::Routine {
-    co_await std::move(inner);
-    *flag = true;
-  };
-  Quarn::Threads::EngineMainThreadDispatcher::Instance()->StartCoroutine(
-      wrapper(std::move(routine), ended));
-  return StepUntil([&] { return *ended; });
+  return RunToEnd(std::move(routine), [this](const auto& done) { return StepUntil(done); });
+}
+
+void AppBackendTest::StartAsUser(const std::string& userId, bool withGame) {
+  Configure(false, withGame);
+  auto user = std::make_shared<App::UserServerData>();
+  user->UserId = userId;
+  account->UserServerData().SetValue(user);
+  GiveTokens();
+  remote->ProcessCommandQueueV3Async();
+  remote->ProcessDelayedCommandsAsync();
 }
 
 std::vector<Platform::Testing::RecordedRequest> AppBackendTest::RequestsTo(

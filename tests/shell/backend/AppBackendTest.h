@@ -90,10 +90,12 @@ class AppBackendTest : public Platform::Testing::EngineTest, protected AppServic
   // Writes the configuration (the app configuration with difficulty sets from 2, 4 and 6 years
   // and, with `withGame`, the test game) and makes the services; each test calls it first.
   void Configure(bool offline = false, bool withGame = false,
-                 std::shared_ptr<App::FunvaleAccount> account = nullptr);
+                 const AccountFactory& account = nullptr);
   // A fresh start of a fresh install: the services gone, the preferences emptied, the server's
   // requests forgotten, then Configure.
   void Reconfigure(bool offline = false, bool withGame = false);
+  // Configure, then the user `userId` stored, tokens given and the token queues running.
+  void StartAsUser(const std::string& userId, bool withGame = false);
   // Unscripted requests go to the development backend with the content's server settings.
   void AttachDevBackend();
   bool StepUntil(const std::function<bool()>& done);

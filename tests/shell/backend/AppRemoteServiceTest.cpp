@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Json.h"
 #include "platform/engine/Application.h"
+#include "shell/backend/account/DeviceIdHelper.h"
 #include "shell/backend/commands/RemoteCommandGetSettings.h"
 #include "shell/backend/commands/RemoteCommandGetSettingsAndLogin.h"
 #include "tests/shell/backend/AppBackendTest.h"
@@ -104,7 +105,10 @@ TEST_F(AppRemoteServiceTest, AFreshInstallStartsUpReadsItsPropertiesAndSendsNoSa
                         {"store", "GooglePlay"},
                         {"actualInternalCampaignId", nullptr},
                         {"deviceProperties",
-                         {{"osFamily", "Android"}, {"idfv", ""}, {"adid", ""}, {"android_id", ""}}},
+                         {{"osFamily", "Android"},
+                          {"idfv", ""},
+                          {"adid", ""},
+                          {"android_id", Account::DeviceIdHelper::AndroidId()}}},
                         {"iadProperties", nullptr},
                         {"analyticProperties", nullptr},
                         {"abTests", nullptr},

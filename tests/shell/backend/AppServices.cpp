@@ -9,14 +9,14 @@ namespace Velmoor::Rarerar::Testing {
 
 using Quarn::Service::ServiceContainer;
 
-AppServices AppServices::Make(std::shared_ptr<App::FunvaleAccount> account) {
+AppServices AppServices::Make(const AccountFactory& account) {
   AppServices s;
   auto layer = ServiceContainer::PermanentServices();
   layer->Add<App::EngineEventProxy>(std::make_shared<App::EngineEventProxy>());
   layer->Add<Quarn::Storage::StorageService>(std::make_shared<Quarn::Storage::StorageService>());
   s.authInfo = layer->Add<Account::AuthInfoProvider>(std::make_shared<Account::AuthInfoProvider>());
   s.accountV3 = layer->Add<Account::AccountV3>(std::make_shared<Account::AccountV3>("fv-new"));
-  s.account = layer->Add<App::FunvaleAccount>(account ? std::move(account)
+  s.account = layer->Add<App::FunvaleAccount>(account ? account()
                                                       : std::make_shared<App::FunvaleAccount>());
   layer->Add<Connection::InternetReachabilityCheckerService>(
       std::make_shared<Connection::InternetReachabilityCheckerService>());

@@ -3,6 +3,7 @@
 // service over the permanent services they stand on, with recording fakes for analytics,
 // onboarding, the tutorial, the push request test, push messaging and the bundle catalogue.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,9 +79,12 @@ struct AppServices {
   std::shared_ptr<std::vector<std::string>> userLoads =
       std::make_shared<std::vector<std::string>>();
 
+  // Makes the app's account (or a derived one) once the storage service is there.
+  using AccountFactory = std::function<std::shared_ptr<App::FunvaleAccount>()>;
+
   // In the "Permanent" layer, in the order of the app's list, initialised; `account` none: the
   // app's account.
-  static AppServices Make(std::shared_ptr<App::FunvaleAccount> account = nullptr);
+  static AppServices Make(const AccountFactory& account = nullptr);
 };
 
 }  // namespace Velmoor::Rarerar::Testing

@@ -29,13 +29,7 @@ void BackendTest::Configure(std::vector<std::string> endPoints, std::vector<std:
 }
 
 bool BackendTest::StepUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    Step();
-    std::this_thread::yield();
-  }
-  return true;
+  return StepUntilWallClock([this] { Step(); }, done);
 }
 
 void BackendTest::GiveTokens(const std::string& access, const std::string& id) {

@@ -1,9 +1,13 @@
 #include "tests/shell/backend/ClientServices.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "app/Extensions.h"
+#include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
 #include "platform/assets/Resources.h"
@@ -66,6 +70,40 @@ ClientServices ClientServices::Make() {
   layer->Add<Remote::RemoteService>(s.remote);
   ServiceContainer::InitializeLayer(ServiceContainer::PermanentLayerId);
   return s;
+}
+
+bool StepUntilWallClock(const std::function<void()>& step, const std::function<bool()>& done,
+                        int seconds, std::chrono::milliseconds pause) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    step();
+    if (pause.count() > 0) {
+      std::this_thread::sleep_for(pause);
+    } else {
+      std::this_thread::yield();
+    }
+  }
+  return true;
+}
+
+bool RunToEnd(Platform::Routine routine,
+              const std::function<bool(const std::function<bool()>&)>& stepUntil) {
+  auto ended = std::make_shared<bool>(false);
+  auto wrapper = [](Platform::Routine inner, std::shared_ptr<bool> flag) -> Platform::Routine {
+    co_await std::move(inner);
+    *flag = true;
+  };
+  Quarn::Threads::EngineMainThreadDispatcher::Instance()->StartCoroutine(
+      wrapper(std::move(routine), ended));
+  return stepUntil([&] { return *ended; });
+}
+
+std::unique_ptr<Platform::Engine> MakeRunEngine(const std::filesystem::path& folder) {
+  Platform::EngineOptions options;
+  options.persistentDataPath = folder / "persistent";
+  options.extensions = ::App::PlatformExtensions();
+  return std::make_unique<Platform::Engine>(options);
 }
 
 void ClientServices::StartLoops() const {

@@ -3,12 +3,16 @@
 // with recording fakes for the account, analytics and onboarding and a remote service whose app
 // operations are counted, and the configuration documents that point it at a server.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Routine.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/account/FunvaleAccount.h"
@@ -16,6 +20,18 @@
 #include "shell/backend/remote/RemoteService.h"
 
 namespace Velmoor::Rarerar::Testing {
+
+// Calls `step` until `done` holds; false when `seconds` of wall time passed first. Between steps
+// it yields, or sleeps `pause` (for a server in another process).
+bool StepUntilWallClock(const std::function<void()>& step, const std::function<bool()>& done,
+                        int seconds = 15,
+                        std::chrono::milliseconds pause = std::chrono::milliseconds(0));
+// Starts `routine` on the main-thread dispatcher and steps with `stepUntil` until it ended.
+bool RunToEnd(Platform::Routine routine,
+              const std::function<bool(const std::function<bool()>&)>& stepUntil);
+// An engine of one app run: its preferences and files in `folder` / "persistent", with the app's
+// platform extensions.
+std::unique_ptr<Platform::Engine> MakeRunEngine(const std::filesystem::path& folder);
 
 // The app's account with a user id set by the test.
 class FakeAccount final : public App::FunvaleAccount {

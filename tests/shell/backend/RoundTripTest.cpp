@@ -22,10 +22,7 @@ namespace {
 class ClientRun {
  public:
   ClientRun(const std::filesystem::path& folder, const std::string& url) {
-    Platform::EngineOptions options;
-    options.persistentDataPath = folder / "persistent";
-    options.extensions = ::App::PlatformExtensions();
-    engine_ = std::make_unique<Platform::Engine>(options);
+    engine_ = MakeRunEngine(folder);
     WriteConfiguration(folder / "Resources", {url + "/api/"}, {url + "/"}, false);
     services = ClientServices::Make();
     services.StartLoops();
@@ -35,13 +32,8 @@ class ClientRun {
     engine_.reset();
   }
   bool StepUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      engine_->Tick(1.0f / 60.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return StepUntilWallClock([this] { engine_->Tick(1.0f / 60.0f); }, done, 20,
+                              std::chrono::milliseconds(1));
   }
   std::string AccountUserId() {
     bool ended = false;

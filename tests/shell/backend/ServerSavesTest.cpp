@@ -43,15 +43,7 @@ class ServerSavesTest : public AppBackendTest {
     AppBackendTest::TearDown();
   }
   // The services with user 77, tokens and the queue running.
-  void Start(bool withGame = false) {
-    Configure(false, withGame);
-    auto user = std::make_shared<App::UserServerData>();
-    user->UserId = "77";
-    account->UserServerData().SetValue(user);
-    GiveTokens();
-    remote->ProcessCommandQueueV3Async();
-    remote->ProcessDelayedCommandsAsync();
-  }
+  void Start(bool withGame = false) { StartAsUser("77", withGame); }
   // The read answered with this "data" map.
   void Read(const json& data) {
     server.Script(
@@ -190,6 +182,23 @@ TEST_F(ServerSavesTest, SourcesAreMirroredBothWays) {
   EXPECT_EQ(RequestsTo(kProperties).size(), 2u);
 }
 
+TEST_F(ServerSavesTest, AServerNullWritesTheTypesDefaultAndIsNotSentBack) {
+  Start();
+  Remote::CustomPropertySource<std::int32_t> stars("Stars", "Test.Stars", 5);
+  int changes = 0;
+  stars.ValueChanged().Subscribe([&](Remote::ICustomPropertySource&) { ++changes; });
+  stars.SetPropertyValue("7");
+  EXPECT_EQ(stars.Setting().Value(), 7);
+  stars.SetPropertyValue("null");
+  EXPECT_EQ(stars.Setting().Value(), 0);
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(ExpectLog("CustomPropertySource[Stars] set 'null'"));
+  EXPECT_EQ(stars.PropertyValue(), "0");
+  EXPECT_TRUE(ExpectLog("CustomPropertySource[Stars] get '0'"));
+  stars.Setting().SetValue(3);
+  EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ServerSavesTest, AGameContentsContainerAndTheServersCopy) {
   Start(true);
   std::shared_ptr<TextSaveController> controller = Game()->Controller();
@@ -261,7 +270,8 @@ namespace {
 class AccountWithProperties final : public App::FunvaleAccount,
                                     public Account::IAccountWithUserProperties {
  public:
-  AccountWithProperties() : record_(MakeSetting<std::shared_ptr<Account::UserProperties>>("Account.UserProperties")) {}
+  AccountWithProperties()
+      : record_(MakeSetting<std::shared_ptr<Account::UserProperties>>("Account.UserProperties")) {}
   Quarn::Engine::Settings::StoredSetting<std::shared_ptr<Account::UserProperties>>& UserProperties()
       override {
     return *record_;
@@ -278,23 +288,28 @@ class AccountWithProperties final : public App::FunvaleAccount,
 class UserPropertiesRecordTest : public AppBackendTest {};
 
 TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
-  auto withProperties = std::make_shared<AccountWithProperties>();
-  Configure(false, false, withProperties);
+  std::shared_ptr<AccountWithProperties> withProperties;
+  Configure(false, false,
+            [&] { return withProperties = std::make_shared<AccountWithProperties>(); });
   GiveTokens();
   remote->ProcessCommandQueueV3Async();
   const std::string path = "/funvale/userservice/v3/user/properties";
-  server.Script("GET", path,
-                {ScriptedReply::Answer(
-                    200, R"({"userLongId":77,"lastModifiedDate":"d1","data":{"Colour":"\"blue\""}})")});
-  server.Script("POST", path,
-                {ScriptedReply::Answer(200, R"({"userLongId":77,"lastModifiedDate":"d2","data":{}})")});
-  auto colour = std::make_shared<Remote::CustomPropertySource<std::string>>("Colour", "Test.Colour");
+  server.Script(
+      "GET", path,
+      {ScriptedReply::Answer(
+          200, R"({"userLongId":77,"lastModifiedDate":"d1","data":{"Colour":"\"blue\""}})")});
+  server.Script(
+      "POST", path,
+      {ScriptedReply::Answer(200, R"({"userLongId":77,"lastModifiedDate":"d2","data":{}})")});
+  auto colour =
+      std::make_shared<Remote::CustomPropertySource<std::string>>("Colour", "Test.Colour");
   remote->CustomPropertySources().Add(colour);
   int loaded = 0;
   withProperties->UserPropertiesLoaded().Subscribe([&] { ++loaded; });
   const auto run = [&](auto tag) {
     bool ended = false;
-    remote->CreateAndStartRemoteCommand<decltype(tag)>({}, [&](Remote::IRemoteCommand&) { ended = true; });
+    remote->CreateAndStartRemoteCommand<decltype(tag)>(
+        {}, [&](Remote::IRemoteCommand&) { ended = true; });
     EXPECT_TRUE(StepUntil([&] { return ended; }));
   };
   run(Remote::RemoteCommandUserPropertiesLoad{});

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/tasks/ProgressQueue.h"
-#include "framework/storage/StoredSetting.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
@@ -146,11 +145,10 @@ TEST_F(StartupTest, ALogoTapShowsTheProgressWindowAtOnce) {
 
 TEST_F(StartupTest, AnInstallLinkWithWorksheetsOpensThemAndTheLogMasksTheEmail) {
   Online();
-  Quarn::Engine::Settings::StoredSetting<std::optional<std::string>> link("Account.DynamicLink");
-  link.SetValue(
+  Launch();
+  Account()->DynamicLink().SetValue(
       "https://link.funvale.example/?source=ads&sub=spring&email=parent@example.com"
       "&open_mode=worksheets");
-  Launch();
   ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
   const auto menu = std::dynamic_pointer_cast<MenuState>(AppContext::SM()->CurrentState());
   EXPECT_TRUE(menu->WorksheetsOpened());

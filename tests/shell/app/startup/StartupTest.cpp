@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "shell/app/entry/EntryPoint.h"
 #include "shell/app/loading/LoadingRemoteDataTask.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/ui/root/UIInformer.h"
 #include "shell/menu/MenuState.h"
 
 namespace Velmoor::App::Testing {
@@ -42,8 +44,17 @@ void StartupTest::Launch(const std::string& backend) {
 void StartupTest::Restart(const std::string& backend) {
   using Quarn::Service::ServiceContainer;
   ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  // What a new process would not have: the kept objects and the old scene, with their routines.
   if (auto entry = EntryPoint::Instance()) Platform::Object::DestroyImmediate(entry->GameObject());
+  if (Quarn::Threads::EngineMainThreadDispatcher::IsInstantiated())
+    if (auto dispatcher = Quarn::Threads::EngineMainThreadDispatcher::Instance())
+      Platform::Object::DestroyImmediate(dispatcher->GameObject());
+  for (const auto& root : Platform::SceneManager::GetActiveScene().GetRootGameObjects())
+    Platform::Object::DestroyImmediate(root);
+  for (const auto& ui : Platform::Object::FindObjectsOfType<UIInformer>())
+    Platform::Object::DestroyImmediate(ui->GameObject());
   Step();
+  ASSERT_TRUE(Platform::Object::FindObjectsOfType<UIInformer>().empty());
   LoadingState::IsFirstRunOrAfterUpdate = false;
   LoadingRemoteDataTask::ResetBadConnectionMessage();
   Launch(backend);
