@@ -49,7 +49,7 @@ class TemplateProvider final : public Quarn::Service::ServiceBase,
   }
 };
 
-class WagonTest : public MenuTest {
+class MenuWagonTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
@@ -97,7 +97,7 @@ class WagonTest : public MenuTest {
   int clicks_ = 0, cameraDrags_ = 0;
 };
 
-TEST_F(WagonTest, ADragIsNoTapAndOnlyTheFirstPointerMovesTheCamera) {
+TEST_F(MenuWagonTest, ADragIsNoTapAndOnlyTheFirstPointerMovesTheCamera) {
   wagon_->OnPointerClick(*Pointer(0));
   wagon_->OnPointerClick(*Pointer(0, true));
   EXPECT_EQ(clicks_, 1);
@@ -108,7 +108,7 @@ TEST_F(WagonTest, ADragIsNoTapAndOnlyTheFirstPointerMovesTheCamera) {
   EXPECT_EQ(cameraDrags_, 1);
 }
 
-TEST_F(WagonTest, ADownloadReportsOnceHoweverOftenThePanelWasShown) {
+TEST_F(MenuWagonTest, ADownloadReportsOnceHoweverOftenThePanelWasShown) {
   int callbacks = 0;
   wagon_->ShowDownloadPanel(GameContentId::Dino, Query(), config_.Get(), false,
                             [&] { ++callbacks; });
@@ -129,7 +129,7 @@ TEST_F(WagonTest, ADownloadReportsOnceHoweverOftenThePanelWasShown) {
   EXPECT_FALSE(wagon_->IsDownloading());
 }
 
-TEST_F(WagonTest, AWagonWithoutAnchorOrTemplateGetsNoSticker) {
+TEST_F(MenuWagonTest, AWagonWithoutAnchorOrTemplateGetsNoSticker) {
   wagon_->_stickerAnchor = {};
   wagon_->ShowDownloadPanel(GameContentId::Dino, Query(), config_.Get(), true, {});
   EXPECT_FALSE(wagon_->ItemSticker());
@@ -140,7 +140,7 @@ TEST_F(WagonTest, AWagonWithoutAnchorOrTemplateGetsNoSticker) {
   EXPECT_GE(CountLog("Prefab doesn't exist Menu/Missing.prefab"), 1);
 }
 
-TEST_F(WagonTest, ThePlainCloudFadesInAndBobsUntilTheWagonGoes) {
+TEST_F(MenuWagonTest, ThePlainCloudFadesInAndBobsUntilTheWagonGoes) {
   auto cloud = CreateObject("Cloud", wagon_->Transform());
   for (int i = 0; i < 2; ++i) {
     auto part = CreateObject("Part", cloud->Transform());
