@@ -14,7 +14,8 @@ Platform::Ref<Platform::GameObject> MainMenuConfig::LoadTemplate(
   TemplateReference copy = reference;
   Platform::Ref<Platform::GameObject> found;
   // Without an asset provider (a menu built before the content services) nothing resolves.
-  if (copy.IsNotNull() && Quarn::Service::IService::GetOrNull<Quarn::Engine::IAssetProviderService>())
+  if (copy.IsNotNull() &&
+      Quarn::Service::IService::GetOrNull<Quarn::Engine::IAssetProviderService>())
     found = Quarn::Engine::AssetProvider::GetOrNull(copy);
   if (!found) Quarn::LogUtil::LogError("Prefab doesn't exist " + reference.Path());
   return found;
