@@ -26,6 +26,8 @@
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
 #include "shell/content/video/VideoTypes.h"
+#include "shell/menu/MenuTypes.h"
+#include "shell/skills/SkillsTypes.h"
 
 namespace Velmoor {
 
@@ -101,6 +103,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   AssetBundles::RegisterAssetBundlesTypes(m);
   App::RegisterVideoTypes(m);
   News::RegisterNewsTypes(m);
+  App::Skills::RegisterSkillsTypes(m);
+  App::MainMenu::RegisterMenuTypes(m);
 
   // ---- connection checks ----
   m.Class<Connection::InternetReachabilityCheckerService>(

@@ -9,7 +9,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/engine/assets/AssetReference.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/engine/GameObject.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentId.h"
 
@@ -25,6 +27,10 @@ class AppContentBase : public Platform::ScriptableObject {
  public:
   GameContentId ID() const noexcept { return _id; }
   const std::string& AnalyticName() const noexcept { return _analyticName; }
+  // The content's wagon template in the train menu; empty: no wagon.
+  const Quarn::Engine::AssetReference<Platform::GameObject>& MainMenuVisual() const noexcept {
+    return _mainMenuVisual;
+  }
 
   // Where the content registers its data controllers with the account; nothing here.
   virtual void RegisterContentData(FunvaleAccount& account);
@@ -48,6 +54,7 @@ class AppContentBase : public Platform::ScriptableObject {
   // The document's fields.
   GameContentId _id = GameContentId::Unknown;
   std::string _analyticName;
+  Quarn::Engine::AssetReference<Platform::GameObject> _mainMenuVisual;
 
  protected:
   AppContentBase() = default;

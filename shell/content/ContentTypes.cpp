@@ -2,8 +2,10 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
+#include "framework/engine/assets/AssetRegistration.h"
 #include "framework/storage/serialization/SerializationAttributes.h"
 #include "shell/content/AppContentBase.h"
+#include "shell/content/BundledGameContent.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentBase.h"
 #include "shell/content/LocalizationConfig.h"
@@ -26,11 +28,13 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("SaveVersion", &ServerSaveContainer::SaveVersion)
       .Field("StringData", &ServerSaveContainer::StringData);
+  Quarn::Engine::RegisterAssetReference<Platform::GameObject>(m);
   m.Class<AppContentBase>("Velmoor.App.AppContentBase")
       .Base<Platform::ScriptableObject>()
       .Abstract()
       .Field("_id", &AppContentBase::_id)
-      .Field("_analyticName", &AppContentBase::_analyticName);
+      .Field("_analyticName", &AppContentBase::_analyticName)
+      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual);
   m.Class<GameContentBase>("Velmoor.App.GameContentBase")
       .Base<AppContentBase>()
       .Abstract()
@@ -38,6 +42,12 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_serverSaveName", &GameContentBase::_serverSaveName)
       .Field("_saveFileName", &GameContentBase::_saveFileName)
       .Field("_isDownloadEnglishByDefault", &GameContentBase::_isDownloadEnglishByDefault);
+  m.Class<BundledGameContent>("Velmoor.App.BundledGameContent")
+      .Base<GameContentBase>()
+      .DefaultConstructor()
+      .Field("_bundleBaseName", &BundledGameContent::_bundleBaseName)
+      .Field("_loadLevelsWithGame", &BundledGameContent::_loadLevelsWithGame)
+      .Field("_isDownloadableByDefault", &BundledGameContent::_isDownloadableByDefault);
   m.Class<AppContentCollector>("Velmoor.App.AppContentCollector")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()

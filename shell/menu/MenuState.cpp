@@ -1,39 +1,321 @@
 #include "shell/menu/MenuState.h"
 
+#include <regex>
+
+#include "base/Errors.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/Application.h"
+#include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/ui/notifications/UiNotificationService.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/backend/account/FunvaleAccount.h"
+#include "shell/content/AppContentBase.h"
+#include "shell/content/FunvaleConfig.h"
+#include "shell/menu/IParentalGate.h"
+#include "shell/menu/MainMenuConfig.h"
+#include "shell/menu/MainMenuControllerTiled.h"
+#include "shell/menu/MainMenuControllerTrain.h"
+#include "shell/menu/MenuStateContext.h"
+#include "shell/menu/MenuStateHelper.h"
+#include "shell/menu/MenuTroubleReporter.h"
 
-namespace Velmoor::App {
+namespace Velmoor::App::MainMenu {
+
+using Quarn::LogUtil;
+using Quarn::Service::IService;
+using Rarerar::ScheduledActions::NotificationAction;
+using Rarerar::ScheduledActions::ScheduledActionsService;
+
+MenuState::MenuState() = default;
+MenuState::~MenuState() = default;
+
+std::optional<std::string> MenuState::LogName() const {
+  static const std::string name = LogUtil::CreateLogPrefix("MenuState");
+  return name;
+}
+
+std::string MenuState::MaskEmails(const std::string& text) {
+  static const std::regex email(R"(([A-Za-z0-9._%+\-])[A-Za-z0-9._%+\-]*@([A-Za-z0-9.\-]+))");
+  return std::regex_replace(text, email, "$1***@$2");
+}
+
+bool MenuState::IsWebUrl(const std::string& url) {
+  static const std::regex web(R"(^https?://[^\s/?#]+[^\s]*$)", std::regex::icase);
+  return std::regex_match(url, web);
+}
+
+void MenuState::OnStart() {
+  Platform::Resources::UnloadUnusedAssets();
+  if (auto orientation = IService::GetOrNull<UiOrientationService>())
+    orientation->SwitchOrientation(UiOrientationService::Orientation::Landscape);
+  _ctx = std::make_shared<MenuStateContext>();
+  std::weak_ptr<bool> alive = alive_;
+  _ctx->CreateUiAndFadeOut = [this, alive] {
+    if (alive.lock()) CreateUI();
+  };
+
+  if (ReactOnPendingActionsAtStart()) return;
+
+  _assetsManager = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
+  if (_assetsManager) {
+    _menuBundleEntry = _assetsManager->GetLastCachedBundleAndLoadIfNeeded(MenuBundleName, false);
+    if (_menuBundleEntry)
+      _mainMenuConfig = _menuBundleEntry->LoadAsset<MainMenuConfig>(MainMenuConfig::AssetPath);
+  }
+  if (!_mainMenuConfig)
+    LogUtil::LogError(*this, std::string("No menu configuration ") + MainMenuConfig::AssetPath +
+                                 " in the bundle " + MenuBundleName);
+  _troubleReporter = std::make_shared<MenuTroubleReporter>();
+
+  const std::string layout = MenuStateHelper::Option(MenuStateHelper::MainMenuABTests);
+  if (layout.find("TiledMenu") != std::string::npos)
+    _mainMenuController =
+        std::make_shared<MainMenuControllerTiled>(_menuBundleEntry, _mainMenuConfig, _ctx);
+  else
+    _mainMenuController = std::make_shared<MainMenuControllerTrain>(
+        _menuBundleEntry, _mainMenuConfig, _ctx, StartNeighbours);
+
+  auto& c = *_mainMenuController;
+  c.OnContentClicked = [this, alive](const Platform::Ref<AppContentBase>& content) {
+    if (alive.lock()) OnContentClick(content);
+  };
+  c.OnNotLoadedContentClicked = [this, alive] {
+    if (alive.lock()) OnNotLoadedContentClicked();
+  };
+  c.OnAccountWindowClosed = [](bool) {};
+  c.OnNestoraClicked = [this] {
+    LogUtil::Log(*this, "Parents' lectures are not part of this app");
+  };
+  c.OnPrintoutsClicked = [this, alive] {
+    if (alive.lock()) OpenPrintouts("mainMenu");
+  };
+  c.OnSkillsClicked = [this, alive] {
+    if (alive.lock()) OpenSkills();
+  };
+  c.Init();
+
+  if (_assetsManager) {
+    _downloadCompleted = _assetsManager->OnBundleDownloadCompleted().Subscribe(
+        [this](const Entry::Ptr& entry) { HandleBundleDownloadCompleted(entry); });
+    _allLoadingCompleted = _assetsManager->OnAllLoadingCompleted().Subscribe(
+        [this] { HandleAllBundleLoadingCompleted(); });
+  }
+  _retry = _troubleReporter->RetryButtonClicked().Subscribe([this] { HandleRetryButtonClicked(); });
+  if (auto account = IService::GetOrNull<FunvaleAccount>())
+    _gameLanguage = account->GameLanguage().OnChanged().Subscribe(
+        [this](auto&, const auto&) { UpdateContentBundleCashes(); });
+
+  const bool fromDeeplink = std::exchange(WorksheetStartFromDeeplink, false);
+  const bool fromPush = std::exchange(WorksheetStartFromPush, false);
+  if (fromDeeplink) _ctx->AutoOpenPrintoutsReference = "email";
+  if (fromPush) _ctx->AutoOpenPrintoutsReference = "push";
+  if (!_ctx->AutoOpenPrintoutsReference.empty()) worksheetsOpened_ = true;
+}
+
+bool MenuState::ReactOnPendingActionsAtStart() {
+  const auto actions = IService::GetOrNull<ScheduledActionsService>();
+  if (!actions || !actions->HasActions()) return false;
+  std::string listed;
+  for (const NotificationAction& action : actions->GetActions()) {
+    if (!listed.empty()) listed += ",";
+    listed += "Action:" + action.Action + " Parameter:" + action.Parameter.value_or("");
+  }
+  LogUtil::Log(*this, MaskEmails("ScheduledActionsService.Notifications on start: " + listed));
+
+  NotificationAction popup, type, link;
+  if (actions->GetActionAndProcess("open_popup", Place, popup) &&
+      actions->GetActionAndProcess("type", Place, type) &&
+      actions->GetActionAndProcess("open_link", Place, link) &&
+      popup.Parameter.value_or("") == "custdev") {
+    OpenHelpUsView(type.Parameter.value_or(""), link.Parameter.value_or(""));
+    return false;
+  }
+  NotificationAction found;
+  if (actions->GetActionAndProcess("open_news", Place, found))
+    _ctx->AutoOpenNewsId = found.Parameter.value_or("");
+  if (actions->GetActionAndProcess("open_island", Place, found)) {
+    const auto config = FunvaleConfig::Instance();
+    const auto classroom = config ? config->GetContentById(GameContentId::Classroom) : nullptr;
+    std::shared_ptr<IContentState> created;
+    try {
+      created = AppContext::CreateStateForContent(classroom);
+    } catch (const Base::KeyNotFoundException&) {
+      created = nullptr;
+    }
+    if (auto state = std::dynamic_pointer_cast<AppStateBase>(created)) {
+      created->Init(classroom);
+      InstantStartNextState(state);
+      return true;
+    }
+    LogUtil::LogError(*this, "No classroom state for the \"open_island\" action: the menu opens");
+    return false;
+  }
+  NotificationAction mode;
+  if (actions->GetAction("open_mode", Place, mode)) {
+    const std::string value = mode.Parameter.value_or("");
+    if (value == "worksheets") ReactOnScheduledAction();
+  }
+  return false;
+}
 
 bool MenuState::ReactOnScheduledAction() {
-  const auto actions = Quarn::Service::IService::GetOrNull<
-      Rarerar::ScheduledActions::ScheduledActionsService>();
-  if (!actions) return false;
-  Rarerar::ScheduledActions::NotificationAction action;
-  if (!actions->GetAction("open_mode", std::string(ProcessPlace), action) ||
-      action.Parameter != "worksheets")
+  const auto actions = IService::GetOrNull<ScheduledActionsService>();
+  NotificationAction mode;
+  if (!actions || !actions->GetActionAndProcess("open_mode", Place, mode) ||
+      mode.Parameter.value_or("") != "worksheets")
     return false;
-  actions->GetActionAndProcess("open_mode", std::string(ProcessPlace), action);
-  worksheetsOpened_ = true;
-  Quarn::LogUtil::Log(*this, "worksheets");
+  if (_mainMenuController && _mainMenuController->IsStartCompleted())
+    OpenPrintouts("push");
+  else
+    WorksheetStartFromPush = true;
   return true;
 }
 
-Quarn::Sound::AudioInfo MenuState::PlayCallYourParentsVoice() { return {}; }
-
-void MenuState::OnStart() {
-  Quarn::LogUtil::Log(*this, "started");
-  if (WorksheetStartFromDeeplink) {
-    WorksheetStartFromDeeplink = false;
-    worksheetsOpened_ = true;
-    Quarn::LogUtil::Log(*this, "worksheets");
-  } else {
-    ReactOnScheduledAction();
+void MenuState::OpenPrintouts(const std::string& source) {
+  worksheetsOpened_ = true;
+  if (PrintoutsOpener) {
+    PrintoutsOpener(source);
+    return;
   }
-  if (auto ui = AppContext::UI()) ui->FadeOutAll();
+  LogUtil::Log(*this,
+               "Worksheets asked for (source " + source + "); they are not part of this app");
 }
 
-}  // namespace Velmoor::App
+void MenuState::OpenSkills() {
+  if (SkillsOpener) {
+    SkillsOpener();
+    return;
+  }
+  LogUtil::Log(*this, "The skills screen is not part of this app");
+}
+
+void MenuState::OnContentClick(const Platform::Ref<AppContentBase>& content) {
+  std::weak_ptr<bool> alive = alive_;
+  if (auto ui = AppContext::UI()) {
+    ui->FadeInAll([this, alive, content] {
+      if (alive.lock()) StartContent(content);
+    });
+  } else {
+    StartContent(content);
+  }
+}
+
+void MenuState::StartContent(const Platform::Ref<AppContentBase>& content) {
+  try {
+    AppContext::StartContent(content, LaunchMode::GameIcon);
+  } catch (const Base::KeyNotFoundException&) {
+    const std::string name =
+        content ? std::string(GameContentIds::Name(content->ID())) : std::string("none");
+    LogUtil::LogError(*this, "No game module runs the content " + name + ": coming soon");
+    if (auto notifications = IService::GetOrNull<UiNotificationService>())
+      notifications->CreateNotification(ComingSoonTid, false);
+    if (auto ui = AppContext::UI()) ui->FadeOutAll();
+  }
+}
+
+void MenuState::TurnMenuCatSounds(bool isOn) {
+  if (_mainMenuController) _mainMenuController->TurnMenuSounds(isOn);
+}
+
+void MenuState::UpdateContentBundleCashes() {
+  if (_mainMenuController) _mainMenuController->UpdateContentBundleCashes();
+}
+
+Quarn::Sound::AudioInfo MenuState::PlayCallYourParentsVoice() {
+  return CallYourParentsVoice ? CallYourParentsVoice() : Quarn::Sound::AudioInfo{};
+}
+
+void MenuState::OpenUrl(const std::string& url, bool useParentalGate, Base::Action<> onGateSolved,
+                        const std::string& callParentsReference) {
+  if (!IsWebUrl(url)) {
+    LogUtil::LogError(*this, "Not opened, no web address: " + MaskEmails(url));
+    return;
+  }
+  if (!useParentalGate) {
+    Platform::Application::OpenURL(url);
+    return;
+  }
+  const auto gate = IService::GetOrNull<IParentalGate>();
+  if (!gate) {
+    LogUtil::LogError(*this, "No parental gate: the link is not opened");
+    return;
+  }
+  gate->ShowParentalGate(
+      [url, onGateSolved] {
+        if (onGateSolved) onGateSolved();
+        Platform::Application::OpenURL(url);
+      },
+      {}, {}, callParentsReference);
+}
+
+void MenuState::OpenHelpUsView(const std::string& popupType, const std::string& url) {
+  LogUtil::Log(*this, "Help-us popup " + popupType);
+  OpenUrl(url, true, {}, "Popup_FB");
+}
+
+void MenuState::InstantStartNextState(const std::shared_ptr<AppStateBase>& state) {
+  if (auto sm = AppContext::SM()) sm->ScheduleState(state, true);
+}
+
+void MenuState::CreateUI() {
+  if (!_mainMenuController) return;
+  std::weak_ptr<bool> alive = alive_;
+  _mainMenuController->CreateUI([this, alive] {
+    if (!alive.lock()) return;
+    if (auto ui = AppContext::UI()) ui->FadeOutAll();
+    // A game a push or link asked for opens once the menu is there.
+    NotificationAction wagon;
+    if (const auto actions = IService::GetOrNull<ScheduledActionsService>();
+        actions && actions->GetActionAndProcess("open_wagon", Place, wagon) && wagon.Parameter)
+      _mainMenuController->OpenContent(*wagon.Parameter);
+  });
+}
+
+void MenuState::OnNotLoadedContentClicked() {
+  if (!_assetsManager) return;
+  std::weak_ptr<bool> alive = alive_;
+  _loadingError = [this, alive](const Entry::Ptr& entry) {
+    if (alive.lock()) HandleBundleLoadingError(entry);
+  };
+  _assetsManager->SubscribeLoadingError(_loadingError);
+}
+
+void MenuState::HandleBundleLoadingError(const Entry::Ptr&) {
+  if (_troubleReporter) _troubleReporter->ShowConnectionError(0, BundleErrorMessage);
+}
+
+void MenuState::HandleBundleDownloadCompleted(const Entry::Ptr&) {
+  if (_troubleReporter) _troubleReporter->HideConnectionError();
+}
+
+void MenuState::HandleAllBundleLoadingCompleted() {
+  if (_assetsManager && _loadingError) _assetsManager->UnsubscribeLoadingError(_loadingError);
+}
+
+void MenuState::HandleRetryButtonClicked() {
+  OnNotLoadedContentClicked();
+  if (_assetsManager) _assetsManager->StartDownloadingBundles();
+}
+
+void MenuState::OnStop() {
+  *alive_ = false;
+  if (auto ui = AppContext::UI()) ui->SetAudioListenerTarget({});
+  Brisola::Analytics::NewBrisolaAnalyticTracker::TrackMainMenuSpentTime();
+  _gameLanguage.Dispose();
+  if (_ctx) _ctx->Dispose();
+  if (_mainMenuController) _mainMenuController->Dispose();
+  _downloadCompleted.Dispose();
+  _allLoadingCompleted.Dispose();
+  if (_assetsManager && _loadingError) _assetsManager->UnsubscribeLoadingError(_loadingError);
+  if (_troubleReporter) {
+    _retry.Dispose();
+    _troubleReporter->Dispose();
+  }
+}
+
+}  // namespace Velmoor::App::MainMenu

@@ -1,40 +1,125 @@
 #pragma once
-// The main-menu app state, in its least form until the menu itself is part of the app: it
-// uncovers the screen the loading (or a game) covered and answers what the shell asks of it: the
-// worksheets flag set by an install link, the pending "open_mode=worksheets" action, and the
-// call-your-parents voice (none yet: empty playback).
+// The app state in which the main menu runs; the loading state hands over to it and every game
+// returns to a new one. At start it reacts to actions a push or deep link left pending (the
+// help-us popup, a news item, a classroom island, an open mode), loads the "main-menu" bundle
+// and its configuration, builds the train or (with "TiledMenu" in the "MainMenuABTests" option)
+// the tiled layout, and watches bundle errors after a tap on a game that is not on the device.
+// A tapped content starts behind a full-screen fade; a content no module runs is logged, the
+// screen uncovers with a "coming soon" line and the menu stays.
+//
+// Links out of the app open only as http(s) addresses and only behind the parental gate; pending
+// actions are logged with their e-mail addresses masked. Missing pieces (the bundle, its
+// configuration) are logged and the menu still runs without them.
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "base/Delegate.h"
+#include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
+#include "platform/tween/Tween.h"
 #include "shell/app/states/AppStateBase.h"
+#include "shell/content/bundles/AssetBundleStorageDataEntry.h"
+#include "shell/content/bundles/AssetsManager.h"
 
 namespace Velmoor::App {
+class AppContentBase;
+}
+
+namespace Velmoor::App::MainMenu {
+
+class IMenuStartNeighbours;
+class MainMenuConfig;
+class MainMenuControllerBase;
+class MenuStateContext;
+class MenuTroubleReporter;
 
 class MenuState : public AppStateBase {
  public:
-  static constexpr const char* ProcessPlace = "main_menu";
+  static constexpr const char* MenuBundleName = "main-menu";
+  static constexpr const char* Place = "main_menu";
+  static constexpr const char* BundleErrorMessage = "ErrorLoadingBundleInMenu:0";
+  static constexpr const char* ComingSoonTid = "MainMenu_ComingSoon";
 
-  MenuState() = default;
+  MenuState();
+  ~MenuState() override;
 
-  // Set by the loading state when the install link asks for the worksheets.
+  std::optional<std::string> LogName() const override;
+
+  // One-shot flags, consumed by the next start.
   static inline bool WorksheetStartFromDeeplink = false;
-  // True when it took a pending "open_mode" "worksheets" action for "main_menu" (the worksheets
-  // open then).
-  bool ReactOnScheduledAction();
-  bool WorksheetsOpened() const noexcept { return worksheetsOpened_; }
-  static Quarn::Sound::AudioInfo PlayCallYourParentsVoice();
+  static inline bool WorksheetStartFromPush = false;
+  // What the start-up queue asks of its neighbours (tests give a fake); none: the app's.
+  static inline std::shared_ptr<IMenuStartNeighbours> StartNeighbours;
+  // Where the worksheets open (the parents' area); none: the request is logged.
+  static inline Base::Action<const std::string&> PrintoutsOpener;
+  // Where the skills screen opens; none: the request is logged.
+  static inline Base::Action<> SkillsOpener;
+  // The voice of the call-your-parents reminder; none while it has no clip.
+  static inline Base::Func<Quarn::Sound::AudioInfo> CallYourParentsVoice;
 
-  std::optional<Platform::Color> LogColor() const override {
-    return Platform::Color(0.4f, 0.9f, 0.4f, 1.0f);
+  bool ReactOnScheduledAction();
+  void OpenPrintouts(const std::string& source);
+  void OpenSkills();
+  void OnContentClick(const Platform::Ref<AppContentBase>& content);
+  void TurnMenuCatSounds(bool isOn);
+  void UpdateContentBundleCashes();
+  // Plays the call-your-parents voice; the empty handle when there is none.
+  static Quarn::Sound::AudioInfo PlayCallYourParentsVoice();
+  // Whether this visit asked for the worksheets (at start or since).
+  bool WorksheetsOpened() const noexcept { return worksheetsOpened_; }
+  // Only an http(s) address, and with the gate only once it is solved.
+  void OpenUrl(const std::string& url, bool useParentalGate, Base::Action<> onGateSolved,
+               const std::string& callParentsReference);
+  void OpenHelpUsView(const std::string& popupType, const std::string& url);
+  void InstantStartNextState(const std::shared_ptr<AppStateBase>& state);
+  void CreateUI();
+
+  const std::shared_ptr<MainMenuControllerBase>& Controller() const noexcept {
+    return _mainMenuController;
   }
+  const std::shared_ptr<MenuStateContext>& Context() const noexcept { return _ctx; }
+  const std::shared_ptr<MenuTroubleReporter>& TroubleReporter() const noexcept {
+    return _troubleReporter;
+  }
+  // "name@example.com" → "n***@example.com", everywhere in the text.
+  static std::string MaskEmails(const std::string& text);
+  static bool IsWebUrl(const std::string& url);
 
  protected:
   void OnStart() override;
-  void OnStop() override {}
+  void OnStop() override;
 
  private:
+  using Entry = Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry;
+  // True when the start ends here (a classroom island was scheduled).
+  bool ReactOnPendingActionsAtStart();
+  void OnNotLoadedContentClicked();
+  void HandleBundleLoadingError(const Entry::Ptr& entry);
+  void HandleBundleDownloadCompleted(const Entry::Ptr& entry);
+  void HandleAllBundleLoadingCompleted();
+  void HandleRetryButtonClicked();
+  void StartContent(const Platform::Ref<AppContentBase>& content);
+
+  Entry::Ptr _menuBundleEntry;
+  Platform::Ref<MainMenuConfig> _mainMenuConfig;
+  std::shared_ptr<MenuTroubleReporter> _troubleReporter;
+  std::shared_ptr<MenuStateContext> _ctx;
+  std::shared_ptr<MainMenuControllerBase> _mainMenuController;
+  std::shared_ptr<Brisola::Funvale::AssetBundles::AssetsManager> _assetsManager;
+  Brisola::Funvale::AssetBundles::AssetsManager::LoadingErrorCallback _loadingError;
+  Base::Subscription _downloadCompleted;
+  Base::Subscription _allLoadingCompleted;
+  Base::Subscription _retry;
+  Base::Subscription _gameLanguage;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool worksheetsOpened_ = false;
 };
 
+}  // namespace Velmoor::App::MainMenu
+
+namespace Velmoor::App {
+// The app's states live in Velmoor::App; the menu's state is reached there too.
+using MainMenu::MenuState;
 }  // namespace Velmoor::App

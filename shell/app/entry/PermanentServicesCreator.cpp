@@ -27,6 +27,7 @@
 #include "shell/content/bundles/FunvaleAssetsHelpService.h"
 #include "shell/content/bundles/SpriteAtlasService.h"
 #include "shell/content/bundles/WagonAutoLoader.h"
+#include "shell/skills/SkillsService.h"
 
 namespace Velmoor::App {
 
@@ -140,6 +141,7 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(std::make_shared<Rarerar::Connection::ConnectionCheckService>(ProbeAddresses()));
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
+  Add(std::make_shared<Skills::SkillsService>());
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :

@@ -1,0 +1,60 @@
+#include "shell/menu/MenuStartNeighbours.h"
+
+#include "framework/core/services/IService.h"
+#include "shell/analytics/AnalyticService.h"
+#include "shell/analytics/push/FirebaseService.h"
+#include "shell/app/context/AppContext.h"
+#include "shell/app/states/AppStateBase.h"
+#include "shell/app/ui/root/UIController.h"
+#include "shell/content/AppContentBase.h"
+#include "shell/content/FunvaleConfig.h"
+#include "shell/content/bundles/AssetsManager.h"
+
+namespace Velmoor::App::MainMenu {
+
+bool MenuStartNeighbours::ShowPushRequest() {
+  const auto firebase = Quarn::Service::IService::GetOrNull<Rarerar::Firebase::FirebaseService>();
+  return firebase &&
+         firebase->ShowPushRequestIfNeeded(Rarerar::Firebase::PushRequestSource::MainMenu, true);
+}
+
+void MenuStartNeighbours::ShowLoginView(const std::string&, Base::Action<> onClosed) {
+  // No login view in this app yet: it closes at once.
+  if (onClosed) onClosed();
+}
+
+std::shared_ptr<IWindowController> MenuStartNeighbours::ShowSkillsProgress(
+    MenuStateContext&, Base::Action<> completed) {
+  // The progress window is not part of the app yet: the task completes at once.
+  if (completed) completed();
+  return nullptr;
+}
+
+bool MenuStartNeighbours::IsInstallLaunch() {
+  const auto analytics = Brisola::Analytics::AnalyticService::Instance();
+  return analytics && analytics->IsInstallLaunch();
+}
+
+bool MenuStartNeighbours::EnterLearningPlan() {
+  const auto config = FunvaleConfig::Instance();
+  if (!config) return false;
+  const auto content = config->GetContentById(GameContentId::LearningPlan);
+  if (!content) return false;
+  const auto state = AppContext::CreateStateForContent(content.As<Platform::ScriptableObject>());
+  auto appState = std::dynamic_pointer_cast<AppStateBase>(state);
+  if (!appState) return false;
+  const auto ui = AppContext::UI();
+  auto start = [content, state, appState] {
+    if (auto assets = Brisola::Funvale::AssetBundles::AssetsManager::Instance())
+      assets->SetAutoBundleApply(false);
+    state->Init(content.As<Platform::ScriptableObject>());
+    if (auto sm = AppContext::SM()) sm->ScheduleState(appState, true);
+  };
+  if (ui)
+    ui->FadeInAndOut(start, {}, true);
+  else
+    start();
+  return true;
+}
+
+}  // namespace Velmoor::App::MainMenu

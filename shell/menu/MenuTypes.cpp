@@ -1,0 +1,127 @@
+#include "shell/menu/MenuTypes.h"
+
+#include "base/reflection/Builder.h"
+#include "framework/engine/assets/AssetRegistration.h"
+#include "framework/engine/scene/DraggableCamera.h"
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextWorld.h"
+#include "shell/app/states/AppStateBase.h"
+#include "shell/menu/ContentDownloadProgressSticker.h"
+#include "shell/menu/ContentSelectionInformer.h"
+#include "shell/menu/ContentSelectionItem.h"
+#include "shell/menu/LocalizedHintController.h"
+#include "shell/menu/MainMenuConfig.h"
+#include "shell/menu/MainMenuStarter.h"
+#include "shell/menu/MenuSceneInformer.h"
+#include "shell/menu/MenuState.h"
+#include "shell/skills/TrainSkillsController.h"
+
+namespace Velmoor::App::MainMenu {
+
+void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
+  Quarn::Engine::RegisterAssetReference<Platform::GameObject>(m);
+  m.Struct<AnimationDescription>("Velmoor.App.MainMenu.AnimationDescription")
+      .DefaultConstructor()
+      .Field("MinOffset", &AnimationDescription::MinOffset)
+      .Field("MaxOffset", &AnimationDescription::MaxOffset)
+      .Field("Name", &AnimationDescription::Name);
+  m.Class<MainMenuConfig>("Velmoor.App.MainMenu.MainMenuConfig")
+      .Base<Platform::ScriptableObject>()
+      .DefaultConstructor()
+      .Field("Filename", &MainMenuConfig::Filename)
+      .Field("Menuname", &MainMenuConfig::Menuname)
+      .Field("TrainElements", &MainMenuConfig::TrainElements)
+      .Field("Backgrounds", &MainMenuConfig::Backgrounds)
+      .Field("WagonSticker", &MainMenuConfig::WagonSticker)
+      .Field("TiledMenuPrefab", &MainMenuConfig::TiledMenuPrefab);
+  m.Class<ContentDownloadProgressSticker>("Velmoor.App.MainMenu.ContentDownloadProgressSticker")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_downloadPanel", &ContentDownloadProgressSticker::_downloadPanel)
+      .Field("_downloadingProgressBar", &ContentDownloadProgressSticker::_downloadingProgressBar)
+      .Field("_progressBar", &ContentDownloadProgressSticker::_progressBar)
+      .Field("_text", &ContentDownloadProgressSticker::_text)
+      .Field("_progressBarMaskTransform",
+             &ContentDownloadProgressSticker::_progressBarMaskTransform)
+      .Field("_checkingProgressDelay", &ContentDownloadProgressSticker::_checkingProgressDelay);
+  m.Class<LocalizedHintHierarchy>("Velmoor.App.MainMenu.LocalizedHintHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Title", &LocalizedHintHierarchy::Title)
+      .Field("LocalizedText", &LocalizedHintHierarchy::LocalizedText)
+      .Field("CloudTransform", &LocalizedHintHierarchy::CloudTransform);
+  m.Class<ContentSelectionItem>("Velmoor.App.MainMenu.ContentSelectionItem")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("StartAnchor", &ContentSelectionItem::StartAnchor)
+      .Field("EndAnchor", &ContentSelectionItem::EndAnchor)
+      .Field("_flag", &ContentSelectionItem::_flag)
+      .Field("_captionSlotNames", &ContentSelectionItem::_captionSlotNames)
+      .Field("_skeletonRenderer", &ContentSelectionItem::_skeletonRenderer)
+      .Field("_newContentAnimationDescription",
+             &ContentSelectionItem::_newContentAnimationDescription)
+      .Field("_additionalAnimationDescriptions",
+             &ContentSelectionItem::_additionalAnimationDescriptions)
+      .Field("_clickSound", &ContentSelectionItem::_clickSound)
+      .Field("_stickerAnchor", &ContentSelectionItem::_stickerAnchor)
+      .Field("_cloudHint", &ContentSelectionItem::_cloudHint)
+      .Field("_localizedHintHierarchy", &ContentSelectionItem::_localizedHintHierarchy)
+      .Field("_notificationBubbleDino", &ContentSelectionItem::_notificationBubbleDino)
+      .Field("_notificationBubble", &ContentSelectionItem::_notificationBubble);
+  m.Class<MenuSceneInformer>("Velmoor.App.MainMenu.MenuSceneInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("TrainAnchor", &MenuSceneInformer::TrainAnchor)
+      .Field("DraggableCamera", &MenuSceneInformer::DraggableCamera)
+      .Field("ChangeFilterAnimator", &MenuSceneInformer::ChangeFilterAnimator)
+      .Field("ChangeFilterTrainTransform", &MenuSceneInformer::ChangeFilterTrainTransform)
+      .Field("ChangeFilterWagonsTransform", &MenuSceneInformer::ChangeFilterWagonsTransform);
+  m.Class<ContentSelectionInformer>("Velmoor.App.MainMenu.ContentSelectionInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_homeBtn", &ContentSelectionInformer::_homeBtn)
+      .Field("_skillsFilterHierarchy", &ContentSelectionInformer::_skillsFilterHierarchy)
+      .Field("_menuWindowType", &ContentSelectionInformer::_menuWindowType)
+      .Field("_dailyQueststutorialAvailable",
+             &ContentSelectionInformer::_dailyQueststutorialAvailable)
+      .Method("PrintoutsButtonClicked", &ContentSelectionInformer::PrintoutsButtonClicked)
+      .Method("SkillsButtonClicked", &ContentSelectionInformer::SkillsButtonClicked)
+      .Method("NestoraButtonClicked", &ContentSelectionInformer::NestoraButtonClicked);
+  m.Enum<MenuWindowType>("Velmoor.App.MainMenu.MenuWindowType")
+      .Value(MenuWindowType::Main, "Main")
+      .Value(MenuWindowType::Playground, "Playground")
+      .Value(MenuWindowType::Classroom, "Classroom")
+      .Value(MenuWindowType::ClassroomMap, "ClassroomMap");
+  m.Class<MainMenuStarterHost>("Velmoor.App.MainMenu.MainMenuStarterHost")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor();
+  m.Class<Skills::TrainSkillsItemHierarchy>("Velmoor.App.Skills.TrainSkillsItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Toggle", &Skills::TrainSkillsItemHierarchy::Toggle)
+      .Field("Skill", &Skills::TrainSkillsItemHierarchy::Skill)
+      .Field("Filter", &Skills::TrainSkillsItemHierarchy::Filter);
+  m.Class<Skills::TrainSkillsHierarchy>("Velmoor.App.Skills.TrainSkillsHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("TrainSound", &Skills::TrainSkillsHierarchy::TrainSound)
+      .Field("AudioSource", &Skills::TrainSkillsHierarchy::AudioSource)
+      .Field("CanvasGroup", &Skills::TrainSkillsHierarchy::CanvasGroup)
+      .Field("FilterRect", &Skills::TrainSkillsHierarchy::FilterRect)
+      .Field("LevelText", &Skills::TrainSkillsHierarchy::LevelText)
+      .Field("ExpText", &Skills::TrainSkillsHierarchy::ExpText)
+      .Field("Items", &Skills::TrainSkillsHierarchy::Items);
+  m.Class<MenuState>("Velmoor.App.MainMenu.MenuState").Base<AppStateBase>().DefaultConstructor();
+}
+
+}  // namespace Velmoor::App::MainMenu
