@@ -136,7 +136,9 @@ void PermanentServicesCreator::CreatePermanentServices() {
   if (ModuleServices) ModuleServices();
   if (!Quarn::Service::IService::GetOrNull<IParentalGate>())
     Add<IParentalGate>(std::make_shared<UnavailableParentalGate>());
-  Add(std::make_shared<FunvaleRemoteService>());
+  // Tests may bring a remote service of their own.
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::Remote::RemoteService>())
+    Add(std::make_shared<FunvaleRemoteService>());
   Add(std::make_shared<FunvaleNotificationService>());
   Add(std::make_shared<Rarerar::Connection::ConnectionCheckService>(ProbeAddresses()));
   Add(std::make_shared<UiOrientationService>());

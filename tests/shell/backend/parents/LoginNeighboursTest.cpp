@@ -38,12 +38,10 @@ class LoginNeighboursTest : public ParentsTest {
     layer->Add<Remote::IBackendAnalytics>(sessions);
     layer->Add<Remote::RemoteService>(std::make_shared<TestRemoteService>());
   }
-  void AddServicesWithStorage() override {
-    accountV3 = Quarn::Service::ServiceContainer::PermanentServices()->Add(
-        std::make_shared<Account::AccountV3>("fv-new"));
-  }
   void SetUp() override {
     ParentsTest::SetUp();
+    // The entry makes the account record.
+    accountV3 = Quarn::Service::IService::GetOrNull<Account::AccountV3>();
     auth = Quarn::Service::IService::GetOrNull<Account::AuthInfoProvider>();
   }
   template <class T>

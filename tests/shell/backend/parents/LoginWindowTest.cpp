@@ -43,7 +43,6 @@ class LoginWindowTest : public ParentsTest {
     if (serverDown) backend = "http://127.0.0.1:1/api/";
     App::Config::Instance()->EnvConfig()->UseBackend(backend);
     auto layer = Quarn::Service::ServiceContainer::PermanentServices();
-    layer->Add<Account::AccountV3>(std::make_shared<Account::AccountV3>("fv-new"));
     remote = std::make_shared<TestRemoteService>();
     layer->Add<Remote::RemoteService>(remote);
   }
