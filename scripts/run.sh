@@ -45,6 +45,6 @@ fi
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   "${app[@]}" "$@"
 else
-  "${app[@]}" --headless --seconds 3 --screenshot-every 60 out "$@"
+  "${app[@]}" --headless --seconds 6 --screenshot-every 60 out "$@"
   echo "Screenshots are in $PWD/out/"
 fi
