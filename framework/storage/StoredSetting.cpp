@@ -1,5 +1,6 @@
 #include "framework/storage/StoredSetting.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -64,6 +65,27 @@ void LogUnsupported(const std::string& typeName) {
   LogUtil::LogError("StoredSetting<" + typeName + "> saving unsupported!");
 }
 
+namespace {
+
+// Saves still serialising on their own threads. The process's exit waits for them: made after
+// the type registry they read, this is destroyed before it.
+struct RunningSaves {
+  std::mutex mutex;
+  std::condition_variable idle;
+  int count = 0;
+  ~RunningSaves() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return count == 0; });
+  }
+};
+
+RunningSaves& Running() {
+  static RunningSaves running;
+  return running;
+}
+
+}  // namespace
+
 void StartBackgroundSave(std::shared_ptr<SaveTickets> tickets, std::uint64_t ticket,
                          std::shared_ptr<Storage::IStorageService> storage, std::string key,
                          std::string typeName, std::function<std::string()> serialize) {
@@ -100,7 +122,19 @@ void StartBackgroundSave(std::shared_ptr<SaveTickets> tickets, std::uint64_t tic
   if (starter) {
     starter(std::move(work));
   } else {
-    std::thread(std::move(work)).detach();
+    RunningSaves& running = Running();
+    {
+      std::lock_guard lock(running.mutex);
+      ++running.count;
+    }
+    std::thread([work = std::move(work), &running]() mutable {
+      {
+        auto job = std::move(work);  // its captures go with it, before the count drops
+        job();
+      }
+      std::lock_guard lock(running.mutex);
+      if (--running.count == 0) running.idle.notify_all();
+    }).detach();
   }
 }
 
