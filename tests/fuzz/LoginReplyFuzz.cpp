@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "base/reflection/Registry.h"
+#include "platform/engine/Engine.h"
 #include "shell/ShellTypes.h"
 #include "shell/backend/commands/LoginReply.h"
 
@@ -15,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool registered =
       (Velmoor::RegisterShellTypes(Base::Reflection::Registry::Global()), true);
   (void)registered;
+  // The A/B choice draws from the engine's random source; the core alone is enough, in a
+  // temporary data folder.
+  static Platform::Engine engine(
+      {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-fuzz-login"});
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::string error;
   const auto reply = Velmoor::App::LoginReply::Read(text, error);
