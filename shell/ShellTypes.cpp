@@ -26,7 +26,9 @@
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
 #include "shell/content/video/VideoTypes.h"
+#include "shell/dailyquests/DailyQuestsTypes.h"
 #include "shell/menu/MenuTypes.h"
+#include "shell/parents/ParentsAreaTypes.h"
 #include "shell/skills/SkillsTypes.h"
 
 namespace Velmoor {
@@ -104,6 +106,8 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   App::RegisterVideoTypes(m);
   News::RegisterNewsTypes(m);
   App::Skills::RegisterSkillsTypes(m);
+  App::DailyQuests::RegisterDailyQuestsTypes(m);
+  App::Parents::RegisterParentsAreaTypes(m);
   App::MainMenu::RegisterMenuTypes(m);
 
   // ---- connection checks ----

@@ -30,6 +30,7 @@
 #include "shell/app/entry/EntryPoint.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/services/IClassroomService.h"
 #include "shell/app/services/NavigationService.h"
 #include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
@@ -122,6 +123,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<ServiceBase>()
       .Interface<IParentalGate>();
   m.Interface<IOnboardingFlow>("Velmoor.App.IOnboardingFlow").Interface<IService>();
+  m.Interface<IClassroomService>("Velmoor.App.IClassroomService").Interface<IService>();
 
   // ---- the view kit ----
   m.Interface<IInformer>("Velmoor.App.IInformer");

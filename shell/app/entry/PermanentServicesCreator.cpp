@@ -27,6 +27,8 @@
 #include "shell/content/bundles/FunvaleAssetsHelpService.h"
 #include "shell/content/bundles/SpriteAtlasService.h"
 #include "shell/content/bundles/WagonAutoLoader.h"
+#include "shell/dailyquests/DailyQuestsService.h"
+#include "shell/parents/PrintoutsService.h"
 #include "shell/skills/SkillsService.h"
 
 namespace Velmoor::App {
@@ -144,6 +146,8 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
   Add(std::make_shared<Skills::SkillsService>());
+  Add(std::make_shared<DailyQuests::DailyQuestsService>());
+  Add(std::make_shared<Parents::PrintoutsService>());
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :

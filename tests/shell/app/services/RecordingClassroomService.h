@@ -1,0 +1,33 @@
+#pragma once
+// A classroom service for the shell's tests: raises ActivityCompleted when told to and records
+// every activity it was told of.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/core/services/ServiceBase.h"
+#include "shell/app/services/IClassroomService.h"
+
+namespace Velmoor::App::Testing {
+
+class RecordingClassroomService final : public Quarn::Service::ServiceBase,
+                                        public IClassroomService {
+ public:
+  Base::Event<const std::string&, std::int32_t, bool>& ActivityCompleted() override {
+    return activityCompleted_;
+  }
+  void CompleteActivity(const std::string& levelId = "level-1", std::int32_t index = 0,
+                        bool completed = true) {
+    completedActivities.push_back(levelId + "#" + std::to_string(index));
+    activityCompleted_.Raise(levelId, index, completed);
+  }
+  bool HasSubscribers() const { return activityCompleted_.HasSubscribers(); }
+
+  std::vector<std::string> completedActivities;
+
+ private:
+  Base::Event<const std::string&, std::int32_t, bool> activityCompleted_;
+};
+
+}  // namespace Velmoor::App::Testing
