@@ -73,7 +73,18 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
                                         const std::optional<TokenOwner>& owner) {
   const std::vector<std::string> parts = Segments(exchange.path);
   const std::string& method = exchange.method;
-  enum class Kind { None, Startup, Login, Settings, User, Deactivate, Custom, Core, Comment };
+  enum class Kind {
+    None,
+    Startup,
+    Login,
+    Settings,
+    User,
+    Deactivate,
+    Custom,
+    Core,
+    Comment,
+    Printout
+  };
   Kind kind = Kind::None;
   if (method == "POST" && parts == std::vector<std::string>{"gate", "v7", "startup"}) {
     kind = Kind::Startup;
@@ -95,6 +106,9 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
     } else if ((method == "GET" || method == "POST") &&
                rest == std::vector<std::string>{"v3", "user", "properties"}) {
       kind = Kind::Core;
+    } else if (method == "GET" && rest == std::vector<std::string>{"api", "user", "subscription",
+                                                                   "printout"}) {
+      kind = Kind::Printout;
     }
   }
   if (method == "POST" && parts.size() == 4 && parts[1] == "stat" && parts[2] == "v1" &&
@@ -120,6 +134,8 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
       return CoreUserProperties(exchange, *owner);
     case Kind::Comment:
       return Comment(exchange, *owner);
+    case Kind::Printout:
+      return Printout(exchange);
     case Kind::None:
       break;
   }
@@ -171,6 +187,15 @@ Reply UserService::Comment(const Exchange& exchange, const TokenOwner& owner) {
   const std::optional<json> body = ObjectBody(exchange);
   if (!body) return Message(400, "Body is not a JSON object");
   store_.AddComment(owner.userId, body->dump());
+  return Json(200, json::object());
+}
+
+Reply UserService::Printout(const Exchange& exchange) {
+  const auto email = exchange.query.find("email");
+  if (email == exchange.query.end() || email->second.empty() ||
+      email->second.find('@') == std::string::npos)
+    return Message(400, "The query needs an e-mail address");
+  // No mail leaves this server: the request is answered as the real one is.
   return Json(200, json::object());
 }
 

@@ -45,6 +45,8 @@ class UserService {
   Reply Deactivate(const TokenOwner& owner);
   // A rating and comment of the parent, kept as sent.
   Reply Comment(const Exchange& exchange, const TokenOwner& owner);
+  // The worksheets mailed to the "email" of the query (a real one sends them; this one does not).
+  Reply Printout(const Exchange& exchange);
 
   // The stored record, made for a new user; "email" and "userId" always current.
   nlohmann::json UserRecord(const TokenOwner& owner);

@@ -178,5 +178,21 @@ TEST_F(UserServiceTest, ARatingIsTakenFromASignedInInstallOnly) {
   EXPECT_EQ(Send("GET", "/funvale/stat/v1/comment").status, 404);
 }
 
+TEST_F(UserServiceTest, TheWorksheetMailRequestNeedsASignedInInstallAndAnAddress) {
+  const auto mail = [&](std::string query) {
+    Exchange exchange{"GET", "/funvale/userservice/api/user/subscription/printout/",
+                      ParseQuery(query), tokens_, ""};
+    return backend_.Handle(exchange);
+  };
+  EXPECT_EQ(mail("email=mum%40example.com").status, 401);
+  SignUp();
+  const Reply reply = mail("email=mum%2Bkids%40example.com");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(json::parse(reply.body), json::object());
+  EXPECT_EQ(mail("").status, 400);
+  EXPECT_EQ(mail("email=").status, 400);
+  for (const std::string& line : log_) EXPECT_EQ(line.find("mum"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace Devserver
