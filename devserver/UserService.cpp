@@ -106,8 +106,8 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
     } else if ((method == "GET" || method == "POST") &&
                rest == std::vector<std::string>{"v3", "user", "properties"}) {
       kind = Kind::Core;
-    } else if (method == "GET" && rest == std::vector<std::string>{"api", "user", "subscription",
-                                                                   "printout"}) {
+    } else if (method == "GET" &&
+               rest == std::vector<std::string>{"api", "user", "subscription", "printout"}) {
       kind = Kind::Printout;
     }
   }

@@ -8,6 +8,7 @@
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
+#include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/services/IClassroomService.h"
 #include "shell/backend/account/AbTestResetHelper.h"
 #include "shell/backend/account/AccountBase.h"
@@ -207,8 +208,7 @@ void DailyQuestsService::TrackClassroomActivityCompletedHandler(const std::strin
     DailyQuestCompleted();
 }
 
-void DailyQuestsService::TrackMarwenActivityCompletedHandler(const std::string&,
-                                                             const std::string&,
+void DailyQuestsService::TrackMarwenActivityCompletedHandler(const std::string&, const std::string&,
                                                              const std::string&, bool) {
   // The partner edition calls this before any menu window decided whether the feature runs.
   if (!_inited) InitializeWithAbTestOption();
@@ -227,14 +227,19 @@ void DailyQuestsService::ResetData() {
 }
 
 void DailyQuestsService::AddDebugButtons() {
+  if (!IService::GetOrNull<DebugMenuController>()) return;
   if (!_debugGroup) _debugGroup = std::make_shared<ContextDebugMenuGroup>("DailyQuests");
-  _debugGroup->AddButton("Reset", [this] { ResetData(); }, false, 0);
   _debugGroup->AddButton(
-      "Reset A/B test",
-      [] { Rarerar::Account::AbTestResetHelper::Reset({AbTestSetName}); }, false, 0);
-  _debugGroup->AddButton("CompleteQuest", [this] { DailyQuestCompleted(); }, false, 0);
-  _debugGroup->AddButton("AddScorePoint", [this] { DailyQuestCompleted(); }, false, 0);
-  _debugGroup->AddButton("NewQuest", [this] { NewDailyQuest(); }, false, 0);
+      "Reset", [this] { ResetData(); }, false, 0);
+  _debugGroup->AddButton(
+      "Reset A/B test", [] { Rarerar::Account::AbTestResetHelper::Reset({AbTestSetName}); }, false,
+      0);
+  _debugGroup->AddButton(
+      "CompleteQuest", [this] { DailyQuestCompleted(); }, false, 0);
+  _debugGroup->AddButton(
+      "AddScorePoint", [this] { DailyQuestCompleted(); }, false, 0);
+  _debugGroup->AddButton(
+      "NewQuest", [this] { NewDailyQuest(); }, false, 0);
 }
 
 void DailyQuestsService::Unsubscribe() {

@@ -3,9 +3,14 @@
 #include "base/reflection/Builder.h"
 #include "framework/core/services/ServiceBase.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
+#include "shell/app/ui/MonoInformerBase.h"
+#include "shell/dailyquests/CustomizationManager.h"
+#include "shell/dailyquests/DailyQuestsButton.h"
 #include "shell/dailyquests/DailyQuestsConfig.h"
+#include "shell/dailyquests/DailyQuestsCustomizationWindow.h"
 #include "shell/dailyquests/DailyQuestsData.h"
 #include "shell/dailyquests/DailyQuestsService.h"
+#include "shell/dailyquests/StuffButton.h"
 
 namespace Velmoor::App::DailyQuests {
 
@@ -60,6 +65,46 @@ void RegisterDailyQuestsTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_localizationLanguages", &DailyQuestsConfig::_localizationLanguages);
   m.Class<DailyQuestsService>("Velmoor.App.DailyQuests.DailyQuestsService")
       .Base<Quarn::Service::ServiceBase>();
+  m.Class<CustomizationManager>("Velmoor.App.DailyQuests.CustomizationManager")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_animator", &CustomizationManager::_animator);
+  m.Class<StuffButton>("Velmoor.App.DailyQuests.StuffButton")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_stuffPosition", &StuffButton::_stuffPosition)
+      .Field("_stuffImage", &StuffButton::_stuffImage)
+      .Field("_newBanner", &StuffButton::_newBanner)
+      .Field("_notAvailable", &StuffButton::_notAvailable)
+      .Field("_noneStuff", &StuffButton::_noneStuff)
+      .Method("NextStuff", &StuffButton::NextStuff)
+      .Method("PreviousStuff", &StuffButton::PreviousStuff);
+  m.Class<DailyQuestsButton>("Velmoor.App.DailyQuests.DailyQuestsButton")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_tutorial", &DailyQuestsButton::_tutorial)
+      .Field("_gift", &DailyQuestsButton::_gift)
+      .Field("_quest", &DailyQuestsButton::_quest)
+      .Field("_timer", &DailyQuestsButton::_timer)
+      .Method("ButtonClickedHandler", &DailyQuestsButton::ButtonClickedHandler);
+  using Window = DailyQuestsCustomizationWindowInformer;
+  m.Class<Window>("Velmoor.App.DailyQuests.DailyQuestsCustomizationWindowInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_progressBar", &Window::_progressBar)
+      .Field("_progressText", &Window::_progressText)
+      .Field("_fullProgress", &Window::_fullProgress)
+      .Field("_done", &Window::_done)
+      .Field("_questText", &Window::_questText)
+      .Field("_stuffImage", &Window::_stuffImage)
+      .Field("_quest", &Window::_quest)
+      .Field("_stuffButtons", &Window::_stuffButtons)
+      .Field("_block", &Window::_block)
+      .Field("_availableLight", &Window::_availableLight)
+      .Field("_notAvailableLight", &Window::_notAvailableLight)
+      .Field("_playLocalizedClipButton", &Window::_playLocalizedClipButton)
+      .Field("_customizationManager", &Window::_customizationManager)
+      .Method("PlayLocalizedClipClicked", &Window::PlayLocalizedClipClicked);
 }
 
 }  // namespace Velmoor::App::DailyQuests

@@ -23,6 +23,7 @@
 #include "shell/menu/MenuStateContext.h"
 #include "shell/menu/MenuStateHelper.h"
 #include "shell/menu/MenuTroubleReporter.h"
+#include "shell/parents/NestoraState.h"
 
 namespace Velmoor::App::MainMenu {
 
@@ -88,8 +89,8 @@ void MenuState::OnStart() {
     if (alive.lock()) OnNotLoadedContentClicked();
   };
   c.OnAccountWindowClosed = [](bool) {};
-  c.OnNestoraClicked = [this] {
-    LogUtil::Log(*this, "Parents' lectures are not part of this app");
+  c.OnNestoraClicked = [this, alive] {
+    if (alive.lock()) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
   };
   c.OnPrintoutsClicked = [this, alive] {
     if (alive.lock()) OpenPrintouts("mainMenu");

@@ -69,8 +69,8 @@ void NestoraView::OnEnable() {
     item->Tid->SetValue(video.Tid);
     Videos_.push_back(item);
     if (video.PictureLinkWide.empty()) continue;
-    auto handler = _fileStorage->GetFile<Rarerar::Files::KtxSpriteFileHandler>(
-        video.PictureLinkWide);
+    auto handler =
+        _fileStorage->GetFile<Rarerar::Files::KtxSpriteFileHandler>(video.PictureLinkWide);
     if (!handler) continue;
     _sectionThumbnailHandlers.push_back(handler);
     std::weak_ptr<bool> alive = alive_;
@@ -119,8 +119,8 @@ float NestoraView::StartTimeOf(const NestoraData::VideoData& video) {
 void NestoraView::ShowVideoPlayer(const NestoraData::VideoData& video) {
   SetActive(_videoSelection, false);
   if (!_playerView) {
-    const auto prefab = Platform::Resources::Load<Platform::GameObject>(
-        VideoPlayerViewBase::ResourcePath);
+    const auto prefab =
+        Platform::Resources::Load<Platform::GameObject>(VideoPlayerViewBase::ResourcePath);
     if (prefab && _videoLayer) {
       const auto copy = Platform::Object::Instantiate(prefab, _videoLayer, false);
       copy->Transform()->SetAsFirstSibling();

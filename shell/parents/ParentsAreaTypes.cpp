@@ -2,10 +2,14 @@
 
 #include "base/reflection/Builder.h"
 #include "framework/core/services/ServiceBase.h"
+#include "framework/engine/CreateAssetMenuAttribute.h"
 #include "shell/app/ui/ViewInformer.h"
 #include "shell/parents/NestoraData.h"
+#include "shell/parents/NestoraState.h"
 #include "shell/parents/NestoraView.h"
+#include "shell/parents/PrintoutsDescriptor.h"
 #include "shell/parents/PrintoutsService.h"
+#include "shell/parents/PrintoutsView.h"
 #include "shell/parents/VideoPlayerViewBase.h"
 
 namespace Velmoor::App::Parents {
@@ -13,6 +17,31 @@ namespace Velmoor::App::Parents {
 void RegisterParentsAreaTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<PrintoutsService>("Velmoor.App.Parents.PrintoutsService")
       .Base<Quarn::Service::ServiceBase>();
+  using Section = PrintoutsDescriptor::SectionData;
+  m.Struct<Section>("Velmoor.App.Parents.PrintoutsDescriptor+SectionData")
+      .DefaultConstructor()
+      .Field("_isDisabled", &Section::_isDisabled)
+      .Field("_name", &Section::_name)
+      .Field("_tid", &Section::_tid)
+      .Field("_namePattern", &Section::_namePattern)
+      .Field("_localizations", &Section::_localizations)
+      .Field("_count", &Section::_count)
+      .Field("_startIndex", &Section::_startIndex)
+      .Field("_countLocalized", &Section::_countLocalized);
+  m.Class<PrintoutsDescriptor>("Velmoor.App.Parents.PrintoutsDescriptor")
+      .Base<Platform::ScriptableObject>()
+      .Attr<Quarn::Engine::CreateAssetMenuAttribute>(std::string(PrintoutsDescriptor::Filename))
+      .DefaultConstructor()
+      .Field("_amazonFolder", &PrintoutsDescriptor::_amazonFolder)
+      .Field("_learningPlanSection", &PrintoutsDescriptor::_learningPlanSection)
+      .Field("_sections", &PrintoutsDescriptor::_sections);
+  m.Class<NestoraState>("Velmoor.App.Parents.NestoraState")
+      .Base<AppStateBase>()
+      .DefaultConstructor();
+  m.Class<PrintoutsView>("Velmoor.App.Parents.PrintoutsView")
+      .Base<ViewInformer>()
+      .DefaultConstructor()
+      .Method("OnGetAllClicked", &PrintoutsView::OnGetAllClicked);
   m.Struct<NestoraData::VideoData>("Velmoor.App.Parents.NestoraData+VideoData")
       .DefaultConstructor()
       .Field("Id", &NestoraData::VideoData::Id)

@@ -43,8 +43,7 @@ void PrintoutsService::Initialize() {
 void PrintoutsService::OnAccountEmailChanged(const std::string& email) {
   if (email.empty() || _lastEmail.Value() == email) return;
   if (std::find(_inFlight.begin(), _inFlight.end(), email) != _inFlight.end()) return;
-  const std::string current =
-      _authInfo ? _authInfo->AccountEmail().value_or(std::string()) : email;
+  const std::string current = _authInfo ? _authInfo->AccountEmail().value_or(std::string()) : email;
   if (current.empty()) return;
   SendPrintoutsToEmail(current);
 }
@@ -97,8 +96,10 @@ void PrintoutsService::OnMainGroupCreated(const std::string& groupName) {
 }
 
 void PrintoutsService::AddDebugButtons() {
+  if (!IService::GetOrNull<DebugMenuController>()) return;
   if (!_debugGroup) _debugGroup = std::make_shared<ContextDebugMenuGroup>("Reset");
-  _debugGroup->AddButton("Reset: Printouts", [this] { ClearPrintoutDownloaded(); }, false, 0);
+  _debugGroup->AddButton(
+      "Reset: Printouts", [this] { ClearPrintoutDownloaded(); }, false, 0);
 }
 
 void PrintoutsService::OnDispose() {

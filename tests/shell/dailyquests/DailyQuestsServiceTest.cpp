@@ -8,67 +8,14 @@
 
 #include "base/Clock.h"
 #include "base/TimeSpan.h"
-#include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/Application.h"
-#include "shell/analytics/FunvaleAnalyticTracker.h"
-#include "shell/dailyquests/DailyQuestsService.h"
-#include "tests/shell/app/services/RecordingClassroomService.h"
-#include "tests/shell/backend/AppBackendTest.h"
+#include "tests/shell/dailyquests/DailyQuestsFixture.h"
 
 namespace Velmoor::App::DailyQuests {
 namespace {
 
-using Brisola::Core::Analytic::FunvaleAnalyticTracker;
-using Rarerar::Testing::AppBackendTest;
-using Platform::Testing::ScriptedReply;
-
-constexpr const char* kProperties = "/funvale/userservice/api/user/77/properties";
-
-class DailyQuestsServiceTest : public AppBackendTest {
- protected:
-  void SetUp() override {
-    AppBackendTest::SetUp();
-    StartAsUser("77");
-    server.Script("POST", kProperties, {ScriptedReply::Answer(200, "{}")});
-    classroom = std::make_shared<Testing::RecordingClassroomService>();
-    Quarn::Service::ServiceContainer::Add<IClassroomService>(
-        Quarn::Service::ServiceContainer::DataLayerId, classroom);
-  }
-  void TearDown() override {
-    if (quests) quests->Dispose();
-    quests.reset();
-    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::DataLayerId);
-    AppBackendTest::TearDown();
-  }
-  // The option of "DailyQuestsABTests" the server settings give (none: the set is missing).
-  void SetOption(const std::optional<std::string>& option) {
-    if (!option) return;
-    account->ServerSettingsSetting().SetValue(std::make_shared<ServerSettings>(
-        Base::Json::FromJson<ServerSettings>(SettingsWithTests({{"DailyQuestsABTests", {*option}}}))));
-  }
-  // A service over items of these costs, initialised as the first menu window does.
-  void Start(std::vector<std::int32_t> costs, std::optional<std::string> option = "Quests_A") {
-    SetOption(option);
-    auto config = Platform::ScriptableObject::CreateInstance<DailyQuestsConfig>();
-    for (std::int32_t cost : costs) {
-      auto item = Platform::ScriptableObject::CreateInstance<StuffConfig>();
-      item->_cost = cost;
-      config->_stuff.push_back(item);
-    }
-    config->_localizationLanguages = {"English", "Russian"};
-    quests = std::make_shared<DailyQuestsService>();
-    quests->SetConfig(config);
-    quests->Initialize();
-    quests->InitializeWithAbTestOption();
-  }
-  DailyQuestsData& Data() { return *quests->Data(); }
-  void Playtime(double seconds) { FunvaleAnalyticTracker::OnTrackPlaytime().Raise("Numbers", seconds); }
-  std::size_t Uploads() const { return RequestsTo(kProperties).size(); }
-
-  std::shared_ptr<Testing::RecordingClassroomService> classroom;
-  std::shared_ptr<DailyQuestsService> quests;
-};
+class DailyQuestsServiceTest : public DailyQuestsTest {};
 
 TEST_F(DailyQuestsServiceTest, APlayOfMoreThanThirtySecondsCompletesTheQuest) {
   Start({1});
@@ -218,7 +165,8 @@ TEST_F(DailyQuestsServiceTest, AChoiceIsSavedAndAnnounced) {
   quests->StuffChangedHandler(StuffPosition::Bottom, 2);
   EXPECT_EQ(Data().Choice(StuffPosition::Bottom), 2);
   EXPECT_EQ(Data().Choice(StuffPosition::Top), 0);
-  EXPECT_EQ(seen, (std::vector<std::pair<StuffPosition, std::int32_t>>{{StuffPosition::Bottom, 2}}));
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<StuffPosition, std::int32_t>>{{StuffPosition::Bottom, 2}}));
 }
 
 TEST_F(DailyQuestsServiceTest, ACorruptSaveStartsFreshAndIsKeptAside) {

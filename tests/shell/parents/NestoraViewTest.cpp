@@ -7,17 +7,13 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
-#include "framework/core/services/ServiceContainer.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
-#include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/parents/NestoraView.h"
-#include "tests/shell/backend/AppBackendTest.h"
+#include "tests/shell/parents/ParentsAreaTest.h"
 
 namespace Velmoor::App::Parents {
 namespace {
-
-using Quarn::Service::ServiceContainer;
 
 class FakePlayer final : public VideoPlayerViewBase {
  public:
@@ -51,22 +47,14 @@ void RegisterFakes() {
   m.Class<FakePlayer>("Tests.Nestora.FakePlayer").Base<VideoPlayerViewBase>().DefaultConstructor();
 }
 
-class NestoraViewTest : public Rarerar::Testing::AppBackendTest {
+class NestoraViewTest : public ParentsAreaTest {
  protected:
   void SetUp() override {
-    AppBackendTest::SetUp();
+    ParentsAreaTest::SetUp();
     RegisterFakes();
-    Configure(true);
-    connection = std::make_shared<Rarerar::Connection::ConnectionCheckService>(
-        std::vector<std::string>{});
-    ServiceContainer::Add(ServiceContainer::DataLayerId, connection);
     Lectures(R"([{"Id":"a","Name":"First","Tid":"Lecture_A","VideoLink":"a.mp4"},
                  {"Id":"b","Name":"Second","Tid":"Lecture_B","VideoLink":"b.mp4"},
                  {"Id":"c","Name":"Third","Tid":"Lecture_C","VideoLink":"c.mp4"}])");
-  }
-  void TearDown() override {
-    ServiceContainer::Dispose(ServiceContainer::DataLayerId);
-    AppBackendTest::TearDown();
   }
   void Lectures(const std::string& text) {
     const auto folder = TempFolder() / "LectureResources";
@@ -81,7 +69,6 @@ class NestoraViewTest : public Rarerar::Testing::AppBackendTest {
   }
   const std::shared_ptr<VideoItem>& Card(std::size_t i) { return view->Videos().at(i); }
 
-  std::shared_ptr<Rarerar::Connection::ConnectionCheckService> connection;
   Platform::Ref<NestoraView> view;
   Platform::Ref<FakePlayer> player;
 };
@@ -105,13 +92,14 @@ TEST_F(NestoraViewTest, ALectureResumesWhereItWasLeft) {
     float resumesAt;
   };
   Open();
-  for (const Case& c : std::vector<Case>{{10, 20, 0}, {60, 40, 47}, {13, 50, 0}, {500, 98, 487},
-                                         {590, 99, 0}}) {
+  for (const Case& c :
+       std::vector<Case>{{10, 20, 0}, {60, 40, 47}, {13, 50, 0}, {500, 98, 487}, {590, 99, 0}}) {
     view->OnVideoClicked(Card(0));
     player->currentTime = c.stoppedAt;
     player->percentage = c.percent;
     view->OnVideoBackClicked();
     view->OnVideoClicked(Card(0));
+    ASSERT_FALSE(player->starts.empty());
     EXPECT_FLOAT_EQ(player->starts.back().time, c.resumesAt) << c.stoppedAt;
     EXPECT_EQ(player->starts.back().file, "a.mp4");
     EXPECT_TRUE(player->starts.back().address.ends_with("Common/Video/Nestora/"));
@@ -125,6 +113,7 @@ TEST_F(NestoraViewTest, StepsWrapAroundTheListsEnds) {
   player->currentTime = 30;
   player->percentage = 10;
   view->OnNextVideoClicked();
+  ASSERT_EQ(player->starts.size(), 2u);
   EXPECT_EQ(player->starts.back().title, "Lecture_A");
   view->OnPreviousVideoClicked();
   view->OnPreviousVideoClicked();

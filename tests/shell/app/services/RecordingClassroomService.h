@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/reflection/Builder.h"
+#include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceBase.h"
 #include "shell/app/services/IClassroomService.h"
 
@@ -25,6 +27,17 @@ class RecordingClassroomService final : public Quarn::Service::ServiceBase,
   bool HasSubscribers() const { return activityCompleted_.HasSubscribers(); }
 
   std::vector<std::string> completedActivities;
+
+  // Declared once to the type registry (module "Tests.Classroom").
+  static void Register() {
+    auto& registry = Base::Reflection::Registry::Global();
+    if (registry.FindModule("Tests.Classroom") != nullptr) return;
+    Base::Reflection::ModuleBuilder m =
+        registry.AddModule({.fullName = "Tests.Classroom", .references = {"App_Assembly"}});
+    m.Class<RecordingClassroomService>("Tests.Classroom.RecordingClassroomService")
+        .Base<Quarn::Service::ServiceBase>()
+        .Interface<IClassroomService>();
+  }
 
  private:
   Base::Event<const std::string&, std::int32_t, bool> activityCompleted_;

@@ -1,0 +1,192 @@
+// The worksheets screen against the loopback server: the descriptor's page names and addresses,
+// the thumbnails of the selected section only (four at a time), the shared page queue (four at a
+// time, each page once) and a page saved to the gallery after the screen is gone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "framework/storage/localization/Localizator.h"
+#include "shell/parents/PrintoutsService.h"
+#include "shell/parents/PrintoutsView.h"
+#include "shell/parents/SaveToGallery.h"
+#include "tests/shell/parents/ParentsAreaTest.h"
+
+namespace Velmoor::App::Parents {
+namespace {
+
+using Platform::Testing::ScriptedReply;
+using Section = PrintoutsDescriptor::SectionData;
+
+// A 1 x 1 RGBA KTX 1 picture.
+std::string Ktx() {
+  std::string ktx("\xABKTX 11\xBB\r\n\x1A\n", 12);
+  auto u32 = [&](std::uint32_t v) { ktx.append(reinterpret_cast<const char*>(&v), 4); };
+  for (std::uint32_t v :
+       {0x04030201u, 0x1401u, 1u, 0x1908u, 0x8058u, 0x1908u, 1u, 1u, 0u, 0u, 1u, 1u, 0u, 4u})
+    u32(v);
+  return ktx + std::string("\xFF\x00\x00\xFF", 4);
+}
+
+Section MakeSection(std::string name, std::string pattern, std::int32_t count,
+                    std::int32_t start = 1) {
+  Section section;
+  section._name = std::move(name);
+  section._namePattern = std::move(pattern);
+  section._count = count;
+  section._startIndex = start;
+  return section;
+}
+
+class PrintoutsViewTest : public ParentsAreaTest {
+ protected:
+  void SetUp() override {
+    ParentsAreaTest::SetUp();
+    PrintoutsView::ResetShared();
+    descriptor = Platform::ScriptableObject::CreateInstance<PrintoutsDescriptor>();
+    descriptor->_amazonFolder = server.BaseUrl() + "/ws/";
+    descriptor->_sections = {MakeSection("Math", "Math", 6), MakeSection("Art", "Art", 2)};
+    descriptor->_learningPlanSection = MakeSection("Free", "Day", 2);
+  }
+  void TearDown() override {
+    PrintoutsView::ResetShared();
+    ParentsAreaTest::TearDown();
+  }
+  Platform::Ref<PrintoutsView> Open() {
+    auto object = CreateObject("PrintoutsView", {}, true);
+    object->SetActive(false);
+    auto view = object->AddComponent<PrintoutsView>();
+    view->SetDescriptor(descriptor);
+    object->SetActive(true);
+    return view;
+  }
+  // Thumbnails of a section answered after `wait`.
+  void ServeThumbnails(const std::string& section, const std::string& pattern, int count,
+                       std::chrono::milliseconds wait) {
+    for (int i = 1; i <= count; ++i)
+      server.Script("GET", "/ws/" + section + "/Preview/" + pattern + std::to_string(i) + ".ktx",
+                    {ScriptedReply::Answer(200, Ktx()).After(wait)});
+  }
+  void ServePages(const std::string& section, const std::string& pattern, int count,
+                  std::chrono::milliseconds wait) {
+    for (int i = 1; i <= count; ++i)
+      server.Script("GET", "/ws/" + section + "/" + pattern + std::to_string(i) + ".jpg",
+                    {ScriptedReply::Answer(200, "JPEG" + std::to_string(i)).After(wait)});
+  }
+
+  Platform::Ref<PrintoutsDescriptor> descriptor;
+};
+
+TEST_F(PrintoutsViewTest, PageNamesAndAddresses) {
+  const auto language = Quarn::Engine::Localization::Localizator::CurrentLanguage();
+  const std::string name = language ? language->Name() : "English";
+  struct Case {
+    const char* what;
+    Section section;
+    std::vector<std::string> pages;
+  };
+  Section localized = MakeSection("Abc", "Abc", 5, 2);
+  localized._localizations = {name};
+  localized._countLocalized = 3;
+  Section counted = localized;
+  counted._countLocalized = 0;
+  for (const Case& c : std::vector<Case>{
+           {"plain", MakeSection("Math", "Math", 3), {"Math1", "Math2", "Math3"}},
+           {"start past the last", MakeSection("Math", "Math", 3, 4), {}},
+           {"localised", localized, {"Abc2_" + name, "Abc3_" + name}},
+           {"localised without its count",
+            counted,
+            {"Abc2_" + name, "Abc3_" + name, "Abc4_" + name, "Abc5_" + name}},
+       })
+    EXPECT_EQ(c.section.GetPageNames(), c.pages) << c.what;
+  PrintoutsDescriptor folder;
+  folder._amazonFolder = "https://files.example/ws/";
+  const Section math = MakeSection("Math", "Math", 1);
+  EXPECT_EQ(folder.ThumbnailAddress(math, "Math1"),
+            "https://files.example/ws/Math/Preview/Math1.ktx");
+  EXPECT_EQ(folder.GetAmazonPath(math, "Math1"), "https://files.example/ws/Math/Math1.jpg");
+}
+
+TEST_F(PrintoutsViewTest, SectionsAreListedAndNoneIsSelected) {
+  descriptor->_sections[1]._isDisabled = true;
+  auto view = Open();
+  ASSERT_EQ(view->Sections().size(), 1u);
+  EXPECT_EQ(view->Sections()[0]->Name->Value(), "Math");
+  EXPECT_EQ(view->FreeSection()->Name->Value(), "LearningPlan");
+  EXPECT_FALSE(view->CurrentSection());
+  EXPECT_EQ(view->State(), AccountState::AvailableAndNotLoggedIn);
+}
+
+TEST_F(PrintoutsViewTest, AtMostFourThumbnailsAtOnceAndALateOneNeverLandsElsewhere) {
+  ServeThumbnails("Math", "Math", 6, std::chrono::milliseconds(1500));
+  ServeThumbnails("Art", "Art", 2, std::chrono::milliseconds(0));
+  auto view = Open();
+  view->OnSectionSelected(view->Sections()[0], true);
+  std::size_t most = 0;
+  StepUntil([&] {
+    most = std::max(most, view->ThumbnailDownloadsInFlight());
+    return view->Printouts().size() == 6;
+  });
+  EXPECT_EQ(most, 4u);
+  const auto mathItems = view->Printouts();
+  view->OnSectionSelected(view->Sections()[1], true);
+  EXPECT_EQ(view->ThumbnailDownloadsInFlight(), 0u);
+  ASSERT_TRUE(StepUntil([&] {
+    return view->Printouts().size() == 2 && view->Printouts()[0]->IsThumbnailLoaded &&
+           view->Printouts()[1]->IsThumbnailLoaded;
+  }));
+  StepSeconds(1);
+  for (const auto& item : mathItems) EXPECT_FALSE(item->IsThumbnailLoaded) << item->Page;
+  for (const auto& item : view->Printouts()) EXPECT_EQ(item->Page.substr(0, 3), "Art");
+}
+
+TEST_F(PrintoutsViewTest, FourPagesAtOnceEachOnceAndSavedAfterTheViewIsGone) {
+  ServeThumbnails("Math", "Math", 6, std::chrono::milliseconds(0));
+  ServePages("Math", "Math", 6, std::chrono::milliseconds(500));
+  auto view = Open();
+  view->OnSectionSelected(view->Sections()[0], true);
+  ASSERT_TRUE(StepUntil([&] { return view->Printouts().size() == 6; }));
+  for (const auto& item : view->Printouts()) view->OnPrintableClicked(item);
+  view->OnPrintableClicked(view->Printouts()[0]);
+  EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 6u);
+  Step();
+  EXPECT_EQ(PrintoutsView::PageDownloadsInFlight(), 4u);
+  EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 2u);
+  EXPECT_TRUE(view->Printouts()[0]->IsLoading);
+
+  // The view closes while the first four download; they still save and mark.
+  Platform::Object::Destroy(view->GameObject());
+  Step();
+  const auto album = SaveToGallery::AlbumFolder("Brisola");
+  ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(album / "Math4.jpg"); }));
+  EXPECT_TRUE(printouts->IsPrintoutDownloaded("Math1"));
+  EXPECT_FALSE(std::filesystem::exists(album / "Math5.jpg"));
+  // Queued pages wait for the next worksheets view.
+  EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 2u);
+  Open();  // a new worksheets view starts what waits
+  ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(album / "Math6.jpg"); }));
+  EXPECT_EQ(printouts->DownloadedPrintouts().Value().size(), 6u);
+  EXPECT_TRUE(ExpectLog("Ended to download printable"));
+}
+
+TEST_F(PrintoutsViewTest, AllPacksAreQueuedOnceWithTheirSecondPages) {
+  ServeThumbnails("Free", "Day", 2, std::chrono::milliseconds(0));
+  for (const char* page : {"Day1", "Day1_2", "Day2", "Day2_2"})
+    server.Script("GET", std::string("/ws/Free/") + page + ".jpg",
+                  {ScriptedReply::Answer(200, page)});
+  auto view = Open();
+  view->OnFreeWorkSheetsSelected(true);
+  ASSERT_TRUE(StepUntil([&] { return view->Printouts().size() == 2; }));
+  view->OnGetAllClicked();
+  view->OnGetAllClicked();
+  EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 2u);
+  const auto album = SaveToGallery::AlbumFolder("Brisola");
+  ASSERT_TRUE(StepUntil([&] {
+    return std::filesystem::exists(album / "Day2_2.jpg") &&
+           view->Printouts()[1]->State == PrintableState::Downloaded;
+  }));
+  EXPECT_TRUE(printouts->IsPrintoutDownloaded("Day1_2"));
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Parents
