@@ -26,7 +26,13 @@ bool PrintoutsDescriptor::SectionData::IsNotLocalized() const {
 }
 
 std::vector<std::string> PrintoutsDescriptor::SectionData::GetAllNames() const {
-  const std::int32_t last = IsLocalized() && _countLocalized >= 1 ? _countLocalized : _count;
+  return GetAllNames(CurrentLanguageName());
+}
+
+std::vector<std::string> PrintoutsDescriptor::SectionData::GetAllNames(
+    const std::string& language) const {
+  const std::int32_t last =
+      IsLocalized(language) && _countLocalized >= 1 ? _countLocalized : _count;
   std::vector<std::string> names;
   for (std::int32_t number = _startIndex; number <= last; ++number)
     names.push_back(_namePattern + std::to_string(number));
@@ -34,9 +40,14 @@ std::vector<std::string> PrintoutsDescriptor::SectionData::GetAllNames() const {
 }
 
 std::vector<std::string> PrintoutsDescriptor::SectionData::GetPageNames() const {
-  std::vector<std::string> names = GetAllNames();
-  if (IsLocalized())
-    for (std::string& name : names) name += "_" + CurrentLanguageName();
+  return GetPageNames(CurrentLanguageName());
+}
+
+std::vector<std::string> PrintoutsDescriptor::SectionData::GetPageNames(
+    const std::string& language) const {
+  std::vector<std::string> names = GetAllNames(language);
+  if (IsLocalized(language))
+    for (std::string& name : names) name += "_" + language;
   return names;
 }
 

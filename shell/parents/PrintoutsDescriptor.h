@@ -35,8 +35,10 @@ class PrintoutsDescriptor : public Quarn::Engine::ScriptableObjectSingleton<Prin
     bool IsLocalized() const;
     bool IsLocalized(const std::string& language) const;
     std::vector<std::string> GetAllNames() const;
+    std::vector<std::string> GetAllNames(const std::string& language) const;
     // The page names as listed: localised ones end in "_" and the language's name.
     std::vector<std::string> GetPageNames() const;
+    std::vector<std::string> GetPageNames(const std::string& language) const;
     // The language's name does not contain "English" and the section has no pages of its own.
     bool IsNotLocalized() const;
   };

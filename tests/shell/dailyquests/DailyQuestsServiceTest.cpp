@@ -65,6 +65,7 @@ TEST_F(DailyQuestsServiceTest, PointsUnlockItemsInListOrder) {
     Data().TutorialStep = c.step;
     Data().ScorePoints = c.points;
     Data().AvailableStuffCount = c.unlocked;
+    Data().HasGift = false;
     quests->DailyQuestCompleted();
     EXPECT_EQ(Data().TutorialStep, c.stepAfter) << c.name;
     EXPECT_EQ(Data().ScorePoints, c.pointsAfter) << c.name;

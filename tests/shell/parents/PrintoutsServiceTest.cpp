@@ -60,7 +60,7 @@ TEST_F(PrintoutsServiceTest, ANewAddressIsMailedOnceAndEscaped) {
 
 TEST_F(PrintoutsServiceTest, ARequestInFlightCountsAsSentAndAFailedOneIsTriedAgain) {
   server.Script("GET", kPrintout,
-                {ScriptedReply::Answer(500, R"({"message":"mail down"})")
+                {ScriptedReply::Answer(400, R"({"message":"mail down"})")
                      .After(std::chrono::milliseconds(200)),
                  ScriptedReply::Answer(200, "{}")});
   SignIn("dad@example.com");

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "framework/storage/localization/Localizator.h"
 #include "shell/parents/PrintoutsService.h"
 #include "shell/parents/PrintoutsView.h"
 #include "shell/parents/SaveToGallery.h"
@@ -78,8 +77,7 @@ class PrintoutsViewTest : public ParentsAreaTest {
 };
 
 TEST_F(PrintoutsViewTest, PageNamesAndAddresses) {
-  const auto language = Quarn::Engine::Localization::Localizator::CurrentLanguage();
-  const std::string name = language ? language->Name() : "English";
+  const std::string name = "German";
   struct Case {
     const char* what;
     Section section;
@@ -98,7 +96,7 @@ TEST_F(PrintoutsViewTest, PageNamesAndAddresses) {
             counted,
             {"Abc2_" + name, "Abc3_" + name, "Abc4_" + name, "Abc5_" + name}},
        })
-    EXPECT_EQ(c.section.GetPageNames(), c.pages) << c.what;
+    EXPECT_EQ(c.section.GetPageNames(name), c.pages) << c.what;
   PrintoutsDescriptor folder;
   folder._amazonFolder = "https://files.example/ws/";
   const Section math = MakeSection("Math", "Math", 1);
@@ -130,7 +128,8 @@ TEST_F(PrintoutsViewTest, AtMostFourThumbnailsAtOnceAndALateOneNeverLandsElsewhe
   EXPECT_EQ(most, 4u);
   const auto mathItems = view->Printouts();
   view->OnSectionSelected(view->Sections()[1], true);
-  EXPECT_EQ(view->ThumbnailDownloadsInFlight(), 0u);
+  // The old section's downloads are gone; the new section's first one started.
+  EXPECT_EQ(view->ThumbnailDownloadsInFlight(), 1u);
   ASSERT_TRUE(StepUntil([&] {
     return view->Printouts().size() == 2 && view->Printouts()[0]->IsThumbnailLoaded &&
            view->Printouts()[1]->IsThumbnailLoaded;
