@@ -41,30 +41,10 @@ void SetShown(const Platform::Ref<Platform::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-std::string SlotName(StuffPosition slot) {
-  switch (slot) {
-    case StuffPosition::Top:
-      return "Top";
-    case StuffPosition::Middle:
-      return "Middle";
-    case StuffPosition::Bottom:
-      return "Bottom";
-  }
-  return std::to_string(static_cast<std::int32_t>(slot));
-}
-
-std::string WindowTypeName(MainMenu::MenuWindowType type) {
-  switch (type) {
-    case MainMenu::MenuWindowType::Main:
-      return "Main";
-    case MainMenu::MenuWindowType::Playground:
-      return "Playground";
-    case MainMenu::MenuWindowType::Classroom:
-      return "Classroom";
-    case MainMenu::MenuWindowType::ClassroomMap:
-      return "ClassroomMap";
-  }
-  return std::to_string(static_cast<std::int32_t>(type));
+// The registered names of the slot and the window kind, as analytics read them.
+template <class E>
+std::string NameOf(E value) {
+  return Base::Format("{0}", value);
 }
 
 }  // namespace
@@ -90,7 +70,7 @@ void DailyQuestsCustomizationWindowController::Open(MainMenu::MenuWindowType win
                             : Platform::Ref<Platform::GameObject>{};
   if (!ui || !window) {
     Quarn::LogUtil::LogError("[DailyQuests] No dress-up window to open from the menu window " +
-                             WindowTypeName(windowType));
+                             NameOf(windowType));
     return;
   }
   ui->BeginCreateForm<DailyQuestsCustomizationWindowInformer>(
@@ -108,7 +88,7 @@ void DailyQuestsCustomizationWindowController::DailyQuestsEntered(const std::str
                                                                   const std::string& questName,
                                                                   bool completed) {
   entry_ = entryType;
-  FunvaleAnalyticTracker::TrackDailyQuestsEntered(entryType, questName, WindowTypeName(windowType_),
+  FunvaleAnalyticTracker::TrackDailyQuestsEntered(entryType, questName, NameOf(windowType_),
                                                   completed);
 }
 
@@ -144,7 +124,7 @@ void DailyQuestsCustomizationWindowController::TutorialStepCompleted() {
 void DailyQuestsCustomizationWindowController::StuffChangedHandler(StuffPosition slot,
                                                                    std::int32_t index,
                                                                    bool available) {
-  FunvaleAnalyticTracker::TrackDailyQuestsCustomizationClicked(SlotName(slot), available, index);
+  FunvaleAnalyticTracker::TrackDailyQuestsCustomizationClicked(NameOf(slot), available, index);
   if (available && service_) service_->StuffChangedHandler(slot, index);
 }
 
@@ -184,6 +164,15 @@ Platform::Ref<StuffButton> DailyQuestsCustomizationWindowInformer::ButtonOf(
 
 void DailyQuestsCustomizationWindowInformer::SetBlock(bool on) { SetShown(_block, on); }
 
+DailyQuestsCustomizationWindowInformer::QuestsParts DailyQuestsCustomizationWindowInformer::Quests()
+    const {
+  QuestsParts parts;
+  parts.Service = Controller() ? Controller()->Service() : nullptr;
+  parts.Data = parts.Service ? parts.Service->Data() : nullptr;
+  parts.Config = parts.Service ? parts.Service->Config() : Platform::Ref<DailyQuestsConfig>{};
+  return parts;
+}
+
 void DailyQuestsCustomizationWindowInformer::SetCaption(const std::string& key) {
   if (_questText) _questText->SetKey(key);
 }
@@ -205,8 +194,7 @@ void DailyQuestsCustomizationWindowInformer::ShowStuff(const Platform::Ref<Stuff
 }
 
 void DailyQuestsCustomizationWindowInformer::ShowNextStuff() {
-  const auto service = Controller() ? Controller()->Service() : nullptr;
-  const auto data = service ? service->Data() : nullptr;
+  const auto data = Quests().Data;
   if (!data || _stuffArray.empty()) return;
   const std::int32_t last = static_cast<std::int32_t>(_stuffArray.size()) - 1;
   ShowStuff(StuffAt(std::min(data->AvailableStuffCount, last)), data->ScorePoints);
@@ -214,7 +202,7 @@ void DailyQuestsCustomizationWindowInformer::ShowNextStuff() {
 
 void DailyQuestsCustomizationWindowInformer::LoadClip(const std::string& key) {
   _localizedClip = {};
-  const auto service = Controller() ? Controller()->Service() : nullptr;
+  const auto service = Quests().Service;
   const auto assets = AssetsManager::Instance();
   if (!service || !assets || key.empty()) return;
   const auto entry =
@@ -321,9 +309,7 @@ void DailyQuestsCustomizationWindowInformer::OnStuffChanged(StuffPosition slot, 
 
 Platform::Routine DailyQuestsCustomizationWindowInformer::QuestCompletedAnimation() {
   SetBlock(true);
-  const auto service = Controller() ? Controller()->Service() : nullptr;
-  const auto data = service ? service->Data() : nullptr;
-  const auto config = service ? service->Config() : nullptr;
+  const auto [service, data, config] = Quests();
   if (!data || !config) co_return;
   const auto stuff = StuffAt(
       std::min(data->AvailableStuffCount, static_cast<std::int32_t>(_stuffArray.size()) - 1));
@@ -348,9 +334,7 @@ Platform::Routine DailyQuestsCustomizationWindowInformer::QuestCompletedAnimatio
 
 Platform::Routine DailyQuestsCustomizationWindowInformer::GiftAnimation() {
   SetBlock(true);
-  const auto service = Controller() ? Controller()->Service() : nullptr;
-  const auto data = service ? service->Data() : nullptr;
-  const auto config = service ? service->Config() : nullptr;
+  const auto [service, data, config] = Quests();
   if (!data || !config) co_return;
   const bool tutorialGift = data->TutorialStep == 5;
   if (tutorialGift && Controller()) Controller()->TutorialStepCompleted();
@@ -415,8 +399,7 @@ Platform::Routine DailyQuestsCustomizationWindowInformer::TutorialRoutine() {
   co_await Platform::NextFrame{};
   while (_audioInfo.IsPlaying()) co_await Platform::NextFrame{};
   co_await Platform::WaitSeconds{0.5f};
-  const auto service = Controller() ? Controller()->Service() : nullptr;
-  const auto config = service ? service->Config() : nullptr;
+  const auto config = Quests().Config;
   if (!config) co_return;
   LoadClip(config->_questLocalizationKey);
   PlayLocalizedClip();

@@ -112,6 +112,13 @@ class DailyQuestsCustomizationWindowInformer
   Platform::Routine GiftAnimation();
   Platform::Routine TutorialRoutine();
   void SetBlock(bool on);
+  struct QuestsParts {
+    std::shared_ptr<DailyQuestsService> Service;
+    std::shared_ptr<DailyQuestsData> Data;
+    Platform::Ref<DailyQuestsConfig> Config;
+  };
+  // The service, its data and its configuration (each none when missing).
+  QuestsParts Quests() const;
 
   std::vector<Platform::Ref<StuffConfig>> _stuffArray;
   Platform::Ref<StuffConfig> _stuff;

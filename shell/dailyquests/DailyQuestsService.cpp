@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/storage/localization/Localizator.h"
@@ -49,21 +50,7 @@ bool DailyQuestsService::AllStuffAvailable() {
   return data && data->AvailableStuffCount >= StuffCount();
 }
 
-std::string DailyQuestsService::QuestName(DailyQuestType type) {
-  switch (type) {
-    case DailyQuestType::Any:
-      return "Any";
-    case DailyQuestType::Playground30Sec:
-      return "Playground30Sec";
-    case DailyQuestType::ClassroomActivityCompleted:
-      return "ClassroomActivityCompleted";
-    case DailyQuestType::MarwenActivityCompleted:
-      return "MarwenActivityCompleted";
-    case DailyQuestType::Count:
-      return "Count";
-  }
-  return std::to_string(static_cast<std::int32_t>(type));
-}
+std::string DailyQuestsService::QuestName(DailyQuestType type) { return Base::Format("{0}", type); }
 
 void DailyQuestsService::InitializeWithAbTestOption() {
   _classroomService = IService::GetOrNull<IClassroomService>();

@@ -13,42 +13,34 @@
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/dailyquests/DailyQuestsService.h"
 #include "tests/shell/app/services/RecordingClassroomService.h"
-#include "tests/shell/backend/AppBackendTest.h"
+#include "tests/shell/backend/PermanentServicesTest.h"
 
 namespace Velmoor::App::DailyQuests {
 
 using Brisola::Core::Analytic::FunvaleAnalyticTracker;
 using Platform::Testing::ScriptedReply;
-using Rarerar::Testing::AppBackendTest;
+using Rarerar::Testing::PermanentServicesTest;
 
 inline constexpr const char* kProperties = "/funvale/userservice/api/user/77/properties";
 
-class DailyQuestsTest : public AppBackendTest {
+class DailyQuestsTest : public PermanentServicesTest {
  protected:
   void SetUp() override {
-    AppBackendTest::SetUp();
+    PermanentServicesTest::SetUp();
     Testing::RecordingClassroomService::Register();
     classroom = std::make_shared<Testing::RecordingClassroomService>();
     // The classroom (and, for the components, the quests) are permanent services of the app.
-    Configure(false, false, [this] {
-      auto layer = Quarn::Service::ServiceContainer::PermanentServices();
-      layer->Add<IClassroomService>(classroom);
-      if (WithLayeredService()) layered = layer->Add(std::make_shared<DailyQuestsService>());
-      return std::make_shared<FunvaleAccount>();
+    StartAsUserWith("77", [this](Quarn::Service::ServiceContainerLayer& layer) {
+      layer.Add<IClassroomService>(classroom);
+      if (WithLayeredService()) layered = layer.Add(std::make_shared<DailyQuestsService>());
     });
-    auto user = std::make_shared<UserServerData>();
-    user->UserId = "77";
-    account->UserServerData().SetValue(user);
-    GiveTokens();
-    remote->ProcessCommandQueueV3Async();
-    remote->ProcessDelayedCommandsAsync();
     server.Script("POST", kProperties, {ScriptedReply::Answer(200, "{}")});
   }
   void TearDown() override {
     if (quests && quests != layered) quests->Dispose();
     quests.reset();
     layered.reset();
-    AppBackendTest::TearDown();
+    PermanentServicesTest::TearDown();
   }
   virtual bool WithLayeredService() const { return false; }
   // The option of "DailyQuestsABTests" the server settings give (none: the set is missing).

@@ -9,10 +9,9 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
-#include "framework/core/services/ServiceContainer.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/parents/PrintoutsService.h"
-#include "tests/shell/backend/AppBackendTest.h"
+#include "tests/shell/backend/PermanentServicesTest.h"
 
 namespace Velmoor::App::Parents {
 
@@ -22,10 +21,10 @@ class OnlineConnection final : public Rarerar::Connection::ConnectionCheckServic
   void Initialize() override {}
 };
 
-class ParentsAreaTest : public Rarerar::Testing::AppBackendTest {
+class ParentsAreaTest : public Rarerar::Testing::PermanentServicesTest {
  protected:
   void SetUp() override {
-    AppBackendTest::SetUp();
+    PermanentServicesTest::SetUp();
     auto& registry = Base::Reflection::Registry::Global();
     if (registry.FindModule("Tests.ParentsArea") == nullptr) {
       Base::Reflection::ModuleBuilder m =
@@ -33,24 +32,16 @@ class ParentsAreaTest : public Rarerar::Testing::AppBackendTest {
       m.Class<OnlineConnection>("Tests.ParentsArea.OnlineConnection")
           .Base<Rarerar::Connection::ConnectionCheckService>();
     }
-    Configure(false, false, [this] {
-      auto layer = Quarn::Service::ServiceContainer::PermanentServices();
+    StartAsUserWith("77", [this](Quarn::Service::ServiceContainerLayer& layer) {
       connection = std::make_shared<OnlineConnection>();
-      layer->Add<Rarerar::Connection::ConnectionCheckService>(connection);
-      printouts = layer->Add(std::make_shared<PrintoutsService>());
-      return std::make_shared<FunvaleAccount>();
+      layer.Add<Rarerar::Connection::ConnectionCheckService>(connection);
+      printouts = layer.Add(std::make_shared<PrintoutsService>());
     });
-    auto user = std::make_shared<UserServerData>();
-    user->UserId = "77";
-    account->UserServerData().SetValue(user);
-    GiveTokens();
-    remote->ProcessCommandQueueV3Async();
-    remote->ProcessDelayedCommandsAsync();
   }
   void TearDown() override {
     printouts.reset();
     connection.reset();
-    AppBackendTest::TearDown();
+    PermanentServicesTest::TearDown();
   }
 
   std::shared_ptr<OnlineConnection> connection;
