@@ -50,13 +50,17 @@ struct Shared {
   std::shared_ptr<RemoteFileStorage> ThumbnailStorage;
   std::deque<QueuedPage> DownloadsQueue;
   std::vector<ActivePage> Downloads;
+  // Ended downloads, released at the next step: one ends inside its own callback.
+  std::vector<std::shared_ptr<CurrentDownloadToMemoryOperationStateHttpPro>> Ended;
   std::shared_ptr<Quarn::Disposable::IObservableDisposable> PopToken;
   Base::Subscription PopTokenDisposed;
   Platform::Ref<PrintoutsView> CurrentView;
 };
+// Never destroyed: downloads still running at the process's exit must not end after the
+// engine and the HTTP worker they use.
 Shared& Common() {
-  static Shared shared;
-  return shared;
+  static Shared* const shared = new Shared();
+  return *shared;
 }
 
 RemoteFileStorage& ThumbnailStorage() {
@@ -112,6 +116,7 @@ std::string Extension(const std::string& address) {
 void FinishPage(const std::string& page, const std::string& address,
                 const std::shared_ptr<CurrentDownloadToMemoryOperationStateHttpPro>& download,
                 const std::optional<std::string>& error, const Base::Action<>& onComplete) {
+  Common().Ended.push_back(download);
   auto& active = Common().Downloads;
   active.erase(std::remove_if(active.begin(), active.end(),
                               [&](const ActivePage& a) { return a.Download == download; }),
@@ -170,6 +175,7 @@ void Download(const std::string& page, const std::string& address, Base::Func<fl
 
 void StartQueuedPages() {
   auto& shared = Common();
+  shared.Ended.clear();
   while (shared.Downloads.size() < PrintoutsView::MaxSimultaneousDownloads &&
          !shared.DownloadsQueue.empty()) {
     QueuedPage next = std::move(shared.DownloadsQueue.front());
@@ -197,6 +203,7 @@ void PrintoutsView::ResetShared() {
   auto& shared = Common();
   for (auto& active : shared.Downloads) active.Download->CancelDownloadAsync();
   shared.Downloads.clear();
+  shared.Ended.clear();
   shared.DownloadsQueue.clear();
   shared.PopTokenDisposed.Dispose();
   shared.PopToken.reset();

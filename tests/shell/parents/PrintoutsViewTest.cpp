@@ -116,7 +116,7 @@ TEST_F(PrintoutsViewTest, SectionsAreListedAndNoneIsSelected) {
 }
 
 TEST_F(PrintoutsViewTest, AtMostFourThumbnailsAtOnceAndALateOneNeverLandsElsewhere) {
-  ServeThumbnails("Math", "Math", 6, std::chrono::milliseconds(1500));
+  ServeThumbnails("Math", "Math", 6, std::chrono::milliseconds(3000));
   ServeThumbnails("Art", "Art", 2, std::chrono::milliseconds(0));
   auto view = Open();
   view->OnSectionSelected(view->Sections()[0], true);
@@ -157,14 +157,15 @@ TEST_F(PrintoutsViewTest, FourPagesAtOnceEachOnceAndSavedAfterTheViewIsGone) {
   Platform::Object::Destroy(view->GameObject());
   Step();
   const auto album = SaveToGallery::AlbumFolder("Brisola");
-  ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(album / "Math4.jpg"); }));
-  EXPECT_TRUE(printouts->IsPrintoutDownloaded("Math1"));
+  ASSERT_TRUE(StepUntil([&] { return printouts->DownloadedPrintouts().Value().size() == 4; }));
+  for (const char* page : {"Math1.jpg", "Math2.jpg", "Math3.jpg", "Math4.jpg"})
+    EXPECT_TRUE(std::filesystem::exists(album / page)) << page;
   EXPECT_FALSE(std::filesystem::exists(album / "Math5.jpg"));
   // Queued pages wait for the next worksheets view.
   EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 2u);
   Open();  // a new worksheets view starts what waits
-  ASSERT_TRUE(StepUntil([&] { return std::filesystem::exists(album / "Math6.jpg"); }));
-  EXPECT_EQ(printouts->DownloadedPrintouts().Value().size(), 6u);
+  ASSERT_TRUE(StepUntil([&] { return printouts->DownloadedPrintouts().Value().size() == 6; }));
+  EXPECT_TRUE(std::filesystem::exists(album / "Math6.jpg"));
   EXPECT_TRUE(ExpectLog("Ended to download printable"));
 }
 
@@ -180,11 +181,10 @@ TEST_F(PrintoutsViewTest, AllPacksAreQueuedOnceWithTheirSecondPages) {
   view->OnGetAllClicked();
   EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 2u);
   const auto album = SaveToGallery::AlbumFolder("Brisola");
-  ASSERT_TRUE(StepUntil([&] {
-    return std::filesystem::exists(album / "Day2_2.jpg") &&
-           view->Printouts()[1]->State == PrintableState::Downloaded;
-  }));
-  EXPECT_TRUE(printouts->IsPrintoutDownloaded("Day1_2"));
+  ASSERT_TRUE(StepUntil([&] { return printouts->DownloadedPrintouts().Value().size() == 4; }));
+  for (const char* page : {"Day1.jpg", "Day1_2.jpg", "Day2.jpg", "Day2_2.jpg"})
+    EXPECT_TRUE(std::filesystem::exists(album / page)) << page;
+  EXPECT_EQ(view->Printouts()[1]->State, PrintableState::Downloaded);
 }
 
 }  // namespace
