@@ -23,20 +23,6 @@ namespace {
 using Brisola::Core::Analytic::FunvaleAnalyticTracker;
 using Brisola::Funvale::AssetBundles::AssetsManager;
 
-void SetAlpha(const Platform::Ref<Platform::Image>& image, float alpha) {
-  if (!image) return;
-  Platform::Color color = image->Color();
-  color.a = alpha;
-  image->SetColor(color);
-}
-
-void Fade(const Platform::Ref<Platform::Image>& image, float alpha, float duration) {
-  if (!image) return;
-  Platform::Tweens::ToTarget(
-      image, [image] { return image->Color().a; }, [image](float a) { SetAlpha(image, a); }, alpha,
-      duration);
-}
-
 void SetShown(const Platform::Ref<Platform::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -353,8 +339,8 @@ Platform::Routine DailyQuestsCustomizationWindowInformer::GiftAnimation() {
   co_await Platform::WaitSeconds{0.4f};
 
   SetProgress(cost, cost);
-  Fade(_fullProgress, 1.0f, 0.2f);
-  Fade(_done, 1.0f, 0.2f);
+  StuffButton::Fade(_fullProgress, 1.0f, 0.2f);
+  StuffButton::Fade(_done, 1.0f, 0.2f);
   if (button) {
     button->ChangeStuff(button->AvailableStuffForPositionCount() - 1, 1.5f, true);
     if (_stuffImage)
@@ -375,8 +361,8 @@ Platform::Routine DailyQuestsCustomizationWindowInformer::GiftAnimation() {
   }
   if (_fullProgress) _fullProgress->GameObject()->SetActive(false);
   if (_stuffImage) _stuffImage->Transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-  SetAlpha(_fullProgress, 0.0f);
-  SetAlpha(_done, 0.0f);
+  StuffButton::SetAlpha(_fullProgress, 0.0f);
+  StuffButton::SetAlpha(_done, 0.0f);
   SetShown(_playLocalizedClipButton, true);
   ShowNextStuff();
   if (service->IsDailyQuestCompleted()) SetCaption(config->_questCompletedTextKey);

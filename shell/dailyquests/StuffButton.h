@@ -29,6 +29,9 @@ class StuffButton : public Platform::MonoBehaviour {
   void PreviousStuff();
   void ChangeStuff(std::int32_t index, float duration, bool gift);
   void ChangeNotAvailable(bool notAvailable);
+  // The image's alpha at once, or tweened (the tween dies with the image).
+  static void SetAlpha(const Platform::Ref<Platform::Image>& image, float alpha);
+  static void Fade(const Platform::Ref<Platform::Image>& image, float alpha, float duration);
 
   StuffPosition Position() const noexcept { return _stuffPosition; }
   std::int32_t CurrentIndex() const noexcept { return _currentIndex; }
@@ -55,8 +58,6 @@ class StuffButton : public Platform::MonoBehaviour {
  private:
   Platform::Routine ChangeRoutine(float targetAlpha, float duration, bool gift);
   Platform::Ref<Platform::Sprite> SpriteOf(std::int32_t index) const;
-  static void SetAlpha(const Platform::Ref<Platform::Image>& image, float alpha);
-  static void Fade(const Platform::Ref<Platform::Image>& image, float alpha, float duration);
 
   std::int32_t AvailableStuffForPositionCount_ = 1;
   // The entries after the empty one.
