@@ -12,6 +12,7 @@
 #include "shell/analytics/BackendAnalyticsService.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/analytics/actions/UrlSchemeService.h"
+#include "shell/analytics/news/StandardNewsAnalytics.h"
 #include "shell/analytics/push/FirebaseService.h"
 #include "shell/analytics/push/PushRequestABTestService.h"
 #include "shell/analytics/push/TelvaneService.h"
@@ -101,6 +102,7 @@ void AnalyticsClient::AddServices() {
     layer->Add<AnalyticService>(AnalyticService::AsService(hub));
     layer->Add<Remote::IBackendAnalytics>(
         std::make_shared<Brisola::Analytics::BackendAnalyticsService>());
+    layer->Add<News::INewsAnalytics>(std::make_shared<News::StandardNewsAnalytics>());
   }
   layer->Add<Firebase::FirebaseService>(std::make_shared<Firebase::FirebaseService>());
   layer->Add<RareRar::Code::Notification::TelvaneService>(

@@ -3,6 +3,7 @@
 #include "base/reflection/Builder.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "shell/analytics/news/ActionsService.h"
+#include "shell/analytics/news/INewsAnalytics.h"
 #include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemHierarchy.h"
@@ -11,6 +12,7 @@
 #include "shell/analytics/news/NewsSettings.h"
 #include "shell/analytics/news/NewsWindowController.h"
 #include "shell/analytics/news/NewsWindowInformer.h"
+#include "shell/analytics/news/StandardNewsAnalytics.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
 namespace Velmoor::Rarerar::News {
@@ -53,6 +55,12 @@ void RegisterNewsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<NewsProvider>("Velmoor.Rarerar.News.NewsProvider").Base<Quarn::Service::ServiceBase>();
   m.Class<ActionsService>("Velmoor.Rarerar.News.ActionsService")
       .Base<Quarn::Service::ServiceBase>()
+      .DefaultConstructor();
+  m.Interface<INewsAnalytics>("Velmoor.Rarerar.News.INewsAnalytics")
+      .Interface<Quarn::Service::IService>();
+  m.Class<StandardNewsAnalytics>("Velmoor.Rarerar.News.StandardNewsAnalytics")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<INewsAnalytics>()
       .DefaultConstructor();
   m.Interface<IParentalGate>("Velmoor.Rarerar.News.IParentalGate")
       .Interface<Quarn::Service::IService>();

@@ -6,6 +6,7 @@
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/storage/StorageService.h"
 #include "platform/device/Vibration.h"
+#include "shell/analytics/news/ActionsService.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/debug/DebugMenuController.h"
@@ -106,6 +107,7 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(machine);
   Add(UiControllerCreator::Create());
   Add(std::make_shared<EngineEventProxy>());
+  Add(std::make_shared<Rarerar::News::ActionsService>());
   Add(std::make_shared<Quarn::Storage::StorageService>());
   Add(std::make_shared<Rarerar::Account::AuthInfoProvider>());
   {

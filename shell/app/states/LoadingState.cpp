@@ -15,6 +15,7 @@
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/TelvaneAnalyticTracker.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
+#include "shell/analytics/news/NewsProvider.h"
 #include "shell/analytics/push/FirebaseService.h"
 #include "shell/analytics/push/PushRequestABTestService.h"
 #include "shell/app/context/AppContext.h"
@@ -337,8 +338,11 @@ void LoadingState::LoadingQueueFinished() {
 }
 
 void LoadingState::InitDataServiceLayer() {
-  // The news provider joins the data layer with the news module; the layer starts empty.
-  Quarn::Service::ServiceContainer::DataServices();
+  const auto layer = Quarn::Service::ServiceContainer::DataServices();
+  // A second loading of the same run finds the layer made and started.
+  if (!layer->IsInitialized())
+    layer->Add(std::make_shared<Rarerar::News::NewsProvider>(
+        Rarerar::News::NewsProvider::DefaultStorageKey));
   Quarn::Service::ServiceContainer::InitializeLayer(Quarn::Service::ServiceContainer::DataLayerId);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/analytics/news/AccountNewsWidgetPresenter.h"
 #include "shell/analytics/news/ActionsService.h"
+#include "shell/analytics/news/INewsAnalytics.h"
 #include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemController.h"
@@ -40,6 +41,12 @@ class RecordingGate final : public Quarn::Service::ServiceBase, public IParental
   }
   std::vector<std::string> references;
   std::function<void()> pending;
+};
+
+class RecordingNewsAnalytics final : public Quarn::Service::ServiceBase, public INewsAnalytics {
+ public:
+  void TrackNewsWindowOpened() override { ++opened; }
+  int opened = 0;
 };
 
 NewsData Item(std::string id, int day, bool pinned = false, std::string type = "Standard") {
@@ -253,6 +260,23 @@ TEST_F(NewsViewsTest, TheBellCountsTheUnreadItems) {
   provider->MarkRead("c");
   EXPECT_FALSE(hierarchy->Badge->ActiveSelf());
   EXPECT_EQ(hierarchy->BadgeLabel->Text(), "");
+}
+
+TEST_F(NewsViewsTest, OpeningFromTheBellIsAnnouncedAndSentToAnalyticsOnce) {
+  auto analytics = std::make_shared<RecordingNewsAnalytics>();
+  ASSERT_TRUE(
+      Quarn::Service::ServiceContainer::PermanentServices()->Add<INewsAnalytics>(analytics));
+  auto bell = CreateObject("Bell", nullptr, true);
+  auto hierarchy = bell->AddComponent<NewsButtonHierarchy>();
+  NewsButtonController controller(hierarchy, provider);
+  std::vector<bool> opened;
+  controller.OnNewsWindowOpened = [&opened](bool open) { opened.push_back(open); };
+  int clicked = 0;
+  controller.Clicked().Subscribe([&clicked] { ++clicked; });
+  controller.ShowWindowOnNews(std::nullopt);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(opened, std::vector<bool>{true});
+  EXPECT_EQ(analytics->opened, 1);
 }
 
 TEST_F(NewsViewsTest, TheAccountTabShowsTheListOnceItsViewExistsAndDestroysItWhenDisposed) {
