@@ -27,7 +27,7 @@ using Quarn::Service::IService;
 
 NewsListPresenter::Services NewsListPresenter::Registered() {
   Services services;
-  services.provider = IService::GetOrNull<NewsProvider>();
+  services.provider = NewsProvider::Registered();
   if (auto account = IService::GetOrNull<App::FunvaleAccount>())
     services.settings = std::make_shared<AccountNewsSettingsProvider>(account);
   services.actions = IService::GetOrNull<ActionsService>();

@@ -1,7 +1,9 @@
 #include "shell/content/video/VideoTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/engine/assets/AssetRegistration.h"
 #include "shell/content/video/VideoConfig.h"
+#include "shell/content/video/VideoGameContent.h"
 #include "shell/content/video/VideoStateData.h"
 
 namespace Velmoor::App {
@@ -39,7 +41,12 @@ void RegisterVideoTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("Background", &VideoConfig::Background)
       .Field("TitleLocalizationKey", &VideoConfig::TitleLocalizationKey)
       .Field("DescriptionLocalizationKey", &VideoConfig::DescriptionLocalizationKey);
-  m.Struct<VideoStateData>("Velmoor.App.VideoStateData")
+  Quarn::Engine::RegisterAssetReference<VideoConfig>(m);
+  m.Class<VideoGameContent>("Velmoor.App.VideoGameContent")
+      .Base<BundledGameContent>()
+      .DefaultConstructor()
+      .Field("_config", &VideoGameContent::_config);
+  m.Class<VideoStateData>("Velmoor.App.VideoStateData")
       .DefaultConstructor()
       .Field("ShownEpisodes", &VideoStateData::ShownEpisodes)
       .Field("SavedVideoTime", &VideoStateData::SavedVideoTime)

@@ -13,6 +13,7 @@
 #include "shell/analytics/news/AccountNewsWidgetPresenter.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/INewsAnalytics.h"
+#include "shell/analytics/news/INewsSettingsProvider.h"
 #include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemController.h"
@@ -47,6 +48,15 @@ class RecordingNewsAnalytics final : public Quarn::Service::ServiceBase, public 
  public:
   void TrackNewsWindowOpened() override { ++opened; }
   int opened = 0;
+};
+
+class FixedUpdateSettings final : public INewsSettingsProvider {
+ public:
+  bool IsUpdateAvailable() override { return available; }
+  Base::TimeSpan TimeToNextUpdate() override { return Base::TimeSpan::FromDays(3); }
+  std::int32_t MaxDayTillUpdateShown() override { return 7; }
+  std::string UpdateUrl() override { return "https://store.example/funvale"; }
+  bool available = true;
 };
 
 NewsData Item(std::string id, int day, bool pinned = false, std::string type = "Standard") {
@@ -129,7 +139,7 @@ class NewsViewsTest : public Rarerar::Testing::BackendTest {
   void Open(const std::optional<std::string>& focus = std::nullopt) {
     window = MakeWindow();
     list = std::make_shared<NewsListPresenter>(
-        window, NewsListPresenter::Services{provider, nullptr, actions, gate, &updated});
+        window, NewsListPresenter::Services{provider, settings, actions, gate, &updated});
     list->SetUp(focus);
   }
   // Frames with the per-frame event the views follow.
@@ -154,6 +164,7 @@ class NewsViewsTest : public Rarerar::Testing::BackendTest {
   std::shared_ptr<NewsProvider> provider;
   std::shared_ptr<RecordingGate> gate;
   std::shared_ptr<ActionsService> actions;
+  std::shared_ptr<INewsSettingsProvider> settings;
   Ref<NewsWindowInformer> window;
   std::shared_ptr<NewsListPresenter> list;
   Base::Event<> updated;
@@ -234,6 +245,26 @@ TEST_F(NewsViewsTest, ActionLinksOpenOnlyAfterTheParentalGate) {
   EXPECT_EQ(Platform::Application::OpenedUrls().back(), "https://example.org/offer");
 }
 
+TEST_F(NewsViewsTest, TheUpdateButtonOpensTheStorePageOnlyAfterTheParentalGate) {
+  settings = std::make_shared<FixedUpdateSettings>();
+  window = MakeWindow();
+  window->UpdateButton =
+      CreateObject("Update", window->Transform(), false)->AddComponent<AdvancedButton>();
+  list = std::make_shared<NewsListPresenter>(
+      window, NewsListPresenter::Services{provider, settings, actions, gate, &updated});
+  list->SetUp(std::nullopt);
+  EXPECT_TRUE(window->UpdateButton->GameObject()->ActiveSelf());
+
+  const std::size_t opened = Platform::Application::OpenedUrls().size();
+  window->UpdateButton->OnClick().Invoke();
+  EXPECT_TRUE(ExpectLog("[News] Click on update button"));
+  EXPECT_EQ(gate->references, (std::vector<std::string>{"News"}));
+  EXPECT_EQ(Platform::Application::OpenedUrls().size(), opened);
+  gate->Solve();
+  ASSERT_EQ(Platform::Application::OpenedUrls().size(), opened + 1);
+  EXPECT_EQ(Platform::Application::OpenedUrls().back(), "https://store.example/funvale");
+}
+
 TEST_F(NewsViewsTest, PictureAddressesOfOtherSchemesAreRefused) {
   NewsData item = Item("s", 5, false, "BigPicture");
   item.IconUrl = "file:///etc/passwd";
@@ -262,10 +293,24 @@ TEST_F(NewsViewsTest, TheBellCountsTheUnreadItems) {
   EXPECT_EQ(hierarchy->BadgeLabel->Text(), "");
 }
 
+TEST_F(NewsViewsTest, ABellWithoutAProviderFollowsTheDataLayers) {
+  using Quarn::Service::ServiceContainer;
+  SetNews({Item("a", 1), Item("b", 2)});
+  ASSERT_TRUE(ServiceContainer::DataServices()->Add(provider));
+  auto bell = CreateObject("Bell", nullptr, true);
+  auto hierarchy = bell->AddComponent<NewsButtonHierarchy>();
+  hierarchy->BadgeLabel = bell->AddComponent<Platform::RichTextUI>();
+  NewsButtonController controller(hierarchy);
+  EXPECT_EQ(hierarchy->BadgeLabel->Text(), "2");
+  ServiceContainer::Dispose(ServiceContainer::DataLayerId);
+}
+
 TEST_F(NewsViewsTest, OpeningFromTheBellIsAnnouncedAndSentToAnalyticsOnce) {
+  using Quarn::Service::ServiceContainer;
+  // A layer of its own: the fixture's is started and takes no more services.
+  ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
   auto analytics = std::make_shared<RecordingNewsAnalytics>();
-  ASSERT_TRUE(
-      Quarn::Service::ServiceContainer::PermanentServices()->Add<INewsAnalytics>(analytics));
+  ASSERT_TRUE(ServiceContainer::PermanentServices()->Add<INewsAnalytics>(analytics));
   auto bell = CreateObject("Bell", nullptr, true);
   auto hierarchy = bell->AddComponent<NewsButtonHierarchy>();
   NewsButtonController controller(hierarchy, provider);
