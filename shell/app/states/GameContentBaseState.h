@@ -42,6 +42,9 @@ namespace Velmoor::App {
 template <class TState, class TContent>
 class GameContentBaseState : public AppStateBase, public IContentState {
  public:
+  // The save controller outlives the state: its flushes stop reaching a state that is gone.
+  ~GameContentBaseState() override { flushed_.Dispose(); }
+
   Platform::Ref<Platform::ScriptableObject> Content() const override { return content_; }
   // A content of another class is refused (logged) and leaves the state without one.
   void Init(const Platform::Ref<Platform::ScriptableObject>& content) override {

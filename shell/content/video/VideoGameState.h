@@ -42,6 +42,7 @@ class VideoGameState
   using Storage = Rarerar::Data::ContentDataController<VideoStateData>;
 
   VideoGameState() = default;
+  ~VideoGameState() override { connection_.Dispose(); }
 
   // The current language when the content lists it among its languages, else "English".
   static std::string ContentLanguage(const std::string& current,

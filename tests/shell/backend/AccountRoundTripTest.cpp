@@ -79,10 +79,11 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
   std::ofstream(folder / "machine-id") << "0f1e2d3c4b5a69788796a5b4c3d2e1f0\n";
   Account::DeviceIdHelper::SetMachineIdFile(folder / "machine-id");
   std::int64_t userId = 0;
-  std::string settings;
+  std::string settings, firstUrl;
   {
     DevServerProcess server(folder / "server");
     const std::string url = server.Url();
+    firstUrl = url;
     ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
     AppRun app(folder / "client", url);
     App::FunvaleAccount& account = *app.services.account;
@@ -112,6 +113,11 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
     ASSERT_TRUE(app.StartUp());
     EXPECT_FALSE(app.services.remote->IsFirstStart());
     EXPECT_EQ(account.UserId(), userId);
+    // The same settings, but for the news feed of the server at its new address.
+    const std::string oldNews = "\"newsUrl\":\"" + firstUrl + "/\"";
+    ASSERT_NE(settings.find(oldNews), std::string::npos);
+    settings.replace(settings.find(oldNews), oldNews.size(),
+                     "\"newsUrl\":\"" + server.Url() + "/\"");
     EXPECT_EQ(Base::Json::Serialize(*account.StoredServerSettings()), settings);
     EXPECT_EQ(account.GetUserPropertyStrValue("difficultySet", std::nullopt), "5");
     // The save is recorded as sent: unchanged, it is not sent again.
