@@ -5,7 +5,9 @@
 #include "framework/engine/assets/AssetRegistration.h"
 #include "framework/storage/serialization/SerializationAttributes.h"
 #include "shell/content/AppContentBase.h"
+#include "shell/content/AppURLContent.h"
 #include "shell/content/BundledGameContent.h"
+#include "shell/content/CrossPromoContent.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentBase.h"
 #include "shell/content/LocalizationConfig.h"
@@ -29,15 +31,30 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("SaveVersion", &ServerSaveContainer::SaveVersion)
       .Field("StringData", &ServerSaveContainer::StringData);
   Quarn::Engine::RegisterAssetReference<Platform::GameObject>(m);
+  m.Struct<BookmarkItem>("Velmoor.App.BookmarkItem")
+      .DefaultConstructor()
+      .Field("Text", &BookmarkItem::Text)
+      .Field("Icon", &BookmarkItem::Icon);
+  m.Struct<TiledItem>("Velmoor.App.TiledItem")
+      .DefaultConstructor()
+      .Field("Icon", &TiledItem::Icon)
+      .Field("BigIcon", &TiledItem::BigIcon)
+      .Field("BackgroundColor", &TiledItem::BackgroundColor)
+      .Field("BookmarkItems", &TiledItem::BookmarkItems)
+      .Field("New", &TiledItem::New)
+      .Field("ComingSoon", &TiledItem::ComingSoon);
   m.Class<AppContentBase>("Velmoor.App.AppContentBase")
       .Base<Platform::ScriptableObject>()
       .Abstract()
       .Field("_id", &AppContentBase::_id)
       .Field("_analyticName", &AppContentBase::_analyticName)
-      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual);
+      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual)
+      .Field("_tiledItem", &AppContentBase::_tiledItem)
+      .Field("_resetProgressIcon", &AppContentBase::_resetProgressIcon);
   m.Class<GameContentBase>("Velmoor.App.GameContentBase")
       .Base<AppContentBase>()
       .Abstract()
+      .Field("_learningPlanIcon", &GameContentBase::_learningPlanIcon)
       .Field("_saveVersion", &GameContentBase::_saveVersion)
       .Field("_serverSaveName", &GameContentBase::_serverSaveName)
       .Field("_saveFileName", &GameContentBase::_saveFileName)
@@ -45,9 +62,27 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<BundledGameContent>("Velmoor.App.BundledGameContent")
       .Base<GameContentBase>()
       .DefaultConstructor()
+      .Field("_isDownloadableByDefault", &BundledGameContent::_isDownloadableByDefault)
       .Field("_bundleBaseName", &BundledGameContent::_bundleBaseName)
-      .Field("_loadLevelsWithGame", &BundledGameContent::_loadLevelsWithGame)
-      .Field("_isDownloadableByDefault", &BundledGameContent::_isDownloadableByDefault);
+      .Field("_requiresLocalizationBundle", &BundledGameContent::_requiresLocalizationBundle)
+      .Field("_contentBundleName", &BundledGameContent::_contentBundleName)
+      .Field("_additionalContentBundleNames", &BundledGameContent::_additionalContentBundleNames);
+  m.Struct<ExternalAppInfo>("Velmoor.App.ExternalAppInfo")
+      .DefaultConstructor()
+      .Field("BundleId", &ExternalAppInfo::BundleId)
+      .Field("CustomUrlScheme", &ExternalAppInfo::CustomUrlScheme)
+      .Field("AppStoreUrl", &ExternalAppInfo::AppStoreUrl)
+      .Field("GooglePlayUrl", &ExternalAppInfo::GooglePlayUrl);
+  m.Class<AppURLContent>("Velmoor.App.AppURLContent")
+      .Base<AppContentBase>()
+      .DefaultConstructor()
+      .Field("_externalAppInfo", &AppURLContent::_externalAppInfo);
+  m.Class<CrossPromoContent>("Velmoor.App.CrossPromoContent")
+      .Base<AppContentBase>()
+      .DefaultConstructor()
+      .Field("_appId", &CrossPromoContent::_appId)
+      .Field("_customViewPath", &CrossPromoContent::_customViewPath);
+  m.Class<CrossroadContent>("Velmoor.App.CrossroadContent").Base<AppContentBase>().Abstract();
   m.Class<AppContentCollector>("Velmoor.App.AppContentCollector")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
@@ -88,13 +123,17 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("Localizations", &LocalizationConfig::Localizations)
       .Field("ContentLocalizationConfigs", &LocalizationConfig::ContentLocalizationConfigs);
+  m.Struct<UISettings>("Velmoor.App.UISettings")
+      .DefaultConstructor()
+      .Field("ZoomSteps", &UISettings::ZoomSteps);
   m.Class<FunvaleConfig>("Velmoor.App.FunvaleConfig")
       .Base<Platform::ScriptableObject>()
       .Attr<Quarn::Engine::CreateAssetMenuAttribute>(std::string("Configs/FunvaleConfig"))
       .DefaultConstructor()
       .Field("_appContentsCollector", &FunvaleConfig::_appContentsCollector)
       .Field("_difficultySets", &FunvaleConfig::_difficultySets)
-      .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig);
+      .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig)
+      .Field("_uiSettings", &FunvaleConfig::_uiSettings);
 }
 
 }  // namespace Velmoor::App

@@ -1,7 +1,7 @@
 #pragma once
 // The app configuration ("Configs/FunvaleConfig" in the resources; one instance): every content
-// descriptor of the app, in configuration order, and the difficulty sets by starting age.
-// Read-only at run time.
+// descriptor of the app, in configuration order, the difficulty sets by starting age, the
+// safari-school game's age bands and the interface settings. Read-only at run time.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "framework/engine/ScriptableObjectSingleton.h"
 #include "shell/content/GameContentId.h"
+#include "shell/content/UISettings.h"
 
 namespace Velmoor::App {
 
@@ -57,10 +58,12 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
   Platform::Ref<AppContentBase> GetContentById(GameContentId id) const;
 
   const std::vector<DifficultySet>& DifficultySets() const noexcept { return _difficultySets; }
+  const App::UISettings& UISettings() const noexcept { return _uiSettings; }
 
   // The document's fields.
   Platform::Ref<AppContentCollector> _appContentsCollector;
   std::vector<DifficultySet> _difficultySets;
+  App::UISettings _uiSettings;
   Platform::Ref<DifficultySetsConfig> _difficultyDifficultySetsConfig;
 };
 

@@ -24,11 +24,8 @@ namespace {
 
 using nlohmann::json;
 
-struct StarLevel {
+struct StarLevel : LevelDataBase {
   std::int32_t Stars = 0;
-  bool Complited = false;
-  std::uint32_t LevelStartCount = 0;
-  bool LevelSeen = false;
 };
 
 struct Progress {
@@ -51,11 +48,9 @@ void RegisterTypes() {
   Base::Reflection::ModuleBuilder m =
       registry.AddModule({.fullName = "Tests.Data", .references = {"App_Assembly"}});
   m.Class<StarLevel>("Tests.Data.StarLevel")
+      .Base<LevelDataBase>()
       .DefaultConstructor()
-      .Field("Stars", &StarLevel::Stars)
-      .Field("Complited", &StarLevel::Complited)
-      .Field("LevelStartCount", &StarLevel::LevelStartCount)
-      .Field("LevelSeen", &StarLevel::LevelSeen);
+      .Field("Stars", &StarLevel::Stars);
   m.Class<Progress>("Tests.Data.Progress")
       .DefaultConstructor()
       .Field("Name", &Progress::Name)
