@@ -13,6 +13,7 @@
 #include "shell/content/LocalizationConfig.h"
 #include "shell/content/LocalizedMusicVolumes.h"
 #include "shell/content/ServerSaveContainer.h"
+#include "shell/content/SlideVisualInfo.h"
 #include "shell/content/ValuePacket.h"
 
 namespace Velmoor::App {
@@ -123,6 +124,29 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("Localizations", &LocalizationConfig::Localizations)
       .Field("ContentLocalizationConfigs", &LocalizationConfig::ContentLocalizationConfigs);
+  m.Struct<OverrideOnLoadParams>("Velmoor.App.OverrideOnLoadParams")
+      .DefaultConstructor()
+      .Field("OverrideBambooLevelEnabled", &OverrideOnLoadParams::OverrideBambooLevelEnabled)
+      .Field("CurrentBambooLevel", &OverrideOnLoadParams::CurrentBambooLevel)
+      .Field("MaxBambooLevel", &OverrideOnLoadParams::MaxBambooLevel);
+  m.Class<FunvaleSpecificConfig>("Velmoor.App.FunvaleSpecificConfig")
+      .Base<EnvSpecificConfig>()
+      .DefaultConstructor()
+      .Field("_afterAfterLogoDuration", &FunvaleSpecificConfig::_afterAfterLogoDuration)
+      .Field("_skipToContent", &FunvaleSpecificConfig::_skipToContent)
+      .Field("_overrideOnLoadParams", &FunvaleSpecificConfig::_overrideOnLoadParams)
+      .Field("_isDebug", &FunvaleSpecificConfig::_isDebug)
+      .Field("ForceFirstStartWhenOfflineInEditor",
+             &FunvaleSpecificConfig::_forceFirstStartWhenOfflineInEditor)
+      .Field("OmitBundleLoad", &FunvaleSpecificConfig::_omitBundleLoad);
+  m.Struct<SlideVisualInfo>("Velmoor.App.SlideVisualInfo")
+      .DefaultConstructor()
+      .Field("_sprite", &SlideVisualInfo::_sprite)
+      .Field("_localizedStringKey", &SlideVisualInfo::_localizedStringKey);
+  m.Struct<DifficultySetSetting>("Velmoor.App.DifficultySetSetting")
+      .DefaultConstructor()
+      .Field("_setName", &DifficultySetSetting::_setName)
+      .Field("_difficultySuffix", &DifficultySetSetting::_difficultySuffix);
   m.Struct<UISettings>("Velmoor.App.UISettings")
       .DefaultConstructor()
       .Field("ZoomSteps", &UISettings::ZoomSteps);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/engine/ScriptableObjectSingleton.h"
+#include "shell/content/FunvaleSpecificConfig.h"
 #include "shell/content/GameContentId.h"
 #include "shell/content/UISettings.h"
 
@@ -59,6 +60,16 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
 
   const std::vector<DifficultySet>& DifficultySets() const noexcept { return _difficultySets; }
   const App::UISettings& UISettings() const noexcept { return _uiSettings; }
+
+  // The environment in force of the app configuration as this edition's; none without one.
+  static Platform::Ref<FunvaleSpecificConfig> SpecificConfig();
+  // The values of SpecificConfig; without one, a release build's (no test build, no content to
+  // skip to, no overrides, the default logo pause).
+  static float LogoDuration();
+  static Platform::Ref<AppContentBase> SkipToContent();
+  static bool IsDebug();
+  static App::OverrideOnLoadParams OverrideOnLoadParams();
+  static RemotePointSettings AdditionalRemoteServiceEndPoint();
 
   // The document's fields.
   Platform::Ref<AppContentCollector> _appContentsCollector;

@@ -109,6 +109,12 @@ TEST_F(DataControllerTest, ALevelFileRoundTripsAndAMissingLevelIsAddedInMemoryOn
   seven->Complited = true;
   levels->GetLevelDataAndSave(8, [](const std::shared_ptr<StarLevel>& l) { ++l->LevelStartCount; });
   EXPECT_EQ(flushes, 2);
+  // Through the records' common base, as a content asks: a missing level is added the same way.
+  ILevelDataBaseController& records = *levels;
+  EXPECT_FALSE(records.GetLevelDataBase(9)->LevelSeen);
+  EXPECT_EQ(records.GetLevelDataBase(7), seven);
+  EXPECT_EQ(levels->Levels().size(), 3u);
+  EXPECT_TRUE(records.HasStartedLevels());
   auto again = Make<LevelDataController<StarLevel>>("levels.json");
   EXPECT_EQ(again->Get(7)->Stars, 3);
   ASSERT_EQ(again->GetCompetedLevels().size(), 1u);
