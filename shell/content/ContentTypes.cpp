@@ -10,6 +10,7 @@
 #include "shell/content/CrossPromoContent.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentBase.h"
+#include "shell/content/LevelsBundledGameContent.h"
 #include "shell/content/LocalizationConfig.h"
 #include "shell/content/LocalizedMusicVolumes.h"
 #include "shell/content/ServerSaveContainer.h"
@@ -68,6 +69,8 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_requiresLocalizationBundle", &BundledGameContent::_requiresLocalizationBundle)
       .Field("_contentBundleName", &BundledGameContent::_contentBundleName)
       .Field("_additionalContentBundleNames", &BundledGameContent::_additionalContentBundleNames);
+  // Each game with levels declares its instantiation (RegisterLevelsBundledGameContent).
+  m.GenericClass<LevelsBundledGameContent>("Velmoor.App.LevelsBundledGameContent`1", {"T"});
   m.Struct<ExternalAppInfo>("Velmoor.App.ExternalAppInfo")
       .DefaultConstructor()
       .Field("BundleId", &ExternalAppInfo::BundleId)
