@@ -13,13 +13,15 @@ EmbeddedConfig EmbeddedConfig::Parse(std::string_view text) {
   if (!j.is_object()) throw Base::FormatException("The embedded configuration is not an object.");
   EmbeddedConfig config;
   if (auto it = j.find("ManifestVersion"); it != j.end() && !it->is_null()) {
-    if (!it->is_string()) throw Base::FormatException("Expected a string at $.ManifestVersion.");
+    if (!it->is_string())
+      throw Base::FormatException("Expected a string at $.ManifestVersion.");
     config.ManifestVersion = it->get<std::string>();
   }
   if (auto it = j.find("BundlesList"); it != j.end() && !it->is_null()) {
     if (!it->is_array()) throw Base::FormatException("Expected an array at $.BundlesList.");
     for (const nlohmann::json& name : *it) {
-      if (!name.is_string()) throw Base::FormatException("Expected strings in $.BundlesList.");
+      if (!name.is_string())
+        throw Base::FormatException("Expected strings in $.BundlesList.");
       config.BundlesList.push_back(name.get<std::string>());
     }
   }
@@ -33,8 +35,8 @@ EmbeddedConfig EmbeddedConfig::Load() {
   try {
     return Parse(text->Text());
   } catch (const Base::Exception& e) {
-    Platform::Debug::LogError(std::string("EmbeddedConfig: ") + ResourcePath +
-                              ".json: " + e.Message());
+    Platform::Debug::LogError(std::string("EmbeddedConfig: ") + ResourcePath + ".json: " +
+                              e.Message());
     return {};
   }
 }
