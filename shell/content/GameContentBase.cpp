@@ -7,6 +7,8 @@
 #include "shell/backend/data/IDataController.h"
 #include "shell/backend/data/ServerSaveData.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
+#include "shell/content/IContentWithLevels.h"
+#include "shell/content/bundles/AssetsManager.h"
 
 namespace Velmoor::App {
 
@@ -15,7 +17,25 @@ using Rarerar::Data::IServerSerializableData;
 using Rarerar::Data::ServerSaveData;
 
 std::string GameContentBase::SaveFilePath() const {
-  return (Platform::Application::PersistentDataPath() / _saveFileName).string();
+  if (_cachedSaveFilePath.empty() || !_cachedSaveFilePath.ends_with(_saveFileName))
+    _cachedSaveFilePath = (Platform::Application::PersistentDataPath() / _saveFileName).string();
+  return _cachedSaveFilePath;
+}
+
+BundleChecker GameContentBase::GetBundleChecker(bool) {
+  return GetBundleCheckerForLocalized(IsDownloadEnglishByDefault(), GetContentLanguages(), {});
+}
+
+BundleChecker GameContentBase::GetBundleCheckerForLocalized(BundleNeedCheck isNeeded) {
+  return GetBundleCheckerForLocalized(IsDownloadEnglishByDefault(), GetContentLanguages(),
+                                      std::move(isNeeded));
+}
+
+void GameContentBase::LoadBundles() {
+  auto manager = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
+  if (auto* bundled = dynamic_cast<IContentWithBundles*>(this); bundled && manager)
+    manager->LoadBundles(*bundled);
+  if (auto* levels = dynamic_cast<IContentWithLevels*>(this)) levels->AppendLevelsFromBundles();
 }
 
 std::vector<std::shared_ptr<IServerSerializableData>> GameContentBase::GetServerSerializableData(
