@@ -65,6 +65,7 @@ class VideoGameStateTest : public Testing::ShellAppTest {
     content->_id = id;
     content->_analyticName = "Cartoons";
     content->_bundleBaseName = "cartoons";
+    content->_contentBundleName = "cartoons-content";
     content->_saveFileName = "video-test.json";
     saveFile = content->SaveFilePath();
     content->_config = Quarn::Engine::AssetReference<VideoConfig>("Assets/Video/Config.asset");
