@@ -77,8 +77,8 @@ void LearningPlanGameState::Flush() {
     Storage->FlushBuffers();
   } catch (const std::exception& error) {
     // The progress stays in memory; the next change tries again.
-    Quarn::LogUtil::LogError(*this, std::string("The plan's progress was not saved: ") +
-                                        error.what());
+    Quarn::LogUtil::LogError(*this,
+                             std::string("The plan's progress was not saved: ") + error.what());
   }
 }
 
@@ -90,8 +90,8 @@ void LearningPlanGameState::OnStart() {
   }
   if (Descriptors().empty()) {
     // A plan without levels has no map to show: back to the menu rather than a blank screen.
-    Quarn::LogUtil::LogError(*this, "The learning plan has no levels: " +
-                                        std::string(StepsCollectorPath));
+    Quarn::LogUtil::LogError(*this,
+                             "The learning plan has no levels: " + std::string(StepsCollectorPath));
     _neighbours->LeaveToMenu();
     return;
   }

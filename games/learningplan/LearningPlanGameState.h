@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "games/learningplan/ILearningPlanNeighbours.h"
 #include "platform/engine/Routine.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/learningplan/ILearningPlanState.h"
 #include "shell/learningplan/Step.h"
-#include "games/learningplan/ILearningPlanNeighbours.h"
 
 namespace Velmoor::App::LearningPlan {
 

@@ -6,6 +6,8 @@
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
 #include "games/learningplan/LearningPlanStateData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "shell/ShellTypes.h"
@@ -16,9 +18,9 @@ namespace Velmoor::App::LearningPlan {
 void RegisterLearningPlanGameTypes(Base::Reflection::Registry& registry) {
   if (registry.FindType("Velmoor.App.LearningPlan.LearningPlanGameState") != nullptr) return;
   RegisterShellTypes(registry);
-  Base::Reflection::ModuleBuilder m = registry.AddModule(
-      {.fullName = "LearningPlan_Game_Assembly",
-       .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
+  Base::Reflection::ModuleBuilder m =
+      registry.AddModule({.fullName = "LearningPlan_Game_Assembly",
+                          .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
   m.Class<LearningPlanGameContent>("Velmoor.App.LearningPlan.LearningPlanGameContent")
       .Base<BundledGameContent>()
       .Attr<GameContentAttribute>()

@@ -56,8 +56,8 @@ void LearningPlanLevelSelectViewInformer::Build(LearningPlanGameState& plan) {
         item->Number = static_cast<std::int32_t>(i) + 1;
         item->StepColor = step->Color();
         if (descriptor) descriptor->Set(item);
-        item->State = LearningPlanMap::StateOf(i, savedLevel, count,
-                                               LearningPlanGameState::OpenAllLevels);
+        item->State =
+            LearningPlanMap::StateOf(i, savedLevel, count, LearningPlanGameState::OpenAllLevels);
         if (item->State == ButtonState::Locked) item->GameIcon = Skills::Skill::All;
         if (i == LearningPlanLevels::ClampIndex(savedLevel, count)) _catItem = item;
         _levels.push_back(std::move(item));
@@ -81,8 +81,8 @@ void LearningPlanLevelSelectViewInformer::Build(LearningPlanGameState& plan) {
 
   std::vector<Platform::Vector3> samples;
   if (_pathCurve) {
-    samples = LearningPlanMap::SamplePath(
-        [curve = _pathCurve](float t) { return curve->GetPointAt(t); });
+    samples =
+        LearningPlanMap::SamplePath([curve = _pathCurve](float t) { return curve->GetPointAt(t); });
   }
 
   _levelButtons.clear();
@@ -177,7 +177,8 @@ void LearningPlanLevelSelectViewInformer::SetCatAtLevel(std::size_t index) {
 float LearningPlanLevelSelectViewInformer::CenteringPosition(std::size_t button) const {
   const auto rect = _levelButtons[button]->Transform().As<Platform::RectTransform>();
   if (!_scrollRect || !rect) return 0.0f;
-  return std::max(0.0f, Quarn::Engine::UI::ScrollViewElementSnapper::GetTargetSnapH(_scrollRect, rect, 0.5f));
+  return std::max(
+      0.0f, Quarn::Engine::UI::ScrollViewElementSnapper::GetTargetSnapH(_scrollRect, rect, 0.5f));
 }
 
 void LearningPlanLevelSelectViewInformer::CenterOnLevel(
@@ -202,7 +203,8 @@ void LearningPlanLevelSelectViewInformer::OnNavigateClicked() {
   _scrollRectMoveTween.Kill();
   const auto button = ButtonOf(_catItem);
   if (!button || !_scrollRect) return;
-  const Platform::Vector2 target(CenteringPosition(*button), _scrollRect->VerticalNormalizedPosition());
+  const Platform::Vector2 target(CenteringPosition(*button),
+                                 _scrollRect->VerticalNormalizedPosition());
   const Platform::Ref<Platform::ScrollRect> scroll = _scrollRect;
   _scrollRectMoveTween =
       Platform::Tweens::To([scroll] { return Platform::Vector2(scroll->NormalizedPosition()); },
@@ -223,7 +225,8 @@ void LearningPlanLevelSelectViewInformer::ShowHelpHand() {
   const auto button =
       LearningPlanMap::HelpHandButton(plan->Data().Level, _levels.size(), offScreen, _random);
   if (!button || *button >= _levelButtons.size()) return;
-  if (_scrollRect && _scrollRect->Content()) _tutorialHand->Transform()->SetParent(_scrollRect->Content());
+  if (_scrollRect && _scrollRect->Content())
+    _tutorialHand->Transform()->SetParent(_scrollRect->Content());
   _tutorialHand->SetActive(true);
   _tutorialHand->Transform()->SetPosition(_levelButtons[*button]->Transform()->Position());
   if (const auto animator = _tutorialHand->GetComponent<Platform::Animator>())
@@ -264,12 +267,16 @@ void LearningPlanLevelSelectViewInformer::WalkCatTo(std::size_t b) {
     const auto from = IndexOf(_catItem);
     if (from) {
       auto index = static_cast<std::int64_t>(*from);
-      const auto buttons = static_cast<std::int64_t>(std::min(_levelButtons.size(), _levels.size()));
+      const auto buttons =
+          static_cast<std::int64_t>(std::min(_levelButtons.size(), _levels.size()));
       while (index >= 0 && index < buttons &&
-             OffScreen(ViewportPoint(_levelButtons[static_cast<std::size_t>(index)]->Transform()->Position()).x))
+             OffScreen(ViewportPoint(
+                           _levelButtons[static_cast<std::size_t>(index)]->Transform()->Position())
+                           .x))
         index -= d;
       const std::int64_t back = index + d;
-      if (index >= 0 && index < buttons && back >= 0 && back < static_cast<std::int64_t>(_levels.size())) {
+      if (index >= 0 && index < buttons && back >= 0 &&
+          back < static_cast<std::int64_t>(_levels.size())) {
         _currentPathOffset = _levels[static_cast<std::size_t>(back)]->PathPointOffset;
         if (_pathCurve) _cat->SetPosition(_pathCurve->GetPointAt(_currentPathOffset));
       }
@@ -287,20 +294,19 @@ void LearningPlanLevelSelectViewInformer::WalkCatTo(std::size_t b) {
   const DescriptorRef descriptor = _catItem->Descriptor;
   const Platform::Ref<Platform::Transform> cat = _cat;
   const Platform::Ref<Platform::BezierCurve> curve = _pathCurve;
-  _catTween =
-      Platform::Tweens::Sequence()
-          .Append(Platform::Tweens::LocalMove(cat, InCatSpace(onCurve), 0.2f)
-                      .SetEase(Platform::Ease::InSine))
-          .Append(Platform::Tweens::To(
-                      [this, cat, curve](float t) {
-                        _currentPathOffset = t;
-                        if (curve) cat->SetPosition(curve->GetPointAt(t));
-                      },
-                      from, to, LearningPlanMap::WalkDuration(length, from, to))
-                      .SetEase(Platform::Ease::Linear))
-          .Append(Platform::Tweens::LocalMove(cat, InCatSpace(buttonAt), 0.2f)
-                      .SetEase(Platform::Ease::OutSine))
-          .AppendInterval(0.4f);
+  _catTween = Platform::Tweens::Sequence()
+                  .Append(Platform::Tweens::LocalMove(cat, InCatSpace(onCurve), 0.2f)
+                              .SetEase(Platform::Ease::InSine))
+                  .Append(Platform::Tweens::To(
+                              [this, cat, curve](float t) {
+                                _currentPathOffset = t;
+                                if (curve) cat->SetPosition(curve->GetPointAt(t));
+                              },
+                              from, to, LearningPlanMap::WalkDuration(length, from, to))
+                              .SetEase(Platform::Ease::Linear))
+                  .Append(Platform::Tweens::LocalMove(cat, InCatSpace(buttonAt), 0.2f)
+                              .SetEase(Platform::Ease::OutSine))
+                  .AppendInterval(0.4f);
   _catTween.OnComplete([this, descriptor] {
     if (descriptor && descriptor->Load()) FadeAndStart(descriptor);
   });
@@ -309,8 +315,10 @@ void LearningPlanLevelSelectViewInformer::WalkCatTo(std::size_t b) {
 void LearningPlanLevelSelectViewInformer::FadeAndStart(const DescriptorRef& descriptor) {
   const Platform::Ref<LearningPlanLevelSelectViewInformer> self(this);
   const auto start = [self, descriptor] {
-    if (self) self->StartLevel(descriptor);
-    else if (const auto plan = LearningPlanGameState::Instance()) plan->StartLevel(descriptor.Get());
+    if (self)
+      self->StartLevel(descriptor);
+    else if (const auto plan = LearningPlanGameState::Instance())
+      plan->StartLevel(descriptor.Get());
   };
   if (const auto ui = AppContext::UI()) {
     ui->FadeInAndOut(start, {}, true);

@@ -16,13 +16,13 @@
 #include <random>
 #include <vector>
 
+#include "games/learningplan/LearningPlanMap.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "shell/app/ui/ViewInformer.h"
 #include "shell/learningplan/ITrackingItemInformer.h"
 #include "shell/learningplan/Step.h"
-#include "games/learningplan/LearningPlanMap.h"
 
 namespace Platform {
 class BezierCurve;

@@ -52,9 +52,10 @@ StepProgress LearningPlanMap::ProgressOf(std::size_t first, std::size_t end,
     progress.CompletedIslands = progress.IslandsCount;
     progress.Progress = 1.0f;
   } else if (savedLevel >= static_cast<std::int64_t>(first)) {
-    progress.CompletedIslands = static_cast<std::int32_t>(savedLevel - static_cast<std::int64_t>(first));
-    progress.Progress = static_cast<float>(progress.CompletedIslands) /
-                        static_cast<float>(progress.IslandsCount);
+    progress.CompletedIslands =
+        static_cast<std::int32_t>(savedLevel - static_cast<std::int64_t>(first));
+    progress.Progress =
+        static_cast<float>(progress.CompletedIslands) / static_cast<float>(progress.IslandsCount);
   }
   return progress;
 }

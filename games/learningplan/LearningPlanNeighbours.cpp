@@ -42,7 +42,8 @@ std::vector<StepRef> LearningPlanNeighbours::LoadSteps(LearningPlanGameContent& 
   const auto assets = AssetsManager::Instance();
   if (!assets) return steps;
   const auto collector = assets->LoadAsset<Quarn::Engine::ScriptableObjectAssetCollector>(
-      ContentBundle(*assets, content), LearningPlanGameState::StepsCollectorPath);
+      ContentBundle(*assets, content),
+      "Assets/AssetBundle/" + std::string(LearningPlanGameState::StepsCollectorPath));
   if (!collector) {
     Quarn::LogUtil::LogError("[LearningPlan] No steps collector at " +
                              std::string(LearningPlanGameState::StepsCollectorPath));
@@ -102,9 +103,10 @@ void LearningPlanNeighbours::CloseLoadingOverlay() {
 void LearningPlanNeighbours::ShowCheckConnection(Base::Action<> onClosed) {
   const auto ui = AppContext::UI();
   if (!ui) return;
-  ui->ShowCheckConnection({}, [onClosed = std::move(onClosed)](const std::shared_ptr<ConfirmWindowController>&) {
-    if (onClosed) onClosed();
-  });
+  ui->ShowCheckConnection(
+      {}, [onClosed = std::move(onClosed)](const std::shared_ptr<ConfirmWindowController>&) {
+        if (onClosed) onClosed();
+      });
 }
 
 void LearningPlanNeighbours::SubscribeBundleEvents(EntryHandler onDownloaded,

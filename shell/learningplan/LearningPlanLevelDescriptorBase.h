@@ -182,10 +182,12 @@ class LearningPlanLevelDescriptorForContentWithBundlesBase
   // The asset manager's query for the bundles the game needs to be entered; not downloaded
   // without a manager or a content.
   virtual BundleQueryState GetContentBundleQueryState() {
-    return QueryContentBundles(AsContentWithBundles());
+    return LearningPlanLevelDescriptorBase<>::QueryContentBundles(AsContentWithBundles());
   }
   // Asks the asset manager to fetch the game's bundles.
-  virtual void ForceLoadContentBundles() { RequestContentBundles(AsContentWithBundles()); }
+  virtual void ForceLoadContentBundles() {
+    LearningPlanLevelDescriptorBase<>::RequestContentBundles(AsContentWithBundles());
+  }
 
   bool _isLevelLoadingStarted = false;
   BundleQueryState _contentBundleQueryState;

@@ -8,7 +8,8 @@
 namespace Velmoor::App::LearningPlan {
 
 void RegisterLearningPlanTypes(Base::Reflection::ModuleBuilder& m) {
-  m.Interface<ILearningPlanLevelDescriptor>("Velmoor.App.LearningPlan.ILearningPlanLevelDescriptor");
+  m.Interface<ILearningPlanLevelDescriptor>(
+      "Velmoor.App.LearningPlan.ILearningPlanLevelDescriptor");
   m.Class<LearningPlanLevelDescriptorBase<>>(
        "Velmoor.App.LearningPlan.LearningPlanLevelDescriptorBase")
       .Base<Platform::ScriptableObject>()
