@@ -203,6 +203,13 @@ void LearningPlanGameState::StartLevelInternal(const ILearningPlanLevelDescripto
         if (const auto plan = weak.lock()) plan->OnLevelCompleted(idx);
       },
       existing);
+  if (!_currentGameState) {
+    // No game to play it in (a content without its state): the child gets the map back, the
+    // progress as it was.
+    Quarn::LogUtil::LogError(*this, "The level " + level->Name() + " could not be started.");
+    ShowLevelSelectMenu(level.Get());
+    return;
+  }
   const std::vector<DescriptorRef>& levels = Descriptors();
   if (idx >= 0 && static_cast<std::size_t>(idx) + 1 < levels.size())
     StartPreload(levels[static_cast<std::size_t>(idx) + 1]);

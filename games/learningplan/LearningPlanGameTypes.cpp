@@ -43,7 +43,8 @@ void RegisterLearningPlanGameTypes(Base::Reflection::Registry& registry) {
       .Field("_scrollRect", &View::_scrollRect)
       .Field("_cat", &View::_cat)
       .Field("_pathCurve", &View::_pathCurve)
-      .Field("_tutorialHand", &View::_tutorialHand);
+      .Field("_tutorialHand", &View::_tutorialHand)
+      .Method("OnNavigateClicked", &View::OnNavigateClicked);
 }
 
 }  // namespace Velmoor::App::LearningPlan

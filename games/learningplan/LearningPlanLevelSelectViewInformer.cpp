@@ -85,13 +85,18 @@ void LearningPlanLevelSelectViewInformer::Build(LearningPlanGameState& plan) {
         LearningPlanMap::SamplePath([curve = _pathCurve](float t) { return curve->GetPointAt(t); });
   }
 
+  // A view enabled again rebuilds: the taps of the last build go first.
+  for (std::size_t b = 0; b < _levelButtons.size() && b < _clickListeners.size(); ++b)
+    if (_levelButtons[b]) _levelButtons[b]->OnClick().RemoveListener(_clickListeners[b]);
+  _clickListeners.clear();
   _levelButtons.clear();
   if (_levelButtonsContainer) {
     for (const Platform::Ref<::AdvancedButton>& button :
          _levelButtonsContainer->GetComponentsInChildren<::AdvancedButton>()) {
       const std::size_t b = _levelButtons.size();
       _levelButtons.push_back(button);
-      button->OnClick().AddListener([this, b] { OnLevelButtonClicked(b); });
+      _clickListeners.emplace_back([this, b] { OnLevelButtonClicked(b); });
+      button->OnClick().AddListener(_clickListeners.back());
       if (b < _levels.size() && !samples.empty()) {
         _levels[b]->PathPointOffset = LearningPlanMap::PathPointOffset(
             LearningPlanMap::NearestSample(samples, button->Transform()->Position()));
@@ -108,9 +113,9 @@ void LearningPlanLevelSelectViewInformer::Build(LearningPlanGameState& plan) {
 
   SetCatAtLevel(LearningPlanLevels::ClampIndex(plan.Data().CatPosition, _levels.size()));
 
-  if (_scrollRect) {
-    _scrollRect->OnValueChanged().AddListener(
-        [this](Platform::Vector2) { UpdateCurrentStepProgress(); });
+  if (_scrollRect && !_scrollListener) {
+    _scrollListener = [this](Platform::Vector2) { UpdateCurrentStepProgress(); };
+    _scrollRect->OnValueChanged().AddListener(_scrollListener);
   }
   _hasPreviousStep = false;
   UpdateCurrentStepProgress();

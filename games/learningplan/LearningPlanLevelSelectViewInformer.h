@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "games/learningplan/LearningPlanMap.h"
+#include "platform/assets/InspectorEvent.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "shell/app/ui/ViewInformer.h"
@@ -132,6 +134,8 @@ class LearningPlanLevelSelectViewInformer final : public ViewInformer {
   std::vector<std::shared_ptr<LevelItem>> _levels;
   std::vector<IslandItem> _islands;
   std::vector<Platform::Ref<::AdvancedButton>> _levelButtons;
+  std::vector<Platform::InspectorEvent<>::Listener> _clickListeners;
+  Platform::InspectorEvent<Platform::Vector2>::Listener _scrollListener;
   std::shared_ptr<LevelItem> _catItem;
   float _currentPathOffset = 0.0f;
   Platform::Tween _handTween;

@@ -8,6 +8,7 @@
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanStateData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/testing/EngineTest.h"
 #include "shell/backend/data/ContentDataController.h"
@@ -209,6 +210,16 @@ TEST_F(LearningPlanGameStateTest, ASaveOfALongerPlanIsKeptWhileTheStateIndexesWi
   state->StartLevel(plan_.Descriptor(7));
   Finish(7, false);
   EXPECT_EQ(SavedLevel(), 12) << "Level only grows";
+}
+
+TEST_F(LearningPlanGameStateTest, ALevelWithoutItsGameGivesTheMapBackAndKeepsTheProgress) {
+  const auto state = Start();
+  Level<AlphaDescriptor>(0)->UseContent(nullptr);  // no content in the configuration either
+  state->StartLevel(plan_.Descriptor(0));
+  EXPECT_EQ(state->CurrentGameState(), nullptr);
+  EXPECT_TRUE(ExpectLog("could not be started", Platform::LogType::Error));
+  EXPECT_EQ(neighbours_->MapsOpened, 2);
+  EXPECT_EQ(SavedLevel(), 0);
 }
 
 }  // namespace

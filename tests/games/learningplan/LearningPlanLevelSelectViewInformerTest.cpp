@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/testing/EngineTest.h"
 #include "tests/games/learningplan/FakeNeighbours.h"
+#include "tests/games/learningplan/SetField.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
 namespace {
@@ -51,17 +52,6 @@ class LearningPlanLevelSelectViewInformerTest : public Platform::Testing::Engine
     LearningPlanGameState::OpenAllLevels = false;
     Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
     EngineTest::TearDown();
-  }
-
-  static void SetField(Platform::Object& object, std::string_view name, const Base::Any& value) {
-    using namespace Base::Reflection;
-    const Type* type = Registry::Global().TypeOf(typeid(object));
-    const FieldInfo* field = nullptr;
-    for (const Type* t = type; t != nullptr && field == nullptr; t = t->BaseType())
-      field = t->GetField(name, MemberFilter::Instance | MemberFilter::Public |
-                                    MemberFilter::NonPublic | MemberFilter::DeclaredOnly);
-    ASSERT_NE(field, nullptr) << name;
-    field->SetValue(ObjectRef::Of(&object), value);
   }
 
   // The plan state on the app machine; its map is a view built here.

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "framework/engine/assets/ScriptableObjectLocationAware.h"
+#include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/BundleWriter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/testing/EngineTest.h"
+#include "tests/shell/learningplan/FakeGames.h"
+
+namespace Velmoor::App::LearningPlan::Testing {
+namespace {
+
+class LearningPlanContentTest : public Platform::Testing::EngineTest {
+ protected:
+  Platform::Ref<Platform::AssetBundle> Bundle() {
+    const auto packed = Platform::BundleWriter::Pack(
+        "learningplan-content",
+        std::filesystem::path(FUNVALE_CONTENT_DIR) / "Bundles" / "learningplan-content");
+    bytes_ = packed.bytes;
+    return Platform::AssetBundle::LoadFromMemory(bytes_);
+  }
+  std::vector<std::uint8_t> bytes_;
+};
+
+TEST_F(LearningPlanContentTest, TheBundleHoldsTheStepsAndTheMapView) {
+  const auto bundle = Bundle();
+  ASSERT_TRUE(bundle);
+  const auto collector = bundle->LoadAsset<Quarn::Engine::ScriptableObjectAssetCollector>(
+      "Assets/AssetBundle/LearningPlan/Config/StepsCollector.asset");
+  ASSERT_TRUE(collector);
+  std::vector<StepRef> steps;
+  for (const auto& asset : collector->Assets()) steps.push_back(asset.As<Step>());
+  ASSERT_EQ(steps.size(), 2u);
+  ASSERT_TRUE(steps[1]);
+  ASSERT_EQ(steps[1]->Islands().size(), 2u);
+  EXPECT_EQ(steps[1]->Islands()[1].Env(), Step::Island::Environment::JoinLast);
+
+  const auto view = bundle->LoadAsset<Platform::GameObject>(
+      "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab");
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->GetComponent<LearningPlanLevelSelectViewInformer>());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+}  // namespace
+}  // namespace Velmoor::App::LearningPlan::Testing
