@@ -71,13 +71,13 @@ def path_points():
 
 
 def view():
-    content = VIEW + "/ScrollView/Content"
+    content = "ScrollView/Content"
     informer = comp(INFORMER,
                     _levelButtonsContainer=ref(content + "/Buttons", "Platform.Transform"),
-                    _scrollRect=ref(VIEW + "/ScrollView", "Platform.ScrollRect"),
+                    _scrollRect=ref("ScrollView", "Platform.ScrollRect"),
                     _cat=ref(content + "/Cat", "Platform.Transform"),
                     _pathCurve=ref(content + "/Path", "Platform.BezierCurve"),
-                    _tutorialHand=ref(VIEW + "/TutorialHand"))
+                    _tutorialHand=ref("TutorialHand"))
     scroll = ui("ScrollView", stretch(), [
         image(color(0.55, 0.8, 0.95)), comp("Platform.RectMask2D"),
         comp("Platform.ScrollRect", content=ref(content, "Platform.RectTransform"),

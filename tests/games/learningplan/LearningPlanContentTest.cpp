@@ -6,12 +6,12 @@
 #include "platform/assets/BundleWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/testing/EngineTest.h"
-#include "tests/shell/learningplan/FakeGames.h"
+#include "tests/games/learningplan/PlanTest.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
 namespace {
 
-class LearningPlanContentTest : public Platform::Testing::EngineTest {
+class LearningPlanContentTest : public PlanTest {
  protected:
   Platform::Ref<Platform::AssetBundle> Bundle() {
     const auto packed = Platform::BundleWriter::Pack(
@@ -30,16 +30,39 @@ TEST_F(LearningPlanContentTest, TheBundleHoldsTheStepsAndTheMapView) {
       "Assets/AssetBundle/LearningPlan/Config/StepsCollector.asset");
   ASSERT_TRUE(collector);
   std::vector<StepRef> steps;
-  for (const auto& asset : collector->Assets()) steps.push_back(asset.As<Step>());
+  for (const auto& asset : collector->Assets()) steps.push_back(asset.As<LearningPlan::Step>());
   ASSERT_EQ(steps.size(), 2u);
   ASSERT_TRUE(steps[1]);
   ASSERT_EQ(steps[1]->Islands().size(), 2u);
-  EXPECT_EQ(steps[1]->Islands()[1].Env(), Step::Island::Environment::JoinLast);
+  EXPECT_EQ(steps[1]->Islands()[1].Env(), LearningPlan::Step::Island::Environment::JoinLast);
 
   const auto view = bundle->LoadAsset<Platform::GameObject>(
       "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab");
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->GetComponent<LearningPlanLevelSelectViewInformer>());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(LearningPlanContentTest, TheShippedMapShowsThePlanAndItsSpareButtonsDoNothing) {
+  const auto bundle = Bundle();
+  const auto prefab = bundle->LoadAsset<Platform::GameObject>(
+      "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab");
+  ASSERT_TRUE(prefab);
+  neighbours_->MapView = [prefab] {
+    return Platform::Object::Instantiate(prefab)
+        ->GetComponent<LearningPlanLevelSelectViewInformer>();
+  };
+  const auto state = Start();
+  const auto view = state->Informer();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->Levels().size(), 8u);
+  ASSERT_EQ(view->LevelButtons().size(), 12u);
+  EXPECT_LT(view->Levels()[0]->PathPointOffset, view->Levels()[7]->PathPointOffset)
+      << "the buttons lie along the path in order";
+  view->OnLevelButtonClicked(10);
+  StepSeconds(2.0f);
+  EXPECT_EQ(state->CurrentGameState(), nullptr);
+  EXPECT_EQ(state->Data().CatPosition, 0);
   EXPECT_TRUE(ExpectNoErrors());
 }
 

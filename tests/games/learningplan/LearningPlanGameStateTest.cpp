@@ -12,59 +12,13 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/testing/EngineTest.h"
 #include "shell/backend/data/ContentDataController.h"
-#include "tests/games/learningplan/FakeNeighbours.h"
+#include "tests/games/learningplan/PlanTest.h"
 #include "tests/shell/learningplan/FakeGames.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
 namespace {
 
-class LearningPlanGameStateTest : public Platform::Testing::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Journal().clear();
-    plan_ = FakePlan::Make({3, 1, 2, 2});
-    neighbours_ = std::make_shared<FakeNeighbours>();
-    neighbours_->Steps = plan_.Steps;
-    neighbours_->Host = CreateWith<RoutineHost>("Host");
-    savePath_ = TempFolder() / "learningplan.json";
-    neighbours_->Store = MakeStore();
-    LearningPlanGameState::Neighbours = neighbours_;
-    machine_ = std::make_shared<AppStateMachine>();
-    Quarn::Service::ServiceContainer::PermanentServices()->Add(machine_);
-    content_ = Platform::ScriptableObject::CreateInstance<LearningPlanGameContent>();
-  }
-  void TearDown() override {
-    if (machine_->CurrentState()) machine_->StopAndClear();
-    LearningPlanGameState::Neighbours = nullptr;
-    LearningPlanGameState::OpenAllLevels = false;
-    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
-    EngineTest::TearDown();
-  }
-  std::shared_ptr<Storage> MakeStore() {
-    auto store = std::make_shared<Storage>();
-    store->Initialize(savePath_.string(), std::make_shared<Quarn::Serialization::JsonSerializer>());
-    return store;
-  }
-  std::shared_ptr<LearningPlanGameState> Start() {
-    auto state = std::make_shared<LearningPlanGameState>();
-    state->Init(content_);
-    machine_->ScheduleState(state, true);
-    return state;
-  }
-  template <class D>
-  Platform::Ref<D> Level(std::size_t i) {
-    return plan_.At<D>(i);
-  }
-  void Finish(std::size_t i, bool completed) { Testing::Finish(plan_, i, completed); }
-  std::int32_t SavedLevel() { return MakeStore()->Data()->Level; }
-
-  FakePlan plan_;
-  std::shared_ptr<FakeNeighbours> neighbours_;
-  std::filesystem::path savePath_;
-  std::shared_ptr<AppStateMachine> machine_;
-  Platform::Ref<LearningPlanGameContent> content_;
-};
+using LearningPlanGameStateTest = PlanTest;
 
 TEST_F(LearningPlanGameStateTest, ANewSaveStartsAtTheFirstLevelWithTheMapOpen) {
   const auto state = Start();
@@ -195,6 +149,7 @@ TEST_F(LearningPlanGameStateTest, ACorruptSaveStartsFreshAndIsKeptAside) {
   const auto state = Start();
   EXPECT_EQ(state->Data().Level, 0);
   EXPECT_TRUE(std::filesystem::exists(savePath_.string() + ".corrupt"));
+  EXPECT_TRUE(ExpectLog("Error create from file"));
   state->StartLevel(plan_.Descriptor(0));
   Finish(0, false);
   EXPECT_EQ(SavedLevel(), 1) << "the fresh save is written";

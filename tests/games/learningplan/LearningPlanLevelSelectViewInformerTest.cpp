@@ -12,7 +12,7 @@
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/EngineTest.h"
-#include "tests/games/learningplan/FakeNeighbours.h"
+#include "tests/games/learningplan/PlanTest.h"
 #include "tests/games/learningplan/SetField.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
@@ -22,23 +22,10 @@ using View = LearningPlanLevelSelectViewInformer;
 
 // The 3, 1, 2, 2 plan on a straight path from x 0 to 21, a button every 3 units; the camera sees
 // x −10 … 10, so buttons 0 to 3 are on screen and 4 to 7 beyond its right edge.
-class LearningPlanLevelSelectViewInformerTest : public Platform::Testing::EngineTest {
+class LearningPlanLevelSelectViewInformerTest : public PlanTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Journal().clear();
-    plan_ = FakePlan::Make({3, 1, 2, 2});
-    neighbours_ = std::make_shared<FakeNeighbours>();
-    neighbours_->Steps = plan_.Steps;
-    neighbours_->Host = CreateWith<RoutineHost>("Host");
-    store_ = std::make_shared<Storage>();
-    store_->Initialize((TempFolder() / "plan.json").string(),
-                       std::make_shared<Quarn::Serialization::JsonSerializer>());
-    neighbours_->Store = store_;
-    LearningPlanGameState::Neighbours = neighbours_;
-    machine_ = std::make_shared<AppStateMachine>();
-    Quarn::Service::ServiceContainer::PermanentServices()->Add(machine_);
-
+    PlanTest::SetUp();
     auto camera = CreateWith<Platform::Camera>("Camera");
     camera->GameObject()->SetTag("MainCamera");
     camera->SetOrthographic(true);
@@ -46,20 +33,11 @@ class LearningPlanLevelSelectViewInformerTest : public Platform::Testing::Engine
     camera->SetAspect(2);
     camera->Transform()->SetPosition({0, 0, -10});
   }
-  void TearDown() override {
-    if (machine_->CurrentState()) machine_->StopAndClear();
-    LearningPlanGameState::Neighbours = nullptr;
-    LearningPlanGameState::OpenAllLevels = false;
-    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
-    EngineTest::TearDown();
-  }
 
   // The plan state on the app machine; its map is a view built here.
-  std::shared_ptr<LearningPlanGameState> Start() {
+  std::shared_ptr<LearningPlanGameState> StartWithMap() {
     neighbours_->MapView = [this] { return MakeView(); };
-    auto state = std::make_shared<LearningPlanGameState>();
-    state->Init(Platform::ScriptableObject::CreateInstance<LearningPlanGameContent>());
-    machine_->ScheduleState(state, true);
+    auto state = Start();
     view_ = state->Informer();
     return state;
   }
@@ -89,16 +67,12 @@ class LearningPlanLevelSelectViewInformerTest : public Platform::Testing::Engine
   float HandX() const { return view_->TutorialHand()->Transform()->Position().x; }
   float CatX() const { return view_->Cat()->Position().x; }
 
-  FakePlan plan_;
-  std::shared_ptr<FakeNeighbours> neighbours_;
-  std::shared_ptr<Storage> store_;
-  std::shared_ptr<AppStateMachine> machine_;
   Platform::Ref<View> view_;
 };
 
 TEST_F(LearningPlanLevelSelectViewInformerTest,
        ANewSaveShowsTheFirstLevelAvailableAndTheRestLocked) {
-  Start();
+  StartWithMap();
   ASSERT_TRUE(view_);
   ASSERT_EQ(view_->Levels().size(), 8u);
   const auto& first = *view_->Levels()[0];
@@ -119,9 +93,9 @@ TEST_F(LearningPlanLevelSelectViewInformerTest,
 }
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, ReturningFromALevelShowsTheHandAfterFourSeconds) {
-  const auto state = Start();
+  const auto state = StartWithMap();
   state->StartLevel(plan_.Descriptor(0));
-  Finish(plan_, 0, false);
+  Finish(0, false);
   view_ = state->Informer();
   ASSERT_TRUE(view_);
   EXPECT_FALSE(view_->TutorialHand()->ActiveSelf());
@@ -134,7 +108,7 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ReturningFromALevelShowsTheHandA
 }
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, TappingTheCatsLevelStartsItAtOnce) {
-  const auto state = Start();
+  const auto state = StartWithMap();
   view_->OnLevelButtonClicked(0);
   EXPECT_TRUE(std::dynamic_pointer_cast<AlphaState>(state->CurrentGameState()));
   Step();
@@ -143,7 +117,7 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, TappingTheCatsLevelStartsItAtOnc
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, TappingAnotherLevelWalksTheCatThenStartsIt) {
   LearningPlanGameState::OpenAllLevels = true;
-  const auto state = Start();
+  const auto state = StartWithMap();
   view_->OnLevelButtonClicked(1);
   EXPECT_EQ(state->Data().CatPosition, 1);
   EXPECT_EQ(state->CurrentGameState(), nullptr);
@@ -157,7 +131,7 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, TappingAnotherLevelWalksTheCatTh
 }
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, ALockedLevelIgnoresTaps) {
-  const auto state = Start();
+  const auto state = StartWithMap();
   view_->OnLevelButtonClicked(5);
   StepSeconds(3.0f);
   EXPECT_EQ(state->CurrentGameState(), nullptr);
@@ -165,10 +139,10 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ALockedLevelIgnoresTaps) {
 }
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, ASaveOfALongerPlanIsClampedForTheMapAndKept) {
-  store_->Data()->Level = 12;
-  store_->Data()->CatPosition = 15;
-  store_->FlushBuffers();
-  Start();
+  neighbours_->Store->Data()->Level = 12;
+  neighbours_->Store->Data()->CatPosition = 15;
+  neighbours_->Store->FlushBuffers();
+  StartWithMap();
   EXPECT_EQ(view_->Levels()[7]->State, ButtonState::Available);
   EXPECT_EQ(view_->Levels()[6]->State, ButtonState::Completed);
   EXPECT_EQ(view_->CatItem(), view_->Levels()[7]);
@@ -176,11 +150,8 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ASaveOfALongerPlanIsClampedForTh
   // The hand keeps its rule for a level beyond the plan: a button off screen.
   ASSERT_TRUE(view_->TutorialHand()->ActiveSelf());
   EXPECT_GT(HandX(), 10.0f);
-  auto reread = std::make_shared<Storage>();
-  reread->Initialize((TempFolder() / "plan.json").string(),
-                     std::make_shared<Quarn::Serialization::JsonSerializer>());
-  EXPECT_EQ(reread->Data()->Level, 12);
-  EXPECT_EQ(reread->Data()->CatPosition, 15);
+  EXPECT_EQ(MakeStore()->Data()->Level, 12);
+  EXPECT_EQ(MakeStore()->Data()->CatPosition, 15);
 }
 
 }  // namespace
