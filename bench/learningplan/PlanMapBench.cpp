@@ -32,11 +32,11 @@ using namespace Velmoor::App::LearningPlan;
 
 constexpr int kLevels = 100;
 
-// A level that is always on the device and starts nothing.
-class ReadyLevel final : public LearningPlanLevelDescriptorBase<> {
+// A level whose bundles never arrive: a tap walks the cat and starts nothing.
+class FetchingLevel final : public LearningPlanLevelDescriptorBase<> {
  public:
-  std::string Name() const override { return "Ready"; }
-  bool Load() override { return true; }
+  std::string Name() const override { return "Fetching"; }
+  bool Load() override { return false; }
   void Update() override {}
   bool CanUseState(const std::shared_ptr<AppStateBase>&) const override { return false; }
   std::shared_ptr<AppStateBase> StartLevel(Base::Action<>, std::shared_ptr<AppStateBase>) override {
@@ -80,9 +80,9 @@ struct MapWorld {
   MapWorld() {
     App::RegisterModules();
     auto& registry = Base::Reflection::Registry::Global();
-    if (registry.FindType("PlanBench.ReadyLevel") == nullptr) {
+    if (registry.FindType("PlanBench.FetchingLevel") == nullptr) {
       auto m = registry.AddModule({.fullName = "PlanBench"});
-      m.Class<ReadyLevel>("PlanBench.ReadyLevel")
+      m.Class<FetchingLevel>("PlanBench.FetchingLevel")
           .Base<LearningPlanLevelDescriptorBase<>>()
           .DefaultConstructor();
     }
@@ -120,7 +120,7 @@ void BM_MapFrameWithTheCatWalking(benchmark::State& state) {
   Step::Island island;
   std::vector<Platform::Ref<Platform::ScriptableObject>> levels;
   for (int i = 0; i < kLevels; ++i)
-    levels.push_back(Platform::ScriptableObject::CreateInstance<ReadyLevel>());
+    levels.push_back(Platform::ScriptableObject::CreateInstance<FetchingLevel>());
   island._levelDescriptors.SetItems(levels);
   step->_islands.push_back(island);
   neighbours->Steps = {step};
@@ -162,6 +162,7 @@ void BM_MapFrameWithTheCatWalking(benchmark::State& state) {
   }
   state.counters["offset"] = view->CurrentPathOffset();
   machine->StopAndClear();
+  Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
   LearningPlanGameState::Neighbours = nullptr;
   LearningPlanGameState::OpenAllLevels = false;
 }
