@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/reflection/TypeOf.h"
 #include "framework/engine/assets/ScriptableObjectLocationAware.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/testing/EngineTest.h"
+#include "shell/app/context/AppContext.h"
 #include "tests/games/learningplan/PlanTest.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
@@ -22,6 +24,13 @@ class LearningPlanContentTest : public PlanTest {
   }
   std::vector<std::uint8_t> bytes_;
 };
+
+TEST_F(LearningPlanContentTest, TheContentRegistryRunsThePlanInItsState) {
+  EXPECT_EQ(AppContext::StatesByContent().at(Base::Reflection::TypeOf<LearningPlanGameContent>()),
+            Base::Reflection::TypeOf<LearningPlanGameState>());
+  const auto state = AppContext::CreateStateForContent(content_);
+  EXPECT_TRUE(std::dynamic_pointer_cast<LearningPlanGameState>(state));
+}
 
 TEST_F(LearningPlanContentTest, TheBundleHoldsTheStepsAndTheMapView) {
   const auto bundle = Bundle();

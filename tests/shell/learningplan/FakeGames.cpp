@@ -9,18 +9,6 @@
 
 namespace Velmoor::App::LearningPlan::Testing {
 
-std::vector<std::string>& Journal() {
-  static std::vector<std::string> journal;
-  return journal;
-}
-
-void FakeGameState::Init(const Platform::Ref<Platform::ScriptableObject>& content) {
-  content_ = content;
-  Journal().push_back(name_ + ".Init");
-}
-void FakeGameState::OnStart() { Journal().push_back(name_ + ".OnStart"); }
-void FakeGameState::OnStop() { Journal().push_back(name_ + ".OnStop"); }
-
 StepRef MakeStep(const std::vector<std::vector<DescriptorRef>>& islands,
                  const std::vector<Step::Island::Environment>& environments) {
   StepRef step = Platform::ScriptableObject::CreateInstance<Step>();
@@ -76,43 +64,39 @@ FakePlan FakePlan::Make(std::vector<int> islandSizes) {
 
 namespace {
 
+// One game module: its content and state marked, its plan level descriptor.
+template <class Content, class State, class Descriptor>
+void RegisterGame(Base::Reflection::Registry& registry, const std::string& game) {
+  auto m = registry.AddModule({.fullName = game + "_Game_Assembly"});
+  m.Class<Content>(game + "." + game + "Content")
+      .template Base<BundledGameContent>()
+      .template Attr<GameContentAttribute>()
+      .DefaultConstructor();
+  m.Class<State>(game + "." + game + "State")
+      .template Base<JournalState>()
+      .template Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  m.Class<Descriptor>(game + "." + game + "Descriptor")
+      .template Base<LearningPlanLevelDescriptorBase<>>()
+      .DefaultConstructor();
+}
+
 void RegisterFakeGames() {
   ::App::RegisterModules();
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindType("Alpha.AlphaContent") != nullptr) return;
   {
-    auto m = registry.AddModule({.fullName = "Alpha_Game_Assembly"});
-    m.Class<AlphaContent>("Alpha.AlphaContent")
-        .Base<BundledGameContent>()
-        .Attr<GameContentAttribute>()
-        .DefaultConstructor();
-    m.Class<FakeGameState>("Alpha.FakeGameState")
+    auto m = registry.AddModule({.fullName = "PlanTests"});
+    m.Class<JournalState>("PlanTests.JournalState")
         .Base<AppStateBase>()
         .Interface<IContentState>()
         .Abstract();
-    m.Class<AlphaState>("Alpha.AlphaState")
-        .Base<FakeGameState>()
-        .Attr<GameStateAttribute>()
-        .DefaultConstructor();
-    m.Class<RoutineHost>("Alpha.RoutineHost").Base<Platform::MonoBehaviour>().DefaultConstructor();
-    m.Class<AlphaDescriptor>("Alpha.AlphaDescriptor")
-        .Base<LearningPlanLevelDescriptorBase<>>()
+    m.Class<RoutineHost>("PlanTests.RoutineHost")
+        .Base<Platform::MonoBehaviour>()
         .DefaultConstructor();
   }
-  {
-    auto m = registry.AddModule({.fullName = "Beta_Game_Assembly"});
-    m.Class<BetaContent>("Beta.BetaContent")
-        .Base<BundledGameContent>()
-        .Attr<GameContentAttribute>()
-        .DefaultConstructor();
-    m.Class<BetaState>("Beta.BetaState")
-        .Base<FakeGameState>()
-        .Attr<GameStateAttribute>()
-        .DefaultConstructor();
-    m.Class<BetaDescriptor>("Beta.BetaDescriptor")
-        .Base<LearningPlanLevelDescriptorBase<>>()
-        .DefaultConstructor();
-  }
+  RegisterGame<AlphaContent, AlphaState, AlphaDescriptor>(registry, "Alpha");
+  RegisterGame<BetaContent, BetaState, BetaDescriptor>(registry, "Beta");
 }
 
 class FakeGamesEnvironment final : public ::testing::Environment {

@@ -14,40 +14,27 @@
 #include "shell/content/BundledGameContent.h"
 #include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
 #include "shell/learningplan/Step.h"
+#include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
 
 // Runs the routines a test starts.
 class RoutineHost final : public Platform::MonoBehaviour {};
 
-// "<game>.<step>" in order.
-std::vector<std::string>& Journal();
+// A state that journals its steps as "<game>.<step>" (the app-shell tests' journal).
+using App::Testing::Journal;
+using App::Testing::JournalState;
 
 class AlphaContent final : public BundledGameContent {};
 class BetaContent final : public BundledGameContent {};
 
-class FakeGameState : public AppStateBase, public IContentState {
+class AlphaState final : public JournalState {
  public:
-  explicit FakeGameState(std::string name) : name_(std::move(name)) {}
-  Platform::Ref<Platform::ScriptableObject> Content() const override { return content_; }
-  void Init(const Platform::Ref<Platform::ScriptableObject>& content) override;
-  const std::string& GameName() const { return name_; }
-
- protected:
-  void OnStart() override;
-  void OnStop() override;
-
- private:
-  std::string name_;
-  Platform::Ref<Platform::ScriptableObject> content_;
+  AlphaState() : JournalState("Alpha") {}
 };
-class AlphaState final : public FakeGameState {
+class BetaState final : public JournalState {
  public:
-  AlphaState() : FakeGameState("Alpha") {}
-};
-class BetaState final : public FakeGameState {
- public:
-  BetaState() : FakeGameState("Beta") {}
+  BetaState() : JournalState("Beta") {}
 };
 
 // A bundle's scripted state.
