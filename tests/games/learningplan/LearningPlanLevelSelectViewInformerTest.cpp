@@ -26,12 +26,12 @@ class LearningPlanLevelSelectViewInformerTest : public PlanTest {
  protected:
   void SetUp() override {
     PlanTest::SetUp();
-    auto camera = CreateWith<Platform::Camera>("Camera");
-    camera->GameObject()->SetTag("MainCamera");
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);
-    camera->SetAspect(2);
-    camera->Transform()->SetPosition({0, 0, -10});
+    camera_ = CreateWith<Platform::Camera>("Camera");
+    camera_->GameObject()->SetTag("MainCamera");
+    camera_->SetOrthographic(true);
+    camera_->SetOrthographicSize(5);
+    camera_->SetAspect(2);
+    camera_->Transform()->SetPosition({0, 0, -10});
   }
 
   // The plan state on the app machine; its map is a view built here.
@@ -68,6 +68,7 @@ class LearningPlanLevelSelectViewInformerTest : public PlanTest {
   float CatX() const { return view_->Cat()->Position().x; }
 
   Platform::Ref<View> view_;
+  Platform::Ref<Platform::Camera> camera_;
 };
 
 TEST_F(LearningPlanLevelSelectViewInformerTest,
@@ -152,6 +153,37 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ASaveOfALongerPlanIsClampedForTh
   EXPECT_GT(HandX(), 10.0f);
   EXPECT_EQ(MakeStore()->Data()->Level, 12);
   EXPECT_EQ(MakeStore()->Data()->CatPosition, 15);
+}
+
+TEST_F(LearningPlanLevelSelectViewInformerTest, TheProgressPanelFollowsTheStepNearestTheMiddle) {
+  neighbours_->Store->Data()->Level = 5;
+  StartWithMap();
+  EXPECT_EQ(view_->StepNumber(), 1);
+  EXPECT_EQ(view_->CurrentStepProgress(), (StepProgress{4, 4, 1.0f}));
+  // Button 5 (x 15) nearest the middle: the second step, one of its four levels done.
+  camera_->Transform()->SetPosition({15, 0, -10});
+  view_->UpdateCurrentStepProgress();
+  EXPECT_EQ(view_->StepNumber(), 2);
+  EXPECT_EQ(view_->CurrentStepProgress(), (StepProgress{4, 1, 0.25f}));
+  EXPECT_EQ(view_->StepColor(), plan_.Steps[1]->Color());
+}
+
+TEST_F(LearningPlanLevelSelectViewInformerTest, AJoinLastIslandLendsItsSkillToTheIslandBefore) {
+  using Env = LearningPlan::Step::Island::Environment;
+  const auto d = [this](std::size_t i) {
+    return plan_.Levels[i].As<ILearningPlanLevelDescriptor>();
+  };
+  // A JoinLast island first on the map has no island before it and is left out.
+  neighbours_->Steps = {MakeStep({{d(0)}, {d(1)}}, {Env::JoinLast, Env::Grass}),
+                        MakeStep({{d(2)}, {d(3)}}, {Env::Sand, Env::JoinLast})};
+  StartWithMap();
+  ASSERT_EQ(view_->Islands().size(), 2u);
+  EXPECT_EQ(view_->Islands()[0].Environment, Env::Grass);
+  EXPECT_EQ(view_->Islands()[0].GameIcon2, Skills::Skill::All);
+  EXPECT_EQ(view_->Islands()[1].Environment, Env::Sand);
+  EXPECT_EQ(view_->Islands()[1].GameIcon, Skills::Skill::Math);
+  EXPECT_EQ(view_->Islands()[1].GameIcon2, Skills::Skill::Logic);
+  EXPECT_EQ(view_->Levels().size(), 4u) << "their levels stay in the list";
 }
 
 }  // namespace
