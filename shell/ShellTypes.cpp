@@ -26,6 +26,7 @@
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
 #include "shell/content/video/VideoTypes.h"
+#include "shell/learningplan/LearningPlanTypes.h"
 #include "shell/menu/MenuTypes.h"
 #include "shell/skills/SkillsTypes.h"
 
@@ -104,6 +105,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   App::RegisterVideoTypes(m);
   News::RegisterNewsTypes(m);
   App::Skills::RegisterSkillsTypes(m);
+  App::LearningPlan::RegisterLearningPlanTypes(m);
   App::MainMenu::RegisterMenuTypes(m);
 
   // ---- connection checks ----

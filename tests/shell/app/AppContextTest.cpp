@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/reflection/Module.h"
 #include "base/reflection/TypeOf.h"
+#include "framework/core/types/TypeRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shell/app/context/AppContext.h"
@@ -51,7 +53,12 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
   EXPECT_EQ(registry.at(TypeOf<RivalContent>()), TypeOf<RivalState>());
   EXPECT_EQ(registry.count(TypeOf<IgnoredContent>()), 0u) << "one pair per module";
   EXPECT_EQ(registry.count(TypeOf<ToolsContent>()), 0u) << "not a game module";
-  EXPECT_EQ(registry.size(), 2u) << "the app module's marks are not read";
+  // The app's own game modules add their pairs; no module outside the game modules does.
+  for (const auto& [content, state] : registry) {
+    EXPECT_TRUE(Quarn::TypeRegistry::IsGameModule(content->Module())) << content->FullName();
+    EXPECT_NE(content->Module()->FullName(), "App_Assembly")
+        << "the app module's marks are not read";
+  }
 }
 
 TEST_F(AppContextTest, StartContentInitialisesAndSchedulesTheStateWithItsLaunchMode) {
