@@ -152,7 +152,11 @@ def menu_scene():
          "components": [comp("Platform.Camera", orthographic=True, orthographicSize=4.0,
                              clearFlags="SolidColor", backgroundColor="#CDEBFF", depth=-1),
                         comp("Velmoor.Lib.Cameras.DraggableCamera", AllowYAxisDrag=False),
-                        comp("Velmoor.Lib.Cameras.BoundedCamera"),
+                        # The train sets the x range; y holds the view exactly, so the
+                        # camera stays level (a range lower than the view flips it each frame).
+                        comp("Velmoor.Lib.Cameras.BoundedCamera",
+                             CameraBounds={"center": {"x": 0, "y": 0, "z": 0},
+                                           "size": {"x": 40, "y": 8, "z": 0}}),
                         comp("Platform.Physics2DRaycaster")]},
         {"name": "Menu",
          "components": [comp("Velmoor.App.MainMenu.MenuSceneInformer",
