@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the main menu's documents under content/: the menu scene "MainMenu" (camera, train
 anchor, scene informer), the shipped bundle "main-menu" (its configuration, the locomotive, a
-background, the download sticker and one wagon per game, named after it), a plain bundled
+background, the download sticker, the wagons' skeleton with its "Idle" loop and one wagon per
+game, named after it), a plain bundled
 descriptor per game in the app's content list, and the skills configuration
 "Configs/Skills/SkillsConfig" (the level table and one entry per skill, with no exercises until
 the games add theirs). Run from the repository root; the output is committed, so a build needs
@@ -85,7 +86,12 @@ def wagon(name, caption, colour, width=4.4):
     half = width / 2 + 0.2
     return {
         "name": name,
-        "components": [comp("Velmoor.App.MainMenu.ContentSelectionItem",
+        "components": [comp("Platform.SkeletonAnimation",
+                            skeletonDataAsset={"asset": PREFABS + "WagonSkeleton.json",
+                                               "bundle": BUNDLE},
+                            animationName="Idle", loop=True),
+                       comp("Velmoor.App.MainMenu.ContentSelectionItem",
+                            _skeletonRenderer={"ref": "", "component": "Platform.SkeletonAnimation"},
                             StartAnchor={"ref": "StartAnchor", "component": "Platform.Transform"},
                             EndAnchor={"ref": "EndAnchor", "component": "Platform.Transform"},
                             _stickerAnchor={"ref": "StickerAnchor",
@@ -116,6 +122,11 @@ def menu_bundle():
                    "TrainElements": [template("Locomotive")],
                    "Backgrounds": [template("Background")],
                    "WagonSticker": template("Sticker")}})
+    # The wagons' skeleton: no drawn parts of its own, an "Idle" loop that rocks the body.
+    write(root + "MainMenu/WagonSkeleton.json", {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "animations": [{"name": "Idle", "duration": 1.2, "bones": {"body": {"rotate": [
+            {"time": 0, "angle": 0}, {"time": 0.6, "angle": 2}, {"time": 1.2, "angle": 0}]}}}]})
     write(root + "MainMenu/Locomotive.prefab.json", wagon("Locomotive", "Funvale", "#E0524F", 5.0))
     write(root + "MainMenu/Background.prefab.json", {
         "name": "Background",
