@@ -134,6 +134,7 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("FilterRect", &Skills::TrainSkillsHierarchy::FilterRect)
       .Field("LevelText", &Skills::TrainSkillsHierarchy::LevelText)
       .Field("ExpText", &Skills::TrainSkillsHierarchy::ExpText)
+      .Field("ExpProgressAnimator", &Skills::TrainSkillsHierarchy::ExpProgressAnimator)
       .Field("Items", &Skills::TrainSkillsHierarchy::Items);
   m.Class<MenuState>("Velmoor.App.MainMenu.MenuState").Base<AppStateBase>().DefaultConstructor();
 }

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "framework/core/services/ServiceContainer.h"
+#include "framework/engine/SceneLoader.h"
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
@@ -84,6 +85,8 @@ class MenuTrainTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
  protected:
   void SetUp() override {
     BundlesTest::SetUp();
+    // A menu of an earlier test may have left its scene request waiting (class-wide).
+    Quarn::Engine::SceneLoader::CallbacksLoadingScenes().clear();
     // The wagons' shapes draw the content's panel sprite.
     fs::create_directories(resources / "Sampler");
     for (const char* file : {"Panel.png", "Panel.sprite.json"})
