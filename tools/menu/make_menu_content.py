@@ -172,13 +172,33 @@ def menu_scene():
         {"name": "Menu",
          "components": [comp("Velmoor.App.MainMenu.MenuSceneInformer",
                              TrainAnchor={"ref": "Menu/Train", "component": "Platform.Transform"},
+                             ChangeFilterAnimator={"ref": "Menu/FilterAnimation",
+                                                   "component": "Platform.Animator"},
                              ChangeFilterTrainTransform={"ref": "Menu/FilterTrain",
                                                          "component": "Platform.Transform"},
                              ChangeFilterWagonsTransform={"ref": "Menu/FilterWagons",
                                                           "component": "Platform.Transform"})],
          "children": [{"name": "Train", "transform": transform(-6, -0.6)},
-                      {"name": "FilterTrain"}, {"name": "FilterWagons"}]},
+                      {"name": "FilterTrain"}, {"name": "FilterWagons"},
+                      {"name": "FilterAnimation",
+                       "components": [comp("Platform.Animator",
+                                           controller={"asset": "MainMenu/ChangeFilter"})]}]},
     ]})
+    # The skills filter's change: "Start" plays one second in which the train is re-laid at 0.4
+    # ("ChangeTrain") and the change ends at 0.9 ("End").
+    reactor = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
+    write("Resources/MainMenu/ChangeFilter.controller", {
+        "parameters": [{"name": "Start", "type": "Trigger"}],
+        "clips": [{"name": "Wait", "length": 1, "wrapMode": "Loop"},
+                  {"name": "Change", "length": 1}],
+        "layers": [{"name": "Base Layer", "states": [
+            {"name": "Idle", "motion": "Wait",
+             "transitions": [{"to": "Change", "duration": 0,
+                              "conditions": [{"mode": "If", "parameter": "Start"}]}]},
+            {"name": "Change", "motion": "Change",
+             "behaviours": [comp(reactor, normalizedTime=0.4, _tag="ChangeTrain"),
+                            comp(reactor, normalizedTime=0.9, _tag="End")],
+             "transitions": [{"to": "Idle", "exitTime": 1, "duration": 0}]}]}]})
 
 
 def game_descriptors():

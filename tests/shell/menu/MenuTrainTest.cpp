@@ -92,6 +92,11 @@ class MenuTrainTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
     for (const char* file : {"Panel.png", "Panel.sprite.json"})
       fs::copy_file(fs::path(FUNVALE_CONTENT_DIR) / "Resources" / "Sampler" / file,
                     resources / "Sampler" / file);
+    // The scene's filter-change animation.
+    fs::create_directories(resources / "MainMenu");
+    fs::copy_file(
+        fs::path(FUNVALE_CONTENT_DIR) / "Resources" / "MainMenu" / "ChangeFilter.controller",
+        resources / "MainMenu" / "ChangeFilter.controller");
     // Alphabet's bundle waits on the server; Numbers' ships with the app.
     Pack({{"main-menu", ShippedMenuBundle(), {}, true},
           {"alpha-content", {{"Alpha/Ball.txt", "ball"}}, {}, false},
@@ -219,6 +224,29 @@ TEST_F(MenuTrainTest, TheCameraReturnsWhereItWasOnlyAfterAGame) {
   EXPECT_FLOAT_EQ(again(), start);
   EXPECT_GE(CountLog("Ignored a stored menu camera position that is no number"), 1);
   AppContext::PreviousContentState = nullptr;
+}
+
+// The scene's animation re-lays the train halfway and ends the change; a second change while
+// it runs is dropped, not queued.
+TEST_F(MenuTrainTest, AFilterChangeDuringOneIsDropped) {
+  const auto alphabet = train->WagonOf(GameContentId::Alphabet);
+  const auto numbers = train->WagonOf(GameContentId::Numbers);
+  // A skills toggle's filter names the locomotive with its games.
+  train->ChangeFilterAnimator({GameContentId::Train, GameContentId::Numbers}, true);
+  EXPECT_TRUE(train->IsFilterChanging());
+  Step(2);
+  train->ChangeFilterAnimator({GameContentId::Train, GameContentId::Alphabet}, true);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(train->IsFilterChanging());
+  EXPECT_FALSE(alphabet->GameObject()->ActiveSelf());
+  EXPECT_TRUE(numbers->GameObject()->ActiveSelf());
+  EXPECT_TRUE(train->Train()->GameObject()->ActiveSelf());
+  EXPECT_EQ(numbers->Transform()->Parent(), alphabet->Transform()->Parent())
+      << "every wagon is back under the train's anchor";
+
+  train->ChangeFilterAnimator({}, true);  // the next change runs again
+  StepSeconds(1.5f);
+  EXPECT_TRUE(alphabet->GameObject()->ActiveSelf());
 }
 
 // Alphabet's notification waits for its download; Numbers', on the device, takes the menu's one
