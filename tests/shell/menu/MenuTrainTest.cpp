@@ -174,6 +174,19 @@ TEST_F(MenuTrainTest, ATapOnAMissingGameQueuesItsBundleAtTwoThousandAndShowsTheS
                                               "game_section_clicked:Alphabet"}));
 }
 
+// "Menu_{0,3,5}": each wagon's front coupling at the previous one's rear, under the train's
+// anchor.
+TEST_F(MenuTrainTest, WagonsCoupleInTheAccountsOrderBehindTheLocomotive) {
+  auto x = [](const Platform::Ref<Platform::Transform>& t) { return t->LocalPosition().x; };
+  const auto locomotive = train->Train();
+  const auto alphabet = train->WagonOf(GameContentId::Alphabet);
+  const auto numbers = train->WagonOf(GameContentId::Numbers);
+  EXPECT_FLOAT_EQ(x(alphabet->Transform()),
+                  x(locomotive->Transform()) + x(locomotive->EndAnchor) - x(alphabet->StartAnchor));
+  EXPECT_FLOAT_EQ(x(numbers->Transform()),
+                  x(alphabet->Transform()) + x(alphabet->EndAnchor) - x(numbers->StartAnchor));
+}
+
 TEST_F(MenuTrainTest, ATapOnAGameOnTheDeviceOpensItAndTheCameraStaysLevel) {
   EXPECT_FALSE(train->WagonOf(GameContentId::Numbers)->ItemSticker());
   for (const auto& [content, wagon] : train->ContentSelectionItems()) {
