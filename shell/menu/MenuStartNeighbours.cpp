@@ -9,6 +9,7 @@
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/bundles/AssetsManager.h"
+#include "shell/skills/SkillsLevelProgressViewController.h"
 
 namespace Velmoor::App::MainMenu {
 
@@ -24,10 +25,13 @@ void MenuStartNeighbours::ShowLoginView(const std::string&, Base::Action<> onClo
 }
 
 std::shared_ptr<IWindowController> MenuStartNeighbours::ShowSkillsProgress(
-    MenuStateContext&, Base::Action<> completed) {
-  // The progress window is not part of the app yet: the task completes at once.
-  if (completed) completed();
-  return nullptr;
+    MenuStateContext& context, Base::Action<> completed) {
+  auto window = Skills::SkillsLevelProgressViewController::ShowProgressWindow(context);
+  if (!window) return nullptr;  // the start-up task ends without it
+  window->CompletedAction = std::move(completed);
+  // A window with nothing to show finished before it had its action.
+  if (window->IsCompleted() && window->CompletedAction) window->CompletedAction();
+  return window;
 }
 
 bool MenuStartNeighbours::IsInstallLaunch() {

@@ -95,7 +95,10 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
     EXPECT_GT(userId, 0);
     ASSERT_TRUE(account.StoredServerSettings()->GetTestSet("MainMenuABTests"));
     EXPECT_TRUE(account.GetAbTestSelectedOptionBySetName("MainMenuABTests"));
-    EXPECT_EQ(account.GetGeneralOrderedList().front(), App::GameContentId::Classroom);
+    const auto order = account.GetGeneralOrderedList();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[0], App::GameContentId::Train);  // the locomotive leads the train
+    EXPECT_EQ(order[1], App::GameContentId::Classroom);
     settings = Base::Json::Serialize(*account.StoredServerSettings());
 
     account.CommandSetChildAge(5.0f, true);
