@@ -11,6 +11,7 @@
 #include "framework/core/services/StartAttribute.h"
 #include "platform/assets/DocumentSceneSource.h"
 #include "platform/assets/Resources.h"
+#include "tests/shell/app/gamestates/SampleGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PreferencesExtension.h"
 #include "shell/app/Config.h"
@@ -32,6 +33,8 @@ void JournalState::OnStop() { Journal().push_back(name_ + ".OnStop"); }
 
 void RegisterShellTestTypes() {
   ::App::RegisterModules();
+  // Before the content registry is first read, which happens once per process.
+  RegisterSampleGameTypes();
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindType("Puzzle.PuzzleContent") != nullptr) return;
   using Base::Reflection::TypeOf;

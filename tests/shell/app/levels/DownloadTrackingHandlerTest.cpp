@@ -1,0 +1,123 @@
+// Level download tracking over the real bundle catalogue: what an item shows, when a level is
+// tracked and when it stops being tracked. The catalogue's cache states are set by the test.
+#include <gtest/gtest.h>
+
+#include "platform/engine/Time.h"
+#include "shell/app/levels/DownloadTrackingHandler.h"
+#include "tests/shell/content/bundles/BundlesFixture.h"
+
+namespace Velmoor::App::Testing {
+namespace {
+
+using Brisola::Funvale::AssetBundles::AssetBundleCacheState;
+using Brisola::Funvale::AssetBundles::Testing::BundlesTest;
+using Brisola::Funvale::AssetBundles::Testing::TestContent;
+
+struct RecordingItem final : ITrackingItemInformer {
+  void SetDownLoadFill(float progress) override { fill = progress; }
+  void SetDownloading(bool isDownloading) override { downloading = isDownloading; }
+  float fill = -1;
+  std::optional<bool> downloading;
+};
+
+class DownloadTrackingHandlerTest : public BundlesTest {
+ protected:
+  void SetUp() override {
+    BundlesTest::SetUp();
+    Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
+          {"alpha-content", {{"A/c.txt", "c"}}, {}, false},
+          {"alpha-level-1", {{"A/1.txt", "1"}}, {}, false},
+          {"alpha-level-2", {{"A/2.txt", "2"}}, {}, false},
+          {"alpha-level-3", {{"A/3.txt", "3"}}, {}, false}});
+    Describe({{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
+    StartServices();
+    content = Velmoor::App::AppContentBase::GetAppContent<TestContent>();
+    for (int i = 1; i <= 3; ++i) {
+      auto level = Platform::ScriptableObject::CreateInstance<SelectableLevel>();
+      level->Bundle = Manager()->GetEntry("alpha-level-" + std::to_string(i));
+      levels.push_back(level);
+      items.push_back(std::make_shared<RecordingItem>());
+    }
+  }
+  void Cache(const std::string& name) {
+    Manager()->GetEntry(name)->CacheState = AssetBundleCacheState::Cached;
+  }
+  // Steps to the next frame whose number is a multiple of 10, then runs the handler's update.
+  void UpdateOnTenthFrame(DownloadTrackingHandler<RecordingItem>& handler) {
+    do Step();
+    while (Platform::Time::FrameCount() % 10 != 0);
+    handler.Update();
+  }
+
+  Platform::Ref<TestContent> content;
+  std::vector<Platform::Ref<SelectableLevel>> levels;
+  std::vector<std::shared_ptr<RecordingItem>> items;
+};
+
+TEST_F(DownloadTrackingHandlerTest, ALevelOnTheDeviceShowsFullAndIsNotTracked) {
+  Cache("alpha-level-1");
+  DownloadTrackingHandler<RecordingItem> handler(*content);
+  EXPECT_TRUE(handler.GetCacheState(levels[0], items[0], true).IsDownloaded());
+  EXPECT_EQ(items[0]->downloading, false);
+  EXPECT_EQ(items[0]->fill, 1);
+  EXPECT_TRUE(handler.TrackingItems().empty());
+}
+
+TEST_F(DownloadTrackingHandlerTest, AMissingLevelIsTrackedOnceWithTheFirstItem) {
+  DownloadTrackingHandler<RecordingItem> handler(*content);
+  EXPECT_FALSE(handler.GetCacheState(levels[0], items[0], false).IsDownloaded());
+  EXPECT_TRUE(handler.TrackingItems().empty()) << "not asked to track";
+  EXPECT_EQ(items[0]->fill, 0);
+  handler.GetCacheState(levels[0], items[0], true);
+  handler.GetCacheState(levels[0], items[1], true);
+  ASSERT_EQ(handler.TrackingItems().size(), 1u);
+  EXPECT_EQ(handler.TrackingItems()[0].item, items[0]);
+  EXPECT_EQ(items[0]->downloading, true);
+  EXPECT_EQ(items[0]->fill, 0);
+}
+
+TEST_F(DownloadTrackingHandlerTest, ALevelStaysTrackedUntilTheContentBundlesArriveToo) {
+  DownloadTrackingHandler<RecordingItem> handler(*content);
+  handler.GetCacheState(levels[0], items[0], true);
+  Cache("alpha-level-1");
+  UpdateOnTenthFrame(handler);
+  ASSERT_EQ(handler.TrackingItems().size(), 1u) << "the content's own bundle is still missing";
+  EXPECT_FLOAT_EQ(items[0]->fill, 0.5f);
+  EXPECT_EQ(items[0]->downloading, true);
+  Cache("alpha-content");
+  UpdateOnTenthFrame(handler);
+  EXPECT_TRUE(handler.TrackingItems().empty());
+  EXPECT_EQ(items[0]->fill, 1);
+  EXPECT_EQ(items[0]->downloading, false);
+  EXPECT_FALSE(handler.GetQueryState(levels[0]).IsDownloaded()) << "untracked: the default";
+}
+
+TEST_F(DownloadTrackingHandlerTest, TwoLevelsFinishingInOnePassAreBothRemovedAndTheThirdStays) {
+  Cache("alpha-content");
+  DownloadTrackingHandler<RecordingItem> handler(*content);
+  for (int i = 0; i < 3; ++i) handler.GetCacheState(levels[i], items[i], true);
+  Cache("alpha-level-1");
+  Cache("alpha-level-2");
+  UpdateOnTenthFrame(handler);
+  ASSERT_EQ(handler.TrackingItems().size(), 1u);
+  EXPECT_EQ(handler.TrackingItems()[0].level, levels[2]);
+  EXPECT_EQ(items[0]->fill, 1);
+  EXPECT_EQ(items[1]->fill, 1);
+  EXPECT_FLOAT_EQ(items[2]->fill, 0.5f);
+}
+
+TEST_F(DownloadTrackingHandlerTest, UpdateWorksOnlyOnEveryTenthFrame) {
+  Cache("alpha-content");
+  DownloadTrackingHandler<RecordingItem> handler(*content);
+  handler.GetCacheState(levels[0], items[0], true);
+  Cache("alpha-level-1");
+  do Step();
+  while (Platform::Time::FrameCount() % 10 == 0);
+  handler.Update();
+  EXPECT_EQ(handler.TrackingItems().size(), 1u);
+  UpdateOnTenthFrame(handler);
+  EXPECT_TRUE(handler.TrackingItems().empty());
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Testing
