@@ -22,6 +22,7 @@
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/EnvSpecificConfig.h"
+#include "shell/app/gamestates/GameKitTypes.h"
 #include "shell/app/context/GameContentAttribute.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/app/debug/DebugMenuController.h"
@@ -348,6 +349,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
 
   // ---- shared game components ----
   RegisterSharedWidgetsTypes(m);
+  RegisterGameKitTypes(m);
 }
 
 }  // namespace Velmoor::App

@@ -40,6 +40,8 @@ class GameContentBaseState : public ContentBaseState<C>, public IGameState {
 
  public:
   ~GameContentBaseState() override {
+    _dataFlushed.Dispose();
+    _dataLevelFlushed.Dispose();
     if (instance_ == this) instance_ = nullptr;
   }
 

@@ -36,6 +36,11 @@ class SaveableAndDownloadableGameContentBaseState
   using Manager = Brisola::Funvale::AssetBundles::AssetsManager;
   using EntryPtr = Manager::Ptr;
 
+  ~SaveableAndDownloadableGameContentBaseState() override {
+    additionalCompleted_.Dispose();
+    localizedCompleted_.Dispose();
+  }
+
   EntryPtr ContentBundle;
   Base::Event<>& LocalizedBundlesLoaded() { return localizedBundlesLoaded_; }
   bool AllLocalizedBundlesLoaded = false;
