@@ -38,13 +38,6 @@ class IContentWithBundles {
   // Marked at run time as needed on the device (false while unset).
   virtual bool IsNeededToBeDownloaded() const { return false; }
   virtual std::vector<std::string> AdditionalContentBundleNames() const = 0;
-  // Play may start on the basic localized bundle while the full one still downloads.
-  virtual bool BundlePremiumAllowBackgroundLoading() const { return false; }
-  // The name of the content's full (or basic) localized bundle for the language; empty: none.
-  virtual std::string GetContentBundleNameForLanguage(const std::string& /*language*/,
-                                                      bool /*full*/) const {
-    return {};
-  }
   // GetBundleChecker(LoadLevelsWithGame()), built once.
   virtual BundleChecker GetDefaultBundleChecker() = 0;
   virtual BundleChecker GetBundleCheckerForLevel(const SelectableLevel& level) = 0;

@@ -20,6 +20,7 @@
 #include "shell/app/Config.h"
 #include "shell/app/gamestates/GameContentBaseState.h"
 #include "shell/app/gamestates/ILocaleAudioBundles.h"
+#include "shell/app/gamestates/ILocalizedBundlesContent.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntryUtil.h"
 #include "shell/content/bundles/AssetsManager.h"
@@ -111,15 +112,14 @@ class SaveableAndDownloadableGameContentBaseState
       Quarn::LogUtil::LogError(*this, "No voice-over service: the localized bundles are not used");
       return;
     }
-    const IContentWithBundles& content = *this->TypedContent();
-    const EntryPtr basic = manager->GetLastCachedBundleAndLoadIfNeeded(
-        content.GetContentBundleNameForLanguage(this->Language, false), false);
+    const EntryPtr basic =
+        manager->GetLastCachedBundleAndLoadIfNeeded(LocalizedBundleName(false), false);
     if (basicOnly) {
       sink->SetContentBundle(basic);
       return;
     }
-    const EntryPtr full = manager->GetLastCachedBundleAndLoadIfNeeded(
-        content.GetContentBundleNameForLanguage(this->Language, true), false);
+    const EntryPtr full =
+        manager->GetLastCachedBundleAndLoadIfNeeded(LocalizedBundleName(true), false);
     sink->SetContentBundles({full, basic});
   }
 
@@ -147,12 +147,19 @@ class SaveableAndDownloadableGameContentBaseState
     }
     const auto manager = Manager::Instance();
     const std::string full = FullLocalizedBundleName();
+    if (full.empty()) {
+      Quarn::LogUtil::LogError(*this, "The content names no localized bundle for " + this->Language);
+      FinishLocalized();
+      return;
+    }
     // A shipped bundle is on the device as much as a downloaded one.
     if (!manager->GetBundleState(full).IsDownloaded()) {
       localizedCompleted_ = manager->OnBundleDownloadCompleted().Subscribe(
           [this](const EntryPtr& done) { OnLocalizedBundleDownloadCompleted(done); });
       manager->ForceDownloadBundle(full, {});
-      if (this->TypedContent()->BundlePremiumAllowBackgroundLoading())
+      if (const auto* localized = dynamic_cast<const ILocalizedBundlesContent*>(
+              this->TypedContent().Get());
+          localized && localized->BundlePremiumAllowBackgroundLoading())
         SetLocalizedContentBundles(true);
       return;
     }
@@ -168,8 +175,12 @@ class SaveableAndDownloadableGameContentBaseState
     FinishLocalized();
   }
 
-  std::string FullLocalizedBundleName() const {
-    return this->TypedContent()->GetContentBundleNameForLanguage(this->Language, true);
+  std::string FullLocalizedBundleName() const { return LocalizedBundleName(true); }
+  // Empty for a content that names no localized bundles.
+  std::string LocalizedBundleName(bool full) const {
+    const auto* localized = dynamic_cast<const ILocalizedBundlesContent*>(this->TypedContent().Get());
+    return localized ? localized->GetContentBundleNameForLanguage(this->Language, full)
+                     : std::string();
   }
 
   void FinishLocalized() {

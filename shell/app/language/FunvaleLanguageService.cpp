@@ -96,6 +96,10 @@ std::vector<std::string> FunvaleLanguageService::GetAvailableLanguages() {
 }
 
 void FunvaleLanguageService::LocalizatorOnHeadersLoaded() {
+  // Once, also when reading the current language loads the headers again from inside the event.
+  if (headersHandled_) return;
+  headersHandled_ = true;
+  headersLoaded_.Dispose();
   LoadConfigs();
   if (const auto languages = Localizator::Languages()) {
     const auto current = Localizator::CurrentLanguage();
@@ -112,7 +116,6 @@ void FunvaleLanguageService::LocalizatorOnHeadersLoaded() {
     }
   }
   SendUpdateEvent();
-  headersLoaded_.Dispose();
 }
 
 bool FunvaleLanguageService::IsMainLanguage(const std::string& name) const {

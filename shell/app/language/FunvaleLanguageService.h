@@ -65,6 +65,7 @@ class FunvaleLanguageService : public Brisola::Lib::Localization::LanguageServic
   std::shared_ptr<FunvaleAccount> _account;
   std::vector<Base::Subscription> subscriptions_;
   Base::Subscription headersLoaded_;
+  bool headersHandled_ = false;
 };
 
 }  // namespace Velmoor::App

@@ -15,7 +15,7 @@
 
 namespace Velmoor::App::Testing {
 
-class SampleContent final : public BundledGameContent {
+class SampleContent final : public BundledGameContent, public ILocalizedBundlesContent {
  public:
   std::vector<std::string> AdditionalContentBundleNames() const override { return _additional; }
   bool RequiresLocalizationBundle() const override { return _requiresLocalization; }
