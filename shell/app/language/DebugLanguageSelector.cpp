@@ -85,7 +85,10 @@ void DebugLanguageSelector::SetHighlight(const std::string& language, bool highl
   if (language.empty()) return;
   const auto found = _buttons.find(language);
   if (found == _buttons.end()) return;
-  found->second->SetTitle(highlighted ? "<color=yellow>" + language + "</color>" : language);
+  // The button's title function, not only its text: a refresh of the menu runs the function.
+  const std::string title = highlighted ? "<color=yellow>" + language + "</color>" : language;
+  found->second->SetTitle([title](DebugControlBase&) { return title; });
+  found->second->UpdateTitle();
 }
 
 void DebugLanguageSelector::ShowTextId() {

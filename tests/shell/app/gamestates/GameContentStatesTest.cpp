@@ -3,6 +3,7 @@
 // level switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "base/TimeSpan.h"

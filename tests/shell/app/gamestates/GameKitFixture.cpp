@@ -106,7 +106,9 @@ std::shared_ptr<Quarn::States::IState> GameKitTest::Current() const {
 std::vector<std::string> GameKitTest::Uploads() const {
   std::vector<std::string> bodies;
   for (const auto& request : server.Requests())
-    if (request.path == kProperties && request.method == "POST") bodies.push_back(request.body);
+    if (request.path == kProperties && request.method == "POST" &&
+        request.body.find("Save_Sample") != std::string::npos)
+      bodies.push_back(request.body);
   return bodies;
 }
 

@@ -36,7 +36,7 @@ class GameKitTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest 
   // Another state takes over (the sample's state stops); steps a frame.
   void Leave();
   std::shared_ptr<Quarn::States::IState> Current() const;
-  // The bodies of the save uploads of user 77.
+  // The bodies of user 77's property uploads that carry the sample's save.
   std::vector<std::string> Uploads() const;
   void SetServerSave(bool disabled, float triggerTime);
 

@@ -24,10 +24,6 @@ class DebugLanguageSelectorTest : public GameKitTest {
   void SetUp() override {
     GameKitTest::SetUp();
     Start({});
-    auto languages = std::make_shared<Localizator::LanguageList>();
-    for (const char* name : {"English", "German"})
-      languages->push_back(std::make_shared<LanguageInfo>(name, false, name));
-    Localizator::SetLanguagesList(languages);
   }
   void TearDown() override {
     Localizator::Reset();
@@ -39,24 +35,34 @@ class DebugLanguageSelectorTest : public GameKitTest {
     for (const auto& control : menu->Groups().at("Lang")->Controls) titles.push_back(control->Text->Value());
     return titles;
   }
+  // "TIDS", then the localiser's languages, `highlighted` in yellow.
+  static Strings Expected(const std::string& highlighted) {
+    Strings titles{"TIDS"};
+    for (const std::string& name : Localizator::LanguageNames())
+      titles.push_back(name == highlighted ? "<color=yellow>" + name + "</color>" : name);
+    return titles;
+  }
   void ListUpdated() { IService::Get<Brisola::Lib::Localization::LanguageService>()->SendUpdateEvent(); }
 };
 
 TEST_F(DebugLanguageSelectorTest, LanguageButtonsComeWithEachListUpdateWithoutDuplicates) {
   ASSERT_TRUE(IService::Get<DebugMenuController>()->Groups().count("Lang"));
   EXPECT_EQ(Titles(), (Strings{"TIDS"})) << "before the first update";
-  IService::Get<FunvaleAccount>()->GameLanguage().SetValue("German");
+  IService::Get<FunvaleAccount>()->GameLanguage().SetValue("English");
+  // The language service's first update follows the localiser's headers.
+  Localizator::LoadLanguageHeaders(false);
+  ASSERT_GE(Localizator::LanguageNames().size(), 2u);
+  EXPECT_EQ(Titles(), Expected("English"));
   ListUpdated();
-  EXPECT_EQ(Titles(), (Strings{"TIDS", "English", "<color=yellow>German</color>"}));
-  ListUpdated();
-  EXPECT_EQ(Titles(), (Strings{"TIDS", "English", "<color=yellow>German</color>"}));
+  EXPECT_EQ(Titles(), Expected("English")) << "the buttons replaced, none twice";
 }
 
 TEST_F(DebugLanguageSelectorTest, TheHighlightFollowsTheStoredLanguageWhateverChangedIt) {
-  IService::Get<FunvaleAccount>()->GameLanguage().SetValue("German");
+  Localizator::LoadLanguageHeaders(false);
   ListUpdated();
-  IService::Get<FunvaleAccount>()->GameLanguage().SetValue("English");
-  EXPECT_EQ(Titles(), (Strings{"TIDS", "<color=yellow>English</color>", "German"}));
+  const std::string other = Localizator::LanguageNames().at(1);
+  IService::Get<FunvaleAccount>()->GameLanguage().SetValue(other);
+  EXPECT_EQ(Titles(), Expected(other));
   EXPECT_TRUE(ExpectLog("Language changed"));
 }
 

@@ -2,6 +2,7 @@
 // switches, the language list's order and the debug menu's language buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>

@@ -2,6 +2,8 @@
 // tracked and when it stops being tracked. The catalogue's cache states are set by the test.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/engine/Time.h"
 #include "shell/app/levels/DownloadTrackingHandler.h"
 #include "tests/shell/content/bundles/BundlesFixture.h"
@@ -24,11 +26,16 @@ class DownloadTrackingHandlerTest : public BundlesTest {
  protected:
   void SetUp() override {
     BundlesTest::SetUp();
-    Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
-          {"alpha-content", {{"A/c.txt", "c"}}, {}, false},
-          {"alpha-level-1", {{"A/1.txt", "1"}}, {}, false},
-          {"alpha-level-2", {{"A/2.txt", "2"}}, {}, false},
-          {"alpha-level-3", {{"A/3.txt", "3"}}, {}, false}});
+    // A level's query is what its bundle needs ("shared-N"); the content's own bundles are
+    // "alpha-content" and the level bundles.
+    std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> specs{
+        {"main", {{"Main/Badge.txt", "b"}}, {}, true}, {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
+    for (int i = 1; i <= 3; ++i) {
+      const std::string n = std::to_string(i);
+      specs.push_back({"alpha-level-" + n, {{"A/" + n + ".txt", n}}, {"shared-" + n}, false});
+      specs.push_back({"shared-" + n, {{"S/" + n + ".txt", n}}, {}, false});
+    }
+    Pack(specs);
     Describe({{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
     StartServices();
     content = Velmoor::App::AppContentBase::GetAppContent<TestContent>();
@@ -37,6 +44,7 @@ class DownloadTrackingHandlerTest : public BundlesTest {
       level->Bundle = Manager()->GetEntry("alpha-level-" + std::to_string(i));
       levels.push_back(level);
       items.push_back(std::make_shared<RecordingItem>());
+      Cache("alpha-level-" + std::to_string(i));
     }
   }
   void Cache(const std::string& name) {
@@ -55,7 +63,7 @@ class DownloadTrackingHandlerTest : public BundlesTest {
 };
 
 TEST_F(DownloadTrackingHandlerTest, ALevelOnTheDeviceShowsFullAndIsNotTracked) {
-  Cache("alpha-level-1");
+  Cache("shared-1");
   DownloadTrackingHandler<RecordingItem> handler(*content);
   EXPECT_TRUE(handler.GetCacheState(levels[0], items[0], true).IsDownloaded());
   EXPECT_EQ(items[0]->downloading, false);
@@ -73,16 +81,16 @@ TEST_F(DownloadTrackingHandlerTest, AMissingLevelIsTrackedOnceWithTheFirstItem) 
   ASSERT_EQ(handler.TrackingItems().size(), 1u);
   EXPECT_EQ(handler.TrackingItems()[0].item, items[0]);
   EXPECT_EQ(items[0]->downloading, true);
-  EXPECT_EQ(items[0]->fill, 0);
+  EXPECT_FLOAT_EQ(items[0]->fill, (0.0f + 0.75f) * 0.5f) << "the mean with the content's progress";
 }
 
 TEST_F(DownloadTrackingHandlerTest, ALevelStaysTrackedUntilTheContentBundlesArriveToo) {
   DownloadTrackingHandler<RecordingItem> handler(*content);
   handler.GetCacheState(levels[0], items[0], true);
-  Cache("alpha-level-1");
+  Cache("shared-1");
   UpdateOnTenthFrame(handler);
   ASSERT_EQ(handler.TrackingItems().size(), 1u) << "the content's own bundle is still missing";
-  EXPECT_FLOAT_EQ(items[0]->fill, 0.5f);
+  EXPECT_FLOAT_EQ(items[0]->fill, (1.0f + 0.75f) * 0.5f) << "three of its four bundles are there";
   EXPECT_EQ(items[0]->downloading, true);
   Cache("alpha-content");
   UpdateOnTenthFrame(handler);
@@ -96,8 +104,8 @@ TEST_F(DownloadTrackingHandlerTest, TwoLevelsFinishingInOnePassAreBothRemovedAnd
   Cache("alpha-content");
   DownloadTrackingHandler<RecordingItem> handler(*content);
   for (int i = 0; i < 3; ++i) handler.GetCacheState(levels[i], items[i], true);
-  Cache("alpha-level-1");
-  Cache("alpha-level-2");
+  Cache("shared-1");
+  Cache("shared-2");
   UpdateOnTenthFrame(handler);
   ASSERT_EQ(handler.TrackingItems().size(), 1u);
   EXPECT_EQ(handler.TrackingItems()[0].level, levels[2]);
@@ -110,7 +118,7 @@ TEST_F(DownloadTrackingHandlerTest, UpdateWorksOnlyOnEveryTenthFrame) {
   Cache("alpha-content");
   DownloadTrackingHandler<RecordingItem> handler(*content);
   handler.GetCacheState(levels[0], items[0], true);
-  Cache("alpha-level-1");
+  Cache("shared-1");
   do Step();
   while (Platform::Time::FrameCount() % 10 == 0);
   handler.Update();

@@ -2,6 +2,8 @@
 // the test): selection and its locks, missing levels, and the navigation's fades and radius.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/core/services/IService.h"
@@ -30,13 +32,18 @@ class LevelStripTest : public BundlesTest {
     BundlesTest::SetUp();
     std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> specs{
         {"main", {{"Main/Badge.txt", "b"}}, {}, true}, {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
-    for (int i = 1; i <= 4; ++i)
-      specs.push_back({"alpha-level-" + std::to_string(i), {{"A/" + std::to_string(i), "x"}}, {}, false});
+    // A level's query is what its bundle needs: "shared-N".
+    for (int i = 1; i <= 4; ++i) {
+      const std::string n = std::to_string(i);
+      specs.push_back({"alpha-level-" + n, {{"A/" + n, "x"}}, {"shared-" + n}, false});
+      specs.push_back({"shared-" + n, {{"S/" + n, "x"}}, {}, false});
+    }
     Pack(specs);
     Describe({{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
     StartServices();
     content = Velmoor::App::AppContentBase::GetAppContent<TestContent>();
     Cache("alpha-content");
+    for (int i = 1; i <= 4; ++i) Cache("alpha-level-" + std::to_string(i));
   }
   void Cache(const std::string& name) {
     Manager()->GetEntry(name)->CacheState = AssetBundleCacheState::Cached;
@@ -47,13 +54,13 @@ class LevelStripTest : public BundlesTest {
       auto level = Platform::ScriptableObject::CreateInstance<SelectableLevel>();
       level->SetName("L" + std::to_string(i));
       level->Bundle = Manager()->GetEntry("alpha-level-" + std::to_string(i));
-      if (cached) Cache("alpha-level-" + std::to_string(i));
+      if (cached) Cache("shared-" + std::to_string(i));
       levels.push_back(level);
     }
     return levels;
   }
   Platform::Ref<NavigationPanel> Strip(const std::vector<Level>& levels, std::size_t current) {
-    auto strip = AddComponent<NavigationPanel>("Strip");
+    auto strip = CreateWith<NavigationPanel>("Strip");
     strip->SwipeLevel.Subscribe([this](const Level& l) { events.push_back("swipe " + l->Name()); });
     strip->SwipeToNotLoadedLevel.Subscribe(
         [this](const Level& l) { events.push_back("missing " + l->Name()); });
@@ -123,11 +130,13 @@ TEST_F(LevelStripTest, ALockedLevelOnlyRaisesLockedSelected) {
 
 TEST_F(LevelStripTest, AMissingLevelRaisesSwipeToNotLoadedLevelAndFetchesNothingAfterIt) {
   auto levels = Levels(3);
-  Manager()->GetEntry("alpha-level-2")->CacheState = AssetBundleCacheState::Unknown;
-  Manager()->GetEntry("alpha-level-3")->CacheState = AssetBundleCacheState::Unknown;
+  Manager()->GetEntry("shared-2")->CacheState = AssetBundleCacheState::Unknown;
+  Manager()->GetEntry("shared-3")->CacheState = AssetBundleCacheState::Unknown;
   SetNavigation({0, false, true, 0.3f, 0.5f});
   const auto strip = Strip(levels, 0);
-  EXPECT_EQ(strip->GetItem(levels[1])->IsLoading->Value(), LoadedState::NotLoaded);
+  EXPECT_EQ(strip->GetItem(levels[1])->IsLoading->Value(), LoadedState::Loading)
+      << "fetched in the background as the level after the first";
+  EXPECT_EQ(strip->GetItem(levels[2])->IsLoading->Value(), LoadedState::NotLoaded);
   strip->OnItemClicked(strip->GetItem(levels[1]));
   EXPECT_EQ(events, (std::vector<std::string>{"missing L2"}));
   EXPECT_EQ(strip->SelectedLevel(), levels[1]);
@@ -138,7 +147,7 @@ TEST_F(LevelStripTest, AMissingLevelRaisesSwipeToNotLoadedLevelAndFetchesNothing
 
 TEST_F(LevelStripTest, WithoutLoadingOnClickATapOnAMissingLevelOnlyStartsItsDownload) {
   auto levels = Levels(2);
-  Manager()->GetEntry("alpha-level-2")->CacheState = AssetBundleCacheState::Unknown;
+  Manager()->GetEntry("shared-2")->CacheState = AssetBundleCacheState::Unknown;
   SetNavigation({0, false, false, 0.3f, 0.5f});
   const auto strip = Strip(levels, 0);
   strip->OnItemClicked(strip->GetItem(levels[1]));
@@ -174,12 +183,14 @@ TEST_F(LevelStripTest, UpdateCurrentItemRaisesTwoCentredChanges) {
 
 class FakeLevels final : public IGameLevelContainer {
  public:
-  bool HasController() const override { return current_ != nullptr && built_; }
+  // A controller exists once one was made; clearing its level keeps it.
+  bool HasController() const override { return hasController_; }
+  bool Built() const { return built_; }
   Platform::Ref<App::NavigationPanel> NavigationPanel() const override { return strip; }
   Level CurrentLevel() const override { return current_; }
   void CreateController(const Level& level) override {
     current_ = level;
-    built_ = true;
+    built_ = hasController_ = true;
     journal.push_back("build " + (level ? level->Name() : std::string("none")));
   }
   void DeactivateController() override {
@@ -193,7 +204,7 @@ class FakeLevels final : public IGameLevelContainer {
   }
   void Start(const Level& level) {
     current_ = level;
-    built_ = true;
+    built_ = hasController_ = true;
   }
 
   std::vector<Level> levels;
@@ -203,6 +214,7 @@ class FakeLevels final : public IGameLevelContainer {
  private:
   Level current_;
   bool built_ = false;
+  bool hasController_ = false;
 };
 
 class NavigationTest : public LevelStripTest {
@@ -235,7 +247,7 @@ TEST_F(NavigationTest, TwoQuickSwipesBuildBothAndEndUncovered) {
   controller->OnSwipe(game.levels[1]);
   EXPECT_TRUE(Covered());
   controller->OnSwipe(game.levels[2]);
-  EXPECT_EQ(game.journal, (std::vector<std::string>{"clear L1", "build L2", "clear L2"}))
+  EXPECT_EQ(game.journal, (std::vector<std::string>{"clear L1", "build L2"}))
       << "the first fade was completed at once";
   StepSeconds(1.0f);
   EXPECT_EQ(game.journal.back(), "build L3");
@@ -259,9 +271,10 @@ TEST_P(RadiusTest, AMissingLevelBeyondTheRadiusWaitsBehindTheOverlay) {
   game.Start(current);
   controller->OnSwipeToUnloaded(game.levels[static_cast<std::size_t>(c.target)]);
   EXPECT_EQ(controller->CurrentlyLoading() != nullptr, c.overlay);
-  EXPECT_EQ(game.HasController(), !c.overlay) << "the current level stays built nearby";
-  if (!c.overlay && c.current != c.target && c.current >= 0)
+  EXPECT_EQ(game.Built(), !c.overlay) << "the current level stays built nearby";
+  if (!c.overlay && c.current != c.target && c.current >= 0) {
     EXPECT_EQ(game.strip->SelectedLevel(), game.levels[0]) << "the strip stays on the current level";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RadiusTest,

@@ -66,7 +66,7 @@ class PermissionsAndGalleryTest : public GameKitTest {
     queue = std::make_shared<Quarn::Engine::Tasks::ProgressQueue>("Start");
     queue->Add(task);
     queue->Add(std::make_shared<Quarn::Engine::Tasks::SimpleActionTask>("After", [this] { wentOn = true; }));
-    AddComponent<Runner>("Runner")->StartCoroutine(queue->Process());
+    CreateWith<Runner>("Runner")->StartCoroutine(queue->Process());
     StepSeconds(0.5f);
   }
   std::shared_ptr<ConfirmWindowController> OpenWindow() {
