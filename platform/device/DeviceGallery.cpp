@@ -61,7 +61,8 @@ bool LocalDeviceGallery::SaveImage(const std::vector<std::uint8_t>& bytes,
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   std::ofstream out(folder / fileName, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (error || !out) {
     Debug::LogError("Gallery: could not write " + (folder / fileName).string());

@@ -72,8 +72,9 @@ struct World {
     for (int i = 0; i < count; ++i) {
       AssetBundleJsonManifestItem item;
       const std::string name = Name(i);
-      item.Description = {name, Platform::Hash128::Compute(std::span(
-                                    reinterpret_cast<const std::uint8_t*>(name.data()), name.size()))};
+      item.Description = {
+          name, Platform::Hash128::Compute(
+                    std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()))};
       manifest.Items.push_back(std::move(item));
     }
     manager->ApplyNewBundleManifest(manifest, false);
@@ -101,7 +102,8 @@ struct World {
 void BM_TrackingFrameWith500MissingLevels(benchmark::State& state) {
   World world(500, AssetBundleCacheState::Unknown);
   Velmoor::App::DownloadTrackingHandler<Item> handler(world.content);
-  for (const auto& level : world.levels) handler.GetCacheState(level, std::make_shared<Item>(), true);
+  for (const auto& level : world.levels)
+    handler.GetCacheState(level, std::make_shared<Item>(), true);
   if (handler.TrackingItems().size() != 500u) state.SkipWithError("the levels are not tracked");
   // Frame 0 is a working frame.
   for (auto _ : state) handler.Update();

@@ -46,19 +46,18 @@ SaveToGallery::Permission SaveToGallery::GetPermissionToGallery() {
 }
 
 void SaveToGallery::TrySaveImageToGallery(const Platform::Ref<Platform::Texture2D>& texture,
-                                          const std::string& albumName,
-                                          const std::string& fileName,
+                                          const std::string& albumName, const std::string& fileName,
                                           std::function<void()> onSaved) {
   if (!texture) {
     Quarn::LogUtil::LogError("SaveToGallery: no picture to save as " + fileName);
     return;
   }
-  Save(texture->EncodeToPNG(), albumName, fileName, std::move(onSaved), PermissionRequestMessageTid);
+  Save(texture->EncodeToPNG(), albumName, fileName, std::move(onSaved),
+       PermissionRequestMessageTid);
 }
 
 void SaveToGallery::TrySaveBytesToGallery(std::vector<std::uint8_t> bytes,
-                                          const std::string& albumName,
-                                          const std::string& fileName,
+                                          const std::string& albumName, const std::string& fileName,
                                           std::function<void()> onSaved) {
   Save(std::move(bytes), albumName, fileName, std::move(onSaved),
        WorksheetPermissionRequestMessageTid);
@@ -86,23 +85,23 @@ void SaveToGallery::Save(std::vector<std::uint8_t> bytes, const std::string& alb
 
 void SaveToGallery::AskPermission(std::function<void()> grantCallback,
                                   std::optional<std::string> messageTid) {
-  ShowModal(messageTid.value_or(PermissionRequestMessageTid),
-            [grantCallback = std::move(grantCallback)](
-                std::shared_ptr<ConfirmWindowController> window) {
-              if (!window) return;
-              window->Cancelled().Subscribe([](ConfirmWindowController& cancelled) {
-                Brisola::Analytics::NewBrisolaAnalyticTracker::TrackPrintoutsGalleryPermissionClosed();
-                cancelled.Close();
-              });
-              window->Confirmed().Subscribe([grantCallback](ConfirmWindowController& confirmed) {
-                std::weak_ptr<ConfirmWindowController> weak =
-                    std::dynamic_pointer_cast<ConfirmWindowController>(confirmed.shared_from_this());
-                Gallery().RequestWritePermission([grantCallback, weak](Permission answer) {
-                  if (answer == Permission::Granted && grantCallback) grantCallback();
-                  if (const auto held = weak.lock()) held->Close();
-                });
-              });
-            });
+  ShowModal(
+      messageTid.value_or(PermissionRequestMessageTid),
+      [grantCallback = std::move(grantCallback)](std::shared_ptr<ConfirmWindowController> window) {
+        if (!window) return;
+        window->Cancelled().Subscribe([](ConfirmWindowController& cancelled) {
+          Brisola::Analytics::NewBrisolaAnalyticTracker::TrackPrintoutsGalleryPermissionClosed();
+          cancelled.Close();
+        });
+        window->Confirmed().Subscribe([grantCallback](ConfirmWindowController& confirmed) {
+          std::weak_ptr<ConfirmWindowController> weak =
+              std::dynamic_pointer_cast<ConfirmWindowController>(confirmed.shared_from_this());
+          Gallery().RequestWritePermission([grantCallback, weak](Permission answer) {
+            if (answer == Permission::Granted && grantCallback) grantCallback();
+            if (const auto held = weak.lock()) held->Close();
+          });
+        });
+      });
 }
 
 void SaveToGallery::ShowNoPermissionWindow() {

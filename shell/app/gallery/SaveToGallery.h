@@ -29,7 +29,8 @@ struct SaveToGalleryDebugFlags {
 
 struct SaveToGallery {
   using Permission = Platform::Device::GalleryPermission;
-  static constexpr const char* PermissionRequestMessageTid = "MediaLibrary_PermissionRequest_Message";
+  static constexpr const char* PermissionRequestMessageTid =
+      "MediaLibrary_PermissionRequest_Message";
   static constexpr const char* WorksheetPermissionRequestMessageTid =
       "MediaLibrary_PermissionRequest_Worksheet_Message";
   static constexpr const char* GoToSettingsTid = "CheckPermissions_GoToSettings";

@@ -168,7 +168,8 @@ class GameContentBaseState : public ContentBaseState<C>, public IGameState {
         [weak](const Lt& level, bool completed) {
           if (const auto held = weak.lock()) held->Get(level.ID())->Complited = completed;
         },
-        {}, [weak](const std::vector<Platform::Ref<Lt>>& all) {
+        {},
+        [weak](const std::vector<Platform::Ref<Lt>>& all) {
           const auto held = weak.lock();
           if (!held) return;
           for (const auto& level : all) {
@@ -187,8 +188,8 @@ class GameContentBaseState : public ContentBaseState<C>, public IGameState {
                        std::function<bool(const Lt&)> getCompleted,
                        std::function<void(const Lt&, bool)> setCompleted,
                        std::function<void()> onCompleteAll) {
-    CreateLevelDebugButtons<Lt>(levels, storage, std::move(getCompleted),
-                                std::move(setCompleted), std::move(onCompleteAll), {});
+    CreateLevelDebugButtons<Lt>(levels, storage, std::move(getCompleted), std::move(setCompleted),
+                                std::move(onCompleteAll), {});
   }
 
  private:
@@ -220,8 +221,8 @@ class GameContentBaseState : public ContentBaseState<C>, public IGameState {
   void CreateLevelDebugButtons(
       const std::vector<Platform::Ref<Lt>>& levels,
       const std::shared_ptr<Rarerar::Data::IDataController>& storage,
-      std::function<bool(const Lt&)> getCompleted, std::function<void(const Lt&, bool)> setCompleted,
-      std::function<void()> onCompleteAll,
+      std::function<bool(const Lt&)> getCompleted,
+      std::function<void(const Lt&, bool)> setCompleted, std::function<void()> onCompleteAll,
       std::function<void(const std::vector<Platform::Ref<Lt>>&)> completeAll) {
     const auto& group = this->ContentDebugMenuGroup();
     if (!group || !storage) return;
@@ -234,8 +235,7 @@ class GameContentBaseState : public ContentBaseState<C>, public IGameState {
     switches.setCompleted = [setCompleted](const SelectableLevel& level, bool value) {
       setCompleted(static_cast<const Lt&>(level), value);
     };
-    if (completeAll)
-      switches.completeAll = [completeAll, levels] { completeAll(levels); };
+    if (completeAll) switches.completeAll = [completeAll, levels] { completeAll(levels); };
     switches.onCompleteAll = std::move(onCompleteAll);
     switches.flush = [weak] {
       if (const auto held = weak.lock()) held->FlushBuffers();

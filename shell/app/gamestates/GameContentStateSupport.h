@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "shell/backend/account/GameContentSettings.h"
 #include "platform/engine/Object.h"
+#include "shell/backend/account/GameContentSettings.h"
 #include "shell/content/GameContentId.h"
 
 namespace Velmoor::App {
@@ -34,8 +34,8 @@ struct GameContentStateSupport {
   static std::shared_ptr<GameAppContentSetting> ServerSettingsFor(FunvaleAccount* account,
                                                                   GameContentId id);
   // Its server-save block, else a new default one (enabled, trigger −1).
-  static std::shared_ptr<ServerSaveAppContentSetting> ServerSaveSettingsFor(
-      FunvaleAccount* account, GameContentId id);
+  static std::shared_ptr<ServerSaveAppContentSetting> ServerSaveSettingsFor(FunvaleAccount* account,
+                                                                            GameContentId id);
 
   // Whether the visit's save goes up: never when disabled; after a flush; or, with a positive
   // trigger, after a visit strictly longer than it when the save's hash differs from the one last

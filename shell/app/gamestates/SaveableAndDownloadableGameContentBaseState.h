@@ -55,7 +55,9 @@ class SaveableAndDownloadableGameContentBaseState
   }
   App::LaunchMode LaunchMode() const noexcept override { return AppStateBase::LaunchMode(); }
   // The content's timed event ends (the module started it when play began).
-  virtual void TrackEnd() { Brisola::Core::Analytic::FunvaleAnalyticTracker::LogContentEnded(*this); }
+  virtual void TrackEnd() {
+    Brisola::Core::Analytic::FunvaleAnalyticTracker::LogContentEnded(*this);
+  }
 
  protected:
   void OnStart() override {
@@ -148,7 +150,8 @@ class SaveableAndDownloadableGameContentBaseState
     const auto manager = Manager::Instance();
     const std::string full = FullLocalizedBundleName();
     if (full.empty()) {
-      Quarn::LogUtil::LogError(*this, "The content names no localized bundle for " + this->Language);
+      Quarn::LogUtil::LogError(*this,
+                               "The content names no localized bundle for " + this->Language);
       FinishLocalized();
       return;
     }
@@ -157,8 +160,8 @@ class SaveableAndDownloadableGameContentBaseState
       localizedCompleted_ = manager->OnBundleDownloadCompleted().Subscribe(
           [this](const EntryPtr& done) { OnLocalizedBundleDownloadCompleted(done); });
       manager->ForceDownloadBundle(full, {});
-      if (const auto* localized = dynamic_cast<const ILocalizedBundlesContent*>(
-              this->TypedContent().Get());
+      if (const auto* localized =
+              dynamic_cast<const ILocalizedBundlesContent*>(this->TypedContent().Get());
           localized && localized->BundlePremiumAllowBackgroundLoading())
         SetLocalizedContentBundles(true);
       return;
@@ -178,7 +181,8 @@ class SaveableAndDownloadableGameContentBaseState
   std::string FullLocalizedBundleName() const { return LocalizedBundleName(true); }
   // Empty for a content that names no localized bundles.
   std::string LocalizedBundleName(bool full) const {
-    const auto* localized = dynamic_cast<const ILocalizedBundlesContent*>(this->TypedContent().Get());
+    const auto* localized =
+        dynamic_cast<const ILocalizedBundlesContent*>(this->TypedContent().Get());
     return localized ? localized->GetContentBundleNameForLanguage(this->Language, full)
                      : std::string();
   }

@@ -3,8 +3,8 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/LanguageService.h"
-#include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/storage/localization/Localizator.h"
+#include "framework/storage/localization/LocalizedRichText.h"
 #include "platform/engine/Object.h"
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/backend/account/FunvaleAccount.h"
@@ -30,12 +30,13 @@ void DebugLanguageSelector::Initialize() {
   }
   _account = IService::GetOrNull<FunvaleAccount>();
   if (_account)
-    languageChanged_ = _account->GameLanguage().OnChanged().Subscribe(
-        [this](auto&, const auto& change) {
+    languageChanged_ =
+        _account->GameLanguage().OnChanged().Subscribe([this](auto&, const auto& change) {
           HandleLanguageChanged(change.OldValue.value_or(""), change.NewValue.value_or(""));
         });
   if (const auto languages = IService::GetOrNull<Brisola::Lib::Localization::LanguageService>())
-    languagesUpdate_ = languages->OnLanguagesUpdate().Subscribe([this] { AddChangeLanguageButtons(); });
+    languagesUpdate_ =
+        languages->OnLanguagesUpdate().Subscribe([this] { AddChangeLanguageButtons(); });
 }
 
 void DebugLanguageSelector::OnDispose() {

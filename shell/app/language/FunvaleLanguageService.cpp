@@ -70,8 +70,7 @@ FunvaleLanguageService::LanguageInfo FunvaleLanguageService::GetLanguageInfo(
   if (!_localizationConfig) return {};
   for (const LocalizedData& data : _localizationConfig->Localizations)
     if (data.Language == language)
-      return {data.Language,
-              Quarn::Engine::AssetProvider::Get(data.Sprite).As<Platform::Sprite>()};
+      return {data.Language, Quarn::Engine::AssetProvider::Get(data.Sprite).As<Platform::Sprite>()};
   return {};
 }
 
@@ -144,11 +143,12 @@ void FunvaleLanguageService::UpdateLanguages(const std::map<std::string, bool>& 
       continue;
     }
     language->SetIsAvailable(enabled);
-    LogUtil::LogPrefix(std::string(Localizator::LogPrefix),
-                       "Language " + LogUtil::Bold(name) + " is " +
-                           (enabled ? LogUtil::BoldColored("enabled", Platform::Color(0, 1, 0, 1))
-                                    : LogUtil::BoldColored("disabled", Platform::Color(1, 0, 0, 1))) +
-                           " by ServerSettings config!");
+    LogUtil::LogPrefix(
+        std::string(Localizator::LogPrefix),
+        "Language " + LogUtil::Bold(name) + " is " +
+            (enabled ? LogUtil::BoldColored("enabled", Platform::Color(0, 1, 0, 1))
+                     : LogUtil::BoldColored("disabled", Platform::Color(1, 0, 0, 1))) +
+            " by ServerSettings config!");
     if (!enabled) FallBackToEnglishIfCurrent(name);
   }
 }
@@ -192,12 +192,14 @@ void FunvaleLanguageService::ShowChooseLanguageWindow(Base::Action<std::string> 
               controller->BackButtonClicked().Subscribe([weak] {
                 if (const auto held = weak.lock()) held->Close();
               });
-              controller->LanguageSelected().Subscribe([weak, chooseAction](const std::string& name) {
-                if (const auto held = weak.lock()) held->Close();
-                const auto language = Localizator::GetLanguage(name);
-                const auto current = Localizator::CurrentLanguage();
-                if (language && language != current && chooseAction) chooseAction(language->Name());
-              });
+              controller->LanguageSelected().Subscribe(
+                  [weak, chooseAction](const std::string& name) {
+                    if (const auto held = weak.lock()) held->Close();
+                    const auto language = Localizator::GetLanguage(name);
+                    const auto current = Localizator::CurrentLanguage();
+                    if (language && language != current && chooseAction)
+                      chooseAction(language->Name());
+                  });
               const auto current = Localizator::CurrentLanguage();
               controller->Initialize(GameContentId::Unknown, current ? current->Name() : "",
                                      GetAvailableLanguages(), false);

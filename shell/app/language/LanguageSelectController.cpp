@@ -5,12 +5,12 @@
 #include "base/Text.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/EngineUtil.h"
+#include "framework/engine/assets/AssetProvider.h"
 #include "framework/storage/localization/Localizator.h"
 #include "framework/storage/localization/LocalizatorConfig.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/text/RichTextLabel.h"
-#include "framework/engine/assets/AssetProvider.h"
-#include "platform/assets/Sprite.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/content/LocalizationConfig.h"
 #include "shell/content/bundles/AssetsManager.h"
@@ -82,8 +82,8 @@ void LanguageSelectController::Initialize(GameContentId contentId,
   Platform::Ref<LocalizationConfig> localization;
   if (const auto manager = Brisola::Funvale::AssetBundles::AssetsManager::Instance())
     if (const auto configBundle = manager->GetLastCachedBundleAndLoadIfNeeded("config", false))
-      localization = manager->LoadAsset<LocalizationConfig>(configBundle,
-                                                            LocalizationConfig::AssetPath, {}, false);
+      localization = manager->LoadAsset<LocalizationConfig>(
+          configBundle, LocalizationConfig::AssetPath, {}, false);
   for (const std::string& language : SortedLanguages(std::move(languages))) {
     if (!view->ItemTemplate || !view->ItemsPanel) break;
     const auto copy = Platform::Object::Instantiate(view->ItemTemplate, view->ItemsPanel, false);
@@ -105,8 +105,7 @@ void LanguageSelectController::Initialize(GameContentId contentId,
     Paint(entry, selected ? entry->SelectedColors : entry->RegularColors);
     if (selected) _focusLanguageSelectInformer = entry;
   }
-  if (_focusLanguageSelectInformer)
-    update_ = view->SubscribeUpdate([this] { InformerOnUpdate(); });
+  if (_focusLanguageSelectInformer) update_ = view->SubscribeUpdate([this] { InformerOnUpdate(); });
   view->GameObject()->SetActive(true);
 }
 

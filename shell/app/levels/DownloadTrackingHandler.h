@@ -97,8 +97,8 @@ class DownloadTrackingHandler {
       TrackingItem& entry = trackingItems_[index];
       entry.queryState = entry.queryState.GetUpdated();
       if (contentProgress < 1 || !entry.queryState.IsDownloaded()) {
-        SetTrackingLevelDownloadProgress(index,
-                                         (contentProgress + entry.queryState.State.Progress) * 0.5f);
+        SetTrackingLevelDownloadProgress(
+            index, (contentProgress + entry.queryState.State.Progress) * 0.5f);
         ++index;
         continue;
       }

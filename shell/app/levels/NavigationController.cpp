@@ -58,7 +58,8 @@ void NavigationController::OnSwipe(const Level& nextLevel) {
 
 void NavigationController::OnSwipeToUnloaded(const Level& level) {
   if (!ViewInformer) return;
-  const std::int32_t current = GameLevelContainer.GetIndexOfLevel(GameLevelContainer.CurrentLevel());
+  const std::int32_t current =
+      GameLevelContainer.GetIndexOfLevel(GameLevelContainer.CurrentLevel());
   const std::int32_t target = GameLevelContainer.GetIndexOfLevel(level);
   if (current == -1 || std::abs(current - target) > _returnOnLoadingRange) {
     GameLevelContainer.DeactivateController();

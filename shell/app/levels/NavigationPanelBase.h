@@ -95,8 +95,8 @@ class NavigationPanelBase : public Platform::MonoBehaviour {
   void OnItemCentered(const Platform::Ref<Platform::RectTransform>& rectTransform) {
     Quarn::LogUtil::Log(*this, "OnItemCentered " + (rectTransform ? rectTransform->Name() : ""));
     if (!rectTransform) return;
-    const Item item = UIBinding::Base::BindingUtil::GetSourceFromTransform<NavigationItem>(
-        rectTransform);
+    const Item item =
+        UIBinding::Base::BindingUtil::GetSourceFromTransform<NavigationItem>(rectTransform);
     if (!item || item == SelectedItem->Value()) return;
     if (const Level level = LevelOf(item)) OnNavigationItemClicked(level);
   }
@@ -109,7 +109,8 @@ class NavigationPanelBase : public Platform::MonoBehaviour {
     if (index > 0) TryGoNextOrPrevious(levels_[index - 1]);
   }
   void UpdateItem(const Level& level) {
-    if (const Item item = GetItem(level)) item->State->SetValue(getItemState_(level, selectedLevel_));
+    if (const Item item = GetItem(level))
+      item->State->SetValue(getItemState_(level, selectedLevel_));
   }
 
   virtual void TryGoNextOrPrevious(const Level& level) {
@@ -150,7 +151,9 @@ class NavigationPanelBase : public Platform::MonoBehaviour {
   void InitializeItems(IContentWithBundles& content, const std::vector<Level>& levels,
                        GetItemState getItemState, const SetupItem& setupItem,
                        const SetupItem& afterSetup) {
-    Snapper = GameObject()->template GetComponentInChildren<Quarn::Engine::UI::ScrollViewElementSnapper>(true);
+    Snapper =
+        GameObject()->template GetComponentInChildren<Quarn::Engine::UI::ScrollViewElementSnapper>(
+            true);
     content_ = &content;
     getItemState_ = std::move(getItemState);
     selectedLevel_ = nullptr;

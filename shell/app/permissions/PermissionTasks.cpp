@@ -34,9 +34,8 @@ void ShowWindow(const std::string& title, const std::string& message, WindowIcon
 
 AndroidPermissionChecker::AndroidPermissionChecker(
     std::vector<std::string> permissions, std::string requestTitleTid,
-    std::string requestMessageTid, std::string requestOkButtonTid,
-    std::string noPermissionTitleTid, std::string noPermissionMessageTid,
-    WindowIconType windowIconType, bool required)
+    std::string requestMessageTid, std::string requestOkButtonTid, std::string noPermissionTitleTid,
+    std::string noPermissionMessageTid, WindowIconType windowIconType, bool required)
     : ProgressTaskBase("AndroidPermissionChecker" + (permissions.empty() ? "" : permissions[0]),
                        1.0f),
       _permissions(std::move(permissions)),
@@ -50,7 +49,8 @@ AndroidPermissionChecker::AndroidPermissionChecker(
 
 Platform::Routine AndroidPermissionChecker::Body() {
   co_await Platform::NextFrame{};
-  if (_permissions.empty() || Platform::Device::Permissions().IsPermissionGranted(_permissions[0])) {
+  if (_permissions.empty() ||
+      Platform::Device::Permissions().IsPermissionGranted(_permissions[0])) {
     if (const auto ui = AppContext::UI()) ui->FadeOutAll({}, true);
     SetIsCompleted(true);
     co_return;
@@ -112,9 +112,9 @@ void AndroidPermissionChecker::ShowNoPermission() {
 }
 
 AndroidMicrophonePermissionChecker::AndroidMicrophonePermissionChecker()
-    : AndroidPermissionChecker({"android.permission.RECORD_AUDIO"}, "",
-                               General_MicrophoneNeed_Tid, "", "", General_MicrophoneFail_Tid,
-                               WindowIconType::Microphone, true) {}
+    : AndroidPermissionChecker({"android.permission.RECORD_AUDIO"}, "", General_MicrophoneNeed_Tid,
+                               "", "", General_MicrophoneFail_Tid, WindowIconType::Microphone,
+                               true) {}
 
 AndroidReadWritePermissionChecker::AndroidReadWritePermissionChecker(bool required)
     : AndroidPermissionChecker(

@@ -54,7 +54,8 @@ class AndroidMicrophonePermissionChecker final : public AndroidPermissionChecker
 
 class AndroidReadWritePermissionChecker final : public AndroidPermissionChecker {
  public:
-  static constexpr const char* AndroidPermissionRequest_Title_Tid = "AndroidPermissionRequest_Title";
+  static constexpr const char* AndroidPermissionRequest_Title_Tid =
+      "AndroidPermissionRequest_Title";
   static constexpr const char* Popup_Permission_PhoneData_Tid = "Popup_Permission_PhoneData";
   static constexpr const char* Popup_Permission_OK_Tid = "Popup_Permission_OK";
   static constexpr const char* AndroidNoPermission_Title_Tid = "AndroidNoPermission_Title";

@@ -11,11 +11,11 @@
 #include "framework/core/services/StartAttribute.h"
 #include "platform/assets/DocumentSceneSource.h"
 #include "platform/assets/Resources.h"
-#include "tests/shell/app/gamestates/SampleGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PreferencesExtension.h"
 #include "shell/app/Config.h"
 #include "shell/app/context/GameContentAttribute.h"
+#include "tests/shell/app/gamestates/SampleGame.h"
 
 namespace Velmoor::App::Testing {
 

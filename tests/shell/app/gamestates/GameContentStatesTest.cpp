@@ -54,7 +54,8 @@ TEST_F(GameContentStatesTest, FromTheMenuAVisitRunsItsStepsInOrderAndExitReturns
   EXPECT_EQ(SampleState::Instance(), state.get());
 
   state->Exit();
-  EXPECT_TRUE(StepUntil([&] { return std::dynamic_pointer_cast<MainMenu::MenuState>(Current()) != nullptr; }));
+  EXPECT_TRUE(StepUntil(
+      [&] { return std::dynamic_pointer_cast<MainMenu::MenuState>(Current()) != nullptr; }));
   EXPECT_EQ(SampleState::Journal().back(), "stop");
   EXPECT_EQ(AppContext::PreviousContentState, std::dynamic_pointer_cast<IContentState>(state));
 }
@@ -108,7 +109,8 @@ TEST_P(ServerSaveRuleTest, TheSaveGoesUpOnlyWhenDue) {
   Content()->Controller()->SetText("level 4");
   Content()->Controller()->FlushBuffers();
   if (c.hashRecorded)
-    Account()->ServerSaves.SetServerSaveHash(*Content(), Content()->GetSaveContainer()->GetSaveHash());
+    Account()->ServerSaves.SetServerSaveHash(*Content(),
+                                             Content()->GetSaveContainer()->GetSaveHash());
   const auto state = Visit();
   ASSERT_TRUE(state);
   if (c.flush) {
@@ -188,8 +190,7 @@ TEST_F(GameContentStatesTest, TwoDownloadingBundlesRaiseOneEventAfterTheSecond) 
   ASSERT_TRUE(StepUntil([&] { return state->IsAllPremiumLoaded; }));
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(bothThere);
-  EXPECT_EQ(Manager()->OnBundleDownloadCompleted().SubscriberCount(), 0u)
-      << "the handler is gone";
+  EXPECT_EQ(Manager()->OnBundleDownloadCompleted().SubscriberCount(), 0u) << "the handler is gone";
 }
 
 TEST_F(GameContentStatesTest, CachedVoiceOversGoToLocaleAudioFullThenBasic) {
@@ -198,11 +199,11 @@ TEST_F(GameContentStatesTest, CachedVoiceOversGoToLocaleAudioFullThenBasic) {
   const auto state = Visit();
   ASSERT_TRUE(state);
   EXPECT_TRUE(state->AllLocalizedBundlesLoaded);
-  EXPECT_EQ(audio->Calls,
-            (Strings{"pair: sample-voice-full-english sample-voice-basic-english"}));
+  EXPECT_EQ(audio->Calls, (Strings{"pair: sample-voice-full-english sample-voice-basic-english"}));
 }
 
-TEST_F(GameContentStatesTest, AMissingFullVoiceOverStartsOnTheBasicOneWhenBackgroundLoadingIsAllowed) {
+TEST_F(GameContentStatesTest,
+       AMissingFullVoiceOverStartsOnTheBasicOneWhenBackgroundLoadingIsAllowed) {
   Start({.shipped = {"sample-content", "sample-voice-basic-english"},
          .served = {"sample-voice-full-english"},
          .requiresLocalization = true,

@@ -62,7 +62,8 @@ void GameKitTest::Start(const SampleSetup& setup, int saveStatus) {
                            {"_additional", setup.additional},
                            {"_requiresLocalization", setup.requiresLocalization},
                            {"_allowBackground", setup.allowBackground}};
-  Describe({{"Sample", nlohmann::json{{"type", "Sample.SampleContent"}, {"fields", fields}}.dump()}});
+  Describe(
+      {{"Sample", nlohmann::json{{"type", "Sample.SampleContent"}, {"fields", fields}}.dump()}});
   // The shell's own views and configuration behind the test's resources.
   Platform::Resources::AddRoot(ContentDir() / "Resources");
   Config::Instance()->EnvConfig()->UseBackend(server.BaseUrl());

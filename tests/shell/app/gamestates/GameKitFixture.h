@@ -16,8 +16,8 @@
 namespace Velmoor::App::Testing {
 
 struct SampleSetup {
-  std::vector<std::string> shipped{};   // sample bundles in the app (on the device)
-  std::vector<std::string> served{};    // sample bundles only on the server
+  std::vector<std::string> shipped{};     // sample bundles in the app (on the device)
+  std::vector<std::string> served{};      // sample bundles only on the server
   std::vector<std::string> additional{};  // the content's additional bundles
   bool requiresLocalization = false;
   bool allowBackground = false;

@@ -19,8 +19,8 @@ std::string NameOf(const ILocaleAudioBundles::Entry& entry) {
 
 std::string Screen() {
   const auto orientation = Quarn::Service::IService::GetOrNull<UiOrientationService>();
-  const bool landscape =
-      orientation && (orientation->CurrentOrientation() == UiOrientationService::Orientation::Landscape);
+  const bool landscape = orientation && (orientation->CurrentOrientation() ==
+                                         UiOrientationService::Orientation::Landscape);
   const auto ui = AppContext::UI();
   return std::string(landscape ? "landscape" : "portrait") +
          (ui && ui->IsFadedIn() ? ", covered" : ", uncovered");
@@ -63,8 +63,9 @@ void SampleState::OnStop() {
 }
 
 void SampleState::OnOrdinaryStart() {
-  Journal().push_back("ordinary start: time " + std::string(StartTime == Base::DateTime() ? "unset" : "set") +
-                      ", language " + Language);
+  Journal().push_back("ordinary start: time " +
+                      std::string(StartTime == Base::DateTime() ? "unset" : "set") + ", language " +
+                      Language);
   SaveableAndDownloadableGameContentBaseState::OnOrdinaryStart();
 }
 

@@ -32,7 +32,8 @@ class DebugLanguageSelectorTest : public GameKitTest {
   Strings Titles() const {
     Strings titles;
     const auto menu = IService::Get<DebugMenuController>();
-    for (const auto& control : menu->Groups().at("Lang")->Controls) titles.push_back(control->Text->Value());
+    for (const auto& control : menu->Groups().at("Lang")->Controls)
+      titles.push_back(control->Text->Value());
     return titles;
   }
   // "TIDS", then the localiser's languages, `highlighted` in yellow.
@@ -42,7 +43,9 @@ class DebugLanguageSelectorTest : public GameKitTest {
       titles.push_back(name == highlighted ? "<color=yellow>" + name + "</color>" : name);
     return titles;
   }
-  void ListUpdated() { IService::Get<Brisola::Lib::Localization::LanguageService>()->SendUpdateEvent(); }
+  void ListUpdated() {
+    IService::Get<Brisola::Lib::Localization::LanguageService>()->SendUpdateEvent();
+  }
 };
 
 TEST_F(DebugLanguageSelectorTest, LanguageButtonsComeWithEachListUpdateWithoutDuplicates) {

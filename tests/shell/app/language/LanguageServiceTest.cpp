@@ -52,11 +52,15 @@ class LanguageServiceTest : public BundlesTest {
   void Start(const std::vector<std::pair<std::string, bool>>& bundle, const Strings& main,
              const Strings& known, bool headersLoaded = true) {
     Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
-          {"config", {{"Config/LocalizationConfig.asset.json", Localizations(bundle).dump()}}, {}, true}});
+          {"config",
+           {{"Config/LocalizationConfig.asset.json", Localizations(bundle).dump()}},
+           {},
+           true}});
     std::vector<std::pair<std::string, bool>> build;
     for (const std::string& name : main) build.emplace_back(name, true);
     std::filesystem::create_directories(resources / "Configs");
-    std::ofstream(resources / "Configs" / "BuildLocalization.asset.json") << Localizations(build).dump();
+    std::ofstream(resources / "Configs" / "BuildLocalization.asset.json")
+        << Localizations(build).dump();
     std::ofstream(resources / "Configs" / "Config.asset.json")
         << json{{"type", "Velmoor.App.Config"},
                 {"fields", {{"_localizationConfig", {{"asset", "Configs/BuildLocalization"}}}}}}
@@ -75,7 +79,8 @@ class LanguageServiceTest : public BundlesTest {
   }
   Strings Available() const {
     Strings names;
-    for (const auto& language : Localizator::AvailableLanguages()) names.push_back(language->Name());
+    for (const auto& language : Localizator::AvailableLanguages())
+      names.push_back(language->Name());
     return names;
   }
 

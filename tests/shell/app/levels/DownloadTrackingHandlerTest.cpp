@@ -29,14 +29,16 @@ class DownloadTrackingHandlerTest : public BundlesTest {
     // A level's query is what its bundle needs ("shared-N"); the content's own bundles are
     // "alpha-content" and the level bundles.
     std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> specs{
-        {"main", {{"Main/Badge.txt", "b"}}, {}, true}, {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
+        {"main", {{"Main/Badge.txt", "b"}}, {}, true},
+        {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
     for (int i = 1; i <= 3; ++i) {
       const std::string n = std::to_string(i);
       specs.push_back({"alpha-level-" + n, {{"A/" + n + ".txt", n}}, {"shared-" + n}, false});
       specs.push_back({"shared-" + n, {{"S/" + n + ".txt", n}}, {}, false});
     }
     Pack(specs);
-    Describe({{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
+    Describe(
+        {{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
     StartServices();
     content = Velmoor::App::AppContentBase::GetAppContent<TestContent>();
     for (int i = 1; i <= 3; ++i) {

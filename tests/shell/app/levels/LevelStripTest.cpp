@@ -31,7 +31,8 @@ class LevelStripTest : public BundlesTest {
   void SetUp() override {
     BundlesTest::SetUp();
     std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> specs{
-        {"main", {{"Main/Badge.txt", "b"}}, {}, true}, {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
+        {"main", {{"Main/Badge.txt", "b"}}, {}, true},
+        {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
     // A level's query is what its bundle needs: "shared-N".
     for (int i = 1; i <= 4; ++i) {
       const std::string n = std::to_string(i);
@@ -39,7 +40,8 @@ class LevelStripTest : public BundlesTest {
       specs.push_back({"shared-" + n, {{"S/" + n, "x"}}, {}, false});
     }
     Pack(specs);
-    Describe({{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
+    Describe(
+        {{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
     StartServices();
     content = Velmoor::App::AppContentBase::GetAppContent<TestContent>();
     Cache("alpha-content");
@@ -64,10 +66,14 @@ class LevelStripTest : public BundlesTest {
     strip->SwipeLevel.Subscribe([this](const Level& l) { events.push_back("swipe " + l->Name()); });
     strip->SwipeToNotLoadedLevel.Subscribe(
         [this](const Level& l) { events.push_back("missing " + l->Name()); });
-    strip->LockedSelected.Subscribe([this](const Level& l) { events.push_back("locked " + l->Name()); });
-    strip->Initialize(*content, levels, [this](const Level& l, const Level&) {
-      return locked.count(l->Name()) ? ItemState::Locked : ItemState::Available;
-    }, levels[current]);
+    strip->LockedSelected.Subscribe(
+        [this](const Level& l) { events.push_back("locked " + l->Name()); });
+    strip->Initialize(
+        *content, levels,
+        [this](const Level& l, const Level&) {
+          return locked.count(l->Name()) ? ItemState::Locked : ItemState::Available;
+        },
+        levels[current]);
     events.clear();
     return strip;
   }
@@ -228,7 +234,8 @@ class NavigationTest : public LevelStripTest {
     auto handler = object->AddComponent<FadingViewHandler>();
     handler->LoadingCanvas = overlay->AddComponent<Platform::CanvasGroup>();
     view = object->AddComponent<NavigationViewInformer>();
-    view->FadeoutImage = CreateObject("Black", object->Transform(), true)->AddComponent<Platform::Image>();
+    view->FadeoutImage =
+        CreateObject("Black", object->Transform(), true)->AddComponent<Platform::Image>();
     object->SetActive(true);
     game.strip = Strip(game.levels, 0);
     controller = std::make_unique<NavigationController>(game, view);
@@ -266,14 +273,16 @@ class RadiusTest : public NavigationTest, public ::testing::WithParamInterface<R
 TEST_P(RadiusTest, AMissingLevelBeyondTheRadiusWaitsBehindTheOverlay) {
   const RadiusCase& c = GetParam();
   Make(3, c.radius);
-  const Level current = c.current < 0 ? Platform::ScriptableObject::CreateInstance<SelectableLevel>()
-                                      : game.levels[static_cast<std::size_t>(c.current)];
+  const Level current = c.current < 0
+                            ? Platform::ScriptableObject::CreateInstance<SelectableLevel>()
+                            : game.levels[static_cast<std::size_t>(c.current)];
   game.Start(current);
   controller->OnSwipeToUnloaded(game.levels[static_cast<std::size_t>(c.target)]);
   EXPECT_EQ(controller->CurrentlyLoading() != nullptr, c.overlay);
   EXPECT_EQ(game.Built(), !c.overlay) << "the current level stays built nearby";
   if (!c.overlay && c.current != c.target && c.current >= 0) {
-    EXPECT_EQ(game.strip->SelectedLevel(), game.levels[0]) << "the strip stays on the current level";
+    EXPECT_EQ(game.strip->SelectedLevel(), game.levels[0])
+        << "the strip stays on the current level";
   }
 }
 

@@ -65,7 +65,8 @@ class PermissionsAndGalleryTest : public GameKitTest {
   void RunQueue(const std::shared_ptr<Quarn::Engine::Tasks::ProgressTaskBase>& task) {
     queue = std::make_shared<Quarn::Engine::Tasks::ProgressQueue>("Start");
     queue->Add(task);
-    queue->Add(std::make_shared<Quarn::Engine::Tasks::SimpleActionTask>("After", [this] { wentOn = true; }));
+    queue->Add(std::make_shared<Quarn::Engine::Tasks::SimpleActionTask>("After",
+                                                                        [this] { wentOn = true; }));
     CreateWith<Runner>("Runner")->StartCoroutine(queue->Process());
     StepSeconds(0.5f);
   }
