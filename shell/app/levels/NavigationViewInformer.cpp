@@ -34,6 +34,21 @@ void NavigationViewInformer::KillFade() {
   }
 }
 
+Platform::Tween NavigationViewInformer::FadeTo(float alpha, float duration, Base::Action<> end) {
+  const auto image = FadeoutImage;
+  return Platform::Tweens::To([image] { return image->Color().a; },
+                              [image](float a) {
+                                Platform::Color color = image->Color();
+                                color.a = a;
+                                image->SetColor(color);
+                              },
+                              alpha, duration)
+      .SetTarget(Platform::Ref<Platform::Object>(this))
+      .OnComplete([end = std::move(end)] {
+        if (end) end();
+      });
+}
+
 void NavigationViewInformer::FadeIn(Base::Action<> callback, float duration) {
   KillFade();
   if (duration == 0 || !FadeoutImage) {
@@ -41,18 +56,7 @@ void NavigationViewInformer::FadeIn(Base::Action<> callback, float duration) {
     return;
   }
   FadeoutImage->GameObject()->SetActive(true);
-  const auto image = FadeoutImage;
-  _fadeTween = Platform::Tweens::To([image] { return image->Color().a; },
-                                    [image](float a) {
-                                      Platform::Color color = image->Color();
-                                      color.a = a;
-                                      image->SetColor(color);
-                                    },
-                                    1.0f, duration)
-                   .SetTarget(Platform::Ref<Platform::Object>(this))
-                   .OnComplete([callback = std::move(callback)] {
-                     if (callback) callback();
-                   });
+  _fadeTween = FadeTo(1.0f, duration, std::move(callback));
 }
 
 void NavigationViewInformer::FadeOut(Base::Action<> callback, float duration) {
@@ -61,19 +65,10 @@ void NavigationViewInformer::FadeOut(Base::Action<> callback, float duration) {
     if (callback) callback();
     return;
   }
-  const auto image = FadeoutImage;
-  _fadeTween = Platform::Tweens::To([image] { return image->Color().a; },
-                                    [image](float a) {
-                                      Platform::Color color = image->Color();
-                                      color.a = a;
-                                      image->SetColor(color);
-                                    },
-                                    0.0f, duration)
-                   .SetTarget(Platform::Ref<Platform::Object>(this))
-                   .OnComplete([image, callback = std::move(callback)] {
-                     if (image) image->GameObject()->SetActive(false);
-                     if (callback) callback();
-                   });
+  _fadeTween = FadeTo(0.0f, duration, [image = FadeoutImage, callback = std::move(callback)] {
+    if (image) image->GameObject()->SetActive(false);
+    if (callback) callback();
+  });
 }
 
 }  // namespace Velmoor::App

@@ -39,6 +39,8 @@ class NavigationViewInformer : public ViewInformer {
 
  private:
   void KillFade();
+  // The image's alpha towards `alpha`, then `end`.
+  Platform::Tween FadeTo(float alpha, float duration, Base::Action<> end);
 
   Platform::Ref<App::FadingViewHandler> fadingViewHandler_;
   Platform::Tween _fadeTween;

@@ -125,7 +125,7 @@ AndroidReadWritePermissionChecker::AndroidReadWritePermissionChecker(bool requir
 
 // ---- the audio-session task ------------------------------------------------------------------
 
-IosMicrophoneCheckPermissionTask::IosMicrophoneCheckPermissionTask(
+MicrophoneCheckPermissionTaskBase::MicrophoneCheckPermissionTaskBase(
     std::string requestTitleTid, std::string requestMessageTid, std::string noPermissionTitleTid,
     std::string noPermissionMessageTid, WindowIconType iconType)
     : ProgressTaskBase("IosMicrophoneCheckPermission", 1.0f),
@@ -183,16 +183,6 @@ void IosMicrophoneCheckPermissionTask::ShowNoPermission() {
 }
 
 // ---- the fake task ---------------------------------------------------------------------------
-
-FakeMicrophoneCheckPermissionTask::FakeMicrophoneCheckPermissionTask(
-    std::string requestTitleTid, std::string requestMessageTid, std::string noPermissionTitleTid,
-    std::string noPermissionMessageTid, WindowIconType iconType)
-    : ProgressTaskBase("IosMicrophoneCheckPermission", 1.0f),
-      _requestTitleTid(std::move(requestTitleTid)),
-      _requestMessageTid(std::move(requestMessageTid)),
-      _noPermissionTitleTid(std::move(noPermissionTitleTid)),
-      _noPermissionMessageTid(std::move(noPermissionMessageTid)),
-      _iconType(iconType) {}
 
 Platform::Routine FakeMicrophoneCheckPermissionTask::Body() {
   co_await Platform::NextFrame{};

@@ -64,15 +64,27 @@ class AndroidReadWritePermissionChecker final : public AndroidPermissionChecker 
   explicit AndroidReadWritePermissionChecker(bool required);
 };
 
-class IosMicrophoneCheckPermissionTask final : public Quarn::Engine::Tasks::ProgressTaskBase {
+// The microphone tasks' common part: their five window arguments, their queue name and the
+// outcome event.
+class MicrophoneCheckPermissionTaskBase : public Quarn::Engine::Tasks::ProgressTaskBase {
+ public:
+  MicrophoneCheckPermissionTaskBase(std::string requestTitleTid, std::string requestMessageTid,
+                                    std::string noPermissionTitleTid,
+                                    std::string noPermissionMessageTid, WindowIconType iconType);
+
+  Base::Event<bool>& PermissionRequested() { return permissionRequested_; }
+
+ protected:
+  std::string _requestTitleTid, _requestMessageTid, _noPermissionTitleTid, _noPermissionMessageTid;
+  WindowIconType _iconType;
+  Base::Event<bool> permissionRequested_;
+};
+
+class IosMicrophoneCheckPermissionTask final : public MicrophoneCheckPermissionTaskBase {
  public:
   static constexpr const char* CheckPermissions_GoToSettings_Tid = "CheckPermissions_GoToSettings";
 
-  IosMicrophoneCheckPermissionTask(std::string requestTitleTid, std::string requestMessageTid,
-                                   std::string noPermissionTitleTid,
-                                   std::string noPermissionMessageTid, WindowIconType iconType);
-
-  Base::Event<bool>& PermissionRequested() { return permissionRequested_; }
+  using MicrophoneCheckPermissionTaskBase::MicrophoneCheckPermissionTaskBase;
 
  protected:
   Platform::Routine Body() override;
@@ -80,28 +92,15 @@ class IosMicrophoneCheckPermissionTask final : public Quarn::Engine::Tasks::Prog
  private:
   void ShowPermission();
   void ShowNoPermission();
-
-  std::string _requestTitleTid, _requestMessageTid, _noPermissionTitleTid, _noPermissionMessageTid;
-  WindowIconType _iconType;
-  Base::Event<bool> permissionRequested_;
 };
 
-class FakeMicrophoneCheckPermissionTask final : public Quarn::Engine::Tasks::ProgressTaskBase {
+// Asks nothing and shows nothing; its PermissionRequested is never raised.
+class FakeMicrophoneCheckPermissionTask final : public MicrophoneCheckPermissionTaskBase {
  public:
-  FakeMicrophoneCheckPermissionTask(std::string requestTitleTid, std::string requestMessageTid,
-                                    std::string noPermissionTitleTid,
-                                    std::string noPermissionMessageTid, WindowIconType iconType);
-
-  // Never raised.
-  Base::Event<bool>& PermissionRequested() { return permissionRequested_; }
+  using MicrophoneCheckPermissionTaskBase::MicrophoneCheckPermissionTaskBase;
 
  protected:
   Platform::Routine Body() override;
-
- private:
-  std::string _requestTitleTid, _requestMessageTid, _noPermissionTitleTid, _noPermissionMessageTid;
-  WindowIconType _iconType;
-  Base::Event<bool> permissionRequested_;
 };
 
 }  // namespace Velmoor::App

@@ -6,14 +6,10 @@
 
 #include "platform/engine/Time.h"
 #include "shell/app/levels/DownloadTrackingHandler.h"
-#include "tests/shell/content/bundles/BundlesFixture.h"
+#include "tests/shell/app/levels/LevelsFixture.h"
 
 namespace Velmoor::App::Testing {
 namespace {
-
-using Brisola::Funvale::AssetBundles::AssetBundleCacheState;
-using Brisola::Funvale::AssetBundles::Testing::BundlesTest;
-using Brisola::Funvale::AssetBundles::Testing::TestContent;
 
 struct RecordingItem final : ITrackingItemInformer {
   void SetDownLoadFill(float progress) override { fill = progress; }
@@ -22,35 +18,12 @@ struct RecordingItem final : ITrackingItemInformer {
   std::optional<bool> downloading;
 };
 
-class DownloadTrackingHandlerTest : public BundlesTest {
+class DownloadTrackingHandlerTest : public LevelsTest {
  protected:
   void SetUp() override {
-    BundlesTest::SetUp();
-    // A level's query is what its bundle needs ("shared-N"); the content's own bundles are
-    // "alpha-content" and the level bundles.
-    std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> specs{
-        {"main", {{"Main/Badge.txt", "b"}}, {}, true},
-        {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
-    for (int i = 1; i <= 3; ++i) {
-      const std::string n = std::to_string(i);
-      specs.push_back({"alpha-level-" + n, {{"A/" + n + ".txt", n}}, {"shared-" + n}, false});
-      specs.push_back({"shared-" + n, {{"S/" + n + ".txt", n}}, {}, false});
-    }
-    Pack(specs);
-    Describe(
-        {{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
-    StartServices();
-    content = Velmoor::App::AppContentBase::GetAppContent<TestContent>();
-    for (int i = 1; i <= 3; ++i) {
-      auto level = Platform::ScriptableObject::CreateInstance<SelectableLevel>();
-      level->Bundle = Manager()->GetEntry("alpha-level-" + std::to_string(i));
-      levels.push_back(level);
-      items.push_back(std::make_shared<RecordingItem>());
-      Cache("alpha-level-" + std::to_string(i));
-    }
-  }
-  void Cache(const std::string& name) {
-    Manager()->GetEntry(name)->CacheState = AssetBundleCacheState::Cached;
+    LevelsTest::SetUp();
+    levels = MakeLevels(3, false);
+    for (int i = 0; i < 3; ++i) items.push_back(std::make_shared<RecordingItem>());
   }
   // Steps to the next frame whose number is a multiple of 10, then runs the handler's update.
   void UpdateOnTenthFrame(DownloadTrackingHandler<RecordingItem>& handler) {
@@ -59,7 +32,6 @@ class DownloadTrackingHandlerTest : public BundlesTest {
     handler.Update();
   }
 
-  Platform::Ref<TestContent> content;
   std::vector<Platform::Ref<SelectableLevel>> levels;
   std::vector<std::shared_ptr<RecordingItem>> items;
 };
@@ -83,7 +55,7 @@ TEST_F(DownloadTrackingHandlerTest, AMissingLevelIsTrackedOnceWithTheFirstItem) 
   ASSERT_EQ(handler.TrackingItems().size(), 1u);
   EXPECT_EQ(handler.TrackingItems()[0].item, items[0]);
   EXPECT_EQ(items[0]->downloading, true);
-  EXPECT_FLOAT_EQ(items[0]->fill, (0.0f + 0.75f) * 0.5f) << "the mean with the content's progress";
+  EXPECT_FLOAT_EQ(items[0]->fill, (0.0f + 0.8f) * 0.5f) << "the mean with the content's progress";
 }
 
 TEST_F(DownloadTrackingHandlerTest, ALevelStaysTrackedUntilTheContentBundlesArriveToo) {
@@ -92,7 +64,7 @@ TEST_F(DownloadTrackingHandlerTest, ALevelStaysTrackedUntilTheContentBundlesArri
   Cache("shared-1");
   UpdateOnTenthFrame(handler);
   ASSERT_EQ(handler.TrackingItems().size(), 1u) << "the content's own bundle is still missing";
-  EXPECT_FLOAT_EQ(items[0]->fill, (1.0f + 0.75f) * 0.5f) << "three of its four bundles are there";
+  EXPECT_FLOAT_EQ(items[0]->fill, (1.0f + 0.8f) * 0.5f) << "four of its five bundles are there";
   EXPECT_EQ(items[0]->downloading, true);
   Cache("alpha-content");
   UpdateOnTenthFrame(handler);

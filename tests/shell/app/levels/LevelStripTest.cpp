@@ -16,51 +16,20 @@
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/account/GlobalPlatformSettings.h"
 #include "shell/backend/account/ServerSettings.h"
-#include "tests/shell/content/bundles/BundlesFixture.h"
+#include "tests/shell/app/levels/LevelsFixture.h"
 
 namespace Velmoor::App::Testing {
 namespace {
 
-using Brisola::Funvale::AssetBundles::AssetBundleCacheState;
-using Brisola::Funvale::AssetBundles::Testing::BundlesTest;
-using Brisola::Funvale::AssetBundles::Testing::TestContent;
 using Level = Platform::Ref<SelectableLevel>;
 
-class LevelStripTest : public BundlesTest {
+class LevelStripTest : public LevelsTest {
  protected:
   void SetUp() override {
-    BundlesTest::SetUp();
-    std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> specs{
-        {"main", {{"Main/Badge.txt", "b"}}, {}, true},
-        {"alpha-content", {{"A/c.txt", "c"}}, {}, false}};
-    // A level's query is what its bundle needs: "shared-N".
-    for (int i = 1; i <= 4; ++i) {
-      const std::string n = std::to_string(i);
-      specs.push_back({"alpha-level-" + n, {{"A/" + n, "x"}}, {"shared-" + n}, false});
-      specs.push_back({"shared-" + n, {{"S/" + n, "x"}}, {}, false});
-    }
-    Pack(specs);
-    Describe(
-        {{"Alpha", R"({"type": "BundlesTest.TestContent", "fields": {"_baseName": "alpha"}})"}});
-    StartServices();
-    content = Velmoor::App::AppContentBase::GetAppContent<TestContent>();
+    LevelsTest::SetUp();
     Cache("alpha-content");
-    for (int i = 1; i <= 4; ++i) Cache("alpha-level-" + std::to_string(i));
   }
-  void Cache(const std::string& name) {
-    Manager()->GetEntry(name)->CacheState = AssetBundleCacheState::Cached;
-  }
-  std::vector<Level> Levels(int count, bool cached = true) {
-    std::vector<Level> levels;
-    for (int i = 1; i <= count; ++i) {
-      auto level = Platform::ScriptableObject::CreateInstance<SelectableLevel>();
-      level->SetName("L" + std::to_string(i));
-      level->Bundle = Manager()->GetEntry("alpha-level-" + std::to_string(i));
-      if (cached) Cache("shared-" + std::to_string(i));
-      levels.push_back(level);
-    }
-    return levels;
-  }
+  std::vector<Level> Levels(int count) { return MakeLevels(count, true); }
   Platform::Ref<NavigationPanel> Strip(const std::vector<Level>& levels, std::size_t current) {
     auto strip = CreateWith<NavigationPanel>("Strip");
     strip->SwipeLevel.Subscribe([this](const Level& l) { events.push_back("swipe " + l->Name()); });
@@ -85,7 +54,6 @@ class LevelStripTest : public BundlesTest {
     Account()->ServerSettingsSetting().SetValue(settings);
   }
 
-  Platform::Ref<TestContent> content;
   std::set<std::string> locked;
   std::vector<std::string> events;
 };
@@ -136,8 +104,8 @@ TEST_F(LevelStripTest, ALockedLevelOnlyRaisesLockedSelected) {
 
 TEST_F(LevelStripTest, AMissingLevelRaisesSwipeToNotLoadedLevelAndFetchesNothingAfterIt) {
   auto levels = Levels(3);
-  Manager()->GetEntry("shared-2")->CacheState = AssetBundleCacheState::Unknown;
-  Manager()->GetEntry("shared-3")->CacheState = AssetBundleCacheState::Unknown;
+  Uncache("shared-2");
+  Uncache("shared-3");
   SetNavigation({0, false, true, 0.3f, 0.5f});
   const auto strip = Strip(levels, 0);
   EXPECT_EQ(strip->GetItem(levels[1])->IsLoading->Value(), LoadedState::Loading)
@@ -153,7 +121,7 @@ TEST_F(LevelStripTest, AMissingLevelRaisesSwipeToNotLoadedLevelAndFetchesNothing
 
 TEST_F(LevelStripTest, WithoutLoadingOnClickATapOnAMissingLevelOnlyStartsItsDownload) {
   auto levels = Levels(2);
-  Manager()->GetEntry("shared-2")->CacheState = AssetBundleCacheState::Unknown;
+  Uncache("shared-2");
   SetNavigation({0, false, false, 0.3f, 0.5f});
   const auto strip = Strip(levels, 0);
   strip->OnItemClicked(strip->GetItem(levels[1]));
