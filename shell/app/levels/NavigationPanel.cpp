@@ -28,22 +28,18 @@ void NavigationPanel::Initialize(IContentWithBundles& content, const std::vector
 void NavigationPanel::OnItemClicked(const Item& item) {
   Quarn::LogUtil::Log(*this, "OnItemClicked " + std::to_string(IndexOfItem(item)));
   if (!item || item == SelectedItem->Value()) return;
-  const Level level = LevelOf(item);
-  if (!level) return;
-  const auto state = tracking_->GetCacheState(level, item, true);
-  if (state.IsDownloaded() || Settings().LoadingOnClick) {
-    OnNavigationItemClicked(level);
-    return;
-  }
-  StartDownload(state, level);
+  SelectOrFetch(LevelOf(item), item, Settings().LoadingOnClick);
 }
 
 void NavigationPanel::TryGoNextOrPrevious(const Level& level) {
   if (IsSwitchLocked()) return;
-  const Item item = GetItem(level);
-  if (!item) return;
+  SelectOrFetch(level, GetItem(level), Settings().LoadingOnNextPrevious);
+}
+
+void NavigationPanel::SelectOrFetch(const Level& level, const Item& item, bool selectMissing) {
+  if (!level || !item) return;
   const auto state = tracking_->GetCacheState(level, item, true);
-  if (state.IsDownloaded() || Settings().LoadingOnNextPrevious) {
+  if (state.IsDownloaded() || selectMissing) {
     OnNavigationItemClicked(level);
     return;
   }

@@ -42,6 +42,8 @@ class NavigationPanel : public NavigationPanelBase<SelectableLevel> {
   void Update() override;
 
  private:
+  // Selects the level when it is on the device (or `selectMissing`), else only fetches it.
+  void SelectOrFetch(const Level& level, const Item& item, bool selectMissing);
   // Downloads the level's query; LevelLoaded(level) when it is there.
   void StartDownload(const Tracking::QueryState& state, const Level& level);
   Base::Action<> RaiseLevelLoaded(const Level& level);
