@@ -28,6 +28,13 @@ using namespace Brisola::Funvale::AssetBundles;
 using Velmoor::App::SelectableLevel;
 
 std::string Name(int i) { return "alpha-content-level-" + std::to_string(i); }
+// What level bundle i needs: its query.
+std::string Shared(int i) { return "shared-" + std::to_string(i); }
+
+Platform::Hash128 HashOf(const std::string& name) {
+  return Platform::Hash128::Compute(
+      std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()));
+}
 
 // A content whose own bundles are all on the device.
 class Content final : public Velmoor::App::IContentWithBundles {
@@ -55,7 +62,7 @@ struct Item final : Velmoor::App::ITrackingItemInformer {
 };
 
 // A headless engine with the asset manager registered over a catalogue of `levels` level
-// bundles, one level asset each.
+// bundles, each needing its own shared bundle in `state`.
 struct World {
   explicit World(int count, AssetBundleCacheState state) {
     App::RegisterModules();
@@ -81,7 +88,8 @@ struct World {
     for (int i = 0; i < count; ++i) {
       auto level = Platform::ScriptableObject::CreateInstance<SelectableLevel>();
       level->Bundle = manager->GetEntry(Name(i));
-      level->Bundle->CacheState = state;
+      level->Bundle->CacheState = AssetBundleCacheState::Cached;
+      manager->GetEntry(Shared(i))->CacheState = state;
       levels.push_back(level);
     }
   }

@@ -10,6 +10,7 @@
 #include "shell/app/states/TransitionState.h"
 #include "shell/app/ui/root/UIController.h"
 #include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/app/gamestates/SampleGame.h"
 
 namespace Velmoor::App::Testing {
 namespace {
@@ -51,7 +52,8 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
   EXPECT_EQ(registry.at(TypeOf<RivalContent>()), TypeOf<RivalState>());
   EXPECT_EQ(registry.count(TypeOf<IgnoredContent>()), 0u) << "one pair per module";
   EXPECT_EQ(registry.count(TypeOf<ToolsContent>()), 0u) << "not a game module";
-  EXPECT_EQ(registry.size(), 2u) << "the app module's marks are not read";
+  EXPECT_EQ(registry.at(TypeOf<SampleContent>()), TypeOf<SampleState>());
+  EXPECT_EQ(registry.size(), 3u) << "the app module's marks are not read";
 }
 
 TEST_F(AppContextTest, StartContentInitialisesAndSchedulesTheStateWithItsLaunchMode) {
