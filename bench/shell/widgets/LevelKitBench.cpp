@@ -77,12 +77,13 @@ struct World {
     manager->Initialize();
     AssetBundleJsonManifest manifest;
     for (int i = 0; i < count; ++i) {
-      AssetBundleJsonManifestItem item;
-      const std::string name = Name(i);
-      item.Description = {
-          name, Platform::Hash128::Compute(
-                    std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()))};
-      manifest.Items.push_back(std::move(item));
+      AssetBundleJsonManifestItem level;
+      level.Description = {Name(i), HashOf(Name(i))};
+      level.Dependencies.push_back({Shared(i), HashOf(Shared(i))});
+      manifest.Items.push_back(std::move(level));
+      AssetBundleJsonManifestItem shared;
+      shared.Description = {Shared(i), HashOf(Shared(i))};
+      manifest.Items.push_back(std::move(shared));
     }
     manager->ApplyNewBundleManifest(manifest, false);
     for (int i = 0; i < count; ++i) {
