@@ -59,7 +59,7 @@ TEST_F(LanguageSelectControllerTest, ASecondLanguageListStartsWithEmptyUnderItsT
   EXPECT_EQ(LanguageSelectController::SortedLanguages({"German", "English", "Empty"}).front(),
             "Empty");
   EXPECT_EQ(controller->Items().at("German")->GameObject()->ActiveSelf(), true);
-  EXPECT_EQ(view->ItemsPanel->Transform()->ChildCount(), 3);
+  EXPECT_EQ(view->ItemsPanel->ChildCount(), 3);
 }
 
 TEST_F(LanguageSelectControllerTest,
