@@ -10,6 +10,8 @@
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/language/DebugLanguageSelector.h"
+#include "shell/app/language/FunvaleLanguageService.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
 #include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
@@ -146,6 +148,11 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
   Add(std::make_shared<Skills::SkillsService>());
+  {
+    // The offered languages, then the debug menu's language buttons, which follow them.
+    Add<Brisola::Lib::Localization::LanguageService>(std::make_shared<FunvaleLanguageService>());
+    Add(std::make_shared<DebugLanguageSelector>());
+  }
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :

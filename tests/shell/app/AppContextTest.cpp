@@ -12,6 +12,7 @@
 #include "shell/app/states/TransitionState.h"
 #include "shell/app/ui/root/UIController.h"
 #include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/app/gamestates/SampleGame.h"
 
 namespace Velmoor::App::Testing {
 namespace {
@@ -53,6 +54,7 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
   EXPECT_EQ(registry.at(TypeOf<RivalContent>()), TypeOf<RivalState>());
   EXPECT_EQ(registry.count(TypeOf<IgnoredContent>()), 0u) << "one pair per module";
   EXPECT_EQ(registry.count(TypeOf<ToolsContent>()), 0u) << "not a game module";
+  EXPECT_EQ(registry.at(TypeOf<SampleContent>()), TypeOf<SampleState>());
   // The app's own game modules add their pairs; no module outside the game modules does.
   for (const auto& [content, state] : registry) {
     EXPECT_TRUE(Quarn::TypeRegistry::IsGameModule(content->Module())) << content->FullName();
