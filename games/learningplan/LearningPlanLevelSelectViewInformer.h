@@ -22,8 +22,8 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
+#include "shell/app/levels/ITrackingItemInformer.h"
 #include "shell/app/ui/ViewInformer.h"
-#include "shell/learningplan/ITrackingItemInformer.h"
 #include "shell/learningplan/Step.h"
 
 namespace Platform {

@@ -23,12 +23,12 @@
 #include "platform/assets/ScriptableObject.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/context/IContentState.h"
+#include "shell/app/levels/ITrackingItemInformer.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/BundleQueryState.h"
 #include "shell/learningplan/ILearningPlanLevelDescriptor.h"
-#include "shell/learningplan/ITrackingItemInformer.h"
 
 namespace Base::Reflection {
 class ModuleBuilder;
