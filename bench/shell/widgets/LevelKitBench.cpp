@@ -50,7 +50,20 @@ class Content final : public Velmoor::App::IContentWithBundles {
   Velmoor::App::BundleChecker GetBundleCheckerForLevel(const SelectableLevel&) override {
     return {};
   }
+  Velmoor::App::BundleChecker GetBundleCheckerForLocalized(
+      const Velmoor::App::BundleNeedCheck&, const Velmoor::App::ContentLanguageList*) override {
+    return {};
+  }
   Velmoor::App::BundleChecker GetBundleChecker(bool) override { return {}; }
+  Velmoor::App::BundleChecker GetBundleChecker(bool,
+                                               const Velmoor::App::ContentLanguageList*) override {
+    return {};
+  }
+  std::string GetContentBundleNameForLanguage(const std::string&,
+                                              Velmoor::App::FunvaleAccount&) override {
+    return {};
+  }
+  Base::Sequence<std::shared_ptr<Entry>> AdditionalContentBundles() override { return {}; }
   std::vector<std::shared_ptr<Entry>> GetBundleEntriesToEnterWagon() override { return {}; }
 };
 

@@ -3,6 +3,7 @@
 #include "shell/app/entry/EntryPoint.h"
 
 #include <random>
+#include <vector>
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
@@ -15,7 +16,6 @@
 #include "platform/prefs/PreferencesExtension.h"
 #include "shell/app/Config.h"
 #include "shell/app/context/GameContentAttribute.h"
-#include "tests/shell/app/gamestates/SampleGame.h"
 
 namespace Velmoor::App::Testing {
 
@@ -31,10 +31,21 @@ void JournalState::Init(const Platform::Ref<Platform::ScriptableObject>& content
 void JournalState::OnStart() { Journal().push_back(name_ + ".OnStart"); }
 void JournalState::OnStop() { Journal().push_back(name_ + ".OnStop"); }
 
+namespace {
+std::vector<void (*)()>& ExtraTestTypes() {
+  static std::vector<void (*)()> registrations;
+  return registrations;
+}
+}  // namespace
+
+bool AddShellTestTypes(void (*registerTypes)()) {
+  ExtraTestTypes().push_back(registerTypes);
+  return true;
+}
+
 void RegisterShellTestTypes() {
   ::App::RegisterModules();
-  // Before the content registry is first read, which happens once per process.
-  RegisterSampleGameTypes();
+  for (const auto registerTypes : ExtraTestTypes()) registerTypes();
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindType("Puzzle.PuzzleContent") != nullptr) return;
   using Base::Reflection::TypeOf;

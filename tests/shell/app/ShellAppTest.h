@@ -111,6 +111,9 @@ class PlainView final : public ViewInformer {
 };
 
 void RegisterShellTestTypes();
+// Registers a test program's own module types with RegisterShellTestTypes, before the content
+// registry is first read (which happens once per process). Call from a static initialiser.
+bool AddShellTestTypes(void (*registerTypes)());
 
 struct PrefsFolder {
   PrefsFolder();

@@ -59,6 +59,7 @@ void GameKitTest::Start(const SampleSetup& setup, int saveStatus) {
                            {"_serverSaveName", "Sample"},
                            {"_saveFileName", "sample.json"},
                            {"_bundleBaseName", "sample"},
+                           {"_contentBundleName", "sample-content"},
                            {"_additional", setup.additional},
                            {"_requiresLocalization", setup.requiresLocalization},
                            {"_allowBackground", setup.allowBackground}};

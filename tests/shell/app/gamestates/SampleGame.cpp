@@ -6,6 +6,7 @@
 #include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
+#include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Testing {
 
@@ -116,5 +117,9 @@ void RegisterSampleGameTypes() {
       .Attr<GameStateAttribute>()
       .DefaultConstructor();
 }
+
+namespace {
+const bool kSampleRegistered = AddShellTestTypes(&RegisterSampleGameTypes);
+}  // namespace
 
 }  // namespace Velmoor::App::Testing
