@@ -3,7 +3,6 @@
 #include "base/reflection/Builder.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "shell/analytics/news/ActionsService.h"
-#include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemHierarchy.h"
 #include "shell/analytics/news/NewsModelData.h"
@@ -53,12 +52,6 @@ void RegisterNewsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<NewsProvider>("Velmoor.Rarerar.News.NewsProvider").Base<Quarn::Service::ServiceBase>();
   m.Class<ActionsService>("Velmoor.Rarerar.News.ActionsService")
       .Base<Quarn::Service::ServiceBase>()
-      .DefaultConstructor();
-  m.Interface<IParentalGate>("Velmoor.Rarerar.News.IParentalGate")
-      .Interface<Quarn::Service::IService>();
-  m.Class<LockedParentalGate>("Velmoor.Rarerar.News.LockedParentalGate")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<IParentalGate>()
       .DefaultConstructor();
 
   // ---- views ----

@@ -119,8 +119,9 @@ TEST_F(LoginNeighboursTest, TheAccountButtonRedrawsWhenTheEmailChangesAndOpensTh
   hierarchy->AccountNamePanel = Platform::GameObject::Create("Panel");
   hierarchy->AccountNameTitle = Make<Platform::RichTextUI>("Title");
   hierarchy->AccountButton = Button("Button");
-  auto presenter = std::make_shared<Account::LoginViewPresenter>();
-  auto button = std::make_shared<Account::SignUpButtonController>(hierarchy, "Menu", presenter);
+  const auto& presenter = accountV3->LoginViewPresenter();
+  ASSERT_TRUE(presenter) << "AccountV3 owns the login window's presenter";
+  auto button = std::make_shared<Account::SignUpButtonController>(hierarchy, "Menu");
   auth->SetAccountEmail("parent@example.com");
   button->Show();
   EXPECT_TRUE(hierarchy->AccountNamePanel->ActiveSelf());
