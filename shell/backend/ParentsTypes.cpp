@@ -33,8 +33,6 @@
 #include "shell/backend/login/SignUpButtonController.h"
 #include "shell/backend/panel/ParentPanelViewController.h"
 #include "shell/backend/panel/UserIdViewController.h"
-#include "shell/content/states/AppURLState.h"
-#include "shell/content/states/CrossPromoAppState.h"
 
 namespace Velmoor::Rarerar {
 
@@ -154,7 +152,6 @@ void RegisterPrompts(Base::Reflection::ModuleBuilder& m) {
       .Interface<IService>();
   m.Class<RateUs::RateUsService>("Velmoor.Rarerar.RateUs.RateUsService")
       .Base<ServiceBase>()
-      .Interface<Brisola::Analytics::IRateUsAdditionalData>()
       .DefaultConstructor();
   m.Class<TouchPoints::TouchPointsService>("Velmoor.Rarerar.TouchPoints.TouchPointsService")
       .Base<ServiceBase>()
@@ -213,33 +210,6 @@ void RegisterPrompts(Base::Reflection::ModuleBuilder& m) {
       .Field("CrossPromoButton", &CrossPromo::CrossPromoTopBarHierarchy::CrossPromoButton);
 }
 
-// The menu entries that hand the child over to another app or a store page.
-void RegisterContentStates(Base::Reflection::ModuleBuilder& m) {
-  using namespace App;
-  m.Struct<ExternalAppInfo>("Velmoor.App.ExternalAppInfo")
-      .DefaultConstructor()
-      .Field("BundleId", &ExternalAppInfo::BundleId)
-      .Field("CustomUrlScheme", &ExternalAppInfo::CustomUrlScheme)
-      .Field("AppStoreUrl", &ExternalAppInfo::AppStoreUrl)
-      .Field("GooglePlayUrl", &ExternalAppInfo::GooglePlayUrl);
-  m.Class<AppURLContent>("Velmoor.App.AppURLContent")
-      .Base<AppContentBase>()
-      .DefaultConstructor()
-      .Field("_externalAppInfo", &AppURLContent::_externalAppInfo);
-  m.Class<CrossPromoContent>("Velmoor.App.CrossPromoContent")
-      .Base<AppContentBase>()
-      .DefaultConstructor()
-      .Field("_appId", &CrossPromoContent::_appId);
-  m.Class<AppURLState>("Velmoor.App.AppURLState")
-      .Base<AppStateBase>()
-      .Interface<IContentState>()
-      .DefaultConstructor();
-  m.Class<CrossPromoAppState>("Velmoor.App.CrossPromoAppState")
-      .Base<AppStateBase>()
-      .Interface<IContentState>()
-      .DefaultConstructor();
-}
-
 }  // namespace
 
 // The gate's view keeps its fields private: this function is its friend.
@@ -286,7 +256,6 @@ void RegisterParentsTypes(Base::Reflection::ModuleBuilder& m) {
   RegisterLogin(m);
   RegisterPanel(m);
   RegisterPrompts(m);
-  RegisterContentStates(m);
 }
 
 }  // namespace Velmoor::Rarerar

@@ -154,7 +154,9 @@ void PermanentServicesCreator::CreatePermanentServices() {
   if (!Quarn::Service::IService::GetOrNull<Rarerar::CrossPromo::CrossPromoAppsService>())
     Add(std::make_shared<Rarerar::CrossPromo::CrossPromoAppsService>());
   if (!Quarn::Service::IService::GetOrNull<Rarerar::RateUs::RateUsService>())
-    Add(std::make_shared<Rarerar::RateUs::RateUsService>());
+    Quarn::Service::ServiceContainer::PermanentServices()->Add(
+        std::make_shared<Rarerar::RateUs::RateUsService>(),
+        Base::Reflection::TypeOf<Brisola::Analytics::IRateUsAdditionalData>());
   if (!Quarn::Service::IService::GetOrNull<Rarerar::TouchPoints::TouchPointsService>())
     Add<Rarerar::TouchPoints::TouchPointsService>(
         std::make_shared<Rarerar::TouchPoints::FunvaleTouchPointsService>([] {

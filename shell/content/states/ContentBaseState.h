@@ -1,8 +1,8 @@
 #pragma once
 // An app state that runs one content descriptor C: Init keeps the content (a descriptor of
 // another class leaves it empty). EndSelf ends the state only while it is the app machine's
-// current state and is beginning or active, so a late callback of a state that already went
-// changes nothing.
+// current state (or is just beginning on it) and not ending, so a late callback of a state that
+// already went changes nothing.
 
 #include "framework/core/states/StateUtil.h"
 #include "shell/app/context/IContentState.h"
@@ -21,9 +21,12 @@ class ContentBaseState : public AppStateBase, public IContentState {
 
  protected:
   void EndSelf() {
+    if (!Quarn::States::StateUtil::IsActiveAndNotEnding(*this)) return;
+    // While beginning the machine does not list the state as current yet; the end waits for
+    // the state to be active.
     auto machine = SM();
-    if (machine && machine->CurrentState().get() == static_cast<Quarn::States::IState*>(this) &&
-        Quarn::States::StateUtil::IsActiveAndNotEnding(*this))
+    if (Status() == Quarn::States::StateStatus::Beginning ||
+        (machine && machine->CurrentState().get() == static_cast<Quarn::States::IState*>(this)))
       End(false);
   }
 

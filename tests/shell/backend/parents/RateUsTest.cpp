@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 
 #include "framework/core/services/ServiceContainer.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/device/StoreReview.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -255,7 +256,9 @@ TEST_F(RateUsFeedbackTest, ABadRatingLeadsToTheCommentWindowWhoseTextIsPosted) {
   window->Accept();
   auto comment = mode.FeedbackWindow();
   ASSERT_TRUE(comment);
-  EXPECT_EQ(journal.back(), "rate_us_provide_feedback_view 2");
+  const Journal tail(journal.end() - 2, journal.end());
+  EXPECT_EQ(tail, (Journal{"rate_us_provide_feedback_view 2", "rate_us_submit 2"}))
+      << "the comment window opens, then the star window closes with its rating";
   const auto& view = *comment->Informer();
   EXPECT_FALSE(view._submitButton->Interactable()) << "an empty comment cannot be sent";
   view._inputField->SetText("   ");

@@ -43,13 +43,19 @@ class ContentStatesTest : public ParentsTest {
     Platform::Device::SetPackageManager(previous);
     ParentsTest::TearDown();
   }
-  std::shared_ptr<Quarn::States::IState> Start(const Platform::Ref<App::AppContentBase>& content) {
+  // The content's state once the state before it went (which may take frames); none when it
+  // ended as it began.
+  template <class S>
+  std::shared_ptr<S> Start(const Platform::Ref<App::AppContentBase>& content) {
+    const auto before = AppContext::SM()->CurrentState();
     AppContext::StartContent(content, App::LaunchMode::GameIcon);
-    Step();
-    return AppContext::SM()->CurrentState();
+    StepUntil([&] { return AppContext::SM()->CurrentState() != before; });
+    return std::dynamic_pointer_cast<S>(AppContext::SM()->CurrentState());
   }
-  bool Running(const std::shared_ptr<Quarn::States::IState>& state) {
-    return AppContext::SM()->CurrentState() == state;
+  template <class S>
+  bool Running(const std::shared_ptr<S>& state) {
+    return AppContext::SM()->CurrentState() ==
+           std::static_pointer_cast<Quarn::States::IState>(state);
   }
   std::vector<std::string> NewUrls() const {
     const auto& urls = Platform::Application::OpenedUrls();
@@ -94,8 +100,8 @@ TEST_F(ContentStatesTest, TheUrlEntryFadesAsksTheGateThenLaunchesOrFallsBackToTh
     opened = Platform::Application::OpenedUrls().size();
     auto content = Platform::ScriptableObject::CreateInstance<App::AppURLContent>();
     content->_externalAppInfo = {"com.maker.kt", "kt", "", kStore};
-    auto state = Start(content);
-    ASSERT_TRUE(std::dynamic_pointer_cast<App::AppURLState>(state)) << c.name;
+    auto state = Start<App::AppURLState>(content);
+    ASSERT_TRUE(state) << c.name;
     EXPECT_FALSE(callParents->Gate()) << "the gate waits for the fade";
     ASSERT_TRUE(StepUntil([&] { return callParents->Gate() != nullptr; })) << c.name;
     EXPECT_TRUE(packages->Started.empty()) << "nothing leaves the app before the gate";
@@ -114,8 +120,7 @@ TEST_F(ContentStatesTest, TheUrlEntryFadesAsksTheGateThenLaunchesOrFallsBackToTh
 TEST_F(ContentStatesTest, TheWagonOfAnUnknownAppEndsAtOnceWithoutAReport) {
   auto content = Platform::ScriptableObject::CreateInstance<App::CrossPromoContent>();
   content->_appId = "unknown";
-  auto state = Start(content);
-  EXPECT_FALSE(Running(state));
+  EXPECT_FALSE(Start<CrossPromoAppState>(content)) << "ended as it began";
   EXPECT_EQ(Lines("CrossPromoWagonClicked"), 0u);
   EXPECT_FALSE(callParents->Gate());
 }
@@ -136,7 +141,8 @@ TEST_F(ContentStatesTest, TheWagonReportsTheClickThenLaunchesOrOpensTheStoreBehi
     opened = Platform::Application::OpenedUrls().size();
     auto content = Platform::ScriptableObject::CreateInstance<App::CrossPromoContent>();
     content->_appId = "stories";
-    auto state = Start(content);
+    auto state = Start<CrossPromoAppState>(content);
+    ASSERT_TRUE(state);
     const std::string properties = std::string(" KT_InstallStatus=") +
                                    (c.installed ? "Installed" : "NotInstalled") +
                                    " WQK_InstallStatus=NotInstalled Wagon=KT";
@@ -158,7 +164,8 @@ TEST_F(ContentStatesTest, AWrongAnswerOrAClosedGateEndsTheWagonAndOpensNothing) 
   packages->Installed["com.maker.wqk"] = {};
   auto content = Platform::ScriptableObject::CreateInstance<App::CrossPromoContent>();
   content->_appId = "wqk";
-  auto state = Start(content);
+  auto state = Start<CrossPromoAppState>(content);
+  ASSERT_TRUE(state);
   PickWrong();
   EXPECT_EQ(Lines("gate_error CrossPromoWagon KT_InstallStatus=NotInstalled "
                   "WQK_InstallStatus=Installed Wagon=WQK"),
