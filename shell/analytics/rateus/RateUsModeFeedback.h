@@ -21,6 +21,9 @@ class RateUsModeFeedback final : public IRateUsMode {
   static constexpr const char* StarsViewPath = "UI/Views/RateUsView";
   static constexpr const char* FeedbackViewPath = "UI/Views/RateUsFeedbackView";
 
+  // Its windows' handlers refer to the mode: they close with it.
+  ~RateUsModeFeedback() override { CloseWindows(); }
+
   bool Check(const Account::RateUsSettings*, AdditionalData&) override { return false; }
   void Show(Base::Action<> showNative) override;
   void Reset() override {}
