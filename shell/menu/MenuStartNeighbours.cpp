@@ -3,6 +3,8 @@
 #include "framework/core/services/IService.h"
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/push/FirebaseService.h"
+#include "shell/analytics/rateus/RateUsService.h"
+#include "shell/analytics/touchpoints/TouchPointsService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/root/UIController.h"
@@ -59,6 +61,30 @@ bool MenuStartNeighbours::EnterLearningPlan() {
   else
     start();
   return true;
+}
+
+// ---- the prompts to parents ----
+
+bool MenuStartNeighbours::ShowTouchPoint(const std::string& touchPoint) {
+  using Rarerar::TouchPoints::TouchPointType;
+  const auto service =
+      Quarn::Service::IService::GetOrNull<Rarerar::TouchPoints::TouchPointsService>();
+  if (!service) return false;
+  for (TouchPointType type :
+       {TouchPointType::parenting_on_entrance, TouchPointType::profile_on_entrance,
+        TouchPointType::mainmenu_after_game_progress})
+    if (Rarerar::TouchPoints::ToString(type) == touchPoint) return service->CheckAndShow(type);
+  return false;
+}
+
+void MenuStartNeighbours::TryOpenRateUs() {
+  if (auto rateUs = Quarn::Service::IService::GetOrNull<Rarerar::RateUs::RateUsService>())
+    rateUs->TryOpen();
+}
+
+void MenuStartNeighbours::CloseRateUs() {
+  if (auto rateUs = Quarn::Service::IService::GetOrNull<Rarerar::RateUs::RateUsService>())
+    rateUs->CloseWindows();
 }
 
 }  // namespace Velmoor::App::MainMenu

@@ -55,8 +55,17 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
   EXPECT_EQ(registry.count(TypeOf<IgnoredContent>()), 0u) << "one pair per module";
   EXPECT_EQ(registry.count(TypeOf<ToolsContent>()), 0u) << "not a game module";
   EXPECT_EQ(registry.at(TypeOf<SampleContent>()), TypeOf<SampleState>());
-  // The app's own game modules add their pairs; no module outside the game modules does.
+  const auto fixedState = [&](const char* content) {
+    return registry.at(Base::Reflection::Registry::Global().FindType(content))->FullName();
+  };
+  EXPECT_EQ(fixedState("Velmoor.App.AppURLContent"), "Velmoor.App.AppURLState") << "a fixed pair";
+  EXPECT_EQ(fixedState("Velmoor.App.CrossPromoContent"), "Velmoor.App.CrossPromoAppState")
+      << "a fixed pair";
+  // Besides the fixed pairs, the app's own game modules add theirs; no other module does.
   for (const auto& [content, state] : registry) {
+    if (state->FullName() == "Velmoor.App.AppURLState" ||
+        state->FullName() == "Velmoor.App.CrossPromoAppState")
+      continue;
     EXPECT_TRUE(Quarn::TypeRegistry::IsGameModule(content->Module())) << content->FullName();
     EXPECT_NE(content->Module()->FullName(), "App_Assembly")
         << "the app module's marks are not read";

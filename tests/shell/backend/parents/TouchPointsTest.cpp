@@ -8,9 +8,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/text/RichTextUI.h"
+#include "shell/analytics/touchpoints/TouchPointGameProgress.h"
 #include "shell/analytics/touchpoints/TouchPointPopupBaseCostdev.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/menu/MenuStartNeighbours.h"
 #include "tests/shell/backend/parents/ParentsTest.h"
 
 namespace Velmoor::Rarerar::Testing {
@@ -191,6 +193,49 @@ TEST_F(TouchPointsTest, WithoutSettingsNothingIsBuiltAndResetClearsEverything) {
   touchPoints->Reset();
   EXPECT_EQ(Invitation().ShowTimes().Value(), 0);
   EXPECT_TRUE(touchPoints->CheckAndShow(TouchPointType::parenting_on_entrance));
+}
+
+}  // namespace
+}  // namespace Velmoor::Rarerar::Testing
+
+namespace Velmoor::Rarerar::Testing {
+namespace {
+
+TEST_F(TouchPointsTest, TheMainMenuPlaceAlsoWaitsForEnoughNewSkillTasks) {
+  Configure({"user_interview_invitation"}, {{"show_option", "enabled"}});
+  account->touchPoints->Places["mainmenu_after_game_progress"].Settings["amount"] = 2;
+  int tasks = 0;
+  TouchPoints::TouchPointGameProgress point(TouchPointType::mainmenu_after_game_progress,
+                                            *account->touchPoints, [&] { return tasks; });
+  EXPECT_EQ(point.LastGameProgress().Value(), -1);
+  EXPECT_FALSE(point.Check()) << "one task above the unset -1 is not enough";
+  tasks = 1;
+  EXPECT_TRUE(point.Check());
+  point.Use(TouchPointPopupType::user_interview_invitation);
+  EXPECT_EQ(point.LastGameProgress().Value(), 1);
+  tasks = 5;
+  EXPECT_FALSE(point.Check()) << "the place's cooldown still runs";
+  point.Reset();
+  EXPECT_EQ(point.LastGameProgress().Value(), 5) << "a reset counts from now";
+  EXPECT_FALSE(point.Check());
+  tasks = 7;
+  EXPECT_TRUE(point.Check());
+}
+
+TEST_F(TouchPointsTest, TheMenuStartAsksThePlaceByItsNameAndTheRateUsPromptThroughTheServices) {
+  Configure({"user_interview_invitation"}, {{"show_option", "enabled"}});
+  App::MainMenu::MenuStartNeighbours neighbours;
+  EXPECT_FALSE(neighbours.ShowTouchPoint("no_such_place"));
+  EXPECT_TRUE(neighbours.ShowTouchPoint("mainmenu_after_game_progress"));
+  ASSERT_TRUE(Invitation().Window());
+  Invitation().Window()->Close();
+  account->rateUs = std::make_shared<Account::RateUsSettings>(
+      Account::RateUsSettings{Account::RateUsMode::Native, {{"any", 1}}});
+  const std::size_t before = journal.size();
+  neighbours.TryOpenRateUs();
+  ASSERT_GT(journal.size(), before);
+  EXPECT_EQ(journal.back(), "rate_us_try_to_show_native_view");
+  neighbours.CloseRateUs();
 }
 
 }  // namespace
