@@ -13,6 +13,8 @@ struct ExternalAppInfo {
   std::string CustomUrlScheme;
   std::string AppStoreUrl;
   std::string GooglePlayUrl;
+
+  bool operator==(const ExternalAppInfo&) const = default;
 };
 
 class AppURLContent : public AppContentBase {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/Errors.h"
+#include "framework/core/states/StateUtil.h"
 #include "platform/assets/ScriptableObject.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/app/states/AppStateBase.h"
@@ -36,6 +37,16 @@ class ContentBaseState : public AppStateBase, public IContentState {
  protected:
   virtual void InitContent(const Platform::Ref<C>& content) { content_ = content; }
   void OnStop() override {}
+  // Ends the state only while it is the app machine's current state (or is just beginning on
+  // it) and not ending, so a late callback of a state that already went changes nothing.
+  void EndSelf() {
+    if (!Quarn::States::StateUtil::IsActiveAndNotEnding(*this)) return;
+    // While beginning the machine does not list the state as current yet.
+    auto machine = this->SM();
+    if (this->Status() == Quarn::States::StateStatus::Beginning ||
+        (machine && machine->CurrentState().get() == static_cast<Quarn::States::IState*>(this)))
+      this->End(false);
+  }
 
  private:
   Platform::Ref<C> content_;

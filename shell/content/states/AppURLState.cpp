@@ -32,7 +32,7 @@ void AppURLState::TryStartExternalApp() {
     EndSelf();
     return;
   }
-  const ExternalAppInfo info = content->GetExternalAppInfo();
+  const ExternalAppInfo info = content->ExternalAppInfo();
   const std::weak_ptr<AppURLState> weak =
       std::dynamic_pointer_cast<AppURLState>(shared_from_this());
   Rarerar::CallParents::ParentsWindows::RunAfterGate(

@@ -5,8 +5,8 @@
 // web or store address only). The state ends after the attempt, or when the gate closes
 // unsolved, which opens nothing.
 
-#include "shell/content/states/AppURLContent.h"
-#include "shell/content/states/ContentBaseState.h"
+#include "shell/app/gamestates/ContentBaseState.h"
+#include "shell/content/AppURLContent.h"
 
 namespace Velmoor::App {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "base/Delegate.h"
-#include "shell/content/states/ContentBaseState.h"
-#include "shell/content/states/CrossPromoContent.h"
+#include "shell/app/gamestates/ContentBaseState.h"
+#include "shell/content/CrossPromoContent.h"
 
 namespace Velmoor::App {
 
