@@ -11,6 +11,7 @@
 
 #include "framework/engine/assets/AssetReference.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentId.h"
@@ -30,6 +31,11 @@ class AppContentBase : public Platform::ScriptableObject {
   // The content's wagon template in the train menu; empty: no wagon.
   const Quarn::Engine::AssetReference<Platform::GameObject>& MainMenuVisual() const noexcept {
     return _mainMenuVisual;
+  }
+
+  // The icon of the parents' progress reset; none: the content is not offered for reset.
+  const Platform::Ref<Platform::Sprite>& ResetProgressIcon() const noexcept {
+    return _resetProgressIcon;
   }
 
   // Where the content registers its data controllers with the account; nothing here.
@@ -55,6 +61,7 @@ class AppContentBase : public Platform::ScriptableObject {
   GameContentId _id = GameContentId::Unknown;
   std::string _analyticName;
   Quarn::Engine::AssetReference<Platform::GameObject> _mainMenuVisual;
+  Platform::Ref<Platform::Sprite> _resetProgressIcon;
 
  protected:
   AppContentBase() = default;

@@ -34,7 +34,8 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Abstract()
       .Field("_id", &AppContentBase::_id)
       .Field("_analyticName", &AppContentBase::_analyticName)
-      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual);
+      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual)
+      .Field("_resetProgressIcon", &AppContentBase::_resetProgressIcon);
   m.Class<GameContentBase>("Velmoor.App.GameContentBase")
       .Base<AppContentBase>()
       .Abstract()
@@ -94,7 +95,8 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("_appContentsCollector", &FunvaleConfig::_appContentsCollector)
       .Field("_difficultySets", &FunvaleConfig::_difficultySets)
-      .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig);
+      .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig)
+      .Field("_logoDuration", &FunvaleConfig::_logoDuration);
 }
 
 }  // namespace Velmoor::App

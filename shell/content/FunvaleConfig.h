@@ -57,11 +57,14 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
   Platform::Ref<AppContentBase> GetContentById(GameContentId id) const;
 
   const std::vector<DifficultySet>& DifficultySets() const noexcept { return _difficultySets; }
+  // Seconds the start logo stays after its animation ends.
+  float LogoDuration() const noexcept { return _logoDuration; }
 
   // The document's fields.
   Platform::Ref<AppContentCollector> _appContentsCollector;
   std::vector<DifficultySet> _difficultySets;
   Platform::Ref<DifficultySetsConfig> _difficultyDifficultySetsConfig;
+  float _logoDuration = 1.5f;
 };
 
 }  // namespace Velmoor::App

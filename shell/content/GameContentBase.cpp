@@ -7,6 +7,7 @@
 #include "shell/backend/data/IDataController.h"
 #include "shell/backend/data/ServerSaveData.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
+#include "shell/backend/remote/IRemoteCommand.h"
 
 namespace Velmoor::App {
 
@@ -39,9 +40,16 @@ void GameContentBase::SaveFromServerSaveContainer(const ServerSaveContainer& con
                    Name(), _serverSaveName, _saveVersion));
 }
 
-void GameContentBase::ClearServerData() {
-  if (auto remote = Quarn::Service::IService::GetOrNull<FunvaleRemoteService>())
-    remote->SaveClear(this, {});
+void GameContentBase::ClearServerData(std::function<void(bool cleared)> onComplete) {
+  auto remote = Quarn::Service::IService::GetOrNull<FunvaleRemoteService>();
+  if (!remote) {
+    if (onComplete) onComplete(false);
+    return;
+  }
+  remote->SaveClear(this,
+                    [onComplete = std::move(onComplete)](Rarerar::Remote::IRemoteCommand& command) {
+                      if (onComplete) onComplete(!command.IsError());
+                    });
 }
 
 }  // namespace Velmoor::App

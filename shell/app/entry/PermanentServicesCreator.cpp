@@ -5,11 +5,22 @@
 #include "framework/core/services/ServicesUtil.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/storage/StorageService.h"
+#include "framework/storage/localization/LocalizationsService.h"
 #include "platform/device/Vibration.h"
+#include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
+#include "shell/app/debug/DebugFunvaleAccount.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/debug/DebugSummaryInfo.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/progress/FunvaleResetProgressService.h"
+#include "shell/app/progress/FunvaleTouchPointsService.h"
+#include "shell/app/services/FunvaleCallParentsService.h"
+#include "shell/app/services/FunvaleNavigationService.h"
+#include "shell/app/services/LocaleAudioService.h"
+#include "shell/app/services/MenuStartServices.h"
+#include "shell/app/services/SetAudioSessionService.h"
 #include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
@@ -27,6 +38,7 @@
 #include "shell/content/bundles/FunvaleAssetsHelpService.h"
 #include "shell/content/bundles/SpriteAtlasService.h"
 #include "shell/content/bundles/WagonAutoLoader.h"
+#include "shell/content/download/FileDownloader.h"
 #include "shell/skills/SkillsService.h"
 
 namespace Velmoor::App {
@@ -104,6 +116,7 @@ void PermanentServicesCreator::CreatePermanentServices() {
   machine->SetLogColor(Platform::Color(1.0f, 1.0f, 0.6f, 1.0f));
   machine->SetLoggingLevel(Quarn::States::LoggingLevel::Basic);
   Add(machine);
+  Add(std::make_shared<LocaleAudioService>());
   Add(UiControllerCreator::Create());
   Add(std::make_shared<EngineEventProxy>());
   Add(std::make_shared<Quarn::Storage::StorageService>());
@@ -136,14 +149,31 @@ void PermanentServicesCreator::CreatePermanentServices() {
   if (ModuleServices) ModuleServices();
   if (!Quarn::Service::IService::GetOrNull<IParentalGate>())
     Add<IParentalGate>(std::make_shared<UnavailableParentalGate>());
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::CallParents::CallParentsService>())
+    Add(std::make_shared<FunvaleCallParentsService>());
   // Tests may bring a remote service of their own.
   if (!Quarn::Service::IService::GetOrNull<Rarerar::Remote::RemoteService>())
     Add(std::make_shared<FunvaleRemoteService>());
   Add(std::make_shared<FunvaleNotificationService>());
+  {
+    using RareRar::Code::Localizations::LocalizationsService;
+    const auto account = Quarn::Service::IService::GetOrNull<FunvaleAccount>();
+    Add(std::make_shared<LocalizationsService>(
+        account, std::make_shared<Rarerar::Download::FileDownloader>(),
+        Brisola::Analytics::StandardAnalyticTracker::LocalizationUpdateErrorTracker()));
+  }
   Add(std::make_shared<Rarerar::Connection::ConnectionCheckService>(ProbeAddresses()));
+  Add(std::make_shared<SetAudioSessionService>());
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
+  Add(std::make_shared<MainMenu::DailyQuestsService>());
+  Add(std::make_shared<DebugSummaryInfo>());
+  Add(std::make_shared<DebugFunvaleAccount>());
+  Add(std::make_shared<MainMenu::PrintoutsService>());
+  Add<Rarerar::Account::ResetProgressService>(std::make_shared<FunvaleResetProgressService>());
+  Add(std::make_shared<FunvaleNavigationService>());
   Add(std::make_shared<Skills::SkillsService>());
+  Add<Rarerar::TouchPoints::TouchPointsService>(std::make_shared<FunvaleTouchPointsService>());
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :
