@@ -30,8 +30,6 @@
 #include "shell/app/entry/EntryPoint.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
-#include "shell/app/services/NavigationService.h"
-#include "shell/app/services/StartUpServicesTypes.h"
 #include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/ControllerFactory.h"
@@ -117,7 +115,6 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
   m.Class<UiNotificationService>("Velmoor.App.UiNotificationService").Base<ServiceBase>();
   m.Class<DebugMenuController>("Velmoor.App.DebugMenuController").Base<ServiceBase>();
-  m.Class<NavigationService>("Velmoor.App.NavigationService").Base<ServiceBase>().Abstract();
   m.Interface<IParentalGate>("Velmoor.App.IParentalGate").Interface<IService>();
   m.Class<UnavailableParentalGate>("Velmoor.App.UnavailableParentalGate")
       .Base<ServiceBase>()
@@ -350,7 +347,6 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
 
   // ---- shared game components ----
   RegisterSharedWidgetsTypes(m);
-  RegisterStartUpServicesTypes(m);
 }
 
 }  // namespace Velmoor::App

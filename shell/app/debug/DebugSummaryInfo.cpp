@@ -32,11 +32,12 @@ constexpr std::size_t kDateLineLength = 39;
 std::string Yellow(std::string_view text) { return LogUtil::Colored(text, Colors::yellow); }
 
 std::string RevisionText() {
+  // A build without its version asset shows the empty values.
   const Platform::Ref<Quarn::Engine::VersionInfo> version = Quarn::Engine::VersionInfo::Instance();
-  if (!version) return "Revision: unknown";
-  const Quarn::Engine::RevisionInfo& revision = version->Info.RevisionInfo;
+  const Quarn::Engine::RevisionInfo revision =
+      version ? version->Info.RevisionInfo : Quarn::Engine::RevisionInfo{};
   const Base::DateTime revisionUtc = revision.RevisionTimeUtc();
-  const Base::DateTime buildUtc = version->BuildTimeUtc();
+  const Base::DateTime buildUtc = version ? version->BuildTimeUtc() : revisionUtc;
   const std::string pattern =
       "Branch: " + Yellow("{0}") + " Revision: " + Yellow("{1}") +
       "\r\n         (HasUncommittedChanges: {2}) RevisionTimeUtc: " +

@@ -17,6 +17,7 @@
 #include "shell/app/states/LoadingState.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/content/AppContentBase.h"
+#include "shell/menu/MenuState.h"
 
 namespace Velmoor::App {
 
@@ -174,9 +175,11 @@ void FunvaleNotificationService::ParseNotificationData(
   if (data == nullptr) return;
   std::string pairs;
   for (const auto& [key, value] : *data) pairs += key + "=" + value + ";";
-  LogUtil::Log(*this, "LastRespondedNotification: " + pairs);
+  // Push data may carry an address; the log never does.
+  LogUtil::Log(*this, "LastRespondedNotification: " + MainMenu::MenuState::MaskEmails(pairs));
   if (const auto found = data->find("actions"); found != data->end()) {
-    LogUtil::Log(*this, "LastRespondedNotification: actions " + found->second);
+    LogUtil::Log(*this, "LastRespondedNotification: actions " +
+                            MainMenu::MenuState::MaskEmails(found->second));
     if (auto service = GetOrNull<INotificationService>())
       service->SetLastReceivedActionInNotification(found->second);
     else

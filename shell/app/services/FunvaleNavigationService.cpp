@@ -4,7 +4,6 @@
 #include "framework/core/logging/LogUtil.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/app/context/AppContext.h"
-#include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
 #include "shell/app/services/IParentalGate.h"
@@ -21,8 +20,13 @@ using Quarn::LogUtil;
 using Rarerar::ScheduledActions::NotificationAction;
 using Rarerar::ScheduledActions::ScheduledActionsService;
 
-FunvaleNavigationService::~FunvaleNavigationService() {
-  if (debug_) debug_->Dispose();
+FunvaleNavigationService::~FunvaleNavigationService() { Dispose(); }
+
+void FunvaleNavigationService::Dispose() {
+  if (_debugMenu)
+    for (const auto& button : debugButtons_) _debugMenu->RemoveButton(button);
+  debugButtons_.clear();
+  NavigationService::Dispose();
 }
 
 void FunvaleNavigationService::Initialize() {
@@ -118,22 +122,25 @@ void FunvaleNavigationService::FadeInAndStartNextState(std::shared_ptr<AppStateB
 }
 
 void FunvaleNavigationService::AddDebugButtons() {
-  if (!GetOrNull<DebugMenuController>()) return;
-  debug_ = std::make_shared<ContextDebugMenuGroup>(DebugGroup);
-  const auto push = [this](std::string actions) {
-    return [this, actions = std::move(actions)] {
-      FunvaleNotificationService::LastReceivedActionInNotification = actions;
-      ParseAndReact();
-    };
+  _debugMenu = GetOrNull<DebugMenuController>();
+  if (!_debugMenu) return;
+  // Into the debug tools' "Test" group, which is theirs to make and rebuild.
+  if (_debugMenu->Groups().count(DebugGroup) == 0)
+    _debugMenu->AddGroup(DebugGroup, std::string(DebugMenuController::DebugMainGroup));
+  const auto push = [this](const std::string& title, std::string actions) {
+    debugButtons_.push_back(_debugMenu->AddButton(
+        DebugGroup, title, [this, actions = std::move(actions)](DebugButtonController&) {
+          FunvaleNotificationService::LastReceivedActionInNotification = actions;
+          ParseAndReact();
+        }));
   };
-  debug_->AddButton("Push: Classroom", push("open_mode=classroom"), false, 0);
-  debug_->AddButton("Push: MarwenMath", push("open_mode=marwen"), false, 0);
-  debug_->AddButton("Push: MarwenEnglish", push("open_mode=marwen_english"), false, 0);
-  debug_->AddButton("Push: ABS", push("open_wagon=Alphabet"), false, 0);
-  debug_->AddButton("Push: OpenPopUp-custdev",
-                    push("open_popup=custdev&type=we_choose_you&open_link=" + WebSiteUrl + "/?"),
-                    false, 0);
-  debug_->AddButton("Push: Worksheets", push("open_mode=worksheets"), false, 0);
+  push("Push: Classroom", "open_mode=classroom");
+  push("Push: MarwenMath", "open_mode=marwen");
+  push("Push: MarwenEnglish", "open_mode=marwen_english");
+  push("Push: ABS", "open_wagon=Alphabet");
+  push("Push: OpenPopUp-custdev",
+       "open_popup=custdev&type=we_choose_you&open_link=" + WebSiteUrl + "/?");
+  push("Push: Worksheets", "open_mode=worksheets");
 }
 
 }  // namespace Velmoor::App

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/app/services/NavigationService.h"
 
@@ -33,7 +34,8 @@ namespace Velmoor::App {
 
 class AppStateBase;
 class UIController;
-class ContextDebugMenuGroup;
+class DebugButtonController;
+class DebugMenuController;
 
 class FunvaleNavigationService final : public NavigationService {
  public:
@@ -46,6 +48,7 @@ class FunvaleNavigationService final : public NavigationService {
   ~FunvaleNavigationService() override;
 
   void Initialize() override;
+  void Dispose() override;
   void ParseAndReact() override;
   std::optional<std::string> LogName() const override { return "FunvaleNavigationService"; }
 
@@ -62,7 +65,8 @@ class FunvaleNavigationService final : public NavigationService {
   std::shared_ptr<Rarerar::ScheduledActions::ScheduledActionsService> _scheduledActionsService;
   std::shared_ptr<UIController> _ui;
   std::shared_ptr<Quarn::States::IStateMachineService> _sm;
-  std::shared_ptr<ContextDebugMenuGroup> debug_;
+  std::shared_ptr<DebugMenuController> _debugMenu;
+  std::vector<std::shared_ptr<DebugButtonController>> debugButtons_;
 };
 
 }  // namespace Velmoor::App

@@ -28,25 +28,30 @@ class DebugPagesTest : public ShellAppTest {
     LoadEntry();
     menu = Quarn::Service::IService::Get<DebugMenuController>();
   }
+  // A computed title is made when the control shows, hides or is asked to.
+  static std::string TitleOf(DebugControlBase& control) {
+    control.UpdateTitle();
+    return control.Text->Value();
+  }
   std::shared_ptr<DebugButtonController> Button(const std::string& group, const std::string& title,
                                                 bool header = false) {
     const auto& found = menu->Groups().at(group);
     for (const auto& control : header ? found->HeaderControls : found->Controls)
-      if (control->Text->Value() == title)
+      if (TitleOf(*control) == title)
         return std::dynamic_pointer_cast<DebugButtonController>(control);
     return nullptr;
   }
   std::shared_ptr<DebugButtonController> ButtonStartingWith(const std::string& group,
                                                             const std::string& start) {
     for (const auto& control : menu->Groups().at(group)->Controls)
-      if (control->Text->Value().starts_with(start))
+      if (TitleOf(*control).starts_with(start))
         return std::dynamic_pointer_cast<DebugButtonController>(control);
     return nullptr;
   }
   std::vector<std::string> Titles(const std::string& group) {
     std::vector<std::string> titles;
     for (const auto& control : menu->Groups().at(group)->Controls)
-      titles.push_back(control->Text->Value());
+      titles.push_back(TitleOf(*control));
     return titles;
   }
 
@@ -60,7 +65,7 @@ TEST_F(DebugPagesTest, InfoFirstShowsTheInfoTextAndAChosenButtonTurnsCyan) {
   EXPECT_TRUE(info.starts_with("Version: ")) << info;
   EXPECT_NE(info.find("\nUserId: "), std::string::npos);
   EXPECT_NE(info.find("\nManifestBundlesUri:"), std::string::npos);
-  EXPECT_NE(info.find("Branch: "), std::string::npos);
+  EXPECT_NE(info.find("Branch: "), std::string::npos) << info;
   auto abTests = Button("Info", "ABTests", true);
   ASSERT_TRUE(abTests) << "no header button is cyan before a click";
 
@@ -104,7 +109,7 @@ TEST_P(CommitLineTest, TheHeaderEndsWithTheDateLine) {
   EXPECT_EQ(item->Message->Value(), c.text);
 }
 
-const std::string kDate = "Date:   Mon Dec 28 01:50:00 2026 +0000  ";  // 39 characters
+const std::string kDate = "Date:   Mon Dec 28 01:50:00 2026 +0000 ";  // 39 characters
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, CommitLineTest,
@@ -113,15 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CommitCase{"no date here", "", "no date here"},
                       CommitCase{"Date: short", "", "Date: short"}));
 
-ABTestSet Set(std::string name, std::vector<ABTest> tests) {
+ABTestSet MakeSet(std::string name, std::vector<ABTest> tests) {
   ABTestSet set;
   set.TestSetName = std::move(name);
   set.Tests = std::move(tests);
   return set;
 }
 
-ABTest Test(std::vector<std::string> options, std::string defaultOption = {}, int chance = 0,
-            std::vector<std::string> countries = {}) {
+ABTest MakeTest(std::vector<std::string> options, std::string defaultOption = {}, int chance = 0,
+                std::vector<std::string> countries = {}) {
   ABTest test;
   test.TestOptions = std::move(options);
   test.DefaultOption = std::move(defaultOption);
@@ -131,33 +136,40 @@ ABTest Test(std::vector<std::string> options, std::string defaultOption = {}, in
 }
 
 TEST(DebugABTestsOptions, DefaultsComeFirstOnceAndDebugTestsOnlyOnTheirPage) {
-  const ABTestSet set = Set("Menu", {Test({"A", "B"}, "B", 50), Test({"C", "A"}),
-                                     Test({"X", "Y"}, "X", 100, {"Debug"}), Test({"Z"}, "Q", 0)});
+  const ABTestSet set =
+      MakeSet("Menu", {MakeTest({"A", "B"}, "B", 50), MakeTest({"C", "A"}),
+                       MakeTest({"X", "Y"}, "X", 100, {"Debug"}), MakeTest({"Z"}, "Q", 0)});
   EXPECT_EQ(DebugABTests::Options(set), (std::vector<std::string>{"B", "A", "C", "Z"}));
   EXPECT_EQ(DebugABTests::DebugOptions(set), (std::vector<std::string>{"X", "Y"}));
-  EXPECT_TRUE(DebugABTests::DebugOptions(Set("None", {Test({"A"})})).empty());
+  EXPECT_TRUE(DebugABTests::DebugOptions(MakeSet("None", {MakeTest({"A"})})).empty());
 }
 
 TEST_F(DebugPagesTest, TheABPagesWithoutStoredSettingsListNoSetsAndSaySo) {
   std::vector<std::string> added;
+  // Held here: a page replaces the buttons, the clicked one among them.
+  std::vector<std::shared_ptr<DebugButtonController>> buttons;
   DebugABTests::CreateABTestDebugGroup(
       [&](const std::string& title, Base::Action<> action) {
         added.push_back(title);
-        return menu->AddButton("Reset", title, [action](DebugButtonController&) { action(); });
+        buttons.push_back(menu->AddButton("Reset", title, [action](DebugButtonController&) {
+          const Base::Action<> run = action;
+          run();
+        }));
+        return buttons.back();
       },
       {});
   ASSERT_EQ(added.size(), 4u);
   EXPECT_EQ(added[1], "Reset");
   Button("Reset", "Reset")->HandleButtonClick();
-  EXPECT_TRUE(ExpectLog("No server settings are stored yet", LogType::Error));
+  EXPECT_TRUE(ExpectLog("No server settings are stored yet", Platform::LogType::Error));
   EXPECT_EQ(Titles("Reset").size(), 2u) << "back and reset-all only";
 }
 
 TEST_F(DebugPagesTest, AnOverriddenSetIsRedAndCannotBeOpened) {
   auto settings = std::make_shared<ServerSettings>();
-  ABTest forced = Test({"A", "B"});
+  ABTest forced = MakeTest({"A", "B"});
   forced.OverrideTestOption = "B";
-  settings->TestSettings = {Set("Forced", {forced}), Set("Free", {Test({"A", "B"})})};
+  settings->TestSettings = {MakeSet("Forced", {forced}), MakeSet("Free", {MakeTest({"A", "B"})})};
   Quarn::Service::IService::Get<FunvaleAccount>()->ServerSettingsSetting().SetValue(settings);
   std::vector<std::string> added;
   std::vector<Base::Action<>> actions;
@@ -187,7 +199,7 @@ TEST(DebugFunvaleAccountTimeScale, GameSpeedCyclesOneTwoFiveAQuarterOne) {
 
 TEST_F(DebugPagesTest, TheSpeedButtonsTitleFollowsEachClick) {
   auto speed = ButtonStartingWith("Test", "Time:x");
-  ASSERT_TRUE(speed);
+  ASSERT_TRUE(speed) << ::testing::PrintToString(Titles("Test"));
   EXPECT_NE(speed->Text->Value().find(">1.0<"), std::string::npos) << speed->Text->Value();
   speed->HandleButtonClick();
   EXPECT_EQ(Platform::Time::TimeScale(), 2.0f);
@@ -198,7 +210,9 @@ TEST_F(DebugPagesTest, TheSpeedButtonsTitleFollowsEachClick) {
 TEST_F(DebugPagesTest, LeavingATestSubmenuDropsWhatOthersPutInTheTestGroup) {
   menu->AddButton("Test", "Other owner's", {});
   const std::size_t before = Titles("Reset").size();
-  Button("Test", "<b><color=yellow>Test</color></b>")->HandleButtonClick();
+  auto submenu = Button("Test", "<b><color=yellow>Test</color></b>");
+  ASSERT_TRUE(submenu) << ::testing::PrintToString(Titles("Test"));
+  submenu->HandleButtonClick();
   EXPECT_EQ(Titles("Test"), (std::vector<std::string>{"<b><color=yellow><</color></b>", "R:Crash",
                                                       "R:ThrowNonFatal"}));
   Button("Test", "<b><color=yellow><</color></b>")->HandleButtonClick();

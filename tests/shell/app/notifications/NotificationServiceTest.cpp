@@ -228,16 +228,19 @@ TEST_F(NotificationServiceTest, AMalformedAnalyticsPairIsLoggedAndTheOthersArePr
   ASSERT_TRUE(pairs);
   EXPECT_EQ(*pairs, (std::map<std::string, std::string>{{"push_campaign", "spring"},
                                                         {"push_variant", "b"}}));
-  EXPECT_EQ(CountLog("PushAnalytics: Unknown param pair - broken", LogType::Error), 1);
+  EXPECT_EQ(CountLog("PushAnalytics: Unknown param pair - broken", Platform::LogType::Error), 1);
 }
 
-TEST_F(NotificationServiceTest, ActionsTappedWhileLoadingAreOnlyStored) {
+TEST_F(NotificationServiceTest, ActionsTappedWhileLoadingAreOnlyStoredAndLoggedWithoutAddresses) {
   AppContext::SM()->ScheduleState(std::make_shared<LoadingState>(), true);
   Step();
-  const std::map<std::string, std::string> data{{"actions", "open_mode=classroom"}};
+  const std::string actions = "open_mode=classroom&email=kid@example.com";
+  const std::map<std::string, std::string> data{{"actions", actions}};
   service->ParseNotificationData(&data);
-  EXPECT_EQ(FunvaleNotificationService::LastReceivedActionInNotification, "open_mode=classroom");
+  EXPECT_EQ(FunvaleNotificationService::LastReceivedActionInNotification, actions);
   EXPECT_EQ(CountLog("ParseAndReact"), 0) << "the navigation service does not run them now";
+  EXPECT_TRUE(ExpectLog("LastRespondedNotification: actions "));
+  EXPECT_EQ(CountLog("kid@example.com"), 0);
 }
 
 }  // namespace

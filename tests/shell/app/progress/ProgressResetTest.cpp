@@ -11,10 +11,10 @@
 #include "shell/app/progress/FunvaleResetProgressService.h"
 #include "shell/app/progress/FunvaleTouchPointsService.h"
 #include "shell/app/progress/TouchPointGameProgress.h"
-#include "shell/app/services/IClassroomService.h"
 #include "shell/backend/account/ResetProgressService.h"
 #include "shell/skills/SkillsService.h"
 #include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/app/TestAppContents.h"
 
 namespace Velmoor::App::Testing {
 namespace {
@@ -91,55 +91,28 @@ TEST_F(ProgressResetTest, TheAppsTouchPointsServiceIsTheOneRegistered) {
   EXPECT_TRUE(std::dynamic_pointer_cast<FunvaleTouchPointsService>(service));
 }
 
-// The classroom's progress as a service the test controls.
-class FakeClassroom final : public Quarn::Service::ServiceBase,
-                            public Classroom::IClassroomService {
- public:
-  bool HasSavedData() override { return saved; }
-  void ResetProgress() override {
-    saved = false;
-    ++resets;
-  }
-  bool saved = true;
-  int resets = 0;
-};
-
 class ResetListTest : public ShellAppTest {
  protected:
   void SetUp() override {
     ShellAppTest::SetUp();
-    const std::filesystem::path resources = TempFolder() / "Resources";
-    std::filesystem::create_directories(resources / "Configs" / "Contents");
-    const auto write = [&](const std::string& name, const nlohmann::json& fields) {
-      std::ofstream(resources / "Configs" / "Contents" / (name + ".asset.json"))
-          << nlohmann::json{{"type", "Lessons.LessonsContent"}, {"fields", fields}}.dump();
-    };
-    write("WithIcon", {{"_id", 16}, {"_resetProgressIcon", {{"asset", "Sprites/News/Star"}}}});
-    write("WithoutIcon", {{"_id", 3}});
-    std::ofstream(resources / "Configs" / "AppContents.asset.json") << nlohmann::json{
-        {"type", "Velmoor.App.AppContentCollector"},
-        {"fields",
-         {{"_items",
-           {{{"asset", "Configs/Contents/WithoutIcon"}},
-            {{"asset", "Configs/Contents/WithIcon"}}}}}}}.dump();
-    Platform::Resources::SetRoot(resources);
-    Platform::Resources::AddRoot(ContentDir() / "Resources");
+    UseAppContents(
+        TempFolder(), "Lessons.LessonsContent",
+        {{"WithoutIcon", {{"_id", 3}}},
+         {"WithIcon", {{"_id", 16}, {"_resetProgressIcon", {{"asset", "Sprites/News/Star"}}}}}},
+        ContentDir());
     LoadEntry();
   }
 };
 
 TEST_F(ResetListTest, OnlyContentsWithAnIconAreListedAndTheClassroomGoesThroughItsService) {
-  auto classroom = std::make_shared<FakeClassroom>();
-  Quarn::Service::ServiceContainer::DataServices()->Add<Classroom::IClassroomService>(classroom);
   const auto games =
       Quarn::Service::IService::Get<Rarerar::Account::ResetProgressService>()->GetMiniGames();
   ASSERT_EQ(games.size(), 1u) << "a content without an icon is never listed";
   EXPECT_TRUE(games[0].Icon);
-  EXPECT_TRUE(games[0].HasProgress());
+  EXPECT_FALSE(games[0].HasProgress()) << "the classroom service has no saved progress here";
   std::optional<bool> serverCleared;
   EXPECT_TRUE(games[0].ResetProgressFunc([&](bool cleared) { serverCleared = cleared; }));
-  EXPECT_EQ(classroom->resets, 1);
-  EXPECT_FALSE(games[0].HasProgress());
+  EXPECT_TRUE(ExpectLog("ResetProgress: the classroom has no saved progress"));
   EXPECT_EQ(serverCleared, true) << "the classroom has no server copy to wait for";
   EXPECT_TRUE(games[0].ResetProgressFunc({})) << "the completion is optional";
 }

@@ -14,11 +14,13 @@
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/app/states/LoadingState.h"
 #include "shell/app/states/TransitionState.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/menu/MenuState.h"
 #include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/app/TestAppContents.h"
 
 namespace Velmoor::App::Testing {
 namespace {
@@ -38,18 +40,10 @@ class NavigationServiceTest : public ShellAppTest {
  protected:
   void SetUp() override {
     ShellAppTest::SetUp();
-    // The app's contents with a classroom that the test module runs.
-    const std::filesystem::path resources = TempFolder() / "Resources";
-    std::filesystem::create_directories(resources / "Configs" / "Contents");
-    std::ofstream(resources / "Configs" / "Contents" / "Lessons.asset.json") << nlohmann::json{
-        {"type", "Lessons.LessonsContent"},
-        {"fields", {{"_id", 16}, {"_analyticName", "Classroom"}}}}.dump();
-    std::ofstream(resources / "Configs" / "AppContents.asset.json") << nlohmann::json{
-        {"type", "Velmoor.App.AppContentCollector"},
-        {"fields",
-         {{"_items", {{{"asset", "Configs/Contents/Lessons"}}}}}}}.dump();
-    Platform::Resources::SetRoot(resources);
-    Platform::Resources::AddRoot(ContentDir() / "Resources");
+    // The app's contents: a classroom that the test module runs.
+    UseAppContents(TempFolder(), "Lessons.LessonsContent",
+                   {{"Lessons", {{"_id", 16}, {"_analyticName", "Classroom"}}}}, ContentDir());
+    UseDebugButtons(true);
     PermanentServicesCreator::ModuleServices = [this] {
       PermanentServicesCreator::Add(std::make_shared<ScheduledActionsService>());
       PermanentServicesCreator::Add<IParentalGate>(gate);
@@ -130,7 +124,7 @@ TEST_F(NavigationServiceTest, AWagonOrPopupActionStartsANewMenu) {
 TEST_F(NavigationServiceTest, AContentNoModuleRunsIsALoggedErrorAndNothingChanges) {
   Run(std::make_shared<PuzzleState>());
   Push("open_mode=marwen_english");
-  EXPECT_TRUE(ExpectLog("No content Marwen in the app configuration", LogType::Error));
+  EXPECT_TRUE(ExpectLog("No content Marwen in the app configuration", Platform::LogType::Error));
   StepSeconds(0.6f);
   EXPECT_FALSE(AppContext::UI()->IsFadedIn());
   EXPECT_TRUE(std::dynamic_pointer_cast<PuzzleState>(Current()));
@@ -142,6 +136,7 @@ TEST_F(NavigationServiceTest, ThePushTestButtonsStayInTheTestGroupAndReact) {
   std::vector<std::string> titles;
   std::shared_ptr<DebugButtonController> classroom;
   for (const auto& control : menu->Groups().at("Test")->Controls) {
+    control->UpdateTitle();
     titles.push_back(control->Text->Value());
     if (control->Text->Value() == "Push: Classroom")
       classroom = std::dynamic_pointer_cast<DebugButtonController>(control);

@@ -107,7 +107,7 @@ TEST_F(SmallServicesTest, PlaybackModeIsSetAtStartAndOnEveryRegainedFocus) {
 TEST_F(SmallServicesTest, MissingBundleEntriesAreLoggedByIndexAndLeftOut) {
   auto basic = std::make_shared<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>();
   LocaleAudioService::SetContentBundles({nullptr, basic});
-  EXPECT_EQ(CountLog("Entry with index0 is null!", LogType::Error), 1);
+  EXPECT_EQ(CountLog("Entry with index0 is null!", Platform::LogType::Error), 1);
   ASSERT_TRUE(LocaleAudioService::ContentBundles());
   EXPECT_EQ(*LocaleAudioService::ContentBundles(), (std::vector<LocaleAudioService::Entry>{basic}));
   LocaleAudioService::SetContentBundle(nullptr);
@@ -117,7 +117,7 @@ TEST_F(SmallServicesTest, MissingBundleEntriesAreLoggedByIndexAndLeftOut) {
 TEST_F(SmallServicesTest, AnUnsetSearchListFindsNothingAndSaysSo) {
   Quarn::Engine::AssetReference<Platform::AudioClip> reference;
   EXPECT_FALSE(Quarn::Service::IService::Get<LocaleAudioService>()->GetAudioClip(reference));
-  EXPECT_TRUE(ExpectLog("entries can not be null!", LogType::Error));
+  EXPECT_TRUE(ExpectLog("entries can not be null!", Platform::LogType::Error));
 }
 
 }  // namespace

@@ -240,11 +240,33 @@ TEST_F(AppStartupTest, DeleteUserSendsTheDeletionWithTheTokensAndResetsOnlyOnThe
   for (const auto& request : server.Requests())
     if (request.path.ends_with("/userservice/api/v2/user/deactivate")) {
       sent = true;
-      EXPECT_FALSE(request.Header("x-jwt-token").empty() &&
-                   request.Header("x-brisola-access-token").empty())
+      EXPECT_FALSE(request.Header("x-jwt-token").value_or("").empty() &&
+                   request.Header("x-brisola-access-token").value_or("").empty())
           << "the deletion carries the account's token";
     }
   EXPECT_TRUE(sent);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Testing
+
+namespace Velmoor::App::Testing {
+namespace {
+
+TEST_F(AppStartupTest, ASilentBackendIsWaitedOutThenTheStartGoesOn) {
+  Online();
+  using Platform::Testing::ScriptedReply;
+  server.Script("POST", "/auth/v3/guestSignUp",
+                {ScriptedReply::Broken(ScriptedReply::Fault::Silence)});
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() >= 1; }));
+  // Later tries are answered; the silent one runs into the client's time-out first.
+  server.ClearScripts();
+  StepSeconds(12.0f);
+  EXPECT_FALSE(AtMenu());
+  EXPECT_EQ(CountLog("is taking more than"), 1) << "the check-connection notice";
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0));
+  EXPECT_NE(Account()->UserId(), 0);
 }
 
 }  // namespace
