@@ -173,7 +173,9 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add<Rarerar::Account::ResetProgressService>(std::make_shared<FunvaleResetProgressService>());
   Add(std::make_shared<FunvaleNavigationService>());
   Add(std::make_shared<Skills::SkillsService>());
-  Add<Rarerar::TouchPoints::TouchPointsService>(std::make_shared<FunvaleTouchPointsService>());
+  // Tests may bring a touch-points service of their own.
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::TouchPoints::TouchPointsService>())
+    Add<Rarerar::TouchPoints::TouchPointsService>(std::make_shared<FunvaleTouchPointsService>());
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :
