@@ -253,19 +253,24 @@ TEST_F(AppStartupTest, DeleteUserSendsTheDeletionWithTheTokensAndResetsOnlyOnThe
 namespace Velmoor::App::Testing {
 namespace {
 
-TEST_F(AppStartupTest, ASilentBackendIsWaitedOutThenTheStartGoesOn) {
+TEST_F(AppStartupTest, ASilentBackendIsGivenUpOnAndTriedAgain) {
   Online();
   using Platform::Testing::ScriptedReply;
   server.Script("POST", "/auth/v3/guestSignUp",
                 {ScriptedReply::Broken(ScriptedReply::Fault::Silence)});
   Launch();
-  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() >= 1; }));
-  // Later tries are answered; the silent one runs into the client's time-out first.
-  server.ClearScripts();
-  StepSeconds(12.0f);
+  const auto signUps = [&] {
+    int count = 0;
+    for (const auto& request : server.Requests())
+      if (request.path == "/auth/v3/guestSignUp") ++count;
+    return count;
+  };
+  ASSERT_TRUE(StepUntil([&] { return signUps() >= 1; }));
   EXPECT_FALSE(AtMenu());
-  EXPECT_EQ(CountLog("is taking more than"), 1) << "the check-connection notice";
+  // Later tries are answered; the silent one is abandoned first.
+  server.ClearScripts();
   ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0));
+  EXPECT_GE(signUps(), 2);
   EXPECT_NE(Account()->UserId(), 0);
 }
 
