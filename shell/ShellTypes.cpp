@@ -1,5 +1,7 @@
 #include "shell/ShellTypes.h"
 
+#include "shell/app/services/StartUpServicesTypes.h"
+
 #include "base/reflection/Builder.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
@@ -120,6 +122,9 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
 
   // ---- analytics (they name the backend client's interfaces) ----
   Brisola::Analytics::RegisterAnalyticsTypes(m);
+
+  // ---- the app services made at start-up (they name the types above) ----
+  App::RegisterStartUpServicesTypes(m);
 }
 
 }  // namespace Velmoor

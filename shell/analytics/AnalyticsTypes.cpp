@@ -28,6 +28,7 @@
 #include "shell/analytics/vendors/AppsflyerEventsListener.h"
 #include "shell/analytics/vendors/FacebookAnalyticLogger.h"
 #include "shell/analytics/vendors/FirebaseAnalyticLogger.h"
+#include "shell/backend/remote/BackendAnalytics.h"
 
 namespace Brisola::Analytics {
 
@@ -176,6 +177,7 @@ void RegisterAnalyticsTypes(Base::Reflection::ModuleBuilder& m) {
       .Value(Firebase::PushRequestSource::Tutorial, "Tutorial");
   m.Class<Firebase::FirebaseService>("Velmoor.Rarerar.Firebase.FirebaseService")
       .Base<ServiceBase>()
+      .Interface<Velmoor::Rarerar::Remote::IPushMessaging>()
       .DefaultConstructor();
   m.Class<Notification::TelvaneService>("RareRar.Code.Notification.TelvaneService")
       .Base<ServiceBase>()
@@ -183,6 +185,7 @@ void RegisterAnalyticsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<Notification::PushRequestABTestService>(
        "RareRar.Code.Notification.PushRequestABTestService")
       .Base<ServiceBase>()
+      .Interface<Velmoor::Rarerar::Remote::IPushRequestStatus>()
       .DefaultConstructor();
   m.Class<Velmoor::Rarerar::ScheduledActions::ScheduledActionsService>(
        "Velmoor.Rarerar.ScheduledActions.ScheduledActionsService")

@@ -31,7 +31,6 @@
 #include "shell/app/gamestates/GameKitTypes.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
-#include "shell/app/services/NavigationService.h"
 #include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/ControllerFactory.h"
@@ -45,6 +44,7 @@
 #include "shell/app/ui/windows/ProgressBarView.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
 #include "shell/app/widgets/SharedWidgetsTypes.h"
+#include "shell/backend/panel/UserIdViewController.h"
 
 namespace Velmoor::App {
 
@@ -116,8 +116,6 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
   m.Class<UiNotificationService>("Velmoor.App.UiNotificationService").Base<ServiceBase>();
   m.Class<DebugMenuController>("Velmoor.App.DebugMenuController").Base<ServiceBase>();
-  m.Class<FunvaleNotificationService>("Velmoor.App.FunvaleNotificationService").Base<ServiceBase>();
-  m.Class<NavigationService>("Velmoor.App.NavigationService").Base<ServiceBase>().Abstract();
   m.Enum<CallParentsReference>("Velmoor.App.CallParentsReference")
       .Value(CallParentsReference::None, "None")
       .Value(CallParentsReference::Settings, "Settings")
@@ -172,7 +170,8 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_frontPanel", &UIInformerBase::_frontPanel)
       .Field("_fadeoutImage", &UIInformerBase::_fadeoutImage)
       .Field("_uiCamera", &UIInformerBase::_uiCamera)
-      .Field("_canvasScaler", &UIInformerBase::_canvasScaler);
+      .Field("_canvasScaler", &UIInformerBase::_canvasScaler)
+      .Field("_userIdViewHierarchy", &UIInformerBase::_userIdViewHierarchy);
   m.Class<UIInformer>("Velmoor.App.UIInformer")
       .Base<UIInformerBase>()
       .DefaultConstructor()

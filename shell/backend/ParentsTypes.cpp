@@ -16,12 +16,10 @@
 #include "shell/analytics/rateus/RateUsFeedbackWindow.h"
 #include "shell/analytics/rateus/RateUsService.h"
 #include "shell/analytics/rateus/RateUsWindowController.h"
-#include "shell/analytics/touchpoints/FunvaleTouchPointsService.h"
 #include "shell/analytics/touchpoints/TouchPointsAnalytics.h"
 #include "shell/analytics/touchpoints/TouchPointsService.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/backend/gate/CallParentsService.h"
-#include "shell/backend/gate/FunvaleCallParentsService.h"
 #include "shell/backend/gate/GateAnalytics.h"
 #include "shell/backend/gate/ParentalGateViewController.h"
 #include "shell/backend/gate/ParentalGateViewInformer.h"
@@ -156,8 +154,6 @@ void RegisterPrompts(Base::Reflection::ModuleBuilder& m) {
   m.Class<TouchPoints::TouchPointsService>("Velmoor.Rarerar.TouchPoints.TouchPointsService")
       .Base<ServiceBase>()
       .DefaultConstructor();
-  m.Class<TouchPoints::FunvaleTouchPointsService>("Velmoor.App.FunvaleTouchPointsService")
-      .Base<TouchPoints::TouchPointsService>();
   {
     using namespace RateUs;
     using Base::Reflection::TypeOf;
@@ -221,9 +217,6 @@ void RegisterParentsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<CallParentsService>("Velmoor.Rarerar.CallParents.CallParentsService")
       .Interface<App::IParentalGate>()
       .Abstract();
-  m.Class<FunvaleCallParentsService>("Velmoor.App.FunvaleCallParentsService")
-      .Base<CallParentsService>()
-      .DefaultConstructor();
   m.Struct<ParentalGateStyle>("Velmoor.Rarerar.CallParents.ParentalGateViewInformer+Style")
       .DefaultConstructor()
       .Field("References", &ParentalGateStyle::References)

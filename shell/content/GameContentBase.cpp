@@ -9,6 +9,7 @@
 #include "shell/backend/remote/FunvaleRemoteService.h"
 #include "shell/content/IContentWithLevels.h"
 #include "shell/content/bundles/AssetsManager.h"
+#include "shell/backend/remote/IRemoteCommand.h"
 
 namespace Velmoor::App {
 
@@ -59,9 +60,16 @@ void GameContentBase::SaveFromServerSaveContainer(const ServerSaveContainer& con
                    Name(), _serverSaveName, _saveVersion));
 }
 
-void GameContentBase::ClearServerData() {
-  if (auto remote = Quarn::Service::IService::GetOrNull<FunvaleRemoteService>())
-    remote->SaveClear(this, {});
+void GameContentBase::ClearServerData(std::function<void(bool cleared)> onComplete) {
+  auto remote = Quarn::Service::IService::GetOrNull<FunvaleRemoteService>();
+  if (!remote) {
+    if (onComplete) onComplete(false);
+    return;
+  }
+  remote->SaveClear(this,
+                    [onComplete = std::move(onComplete)](Rarerar::Remote::IRemoteCommand& command) {
+                      if (onComplete) onComplete(!command.IsError());
+                    });
 }
 
 }  // namespace Velmoor::App

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,9 @@ class GameContentBase : public AppContentBase, public IAccountServerSave {
   // Each element takes its text (one that fails is logged, the next still applied); a container
   // of another version changes nothing.
   void SaveFromServerSaveContainer(const ServerSaveContainer& container) override;
-  // Asks the backend to clear this game's server save.
-  void ClearServerData();
+  // Asks the backend to clear this game's server save; `onComplete` (may be empty) hears
+  // whether it was cleared.
+  void ClearServerData(std::function<void(bool cleared)> onComplete = {});
 
   // The document's fields.
   Skills::Skill _learningPlanIcon = Skills::Skill::All;

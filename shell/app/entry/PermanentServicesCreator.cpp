@@ -5,18 +5,28 @@
 #include "framework/core/services/ServicesUtil.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/storage/StorageService.h"
+#include "framework/storage/localization/LocalizationsService.h"
 #include "platform/device/Vibration.h"
+#include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/crosspromo/CrossPromoAppsService.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/rateus/RateUsService.h"
-#include "shell/analytics/touchpoints/FunvaleTouchPointsService.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
+#include "shell/app/debug/DebugFunvaleAccount.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/debug/DebugSummaryInfo.h"
 #include "shell/app/language/DebugLanguageSelector.h"
 #include "shell/app/language/FunvaleLanguageService.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
+#include "shell/app/progress/FunvaleResetProgressService.h"
+#include "shell/app/progress/FunvaleTouchPointsService.h"
+#include "shell/app/services/FunvaleCallParentsService.h"
+#include "shell/app/services/FunvaleNavigationService.h"
 #include "shell/app/services/IParentalGate.h"
+#include "shell/app/services/LocaleAudioService.h"
+#include "shell/app/services/MenuStartServices.h"
+#include "shell/app/services/SetAudioSessionService.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
@@ -27,13 +37,13 @@
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
-#include "shell/backend/gate/FunvaleCallParentsService.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/content/bundles/FunvaleAssetProviderService.h"
 #include "shell/content/bundles/FunvaleAssetsHelpService.h"
 #include "shell/content/bundles/SpriteAtlasService.h"
 #include "shell/content/bundles/WagonAutoLoader.h"
+#include "shell/content/download/FileDownloader.h"
 #include "shell/skills/SkillsService.h"
 
 namespace Velmoor::App {
@@ -111,6 +121,7 @@ void PermanentServicesCreator::CreatePermanentServices() {
   machine->SetLogColor(Platform::Color(1.0f, 1.0f, 0.6f, 1.0f));
   machine->SetLoggingLevel(Quarn::States::LoggingLevel::Basic);
   Add(machine);
+  Add(std::make_shared<LocaleAudioService>());
   Add(UiControllerCreator::Create());
   Add(std::make_shared<EngineEventProxy>());
   Add(std::make_shared<Rarerar::News::ActionsService>());
@@ -144,15 +155,28 @@ void PermanentServicesCreator::CreatePermanentServices() {
   if (ModuleServices) ModuleServices();
   // The parental gate with its call-parents voice, unless the modules brought a gate.
   if (!Quarn::Service::IService::GetOrNull<IParentalGate>())
-    Add<Rarerar::CallParents::CallParentsService>(
-        std::make_shared<Rarerar::CallParents::FunvaleCallParentsService>());
+    Add<Rarerar::CallParents::CallParentsService>(std::make_shared<FunvaleCallParentsService>());
   // Tests may bring a remote service of their own.
   if (!Quarn::Service::IService::GetOrNull<Rarerar::Remote::RemoteService>())
     Add(std::make_shared<FunvaleRemoteService>());
   Add(std::make_shared<FunvaleNotificationService>());
+  {
+    using RareRar::Code::Localizations::LocalizationsService;
+    const auto account = Quarn::Service::IService::GetOrNull<FunvaleAccount>();
+    Add(std::make_shared<LocalizationsService>(
+        account, std::make_shared<Rarerar::Download::FileDownloader>(),
+        Brisola::Analytics::StandardAnalyticTracker::LocalizationUpdateErrorTracker()));
+  }
   Add(std::make_shared<Rarerar::Connection::ConnectionCheckService>(ProbeAddresses()));
+  Add(std::make_shared<SetAudioSessionService>());
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
+  Add(std::make_shared<MainMenu::DailyQuestsService>());
+  Add(std::make_shared<DebugSummaryInfo>());
+  Add(std::make_shared<DebugFunvaleAccount>());
+  Add(std::make_shared<MainMenu::PrintoutsService>());
+  Add<Rarerar::Account::ResetProgressService>(std::make_shared<FunvaleResetProgressService>());
+  Add(std::make_shared<FunvaleNavigationService>());
   Add(std::make_shared<Skills::SkillsService>());
   // The prompts to parents; tests may bring their own.
   if (!Quarn::Service::IService::GetOrNull<Rarerar::CrossPromo::CrossPromoAppsService>())
@@ -161,12 +185,9 @@ void PermanentServicesCreator::CreatePermanentServices() {
     Quarn::Service::ServiceContainer::PermanentServices()->Add(
         std::make_shared<Rarerar::RateUs::RateUsService>(),
         Base::Reflection::TypeOf<Brisola::Analytics::IRateUsAdditionalData>());
+  // Tests may bring a touch-points service of their own.
   if (!Quarn::Service::IService::GetOrNull<Rarerar::TouchPoints::TouchPointsService>())
-    Add<Rarerar::TouchPoints::TouchPointsService>(
-        std::make_shared<Rarerar::TouchPoints::FunvaleTouchPointsService>([] {
-          const auto skills = Quarn::Service::IService::GetOrNull<Skills::SkillsService>();
-          return skills ? skills->GetCurrentCompletedTasks() : 0;
-        }));
+    Add<Rarerar::TouchPoints::TouchPointsService>(std::make_shared<FunvaleTouchPointsService>());
   {
     // The offered languages, then the debug menu's language buttons, which follow them.
     Add<Brisola::Lib::Localization::LanguageService>(std::make_shared<FunvaleLanguageService>());

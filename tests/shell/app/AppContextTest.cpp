@@ -52,6 +52,7 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
   const auto& registry = AppContext::StatesByContent();
   EXPECT_EQ(registry.at(TypeOf<PuzzleContent>()), TypeOf<PuzzleState>()) << "first marks win";
   EXPECT_EQ(registry.at(TypeOf<RivalContent>()), TypeOf<RivalState>());
+  EXPECT_EQ(registry.at(TypeOf<LessonsContent>()), TypeOf<LessonsState>());
   EXPECT_EQ(registry.count(TypeOf<IgnoredContent>()), 0u) << "one pair per module";
   EXPECT_EQ(registry.count(TypeOf<ToolsContent>()), 0u) << "not a game module";
   EXPECT_EQ(registry.at(TypeOf<SampleContent>()), TypeOf<SampleState>());

@@ -93,6 +93,17 @@ void RegisterShellTestTypes() {
         .DefaultConstructor();
   }
   {
+    auto m = registry.AddModule({.fullName = "Lessons_Game_Assembly"});
+    m.Class<LessonsContent>("Lessons.LessonsContent")
+        .Base<AppContentBase>()
+        .Attr<GameContentAttribute>()
+        .DefaultConstructor();
+    m.Class<LessonsState>("Lessons.LessonsState")
+        .Base<JournalState>()
+        .Attr<GameStateAttribute>()
+        .DefaultConstructor();
+  }
+  {
     auto m = registry.AddModule({.fullName = "Kit_Test"});
     m.Class<KitInformer>("Kit.KitInformer").Base<MonoInformerBase>().DefaultConstructor();
     m.Class<DerivedKitInformer>("Kit.DerivedKitInformer").Base<KitInformer>().DefaultConstructor();

@@ -8,7 +8,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/text/RichTextUI.h"
-#include "shell/analytics/touchpoints/TouchPointGameProgress.h"
 #include "shell/analytics/touchpoints/TouchPointPopupBaseCostdev.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/AuthInfoProvider.h"
@@ -200,27 +199,6 @@ TEST_F(TouchPointsTest, WithoutSettingsNothingIsBuiltAndResetClearsEverything) {
 
 namespace Velmoor::Rarerar::Testing {
 namespace {
-
-TEST_F(TouchPointsTest, TheMainMenuPlaceAlsoWaitsForEnoughNewSkillTasks) {
-  Configure({"user_interview_invitation"}, {{"show_option", "enabled"}});
-  account->touchPoints->Places["mainmenu_after_game_progress"].Settings["amount"] = 2;
-  int tasks = 0;
-  TouchPoints::TouchPointGameProgress point(TouchPointType::mainmenu_after_game_progress,
-                                            *account->touchPoints, [&] { return tasks; });
-  EXPECT_EQ(point.LastGameProgress().Value(), -1);
-  EXPECT_FALSE(point.Check()) << "one task above the unset -1 is not enough";
-  tasks = 1;
-  EXPECT_TRUE(point.Check());
-  point.Use(TouchPointPopupType::user_interview_invitation);
-  EXPECT_EQ(point.LastGameProgress().Value(), 1);
-  tasks = 5;
-  EXPECT_FALSE(point.Check()) << "the place's cooldown still runs";
-  point.Reset();
-  EXPECT_EQ(point.LastGameProgress().Value(), 5) << "a reset counts from now";
-  EXPECT_FALSE(point.Check());
-  tasks = 7;
-  EXPECT_TRUE(point.Check());
-}
 
 TEST_F(TouchPointsTest, TheMenuStartAsksThePlaceByItsNameAndTheRateUsPromptThroughTheServices) {
   Configure({"user_interview_invitation"}, {{"show_option", "enabled"}});
