@@ -7,6 +7,7 @@
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/core/types/UtilityTypes.h"
 #include "framework/storage/StorageTypes.h"
+#include "games/learningplan/LearningPlanGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationTypes.h"
@@ -41,6 +42,7 @@ void RegisterModules() {
   Quarn::RegisterStorageTypes(registry);
   Velmoor::RegisterShellTypes(registry);
   Velmoor::Onboarding::RegisterOnboardingTypes(registry);
+  Velmoor::App::LearningPlan::RegisterLearningPlanGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "devserver/ContentServer.h"
+
 namespace Devserver {
 
 namespace {
@@ -122,7 +124,7 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
     case Kind::Login:
       return Login(exchange, *owner);
     case Kind::Settings:
-      return Settings();
+      return Settings(exchange);
     case Kind::User:
       return exchange.Header("ApplicationUserId") ? UserPropertiesUpdate(exchange, *owner)
                                                   : UserUpdate(exchange, *owner);
@@ -142,11 +144,23 @@ std::optional<Reply> UserService::Route(const Exchange& exchange,
   return std::nullopt;
 }
 
-json UserService::SettingsRecord() const {
+json UserService::SettingsRecord(const Exchange& exchange) const {
+  json device = settings_;
+  json* update = &device;
+  for (const char* key : {"globalPlatformSettings", "updatePlatformSettings"}) {
+    if (!update->is_object()) break;
+    update = &(*update)[key];
+    if (update->is_null()) *update = json::object();
+  }
+  if (update->is_object()) {
+    const auto news = update->find("newsUrl");
+    if (news == update->end() || !news->is_string() || news->get<std::string>().empty())
+      (*update)["newsUrl"] = ContentServer::NewsUrl(exchange);
+  }
   return json{{"platform", "Android"},
               {"version", ""},
               {"test", false},
-              {"deviceSettings", settings_},
+              {"deviceSettings", device},
               {"crossPromoApps", json::array()}};
 }
 
@@ -205,13 +219,15 @@ Reply UserService::Login(const Exchange& exchange, const TokenOwner& owner) {
   json record = UserRecord(owner);
   TakeClientData(record, *body);
   store_.SetUserRecord(owner.userId, record.dump());
-  json settings = SettingsRecord();
+  json settings = SettingsRecord(exchange);
   if (const auto version = body->find("appVersion"); version != body->end() && version->is_string())
     settings["version"] = *version;
   return Json(200, json{{"settings", settings}, {"user", record}});
 }
 
-Reply UserService::Settings() const { return Json(200, SettingsRecord()); }
+Reply UserService::Settings(const Exchange& exchange) const {
+  return Json(200, SettingsRecord(exchange));
+}
 
 Reply UserService::UserUpdate(const Exchange& exchange, const TokenOwner& owner) {
   const std::optional<json> body = ObjectBody(exchange);

@@ -36,7 +36,7 @@ class UserService {
 
  private:
   Reply Login(const Exchange& exchange, const TokenOwner& owner);
-  Reply Settings() const;
+  Reply Settings(const Exchange& exchange) const;
   Reply UserUpdate(const Exchange& exchange, const TokenOwner& owner);
   Reply UserPropertiesUpdate(const Exchange& exchange, const TokenOwner& owner);
   Reply CustomProperties(const Exchange& exchange, const TokenOwner& owner,
@@ -51,7 +51,8 @@ class UserService {
   // The stored record, made for a new user; "email" and "userId" always current.
   nlohmann::json UserRecord(const TokenOwner& owner);
   void TakeClientData(nlohmann::json& record, const nlohmann::json& body);
-  nlohmann::json SettingsRecord() const;
+  // The content's settings; an empty news address becomes this server's news feed.
+  nlohmann::json SettingsRecord(const Exchange& exchange) const;
 
   AccountStore& store_;
   nlohmann::json settings_ = nlohmann::json::object();

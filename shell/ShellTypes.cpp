@@ -1,5 +1,7 @@
 #include "shell/ShellTypes.h"
 
+#include "shell/app/services/StartUpServicesTypes.h"
+
 #include "base/reflection/Builder.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
@@ -25,8 +27,10 @@
 #include "shell/content/assetbundles/AssetBundlesTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
+#include "shell/content/states/ContentStatesTypes.h"
 #include "shell/content/video/VideoTypes.h"
 #include "shell/dailyquests/DailyQuestsTypes.h"
+#include "shell/learningplan/LearningPlanTypes.h"
 #include "shell/menu/MenuTypes.h"
 #include "shell/parents/ParentsAreaTypes.h"
 #include "shell/skills/SkillsTypes.h"
@@ -100,6 +104,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   RegisterBackendTypes(m);
   RegisterParentsTypes(m);
   App::RegisterContentTypes(m);
+  App::RegisterContentStatesTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
   Download::RegisterDownloadTypes(m);
   AssetBundles::RegisterAssetBundlesTypes(m);
@@ -108,6 +113,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   App::Skills::RegisterSkillsTypes(m);
   App::DailyQuests::RegisterDailyQuestsTypes(m);
   App::Parents::RegisterParentsAreaTypes(m);
+  App::LearningPlan::RegisterLearningPlanTypes(m);
   App::MainMenu::RegisterMenuTypes(m);
 
   // ---- connection checks ----
@@ -120,6 +126,9 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
 
   // ---- analytics (they name the backend client's interfaces) ----
   Brisola::Analytics::RegisterAnalyticsTypes(m);
+
+  // ---- the app services made at start-up (they name the types above) ----
+  App::RegisterStartUpServicesTypes(m);
 }
 
 }  // namespace Velmoor

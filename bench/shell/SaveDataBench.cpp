@@ -13,10 +13,7 @@
 
 namespace {
 
-struct BenchLevel {
-  bool Complited = false;
-  std::uint32_t LevelStartCount = 0;
-};
+struct BenchLevel : Velmoor::Rarerar::Data::LevelDataBase {};
 
 void BM_LevelLookupIn1000Rows(benchmark::State& state) {
   Velmoor::Rarerar::Data::LevelDataController<BenchLevel> levels;

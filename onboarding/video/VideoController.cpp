@@ -1,6 +1,5 @@
 #include "onboarding/video/VideoController.h"
 
-#include "onboarding/video/IVideoGameController.h"
 #include "onboarding/video/VideoInformer.h"
 
 namespace Velmoor::Video {

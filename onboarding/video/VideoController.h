@@ -7,13 +7,16 @@
 
 #include "framework/core/disposables/DisposableBase.h"
 #include "platform/engine/Object.h"
+#include "shell/content/video/IVideoGameController.h"
+#include "shell/content/video/IVideoPlayerViews.h"
 
 namespace Velmoor::Video {
 
-class IVideoGameController;
+using App::IVideoGameController;
 class VideoInformer;
 
-class VideoController final : public Quarn::Disposable::DisposableBase {
+class VideoController final : public Quarn::Disposable::DisposableBase,
+                              public App::IVideoPlayerController {
  public:
   VideoController(Platform::Ref<VideoInformer> informer,
                   std::shared_ptr<IVideoGameController> game);
@@ -22,7 +25,7 @@ class VideoController final : public Quarn::Disposable::DisposableBase {
   // The theater: an episode plays.
   void ShowTheater();
   // The back command: from the theater to the selection (the host hears of it).
-  void Back();
+  void Back() override;
   bool IsInTheater() const noexcept { return inTheater_; }
   const Platform::Ref<VideoInformer>& Informer() const noexcept { return informer_; }
 

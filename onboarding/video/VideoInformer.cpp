@@ -9,4 +9,8 @@ void VideoInformer::Initialize(const std::shared_ptr<IVideoGameController>& game
   controller_->Initialize();
 }
 
+std::shared_ptr<App::IVideoPlayerController> VideoInformer::PlayerController() const {
+  return controller_;
+}
+
 }  // namespace Velmoor::Video

@@ -6,18 +6,20 @@
 #include <memory>
 
 #include "platform/engine/MonoBehaviour.h"
+#include "shell/content/video/IVideoPlayerViews.h"
 
 namespace Velmoor::Video {
 
-class IVideoGameController;
+using App::IVideoGameController;
 class VideoController;
 
-class VideoInformer final : public Platform::MonoBehaviour {
+class VideoInformer final : public Platform::MonoBehaviour, public App::IVideoView {
  public:
   VideoInformer() = default;
 
-  void Initialize(const std::shared_ptr<IVideoGameController>& game);
+  void Initialize(const std::shared_ptr<IVideoGameController>& game) override;
   const std::shared_ptr<VideoController>& Controller() const noexcept { return controller_; }
+  std::shared_ptr<App::IVideoPlayerController> PlayerController() const override;
 
  private:
   std::shared_ptr<VideoController> controller_;

@@ -1,7 +1,7 @@
 #include "onboarding/video/VideoSelectionViewInformer.h"
 
-#include "onboarding/video/IVideoGameController.h"
 #include "onboarding/video/VideoController.h"
+#include "shell/content/video/IVideoGameController.h"
 
 namespace Velmoor::Video {
 

@@ -7,6 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "shell/content/video/IVideoPlayerViews.h"
 
 namespace Base::Reflection {
 class ModuleBuilder;
@@ -18,14 +19,15 @@ void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m);
 
 namespace Velmoor::Video {
 
-class IVideoGameController;
+using App::IVideoGameController;
 
-class VideoSelectionViewInformer final : public Platform::MonoBehaviour {
+class VideoSelectionViewInformer final : public Platform::MonoBehaviour,
+                                         public App::IVideoSelectionView {
  public:
   VideoSelectionViewInformer() = default;
 
-  void Initialize(const std::shared_ptr<IVideoGameController>& game);
-  void OnBackButtonPressed();
+  void Initialize(const std::shared_ptr<IVideoGameController>& game) override;
+  void OnBackButtonPressed() override;
   const Platform::Ref<Platform::GameObject>& SelectionList() const noexcept {
     return _selectionList;
   }

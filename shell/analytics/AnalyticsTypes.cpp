@@ -14,6 +14,7 @@
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/analytics/NewBrisolaAnalyticLogger.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/analytics/ParentsAnalytics.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/TelvaneAnalyticTracker.h"
 #include "shell/analytics/actions/ActionNavigation.h"
@@ -27,6 +28,7 @@
 #include "shell/analytics/vendors/AppsflyerEventsListener.h"
 #include "shell/analytics/vendors/FacebookAnalyticLogger.h"
 #include "shell/analytics/vendors/FirebaseAnalyticLogger.h"
+#include "shell/backend/remote/BackendAnalytics.h"
 
 namespace Brisola::Analytics {
 
@@ -61,6 +63,14 @@ void RegisterAnalyticsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Interface<IOnboardingAnalytics>("Brisola.Analytics.IOnboardingAnalytics").Interface<IService>();
   m.Interface<IRateUsAdditionalData>("Brisola.Analytics.IRateUsAdditionalData")
       .Interface<IService>();
+  m.Class<ParentsAnalytics>("Brisola.Analytics.ParentsAnalytics")
+      .Base<ServiceBase>()
+      .Interface<Velmoor::Rarerar::CallParents::IGateAnalytics>()
+      .Interface<Velmoor::Rarerar::Account::ILoginAnalytics>()
+      .Interface<Velmoor::Rarerar::RateUs::IRateUsAnalytics>()
+      .Interface<Velmoor::Rarerar::TouchPoints::ITouchPointsAnalytics>()
+      .Interface<Velmoor::Rarerar::CrossPromo::ICrossPromoAnalytics>()
+      .DefaultConstructor();
   m.Class<BackendAnalyticsService>("Brisola.Analytics.BackendAnalyticsService")
       .Base<ServiceBase>()
       .Interface<Velmoor::Rarerar::Remote::IBackendAnalytics>()
@@ -167,6 +177,7 @@ void RegisterAnalyticsTypes(Base::Reflection::ModuleBuilder& m) {
       .Value(Firebase::PushRequestSource::Tutorial, "Tutorial");
   m.Class<Firebase::FirebaseService>("Velmoor.Rarerar.Firebase.FirebaseService")
       .Base<ServiceBase>()
+      .Interface<Velmoor::Rarerar::Remote::IPushMessaging>()
       .DefaultConstructor();
   m.Class<Notification::TelvaneService>("RareRar.Code.Notification.TelvaneService")
       .Base<ServiceBase>()
@@ -174,6 +185,7 @@ void RegisterAnalyticsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<Notification::PushRequestABTestService>(
        "RareRar.Code.Notification.PushRequestABTestService")
       .Base<ServiceBase>()
+      .Interface<Velmoor::Rarerar::Remote::IPushRequestStatus>()
       .DefaultConstructor();
   m.Class<Velmoor::Rarerar::ScheduledActions::ScheduledActionsService>(
        "Velmoor.Rarerar.ScheduledActions.ScheduledActionsService")

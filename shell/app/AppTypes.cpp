@@ -28,10 +28,9 @@
 #include "shell/app/debug/DebugMenuHierarchy.h"
 #include "shell/app/effects/CircleCameraEffect.h"
 #include "shell/app/entry/EntryPoint.h"
+#include "shell/app/gamestates/GameKitTypes.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
-#include "shell/app/services/IClassroomService.h"
-#include "shell/app/services/NavigationService.h"
 #include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/ControllerFactory.h"
@@ -45,6 +44,7 @@
 #include "shell/app/ui/windows/ProgressBarView.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
 #include "shell/app/widgets/SharedWidgetsTypes.h"
+#include "shell/backend/panel/UserIdViewController.h"
 
 namespace Velmoor::App {
 
@@ -116,14 +116,32 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
   m.Class<UiNotificationService>("Velmoor.App.UiNotificationService").Base<ServiceBase>();
   m.Class<DebugMenuController>("Velmoor.App.DebugMenuController").Base<ServiceBase>();
-  m.Class<FunvaleNotificationService>("Velmoor.App.FunvaleNotificationService").Base<ServiceBase>();
-  m.Class<NavigationService>("Velmoor.App.NavigationService").Base<ServiceBase>().Abstract();
+  m.Enum<CallParentsReference>("Velmoor.App.CallParentsReference")
+      .Value(CallParentsReference::None, "None")
+      .Value(CallParentsReference::Settings, "Settings")
+      .Value(CallParentsReference::CrossApp, "CrossApp")
+      .Value(CallParentsReference::CrossPromoWagon, "CrossPromoWagon")
+      .Value(CallParentsReference::NetworkError, "NetworkError")
+      .Value(CallParentsReference::AccountWindow, "AccountWindow")
+      .Value(CallParentsReference::SignView, "SignView")
+      .Value(CallParentsReference::CrossPromoTopBar, "CrossPromoTopBar")
+      .Value(CallParentsReference::CrossPromoBottomBar, "CrossPromoBottomBar")
+      .Value(CallParentsReference::MicrophoneCheck, "MicrophoneCheck")
+      .Value(CallParentsReference::News, "News")
+      .Value(CallParentsReference::Onboarding, "Onboarding")
+      .Value(CallParentsReference::LoadingTrouble, "LoadingTrouble")
+      .Value(CallParentsReference::BundlePopup, "BundlePopup")
+      .Value(CallParentsReference::NewVersionAvailableWindow, "NewVersionAvailableWindow")
+      .Value(CallParentsReference::RateUs, "RateUs")
+      .Value(CallParentsReference::Nestora, "Nestora")
+      .Value(CallParentsReference::Popup_FB, "Popup_FB")
+      .Value(CallParentsReference::Standard19_IntroView, "Standard19_IntroView")
+      .Value(CallParentsReference::CostDev_GameProgress, "CostDev_GameProgress");
   m.Interface<IParentalGate>("Velmoor.App.IParentalGate").Interface<IService>();
   m.Class<UnavailableParentalGate>("Velmoor.App.UnavailableParentalGate")
       .Base<ServiceBase>()
       .Interface<IParentalGate>();
   m.Interface<IOnboardingFlow>("Velmoor.App.IOnboardingFlow").Interface<IService>();
-  m.Interface<IClassroomService>("Velmoor.App.IClassroomService").Interface<IService>();
 
   // ---- the view kit ----
   m.Interface<IInformer>("Velmoor.App.IInformer");
@@ -152,7 +170,8 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_frontPanel", &UIInformerBase::_frontPanel)
       .Field("_fadeoutImage", &UIInformerBase::_fadeoutImage)
       .Field("_uiCamera", &UIInformerBase::_uiCamera)
-      .Field("_canvasScaler", &UIInformerBase::_canvasScaler);
+      .Field("_canvasScaler", &UIInformerBase::_canvasScaler)
+      .Field("_userIdViewHierarchy", &UIInformerBase::_userIdViewHierarchy);
   m.Class<UIInformer>("Velmoor.App.UIInformer")
       .Base<UIInformerBase>()
       .DefaultConstructor()
@@ -350,6 +369,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
 
   // ---- shared game components ----
   RegisterSharedWidgetsTypes(m);
+  RegisterGameKitTypes(m);
 }
 
 }  // namespace Velmoor::App

@@ -33,7 +33,7 @@ struct RemotePointSettings {
                                                       "https://203.0.113.10/api/"};
 };
 
-class EnvSpecificConfig final : public Platform::ScriptableObject {
+class EnvSpecificConfig : public Platform::ScriptableObject {
  public:
   EnvSpecificConfig() = default;
 

@@ -5,6 +5,7 @@
 #include "framework/core/services/IService.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/data/IDataController.h"
+#include "shell/content/bundles/BundleInstanceId.h"
 
 namespace Velmoor::App {
 
@@ -45,6 +46,23 @@ std::vector<std::optional<std::string>> AppContentBase::GetContentLanguages() {
 std::optional<std::string> AppContentBase::GetContentLanguage() {
   const std::vector<std::optional<std::string>> languages = GetContentLanguages();
   return languages.empty() ? std::nullopt : languages.front();
+}
+
+BundleChecker AppContentBase::GetBundleCheckerForLocalized(
+    bool isEnglishIncludedByDefault, std::optional<ContentLanguageList> languages,
+    BundleNeedCheck isNeeded) {
+  using Brisola::Funvale::AssetBundles::BundleInstanceId;
+  if (isNeeded) {
+    return [isNeeded = std::move(isNeeded), isEnglishIncludedByDefault,
+            languages = std::move(languages)](const BundleInstanceId& id) {
+      return isNeeded(id, isEnglishIncludedByDefault, languages ? &*languages : nullptr);
+    };
+  }
+  return [this, isEnglishIncludedByDefault,
+          languages = std::move(languages)](const BundleInstanceId& id) {
+    return id.IsNeededForCurrentLocale(this, isEnglishIncludedByDefault,
+                                       languages ? &*languages : nullptr);
+  };
 }
 
 }  // namespace Velmoor::App

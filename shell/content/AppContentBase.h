@@ -11,9 +11,12 @@
 
 #include "framework/engine/assets/AssetReference.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/math/Color.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentId.h"
+#include "shell/content/IContentWithBundles.h"
 
 namespace Velmoor::Rarerar::Data {
 class IDataController;
@@ -23,6 +26,22 @@ namespace Velmoor::App {
 
 class FunvaleAccount;
 
+// One bookmark of a tile in the tiled menu.
+struct BookmarkItem {
+  std::string Text;
+  Platform::Ref<Platform::Sprite> Icon;
+};
+
+// A content's tile in the tiled menu (stored inside the descriptor).
+struct TiledItem {
+  Platform::Ref<Platform::Sprite> Icon;
+  Platform::Ref<Platform::Sprite> BigIcon;
+  Platform::Color BackgroundColor;
+  std::vector<BookmarkItem> BookmarkItems;
+  bool New = false;         // show the mark for new content
+  bool ComingSoon = false;  // a placeholder tile
+};
+
 class AppContentBase : public Platform::ScriptableObject {
  public:
   GameContentId ID() const noexcept { return _id; }
@@ -31,6 +50,14 @@ class AppContentBase : public Platform::ScriptableObject {
   const Quarn::Engine::AssetReference<Platform::GameObject>& MainMenuVisual() const noexcept {
     return _mainMenuVisual;
   }
+  const TiledItem& TiledItemData() const noexcept { return _tiledItem; }
+  // A content without one is not offered on the reset-progress screens.
+  const Platform::Ref<Platform::Sprite>& ResetProgressIcon() const noexcept {
+    return _resetProgressIcon;
+  }
+  // Set at run time when the content's bundles must be on the device; false while unset.
+  bool IsNeededToBeDownloaded() const noexcept { return _isNeededToBeDownloaded.value_or(false); }
+  void SetIsNeededToBeDownloaded(bool value) { _isNeededToBeDownloaded = value; }
 
   // Where the content registers its data controllers with the account; nothing here.
   virtual void RegisterContentData(FunvaleAccount& account);
@@ -44,6 +71,12 @@ class AppContentBase : public Platform::ScriptableObject {
   // The account's content languages for ID; the first is the one the content plays in.
   std::vector<std::optional<std::string>> GetContentLanguages();
   std::optional<std::string> GetContentLanguage();
+  // A checker of the content's localised bundles: `isNeeded` (id, isEnglishIncludedByDefault,
+  // languages) when given, else the id's own test whether this content needs it in `languages`
+  // (none: the interface language).
+  BundleChecker GetBundleCheckerForLocalized(bool isEnglishIncludedByDefault,
+                                             std::optional<ContentLanguageList> languages,
+                                             BundleNeedCheck isNeeded);
 
   // The app's account (none before it exists).
   static std::shared_ptr<FunvaleAccount> Account();
@@ -55,6 +88,8 @@ class AppContentBase : public Platform::ScriptableObject {
   GameContentId _id = GameContentId::Unknown;
   std::string _analyticName;
   Quarn::Engine::AssetReference<Platform::GameObject> _mainMenuVisual;
+  TiledItem _tiledItem;
+  Platform::Ref<Platform::Sprite> _resetProgressIcon;
 
  protected:
   AppContentBase() = default;
@@ -64,6 +99,9 @@ class AppContentBase : public Platform::ScriptableObject {
   void RegisterContentDataInternal(FunvaleAccount& account, const std::string& path);
   template <class T>
   void RegisterContentLevelDataInternal(FunvaleAccount& account, const std::string& path);
+
+ private:
+  std::optional<bool> _isNeededToBeDownloaded;
 };
 
 template <class T>

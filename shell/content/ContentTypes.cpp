@@ -5,12 +5,16 @@
 #include "framework/engine/assets/AssetRegistration.h"
 #include "framework/storage/serialization/SerializationAttributes.h"
 #include "shell/content/AppContentBase.h"
+#include "shell/content/AppURLContent.h"
 #include "shell/content/BundledGameContent.h"
+#include "shell/content/CrossPromoContent.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/GameContentBase.h"
+#include "shell/content/LevelsBundledGameContent.h"
 #include "shell/content/LocalizationConfig.h"
 #include "shell/content/LocalizedMusicVolumes.h"
 #include "shell/content/ServerSaveContainer.h"
+#include "shell/content/SlideVisualInfo.h"
 #include "shell/content/ValuePacket.h"
 
 namespace Velmoor::App {
@@ -29,15 +33,30 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("SaveVersion", &ServerSaveContainer::SaveVersion)
       .Field("StringData", &ServerSaveContainer::StringData);
   Quarn::Engine::RegisterAssetReference<Platform::GameObject>(m);
+  m.Struct<BookmarkItem>("Velmoor.App.BookmarkItem")
+      .DefaultConstructor()
+      .Field("Text", &BookmarkItem::Text)
+      .Field("Icon", &BookmarkItem::Icon);
+  m.Struct<TiledItem>("Velmoor.App.TiledItem")
+      .DefaultConstructor()
+      .Field("Icon", &TiledItem::Icon)
+      .Field("BigIcon", &TiledItem::BigIcon)
+      .Field("BackgroundColor", &TiledItem::BackgroundColor)
+      .Field("BookmarkItems", &TiledItem::BookmarkItems)
+      .Field("New", &TiledItem::New)
+      .Field("ComingSoon", &TiledItem::ComingSoon);
   m.Class<AppContentBase>("Velmoor.App.AppContentBase")
       .Base<Platform::ScriptableObject>()
       .Abstract()
       .Field("_id", &AppContentBase::_id)
       .Field("_analyticName", &AppContentBase::_analyticName)
-      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual);
+      .Field("_mainMenuVisual", &AppContentBase::_mainMenuVisual)
+      .Field("_tiledItem", &AppContentBase::_tiledItem)
+      .Field("_resetProgressIcon", &AppContentBase::_resetProgressIcon);
   m.Class<GameContentBase>("Velmoor.App.GameContentBase")
       .Base<AppContentBase>()
       .Abstract()
+      .Field("_learningPlanIcon", &GameContentBase::_learningPlanIcon)
       .Field("_saveVersion", &GameContentBase::_saveVersion)
       .Field("_serverSaveName", &GameContentBase::_serverSaveName)
       .Field("_saveFileName", &GameContentBase::_saveFileName)
@@ -45,9 +64,29 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<BundledGameContent>("Velmoor.App.BundledGameContent")
       .Base<GameContentBase>()
       .DefaultConstructor()
+      .Field("_isDownloadableByDefault", &BundledGameContent::_isDownloadableByDefault)
       .Field("_bundleBaseName", &BundledGameContent::_bundleBaseName)
-      .Field("_loadLevelsWithGame", &BundledGameContent::_loadLevelsWithGame)
-      .Field("_isDownloadableByDefault", &BundledGameContent::_isDownloadableByDefault);
+      .Field("_requiresLocalizationBundle", &BundledGameContent::_requiresLocalizationBundle)
+      .Field("_contentBundleName", &BundledGameContent::_contentBundleName)
+      .Field("_additionalContentBundleNames", &BundledGameContent::_additionalContentBundleNames);
+  // Each game with levels declares its instantiation (RegisterLevelsBundledGameContent).
+  m.GenericClass<LevelsBundledGameContent>("Velmoor.App.LevelsBundledGameContent`1", {"T"});
+  m.Struct<ExternalAppInfo>("Velmoor.App.ExternalAppInfo")
+      .DefaultConstructor()
+      .Field("BundleId", &ExternalAppInfo::BundleId)
+      .Field("CustomUrlScheme", &ExternalAppInfo::CustomUrlScheme)
+      .Field("AppStoreUrl", &ExternalAppInfo::AppStoreUrl)
+      .Field("GooglePlayUrl", &ExternalAppInfo::GooglePlayUrl);
+  m.Class<AppURLContent>("Velmoor.App.AppURLContent")
+      .Base<AppContentBase>()
+      .DefaultConstructor()
+      .Field("_externalAppInfo", &AppURLContent::_externalAppInfo);
+  m.Class<CrossPromoContent>("Velmoor.App.CrossPromoContent")
+      .Base<AppContentBase>()
+      .DefaultConstructor()
+      .Field("_appId", &CrossPromoContent::_appId)
+      .Field("_customViewPath", &CrossPromoContent::_customViewPath);
+  m.Class<CrossroadContent>("Velmoor.App.CrossroadContent").Base<AppContentBase>().Abstract();
   m.Class<AppContentCollector>("Velmoor.App.AppContentCollector")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
@@ -88,13 +127,40 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("Localizations", &LocalizationConfig::Localizations)
       .Field("ContentLocalizationConfigs", &LocalizationConfig::ContentLocalizationConfigs);
+  m.Struct<OverrideOnLoadParams>("Velmoor.App.OverrideOnLoadParams")
+      .DefaultConstructor()
+      .Field("OverrideBambooLevelEnabled", &OverrideOnLoadParams::OverrideBambooLevelEnabled)
+      .Field("CurrentBambooLevel", &OverrideOnLoadParams::CurrentBambooLevel)
+      .Field("MaxBambooLevel", &OverrideOnLoadParams::MaxBambooLevel);
+  m.Class<FunvaleSpecificConfig>("Velmoor.App.FunvaleSpecificConfig")
+      .Base<EnvSpecificConfig>()
+      .DefaultConstructor()
+      .Field("_afterAfterLogoDuration", &FunvaleSpecificConfig::_afterAfterLogoDuration)
+      .Field("_skipToContent", &FunvaleSpecificConfig::_skipToContent)
+      .Field("_overrideOnLoadParams", &FunvaleSpecificConfig::_overrideOnLoadParams)
+      .Field("_isDebug", &FunvaleSpecificConfig::_isDebug)
+      .Field("ForceFirstStartWhenOfflineInEditor",
+             &FunvaleSpecificConfig::_forceFirstStartWhenOfflineInEditor)
+      .Field("OmitBundleLoad", &FunvaleSpecificConfig::_omitBundleLoad);
+  m.Struct<SlideVisualInfo>("Velmoor.App.SlideVisualInfo")
+      .DefaultConstructor()
+      .Field("_sprite", &SlideVisualInfo::_sprite)
+      .Field("_localizedStringKey", &SlideVisualInfo::_localizedStringKey);
+  m.Struct<DifficultySetSetting>("Velmoor.App.DifficultySetSetting")
+      .DefaultConstructor()
+      .Field("_setName", &DifficultySetSetting::_setName)
+      .Field("_difficultySuffix", &DifficultySetSetting::_difficultySuffix);
+  m.Struct<UISettings>("Velmoor.App.UISettings")
+      .DefaultConstructor()
+      .Field("ZoomSteps", &UISettings::ZoomSteps);
   m.Class<FunvaleConfig>("Velmoor.App.FunvaleConfig")
       .Base<Platform::ScriptableObject>()
       .Attr<Quarn::Engine::CreateAssetMenuAttribute>(std::string("Configs/FunvaleConfig"))
       .DefaultConstructor()
       .Field("_appContentsCollector", &FunvaleConfig::_appContentsCollector)
       .Field("_difficultySets", &FunvaleConfig::_difficultySets)
-      .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig);
+      .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig)
+      .Field("_uiSettings", &FunvaleConfig::_uiSettings);
 }
 
 }  // namespace Velmoor::App

@@ -1,5 +1,7 @@
 #include "shell/content/FunvaleConfig.h"
 
+#include "shell/app/Config.h"
+#include "shell/content/AppContentBase.h"
 #include "shell/content/GameContentBase.h"
 
 namespace Velmoor::App {
@@ -25,6 +27,37 @@ Platform::Ref<AppContentBase> FunvaleConfig::GetContentById(GameContentId id) co
   for (const Platform::Ref<AppContentBase>& content : AppContents())
     if (content->ID() == id) return content;
   return {};
+}
+
+Platform::Ref<FunvaleSpecificConfig> FunvaleConfig::SpecificConfig() {
+  const Platform::Ref<Config> config = Config::Instance();
+  return config ? config->EnvConfig().As<FunvaleSpecificConfig>()
+                : Platform::Ref<FunvaleSpecificConfig>();
+}
+
+float FunvaleConfig::LogoDuration() {
+  const auto specific = SpecificConfig();
+  return specific ? specific->AfterLogoDuration() : FunvaleSpecificConfig::DefaultLogoDuration;
+}
+
+Platform::Ref<AppContentBase> FunvaleConfig::SkipToContent() {
+  const auto specific = SpecificConfig();
+  return specific ? specific->SkipToContent() : Platform::Ref<AppContentBase>();
+}
+
+bool FunvaleConfig::IsDebug() {
+  const auto specific = SpecificConfig();
+  return specific && specific->IsDebug();
+}
+
+App::OverrideOnLoadParams FunvaleConfig::OverrideOnLoadParams() {
+  const auto specific = SpecificConfig();
+  return specific ? specific->OverrideOnLoadParams() : App::OverrideOnLoadParams();
+}
+
+RemotePointSettings FunvaleConfig::AdditionalRemoteServiceEndPoint() {
+  const auto specific = SpecificConfig();
+  return specific ? specific->AdditionalRemotePointSettings() : RemotePointSettings();
 }
 
 }  // namespace Velmoor::App

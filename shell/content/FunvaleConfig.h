@@ -1,14 +1,16 @@
 #pragma once
 // The app configuration ("Configs/FunvaleConfig" in the resources; one instance): every content
-// descriptor of the app, in configuration order, and the difficulty sets by starting age.
-// Read-only at run time.
+// descriptor of the app, in configuration order, the difficulty sets by starting age, the
+// safari-school game's age bands and the interface settings. Read-only at run time.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "framework/engine/ScriptableObjectSingleton.h"
+#include "shell/content/FunvaleSpecificConfig.h"
 #include "shell/content/GameContentId.h"
+#include "shell/content/UISettings.h"
 
 namespace Velmoor::App {
 
@@ -57,10 +59,22 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
   Platform::Ref<AppContentBase> GetContentById(GameContentId id) const;
 
   const std::vector<DifficultySet>& DifficultySets() const noexcept { return _difficultySets; }
+  const App::UISettings& UISettings() const noexcept { return _uiSettings; }
+
+  // The environment in force of the app configuration as this edition's; none without one.
+  static Platform::Ref<FunvaleSpecificConfig> SpecificConfig();
+  // The values of SpecificConfig; without one, a release build's (no test build, no content to
+  // skip to, no overrides, the default logo pause).
+  static float LogoDuration();
+  static Platform::Ref<AppContentBase> SkipToContent();
+  static bool IsDebug();
+  static App::OverrideOnLoadParams OverrideOnLoadParams();
+  static RemotePointSettings AdditionalRemoteServiceEndPoint();
 
   // The document's fields.
   Platform::Ref<AppContentCollector> _appContentsCollector;
   std::vector<DifficultySet> _difficultySets;
+  App::UISettings _uiSettings;
   Platform::Ref<DifficultySetsConfig> _difficultyDifficultySetsConfig;
 };
 

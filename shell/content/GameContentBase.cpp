@@ -7,6 +7,9 @@
 #include "shell/backend/data/IDataController.h"
 #include "shell/backend/data/ServerSaveData.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
+#include "shell/content/IContentWithLevels.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/backend/remote/IRemoteCommand.h"
 
 namespace Velmoor::App {
 
@@ -15,7 +18,25 @@ using Rarerar::Data::IServerSerializableData;
 using Rarerar::Data::ServerSaveData;
 
 std::string GameContentBase::SaveFilePath() const {
-  return (Platform::Application::PersistentDataPath() / _saveFileName).string();
+  if (_cachedSaveFilePath.empty() || !_cachedSaveFilePath.ends_with(_saveFileName))
+    _cachedSaveFilePath = (Platform::Application::PersistentDataPath() / _saveFileName).string();
+  return _cachedSaveFilePath;
+}
+
+BundleChecker GameContentBase::GetBundleChecker(bool) {
+  return GetBundleCheckerForLocalized(IsDownloadEnglishByDefault(), GetContentLanguages(), {});
+}
+
+BundleChecker GameContentBase::GetBundleCheckerForLocalized(BundleNeedCheck isNeeded) {
+  return GetBundleCheckerForLocalized(IsDownloadEnglishByDefault(), GetContentLanguages(),
+                                      std::move(isNeeded));
+}
+
+void GameContentBase::LoadBundles() {
+  auto manager = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
+  if (auto* bundled = dynamic_cast<IContentWithBundles*>(this); bundled && manager)
+    manager->LoadBundles(*bundled);
+  if (auto* levels = dynamic_cast<IContentWithLevels*>(this)) levels->AppendLevelsFromBundles();
 }
 
 std::vector<std::shared_ptr<IServerSerializableData>> GameContentBase::GetServerSerializableData(
@@ -39,9 +60,16 @@ void GameContentBase::SaveFromServerSaveContainer(const ServerSaveContainer& con
                    Name(), _serverSaveName, _saveVersion));
 }
 
-void GameContentBase::ClearServerData() {
-  if (auto remote = Quarn::Service::IService::GetOrNull<FunvaleRemoteService>())
-    remote->SaveClear(this, {});
+void GameContentBase::ClearServerData(std::function<void(bool cleared)> onComplete) {
+  auto remote = Quarn::Service::IService::GetOrNull<FunvaleRemoteService>();
+  if (!remote) {
+    if (onComplete) onComplete(false);
+    return;
+  }
+  remote->SaveClear(this,
+                    [onComplete = std::move(onComplete)](Rarerar::Remote::IRemoteCommand& command) {
+                      if (onComplete) onComplete(!command.IsError());
+                    });
 }
 
 }  // namespace Velmoor::App

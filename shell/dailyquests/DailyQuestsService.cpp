@@ -53,7 +53,7 @@ bool DailyQuestsService::AllStuffAvailable() {
 std::string DailyQuestsService::QuestName(DailyQuestType type) { return Base::Format("{0}", type); }
 
 void DailyQuestsService::InitializeWithAbTestOption() {
-  _classroomService = IService::GetOrNull<IClassroomService>();
+  _classroomService = IService::GetOrNull<Classroom::IClassroomService>();
   if (_inited) return;
   _inited = true;
 

@@ -26,8 +26,10 @@
 
 namespace Velmoor::App {
 class ContextDebugMenuGroup;
-class IClassroomService;
 }  // namespace Velmoor::App
+namespace Velmoor::App::Classroom {
+class IClassroomService;
+}  // namespace Velmoor::App::Classroom
 
 namespace Velmoor::App::DailyQuests {
 
@@ -94,7 +96,7 @@ class DailyQuestsService : public Rarerar::Data::AccountServerSaveServiceBase<Da
   bool _inited = false;
   bool _subscribed = false;
   Platform::Ref<DailyQuestsConfig> config_;
-  std::shared_ptr<IClassroomService> _classroomService;
+  std::shared_ptr<Classroom::IClassroomService> _classroomService;
   std::shared_ptr<ContextDebugMenuGroup> _debugGroup;
   Base::Subscription playtime_;
   Base::Subscription classroom_;

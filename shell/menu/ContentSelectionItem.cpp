@@ -1,5 +1,6 @@
 #include "shell/menu/ContentSelectionItem.h"
 
+#include "framework/core/logging/LogUtil.h"
 #include "framework/engine/scene/DraggableCamera.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/AnimationState.h"
@@ -155,6 +156,28 @@ void ContentSelectionItem::ShowLocalizedHint() {
 void ContentSelectionItem::HideHints() {
   if (_cloudHint) _cloudHint->SetActive(false);
   if (_localizedHintController) _localizedHintController->Hide();
+}
+
+void ContentSelectionItem::ShowNotification(const WagonNotice& item,
+                                            const Platform::Ref<Platform::Sprite>& icon) {
+  _notificationItem = item;
+  auto show = [&icon](const Platform::Ref<Platform::GameObject>& bubble,
+                      const Platform::Ref<Platform::SpriteRenderer>& renderer,
+                      const Platform::Ref<Platform::GameObject>& other) {
+    if (bubble) {
+      bubble->SetActive(true);
+      if (renderer) renderer->SetSprite(icon);
+    } else if (other) {
+      other->SetActive(false);
+    }
+  };
+  if (item.MenuNotificationIcon != WagonNotice::DefaultIcon)
+    show(_notificationBubbleDino, _notificationBubbleSpriteRendererDino, _notificationBubble);
+  else
+    show(_notificationBubble, _notificationBubbleSpriteRenderer, _notificationBubbleDino);
+  Quarn::LogUtil::Log(*this, "Showing notification " +
+                                 std::string(GameContentIds::Name(item.GameID)) + " " +
+                                 WagonNotice::IconName(item.MenuNotificationIcon));
 }
 
 void ContentSelectionItem::OnPointerClick(Platform::PointerEventData& eventData) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,14 @@
 #include "platform/ui/events/EventInterfaces.h"
 #include "shell/content/GameContentId.h"
 #include "shell/content/bundles/BundleQueryState.h"
+#include "shell/menu/WagonNotifications.h"
 
 namespace Platform {
 class AudioSource;
 class GameObject;
 class SkeletonAnimation;
+class Sprite;
+class SpriteRenderer;
 class Transform;
 }  // namespace Platform
 
@@ -75,12 +79,19 @@ class ContentSelectionItem : public Platform::MonoBehaviour,
   void ShowCloudHint(bool localized);
   void ShowLocalizedHint();
   void HideHints();
+  // The bubble for a menu icon, or for the game's own icon (DefaultIcon); a missing bubble of
+  // that kind hides the other one.
+  void ShowNotification(const WagonNotice& item, const Platform::Ref<Platform::Sprite>& icon);
 
   Platform::Ref<Platform::Transform> StickerAnchor() const noexcept { return _stickerAnchor; }
   Platform::Ref<ContentDownloadProgressSticker> ItemSticker() const noexcept {
     return itemSticker_;
   }
   bool IsDownloading() const;
+  // A notification in the game's own icon is shown.
+  bool IfWagonNotificationShowed() const noexcept {
+    return _notificationItem && _notificationItem->MenuNotificationIcon == WagonNotice::DefaultIcon;
+  }
   const std::vector<Platform::Tween>& CloudHints() const noexcept { return _cloudHints; }
 
   Base::Action<> OnClick;
@@ -105,7 +116,9 @@ class ContentSelectionItem : public Platform::MonoBehaviour,
   Platform::Ref<Platform::GameObject> _cloudHint;
   Platform::Ref<LocalizedHintHierarchy> _localizedHintHierarchy;
   Platform::Ref<Platform::GameObject> _notificationBubbleDino;
+  Platform::Ref<Platform::SpriteRenderer> _notificationBubbleSpriteRendererDino;
   Platform::Ref<Platform::GameObject> _notificationBubble;
+  Platform::Ref<Platform::SpriteRenderer> _notificationBubbleSpriteRenderer;
 
  protected:
   void OnDestroy() override;
@@ -123,6 +136,7 @@ class ContentSelectionItem : public Platform::MonoBehaviour,
   Base::Subscription _downloadedSubscription;
   GameContentId _contentId = GameContentId::Unknown;
   Base::Action<> _onBundleDownloaded;
+  std::optional<WagonNotice> _notificationItem;
 };
 
 }  // namespace Velmoor::App::MainMenu

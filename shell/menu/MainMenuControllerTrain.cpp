@@ -24,6 +24,7 @@
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
+#include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
@@ -104,14 +105,24 @@ void MainMenuControllerTrain::OnSceneLoaded(Platform::Scene scene) {
   _menuSceneInformer =
       Velmoor::Lib::Extensions::Extensions::TryFindInScene<MenuSceneInformer>(scene);
 
-  _contentDebugMenuGroup = std::make_shared<ContextDebugMenuGroup>("Train");
-  _contentDebugMenuGroup->AddButton(
-      "Hide cloud hints",
-      [this] {
-        for (const Pair& pair : _contentSelectionItems)
-          if (pair.second) pair.second->HideHints();
-      },
-      false, 0);
+  // The developer's buttons; a train without the debug menu (headless tools) goes on without.
+  if (Quarn::Service::IService::GetOrNull<DebugMenuController>()) {
+    _contentDebugMenuGroup = std::make_shared<ContextDebugMenuGroup>("Train");
+    _contentDebugMenuGroup->AddButton(
+        "Hide cloud hints",
+        [this] {
+          for (const Pair& pair : _contentSelectionItems)
+            if (pair.second) pair.second->HideHints();
+        },
+        false, 0);
+    _contentDebugMenuGroup->AddButton(
+        "R:WagonNotifications",
+        [] {
+          if (WagonNotifications::Source)
+            WagonNotifications::Source->ResetCurrentNotificationWagon();
+        },
+        false, 0);
+  }
 
   BuildTrain();
 
@@ -299,21 +310,60 @@ void MainMenuControllerTrain::SetInitialWagonState(
   IContentWithBundles* bundled = Bundled(content);
   if (!bundled || !wagon->StickerAnchor() || !_assetsManager) {
     wagon->ShowPlayButton();
+    ShowNotificationIfNeeded(content, wagon);
     return;
   }
   const BundleQueryState query = _assetsManager->GetContentBundleQueryState(*bundled);
   if (query.IsDownloaded()) {
     wagon->ShowPlayButton();
+    ShowNotificationIfNeeded(content, wagon);
     return;
   }
-  wagon->ShowDownloadPanel(content->ID(), query, _config.Get(), false, {});
+  std::weak_ptr<bool> alive = alive_;
+  Platform::Ref<ContentSelectionItem> held = wagon;
+  wagon->ShowDownloadPanel(content->ID(), query, _config.Get(), false,
+                           [this, alive, content, held] {
+                             if (auto a = alive.lock(); a && *a)
+                               ShowNotificationIfNeeded(content, held);
+                           });
   if (_assetsManager->IsDownloadedNow(query))
     StartVisualDownload(content->ID(), wagon, query, false);
+}
+
+void MainMenuControllerTrain::ShowNotificationIfNeeded(
+    const Platform::Ref<AppContentBase>& content,
+    const Platform::Ref<ContentSelectionItem>& wagon) {
+  if (_showedNotification || !content || !wagon || !WagonNotifications::Source) return;
+  const auto item =
+      WagonNotifications::FirstFor(*WagonNotifications::Source, content->ID(),
+                                   WagonNotice::MainMenuFlag, Base::DateTime::UtcNow());
+  if (!item) return;
+  // Taken even when no sprite is found: no other wagon gets one in this menu.
+  _showedNotification = item;
+  Platform::Ref<Platform::Sprite> sprite;
+  if (_config) {
+    if (item->MenuNotificationIcon != WagonNotice::DefaultIcon) {
+      for (const auto& entry : _config->NotificationIconSprites)
+        if (entry.Icon == item->MenuNotificationIcon) {
+          sprite = entry.Sprite;
+          break;
+        }
+    } else {
+      for (const auto& entry : _config->ContentNotificationIconSprites)
+        if (entry.Icon == item->GameID) {
+          sprite = entry.Sprite;
+          break;
+        }
+    }
+  }
+  if (sprite) wagon->ShowNotification(*item, sprite);
 }
 
 void MainMenuControllerTrain::OnWagonClick(const Platform::Ref<AppContentBase>& content,
                                            const Platform::Ref<ContentSelectionItem>& wagon) {
   if (!content || !wagon) return;
+  if (wagon->IfWagonNotificationShowed() && WagonNotifications::Source)
+    WagonNotifications::Source->ConsumeWagonNotification();
   MenuAnalytics::GameSectionClicked(content->ID());
   if (IContentWithBundles* bundled = Bundled(content); bundled && _assetsManager) {
     const BundleQueryState query = _assetsManager->GetContentBundleQueryState(*bundled);

@@ -3,7 +3,8 @@
 // background, builds the locomotive and one wagon per game that has a wagon template, lines
 // them up in the account's order (each wagon's front coupling at the previous one's rear:
 // x = prev.x + prev.EndAnchor − StartAnchor), bounds the draggable camera to the train, shows
-// caption clouds and reacts to wagon taps: a game whose bundles are missing is queued for
+// caption clouds, puts the first due notification on its game's wagon (one wagon per menu
+// visit) and reacts to wagon taps: a game whose bundles are missing is queued for
 // download at priority 2000 and shows a sticker; any other opens. The camera position is kept
 // across games ("MenuCameraPositionKey", read only when returning from one; a stored value that
 // is not a finite number is ignored). A skills-filter change while one animates is dropped.
@@ -22,6 +23,7 @@
 #include "shell/content/GameContentId.h"
 #include "shell/content/bundles/BundleQueryState.h"
 #include "shell/menu/MainMenuControllerBase.h"
+#include "shell/menu/WagonNotifications.h"
 
 namespace Platform {
 class AudioSource;
@@ -73,6 +75,9 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   Platform::Ref<ContentSelectionItem> Train() const noexcept { return _train; }
   Platform::Ref<ContentSelectionItem> WagonOf(GameContentId id) const;
   bool IsFilterChanging() const noexcept { return filterChanging_; }
+  const std::optional<WagonNotice>& ShowedNotification() const noexcept {
+    return _showedNotification;
+  }
   const Platform::Ref<Platform::Camera>& MenuCamera() const noexcept { return _menuCamera; }
 
   // The first placed wagon at `startX`; each next one coupled to the previous one.
@@ -101,6 +106,9 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   void StartVisualDownload(GameContentId id, const Platform::Ref<ContentSelectionItem>& wagon,
                            const Brisola::Funvale::AssetBundles::BundleQueryState& query,
                            bool trackAnalytic);
+  // At most one wagon of this menu shows a notification.
+  void ShowNotificationIfNeeded(const Platform::Ref<AppContentBase>& content,
+                                const Platform::Ref<ContentSelectionItem>& wagon);
   void OnOnStartedDownload(GameContentId id,
                            const Brisola::Funvale::AssetBundles::BundleQueryState& query);
   float ViewWidth() const;
@@ -119,6 +127,7 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   Base::Subscription _autoLoaderSubscription;
   std::vector<Base::Subscription> _filterSubscriptions;
   Platform::Tween _cameraTween;
+  std::optional<WagonNotice> _showedNotification;
   bool filterChanging_ = false;
   bool sceneLoaded_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

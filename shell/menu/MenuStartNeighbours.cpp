@@ -3,12 +3,15 @@
 #include "framework/core/services/IService.h"
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/push/FirebaseService.h"
+#include "shell/analytics/rateus/RateUsService.h"
+#include "shell/analytics/touchpoints/TouchPointsService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/bundles/AssetsManager.h"
+#include "shell/skills/SkillsLevelProgressViewController.h"
 
 namespace Velmoor::App::MainMenu {
 
@@ -24,10 +27,13 @@ void MenuStartNeighbours::ShowLoginView(const std::string&, Base::Action<> onClo
 }
 
 std::shared_ptr<IWindowController> MenuStartNeighbours::ShowSkillsProgress(
-    MenuStateContext&, Base::Action<> completed) {
-  // The progress window is not part of the app yet: the task completes at once.
-  if (completed) completed();
-  return nullptr;
+    MenuStateContext& context, Base::Action<> completed) {
+  auto window = Skills::SkillsLevelProgressViewController::ShowProgressWindow(context);
+  if (!window) return nullptr;  // the start-up task ends without it
+  window->CompletedAction = std::move(completed);
+  // A window with nothing to show finished before it had its action.
+  if (window->IsCompleted() && window->CompletedAction) window->CompletedAction();
+  return window;
 }
 
 bool MenuStartNeighbours::IsInstallLaunch() {
@@ -55,6 +61,30 @@ bool MenuStartNeighbours::EnterLearningPlan() {
   else
     start();
   return true;
+}
+
+// ---- the prompts to parents ----
+
+bool MenuStartNeighbours::ShowTouchPoint(const std::string& touchPoint) {
+  using Rarerar::TouchPoints::TouchPointType;
+  const auto service =
+      Quarn::Service::IService::GetOrNull<Rarerar::TouchPoints::TouchPointsService>();
+  if (!service) return false;
+  for (TouchPointType type :
+       {TouchPointType::parenting_on_entrance, TouchPointType::profile_on_entrance,
+        TouchPointType::mainmenu_after_game_progress})
+    if (Rarerar::TouchPoints::ToString(type) == touchPoint) return service->CheckAndShow(type);
+  return false;
+}
+
+void MenuStartNeighbours::TryOpenRateUs() {
+  if (auto rateUs = Quarn::Service::IService::GetOrNull<Rarerar::RateUs::RateUsService>())
+    rateUs->TryOpen();
+}
+
+void MenuStartNeighbours::CloseRateUs() {
+  if (auto rateUs = Quarn::Service::IService::GetOrNull<Rarerar::RateUs::RateUsService>())
+    rateUs->CloseWindows();
 }
 
 }  // namespace Velmoor::App::MainMenu

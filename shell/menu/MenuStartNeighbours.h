@@ -45,7 +45,7 @@ class IMenuStartNeighbours {
 class MenuStartNeighbours final : public IMenuStartNeighbours {
  public:
   bool IsTutorialShowing() override { return false; }
-  bool ShowTouchPoint(const std::string&) override { return false; }
+  bool ShowTouchPoint(const std::string& touchPoint) override;
   bool ShowPushRequest() override;
   std::shared_ptr<IWindowController> ShowNewVersionIfNeeded(const std::string&) override {
     return nullptr;
@@ -53,8 +53,8 @@ class MenuStartNeighbours final : public IMenuStartNeighbours {
   bool IsLoginViewNeeded() override { return false; }
   void ShowLoginView(const std::string&, Base::Action<> onClosed) override;
   void CloseLoginView() override {}
-  void TryOpenRateUs() override {}
-  void CloseRateUs() override {}
+  void TryOpenRateUs() override;
+  void CloseRateUs() override;
   std::shared_ptr<IWindowController> ShowSkillsProgress(MenuStateContext& context,
                                                         Base::Action<> completed) override;
   bool IsInstallLaunch() override;

@@ -35,6 +35,14 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("MinOffset", &AnimationDescription::MinOffset)
       .Field("MaxOffset", &AnimationDescription::MaxOffset)
       .Field("Name", &AnimationDescription::Name);
+  m.Struct<MenuNotificationIconSprite>("Velmoor.App.MainMenu.MenuNotificationIconSprite")
+      .DefaultConstructor()
+      .Field("Icon", &MenuNotificationIconSprite::Icon)
+      .Field("Sprite", &MenuNotificationIconSprite::Sprite);
+  m.Struct<ContentNotificationIconSprite>("Velmoor.App.MainMenu.ContentNotificationIconSprite")
+      .DefaultConstructor()
+      .Field("Icon", &ContentNotificationIconSprite::Icon)
+      .Field("Sprite", &ContentNotificationIconSprite::Sprite);
   m.Class<MainMenuConfig>("Velmoor.App.MainMenu.MainMenuConfig")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
@@ -43,6 +51,8 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("TrainElements", &MainMenuConfig::TrainElements)
       .Field("Backgrounds", &MainMenuConfig::Backgrounds)
       .Field("WagonSticker", &MainMenuConfig::WagonSticker)
+      .Field("NotificationIconSprites", &MainMenuConfig::NotificationIconSprites)
+      .Field("ContentNotificationIconSprites", &MainMenuConfig::ContentNotificationIconSprites)
       .Field("TiledMenuPrefab", &MainMenuConfig::TiledMenuPrefab);
   m.Class<ContentDownloadProgressSticker>("Velmoor.App.MainMenu.ContentDownloadProgressSticker")
       .Base<Platform::MonoBehaviour>()
@@ -77,7 +87,11 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_cloudHint", &ContentSelectionItem::_cloudHint)
       .Field("_localizedHintHierarchy", &ContentSelectionItem::_localizedHintHierarchy)
       .Field("_notificationBubbleDino", &ContentSelectionItem::_notificationBubbleDino)
-      .Field("_notificationBubble", &ContentSelectionItem::_notificationBubble);
+      .Field("_notificationBubbleSpriteRendererDino",
+             &ContentSelectionItem::_notificationBubbleSpriteRendererDino)
+      .Field("_notificationBubble", &ContentSelectionItem::_notificationBubble)
+      .Field("_notificationBubbleSpriteRenderer",
+             &ContentSelectionItem::_notificationBubbleSpriteRenderer);
   m.Class<MenuSceneInformer>("Velmoor.App.MainMenu.MenuSceneInformer")
       .Base<MonoInformerBase>()
       .DefaultConstructor()
@@ -120,6 +134,7 @@ void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("FilterRect", &Skills::TrainSkillsHierarchy::FilterRect)
       .Field("LevelText", &Skills::TrainSkillsHierarchy::LevelText)
       .Field("ExpText", &Skills::TrainSkillsHierarchy::ExpText)
+      .Field("ExpProgressAnimator", &Skills::TrainSkillsHierarchy::ExpProgressAnimator)
       .Field("Items", &Skills::TrainSkillsHierarchy::Items);
   m.Class<MenuState>("Velmoor.App.MainMenu.MenuState").Base<AppStateBase>().DefaultConstructor();
 }

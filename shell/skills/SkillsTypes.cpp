@@ -3,8 +3,16 @@
 #include "base/Json.h"
 #include "base/reflection/Builder.h"
 #include "framework/engine/assets/AssetRegistration.h"
+#include "framework/widgets/ui/AdvancedButton.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/skills/SkillExercise.h"
 #include "shell/skills/SkillsConfig.h"
+#include "shell/skills/SkillsLevelProgressViewController.h"
 #include "shell/skills/SkillsService.h"
 
 namespace Velmoor::App::Skills {
@@ -104,6 +112,33 @@ void RegisterSkillsTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("Levels", &SkillsConfig::Levels)
       .Field("Skills", &SkillsConfig::Skills);
   m.Class<SkillsService>("Velmoor.App.Skills.SkillsService").Base<Quarn::Service::ServiceBase>();
+  m.Struct<AnimationSetting>("Velmoor.App.Skills.AnimationSetting")
+      .DefaultConstructor()
+      .Field("Number", &AnimationSetting::Number)
+      .Field("Speed", &AnimationSetting::Speed);
+  using ProgressView = SkillsLevelProgressViewInformer;
+  m.Class<ProgressView>("Velmoor.App.Skills.SkillsLevelProgressViewInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("AnimationSettings", &ProgressView::AnimationSettings)
+      .Field("OrangeDuration", &ProgressView::OrangeDuration)
+      .Field("LevelDuration", &ProgressView::LevelDuration)
+      .Field("LevelNextDelay", &ProgressView::LevelNextDelay)
+      .Field("StartDelay", &ProgressView::StartDelay)
+      .Field("EndDelay", &ProgressView::EndDelay)
+      .Field("EmitAmount", &ProgressView::EmitAmount)
+      .Field("Emit", &ProgressView::Emit)
+      .Field("Text", &ProgressView::Text)
+      .Field("ProgressAnimator", &ProgressView::ProgressAnimator)
+      .Field("Background", &ProgressView::Background)
+      .Field("BackgroundBtn", &ProgressView::BackgroundBtn)
+      .Field("ParticleSystem", &ProgressView::ParticleSystem)
+      .Field("AudioSource", &ProgressView::AudioSource)
+      .Field("AudioSourceFilling", &ProgressView::AudioSourceFilling)
+      .Field("SoundOrangeGet", &ProgressView::SoundOrangeGet)
+      .Field("SoundOrangeProgress", &ProgressView::SoundOrangeProgress)
+      .Field("SoundLevelUp", &ProgressView::SoundLevelUp)
+      .Field("SoundLevelProgress", &ProgressView::SoundLevelProgress);
   RegisterSnapshotConverters();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "framework/core/services/IService.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -83,8 +84,28 @@ void TrainSkillsController::SetLevel(std::int32_t level) {
 }
 
 void TrainSkillsController::SetExp(std::int32_t amount, std::int32_t overall) {
+  SetExpValue(amount, overall);
+  SetExpBar(overall > 0 ? static_cast<float>(amount) / static_cast<float>(overall) : 0.0f);
+}
+
+void TrainSkillsController::SetExpValue(std::int32_t amount, std::int32_t overall) {
   if (hierarchy_ && hierarchy_->ExpText)
     hierarchy_->ExpText->SetText(Base::Format("{0}/{1}", amount, overall));
+}
+
+void TrainSkillsController::SetExpBar(float fill) {
+  if (hierarchy_ && hierarchy_->ExpProgressAnimator)
+    hierarchy_->ExpProgressAnimator->Play("Progress_Fill", 0, fill);
+}
+
+void TrainSkillsController::SetFxEnabled(bool enabled) {
+  if (hierarchy_ && hierarchy_->ExpProgressAnimator)
+    hierarchy_->ExpProgressAnimator->SetBool("Fx", enabled);
+}
+
+void TrainSkillsController::PlayCompleteAnimation() {
+  if (hierarchy_ && hierarchy_->ExpProgressAnimator)
+    hierarchy_->ExpProgressAnimator->Play("Progress_Complete", 0, 0.0f);
 }
 
 bool TrainSkillsController::Locked() const {

@@ -17,6 +17,7 @@
 #include "shell/skills/SkillInfo.h"
 
 namespace Platform {
+class Animator;
 class AudioClip;
 class AudioSource;
 class CanvasGroup;
@@ -46,6 +47,7 @@ class TrainSkillsHierarchy : public Platform::MonoBehaviour {
   Platform::Ref<Platform::RectTransform> FilterRect;
   Platform::Ref<Platform::RichTextUI> LevelText;
   Platform::Ref<Platform::RichTextUI> ExpText;
+  Platform::Ref<Platform::Animator> ExpProgressAnimator;
   std::vector<Platform::Ref<TrainSkillsItemHierarchy>> Items;
 };
 
@@ -63,7 +65,14 @@ class TrainSkillsController final : public Base::IDisposable {
   void Init(Platform::Ref<TrainSkillsHierarchy> hierarchy);
   void InitSkillsBar();
   void SetLevel(std::int32_t level);
+  // "{0}/{1}" and the bar filled to amount / overall.
   void SetExp(std::int32_t amount, std::int32_t overall);
+  // "{0}/{1}" only.
+  void SetExpValue(std::int32_t amount, std::int32_t overall);
+  // The bar's "Progress_Fill" at that normalised time.
+  void SetExpBar(float fill);
+  void SetFxEnabled(bool enabled);
+  void PlayCompleteAnimation();
   bool Locked() const;
   void SetLocked(bool locked);
   Platform::Ref<Platform::RectTransform> FilterRectTransform() const;

@@ -58,6 +58,13 @@ TEST_F(UserServiceTest, TheStartUpGivesTheUserAndTheContentsServerSettings) {
   EXPECT_EQ(user.at("email"), nullptr);
   EXPECT_EQ(reply.at("settings").at("version"), "2.5.0");
   EXPECT_EQ(reply.at("settings").at("deviceSettings").at("testSettings").size(), 16u);
+  // The content leaves the news address empty: the feed is this server's own.
+  EXPECT_EQ(reply.at("settings")
+                .at("deviceSettings")
+                .at("globalPlatformSettings")
+                .at("updatePlatformSettings")
+                .at("newsUrl"),
+            "http://127.0.0.1/");
 
   // The same user at the next login and at the settings-and-login exchange, choices kept.
   const json again = json::parse(Send("POST", "/funvale/userservice/api/v6/login",

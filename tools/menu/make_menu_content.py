@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the main menu's documents under content/: the menu scene "MainMenu" (camera, train
 anchor, scene informer), the shipped bundle "main-menu" (its configuration, the locomotive, a
-background, the download sticker and one wagon per game, named after it), a plain bundled
+background, the download sticker, the wagons' skeleton with its "Idle" loop and one wagon per
+game, named after it), a plain bundled
 descriptor per game in the app's content list, and the skills configuration
 "Configs/Skills/SkillsConfig" (the level table and one entry per skill, with no exercises until
 the games add theirs). Run from the repository root; the output is committed, so a build needs
@@ -85,7 +86,12 @@ def wagon(name, caption, colour, width=4.4):
     half = width / 2 + 0.2
     return {
         "name": name,
-        "components": [comp("Velmoor.App.MainMenu.ContentSelectionItem",
+        "components": [comp("Platform.SkeletonAnimation",
+                            skeletonDataAsset={"asset": PREFABS + "WagonSkeleton.json",
+                                               "bundle": BUNDLE},
+                            animationName="Idle", loop=True),
+                       comp("Velmoor.App.MainMenu.ContentSelectionItem",
+                            _skeletonRenderer={"ref": "", "component": "Platform.SkeletonAnimation"},
                             StartAnchor={"ref": "StartAnchor", "component": "Platform.Transform"},
                             EndAnchor={"ref": "EndAnchor", "component": "Platform.Transform"},
                             _stickerAnchor={"ref": "StickerAnchor",
@@ -116,6 +122,11 @@ def menu_bundle():
                    "TrainElements": [template("Locomotive")],
                    "Backgrounds": [template("Background")],
                    "WagonSticker": template("Sticker")}})
+    # The wagons' skeleton: no drawn parts of its own, an "Idle" loop that rocks the body.
+    write(root + "MainMenu/WagonSkeleton.json", {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "animations": [{"name": "Idle", "duration": 1.2, "bones": {"body": {"rotate": [
+            {"time": 0, "angle": 0}, {"time": 0.6, "angle": 2}, {"time": 1.2, "angle": 0}]}}}]})
     write(root + "MainMenu/Locomotive.prefab.json", wagon("Locomotive", "Funvale", "#E0524F", 5.0))
     write(root + "MainMenu/Background.prefab.json", {
         "name": "Background",
@@ -152,18 +163,42 @@ def menu_scene():
          "components": [comp("Platform.Camera", orthographic=True, orthographicSize=4.0,
                              clearFlags="SolidColor", backgroundColor="#CDEBFF", depth=-1),
                         comp("Velmoor.Lib.Cameras.DraggableCamera", AllowYAxisDrag=False),
-                        comp("Velmoor.Lib.Cameras.BoundedCamera"),
+                        # The train sets the x range; y holds the view exactly, so the
+                        # camera stays level (a range lower than the view flips it each frame).
+                        comp("Velmoor.Lib.Cameras.BoundedCamera",
+                             CameraBounds={"center": {"x": 0, "y": 0, "z": 0},
+                                           "size": {"x": 40, "y": 8, "z": 0}}),
                         comp("Platform.Physics2DRaycaster")]},
         {"name": "Menu",
          "components": [comp("Velmoor.App.MainMenu.MenuSceneInformer",
                              TrainAnchor={"ref": "Menu/Train", "component": "Platform.Transform"},
+                             ChangeFilterAnimator={"ref": "Menu/FilterAnimation",
+                                                   "component": "Platform.Animator"},
                              ChangeFilterTrainTransform={"ref": "Menu/FilterTrain",
                                                          "component": "Platform.Transform"},
                              ChangeFilterWagonsTransform={"ref": "Menu/FilterWagons",
                                                           "component": "Platform.Transform"})],
          "children": [{"name": "Train", "transform": transform(-6, -0.6)},
-                      {"name": "FilterTrain"}, {"name": "FilterWagons"}]},
+                      {"name": "FilterTrain"}, {"name": "FilterWagons"},
+                      {"name": "FilterAnimation",
+                       "components": [comp("Platform.Animator",
+                                           controller={"asset": "MainMenu/ChangeFilter"})]}]},
     ]})
+    # The skills filter's change: "Start" plays one second in which the train is re-laid at 0.4
+    # ("ChangeTrain") and the change ends at 0.9 ("End").
+    reactor = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
+    write("Resources/MainMenu/ChangeFilter.controller", {
+        "parameters": [{"name": "Start", "type": "Trigger"}],
+        "clips": [{"name": "Wait", "length": 1, "wrapMode": "Loop"},
+                  {"name": "Change", "length": 1}],
+        "layers": [{"name": "Base Layer", "states": [
+            {"name": "Idle", "motion": "Wait",
+             "transitions": [{"to": "Change", "duration": 0,
+                              "conditions": [{"mode": "If", "parameter": "Start"}]}]},
+            {"name": "Change", "motion": "Change",
+             "behaviours": [comp(reactor, normalizedTime=0.4, _tag="ChangeTrain"),
+                            comp(reactor, normalizedTime=0.9, _tag="End")],
+             "transitions": [{"to": "Idle", "exitTime": 1, "duration": 0}]}]}]})
 
 
 def game_descriptors():

@@ -95,12 +95,14 @@ def configuration():
             "_applicationConfig": {"asset": "Configs/ApplicationConfig"},
         }})
     write("Resources/Configs/EnvRelease.asset.json", {
-        "type": "Velmoor.App.EnvSpecificConfig",
-        "fields": {"_productDisplayName": "Funvale", "_enableDebugButtons": False,
+        "type": "Velmoor.App.FunvaleSpecificConfig",
+        "fields": {"_afterAfterLogoDuration": 1.5, "_isDebug": False,
+                   "_productDisplayName": "Funvale", "_enableDebugButtons": False,
                    "_offlineMode": True}})
     write("Resources/Configs/EnvDevelopment.asset.json", {
-        "type": "Velmoor.App.EnvSpecificConfig",
-        "fields": {"_productDisplayName": "Funvale (development)", "_enableDebugButtons": False,
+        "type": "Velmoor.App.FunvaleSpecificConfig",
+        "fields": {"_afterAfterLogoDuration": 1.5, "_isDebug": True,
+                   "_productDisplayName": "Funvale (development)", "_enableDebugButtons": False,
                    "_offlineMode": False,
                    "_remoteServiceEndPoints": ["http://127.0.0.1:8480/api/"],
                    "_additionalRemotePointSettings": {

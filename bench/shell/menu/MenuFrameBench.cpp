@@ -28,6 +28,7 @@ using Brisola::Funvale::AssetBundles::BundleQueryState;
 struct MenuWorld {
   MenuWorld() {
     App::RegisterModules();
+    Platform::Tweens::SetTweensCapacity(1000, 100);
     // The stickers' queries are recomputed by the asset manager.
     Quarn::Service::ServiceContainer::PermanentServices()->Add(
         std::make_shared<Brisola::Funvale::AssetBundles::AssetsManager>());
@@ -65,6 +66,10 @@ struct MenuWorld {
       Platform::Tweens::To([value](float v) { *value = v; }, 0.0f, 1.0f, 2.0f)
           .SetLoops(-1, Platform::LoopType::Yoyo);
     }
+  }
+  // Each run of the benchmark builds a world of its own: the services go with it.
+  ~MenuWorld() {
+    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
   }
   Platform::Engine engine{
       {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-menu-bench",

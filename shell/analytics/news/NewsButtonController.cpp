@@ -28,7 +28,7 @@ NewsButtonController::NewsButtonController(Platform::Ref<NewsButtonHierarchy> hi
                                            std::shared_ptr<NewsProvider> provider,
                                            std::shared_ptr<App::IUIController> ui)
     : hierarchy_(std::move(hierarchy)),
-      provider_(provider ? std::move(provider) : IService::GetOrNull<NewsProvider>()),
+      provider_(provider ? std::move(provider) : NewsProvider::Registered()),
       ui_(ui ? std::move(ui) : IService::GetOrNull<App::IUIController>()) {
   Subscribe();
   DrawCounter();

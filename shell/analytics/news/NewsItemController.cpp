@@ -39,8 +39,7 @@ NewsItemController::NewsItemController(Platform::Ref<NewsItemHierarchy> hierarch
                                        bool showExpanded, std::shared_ptr<NewsProvider> provider)
     : hierarchy_(std::move(hierarchy)),
       item_(std::move(item)),
-      provider_(provider ? std::move(provider)
-                         : Quarn::Service::IService::GetOrNull<NewsProvider>()),
+      provider_(provider ? std::move(provider) : NewsProvider::Registered()),
       showExpanded_(showExpanded) {}
 
 NewsItemController::~NewsItemController() { Dispose(); }

@@ -48,6 +48,10 @@ NewsProvider::NewsProvider(std::string storageKey,
   model_->SetIsAsyncSaving(true);
 }
 
+std::shared_ptr<NewsProvider> NewsProvider::Registered() {
+  return Quarn::Service::ServiceContainer::DataServices()->TryGetService<NewsProvider>();
+}
+
 NewsProvider::~NewsProvider() = default;
 
 std::optional<std::string> NewsProvider::LogName() const {

@@ -57,6 +57,8 @@ class NewsProvider final : public Quarn::Service::ServiceBase {
                         std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr,
                         std::shared_ptr<Account::AccountBase> account = nullptr);
   ~NewsProvider() override;
+  // The "Data" layer's provider; none before the loading made it.
+  static std::shared_ptr<NewsProvider> Registered();
 
   void Initialize() override;
   std::optional<std::string> LogName() const override;

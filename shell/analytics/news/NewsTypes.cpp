@@ -3,7 +3,7 @@
 #include "base/reflection/Builder.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "shell/analytics/news/ActionsService.h"
-#include "shell/analytics/news/IParentalGate.h"
+#include "shell/analytics/news/INewsAnalytics.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemHierarchy.h"
 #include "shell/analytics/news/NewsModelData.h"
@@ -11,6 +11,7 @@
 #include "shell/analytics/news/NewsSettings.h"
 #include "shell/analytics/news/NewsWindowController.h"
 #include "shell/analytics/news/NewsWindowInformer.h"
+#include "shell/analytics/news/StandardNewsAnalytics.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
 namespace Velmoor::Rarerar::News {
@@ -54,11 +55,11 @@ void RegisterNewsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<ActionsService>("Velmoor.Rarerar.News.ActionsService")
       .Base<Quarn::Service::ServiceBase>()
       .DefaultConstructor();
-  m.Interface<IParentalGate>("Velmoor.Rarerar.News.IParentalGate")
+  m.Interface<INewsAnalytics>("Velmoor.Rarerar.News.INewsAnalytics")
       .Interface<Quarn::Service::IService>();
-  m.Class<LockedParentalGate>("Velmoor.Rarerar.News.LockedParentalGate")
+  m.Class<StandardNewsAnalytics>("Velmoor.Rarerar.News.StandardNewsAnalytics")
       .Base<Quarn::Service::ServiceBase>()
-      .Interface<IParentalGate>()
+      .Interface<INewsAnalytics>()
       .DefaultConstructor();
 
   // ---- views ----

@@ -86,7 +86,7 @@ bool FirebaseService::PushNotificationPrompted() {
   return Platform::PlayerPrefs::GetInt(PushNotificationPromptedKey, 0) == 1;
 }
 
-void FirebaseService::SetPushNotificationPrompted(bool prompted) {
+void FirebaseService::StorePushNotificationPrompted(bool prompted) {
   Platform::PlayerPrefs::SetInt(PushNotificationPromptedKey, prompted ? 1 : 0);
   Platform::PlayerPrefs::Save();
 }
@@ -347,7 +347,7 @@ void FirebaseService::SubscribeToEvents() {
 
 void FirebaseService::HookUp() {
   messagingInitialized_ = true;
-  SetPushNotificationPrompted(true);
+  StorePushNotificationPrompted(true);
   Platform::Sdk::IMobileAnalytics& sdk = Platform::Sdk::MobileAnalytics();
   AddDisposable(sdk.SubscribeTokenReceived([this](std::string token) { OnTokenReceived(token); }));
   AddDisposable(sdk.SubscribeMessageReceived(

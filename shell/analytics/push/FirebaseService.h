@@ -40,6 +40,7 @@
 #include "framework/core/services/ServiceBase.h"
 #include "platform/sdk/MobileAnalytics.h"
 #include "shell/analytics/AnalyticProperties.h"
+#include "shell/backend/remote/BackendAnalytics.h"
 
 namespace Velmoor::App {
 enum class ConfirmWindowButton : std::int32_t;
@@ -56,7 +57,7 @@ enum class PushRequestSource : std::int32_t {
 };
 std::string ToString(PushRequestSource source);
 
-class FirebaseService final : public Quarn::Service::ServiceBase {
+class FirebaseService final : public Quarn::Service::ServiceBase, public Remote::IPushMessaging {
  public:
   static constexpr const char* PushNotificationPromptedKey = "PushNotificationPrompted";
   static constexpr const char* PostNotificationsPermission =
@@ -81,7 +82,7 @@ class FirebaseService final : public Quarn::Service::ServiceBase {
   void LogEvent(const std::string& eventName, const Brisola::Analytics::PropertiesRef& parameters);
   void SetUserProperty(const std::string& propName, const std::string& propValue);
   void SetUserId(const std::string& userId);
-  void InitPushNotifications();
+  void InitPushNotifications() override;
   bool ShowPushRequestIfNeeded(PushRequestSource ps, bool withModalWindow);
   void ShowPushRequest(bool withModalWindow);
   // Buttons none: Ok then Cancel; texts none: the welcome title and message.
@@ -103,7 +104,12 @@ class FirebaseService final : public Quarn::Service::ServiceBase {
   bool EventsSubscribed() const noexcept { return _eventsSubscribed; }
   static bool MessagingInitialized() noexcept { return messagingInitialized_; }
   static bool PushNotificationPrompted();
-  static void SetPushNotificationPrompted(bool prompted);
+  // The preference "PushNotificationPrompted"; the backend client sets it through
+  // IPushMessaging.
+  static void StorePushNotificationPrompted(bool prompted);
+  void SetPushNotificationPrompted(bool prompted) override {
+    StorePushNotificationPrompted(prompted);
+  }
 
   // The decoded query parameters of a link, in order (standard URL query syntax).
   static std::vector<std::pair<std::string, std::string>> QueryParameters(std::string_view link);

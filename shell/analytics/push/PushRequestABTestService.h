@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/core/services/ServiceBase.h"
+#include "shell/backend/remote/BackendAnalytics.h"
 
 namespace Velmoor::Rarerar::Firebase {
 enum class PushRequestSource : std::int32_t;
@@ -17,7 +18,8 @@ enum class PushRequestSource : std::int32_t;
 
 namespace RareRar::Code::Notification {
 
-class PushRequestABTestService final : public Quarn::Service::ServiceBase {
+class PushRequestABTestService final : public Quarn::Service::ServiceBase,
+                                       public Velmoor::Rarerar::Remote::IPushRequestStatus {
  public:
   enum class State : std::int32_t { Initialize = 0, Loading = 1 };
   enum class Variant : std::int32_t {
@@ -31,7 +33,7 @@ class PushRequestABTestService final : public Quarn::Service::ServiceBase {
   PushRequestABTestService() = default;
 
   void Initialize() override;
-  void UpdateStatusAfterUserLoad();
+  void UpdateStatusAfterUserLoad() override;
   bool CanShowPushRequest(Velmoor::Rarerar::Firebase::PushRequestSource source) const;
   bool Initialized() const noexcept { return _state != State::Initialize; }
   State CurrentState() const noexcept { return _state; }

@@ -11,6 +11,9 @@ ContextDebugMenuGroup::ContextDebugMenuGroup(std::string groupName)
 void ContextDebugMenuGroup::EnsureGroup() {
   if (_groupCreated) return;
   _groupCreated = true;
+  // A shared group ("Reset", "Test") that another owner made keeps its buttons; only a group
+  // made here goes with this handle.
+  if (_debugMenu->Groups().count(_groupName) != 0) return;
   _debugMenu->AddGroup(_groupName);
   AddDisposable([menu = _debugMenu, name = _groupName] {
     if (menu->Groups().count(name) != 0) menu->RemoveGroup(name);

@@ -1,7 +1,7 @@
 #pragma once
 // A disposable per-owner group of debug buttons: the group is added to the debug menu (its
-// opening button in "MainGroup") with the first button, and disposing the handle removes its
-// buttons, then the group.
+// opening button in "MainGroup") with the first button unless it exists already, and disposing
+// the handle removes its buttons, then the group when it made it.
 
 #include <memory>
 #include <string>

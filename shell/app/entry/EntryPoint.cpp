@@ -1,6 +1,8 @@
 #include "shell/app/entry/EntryPoint.h"
 
 #include "framework/core/logging/ScreenLogger.h"
+#include "framework/engine/EngineUtil.h"
+#include "framework/engine/sound/SoundPlayer.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/assets/Resources.h"
 #include "platform/device/CrashReports.h"
@@ -15,6 +17,8 @@
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/states/LoadingState.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/content/bundles/AssetBundleStorageDataEntry.h"
+#include "shell/content/bundles/AssetsManager.h"
 
 namespace Velmoor::App {
 
@@ -32,6 +36,22 @@ std::string DeviceIdLine() {
   if (!Config::DebugButtonsEnabled()) return "DeviceId: hidden";
   const auto auth = Quarn::Service::IService::GetOrNull<Rarerar::Account::AuthInfoProvider>();
   return "DeviceId:" + (auth ? auth->DeviceId() : std::string("unknown"));
+}
+
+// The main bundle's player, with its mixer and source templates, becomes the app's; without it
+// the sounds play through a plain player made on first use.
+void CloneSoundPlayer() {
+  using Brisola::Funvale::AssetBundles::AssetsManager;
+  const auto manager = Quarn::Service::IService::GetOrNull<AssetsManager>();
+  if (!manager || !manager->MainBundleEntry) return;
+  // Quietly: this build's main bundle ships no player template, and that is no fault.
+  const Platform::Ref<Quarn::Sound::SoundPlayer> player =
+      manager->MainBundleEntry->LoadAsset<Quarn::Sound::SoundPlayer>("Main/SoundPlayer.prefab",
+                                                                     false, true, false);
+  if (player)
+    Quarn::Engine::EngineUtil::Clone(player);
+  else
+    Platform::Debug::Log("[EntryPoint] No sound player in the main bundle: a plain one plays");
 }
 
 }  // namespace
@@ -64,6 +84,7 @@ void EntryPoint::Awake() {
                               this);
   }
   PermanentServicesCreator::CreatePermanentServices();
+  CloneSoundPlayer();
   Platform::Debug::Log(DeviceIdLine());
   if (ScheduleLoadingState)
     if (auto machine = AppContext::SM())

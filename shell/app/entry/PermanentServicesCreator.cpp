@@ -5,12 +5,27 @@
 #include "framework/core/services/ServicesUtil.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/storage/StorageService.h"
+#include "framework/storage/localization/LocalizationsService.h"
 #include "platform/device/Vibration.h"
+#include "shell/analytics/StandardAnalyticTracker.h"
+#include "shell/analytics/crosspromo/CrossPromoAppsService.h"
+#include "shell/analytics/news/ActionsService.h"
+#include "shell/analytics/rateus/RateUsService.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
+#include "shell/app/debug/DebugFunvaleAccount.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/debug/DebugSummaryInfo.h"
+#include "shell/app/language/DebugLanguageSelector.h"
+#include "shell/app/language/FunvaleLanguageService.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
-#include "shell/app/services/UnavailableParentalGate.h"
+#include "shell/app/progress/FunvaleResetProgressService.h"
+#include "shell/app/progress/FunvaleTouchPointsService.h"
+#include "shell/app/services/FunvaleCallParentsService.h"
+#include "shell/app/services/FunvaleNavigationService.h"
+#include "shell/app/services/IParentalGate.h"
+#include "shell/app/services/LocaleAudioService.h"
+#include "shell/app/services/SetAudioSessionService.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
@@ -27,6 +42,7 @@
 #include "shell/content/bundles/FunvaleAssetsHelpService.h"
 #include "shell/content/bundles/SpriteAtlasService.h"
 #include "shell/content/bundles/WagonAutoLoader.h"
+#include "shell/content/download/FileDownloader.h"
 #include "shell/dailyquests/DailyQuestsService.h"
 #include "shell/parents/PrintoutsService.h"
 #include "shell/skills/SkillsService.h"
@@ -106,8 +122,10 @@ void PermanentServicesCreator::CreatePermanentServices() {
   machine->SetLogColor(Platform::Color(1.0f, 1.0f, 0.6f, 1.0f));
   machine->SetLoggingLevel(Quarn::States::LoggingLevel::Basic);
   Add(machine);
+  Add(std::make_shared<LocaleAudioService>());
   Add(UiControllerCreator::Create());
   Add(std::make_shared<EngineEventProxy>());
+  Add(std::make_shared<Rarerar::News::ActionsService>());
   Add(std::make_shared<Quarn::Storage::StorageService>());
   Add(std::make_shared<Rarerar::Account::AuthInfoProvider>());
   {
@@ -136,18 +154,46 @@ void PermanentServicesCreator::CreatePermanentServices() {
   // Analytics, push, scheduled actions and onboarding live above the shell; their module adds
   // them here, in the list's place.
   if (ModuleServices) ModuleServices();
+  // The parental gate with its call-parents voice, unless the modules brought a gate.
   if (!Quarn::Service::IService::GetOrNull<IParentalGate>())
-    Add<IParentalGate>(std::make_shared<UnavailableParentalGate>());
+    Add<Rarerar::CallParents::CallParentsService>(std::make_shared<FunvaleCallParentsService>());
   // Tests may bring a remote service of their own.
   if (!Quarn::Service::IService::GetOrNull<Rarerar::Remote::RemoteService>())
     Add(std::make_shared<FunvaleRemoteService>());
   Add(std::make_shared<FunvaleNotificationService>());
+  {
+    using RareRar::Code::Localizations::LocalizationsService;
+    const auto account = Quarn::Service::IService::GetOrNull<FunvaleAccount>();
+    Add(std::make_shared<LocalizationsService>(
+        account, std::make_shared<Rarerar::Download::FileDownloader>(),
+        Brisola::Analytics::StandardAnalyticTracker::LocalizationUpdateErrorTracker()));
+  }
   Add(std::make_shared<Rarerar::Connection::ConnectionCheckService>(ProbeAddresses()));
+  Add(std::make_shared<SetAudioSessionService>());
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
-  Add(std::make_shared<Skills::SkillsService>());
   Add(std::make_shared<DailyQuests::DailyQuestsService>());
+  Add(std::make_shared<DebugSummaryInfo>());
+  Add(std::make_shared<DebugFunvaleAccount>());
   Add(std::make_shared<Parents::PrintoutsService>());
+  Add<Rarerar::Account::ResetProgressService>(std::make_shared<FunvaleResetProgressService>());
+  Add(std::make_shared<FunvaleNavigationService>());
+  Add(std::make_shared<Skills::SkillsService>());
+  // The prompts to parents; tests may bring their own.
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::CrossPromo::CrossPromoAppsService>())
+    Add(std::make_shared<Rarerar::CrossPromo::CrossPromoAppsService>());
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::RateUs::RateUsService>())
+    Quarn::Service::ServiceContainer::PermanentServices()->Add(
+        std::make_shared<Rarerar::RateUs::RateUsService>(),
+        Base::Reflection::TypeOf<Brisola::Analytics::IRateUsAdditionalData>());
+  // Tests may bring a touch-points service of their own.
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::TouchPoints::TouchPointsService>())
+    Add<Rarerar::TouchPoints::TouchPointsService>(std::make_shared<FunvaleTouchPointsService>());
+  {
+    // The offered languages, then the debug menu's language buttons, which follow them.
+    Add<Brisola::Lib::Localization::LanguageService>(std::make_shared<FunvaleLanguageService>());
+    Add(std::make_shared<DebugLanguageSelector>());
+  }
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :

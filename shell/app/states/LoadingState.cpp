@@ -15,6 +15,7 @@
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/TelvaneAnalyticTracker.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
+#include "shell/analytics/news/NewsProvider.h"
 #include "shell/analytics/push/FirebaseService.h"
 #include "shell/analytics/push/PushRequestABTestService.h"
 #include "shell/app/context/AppContext.h"
@@ -39,6 +40,7 @@
 #include "shell/backend/account/GlobalPlatformSettings.h"
 #include "shell/backend/account/ServerSettings.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
+#include "shell/content/FunvaleConfig.h"
 #include "shell/content/bundles/WagonAutoLoader.h"
 #include "shell/menu/MenuState.h"
 
@@ -54,7 +56,13 @@ using Quarn::Engine::Tasks::SimpleIEnumeratorTask;
 using Quarn::Service::IService;
 using Orientation = UiOrientationService::Orientation;
 
+// When the configuration asset is missing.
 constexpr float kLogoDuration = 1.5f;
+
+float LogoDuration() {
+  const Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance();
+  return config ? config->LogoDuration() : kLogoDuration;
+}
 
 std::shared_ptr<UpdatePlatformSettings> UpdateSettingsOf(FunvaleAccount& account) {
   const auto settings = account.StoredServerSettings();
@@ -284,12 +292,13 @@ void LoadingState::ShowLogo() {
   const bool landscape = !_uiOrientationService ||
                          _uiOrientationService->CurrentOrientation() == Orientation::Landscape;
   _logoPresenter = std::make_shared<App::LogoPresenter>(
-      landscape ? "UI/Logo/LogoLandscape" : "UI/Logo/LogoPortrait", kLogoDuration);
+      landscape ? "UI/Logo/LogoLandscape" : "UI/Logo/LogoPortrait", LogoDuration());
   std::weak_ptr<int> alive = lifetime_;
   _logoPresenter->Exited().Subscribe([this, alive] {
     if (!alive.expired()) HandleLogoExited();
   });
   _logoPresenter->Show();
+  if (const auto ui = AppContext::UI()) ui->SetUserIdVisible(true);
   Brisola::Analytics::StandardAnalyticTracker::TrackShowLoading(_logoPresenter->AnalyticName());
 }
 
@@ -321,6 +330,7 @@ void LoadingState::ShowProgressBar() {
         controller->Initialize();
         _pbController = controller;
         controller->Init(OnboardingMode());
+        if (const auto root = AppContext::UI()) root->SetUserIdVisible(true);
       },
       FormShowParams{FormShowMode::Usual},
       std::string(portrait ? ProgressBarViewInformer::PortraitPath
@@ -337,8 +347,11 @@ void LoadingState::LoadingQueueFinished() {
 }
 
 void LoadingState::InitDataServiceLayer() {
-  // The news provider joins the data layer with the news module; the layer starts empty.
-  Quarn::Service::ServiceContainer::DataServices();
+  const auto layer = Quarn::Service::ServiceContainer::DataServices();
+  // A second loading of the same run finds the layer made and started.
+  if (!layer->IsInitialized())
+    layer->Add(std::make_shared<Rarerar::News::NewsProvider>(
+        Rarerar::News::NewsProvider::DefaultStorageKey));
   Quarn::Service::ServiceContainer::InitializeLayer(Quarn::Service::ServiceContainer::DataLayerId);
 }
 
@@ -450,6 +463,8 @@ Platform::Routine LoadingState::WaitingForUserInitializedAndShowUserId() {
   // The user-id label belongs to the account views; the wait keeps its place in the order.
   std::weak_ptr<int> alive = lifetime_;
   while (!alive.expired() && _account->UserId() == 0) co_await Platform::NextFrame{};
+  if (!alive.expired() && _pbController)
+    if (const auto ui = AppContext::UI()) ui->SetUserIdVisible(true);
 }
 
 Platform::Routine LoadingState::WaitingForUserInitializedAndShowPushRequest() {
@@ -480,6 +495,7 @@ void LoadingState::BeginActivateNextState() {
   Quarn::LogUtil::Log(*this, "BeginActivateNextState");
   Brisola::Analytics::NewBrisolaAnalyticTracker::TrackPushRequestTry();
   StoreOnboardingAnswers();
+  if (const auto ui = AppContext::UI()) ui->SetUserIdVisible(false);
   if (!FunvaleNotificationService::LastReceivedActionInNotification.empty())
     if (auto actions = IService::GetOrNull<Rarerar::ScheduledActions::ScheduledActionsService>())
       actions->ParseActions(FunvaleNotificationService::LastReceivedActionInNotification);

@@ -16,7 +16,10 @@ class ResetProgressService : public Quarn::Service::ServiceBase {
   struct MiniGame {
     Platform::Ref<Platform::Sprite> Icon;
     std::function<bool()> HasProgress;
-    std::function<bool()> ResetProgressFunc;
+    // Clears the local progress and answers whether it is cleared; the completion (may be
+    // empty) hears later whether the server copy was cleared too (true at once where there is
+    // none to clear).
+    std::function<bool(std::function<void(bool serverCleared)>)> ResetProgressFunc;
   };
 
   virtual std::vector<MiniGame> GetMiniGames() = 0;

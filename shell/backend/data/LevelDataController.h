@@ -2,16 +2,18 @@
 // LevelDataController<TLevelData>: per-level progress as rows keyed by an integer level id,
 // stored as {"Rows": [{"LevelId": 7, "Data": {…, "Complited": false, "LevelStartCount": 0,
 // "LevelSeen": false}}]}. Lookups scan the rows in stored order and take the first match; a
-// level without a row gets one in memory (reaching the file with the next flush). TLevelData has
-// the level record's Complited and LevelStartCount fields; register the container with
-// RegisterLevelDataTypes<TLevelData> (LevelDataTypes.h).
+// level without a row gets one in memory (reaching the file with the next flush). TLevelData
+// derives from LevelDataBase; register the container with RegisterLevelDataTypes<TLevelData>
+// (LevelDataTypes.h).
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "shell/backend/data/DataControllerBase.h"
+#include "shell/backend/data/ILevelDataBaseController.h"
 
 namespace Velmoor::Rarerar::Data {
 
@@ -27,7 +29,10 @@ struct LevelDataContainer {
 };
 
 template <class TLevelData>
-class LevelDataController : public DataControllerBase<LevelDataContainer<TLevelData>> {
+class LevelDataController : public DataControllerBase<LevelDataContainer<TLevelData>>,
+                            public ILevelDataBaseController {
+  static_assert(std::is_base_of_v<LevelDataBase, TLevelData>, "a level record");
+
  public:
   using Record = LevelDataRecord<TLevelData>;
 
@@ -52,11 +57,15 @@ class LevelDataController : public DataControllerBase<LevelDataContainer<TLevelD
       if (row.Data && row.Data->Complited) completed.push_back(row);
     return completed;
   }
-  bool HasStartedLevels() {
+  bool HasStartedLevels() override {
     this->EnsureLoaded();
     for (const Record& row : this->Cache->Rows)
       if (row.Data && row.Data->LevelStartCount != 0) return true;
     return false;
+  }
+  // Get's record as its base (a missing row is added the same way).
+  std::shared_ptr<LevelDataBase> GetLevelDataBase(std::int32_t levelId) override {
+    return Get(levelId);
   }
   // Hands the level's record to `data`, then flushes.
   void GetLevelDataAndSave(std::int32_t levelId,

@@ -3,19 +3,27 @@
 // interface's order.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Event.h"
+#include "platform/engine/Transform.h"
 #include "shell/content/video/VideoConfig.h"
 
 namespace Velmoor::App {
+
+class IVideoPlayerController;
+class IVideoSelectionView;
 
 class IVideoGameController {
  public:
   virtual ~IVideoGameController() = default;
 
   virtual Base::Event<bool>& OnConnectionAvailableChanged() = 0;
+  // None until the state made them.
+  virtual Platform::Ref<IVideoSelectionView> VideoSelectionView() = 0;
+  virtual std::shared_ptr<IVideoPlayerController> VideoController() = 0;
   virtual std::string MiniGame() const = 0;
   virtual std::vector<Platform::Ref<VideoData>> AvailableVideos() const = 0;
   virtual const std::vector<Platform::Ref<VideoData>>& Videos() const = 0;
@@ -25,6 +33,7 @@ class IVideoGameController {
   virtual std::int32_t LastShownVideoIndex() = 0;
   virtual App::VideoQuality VideoQuality() = 0;
   virtual bool IsSoundEnabled() const = 0;
+  virtual Platform::Ref<Platform::Transform> VideoTransform() = 0;
   virtual Platform::Ref<Platform::GameObject> SelectionPrefab() const = 0;
   virtual Platform::Ref<Platform::GameObject> TheaterPrefab() const = 0;
   virtual std::string ServerUrl() const = 0;

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
-#include "shell/app/ui/root/IUIController.h"
+#include "framework/engine/assets/IAssetProviderService.h"
+#include "framework/storage/localization/Localizator.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/backend/account/FunvaleAccount.h"
+#include "shell/backend/connection/ConnectionCheckService.h"
 
 namespace Velmoor::App {
 
 namespace {
+
+using Quarn::Service::IService;
 
 const std::vector<Platform::Ref<VideoData>>& NoVideos() {
   static const std::vector<Platform::Ref<VideoData>> none;
@@ -45,26 +52,104 @@ void VideoGameState::UpdateConfigs(VideoConfig& config, const VideoSettings* set
       for (std::string& source : video->Qualities) ReplaceAll(source, "English", contentLanguage);
 }
 
-VideoGameState::VideoGameState(Platform::Ref<VideoConfig> config,
-                               std::shared_ptr<IVideoStateStorage> storage,
-                               std::shared_ptr<VideoSettings> settings, std::string contentLanguage,
-                               Host host)
-    : config_(std::move(config)),
-      storage_(std::move(storage)),
-      settings_(std::move(settings)),
-      contentLanguage_(std::move(contentLanguage)),
-      host_(std::move(host)) {
+void VideoGameState::OnStart() {
+  SaveableAndDownloadableGameContentBaseState::OnStart();
+  const Platform::Ref<VideoGameContent>& content = GameContent();
+  if (auto orientation = IService::GetOrNull<UiOrientationService>()) {
+    previousMatch_ = orientation->ChangeCanvasScalerMatchWidthOrHeight(1.0f);
+    matchChanged_ = true;
+  }
+
+  const auto current = Quarn::Engine::Localization::Localizator::CurrentLanguage();
+  const auto assets = IService::GetOrNull<Brisola::Funvale::AssetBundles::AssetsManager>();
+  contentLanguage_ = ContentLanguage(
+      current ? current->Name() : std::string(),
+      assets && content ? assets->GetAvailableLanguages(content->ID()) : std::nullopt);
+
+  storage_ = std::dynamic_pointer_cast<Storage>(GetDataStorage());
+  if (!storage_) Platform::Debug::LogError("Video: no save for this content; nothing is kept");
+  if (content) {
+    if (auto provider = IService::GetOrNull<Quarn::Engine::IAssetProviderService>())
+      config_ = provider->GetOrNull(content->Config());
+    else
+      config_ = content->Config().LoadFromResources();
+  }
+
+  const auto account = AppContentBase::Account();
+  const auto serverSettings = account ? account->StoredServerSettings() : nullptr;
+  if (serverSettings)
+    settings_ = content && content->ID() == GameContentId::Cartoons
+                    ? serverSettings->CartoonsSettings
+                    : serverSettings->SongsSettings;
   if (config_) UpdateConfigs(*config_, settings_.get(), contentLanguage_);
+
+  inGameSM_ = std::make_unique<Quarn::States::StateMachine<VideoState>>();
+  if (auto check = IService::GetOrNull<Rarerar::Connection::ConnectionCheckService>())
+    connection_ = check->AvailableChanged().Subscribe(
+        [this](bool available) { OnConnectionChanged(available); });
+
+  StartGame();
+  Brisola::Core::Analytic::FunvaleAnalyticTracker::LogTimedEventStarted(TrackName());
+}
+
+void VideoGameState::StartGame() {
+  if (!config_) {
+    Platform::Debug::LogError("Video: the content has no configuration");
+    return;
+  }
+  const auto self = std::dynamic_pointer_cast<IVideoGameController>(shared_from_this());
+  if (config_->Video) {
+    const Platform::Ref<Platform::GameObject> player =
+        Platform::Object::Instantiate(config_->Video);
+    if (const Platform::Ref<IVideoView> view = player->GetComponentInChildren<IVideoView>(true)) {
+      videoTransform_ = player->Transform();
+      view->Initialize(self);
+      videoController_ = view->PlayerController();
+    }
+  }
+  const auto ui = UI();
+  if (!ui || !config_->View) return;
+  ui->BeginCreateForm<IVideoSelectionView>(
+      [this, self](const Platform::Ref<IVideoSelectionView>& view) {
+        if (!view) return;
+        selectionView_ = view;
+        view->Initialize(self);
+      },
+      FormShowParams{}, config_->View);
+}
+
+void VideoGameState::OnStop() {
+  SaveableAndDownloadableGameContentBaseState::OnStop();
+  if (matchChanged_)
+    if (auto orientation = IService::GetOrNull<UiOrientationService>())
+      orientation->ChangeCanvasScalerMatchWidthOrHeight(previousMatch_);
+  if (inGameSM_)
+    if (const auto& current = inGameSM_->CurrentState(); current && current->Enabled())
+      current->End(false);
+  if (videoController_) videoController_->Dispose();
+  if (selectionView_)
+    if (auto* view = dynamic_cast<Platform::Component*>(selectionView_.Get()))
+      Platform::Object::Destroy(view->GameObject());
+  connection_.Dispose();
+  if (const auto& content = GameContent())
+    if (auto assets = IService::GetOrNull<Brisola::Funvale::AssetBundles::AssetsManager>())
+      assets->UnloadGameContentBundles(*content);
+  TrackEnd();
 }
 
 void VideoGameState::OnConnectionChanged(bool available) {
   connectionChanged_.Raise(available);
   if (!available) {
-    if (host_.ui && !checkConnection_) checkConnection_ = host_.ui->ShowCheckConnection({}, {});
+    if (!checkConnection_)
+      if (const auto ui = UI()) checkConnection_ = ui->ShowCheckConnection({}, {});
     return;
   }
   if (checkConnection_ && !checkConnection_->IsClosed()) checkConnection_->Close();
   checkConnection_.reset();
+}
+
+std::string VideoGameState::MiniGame() const {
+  return GameContent() ? GameContent()->AnalyticName() : std::string();
 }
 
 std::vector<Platform::Ref<VideoData>> VideoGameState::AvailableVideos() const {
@@ -90,6 +175,11 @@ std::string VideoGameState::DescriptionLocalizationKey() const {
   return config_ ? config_->DescriptionLocalizationKey : std::string();
 }
 
+bool VideoGameState::IsSoundEnabled() const {
+  const auto account = AppContentBase::Account();
+  return account && account->IsSoundEnabled().Value();
+}
+
 Platform::Ref<Platform::GameObject> VideoGameState::SelectionPrefab() const {
   return config_ ? config_->Selection : nullptr;
 }
@@ -98,43 +188,53 @@ Platform::Ref<Platform::GameObject> VideoGameState::TheaterPrefab() const {
   return config_ ? config_->Theater : nullptr;
 }
 
+void VideoGameState::BackButtonClicked() {
+  if (selectionView_) selectionView_->OnBackButtonPressed();
+}
+
+VideoStateData& VideoGameState::Data() { return storage_ ? *storage_->Data() : unsaved_; }
+
+void VideoGameState::Flush() {
+  if (storage_) storage_->FlushBuffers();
+}
+
 void VideoGameState::SaveVideoQuality(App::VideoQuality quality) {
-  if (storage_->Data().Quality == quality) return;
-  storage_->Data().Quality = quality;
-  storage_->FlushBuffers();
+  if (Data().Quality == quality) return;
+  Data().Quality = quality;
+  Flush();
 }
 
 void VideoGameState::SaveLastShownVideoIndex(std::int32_t index) {
-  if (storage_->Data().LastShownVideoIndex == index) return;
-  storage_->Data().LastShownVideoIndex = index;
-  storage_->FlushBuffers();
+  if (Data().LastShownVideoIndex == index) return;
+  Data().LastShownVideoIndex = index;
+  Flush();
 }
 
 void VideoGameState::SaveShownVideo(std::int32_t id) {
   if (VideoIsShown(id)) return;
-  storage_->Data().ShownEpisodes.push_back(id);
-  storage_->FlushBuffers();
+  Data().ShownEpisodes.push_back(id);
+  Flush();
 }
 
 bool VideoGameState::VideoIsShown(std::int32_t id) {
-  const auto& shown = storage_->Data().ShownEpisodes;
+  const auto& shown = Data().ShownEpisodes;
   return std::find(shown.begin(), shown.end(), id) != shown.end();
 }
 
 float VideoGameState::GetSavedVideoTime(std::int32_t id) {
-  const auto& times = storage_->Data().SavedVideoTime;
+  const auto& times = Data().SavedVideoTime;
   const auto found = times.find(id);
   return found == times.end() ? 0.0f : static_cast<float>(found->second);
 }
 
 void VideoGameState::SaveVideoTime(std::int32_t id, std::int32_t seconds) {
-  storage_->Data().SavedVideoTime[id] = seconds;
-  storage_->FlushBuffers();
+  Data().SavedVideoTime[id] = seconds;
+  Flush();
 }
 
 void VideoGameState::RemoveSavedVideoTime(std::int32_t id) {
-  if (storage_->Data().SavedVideoTime.erase(id) == 0) return;
-  storage_->FlushBuffers();
+  if (Data().SavedVideoTime.erase(id) == 0) return;
+  Flush();
 }
 
 }  // namespace Velmoor::App

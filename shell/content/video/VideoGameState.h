@@ -1,37 +1,48 @@
 #pragma once
-// The running video content (songs and cartoons) as the player sees it: the configuration with
-// the server's per-video flags merged in and the quality sources in the content language, the
-// save record (each change flushed, and only a change, except the video time, which is flushed
-// every time), and the network's availability passed on to the player with the check-connection
-// window shown while it is lost.
+// The app state of a video content (songs and cartoons), and what the player and its selection
+// view ask of it.
 //
-// The wagon's state life (scene, bundles, player and selection view, analytics) is the host's;
-// this class is what the state holds and the player calls.
+// Start, after the game base's: the interface's width-or-height match 1 (the old one kept), the
+// content language (the current one when the content lists it, else "English"), the save, the
+// configuration with the server's per-video flags merged in and "English" in the quality sources
+// replaced by the content language, the inner machine, the network followed, the player cloned
+// and bound to this state, the selection view made by the interface controller, and the timed
+// analytics event started. Stop restores the match, ends the inner state, disposes the player's
+// controller, closes the selection view, unloads the content's bundles and ends the timed event.
+//
+// The save is flushed on a change, and only then, except the video time, which is flushed every
+// time. A lost network shows the check-connection window (closed when it is back); the player
+// hears of both through OnConnectionAvailableChanged. Without a save controller the record lives
+// in memory for the visit (logged).
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Event.h"
+#include "framework/core/states/StateMachine.h"
+#include "shell/app/states/GameContentBaseState.h"
 #include "shell/backend/account/ServerSettings.h"
+#include "shell/backend/data/ContentDataController.h"
 #include "shell/content/video/IVideoGameController.h"
+#include "shell/content/video/IVideoPlayerViews.h"
+#include "shell/content/video/VideoGameContent.h"
+#include "shell/content/video/VideoState.h"
 #include "shell/content/video/VideoStateData.h"
 
 namespace Velmoor::App {
 
 class ConfirmWindowController;
-class IUIController;
 
-class VideoGameState : public IVideoGameController {
+class VideoGameState
+    : public SaveableAndDownloadableGameContentBaseState<VideoGameState, VideoGameContent>,
+      public IVideoGameController {
  public:
-  struct Host {
-    std::string analyticName;
-    std::function<bool()> isSoundEnabled;
-    std::function<void()> backButton;   // to the selection view
-    std::function<void()> exit;         // leaves the game
-    std::shared_ptr<IUIController> ui;  // for the check-connection window; none: no window
-  };
+  using Storage = Rarerar::Data::ContentDataController<VideoStateData>;
+
+  VideoGameState() = default;
+  ~VideoGameState() override { connection_.Dispose(); }
 
   // The current language when the content lists it among its languages, else "English".
   static std::string ContentLanguage(const std::string& current,
@@ -41,22 +52,27 @@ class VideoGameState : public IVideoGameController {
   static void UpdateConfigs(VideoConfig& config, const VideoSettings* settings,
                             const std::string& contentLanguage);
 
-  VideoGameState(Platform::Ref<VideoConfig> config, std::shared_ptr<IVideoStateStorage> storage,
-                 std::shared_ptr<VideoSettings> settings, std::string contentLanguage, Host host);
-
   // The network came or went.
   void OnConnectionChanged(bool available);
 
+  Quarn::States::StateMachine<VideoState>* InGameSM() const noexcept { return inGameSM_.get(); }
+  const Platform::Ref<VideoConfig>& Config() const noexcept { return config_; }
+  const std::string& ContentLanguage() const noexcept { return contentLanguage_; }
+  const std::shared_ptr<Storage>& SaveStorage() const noexcept { return storage_; }
+
   Base::Event<bool>& OnConnectionAvailableChanged() override { return connectionChanged_; }
-  std::string MiniGame() const override { return host_.analyticName; }
+  Platform::Ref<IVideoSelectionView> VideoSelectionView() override { return selectionView_; }
+  std::shared_ptr<IVideoPlayerController> VideoController() override { return videoController_; }
+  std::string MiniGame() const override;
   std::vector<Platform::Ref<VideoData>> AvailableVideos() const override;
   const std::vector<Platform::Ref<VideoData>>& Videos() const override;
   Platform::Ref<Platform::Sprite> Background() const override;
   std::string TitleLocalizationKey() const override;
   std::string DescriptionLocalizationKey() const override;
-  std::int32_t LastShownVideoIndex() override { return storage_->Data().LastShownVideoIndex; }
-  App::VideoQuality VideoQuality() override { return storage_->Data().Quality; }
-  bool IsSoundEnabled() const override { return host_.isSoundEnabled && host_.isSoundEnabled(); }
+  std::int32_t LastShownVideoIndex() override { return Data().LastShownVideoIndex; }
+  App::VideoQuality VideoQuality() override { return Data().Quality; }
+  bool IsSoundEnabled() const override;
+  Platform::Ref<Platform::Transform> VideoTransform() override { return videoTransform_; }
   Platform::Ref<Platform::GameObject> SelectionPrefab() const override;
   Platform::Ref<Platform::GameObject> TheaterPrefab() const override;
   std::string ServerUrl() const override { return settings_ ? settings_->ServerUrl : ""; }
@@ -68,26 +84,35 @@ class VideoGameState : public IVideoGameController {
   void SaveLastShownVideoIndex(std::int32_t index) override;
   void SaveShownVideo(std::int32_t id) override;
   bool VideoIsShown(std::int32_t id) override;
-  void BackButtonClicked() override {
-    if (host_.backButton) host_.backButton();
-  }
-  void ExitButtonClicked() override {
-    if (host_.exit) host_.exit();
-  }
+  void BackButtonClicked() override;
+  void ExitButtonClicked() override { Exit(); }
   float GetSavedVideoTime(std::int32_t id) override;
   void SaveVideoTime(std::int32_t id, std::int32_t seconds) override;
   void RemoveSavedVideoTime(std::int32_t id) override;
 
-  const std::string& Language() const noexcept { return contentLanguage_; }
+ protected:
+  void OnStart() override;
+  void OnStop() override;
 
  private:
+  VideoStateData& Data();
+  void Flush();
+  void StartGame();
+
+  std::unique_ptr<Quarn::States::StateMachine<VideoState>> inGameSM_;
+  std::shared_ptr<Storage> storage_;
+  VideoStateData unsaved_;
   Platform::Ref<VideoConfig> config_;
-  std::shared_ptr<IVideoStateStorage> storage_;
   std::shared_ptr<VideoSettings> settings_;
-  std::string contentLanguage_;
-  Host host_;
+  std::string contentLanguage_ = "English";
   std::shared_ptr<ConfirmWindowController> checkConnection_;
+  float previousMatch_ = 0.0f;
+  bool matchChanged_ = false;
   Base::Event<bool> connectionChanged_;
+  Base::Subscription connection_;
+  Platform::Ref<IVideoSelectionView> selectionView_;
+  std::shared_ptr<IVideoPlayerController> videoController_;
+  Platform::Ref<Platform::Transform> videoTransform_;
 };
 
 }  // namespace Velmoor::App

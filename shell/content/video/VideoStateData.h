@@ -19,13 +19,4 @@ struct VideoStateData {
   bool operator==(const VideoStateData&) const = default;
 };
 
-// The save controller of the content as the video state uses it (the account's content data
-// controller for VideoStateData): the record, and FlushBuffers writing it.
-class IVideoStateStorage {
- public:
-  virtual ~IVideoStateStorage() = default;
-  virtual VideoStateData& Data() = 0;
-  virtual void FlushBuffers() = 0;
-};
-
 }  // namespace Velmoor::App

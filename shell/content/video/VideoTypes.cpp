@@ -1,7 +1,11 @@
 #include "shell/content/video/VideoTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/engine/assets/AssetRegistration.h"
+#include "shell/app/context/GameContentAttribute.h"
 #include "shell/content/video/VideoConfig.h"
+#include "shell/content/video/VideoGameContent.h"
+#include "shell/content/video/VideoGameState.h"
 #include "shell/content/video/VideoStateData.h"
 
 namespace Velmoor::App {
@@ -39,7 +43,20 @@ void RegisterVideoTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("Background", &VideoConfig::Background)
       .Field("TitleLocalizationKey", &VideoConfig::TitleLocalizationKey)
       .Field("DescriptionLocalizationKey", &VideoConfig::DescriptionLocalizationKey);
-  m.Struct<VideoStateData>("Velmoor.App.VideoStateData")
+  Quarn::Engine::RegisterAssetReference<VideoConfig>(m);
+  m.Class<VideoGameContent>("Velmoor.App.VideoGameContent")
+      .Base<BundledGameContent>()
+      .Attr<GameContentAttribute>()
+      .DefaultConstructor()
+      .Field("_config", &VideoGameContent::_config);
+  // Marked, but the registry reads game modules only: the songs and cartoons modules register
+  // their own classes derived from these.
+  m.Class<VideoGameState>("Velmoor.App.VideoGameState")
+      .Base<AppStateBase>()
+      .Interface<IContentState>()
+      .Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  m.Class<VideoStateData>("Velmoor.App.VideoStateData")
       .DefaultConstructor()
       .Field("ShownEpisodes", &VideoStateData::ShownEpisodes)
       .Field("SavedVideoTime", &VideoStateData::SavedVideoTime)

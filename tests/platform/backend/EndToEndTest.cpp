@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,38 @@ TEST_F(EndToEndTest, ARunWithoutAServerLeavesItsAnalyticsRecordsQueuedInTheDataF
   EXPECT_NE(queue.find(R"(\"name\":\"sessionStart\")"), std::string::npos) << queue;
   EXPECT_NE(queue.find(R"(\"name\":\"install\")"), std::string::npos) << queue;
   EXPECT_EQ(output.find("funvale-dev-analytics-key"), std::string::npos) << output;
+}
+
+TEST_F(EndToEndTest, AHeadlessStartSavesTheLogoAndThenTheProgressScreen) {
+  const std::filesystem::path shots = TempFolder() / "shots";
+  std::string output;
+  ASSERT_EQ(
+      Run("--headless --frames 300 --backend http://127.0.0.1:9/ --content-dir '" +
+              std::string(FUNVALE_CONTENT_DIR) + "' --screenshot-every 30 '" + shots.string() + "'",
+          output),
+      0)
+      << output;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(shots))
+    files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), 10u) << output;
+  const auto load = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    Ref<Texture2D> picture = Object::CreateAsset<Texture2D>(1, 1);
+    EXPECT_TRUE(picture->LoadImage(bytes)) << file;
+    return picture;
+  };
+  // The logo early on, the progress screen (behind its trouble window) at the end.
+  Ref<Texture2D> logo = load(files.front());
+  Ref<Texture2D> progress = load(files.back());
+  int different = 0;
+  for (int y = 0; y < logo->Height(); y += 8)
+    for (int x = 0; x < logo->Width(); x += 8)
+      if (!(Color32(logo->GetPixel(x, y)) == Color32(progress->GetPixel(x, y)))) ++different;
+  EXPECT_GT(different, 500) << "the screen changed from the logo to the progress screen";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/reflection/Module.h"
 #include "base/reflection/TypeOf.h"
+#include "framework/core/types/TypeRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shell/app/context/AppContext.h"
@@ -10,6 +12,7 @@
 #include "shell/app/states/TransitionState.h"
 #include "shell/app/ui/root/UIController.h"
 #include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/app/gamestates/SampleGame.h"
 
 namespace Velmoor::App::Testing {
 namespace {
@@ -49,9 +52,25 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
   const auto& registry = AppContext::StatesByContent();
   EXPECT_EQ(registry.at(TypeOf<PuzzleContent>()), TypeOf<PuzzleState>()) << "first marks win";
   EXPECT_EQ(registry.at(TypeOf<RivalContent>()), TypeOf<RivalState>());
+  EXPECT_EQ(registry.at(TypeOf<LessonsContent>()), TypeOf<LessonsState>());
   EXPECT_EQ(registry.count(TypeOf<IgnoredContent>()), 0u) << "one pair per module";
   EXPECT_EQ(registry.count(TypeOf<ToolsContent>()), 0u) << "not a game module";
-  EXPECT_EQ(registry.size(), 2u) << "the app module's marks are not read";
+  EXPECT_EQ(registry.at(TypeOf<SampleContent>()), TypeOf<SampleState>());
+  const auto fixedState = [&](const char* content) {
+    return registry.at(Base::Reflection::Registry::Global().FindType(content))->FullName();
+  };
+  EXPECT_EQ(fixedState("Velmoor.App.AppURLContent"), "Velmoor.App.AppURLState") << "a fixed pair";
+  EXPECT_EQ(fixedState("Velmoor.App.CrossPromoContent"), "Velmoor.App.CrossPromoAppState")
+      << "a fixed pair";
+  // Besides the fixed pairs, the app's own game modules add theirs; no other module does.
+  for (const auto& [content, state] : registry) {
+    if (state->FullName() == "Velmoor.App.AppURLState" ||
+        state->FullName() == "Velmoor.App.CrossPromoAppState")
+      continue;
+    EXPECT_TRUE(Quarn::TypeRegistry::IsGameModule(content->Module())) << content->FullName();
+    EXPECT_NE(content->Module()->FullName(), "App_Assembly")
+        << "the app module's marks are not read";
+  }
 }
 
 TEST_F(AppContextTest, StartContentInitialisesAndSchedulesTheStateWithItsLaunchMode) {

@@ -119,6 +119,20 @@ TEST_F(DebugMenuTest, AContextGroupComesWithItsFirstButtonAndGoesWithItsOwner) {
   EXPECT_EQ(menu->Groups().count("Puzzle"), 0u);
 }
 
+TEST_F(DebugMenuTest, AContextGroupJoinsASharedGroupWithoutWipingIt) {
+  menu->AddGroup("Reset");
+  auto own = menu->AddButton("Reset", "R: Own", {});
+  auto group = std::make_shared<ContextDebugMenuGroup>("Reset");
+  auto added = group->AddButton(
+      "R: Theirs", [] {}, false, 20);
+  EXPECT_FALSE(own->IsDisposed()) << "the group was not made again";
+  EXPECT_EQ(menu->Groups().at("Reset")->Controls.size(), 2u);
+  group->Dispose();
+  EXPECT_TRUE(added->IsDisposed());
+  ASSERT_EQ(menu->Groups().count("Reset"), 1u) << "not the handle's to remove";
+  EXPECT_FALSE(own->IsDisposed());
+}
+
 TEST_F(DebugMenuTest, TheConsoleLabelCountsErrorsAndWarnings) {
   EXPECT_EQ(menu->CounterText(), "");
   Platform::Debug::LogError("bad");

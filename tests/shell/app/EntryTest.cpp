@@ -1,5 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "framework/engine/sound/ILocaleAudioClipProviderService.h"
+#include "framework/storage/localization/LocalizationsService.h"
+#include "shell/analytics/actions/ActionNavigation.h"
+#include "shell/analytics/touchpoints/TouchPointsService.h"
+#include "shell/app/debug/DebugFunvaleAccount.h"
+#include "shell/app/debug/DebugSummaryInfo.h"
+#include "shell/app/notifications/INotificationService.h"
+#include "shell/app/services/IClassroomService.h"
+#include "shell/app/services/NavigationService.h"
+#include "shell/backend/account/ResetProgressService.h"
+#include "shell/backend/gate/CallParentsService.h"
+
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
 #include "platform/engine/Application.h"
@@ -81,6 +93,18 @@ TEST_F(EntryTest, TheRowsBuiltResolveUnderTheirRegisteredTypes) {
   EXPECT_TRUE(layer->TryGetService<DebugMenuController>());
   EXPECT_TRUE(layer->TryGetService<UiOrientationService>());
   EXPECT_TRUE(layer->TryGetService<UiNotificationService>());
+  EXPECT_TRUE(layer->TryGetService<Rarerar::Account::ResetProgressService>());
+  EXPECT_TRUE(layer->TryGetService<Rarerar::TouchPoints::TouchPointsService>());
+  EXPECT_TRUE(layer->TryGetService<NavigationService>());
+  EXPECT_TRUE(layer->TryGetService<INotificationService>());
+  EXPECT_TRUE(layer->TryGetService<Rarerar::ScheduledActions::IActionNavigation>());
+  EXPECT_TRUE(layer->TryGetService<Rarerar::CallParents::CallParentsService>());
+  EXPECT_TRUE(layer->TryGetService<Quarn::Sound::ILocaleAudioClipProviderService>());
+  EXPECT_TRUE(layer->TryGetService<RareRar::Code::Localizations::LocalizationsService>());
+  EXPECT_TRUE(layer->TryGetService<DebugSummaryInfo>());
+  EXPECT_TRUE(layer->TryGetService<DebugFunvaleAccount>());
+  // The classroom's start service, reachable as its interface.
+  EXPECT_TRUE(layer->TryGetService<Classroom::IClassroomService>());
   // The test module's start service, under its KeyType too, initialised with the layer.
   EXPECT_TRUE(layer->TryGetService<PuzzleStartService>());
   EXPECT_TRUE(layer->TryGetService<IPuzzleService>());

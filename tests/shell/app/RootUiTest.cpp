@@ -117,6 +117,8 @@ TEST_F(RootUiTest, TheScreenStartsTransparentButBlockingAndAFadeOutLetsTouchesTh
 }
 
 TEST_F(RootUiTest, FadeInCoversTheScreenAndCallsBackOnceCovered) {
+  // The permanent services' own timers (the notification poll) run beside the fades.
+  const int background = Platform::Tweens::TotalActiveTweens();
   int calls = 0;
   ui->FadeInAll([&] { ++calls; });
   StepSeconds(0.25f);
@@ -129,7 +131,7 @@ TEST_F(RootUiTest, FadeInCoversTheScreenAndCallsBackOnceCovered) {
   // Covered already: at once, no tween.
   ui->FadeInAll([&] { ++calls; });
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), 0);
+  EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), background);
 }
 
 TEST_F(RootUiTest, ASecondPlainFadeInIsIgnoredAndOneWithACallbackCompletesTheFirst) {
@@ -185,11 +187,12 @@ TEST_F(RootUiTest, EnablingAtTheCurrentVolumeStartsWithoutAVolumeTween) {
   const auto source = root->BackgroundSound();
   source->SetClip(Platform::AudioClip::Create("Music", 60 * 1000, 1, 1000));
   source->SetVolume(0.5f);
+  const int background = Platform::Tweens::TotalActiveTweens();
   ui->EnableBackgroundSound(0.5005f);
   EXPECT_TRUE(source->IsPlaying());
-  EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), 0);
+  EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), background);
   ui->EnableBackgroundSound(1.0f);
-  EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), 1);
+  EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), background + 1);
 }
 
 }  // namespace

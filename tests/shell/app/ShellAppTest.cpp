@@ -3,6 +3,7 @@
 #include "shell/app/entry/EntryPoint.h"
 
 #include <random>
+#include <vector>
 
 #include "app/Extensions.h"
 #include "app/Modules.h"
@@ -30,8 +31,21 @@ void JournalState::Init(const Platform::Ref<Platform::ScriptableObject>& content
 void JournalState::OnStart() { Journal().push_back(name_ + ".OnStart"); }
 void JournalState::OnStop() { Journal().push_back(name_ + ".OnStop"); }
 
+namespace {
+std::vector<void (*)()>& ExtraTestTypes() {
+  static std::vector<void (*)()> registrations;
+  return registrations;
+}
+}  // namespace
+
+bool AddShellTestTypes(void (*registerTypes)()) {
+  ExtraTestTypes().push_back(registerTypes);
+  return true;
+}
+
 void RegisterShellTestTypes() {
   ::App::RegisterModules();
+  for (const auto registerTypes : ExtraTestTypes()) registerTypes();
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindType("Puzzle.PuzzleContent") != nullptr) return;
   using Base::Reflection::TypeOf;
@@ -74,6 +88,17 @@ void RegisterShellTestTypes() {
         .Attr<GameContentAttribute>()
         .DefaultConstructor();
     m.Class<RivalState>("Rival.RivalState")
+        .Base<JournalState>()
+        .Attr<GameStateAttribute>()
+        .DefaultConstructor();
+  }
+  {
+    auto m = registry.AddModule({.fullName = "Lessons_Game_Assembly"});
+    m.Class<LessonsContent>("Lessons.LessonsContent")
+        .Base<AppContentBase>()
+        .Attr<GameContentAttribute>()
+        .DefaultConstructor();
+    m.Class<LessonsState>("Lessons.LessonsState")
         .Base<JournalState>()
         .Attr<GameStateAttribute>()
         .DefaultConstructor();

@@ -6,8 +6,9 @@
 //
 // Test modules: "Puzzle_Game_Assembly" marks PuzzleContent and PuzzleState (first marks) and a
 // second pair that is ignored, and declares PuzzleStartService (KeyType IPuzzleService);
-// "Rival_Game_Assembly" pairs RivalContent with RivalState; "Tools_Assembly" marks a pair that
-// is no game module's.
+// "Rival_Game_Assembly" pairs RivalContent with RivalState; "Lessons_Game_Assembly" pairs the app
+// content LessonsContent with LessonsState; "Tools_Assembly" marks a pair that is no game
+// module's.
 
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "shell/app/ui/ViewInformer.h"
 #include "shell/app/ui/WindowController.h"
 #include "shell/app/ui/WindowInformer.h"
+#include "shell/content/AppContentBase.h"
 
 namespace Velmoor::App::Testing {
 
@@ -71,6 +73,16 @@ class ToolsState final : public JournalState {
   ToolsState() : JournalState("Tools") {}
 };
 
+// "Lessons_Game_Assembly": an app content (its id set by its document) and the state it runs.
+class LessonsContent final : public AppContentBase {
+ public:
+  LessonsContent() = default;
+};
+class LessonsState final : public JournalState {
+ public:
+  LessonsState() : JournalState("Lessons") {}
+};
+
 class IPuzzleService : public virtual Quarn::Service::IService {};
 class PuzzleStartService final : public Quarn::Service::ServiceBase, public IPuzzleService {
  public:
@@ -111,6 +123,9 @@ class PlainView final : public ViewInformer {
 };
 
 void RegisterShellTestTypes();
+// Registers a test program's own module types with RegisterShellTestTypes, before the content
+// registry is first read (which happens once per process). Call from a static initialiser.
+bool AddShellTestTypes(void (*registerTypes)());
 
 struct PrefsFolder {
   PrefsFolder();

@@ -79,10 +79,11 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
   std::ofstream(folder / "machine-id") << "0f1e2d3c4b5a69788796a5b4c3d2e1f0\n";
   Account::DeviceIdHelper::SetMachineIdFile(folder / "machine-id");
   std::int64_t userId = 0;
-  std::string settings;
+  std::string settings, firstUrl;
   {
     DevServerProcess server(folder / "server");
     const std::string url = server.Url();
+    firstUrl = url;
     ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
     AppRun app(folder / "client", url);
     App::FunvaleAccount& account = *app.services.account;
@@ -94,7 +95,10 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
     EXPECT_GT(userId, 0);
     ASSERT_TRUE(account.StoredServerSettings()->GetTestSet("MainMenuABTests"));
     EXPECT_TRUE(account.GetAbTestSelectedOptionBySetName("MainMenuABTests"));
-    EXPECT_EQ(account.GetGeneralOrderedList().front(), App::GameContentId::Classroom);
+    const auto order = account.GetGeneralOrderedList();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[0], App::GameContentId::Train);  // the locomotive leads the train
+    EXPECT_EQ(order[1], App::GameContentId::Classroom);
     settings = Base::Json::Serialize(*account.StoredServerSettings());
 
     account.CommandSetChildAge(5.0f, true);
@@ -112,6 +116,11 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
     ASSERT_TRUE(app.StartUp());
     EXPECT_FALSE(app.services.remote->IsFirstStart());
     EXPECT_EQ(account.UserId(), userId);
+    // The same settings, but for the news feed of the server at its new address.
+    const std::string oldNews = "\"newsUrl\":\"" + firstUrl + "/\"";
+    ASSERT_NE(settings.find(oldNews), std::string::npos);
+    settings.replace(settings.find(oldNews), oldNews.size(),
+                     "\"newsUrl\":\"" + server.Url() + "/\"");
     EXPECT_EQ(Base::Json::Serialize(*account.StoredServerSettings()), settings);
     EXPECT_EQ(account.GetUserPropertyStrValue("difficultySet", std::nullopt), "5");
     // The save is recorded as sent: unchanged, it is not sent again.

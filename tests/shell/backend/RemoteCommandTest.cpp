@@ -237,6 +237,12 @@ TEST_P(BadReplies, RetryOnceThenFailWithAClearLineAndNothingChanged) {
   ASSERT_TRUE(StepUntil([&] { return completions > 0; }));
   EXPECT_EQ(command->Status(), CommandStatus::Error);
   EXPECT_EQ(command->ErrorCode(), GetParam().code);
+  // No reply at all (a time-out, a dropped connection) is a network error with status 0.
+  ASSERT_TRUE(remote->LastCommandErrorResult());
+  EXPECT_EQ(*remote->LastCommandErrorResult(),
+            (Remote::RemoteCommandErrorResult{
+                GetParam().code == 0, GetParam().code,
+                "GetAccountV3DataRemoteCommand:" + std::to_string(GetParam().code)}));
   EXPECT_EQ(RequestsTo("/auth/v5/account/resolve_subscriptions").size(), 2u);
   EXPECT_TRUE(ExpectLog("GetAccountV3DataRemoteCommand " + server.BaseUrl() +
                             "/auth/v5/account/resolve_subscriptions finished with error",

@@ -330,3 +330,26 @@ TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
 
 }  // namespace
 }  // namespace Velmoor::Rarerar::Testing
+
+namespace Velmoor::Rarerar::Testing {
+namespace {
+
+class ContentServerClearTest : public ServerSavesTest,
+                               public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(ContentServerClearTest, AGamesServerClearReportsItsOutcome) {
+  Start(true);
+  const auto [status, cleared] = GetParam();
+  server.Script("POST", kProperties, {ScriptedReply::Answer(status, "{}")});
+  std::optional<bool> outcome;
+  Game()->ClearServerData([&](bool done) { outcome = done; });
+  EXPECT_TRUE(StepUntil([&] { return outcome.has_value(); }));
+  EXPECT_EQ(outcome, cleared);
+  EXPECT_EQ(LastUpload(), (json{{"Save_TestGame", nullptr}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ContentServerClearTest,
+                         ::testing::Values(std::pair{200, true}, std::pair{500, false}));
+
+}  // namespace
+}  // namespace Velmoor::Rarerar::Testing

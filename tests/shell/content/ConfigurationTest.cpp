@@ -3,9 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "base/Errors.h"
+#include "base/reflection/Registry.h"
+#include "platform/assets/Resources.h"
 #include "platform/testing/EngineTest.h"
+#include "shell/ShellTypes.h"
+#include "shell/content/BundledGameContent.h"
 #include "shell/content/Difficulty.h"
+#include "shell/content/FunvaleConfig.h"
 #include "shell/content/LocalizationConfig.h"
 #include "shell/content/LocalizedMusicVolumes.h"
 
@@ -67,6 +74,41 @@ TEST_F(DifficultyTest, ADuplicatedLevelIdIsAConfigurationError) {
     EXPECT_EQ(e.Message(), "Found level with duplicate ID: 2");
   }
   EXPECT_EQ(difficulty->_levels[0]->validated, 1);
+}
+
+class ShippedConfigurationTest : public Platform::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    RegisterShellTypes(Base::Reflection::Registry::Global());
+    Platform::Resources::SetRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+  }
+};
+
+TEST_F(ShippedConfigurationTest, ZoomStepsAgeBandsAndContentsByIdAndSaveName) {
+  const Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance();
+  ASSERT_TRUE(config);
+  const std::vector<UIZoomStep>& steps = config->UISettings().ZoomSteps;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_FLOAT_EQ(steps[0].Duration, 0.35f);
+  EXPECT_FLOAT_EQ(steps[0].Scale, 0.4f);
+  EXPECT_FLOAT_EQ(steps[1].Scale, 0.0f);
+  ASSERT_TRUE(config->GetDifficultySetsConfig());
+  EXPECT_EQ(config->GetDifficultySetsConfig()->Sets.size(), 3u);
+
+  const auto alphabet = config->GetContentById(GameContentId::Alphabet).As<BundledGameContent>();
+  ASSERT_TRUE(alphabet);
+  EXPECT_EQ(alphabet->BundleBaseName(), "alphabet");
+  EXPECT_EQ(config->GetContentBySaveName("Alphabet"), alphabet);
+  EXPECT_FALSE(config->GetContentBySaveName("alphabet"));
+  EXPECT_FALSE(config->GetContentById(GameContentId::Wordvale));
+
+  // The environment in force is the development one: a test build.
+  ASSERT_TRUE(FunvaleConfig::SpecificConfig());
+  EXPECT_TRUE(FunvaleConfig::IsDebug());
+  EXPECT_FLOAT_EQ(FunvaleConfig::LogoDuration(), 1.5f);
+  EXPECT_FALSE(FunvaleConfig::SkipToContent());
+  EXPECT_FALSE(FunvaleConfig::OverrideOnLoadParams().OverrideBambooLevelEnabled);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class DailyQuestsTest : public PermanentServicesTest {
     classroom = std::make_shared<Testing::RecordingClassroomService>();
     // The classroom (and, for the components, the quests) are permanent services of the app.
     StartAsUserWith("77", [this](Quarn::Service::ServiceContainerLayer& layer) {
-      layer.Add<IClassroomService>(classroom);
+      layer.Add<Classroom::IClassroomService>(classroom);
       if (WithLayeredService()) layered = layer.Add(std::make_shared<DailyQuestsService>());
     });
     server.Script("POST", kProperties, {ScriptedReply::Answer(200, "{}")});

@@ -158,5 +158,41 @@ TEST_F(MenuWagonTest, ThePlainCloudFadesInAndBobsUntilTheWagonGoes) {
   wagon_ = {};
 }
 
+TEST_F(MenuWagonTest, ANotificationTakesTheBubbleOfItsKindOrHidesTheOther) {
+  struct Case {
+    std::int32_t icon;
+    bool dinoBubble, gameBubble;
+    bool dinoShown, gameShown, wagonNotification;
+  };
+  const Case cases[] = {
+      {WagonNotice::DefaultIcon, true, true, false, true, true},
+      {WagonNotice::DefaultIcon, true, false, false, false, true},
+      {257, true, true, true, false, false},
+      {257, false, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    auto object = CreateObject("NotifiedWagon");
+    auto wagon = object->AddComponent<ContentSelectionItem>();
+    auto bubble = [&](const char* name, Platform::Ref<Platform::SpriteRenderer>& renderer) {
+      auto made = CreateObject(name, object->Transform());
+      renderer = made->AddComponent<Platform::SpriteRenderer>();
+      return made;
+    };
+    if (c.dinoBubble)
+      wagon->_notificationBubbleDino = bubble("Dino", wagon->_notificationBubbleSpriteRendererDino);
+    if (c.gameBubble)
+      wagon->_notificationBubble = bubble("Game", wagon->_notificationBubbleSpriteRenderer);
+    wagon->InitWagon(camera_);
+    WagonNotice notice;
+    notice.GameID = GameContentId::Dino;
+    notice.MenuNotificationIcon = c.icon;
+    wagon->ShowNotification(notice, Platform::Ref<Platform::Sprite>());
+    EXPECT_EQ(c.dinoBubble && wagon->_notificationBubbleDino->ActiveSelf(), c.dinoShown);
+    EXPECT_EQ(c.gameBubble && wagon->_notificationBubble->ActiveSelf(), c.gameShown);
+    EXPECT_EQ(wagon->IfWagonNotificationShowed(), c.wagonNotification);
+  }
+  EXPECT_GE(CountLog("Showing notification Dino DinoBall"), 1);
+}
+
 }  // namespace
 }  // namespace Velmoor::App::MainMenu::Testing

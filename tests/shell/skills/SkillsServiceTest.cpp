@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/StorageService.h"
+#include "shell/menu/MenuStateContext.h"
+#include "shell/skills/SkillsLevelProgressViewController.h"
 #include "shell/skills/SkillsService.h"
 #include "tests/shell/app/ShellAppTest.h"
 
@@ -225,6 +228,58 @@ TEST_F(SkillsServiceTest, ClearingRemovesOnlyTheNamedEntries) {
   service_->ClearSkillState(Skill::Logic);  // absent: nothing
   service_->ClearSkillState(Skill::Math);
   EXPECT_EQ(service_->GetLastCompletedTasks(), 0);
+}
+
+TEST(SkillsProgressWindow, TheSpeedIsTheLastSettingNotAboveTheNewTasks) {
+  const std::vector<AnimationSetting> settings = {{10, 2.0f}, {20, 3.0f}};
+  for (const auto& [tasks, speed] : std::vector<std::pair<int, float>>{
+           {25, 3.0f}, {20, 3.0f}, {15, 2.0f}, {10, 2.0f}, {5, 1.0f}, {0, 1.0f}})
+    EXPECT_FLOAT_EQ(SkillsLevelProgressViewController::SpeedFor(settings, tasks), speed) << tasks;
+}
+
+// Two new tasks since the window was last shown: two oranges, then the bar, then the action;
+// a tap finishes a second window at once, before any orange.
+TEST_F(SkillsServiceTest, TheProgressWindowCountsTheNewTasksAndATapEndsIt) {
+  auto exercise = AddExercise(Skill::Math, "count", {3, 6, 10});
+  exercise->Completed = 4;
+  service_->NeedToShowMenuProgress();  // the first start remembers 4
+  exercise->Completed = 6;
+  Recreate();
+  service_->ActualizeSkillInfos();
+  Quarn::Service::ServiceContainer::PermanentServices()->Add(service_);
+  MainMenu::MenuStateContext context;
+  auto open = [&](int& completed) {
+    auto view = CreateObject("Progress")->AddComponent<SkillsLevelProgressViewInformer>();
+    view->StartDelay = view->EndDelay = view->LevelNextDelay = 0.5f;
+    view->OrangeDuration = view->LevelDuration = 0.5f;
+    auto window = std::make_shared<SkillsLevelProgressViewController>(view);
+    window->Initialize();
+    window->CompletedAction = [&completed] { ++completed; };
+    window->Init(context);
+    return window;
+  };
+
+  int completed = 0;
+  auto window = open(completed);
+  EXPECT_EQ(window->NewTasks(), 2);
+  StepSeconds(1.2f);
+  EXPECT_EQ(window->Oranges(), 1);
+  EXPECT_EQ(completed, 0);
+  StepSeconds(6.0f);
+  EXPECT_EQ(window->Oranges(), 2);
+  EXPECT_EQ(completed, 1);
+  window->CommandClose();
+
+  int tapped = 0;
+  auto second = open(tapped);
+  StepSeconds(0.2f);
+  second->Finish();
+  EXPECT_EQ(tapped, 1);
+  EXPECT_EQ(second->Oranges(), 0);
+  StepSeconds(6.0f);
+  EXPECT_EQ(tapped, 1) << "nothing runs after the tap";
+  EXPECT_GE(CountLog("Finish"), 1);
+  second->CommandClose();
 }
 
 }  // namespace

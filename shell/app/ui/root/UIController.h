@@ -9,18 +9,13 @@
 
 #include "shell/app/ui/root/UIControllerBase.h"
 #include "shell/app/ui/root/UIInformer.h"
+#include "shell/content/UISettings.h"
 
 namespace Platform {
 class AudioClip;
 }
 
 namespace Velmoor::App {
-
-// One step of the circle reveal: the hole's scale reached over Duration seconds.
-struct UIZoomStep {
-  float Duration = 0.0f;
-  float Scale = 0.0f;
-};
 
 class UIController final : public UIControllerBase<UIInformer> {
  public:

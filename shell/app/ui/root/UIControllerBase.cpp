@@ -1,5 +1,7 @@
 #include "shell/app/ui/root/UIControllerBase.h"
 
+#include "shell/backend/panel/UserIdViewController.h"
+
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/RectTransformUtil.h"
 #include "framework/engine/TweenUtil.h"
@@ -203,6 +205,17 @@ void UIControllerBase<T>::FadeInAndOut(Base::Action<> onFadeIn, Base::Action<> o
         FadeOutAll(onFadeOut, independent);
       },
       independent);
+}
+
+template <class T>
+void UIControllerBase<T>::SetUserIdVisible(bool visible) {
+  if (!this->informer_ || !this->informer_->UserIdViewHierarchy()) return;
+  if (!userIdView_) {
+    userIdView_ = std::make_shared<Rarerar::Account::UserIdViewController>(
+        this->informer_->UserIdViewHierarchy(), true);
+    userIdView_->Initialize();
+  }
+  userIdView_->SwitchVisible(visible);
 }
 
 template class UIControllerBase<UIInformer>;

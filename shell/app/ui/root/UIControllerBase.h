@@ -25,6 +25,10 @@
 #include "shell/app/ui/root/FormConstructor.h"
 #include "shell/app/ui/root/IUIController.h"
 
+namespace Velmoor::Rarerar::Account {
+class UserIdViewController;
+}
+
 namespace Velmoor::App {
 
 template <class T>
@@ -73,6 +77,8 @@ class UIControllerBase : public ControllerBase<T>,
   void DisableBackgroundSound() override {}
 
   bool IsFadedIn() const noexcept { return _isFadedIn; }
+  // Shows or hides the root view's user-id label; nothing without one.
+  void SetUserIdVisible(bool visible);
 
   const std::string& Layer() const override { return Quarn::Service::ServiceBase::Layer(); }
   void SetLayer(std::string layer) override {
@@ -96,6 +102,7 @@ class UIControllerBase : public ControllerBase<T>,
   bool _isFadingInAll = false;
   bool _isFadingOutAll = false;
   bool _isFadedIn = false;
+  std::shared_ptr<Rarerar::Account::UserIdViewController> userIdView_;
 };
 
 }  // namespace Velmoor::App

@@ -23,6 +23,9 @@ class Object2DFollower;
 namespace Base::Reflection {
 class ModuleBuilder;
 }
+namespace Velmoor::Rarerar::Account {
+class IdViewHierarchy;
+}
 
 namespace Velmoor::App {
 
@@ -41,6 +44,10 @@ class UIInformerBase : public Quarn::MonoSingleton<UIInformerBase> {
   const Platform::Ref<Platform::CanvasScaler>& CanvasScaler() const noexcept {
     return _canvasScaler;
   }
+  // The user-id label; may be absent.
+  const Platform::Ref<Rarerar::Account::IdViewHierarchy>& UserIdViewHierarchy() const noexcept {
+    return _userIdViewHierarchy;
+  }
 
  protected:
   UIInformerBase() = default;
@@ -55,6 +62,7 @@ class UIInformerBase : public Quarn::MonoSingleton<UIInformerBase> {
   Platform::Ref<Platform::Image> _fadeoutImage;
   Platform::Ref<Platform::Camera> _uiCamera;
   Platform::Ref<Platform::CanvasScaler> _canvasScaler;
+  Platform::Ref<Rarerar::Account::IdViewHierarchy> _userIdViewHierarchy;
 };
 
 class UIInformer final : public UIInformerBase {

@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/Application.h"
 #include "shell/analytics/news/ActionsService.h"
+#include "shell/analytics/news/NewsLoader.h"
 #include "shell/analytics/news/NewsProvider.h"
 #include "shell/analytics/news/NewsSettings.h"
 #include "shell/analytics/news/NewsWindowInformer.h"
@@ -161,7 +162,21 @@ TEST_F(NewsProviderTest, PagingStopsOnARepeatedKeyAndAFailedPageKeepsWhatCameBef
   EXPECT_EQ(Ids(provider->Model().Value()->News), (std::vector<std::string>{"C"}));
 }
 
-TEST_F(NewsProviderTest, WithoutANewsAddressNothingLoadsAndTheStoreStays) {
+TEST_F(NewsProviderTest, AServerThatNeverEndsIsLeftAfterAHundredPages) {
+  std::vector<ScriptedReply> pages;
+  for (int i = 0; i <= NewsLoader::kMaxPages; ++i)
+    pages.push_back(ScriptedReply::Answer(
+        200, Page({{"N" + std::to_string(i), "2024-05-10"}}, "key" + std::to_string(i))));
+  server.Script("GET", "/news/get", std::move(pages));
+  account->newsUrl = server.BaseUrl();
+  MakeProvider();
+  ASSERT_TRUE(StepUntil([&] { return CountLog("Stopped after 100 pages") > 0; }));
+  Step(5);
+  EXPECT_EQ(RequestsTo("/news/get").size(), 100u);
+  EXPECT_EQ(provider->Model().Value()->News.size(), 100u);
+}
+
+TEST_F(NewsProviderTest, WithoutANewsAddressOrItsServerNothingLoadsAndTheStoreStays) {
   MakeProvider();
   provider->Model().Value()->News = {Item("kept", "2024-01-01")};
   provider->Model().Save();
@@ -169,6 +184,12 @@ TEST_F(NewsProviderTest, WithoutANewsAddressNothingLoadsAndTheStoreStays) {
   Step(10);
   EXPECT_EQ(server.RequestCount(), 0u);
   EXPECT_EQ(Ids(provider->FilteredNews()), (std::vector<std::string>{"kept"}));
+
+  server.Script("GET", "/news/get", {ScriptedReply::Broken(ScriptedReply::Fault::Drop)});
+  account->newsUrl = server.BaseUrl();
+  account->NewsSettingsChanged().Raise();
+  ASSERT_TRUE(StepUntil([&] { return CountLog("Has error") > 0; }));
+  EXPECT_EQ(Ids(provider->Model().Value()->News), (std::vector<std::string>{"kept"}));
 }
 
 TEST_F(NewsProviderTest, TheFilterComparesCommaPartsAsTheyAreAndSortsPinnedThenNewest) {

@@ -12,13 +12,15 @@
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/analytics/news/AccountNewsWidgetPresenter.h"
 #include "shell/analytics/news/ActionsService.h"
-#include "shell/analytics/news/IParentalGate.h"
+#include "shell/analytics/news/INewsAnalytics.h"
+#include "shell/analytics/news/INewsSettingsProvider.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemController.h"
 #include "shell/analytics/news/NewsListPresenter.h"
 #include "shell/analytics/news/NewsProvider.h"
 #include "shell/analytics/news/NewsUpdateAvailableMessageDrawer.h"
 #include "shell/analytics/news/NewsWindowController.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/content/files/RemoteFileStorage.h"
 #include "tests/shell/backend/BackendTest.h"
 
@@ -28,18 +30,35 @@ namespace {
 using Platform::Ref;
 using Platform::Vector2;
 
-class RecordingGate final : public Quarn::Service::ServiceBase, public IParentalGate {
+class RecordingGate final : public Quarn::Service::ServiceBase, public App::IParentalGate {
  public:
-  void OpenGate(const std::string& reference, std::function<void()> onSolved) override {
-    references.push_back(reference);
+  void ShowParentalGate(Base::Action<> onSolved, Base::Action<>, Base::Action<>,
+                        App::CallParentsReference reference) override {
+    references.push_back(App::ToString(reference));
     pending = std::move(onSolved);
   }
+  void CloseParentalGate() override {}
   void Solve() {
     if (pending) pending();
     pending = {};
   }
   std::vector<std::string> references;
   std::function<void()> pending;
+};
+
+class RecordingNewsAnalytics final : public Quarn::Service::ServiceBase, public INewsAnalytics {
+ public:
+  void TrackNewsWindowOpened() override { ++opened; }
+  int opened = 0;
+};
+
+class FixedUpdateSettings final : public INewsSettingsProvider {
+ public:
+  bool IsUpdateAvailable() override { return available; }
+  Base::TimeSpan TimeToNextUpdate() override { return Base::TimeSpan::FromDays(3); }
+  std::int32_t MaxDayTillUpdateShown() override { return 7; }
+  std::string UpdateUrl() override { return "https://store.example/funvale"; }
+  bool available = true;
 };
 
 NewsData Item(std::string id, int day, bool pinned = false, std::string type = "Standard") {
@@ -122,7 +141,7 @@ class NewsViewsTest : public Rarerar::Testing::BackendTest {
   void Open(const std::optional<std::string>& focus = std::nullopt) {
     window = MakeWindow();
     list = std::make_shared<NewsListPresenter>(
-        window, NewsListPresenter::Services{provider, nullptr, actions, gate, &updated});
+        window, NewsListPresenter::Services{provider, settings, actions, gate, &updated});
     list->SetUp(focus);
   }
   // Frames with the per-frame event the views follow.
@@ -147,6 +166,7 @@ class NewsViewsTest : public Rarerar::Testing::BackendTest {
   std::shared_ptr<NewsProvider> provider;
   std::shared_ptr<RecordingGate> gate;
   std::shared_ptr<ActionsService> actions;
+  std::shared_ptr<INewsSettingsProvider> settings;
   Ref<NewsWindowInformer> window;
   std::shared_ptr<NewsListPresenter> list;
   Base::Event<> updated;
@@ -227,6 +247,26 @@ TEST_F(NewsViewsTest, ActionLinksOpenOnlyAfterTheParentalGate) {
   EXPECT_EQ(Platform::Application::OpenedUrls().back(), "https://example.org/offer");
 }
 
+TEST_F(NewsViewsTest, TheUpdateButtonOpensTheStorePageOnlyAfterTheParentalGate) {
+  settings = std::make_shared<FixedUpdateSettings>();
+  window = MakeWindow();
+  window->UpdateButton =
+      CreateObject("Update", window->Transform(), false)->AddComponent<AdvancedButton>();
+  list = std::make_shared<NewsListPresenter>(
+      window, NewsListPresenter::Services{provider, settings, actions, gate, &updated});
+  list->SetUp(std::nullopt);
+  EXPECT_TRUE(window->UpdateButton->GameObject()->ActiveSelf());
+
+  const std::size_t opened = Platform::Application::OpenedUrls().size();
+  window->UpdateButton->OnClick().Invoke();
+  EXPECT_TRUE(ExpectLog("[News] Click on update button"));
+  EXPECT_EQ(gate->references, (std::vector<std::string>{"News"}));
+  EXPECT_EQ(Platform::Application::OpenedUrls().size(), opened);
+  gate->Solve();
+  ASSERT_EQ(Platform::Application::OpenedUrls().size(), opened + 1);
+  EXPECT_EQ(Platform::Application::OpenedUrls().back(), "https://store.example/funvale");
+}
+
 TEST_F(NewsViewsTest, PictureAddressesOfOtherSchemesAreRefused) {
   NewsData item = Item("s", 5, false, "BigPicture");
   item.IconUrl = "file:///etc/passwd";
@@ -253,6 +293,37 @@ TEST_F(NewsViewsTest, TheBellCountsTheUnreadItems) {
   provider->MarkRead("c");
   EXPECT_FALSE(hierarchy->Badge->ActiveSelf());
   EXPECT_EQ(hierarchy->BadgeLabel->Text(), "");
+}
+
+TEST_F(NewsViewsTest, ABellWithoutAProviderFollowsTheDataLayers) {
+  using Quarn::Service::ServiceContainer;
+  SetNews({Item("a", 1), Item("b", 2)});
+  ASSERT_TRUE(ServiceContainer::DataServices()->Add(provider));
+  auto bell = CreateObject("Bell", nullptr, true);
+  auto hierarchy = bell->AddComponent<NewsButtonHierarchy>();
+  hierarchy->BadgeLabel = bell->AddComponent<Platform::RichTextUI>();
+  NewsButtonController controller(hierarchy);
+  EXPECT_EQ(hierarchy->BadgeLabel->Text(), "2");
+  ServiceContainer::Dispose(ServiceContainer::DataLayerId);
+}
+
+TEST_F(NewsViewsTest, OpeningFromTheBellIsAnnouncedAndSentToAnalyticsOnce) {
+  using Quarn::Service::ServiceContainer;
+  // A layer of its own: the fixture's is started and takes no more services.
+  ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  auto analytics = std::make_shared<RecordingNewsAnalytics>();
+  ASSERT_TRUE(ServiceContainer::PermanentServices()->Add<INewsAnalytics>(analytics));
+  auto bell = CreateObject("Bell", nullptr, true);
+  auto hierarchy = bell->AddComponent<NewsButtonHierarchy>();
+  NewsButtonController controller(hierarchy, provider);
+  std::vector<bool> opened;
+  controller.OnNewsWindowOpened = [&opened](bool open) { opened.push_back(open); };
+  int clicked = 0;
+  controller.Clicked().Subscribe([&clicked] { ++clicked; });
+  controller.ShowWindowOnNews(std::nullopt);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(opened, std::vector<bool>{true});
+  EXPECT_EQ(analytics->opened, 1);
 }
 
 TEST_F(NewsViewsTest, TheAccountTabShowsTheListOnceItsViewExistsAndDestroysItWhenDisposed) {

@@ -142,7 +142,7 @@ TEST_F(FirebaseServiceTest, APrePromptClosedInTheFourthSessionAsksAgainInTheSeve
     EXPECT_EQ(asked, session <= 4 || session == 7) << "session " << session;
     // The user cancelled the pre-prompt of the fourth session: the preference stays 0.
     if (session == 4) account->pushShown = 4;
-    FirebaseService::SetPushNotificationPrompted(false);
+    FirebaseService::StorePushNotificationPrompted(false);
   }
   // Onboarding asks whenever nothing else holds it back.
   Restart();
@@ -163,7 +163,7 @@ TEST_F(FirebaseServiceTest, AStoredTokenOrAnEarlierPromptMeansNoRequest) {
 
 TEST_F(FirebaseServiceTest, ADeniedPermissionAfterThePromptStopsBeforeTheMessagingHandlers) {
   Platform::Device::DeviceBuild::SetApiLevel(33);
-  FirebaseService::SetPushNotificationPrompted(true);
+  FirebaseService::StorePushNotificationPrompted(true);
   MakeAll();
   MakeReady();
   firebase->SubscribeToEvents();

@@ -14,8 +14,10 @@
 namespace Velmoor::App::Testing {
 
 class RecordingClassroomService final : public Quarn::Service::ServiceBase,
-                                        public IClassroomService {
+                                        public Classroom::IClassroomService {
  public:
+  bool HasSavedData() override { return false; }
+  void ResetProgress() override {}
   Base::Event<const std::string&, std::int32_t, bool>& ActivityCompleted() override {
     return activityCompleted_;
   }
@@ -36,7 +38,7 @@ class RecordingClassroomService final : public Quarn::Service::ServiceBase,
         registry.AddModule({.fullName = "Tests.Classroom", .references = {"App_Assembly"}});
     m.Class<RecordingClassroomService>("Tests.Classroom.RecordingClassroomService")
         .Base<Quarn::Service::ServiceBase>()
-        .Interface<IClassroomService>();
+        .Interface<Classroom::IClassroomService>();
   }
 
  private:

@@ -11,7 +11,9 @@
 
 #include "framework/core/tasks/ProgressQueue.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
+#include "platform/engine/Application.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/debug/DebugFunvaleAccount.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/loading/TroubleReporter.h"
@@ -216,6 +218,60 @@ TEST_F(AppStartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLog
   PermanentServicesCreator::ModuleServices = {};
   EXPECT_EQ(Account()->ChildsName(), std::optional<std::string>("Mia"));
   EXPECT_EQ(CountLog("Mia"), 0);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Testing
+
+namespace Velmoor::App::Testing {
+namespace {
+
+TEST_F(AppStartupTest, DeleteUserSendsTheDeletionWithTheTokensAndResetsOnlyOnTheReply) {
+  Online();
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  const std::int64_t user = Account()->UserId();
+  ASSERT_NE(user, 0);
+  server.ClearRequests();
+  Quarn::Service::IService::Get<DebugFunvaleAccount>()->ConfirmDeleteUser();
+  EXPECT_NE(Account()->UserId(), 0) << "nothing is reset before the backend is asked";
+  ASSERT_TRUE(StepUntil([&] { return Platform::Application::QuitRequested(); }));
+  bool sent = false;
+  for (const auto& request : server.Requests())
+    if (request.path.ends_with("/userservice/api/v2/user/deactivate")) {
+      sent = true;
+      EXPECT_FALSE(request.Header("x-jwt-token").value_or("").empty() &&
+                   request.Header("x-brisola-access-token").value_or("").empty())
+          << "the deletion carries the account's token";
+    }
+  EXPECT_TRUE(sent);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Testing
+
+namespace Velmoor::App::Testing {
+namespace {
+
+TEST_F(AppStartupTest, ASilentBackendIsGivenUpOnAndTriedAgain) {
+  Online();
+  using Platform::Testing::ScriptedReply;
+  server.Script("POST", "/auth/v3/guestSignUp",
+                {ScriptedReply::Broken(ScriptedReply::Fault::Silence)});
+  Launch();
+  const auto signUps = [&] {
+    int count = 0;
+    for (const auto& request : server.Requests())
+      if (request.path == "/auth/v3/guestSignUp") ++count;
+    return count;
+  };
+  ASSERT_TRUE(StepUntil([&] { return signUps() >= 1; }));
+  EXPECT_FALSE(AtMenu());
+  // Later tries are answered; the silent one is abandoned first.
+  server.ClearScripts();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0));
+  EXPECT_GE(signUps(), 2);
+  EXPECT_NE(Account()->UserId(), 0);
 }
 
 }  // namespace

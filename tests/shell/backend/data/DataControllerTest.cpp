@@ -24,11 +24,8 @@ namespace {
 
 using nlohmann::json;
 
-struct StarLevel {
+struct StarLevel : LevelDataBase {
   std::int32_t Stars = 0;
-  bool Complited = false;
-  std::uint32_t LevelStartCount = 0;
-  bool LevelSeen = false;
 };
 
 struct Progress {
@@ -51,11 +48,9 @@ void RegisterTypes() {
   Base::Reflection::ModuleBuilder m =
       registry.AddModule({.fullName = "Tests.Data", .references = {"App_Assembly"}});
   m.Class<StarLevel>("Tests.Data.StarLevel")
+      .Base<LevelDataBase>()
       .DefaultConstructor()
-      .Field("Stars", &StarLevel::Stars)
-      .Field("Complited", &StarLevel::Complited)
-      .Field("LevelStartCount", &StarLevel::LevelStartCount)
-      .Field("LevelSeen", &StarLevel::LevelSeen);
+      .Field("Stars", &StarLevel::Stars);
   m.Class<Progress>("Tests.Data.Progress")
       .DefaultConstructor()
       .Field("Name", &Progress::Name)
@@ -114,6 +109,12 @@ TEST_F(DataControllerTest, ALevelFileRoundTripsAndAMissingLevelIsAddedInMemoryOn
   seven->Complited = true;
   levels->GetLevelDataAndSave(8, [](const std::shared_ptr<StarLevel>& l) { ++l->LevelStartCount; });
   EXPECT_EQ(flushes, 2);
+  // Through the records' common base, as a content asks: a missing level is added the same way.
+  ILevelDataBaseController& records = *levels;
+  EXPECT_FALSE(records.GetLevelDataBase(9)->LevelSeen);
+  EXPECT_EQ(records.GetLevelDataBase(7), seven);
+  EXPECT_EQ(levels->Levels().size(), 3u);
+  EXPECT_TRUE(records.HasStartedLevels());
   auto again = Make<LevelDataController<StarLevel>>("levels.json");
   EXPECT_EQ(again->Get(7)->Stars, 3);
   ASSERT_EQ(again->GetCompetedLevels().size(), 1u);

@@ -182,3 +182,25 @@ TEST_F(CrossPromoTest, LaunchingAnswersByInstallStateAndRefusesMalformedPackageI
 
 }  // namespace
 }  // namespace Velmoor::Rarerar::Testing
+
+namespace Velmoor::Rarerar::Testing {
+namespace {
+
+TEST_F(CrossPromoTest, AStoreAddressFromTheServerOpensOnlyAsAWebOrStoreAddress) {
+  struct Case {
+    const char* url;
+    bool opens;
+  };
+  for (const Case& c : {Case{"https://play.google.com/store/apps/details?id=a", true},
+                        Case{"HTTP://play.google.com/x", true}, Case{"market://details?id=a", true},
+                        Case{"amzn://apps/android?p=a", true}, Case{"javascript:alert(1)", false},
+                        Case{"file:///etc/passwd", false}, Case{"intent://x#Intent;end", false},
+                        Case{"https://play.google.com/a b", false}, Case{"", false}}) {
+    const std::size_t before = Platform::Application::OpenedUrls().size();
+    CrossPromo::CrossPromoActionManager::OpenStoreUrl(c.url);
+    EXPECT_EQ(Platform::Application::OpenedUrls().size(), before + (c.opens ? 1 : 0)) << c.url;
+  }
+}
+
+}  // namespace
+}  // namespace Velmoor::Rarerar::Testing

@@ -11,6 +11,7 @@
 #include "shell/analytics/touchpoints/TouchPointPopupBaseCostdev.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/menu/MenuStartNeighbours.h"
 #include "tests/shell/backend/parents/ParentsTest.h"
 
 namespace Velmoor::Rarerar::Testing {
@@ -191,6 +192,28 @@ TEST_F(TouchPointsTest, WithoutSettingsNothingIsBuiltAndResetClearsEverything) {
   touchPoints->Reset();
   EXPECT_EQ(Invitation().ShowTimes().Value(), 0);
   EXPECT_TRUE(touchPoints->CheckAndShow(TouchPointType::parenting_on_entrance));
+}
+
+}  // namespace
+}  // namespace Velmoor::Rarerar::Testing
+
+namespace Velmoor::Rarerar::Testing {
+namespace {
+
+TEST_F(TouchPointsTest, TheMenuStartAsksThePlaceByItsNameAndTheRateUsPromptThroughTheServices) {
+  Configure({"user_interview_invitation"}, {{"show_option", "enabled"}});
+  App::MainMenu::MenuStartNeighbours neighbours;
+  EXPECT_FALSE(neighbours.ShowTouchPoint("no_such_place"));
+  EXPECT_TRUE(neighbours.ShowTouchPoint("mainmenu_after_game_progress"));
+  ASSERT_TRUE(Invitation().Window());
+  Invitation().Window()->Close();
+  account->rateUs = std::make_shared<Account::RateUsSettings>(
+      Account::RateUsSettings{Account::RateUsMode::Native, {{"any", 1}}});
+  const std::size_t before = journal.size();
+  neighbours.TryOpenRateUs();
+  ASSERT_GT(journal.size(), before);
+  EXPECT_EQ(journal.back(), "rate_us_try_to_show_native_view");
+  neighbours.CloseRateUs();
 }
 
 }  // namespace

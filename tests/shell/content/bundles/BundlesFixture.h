@@ -52,7 +52,20 @@ class TestContent final : public Velmoor::App::AppContentBase,
       const Velmoor::App::SelectableLevel&) override {
     return {};
   }
+  Velmoor::App::BundleChecker GetBundleCheckerForLocalized(
+      const Velmoor::App::BundleNeedCheck&, const Velmoor::App::ContentLanguageList*) override {
+    return {};
+  }
   Velmoor::App::BundleChecker GetBundleChecker(bool) override { return {}; }
+  Velmoor::App::BundleChecker GetBundleChecker(bool,
+                                               const Velmoor::App::ContentLanguageList*) override {
+    return {};
+  }
+  std::string GetContentBundleNameForLanguage(const std::string& language,
+                                              Velmoor::App::FunvaleAccount&) override {
+    return _baseName + "-content-loc-" + language;
+  }
+  Base::Sequence<std::shared_ptr<Entry>> AdditionalContentBundles() override { return {}; }
   // The entries named after its base name, in catalogue order.
   std::vector<std::shared_ptr<Entry>> GetBundleEntriesToEnterWagon() override;
 

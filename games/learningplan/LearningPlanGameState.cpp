@@ -1,0 +1,299 @@
+#include "games/learningplan/LearningPlanGameState.h"
+
+#include <algorithm>
+
+#include "framework/core/logging/LogUtil.h"
+#include "games/learningplan/LearningPlanGameContent.h"
+#include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
+#include "games/learningplan/LearningPlanNeighbours.h"
+#include "games/learningplan/LearningPlanStateData.h"
+#include "platform/engine/GameObject.h"
+#include "shell/app/debug/ContextDebugMenuGroup.h"
+#include "shell/backend/data/ContentDataController.h"
+
+namespace Velmoor::App::LearningPlan {
+
+LearningPlanGameState::LearningPlanGameState()
+    : _neighbours(Neighbours ? Neighbours : std::make_shared<LearningPlanNeighbours>()) {}
+
+LearningPlanGameState::~LearningPlanGameState() = default;
+
+std::shared_ptr<LearningPlanGameState> LearningPlanGameState::Instance() {
+  return std::dynamic_pointer_cast<LearningPlanGameState>(ILearningPlanState::Current());
+}
+
+std::optional<std::string> LearningPlanGameState::LogName() const {
+  return Quarn::LogUtil::CreateLogPrefix("LearningPlanGameState");
+}
+
+Platform::Ref<Platform::ScriptableObject> LearningPlanGameState::Content() const {
+  return _content;
+}
+
+void LearningPlanGameState::Init(const Platform::Ref<Platform::ScriptableObject>& content) {
+  _content = content.As<LearningPlanGameContent>();
+  ILearningPlanState::SetCurrent(Weak());
+}
+
+std::weak_ptr<LearningPlanGameState> LearningPlanGameState::Weak() {
+  return std::dynamic_pointer_cast<LearningPlanGameState>(shared_from_this());
+}
+
+const std::vector<StepRef>& LearningPlanGameState::Steps() {
+  if (!_steps) _steps = _content ? _neighbours->LoadSteps(*_content) : std::vector<StepRef>{};
+  return *_steps;
+}
+
+const std::vector<DescriptorRef>& LearningPlanGameState::Descriptors() {
+  if (!_descriptors) _descriptors = LearningPlanLevels::Flatten(Steps());
+  return *_descriptors;
+}
+
+std::int32_t LearningPlanGameState::GetLevelDescriptorIndex(
+    const ILearningPlanLevelDescriptor* descriptor) {
+  const std::vector<DescriptorRef>& levels = Descriptors();
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].Get() == descriptor) return static_cast<std::int32_t>(i);
+  return static_cast<std::int32_t>(levels.size());
+}
+
+DescriptorRef LearningPlanGameState::Find(const ILearningPlanLevelDescriptor* descriptor) {
+  for (const DescriptorRef& level : Descriptors())
+    if (level.Get() == descriptor) return level;
+  return {};
+}
+
+LearningPlanStateData& LearningPlanGameState::Data() {
+  if (Storage) {
+    if (const auto& data = Storage->Data()) return *data;
+  }
+  if (!_unsavedData) _unsavedData = std::make_shared<LearningPlanStateData>();
+  return *_unsavedData;
+}
+
+void LearningPlanGameState::Flush() {
+  if (!Storage) return;
+  try {
+    Storage->FlushBuffers();
+  } catch (const std::exception& error) {
+    // The progress stays in memory; the next change tries again.
+    Quarn::LogUtil::LogError(*this,
+                             std::string("The plan's progress was not saved: ") + error.what());
+  }
+}
+
+void LearningPlanGameState::OnStart() {
+  _stopped = false;
+  if (_content) {
+    _neighbours->StartContent(*_content);
+    Storage = _neighbours->GetDataStorage(*_content);
+  }
+  if (Descriptors().empty()) {
+    // A plan without levels has no map to show: back to the menu rather than a blank screen.
+    Quarn::LogUtil::LogError(*this,
+                             "The learning plan has no levels: " + std::string(StepsCollectorPath));
+    _neighbours->LeaveToMenu();
+    return;
+  }
+  ShowLevelSelectMenu(nullptr);
+  _neighbours->TrackStart();
+  if (_content && _neighbours->IsInternalTester()) InitPlanDebugMenu();
+}
+
+void LearningPlanGameState::InitPlanDebugMenu() {
+  InitDebugMenu(_content->Name());
+  const auto& group = ContentDebugMenuGroup();
+  group->ClearButtons();
+  group->AddButton(
+      [](DebugControlBase&) {
+        return std::string("Open all levels:") + (OpenAllLevels ? "True" : "False");
+      },
+      [](DebugButtonController& button) {
+        OpenAllLevels = !OpenAllLevels;
+        button.UpdateTitle();
+      });
+  group->AddButton("Start next level", [weak = Weak()](DebugButtonController&) {
+    const auto plan = weak.lock();
+    if (plan && plan->_currentDescriptor) plan->StartNextLevel();
+  });
+}
+
+void LearningPlanGameState::OnStop() {
+  _stopped = true;
+  if (_currentGameState) {
+    const auto game = std::move(_currentGameState);
+    _currentGameState = nullptr;
+    game->End(false);
+  }
+  if (_loadRoutine) _neighbours->StopRoutine(_loadRoutine);
+  _loadRoutine = {};
+  _informerClose.Dispose();
+  if (_informer) Platform::Object::Destroy(_informer->GameObject());
+  _informer = nullptr;
+  _loadingDescriptor = nullptr;
+  _neighbours->UnsubscribeBundleEvents();
+  _neighbours->TrackEnd();
+  ClearDebugMenu();
+  if (_content) _neighbours->UnloadGameBundles(*_content);
+}
+
+void LearningPlanGameState::ShowLevelSelectMenu(
+    const ILearningPlanLevelDescriptor* centeredDescriptor) {
+  const Platform::Ref<LearningPlanLevelSelectViewInformer> view = _neighbours->CreateMapView();
+  if (!view) return;
+  _informer = view;
+  _informerClose.Dispose();
+  _informerClose = view->ClosePressed().Subscribe([weak = Weak()](ViewInformer&) {
+    if (const auto plan = weak.lock()) plan->_neighbours->LeaveToMenu();
+  });
+  if (centeredDescriptor != nullptr) {
+    view->CenterOnLevel(centeredDescriptor);
+    view->ShowHelpHandWithDelay();
+  } else {
+    view->CenterAtMaxLevel();
+    view->ShowHelpHand();
+  }
+}
+
+void LearningPlanGameState::StartLevel(const ILearningPlanLevelDescriptor* descriptor) {
+  const DescriptorRef level = Find(descriptor);
+  if (!level) {
+    Quarn::LogUtil::LogError(*this, "A level that is not in the plan was started.");
+    return;
+  }
+  _currentDescriptor = level;
+  const std::int32_t idx = GetLevelDescriptorIndex(descriptor);
+  Data().CatPosition = idx;
+  Flush();
+  if (level->Load()) {
+    StartLevelInternal(descriptor, idx);
+    return;
+  }
+  if (_loadingDescriptor == level) return;
+  _hadErrorDuringLoading = false;
+  if (!_loadingDescriptor) {
+    const auto weak = Weak();
+    _neighbours->SubscribeBundleEvents(
+        [weak](const EntryPtr& entry) {
+          if (const auto plan = weak.lock()) plan->OnBundlesDownloaded(entry);
+        },
+        [weak](const EntryPtr& entry) {
+          if (const auto plan = weak.lock()) plan->HandleBundleLoadingError(entry);
+        });
+  }
+  _loadingDescriptor = level;
+  _neighbours->ShowLoadingOverlay();
+}
+
+void LearningPlanGameState::StartLevelInternal(const ILearningPlanLevelDescriptor* descriptor,
+                                               std::int32_t idx) {
+  const DescriptorRef level = Find(descriptor);
+  if (!level) return;
+  _currentLevelIdx = idx;
+  std::shared_ptr<AppStateBase> existing = _currentGameState;
+  if (existing && !level->CanUseState(existing)) {
+    // Another game's level: that game's state ends before the new one starts.
+    _currentGameState = nullptr;
+    existing->End(false);
+    existing = nullptr;
+  }
+  const auto weak = Weak();
+  _currentGameState = level->StartLevel(
+      [weak, idx] {
+        if (const auto plan = weak.lock()) plan->OnLevelCompleted(idx);
+      },
+      existing);
+  if (!_currentGameState) {
+    // No game to play it in (a content without its state): the child gets the map back, the
+    // progress as it was.
+    Quarn::LogUtil::LogError(*this, "The level " + level->Name() + " could not be started.");
+    ShowLevelSelectMenu(level.Get());
+    return;
+  }
+  const std::vector<DescriptorRef>& levels = Descriptors();
+  if (idx >= 0 && static_cast<std::size_t>(idx) + 1 < levels.size())
+    StartPreload(levels[static_cast<std::size_t>(idx) + 1]);
+}
+
+void LearningPlanGameState::OnLevelCompleted(std::int32_t idx) {
+  if (_stopped) return;
+  Data().Level = std::max(Data().Level, idx);
+  Flush();
+  StartNextLevel();
+}
+
+void LearningPlanGameState::StartNextLevel() {
+  const std::vector<DescriptorRef>& levels = Descriptors();
+  const std::size_t next = static_cast<std::size_t>(std::max(_currentLevelIdx, -1) + 1);
+  if (next >= levels.size()) {
+    OnLevelExited(_currentDescriptor.Get(), false);
+    return;
+  }
+  StartLevel(levels[next].Get());
+}
+
+void LearningPlanGameState::OnLevelExited(ILearningPlanLevelDescriptor* descriptor, bool) {
+  if (_stopped) return;
+  if (_currentGameState) {
+    const auto game = std::move(_currentGameState);
+    _currentGameState = nullptr;
+    game->End(false);
+  }
+  _currentDescriptor = nullptr;
+  const auto count = static_cast<std::int32_t>(Descriptors().size());
+  const std::int32_t next = std::min(GetLevelDescriptorIndex(descriptor) + 1, count - 1);
+  Data().Level = std::max(Data().Level, next);
+  Flush();
+  ShowLevelSelectMenu(descriptor);
+}
+
+void LearningPlanGameState::OnBundlesDownloaded(const EntryPtr&) {
+  if (!_loadingDescriptor) {
+    _neighbours->UnsubscribeBundleEvents();
+    return;
+  }
+  if (!_loadingDescriptor->Load()) return;
+  Quarn::LogUtil::Log(*this, "Bundles for descriptor" + _loadingDescriptor->Name() + " downloaded");
+  _neighbours->UnsubscribeBundleEvents();
+  _neighbours->FadeInAndOut([weak = Weak()] {
+    const auto plan = weak.lock();
+    if (!plan || plan->_stopped || !plan->_loadingDescriptor) return;
+    plan->_neighbours->CloseLoadingOverlay();
+    const DescriptorRef level = plan->_loadingDescriptor;
+    plan->StartLevelInternal(level.Get(), plan->GetLevelDescriptorIndex(level.Get()));
+    plan->_loadingDescriptor = nullptr;
+  });
+}
+
+void LearningPlanGameState::HandleBundleLoadingError(const EntryPtr&) {
+  _neighbours->UnsubscribeBundleEvents();
+  _loadingDescriptor = nullptr;
+  if (_hadErrorDuringLoading) return;
+  _hadErrorDuringLoading = true;
+  _neighbours->ShowCheckConnection([weak = Weak()] {
+    const auto plan = weak.lock();
+    if (!plan || plan->_stopped) return;
+    plan->_neighbours->CloseLoadingOverlay();
+    plan->ShowLevelSelectMenu(plan->_currentDescriptor.Get());
+  });
+}
+
+void LearningPlanGameState::StartPreload(const DescriptorRef& descriptor) {
+  // A new preload replaces the remembered one; the earlier one runs on to its own end.
+  const std::uint64_t id = ++_loadRoutineId;
+  _loadRoutine = _neighbours->StartRoutine(Preload(Weak(), descriptor, id));
+}
+
+Platform::Routine LearningPlanGameState::Preload(std::weak_ptr<LearningPlanGameState> plan,
+                                                 DescriptorRef descriptor, std::uint64_t id) {
+  if (!descriptor) co_return;
+  descriptor->Load();
+  while (descriptor && descriptor->IsLoading()) {
+    descriptor->Update();
+    co_await Platform::WaitSeconds{0.1f};
+  }
+  const auto owner = plan.lock();
+  if (owner && owner->_loadRoutineId == id) owner->_loadRoutine = {};
+}
+
+}  // namespace Velmoor::App::LearningPlan

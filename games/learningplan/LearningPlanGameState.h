@@ -1,0 +1,123 @@
+#pragma once
+// The learning plan's app state. It stays the app machine's current state for the whole visit:
+// it shows the plan's map, starts the level the child picks inside that level's game (through
+// the level's descriptor, on the game's own machine), chains straight into the next level when
+// one is completed and returns to the map when one is left. The saved progress only grows:
+// completing level k makes Level at least k, leaving level k makes it at least k + 1 (never past
+// the last level), so quitting a level unlocks the next one.
+//
+// A level whose bundles are missing when it starts (in practice the next level of a chain)
+// waits behind the loading overlay until the asset manager reports it complete; the wait's first
+// download error ends it and opens the check-connection window, whose closing reopens the map
+// on that level. The next level's bundles are preloaded on the asset manager's routine runner.
+//
+// The state is the shell's current ILearningPlanState from its Init until it goes, which is how
+// the descriptors and the map view reach it. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/Event.h"
+#include "games/learningplan/ILearningPlanNeighbours.h"
+#include "platform/engine/Routine.h"
+#include "shell/app/context/IContentState.h"
+#include "shell/app/states/AppStateBase.h"
+#include "shell/learningplan/ILearningPlanState.h"
+#include "shell/learningplan/Step.h"
+
+namespace Velmoor::App::LearningPlan {
+
+class LearningPlanGameContent;
+class LearningPlanLevelSelectViewInformer;
+class LearningPlanStateData;
+
+class LearningPlanGameState final : public AppStateBase,
+                                    public IContentState,
+                                    public ILearningPlanState {
+ public:
+  using EntryPtr = ILearningPlanNeighbours::EntryPtr;
+
+  static constexpr std::string_view StepsCollectorPath = "LearningPlan/Config/StepsCollector.asset";
+  static constexpr std::string_view ViewPath =
+      "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab";
+
+  // Debug switch: every level shows as available on the map.
+  static inline bool OpenAllLevels = false;
+  // The neighbours every new state uses; none: the app's.
+  static inline std::shared_ptr<ILearningPlanNeighbours> Neighbours;
+
+  LearningPlanGameState();
+  ~LearningPlanGameState() override;
+
+  // The running plan state (the shell's current one), none when no plan state lives.
+  static std::shared_ptr<LearningPlanGameState> Instance();
+
+  std::optional<std::string> LogName() const override;
+  Platform::Ref<Platform::ScriptableObject> Content() const override;
+  void Init(const Platform::Ref<Platform::ScriptableObject>& content) override;
+
+  const std::vector<StepRef>& Steps();
+  // The flat level list, built on first use.
+  const std::vector<DescriptorRef>& Descriptors();
+  // The index of the descriptor in the flat list; the number of levels when it is not there.
+  std::int32_t GetLevelDescriptorIndex(const ILearningPlanLevelDescriptor* descriptor);
+  // The saved progress (an unsaved fresh record without an account's storage).
+  LearningPlanStateData& Data();
+  void Flush();
+
+  // Opens the map, centred on the descriptor's level (none: on the current level).
+  void ShowLevelSelectMenu(const ILearningPlanLevelDescriptor* centeredDescriptor);
+  // The child starts a level from the map.
+  void StartLevel(const ILearningPlanLevelDescriptor* descriptor);
+  void StartLevelInternal(const ILearningPlanLevelDescriptor* descriptor, std::int32_t idx);
+  void StartNextLevel();
+  void OnLevelExited(ILearningPlanLevelDescriptor* descriptor, bool isCompleted) override;
+  void OnBundlesDownloaded(const EntryPtr& entry);
+  void HandleBundleLoadingError(const EntryPtr& entry);
+
+  // What runs now, for the debug menu and tests.
+  const std::shared_ptr<AppStateBase>& CurrentGameState() const noexcept {
+    return _currentGameState;
+  }
+  const ILearningPlanLevelDescriptor* LoadingDescriptor() const noexcept {
+    return _loadingDescriptor.Get();
+  }
+  const Platform::Ref<LearningPlanLevelSelectViewInformer>& Informer() const noexcept {
+    return _informer;
+  }
+
+ protected:
+  void OnStart() override;
+  void OnStop() override;
+
+ private:
+  void InitPlanDebugMenu();
+  DescriptorRef Find(const ILearningPlanLevelDescriptor* descriptor);
+  void OnLevelCompleted(std::int32_t idx);
+  void StartPreload(const DescriptorRef& descriptor);
+  static Platform::Routine Preload(std::weak_ptr<LearningPlanGameState> plan,
+                                   DescriptorRef descriptor, std::uint64_t id);
+  std::weak_ptr<LearningPlanGameState> Weak();
+
+  std::shared_ptr<ILearningPlanNeighbours> _neighbours;
+  Platform::Ref<LearningPlanGameContent> _content;
+  std::optional<std::vector<DescriptorRef>> _descriptors;
+  Platform::Ref<LearningPlanLevelSelectViewInformer> _informer;
+  Base::Subscription _informerClose;
+  std::optional<std::vector<StepRef>> _steps;
+  std::shared_ptr<ILearningPlanNeighbours::Storage> Storage;
+  std::shared_ptr<LearningPlanStateData> _unsavedData;
+  DescriptorRef _loadingDescriptor;
+  std::shared_ptr<AppStateBase> _currentGameState;
+  DescriptorRef _currentDescriptor;
+  std::int32_t _currentLevelIdx = 0;
+  Platform::Coroutine _loadRoutine;
+  std::uint64_t _loadRoutineId = 0;
+  bool _hadErrorDuringLoading = false;
+  bool _stopped = false;
+};
+
+}  // namespace Velmoor::App::LearningPlan

@@ -1,0 +1,80 @@
+#pragma once
+// The plan state's neighbours as a recording fake: steps and save a test sets, a map view it
+// may hand out, the fade's midpoint run at once, the asset manager's handlers kept while
+// subscribed, routines on a test object.
+
+#include <memory>
+#include <vector>
+
+#include "games/learningplan/ILearningPlanNeighbours.h"
+#include "games/learningplan/LearningPlanStateData.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "shell/backend/data/ContentDataController.h"
+#include "tests/shell/learningplan/FakeGames.h"
+
+namespace Velmoor::App::LearningPlan::Testing {
+
+using Storage = ILearningPlanNeighbours::Storage;
+
+// Records what the plan state asks; the fade runs its midpoint at once.
+class FakeNeighbours final : public ILearningPlanNeighbours {
+ public:
+  std::vector<StepRef> Steps;
+  std::shared_ptr<Storage> Store;
+  Platform::Ref<RoutineHost> Host;
+  int MapsOpened = 0, Overlays = 0, OverlaysClosed = 0, Windows = 0, LeftToMenu = 0;
+  bool Subscribed = false;
+  EntryHandler Downloaded, Error;
+  Base::Action<> WindowClosed;
+  Base::Func<Platform::Ref<LearningPlanLevelSelectViewInformer>> MapView;
+
+  void StartContent(LearningPlanGameContent&) override {}
+  std::vector<StepRef> LoadSteps(LearningPlanGameContent&) override { return Steps; }
+  std::shared_ptr<Storage> GetDataStorage(LearningPlanGameContent&) override { return Store; }
+  Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView() override {
+    ++MapsOpened;
+    return MapView ? MapView() : Platform::Ref<LearningPlanLevelSelectViewInformer>{};
+  }
+  void FadeInAndOut(Base::Action<> atMidpoint) override { atMidpoint(); }
+  void ShowLoadingOverlay() override { ++Overlays; }
+  void CloseLoadingOverlay() override { ++OverlaysClosed; }
+  void ShowCheckConnection(Base::Action<> onClosed) override {
+    ++Windows;
+    WindowClosed = std::move(onClosed);
+  }
+  void SubscribeBundleEvents(EntryHandler onDownloaded, EntryHandler onError) override {
+    Subscribed = true;
+    Downloaded = std::move(onDownloaded);
+    Error = std::move(onError);
+  }
+  void UnsubscribeBundleEvents() override {
+    Subscribed = false;
+    Downloaded = nullptr;
+    Error = nullptr;
+  }
+  Platform::Coroutine StartRoutine(Platform::Routine routine) override {
+    return Host->StartCoroutine(std::move(routine));
+  }
+  void StopRoutine(const Platform::Coroutine& routine) override { Host->StopCoroutine(routine); }
+  void TrackStart() override {}
+  void TrackEnd() override {}
+  void UnloadGameBundles(LearningPlanGameContent&) override {}
+  bool IsInternalTester() override { return false; }
+  void LeaveToMenu() override { ++LeftToMenu; }
+
+  // As the asset manager would: a completed bundle reaches the handler while subscribed.
+  void CompleteBundle() {
+    if (Downloaded) Downloaded(nullptr);
+  }
+  void FailBundle() {
+    if (Error) Error(nullptr);
+  }
+};
+
+// Completes or leaves level i of the plan, whichever game runs it.
+inline void Finish(const FakePlan& plan, std::size_t i, bool completed) {
+  if (auto a = plan.At<AlphaDescriptor>(i)) a->Finish(completed);
+  if (auto b = plan.At<BetaDescriptor>(i)) b->Finish(completed);
+}
+
+}  // namespace Velmoor::App::LearningPlan::Testing

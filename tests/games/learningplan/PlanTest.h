@@ -1,0 +1,67 @@
+#pragma once
+// The plan's fixture: the headless engine, the 3, 1, 2, 2 plan of the fake games, the recording
+// neighbours with a save file in the test's folder, the app state machine the plan state runs
+// on, and the plan's content descriptor.
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/storage/serialization/JsonSerializer.h"
+#include "games/learningplan/LearningPlanGameContent.h"
+#include "games/learningplan/LearningPlanGameState.h"
+#include "platform/testing/EngineTest.h"
+#include "tests/games/learningplan/FakeNeighbours.h"
+#include "tests/shell/learningplan/FakeGames.h"
+
+namespace Velmoor::App::LearningPlan::Testing {
+
+class PlanTest : public Platform::Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Journal().clear();
+    plan_ = FakePlan::Make({3, 1, 2, 2});
+    neighbours_ = std::make_shared<FakeNeighbours>();
+    neighbours_->Steps = plan_.Steps;
+    neighbours_->Host = CreateWith<RoutineHost>("Host");
+    savePath_ = TempFolder() / "learningplan.json";
+    neighbours_->Store = MakeStore();
+    LearningPlanGameState::Neighbours = neighbours_;
+    machine_ = std::make_shared<AppStateMachine>();
+    Quarn::Service::ServiceContainer::PermanentServices()->Add(machine_);
+    content_ = Platform::ScriptableObject::CreateInstance<LearningPlanGameContent>();
+  }
+  void TearDown() override {
+    if (machine_->CurrentState()) machine_->StopAndClear();
+    LearningPlanGameState::Neighbours = nullptr;
+    LearningPlanGameState::OpenAllLevels = false;
+    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
+    EngineTest::TearDown();
+  }
+  std::shared_ptr<Storage> MakeStore() {
+    auto store = std::make_shared<Storage>();
+    store->Initialize(savePath_.string(), std::make_shared<Quarn::Serialization::JsonSerializer>());
+    return store;
+  }
+  std::shared_ptr<LearningPlanGameState> Start() {
+    auto state = std::make_shared<LearningPlanGameState>();
+    state->Init(content_);
+    machine_->ScheduleState(state, true);
+    return state;
+  }
+  template <class D>
+  Platform::Ref<D> Level(std::size_t i) {
+    return plan_.At<D>(i);
+  }
+  void Finish(std::size_t i, bool completed) { Testing::Finish(plan_, i, completed); }
+  std::int32_t SavedLevel() { return MakeStore()->Data()->Level; }
+
+  FakePlan plan_;
+  std::shared_ptr<FakeNeighbours> neighbours_;
+  std::filesystem::path savePath_;
+  std::shared_ptr<AppStateMachine> machine_;
+  Platform::Ref<LearningPlanGameContent> content_;
+};
+
+}  // namespace Velmoor::App::LearningPlan::Testing

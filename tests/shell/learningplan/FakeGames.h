@@ -1,0 +1,123 @@
+#pragma once
+// Two fake games for the learning plan's tests, each in a game module of its own
+// ("Alpha_Game_Assembly", "Beta_Game_Assembly") registered before any test runs: a bundled
+// content, a state that journals its start and stop, and a plan level descriptor whose bundle
+// answers a test scripts and whose level a test completes or leaves.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/MonoBehaviour.h"
+#include "shell/app/context/IContentState.h"
+#include "shell/app/states/AppStateBase.h"
+#include "shell/content/BundledGameContent.h"
+#include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
+#include "shell/learningplan/Step.h"
+#include "tests/shell/app/ShellAppTest.h"
+
+namespace Velmoor::App::LearningPlan::Testing {
+
+// Runs the routines a test starts.
+class RoutineHost final : public Platform::MonoBehaviour {};
+
+// A state that journals its steps as "<game>.<step>" (the app-shell tests' journal).
+using App::Testing::Journal;
+using App::Testing::JournalState;
+
+class AlphaContent final : public BundledGameContent {};
+class BetaContent final : public BundledGameContent {};
+
+class AlphaState final : public JournalState {
+ public:
+  AlphaState() : JournalState("Alpha") {}
+};
+class BetaState final : public JournalState {
+ public:
+  BetaState() : JournalState("Beta") {}
+};
+
+// A bundle's scripted state.
+struct FakeBundles {
+  bool Downloaded = true;
+  float Progress = 1.0f;
+};
+
+template <class C, class S>
+class FakeDescriptor final : public LearningPlanLevelDescriptorForContentWithBundlesBase<C, S> {
+ public:
+  FakeBundles Main;
+  FakeBundles Level;
+  int MainRequests = 0;
+  int LoadCalls = 0;
+  int UpdateCalls = 0;
+  std::string Label;
+  Base::Action<> OnCompleted;
+
+  void UseContent(Platform::Ref<C> content) { this->_content = std::move(content); }
+  std::string Name() const override { return Label; }
+  bool Load() override {
+    ++LoadCalls;
+    return LearningPlanLevelDescriptorForContentWithBundlesBase<C, S>::Load();
+  }
+  void Update() override {
+    ++UpdateCalls;
+    LearningPlanLevelDescriptorForContentWithBundlesBase<C, S>::Update();
+  }
+  bool LoadBundlesForLevel() override {
+    this->DownloadingCoef += 0.5f * Level.Progress;
+    return Level.Downloaded;
+  }
+  std::shared_ptr<AppStateBase> StartLevel(Base::Action<> onCompleted,
+                                           std::shared_ptr<AppStateBase> existing) override {
+    OnCompleted = std::move(onCompleted);
+    return this->StartSpecificGameState(existing);
+  }
+  // The game's exit action.
+  void Finish(bool completed) { this->StopState(OnCompleted, completed); }
+
+ protected:
+  Brisola::Funvale::AssetBundles::BundleQueryState GetContentBundleQueryState() override {
+    Brisola::Funvale::AssetBundles::BundleQueryState query;
+    query.State.State = Main.Downloaded
+                            ? Brisola::Funvale::AssetBundles::AssetBundleCacheState::Cached
+                            : Brisola::Funvale::AssetBundles::AssetBundleCacheState::Unknown;
+    query.State.Progress = Main.Progress;
+    return query;
+  }
+  void ForceLoadContentBundles() override { ++MainRequests; }
+};
+
+using AlphaDescriptor = FakeDescriptor<AlphaContent, AlphaState>;
+using BetaDescriptor = FakeDescriptor<BetaContent, BetaState>;
+
+// A map item that records what its descriptor reports.
+struct RecordingItem final : ITrackingItemInformer {
+  std::vector<bool> Downloading;
+  std::vector<float> Fills;
+  void SetDownLoadFill(float progress) override { Fills.push_back(progress); }
+  void SetDownloading(bool isDownloading) override { Downloading.push_back(isDownloading); }
+};
+
+// A step of islands holding the given descriptors (environment Grass unless given).
+StepRef MakeStep(const std::vector<std::vector<DescriptorRef>>& islands,
+                 const std::vector<Step::Island::Environment>& environments = {});
+
+// The 3, 1, 2, 2 plan of two steps: Alpha, Alpha, Beta | Beta | Alpha, Alpha | Beta, Alpha.
+struct FakePlan {
+  std::vector<StepRef> Steps;
+  std::vector<Platform::Ref<Platform::ScriptableObject>> Levels;  // in flat order
+  Platform::Ref<AlphaContent> Alpha;
+  Platform::Ref<BetaContent> Beta;
+
+  static FakePlan Make(std::vector<int> islandSizes = {3, 1, 2, 2});
+  template <class D>
+  Platform::Ref<D> At(std::size_t i) const {
+    return Levels[i].template As<D>();
+  }
+  ILearningPlanLevelDescriptor* Descriptor(std::size_t i) const {
+    return Levels[i].As<ILearningPlanLevelDescriptor>().Get();
+  }
+};
+
+}  // namespace Velmoor::App::LearningPlan::Testing
