@@ -10,6 +10,7 @@
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/AnalyticsAccount.h"
 #include "shell/analytics/BackendAnalyticsService.h"
+#include "shell/analytics/ParentsAnalytics.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/analytics/actions/UrlSchemeService.h"
 #include "shell/analytics/news/StandardNewsAnalytics.h"
@@ -103,6 +104,8 @@ void AnalyticsClient::AddServices() {
     layer->Add<Remote::IBackendAnalytics>(
         std::make_shared<Brisola::Analytics::BackendAnalyticsService>());
     layer->Add<News::INewsAnalytics>(std::make_shared<News::StandardNewsAnalytics>());
+    // The parents' side (gate, login, rate-us, touch points, cross-promotion) reports through it.
+    layer->Add(std::make_shared<Brisola::Analytics::ParentsAnalytics>());
   }
   layer->Add<Firebase::FirebaseService>(std::make_shared<Firebase::FirebaseService>());
   layer->Add<RareRar::Code::Notification::TelvaneService>(

@@ -25,6 +25,7 @@
 #include "shell/content/assetbundles/AssetBundlesTypes.h"
 #include "shell/content/bundles/BundlesTypes.h"
 #include "shell/content/download/DownloadTypes.h"
+#include "shell/content/states/ContentStatesTypes.h"
 #include "shell/content/video/VideoTypes.h"
 #include "shell/menu/MenuTypes.h"
 #include "shell/skills/SkillsTypes.h"
@@ -98,6 +99,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
   RegisterBackendTypes(m);
   RegisterParentsTypes(m);
   App::RegisterContentTypes(m);
+  App::RegisterContentStatesTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);
   Download::RegisterDownloadTypes(m);
   AssetBundles::RegisterAssetBundlesTypes(m);

@@ -14,6 +14,7 @@
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/analytics/NewBrisolaAnalyticLogger.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/analytics/ParentsAnalytics.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/TelvaneAnalyticTracker.h"
 #include "shell/analytics/actions/ActionNavigation.h"
@@ -61,6 +62,14 @@ void RegisterAnalyticsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Interface<IOnboardingAnalytics>("Brisola.Analytics.IOnboardingAnalytics").Interface<IService>();
   m.Interface<IRateUsAdditionalData>("Brisola.Analytics.IRateUsAdditionalData")
       .Interface<IService>();
+  m.Class<ParentsAnalytics>("Brisola.Analytics.ParentsAnalytics")
+      .Base<ServiceBase>()
+      .Interface<Velmoor::Rarerar::CallParents::IGateAnalytics>()
+      .Interface<Velmoor::Rarerar::Account::ILoginAnalytics>()
+      .Interface<Velmoor::Rarerar::RateUs::IRateUsAnalytics>()
+      .Interface<Velmoor::Rarerar::TouchPoints::ITouchPointsAnalytics>()
+      .Interface<Velmoor::Rarerar::CrossPromo::ICrossPromoAnalytics>()
+      .DefaultConstructor();
   m.Class<BackendAnalyticsService>("Brisola.Analytics.BackendAnalyticsService")
       .Base<ServiceBase>()
       .Interface<Velmoor::Rarerar::Remote::IBackendAnalytics>()

@@ -117,6 +117,27 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<DebugMenuController>("Velmoor.App.DebugMenuController").Base<ServiceBase>();
   m.Class<FunvaleNotificationService>("Velmoor.App.FunvaleNotificationService").Base<ServiceBase>();
   m.Class<NavigationService>("Velmoor.App.NavigationService").Base<ServiceBase>().Abstract();
+  m.Enum<CallParentsReference>("Velmoor.App.CallParentsReference")
+      .Value(CallParentsReference::None, "None")
+      .Value(CallParentsReference::Settings, "Settings")
+      .Value(CallParentsReference::CrossApp, "CrossApp")
+      .Value(CallParentsReference::CrossPromoWagon, "CrossPromoWagon")
+      .Value(CallParentsReference::NetworkError, "NetworkError")
+      .Value(CallParentsReference::AccountWindow, "AccountWindow")
+      .Value(CallParentsReference::SignView, "SignView")
+      .Value(CallParentsReference::CrossPromoTopBar, "CrossPromoTopBar")
+      .Value(CallParentsReference::CrossPromoBottomBar, "CrossPromoBottomBar")
+      .Value(CallParentsReference::MicrophoneCheck, "MicrophoneCheck")
+      .Value(CallParentsReference::News, "News")
+      .Value(CallParentsReference::Onboarding, "Onboarding")
+      .Value(CallParentsReference::LoadingTrouble, "LoadingTrouble")
+      .Value(CallParentsReference::BundlePopup, "BundlePopup")
+      .Value(CallParentsReference::NewVersionAvailableWindow, "NewVersionAvailableWindow")
+      .Value(CallParentsReference::RateUs, "RateUs")
+      .Value(CallParentsReference::Nestora, "Nestora")
+      .Value(CallParentsReference::Popup_FB, "Popup_FB")
+      .Value(CallParentsReference::Standard19_IntroView, "Standard19_IntroView")
+      .Value(CallParentsReference::CostDev_GameProgress, "CostDev_GameProgress");
   m.Interface<IParentalGate>("Velmoor.App.IParentalGate").Interface<IService>();
   m.Class<UnavailableParentalGate>("Velmoor.App.UnavailableParentalGate")
       .Base<ServiceBase>()

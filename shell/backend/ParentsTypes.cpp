@@ -4,24 +4,31 @@
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/assets/Sprite.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/RichTextInputField.h"
+#include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/analytics/crosspromo/CrossPromoAnalytics.h"
 #include "shell/analytics/crosspromo/CrossPromoAppsService.h"
 #include "shell/analytics/crosspromo/CrossPromoTopBarController.h"
 #include "shell/analytics/rateus/RateUsAnalytics.h"
+#include "shell/analytics/rateus/RateUsFeedbackWindow.h"
 #include "shell/analytics/rateus/RateUsService.h"
+#include "shell/analytics/rateus/RateUsWindowController.h"
+#include "shell/analytics/touchpoints/FunvaleTouchPointsService.h"
 #include "shell/analytics/touchpoints/TouchPointsAnalytics.h"
 #include "shell/analytics/touchpoints/TouchPointsService.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/backend/gate/CallParentsService.h"
+#include "shell/backend/gate/FunvaleCallParentsService.h"
 #include "shell/backend/gate/GateAnalytics.h"
 #include "shell/backend/gate/ParentalGateViewController.h"
 #include "shell/backend/gate/ParentalGateViewInformer.h"
 #include "shell/backend/login/LoginAccountV3Informer.h"
 #include "shell/backend/login/LoginAccountV3WindowController.h"
 #include "shell/backend/login/LoginAnalytics.h"
+#include "shell/backend/login/LoginViewBenefitSlider.h"
 #include "shell/backend/login/LoginViewHierarchy.h"
 #include "shell/backend/login/SignUpButtonController.h"
 #include "shell/backend/panel/ParentPanelViewController.h"
@@ -59,6 +66,21 @@ void RegisterLogin(Base::Reflection::ModuleBuilder& m) {
       .Field("DescriptionWorksheetTid", &SignViewHierarchy::DescriptionWorksheetTid)
       .Field("ErrorText", &SignViewHierarchy::ErrorText)
       .Field("DontLockLoginButton", &SignViewHierarchy::DontLockLoginButton);
+  m.Struct<LoginViewBenefitSlider::PageData>(
+       "Velmoor.Rarerar.Account.LoginViewBenefitSlider+PageData")
+      .DefaultConstructor()
+      .Field("Id", &LoginViewBenefitSlider::PageData::Id)
+      .Field("Sprite", &LoginViewBenefitSlider::PageData::Sprite)
+      .Field("DescriptionTid", &LoginViewBenefitSlider::PageData::DescriptionTid)
+      .Field("ComingSoon", &LoginViewBenefitSlider::PageData::ComingSoon);
+  m.Class<LoginViewBenefitSlider>("Velmoor.Rarerar.Account.LoginViewBenefitSlider")
+      .Base<App::OfferViewBenefitSliderBase>()
+      .DefaultConstructor()
+      .Field("Pages", &LoginViewBenefitSlider::Pages);
+  m.Class<SignViewWithFeaturesHierarchy>("Velmoor.Rarerar.Account.SignViewWithFeaturesHierarchy")
+      .Base<SignViewHierarchy>()
+      .DefaultConstructor()
+      .Field("BenefitSlider", &SignViewWithFeaturesHierarchy::BenefitSlider);
   m.Class<RequestAnswerButtonHierarchy>("Velmoor.Rarerar.Account.RequestAnswerButtonHierarchy")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
@@ -134,6 +156,47 @@ void RegisterPrompts(Base::Reflection::ModuleBuilder& m) {
   m.Class<TouchPoints::TouchPointsService>("Velmoor.Rarerar.TouchPoints.TouchPointsService")
       .Base<ServiceBase>()
       .DefaultConstructor();
+  m.Class<TouchPoints::FunvaleTouchPointsService>("Velmoor.App.FunvaleTouchPointsService")
+      .Base<TouchPoints::TouchPointsService>();
+  {
+    using namespace RateUs;
+    using Base::Reflection::TypeOf;
+    m.Class<RateUsWindowGroupInformer>("Velmoor.Rarerar.RateUs.RateUsWindowGroupInformer")
+        .Base<Platform::MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("Group", &RateUsWindowGroupInformer::Group)
+        .Field("Stars", &RateUsWindowGroupInformer::Stars)
+        .Field("AcceptButton", &RateUsWindowGroupInformer::AcceptButton)
+        .Field("CancelButton", &RateUsWindowGroupInformer::CancelButton);
+    m.Class<RateUsWindowInformer>("Velmoor.Rarerar.RateUs.RateUsWindowInformer")
+        .Base<App::MonoInformerBase>()
+        .DefaultConstructor()
+        .Field("MainGroup", &RateUsWindowInformer::MainGroup)
+        .Field("GoodGroup", &RateUsWindowInformer::GoodGroup)
+        .Field("BadGroup", &RateUsWindowInformer::BadGroup)
+        .Method("OnCloseButtonClicked", &RateUsWindowInformer::OnCloseButtonClicked);
+    m.Class<RateUsWindowController>("Velmoor.Rarerar.RateUs.RateUsWindowController")
+        .Interface<App::IWindowController>()
+        .Attr<App::ControllerForAttribute>(
+            TypeOf<RateUsWindowInformer>(),
+            App::ControllerFactory::ConstructorOf<RateUsWindowController, RateUsWindowInformer>());
+    m.Class<RateUsFeedbackWindowInformer>("Velmoor.Rarerar.RateUs.RateUsFeedbackWindowInformer")
+        .Base<App::MonoInformerBase>()
+        .DefaultConstructor()
+        .Field("_submitButton", &RateUsFeedbackWindowInformer::_submitButton)
+        .Field("_inputField", &RateUsFeedbackWindowInformer::_inputField)
+        .Method("OnCloseButtonClicked", &RateUsFeedbackWindowInformer::OnCloseButtonClicked);
+    m.Class<RateUsFeedbackWindowController>("Velmoor.Rarerar.RateUs.RateUsFeedbackWindowController")
+        .Interface<App::IWindowController>()
+        .Attr<App::ControllerForAttribute>(
+            TypeOf<RateUsFeedbackWindowInformer>(),
+            App::ControllerFactory::ConstructorOf<RateUsFeedbackWindowController,
+                                                  RateUsFeedbackWindowInformer>());
+    m.Class<HelpUsWindowInformer>("Velmoor.Rarerar.RateUs.HelpUsWindowInformer")
+        .Base<App::MonoInformerBase>()
+        .DefaultConstructor()
+        .Method("OnGoClicked", &HelpUsWindowInformer::OnGoClicked);
+  }
   m.Class<CrossPromo::CrossPromoAppsService>("Velmoor.Rarerar.CrossPromo.CrossPromoAppsService")
       .Base<ServiceBase>()
       .DefaultConstructor();
@@ -153,32 +216,14 @@ void RegisterPrompts(Base::Reflection::ModuleBuilder& m) {
 void RegisterParentsTypes(Base::Reflection::ModuleBuilder& m) {
   using namespace CallParents;
   using namespace Base::Reflection;
-  m.Enum<CallParentsReference>("Velmoor.Rarerar.CallParents.CallParentsReference")
-      .Value(CallParentsReference::None, "None")
-      .Value(CallParentsReference::Settings, "Settings")
-      .Value(CallParentsReference::CrossApp, "CrossApp")
-      .Value(CallParentsReference::CrossPromoWagon, "CrossPromoWagon")
-      .Value(CallParentsReference::NetworkError, "NetworkError")
-      .Value(CallParentsReference::AccountWindow, "AccountWindow")
-      .Value(CallParentsReference::SignView, "SignView")
-      .Value(CallParentsReference::CrossPromoTopBar, "CrossPromoTopBar")
-      .Value(CallParentsReference::CrossPromoBottomBar, "CrossPromoBottomBar")
-      .Value(CallParentsReference::MicrophoneCheck, "MicrophoneCheck")
-      .Value(CallParentsReference::News, "News")
-      .Value(CallParentsReference::Onboarding, "Onboarding")
-      .Value(CallParentsReference::LoadingTrouble, "LoadingTrouble")
-      .Value(CallParentsReference::BundlePopup, "BundlePopup")
-      .Value(CallParentsReference::NewVersionAvailableWindow, "NewVersionAvailableWindow")
-      .Value(CallParentsReference::RateUs, "RateUs")
-      .Value(CallParentsReference::Nestora, "Nestora")
-      .Value(CallParentsReference::Popup_FB, "Popup_FB")
-      .Value(CallParentsReference::Standard19_IntroView, "Standard19_IntroView")
-      .Value(CallParentsReference::CostDev_GameProgress, "CostDev_GameProgress");
   m.Interface<IGateAnalytics>("Velmoor.Rarerar.CallParents.IGateAnalytics")
       .Interface<Quarn::Service::IService>();
   m.Class<CallParentsService>("Velmoor.Rarerar.CallParents.CallParentsService")
-      .Interface<Quarn::Service::IService>()
+      .Interface<App::IParentalGate>()
       .Abstract();
+  m.Class<FunvaleCallParentsService>("Velmoor.App.FunvaleCallParentsService")
+      .Base<CallParentsService>()
+      .DefaultConstructor();
   m.Struct<ParentalGateStyle>("Velmoor.Rarerar.CallParents.ParentalGateViewInformer+Style")
       .DefaultConstructor()
       .Field("References", &ParentalGateStyle::References)

@@ -10,13 +10,13 @@
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
-#include "shell/menu/IParentalGate.h"
 #include "shell/menu/MainMenuConfig.h"
 #include "shell/menu/MainMenuControllerTiled.h"
 #include "shell/menu/MainMenuControllerTrain.h"
@@ -231,7 +231,7 @@ Quarn::Sound::AudioInfo MenuState::PlayCallYourParentsVoice() {
 }
 
 void MenuState::OpenUrl(const std::string& url, bool useParentalGate, Base::Action<> onGateSolved,
-                        const std::string& callParentsReference) {
+                        CallParentsReference callParentsReference) {
   if (!IsWebUrl(url)) {
     LogUtil::LogError(*this, "Not opened, no web address: " + MaskEmails(url));
     return;
@@ -255,7 +255,7 @@ void MenuState::OpenUrl(const std::string& url, bool useParentalGate, Base::Acti
 
 void MenuState::OpenHelpUsView(const std::string& popupType, const std::string& url) {
   LogUtil::Log(*this, "Help-us popup " + popupType);
-  OpenUrl(url, true, {}, "Popup_FB");
+  OpenUrl(url, true, {}, CallParentsReference::Popup_FB);
 }
 
 void MenuState::InstantStartNextState(const std::shared_ptr<AppStateBase>& state) {

@@ -19,6 +19,7 @@
 #include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
 #include "platform/tween/Tween.h"
+#include "shell/app/services/CallParentsReference.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 #include "shell/content/bundles/AssetsManager.h"
@@ -71,7 +72,7 @@ class MenuState : public AppStateBase {
   bool WorksheetsOpened() const noexcept { return worksheetsOpened_; }
   // Only an http(s) address, and with the gate only once it is solved.
   void OpenUrl(const std::string& url, bool useParentalGate, Base::Action<> onGateSolved,
-               const std::string& callParentsReference);
+               CallParentsReference callParentsReference);
   void OpenHelpUsView(const std::string& popupType, const std::string& url);
   void InstantStartNextState(const std::shared_ptr<AppStateBase>& state);
   void CreateUI();

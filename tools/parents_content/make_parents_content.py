@@ -214,6 +214,73 @@ def login_view(name, size, policy=True, dont_auto_close=False):
             window]})
 
 
+RATEUS = "Velmoor.Rarerar.RateUs."
+
+
+def stars_group(name, w, title, accept, active=True):
+    stars = [ui(f"Star{i}", rect((90, 90), ((i - 2) * 110, 20)),
+                [image(color(0.85, 0.85, 0.85)),
+                 comp("Platform.Toggle", targetGraphic=ref(f"Window/{name}/Star{i}", "Platform.Image"),
+                      graphic=ref(f"Window/{name}/Star{i}/On", "Platform.Image"), isOn=False)],
+                [ui("On", rect((70, 70)), [image(color(1, 0.8, 0.1))])]) for i in range(5)]
+    buttons = []
+    if accept:
+        buttons.append(button("Accept", rect((260, 80), (140, -150)), color(0.3, 0.7, 0.4),
+                              text=accept))
+    buttons.append(button("Cancel", rect((260, 80), (-140 if accept else 0, -150)),
+                          color(0.6, 0.6, 0.65), text="Not now"))
+    group = ui(name, stretch(), [comp("Platform.CanvasGroup", m_Alpha=1.0 if active else 0.0),
+                                 comp(RATEUS + "RateUsWindowGroupInformer",
+                                      Group=ref(f"Window/{name}", "Platform.CanvasGroup"),
+                                      Stars=[ref(f"Window/{name}/Star{i}", "Platform.Toggle")
+                                             for i in range(5)],
+                                      AcceptButton=ref(f"Window/{name}/Accept", "AdvancedButton")
+                                      if accept else None,
+                                      CancelButton=ref(f"Window/{name}/Cancel", "AdvancedButton"))],
+               [ui("Title", rect((w - 80, 70), (0, 150)), [label(title, 36, color(0.2, 0.16, 0.4))]),
+                *stars, *buttons], active=active)
+    return group
+
+
+def rate_us_view():
+    root = ref("", RATEUS + "RateUsWindowInformer")
+    w, h = 900, 520
+    write("Resources/UI/Views/RateUsView.prefab.json", {
+        "name": "RateUsView",
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [{"type": RATEUS + "RateUsWindowInformer", "fields": {
+            "MainGroup": ref("Window/Main", RATEUS + "RateUsWindowGroupInformer"),
+            "GoodGroup": ref("Window/Good", RATEUS + "RateUsWindowGroupInformer"),
+            "BadGroup": ref("Window/Bad", RATEUS + "RateUsWindowGroupInformer"),
+        }}],
+        "children": [backdrop(root), ui("Window", rect((w, h)), [image(color(0.98, 0.95, 0.86))], [
+            stars_group("Main", w, "How do you like the app?", None),
+            stars_group("Good", w, "Thank you! Rate us in the store?", "Rate", active=False),
+            stars_group("Bad", w, "What should we make better?", "Tell us", active=False),
+        ])]})
+
+
+def rate_us_feedback_view():
+    informer = RATEUS + "RateUsFeedbackWindowInformer"
+    root = ref("", informer)
+    w, h = 900, 560
+    write("Resources/UI/Views/RateUsFeedbackView.prefab.json", {
+        "name": "RateUsFeedbackView",
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [{"type": informer, "fields": {
+            "_submitButton": ref("Window/Submit", "AdvancedButton"),
+            "_inputField": ref("Window/Input", "Platform.RichTextInputField"),
+        }}],
+        "children": [backdrop(root), ui("Window", rect((w, h)), [image(color(0.98, 0.95, 0.86))], [
+            ui("Title", rect((w - 80, 70), (0, 200)),
+               [label("Tell us what to make better", 36, color(0.2, 0.16, 0.4))]),
+            input_field("Input", rect((w - 120, 220), (0, 20)), "Window/Input", "Your comment"),
+            button("Submit", rect((260, 80), (0, -200)), color(0.3, 0.7, 0.4), text="Send"),
+        ])]})
+
+
 TEXTS = [
     ("Account_UserId_Copied", "User ID copied"),
     ("Email_Copied", "E-mail address copied"),
@@ -265,3 +332,5 @@ if __name__ == "__main__":
                  "Resources/Prefabs/UI/SurveyCusdev/SurveyCustdev2ButtonsView.prefab.json",
                  "Resources/Prefabs/UI/Account/LogoutView.prefab.json"):
         confirm_view(path, (900, 520), -170, 190, (820, 200))
+    rate_us_view()
+    rate_us_feedback_view()

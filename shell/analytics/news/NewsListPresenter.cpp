@@ -12,12 +12,12 @@
 #include "platform/ui/events/BaseEventData.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/INewsSettingsProvider.h"
-#include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsItemController.h"
 #include "shell/analytics/news/NewsProvider.h"
 #include "shell/analytics/news/NewsSettings.h"
 #include "shell/analytics/news/NewsUpdateAvailableMessageDrawer.h"
 #include "shell/app/EngineEventProxy.h"
+#include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/backend/account/FunvaleAccount.h"
 
 namespace Velmoor::Rarerar::News {
@@ -31,8 +31,8 @@ NewsListPresenter::Services NewsListPresenter::Registered() {
   if (auto account = IService::GetOrNull<App::FunvaleAccount>())
     services.settings = std::make_shared<AccountNewsSettingsProvider>(account);
   services.actions = IService::GetOrNull<ActionsService>();
-  services.gate = IService::GetOrNull<IParentalGate>();
-  if (!services.gate) services.gate = std::make_shared<LockedParentalGate>();
+  services.gate = IService::GetOrNull<App::IParentalGate>();
+  if (!services.gate) services.gate = std::make_shared<App::UnavailableParentalGate>();
   if (auto proxy = IService::GetOrNull<App::EngineEventProxy>())
     services.updated = &proxy->Updated();
   return services;
@@ -83,8 +83,8 @@ void NewsListPresenter::SetUp(const std::optional<std::string>& focusId) {
         LogUtil::Log("[News] Click on update button");
         // The store page is for adults: it opens behind the gate.
         const std::string url = self->services_.settings->UpdateUrl();
-        self->services_.gate->OpenGate(IParentalGate::NewsReference,
-                                       [url] { Platform::Application::OpenURL(url); });
+        self->services_.gate->ShowParentalGate([url] { Platform::Application::OpenURL(url); }, {},
+                                               {}, App::CallParentsReference::News);
       });
     }
   } else {
@@ -140,9 +140,12 @@ void NewsListPresenter::CreateNews(const NewsData& item) {
     if (!self) return;
     LogUtil::Log("[News] Click on action button url=" + url);
     std::weak_ptr<ActionsService> actions = self->services_.actions;
-    self->services_.gate->OpenGate(IParentalGate::NewsReference, [actions, url] {
-      if (auto service = actions.lock()) service->InvokeAction(url, IParentalGate::NewsReference);
-    });
+    self->services_.gate->ShowParentalGate(
+        [actions, url] {
+          if (auto service = actions.lock())
+            service->InvokeAction(url, App::ToString(App::CallParentsReference::News));
+        },
+        {}, {}, App::CallParentsReference::News);
   });
   items_.push_back(controller);
   controller->Draw();

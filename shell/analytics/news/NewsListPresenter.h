@@ -15,11 +15,14 @@
 #include "shell/analytics/news/NewsData.h"
 #include "shell/analytics/news/NewsWindowInformer.h"
 
+namespace Velmoor::App {
+class IParentalGate;
+}
+
 namespace Velmoor::Rarerar::News {
 
 class ActionsService;
 class INewsSettingsProvider;
-class IParentalGate;
 class NewsItemController;
 class NewsProvider;
 
@@ -32,7 +35,7 @@ class NewsListPresenter final : public std::enable_shared_from_this<NewsListPres
     std::shared_ptr<NewsProvider> provider;
     std::shared_ptr<INewsSettingsProvider> settings;
     std::shared_ptr<ActionsService> actions;
-    std::shared_ptr<IParentalGate> gate;
+    std::shared_ptr<App::IParentalGate> gate;
     Base::Event<>* updated = nullptr;  // the per-frame event (EngineEventProxy::Updated)
   };
   // The registered services; none for those that are missing.

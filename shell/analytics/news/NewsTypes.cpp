@@ -4,7 +4,6 @@
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/INewsAnalytics.h"
-#include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemHierarchy.h"
 #include "shell/analytics/news/NewsModelData.h"
@@ -61,12 +60,6 @@ void RegisterNewsTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<StandardNewsAnalytics>("Velmoor.Rarerar.News.StandardNewsAnalytics")
       .Base<Quarn::Service::ServiceBase>()
       .Interface<INewsAnalytics>()
-      .DefaultConstructor();
-  m.Interface<IParentalGate>("Velmoor.Rarerar.News.IParentalGate")
-      .Interface<Quarn::Service::IService>();
-  m.Class<LockedParentalGate>("Velmoor.Rarerar.News.LockedParentalGate")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<IParentalGate>()
       .DefaultConstructor();
 
   // ---- views ----

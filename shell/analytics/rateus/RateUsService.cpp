@@ -1,5 +1,8 @@
 #include "shell/analytics/rateus/RateUsService.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "shell/analytics/rateus/RateUsModeCustom.h"
 #include "shell/analytics/rateus/RateUsModeNative.h"
 #include "shell/backend/account/AccountBase.h"
@@ -49,8 +52,16 @@ void RateUsService::ForceOpen() {
   });
 }
 
-void RateUsService::SetAdditionalData(const std::string& key, nlohmann::json value) {
-  additionalData_[key] = std::move(value);
+void RateUsService::SetAdditionalData(const std::string& key,
+                                      const Brisola::Analytics::AnalyticValue& value) {
+  additionalData_[key] = std::visit(
+      [](const auto& v) -> nlohmann::json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+          return nullptr;
+        else
+          return v;
+      },
+      value);
 }
 
 void RateUsService::CloseWindows() {

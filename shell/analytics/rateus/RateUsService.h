@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "framework/core/services/ServiceBase.h"
+#include "shell/analytics/AnalyticsNeighbours.h"
 #include "shell/analytics/rateus/IRateUsMode.h"
 #include "shell/backend/account/TouchPointsSettings.h"
 
@@ -18,7 +19,8 @@ class AccountBase;
 
 namespace Velmoor::Rarerar::RateUs {
 
-class RateUsService : public Quarn::Service::ServiceBase {
+class RateUsService : public Quarn::Service::ServiceBase,
+                      public Brisola::Analytics::IRateUsAdditionalData {
  public:
   RateUsService();
   ~RateUsService() override;
@@ -26,7 +28,9 @@ class RateUsService : public Quarn::Service::ServiceBase {
   void Initialize() override;
   void TryOpen();
   void ForceOpen();
-  void SetAdditionalData(const std::string& key, nlohmann::json value);
+  // Stores or replaces the value under the key (the trackers hand over "play_time").
+  void SetAdditionalData(const std::string& key,
+                         const Brisola::Analytics::AnalyticValue& value) override;
   void CloseWindows();
   void Reset();
 

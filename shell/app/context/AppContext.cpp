@@ -42,6 +42,14 @@ const std::map<const Base::Reflection::Type*, const Base::Reflection::Type*>&
 AppContext::StatesByContent() {
   static const auto registry = [] {
     std::map<const Base::Reflection::Type*, const Base::Reflection::Type*> pairs;
+    // The two fixed pairs, found by name: their classes live above the app shell.
+    for (const auto& [contentName, stateName] :
+         {std::pair{"Velmoor.App.AppURLContent", "Velmoor.App.AppURLState"},
+          std::pair{"Velmoor.App.CrossPromoContent", "Velmoor.App.CrossPromoAppState"}}) {
+      const Base::Reflection::Type* content = Quarn::TypeRegistry::Instance().FindType(contentName);
+      const Base::Reflection::Type* state = Quarn::TypeRegistry::Instance().FindType(stateName);
+      if (content != nullptr && state != nullptr) pairs[content] = state;
+    }
     for (const Base::Reflection::Module* module : Quarn::TypeRegistry::Modules()) {
       if (!Quarn::TypeRegistry::IsGameModule(module)) continue;
       const Base::Reflection::Type* content = nullptr;

@@ -5,7 +5,8 @@
 // layer as the table says and keep it while it lives (a disposed layer's services are looked up
 // again); none while the layer has none. No accessor throws for a missing service.
 //
-// The registry is built once, at its first use: for every module whose name ends in
+// The registry is built once, at its first use: the two fixed pairs (AppURLContent to
+// AppURLState, CrossPromoContent to CrossPromoAppState), then for every module whose name ends in
 // "_Game_Assembly", in registration order, the first class marked GameContentAttribute paired
 // with the first marked GameStateAttribute (a later module replaces an earlier pair of the same
 // content class); other modules, the app's own included, are not read.

@@ -6,12 +6,15 @@
 #include "framework/core/types/TypeRegistry.h"
 #include "framework/storage/StorageService.h"
 #include "platform/device/Vibration.h"
+#include "shell/analytics/crosspromo/CrossPromoAppsService.h"
 #include "shell/analytics/news/ActionsService.h"
+#include "shell/analytics/rateus/RateUsService.h"
+#include "shell/analytics/touchpoints/FunvaleTouchPointsService.h"
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
-#include "shell/app/services/UnavailableParentalGate.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
@@ -22,6 +25,7 @@
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
+#include "shell/backend/gate/FunvaleCallParentsService.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/content/bundles/FunvaleAssetProviderService.h"
@@ -136,8 +140,10 @@ void PermanentServicesCreator::CreatePermanentServices() {
   // Analytics, push, scheduled actions and onboarding live above the shell; their module adds
   // them here, in the list's place.
   if (ModuleServices) ModuleServices();
+  // The parental gate with its call-parents voice, unless the modules brought a gate.
   if (!Quarn::Service::IService::GetOrNull<IParentalGate>())
-    Add<IParentalGate>(std::make_shared<UnavailableParentalGate>());
+    Add<Rarerar::CallParents::CallParentsService>(
+        std::make_shared<Rarerar::CallParents::FunvaleCallParentsService>());
   // Tests may bring a remote service of their own.
   if (!Quarn::Service::IService::GetOrNull<Rarerar::Remote::RemoteService>())
     Add(std::make_shared<FunvaleRemoteService>());
@@ -146,6 +152,19 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(std::make_shared<UiOrientationService>());
   Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
   Add(std::make_shared<Skills::SkillsService>());
+  // The prompts to parents; tests may bring their own.
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::CrossPromo::CrossPromoAppsService>())
+    Add(std::make_shared<Rarerar::CrossPromo::CrossPromoAppsService>());
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::RateUs::RateUsService>())
+    Quarn::Service::ServiceContainer::PermanentServices()->Add(
+        std::make_shared<Rarerar::RateUs::RateUsService>(),
+        Base::Reflection::TypeOf<Brisola::Analytics::IRateUsAdditionalData>());
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::TouchPoints::TouchPointsService>())
+    Add<Rarerar::TouchPoints::TouchPointsService>(
+        std::make_shared<Rarerar::TouchPoints::FunvaleTouchPointsService>([] {
+          const auto skills = Quarn::Service::IService::GetOrNull<Skills::SkillsService>();
+          return skills ? skills->GetCurrentCompletedTasks() : 0;
+        }));
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :

@@ -32,7 +32,7 @@ void FunvaleNotificationService::ParseNotificationData(
   if (const auto found = data->find("vq_analytics"); found != data->end())
     ParseAndSetPushAnalytics(found->second);
   if (const auto found = data->find("update_url"); found != data->end())
-    ExternalLinks::OpenAfterGate(found->second, CallParentsReference::PushUpdateLink);
+    ExternalLinks::OpenAfterGate(found->second, CallParentsReference::NewVersionAvailableWindow);
   if (const auto found = data->find("analytic_id"); found != data->end())
     Brisola::Analytics::StandardAnalyticTracker::TrackPushOpened(found->second);
 }

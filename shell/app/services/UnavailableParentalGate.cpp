@@ -11,8 +11,7 @@ void UnavailableParentalGate::ShowParentalGate(Base::Action<>, Base::Action<>,
                                                CallParentsReference reference) {
   ++refused_;
   Quarn::LogUtil::LogWarning(*this, "no parental gate in this build: request " +
-                                        std::to_string(static_cast<int>(reference)) +
-                                        " refused, nothing opens");
+                                        ToString(reference) + " refused, nothing opens");
   if (onClosed) onClosed();
 }
 

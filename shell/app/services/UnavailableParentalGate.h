@@ -1,7 +1,7 @@
 #pragma once
-// The parental gate while no real one is registered: it asks nothing and solves nothing, so
-// nothing behind it opens; each request is logged as refused. Never a gate that pretends an adult
-// answered.
+// The parental gate where there is no user interface to ask in (headless runs, tests that bring
+// no gate): it asks nothing and solves nothing, so nothing behind it opens; each request is
+// logged as refused and closes at once. Never a gate that pretends an adult answered.
 
 #include "framework/core/services/ServiceBase.h"
 #include "shell/app/services/IParentalGate.h"

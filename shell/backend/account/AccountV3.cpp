@@ -1,9 +1,12 @@
 #include "shell/backend/account/AccountV3.h"
 
 #include "framework/core/logging/LogUtil.h"
+#include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/commands/AnswerEmailChallengeRemoteCommandV3.h"
 #include "shell/backend/commands/EmailSignUpRemoteCommandV3.h"
+#include "shell/backend/login/LoginViewInMainMenuAbTest.h"
+#include "shell/backend/login/LoginViewPresenter.h"
 #include "shell/backend/remote/RemoteService.h"
 
 namespace Velmoor::Rarerar::Account {
@@ -28,8 +31,24 @@ std::optional<std::string> AccountV3::LogName() const {
 }
 
 void AccountV3::Initialize() {
+  SetLoginViewPresenter(std::make_shared<Account::LoginViewPresenter>());
+  loginViewInMainMenuAbTest_ = std::make_shared<Account::LoginViewInMainMenuAbTest>(
+      GetOrNull<AuthInfoProvider>(), GetOrNull<AccountBase>());
   remoteService_ = Get<Remote::RemoteService>();
   authInfo_ = Get<AuthInfoProvider>();
+}
+
+void AccountV3::SetLoginViewPresenter(std::shared_ptr<Account::LoginViewPresenter> presenter) {
+  loginViewPresenter_ = std::move(presenter);
+  if (loginViewPresenter_) AddDisposable(loginViewPresenter_);
+}
+
+void AccountV3::Reset() { serverData_->Reset(); }
+
+void AccountV3::Logout() {
+  if (auto auth = authInfo_ ? authInfo_ : GetOrNull<AuthInfoProvider>())
+    auth->ResetAccountAuthInfo();
+  serverData_->Reset();
 }
 
 template <class T>

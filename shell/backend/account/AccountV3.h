@@ -6,6 +6,10 @@
 // Every callback runs once: (error text, HTTP status) for the first three, (error text) for
 // SendAnswer; the error text is "" unless the command ended in Error, then the backend's
 // "message" or "UnknownError".
+//
+// It owns the login window's presenter (disposed with the service) and the rule that decides when
+// the main menu offers the login, both made in Initialize. Logout signs out: the credentials are
+// cleared and the stored account record is forgotten.
 
 #include <functional>
 #include <map>
@@ -23,6 +27,8 @@ class RemoteService;
 namespace Velmoor::Rarerar::Account {
 
 class AuthInfoProvider;
+class LoginViewPresenter;
+class LoginViewInMainMenuAbTest;
 
 struct AccountV3ServerData {
   std::map<std::string, std::string> Parameters;  // "parameters"
@@ -37,8 +43,23 @@ class AccountV3 : public Quarn::Service::ServiceBase {
 
   explicit AccountV3(std::string appId);
 
-  // Takes the remote service and the credentials.
+  // Makes the presenter and the main-menu rule, takes the remote service and the credentials.
   void Initialize() override;
+  // Forgets the stored account record.
+  void Reset();
+  void Logout();
+
+  const std::shared_ptr<Account::LoginViewPresenter>& LoginViewPresenter() const noexcept {
+    return loginViewPresenter_;
+  }
+  void SetLoginViewPresenter(std::shared_ptr<Account::LoginViewPresenter> presenter);
+  const std::shared_ptr<Account::LoginViewInMainMenuAbTest>& LoginViewInMainMenuAbTest()
+      const noexcept {
+    return loginViewInMainMenuAbTest_;
+  }
+  void SetLoginViewInMainMenuAbTest(std::shared_ptr<Account::LoginViewInMainMenuAbTest> rule) {
+    loginViewInMainMenuAbTest_ = std::move(rule);
+  }
 
   const std::string& AppId() const noexcept { return appId_; }
   std::shared_ptr<AccountV3ServerData> ServerData() { return serverData_->Value(); }
@@ -67,6 +88,8 @@ class AccountV3 : public Quarn::Service::ServiceBase {
       serverData_;
   std::shared_ptr<Remote::RemoteService> remoteService_;
   std::shared_ptr<AuthInfoProvider> authInfo_;
+  std::shared_ptr<Account::LoginViewPresenter> loginViewPresenter_;
+  std::shared_ptr<Account::LoginViewInMainMenuAbTest> loginViewInMainMenuAbTest_;
 };
 
 }  // namespace Velmoor::Rarerar::Account

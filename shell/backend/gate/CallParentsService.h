@@ -1,7 +1,7 @@
 #pragma once
-// The parental gate's service: everything meant for adults opens the gate first and goes on in
-// its solved callback. ShowParentalGate makes the gate window (landscape or portrait template by
-// the UI orientation) in the front panel and reports its outcome:
+// The parental gate's service, the app's IParentalGate: everything meant for adults opens the
+// gate first and goes on in its solved callback. ShowParentalGate makes the gate window (landscape
+// or portrait template by the UI orientation) in the front panel and reports its outcome:
 //
 //   solved   → "ParentalGateCompleted", then onSolved; the gate then closes itself, so onClosed
 //              follows (a caller that must tell the two apart remembers onSolved came first)
@@ -18,14 +18,14 @@
 #include <string>
 
 #include "base/Delegate.h"
-#include "framework/core/services/IService.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/backend/gate/CallParentsReference.h"
 
 namespace Velmoor::Rarerar::CallParents {
 
 class ParentalGateViewController;
 
-class CallParentsService : public virtual Quarn::Service::IService {
+class CallParentsService : public App::IParentalGate {
  public:
   static constexpr const char* LandscapePath = "Prefabs/UI/ParentalGateViewLandscape";
   static constexpr const char* PortraitPath = "Prefabs/UI/ParentalGateViewPortrait";
@@ -40,10 +40,10 @@ class CallParentsService : public virtual Quarn::Service::IService {
   std::optional<std::string> LogName() const override { return std::nullopt; }
   std::optional<Platform::Color> LogColor() const override { return std::nullopt; }
 
-  virtual void ShowParentalGate(Base::Action<> onSolved, Base::Action<> onWrongAnswer,
-                                Base::Action<> onClosed, CallParentsReference reference);
+  void ShowParentalGate(Base::Action<> onSolved, Base::Action<> onWrongAnswer,
+                        Base::Action<> onClosed, CallParentsReference reference) override;
   // A commanded close of the tracked gate, if any.
-  void CloseParentalGate();
+  void CloseParentalGate() override;
   void OverrideSettings(float timeToStart, float timeToRepeat) {
     _overridenTimeToStart = timeToStart;
     _overridenTimeToRepeat = timeToRepeat;

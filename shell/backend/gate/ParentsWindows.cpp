@@ -2,10 +2,10 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
-#include "shell/backend/gate/CallParentsService.h"
 
 namespace Velmoor::Rarerar::CallParents {
 
@@ -23,7 +23,7 @@ std::shared_ptr<App::ConfirmWindowController> ParentsWindows::OpenConfirmWindow(
 
 void ParentsWindows::RunAfterGate(CallParentsReference reference, Base::Action<> onSolved,
                                   Base::Action<> onClosedUnsolved) {
-  auto gate = Quarn::Service::IService::GetOrNull<CallParentsService>();
+  auto gate = Quarn::Service::IService::GetOrNull<App::IParentalGate>();
   if (!gate) {
     Quarn::LogUtil::LogError("No parental gate: " + ToString(reference) + " opens nothing");
     if (onClosedUnsolved) onClosedUnsolved();

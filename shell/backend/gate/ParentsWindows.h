@@ -1,7 +1,7 @@
 #pragma once
 // Small shared steps of the parents' side: a confirm window opened from a template path (the
 // rate-us question, the survey invitations, the logout confirmation), and an action that leaves
-// the app run only once the parental gate was solved. Without a call-parents service nothing is
+// the app run only once the parental gate was solved. Without a parental gate nothing is
 // opened: a hand-off out of the app never skips the gate.
 
 #include <cstdint>

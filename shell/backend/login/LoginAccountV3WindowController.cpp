@@ -125,8 +125,10 @@ void LoginAccountV3WindowController::OnLoggedIn() {
   if (auto analytics = LoginAnalytics()) {
     analytics->TrackLoginViewLoggedIn(context_->Reference, context_->GetAnalyticActionType());
     auto account = IService::GetOrNull<AccountBase>();
-    if (account && account->LinkSourceData().Value())
-      analytics->TrackUserLoggedAccount(account->LinkSourceData().Value()->Source);
+    if (account && account->LinkSourceData().Value()) {
+      const auto& link = *account->LinkSourceData().Value();
+      analytics->TrackUserLoggedAccount(link.Source, link.Sub, link.Email);
+    }
   }
   backgroundCloses_ = false;
   signView_->Hide();

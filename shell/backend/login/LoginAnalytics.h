@@ -28,8 +28,9 @@ class ILoginAnalytics : public virtual Quarn::Service::IService {
                                                    const std::string& error) = 0;
   virtual void TrackLoginViewLoggedIn(const std::string& reference,
                                       const std::string& actionType) = 0;
-  // The account's link source (its source, sub and e-mail), after a sign-in.
-  virtual void TrackUserLoggedAccount(const std::string& source) = 0;
+  // The account's link source, after a sign-in.
+  virtual void TrackUserLoggedAccount(const std::string& source, const std::string& sub,
+                                      const std::string& email) = 0;
   virtual void TrackLoginViewClosed(const std::string& reference, const std::string& how) = 0;
 };
 

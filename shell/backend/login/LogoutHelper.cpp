@@ -5,15 +5,12 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/AccountV3.h"
-#include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/gate/ParentsWindows.h"
 
 namespace Velmoor::Rarerar::Account {
 
 void LogoutHelper::SignOut() {
-  using Quarn::Service::IService;
-  if (auto auth = IService::GetOrNull<AuthInfoProvider>()) auth->ResetAccountAuthInfo();
-  if (auto account = IService::GetOrNull<AccountV3>()) account->SetServerData(nullptr);
+  if (auto account = Quarn::Service::IService::GetOrNull<AccountV3>()) account->Logout();
 }
 
 void LogoutHelper::Logout() {

@@ -4,18 +4,18 @@
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/text/RichTextUI.h"
+#include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/login/LoginViewPresenter.h"
 
 namespace Velmoor::Rarerar::Account {
 
 SignUpButtonController::SignUpButtonController(Platform::Ref<SignUpButtonHierarchy> hierarchy,
-                                               std::string reference,
-                                               std::shared_ptr<LoginViewPresenter> presenter)
+                                               std::string reference)
     : hierarchy_(std::move(hierarchy)),
       reference_(std::move(reference)),
-      presenter_(std::move(presenter)),
-      authInfo_(Quarn::Service::IService::GetOrNull<AuthInfoProvider>()) {}
+      authInfo_(Quarn::Service::IService::GetOrNull<AuthInfoProvider>()),
+      accountV3_(Quarn::Service::IService::GetOrNull<AccountV3>()) {}
 
 SignUpButtonController::~SignUpButtonController() { Dispose(); }
 
@@ -51,9 +51,10 @@ void SignUpButtonController::Redraw() {
 }
 
 void SignUpButtonController::OnClicked() {
-  if (!presenter_) return;
-  presenter_->Show(reference_, {});
-  presenter_->ChangeBackgroundLogic(false, true);
+  const auto presenter = accountV3_ ? accountV3_->LoginViewPresenter() : nullptr;
+  if (!presenter) return;
+  presenter->Show(reference_, {});
+  presenter->ChangeBackgroundLogic(false, true);
 }
 
 }  // namespace Velmoor::Rarerar::Account

@@ -18,7 +18,7 @@ class RichTextUI;
 namespace Velmoor::Rarerar::Account {
 
 class AuthInfoProvider;
-class LoginViewPresenter;
+class AccountV3;
 
 class SignUpButtonHierarchy final : public Platform::MonoBehaviour {
  public:
@@ -32,9 +32,8 @@ class SignUpButtonHierarchy final : public Platform::MonoBehaviour {
 
 class SignUpButtonController final : public std::enable_shared_from_this<SignUpButtonController> {
  public:
-  // `presenter`: the login window's presenter the button opens.
-  SignUpButtonController(Platform::Ref<SignUpButtonHierarchy> hierarchy, std::string reference,
-                         std::shared_ptr<LoginViewPresenter> presenter);
+  // A click opens the login window through AccountV3's presenter; `reference` names the place.
+  SignUpButtonController(Platform::Ref<SignUpButtonHierarchy> hierarchy, std::string reference);
   ~SignUpButtonController();
 
   void Show();
@@ -46,8 +45,8 @@ class SignUpButtonController final : public std::enable_shared_from_this<SignUpB
 
   Platform::Ref<SignUpButtonHierarchy> hierarchy_;
   std::string reference_;
-  std::shared_ptr<LoginViewPresenter> presenter_;
   std::shared_ptr<AuthInfoProvider> authInfo_;
+  std::shared_ptr<AccountV3> accountV3_;
   Base::Subscription emailChanged_;
   bool listening_ = false;
 };

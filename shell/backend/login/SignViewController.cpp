@@ -1,4 +1,7 @@
 #include "shell/backend/login/SignViewController.h"
+#include "shell/backend/account/AbTestsHelper.h"
+#include "shell/backend/login/LoginViewBenefitSlider.h"
+#include "shell/backend/login/LoginViewPresenter.h"
 
 #include "framework/core/services/IService.h"
 #include "framework/core/text/TextUtil.h"
@@ -36,6 +39,13 @@ void SignViewController::OnInitialize() {
     });
   });
   view_->GameObject()->SetActive(false);
+  if (auto features = view_.As<SignViewWithFeaturesHierarchy>();
+      features && features->BenefitSlider) {
+    auto account = Quarn::Service::IService::GetOrNull<AccountBase>();
+    features->BenefitSlider->Init(AbTestsHelper::GetAbTestSettings(
+        account ? account->GetAbTestSelectedOptionBySetName(LoginViewPresenter::ABTestName)
+                : std::nullopt));
+  }
   if (view_->SignInButton)
     SetTracker(std::make_unique<EditFieldPositionTracker>(
         view_->GameObject()->GetComponent<Platform::RectTransform>(),

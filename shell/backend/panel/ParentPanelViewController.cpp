@@ -105,7 +105,7 @@ void ParentPanelViewController::OnAccountWindowClosed() {
 void ParentPanelViewController::Dispose() {
   disposed_ = true;
   if (windowOpen_)
-    if (auto gate = Quarn::Service::IService::GetOrNull<CallParents::CallParentsService>())
+    if (auto gate = Quarn::Service::IService::GetOrNull<App::IParentalGate>())
       gate->CloseParentalGate();
 }
 

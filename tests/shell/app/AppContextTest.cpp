@@ -51,7 +51,16 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
   EXPECT_EQ(registry.at(TypeOf<RivalContent>()), TypeOf<RivalState>());
   EXPECT_EQ(registry.count(TypeOf<IgnoredContent>()), 0u) << "one pair per module";
   EXPECT_EQ(registry.count(TypeOf<ToolsContent>()), 0u) << "not a game module";
-  EXPECT_EQ(registry.size(), 2u) << "the app module's marks are not read";
+  EXPECT_EQ(registry.at(Base::Reflection::Registry::Global().FindType("Velmoor.App.AppURLContent"))
+                ->FullName(),
+            "Velmoor.App.AppURLState")
+      << "a fixed pair";
+  EXPECT_EQ(
+      registry.at(Base::Reflection::Registry::Global().FindType("Velmoor.App.CrossPromoContent"))
+          ->FullName(),
+      "Velmoor.App.CrossPromoAppState")
+      << "a fixed pair";
+  EXPECT_EQ(registry.size(), 4u) << "the app module's marks are not read";
 }
 
 TEST_F(AppContextTest, StartContentInitialisesAndSchedulesTheStateWithItsLaunchMode) {

@@ -6,7 +6,7 @@
 
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/engine/Application.h"
-#include "shell/menu/IParentalGate.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/menu/MainMenuControllerTiled.h"
 #include "shell/menu/MainMenuControllerTrain.h"
 #include "shell/menu/MenuState.h"
@@ -21,10 +21,11 @@ class FakeGate final : public Quarn::Service::ServiceBase, public IParentalGate 
   std::vector<std::string> References;
   bool Solve = true;
   void ShowParentalGate(Base::Action<> onSolved, Base::Action<>, Base::Action<>,
-                        const std::string& reference) override {
-    References.push_back(reference);
+                        CallParentsReference reference) override {
+    References.push_back(ToString(reference));
     if (Solve && onSolved) onSolved();
   }
+  void CloseParentalGate() override {}
 };
 
 class MenuStateTest : public MenuTest {
@@ -131,7 +132,7 @@ TEST_F(MenuStateTest, HelpUsLinksOpenOnlyAsWebAddressesBehindTheGate) {
 TEST_F(MenuStateTest, WithoutAGateNoLinkOpens) {
   auto menu = StartMenu();
   const std::size_t opened = Platform::Application::OpenedUrls().size();
-  menu->OpenUrl("https://example.com", true, {}, "CrossApp");
+  menu->OpenUrl("https://example.com", true, {}, CallParentsReference::CrossApp);
   EXPECT_EQ(Platform::Application::OpenedUrls().size(), opened);
   EXPECT_GE(CountLog("No parental gate"), 1);
 }

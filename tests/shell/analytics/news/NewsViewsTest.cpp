@@ -14,13 +14,13 @@
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/INewsAnalytics.h"
 #include "shell/analytics/news/INewsSettingsProvider.h"
-#include "shell/analytics/news/IParentalGate.h"
 #include "shell/analytics/news/NewsButtonController.h"
 #include "shell/analytics/news/NewsItemController.h"
 #include "shell/analytics/news/NewsListPresenter.h"
 #include "shell/analytics/news/NewsProvider.h"
 #include "shell/analytics/news/NewsUpdateAvailableMessageDrawer.h"
 #include "shell/analytics/news/NewsWindowController.h"
+#include "shell/app/services/IParentalGate.h"
 #include "shell/content/files/RemoteFileStorage.h"
 #include "tests/shell/backend/BackendTest.h"
 
@@ -30,12 +30,14 @@ namespace {
 using Platform::Ref;
 using Platform::Vector2;
 
-class RecordingGate final : public Quarn::Service::ServiceBase, public IParentalGate {
+class RecordingGate final : public Quarn::Service::ServiceBase, public App::IParentalGate {
  public:
-  void OpenGate(const std::string& reference, std::function<void()> onSolved) override {
-    references.push_back(reference);
+  void ShowParentalGate(Base::Action<> onSolved, Base::Action<>, Base::Action<>,
+                        App::CallParentsReference reference) override {
+    references.push_back(App::ToString(reference));
     pending = std::move(onSolved);
   }
+  void CloseParentalGate() override {}
   void Solve() {
     if (pending) pending();
     pending = {};

@@ -31,10 +31,12 @@ class ExternalLinksTest : public ShellAppTest {
  protected:
   void SetUp() override {
     ShellAppTest::SetUp();
-    if (WithGate())
-      PermanentServicesCreator::ModuleServices = [this] {
+    PermanentServicesCreator::ModuleServices = [this] {
+      if (WithGate())
         PermanentServicesCreator::Add<IParentalGate>(gate);
-      };
+      else
+        PermanentServicesCreator::Add<IParentalGate>(std::make_shared<UnavailableParentalGate>());
+    };
     LoadEntry();
     ExternalLinks::Opener = [this](const std::string& url) { opened.push_back(url); };
   }

@@ -6,6 +6,8 @@
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
@@ -16,6 +18,7 @@
 #include "shell/backend/gate/ParentalGateViewController.h"
 #include "shell/backend/login/LoginAccountV3WindowContext.h"
 #include "shell/backend/login/LoginAccountV3WindowController.h"
+#include "shell/backend/login/LoginViewBenefitSlider.h"
 #include "shell/backend/login/LoginViewInMainMenuAbTest.h"
 #include "shell/backend/login/LoginViewPresenter.h"
 #include "shell/backend/login/LogoutHelper.h"
@@ -119,8 +122,9 @@ TEST_F(LoginNeighboursTest, TheAccountButtonRedrawsWhenTheEmailChangesAndOpensTh
   hierarchy->AccountNamePanel = Platform::GameObject::Create("Panel");
   hierarchy->AccountNameTitle = Make<Platform::RichTextUI>("Title");
   hierarchy->AccountButton = Button("Button");
-  auto presenter = std::make_shared<Account::LoginViewPresenter>();
-  auto button = std::make_shared<Account::SignUpButtonController>(hierarchy, "Menu", presenter);
+  const auto& presenter = accountV3->LoginViewPresenter();
+  ASSERT_TRUE(presenter) << "AccountV3 owns the login window's presenter";
+  auto button = std::make_shared<Account::SignUpButtonController>(hierarchy, "Menu");
   auth->SetAccountEmail("parent@example.com");
   button->Show();
   EXPECT_TRUE(hierarchy->AccountNamePanel->ActiveSelf());
@@ -231,6 +235,67 @@ TEST_F(LoginNeighboursTest, ThePanelReportsTheAccountWindowBehindTheGate) {
   closeWindow();
   EXPECT_EQ(events, (std::vector<std::string>{"account", "opened", "closed changed"}));
   EXPECT_FALSE(hierarchy->NewLabel->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Velmoor::Rarerar::Testing
+
+namespace Velmoor::Rarerar::Testing {
+namespace {
+
+// A page object of the slider with the three children it reads.
+Platform::Ref<Platform::RectTransform> SliderPage(const char* name) {
+  auto page = Platform::GameObject::Create(name);
+  auto rect = page->AddComponent<Platform::RectTransform>();
+  for (const char* child : {"Image", "Description", "ComingSoon"}) {
+    auto part = Platform::GameObject::Create(child);
+    part->AddComponent<Platform::RectTransform>();
+    part->Transform()->SetParent(page->Transform());
+    if (std::string(child) == "Image") part->AddComponent<Platform::Image>();
+    if (std::string(child) == "Description") {
+      part->AddComponent<Platform::RichTextUI>();
+      part->AddComponent<Quarn::Engine::Localization::LocalizedRichText>();
+    }
+  }
+  return rect;
+}
+
+TEST_F(LoginNeighboursTest, TheBenefitSliderShowsTheOptionsPagesInItsOrderSkippingUnknownIds) {
+  using Slider = Account::LoginViewBenefitSlider;
+  auto slider = Make<Slider>("Slider");
+  slider->Pages = {Slider::PageData{"worksheets", {}, "Benefit_Worksheets", false},
+                   Slider::PageData{"progress", {}, "Benefit_Progress", true},
+                   Slider::PageData{"courses", {}, "", false}};
+  auto ids = [&] {
+    std::vector<std::string> result;
+    for (const auto& page : slider->AvailablePages()) result.push_back(page.Id);
+    return result;
+  };
+  slider->Init(std::vector<std::string>{"progress", "unknown", "worksheets", "progress"});
+  EXPECT_EQ(ids(), (std::vector<std::string>{"progress", "worksheets", "progress"}));
+  slider->Init(std::nullopt);
+  EXPECT_EQ(ids(), (std::vector<std::string>{"worksheets", "progress", "courses"}));
+
+  auto left = SliderPage("Left");
+  auto right = SliderPage("Right");
+  slider->OnPageCreation(left, right);
+  auto description = [](const Platform::Ref<Platform::RectTransform>& page) {
+    return page->Find("Description")
+        ->GameObject()
+        ->GetComponent<Quarn::Engine::Localization::LocalizedRichText>()
+        ->Key();
+  };
+  auto comingSoon = [](const Platform::Ref<Platform::RectTransform>& page) {
+    return page->Find("ComingSoon")->GameObject()->ActiveSelf();
+  };
+  slider->OnTransitionEvent(0.0f, 0, 1);
+  EXPECT_EQ(description(left), "Benefit_Worksheets");
+  EXPECT_FALSE(comingSoon(left));
+  EXPECT_EQ(description(right), "Benefit_Progress");
+  EXPECT_TRUE(comingSoon(right));
+  slider->OnTransitionEvent(0.5f, 2, 1);
+  EXPECT_EQ(description(left), "Benefit_Worksheets") << "an empty key leaves the text";
+  EXPECT_FALSE(comingSoon(left));
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ class RecordingParentsAnalytics final : public Quarn::Service::ServiceBase,
                               const std::string& actionType) override {
     Add({"logged_in", reference, actionType});
   }
-  void TrackUserLoggedAccount(const std::string& source) override {
+  void TrackUserLoggedAccount(const std::string& source, const std::string&,
+                              const std::string&) override {
     Add({"user_logged_account", source});
   }
   void TrackLoginViewClosed(const std::string& reference, const std::string& how) override {
