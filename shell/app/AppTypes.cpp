@@ -28,6 +28,7 @@
 #include "shell/app/debug/DebugMenuHierarchy.h"
 #include "shell/app/effects/CircleCameraEffect.h"
 #include "shell/app/entry/EntryPoint.h"
+#include "shell/app/gamestates/GameKitTypes.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
 #include "shell/app/services/NavigationService.h"
@@ -369,6 +370,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
 
   // ---- shared game components ----
   RegisterSharedWidgetsTypes(m);
+  RegisterGameKitTypes(m);
 }
 
 }  // namespace Velmoor::App

@@ -13,6 +13,8 @@
 #include "shell/app/Config.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/language/DebugLanguageSelector.h"
+#include "shell/app/language/FunvaleLanguageService.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
 #include "shell/app/services/IParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
@@ -165,6 +167,11 @@ void PermanentServicesCreator::CreatePermanentServices() {
           const auto skills = Quarn::Service::IService::GetOrNull<Skills::SkillsService>();
           return skills ? skills->GetCurrentCompletedTasks() : 0;
         }));
+  {
+    // The offered languages, then the debug menu's language buttons, which follow them.
+    Add<Brisola::Lib::Localization::LanguageService>(std::make_shared<FunvaleLanguageService>());
+    Add(std::make_shared<DebugLanguageSelector>());
+  }
 
   const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
   for (const auto& [service, keyType] :

@@ -15,6 +15,7 @@
 #include "platform/prefs/PreferencesExtension.h"
 #include "shell/app/Config.h"
 #include "shell/app/context/GameContentAttribute.h"
+#include "tests/shell/app/gamestates/SampleGame.h"
 
 namespace Velmoor::App::Testing {
 
@@ -32,6 +33,8 @@ void JournalState::OnStop() { Journal().push_back(name_ + ".OnStop"); }
 
 void RegisterShellTestTypes() {
   ::App::RegisterModules();
+  // Before the content registry is first read, which happens once per process.
+  RegisterSampleGameTypes();
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindType("Puzzle.PuzzleContent") != nullptr) return;
   using Base::Reflection::TypeOf;
