@@ -109,7 +109,7 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   EXPECT_FALSE(informer->Controller()->IsInTheater());
 
   state->SaveShownVideo(2);
-  EXPECT_TRUE(state->HasNewSaveForServer());
+  EXPECT_TRUE(state->HasNewSaveForServer);
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 
   machine->ScheduleState(std::make_shared<Testing::PuzzleState>());
