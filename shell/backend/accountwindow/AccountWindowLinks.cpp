@@ -9,8 +9,7 @@ namespace Velmoor::Rarerar::Account {
 bool AccountWindowLinks::Open(const std::string& url) {
   if (!App::ExternalLinks::IsAllowed(url)) {
     Quarn::LogUtil::LogError("[AccountWindow] refused to open '" +
-                             url.substr(0, url.find_first_of("?#")) +
-                             "': not an allowed address");
+                             url.substr(0, url.find_first_of("?#")) + "': not an allowed address");
     return false;
   }
   if (App::ExternalLinks::Opener)

@@ -8,7 +8,8 @@
 namespace Velmoor::Rarerar::Account {
 
 struct AccountWindowLinks {
-  static constexpr const char* DefaultSupportUrl = "https://help.funvale.example/hc/en-us/requests/new";
+  static constexpr const char* DefaultSupportUrl =
+      "https://help.funvale.example/hc/en-us/requests/new";
 
   // Whether the address was opened.
   static bool Open(const std::string& url);

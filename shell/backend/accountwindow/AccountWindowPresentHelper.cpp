@@ -7,6 +7,10 @@
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/AccountBase.h"
+#include "shell/backend/accountwindow/AccountProgressWidgetPresenter.h"
+#include "shell/backend/accountwindow/AccountSettingWidgetPresenter.h"
+#include "shell/backend/accountwindow/AccountSharingWidgets.h"
+#include "shell/backend/accountwindow/AccountSignInWidgets.h"
 #include "shell/backend/accountwindow/ProfileMenuItemWidgetPresenter.h"
 #include "shell/backend/accountwindow/ProfileWindowController.h"
 #include "shell/backend/gate/ParentsWindows.h"
@@ -40,8 +44,23 @@ TabWidget Make(const char* path) {
 
 // The fixed widgets of each tab, in the order they are added.
 std::vector<TabWidgets> FixedWidgets() {
+  using News::AccountNewsWidgetPresenter;
   return {
-      {"News", false, {Make<News::AccountNewsWidgetPresenter>(News::AccountNewsWidgetPresenter::TemplatePath)}},
+      {"Account",
+       true,
+       {AccountSurveyWidgetPresenter::IsSurveyEnabled()
+            ? Make<AccountSurveyWidgetPresenter>(AccountSurveyWidgetPresenter::TemplatePath)
+            : Make<AccountSharingWidgetPresenter>(AccountSharingWidgetPresenter::TemplatePath),
+        Make<AccountLoginWidgetPresenter>(AccountLoginWidgetPresenter::TemplatePath),
+        Make<AccountSignOutAndDeleteWidget>(AccountSignOutAndDeleteWidget::TemplatePath),
+        Make<AccountSupportWidgetPresenter>(AccountSupportWidgetPresenter::TemplatePath)}},
+      {"Settings",
+       false,
+       {Make<AccountSettingWidgetPresenter>(AccountSettingWidgetPresenter::TemplatePath)}},
+      {"Progress",
+       false,
+       {Make<AccountProgressWidgetPresenter>(AccountProgressWidgetPresenter::TemplatePath)}},
+      {"News", false, {Make<AccountNewsWidgetPresenter>(AccountNewsWidgetPresenter::TemplatePath)}},
   };
 }
 
@@ -92,7 +111,8 @@ void AccountWindowPresentHelper::CreateAndShow() {
       App::FormShowParams{App::FormShowMode::Foreground}, std::string(FormPath));
 }
 
-void AccountWindowPresentHelper::OnFormCreated(const Platform::Ref<ProfileWindowInformer>& informer) {
+void AccountWindowPresentHelper::OnFormCreated(
+    const Platform::Ref<ProfileWindowInformer>& informer) {
   if (!informer) {
     Quarn::LogUtil::LogError(std::string("[AccountWindow] ") + FormPath + " has no window view");
     closed_.Raise();

@@ -1,9 +1,15 @@
 #include "shell/backend/accountwindow/AccountWindowTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "shell/app/widgets/small/IOSStyleToggleComponent.h"
+#include "shell/backend/accountwindow/AccountProgressWidgetPresenter.h"
+#include "shell/backend/accountwindow/AccountSettingWidgetPresenter.h"
+#include "shell/backend/accountwindow/AccountSharingWidgets.h"
+#include "shell/backend/accountwindow/AccountSignInWidgets.h"
 #include "shell/backend/accountwindow/ProfileMenuItemDescription.h"
 #include "shell/backend/accountwindow/ProfileMenuItemWidgetPresenter.h"
 #include "shell/backend/accountwindow/ProfileWindowController.h"
+#include "shell/backend/login/LoginAccountV3Informer.h"
 #include "shell/backend/panel/UserIdViewController.h"
 
 namespace Velmoor::Rarerar::Account {
@@ -58,8 +64,75 @@ void RegisterWindow(Base::Reflection::ModuleBuilder& m) {
       .Field("Background", &Item::Background);
 }
 
+void RegisterWidgets(Base::Reflection::ModuleBuilder& m) {
+  m.Class<AccountLoginWidgetHierarchy>("Velmoor.Rarerar.Account.AccountLoginWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("LoginInformer", &AccountLoginWidgetHierarchy::LoginInformer);
+  using SignOut = AccountSignOutAndDeleteWidgetHierarchy;
+  m.Class<SignOut>("Velmoor.Rarerar.Account.AccountSignOutAndDeleteWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("AccountText", &SignOut::AccountText)
+      .Field("EmailText", &SignOut::EmailText)
+      .Field("LogountButton", &SignOut::LogountButton)
+      .Field("DeleteButton", &SignOut::DeleteButton)
+      .Field("AccountIdViewHierarchy", &SignOut::AccountIdViewHierarchy);
+  using Settings = AccountSettingWidgetHierarchy;
+  m.Struct<Settings::Difficulty>("Velmoor.Rarerar.Account.AccountSettingWidgetHierarchy+Difficulty")
+      .DefaultConstructor()
+      .Field("Age", &Settings::Difficulty::Age)
+      .Field("Toggle", &Settings::Difficulty::Toggle);
+  m.Class<Settings>("Velmoor.Rarerar.Account.AccountSettingWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("DifficultiesToggleGroup", &Settings::DifficultiesToggleGroup)
+      .Field("Difficulties", &Settings::Difficulties)
+      .Field("LanguageName", &Settings::LanguageName)
+      .Field("LanguageImage", &Settings::LanguageImage)
+      .Field("LanguageButton", &Settings::LanguageButton)
+      .Field("SoundButton", &Settings::SoundButton);
+  m.Class<AccountProgressWidgetItemHierarchy>(
+       "Velmoor.Rarerar.Account.AccountProgressWidgetItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Button", &AccountProgressWidgetItemHierarchy::Button)
+      .Field("Image", &AccountProgressWidgetItemHierarchy::Image)
+      .Field("Checkmark", &AccountProgressWidgetItemHierarchy::Checkmark);
+  using Progress = AccountProgressWidgetHierarchy;
+  m.Struct<Progress::Colors>("Velmoor.Rarerar.Account.AccountProgressWidgetHierarchy+Colors")
+      .DefaultConstructor()
+      .Field("Background", &Progress::Colors::Background)
+      .Field("Text", &Progress::Colors::Text);
+  m.Class<Progress>("Velmoor.Rarerar.Account.AccountProgressWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("ItemTemplate", &Progress::ItemTemplate)
+      .Field("ResetButtonActiveColors", &Progress::ResetButtonActiveColors)
+      .Field("ResetButtonUnactiveColors", &Progress::ResetButtonUnactiveColors)
+      .Field("ResetSelectedButtonBack", &Progress::ResetSelectedButtonBack)
+      .Field("ResetSelectedButtonText", &Progress::ResetSelectedButtonText)
+      .Field("ResetSelectedButton", &Progress::ResetSelectedButton)
+      .Field("ResetAllButton", &Progress::ResetAllButton);
+  m.Class<AccountSharingWidgetHierarchy>("Velmoor.Rarerar.Account.AccountSharingWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("CopyLinkButton", &AccountSharingWidgetHierarchy::CopyLinkButton);
+  m.Class<AccountSurveyWidgetHierarchy>("Velmoor.Rarerar.Account.AccountSurveyWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("SurveyButton", &AccountSurveyWidgetHierarchy::SurveyButton);
+  m.Class<AccountSupportWidgetHierarchy>("Velmoor.Rarerar.Account.AccountSupportWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Button", &AccountSupportWidgetHierarchy::Button);
+}
+
 }  // namespace
 
-void RegisterAccountWindowTypes(Base::Reflection::ModuleBuilder& m) { RegisterWindow(m); }
+void RegisterAccountWindowTypes(Base::Reflection::ModuleBuilder& m) {
+  RegisterWindow(m);
+  RegisterWidgets(m);
+}
 
 }  // namespace Velmoor::Rarerar::Account

@@ -43,8 +43,7 @@ const std::shared_ptr<WidgetsGroupPresenter>& TabbedWindowController::GetGroupPr
 }
 
 void TabbedWindowController::AddPresenter(
-    const std::shared_ptr<TabbedWindowWidgetPresenterBase>& presenter, bool menu,
-    bool scrollable) {
+    const std::shared_ptr<TabbedWindowWidgetPresenterBase>& presenter, bool menu, bool scrollable) {
   if (!presenter) return;
   GetGroupPresenter(menu, scrollable)->Add(presenter);
   presenter->SetTabbedWindowSignals(context_.Signals);

@@ -41,8 +41,7 @@ class TabbedWindowController
   ~TabbedWindowController() override;
 
   const TabbedWindowContext& Context() const noexcept { return context_; }
-  const std::shared_ptr<WidgetsGroupPresenter>& GetGroupPresenter(bool menu,
-                                                                  bool scrollable) const;
+  const std::shared_ptr<WidgetsGroupPresenter>& GetGroupPresenter(bool menu, bool scrollable) const;
   void AddPresenter(const std::shared_ptr<TabbedWindowWidgetPresenterBase>& presenter, bool menu,
                     bool scrollable);
   virtual void Show(const std::string& groupName);

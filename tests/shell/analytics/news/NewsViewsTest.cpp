@@ -11,7 +11,6 @@
 #include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/analytics/news/AccountNewsWidgetPresenter.h"
-#include "shell/backend/accountwindow/WidgetsGroupPresenter.h"
 #include "shell/analytics/news/ActionsService.h"
 #include "shell/analytics/news/INewsAnalytics.h"
 #include "shell/analytics/news/INewsSettingsProvider.h"
@@ -22,6 +21,7 @@
 #include "shell/analytics/news/NewsUpdateAvailableMessageDrawer.h"
 #include "shell/analytics/news/NewsWindowController.h"
 #include "shell/app/services/IParentalGate.h"
+#include "shell/backend/accountwindow/WidgetsGroupPresenter.h"
 #include "shell/content/files/RemoteFileStorage.h"
 #include "tests/shell/backend/BackendTest.h"
 

@@ -52,8 +52,7 @@ TEST_F(AccountWindowPresentHelperTest, ASolvedGateOpensTheViewInTheForegroundOnT
   auto first = std::dynamic_pointer_cast<Account::ProfileMenuItemWidgetPresenter>(
       Window()->Context().MenuPresenter->Context().Presenters.front());
   EXPECT_EQ(first->TabSelected(), true);
-  EXPECT_EQ(first->Hierarchy()->Background->Color(),
-            first->Hierarchy()->ColorSelected.Background);
+  EXPECT_EQ(first->Hierarchy()->Background->Color(), first->Hierarchy()->ColorSelected.Background);
 
   Window()->CommandClose();
   Step();

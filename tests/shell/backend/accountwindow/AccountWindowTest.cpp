@@ -6,6 +6,7 @@
 #include "shell/backend/account/ServerSettings.h"
 #include "shell/backend/accountwindow/ProfileMenuItemWidgetPresenter.h"
 #include "shell/backend/accountwindow/TabbedWindowContentWidgetBase.h"
+#include "shell/backend/gate/ParentalGateViewController.h"
 
 namespace Velmoor::Rarerar::Testing {
 
@@ -56,8 +57,8 @@ void AccountWindowTest::SelectTab(const std::string& tab) {
 Platform::Ref<Platform::GameObject> AccountWindowTest::WidgetView(
     const std::string& templateName) const {
   if (!Window()) return nullptr;
-  for (const auto* group : {&Window()->Context().ListPresenter,
-                            &Window()->Context().UnscrollableListPresenter})
+  for (const auto* group :
+       {&Window()->Context().ListPresenter, &Window()->Context().UnscrollableListPresenter})
     for (const auto& presenter : (*group)->Context().Presenters)
       if (auto content =
               std::dynamic_pointer_cast<Account::TabbedWindowContentWidgetBase>(presenter);
