@@ -243,7 +243,33 @@ def small_widgets():
                        text_size=28)])
 
 
+def apps_widget():
+    row = ui("Row", rect((860, 160), (0, -90), (0.5, 1), (0.5, 1)),
+             [image(color(0.95, 0.95, 0.98)),
+              comp(NS + "AccountAppWidgetItemHierarchy",
+                   AppIcon=ref("Rows/Row/Icon", "Platform.Image"),
+                   TitleText=ref("Rows/Row/Title", LOCALIZED),
+                   DescriptionText=ref("Rows/Row/Description", LOCALIZED),
+                   ButtonText=ref("Rows/Row/Open/Label", LOCALIZED),
+                   Progress=ref("Rows/Row/Progress"), Button=ref("Rows/Row/Open", "AdvancedButton"))],
+             [ui("Icon", rect((220, 140), (-310, 0)), [image(color(1, 1, 1), False)]),
+              ui("Progress", rect((60, 60), (-310, 0)), [image(color(0.6, 0.6, 0.7), False)]),
+              ui("Title", rect((380, 50), (20, 40)),
+                 [label("", 28, color(0.2, 0.2, 0.3), "Left"), localized("Rows/Row/Title")]),
+              ui("Description", rect((380, 60), (20, -20)),
+                 [label("", 22, color(0.3, 0.3, 0.35), "Left"), localized("Rows/Row/Description")]),
+              button("Open", rect((180, 70), (320, 0)), color(0.3, 0.75, 0.35), text="",
+                     text_size=24)])
+    row["children"][4]["children"][0]["components"].append(localized("Rows/Row/Open/Label"))
+    widget("AccountAppsWidget", 520,
+           comp(NS + "AccountAppsWidgetHierarchy",
+                ItemTemplate=ref("Rows/Row", NS + "AccountAppWidgetItemHierarchy")),
+           [ui("Rows", rect((880, 500), (0, -10), (0.5, 1), (0.5, 1), (0.5, 1)), [column(12)],
+               [row])])
+
+
 if __name__ == "__main__":
+    apps_widget()
     small_widgets()
     progress_widget()
     settings_widget()

@@ -7,6 +7,7 @@
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/AccountBase.h"
+#include "shell/backend/accountwindow/AccountAppsWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountProgressWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountSettingWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountSharingWidgets.h"
@@ -57,6 +58,7 @@ std::vector<TabWidgets> FixedWidgets() {
       {"Settings",
        false,
        {Make<AccountSettingWidgetPresenter>(AccountSettingWidgetPresenter::TemplatePath)}},
+      {"Apps", false, {Make<AccountAppsWidgetPresenter>(AccountAppsWidgetPresenter::TemplatePath)}},
       {"Progress",
        false,
        {Make<AccountProgressWidgetPresenter>(AccountProgressWidgetPresenter::TemplatePath)}},

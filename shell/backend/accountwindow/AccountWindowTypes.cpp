@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "shell/app/widgets/small/IOSStyleToggleComponent.h"
+#include "shell/backend/accountwindow/AccountAppsWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountProgressWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountSettingWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountSharingWidgets.h"
@@ -114,6 +115,20 @@ void RegisterWidgets(Base::Reflection::ModuleBuilder& m) {
       .Field("ResetSelectedButtonText", &Progress::ResetSelectedButtonText)
       .Field("ResetSelectedButton", &Progress::ResetSelectedButton)
       .Field("ResetAllButton", &Progress::ResetAllButton);
+  using Row = AccountAppWidgetItemHierarchy;
+  m.Class<Row>("Velmoor.Rarerar.Account.AccountAppWidgetItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("AppIcon", &Row::AppIcon)
+      .Field("TitleText", &Row::TitleText)
+      .Field("DescriptionText", &Row::DescriptionText)
+      .Field("ButtonText", &Row::ButtonText)
+      .Field("Progress", &Row::Progress)
+      .Field("Button", &Row::Button);
+  m.Class<AccountAppsWidgetHierarchy>("Velmoor.Rarerar.Account.AccountAppsWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("ItemTemplate", &AccountAppsWidgetHierarchy::ItemTemplate);
   m.Class<AccountSharingWidgetHierarchy>("Velmoor.Rarerar.Account.AccountSharingWidgetHierarchy")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
