@@ -151,8 +151,8 @@ def account_widgets():
         confirm_view(f"Resources/{PREFABS}{name}.prefab.json", (900, 520), -170, 190, (820, 200))
 
 
-def switch(name, rect_values, text, group=None):
-    toggle = {"isOn": False}
+def switch(name, rect_values, text, group=None, on=False):
+    toggle = {"isOn": on}
     if group:
         toggle["group"] = ref(group, "Platform.ToggleGroup")
     style = lambda c, x: {"TextColor": color(0.2, 0.2, 0.3), "Color": c, "PosX": x}  # noqa: E731
@@ -179,8 +179,10 @@ def settings_widget():
     ages = [2, 4, 6]
     for age in ages:
         PATHS[f"Age{age}"] = f"Difficulties/Age{age}"
+    # The youngest step is on in the view itself: a group that may not be switched off would
+    # otherwise turn it on at its start, storing an age nobody chose.
     steps = [switch(f"Age{age}", rect((120, 60), (-220 + 220 * i + 60, 0)), f"{age}+",
-                    "Difficulties") for i, age in enumerate(ages)]
+                    "Difficulties", on=i == 0) for i, age in enumerate(ages)]
     widget("AccountSettingWidget", 520,
            comp(NS + "AccountSettingWidgetHierarchy",
                 DifficultiesToggleGroup=ref("Difficulties", "Platform.ToggleGroup"),

@@ -4,6 +4,7 @@
 #include "framework/core/services/IService.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/Transform.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/crosspromo/CrossPromoActionManager.h"
 #include "shell/analytics/crosspromo/CrossPromoAnalytics.h"

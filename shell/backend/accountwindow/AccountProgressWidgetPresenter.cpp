@@ -4,6 +4,7 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "platform/engine/Transform.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/gate/ParentsWindows.h"

@@ -77,8 +77,9 @@ void AccountLoginWidgetPresenter::OnViewObjectCreated(
     return;
   }
   login_ = App::ControllerFactory::Create<LoginAccountV3WindowController>(hierarchy->LoginInformer);
-  login_->SetReference("AccountWindow");
+  // The form's context exists once it is initialised.
   login_->Initialize();
+  login_->SetReference("AccountWindow");
   login_->Closed().Subscribe([](App::IWindowController&) {});
   // The tab's widgets make their views in the order they were added, so the form keeps its
   // place in the list: after the sharing or survey widget, before the sign-out widget.

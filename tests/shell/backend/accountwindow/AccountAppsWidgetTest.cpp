@@ -22,7 +22,8 @@ class AccountAppsWidgetTest : public AccountWindowTest {
     stories.Name = "CrossPromo_Stories";
     Account::CrossPromoApp puzzles;
     puzzles.AppId = "puzzles";
-    account->CrossPromoApps().SetValue(std::vector<Account::CrossPromoApp>{stories, puzzles});
+    account->CrossPromoApps().SetValue(
+        std::make_shared<std::vector<Account::CrossPromoApp>>(std::vector{stories, puzzles}));
     account->SetAbTestSelectedOptionBySetName(AccountAppsWidgetPresenter::AbTestSet, option);
     Open();
     SelectTab("Apps");

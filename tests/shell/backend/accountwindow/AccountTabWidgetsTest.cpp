@@ -5,10 +5,12 @@
 
 #include "base/Base64.h"
 #include "framework/core/utilities/Clipboard.h"
+#include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/controls/Toggle.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
+#include "shell/app/ui/notifications/UiNotificationWindow.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/widgets/small/IOSStyleToggleComponent.h"
 #include "shell/backend/account/AuthInfoProvider.h"
@@ -37,10 +39,6 @@ class AccountTabWidgetsTest : public AccountWindowTest {
             ".s",
         3600});
     Auth()->SetAccountEmail(email);
-  }
-  std::size_t Toasts() {
-    auto service = IService::GetOrNull<App::UiNotificationService>();
-    return (service->CurrentToast() ? 1 : 0) + service->QueuedToasts();
   }
   Platform::Ref<Account::AccountSignOutAndDeleteWidgetHierarchy> SignOutView() {
     auto view = WidgetView("AccountSignOutAndDeleteWidget");
@@ -95,13 +93,23 @@ TEST_F(AccountTabWidgetsTest, TwoIdTapsWithinTheIntervalCopyOnce) {
   Open();
   ASSERT_TRUE(SignOutView());
   Quarn::Clipboard::SetText("");
-  const auto before = Toasts();
+  const auto notifications = IService::GetOrNull<App::UiNotificationService>();
+  const auto top = notifications->Window()->Informer()->TopNotification;
   const auto& button = SignOutView()->AccountIdViewHierarchy->Button;
   button->OnClick().Invoke();
+  EXPECT_EQ(Quarn::Clipboard::Text(), "acct-7");
+  EXPECT_TRUE(top->GameObject()->ActiveSelf());
+  EXPECT_EQ(top->Message->Key(), "Account_Id_Copied");
+  top->GameObject()->SetActive(false);
+  Quarn::Clipboard::SetText("");
+
   StepSeconds(1.0f);
   button->OnClick().Invoke();
+  EXPECT_EQ(Quarn::Clipboard::Text(), "");
+  EXPECT_FALSE(top->GameObject()->ActiveSelf());
+  StepSeconds(0.6f);
+  button->OnClick().Invoke();
   EXPECT_EQ(Quarn::Clipboard::Text(), "acct-7");
-  EXPECT_EQ(Toasts(), before + 1);
 }
 
 TEST_F(AccountTabWidgetsTest, TheDeletionQuestionSendsNothingOnCancelAndConfirmsOnConfirm) {
@@ -135,13 +143,16 @@ TEST_F(AccountTabWidgetsTest, OpeningSettingsTurnsOnTheOldestStepNotOlderThanThe
     std::optional<int> on;
     float storedAfter;
   };
-  for (const Case& c : {Case{5.5f, 4, 4.0f}, Case{1.0f, std::nullopt, 1.0f}, Case{9.0f, 6, 6.0f}}) {
+  // Below every step the widget turns none on: the view's own default (the youngest) stays and
+  // nothing is stored.
+  for (const Case& c : {Case{5.5f, 4, 4.0f}, Case{1.0f, 2, 1.0f}, Case{9.0f, 6, 6.0f}}) {
     account->SetChildsAge(c.age);
     auto window = std::make_shared<Account::AccountWindowPresentHelper>();
     helper = window;
     Open();
     SelectTab("Settings");
     ASSERT_TRUE(SettingsView());
+    Step(2);
     std::optional<int> on;
     for (const auto& step : SettingsView()->Difficulties)
       if (step.Toggle->Toggle->IsOn()) on = step.Age;

@@ -43,7 +43,7 @@ TEST_F(AccountWindowPresentHelperTest, ASolvedGateOpensTheViewInTheForegroundOnT
   Open();
   ASSERT_TRUE(Window());
   EXPECT_TRUE(helper->IsGateSolved());
-  EXPECT_EQ(journal.back(), "AccountWindowOpened");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "AccountWindowOpened"), 1);
   const auto view = Window()->Informer();
   EXPECT_EQ(view->Transform()->Parent(),
             App::AppContext::UI()->PanelOf(App::FormShowParams{App::FormShowMode::Foreground}));
@@ -56,7 +56,7 @@ TEST_F(AccountWindowPresentHelperTest, ASolvedGateOpensTheViewInTheForegroundOnT
 
   Window()->CommandClose();
   Step();
-  EXPECT_EQ(journal.back(), "AccountWindowClosed");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "AccountWindowClosed"), 1);
   EXPECT_FALSE(Window());
   EXPECT_FALSE(view);
 }

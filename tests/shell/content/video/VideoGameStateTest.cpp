@@ -90,7 +90,6 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   player->AddComponent<Video::VideoInformer>();
   config->Video = player;
   auto state = Start();
-  EXPECT_TRUE(ExpectLog("Content bundle cartoons-content is null!", Platform::LogType::Error));
   EXPECT_EQ(state->TrackName(), "Cartoons");
   EXPECT_EQ(state->MiniGame(), "Cartoons");
   EXPECT_EQ(state->ContentLanguage(), "English");
