@@ -60,7 +60,11 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
           ->FullName(),
       "Velmoor.App.CrossPromoAppState")
       << "a fixed pair";
-  EXPECT_EQ(registry.size(), 4u) << "the app module's marks are not read";
+  EXPECT_EQ(registry.at(Base::Reflection::Registry::Global().FindType("Sample.SampleContent"))
+                ->FullName(),
+            "Sample.SampleState")
+      << "the shell tests' sample game module";
+  EXPECT_EQ(registry.size(), 5u) << "the app module's marks are not read";
 }
 
 TEST_F(AppContextTest, StartContentInitialisesAndSchedulesTheStateWithItsLaunchMode) {
