@@ -301,4 +301,12 @@ void AccountStore::DeactivateUser(std::int64_t userId) {
     Statement(db_, sql).Bind(userId).Step();
 }
 
+void AccountStore::DeleteUser(std::int64_t userId) {
+  DeactivateUser(userId);
+  for (const char* sql :
+       {"DELETE FROM shared_emails WHERE user_id = ?", "DELETE FROM comments WHERE user_id = ?",
+        "DELETE FROM users WHERE id = ?"})
+    Statement(db_, sql).Bind(userId).Step();
+}
+
 }  // namespace Devserver

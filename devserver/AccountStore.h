@@ -79,6 +79,9 @@ class AccountStore {
   // Everything of the user goes: its records, properties, tokens, e-mail and installs (an
   // install signing up again becomes a new user).
   void DeactivateUser(std::int64_t userId);
+  // Everything of the account: its records, properties, tokens, installs, shared e-mails,
+  // comments and the user row itself.
+  void DeleteUser(std::int64_t userId);
 
  private:
   void Execute(const char* sql);

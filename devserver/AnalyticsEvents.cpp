@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -139,8 +140,29 @@ std::optional<Reply> AnalyticsEvents::Handle(const Exchange& exchange) {
     throw;
   }
   if (log_) log_("analytics: stored " + std::to_string(records->size()) + " events");
+  if (deletionRequested_)
+    for (const json& record : *records) {
+      if (TextOf(record, "name") != DeletionRequestEvent) continue;
+      const json properties = record.value("event_properties", json::object());
+      const json attributes = record.value("event_attributes", json::object());
+      std::string id = TextOf(properties, "userId");
+      if (id.empty() && properties.is_object() && properties.contains("userId") &&
+          properties["userId"].is_number_integer())
+        id = std::to_string(properties["userId"].get<std::int64_t>());
+      if (id.empty()) id = TextOf(attributes, "user_id");
+      std::int64_t userId = 0;
+      const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), userId);
+      if (error != std::errc() || end != id.data() + id.size() || userId <= 0) continue;
+      deletionRequested_(userId, TextOf(properties, "email"));
+    }
   return Reply{
       200, {{"Content-Type", "application/json"}}, json{{"stored", records->size()}}.dump()};
+}
+
+void AnalyticsEvents::DeleteUserEvents(std::int64_t userId) {
+  const StatementPtr remove = Prepare(db_, "DELETE FROM analytics_events WHERE user_id = ?");
+  BindText(remove.get(), 1, std::to_string(userId));
+  Check(db_, sqlite3_step(remove.get()));
 }
 
 std::vector<AnalyticsEvents::StoredEvent> AnalyticsEvents::Stored() {

@@ -50,11 +50,22 @@ class AnalyticsEvents {
   std::optional<Reply> Handle(const Exchange& exchange);
   // The stored records, oldest first.
   std::vector<StoredEvent> Stored();
+  // Called after a packet was stored, once per account-deletion request event in it, with the
+  // user id and e-mail the event names (the caller checks them against the account).
+  void SetDeletionRequested(std::function<void(std::int64_t, const std::string&)> handler) {
+    deletionRequested_ = std::move(handler);
+  }
+  // Forgets every stored record of the user.
+  void DeleteUserEvents(std::int64_t userId);
+
+  static constexpr std::string_view DeletionRequestEvent =
+      "client_user_delete_account_request_telvane";
 
  private:
   sqlite3* db_ = nullptr;
   std::function<void(std::string_view)> log_;
   std::string key_;
+  std::function<void(std::int64_t, const std::string&)> deletionRequested_;
 };
 
 }  // namespace Devserver

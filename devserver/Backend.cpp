@@ -102,6 +102,18 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
   }
   store_ = std::make_unique<AccountStore>(file);
   analytics_ = std::make_unique<AnalyticsEvents>(file, log_);
+  // A deletion request only counts with the account's own e-mail: an analytics packet carries no
+  // credentials, so the e-mail is what ties the request to the account's owner.
+  analytics_->SetDeletionRequested([this](std::int64_t userId, const std::string& email) {
+    const std::string owner = store_->EmailOf(userId);
+    if (owner.empty() || owner != email) {
+      if (log_) log_("analytics: a deletion request that does not match its account was ignored");
+      return;
+    }
+    store_->DeleteUser(userId);
+    analytics_->DeleteUserEvents(userId);
+    if (log_) log_("analytics: deleted the data of account " + std::to_string(userId));
+  });
   secret_ = store_->Secret();
   std::string problem;
   users_ = std::make_unique<UserService>(*store_, settingsFile, problem);

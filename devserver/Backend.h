@@ -49,6 +49,7 @@ class Backend {
   // Serves the news feed, remote files and videos of the content folder (ContentServer).
   void ServeContent(const std::filesystem::path& contentFolder);
   AnalyticsEvents& Analytics() { return *analytics_; }
+  AccountStore& Accounts() { return *store_; }
 
  private:
   Reply Route(const Exchange& exchange);

@@ -13,6 +13,7 @@
 #include "shell/app/AppTypes.h"
 #include "shell/backend/BackendTypes.h"
 #include "shell/backend/ParentsTypes.h"
+#include "shell/backend/accountwindow/AccountWindowTypes.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/ApplicationConfig.h"
@@ -103,6 +104,7 @@ void RegisterShellTypes(Base::Reflection::Registry& registry) {
       .Field("parameters", &Account::AccountV3ServerData::Parameters);
   RegisterBackendTypes(m);
   RegisterParentsTypes(m);
+  Account::RegisterAccountWindowTypes(m);
   App::RegisterContentTypes(m);
   App::RegisterContentStatesTypes(m);
   Brisola::Funvale::AssetBundles::RegisterBundlesTypes(m);

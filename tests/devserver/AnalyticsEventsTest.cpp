@@ -107,3 +107,41 @@ TEST(AnalyticsEventsStore, RecordsSurviveARestartOfTheServer) {
 
 }  // namespace
 }  // namespace Devserver
+
+namespace Devserver {
+namespace {
+
+// An account-deletion request in a packet deletes the account's data once its e-mail matches.
+TEST_F(AnalyticsEventsTest, ADeletionRequestWithTheAccountsEmailDeletesItsData) {
+  AccountStore& accounts = backend.Accounts();
+  const std::int64_t parent = accounts.UserForInstall("install-parent");
+  const std::int64_t other = accounts.UserForInstall("install-other");
+  accounts.SetEmail(parent, "parent@example.com");
+  accounts.SetCustomProperty(parent, "Save_Dino", std::string("{}"));
+  accounts.SetCustomProperty(other, "Save_Dino", std::string("{}"));
+  auto request = [&](const std::string& email) {
+    json record = Record("client_user_delete_account_request_telvane",
+                         {{"email", email}, {"userId", std::to_string(parent)}});
+    record["event_attributes"]["user_id"] = std::to_string(parent);
+    json mine = Record("playtime");
+    mine["event_attributes"]["user_id"] = std::to_string(parent);
+    return Post(json{{"events", {mine, Record("install"), record}}}.dump());
+  };
+
+  ASSERT_EQ(backend.Handle(request("someone@example.com")).status, 200);
+  EXPECT_EQ(accounts.EmailOf(parent), "parent@example.com");
+  EXPECT_EQ(accounts.CustomProperties(parent).size(), 1u);
+
+  ASSERT_EQ(backend.Handle(request("parent@example.com")).status, 200);
+  EXPECT_EQ(accounts.EmailOf(parent), "");
+  EXPECT_TRUE(accounts.CustomProperties(parent).empty());
+  EXPECT_EQ(accounts.CustomProperties(other).size(), 1u);
+  for (const auto& event : backend.Analytics().Stored())
+    EXPECT_NE(event.userId, std::to_string(parent)) << event.name;
+  EXPECT_FALSE(backend.Analytics().Stored().empty());
+  for (const std::string& line : log)
+    EXPECT_EQ(line.find("parent@example.com"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace Devserver

@@ -4,17 +4,17 @@
 
 namespace Velmoor::Rarerar::News {
 
-AccountNewsWidgetPresenter::AccountNewsWidgetPresenter(std::string tabName,
-                                                       Platform::Ref<Platform::GameObject> view,
+AccountNewsWidgetPresenter::AccountNewsWidgetPresenter(Platform::Ref<Platform::GameObject> view,
+                                                       std::string tabName,
                                                        NewsListPresenter::Services services)
-    : TabbedWindowContentWidgetBase(std::move(tabName), std::move(view)),
+    : TabbedWindowContentWidgetBase(std::move(view), std::move(tabName)),
       services_(std::move(services)) {}
 
 AccountNewsWidgetPresenter::~AccountNewsWidgetPresenter() {
   if (list_) list_->Close();
 }
 
-void AccountNewsWidgetPresenter::OnGameObjectCreated(
+void AccountNewsWidgetPresenter::OnViewObjectCreated(
     const Platform::Ref<Platform::GameObject>& created) {
   Platform::Ref<AccountNewsWidgetHierarchy> hierarchy =
       created ? created->GetComponent<AccountNewsWidgetHierarchy>() : nullptr;

@@ -7,23 +7,23 @@
 #include <string>
 
 #include "shell/analytics/news/NewsListPresenter.h"
-#include "shell/analytics/news/TabbedWindowContentWidgetBase.h"
+#include "shell/backend/accountwindow/TabbedWindowContentWidgetBase.h"
 
 namespace Velmoor::Rarerar::News {
 
-class AccountNewsWidgetPresenter final : public TabbedWindowContentWidgetBase {
+class AccountNewsWidgetPresenter final : public Account::TabbedWindowContentWidgetBase {
  public:
   static constexpr const char* TemplatePath = "Prefabs/UI/Account/AccountNewsWidget";
 
   AccountNewsWidgetPresenter(
-      std::string tabName, Platform::Ref<Platform::GameObject> view,
+      Platform::Ref<Platform::GameObject> view, std::string tabName,
       NewsListPresenter::Services services = NewsListPresenter::Registered());
   ~AccountNewsWidgetPresenter() override;
 
   const std::shared_ptr<NewsListPresenter>& List() const noexcept { return list_; }
 
  protected:
-  void OnGameObjectCreated(const Platform::Ref<Platform::GameObject>& created) override;
+  void OnViewObjectCreated(const Platform::Ref<Platform::GameObject>& created) override;
   void OnDispose() override;
 
  private:

@@ -6,6 +6,8 @@
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
+#include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
@@ -54,7 +56,7 @@ void VideoGameState::UpdateConfigs(VideoConfig& config, const VideoSettings* set
 
 void VideoGameState::OnStart() {
   SaveableAndDownloadableGameContentBaseState::OnStart();
-  const Platform::Ref<VideoGameContent>& content = GameContent();
+  const Platform::Ref<VideoGameContent>& content = TypedContent();
   if (auto orientation = IService::GetOrNull<UiOrientationService>()) {
     previousMatch_ = orientation->ChangeCanvasScalerMatchWidthOrHeight(1.0f);
     matchChanged_ = true;
@@ -131,7 +133,7 @@ void VideoGameState::OnStop() {
     if (auto* view = dynamic_cast<Platform::Component*>(selectionView_.Get()))
       Platform::Object::Destroy(view->GameObject());
   connection_.Dispose();
-  if (const auto& content = GameContent())
+  if (const auto& content = TypedContent())
     if (auto assets = IService::GetOrNull<Brisola::Funvale::AssetBundles::AssetsManager>())
       assets->UnloadGameContentBundles(*content);
   TrackEnd();
@@ -149,7 +151,7 @@ void VideoGameState::OnConnectionChanged(bool available) {
 }
 
 std::string VideoGameState::MiniGame() const {
-  return GameContent() ? GameContent()->AnalyticName() : std::string();
+  return TypedContent() ? TypedContent()->AnalyticName() : std::string();
 }
 
 std::vector<Platform::Ref<VideoData>> VideoGameState::AvailableVideos() const {

@@ -22,7 +22,7 @@
 
 #include "base/Event.h"
 #include "framework/core/states/StateMachine.h"
-#include "shell/app/states/GameContentBaseState.h"
+#include "shell/app/gamestates/SaveableAndDownloadableGameContentBaseState.h"
 #include "shell/backend/account/ServerSettings.h"
 #include "shell/backend/data/ContentDataController.h"
 #include "shell/content/video/IVideoGameController.h"

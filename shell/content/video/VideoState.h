@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "shell/app/states/InContentStateSOBase.h"
+#include "shell/app/gamestates/InContentStateSOBase.h"
 #include "shell/content/video/IVideoPlayerViews.h"
 
 namespace Velmoor::App {

@@ -21,6 +21,7 @@
 #include "shell/analytics/news/NewsUpdateAvailableMessageDrawer.h"
 #include "shell/analytics/news/NewsWindowController.h"
 #include "shell/app/services/IParentalGate.h"
+#include "shell/backend/accountwindow/WidgetsGroupPresenter.h"
 #include "shell/content/files/RemoteFileStorage.h"
 #include "tests/shell/backend/BackendTest.h"
 
@@ -334,15 +335,20 @@ TEST_F(NewsViewsTest, TheAccountTabShowsTheListOnceItsViewExistsAndDestroysItWhe
   informerView->Transform()->SetParent(templateObject->Transform(), false);
   templateObject->AddComponent<AccountNewsWidgetHierarchy>()->Informer = informerView;
 
-  AccountNewsWidgetPresenter tab(
-      "News", templateObject,
+  auto tab = std::make_shared<AccountNewsWidgetPresenter>(
+      templateObject, "News",
       NewsListPresenter::Services{provider, nullptr, actions, gate, &updated});
-  EXPECT_FALSE(tab.List());
-  auto view = tab.CreateView(CreateObject("Window", nullptr, true)->Transform());
-  ASSERT_TRUE(tab.List());
-  EXPECT_EQ(tab.List()->Items().size(), 3u);
+  Account::WidgetsGroupPresenter group(CreateObject("Window", nullptr, true)->Transform());
+  group.Add(tab);
+  tab->HandleTabSelected("Account");
+  EXPECT_FALSE(tab->List());
+  EXPECT_FALSE(tab->View());
+  tab->HandleTabSelected("News");
+  ASSERT_TRUE(tab->List());
+  auto view = tab->View();
+  EXPECT_EQ(tab->List()->Items().size(), 3u);
   EXPECT_NE(view->GetComponent<AccountNewsWidgetHierarchy>()->Informer, informerView);
-  tab.Dispose();
+  tab->Dispose();
   Step();
   EXPECT_FALSE(view);
   EXPECT_TRUE(ExpectLog("[News] NewsWindow Closed"));

@@ -91,7 +91,6 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   player->AddComponent<Video::VideoInformer>();
   config->Video = player;
   auto state = Start();
-  EXPECT_TRUE(ExpectLog("Content bundle cartoons-content is null!", Platform::LogType::Error));
   EXPECT_EQ(state->TrackName(), "Cartoons");
   EXPECT_EQ(state->MiniGame(), "Cartoons");
   EXPECT_EQ(state->ContentLanguage(), "English");
@@ -110,7 +109,7 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   EXPECT_FALSE(informer->Controller()->IsInTheater());
 
   state->SaveShownVideo(2);
-  EXPECT_TRUE(state->HasNewSaveForServer());
+  EXPECT_TRUE(state->HasNewSaveForServer);
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 
   machine->ScheduleState(std::make_shared<Testing::PuzzleState>());

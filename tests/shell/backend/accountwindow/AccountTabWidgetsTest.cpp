@@ -1,0 +1,178 @@
+// The "Account" and "Settings" tabs: the sign-in form swapped for the sign-out widget by a login
+// on the open tab, a logout seen only on reselecting, the throttled id copy, the deletion
+// question, the sound switch and the difficulty steps.
+#include <gtest/gtest.h>
+
+#include "base/Base64.h"
+#include "framework/core/utilities/Clipboard.h"
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "framework/storage/localization/Localizator.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/controls/Toggle.h"
+#include "shell/app/ui/notifications/UiNotificationService.h"
+#include "shell/app/ui/notifications/UiNotificationWindow.h"
+#include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/app/widgets/small/IOSStyleToggleComponent.h"
+#include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/accountwindow/AccountSettingWidgetPresenter.h"
+#include "shell/backend/accountwindow/AccountSignInWidgets.h"
+#include "shell/backend/panel/UserIdViewController.h"
+#include "tests/shell/backend/accountwindow/AccountWindowTest.h"
+
+namespace Velmoor::Rarerar::Testing {
+namespace {
+
+using Quarn::Service::IService;
+
+class AccountTabWidgetsTest : public AccountWindowTest {
+ protected:
+  std::shared_ptr<Account::AuthInfoProvider> Auth() {
+    return IService::GetOrNull<Account::AuthInfoProvider>();
+  }
+  void SignIn(const std::string& email) {
+    const std::string payload = R"({"sub":"acct-7"})";
+    Auth()->SetAccessTokens(Account::AccessTokensCollection{
+        "access",
+        "h." +
+            Base::Base64::EncodeUrl(std::span<const std::uint8_t>(
+                reinterpret_cast<const std::uint8_t*>(payload.data()), payload.size())) +
+            ".s",
+        3600});
+    Auth()->SetAccountEmail(email);
+  }
+  Platform::Ref<Account::AccountSignOutAndDeleteWidgetHierarchy> SignOutView() {
+    auto view = WidgetView("AccountSignOutAndDeleteWidget");
+    return view ? view->GetComponent<Account::AccountSignOutAndDeleteWidgetHierarchy>() : nullptr;
+  }
+  Platform::Ref<Account::AccountSettingWidgetHierarchy> SettingsView() {
+    auto view = WidgetView("AccountSettingWidget");
+    return view ? view->GetComponent<Account::AccountSettingWidgetHierarchy>() : nullptr;
+  }
+  std::shared_ptr<App::ConfirmWindowController> Question(const std::string& name) {
+    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
+      if (informer->GameObject()->Name() == name && !informer->Controller()->IsClosed())
+        return informer->Controller();
+    return nullptr;
+  }
+  // The open windows made from a confirm template of this name.
+  int OpenForms(const std::string& name) {
+    int count = 0;
+    for (const auto& object : Platform::Object::FindObjectsOfType<Platform::Transform>())
+      if (object->GameObject()->Name() == name && object->GameObject()->ActiveInHierarchy())
+        ++count;
+    return count;
+  }
+};
+
+TEST_F(AccountTabWidgetsTest, ALoginOnTheOpenTabSwapsTheFormForTheSignOutWidget) {
+  Open();
+  ASSERT_TRUE(WidgetView("AccountSignInCreateWidget"));
+  EXPECT_TRUE(WidgetView("AccountSignInCreateWidget")->ActiveSelf());
+  EXPECT_FALSE(WidgetView("AccountSignOutAndDeleteWidget")->ActiveSelf());
+
+  SignIn("parent@example.com");
+  Step();
+  EXPECT_FALSE(WidgetView("AccountSignInCreateWidget")->ActiveSelf());
+  ASSERT_TRUE(SignOutView());
+  EXPECT_TRUE(SignOutView()->GameObject()->ActiveSelf());
+  EXPECT_NE(SignOutView()->EmailText->Text().find("parent@example.com"), std::string::npos);
+
+  // A logout while another tab is selected shows once the tab is selected again.
+  SelectTab("Settings");
+  Auth()->SetAccountEmail(std::nullopt);
+  Step();
+  EXPECT_FALSE(SignOutView()->GameObject()->ActiveSelf());
+  EXPECT_FALSE(WidgetView("AccountSignInCreateWidget")->ActiveSelf());
+  SelectTab("Account");
+  EXPECT_TRUE(WidgetView("AccountSignInCreateWidget")->ActiveSelf());
+  EXPECT_FALSE(SignOutView()->GameObject()->ActiveSelf());
+}
+
+TEST_F(AccountTabWidgetsTest, TwoIdTapsWithinTheIntervalCopyOnce) {
+  SignIn("parent@example.com");
+  Open();
+  ASSERT_TRUE(SignOutView());
+  Quarn::Clipboard::SetText("");
+  const auto notifications = IService::GetOrNull<App::UiNotificationService>();
+  const auto top = notifications->Window()->Informer()->TopNotification;
+  const auto& button = SignOutView()->AccountIdViewHierarchy->Button;
+  button->OnClick().Invoke();
+  EXPECT_EQ(Quarn::Clipboard::Text(), "acct-7");
+  EXPECT_TRUE(top->GameObject()->ActiveSelf());
+  EXPECT_EQ(top->Message->Key(), "Account_Id_Copied");
+  top->GameObject()->SetActive(false);
+  Quarn::Clipboard::SetText("");
+
+  StepSeconds(1.0f);
+  button->OnClick().Invoke();
+  EXPECT_EQ(Quarn::Clipboard::Text(), "");
+  EXPECT_FALSE(top->GameObject()->ActiveSelf());
+  StepSeconds(0.6f);
+  button->OnClick().Invoke();
+  EXPECT_EQ(Quarn::Clipboard::Text(), "acct-7");
+}
+
+TEST_F(AccountTabWidgetsTest, TheDeletionQuestionSendsNothingOnCancelAndConfirmsOnConfirm) {
+  SignIn("parent@example.com");
+  Open();
+  ASSERT_TRUE(SignOutView());
+  SignOutView()->DeleteButton->OnClick().Invoke();
+  Step();
+  ASSERT_EQ(OpenForms("DeleteAccountView"), 1);
+  Question("DeleteAccountView")->CommandCancel();
+  Step();
+  EXPECT_EQ(OpenForms("DeleteAccountView"), 0);
+  EXPECT_EQ(OpenForms("DeleteAccountSentView"), 0);
+
+  SignOutView()->DeleteButton->OnClick().Invoke();
+  Step();
+  Question("DeleteAccountView")->CommandConfirm();
+  Step();
+  EXPECT_EQ(OpenForms("DeleteAccountView"), 0);
+  ASSERT_EQ(OpenForms("DeleteAccountSentView"), 1);
+  // Nothing of the account changes on the device.
+  EXPECT_TRUE(Auth()->LoggedIn());
+  Question("DeleteAccountSentView")->CommandCancel();
+  Step();
+  EXPECT_EQ(OpenForms("DeleteAccountSentView"), 0);
+}
+
+TEST_F(AccountTabWidgetsTest, OpeningSettingsTurnsOnTheOldestStepNotOlderThanTheChild) {
+  struct Case {
+    float age;
+    std::optional<int> on;
+    float storedAfter;
+  };
+  // Below every step the widget turns none on: the view's own default (the youngest) stays and
+  // nothing is stored.
+  for (const Case& c : {Case{5.5f, 4, 4.0f}, Case{1.0f, 2, 1.0f}, Case{9.0f, 6, 6.0f}}) {
+    account->SetChildsAge(c.age);
+    auto window = std::make_shared<Account::AccountWindowPresentHelper>();
+    helper = window;
+    Open();
+    SelectTab("Settings");
+    ASSERT_TRUE(SettingsView());
+    Step(2);
+    std::optional<int> on;
+    for (const auto& step : SettingsView()->Difficulties)
+      if (step.Toggle->Toggle->IsOn()) on = step.Age;
+    EXPECT_EQ(on, c.on) << c.age;
+    EXPECT_FLOAT_EQ(account->ChildsAge(), c.storedAfter) << c.age;
+    helper->Close();
+    Step();
+  }
+}
+
+TEST_F(AccountTabWidgetsTest, TheSoundSwitchStoresTheFlag) {
+  account->IsSoundEnabled().SetValue(true);
+  Open();
+  SelectTab("Settings");
+  ASSERT_TRUE(SettingsView());
+  const auto& toggle = SettingsView()->SoundButton->Toggle;
+  EXPECT_TRUE(toggle->IsOn());
+  toggle->SetIsOn(false);
+  EXPECT_FALSE(account->IsSoundEnabled().Value());
+}
+
+}  // namespace
+}  // namespace Velmoor::Rarerar::Testing
