@@ -27,14 +27,19 @@ Platform::Routine LoadLocalizationTask::Run(RunContext context) {
   while (true) {
     if (context->HasConnectionError() && !allow) context->CommandErrorResult.reset();
     if (!context->HasConnectionError() && service) {
-      co_await service->TryToUpdateLocalizations(
-          [context] {
-            if (context->AllowContinueAfterError()) return;
-            context->CommandErrorResult =
+      // Made outside the await: g++ 12 destroys a temporary inside co_await twice, which
+      // released the shared run context under the loading task. The raw pointer stays valid:
+      // this routine's parameter holds the context until it ends.
+      auto* run = context.get();
+      Platform::Routine update = service->TryToUpdateLocalizations(
+          [run] {
+            if (run->AllowContinueAfterError()) return;
+            run->CommandErrorResult =
                 RemoteCommandErrorResult{true, 0, "UpdateLocalization:Unknown"};
-            context->ConnectionError(0);
+            run->ConnectionError(0);
           },
           !allow);
+      co_await std::move(update);
     }
     if (context->HasConnectionError() && !allow) {
       context->ConnectionError(context->CommandErrorResult->ErrorCode);

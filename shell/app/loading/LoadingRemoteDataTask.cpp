@@ -79,7 +79,11 @@ Platform::Routine LoadingRemoteDataTask::Body() {
   run->CommandErrorResult = context_->NetworkTaskContext->CommandErrorResult;
 
   if (IsCheckingBadConnectionTimeOuts()) StartBadConnectionTimer();
-  if (context_->Body) co_await context_->Body(run);
+  if (context_->Body) {
+    // Made outside the await (g++ 12 destroys a temporary inside co_await twice).
+    Platform::Routine body = context_->Body(run);
+    co_await std::move(body);
+  }
   if (IsCheckingBadConnectionTimeOuts()) StopBadConnectionTimer();
   context_->NetworkTaskContext->CommandErrorResult = run->CommandErrorResult;
   SetIsCompleted(true);
