@@ -176,7 +176,9 @@ void PermanentServicesCreator::CreatePermanentServices() {
   Add(std::make_shared<DebugSummaryInfo>());
   Add(std::make_shared<DebugFunvaleAccount>());
   Add(std::make_shared<Parents::PrintoutsService>());
-  Add<Rarerar::Account::ResetProgressService>(std::make_shared<FunvaleResetProgressService>());
+  // Tests may bring a reset service of their own.
+  if (!Quarn::Service::IService::GetOrNull<Rarerar::Account::ResetProgressService>())
+    Add<Rarerar::Account::ResetProgressService>(std::make_shared<FunvaleResetProgressService>());
   Add(std::make_shared<FunvaleNavigationService>());
   Add(std::make_shared<Skills::SkillsService>());
   // The prompts to parents; tests may bring their own.

@@ -37,7 +37,14 @@ void AccountProgressWidgetItemController::UpdateVisual() {
 }
 
 bool AccountProgressWidgetItemController::Reset() {
-  return game_.ResetProgressFunc && game_.ResetProgressFunc();
+  if (!game_.ResetProgressFunc) return false;
+  // The local reset answers at once; the server's copy may fail later, which the child cannot
+  // act on, so it is logged.
+  return game_.ResetProgressFunc([](bool serverCleared) {
+    if (!serverCleared)
+      Quarn::LogUtil::LogError(
+          "AccountProgressWidget: the game's progress on the server was not cleared");
+  });
 }
 
 AccountProgressWidgetPresenter::AccountProgressWidgetPresenter(

@@ -20,7 +20,7 @@ class RecordingResetProgress final : public ResetProgressService {
     std::vector<MiniGame> games;
     for (std::size_t i = 0; i < progress.size(); ++i)
       games.push_back({nullptr, [this, i] { return progress[i]; },
-                       [this, i] {
+                       [this, i](const std::function<void(bool)>&) {
                          resets.push_back(static_cast<int>(i));
                          if (failing == static_cast<int>(i)) return false;
                          progress[i] = false;
