@@ -20,7 +20,10 @@ using Quarn::LogUtil;
 using Rarerar::ScheduledActions::NotificationAction;
 using Rarerar::ScheduledActions::ScheduledActionsService;
 
-FunvaleNavigationService::~FunvaleNavigationService() { Dispose(); }
+FunvaleNavigationService::~FunvaleNavigationService() {
+  // The service layer usually disposed it already.
+  if (!IsDisposed()) Dispose();
+}
 
 void FunvaleNavigationService::Dispose() {
   if (_debugMenu)
