@@ -1,5 +1,7 @@
 #include "shell/app/debug/DebugMenuController.h"
 
+#include <algorithm>
+
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"
@@ -326,7 +328,13 @@ bool DebugMenuController::IsActiveGroupOrSubgroup(const DebugControlGroup& group
 void DebugMenuController::RemoveButton(const std::shared_ptr<DebugControlBase>& button) {
   if (!button) return;
   button->SwitchVisible(false);
-  if (DebugControlGroup* group = button->Group()) {
+  DebugControlGroup* group = button->Group();
+  // A group removed or made anew since the button was added is gone with its controls.
+  const bool listed =
+      group != nullptr && std::any_of(_groups.begin(), _groups.end(), [group](const auto& entry) {
+        return entry.second.get() == group;
+      });
+  if (listed) {
     auto& controls = group->Controls;
     controls.erase(std::remove(controls.begin(), controls.end(), button), controls.end());
     auto& header = group->HeaderControls;
