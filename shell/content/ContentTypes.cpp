@@ -160,7 +160,9 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_appContentsCollector", &FunvaleConfig::_appContentsCollector)
       .Field("_difficultySets", &FunvaleConfig::_difficultySets)
       .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig)
-      .Field("_uiSettings", &FunvaleConfig::_uiSettings);
+      .Field("_uiSettings", &FunvaleConfig::_uiSettings)
+      .Field("_menuScene", &FunvaleConfig::_menuScene)
+      .Field("_mainScene", &FunvaleConfig::_mainScene);
 }
 
 }  // namespace Velmoor::App

@@ -60,6 +60,9 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
 
   const std::vector<DifficultySet>& DifficultySets() const noexcept { return _difficultySets; }
   const App::UISettings& UISettings() const noexcept { return _uiSettings; }
+  // Scene references are scene paths, as the scene loader takes them.
+  const std::string& MenuScene() const noexcept { return _menuScene; }
+  const std::string& MainScene() const noexcept { return _mainScene; }
 
   // The environment in force of the app configuration as this edition's; none without one.
   static Platform::Ref<FunvaleSpecificConfig> SpecificConfig();
@@ -76,6 +79,8 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
   std::vector<DifficultySet> _difficultySets;
   App::UISettings _uiSettings;
   Platform::Ref<DifficultySetsConfig> _difficultyDifficultySetsConfig;
+  std::string _menuScene;
+  std::string _mainScene;
 };
 
 }  // namespace Velmoor::App

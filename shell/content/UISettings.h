@@ -10,6 +10,8 @@ namespace Velmoor::App {
 struct UIZoomStep {
   float Duration = 0.0f;  // seconds
   float Scale = 0.0f;
+
+  bool operator==(const UIZoomStep&) const = default;
 };
 
 struct UISettings {

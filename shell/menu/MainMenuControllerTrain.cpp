@@ -86,8 +86,11 @@ Platform::Bounds MainMenuControllerTrain::TrainBounds(const Platform::Bounds& cu
 void MainMenuControllerTrain::Init() {
   Tracker::SetAppPauseCloseRef("main_menu");
   std::weak_ptr<bool> alive = alive_;
+  const Platform::Ref<FunvaleConfig> appConfig = FunvaleConfig::Instance();
+  const std::string scenePath =
+      appConfig && !appConfig->MenuScene().empty() ? appConfig->MenuScene() : MenuScenePath;
   Quarn::Engine::SceneLoader::Instance()->LoadScene(
-      MenuScenePath,
+      scenePath,
       [this, alive](Platform::Scene scene) {
         if (auto a = alive.lock(); a && *a && !IsDisposed()) OnSceneLoaded(scene);
       },

@@ -49,7 +49,7 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   using Pair = std::pair<Platform::Ref<AppContentBase>, Platform::Ref<ContentSelectionItem>>;
   static constexpr const char* MenuCameraPositionKey = "MenuCameraPositionKey";
   static constexpr std::int32_t TapDownloadPriority = 2000;
-  // The menu scene (the app configuration's menu scene reference).
+  // The menu scene when the app configuration names none.
   static inline std::string MenuScenePath = "MainMenu";
   // Debug: wagons the order leaves out are placed after the train instead of hidden.
   static inline bool OmitMainMenuABTest = false;

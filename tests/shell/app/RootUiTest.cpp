@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Time.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/graphics/Image.h"
@@ -12,6 +13,7 @@
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/content/FunvaleConfig.h"
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Testing {
@@ -193,6 +195,25 @@ TEST_F(RootUiTest, EnablingAtTheCurrentVolumeStartsWithoutAVolumeTween) {
   EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), background);
   ui->EnableBackgroundSound(1.0f);
   EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), background + 1);
+}
+
+TEST_F(RootUiTest, TheCircleZoomRunsTheConfiguredStepsThenLeavesTheScreenCovered) {
+  const Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance();
+  ASSERT_TRUE(config);
+  const std::vector<UIZoomStep>& steps = config->UISettings().ZoomSteps;
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(ui->ZoomSteps(), steps);
+  float total = 0.0f;
+  for (const UIZoomStep& step : steps) total += step.Duration;
+  int calls = 0;
+  ui->FadeInAllWithCircleEffect(Platform::Bounds({0, 0, 0}, {2, 2, 0}), [&] { ++calls; });
+  EXPECT_TRUE(root->CircleEffectMeshFilter()->GameObject()->ActiveSelf());
+  StepSeconds(total * 0.9f);
+  EXPECT_EQ(calls, 0);
+  StepSeconds(total * 0.2f + 0.1f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(FadeAlpha(), 1.0f);
+  EXPECT_TRUE(Blocking());
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(ShippedConfigurationTest, ZoomStepsAgeBandsAndContentsByIdAndSaveName) {
   EXPECT_FLOAT_EQ(steps[0].Duration, 0.35f);
   EXPECT_FLOAT_EQ(steps[0].Scale, 0.4f);
   EXPECT_FLOAT_EQ(steps[1].Scale, 0.0f);
+  EXPECT_EQ(config->MenuScene(), "MainMenu");
+  EXPECT_EQ(config->MainScene(), "Entry");
   ASSERT_TRUE(config->GetDifficultySetsConfig());
   EXPECT_EQ(config->GetDifficultySetsConfig()->Sets.size(), 3u);
 

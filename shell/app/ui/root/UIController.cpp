@@ -14,6 +14,7 @@
 #include "shell/app/effects/CircleCameraEffectController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
+#include "shell/content/FunvaleConfig.h"
 
 namespace Velmoor::App {
 
@@ -38,6 +39,8 @@ void UIController::Initialize() {
         "[UIController] there is no root UI view (UIInformer) in the loaded scenes");
   }
   SetInformer(informer);
+  if (const Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance())
+    SetZoomSteps(config->UISettings().ZoomSteps);
   if (informer->CircleEffectMeshFilter())
     informer->CircleEffectMeshFilter()->GameObject()->SetActive(false);
   UIControllerBase::Initialize();
