@@ -436,6 +436,8 @@ class TypeBuilder : public detail::TypeBuilderBase {
                     auto make = [shared](auto&&... xs) -> Any {
                       if constexpr (std::is_copy_constructible_v<T>) {
                         if (!shared) return Any::From(T(std::forward<decltype(xs)>(xs)...));
+                      } else {
+                        (void)shared;  // a type that cannot be copied is always held shared
                       }
                       return Any::From(std::make_shared<T>(std::forward<decltype(xs)>(xs)...));
                     };

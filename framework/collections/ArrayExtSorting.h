@@ -295,7 +295,10 @@ requires(detail::Enumerable<std::remove_cvref_t<S>>&& std::invocable<
   auto source = detail::HoldSource(std::forward<S>(enumerable));
   return Base::Sequence<R>([source, predicate]() mutable -> Base::Generator<R> {
     std::int32_t position = 0;
-    for (const auto& item : *source) co_yield detail::Call(predicate, position++, item);
+    for (const auto& item : *source) {
+      const auto index = position++;
+      co_yield detail::Call(predicate, index, item);
+    }
   });
 }
 // predicate(element, context) for every element; the context is stored when the view is made.
