@@ -49,10 +49,10 @@ class MapNeighbours final : public ILearningPlanNeighbours {
  public:
   std::vector<StepRef> Steps;
   Base::Func<Platform::Ref<LearningPlanLevelSelectViewInformer>> MakeView;
-  void StartContent(LearningPlanGameContent&) override {}
-  std::vector<StepRef> LoadSteps(LearningPlanGameContent&) override { return Steps; }
-  std::shared_ptr<Storage> GetDataStorage(LearningPlanGameContent&) override { return nullptr; }
-  Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView() override { return MakeView(); }
+  std::vector<StepRef> LoadSteps(const EntryPtr&) override { return Steps; }
+  Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView(const EntryPtr&) override {
+    return MakeView();
+  }
   void FadeInAndOut(Base::Action<>) override {}
   void ShowLoadingOverlay() override {}
   void CloseLoadingOverlay() override {}
@@ -61,11 +61,6 @@ class MapNeighbours final : public ILearningPlanNeighbours {
   void UnsubscribeBundleEvents() override {}
   Platform::Coroutine StartRoutine(Platform::Routine) override { return {}; }
   void StopRoutine(const Platform::Coroutine&) override {}
-  void TrackStart() override {}
-  void TrackEnd() override {}
-  void UnloadGameBundles(LearningPlanGameContent&) override {}
-  bool IsInternalTester() override { return false; }
-  void LeaveToMenu() override {}
 };
 
 std::vector<Platform::BezierControlPoint> Wave() {

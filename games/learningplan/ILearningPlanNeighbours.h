@@ -1,8 +1,8 @@
 #pragma once
-// What the learning-plan state asks of the rest of the app: the plan's steps and save, the map
-// view, the screen fade, the loading overlay and the check-connection window, the asset
-// manager's download events and routine runner, the content's analytics and the way back to
-// the menu. LearningPlanNeighbours is the app's; tests put a recording fake in its place.
+// What the learning-plan state asks of the rest of the app beyond its game-content base: the
+// plan's steps and the map view from its content bundle, the screen fade, the loading overlay
+// and the check-connection window, the asset manager's download events and routine runner.
+// LearningPlanNeighbours is the app's; tests put a recording fake in its place.
 
 #include <memory>
 #include <vector>
@@ -12,34 +12,24 @@
 #include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 #include "shell/learningplan/Step.h"
 
-namespace Velmoor::Rarerar::Data {
-template <class TData>
-class ContentDataController;
-}
-
 namespace Velmoor::App::LearningPlan {
 
-class LearningPlanGameContent;
 class LearningPlanLevelSelectViewInformer;
-class LearningPlanStateData;
 
 class ILearningPlanNeighbours {
  public:
-  using Storage = Rarerar::Data::ContentDataController<LearningPlanStateData>;
   using EntryPtr = Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry::Ptr;
   using EntryHandler = Base::Action<const EntryPtr&>;
 
   virtual ~ILearningPlanNeighbours() = default;
 
-  // The start every game content state makes: the screen uncovered, the content's bundles
-  // loaded.
-  virtual void StartContent(LearningPlanGameContent& content) = 0;
-  // The steps collector's steps, in stored order; empty when the asset cannot be loaded.
-  virtual std::vector<StepRef> LoadSteps(LearningPlanGameContent& content) = 0;
-  // The plan's saved progress for the current child; none without an account.
-  virtual std::shared_ptr<Storage> GetDataStorage(LearningPlanGameContent& content) = 0;
-  // The map view, made in the foreground panel; none when it cannot be made.
-  virtual Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView() = 0;
+  // The steps collector's steps from the content bundle, in stored order; empty when the asset
+  // cannot be loaded.
+  virtual std::vector<StepRef> LoadSteps(const EntryPtr& contentBundle) = 0;
+  // The map view from the content bundle, made in the foreground panel; none when it cannot be
+  // made.
+  virtual Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView(
+      const EntryPtr& contentBundle) = 0;
   // Covers the screen (independent of the time scale), runs `atMidpoint`, uncovers it.
   virtual void FadeInAndOut(Base::Action<> atMidpoint) = 0;
   // The standard loading overlay, not closeable by the child.
@@ -53,13 +43,6 @@ class ILearningPlanNeighbours {
   // On the asset manager's routine runner, which outlives the plan's views.
   virtual Platform::Coroutine StartRoutine(Platform::Routine routine) = 0;
   virtual void StopRoutine(const Platform::Coroutine& routine) = 0;
-  virtual void TrackStart() = 0;
-  virtual void TrackEnd() = 0;
-  virtual void UnloadGameBundles(LearningPlanGameContent& content) = 0;
-  // Whether the debug buttons are on (an internal tester's account).
-  virtual bool IsInternalTester() = 0;
-  // Leaves the plan: the finish transition, then a new menu state on the app machine.
-  virtual void LeaveToMenu() = 0;
 };
 
 }  // namespace Velmoor::App::LearningPlan

@@ -8,6 +8,7 @@
 #include "games/learningplan/LearningPlanNeighbours.h"
 #include "games/learningplan/LearningPlanStateData.h"
 #include "platform/engine/GameObject.h"
+#include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/backend/data/ContentDataController.h"
 
@@ -22,16 +23,8 @@ std::shared_ptr<LearningPlanGameState> LearningPlanGameState::Instance() {
   return std::dynamic_pointer_cast<LearningPlanGameState>(ILearningPlanState::Current());
 }
 
-std::optional<std::string> LearningPlanGameState::LogName() const {
-  return Quarn::LogUtil::CreateLogPrefix("LearningPlanGameState");
-}
-
-Platform::Ref<Platform::ScriptableObject> LearningPlanGameState::Content() const {
-  return _content;
-}
-
-void LearningPlanGameState::Init(const Platform::Ref<Platform::ScriptableObject>& content) {
-  _content = content.As<LearningPlanGameContent>();
+void LearningPlanGameState::InitContent(const Platform::Ref<LearningPlanGameContent>& content) {
+  SaveableAndDownloadableGameContentBaseState::InitContent(content);
   ILearningPlanState::SetCurrent(Weak());
 }
 
@@ -40,7 +33,7 @@ std::weak_ptr<LearningPlanGameState> LearningPlanGameState::Weak() {
 }
 
 const std::vector<StepRef>& LearningPlanGameState::Steps() {
-  if (!_steps) _steps = _content ? _neighbours->LoadSteps(*_content) : std::vector<StepRef>{};
+  if (!_steps) _steps = _neighbours->LoadSteps(ContentBundle);
   return *_steps;
 }
 
@@ -84,25 +77,24 @@ void LearningPlanGameState::Flush() {
 
 void LearningPlanGameState::OnStart() {
   _stopped = false;
-  if (_content) {
-    _neighbours->StartContent(*_content);
-    Storage = _neighbours->GetDataStorage(*_content);
-  }
+  _leaving = false;
+  SaveableAndDownloadableGameContentBaseState::OnStart();
+  Storage = std::dynamic_pointer_cast<DataController>(GetDataStorage());
   if (Descriptors().empty()) {
     // A plan without levels has no map to show: back to the menu rather than a blank screen.
     Quarn::LogUtil::LogError(*this,
                              "The learning plan has no levels: " + std::string(StepsCollectorPath));
-    _neighbours->LeaveToMenu();
+    Leave();
     return;
   }
   ShowLevelSelectMenu(nullptr);
-  _neighbours->TrackStart();
-  if (_content && _neighbours->IsInternalTester()) InitPlanDebugMenu();
+  Brisola::Core::Analytic::FunvaleAnalyticTracker::LogTimedEventStarted(TrackName());
 }
 
-void LearningPlanGameState::InitPlanDebugMenu() {
-  InitDebugMenu(_content->Name());
+void LearningPlanGameState::InitDebugMenu() {
+  SaveableAndDownloadableGameContentBaseState::InitDebugMenu();
   const auto& group = ContentDebugMenuGroup();
+  if (!group) return;
   group->ClearButtons();
   group->AddButton(
       [](DebugControlBase&) {
@@ -119,6 +111,7 @@ void LearningPlanGameState::InitPlanDebugMenu() {
 }
 
 void LearningPlanGameState::OnStop() {
+  SaveableAndDownloadableGameContentBaseState::OnStop();
   _stopped = true;
   if (_currentGameState) {
     const auto game = std::move(_currentGameState);
@@ -132,19 +125,32 @@ void LearningPlanGameState::OnStop() {
   _informer = nullptr;
   _loadingDescriptor = nullptr;
   _neighbours->UnsubscribeBundleEvents();
-  _neighbours->TrackEnd();
-  ClearDebugMenu();
-  if (_content) _neighbours->UnloadGameBundles(*_content);
+  TrackEnd();
+  if (const auto assets = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
+      assets && TypedContent())
+    assets->UnloadGameContentBundles(*TypedContent());
+}
+
+void LearningPlanGameState::Leave() {
+  if (_leaving) return;
+  _leaving = true;
+  if (AppContext::UI()) {
+    Exit();
+    return;
+  }
+  // Without the root UI there is no fade to wait for.
+  if (const auto machine = AppContext::SM()) machine->ScheduleState(GetStateToReturn(), true);
 }
 
 void LearningPlanGameState::ShowLevelSelectMenu(
     const ILearningPlanLevelDescriptor* centeredDescriptor) {
-  const Platform::Ref<LearningPlanLevelSelectViewInformer> view = _neighbours->CreateMapView();
+  const Platform::Ref<LearningPlanLevelSelectViewInformer> view =
+      _neighbours->CreateMapView(ContentBundle);
   if (!view) return;
   _informer = view;
   _informerClose.Dispose();
   _informerClose = view->ClosePressed().Subscribe([weak = Weak()](ViewInformer&) {
-    if (const auto plan = weak.lock()) plan->_neighbours->LeaveToMenu();
+    if (const auto plan = weak.lock()) plan->Leave();
   });
   if (centeredDescriptor != nullptr) {
     view->CenterOnLevel(centeredDescriptor);

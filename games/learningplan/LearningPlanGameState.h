@@ -11,6 +11,12 @@
 // download error ends it and opens the check-connection window, whose closing reopens the map
 // on that level. The next level's bundles are preloaded on the asset manager's routine runner.
 //
+// It is a game content state like any game's: the kit's base gives it the landscape screen, the
+// start time, the content language, the content's bundles, the debug group for internal testers,
+// the save's upload to the server when it changed and the way back to a new menu. Its start hook
+// is empty, so the menu music plays on over the map. A plan without levels logs an error and
+// leaves to the menu at once.
+//
 // The state is the shell's current ILearningPlanState from its Init until it goes, which is how
 // the descriptors and the map view reach it. Main thread only.
 
@@ -22,23 +28,29 @@
 
 #include "base/Event.h"
 #include "games/learningplan/ILearningPlanNeighbours.h"
+#include "games/learningplan/LearningPlanGameContent.h"
 #include "platform/engine/Routine.h"
-#include "shell/app/context/IContentState.h"
-#include "shell/app/states/AppStateBase.h"
+#include "shell/app/gamestates/SaveableAndDownloadableGameContentBaseState.h"
 #include "shell/learningplan/ILearningPlanState.h"
 #include "shell/learningplan/Step.h"
 
+namespace Velmoor::Rarerar::Data {
+template <class TData>
+class ContentDataController;
+}
+
 namespace Velmoor::App::LearningPlan {
 
-class LearningPlanGameContent;
 class LearningPlanLevelSelectViewInformer;
 class LearningPlanStateData;
 
-class LearningPlanGameState final : public AppStateBase,
-                                    public IContentState,
-                                    public ILearningPlanState {
+class LearningPlanGameState final
+    : public SaveableAndDownloadableGameContentBaseState<LearningPlanGameState,
+                                                         LearningPlanGameContent>,
+      public ILearningPlanState {
  public:
   using EntryPtr = ILearningPlanNeighbours::EntryPtr;
+  using DataController = Rarerar::Data::ContentDataController<LearningPlanStateData>;
 
   static constexpr std::string_view StepsCollectorPath = "LearningPlan/Config/StepsCollector.asset";
   static constexpr std::string_view ViewPath =
@@ -54,10 +66,6 @@ class LearningPlanGameState final : public AppStateBase,
 
   // The running plan state (the shell's current one), none when no plan state lives.
   static std::shared_ptr<LearningPlanGameState> Instance();
-
-  std::optional<std::string> LogName() const override;
-  Platform::Ref<Platform::ScriptableObject> Content() const override;
-  void Init(const Platform::Ref<Platform::ScriptableObject>& content) override;
 
   const std::vector<StepRef>& Steps();
   // The flat level list, built on first use.
@@ -90,11 +98,17 @@ class LearningPlanGameState final : public AppStateBase,
   }
 
  protected:
+  void InitContent(const Platform::Ref<LearningPlanGameContent>& content) override;
   void OnStart() override;
   void OnStop() override;
+  // The map keeps the menu's music.
+  void OnOrdinaryStart() override {}
+  // The base's group, emptied, with the plan's two buttons.
+  void InitDebugMenu() override;
 
  private:
-  void InitPlanDebugMenu();
+  // Back to a new menu state, once (the kit's exit when the root UI exists).
+  void Leave();
   DescriptorRef Find(const ILearningPlanLevelDescriptor* descriptor);
   void OnLevelCompleted(std::int32_t idx);
   void StartPreload(const DescriptorRef& descriptor);
@@ -103,12 +117,11 @@ class LearningPlanGameState final : public AppStateBase,
   std::weak_ptr<LearningPlanGameState> Weak();
 
   std::shared_ptr<ILearningPlanNeighbours> _neighbours;
-  Platform::Ref<LearningPlanGameContent> _content;
   std::optional<std::vector<DescriptorRef>> _descriptors;
   Platform::Ref<LearningPlanLevelSelectViewInformer> _informer;
   Base::Subscription _informerClose;
   std::optional<std::vector<StepRef>> _steps;
-  std::shared_ptr<ILearningPlanNeighbours::Storage> Storage;
+  std::shared_ptr<DataController> Storage;
   std::shared_ptr<LearningPlanStateData> _unsavedData;
   DescriptorRef _loadingDescriptor;
   std::shared_ptr<AppStateBase> _currentGameState;
@@ -118,6 +131,7 @@ class LearningPlanGameState final : public AppStateBase,
   std::uint64_t _loadRoutineId = 0;
   bool _hadErrorDuringLoading = false;
   bool _stopped = false;
+  bool _leaving = false;
 };
 
 }  // namespace Velmoor::App::LearningPlan

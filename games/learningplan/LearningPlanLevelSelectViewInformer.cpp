@@ -18,6 +18,7 @@
 #include "platform/ui/controls/ScrollRect.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
 
 namespace Velmoor::App::LearningPlan {
 
@@ -325,11 +326,7 @@ void LearningPlanLevelSelectViewInformer::FadeAndStart(const DescriptorRef& desc
     else if (const auto plan = LearningPlanGameState::Instance())
       plan->StartLevel(descriptor.Get());
   };
-  if (const auto ui = AppContext::UI()) {
-    ui->FadeInAndOut(start, {}, true);
-  } else {
-    start();
-  }
+  LearningPlanLevelDescriptorBase<>::FadeInAndOut(start);
 }
 
 void LearningPlanLevelSelectViewInformer::StartLevel(const DescriptorRef& descriptor) {

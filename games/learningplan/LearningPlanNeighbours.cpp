@@ -2,47 +2,27 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/assets/ScriptableObjectLocationAware.h"
-#include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
-#include "games/learningplan/LearningPlanStateData.h"
-#include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
-#include "shell/backend/account/FunvaleAccount.h"
-#include "shell/backend/data/ContentDataController.h"
 #include "shell/content/bundles/AssetsManager.h"
-#include "shell/menu/MenuState.h"
+#include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
 
 namespace Velmoor::App::LearningPlan {
 
 using Brisola::Funvale::AssetBundles::AssetsManager;
 
-namespace {
-constexpr std::string_view kTrackName = "LearningPlan";
-
-AssetsManager::Ptr ContentBundle(AssetsManager& assets, LearningPlanGameContent& content) {
-  return assets.GetLastCachedBundleAndLoadIfNeeded(content.ContentBundleName(), false);
-}
-}  // namespace
-
 LearningPlanNeighbours::~LearningPlanNeighbours() { UnsubscribeBundleEvents(); }
 
-void LearningPlanNeighbours::StartContent(LearningPlanGameContent& content) {
-  _content = &content;
-  _leaving = false;
-  if (const auto ui = AppContext::UI()) ui->FadeOutAll({}, true);
-  if (const auto assets = AssetsManager::Instance()) assets->LoadBundles(content);
-}
-
-std::vector<StepRef> LearningPlanNeighbours::LoadSteps(LearningPlanGameContent& content) {
+std::vector<StepRef> LearningPlanNeighbours::LoadSteps(const EntryPtr& contentBundle) {
   std::vector<StepRef> steps;
   const auto assets = AssetsManager::Instance();
   if (!assets) return steps;
   const auto collector = assets->LoadAsset<Quarn::Engine::ScriptableObjectAssetCollector>(
-      ContentBundle(*assets, content),
+      contentBundle,
       "Assets/AssetBundle/" + std::string(LearningPlanGameState::StepsCollectorPath));
   if (!collector) {
     Quarn::LogUtil::LogError("[LearningPlan] No steps collector at " +
@@ -56,19 +36,13 @@ std::vector<StepRef> LearningPlanNeighbours::LoadSteps(LearningPlanGameContent& 
   return steps;
 }
 
-std::shared_ptr<ILearningPlanNeighbours::Storage> LearningPlanNeighbours::GetDataStorage(
-    LearningPlanGameContent& content) {
-  const auto account = AppContentBase::Account();
-  if (!account) return nullptr;
-  return std::dynamic_pointer_cast<Storage>(content.GetContentData(*account));
-}
-
-Platform::Ref<LearningPlanLevelSelectViewInformer> LearningPlanNeighbours::CreateMapView() {
+Platform::Ref<LearningPlanLevelSelectViewInformer> LearningPlanNeighbours::CreateMapView(
+    const EntryPtr& contentBundle) {
   const auto ui = AppContext::UI();
   const auto assets = AssetsManager::Instance();
-  if (!ui || !assets || !_content) return {};
-  const auto templateObject = assets->LoadAsset<Platform::GameObject>(
-      ContentBundle(*assets, *_content), LearningPlanGameState::ViewPath);
+  if (!ui || !assets) return {};
+  const auto templateObject =
+      assets->LoadAsset<Platform::GameObject>(contentBundle, LearningPlanGameState::ViewPath);
   if (!templateObject) {
     Quarn::LogUtil::LogError("[LearningPlan] No map view at " +
                              std::string(LearningPlanGameState::ViewPath));
@@ -84,11 +58,7 @@ Platform::Ref<LearningPlanLevelSelectViewInformer> LearningPlanNeighbours::Creat
 }
 
 void LearningPlanNeighbours::FadeInAndOut(Base::Action<> atMidpoint) {
-  if (const auto ui = AppContext::UI()) {
-    ui->FadeInAndOut(std::move(atMidpoint), {}, true);
-  } else if (atMidpoint) {
-    atMidpoint();
-  }
+  LearningPlanLevelDescriptorBase<>::FadeInAndOut(std::move(atMidpoint));
 }
 
 void LearningPlanNeighbours::ShowLoadingOverlay() {
@@ -137,38 +107,6 @@ void LearningPlanNeighbours::StopRoutine(const Platform::Coroutine& routine) {
   const auto assets = AssetsManager::Instance();
   if (!assets) return;
   if (const auto host = assets->Host()) host->StopCoroutine(routine);
-}
-
-void LearningPlanNeighbours::TrackStart() {
-  Brisola::Core::Analytic::FunvaleAnalyticTracker::LogTimedEventStarted(std::string(kTrackName));
-}
-
-void LearningPlanNeighbours::TrackEnd() {
-  Brisola::Core::Analytic::FunvaleAnalyticTracker::LogTimedEventEnded(std::string(kTrackName), {});
-}
-
-void LearningPlanNeighbours::UnloadGameBundles(LearningPlanGameContent& content) {
-  if (const auto assets = AssetsManager::Instance()) assets->UnloadGameContentBundles(content);
-}
-
-bool LearningPlanNeighbours::IsInternalTester() {
-  const auto account = AppContentBase::Account();
-  return account && account->IsInternalTester();
-}
-
-void LearningPlanNeighbours::LeaveToMenu() {
-  if (_leaving) return;
-  _leaving = true;
-  const auto plan = LearningPlanGameState::Instance();
-  const auto start = [] {
-    if (const auto machine = AppContext::SM())
-      machine->ScheduleState(std::make_shared<MainMenu::MenuState>(), true);
-  };
-  if (plan && AppContext::UI()) {
-    plan->FinishAndStartNextState(start);
-  } else {
-    start();
-  }
 }
 
 }  // namespace Velmoor::App::LearningPlan

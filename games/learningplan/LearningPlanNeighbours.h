@@ -1,6 +1,6 @@
 #pragma once
-// The app's side of the learning-plan state: the root UI controller, the asset manager, the
-// account and the analytics. Each step logs and does nothing when its service is missing.
+// The app's side of the learning-plan state: the root UI controller and the asset manager. Each
+// step logs and does nothing when its service is missing.
 
 #include <memory>
 
@@ -17,10 +17,9 @@ class LearningPlanNeighbours final : public ILearningPlanNeighbours {
   LearningPlanNeighbours() = default;
   ~LearningPlanNeighbours() override;
 
-  void StartContent(LearningPlanGameContent& content) override;
-  std::vector<StepRef> LoadSteps(LearningPlanGameContent& content) override;
-  std::shared_ptr<Storage> GetDataStorage(LearningPlanGameContent& content) override;
-  Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView() override;
+  std::vector<StepRef> LoadSteps(const EntryPtr& contentBundle) override;
+  Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView(
+      const EntryPtr& contentBundle) override;
   void FadeInAndOut(Base::Action<> atMidpoint) override;
   void ShowLoadingOverlay() override;
   void CloseLoadingOverlay() override;
@@ -29,19 +28,12 @@ class LearningPlanNeighbours final : public ILearningPlanNeighbours {
   void UnsubscribeBundleEvents() override;
   Platform::Coroutine StartRoutine(Platform::Routine routine) override;
   void StopRoutine(const Platform::Coroutine& routine) override;
-  void TrackStart() override;
-  void TrackEnd() override;
-  void UnloadGameBundles(LearningPlanGameContent& content) override;
-  bool IsInternalTester() override;
-  void LeaveToMenu() override;
 
  private:
-  Platform::Ref<LearningPlanGameContent> _content;
   std::shared_ptr<StandardLoadingViewController> _standardLoadingView;
   Base::Subscription _downloaded;
   // The error handler as installed, so that removing it leaves another owner's alone.
   Base::Delegate<void(const EntryPtr&)> _errorHandler;
-  bool _leaving = false;
 };
 
 }  // namespace Velmoor::App::LearningPlan

@@ -1,6 +1,7 @@
 #include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
 
 #include "framework/core/logging/LogUtil.h"
+#include "shell/app/ui/root/UIController.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/learningplan/ILearningPlanState.h"
@@ -17,6 +18,27 @@ void LearningPlanLevelDescriptorBase<>::StopState(const Base::Action<>& onComple
     return;
   }
   if (const auto plan = ILearningPlanState::Current()) plan->OnLevelExited(this, false);
+}
+
+Base::Action<bool> LearningPlanLevelDescriptorBase<>::MakeExitAction(Base::Action<> onCompleted) {
+  // The descriptor is an asset that may be unloaded while the game runs: held by handle.
+  const Platform::Ref<LearningPlanLevelDescriptorBase<>> self(this);
+  auto called = std::make_shared<bool>(false);
+  return [self, called, onCompleted = std::move(onCompleted)](bool completed) {
+    if (*called) return;
+    *called = true;
+    FadeInAndOut([self, onCompleted, completed] {
+      if (self) self->StopState(onCompleted, completed);
+    });
+  };
+}
+
+void LearningPlanLevelDescriptorBase<>::FadeInAndOut(Base::Action<> atMidpoint) {
+  if (const auto ui = AppContext::UI()) {
+    ui->FadeInAndOut(std::move(atMidpoint), {}, true);
+  } else if (atMidpoint) {
+    atMidpoint();
+  }
 }
 
 Platform::Ref<AppContentBase> LearningPlanLevelDescriptorBase<>::FindAppContent(

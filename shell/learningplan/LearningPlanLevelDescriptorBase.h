@@ -8,6 +8,11 @@
 // StopState is the one exit: a completed level runs the plan's onCompleted, a level left without
 // completion goes back to the running plan state (ILearningPlanState).
 //
+// Every game's descriptor starts its level the same way (StartLevelWith: the game state, the
+// game's plan entry called on it with the level and an exit action, the state back to the plan)
+// and most exit the same way (MakeExitAction: the screen covered independently of the time scale,
+// StopState at the midpoint).
+//
 // LearningPlanLevelDescriptorForContentWithBundlesBase<T, S> adds the bundle checks of games
 // whose content has bundles: Load asks for the game's own bundles first (half of the shown fill)
 // and then for the level's (LoadBundlesForLevel, the other half, which a game replaces).
@@ -56,6 +61,14 @@ class LearningPlanLevelDescriptorBase<void, void> : public Platform::ScriptableO
   // Completed: onCompleted runs. Otherwise the running plan state hears that this level was
   // left (nothing when no plan state runs).
   void StopState(const Base::Action<>& onCompleted, bool isLevelCompleted);
+
+  // The exit a game's plan entry gets: called with whether the level was completed, it covers
+  // the screen and runs StopState at the midpoint. A game calls it once; later calls are ignored,
+  // so a stray second call cannot chain a level twice.
+  Base::Action<bool> MakeExitAction(Base::Action<> onCompleted);
+  // The root UI's fade in and out, independent of the time scale; without a root UI `atMidpoint`
+  // runs at once.
+  static void FadeInAndOut(Base::Action<> atMidpoint);
 
  protected:
   LearningPlanLevelDescriptorBase() = default;
@@ -115,6 +128,18 @@ class LearningPlanLevelDescriptorBase : public LearningPlanLevelDescriptorBase<>
     std::shared_ptr<S> state = std::dynamic_pointer_cast<S>(created);
     if (!state) return nullptr;
     StartOnMachine(state, *created, asObject, GameStateMachine());
+    return state;
+  }
+
+  // The start every descriptor shares: the reused or new game state, then `entry` (the game's
+  // plan entry with the level found in it) given that state and the common exit action. None,
+  // and no entry called, when there is no state to play in.
+  std::shared_ptr<AppStateBase> StartLevelWith(Base::Action<> onCompleted,
+                                               const std::shared_ptr<AppStateBase>& existingState,
+                                               const Base::Action<S&, Base::Action<bool>>& entry) {
+    const std::shared_ptr<S> state = StartSpecificGameState(existingState);
+    if (!state) return nullptr;
+    entry(*state, this->MakeExitAction(std::move(onCompleted)));
     return state;
   }
 

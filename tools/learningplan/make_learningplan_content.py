@@ -36,7 +36,8 @@ def descriptor():
     write("Resources/Configs/Contents/LearningPlan.asset.json", {
         "type": "Velmoor.App.LearningPlan.LearningPlanGameContent",
         "fields": {"_id": 18, "_analyticName": "LearningPlan", "_bundleBaseName": "learningplan",
-                   "_serverSaveName": "LearningPlan", "_saveFileName": "learningplan.json"}})
+                   "_serverSaveName": "LearningPlan", "_saveFileName": "learningplan.json",
+                   "_contentBundleName": BUNDLE}})
 
 
 def steps():

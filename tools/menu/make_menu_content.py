@@ -211,6 +211,8 @@ def game_descriptors():
                        "_serverSaveName": name, "_saveFileName": name.lower() + ".json",
                        "_mainMenuVisual": template("Wagon" + name)}})
         items.append({"asset": path})
+    # The learning plan's descriptor is written by tools/learningplan; it has no wagon.
+    items.append({"asset": "Configs/Contents/LearningPlan"})
     write("Resources/Configs/AppContents.asset.json", {
         "type": "Velmoor.App.AppContentCollector", "fields": {"_items": items}})
 

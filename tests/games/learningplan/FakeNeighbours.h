@@ -1,12 +1,13 @@
 #pragma once
-// The plan state's neighbours as a recording fake: steps and save a test sets, a map view it
-// may hand out, the fade's midpoint run at once, the asset manager's handlers kept while
-// subscribed, routines on a test object.
+// The plan state's neighbours as a recording fake: steps a test sets, a map view it may hand out,
+// the fade's midpoint run at once, the asset manager's handlers kept while subscribed, routines on
+// a test object.
 
 #include <memory>
 #include <vector>
 
 #include "games/learningplan/ILearningPlanNeighbours.h"
+#include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanStateData.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "shell/backend/data/ContentDataController.h"
@@ -14,24 +15,21 @@
 
 namespace Velmoor::App::LearningPlan::Testing {
 
-using Storage = ILearningPlanNeighbours::Storage;
+using Storage = LearningPlanGameState::DataController;
 
 // Records what the plan state asks; the fade runs its midpoint at once.
 class FakeNeighbours final : public ILearningPlanNeighbours {
  public:
   std::vector<StepRef> Steps;
-  std::shared_ptr<Storage> Store;
   Platform::Ref<RoutineHost> Host;
-  int MapsOpened = 0, Overlays = 0, OverlaysClosed = 0, Windows = 0, LeftToMenu = 0;
+  int MapsOpened = 0, Overlays = 0, OverlaysClosed = 0, Windows = 0;
   bool Subscribed = false;
   EntryHandler Downloaded, Error;
   Base::Action<> WindowClosed;
   Base::Func<Platform::Ref<LearningPlanLevelSelectViewInformer>> MapView;
 
-  void StartContent(LearningPlanGameContent&) override {}
-  std::vector<StepRef> LoadSteps(LearningPlanGameContent&) override { return Steps; }
-  std::shared_ptr<Storage> GetDataStorage(LearningPlanGameContent&) override { return Store; }
-  Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView() override {
+  std::vector<StepRef> LoadSteps(const EntryPtr&) override { return Steps; }
+  Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView(const EntryPtr&) override {
     ++MapsOpened;
     return MapView ? MapView() : Platform::Ref<LearningPlanLevelSelectViewInformer>{};
   }
@@ -56,11 +54,6 @@ class FakeNeighbours final : public ILearningPlanNeighbours {
     return Host->StartCoroutine(std::move(routine));
   }
   void StopRoutine(const Platform::Coroutine& routine) override { Host->StopCoroutine(routine); }
-  void TrackStart() override {}
-  void TrackEnd() override {}
-  void UnloadGameBundles(LearningPlanGameContent&) override {}
-  bool IsInternalTester() override { return false; }
-  void LeaveToMenu() override { ++LeftToMenu; }
 
   // As the asset manager would: a completed bundle reaches the handler while subscribed.
   void CompleteBundle() {

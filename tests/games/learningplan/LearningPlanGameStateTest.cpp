@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/testing/EngineTest.h"
+#include "shell/app/context/AppContext.h"
 #include "shell/backend/data/ContentDataController.h"
 #include "tests/games/learningplan/PlanTest.h"
 #include "tests/shell/learningplan/FakeGames.h"
@@ -27,6 +28,17 @@ TEST_F(LearningPlanGameStateTest, ANewSaveStartsAtTheFirstLevelWithTheMapOpen) {
   EXPECT_EQ(state->Data().CatPosition, 0);
   EXPECT_EQ(neighbours_->MapsOpened, 1);
   EXPECT_EQ(LearningPlanGameState::Instance(), state);
+}
+
+TEST_F(LearningPlanGameStateTest, ThePlanVisitRunsAsAGameContentDoes) {
+  const auto state = Start();
+  EXPECT_NE(state->StartTime, Base::DateTime()) << "the start time of the visit";
+  EXPECT_FALSE(state->HasNewSaveForServer);
+  state->StartLevel(plan_.Descriptor(0));
+  EXPECT_TRUE(state->HasNewSaveForServer) << "the flushed progress goes to the server on stop";
+  machine_->ScheduleState(std::make_shared<AlphaState>(), true);
+  EXPECT_EQ(AppContext::PreviousContentState, state);
+  AppContext::PreviousContentState = nullptr;
 }
 
 TEST_F(LearningPlanGameStateTest, CompletingALevelStartsTheNextAtOnceAndLeavingUnlocksTheOneAfter) {
@@ -145,7 +157,6 @@ TEST_F(LearningPlanGameStateTest, ACorruptSaveStartsFreshAndIsKeptAside) {
     std::ofstream file(savePath_);
     file << "{not json";
   }
-  neighbours_->Store = MakeStore();
   const auto state = Start();
   EXPECT_EQ(state->Data().Level, 0);
   EXPECT_TRUE(std::filesystem::exists(savePath_.string() + ".corrupt"));
@@ -156,9 +167,7 @@ TEST_F(LearningPlanGameStateTest, ACorruptSaveStartsFreshAndIsKeptAside) {
 }
 
 TEST_F(LearningPlanGameStateTest, ASaveOfALongerPlanIsKeptWhileTheStateIndexesWithin) {
-  neighbours_->Store->Data()->Level = 12;
-  neighbours_->Store->Data()->CatPosition = 15;
-  neighbours_->Store->FlushBuffers();
+  Seed(12, 15);
   const auto state = Start();
   EXPECT_EQ(neighbours_->MapsOpened, 1);
   EXPECT_EQ(SavedLevel(), 12) << "opening the map does not rewrite the save";

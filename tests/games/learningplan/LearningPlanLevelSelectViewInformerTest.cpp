@@ -140,9 +140,7 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ALockedLevelIgnoresTaps) {
 }
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, ASaveOfALongerPlanIsClampedForTheMapAndKept) {
-  neighbours_->Store->Data()->Level = 12;
-  neighbours_->Store->Data()->CatPosition = 15;
-  neighbours_->Store->FlushBuffers();
+  Seed(12, 15);
   StartWithMap();
   EXPECT_EQ(view_->Levels()[7]->State, ButtonState::Available);
   EXPECT_EQ(view_->Levels()[6]->State, ButtonState::Completed);
@@ -156,7 +154,7 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ASaveOfALongerPlanIsClampedForTh
 }
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, TheProgressPanelFollowsTheStepNearestTheMiddle) {
-  neighbours_->Store->Data()->Level = 5;
+  Seed(5, 0);
   StartWithMap();
   EXPECT_EQ(view_->StepNumber(), 1);
   EXPECT_EQ(view_->CurrentStepProgress(), (StepProgress{4, 4, 1.0f}));

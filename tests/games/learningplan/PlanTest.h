@@ -1,17 +1,23 @@
 #pragma once
 // The plan's fixture: the headless engine, the 3, 1, 2, 2 plan of the fake games, the recording
-// neighbours with a save file in the test's folder, the app state machine the plan state runs
-// on, and the plan's content descriptor.
+// neighbours, an account that keeps the plan's save in the test's data folder, the app state
+// machine the plan state runs on, and the plan's content descriptor.
 
 #include <filesystem>
 #include <memory>
 
 #include "framework/core/services/ServiceContainer.h"
+#include "framework/storage/StorageService.h"
 #include "framework/storage/serialization/JsonSerializer.h"
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanGameState.h"
+#include "games/learningplan/LearningPlanStateData.h"
+#include "platform/engine/Application.h"
 #include "platform/testing/EngineTest.h"
+#include "shell/backend/account/FunvaleAccount.h"
+#include "shell/backend/data/ContentDataController.h"
 #include "tests/games/learningplan/FakeNeighbours.h"
+#include "tests/games/learningplan/SetField.h"
 #include "tests/shell/learningplan/FakeGames.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
@@ -25,12 +31,18 @@ class PlanTest : public Platform::Testing::EngineTest {
     neighbours_ = std::make_shared<FakeNeighbours>();
     neighbours_->Steps = plan_.Steps;
     neighbours_->Host = CreateWith<RoutineHost>("Host");
-    savePath_ = TempFolder() / "learningplan.json";
-    neighbours_->Store = MakeStore();
     LearningPlanGameState::Neighbours = neighbours_;
     machine_ = std::make_shared<AppStateMachine>();
     Quarn::Service::ServiceContainer::PermanentServices()->Add(machine_);
     content_ = Platform::ScriptableObject::CreateInstance<LearningPlanGameContent>();
+    SetField(*content_, "_saveFileName", Base::Any::From(std::string("learningplan.json")));
+    savePath_ = content_->SaveFilePath();
+    std::filesystem::create_directories(savePath_.parent_path());
+    Quarn::Service::ServiceContainer::PermanentServices()->Add<Quarn::Storage::StorageService>(
+        std::make_shared<Quarn::Storage::StorageService>());
+    account_ = std::make_shared<FunvaleAccount>();
+    content_->RegisterContentData(*account_);
+    Quarn::Service::ServiceContainer::PermanentServices()->Add(account_);
   }
   void TearDown() override {
     if (machine_->CurrentState()) machine_->StopAndClear();
@@ -56,11 +68,19 @@ class PlanTest : public Platform::Testing::EngineTest {
   }
   void Finish(std::size_t i, bool completed) { Testing::Finish(plan_, i, completed); }
   std::int32_t SavedLevel() { return MakeStore()->Data()->Level; }
+  // A save on disk before the plan starts.
+  void Seed(std::int32_t level, std::int32_t catPosition) {
+    const auto store = MakeStore();
+    store->Data()->Level = level;
+    store->Data()->CatPosition = catPosition;
+    store->FlushBuffers();
+  }
 
   FakePlan plan_;
   std::shared_ptr<FakeNeighbours> neighbours_;
   std::filesystem::path savePath_;
   std::shared_ptr<AppStateMachine> machine_;
+  std::shared_ptr<FunvaleAccount> account_;
   Platform::Ref<LearningPlanGameContent> content_;
 };
 

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
+#include "app/Modules.h"
 #include "base/Errors.h"
 #include "base/reflection/Registry.h"
 #include "platform/assets/Resources.h"
 #include "platform/testing/EngineTest.h"
-#include "shell/ShellTypes.h"
 #include "shell/content/BundledGameContent.h"
 #include "shell/content/Difficulty.h"
 #include "shell/content/FunvaleConfig.h"
@@ -80,7 +80,8 @@ class ShippedConfigurationTest : public Platform::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    RegisterShellTypes(Base::Reflection::Registry::Global());
+    // The shipped contents include game modules' descriptors: every module is registered.
+    ::App::RegisterModules();
     Platform::Resources::SetRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
   }
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "shell/app/context/GameContentAttribute.h"
@@ -82,15 +81,13 @@ void RegisterGame(Base::Reflection::Registry& registry, const std::string& game)
 }
 
 void RegisterFakeGames() {
-  ::App::RegisterModules();
+  // The app's modules and the app-shell tests' own (JournalState among them), which the plan's
+  // tests of the running app need too.
+  App::Testing::RegisterShellTestTypes();
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindType("Alpha.AlphaContent") != nullptr) return;
   {
     auto m = registry.AddModule({.fullName = "PlanTests"});
-    m.Class<JournalState>("PlanTests.JournalState")
-        .Base<AppStateBase>()
-        .Interface<IContentState>()
-        .Abstract();
     m.Class<RoutineHost>("PlanTests.RoutineHost")
         .Base<Platform::MonoBehaviour>()
         .DefaultConstructor();

@@ -1,8 +1,9 @@
 #pragma once
 // Two fake games for the learning plan's tests, each in a game module of its own
 // ("Alpha_Game_Assembly", "Beta_Game_Assembly") registered before any test runs: a bundled
-// content, a state that journals its start and stop, and a plan level descriptor whose bundle
-// answers a test scripts and whose level a test completes or leaves.
+// content, a state that journals its start and stop and has a plan entry, and a plan level
+// descriptor whose bundle answers a test scripts and whose level a test completes or leaves
+// through the exit action the game got.
 
 #include <memory>
 #include <string>
@@ -28,13 +29,25 @@ using App::Testing::JournalState;
 class AlphaContent final : public BundledGameContent {};
 class BetaContent final : public BundledGameContent {};
 
-class AlphaState final : public JournalState {
+// A game state with a plan entry: it keeps the level's exit action as a game would.
+class FakeGameState : public JournalState {
  public:
-  AlphaState() : JournalState("Alpha") {}
+  using JournalState::JournalState;
+  int PlanLevels = 0;
+  Base::Action<bool> PlanExit;
+  void StartPlanLevel(Base::Action<bool> onExit) {
+    ++PlanLevels;
+    PlanExit = std::move(onExit);
+  }
 };
-class BetaState final : public JournalState {
+
+class AlphaState final : public FakeGameState {
  public:
-  BetaState() : JournalState("Beta") {}
+  AlphaState() : FakeGameState("Alpha") {}
+};
+class BetaState final : public FakeGameState {
+ public:
+  BetaState() : FakeGameState("Beta") {}
 };
 
 // A bundle's scripted state.
@@ -52,7 +65,7 @@ class FakeDescriptor final : public LearningPlanLevelDescriptorForContentWithBun
   int LoadCalls = 0;
   int UpdateCalls = 0;
   std::string Label;
-  Base::Action<> OnCompleted;
+  Base::Action<bool> Exit;
 
   void UseContent(Platform::Ref<C> content) { this->_content = std::move(content); }
   std::string Name() const override { return Label; }
@@ -70,11 +83,16 @@ class FakeDescriptor final : public LearningPlanLevelDescriptorForContentWithBun
   }
   std::shared_ptr<AppStateBase> StartLevel(Base::Action<> onCompleted,
                                            std::shared_ptr<AppStateBase> existing) override {
-    OnCompleted = std::move(onCompleted);
-    return this->StartSpecificGameState(existing);
+    return this->StartLevelWith(std::move(onCompleted), existing,
+                                [this](S& state, Base::Action<bool> onExit) {
+                                  Exit = onExit;
+                                  state.StartPlanLevel(std::move(onExit));
+                                });
   }
-  // The game's exit action.
-  void Finish(bool completed) { this->StopState(OnCompleted, completed); }
+  // The game leaves the level through its exit action.
+  void Finish(bool completed) {
+    if (Exit) Exit(completed);
+  }
 
  protected:
   Brisola::Funvale::AssetBundles::BundleQueryState GetContentBundleQueryState() override {

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "games/learningplan/LearningPlanGameContent.h"
+#include "games/learningplan/LearningPlanGameState.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "shell/app/context/AppContext.h"
+#include "shell/content/FunvaleConfig.h"
+#include "shell/menu/MenuStartNeighbours.h"
+#include "shell/menu/MenuState.h"
+#include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/learningplan/FakeGames.h"
+
+namespace Velmoor::App::LearningPlan::Testing {
+namespace {
+
+// The app as it starts: the entry scene's services over the shipped configuration.
+class LearningPlanInAppTest : public App::Testing::ShellAppTest {
+ protected:
+  void SetUp() override {
+    ShellAppTest::SetUp();
+    Journal().clear();
+    LoadEntry();
+  }
+  std::shared_ptr<Quarn::States::IState> Current() const {
+    const auto machine = AppContext::SM();
+    return machine ? machine->CurrentState() : nullptr;
+  }
+};
+
+TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanAndAPlanWithoutLevelsGoesBackToTheMenu) {
+  const auto config = FunvaleConfig::Instance();
+  ASSERT_TRUE(config);
+  const auto content = config->GetContentById(GameContentId::LearningPlan);
+  ASSERT_TRUE(content.As<LearningPlanGameContent>()) << "the plan is one of the app's contents";
+
+  MainMenu::MenuStartNeighbours neighbours;
+  ASSERT_TRUE(neighbours.EnterLearningPlan());
+  StepSeconds(1.5f);
+  // No game brings plan levels yet: the plan says so and the menu comes back.
+  EXPECT_TRUE(ExpectLog("The learning plan has no levels", Platform::LogType::Error));
+  StepSeconds(2.0f);
+  EXPECT_TRUE(std::dynamic_pointer_cast<MainMenu::MenuState>(Current()));
+}
+
+TEST_F(LearningPlanInAppTest, TheSharedExitCoversTheScreenAndStopsTheLevelAtTheMidpoint) {
+  const FakePlan plan = FakePlan::Make({2});
+  const auto level = plan.At<AlphaDescriptor>(0);
+  int completed = 0;
+  const auto state =
+      std::dynamic_pointer_cast<AlphaState>(level->StartLevel([&] { ++completed; }, {}));
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->PlanLevels, 1) << "the game's plan entry got the level";
+  ASSERT_TRUE(state->PlanExit);
+
+  state->PlanExit(true);
+  EXPECT_EQ(completed, 0) << "the screen is covered first";
+  state->PlanExit(true);
+  Platform::Time::SetTimeScale(0.0f);  // the fade does not follow the time scale
+  StepSeconds(1.5f);
+  EXPECT_EQ(completed, 1) << "once, however often the game calls";
+  Platform::Time::SetTimeScale(1.0f);
+  state->End(false);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::LearningPlan::Testing
