@@ -175,5 +175,19 @@ TEST_F(DressUpContentTest, TheTutorialGiftIsWornSavedAndEndsWithTheSecondTutoria
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(DressUpContentTest, ClosingKeepsTheBundleOnlyForTheClassroomMapsMascot) {
+  Data().TutorialStep = 6;
+  const auto entry = Manager()->GetEntry(DailyQuestsConfig::BundleName);
+  ASSERT_TRUE(entry);
+  for (auto [type, loaded] : std::vector<std::pair<MenuWindowType, bool>>{
+           {MenuWindowType::ClassroomMap, true}, {MenuWindowType::Main, false}}) {
+    const auto window = Open(type);
+    ASSERT_TRUE(window.view);
+    ASSERT_TRUE(entry->IsLoaded());
+    window.controller->Close();
+    EXPECT_EQ(entry->IsLoaded(), loaded) << static_cast<int>(type);
+  }
+}
+
 }  // namespace
 }  // namespace Velmoor::App::DailyQuests

@@ -200,5 +200,19 @@ TEST_F(PrintoutsViewTest, AllPacksAreQueuedOnceWithTheirSecondPages) {
   EXPECT_EQ(view->Printouts()[1]->State, PrintableState::Downloaded);
 }
 
+TEST_F(PrintoutsViewTest, AGalleryClosedToTheAppQueuesNothing) {
+  ServeThumbnails("Free", "Day", 2, std::chrono::milliseconds(0));
+  gallery->Permission = Platform::Device::GalleryPermission::Denied;
+  auto view = Open();
+  view->OnFreeWorkSheetsSelected(true);
+  ASSERT_TRUE(StepUntil([&] { return view->Printouts().size() == 2; }));
+  view->OnPrintableClicked(view->Printouts()[0]);
+  view->OnGetAllClicked();
+  EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 0u);
+  StepSeconds(0.5f);
+  EXPECT_EQ(PrintoutsView::PageDownloadsInFlight(), 0u);
+  EXPECT_TRUE(gallery->SavedImages.empty());
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Parents
