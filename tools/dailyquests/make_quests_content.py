@@ -46,14 +46,20 @@ VOICES = {
 # The mascot animator's integer parameters, one per item kind, and the trigger that dresses it.
 MASCOT_PARAMETERS = ["Hat", "Glasses", "Tshirt", "Short", "Shoes"]
 
+# The lectures' card pictures are files of the development backend (content/Server/Files), at the
+# development environment's address.
+LECTURE_PICTURES = "http://127.0.0.1:8480/files/Nestora/"
 LECTURES = [
     {"Id": "89057b6b-3b15-4977-b252-9ae039dfc1b2", "Name": "reading_together",
-     "Tid": "Nestora_Lecture_ReadingTogether", "PictureLinkWide": "", "VideoLink":
-     "reading_together.mp4"},
+     "Tid": "Nestora_Lecture_ReadingTogether",
+     "PictureLinkWide": LECTURE_PICTURES + "reading_together.ktx",
+     "VideoLink": "reading_together.mp4"},
     {"Id": "4f2d9a61-0c1e-4b7a-9d55-3e8b2f6a7c10", "Name": "counting_games",
-     "Tid": "Nestora_Lecture_CountingGames", "PictureLinkWide": "", "VideoLink":
-     "counting_games.mp4"},
+     "Tid": "Nestora_Lecture_CountingGames",
+     "PictureLinkWide": LECTURE_PICTURES + "counting_games.ktx",
+     "VideoLink": "counting_games.mp4"},
 ]
+LECTURE_COLOURS = {"reading_together": (70, 130, 200), "counting_games": (230, 150, 60)}
 
 
 def write_bytes(path, data):
@@ -94,7 +100,8 @@ class _SfInfo(ctypes.Structure):
 
 
 def write_voice(path, seconds, pitch, rate=22050):
-    """A soft tone as Ogg Vorbis, mono."""
+    """A soft tone as Ogg Vorbis, mono. An existing voice is kept: the encoder numbers its streams
+    at random, so writing it again would change the bundle for nothing (delete it to remake it)."""
     sndfile = ctypes.CDLL(ctypes.util.find_library("sndfile"))
     sndfile.sf_open.restype = ctypes.c_void_p
     sndfile.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(_SfInfo)]
@@ -103,6 +110,8 @@ def write_voice(path, seconds, pitch, rate=22050):
     sndfile.sf_close.argtypes = [ctypes.c_void_p]
     sf_write, sf_format_ogg, sf_format_vorbis = 0x20, 0x200000, 0x0060
     full = os.path.join(ROOT, path)
+    if os.path.exists(full):
+        return
     os.makedirs(os.path.dirname(full), exist_ok=True)
     info = _SfInfo(0, rate, 1, sf_format_ogg | sf_format_vorbis, 0, 0)
     handle = sndfile.sf_open(full.encode(), sf_write, ctypes.byref(info))
@@ -263,7 +272,20 @@ def dress_up_bundle():
                         seconds, pitch)
 
 
+def ktx_card(rgb, width=64, height=36):
+    """A wide card picture as an uncompressed KTX 1 texture: the colour with a light frame."""
+    data = b"".join(bytes((250, 250, 250, 255) if x < 2 or y < 2 or x >= width - 2 or
+                          y >= height - 2 else rgb + (255,))
+                    for y in range(height) for x in range(width))
+    header = b"\xabKTX 11\xbb\r\n\x1a\n" + struct.pack(
+        "<13I", 0x04030201, 0x1401, 1, 0x1908, 0x8058, 0x1908, width, height, 0, 0, 1, 1, 0)
+    return header + struct.pack("<I", len(data)) + data
+
+
 def lectures():
+    for row in LECTURES:
+        write_bytes("Server/Files/Nestora/%s.ktx" % row["Name"],
+                    ktx_card(LECTURE_COLOURS[row["Name"]]))
     write("Resources/Configs/nq-lectures.json",
           [dict({"PictureLink": "", "TopicId": "", "Status": "", "Badge": ""}, **row)
            for row in LECTURES])

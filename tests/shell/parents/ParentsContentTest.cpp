@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
+#include "shell/parents/NestoraData.h"
 #include "shell/parents/NestoraView.h"
 #include "shell/parents/PrintoutsDescriptor.h"
 #include "shell/parents/PrintoutsView.h"
@@ -73,6 +74,22 @@ TEST_F(ParentsContentTest, EveryPageOfTheDescriptorIsServedAsAPicture) {
         sheet.LoadImage(Bytes(Served(descriptor->GetAmazonPath(page.section, page.name), folder))))
         << page.name;
     EXPECT_EQ(sheet.Width(), 240) << page.name;
+  }
+}
+
+TEST_F(ParentsContentTest, EveryLectureHasItsCardPictureServed) {
+  NestoraData::Load();
+  ASSERT_EQ(NestoraData::VideoDatas().size(), 2u);
+  const std::string folder = "/files/";
+  for (const auto& lecture : NestoraData::VideoDatas()) {
+    const auto at = lecture.PictureLinkWide.find(folder);
+    ASSERT_NE(at, std::string::npos) << lecture.Name;
+    Platform::KtxErrorCode error{};
+    EXPECT_TRUE(Platform::KtxTexture::Load(
+        Bytes(fs::path(FUNVALE_CONTENT_DIR) / "Server" / "Files" /
+              lecture.PictureLinkWide.substr(at + folder.size())),
+        error))
+        << lecture.Name;
   }
 }
 
