@@ -467,58 +467,59 @@ def worksheets():
         write_binary(folder + section + "/" + page + ".jpg", jpeg_blocks(worksheet_levels(sign)))
 
 
-def printouts_view():
-    root = ref("", PRINTOUTS)
-    w, h = 1500, 860
-    write("Resources/UI/Views/Printouts/PrintoutsView1.prefab.json", {
-        "name": "PrintoutsView1",
+SCREEN = (1500, 860)
+
+
+def screen(path, background, view, children):
+    """A full-screen view of its own canvas: the view component on the root."""
+    name = path.rsplit("/", 1)[-1]
+    write("Resources/" + path + ".prefab.json", {
+        "name": name,
         "layer": "UI",
         "rectTransform": stretch(),
         "components": [
             comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay", m_OverrideSorting=True,
                  m_SortingOrder=10),
             comp("Platform.GraphicRaycaster"),
-            image(color(0.93, 0.95, 0.98)),
-            comp(PRINTOUTS)],
-        "children": [
-            ui("Header", rect((w, 110), (0, h / 2 - 55)), [image(color(0.35, 0.55, 0.9), False)], [
-                ui("Title", stretch(), [label("Worksheets", 46)]),
-            ]),
-            ui("Sections", rect((320, h - 260), (-w / 2 + 200, -40)),
-               [image(color(1, 1, 1), False)]),
-            ui("Printouts", rect((w - 440, h - 260), (160, -40)),
-               [image(color(1, 1, 1), False)]),
-            button("GetAll", rect((420, 90), (160, -h / 2 + 70)), color(0.3, 0.75, 0.35),
-                   call(root, "OnGetAllClicked"), text="Get all worksheets"),
-            button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)), color(0.55, 0.55, 0.6),
-                   call(root, "OnClosePressed"), text="x"),
-        ]})
+            image(background),
+            view],
+        "children": children})
+
+
+def close_button(root):
+    w, h = SCREEN
+    return button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)), color(0.55, 0.55, 0.6),
+                  call(root, "OnClosePressed"), text="x")
+
+
+def printouts_view():
+    root = ref("", PRINTOUTS)
+    w, h = SCREEN
+    screen("UI/Views/Printouts/PrintoutsView1", color(0.93, 0.95, 0.98), comp(PRINTOUTS), [
+        ui("Header", rect((w, 110), (0, h / 2 - 55)), [image(color(0.35, 0.55, 0.9), False)], [
+            ui("Title", stretch(), [label("Worksheets", 46)]),
+        ]),
+        ui("Sections", rect((320, h - 260), (-w / 2 + 200, -40)), [image(color(1, 1, 1), False)]),
+        ui("Printouts", rect((w - 440, h - 260), (160, -40)), [image(color(1, 1, 1), False)]),
+        button("GetAll", rect((420, 90), (160, -h / 2 + 70)), color(0.3, 0.75, 0.35),
+               call(root, "OnGetAllClicked"), text="Get all worksheets"),
+        close_button(root),
+    ])
 
 
 def nestora_view():
     root = ref("", NESTORA)
-    w, h = 1500, 860
-    write("Resources/UI/Views/Nestora/NestoraView_New.prefab.json", {
-        "name": "NestoraView_New",
-        "layer": "UI",
-        "rectTransform": stretch(),
-        "components": [
-            comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay", m_OverrideSorting=True,
-                 m_SortingOrder=10),
-            comp("Platform.GraphicRaycaster"),
-            image(color(0.12, 0.14, 0.22)),
-            comp(NESTORA, _videoLayer=ref("VideoLayer", "Platform.Transform"),
-                 _videoSelection=ref("VideoSelection", "Platform.Transform"))],
-        "children": [
-            ui("VideoSelection", stretch(), [], [
-                ui("Title", rect((w, 110), (0, h / 2 - 55)),
-                   [label("Lectures for parents", 46)]),
-                ui("Videos", rect((w - 120, 520), (0, -30)), [image(color(1, 1, 1, 0.08), False)]),
-                button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)), color(0.55, 0.55, 0.6),
-                       call(root, "OnClosePressed"), text="x"),
-            ]),
-            ui("VideoLayer", stretch(), [image(color(0, 0, 0))], active=False),
-        ]})
+    w, h = SCREEN
+    view = comp(NESTORA, _videoLayer=ref("VideoLayer", "Platform.Transform"),
+                _videoSelection=ref("VideoSelection", "Platform.Transform"))
+    screen("UI/Views/Nestora/NestoraView_New", color(0.12, 0.14, 0.22), view, [
+        ui("VideoSelection", stretch(), [], [
+            ui("Title", rect((w, 110), (0, h / 2 - 55)), [label("Lectures for parents", 46)]),
+            ui("Videos", rect((w - 120, 520), (0, -30)), [image(color(1, 1, 1, 0.08), False)]),
+            close_button(root),
+        ]),
+        ui("VideoLayer", stretch(), [image(color(0, 0, 0))], active=False),
+    ])
 
 
 if __name__ == "__main__":

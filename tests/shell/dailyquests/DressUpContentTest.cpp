@@ -30,6 +30,7 @@ namespace Velmoor::App::DailyQuests {
 namespace {
 
 using Brisola::Funvale::AssetBundles::AssetsManager;
+using Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles;
 using MainMenu::MenuWindowType;
 using Velmoor::App::PermanentServicesCreator;
 
@@ -43,27 +44,16 @@ void SetField(Platform::Object& object, std::string_view name, const Base::Any& 
   field->SetValue(ObjectRef::Of(&object), value);
 }
 
-// The shipped bundle, read from the content folder as the build packs it.
-std::map<std::string, std::string> ShippedDressUpBundle() {
-  namespace fs = std::filesystem;
-  std::map<std::string, std::string> files;
-  const fs::path root = fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / DailyQuestsConfig::BundleName;
-  for (const auto& item : fs::recursive_directory_iterator(root)) {
-    if (!item.is_regular_file() || item.path().filename() == ".bundle.json") continue;
-    std::ifstream in(item.path(), std::ios::binary);
-    files[fs::relative(item.path(), root).generic_string()] =
-        std::string((std::istreambuf_iterator<char>(in)), {});
-  }
-  return files;
-}
-
 class DressUpContentTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {
  protected:
   void SetUp() override {
     BundlesTest::SetUp();
     // The quests' settings and item pictures the app ships.
     Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
-    Pack({{DailyQuestsConfig::BundleName, ShippedDressUpBundle(), {}, true}});
+    Pack({{DailyQuestsConfig::BundleName,
+           ShippedBundleFiles(DailyQuestsConfig::BundleName),
+           {},
+           true}});
     Describe({});
     quests = std::make_shared<DailyQuestsService>();
     PermanentServicesCreator::Add(quests);

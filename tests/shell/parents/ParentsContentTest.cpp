@@ -85,10 +85,10 @@ TEST_F(ParentsContentTest, EveryLectureHasItsCardPictureServed) {
     const auto at = lecture.PictureLinkWide.find(folder);
     ASSERT_NE(at, std::string::npos) << lecture.Name;
     Platform::KtxErrorCode error{};
-    EXPECT_TRUE(Platform::KtxTexture::Load(
-        Bytes(fs::path(FUNVALE_CONTENT_DIR) / "Server" / "Files" /
-              lecture.PictureLinkWide.substr(at + folder.size())),
-        error))
+    EXPECT_TRUE(
+        Platform::KtxTexture::Load(Bytes(fs::path(FUNVALE_CONTENT_DIR) / "Server" / "Files" /
+                                         lecture.PictureLinkWide.substr(at + folder.size())),
+                                   error))
         << lecture.Name;
   }
 }
