@@ -7,18 +7,15 @@
 
 #include <filesystem>
 
-#include "base/reflection/Builder.h"
-#include "base/reflection/Registry.h"
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "platform/assets/Resources.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
-#include "shell/app/ui/root/IUIController.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/parents/PrintoutsService.h"
 #include "tests/shell/backend/AppBackendTest.h"
-#include "tests/shell/backend/PermanentServicesTest.h"
+#include "tests/shell/parents/ParentsAreaTest.h"
 
 namespace Velmoor::App::Parents {
 namespace {
@@ -120,67 +117,19 @@ TEST_F(PrintoutsServiceTest, SavedPagesAreListedInOrderUntilCleared) {
   EXPECT_TRUE(PrintoutsService().DownloadedPrintouts().Value().empty());
 }
 
-// The root UI as the notification window needs it: forms made from their templates at the top of
-// the scene; nothing else is shown.
-class FormsOnlyUI final : public Quarn::Service::ServiceBase, public IUIController {
- public:
-  Platform::Ref<Platform::Camera> UICamera() const override { return {}; }
-  Platform::Ref<Platform::Transform> PanelOf(FormShowParams) const override { return {}; }
-  void ApplyShowParams(const Platform::Ref<Platform::Transform>&, FormShowParams) override {}
-  void BeginShowModal(std::string, std::optional<std::string>,
-                      const std::vector<ConfirmWindowButton>*, const ModalCreated&,
-                      std::optional<std::string>, WindowIconType, const MessageParams*) override {}
-  std::shared_ptr<ConfirmWindowController> ShowCheckConnection(const ModalCreated&,
-                                                               const ModalCreated&) override {
-    return nullptr;
-  }
-  void FadeInAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  void FadeOutAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  Platform::Bounds GetWorldBounds() const override { return {}; }
-  Platform::Ref<Platform::CanvasScaler> CanvasScaler() const override { return {}; }
-  void EnableBackgroundSound(float) override {}
-  void DisableBackgroundSound() override {}
-
+class PrintoutsNotificationTest : public ParentsAreaTest {
  protected:
-  Platform::Ref<Platform::GameObject> InstantiateFormTemplate(
-      const Base::Reflection::Type*, const std::string&, const std::optional<std::string>& path,
-      FormShowParams) override {
-    const auto form = path ? Platform::Resources::Load<Platform::GameObject>(*path)
-                           : Platform::Ref<Platform::GameObject>{};
-    return form ? Platform::Object::Instantiate(form) : Platform::Ref<Platform::GameObject>{};
-  }
-};
-
-class PrintoutsNotificationTest : public Rarerar::Testing::PermanentServicesTest {
- protected:
-  void SetUp() override {
-    PermanentServicesTest::SetUp();
-    auto& registry = Base::Reflection::Registry::Global();
-    if (registry.FindModule("Tests.Printouts") == nullptr) {
-      Base::Reflection::ModuleBuilder m =
-          registry.AddModule({.fullName = "Tests.Printouts", .references = {"App_Assembly"}});
-      m.Class<FormsOnlyUI>("Tests.Printouts.FormsOnlyUI")
-          .Base<Quarn::Service::ServiceBase>()
-          .Interface<IUIController>();
-    }
-    StartAsUserWith("77", [this](Quarn::Service::ServiceContainerLayer& layer) {
-      // The app's notification window, beside the test's configuration.
-      Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
-      layer.Add<IUIController>(std::make_shared<FormsOnlyUI>());
-      layer.Add(std::make_shared<UiOrientationService>());
-      notifications =
-          layer.Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
-      printouts = layer.Add(std::make_shared<PrintoutsService>());
-    });
+  void AddServices(Quarn::Service::ServiceContainerLayer& layer) override {
+    // The app's notification window, beside the test's configuration.
+    Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+    layer.Add<IUIController>(std::make_shared<FormsOnlyUI>());
+    layer.Add(std::make_shared<UiOrientationService>());
+    notifications =
+        layer.Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
   }
   void TearDown() override {
-    printouts.reset();
     notifications.reset();
-    PermanentServicesTest::TearDown();
+    ParentsAreaTest::TearDown();
   }
   // The key of the top line on screen, "" for none.
   std::string TopLine() const {
@@ -189,7 +138,6 @@ class PrintoutsNotificationTest : public Rarerar::Testing::PermanentServicesTest
   }
 
   std::shared_ptr<UiNotificationService> notifications;
-  std::shared_ptr<PrintoutsService> printouts;
 };
 
 TEST_F(PrintoutsNotificationTest, OnlyASentRequestShowsTheConfirmationLine) {
