@@ -81,6 +81,8 @@ class DailyQuestsCustomizationWindowInformer
   void PlayLocalizedClipClicked();
   bool IsPlaying() const { return _audioInfo.IsPlaying(); }
   const Platform::Ref<Platform::AudioClip>& CurrentClip() const noexcept { return _localizedClip; }
+  // The voice playing or last played.
+  const Quarn::Sound::AudioInfo& Voice() const noexcept { return _audioInfo; }
   bool UnlockedLightOn() const;
 
   // The document's fields.

@@ -104,7 +104,8 @@ void RegisterDailyQuestsTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_notAvailableLight", &Window::_notAvailableLight)
       .Field("_playLocalizedClipButton", &Window::_playLocalizedClipButton)
       .Field("_customizationManager", &Window::_customizationManager)
-      .Method("PlayLocalizedClipClicked", &Window::PlayLocalizedClipClicked);
+      .Method("PlayLocalizedClipClicked", &Window::PlayLocalizedClipClicked)
+      .Method("OnCloseButtonClicked", &Window::OnCloseButtonClicked);
 }
 
 }  // namespace Velmoor::App::DailyQuests

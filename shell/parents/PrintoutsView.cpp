@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 
 #include "base/Format.h"
 #include "framework/core/disposables/IObservableDisposable.h"
@@ -10,6 +9,7 @@
 #include "framework/core/services/IService.h"
 #include "platform/engine/Application.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/app/gallery/SaveToGallery.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/backend/account/AuthInfoProvider.h"
@@ -19,7 +19,6 @@
 #include "shell/content/files/KtxSpriteFileHandler.h"
 #include "shell/content/files/RemoteFileStorage.h"
 #include "shell/parents/PrintoutsService.h"
-#include "shell/parents/SaveToGallery.h"
 
 namespace Velmoor::App::Parents {
 
@@ -130,14 +129,10 @@ void FinishPage(const std::string& page, const std::string& address,
   }
   const std::vector<std::uint8_t> bytes = download->GetBytes();
   download->Dispose();
-  if (!bytes.empty()) {
-    if (const auto path =
-            SaveToGallery::Save(bytes, PrintoutsView::Album, page + Extension(address))) {
-      std::error_code ignored;
-      std::filesystem::last_write_time(*path, std::filesystem::file_time_type::clock::now(),
-                                       ignored);
-    }
-  }
+  // The gallery writes a new file, so its time is the save's.
+  if (!bytes.empty())
+    SaveToGallery::TrySaveBytesToGallery(bytes, PrintoutsView::Album, page + Extension(address),
+                                         {});
   LogUtil::Log("[PrintoutsView] Ended to download printable " + address);
   if (const auto service = IService::GetOrNull<PrintoutsService>())
     service->MarkPrintoutDownloaded(page);
@@ -399,22 +394,27 @@ void PrintoutsView::Update() {
   StartQueuedPages();
 }
 
-bool PrintoutsView::CheckPermissionsToGallery() {
+void PrintoutsView::CheckPermissionsToGallery(Base::Action<> onPermitted) {
   switch (SaveToGallery::GetPermissionToGallery()) {
     case SaveToGallery::Permission::Granted:
-      return true;
-    case SaveToGallery::Permission::CanAsk: {
-      bool granted = false;
-      SaveToGallery::AskPermission([&granted] { granted = true; },
-                                   MediaLibrary_PermissionRequest_Worksheet_Message_Tid);
-      if (granted) NewBrisolaAnalyticTracker::TrackPrintoutsGalleryPermissionGranted();
-      return granted;
+      onPermitted();
+      return;
+    case SaveToGallery::Permission::ShouldAsk: {
+      // The answer may come after the view is gone: then nothing is queued.
+      std::weak_ptr<bool> alive = alive_;
+      SaveToGallery::AskPermission(
+          [alive, onPermitted] {
+            if (!alive.lock()) return;
+            NewBrisolaAnalyticTracker::TrackPrintoutsGalleryPermissionGranted();
+            onPermitted();
+          },
+          std::string(MediaLibrary_PermissionRequest_Worksheet_Message_Tid));
+      return;
     }
     case SaveToGallery::Permission::Denied:
-      break;
+      SaveToGallery::ShowNoPermissionWindow();
+      return;
   }
-  SaveToGallery::ShowNoPermissionWindow();
-  return false;
 }
 
 void PrintoutsView::OnPrintableClicked(const ItemPtr& item) {
@@ -423,12 +423,15 @@ void PrintoutsView::OnPrintableClicked(const ItemPtr& item) {
     ShowCheckConnection();
     return;
   }
-  if (!CheckPermissionsToGallery()) return;
-  const auto found = std::find(Printouts_.begin(), Printouts_.end(), item);
-  const auto position = static_cast<std::int32_t>(found - Printouts_.begin());
-  if (item->IsPack())
-    NewBrisolaAnalyticTracker::TrackPrintoutsDownloadButtonClicked("free_daily", position + 1);
-  AddToDownloadQueue(item, position, {});
+  CheckPermissionsToGallery([this, item] {
+    const auto found = std::find(Printouts_.begin(), Printouts_.end(), item);
+    // The list changed while the permission was asked: the page is no longer shown.
+    if (found == Printouts_.end()) return;
+    const auto position = static_cast<std::int32_t>(found - Printouts_.begin());
+    if (item->IsPack())
+      NewBrisolaAnalyticTracker::TrackPrintoutsDownloadButtonClicked("free_daily", position + 1);
+    AddToDownloadQueue(item, position, {});
+  });
 }
 
 void PrintoutsView::AddToDownloadQueue(const ItemPtr& item, std::int32_t position,
@@ -445,17 +448,18 @@ void PrintoutsView::AddToDownloadQueue(const ItemPtr& item, std::int32_t positio
 
 void PrintoutsView::OnGetAllClicked() {
   if (IsFreeSectionSelected_) {
-    if (!CheckPermissionsToGallery()) return;
-    NewBrisolaAnalyticTracker::TrackPrintoutsDownloadButtonClicked("free_daily", 0);
-    if (!ConnectionAvailable()) {
-      ShowCheckConnection();
-      return;
-    }
-    auto& queue = Common().DownloadsQueue;
-    const std::size_t before = queue.size();
-    for (std::size_t i = 0; i < Printouts_.size(); ++i)
-      AddToDownloadQueue(Printouts_[i], static_cast<std::int32_t>(i), [] {});
-    if (queue.size() > before) queue.back().OnComplete = {};
+    CheckPermissionsToGallery([this] {
+      NewBrisolaAnalyticTracker::TrackPrintoutsDownloadButtonClicked("free_daily", 0);
+      if (!ConnectionAvailable()) {
+        ShowCheckConnection();
+        return;
+      }
+      auto& queue = Common().DownloadsQueue;
+      const std::size_t before = queue.size();
+      for (std::size_t i = 0; i < Printouts_.size(); ++i)
+        AddToDownloadQueue(Printouts_[i], static_cast<std::int32_t>(i), [] {});
+      if (queue.size() > before) queue.back().OnComplete = {};
+    });
     return;
   }
   if (State_ == AccountState::AvailableAndLoggedIn) {

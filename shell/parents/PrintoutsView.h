@@ -116,7 +116,8 @@ class PrintoutsView : public ViewInformer {
   void DownloadThumbnail(ThumbnailRequest request);
   void StartThumbnail(ThumbnailRequest request);
   void EndThumbnail(const std::shared_ptr<Rarerar::Files::IFileHandler>& handler);
-  bool CheckPermissionsToGallery();
+  // Runs onPermitted once the gallery may be written to (perhaps after asking).
+  void CheckPermissionsToGallery(Base::Action<> onPermitted);
   void AddToDownloadQueue(const ItemPtr& item, std::int32_t position, Base::Action<> onComplete);
   bool ConnectionAvailable() const;
   void ShowCheckConnection();

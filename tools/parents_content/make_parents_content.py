@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the parents' views under content/: the parental gate in both orientations, the login
-window's views, the logout view, the rate-us windows and the survey invitations. Run from the
-repository root; the output is committed, so a build needs no Python. Shares its document helpers
-with tools/shell_content."""
+window's views, the logout view, the rate-us windows, the survey invitations, the worksheets
+screen with its descriptor and the worksheets the development backend serves (thumbnails and
+pages), and the lectures screen. Run from the repository root; the output is committed, so a
+build needs no Python. Shares its document helpers with tools/shell_content."""
 
 import os
+import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
@@ -318,7 +320,212 @@ def texts():
         table.write("\n".join(rows) + "\n")
 
 
+# ---- worksheets and lectures -------------------------------------------------------------------
+
+PRINTOUTS = "Velmoor.App.Parents.PrintoutsView"
+NESTORA = "Velmoor.App.Parents.NestoraView"
+# The development backend's files folder (content/Server/Files), at the development
+# environment's address.
+WORKSHEETS_FOLDER = "http://127.0.0.1:8480/files/Worksheets/"
+# (name, title key, page name pattern, last page, languages with pages of their own, their last)
+LEARNING_PLAN_SECTION = ("LearningPlan", "Printouts_Section_LearningPlan", "Day", 3, [], 0)
+WORKSHEET_SECTIONS = [
+    ("Numbers", "Printouts_Section_Numbers", "Numbers", 4, [], 0),
+    ("Letters", "Printouts_Section_Letters", "Letters", 3, ["Russian"], 2),
+]
+# 3 x 5 glyphs for the worksheets' big signs.
+GLYPHS = {
+    "1": ["010", "110", "010", "010", "111"], "2": ["111", "001", "111", "100", "111"],
+    "3": ["111", "001", "011", "001", "111"], "4": ["101", "101", "111", "001", "001"],
+    "A": ["010", "101", "111", "101", "101"], "B": ["110", "101", "110", "101", "110"],
+    "C": ["011", "100", "100", "100", "011"], "D": ["110", "101", "101", "101", "110"],
+}
+
+
+def ktx_rgba(width, height, pixel):
+    """An uncompressed KTX 1 texture, rows bottom first."""
+    data = b"".join(bytes(pixel(x, y)) for y in range(height) for x in range(width))
+    header = b"\xabKTX 11\xbb\r\n\x1a\n" + struct.pack(
+        "<13I", 0x04030201, 0x1401, 1, 0x1908, 0x8058, 0x1908, width, height, 0, 0, 1, 1, 0)
+    return header + struct.pack("<I", len(data)) + data
+
+
+def jpeg_blocks(levels):
+    """A baseline greyscale JPEG of flat 8 x 8 blocks: levels[row][column] in 0..255. A flat block
+    has only its DC coefficient, so the standard DC table and an end-of-block code suffice."""
+    rows, columns = len(levels), len(levels[0])
+    dc_bits = [0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0]
+    codes, code, symbol = {}, 0, 0
+    for length, count in enumerate(dc_bits, 1):
+        for _ in range(count):
+            codes[symbol] = (code, length)
+            code, symbol = code + 1, symbol + 1
+        code <<= 1
+    out, acc, used = bytearray(), 0, 0
+
+    def put(value, length):
+        nonlocal acc, used
+        for i in range(length - 1, -1, -1):
+            acc, used = (acc << 1) | ((value >> i) & 1), used + 1
+            if used == 8:
+                out.append(acc)
+                if acc == 0xFF:
+                    out.append(0)
+                acc, used = 0, 0
+    previous = 0
+    for row in levels:
+        for level in row:
+            dc = (level - 128) * 8  # a flat block's DC coefficient at quantiser 1
+            diff, previous = dc - previous, dc
+            category = abs(diff).bit_length()
+            put(*codes[category])
+            if category:
+                put(diff if diff > 0 else diff + (1 << category) - 1, category)
+            put(0, 1)  # end of block
+    if used:
+        put((1 << (8 - used)) - 1, 8 - used)
+
+    def segment(marker, body):
+        return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
+    return (b"\xff\xd8" +
+            segment(0xDB, b"\x00" + bytes([1] * 64)) +
+            segment(0xC0, struct.pack(">BHHB", 8, rows * 8, columns * 8, 1) + b"\x01\x11\x00") +
+            segment(0xC4, b"\x00" + bytes(dc_bits) + bytes(range(12))) +
+            segment(0xC4, b"\x10" + bytes([1] + [0] * 15) + b"\x00") +
+            segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + bytes(out) + b"\xff\xd9")
+
+
+def worksheet_levels(sign, columns=30, rows=40):
+    """A page: a border, a title stripe and a big sign to trace (light grey) beside a copy."""
+    levels = [[255] * columns for _ in range(rows)]
+    for r in range(rows):
+        for c in range(columns):
+            if r in (1, rows - 2) or c in (1, columns - 2):
+                levels[r][c] = 60
+            elif 3 <= r <= 5 and 3 <= c < columns - 3:
+                levels[r][c] = 200
+    glyph = GLYPHS[sign]
+    for gr, line in enumerate(glyph):
+        for gc, on in enumerate(line):
+            if on == "1":
+                for dr in range(3):
+                    for dc in range(3):
+                        levels[9 + gr * 3 + dr][4 + gc * 3 + dc] = 20
+                        levels[9 + gr * 3 + dr][17 + gc * 3 + dc] = 210
+    return levels
+
+
+def worksheet_thumbnail(sign, size=32):
+    glyph = GLYPHS[sign]
+
+    def pixel(x, y):
+        # KTX rows run bottom first.
+        gy, gx = (size - 1 - y - 6) // 4, (x - 10) // 4
+        if 0 <= gy < 5 and 0 <= gx < 3 and glyph[gy][gx] == "1":
+            return (40, 40, 60, 255)
+        edge = x < 2 or y < 2 or x >= size - 2 or y >= size - 2
+        return (90, 90, 110, 255) if edge else (255, 255, 255, 255)
+    return ktx_rgba(size, size, pixel)
+
+
+def write_binary(path, data):
+    full = os.path.join(os.path.dirname(__file__), "..", "..", "content", path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as out:
+        out.write(data)
+
+
+def section_data(section):
+    name, tid, pattern, count, languages, count_localized = section
+    return {"_isDisabled": False, "_name": name, "_tid": tid, "_namePattern": pattern,
+            "_localizations": languages, "_count": count, "_startIndex": 1,
+            "_countLocalized": count_localized}
+
+
+def worksheets():
+    write("Resources/Configs/PrintoutsDescriptor.asset.json", {
+        "type": "Velmoor.App.Parents.PrintoutsDescriptor",
+        "fields": {"_amazonFolder": WORKSHEETS_FOLDER,
+                   "_learningPlanSection": section_data(LEARNING_PLAN_SECTION),
+                   "_sections": [section_data(s) for s in WORKSHEET_SECTIONS]}})
+    signs = "1234"
+    pages = []
+    for name, _, pattern, count, languages, count_localized in WORKSHEET_SECTIONS:
+        for i in range(1, count + 1):
+            pages.append((name, "%s%d" % (pattern, i), signs[i - 1] if name == "Numbers"
+                          else "ABCD"[i - 1]))
+        for language in languages:
+            for i in range(1, count_localized + 1):
+                pages.append((name, "%s%d_%s" % (pattern, i, language), "ABCD"[i - 1]))
+    name, _, pattern, count, _, _ = LEARNING_PLAN_SECTION
+    for i in range(1, count + 1):
+        pages.append((name, "%s%d" % (pattern, i), signs[i - 1]))
+        pages.append((name, "%s%d_2" % (pattern, i), signs[i]))
+    folder = "Server/Files/Worksheets/"
+    for section, page, sign in pages:
+        write_binary(folder + section + "/Preview/" + page + ".ktx", worksheet_thumbnail(sign))
+        write_binary(folder + section + "/" + page + ".jpg", jpeg_blocks(worksheet_levels(sign)))
+
+
+SCREEN = (1500, 860)
+
+
+def screen(path, background, view, children):
+    """A full-screen view of its own canvas: the view component on the root."""
+    name = path.rsplit("/", 1)[-1]
+    write("Resources/" + path + ".prefab.json", {
+        "name": name,
+        "layer": "UI",
+        "rectTransform": stretch(),
+        "components": [
+            comp("Platform.Canvas", m_RenderMode="ScreenSpaceOverlay", m_OverrideSorting=True,
+                 m_SortingOrder=10),
+            comp("Platform.GraphicRaycaster"),
+            image(background),
+            view],
+        "children": children})
+
+
+def close_button(root):
+    w, h = SCREEN
+    return button("Close", rect((80, 80), (w / 2 - 60, h / 2 - 55)), color(0.55, 0.55, 0.6),
+                  call(root, "OnClosePressed"), text="x")
+
+
+def printouts_view():
+    root = ref("", PRINTOUTS)
+    w, h = SCREEN
+    screen("UI/Views/Printouts/PrintoutsView1", color(0.93, 0.95, 0.98), comp(PRINTOUTS), [
+        ui("Header", rect((w, 110), (0, h / 2 - 55)), [image(color(0.35, 0.55, 0.9), False)], [
+            ui("Title", stretch(), [label("Worksheets", 46)]),
+        ]),
+        ui("Sections", rect((320, h - 260), (-w / 2 + 200, -40)), [image(color(1, 1, 1), False)]),
+        ui("Printouts", rect((w - 440, h - 260), (160, -40)), [image(color(1, 1, 1), False)]),
+        button("GetAll", rect((420, 90), (160, -h / 2 + 70)), color(0.3, 0.75, 0.35),
+               call(root, "OnGetAllClicked"), text="Get all worksheets"),
+        close_button(root),
+    ])
+
+
+def nestora_view():
+    root = ref("", NESTORA)
+    w, h = SCREEN
+    view = comp(NESTORA, _videoLayer=ref("VideoLayer", "Platform.Transform"),
+                _videoSelection=ref("VideoSelection", "Platform.Transform"))
+    screen("UI/Views/Nestora/NestoraView_New", color(0.12, 0.14, 0.22), view, [
+        ui("VideoSelection", stretch(), [], [
+            ui("Title", rect((w, 110), (0, h / 2 - 55)), [label("Lectures for parents", 46)]),
+            ui("Videos", rect((w - 120, 520), (0, -30)), [image(color(1, 1, 1, 0.08), False)]),
+            close_button(root),
+        ]),
+        ui("VideoLayer", stretch(), [image(color(0, 0, 0))], active=False),
+    ])
+
+
 if __name__ == "__main__":
+    worksheets()
+    printouts_view()
+    nestora_view()
     texts()
     gate_view("ParentalGateViewLandscape", (1000, 760), 4)
     gate_view("ParentalGateViewPortrait", (760, 1100), 2)

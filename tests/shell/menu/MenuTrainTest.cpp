@@ -41,19 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 using Brisola::Funvale::AssetBundles::AssetBundleCacheState;
 using Brisola::Funvale::AssetBundles::AssetsManager;
-
-// The shipped bundle's documents, by their path below its asset folder.
-std::map<std::string, std::string> ShippedMenuBundle() {
-  std::map<std::string, std::string> files;
-  const fs::path root = fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / "main-menu";
-  for (const auto& item : fs::recursive_directory_iterator(root)) {
-    if (!item.is_regular_file() || item.path().filename() == ".bundle.json") continue;
-    std::ifstream in(item.path(), std::ios::binary);
-    files[fs::relative(item.path(), root).generic_string()] =
-        std::string((std::istreambuf_iterator<char>(in)), {});
-  }
-  return files;
-}
+using Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles;
 
 std::string Wagon(int id, const std::string& baseName, const std::string& wagon) {
   return R"({"type": "BundlesTest.TestContent", "fields": {"_id": )" + std::to_string(id) +
@@ -98,7 +86,7 @@ class MenuTrainTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
         fs::path(FUNVALE_CONTENT_DIR) / "Resources" / "MainMenu" / "ChangeFilter.controller",
         resources / "MainMenu" / "ChangeFilter.controller");
     // Alphabet's bundle waits on the server; Numbers' ships with the app.
-    Pack({{"main-menu", ShippedMenuBundle(), {}, true},
+    Pack({{"main-menu", ShippedBundleFiles("main-menu"), {}, true},
           {"alpha-content", {{"Alpha/Ball.txt", "ball"}}, {}, false},
           {"numbers-content", {{"Numbers/One.txt", "1"}}, {}, true}});
     Describe({{"Alphabet", Wagon(3, "alpha", "WagonAlphabet")},

@@ -5,9 +5,17 @@
 
 #include <chrono>
 
+#include <filesystem>
+
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "platform/assets/Resources.h"
+#include "platform/ui/graphics/Image.h"
+#include "shell/app/ui/notifications/UiNotificationService.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/parents/PrintoutsService.h"
 #include "tests/shell/backend/AppBackendTest.h"
+#include "tests/shell/parents/ParentsAreaTest.h"
 
 namespace Velmoor::App::Parents {
 namespace {
@@ -107,6 +115,45 @@ TEST_F(PrintoutsServiceTest, SavedPagesAreListedInOrderUntilCleared) {
   printouts->ClearPrintoutDownloaded();
   EXPECT_FALSE(printouts->IsPrintoutDownloaded("Math1"));
   EXPECT_TRUE(PrintoutsService().DownloadedPrintouts().Value().empty());
+}
+
+class PrintoutsNotificationTest : public ParentsAreaTest {
+ protected:
+  void AddServices(Quarn::Service::ServiceContainerLayer& layer) override {
+    // The app's notification window, beside the test's configuration.
+    Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+    layer.Add<IUIController>(std::make_shared<FormsOnlyUI>());
+    layer.Add(std::make_shared<UiOrientationService>());
+    notifications =
+        layer.Add(std::make_shared<UiNotificationService>("Prefabs/UI/UiNotificationView"));
+  }
+  void TearDown() override {
+    notifications.reset();
+    ParentsAreaTest::TearDown();
+  }
+  // The key of the top line on screen, "" for none.
+  std::string TopLine() const {
+    const auto bar = notifications->Window()->Informer()->TopNotification;
+    return bar && bar->GameObject()->ActiveSelf() && bar->Message ? bar->Message->Key() : "";
+  }
+
+  std::shared_ptr<UiNotificationService> notifications;
+};
+
+TEST_F(PrintoutsNotificationTest, OnlyASentRequestShowsTheConfirmationLine) {
+  ASSERT_TRUE(notifications->Window());
+  server.Script(
+      "GET", kPrintout,
+      {ScriptedReply::Answer(400, R"({"message":"mail down"})"), ScriptedReply::Answer(200, "{}")});
+  authInfo->SetAccountEmail("gran@example.com");
+  ASSERT_TRUE(StepUntil([&] { return ExpectLog("finished with error"); }));
+  StepSeconds(0.5f);
+  EXPECT_EQ(TopLine(), "");
+  // No callback given: the line shows all the same.
+  authInfo->SetAccountEmail("grandad@example.com");
+  ASSERT_TRUE(StepUntil([&] { return TopLine() == "EducationPrintables_Page3_Title"; }));
+  const auto bar = notifications->Window()->Informer()->TopNotification;
+  EXPECT_EQ(bar->BackImage->Color(), bar->MessageStyle.BackColor) << "the normal style";
 }
 
 }  // namespace

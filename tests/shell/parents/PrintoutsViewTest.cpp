@@ -3,12 +3,12 @@
 // time, each page once) and a page saved to the gallery after the screen is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
 
+#include "platform/device/DeviceGallery.h"
 #include "shell/parents/PrintoutsService.h"
 #include "shell/parents/PrintoutsView.h"
-#include "shell/parents/SaveToGallery.h"
 #include "tests/shell/parents/ParentsAreaTest.h"
 
 namespace Velmoor::App::Parents {
@@ -46,10 +46,20 @@ class PrintoutsViewTest : public ParentsAreaTest {
     descriptor->_amazonFolder = server.BaseUrl() + "/ws/";
     descriptor->_sections = {MakeSection("Math", "Math", 6), MakeSection("Art", "Art", 2)};
     descriptor->_learningPlanSection = MakeSection("Free", "Day", 2);
+    gallery = std::make_shared<Platform::Device::RecordingDeviceGallery>();
+    previousGallery_ = Platform::Device::SetGallery(gallery);
   }
   void TearDown() override {
     PrintoutsView::ResetShared();
+    Platform::Device::SetGallery(previousGallery_);
     ParentsAreaTest::TearDown();
+  }
+  // The files saved to the album, in the order saved.
+  std::vector<std::string> Saved(const std::string& album) const {
+    std::vector<std::string> files;
+    for (const auto& saved : gallery->SavedImages)
+      if (saved.album == album) files.push_back(saved.file);
+    return files;
   }
   Platform::Ref<PrintoutsView> Open() {
     auto object = CreateObject("PrintoutsView", {}, true);
@@ -74,6 +84,10 @@ class PrintoutsViewTest : public ParentsAreaTest {
   }
 
   Platform::Ref<PrintoutsDescriptor> descriptor;
+  std::shared_ptr<Platform::Device::RecordingDeviceGallery> gallery;
+
+ private:
+  std::shared_ptr<Platform::Device::IDeviceGallery> previousGallery_;
 };
 
 TEST_F(PrintoutsViewTest, PageNamesAndAddresses) {
@@ -156,16 +170,15 @@ TEST_F(PrintoutsViewTest, FourPagesAtOnceEachOnceAndSavedAfterTheViewIsGone) {
   // The view closes while the first four download; they still save and mark.
   Platform::Object::Destroy(view->GameObject());
   Step();
-  const auto album = SaveToGallery::AlbumFolder("Brisola");
   ASSERT_TRUE(StepUntil([&] { return printouts->DownloadedPrintouts().Value().size() == 4; }));
-  for (const char* page : {"Math1.jpg", "Math2.jpg", "Math3.jpg", "Math4.jpg"})
-    EXPECT_TRUE(std::filesystem::exists(album / page)) << page;
-  EXPECT_FALSE(std::filesystem::exists(album / "Math5.jpg"));
+  auto saved = Saved("Brisola");
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"Math1.jpg", "Math2.jpg", "Math3.jpg", "Math4.jpg"}));
   // Queued pages wait for the next worksheets view.
   EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 2u);
   Open();  // a new worksheets view starts what waits
   ASSERT_TRUE(StepUntil([&] { return printouts->DownloadedPrintouts().Value().size() == 6; }));
-  EXPECT_TRUE(std::filesystem::exists(album / "Math6.jpg"));
+  EXPECT_EQ(Saved("Brisola").size(), 6u);
   EXPECT_TRUE(ExpectLog("Ended to download printable"));
 }
 
@@ -180,11 +193,25 @@ TEST_F(PrintoutsViewTest, AllPacksAreQueuedOnceWithTheirSecondPages) {
   view->OnGetAllClicked();
   view->OnGetAllClicked();
   EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 2u);
-  const auto album = SaveToGallery::AlbumFolder("Brisola");
   ASSERT_TRUE(StepUntil([&] { return printouts->DownloadedPrintouts().Value().size() == 4; }));
-  for (const char* page : {"Day1.jpg", "Day1_2.jpg", "Day2.jpg", "Day2_2.jpg"})
-    EXPECT_TRUE(std::filesystem::exists(album / page)) << page;
+  auto saved = Saved("Brisola");
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"Day1.jpg", "Day1_2.jpg", "Day2.jpg", "Day2_2.jpg"}));
   EXPECT_EQ(view->Printouts()[1]->State, PrintableState::Downloaded);
+}
+
+TEST_F(PrintoutsViewTest, AGalleryClosedToTheAppQueuesNothing) {
+  ServeThumbnails("Free", "Day", 2, std::chrono::milliseconds(0));
+  gallery->Permission = Platform::Device::GalleryPermission::Denied;
+  auto view = Open();
+  view->OnFreeWorkSheetsSelected(true);
+  ASSERT_TRUE(StepUntil([&] { return view->Printouts().size() == 2; }));
+  view->OnPrintableClicked(view->Printouts()[0]);
+  view->OnGetAllClicked();
+  EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 0u);
+  StepSeconds(0.5f);
+  EXPECT_EQ(PrintoutsView::PageDownloadsInFlight(), 0u);
+  EXPECT_TRUE(gallery->SavedImages.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,18 @@ void RegisterBundlesTestTypes() {
   m.Class<PlainContent>("BundlesTest.PlainContent")
       .Base<Velmoor::App::AppContentBase>()
       .DefaultConstructor();
+}
+
+std::map<std::string, std::string> ShippedBundleFiles(const std::string& name) {
+  std::map<std::string, std::string> files;
+  const fs::path root = fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / name;
+  for (const auto& item : fs::recursive_directory_iterator(root)) {
+    if (!item.is_regular_file() || item.path().filename() == ".bundle.json") continue;
+    std::ifstream in(item.path(), std::ios::binary);
+    files[fs::relative(item.path(), root).generic_string()] =
+        std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  return files;
 }
 
 void BundlesTest::SetUp() {

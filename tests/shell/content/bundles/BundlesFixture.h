@@ -86,6 +86,10 @@ class PlainContent final : public Velmoor::App::AppContentBase {};
 
 void RegisterBundlesTestTypes();
 
+// The files of a bundle the app ships (content/Bundles/<name>/), by their path below its asset
+// folder, as BundleSpec takes them.
+std::map<std::string, std::string> ShippedBundleFiles(const std::string& name);
+
 class BundlesTest : public Velmoor::App::Testing::ShellAppTest {
  protected:
   static constexpr const char* kServerVersion = "v7.20240301-1200";
