@@ -55,6 +55,20 @@ class GameContentStatesTest : public GameKitTest {
   void Settle() {
     for (int frame = 0; frame < 40; ++frame) Step();
   }
+  // A visit that saved `text` and whose upload the server refused; the uploads so far (none when
+  // the upload did not even go).
+  std::size_t FailAnUpload(const std::string& text) {
+    Start({.shipped = {"sample-content"}}, 500);
+    const auto state = Visit();
+    if (!state) return 0;
+    state->Save()->SetText(text);
+    state->Save()->FlushBuffers();
+    Leave();
+    if (!UploadsReach(1)) return 0;
+    Settle();
+    EXPECT_EQ(Account()->ServerSaves.GetServerSaveHash(*Content()), 0) << "the hash stays";
+    return Uploads().size();
+  }
 };
 
 TEST_F(GameContentStatesTest, FromTheMenuAVisitRunsItsStepsInOrderAndExitReturnsToANewMenu) {
@@ -168,18 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameContentStatesTest, AFailedUploadKeepsTheHashSoTheNextFlushedVisitSendsAgain) {
-  Start({.shipped = {"sample-content"}}, 500);
-  auto state = Visit();
-  ASSERT_TRUE(state);
-  state->Save()->SetText("level 2");
-  state->Save()->FlushBuffers();
-  Leave();
-  ASSERT_TRUE(UploadsReach(1));
-  Settle();
-  EXPECT_EQ(Account()->ServerSaves.GetServerSaveHash(*Content()), 0);
-  const std::size_t failed = Uploads().size();
-
-  state = Visit();
+  const std::size_t failed = FailAnUpload("level 2");
+  ASSERT_GT(failed, 0u);
+  const auto state = Visit();
   ASSERT_TRUE(state);
   state->Save()->FlushBuffers();
   Leave();
@@ -187,16 +192,8 @@ TEST_F(GameContentStatesTest, AFailedUploadKeepsTheHashSoTheNextFlushedVisitSend
 }
 
 TEST_F(GameContentStatesTest, AfterAFailedUploadTheWeeklyStartUpUploadSendsTheSaveAgain) {
-  Start({.shipped = {"sample-content"}}, 500);
-  const auto state = Visit();
-  ASSERT_TRUE(state);
-  state->Save()->SetText("level 3");
-  state->Save()->FlushBuffers();
-  Leave();
-  ASSERT_TRUE(UploadsReach(1));
-  Settle();
-  ASSERT_EQ(Account()->ServerSaves.GetServerSaveHash(*Content()), 0);
-  const std::size_t failed = Uploads().size();
+  const std::size_t failed = FailAnUpload("level 3");
+  ASSERT_GT(failed, 0u);
 
   // The next start-up, a week after the last upload of every save.
   server.Script("POST", kProperties, {Platform::Testing::ScriptedReply::Answer(200, "{}")});
