@@ -85,6 +85,7 @@ TEST_F(GameContentStatesTest, FromTheMenuAVisitRunsItsStepsInOrderAndExitReturns
   sounds->BackgroundSound()->Play();
   const auto state = Visit();
   ASSERT_TRUE(state);
+  auto listener = state->AllPremiumLoaded().Subscribe([] {});
   EXPECT_EQ(SampleState::Journal(),
             (Strings{"start", "ordinary start: landscape, time set, language " + state->Language,
                      "bundles", "module start: landscape, uncovered", "active"}));
@@ -101,6 +102,9 @@ TEST_F(GameContentStatesTest, FromTheMenuAVisitRunsItsStepsInOrderAndExitReturns
       [&] { return std::dynamic_pointer_cast<MainMenu::MenuState>(Current()) != nullptr; }));
   EXPECT_EQ(SampleState::Journal().back(), "stop");
   EXPECT_EQ(AppContext::PreviousContentState, std::dynamic_pointer_cast<IContentState>(state));
+  state->Save()->FlushBuffers();
+  EXPECT_FALSE(state->HasNewSaveForServer) << "the flush handler went with the visit";
+  EXPECT_EQ(state->AllPremiumLoaded().SubscriberCount(), 0u);
 }
 
 TEST_F(GameContentStatesTest, InternalTestersGetTheDebugGroupWhichGoesOnStop) {
