@@ -59,6 +59,7 @@ class PermissionsAndGalleryTest : public GameKitTest {
     SaveToGalleryDebugFlags::OverrideAccessToGalleryPermission = false;
   }
   void TearDown() override {
+    ExternalLinks::Opener = nullptr;
     Platform::Device::SetPermissions(previousPermissions);
     Platform::Device::SetGallery(previousGallery);
     SaveToGalleryDebugFlags::OverrideAccessToGalleryPermission = false;
@@ -187,7 +188,6 @@ TEST_F(PermissionsAndGalleryTest, ThePushWelcomeEndsWithItsWindowAndOnlyAConfirm
   }
   EXPECT_EQ(gate->LastReference, CallParentsReference::None);
   EXPECT_EQ(opened, (std::vector<std::string>{ExternalLinks::HelpPageUrl}));
-  ExternalLinks::Opener = nullptr;
 }
 
 // ---- the gallery -------------------------------------------------------------------------
