@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the app shell's documents under content/: the entry scene "Entry", the event-system
 template, the confirm windows, the notification window, the debug panel, the standard loading
-view, the start logos with their one-second animation, the start-up's progress and update views
-and the configuration assets. Run from the repository root; the output is
+view, the start logos with their one-second animation, the start-up's progress and update views,
+the language choice window and the configuration assets. Run from the repository root; the output is
 committed, so a build needs no Python."""
 
 import json
@@ -384,6 +384,50 @@ def need_update_view():
             ui("Amazon", plate, [image(color(1, 0.6, 0.1))], active=False)])]))
 
 
+# ---- the language choice window -------------------------------------------------------------
+
+def language_select_view():
+    # Entries are cloned from the template (kept outside the list, which is emptied on every
+    # fill) into a horizontal row that scrolls; the selected entry is drawn in its own colours.
+    informer = "Velmoor.App.LanguageSelectViewInformer"
+    item = "Velmoor.App.LanguageSelectItemInformer"
+    localized = "Quarn.Engine.Localization.LocalizedRichText"
+    write("Resources/UI/Views/LanguageSelectViewNew.prefab.json", ui(
+        "LanguageSelectViewNew", stretch(),
+        [comp(informer, BackButton=ref("BackButton", "AdvancedButton"),
+              ItemTemplate=ref("ItemTemplate"),
+              ItemsPanel=ref("Scroll/Items", "Platform.RectTransform"),
+              ScrollPanel=ref("Scroll", "Platform.RectTransform"),
+              TitleMessageText=ref("Title", localized)),
+         image(color(0.05, 0.08, 0.2, 0.85))],
+        [ui("Title", rect((2400, 200), (0, 700)),
+            [label("", 110), comp(localized, _targetText=ref("Title", "Platform.RichTextUI"))]),
+         button("BackButton", rect((180, 180), (140, -140), (0, 1), (0, 1)),
+                color(0.95, 0.75, 0.1), text="<", text_size=100),
+         ui("Scroll", rect((4000, 700), (0, -50)),
+            [image(color(1, 1, 1, 0.08), False), comp("Platform.RectMask2D"),
+             comp("Platform.ScrollRect", content=ref("Scroll/Items", "Platform.RectTransform"),
+                  horizontal=True, vertical=False)],
+            [ui("Items", rect((0, 600), (0, 0), (0, 0.5), (0, 0.5), (0, 0.5)),
+                [comp("Platform.HorizontalLayoutGroup", m_Spacing=40),
+                 comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")])]),
+         ui("ItemTemplate", rect((480, 560)),
+            [image(color(1, 1, 1)),
+             comp("AdvancedButton", targetGraphic=ref("ItemTemplate", "Platform.Image")),
+             comp(item, Button=ref("ItemTemplate", "AdvancedButton"),
+                  Icon=ref("ItemTemplate/Flag", "Platform.Image"),
+                  Text=ref("ItemTemplate/Name", localized),
+                  BorderImage=ref("ItemTemplate", "Platform.Image"),
+                  RegularColors={"Text": color(0.2, 0.16, 0.4), "Background": color(1, 1, 1)},
+                  SelectedColors={"Text": color(1, 1, 1), "Background": color(0.3, 0.75, 0.35)})],
+            [ui("Flag", rect((360, 240), (0, 90)), [image(color(0.35, 0.6, 0.95), False)]),
+             ui("Name", rect((440, 140), (0, -170)),
+                [label("", 60, color(0.2, 0.16, 0.4)),
+                 comp(localized, _targetText=ref("ItemTemplate/Name", "Platform.RichTextUI"))])],
+            active=False),
+        ]))
+
+
 # ---- the entry scene --------------------------------------------------------------------------
 
 def entry_scene():
@@ -450,4 +494,5 @@ if __name__ == "__main__":
     logos()
     progress_bar_views()
     need_update_view()
+    language_select_view()
     entry_scene()

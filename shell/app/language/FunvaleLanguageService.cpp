@@ -49,6 +49,7 @@ void FunvaleLanguageService::Initialize() {
 }
 
 void FunvaleLanguageService::OnDispose() {
+  chooseWindow_.reset();
   headersLoaded_.Dispose();
   for (auto& subscription : subscriptions_) subscription.Dispose();
   subscriptions_.clear();
@@ -188,6 +189,7 @@ void FunvaleLanguageService::ShowChooseLanguageWindow(Base::Action<std::string> 
               if (!informer) return;
               auto controller = ControllerFactory::Create<LanguageSelectController>(informer);
               if (!controller) return;
+              chooseWindow_ = controller;
               std::weak_ptr<LanguageSelectController> weak = controller;
               controller->BackButtonClicked().Subscribe([weak] {
                 if (const auto held = weak.lock()) held->Close();

@@ -24,6 +24,7 @@ class AssetBundleStorageDataEntry;
 namespace Velmoor::App {
 
 class FunvaleAccount;
+class ILanguageSelectController;
 class LocalizationConfig;
 
 class FunvaleLanguageService : public Brisola::Lib::Localization::LanguageService {
@@ -66,6 +67,9 @@ class FunvaleLanguageService : public Brisola::Lib::Localization::LanguageServic
   std::vector<Base::Subscription> subscriptions_;
   Base::Subscription headersLoaded_;
   bool headersHandled_ = false;
+  // The choice window's controller: its view's clicks reach it, so it stays until the next
+  // window opens (a closed window is gone by then).
+  std::shared_ptr<ILanguageSelectController> chooseWindow_;
 };
 
 }  // namespace Velmoor::App

@@ -1,6 +1,7 @@
 #include "shell/app/language/LanguageSelectController.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/Text.h"
 #include "framework/core/logging/LogUtil.h"
@@ -60,8 +61,15 @@ void LanguageSelectController::Initialize(GameContentId contentId,
   const auto& view = informer_;
   if (!view) return;
   Quarn::LogUtil::Log("LanguageSelect view " + view->Name());
+  // A click that comes after the controller is gone does nothing.
+  const std::weak_ptr<ControllerBase> weak = weak_from_this();
+  const auto self = [weak] {
+    return std::static_pointer_cast<LanguageSelectController>(weak.lock());
+  };
   if (view->BackButton)
-    view->BackButton->OnClick().AddListener([this] { backButtonClicked_.Raise(); });
+    view->BackButton->OnClick().AddListener([self] {
+      if (const auto held = self()) held->backButtonClicked_.Raise();
+    });
   if (view->ItemTemplate) view->ItemTemplate->SetActive(false);
   _contentId = contentId;
   _isSecondLanguage = isSecondLanguage;
@@ -90,7 +98,9 @@ void LanguageSelectController::Initialize(GameContentId contentId,
     const auto entry = copy->GetComponent<LanguageSelectItemInformer>();
     if (!entry) continue;
     if (entry->Button)
-      entry->Button->OnClick().AddListener([this, language] { OnLanguageSelected(language); });
+      entry->Button->OnClick().AddListener([self, language] {
+        if (const auto held = self()) held->OnLanguageSelected(language);
+      });
     if (entry->Text) entry->Text->SetKey("LanguageSelect_" + language + "_ver2");
     if (localization && entry->Icon)
       for (const LocalizedData& data : localization->Localizations)

@@ -18,6 +18,8 @@ class LanguageSelectItemInformer : public MonoInformerBase {
   struct Colors {
     Platform::Color Text = Platform::Color(0, 0, 0, 1);
     Platform::Color Background = Platform::Color(1, 1, 1, 1);
+
+    bool operator==(const Colors&) const = default;
   };
 
   LanguageSelectItemInformer() = default;

@@ -30,7 +30,9 @@ class DownloadTrackingHandler {
   using QueryState = Brisola::Funvale::AssetBundles::BundleQueryState;
   using Manager = Brisola::Funvale::AssetBundles::AssetsManager;
   using Level = Platform::Ref<SelectableLevel>;
-  using Item = std::shared_ptr<T>;
+  // Engine components (tiles) are held by handle, plain bindable items by pointer.
+  using Item = std::conditional_t<std::is_base_of_v<Platform::Object, T>, Platform::Ref<T>,
+                                  std::shared_ptr<T>>;
 
   struct TrackingItem {
     Level level;
@@ -58,8 +60,10 @@ class DownloadTrackingHandler {
 
   QueryState GetCacheState(const Level& level, const Item& informer, bool canAddToTrack) {
     if (Config::EmulateBundleLoadingInEditor()) {
-      informer->SetDownloading(false);
-      informer->SetDownLoadFill(1);
+      if (informer) {
+        informer->SetDownloading(false);
+        informer->SetDownLoadFill(1);
+      }
       return QueryState::Completed();
     }
     const TrackingItem* entry = Find(level);
@@ -72,16 +76,16 @@ class DownloadTrackingHandler {
       contentBundleQueryState_ = contentBundleQueryState_.GetUpdated();
     float progress = 0;
     if (levelState.IsDownloaded()) {
-      informer->SetDownloading(false);
+      if (informer) informer->SetDownloading(false);
       progress = 1;
     } else if (canAddToTrack) {
-      informer->SetDownloading(true);
+      if (informer) informer->SetDownloading(true);
       Add(level, informer, levelState);
       progress = (levelState.State.Progress + contentBundleQueryState_.State.Progress) * 0.5f;
     } else if (entry != nullptr) {
       progress = levelState.State.Progress;
     }
-    informer->SetDownLoadFill(progress);
+    if (informer) informer->SetDownLoadFill(progress);
     return levelState;
   }
 
@@ -108,11 +112,12 @@ class DownloadTrackingHandler {
     }
   }
 
+  // An item whose view was destroyed meanwhile is skipped.
   void SetTrackingLevelDownloadProgress(std::size_t index, float progress) {
-    trackingItems_.at(index).item->SetDownLoadFill(progress);
+    if (const Item& item = trackingItems_.at(index).item) item->SetDownLoadFill(progress);
   }
   void SetDownloadIcon(std::size_t index, bool enabled) {
-    trackingItems_.at(index).item->SetDownloading(enabled);
+    if (const Item& item = trackingItems_.at(index).item) item->SetDownloading(enabled);
   }
   void RemoveTrackingItemAt(std::size_t index) {
     trackingItems_.erase(trackingItems_.begin() + static_cast<std::ptrdiff_t>(index));

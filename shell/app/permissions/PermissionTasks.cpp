@@ -4,10 +4,13 @@
 #include "framework/core/services/IService.h"
 #include "platform/device/DevicePermissions.h"
 #include "platform/engine/Routine.h"
+#include "shell/analytics/AnalyticService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/permissions/SetupAudioSession.h"
+#include "shell/app/services/ExternalLinks.h"
 #include "shell/app/services/IParentalGate.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/backend/account/AccountBase.h"
 
 namespace Velmoor::App {
 
@@ -187,6 +190,69 @@ void IosMicrophoneCheckPermissionTask::ShowNoPermission() {
 Platform::Routine FakeMicrophoneCheckPermissionTask::Body() {
   co_await Platform::NextFrame{};
   SetIsCompleted(true);
+}
+
+// ---- the push welcome --------------------------------------------------------------------------
+
+FakePushNotificationCheckPermissionTask::FakePushNotificationCheckPermissionTask()
+    : ProgressTaskBase("FakePushNotificationCheckPermissionTask", 1.0f),
+      _pushNotificationPrompted(std::make_shared<Quarn::Engine::Settings::StoredSetting<bool>>(
+          PushNotificationPromptedKey, false)),
+      webPageUrl_(std::make_shared<Quarn::Engine::Settings::StoredSetting<std::string>>(
+          WebPageUrlKey, std::string(ExternalLinks::HelpPageUrl))) {}
+
+Platform::Routine FakePushNotificationCheckPermissionTask::Body() {
+  co_await Platform::NextFrame{};
+  if (_pushNotificationPrompted->Value()) {
+    SetIsCompleted(true);
+    co_return;
+  }
+  *_closed = false;
+  ShowPushRequest();
+  while (!*_closed) co_await Platform::NextFrame{};
+  SetIsCompleted(true);
+}
+
+void FakePushNotificationCheckPermissionTask::ShowPushRequest() {
+  const auto ui = AppContext::UI();
+  if (!ui) {
+    LogUtil::LogError(*this, "No root UI: the notifications welcome is not shown");
+    *_closed = true;
+    return;
+  }
+  const std::vector<ConfirmWindowButton> buttons{ConfirmWindowButton::Confirm,
+                                                 ConfirmWindowButton::Cancel};
+  ui->BeginShowModal(
+      PushNotification_Welcome_Title_Tid, std::string(PushNotification_Welcome_Message_Tid),
+      &buttons,
+      [this](const std::shared_ptr<ConfirmWindowController>& window) {
+        if (!window) return;
+        window->CommandHideButtons();
+        window->CommandShowButton(ConfirmWindowButton::Confirm);
+        window->CommandSetButtonText(ConfirmWindowButton::Confirm,
+                                     CheckPermissions_GoToSettings_Tid);
+        const std::shared_ptr<bool> closed = _closed;
+        window->Closed().Subscribe([closed](IWindowController&) {
+          *closed = true;
+          const auto account = Quarn::Service::IService::GetOrNull<Rarerar::Account::AccountBase>();
+          const auto analytics = Brisola::Analytics::AnalyticService::Instance();
+          if (account && analytics)
+            account->PushNotificationLastSessionShowNumber().SetValue(
+                analytics->SessionCounter().Value());
+        });
+        window->Cancelled().Subscribe([closed](ConfirmWindowController& cancelled) {
+          *closed = true;
+          cancelled.Close();
+        });
+        window->Confirmed().Subscribe([closed, prompted = _pushNotificationPrompted,
+                                       page = webPageUrl_](ConfirmWindowController& confirmed) {
+          ExternalLinks::OpenAfterGate(page->Value(), CallParentsReference::None,
+                                       [closed] { *closed = true; });
+          prompted->SetValue(true);
+          confirmed.Close();
+        });
+      },
+      std::nullopt, WindowIconType::None, nullptr);
 }
 
 }  // namespace Velmoor::App

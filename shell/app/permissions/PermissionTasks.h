@@ -5,13 +5,15 @@
 // no-permission window and ends not completed so that the queue stops there. The
 // microphone task of the audio-session hook waits for a decision in the same way and, refused,
 // points to the settings behind the parental gate until the status reads granted. The fake
-// tasks ask nothing of the system.
+// tasks ask nothing of the system; the push one only welcomes the user to notifications once.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Event.h"
 #include "framework/core/tasks/ProgressTaskBase.h"
+#include "framework/storage/StoredSetting.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 
 namespace Velmoor::App {
@@ -101,6 +103,39 @@ class FakeMicrophoneCheckPermissionTask final : public MicrophoneCheckPermission
 
  protected:
   Platform::Routine Body() override;
+};
+
+// Until the user once confirmed it, shows the notifications welcome window and completes when it
+// closes: its one button opens, behind the parental gate, the web page of the stored setting
+// "FakePushNotificationCheckPermissionTask.WebPageUrl" (through ExternalLinks, so only an
+// allowed address opens). Every closing records the analytics session as the account's
+// PushNotificationLastSessionShowNumber; only a confirm stores "PushNotificationPrompted".
+class FakePushNotificationCheckPermissionTask final
+    : public Quarn::Engine::Tasks::ProgressTaskBase {
+ public:
+  static constexpr const char* PushNotificationPromptedKey = "PushNotificationPrompted";
+  static constexpr const char* WebPageUrlKey = "FakePushNotificationCheckPermissionTask.WebPageUrl";
+  static constexpr const char* PushNotification_Welcome_Title_Tid =
+      "PushNotification_Welcome_Title";
+  static constexpr const char* PushNotification_Welcome_Message_Tid =
+      "PushNotification_Welcome_Message";
+  static constexpr const char* CheckPermissions_GoToSettings_Tid = "CheckPermissions_GoToSettings";
+
+  FakePushNotificationCheckPermissionTask();
+
+  Quarn::Engine::Settings::StoredSetting<bool>& PushNotificationPrompted() {
+    return *_pushNotificationPrompted;
+  }
+
+ protected:
+  Platform::Routine Body() override;
+  void ShowPushRequest();
+
+ private:
+  // Shared with the window's handlers, which may run after the task has ended.
+  std::shared_ptr<Quarn::Engine::Settings::StoredSetting<bool>> _pushNotificationPrompted;
+  std::shared_ptr<Quarn::Engine::Settings::StoredSetting<std::string>> webPageUrl_;
+  std::shared_ptr<bool> _closed = std::make_shared<bool>(false);
 };
 
 }  // namespace Velmoor::App

@@ -1,6 +1,6 @@
 // The game content states on the sample module: a visit's steps in order, leaving for the menu,
-// the server-save rule against the loopback backend, the bundles of a visit and the debug group's
-// level switches.
+// the server-save rule against the loopback backend (the weekly start-up upload included), the
+// bundles of a visit, the debug group's level switches and the game's main controller.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +8,20 @@
 
 #include "base/TimeSpan.h"
 #include "framework/core/services/IService.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/app/debug/DebugControlGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/app/gamestates/GameControllerBase.h"
+#include "shell/app/ui/WindowInformer.h"
+#include "shell/app/ui/root/UIController.h"
+#include "shell/app/ui/root/UIInformer.h"
 #include "shell/backend/account/FunvaleAccount.h"
+#include "shell/backend/remote/FunvaleRemoteService.h"
+#include "shell/backend/remote/LoadingRemoteDataContext.h"
 #include "shell/menu/MenuState.h"
 #include "tests/shell/app/gamestates/GameKitFixture.h"
 
@@ -21,6 +30,15 @@ namespace {
 
 using Quarn::Service::IService;
 using Strings = std::vector<std::string>;
+
+class StartUpRunner final : public Platform::MonoBehaviour {};
+class SampleController;
+class SampleInformer final : public MonoControllerInformerBase<SampleController> {};
+class SampleController final
+    : public GameControllerBase<SampleInformer, SampleController, SampleState, SampleContent> {
+ public:
+  using GameControllerBase::GameControllerBase;
+};
 
 class GameContentStatesTest : public GameKitTest {
  protected:
@@ -37,27 +55,56 @@ class GameContentStatesTest : public GameKitTest {
   void Settle() {
     for (int frame = 0; frame < 40; ++frame) Step();
   }
+  // A visit that saved `text` and whose upload the server refused; the uploads so far (none when
+  // the upload did not even go).
+  std::size_t FailAnUpload(const std::string& text) {
+    Start({.shipped = {"sample-content"}}, 500);
+    const auto state = Visit();
+    if (!state) return 0;
+    state->Save()->SetText(text);
+    state->Save()->FlushBuffers();
+    Leave();
+    if (!UploadsReach(1)) return 0;
+    Settle();
+    EXPECT_EQ(Account()->ServerSaves.GetServerSaveHash(*Content()), 0) << "the hash stays";
+    return Uploads().size();
+  }
 };
 
 TEST_F(GameContentStatesTest, FromTheMenuAVisitRunsItsStepsInOrderAndExitReturnsToANewMenu) {
   Start({.shipped = {"sample-content"}});
+  // The menu's music and the close sound, with something to play.
+  const auto sounds = AppContext::UI()->Informer();
+  const auto tone = Platform::AudioClip::Create("tone", 44100 * 10, 1, 44100);
+  sounds->BackgroundSound()->SetClip(tone);
+  sounds->CloseSound()->SetClip(tone);
   AppContext::SM()->ScheduleState(std::make_shared<MainMenu::MenuState>(), true);
   Step();
   ASSERT_TRUE(std::dynamic_pointer_cast<MainMenu::MenuState>(Current()));
+  sounds->BackgroundSound()->SetVolume(1);
+  sounds->BackgroundSound()->Play();
   const auto state = Visit();
   ASSERT_TRUE(state);
+  auto listener = state->AllPremiumLoaded().Subscribe([] {});
   EXPECT_EQ(SampleState::Journal(),
-            (Strings{"start", "ordinary start: time set, language " + state->Language, "bundles",
-                     "module start: landscape, uncovered", "active"}));
+            (Strings{"start", "ordinary start: landscape, time set, language " + state->Language,
+                     "bundles", "module start: landscape, uncovered", "active"}));
   EXPECT_EQ(state->StartTime, Base::DateTime::Now());
   EXPECT_TRUE(state->ContentBundle) << "the content's own bundle is loaded";
   EXPECT_EQ(SampleState::Instance(), state.get());
+  StepSeconds(3.5f);
+  EXPECT_FALSE(sounds->BackgroundSound()->IsPlaying()) << "the menu music faded out";
 
+  EXPECT_FALSE(sounds->CloseSound()->IsPlaying());
   state->Exit();
+  EXPECT_TRUE(sounds->CloseSound()->IsPlaying());
   EXPECT_TRUE(StepUntil(
       [&] { return std::dynamic_pointer_cast<MainMenu::MenuState>(Current()) != nullptr; }));
   EXPECT_EQ(SampleState::Journal().back(), "stop");
   EXPECT_EQ(AppContext::PreviousContentState, std::dynamic_pointer_cast<IContentState>(state));
+  state->Save()->FlushBuffers();
+  EXPECT_FALSE(state->HasNewSaveForServer) << "the flush handler went with the visit";
+  EXPECT_EQ(state->AllPremiumLoaded().SubscriberCount(), 0u);
 }
 
 TEST_F(GameContentStatesTest, InternalTestersGetTheDebugGroupWhichGoesOnStop) {
@@ -139,22 +186,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameContentStatesTest, AFailedUploadKeepsTheHashSoTheNextFlushedVisitSendsAgain) {
-  Start({.shipped = {"sample-content"}}, 500);
-  auto state = Visit();
-  ASSERT_TRUE(state);
-  state->Save()->SetText("level 2");
-  state->Save()->FlushBuffers();
-  Leave();
-  ASSERT_TRUE(UploadsReach(1));
-  Settle();
-  EXPECT_EQ(Account()->ServerSaves.GetServerSaveHash(*Content()), 0);
-  const std::size_t failed = Uploads().size();
-
-  state = Visit();
+  const std::size_t failed = FailAnUpload("level 2");
+  ASSERT_GT(failed, 0u);
+  const auto state = Visit();
   ASSERT_TRUE(state);
   state->Save()->FlushBuffers();
   Leave();
   EXPECT_TRUE(UploadsReach(failed + 1));
+}
+
+TEST_F(GameContentStatesTest, AfterAFailedUploadTheWeeklyStartUpUploadSendsTheSaveAgain) {
+  const std::size_t failed = FailAnUpload("level 3");
+  ASSERT_GT(failed, 0u);
+
+  // The next start-up, a week after the last upload of every save.
+  server.Script("POST", kProperties, {Platform::Testing::ScriptedReply::Answer(200, "{}")});
+  Account()->CustomPropertiesLastServerTime().SetValue(Base::DateTime::UtcNow().AddDays(-8));
+  const auto remote = IService::Get<FunvaleRemoteService>();
+  auto context = std::make_shared<Rarerar::Remote::LoadingRemoteDataContext>();
+  CreateWith<StartUpRunner>("Start-up")->StartCoroutine(remote->ApplySaves(context));
+  ASSERT_TRUE(UploadsReach(failed + 1));
+  EXPECT_NE(Uploads().back().find("level 3"), std::string::npos) << Uploads().back();
+  EXPECT_TRUE(StepUntil([&] {
+    return Account()->CustomPropertiesLastServerTime().Value() == Base::DateTime::UtcNow();
+  }));
 }
 
 // ---- bundles -------------------------------------------------------------------------------
@@ -265,6 +320,30 @@ TEST_F(GameContentStatesTest, LevelSwitchesShowColouredFlagsAndCompleteAll) {
   buttons[0]->HandleButtonClick();
   EXPECT_EQ(completeAll, 1);
   EXPECT_EQ(buttons[2]->Text->Value(), "Two\n<color=#00FF00>True</color>");
+}
+
+// ---- the game's main controller ----------------------------------------------------------
+
+TEST_F(GameContentStatesTest, TheMainControllerReachesTheVisitThroughItsStateWhileItLives) {
+  const auto actions = std::make_shared<Rarerar::ScheduledActions::ScheduledActionsService>();
+  PermanentServicesCreator::Add(actions);
+  Start({.shipped = {"sample-content"}});
+  auto state = std::make_shared<SampleState>();
+  state->Init(Content());
+  const auto informer = CreateObject("Game", {}, true)->AddComponent<SampleInformer>();
+  auto controller = std::make_shared<SampleController>(informer, state);
+  controller->Initialize();
+  EXPECT_EQ(informer->Controller(), controller) << "the view is bound to its controller";
+  EXPECT_EQ(controller->GameContent(), Content());
+  EXPECT_EQ(controller->Account(), Account());
+  EXPECT_EQ(controller->UI(), AppContext::UI());
+  EXPECT_EQ(controller->ScheduledActionsService(), actions);
+  EXPECT_EQ(state->Account(), Account());
+
+  state.reset();
+  EXPECT_FALSE(controller->GameState()) << "the view does not keep the visit alive";
+  EXPECT_FALSE(controller->GameContent());
+  EXPECT_EQ(controller->Account(), nullptr);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void GameKitTest::Start(const SampleSetup& setup, int saveStatus) {
     specs.push_back({name, {{"Sample/" + name + ".txt", name}}, {}, true});
   for (const std::string& name : setup.served)
     specs.push_back({name, {{"Sample/" + name + ".txt", name}}, {}, false});
+  specs.insert(specs.end(), setup.other.begin(), setup.other.end());
   Pack(specs);
   nlohmann::json fields = {{"_id", static_cast<int>(GameContentId::Puzzles)},
                            {"_analyticName", "sample"},

@@ -21,6 +21,8 @@ struct SampleSetup {
   std::vector<std::string> additional{};  // the content's additional bundles
   bool requiresLocalization = false;
   bool allowBackground = false;
+  // Other bundles of the app (the "config" bundle, say).
+  std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> other{};
 };
 
 class GameKitTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {

@@ -64,7 +64,8 @@ void SampleState::OnStop() {
 }
 
 void SampleState::OnOrdinaryStart() {
-  Journal().push_back("ordinary start: time " +
+  const std::string screen = Screen();
+  Journal().push_back("ordinary start: " + screen.substr(0, screen.find(',')) + ", time " +
                       std::string(StartTime == Base::DateTime() ? "unset" : "set") + ", language " +
                       Language);
   SaveableAndDownloadableGameContentBaseState::OnOrdinaryStart();

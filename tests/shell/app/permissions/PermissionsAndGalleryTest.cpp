@@ -11,11 +11,14 @@
 #include "platform/device/DevicePermissions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "shell/analytics/AnalyticService.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/gallery/SaveToGallery.h"
 #include "shell/app/permissions/PermissionTasks.h"
+#include "shell/app/services/ExternalLinks.h"
 #include "shell/app/services/IParentalGate.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/backend/account/AccountBase.h"
 #include "tests/shell/app/gamestates/GameKitFixture.h"
 
 namespace Velmoor::App::Testing {
@@ -56,6 +59,7 @@ class PermissionsAndGalleryTest : public GameKitTest {
     SaveToGalleryDebugFlags::OverrideAccessToGalleryPermission = false;
   }
   void TearDown() override {
+    ExternalLinks::Opener = nullptr;
     Platform::Device::SetPermissions(previousPermissions);
     Platform::Device::SetGallery(previousGallery);
     SaveToGalleryDebugFlags::OverrideAccessToGalleryPermission = false;
@@ -129,6 +133,61 @@ TEST_F(PermissionsAndGalleryTest, ARefusedStoragePermissionThatIsNotRequiredLets
   StepSeconds(1.5f);
   EXPECT_EQ(answers, (std::vector<bool>{false}));
   EXPECT_TRUE(wentOn);
+}
+
+// ---- the push welcome ----------------------------------------------------------------------
+
+TEST_F(PermissionsAndGalleryTest, APromptedPushWelcomeCompletesOnItsFirstFrameWithoutAWindow) {
+  FakePushNotificationCheckPermissionTask().PushNotificationPrompted().SetValue(true);
+  auto task = std::make_shared<FakePushNotificationCheckPermissionTask>();
+  RunQueue(task);
+  EXPECT_EQ(OpenWindow(), nullptr);
+  EXPECT_TRUE(task->IsCompleted());
+  EXPECT_TRUE(wentOn);
+  EXPECT_EQ(task->Name, "FakePushNotificationCheckPermissionTask");
+}
+
+TEST_F(PermissionsAndGalleryTest, ThePushWelcomeEndsWithItsWindowAndOnlyAConfirmIsRemembered) {
+  std::vector<std::string> opened;
+  ExternalLinks::Opener = [&](const std::string& url) { opened.push_back(url); };
+  const auto account = Quarn::Service::IService::Get<Rarerar::Account::AccountBase>();
+  const auto analytics = Brisola::Analytics::AnalyticService::Instance();
+  ASSERT_TRUE(analytics);
+  struct Case {
+    bool confirm;
+    ScriptedGate::Answer answer;
+    bool prompted;
+    std::size_t pagesOpened;
+  };
+  for (const Case c : {Case{false, ScriptedGate::Answer::Solved, false, 0},
+                       Case{true, ScriptedGate::Answer::None, true, 0},
+                       Case{true, ScriptedGate::Answer::Solved, true, 1}}) {
+    FakePushNotificationCheckPermissionTask().PushNotificationPrompted().SetValue(false);
+    account->PushNotificationLastSessionShowNumber().SetValue(-1);
+    gate->answer = c.answer;
+    wentOn = false;
+    auto task = std::make_shared<FakePushNotificationCheckPermissionTask>();
+    RunQueue(task);
+    const auto window = OpenWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ConfirmCaptionTid, "PushNotification_Welcome_Title");
+    EXPECT_EQ(window->ConfirmMessageTid, "PushNotification_Welcome_Message");
+    EXPECT_FALSE(wentOn) << "the queue waits for the window";
+    if (c.confirm)
+      window->CommandConfirm();
+    else
+      window->CommandCancel();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_TRUE(task->IsCompleted()) << "whatever the gate answers, or before it does";
+    EXPECT_TRUE(wentOn);
+    EXPECT_EQ(task->PushNotificationPrompted().Value(), c.prompted);
+    EXPECT_EQ(account->PushNotificationLastSessionShowNumber().Value(),
+              analytics->SessionCounter().Value());
+    EXPECT_EQ(opened.size(), c.pagesOpened);
+  }
+  EXPECT_EQ(gate->LastReference, CallParentsReference::None);
+  EXPECT_EQ(opened, (std::vector<std::string>{ExternalLinks::HelpPageUrl}));
 }
 
 // ---- the gallery -------------------------------------------------------------------------
