@@ -13,6 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
+from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
+                                stretch, ui)
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -215,7 +217,125 @@ def game_descriptors():
         "type": "Velmoor.App.AppContentCollector", "fields": {"_items": items}})
 
 
+MENU = "Velmoor.App.MainMenu."
+PANEL = "Velmoor.Rarerar.Account.ParentPanelViewHierarchy"
+QUESTS = "Velmoor.App.DailyQuests.DailyQuestsButton"
+TEXT_UI = "Platform.RichTextUI"
+
+
+def skills_filter(path):
+    # The skills bar: one toggle per skill (the first shows every wagon) and the level.
+    skills = [("All", 0, [])] + [(name, value, games) for name, value, _, games in SKILLS]
+    items, toggles = [], []
+    for i, (name, value, games) in enumerate(skills):
+        item = path + "/Items/" + name
+        items.append(ui(name, rect((96, 80), (-300 + i * 100, 0)),
+                        [image(color(1, 1, 1, 0.85)),
+                         comp("Platform.Toggle", graphic=ref(item + "/On", "Platform.Image"),
+                              group=ref(path + "/Items", "Platform.ToggleGroup"),
+                              targetGraphic=ref(item, "Platform.Image"), isOn=i == 0),
+                         comp("Velmoor.App.Skills.TrainSkillsItemHierarchy",
+                              Toggle=ref(item, "Platform.Toggle"), Skill=value, Filter=games)],
+                        [ui("On", stretch(), [image(color(1, 0.8, 0.2, 0.6), False)]),
+                         ui("Label", stretch(), [label(name, 18, color(0.2, 0.2, 0.3))])]))
+        toggles.append(ref(item, "Velmoor.App.Skills.TrainSkillsItemHierarchy"))
+    return ui("SkillsFilter", rect((720, 130), (0, -80), (0.5, 1)),
+              [comp("Platform.CanvasGroup"),
+               comp("Velmoor.App.Skills.TrainSkillsHierarchy",
+                    CanvasGroup=ref(path, "Platform.CanvasGroup"),
+                    FilterRect=ref(path + "/Items", "Platform.RectTransform"),
+                    LevelText=ref(path + "/Level", TEXT_UI),
+                    ExpText=ref(path + "/Exp", TEXT_UI), Items=toggles)],
+              [ui("Items", rect((700, 80), (0, 10)), [comp("Platform.ToggleGroup")], items),
+               ui("Level", rect((120, 40), (-290, -50)), [label("1", 26, color(0.2, 0.2, 0.3))]),
+               ui("Exp", rect((200, 40), (0, -50)), [label("0/5", 22, color(0.2, 0.2, 0.3))])],
+              active=False)
+
+
+def parents_panel():
+    # The parents' strip: worksheets, skills, lectures and the account window (behind the gate).
+    path = "ParentPanel"
+    names = [("Printouts", "PrintoutsButtonNew", "Worksheets"), ("Skills", "SkillsButton", "Skills"),
+             ("Nestora", "NestoraButton", "Lectures"), ("Settings", "SettingsButton", "Parents")]
+    kids = [button(name, rect((150, 70), (90 + i * 160, -55), (0, 1)), color(0.3, 0.45, 0.85),
+                   text=caption, text_size=22)
+            for i, (name, _, caption) in enumerate(names)]
+    kids.append(ui("NewLabel", rect((24, 24), (150 + 3 * 160 + 60, -30), (0, 1)),
+                   [image(color(0.95, 0.3, 0.3), False)], active=False))
+    fields = {field: ref(path + "/" + name, "AdvancedButton") for name, field, _ in names}
+    fields["NewLabel"] = ref(path + "/NewLabel")
+    return ui(path, stretch(), [comp(PANEL, **fields)], kids)
+
+
+def daily_quests_button():
+    path = "DailyQuestsButton"
+    marks = [ui(name, rect((40, 40), (40, 40)), [image(c, False)], active=False)
+             for name, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
+                             ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
+    return button(path, rect((120, 120), (-90, 90), (1, 0)), color(0.95, 0.75, 0.3),
+                  call(ref(path, QUESTS), "ButtonClickedHandler"), text="Quests", text_size=22,
+                  extra=[comp(QUESTS, **{"_" + name.lower(): ref(path + "/" + name)
+                                         for name in ("Tutorial", "Gift", "Quest", "Timer")})],
+                  children=marks)
+
+
+def cross_promo_icons():
+    # The template stays hidden; the window clones one icon per promoted app to its left.
+    icons = "CrossPromoIcons"
+    icon = icons + "/CrossPromoAppIcon"
+    template = button("CrossPromoAppIcon", rect((180, 180)), color(1, 1, 1),
+                      call(ref(icon, MENU + "CrossPromoAppIcon"), "OnButtonPressed"),
+                      extra=[comp(MENU + "CrossPromoAppIcon",
+                                  _appIcon=ref(icon, "Platform.Image"),
+                                  _skeletonAnimation=ref(icon + "/Frame",
+                                                         "Platform.SkeletonGraphic"))],
+                      children=[ui("Frame", stretch(),
+                                   [comp("Platform.SkeletonGraphic",
+                                         skeletonDataAsset={"asset": "MainMenu/CrossPromoFrame"})],
+                                   active=False)])
+    template["active"] = False
+    return ui(icons, rect((0, 180), (-120, 110), (1, 0)), [], [template])
+
+
+def content_selection_view():
+    write("Resources/MainMenu/CrossPromoFrame.json", {
+        "bones": [{"name": "root"}, {"name": "frame", "parent": "root"}],
+        "animations": [{"name": "animation", "duration": 0.6, "bones": {"frame": {"scale": [
+            {"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1.15, "y": 1.15},
+            {"time": 0.6, "x": 1, "y": 1}]}}}]})
+    root = MENU + "ContentSelectionInformer"
+    drag = comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")
+    write("Resources/UI/Views/MainMenu/ContentSelectionView.prefab.json", {
+        "name": "ContentSelectionView", "layer": "UI", "rectTransform": stretch(),
+        "components": [comp(root, _homeBtn=ref("HomeBtn"),
+                            _skillsFilterHierarchy=ref("SkillsFilter",
+                                                       "Velmoor.App.Skills.TrainSkillsHierarchy"),
+                            _parentPanelViewHierarchy=ref("ParentPanel", PANEL),
+                            _crosspromoTopBarHierarchy=ref("CrossPromoTopBar"),
+                            _crossPromoAppIconPrefab=ref("CrossPromoIcons/CrossPromoAppIcon",
+                                                         MENU + "CrossPromoAppIcon"),
+                            _crossPromoAppIconsDelta=-220,
+                            _dailyQuestsButton=ref("DailyQuestsButton", QUESTS),
+                            _menuWindowType="Main", _dailyQueststutorialAvailable=True)],
+        "children": [
+            # Transparent strips over the rails and the sky: a drag there scrolls the train.
+            ui("DragAreaBottom", rect((0, 150), (0, 75), (0, 0), (1, 0)),
+               [image(color(1, 1, 1, 0)), drag]),
+            ui("DragAreaTop", rect((0, 120), (0, -200), (0, 1), (1, 1)),
+               [image(color(1, 1, 1, 0)), drag]),
+            parents_panel(),
+            skills_filter("SkillsFilter"),
+            ui("HomeBtn", rect((100, 100), (-70, -60), (1, 1)),
+               [image(color(0.4, 0.75, 0.4))], [ui("Label", stretch(), [label("⌂", 48)])]),
+            ui("CrossPromoTopBar", rect((0, 80), (0, -40), (0, 1), (1, 1)),
+               [image(color(0.2, 0.2, 0.3, 0.8))]),
+            cross_promo_icons(),
+            daily_quests_button(),
+        ]})
+
+
 if __name__ == "__main__":
+    content_selection_view()
     menu_scene()
     menu_bundle()
     game_descriptors()
