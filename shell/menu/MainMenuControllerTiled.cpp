@@ -84,12 +84,20 @@ void MainMenuControllerTiled::CreateUI(Base::Action<> completeAction) {
 }
 
 void MainMenuControllerTiled::OnTileClick(const Platform::Ref<AppContentBase>& content) {
-  if (!content || !_controller) return;
-  for (const auto& item : _controller->Items())
-    if (item->Content() == content) {
-      _controller->OnItemClicked(*item);
-      return;
-    }
+  if (!content) return;
+  if (_controller)
+    for (const auto& item : _controller->Items())
+      if (item->Content() == content) {
+        _controller->OnItemClicked(*item);
+        return;
+      }
+  // Without the window (its template missing) the menu still opens or fetches the game.
+  if (const auto query = TiledMainMenuController::MissingBundles(content)) {
+    Raise(OnNotLoadedContentClicked);
+    TiledMainMenuController::QueueDownload(content, *query);
+    return;
+  }
+  Raise(OnContentClicked, content);
 }
 
 void MainMenuControllerTiled::OpenContent(const std::string& stringContentId) {

@@ -25,6 +25,7 @@
 namespace Velmoor::App::MainMenu {
 
 using Brisola::Funvale::AssetBundles::AssetsManager;
+using Brisola::Funvale::AssetBundles::BundleQueryState;
 
 TiledMainMenuController::TiledMainMenuController(Platform::Ref<TiledMainMenuInformer> informer)
     : WindowController(std::move(informer)) {}
@@ -164,21 +165,31 @@ void TiledMainMenuController::RunCatAnimation() {
   }
 }
 
+std::optional<BundleQueryState> TiledMainMenuController::MissingBundles(
+    const Platform::Ref<AppContentBase>& content) {
+  auto* bundled = content ? dynamic_cast<IContentWithBundles*>(content.Get()) : nullptr;
+  const auto assets = AssetsManager::Instance();
+  if (!bundled || !assets) return std::nullopt;
+  auto query = assets->GetContentBundleQueryState(*bundled);
+  if (query.IsDownloaded()) return std::nullopt;
+  return query;
+}
+
+void TiledMainMenuController::QueueDownload(const Platform::Ref<AppContentBase>& content,
+                                            const BundleQueryState& query) {
+  if (const auto assets = AssetsManager::Instance()) assets->StartDownloadQuery(query, {}, {});
+  MenuAnalytics::GameSectionDownloadStarted(content->ID());
+}
+
 void TiledMainMenuController::OnItemClicked(TiledMainMenuItemController& item) {
   const auto& content = item.Content();
   if (!content) return;
-  auto* bundled = dynamic_cast<IContentWithBundles*>(content.Get());
-  const auto assets = AssetsManager::Instance();
-  if (bundled && assets) {
-    const auto query = assets->GetContentBundleQueryState(*bundled);
-    if (!query.IsDownloaded()) {
-      if (item.IsLoading()) return;
-      if (OnNotLoadedContentClicked) OnNotLoadedContentClicked();
-      item.StartLoading();
-      assets->StartDownloadQuery(query, {}, {});
-      MenuAnalytics::GameSectionDownloadStarted(content->ID());
-      return;
-    }
+  if (const auto query = MissingBundles(content)) {
+    if (item.IsLoading()) return;
+    if (OnNotLoadedContentClicked) OnNotLoadedContentClicked();
+    item.StartLoading();
+    QueueDownload(content, *query);
+    return;
   }
   if (ItemClicked) ItemClicked(content);
 }

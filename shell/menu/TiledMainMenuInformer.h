@@ -79,6 +79,12 @@ class TiledMainMenuController final
   static std::optional<float> MoveTarget(float position, int direction, std::size_t n);
   void OnScrollValueChanged(float x);
   void OnItemClicked(TiledMainMenuItemController& item);
+  // The content's bundles when some are not on the device.
+  static std::optional<Brisola::Funvale::AssetBundles::BundleQueryState> MissingBundles(
+      const Platform::Ref<AppContentBase>& content);
+  // Without a priority, and reported.
+  static void QueueDownload(const Platform::Ref<AppContentBase>& content,
+                            const Brisola::Funvale::AssetBundles::BundleQueryState& query);
   void OnBannerClicked(PageType type);
 
  protected:

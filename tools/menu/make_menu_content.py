@@ -205,13 +205,16 @@ def menu_scene():
 
 def game_descriptors():
     items = []
-    for name, number, _ in GAMES:
+    for name, number, colour in GAMES:
         path = "Configs/Contents/" + name
         write("Resources/" + path + ".asset.json", {
             "type": "Velmoor.App.BundledGameContent",
             "fields": {"_id": number, "_analyticName": name, "_bundleBaseName": name.lower(),
                        "_serverSaveName": name, "_saveFileName": name.lower() + ".json",
-                       "_mainMenuVisual": template("Wagon" + name)}})
+                       "_mainMenuVisual": template("Wagon" + name),
+                       "_tiledItem": {"Icon": {"asset": "Sampler/Tile"},
+                                      "BackgroundColor": colour,
+                                      "BookmarkItems": [{"Text": name[:2]}]}}})
         items.append({"asset": path})
     write("Resources/Configs/AppContents.asset.json", {
         "type": "Velmoor.App.AppContentCollector", "fields": {"_items": items}})
@@ -334,8 +337,170 @@ def content_selection_view():
         ]})
 
 
+def tile_template(path):
+    bookmarks = []
+    kids = [ui("Icon", rect((150, 150), (0, 20)), [image(color(1, 1, 1), False)])]
+    for i in range(2):
+        b = "%s/Bookmark%d" % (path, i)
+        kids.append(ui("Bookmark%d" % i, rect((60, 40), (-40 + i * 80, -95)),
+                       [image(color(1, 1, 1), False)],
+                       [ui("Icon", rect((30, 30)), [image(color(1, 1, 1), False)]),
+                        ui("Text", stretch(), [label("", 20)])]))
+        bookmarks.append({"Background": ref(b, "Platform.Image"),
+                          "Icon": ref(b + "/Icon", "Platform.Image"),
+                          "Text": ref(b + "/Text", TEXT_UI)})
+    kids += [ui("New", rect((70, 36), (-55, 105)), [image(color(0.95, 0.3, 0.3), False)],
+                [ui("Label", stretch(), [label("New", 20)])], active=False),
+             ui("ComingSoon", rect((150, 36), (0, 0)), [image(color(0.3, 0.3, 0.35), False)],
+                [ui("Label", stretch(), [label("Soon", 20)])], active=False),
+             ui("Loading", stretch(), [image(color(0, 0, 0, 0.35), False)], [
+                 ui("NeedToLoad", rect((80, 80)), [image(color(0.2, 0.5, 0.95), False)],
+                    [ui("Label", stretch(), [label("↓", 40)])]),
+                 ui("Downloading", rect((120, 120)), [], [
+                     ui("Progress", stretch(), [comp("Platform.Image", m_Color=color(0.3, 0.8, 0.4),
+                                                     m_Type="Filled", m_FillAmount=0,
+                                                     m_RaycastTarget=False)]),
+                     ui("Percent", stretch(), [label("0%", 28)])], active=False)],
+                active=False)]
+    fields = {"Button": ref(path, "AdvancedButton"), "Background": ref(path, "Platform.Image"),
+              "Icon": ref(path + "/Icon", "Platform.Image"), "Bookmarks": bookmarks,
+              "NewBadge": {"Item": ref(path + "/New", "Platform.Image"),
+                           "BackgroundColor": color(1, 0.85, 0.85)},
+              "ComingSoonBadge": {"Item": ref(path + "/ComingSoon", "Platform.Image"),
+                                  "BackgroundColor": color(0.8, 0.8, 0.82)},
+              "LoadingObject": {"Parent": ref(path + "/Loading"),
+                                "DownloadingGroup": ref(path + "/Loading/Downloading"),
+                                "ProgressIcon": ref(path + "/Loading/Downloading/Progress",
+                                                    "Platform.Image"),
+                                "ProgressText": ref(path + "/Loading/Downloading/Percent",
+                                                    TEXT_UI),
+                                "NeedToLoadGroup": ref(path + "/Loading/NeedToLoad")}}
+    return button("ItemSmall", rect((220, 260)), color(1, 1, 1),
+                  extra=[comp(MENU + "TiledMainMenuItemInformer", **fields)], children=kids)
+
+
+def tiled_menu_view():
+    write("Resources/MainMenu/TiledCat.json", {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "animations": [
+            {"name": "Idle", "duration": 2.0, "bones": {"body": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 1, "angle": 3}, {"time": 2, "angle": 0}]}}},
+            {"name": "Hello", "duration": 1.0, "bones": {"body": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 0.5, "angle": 15}, {"time": 1, "angle": 0}]}}},
+            {"name": "Page_Flip", "duration": 1.2, "bones": {"body": {"scale": [
+                {"time": 0, "x": 1, "y": 1}, {"time": 0.6, "x": -1, "y": 1},
+                {"time": 1.2, "x": 1, "y": 1}]}}}]})
+    content = "Scroll/Viewport/Content"
+    banner = "Banner"
+    informer = ref(banner, MENU + "TiledMainMenuBannerInformer")
+    page = ui("Page", stretch(), [image(color(1, 1, 1), False),
+                                  comp(MENU + "TiledMainMenuBannerItemView",
+                                       Image=ref(banner + "/Panel/Page", "Platform.Image"),
+                                       Pages=[{"Type": "Marwen",
+                                               "View": ref(banner + "/Panel/Page/Marwen",
+                                                           MENU + "TiledMainMenuBannerItemTypeView")}])],
+              [ui("Marwen", stretch(), [comp(MENU + "TiledMainMenuBannerItemTypeView")],
+                  [ui("Label", stretch(), [label("Learn with Marwen", 26, color(0.2, 0.2, 0.4))])])])
+    write("Resources/UI/Views/MainMenu/TiledMainMenuView.prefab.json", {
+        "name": "TiledMainMenuView", "layer": "UI", "rectTransform": stretch(),
+        "components": [comp(MENU + "TiledMainMenuInformer",
+                            ParentPanelViewHierarchy=ref("ParentPanel", PANEL),
+                            ItemSmallPrefab=ref(content + "/ItemSmall",
+                                                MENU + "TiledMainMenuItemInformer"),
+                            BookmarkColors=[{"Background": color(0.95, 0.6, 0.3),
+                                             "Icon": color(1, 1, 1)},
+                                            {"Background": color(0.4, 0.6, 0.95),
+                                             "Icon": color(1, 1, 1)}],
+                            ScrollRect=ref("Scroll", "Platform.ScrollRect"),
+                            LeftArrow=ref("LeftArrow", "AdvancedButton"),
+                            RightArrow=ref("RightArrow", "AdvancedButton"),
+                            LeftArrowIcon=ref("LeftArrow", "Platform.Image"),
+                            RightArrowIcon=ref("RightArrow", "Platform.Image"),
+                            Cat=ref("Cat", "Platform.SkeletonGraphic"),
+                            CatButton=ref("Cat", "AdvancedButton"),
+                            MinTimeToChangeAnimation=3, MaxTimeToChangeAnimation=6,
+                            Banner=informer)],
+        "children": [
+            ui("Background", stretch(), [image(color(0.8, 0.92, 1), False)]),
+            parents_panel(),
+            ui("Scroll", rect((0, 300), (0, -40), (0, 0.5), (1, 0.5)),
+               [comp("Platform.ScrollRect", content=ref(content, "Platform.RectTransform"),
+                     viewport=ref("Scroll/Viewport", "Platform.RectTransform"),
+                     horizontal=True, vertical=False)],
+               [ui("Viewport", rect((-240, 0), (0, 0), (0, 0), (1, 1)),
+                   [image(color(1, 1, 1, 0.01)), comp("Platform.RectMask2D")],
+                   [ui("Content", rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)),
+                       [comp("Platform.HorizontalLayoutGroup", m_Spacing=24,
+                             m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
+                             m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                             m_ChildForceExpandHeight=False),
+                        comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")],
+                       [tile_template(content + "/ItemSmall")])])]),
+            button("LeftArrow", rect((90, 120), (60, -40), (0, 0.5)), color(1, 1, 1),
+                   text="<", text_size=48),
+            button("RightArrow", rect((90, 120), (-60, -40), (1, 0.5)), color(1, 1, 1),
+                   text=">", text_size=48),
+            ui("Cat", rect((160, 160), (100, 110), (0, 0)),
+               [image(color(1, 0.75, 0.4)),
+                comp("Platform.SkeletonGraphic", skeletonDataAsset={"asset": "MainMenu/TiledCat"},
+                     startingAnimation="Idle", startingLoop=True),
+                {"type": "AdvancedButton"}],
+               [ui("Label", stretch(), [label("Cat", 30)])]),
+            ui(banner, rect((420, 150), (-230, 100), (1, 0)),
+               [comp(MENU + "TiledMainMenuBannerInformer",
+                     Paginator=ref(banner, "Velmoor.App.UIPaginator")),
+                comp("Velmoor.App.UIPaginator", _slideCount=1,
+                     _pagePanel=ref(banner + "/Panel", "Platform.RectTransform"),
+                     _pageTemplate=ref(banner + "/Panel/Page"), SlideShowDelay=4.0,
+                     SlideAnimationDuration=0.6,
+                     OnCreation=[{"target": informer, "method": "OnPageCreation",
+                                  "dynamic": True}],
+                     OnTransitionEvent=[{"target": informer, "method": "OnTransition",
+                                         "dynamic": True}],
+                     OnSlideOrButtonClick=[{"target": informer, "method": "OnClick"}],
+                     DontSlideOnClick=True)],
+               [ui("Panel", stretch(), [image(color(1, 1, 1, 0.01)), comp("Platform.RectMask2D")],
+                   [page])], active=False),
+        ]})
+
+
+def skills_progress_view():
+    # The progress window of the start-up: the count of new tasks, the fill and its level-up.
+    write("Resources/MainMenu/Skills/SkillsProgress.controller", {
+        "parameters": [],
+        "clips": [{"name": "Wait", "length": 1, "wrapMode": "Loop"},
+                  {"name": "Fill", "length": 1}, {"name": "Complete", "length": 1},
+                  {"name": "HideClip", "length": 0.5}],
+        "layers": [{"name": "Base Layer", "states": [
+            {"name": "Idle", "motion": "Wait"}, {"name": "Progress_Fill", "motion": "Fill"},
+            {"name": "Progress_Complete", "motion": "Complete"},
+            {"name": "Hide", "motion": "HideClip"}]}]})
+    view = "Velmoor.App.Skills.SkillsLevelProgressViewInformer"
+    write("Resources/UI/Views/MainMenu/Skills/SkillsProgressView.prefab.json", {
+        "name": "SkillsProgressView", "layer": "UI", "rectTransform": stretch(),
+        "components": [comp(view,
+                            AnimationSettings=[{"Number": 10, "Speed": 2}, {"Number": 20, "Speed": 3}],
+                            OrangeDuration=0.5, LevelDuration=1.5, LevelNextDelay=1.0,
+                            StartDelay=1.0, EndDelay=1.5, EmitAmount=3,
+                            Text=ref("Panel/Counter", TEXT_UI),
+                            ProgressAnimator=ref("Panel/Progress", "Platform.Animator"),
+                            Background=ref("Background", "Platform.Image"),
+                            BackgroundBtn=ref("Background", "AdvancedButton"))],
+        "children": [
+            ui("Background", stretch(), [image(color(0, 0, 0, 0.6)), {"type": "AdvancedButton"}]),
+            ui("Panel", rect((520, 300)), [image(color(0.98, 0.95, 0.86), False)], [
+                ui("Orange", rect((90, 90), (-120, 40)), [image(color(1, 0.6, 0.1), False)]),
+                ui("Counter", rect((160, 90), (40, 40)), [label("00", 56, color(0.3, 0.2, 0.1))]),
+                ui("Progress", rect((420, 40), (0, -80)), [
+                    image(color(0.85, 0.85, 0.9), False),
+                    comp("Platform.Animator",
+                         controller={"asset": "MainMenu/Skills/SkillsProgress"})])])]})
+
+
 if __name__ == "__main__":
     content_selection_view()
+    tiled_menu_view()
+    skills_progress_view()
     menu_scene()
     menu_bundle()
     game_descriptors()
