@@ -41,6 +41,7 @@ def skills_config():
             "fields": {"Skill": value, "Color": colour, "Contents": games}})
 
 
+MENU = "Velmoor.App.MainMenu."
 BUNDLE = "main-menu"
 PREFABS = "Assets/AssetBundle/MainMenu/"
 
@@ -98,7 +99,9 @@ def wagon(name, caption, colour, width=4.4):
                             EndAnchor={"ref": "EndAnchor", "component": "Platform.Transform"},
                             _stickerAnchor={"ref": "StickerAnchor",
                                             "component": "Platform.Transform"},
-                            _cloudHint={"ref": "Cloud"}),
+                            _cloudHint={"ref": "Cloud"},
+                            _localizedHintHierarchy={"ref": "LocalizedCloud",
+                                                     "component": MENU + "LocalizedHintHierarchy"}),
                        comp("Platform.BoxCollider2D", size={"x": width, "y": 3.0},
                             offset={"x": 0, "y": 0.2})],
         "children": [
@@ -112,7 +115,53 @@ def wagon(name, caption, colour, width=4.4):
             {"name": "Cloud", "transform": transform(0, 2.7),
              "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4)
                           for i in range(3)]},
+            localized_cloud(caption),
         ]}
+
+
+def caption_key(caption):
+    return "MainMenu_Wagon_" + caption
+
+
+def localized_cloud(caption):
+    # The text cloud of the "ShowLocalized" caption: its graphic is scaled to the text.
+    title = text("Title", "", 4, 0, order=6)
+    title["components"].append(comp("Quarn.Engine.Localization.LocalizedRichText",
+                                    _key=caption_key(caption),
+                                    _targetText={"ref": "LocalizedCloud/Title",
+                                                 "component": "Platform.RichTextWorld"}))
+    return {"name": "LocalizedCloud", "active": False, "transform": transform(0, 2.7),
+            "components": [comp(MENU + "LocalizedHintHierarchy",
+                                Title={"ref": "LocalizedCloud/Title",
+                                       "component": "Platform.RichTextWorld"},
+                                LocalizedText={"ref": "LocalizedCloud/Title", "component":
+                                               "Quarn.Engine.Localization.LocalizedRichText"},
+                                CloudTransform={"ref": "LocalizedCloud/Back",
+                                                "component": "Platform.Transform"})],
+            "children": [{"name": "Back", "children": [panel("Puff", 3.2, 1.0, "#FFFFFF",
+                                                             order=5)]},
+                         title]}
+
+
+# The captions' texts (their rows replaced in the app's text table on every run); the other
+# languages show the English text until translated.
+CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari train",
+            "Alphabet": "Alphabet", "Bamboo": "River boat", "Numbers": "Numbers",
+            "Rockband": "Band", "Chemistry": "Chemistry", "Artgame": "Colouring",
+            "Dino": "Dinosaur", "CityLife": "City", "Space": "Rocket", "Cafe": "Cafe",
+            "Cartoons": "Cartoons", "Songs": "Songs", "BedtimeStories": "Bedtime stories"}
+
+
+def caption_texts():
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
+                        "Localization", "Sampler.csv")
+    keys = {caption_key(caption) for caption in CAPTIONS}
+    with open(path, encoding="utf-8", newline="") as table:
+        rows = [row for row in table.read().splitlines() if row.split(",", 1)[0] not in keys]
+    rows += ['%s,"%s","%s","%s"' % (caption_key(caption), text, text, text)
+             for caption, text in CAPTIONS.items()]
+    with open(path, "w", encoding="utf-8", newline="") as table:
+        table.write("\n".join(rows) + "\n")
 
 
 def menu_bundle():
@@ -220,7 +269,6 @@ def game_descriptors():
         "type": "Velmoor.App.AppContentCollector", "fields": {"_items": items}})
 
 
-MENU = "Velmoor.App.MainMenu."
 PANEL = "Velmoor.Rarerar.Account.ParentPanelViewHierarchy"
 QUESTS = "Velmoor.App.DailyQuests.DailyQuestsButton"
 TEXT_UI = "Platform.RichTextUI"
@@ -498,6 +546,7 @@ def skills_progress_view():
 
 
 if __name__ == "__main__":
+    caption_texts()
     content_selection_view()
     tiled_menu_view()
     skills_progress_view()
