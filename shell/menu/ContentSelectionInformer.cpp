@@ -95,7 +95,7 @@ void ContentSelectionInformer::InitCrossPromoIcons() {
   const std::vector<Rarerar::Account::CrossPromoApp> apps = service->GetPromoApps(true, nullptr);
   if (apps.empty()) return;
   const Platform::Ref<Platform::Transform> parent = _crossPromoAppIconPrefab->Transform()->Parent();
-  const float offset = IsDailyQuestsButtonActive() ? 1.0f : 0.0f;
+  const bool questsShown = IsDailyQuestsButtonActive();
   for (auto app = apps.rbegin(); app != apps.rend(); ++app) {
     auto icon = Platform::Object::Instantiate(_crossPromoAppIconPrefab, parent);
     icon->GameObject()->SetActive(true);
@@ -106,8 +106,7 @@ void ContentSelectionInformer::InitCrossPromoIcons() {
     icon->Init(*app, Platform::Ref<Platform::MonoBehaviour>(this));
     if (auto rect = icon->GameObject()->GetComponent<Platform::RectTransform>())
       rect->SetAnchoredPosition(
-          {_crossPromoAppIconsDelta * (static_cast<float>(_crossPromoAppIcons.size()) + offset),
-           0.0f});
+          {IconX(_crossPromoAppIconsDelta, _crossPromoAppIcons.size(), questsShown), 0.0f});
     _crossPromoAppIcons.push_back(icon);
   }
   ScheduleBlink(FirstBlinkDelay);

@@ -80,6 +80,10 @@ class ContentSelectionInformer : public MenuWindowInformerBase<ContentSelectionC
   }
   // The next icon to blink for a random pick: never `last` again while there are others.
   static int NextBlinkIndex(int random, int last, int count);
+  // An icon's x: one spacing per icon made before it, and one more while the quests button shows.
+  static float IconX(float delta, std::size_t madeBefore, bool dailyQuestsButtonActive) {
+    return delta * (static_cast<float>(madeBefore) + (dailyQuestsButtonActive ? 1.0f : 0.0f));
+  }
   void Blink();
 
   // The document's fields.

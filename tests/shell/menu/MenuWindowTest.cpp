@@ -96,6 +96,12 @@ TEST_F(MenuWindowTest, TheBlinkNeverRepeatsAnIconWhileThereAreOthers) {
   }
 }
 
+TEST_F(MenuWindowTest, TheQuestsButtonPushesTheIconsOneSpacingIn) {
+  EXPECT_FLOAT_EQ(ContentSelectionInformer::IconX(-220.0f, 0, true), -220.0f);
+  EXPECT_FLOAT_EQ(ContentSelectionInformer::IconX(-220.0f, 0, false), 0.0f);
+  EXPECT_FLOAT_EQ(ContentSelectionInformer::IconX(-220.0f, 2, true), -660.0f);
+}
+
 TEST_F(MenuWindowTest, AnIconBlinksOnlyOnceLoadedAndNotOverItsOwnBlink) {
   const auto controller = OpenTrainWindow();
   ASSERT_TRUE(controller);
