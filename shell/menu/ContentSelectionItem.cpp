@@ -148,8 +148,9 @@ void ContentSelectionItem::ShowCloudHint(bool localized) {
 void ContentSelectionItem::ShowLocalizedHint() {
   if (_cloudHint) _cloudHint->SetActive(false);
   if (_localizedHintController) {
-    _localizedHintController->Init();
+    // Shown first: a hidden text is not laid out as it will show, and the cloud is sized on it.
     _localizedHintController->Show();
+    _localizedHintController->Init();
   }
 }
 

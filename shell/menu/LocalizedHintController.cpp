@@ -17,8 +17,11 @@ Platform::Vector2 LocalizedHintController::CloudScale(float width, float height)
 
 void LocalizedHintController::Init(const std::optional<std::string>& textTid) {
   if (!hierarchy_) return;
-  if (hierarchy_->LocalizedText)
-    hierarchy_->LocalizedText->SetKey(textTid ? *textTid : hierarchy_->LocalizedText->Key());
+  if (const auto& localized = hierarchy_->LocalizedText) {
+    if (textTid) localized->SetKey(*textTid);
+    // Written now, even while the cloud is hidden: its size is measured from this text.
+    localized->SetParameters(localized->Parameters(), true);
+  }
   if (!hierarchy_->Title || !hierarchy_->CloudTransform) return;
   const Platform::Vector3 size = hierarchy_->Title->Bounds().Size();
   const Platform::Vector2 scale = CloudScale(size.x, size.y);

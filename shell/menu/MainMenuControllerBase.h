@@ -17,6 +17,10 @@ namespace Brisola::Funvale::AssetBundles {
 class AssetsManager;
 }
 
+namespace Velmoor::Rarerar::Account {
+struct CrossPromoApp;
+}
+
 namespace Velmoor::App {
 class AppContentBase;
 class FunvaleAccount;
@@ -39,6 +43,7 @@ class MainMenuControllerBase : public Quarn::Disposable::DisposableBase {
 
   Base::Action<const Platform::Ref<AppContentBase>&> OnContentClicked;
   Base::Action<> OnOpenAppInStore;
+  Base::Action<const Rarerar::Account::CrossPromoApp&> OnShowCrossPromoApp;
   Base::Action<> OnNotLoadedContentClicked;
   Base::Action<bool> OnAccountWindowClosed;
   Base::Action<> OnNestoraClicked;

@@ -1,16 +1,19 @@
 #include "shell/menu/MainMenuControllerTiled.h"
 
-#include <algorithm>
-
+#include "base/Errors.h"
 #include "framework/core/logging/LogUtil.h"
-#include "platform/assets/Resources.h"
+#include "shell/app/context/AppContext.h"
+#include "shell/app/ui/root/UIController.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/AssetsManager.h"
+#include "shell/menu/MainMenuControllerTrain.h"
 #include "shell/menu/MainMenuStarter.h"
 #include "shell/menu/MenuAnalytics.h"
+#include "shell/menu/MenuStateContext.h"
 #include "shell/menu/MenuStateHelper.h"
+#include "shell/menu/TiledMainMenuInformer.h"
 
 namespace Velmoor::App::MainMenu {
 
@@ -40,28 +43,59 @@ void MainMenuControllerTiled::Init() {
 
 void MainMenuControllerTiled::CreateUI(Base::Action<> completeAction) {
   std::map<GameContentId, Platform::Ref<AppContentBase>> supported;
+  std::vector<Platform::Ref<AppContentBase>> all;
   if (const auto config = FunvaleConfig::Instance())
     for (const auto& content : config->AppContents())
-      if (content && !supported.contains(content->ID())) supported.emplace(content->ID(), content);
-  contents_ = TiledContents(MenuStateHelper::Option(MenuStateHelper::MainMenuABTests), supported);
-  if (!Platform::Resources::Load<Platform::GameObject>(ViewPath))
-    Quarn::LogUtil::LogError(std::string("No tiled menu window at ") + ViewPath);
+      if (content && content->TiledItemData().Icon && !supported.contains(content->ID())) {
+        supported.emplace(content->ID(), content);
+        all.push_back(content);
+      }
+  contents_ =
+      MainMenuControllerTrain::OmitMainMenuABTest
+          ? all
+          : TiledContents(MenuStateHelper::Option(MenuStateHelper::MainMenuABTests), supported);
+  Platform::Ref<TiledMainMenuInformer> view;
+  if (const auto ui = AppContext::UI()) {
+    try {
+      ui->BeginCreateForm<TiledMainMenuInformer>(
+          [&view](const Platform::Ref<TiledMainMenuInformer>& made) { view = made; },
+          FormShowParams{}, std::string(ViewPath));
+    } catch (const Base::Exception& error) {
+      Quarn::LogUtil::LogError(std::string("The tiled menu window cannot be made: ") +
+                               error.what());
+    }
+  }
+  if (view) {
+    _ctx->MainMenuInformer = view;
+    _controller = std::make_shared<TiledMainMenuController>(view);
+    _controller->Initialize();
+    _controller->ItemClicked = [this](const Platform::Ref<AppContentBase>& content) {
+      Raise(OnContentClicked, content);
+    };
+    _controller->OnNotLoadedContentClicked = [this] { Raise(OnNotLoadedContentClicked); };
+    _controller->OnNestoraClicked = [this] { Raise(OnNestoraClicked); };
+    _controller->OnPrintoutsClicked = [this] { Raise(OnPrintoutsClicked); };
+    _controller->AccountWindowClosed = [this](bool changed) {
+      Raise(OnAccountWindowClosed, changed);
+    };
+    _controller->Init(contents_);
+  }
   if (completeAction) completeAction();
 }
 
 void MainMenuControllerTiled::OnTileClick(const Platform::Ref<AppContentBase>& content) {
   if (!content) return;
-  auto* bundled = dynamic_cast<IContentWithBundles*>(content.Get());
-  if (bundled && _assetsManager) {
-    const auto query = _assetsManager->GetContentBundleQueryState(*bundled);
-    if (!query.IsDownloaded()) {
-      if (std::find(loading_.begin(), loading_.end(), content->ID()) != loading_.end()) return;
-      loading_.push_back(content->ID());
-      Raise(OnNotLoadedContentClicked);
-      _assetsManager->StartDownloadQuery(query, {}, {});
-      MenuAnalytics::GameSectionDownloadStarted(content->ID());
-      return;
-    }
+  if (_controller)
+    for (const auto& item : _controller->Items())
+      if (item->Content() == content) {
+        _controller->OnItemClicked(*item);
+        return;
+      }
+  // Without the window (its template missing) the menu still opens or fetches the game.
+  if (const auto query = TiledMainMenuController::MissingBundles(content)) {
+    Raise(OnNotLoadedContentClicked);
+    TiledMainMenuController::QueueDownload(content, *query);
+    return;
   }
   Raise(OnContentClicked, content);
 }
@@ -78,6 +112,8 @@ void MainMenuControllerTiled::OpenContent(const std::string& stringContentId) {
 }
 
 void MainMenuControllerTiled::OnDispose() {
+  if (_controller) _controller->CommandClose();
+  _controller = nullptr;
   if (_starter) _starter->Dispose();
   MainMenuControllerBase::OnDispose();
 }

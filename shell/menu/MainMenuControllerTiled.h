@@ -2,8 +2,8 @@
 // The tiled layout of the main menu: one window of game tiles in the order the
 // "MainMenuABTests" option lists them (no option: no tiles). Its start-up queue runs without a
 // completion callback, so IsStartCompleted stays false here and a worksheets push waits for the
-// next menu start. "open_wagon" opens the game at once, as a tap would (a game whose bundles are
-// missing is queued for download).
+// next menu start. Only contents with a tile icon get a tile. "open_wagon" takes the tap's path
+// (a game whose bundles are missing is queued for download instead of started without them).
 
 #include <map>
 #include <string>
@@ -15,6 +15,7 @@
 namespace Velmoor::App::MainMenu {
 
 class IMenuStartNeighbours;
+class TiledMainMenuController;
 
 class MainMenuControllerTiled final : public MainMenuControllerBase {
  public:
@@ -36,8 +37,9 @@ class MainMenuControllerTiled final : public MainMenuControllerBase {
       const std::string& option,
       const std::map<GameContentId, Platform::Ref<AppContentBase>>& supported);
   const std::vector<Platform::Ref<AppContentBase>>& Contents() const noexcept { return contents_; }
-  // A tap on a tile.
+  // A tap on the content's first tile.
   void OnTileClick(const Platform::Ref<AppContentBase>& content);
+  const std::shared_ptr<TiledMainMenuController>& Window() const noexcept { return _controller; }
 
  protected:
   void OnDispose() override;
@@ -45,7 +47,7 @@ class MainMenuControllerTiled final : public MainMenuControllerBase {
  private:
   std::shared_ptr<IMenuStartNeighbours> neighbours_;
   std::vector<Platform::Ref<AppContentBase>> contents_;
-  std::vector<GameContentId> loading_;
+  std::shared_ptr<TiledMainMenuController> _controller;
 };
 
 }  // namespace Velmoor::App::MainMenu

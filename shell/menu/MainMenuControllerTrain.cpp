@@ -436,6 +436,12 @@ void MainMenuControllerTrain::CreateUI(Base::Action<> completeAction) {
     window.OnPrintoutsClicked = [this] { Raise(OnPrintoutsClicked); };
     window.OnSkillsClicked = [this] { Raise(OnSkillsClicked); };
     window.OnNestoraClicked = [this] { Raise(OnNestoraClicked); };
+    window.ShowCrossPromoApp = [this](const Rarerar::Account::CrossPromoApp& app) {
+      Raise(OnShowCrossPromoApp, app);
+    };
+    AddDisposable(window.AccountWindowClosed().Subscribe(
+        [this](bool changed) { Raise(OnAccountWindowClosed, changed); }));
+    AddDisposable(window.OpenAppInStore().Subscribe([this] { Raise(OnOpenAppInStore); }));
     AddDisposable(window.BeginDrag().Subscribe([this](Platform::PointerEventData& e) {
       if (_menuDraggableCamera) _menuDraggableCamera->OnBeginDrag(e);
     }));

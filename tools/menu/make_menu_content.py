@@ -13,6 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
+from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
+                                stretch, ui)
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -39,6 +41,7 @@ def skills_config():
             "fields": {"Skill": value, "Color": colour, "Contents": games}})
 
 
+MENU = "Velmoor.App.MainMenu."
 BUNDLE = "main-menu"
 PREFABS = "Assets/AssetBundle/MainMenu/"
 
@@ -96,7 +99,9 @@ def wagon(name, caption, colour, width=4.4):
                             EndAnchor={"ref": "EndAnchor", "component": "Platform.Transform"},
                             _stickerAnchor={"ref": "StickerAnchor",
                                             "component": "Platform.Transform"},
-                            _cloudHint={"ref": "Cloud"}),
+                            _cloudHint={"ref": "Cloud"},
+                            _localizedHintHierarchy={"ref": "LocalizedCloud",
+                                                     "component": MENU + "LocalizedHintHierarchy"}),
                        comp("Platform.BoxCollider2D", size={"x": width, "y": 3.0},
                             offset={"x": 0, "y": 0.2})],
         "children": [
@@ -110,7 +115,53 @@ def wagon(name, caption, colour, width=4.4):
             {"name": "Cloud", "transform": transform(0, 2.7),
              "children": [panel("Puff%d" % i, 0.9, 0.6, "#FFFFFF", x=(i - 1) * 0.7, order=4)
                           for i in range(3)]},
+            localized_cloud(caption),
         ]}
+
+
+def caption_key(caption):
+    return "MainMenu_Wagon_" + caption
+
+
+def localized_cloud(caption):
+    # The text cloud of the "ShowLocalized" caption: its graphic is scaled to the text.
+    title = text("Title", "", 4, 0, order=6)
+    title["components"].append(comp("Quarn.Engine.Localization.LocalizedRichText",
+                                    _key=caption_key(caption),
+                                    _targetText={"ref": "LocalizedCloud/Title",
+                                                 "component": "Platform.RichTextWorld"}))
+    return {"name": "LocalizedCloud", "active": False, "transform": transform(0, 2.7),
+            "components": [comp(MENU + "LocalizedHintHierarchy",
+                                Title={"ref": "LocalizedCloud/Title",
+                                       "component": "Platform.RichTextWorld"},
+                                LocalizedText={"ref": "LocalizedCloud/Title", "component":
+                                               "Quarn.Engine.Localization.LocalizedRichText"},
+                                CloudTransform={"ref": "LocalizedCloud/Back",
+                                                "component": "Platform.Transform"})],
+            "children": [{"name": "Back", "children": [panel("Puff", 3.2, 1.0, "#FFFFFF",
+                                                             order=5)]},
+                         title]}
+
+
+# The captions' texts (their rows replaced in the app's text table on every run); the other
+# languages show the English text until translated.
+CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari train",
+            "Alphabet": "Alphabet", "Bamboo": "River boat", "Numbers": "Numbers",
+            "Rockband": "Band", "Chemistry": "Chemistry", "Artgame": "Colouring",
+            "Dino": "Dinosaur", "CityLife": "City", "Space": "Rocket", "Cafe": "Cafe",
+            "Cartoons": "Cartoons", "Songs": "Songs", "BedtimeStories": "Bedtime stories"}
+
+
+def caption_texts():
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
+                        "Localization", "Sampler.csv")
+    keys = {caption_key(caption) for caption in CAPTIONS}
+    with open(path, encoding="utf-8", newline="") as table:
+        rows = [row for row in table.read().splitlines() if row.split(",", 1)[0] not in keys]
+    rows += ['%s,"%s","%s","%s"' % (caption_key(caption), text, text, text)
+             for caption, text in CAPTIONS.items()]
+    with open(path, "w", encoding="utf-8", newline="") as table:
+        table.write("\n".join(rows) + "\n")
 
 
 def menu_bundle():
@@ -203,13 +254,16 @@ def menu_scene():
 
 def game_descriptors():
     items = []
-    for name, number, _ in GAMES:
+    for name, number, colour in GAMES:
         path = "Configs/Contents/" + name
         write("Resources/" + path + ".asset.json", {
             "type": "Velmoor.App.BundledGameContent",
             "fields": {"_id": number, "_analyticName": name, "_bundleBaseName": name.lower(),
                        "_serverSaveName": name, "_saveFileName": name.lower() + ".json",
-                       "_mainMenuVisual": template("Wagon" + name)}})
+                       "_mainMenuVisual": template("Wagon" + name),
+                       "_tiledItem": {"Icon": {"asset": "Sampler/Tile"},
+                                      "BackgroundColor": colour,
+                                      "BookmarkItems": [{"Text": name[:2]}]}}})
         items.append({"asset": path})
     # The learning plan's descriptor is written by tools/learningplan; it has no wagon.
     items.append({"asset": "Configs/Contents/LearningPlan"})
@@ -217,7 +271,287 @@ def game_descriptors():
         "type": "Velmoor.App.AppContentCollector", "fields": {"_items": items}})
 
 
+PANEL = "Velmoor.Rarerar.Account.ParentPanelViewHierarchy"
+QUESTS = "Velmoor.App.DailyQuests.DailyQuestsButton"
+TEXT_UI = "Platform.RichTextUI"
+
+
+def skills_filter(path):
+    # The skills bar: one toggle per skill (the first shows every wagon) and the level.
+    skills = [("All", 0, [])] + [(name, value, games) for name, value, _, games in SKILLS]
+    items, toggles = [], []
+    for i, (name, value, games) in enumerate(skills):
+        item = path + "/Items/" + name
+        items.append(ui(name, rect((96, 80), (-300 + i * 100, 0)),
+                        [image(color(1, 1, 1, 0.85)),
+                         comp("Platform.Toggle", graphic=ref(item + "/On", "Platform.Image"),
+                              group=ref(path + "/Items", "Platform.ToggleGroup"),
+                              targetGraphic=ref(item, "Platform.Image"), isOn=i == 0),
+                         comp("Velmoor.App.Skills.TrainSkillsItemHierarchy",
+                              Toggle=ref(item, "Platform.Toggle"), Skill=value, Filter=games)],
+                        [ui("On", stretch(), [image(color(1, 0.8, 0.2, 0.6), False)]),
+                         ui("Label", stretch(), [label(name, 18, color(0.2, 0.2, 0.3))])]))
+        toggles.append(ref(item, "Velmoor.App.Skills.TrainSkillsItemHierarchy"))
+    return ui("SkillsFilter", rect((720, 130), (0, -80), (0.5, 1)),
+              [comp("Platform.CanvasGroup"),
+               comp("Velmoor.App.Skills.TrainSkillsHierarchy",
+                    CanvasGroup=ref(path, "Platform.CanvasGroup"),
+                    FilterRect=ref(path + "/Items", "Platform.RectTransform"),
+                    LevelText=ref(path + "/Level", TEXT_UI),
+                    ExpText=ref(path + "/Exp", TEXT_UI), Items=toggles)],
+              [ui("Items", rect((700, 80), (0, 10)), [comp("Platform.ToggleGroup")], items),
+               ui("Level", rect((120, 40), (-290, -50)), [label("1", 26, color(0.2, 0.2, 0.3))]),
+               ui("Exp", rect((200, 40), (0, -50)), [label("0/5", 22, color(0.2, 0.2, 0.3))])],
+              active=False)
+
+
+def parents_panel():
+    # The parents' strip: worksheets, skills, lectures and the account window (behind the gate).
+    path = "ParentPanel"
+    names = [("Printouts", "PrintoutsButtonNew", "Worksheets"), ("Skills", "SkillsButton", "Skills"),
+             ("Nestora", "NestoraButton", "Lectures"), ("Settings", "SettingsButton", "Parents")]
+    kids = [button(name, rect((150, 70), (90 + i * 160, -55), (0, 1)), color(0.3, 0.45, 0.85),
+                   text=caption, text_size=22)
+            for i, (name, _, caption) in enumerate(names)]
+    kids.append(ui("NewLabel", rect((24, 24), (150 + 3 * 160 + 60, -30), (0, 1)),
+                   [image(color(0.95, 0.3, 0.3), False)], active=False))
+    fields = {field: ref(path + "/" + name, "AdvancedButton") for name, field, _ in names}
+    fields["NewLabel"] = ref(path + "/NewLabel")
+    return ui(path, stretch(), [comp(PANEL, **fields)], kids)
+
+
+def daily_quests_button():
+    path = "DailyQuestsButton"
+    marks = [ui(name, rect((40, 40), (40, 40)), [image(c, False)], active=False)
+             for name, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
+                             ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
+    return button(path, rect((120, 120), (-90, 90), (1, 0)), color(0.95, 0.75, 0.3),
+                  call(ref(path, QUESTS), "ButtonClickedHandler"), text="Quests", text_size=22,
+                  extra=[comp(QUESTS, **{"_" + name.lower(): ref(path + "/" + name)
+                                         for name in ("Tutorial", "Gift", "Quest", "Timer")})],
+                  children=marks)
+
+
+def cross_promo_icons():
+    # The template stays hidden; the window clones one icon per promoted app to its left.
+    icons = "CrossPromoIcons"
+    icon = icons + "/CrossPromoAppIcon"
+    template = button("CrossPromoAppIcon", rect((180, 180)), color(1, 1, 1),
+                      call(ref(icon, MENU + "CrossPromoAppIcon"), "OnButtonPressed"),
+                      extra=[comp(MENU + "CrossPromoAppIcon",
+                                  _appIcon=ref(icon, "Platform.Image"),
+                                  _skeletonAnimation=ref(icon + "/Frame",
+                                                         "Platform.SkeletonGraphic"))],
+                      children=[ui("Frame", stretch(),
+                                   [comp("Platform.SkeletonGraphic",
+                                         skeletonDataAsset={"asset": "MainMenu/CrossPromoFrame"})],
+                                   active=False)])
+    template["active"] = False
+    return ui(icons, rect((0, 180), (-120, 110), (1, 0)), [], [template])
+
+
+def content_selection_view():
+    write("Resources/MainMenu/CrossPromoFrame.json", {
+        "bones": [{"name": "root"}, {"name": "frame", "parent": "root"}],
+        "animations": [{"name": "animation", "duration": 0.6, "bones": {"frame": {"scale": [
+            {"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 1.15, "y": 1.15},
+            {"time": 0.6, "x": 1, "y": 1}]}}}]})
+    root = MENU + "ContentSelectionInformer"
+    drag = comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")
+    write("Resources/UI/Views/MainMenu/ContentSelectionView.prefab.json", {
+        "name": "ContentSelectionView", "layer": "UI", "rectTransform": stretch(),
+        "components": [comp(root, _homeBtn=ref("HomeBtn"),
+                            _skillsFilterHierarchy=ref("SkillsFilter",
+                                                       "Velmoor.App.Skills.TrainSkillsHierarchy"),
+                            _parentPanelViewHierarchy=ref("ParentPanel", PANEL),
+                            _crosspromoTopBarHierarchy=ref("CrossPromoTopBar"),
+                            _crossPromoAppIconPrefab=ref("CrossPromoIcons/CrossPromoAppIcon",
+                                                         MENU + "CrossPromoAppIcon"),
+                            _crossPromoAppIconsDelta=-220,
+                            _dailyQuestsButton=ref("DailyQuestsButton", QUESTS),
+                            _menuWindowType="Main", _dailyQueststutorialAvailable=True)],
+        "children": [
+            # Transparent strips over the rails and the sky: a drag there scrolls the train.
+            ui("DragAreaBottom", rect((0, 150), (0, 75), (0, 0), (1, 0)),
+               [image(color(1, 1, 1, 0)), drag]),
+            ui("DragAreaTop", rect((0, 120), (0, -200), (0, 1), (1, 1)),
+               [image(color(1, 1, 1, 0)), drag]),
+            parents_panel(),
+            skills_filter("SkillsFilter"),
+            ui("HomeBtn", rect((100, 100), (-70, -60), (1, 1)),
+               [image(color(0.4, 0.75, 0.4))], [ui("Label", stretch(), [label("⌂", 48)])]),
+            ui("CrossPromoTopBar", rect((0, 80), (0, -40), (0, 1), (1, 1)),
+               [image(color(0.2, 0.2, 0.3, 0.8))]),
+            cross_promo_icons(),
+            daily_quests_button(),
+        ]})
+
+
+def tile_template(path):
+    bookmarks = []
+    kids = [ui("Icon", rect((150, 150), (0, 20)), [image(color(1, 1, 1), False)])]
+    for i in range(2):
+        b = "%s/Bookmark%d" % (path, i)
+        kids.append(ui("Bookmark%d" % i, rect((60, 40), (-40 + i * 80, -95)),
+                       [image(color(1, 1, 1), False)],
+                       [ui("Icon", rect((30, 30)), [image(color(1, 1, 1), False)]),
+                        ui("Text", stretch(), [label("", 20)])]))
+        bookmarks.append({"Background": ref(b, "Platform.Image"),
+                          "Icon": ref(b + "/Icon", "Platform.Image"),
+                          "Text": ref(b + "/Text", TEXT_UI)})
+    kids += [ui("New", rect((70, 36), (-55, 105)), [image(color(0.95, 0.3, 0.3), False)],
+                [ui("Label", stretch(), [label("New", 20)])], active=False),
+             ui("ComingSoon", rect((150, 36), (0, 0)), [image(color(0.3, 0.3, 0.35), False)],
+                [ui("Label", stretch(), [label("Soon", 20)])], active=False),
+             ui("Loading", stretch(), [image(color(0, 0, 0, 0.35), False)], [
+                 ui("NeedToLoad", rect((80, 80)), [image(color(0.2, 0.5, 0.95), False)],
+                    [ui("Label", stretch(), [label("↓", 40)])]),
+                 ui("Downloading", rect((120, 120)), [], [
+                     ui("Progress", stretch(), [comp("Platform.Image", m_Color=color(0.3, 0.8, 0.4),
+                                                     m_Type="Filled", m_FillAmount=0,
+                                                     m_RaycastTarget=False)]),
+                     ui("Percent", stretch(), [label("0%", 28)])], active=False)],
+                active=False)]
+    fields = {"Button": ref(path, "AdvancedButton"), "Background": ref(path, "Platform.Image"),
+              "Icon": ref(path + "/Icon", "Platform.Image"), "Bookmarks": bookmarks,
+              "NewBadge": {"Item": ref(path + "/New", "Platform.Image"),
+                           "BackgroundColor": color(1, 0.85, 0.85)},
+              "ComingSoonBadge": {"Item": ref(path + "/ComingSoon", "Platform.Image"),
+                                  "BackgroundColor": color(0.8, 0.8, 0.82)},
+              "LoadingObject": {"Parent": ref(path + "/Loading"),
+                                "DownloadingGroup": ref(path + "/Loading/Downloading"),
+                                "ProgressIcon": ref(path + "/Loading/Downloading/Progress",
+                                                    "Platform.Image"),
+                                "ProgressText": ref(path + "/Loading/Downloading/Percent",
+                                                    TEXT_UI),
+                                "NeedToLoadGroup": ref(path + "/Loading/NeedToLoad")}}
+    return button("ItemSmall", rect((220, 260)), color(1, 1, 1),
+                  extra=[comp(MENU + "TiledMainMenuItemInformer", **fields)], children=kids)
+
+
+def tiled_menu_view():
+    write("Resources/MainMenu/TiledCat.json", {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "animations": [
+            {"name": "Idle", "duration": 2.0, "bones": {"body": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 1, "angle": 3}, {"time": 2, "angle": 0}]}}},
+            {"name": "Hello", "duration": 1.0, "bones": {"body": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 0.5, "angle": 15}, {"time": 1, "angle": 0}]}}},
+            {"name": "Page_Flip", "duration": 1.2, "bones": {"body": {"scale": [
+                {"time": 0, "x": 1, "y": 1}, {"time": 0.6, "x": -1, "y": 1},
+                {"time": 1.2, "x": 1, "y": 1}]}}}]})
+    content = "Scroll/Viewport/Content"
+    banner = "Banner"
+    informer = ref(banner, MENU + "TiledMainMenuBannerInformer")
+    page = ui("Page", stretch(), [image(color(1, 1, 1), False),
+                                  comp(MENU + "TiledMainMenuBannerItemView",
+                                       Image=ref(banner + "/Panel/Page", "Platform.Image"),
+                                       Pages=[{"Type": "Marwen",
+                                               "View": ref(banner + "/Panel/Page/Marwen",
+                                                           MENU + "TiledMainMenuBannerItemTypeView")}])],
+              [ui("Marwen", stretch(), [comp(MENU + "TiledMainMenuBannerItemTypeView")],
+                  [ui("Label", stretch(), [label("Learn with Marwen", 26, color(0.2, 0.2, 0.4))])])])
+    write("Resources/UI/Views/MainMenu/TiledMainMenuView.prefab.json", {
+        "name": "TiledMainMenuView", "layer": "UI", "rectTransform": stretch(),
+        "components": [comp(MENU + "TiledMainMenuInformer",
+                            ParentPanelViewHierarchy=ref("ParentPanel", PANEL),
+                            ItemSmallPrefab=ref(content + "/ItemSmall",
+                                                MENU + "TiledMainMenuItemInformer"),
+                            BookmarkColors=[{"Background": color(0.95, 0.6, 0.3),
+                                             "Icon": color(1, 1, 1)},
+                                            {"Background": color(0.4, 0.6, 0.95),
+                                             "Icon": color(1, 1, 1)}],
+                            ScrollRect=ref("Scroll", "Platform.ScrollRect"),
+                            LeftArrow=ref("LeftArrow", "AdvancedButton"),
+                            RightArrow=ref("RightArrow", "AdvancedButton"),
+                            LeftArrowIcon=ref("LeftArrow", "Platform.Image"),
+                            RightArrowIcon=ref("RightArrow", "Platform.Image"),
+                            Cat=ref("Cat", "Platform.SkeletonGraphic"),
+                            CatButton=ref("Cat", "AdvancedButton"),
+                            MinTimeToChangeAnimation=3, MaxTimeToChangeAnimation=6,
+                            Banner=informer)],
+        "children": [
+            ui("Background", stretch(), [image(color(0.8, 0.92, 1), False)]),
+            parents_panel(),
+            ui("Scroll", rect((0, 300), (0, -40), (0, 0.5), (1, 0.5)),
+               [comp("Platform.ScrollRect", content=ref(content, "Platform.RectTransform"),
+                     viewport=ref("Scroll/Viewport", "Platform.RectTransform"),
+                     horizontal=True, vertical=False)],
+               [ui("Viewport", rect((-240, 0), (0, 0), (0, 0), (1, 1)),
+                   [image(color(1, 1, 1, 0.01)), comp("Platform.RectMask2D")],
+                   [ui("Content", rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)),
+                       [comp("Platform.HorizontalLayoutGroup", m_Spacing=24,
+                             m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
+                             m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                             m_ChildForceExpandHeight=False),
+                        comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")],
+                       [tile_template(content + "/ItemSmall")])])]),
+            button("LeftArrow", rect((90, 120), (60, -40), (0, 0.5)), color(1, 1, 1),
+                   text="<", text_size=48),
+            button("RightArrow", rect((90, 120), (-60, -40), (1, 0.5)), color(1, 1, 1),
+                   text=">", text_size=48),
+            ui("Cat", rect((160, 160), (100, 110), (0, 0)),
+               [image(color(1, 0.75, 0.4)),
+                comp("Platform.SkeletonGraphic", skeletonDataAsset={"asset": "MainMenu/TiledCat"},
+                     startingAnimation="Idle", startingLoop=True),
+                {"type": "AdvancedButton"}],
+               [ui("Label", stretch(), [label("Cat", 30)])]),
+            ui(banner, rect((420, 150), (-230, 100), (1, 0)),
+               [comp(MENU + "TiledMainMenuBannerInformer",
+                     Paginator=ref(banner, "Velmoor.App.UIPaginator")),
+                comp("Velmoor.App.UIPaginator", _slideCount=1,
+                     _pagePanel=ref(banner + "/Panel", "Platform.RectTransform"),
+                     _pageTemplate=ref(banner + "/Panel/Page"), SlideShowDelay=4.0,
+                     SlideAnimationDuration=0.6,
+                     OnCreation=[{"target": informer, "method": "OnPageCreation",
+                                  "dynamic": True}],
+                     OnTransitionEvent=[{"target": informer, "method": "OnTransition",
+                                         "dynamic": True}],
+                     OnSlideOrButtonClick=[{"target": informer, "method": "OnClick"}],
+                     DontSlideOnClick=True)],
+               [ui("Panel", stretch(), [image(color(1, 1, 1, 0.01)), comp("Platform.RectMask2D")],
+                   [page])], active=False),
+        ]})
+
+
+def skills_progress_view():
+    # The progress window of the start-up: the count of new tasks, the fill and its level-up.
+    write("Resources/MainMenu/Skills/SkillsProgress.controller", {
+        "parameters": [],
+        "clips": [{"name": "Wait", "length": 1, "wrapMode": "Loop"},
+                  {"name": "Fill", "length": 1}, {"name": "Complete", "length": 1},
+                  {"name": "HideClip", "length": 0.5}],
+        "layers": [{"name": "Base Layer", "states": [
+            {"name": "Idle", "motion": "Wait"}, {"name": "Progress_Fill", "motion": "Fill"},
+            {"name": "Progress_Complete", "motion": "Complete"},
+            {"name": "Hide", "motion": "HideClip"}]}]})
+    view = "Velmoor.App.Skills.SkillsLevelProgressViewInformer"
+    write("Resources/UI/Views/MainMenu/Skills/SkillsProgressView.prefab.json", {
+        "name": "SkillsProgressView", "layer": "UI", "rectTransform": stretch(),
+        "components": [comp(view,
+                            AnimationSettings=[{"Number": 10, "Speed": 2}, {"Number": 20, "Speed": 3}],
+                            OrangeDuration=0.5, LevelDuration=1.5, LevelNextDelay=1.0,
+                            StartDelay=1.0, EndDelay=1.5, EmitAmount=3,
+                            Text=ref("Panel/Counter", TEXT_UI),
+                            ProgressAnimator=ref("Panel/Progress", "Platform.Animator"),
+                            Background=ref("Background", "Platform.Image"),
+                            BackgroundBtn=ref("Background", "AdvancedButton"))],
+        "children": [
+            ui("Background", stretch(), [image(color(0, 0, 0, 0.6)), {"type": "AdvancedButton"}]),
+            ui("Panel", rect((520, 300)), [image(color(0.98, 0.95, 0.86), False)], [
+                ui("Orange", rect((90, 90), (-120, 40)), [image(color(1, 0.6, 0.1), False)]),
+                ui("Counter", rect((160, 90), (40, 40)), [label("00", 56, color(0.3, 0.2, 0.1))]),
+                ui("Progress", rect((420, 40), (0, -80)), [
+                    image(color(0.85, 0.85, 0.9), False),
+                    comp("Platform.Animator",
+                         controller={"asset": "MainMenu/Skills/SkillsProgress"})])])]})
+
+
 if __name__ == "__main__":
+    caption_texts()
+    content_selection_view()
+    tiled_menu_view()
+    skills_progress_view()
     menu_scene()
     menu_bundle()
     game_descriptors()

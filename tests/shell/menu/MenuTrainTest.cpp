@@ -12,6 +12,7 @@
 
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/SceneLoader.h"
+#include "framework/storage/localization/LocalizedRichText.h"
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
@@ -22,11 +23,13 @@
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 #include "platform/ui/events/StandaloneInputModule.h"
+#include "platform/ui/text/RichTextWorld.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/menu/ContentDownloadProgressSticker.h"
 #include "shell/menu/ContentSelectionItem.h"
+#include "shell/menu/LocalizedHintController.h"
 #include "shell/menu/MainMenuConfig.h"
 #include "shell/menu/MainMenuControllerTrain.h"
 #include "shell/menu/MenuAnalytics.h"
@@ -259,6 +262,34 @@ TEST_F(MenuTrainTest, TheFirstReadyWagonTakesTheMenusOneNotification) {
   EXPECT_FALSE(train->WagonOf(GameContentId::Numbers)->IfWagonNotificationShowed());
   TapOn(GameContentId::Numbers);
   EXPECT_EQ(notifications->Consumed, 0);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::MainMenu::Testing
+
+namespace Velmoor::App::MainMenu::Testing {
+namespace {
+
+TEST_F(MenuTrainTest, ALocalizedCaptionShowsItsTextInACloudSizedToIt) {
+  const auto wagon = train->WagonOf(GameContentId::Numbers);
+  ASSERT_TRUE(wagon && wagon->_localizedHintHierarchy);
+  const auto& cloud = wagon->_localizedHintHierarchy;
+  EXPECT_EQ(cloud->LocalizedText->Key(), "MainMenu_Wagon_Numbers");
+  // A long caption (as the text table may give): the cloud is sized on it.
+  cloud->LocalizedText->SetOverrideText("Numbers and counting");
+  wagon->ShowCloudHint(true);
+  EXPECT_TRUE(cloud->GameObject()->ActiveSelf());
+  EXPECT_FALSE(wagon->_cloudHint->ActiveSelf());
+  const std::string text = cloud->Title->Text();
+  EXPECT_EQ(text, "Numbers and counting");
+  const Platform::Vector3 size = cloud->Title->Bounds().Size();
+  const Platform::Vector2 scale = LocalizedHintController::CloudScale(size.x, size.y);
+  EXPECT_GT(scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(cloud->CloudTransform->LocalScale().x, scale.x);
+  EXPECT_FLOAT_EQ(cloud->CloudTransform->LocalScale().y, scale.y);
+
+  wagon->HideHints();
+  EXPECT_FALSE(cloud->GameObject()->ActiveSelf());
 }
 
 }  // namespace
