@@ -6,6 +6,7 @@
 #include "platform/assets/Resources.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
+#include "shell/content/FunvaleDebugFlags.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/menu/MainMenuStarter.h"
@@ -40,10 +41,15 @@ void MainMenuControllerTiled::Init() {
 
 void MainMenuControllerTiled::CreateUI(Base::Action<> completeAction) {
   std::map<GameContentId, Platform::Ref<AppContentBase>> supported;
+  std::vector<Platform::Ref<AppContentBase>> inConfigOrder;
   if (const auto config = FunvaleConfig::Instance())
     for (const auto& content : config->AppContents())
-      if (content && !supported.contains(content->ID())) supported.emplace(content->ID(), content);
-  contents_ = TiledContents(MenuStateHelper::Option(MenuStateHelper::MainMenuABTests), supported);
+      if (content && supported.emplace(content->ID(), content).second)
+        inConfigOrder.push_back(content);
+  contents_ =
+      FunvaleDebugFlags::OmitMainMenuABTest
+          ? inConfigOrder
+          : TiledContents(MenuStateHelper::Option(MenuStateHelper::MainMenuABTests), supported);
   if (!Platform::Resources::Load<Platform::GameObject>(ViewPath))
     Quarn::LogUtil::LogError(std::string("No tiled menu window at ") + ViewPath);
   if (completeAction) completeAction();

@@ -7,6 +7,7 @@
 #include "framework/core/services/IService.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Application.h"
+#include "platform/tween/Tweens.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/app/context/AppContext.h"
@@ -72,6 +73,11 @@ void MenuState::OnStart() {
     LogUtil::LogError(*this, std::string("No menu configuration ") + MainMenuConfig::AssetPath +
                                  " in the bundle " + MenuBundleName);
   _troubleReporter = std::make_shared<MenuTroubleReporter>();
+  if (const auto skipTo = FunvaleConfig::SkipToContent()) {
+    _skipToContent = Platform::Tweens::DelayedCall(SkipToContentDelay, [this, alive, skipTo] {
+                       if (alive.lock()) OnContentClick(skipTo);
+                     }).SetUpdate(true);
+  }
 
   const std::string layout = MenuStateHelper::Option(MenuStateHelper::MainMenuABTests);
   if (layout.find("TiledMenu") != std::string::npos)
@@ -305,6 +311,7 @@ void MenuState::HandleRetryButtonClicked() {
 
 void MenuState::OnStop() {
   *alive_ = false;
+  _skipToContent.Kill();
   if (auto ui = AppContext::UI()) ui->SetAudioListenerTarget({});
   Brisola::Analytics::NewBrisolaAnalyticTracker::TrackMainMenuSpentTime();
   _gameLanguage.Dispose();

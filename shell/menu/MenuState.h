@@ -42,6 +42,8 @@ class MenuState : public AppStateBase {
   static constexpr const char* Place = "main_menu";
   static constexpr const char* BundleErrorMessage = "ErrorLoadingBundleInMenu:0";
   static constexpr const char* ComingSoonTid = "MainMenu_ComingSoon";
+  // The test setting's jump to a content waits this long, whatever the time scale.
+  static constexpr float SkipToContentDelay = 0.5f;
 
   MenuState();
   ~MenuState() override;
@@ -114,6 +116,7 @@ class MenuState : public AppStateBase {
   Base::Subscription _allLoadingCompleted;
   Base::Subscription _retry;
   Base::Subscription _gameLanguage;
+  Platform::Tween _skipToContent;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool worksheetsOpened_ = false;
 };
