@@ -57,7 +57,7 @@ class MenuState : public AppStateBase {
   static inline std::shared_ptr<IMenuStartNeighbours> StartNeighbours;
   // Where the worksheets open (the parents' area); none: the request is logged.
   static inline Base::Action<const std::string&> PrintoutsOpener;
-  // Where the skills screen opens; none: the request is logged.
+  // Where the skills screen opens; none: the skills screen behind a fade.
   static inline Base::Action<> SkillsOpener;
   // The voice of the call-your-parents reminder; none while it has no clip.
   static inline Base::Func<Quarn::Sound::AudioInfo> CallYourParentsVoice;
@@ -66,6 +66,10 @@ class MenuState : public AppStateBase {
   void OpenPrintouts(const std::string& source);
   void OpenSkills();
   void OnContentClick(const Platform::Ref<AppContentBase>& content);
+  // Starts the content; one no module runs is logged and the screen uncovers with a "coming
+  // soon" line.
+  static void StartContentOrComingSoon(const Platform::Ref<AppContentBase>& content,
+                                       App::LaunchMode launchMode);
   void TurnMenuCatSounds(bool isOn);
   void UpdateContentBundleCashes();
   // Plays the call-your-parents voice; the empty handle when there is none.

@@ -14,6 +14,7 @@
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
+#include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/ui/orientation/FadingViewHandler.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/FunvaleAccount.h"
@@ -290,7 +291,7 @@ void SkillsView::OpenGame(const Platform::Ref<AppContentBase>& content) {
   const Platform::Ref<SkillsView> self(this);
   auto start = [self, content] {
     if (self) self->Close();
-    AppContext::StartContent(content, LaunchMode::SkillsMenu);
+    MainMenu::MenuState::StartContentOrComingSoon(content, LaunchMode::SkillsMenu);
   };
   if (const auto ui = AppContext::UI())
     ui->FadeInAll(start);
@@ -336,7 +337,7 @@ void SkillsView::OnDestroy() {
 // ---- debug group --------------------------------------------------------------------------------
 
 void SkillsView::ShowDebugSkills() {
-  if (!service_ || !service_->Config()) return;
+  if (!service_ || !service_->Config() || !IService::GetOrNull<DebugMenuController>()) return;
   if (!_debugGroup) _debugGroup = std::make_shared<ContextDebugMenuGroup>(DebugGroupName);
   _debugGroup->ClearButtons();
   const Platform::Ref<SkillsView> self(this);
