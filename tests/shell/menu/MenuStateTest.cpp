@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "shell/app/services/IParentalGate.h"
 #include "shell/content/FunvaleConfig.h"
+#include "shell/content/FunvaleDebugFlags.h"
 #include "shell/content/FunvaleSpecificConfig.h"
 #include "shell/menu/MainMenuControllerTiled.h"
 #include "shell/menu/MainMenuControllerTrain.h"
@@ -129,6 +130,26 @@ TEST_F(MenuStateTest, TiledMenuAnywhereInTheOptionGivesTiles) {
               !tiled)
         << option;
   }
+}
+
+TEST_F(MenuStateTest, TheDebugOrderFlagGivesTilesForEveryContentInConfigurationOrder) {
+  SetOption("MainMenuABTests", "TiledMenu_1{3}");
+  FunvaleDebugFlags::OmitMainMenuABTest = true;
+  auto menu = StartMenu();
+  const auto tiles = std::dynamic_pointer_cast<MainMenuControllerTiled>(menu->Controller());
+  ASSERT_TRUE(tiles);
+  Step(10);  // the start-up queue builds the UI
+  FunvaleDebugFlags::OmitMainMenuABTest = false;
+  const auto contents = FunvaleConfig::Instance()->AppContents();
+  ASSERT_GT(contents.size(), 1u);
+  EXPECT_EQ(tiles->Contents(), contents);
+
+  auto plain = StartMenu();
+  Step(10);
+  const auto listed = std::dynamic_pointer_cast<MainMenuControllerTiled>(plain->Controller());
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->Contents().size(), 1u) << "without the flag the option's ids";
+  EXPECT_EQ(listed->Contents()[0]->ID(), GameContentId::Alphabet);
 }
 
 TEST_F(MenuStateTest, WithoutItsBundleTheMenuLogsAndStillRuns) {
