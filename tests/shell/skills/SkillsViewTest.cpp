@@ -23,6 +23,7 @@
 #include "tests/shell/app/ShellAppTest.h"
 #include "tests/shell/app/gamestates/GameKitFixture.h"
 #include "tests/shell/content/bundles/BundlesFixture.h"
+#include "tests/shell/skills/SkillsFixtureConfig.h"
 
 namespace Velmoor::App::Skills {
 namespace {
@@ -54,24 +55,9 @@ struct FixtureSkills {
   Platform::Ref<GameExercise> Add(Skill skill, std::string name, std::vector<std::int32_t> levels,
                                   GameContentId game,
                                   const Base::Func<Platform::Ref<AppContentBase>>& content) {
-    Platform::Ref<SkillsGameConfig> entry;
-    for (const auto& existing : config->Skills)
-      if (existing->Skill == skill) entry = existing;
-    if (!entry) {
-      entry = Platform::ScriptableObject::CreateInstance<SkillsGameConfig>();
-      entry->Skill = skill;
-      entry->Contents = {game};
-      config->Skills.push_back(entry);
-    }
-    auto exercise = Platform::ScriptableObject::CreateInstance<GameExercise>();
-    exercise->_exerciseName = std::move(name);
-    exercise->_levels = std::move(levels);
+    auto exercise = Fixtures::AddSkillExercise<GameExercise>(config, skill, std::move(name),
+                                                             std::move(levels), {game});
     exercise->Content = content;
-    auto items =
-        entry->_exercises.Items().value_or(std::vector<Platform::Ref<SkillExerciseBase>>{});
-    std::vector<Platform::Ref<Platform::ScriptableObject>> stored(items.begin(), items.end());
-    stored.push_back(exercise);
-    entry->_exercises.SetItems(stored);
     return exercise;
   }
   // The first look collects silently; then "count" passes its first phase (ready), the others
