@@ -6,9 +6,9 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
+#include "shell/content/FunvaleDebugFlags.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/AssetsManager.h"
-#include "shell/menu/MainMenuControllerTrain.h"
 #include "shell/menu/MainMenuStarter.h"
 #include "shell/menu/MenuAnalytics.h"
 #include "shell/menu/MenuStateContext.h"
@@ -51,7 +51,7 @@ void MainMenuControllerTiled::CreateUI(Base::Action<> completeAction) {
         all.push_back(content);
       }
   contents_ =
-      MainMenuControllerTrain::OmitMainMenuABTest
+      FunvaleDebugFlags::OmitMainMenuABTest
           ? all
           : TiledContents(MenuStateHelper::Option(MenuStateHelper::MainMenuABTests), supported);
   Platform::Ref<TiledMainMenuInformer> view;

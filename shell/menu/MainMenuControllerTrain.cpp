@@ -28,6 +28,7 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
+#include "shell/content/FunvaleDebugFlags.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/content/bundles/WagonAutoLoader.h"
@@ -121,8 +122,8 @@ void MainMenuControllerTrain::OnSceneLoaded(Platform::Scene scene) {
     _contentDebugMenuGroup->AddButton(
         "R:WagonNotifications",
         [] {
-          if (WagonNotifications::Source)
-            WagonNotifications::Source->ResetCurrentNotificationWagon();
+          if (const auto source = WagonNotifications::CurrentSource())
+            source->ResetCurrentNotificationWagon();
         },
         false, 0);
   }
@@ -250,7 +251,8 @@ void MainMenuControllerTrain::Reassemble(const std::vector<GameContentId>* filte
     byId.erase(found);
   }
   for (const auto& [id, wagon] : byId) {
-    if (!OmitMainMenuABTest) {
+    // Debug: wagons the order leaves out are placed after the train instead of hidden.
+    if (!FunvaleDebugFlags::OmitMainMenuABTest) {
       wagon->GameObject()->SetActive(false);
     } else {
       place(wagon);
@@ -336,10 +338,10 @@ void MainMenuControllerTrain::SetInitialWagonState(
 void MainMenuControllerTrain::ShowNotificationIfNeeded(
     const Platform::Ref<AppContentBase>& content,
     const Platform::Ref<ContentSelectionItem>& wagon) {
-  if (_showedNotification || !content || !wagon || !WagonNotifications::Source) return;
-  const auto item =
-      WagonNotifications::FirstFor(*WagonNotifications::Source, content->ID(),
-                                   WagonNotice::MainMenuFlag, Base::DateTime::UtcNow());
+  const auto source = WagonNotifications::CurrentSource();
+  if (_showedNotification || !content || !wagon || !source) return;
+  const auto item = WagonNotifications::FirstFor(*source, content->ID(), WagonNotice::MainMenuFlag,
+                                                 Base::DateTime::UtcNow());
   if (!item) return;
   // Taken even when no sprite is found: no other wagon gets one in this menu.
   _showedNotification = item;
@@ -365,8 +367,9 @@ void MainMenuControllerTrain::ShowNotificationIfNeeded(
 void MainMenuControllerTrain::OnWagonClick(const Platform::Ref<AppContentBase>& content,
                                            const Platform::Ref<ContentSelectionItem>& wagon) {
   if (!content || !wagon) return;
-  if (wagon->IfWagonNotificationShowed() && WagonNotifications::Source)
-    WagonNotifications::Source->ConsumeWagonNotification();
+  if (const auto source = WagonNotifications::CurrentSource();
+      source && wagon->IfWagonNotificationShowed())
+    source->ConsumeWagonNotification();
   MenuAnalytics::GameSectionClicked(content->ID());
   if (IContentWithBundles* bundled = Bundled(content); bundled && _assetsManager) {
     const BundleQueryState query = _assetsManager->GetContentBundleQueryState(*bundled);

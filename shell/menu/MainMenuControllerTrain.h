@@ -51,8 +51,6 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   static constexpr std::int32_t TapDownloadPriority = 2000;
   // The menu scene when the app configuration names none.
   static inline std::string MenuScenePath = "MainMenu";
-  // Debug: wagons the order leaves out are placed after the train instead of hidden.
-  static inline bool OmitMainMenuABTest = false;
 
   MainMenuControllerTrain(BundleEntry bundle, Platform::Ref<MainMenuConfig> config,
                           std::shared_ptr<MenuStateContext> ctx,

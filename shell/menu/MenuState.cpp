@@ -7,6 +7,7 @@
 #include "framework/core/services/IService.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Application.h"
+#include "platform/tween/Tweens.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/app/context/AppContext.h"
@@ -24,6 +25,7 @@
 #include "shell/menu/MenuStateHelper.h"
 #include "shell/menu/MenuTroubleReporter.h"
 #include "shell/parents/NestoraState.h"
+#include "shell/skills/SkillsView.h"
 
 namespace Velmoor::App::MainMenu {
 
@@ -72,6 +74,11 @@ void MenuState::OnStart() {
     LogUtil::LogError(*this, std::string("No menu configuration ") + MainMenuConfig::AssetPath +
                                  " in the bundle " + MenuBundleName);
   _troubleReporter = std::make_shared<MenuTroubleReporter>();
+  if (const auto skipTo = FunvaleConfig::SkipToContent()) {
+    _skipToContent = Platform::Tweens::DelayedCall(SkipToContentDelay, [this, alive, skipTo] {
+                       if (alive.lock()) OnContentClick(skipTo);
+                     }).SetUpdate(true);
+  }
 
   const std::string layout = MenuStateHelper::Option(MenuStateHelper::MainMenuABTests);
   if (layout.find("TiledMenu") != std::string::npos)
@@ -192,7 +199,23 @@ void MenuState::OpenSkills() {
     SkillsOpener();
     return;
   }
-  LogUtil::Log(*this, "The skills screen is not part of this app");
+  const auto ui = AppContext::UI();
+  if (!ui) return;
+  std::weak_ptr<bool> alive = alive_;
+  ui->FadeInAndOut(
+      [this, alive] {
+        if (!alive.lock()) return;
+        const auto ui = AppContext::UI();
+        if (!ui) return;
+        try {
+          ui->BeginCreateForm<Skills::SkillsView>({}, FormShowParams{FormShowMode::Foreground},
+                                                  std::string(Skills::SkillsView::ResourcePath));
+        } catch (const Base::Exception& error) {
+          LogUtil::LogError(*this,
+                            std::string("The skills screen cannot be made: ") + error.what());
+        }
+      },
+      {}, true);
 }
 
 void MenuState::OnContentClick(const Platform::Ref<AppContentBase>& content) {
@@ -207,12 +230,17 @@ void MenuState::OnContentClick(const Platform::Ref<AppContentBase>& content) {
 }
 
 void MenuState::StartContent(const Platform::Ref<AppContentBase>& content) {
+  StartContentOrComingSoon(content, LaunchMode::GameIcon);
+}
+
+void MenuState::StartContentOrComingSoon(const Platform::Ref<AppContentBase>& content,
+                                         App::LaunchMode launchMode) {
   try {
-    AppContext::StartContent(content, LaunchMode::GameIcon);
+    AppContext::StartContent(content, launchMode);
   } catch (const Base::KeyNotFoundException&) {
     const std::string name =
         content ? std::string(GameContentIds::Name(content->ID())) : std::string("none");
-    LogUtil::LogError(*this, "No game module runs the content " + name + ": coming soon");
+    LogUtil::LogError("[MenuState] No game module runs the content " + name + ": coming soon");
     if (auto notifications = IService::GetOrNull<UiNotificationService>())
       notifications->CreateNotification(ComingSoonTid, false);
     if (auto ui = AppContext::UI()) ui->FadeOutAll();
@@ -305,6 +333,7 @@ void MenuState::HandleRetryButtonClicked() {
 
 void MenuState::OnStop() {
   *alive_ = false;
+  _skipToContent.Kill();
   if (auto ui = AppContext::UI()) ui->SetAudioListenerTarget({});
   Brisola::Analytics::NewBrisolaAnalyticTracker::TrackMainMenuSpentTime();
   _gameLanguage.Dispose();

@@ -42,6 +42,8 @@ class MenuState : public AppStateBase {
   static constexpr const char* Place = "main_menu";
   static constexpr const char* BundleErrorMessage = "ErrorLoadingBundleInMenu:0";
   static constexpr const char* ComingSoonTid = "MainMenu_ComingSoon";
+  // The test setting's jump to a content waits this long, whatever the time scale.
+  static constexpr float SkipToContentDelay = 0.5f;
 
   MenuState();
   ~MenuState() override;
@@ -55,7 +57,7 @@ class MenuState : public AppStateBase {
   static inline std::shared_ptr<IMenuStartNeighbours> StartNeighbours;
   // Where the worksheets open (the parents' area); none: the request is logged.
   static inline Base::Action<const std::string&> PrintoutsOpener;
-  // Where the skills screen opens; none: the request is logged.
+  // Where the skills screen opens; none: the skills screen behind a fade.
   static inline Base::Action<> SkillsOpener;
   // The voice of the call-your-parents reminder; none while it has no clip.
   static inline Base::Func<Quarn::Sound::AudioInfo> CallYourParentsVoice;
@@ -64,6 +66,10 @@ class MenuState : public AppStateBase {
   void OpenPrintouts(const std::string& source);
   void OpenSkills();
   void OnContentClick(const Platform::Ref<AppContentBase>& content);
+  // Starts the content; one no module runs is logged and the screen uncovers with a "coming
+  // soon" line.
+  static void StartContentOrComingSoon(const Platform::Ref<AppContentBase>& content,
+                                       App::LaunchMode launchMode);
   void TurnMenuCatSounds(bool isOn);
   void UpdateContentBundleCashes();
   // Plays the call-your-parents voice; the empty handle when there is none.
@@ -114,6 +120,7 @@ class MenuState : public AppStateBase {
   Base::Subscription _allLoadingCompleted;
   Base::Subscription _retry;
   Base::Subscription _gameLanguage;
+  Platform::Tween _skipToContent;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool worksheetsOpened_ = false;
 };

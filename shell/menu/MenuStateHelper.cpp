@@ -76,8 +76,9 @@ std::vector<GameContentId> MenuStateHelper::GeneralOrderedList() {
   } else {
     order = IdsOfOption(option);
   }
+  // An option without "=" (such as "Addition_None") adds nothing and is no error.
   const std::string addition = Option(MainMenuWagonAddition);
-  if (addition.empty()) return order;
+  if (addition.find('=') == std::string::npos) return order;
   const auto parts = Split(addition, '=');
   const auto game = parts.size() == 2 ? GameContentIds::Parse(parts[0]) : std::nullopt;
   std::int32_t index = 0;

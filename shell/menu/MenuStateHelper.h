@@ -31,7 +31,8 @@ struct MenuStateHelper {
   static std::vector<GameContentId> IdsOfOption(const std::string& option);
   // The menu's order: every id in number order with an empty "MainMenuABTests", else the
   // option's ids; a "MainMenuWagonAddition" of the form name=index moves (or inserts) that game
-  // to position index + 1 (a malformed one is logged and changes nothing).
+  // to position index + 1 (one without "=" adds nothing; a malformed one is logged and changes
+  // nothing).
   static std::vector<GameContentId> GeneralOrderedList();
 };
 

@@ -4,6 +4,8 @@
 
 #include "base/TimeSpan.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/IService.h"
+#include "shell/app/notifications/FunvaleNotificationService.h"
 
 namespace Velmoor::App::MainMenu {
 
@@ -36,7 +38,61 @@ std::vector<WagonNotice> Candidates(const std::vector<WagonNotice>& stored, std:
   return result;
 }
 
+WagonNotice NoticeOf(const NotificationItem& item) {
+  WagonNotice notice;
+  notice.GameID = item.GameID;
+  notice.MenuNotificationIcon = static_cast<std::int32_t>(item.MenuNotificationIcon);
+  notice.NotifyDateTimeUtc = item.NotifyDateTimeUtc;
+  notice.CreationDateTimeUtc = item.CreationDateTimeUtc;
+  notice.Flags = static_cast<std::int32_t>(item.Flags);
+  return notice;
+}
+
+std::shared_ptr<FunvaleNotificationService> AppService() {
+  return Quarn::Service::IService::GetOrNull<FunvaleNotificationService>();
+}
+
 }  // namespace
+
+std::optional<std::vector<WagonNotice>> NotificationServiceWagonSource::Items() {
+  const auto service = AppService();
+  if (!service) return std::nullopt;
+  const FunvaleNotificationService::Items& stored = service->NotificationItems().Value();
+  if (!stored) return std::nullopt;
+  std::vector<WagonNotice> notices;
+  notices.reserve(stored->size());
+  for (const NotificationItem& item : *stored) notices.push_back(NoticeOf(item));
+  return notices;
+}
+
+void NotificationServiceWagonSource::RemoveItemsAndSave(const std::vector<WagonNotice>& items) {
+  const auto service = AppService();
+  if (!service) return;
+  auto& setting = service->NotificationItems();
+  const FunvaleNotificationService::Items& stored = setting.Value();
+  if (!stored) return;
+  for (const WagonNotice& notice : items) {
+    const auto found = std::find_if(stored->begin(), stored->end(),
+                                    [&](const auto& item) { return NoticeOf(item) == notice; });
+    if (found != stored->end()) stored->erase(found);
+  }
+  setting.Save(false);
+}
+
+void NotificationServiceWagonSource::ConsumeWagonNotification() {
+  if (const auto service = AppService()) service->ConsumeWagonNotification(nullptr);
+}
+
+void NotificationServiceWagonSource::ResetCurrentNotificationWagon() {
+  if (const auto service = AppService()) service->ResetCurrentNotificationWagon();
+}
+
+std::shared_ptr<IWagonNotifications> WagonNotifications::CurrentSource() {
+  if (Source) return Source;
+  if (!AppService()) return nullptr;
+  static const auto app = std::make_shared<NotificationServiceWagonSource>();
+  return app;
+}
 
 std::optional<WagonNotice> WagonNotifications::FirstFor(IWagonNotifications& source,
                                                         GameContentId id, std::int32_t flags,

@@ -7,7 +7,8 @@
 //
 // The records live with the app's notification service; the menu reads them through
 // IWagonNotifications, a narrow view of that service (the records' menu fields, the purge, and
-// the counter of consumed wagon notifications), so the menu is tested with a recording fake.
+// the counter of consumed wagon notifications), so the menu is tested with a recording fake;
+// NotificationServiceWagonSource is that view of the app's FunvaleNotificationService.
 
 #include <cstdint>
 #include <memory>
@@ -50,11 +51,25 @@ class IWagonNotifications {
   virtual void ResetCurrentNotificationWagon() = 0;
 };
 
+// The app's notification service seen as the menu's source. The service is looked up at each
+// call, so the source outlives a service layer that is disposed and made anew; without the
+// service there is no list.
+class NotificationServiceWagonSource final : public IWagonNotifications {
+ public:
+  std::optional<std::vector<WagonNotice>> Items() override;
+  // Removes, per item, the first stored record with the same menu fields.
+  void RemoveItemsAndSave(const std::vector<WagonNotice>& items) override;
+  void ConsumeWagonNotification() override;
+  void ResetCurrentNotificationWagon() override;
+};
+
 struct WagonNotifications {
   static std::optional<WagonNotice> FirstFor(IWagonNotifications& source, GameContentId id,
                                              std::int32_t flags, const Base::DateTime& nowUtc);
-  // The app's source, none until the app provides one.
+  // A source set here (tests give a fake) replaces the app's.
   static inline std::shared_ptr<IWagonNotifications> Source;
+  // Source when set, else the app's notification service; none without either.
+  static std::shared_ptr<IWagonNotifications> CurrentSource();
 };
 
 }  // namespace Velmoor::App::MainMenu

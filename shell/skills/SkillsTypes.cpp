@@ -7,13 +7,16 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/skills/SkillExercise.h"
 #include "shell/skills/SkillsConfig.h"
+#include "shell/skills/SkillsExerciseCompleteView.h"
 #include "shell/skills/SkillsLevelProgressViewController.h"
 #include "shell/skills/SkillsService.h"
+#include "shell/skills/SkillsView.h"
 
 namespace Velmoor::App::Skills {
 
@@ -139,6 +142,17 @@ void RegisterSkillsTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("SoundOrangeProgress", &ProgressView::SoundOrangeProgress)
       .Field("SoundLevelUp", &ProgressView::SoundLevelUp)
       .Field("SoundLevelProgress", &ProgressView::SoundLevelProgress);
+  m.Class<SkillsView>("Velmoor.App.Skills.SkillsView")
+      .Base<ViewInformer>()
+      .DefaultConstructor()
+      .Field("_skillsPanel", &SkillsView::_skillsPanel)
+      .Field("_loadingFadeTime", &SkillsView::_loadingFadeTime)
+      .Field("_levelText", &SkillsView::_levelText)
+      .Method("OnClosePressed", &SkillsView::OnClosePressed);
+  m.Class<SkillsExerciseCompleteView>("Velmoor.App.Skills.SkillsExerciseCompleteView")
+      .Base<ViewInformer>()
+      .DefaultConstructor()
+      .Field("_nameText", &SkillsExerciseCompleteView::_nameText);
   RegisterSnapshotConverters();
 }
 

@@ -5,7 +5,8 @@ background, the download sticker, the wagons' skeleton with its "Idle" loop and 
 game, named after it), a plain bundled
 descriptor per game in the app's content list, and the skills configuration
 "Configs/Skills/SkillsConfig" (the level table and one entry per skill, with no exercises until
-the games add theirs). Run from the repository root; the output is committed, so a build needs
+the games add theirs), and the skills screen's views (the screen, the exercise-complete popup and
+the progress window). Run from the repository root; the output is committed, so a build needs
 no Python."""
 
 import os
@@ -547,6 +548,44 @@ def skills_progress_view():
                          controller={"asset": "MainMenu/Skills/SkillsProgress"})])])]})
 
 
+def skills_views():
+    # The skills screen (level line, close button, the loading overlay of its downloads) and the
+    # exercise-complete popup.
+    views = "Resources/UI/Views/MainMenu/Skills/"
+    screen = "Velmoor.App.Skills.SkillsView"
+    write(views + "SkillsView.prefab.json", {
+        "name": "SkillsView", "layer": "UI", "rectTransform": stretch(),
+        "components": [
+            {"type": screen, "fields": {
+                "_skillsPanel": ref("Panel/Skills", "Platform.RectTransform"),
+                "_levelText": ref("Panel/Level", "Platform.RichTextUI")}},
+            {"type": "Velmoor.App.FadingViewHandler", "fields": {
+                "LoadingCanvas": ref("Loading", "Platform.CanvasGroup")}}],
+        "children": [
+            ui("Background", stretch(), [image(color(0.12, 0.2, 0.35, 0.92))]),
+            ui("Panel", rect((1500, 900)), [image(color(0.98, 0.95, 0.86))], [
+                ui("Title", rect((1200, 90), (0, 380)),
+                   [label("Skills", 56, color(0.2, 0.16, 0.4))]),
+                ui("Level", rect((1200, 70), (0, 290)),
+                   [label("", 40, color(0.3, 0.3, 0.45))]),
+                ui("Skills", rect((1300, 560), (0, -60)), []),
+                button("Close", rect((110, 110), (690, 390)), color(0.92, 0.34, 0.34),
+                       on_click=call(ref("", screen), "OnClosePressed"), text="X"),
+            ]),
+            ui("Loading", stretch(),
+               [comp("Platform.CanvasGroup", m_Alpha=0.0), image(color(0, 0, 0, 0.7))],
+               [ui("Label", rect((900, 100)), [label("Loading...", 48)])], active=False),
+        ]})
+    write(views + "SkillsExerciseCompleteView.prefab.json", {
+        "name": "SkillsExerciseCompleteView", "layer": "UI", "rectTransform": stretch(),
+        "components": [{"type": "Velmoor.App.Skills.SkillsExerciseCompleteView", "fields": {
+            "_nameText": ref("Plate/Name", "Platform.RichTextUI")}}],
+        "children": [ui("Plate", rect((900, 360)), [image(color(0.99, 0.8, 0.3))], [
+            ui("Title", rect((800, 90), (0, 90)), [label("Well done!", 56, color(0.3, 0.2, 0.1))]),
+            ui("Name", rect((800, 80), (0, -40)), [label("", 40, color(0.3, 0.2, 0.1))]),
+        ])]})
+
+
 if __name__ == "__main__":
     caption_texts()
     content_selection_view()
@@ -556,3 +595,4 @@ if __name__ == "__main__":
     menu_bundle()
     game_descriptors()
     skills_config()
+    skills_views()

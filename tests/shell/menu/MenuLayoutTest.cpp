@@ -34,6 +34,7 @@ TEST_F(MenuLayoutTest, TheGameOrderFollowsTheOptionAndTheWagonAddition) {
        {Id::Train, Id::LearningPlan, Id::Alphabet, Id::Numbers}},
       {"Train_1{0,3,5}", "Numbers=0", {Id::Train, Id::Numbers, Id::Alphabet}},
       {"Train_1{0,3,5}", "Nothing=2", {Id::Train, Id::Alphabet, Id::Numbers}},
+      {"Train_1{0,3,5}", "Addition_None", {Id::Train, Id::Alphabet, Id::Numbers}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tests + " / " + c.addition);
@@ -41,6 +42,8 @@ TEST_F(MenuLayoutTest, TheGameOrderFollowsTheOptionAndTheWagonAddition) {
     SetOption("MainMenuWagonAddition", c.addition);
     EXPECT_EQ(MenuStateHelper::GeneralOrderedList(), c.expected);
   }
+  EXPECT_EQ(CountLog("Error parsing value for MainMenuWagonAddition value = Addition_None"), 0)
+      << "an option without \"=\" adds nothing and is no error";
   SetOption("MainMenuABTests", "");
   SetOption("MainMenuWagonAddition", "");
   const auto all = MenuStateHelper::GeneralOrderedList();

@@ -6,11 +6,16 @@
 
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
 #include "shell/app/services/IParentalGate.h"
+#include "shell/content/FunvaleConfig.h"
+#include "shell/content/FunvaleDebugFlags.h"
+#include "shell/content/FunvaleSpecificConfig.h"
 #include "shell/menu/MainMenuControllerTiled.h"
 #include "shell/menu/MainMenuControllerTrain.h"
 #include "shell/menu/MenuState.h"
 #include "shell/menu/MenuStateContext.h"
+#include "tests/shell/app/TestAppContents.h"
 #include "tests/shell/menu/MenuTest.h"
 
 namespace Velmoor::App::MainMenu::Testing {
@@ -70,6 +75,49 @@ TEST_F(MenuStateTest, AnIslandWithoutAClassroomStateIsLoggedAndTheMenuStarts) {
   EXPECT_TRUE(menu->Controller()) << "the start goes on with the bundle and the controller";
 }
 
+TEST_F(MenuStateTest, AnIslandWithAClassroomStateOpensItAndBuildsNoMenu) {
+  App::Testing::UseAppContents(TempFolder(), "Lessons.LessonsContent",
+                               {{"Lessons", {{"_id", static_cast<int>(GameContentId::Classroom)}}}},
+                               ContentDir());
+  App::Testing::Journal().clear();
+  actions_->ScheduleAction("open_island", "3");
+  auto menu = StartMenu();
+  EXPECT_FALSE(menu->Controller()) << "no bundle, no controller";
+  EXPECT_EQ(CountLog("No classroom state"), 0);
+  Step();
+  EXPECT_NE(machine_->CurrentState(), menu);
+  EXPECT_EQ(App::Testing::Journal(), (std::vector<std::string>{"Lessons.Init", "Lessons.OnStart"}));
+  machine_->ScheduleState(std::make_shared<MenuState>(), true);
+  Step();
+  EXPECT_NE(std::dynamic_pointer_cast<MenuState>(machine_->CurrentState()), nullptr)
+      << "stopping the menu that built nothing still succeeds";
+}
+
+TEST_F(MenuStateTest, TheTestSettingsContentOpensHalfASecondLaterWhateverTheTimeScale) {
+  const auto specific = FunvaleConfig::SpecificConfig();
+  ASSERT_TRUE(specific);
+  auto content = Platform::ScriptableObject::CreateInstance<PlainContent>();
+  content->_id = GameContentId::Dino;
+  specific->_skipToContent = content;
+  Platform::Time::SetTimeScale(0.0f);
+  auto menu = StartMenu();
+  StepSeconds(0.45f);
+  EXPECT_EQ(CountLog("No game module runs the content Dino"), 0) << "not before 0.5 s";
+  StepSeconds(0.1f);
+  EXPECT_EQ(CountLog("No game module runs the content Dino: coming soon"), 1);
+  EXPECT_EQ(machine_->CurrentState(), menu);
+  Platform::Time::SetTimeScale(1.0f);
+  specific->_skipToContent = {};
+
+  // A menu left before the jump never makes it.
+  specific->_skipToContent = content;
+  StartMenu();
+  specific->_skipToContent = {};
+  machine_->ScheduleState(std::make_shared<MenuState>(), true);
+  StepSeconds(1.0f);
+  EXPECT_EQ(CountLog("No game module runs the content Dino: coming soon"), 1);
+}
+
 TEST_F(MenuStateTest, TiledMenuAnywhereInTheOptionGivesTiles) {
   for (const auto& [option, tiled] : std::vector<std::pair<std::string, bool>>{
            {"A_TiledMenu_1{3}", true}, {"TiledMenu", true}, {"Train_1{3}", false}, {"", false}}) {
@@ -82,6 +130,26 @@ TEST_F(MenuStateTest, TiledMenuAnywhereInTheOptionGivesTiles) {
               !tiled)
         << option;
   }
+}
+
+TEST_F(MenuStateTest, TheDebugOrderFlagGivesTilesForEveryContentInConfigurationOrder) {
+  SetOption("MainMenuABTests", "TiledMenu_1{3}");
+  FunvaleDebugFlags::OmitMainMenuABTest = true;
+  auto menu = StartMenu();
+  const auto tiles = std::dynamic_pointer_cast<MainMenuControllerTiled>(menu->Controller());
+  ASSERT_TRUE(tiles);
+  Step(10);  // the start-up queue builds the UI
+  FunvaleDebugFlags::OmitMainMenuABTest = false;
+  const auto contents = FunvaleConfig::Instance()->AppContents();
+  ASSERT_GT(contents.size(), 1u);
+  EXPECT_EQ(tiles->Contents(), contents);
+
+  auto plain = StartMenu();
+  Step(10);
+  const auto listed = std::dynamic_pointer_cast<MainMenuControllerTiled>(plain->Controller());
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(listed->Contents().size(), 1u) << "without the flag the option's ids";
+  EXPECT_EQ(listed->Contents()[0]->ID(), GameContentId::Alphabet);
 }
 
 TEST_F(MenuStateTest, WithoutItsBundleTheMenuLogsAndStillRuns) {

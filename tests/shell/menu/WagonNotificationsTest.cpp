@@ -1,10 +1,12 @@
 // Which notification a wagon shows: the earliest due record of its game with the asked flags,
 // old records for the locomotive or no game purged first (one save), and the due test kept on
-// the purge path.
+// the purge path; the app's notification service as the wagons' source.
 
 #include <gtest/gtest.h>
 
 #include "base/TimeSpan.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "shell/app/notifications/FunvaleNotificationService.h"
 #include "shell/menu/WagonNotifications.h"
 #include "tests/shell/menu/MenuTest.h"
 
@@ -88,6 +90,49 @@ TEST(WagonNotifications, OldRecordsArePurgedOnceAndNoListShowsNothing) {
   source.Stored.reset();
   EXPECT_FALSE(
       WagonNotifications::FirstFor(source, GameContentId::Dino, WagonNotice::MainMenuFlag, kNow));
+}
+
+class AppWagonSourceTest : public MenuTest {};
+
+TEST_F(AppWagonSourceTest, TheAppsServiceGivesTheWagonsItsRecordsAndCountsTheTaps) {
+  EXPECT_FALSE(WagonNotifications::CurrentSource()) << "no service, no source";
+  auto service = Quarn::Service::ServiceContainer::PermanentServices()->Add(
+      std::make_shared<FunvaleNotificationService>());
+  const Base::DateTime now = Base::DateTime::UtcNow();
+  auto record = [&](GameContentId id, MenuNotificationIcon icon) {
+    NotificationItem item;
+    item.GameID = id;
+    item.MenuNotificationIcon = icon;
+    item.Flags = NotificationItemFlags::MainMenu | NotificationItemFlags::Push;
+    item.NotifyDateTimeUtc = now.AddMinutes(-10);
+    item.CreationDateTimeUtc = now.AddMinutes(-60);
+    service->AddNotification(item);
+  };
+  record(GameContentId::Train, MenuNotificationIcon::Default);
+  record(GameContentId::Dino, MenuNotificationIcon::DinoEgg);
+
+  const auto source = WagonNotifications::CurrentSource();
+  ASSERT_TRUE(source);
+  const auto found =
+      WagonNotifications::FirstFor(*source, GameContentId::Dino, WagonNotice::MainMenuFlag, now);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->MenuNotificationIcon, static_cast<std::int32_t>(MenuNotificationIcon::DinoEgg));
+  EXPECT_EQ(found->Flags, 3);
+  ASSERT_TRUE(service->NotificationItems().Value());
+  ASSERT_EQ(service->NotificationItems().Value()->size(), 1u) << "the locomotive's is purged";
+  EXPECT_EQ(service->NotificationItems().Value()->front().GameID, GameContentId::Dino);
+  EXPECT_GE(CountLog("Removing old notification item Train"), 1);
+
+  source->ConsumeWagonNotification();
+  source->ConsumeWagonNotification();
+  EXPECT_EQ(service->CurrentNotificationWagon().Value(), 2);
+  source->ResetCurrentNotificationWagon();
+  EXPECT_EQ(service->CurrentNotificationWagon().Value(), 0);
+
+  auto fake = std::make_shared<FakeNotifications>();
+  WagonNotifications::Source = fake;
+  EXPECT_EQ(WagonNotifications::CurrentSource(), fake) << "a source set replaces the app's";
+  WagonNotifications::Source = nullptr;
 }
 
 }  // namespace

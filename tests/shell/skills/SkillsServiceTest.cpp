@@ -14,6 +14,7 @@
 #include "shell/skills/SkillsLevelProgressViewController.h"
 #include "shell/skills/SkillsService.h"
 #include "tests/shell/app/ShellAppTest.h"
+#include "tests/shell/skills/SkillsFixtureConfig.h"
 
 namespace Velmoor::App::Skills {
 namespace {
@@ -54,23 +55,8 @@ class SkillsServiceTest : public Testing::ShellAppTest {
   }
   Platform::Ref<FixedExercise> AddExercise(Skill skill, std::string name,
                                            std::vector<std::int32_t> levels) {
-    Platform::Ref<SkillsGameConfig> entry;
-    for (const auto& existing : config_->Skills)
-      if (existing->Skill == skill) entry = existing;
-    if (!entry) {
-      entry = Platform::ScriptableObject::CreateInstance<SkillsGameConfig>();
-      entry->Skill = skill;
-      config_->Skills.push_back(entry);
-    }
-    auto exercise = Platform::ScriptableObject::CreateInstance<FixedExercise>();
-    exercise->_exerciseName = std::move(name);
-    exercise->_levels = std::move(levels);
-    auto items =
-        entry->_exercises.Items().value_or(std::vector<Platform::Ref<SkillExerciseBase>>{});
-    std::vector<Platform::Ref<Platform::ScriptableObject>> stored(items.begin(), items.end());
-    stored.push_back(exercise);
-    entry->_exercises.SetItems(stored);
-    return exercise;
+    return Fixtures::AddSkillExercise<FixedExercise>(config_, skill, std::move(name),
+                                                     std::move(levels));
   }
   SkillExerciseData Current(Skill skill, std::size_t index = 0) {
     service_->ActualizeSkillInfos();
