@@ -5,17 +5,23 @@
 
 #include "base/Base64.h"
 #include "framework/core/utilities/Clipboard.h"
-#include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/storage/localization/Localizator.h"
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "platform/assets/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/controls/Toggle.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/notifications/UiNotificationWindow.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/widgets/small/IOSStyleToggleComponent.h"
+#include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/account/TouchPointsSettings.h"
 #include "shell/backend/accountwindow/AccountSettingWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountSignInWidgets.h"
+#include "shell/backend/accountwindow/TabbedWindowContentWidgetBase.h"
+#include "shell/backend/login/LoginAccountV3WindowController.h"
+#include "shell/backend/login/LoginViewPresenter.h"
 #include "shell/backend/panel/UserIdViewController.h"
 #include "tests/shell/backend/accountwindow/AccountWindowTest.h"
 
@@ -63,6 +69,88 @@ class AccountTabWidgetsTest : public AccountWindowTest {
     return count;
   }
 };
+
+TEST_F(AccountTabWidgetsTest, TheAccountTabHoldsSharingOrSurveySignInSignOutAndSupportInOrder) {
+  for (const bool survey : {false, true}) {
+    if (survey) {
+      auto settings = std::make_shared<Account::TouchPointsSettings>();
+      settings->Popups["user_interview_invitation"] = {{"show_option", "enabled"}};
+      account->touchPoints = settings;
+      // The parents' panel checks its entrance place before it opens the window.
+      touchPoints->CheckAndShow(TouchPoints::TouchPointType::parenting_on_entrance);
+    }
+    helper = std::make_shared<Account::AccountWindowPresentHelper>();
+    Open();
+    ASSERT_TRUE(Window());
+    const std::vector<std::string> expected = {
+        survey ? "AccountSurveyWidget" : "AccountSharingWidget", "AccountSignInCreateWidget",
+        "AccountSignOutAndDeleteWidget", "AccountSupportWidget"};
+    std::vector<std::string> widgets;
+    for (const auto& presenter : Window()->Context().ListPresenter->Context().Presenters) {
+      EXPECT_EQ(presenter->TabName(), "Account");
+      widgets.push_back(std::dynamic_pointer_cast<Account::TabbedWindowContentWidgetBase>(presenter)
+                            ->Template()
+                            ->Name());
+    }
+    EXPECT_EQ(widgets, expected) << survey;
+    // Their views stand in the scrollable list in the same order.
+    std::vector<std::string> views;
+    const auto& list = Window()->Informer()->ContentPanel;
+    for (int i = 0; i < list->ChildCount(); ++i) views.push_back(list->GetChild(i)->Name());
+    EXPECT_EQ(views, expected) << survey;
+    helper->Close();
+    Step();
+  }
+}
+
+TEST_F(AccountTabWidgetsTest, TheSignOutAndSignUpWidgetsShowByWhetherSomeoneIsSignedIn) {
+  Open();
+  const auto load = [](const char* path) {
+    return Platform::Resources::Load<Platform::GameObject>(path);
+  };
+  auto signOut = std::make_shared<Account::AccountSignOutWidget>(
+      load(Account::AccountSignOutWidget::TemplatePath), "Account");
+  auto signUp = std::make_shared<Account::AccountSignUpWidget>(
+      load(Account::AccountSignUpWidget::TemplatePath), "Account");
+  Window()->AddPresenter(signOut, false, true);
+  Window()->AddPresenter(signUp, false, true);
+  SelectTab("Account");
+  ASSERT_TRUE(signUp->View());
+  EXPECT_TRUE(signUp->View()->ActiveSelf());
+  EXPECT_FALSE(signOut->View()) << "drawn as not selected: no view";
+
+  const auto presenter = IService::Get<Account::AccountV3>()->LoginViewPresenter();
+  ASSERT_TRUE(presenter);
+  signUp->View()->GetComponent<Account::AccountSignUpWidgetHierarchy>()->Button->OnClick().Invoke();
+  Step();
+  ASSERT_TRUE(presenter->Window());
+  EXPECT_FALSE(presenter->Window()->IsClosed());
+  presenter->Close();
+  Step();
+
+  SignIn("parent@example.com");
+  Step();
+  EXPECT_FALSE(signUp->View()->ActiveSelf());
+  ASSERT_TRUE(signOut->View());
+  EXPECT_TRUE(signOut->View()->ActiveSelf());
+  const auto view = signOut->View()->GetComponent<Account::AccountSignOutWidgetHierarchy>();
+  EXPECT_EQ(view->Text->Text(), "parent@example.com");
+
+  view->Button->OnClick().Invoke();
+  Step();
+  std::shared_ptr<App::ConfirmWindowController> question;
+  for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
+    if (const auto window = informer->Controller();
+        window && !window->IsClosed() &&
+        window->ConfirmMessageTid == std::optional<std::string>("Account_Logout_Confirm_Message"))
+      question = window;
+  ASSERT_TRUE(question);
+  question->CommandConfirm();
+  Step();
+  EXPECT_FALSE(Auth()->LoggedIn());
+  EXPECT_FALSE(signOut->View()->ActiveSelf());
+  EXPECT_TRUE(signUp->View()->ActiveSelf());
+}
 
 TEST_F(AccountTabWidgetsTest, ALoginOnTheOpenTabSwapsTheFormForTheSignOutWidget) {
   Open();
