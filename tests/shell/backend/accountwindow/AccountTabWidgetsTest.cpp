@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "base/Base64.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "framework/core/utilities/Clipboard.h"
 #include "framework/storage/localization/Localizator.h"
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/controls/Toggle.h"
+#include "shell/app/Config.h"
+#include "shell/app/EnvSpecificConfig.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/notifications/UiNotificationWindow.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
@@ -23,7 +26,9 @@
 #include "shell/backend/login/LoginAccountV3WindowController.h"
 #include "shell/backend/login/LoginViewPresenter.h"
 #include "shell/backend/panel/UserIdViewController.h"
+#include "shell/backend/remote/FunvaleRemoteService.h"
 #include "tests/shell/backend/accountwindow/AccountWindowTest.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Velmoor::Rarerar::Testing {
 namespace {
@@ -260,6 +265,78 @@ TEST_F(AccountTabWidgetsTest, TheSoundSwitchStoresTheFlag) {
   EXPECT_TRUE(toggle->IsOn());
   toggle->SetIsOn(false);
   EXPECT_FALSE(account->IsSoundEnabled().Value());
+}
+
+// The app's remote service with its custom-property uploads recorded.
+class CustomPropertiesRemote final : public App::FunvaleRemoteService {
+ public:
+  void SendCustomProperty(const std::string& key, const Base::Any& value) override {
+    customProperties.emplace_back(key, value.Cast<std::string>());
+  }
+  std::vector<std::pair<std::string, std::string>> customProperties;
+};
+
+// The settings widget's writes reaching the loopback server, the remote service and the
+// backend's analytics.
+class AccountSettingsSentTest : public AccountTabWidgetsTest {
+ protected:
+  void AddServices() override {
+    App::Config::Instance()->EnvConfig()->UseBackend(server.BaseUrl() + "/api/");
+    const auto layer = Quarn::Service::ServiceContainer::PermanentServices();
+    backendAnalytics = std::make_shared<RecordingAnalytics>();
+    layer->Add<Remote::IBackendAnalytics>(backendAnalytics);
+    remote = std::make_shared<CustomPropertiesRemote>();
+    layer->Add<App::FunvaleRemoteService>(remote);
+  }
+  void SetUp() override {
+    AccountTabWidgetsTest::SetUp();
+    Auth()->SetAccessTokens(Account::AccessTokensCollection{"access-1", "id-1", 3600});
+    remote->ProcessAccessTokenAsync();
+    remote->ProcessCommandQueueV3Async();
+    remote->ProcessDelayedCommandsAsync();
+  }
+  // The requests whose body names `text`.
+  std::size_t Sent(const std::string& path, const std::string& text) const {
+    std::size_t count = 0;
+    for (const auto& request : server.Requests())
+      count += request.path == path && request.body.find(text) != std::string::npos ? 1 : 0;
+    return count;
+  }
+  std::shared_ptr<Account::AccountSettingWidgetPresenter> Widget() {
+    for (const auto& presenter :
+         Window()->Context().UnscrollableListPresenter->Context().Presenters)
+      if (auto widget =
+              std::dynamic_pointer_cast<Account::AccountSettingWidgetPresenter>(presenter))
+        return widget;
+    return nullptr;
+  }
+
+  Platform::Testing::LoopbackServer server;
+  std::shared_ptr<RecordingAnalytics> backendAnalytics;
+  std::shared_ptr<CustomPropertiesRemote> remote;
+};
+
+TEST_F(AccountSettingsSentTest, TheStepTurnedOnIsStoredAndSentAndTheSameLanguageIsSentAgain) {
+  constexpr const char* kUser = "/funvale/userservice/v3/user/";
+  account->SetChildsAge(5.5f);
+  Open();
+  SelectTab("Settings");
+  ASSERT_TRUE(Widget());
+  EXPECT_FLOAT_EQ(account->ChildsAge(), 4.0f);
+  ASSERT_TRUE(StepUntil([&] { return Sent(kUser, R"("difficultySet": 4)") > 0; }));
+
+  const auto current = Quarn::Engine::Localization::Localizator::CurrentLanguage();
+  ASSERT_TRUE(current);
+  backendAnalytics->events.clear();
+  for (int choice = 1; choice <= 2; ++choice) {
+    Widget()->OnLanguageChosen(current->Name());
+    EXPECT_EQ(std::count(backendAnalytics->events.begin(), backendAnalytics->events.end(),
+                         "interface_language"),
+              choice);
+    EXPECT_EQ(remote->customProperties, (std::vector<std::pair<std::string, std::string>>(
+                                            choice, {"Language", current->Name()})));
+  }
+  EXPECT_EQ(Quarn::Engine::Localization::Localizator::CurrentLanguage()->Name(), current->Name());
 }
 
 }  // namespace
