@@ -167,6 +167,14 @@ TEST_F(EmailSharingRequestTest, AnAcceptedAddressIsStoredAndCompletesAfterTheSuc
   EXPECT_EQ(CountLog("parent@example.com"), 0);
 }
 
+TEST_F(EmailSharingRequestTest, AnInvalidAddressIsNeverSent) {
+  for (const bool required : {false, true})
+    EXPECT_EQ(Account::EmailSharingUtil::ShareEmail("parent@", "onboarding", {}, false, required),
+              !required);
+  StepSeconds(1.0f);
+  EXPECT_EQ(Requests(), 0u);
+}
+
 TEST_F(EmailSharingRequestTest, ARefusedRequestStoresNothingAndCompletesNothing) {
   server.Script("POST", kMails, {Platform::Testing::ScriptedReply::Answer(400, "{}")});
   int completed = 0;

@@ -116,7 +116,13 @@ TEST_F(AccountWindowPresentHelperTest, ATabWithSomethingNewIsOpenedFirstAndOther
   SelectTab("News");
   EXPECT_EQ(newsButton->Hierarchy()->Background->Color(), Platform::Color(0, 0, 0, 1));
 
+  // The tabs never selected made no views.
+  for (const char* widget :
+       {"AccountSettingWidget", "AccountProgressWidget", "AccountSupportWidget"})
+    EXPECT_FALSE(WidgetView(widget)) << widget;
   SelectTab("Settings");
+  EXPECT_TRUE(WidgetView("AccountSettingWidget"));
+  EXPECT_FALSE(WidgetView("AccountProgressWidget"));
   EXPECT_FALSE(WidgetView("AccountNewsWidget")->ActiveSelf());
   EXPECT_EQ(newsButton->Hierarchy()->Background->Color(),
             newsButton->Hierarchy()->ColorDeselected.Background);
