@@ -33,11 +33,7 @@ class AccountAppsWidgetTest : public AccountWindowTest {
     SelectTab("Apps");
   }
   std::shared_ptr<AccountAppsWidgetPresenter> Widget() {
-    for (const auto& presenter :
-         Window()->Context().UnscrollableListPresenter->Context().Presenters)
-      if (auto widget = std::dynamic_pointer_cast<AccountAppsWidgetPresenter>(presenter))
-        return widget;
-    return nullptr;
+    return ContentWidget<AccountAppsWidgetPresenter>();
   }
 };
 

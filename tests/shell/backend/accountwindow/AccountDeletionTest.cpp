@@ -72,12 +72,6 @@ class AccountDeletionTest : public AccountWindowTest {
     auto view = WidgetView("AccountSignOutAndDeleteWidget");
     return view ? view->GetComponent<Account::AccountSignOutAndDeleteWidgetHierarchy>() : nullptr;
   }
-  std::shared_ptr<App::ConfirmWindowController> Form(const std::string& name) {
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (informer->GameObject()->Name() == name && !informer->Controller()->IsClosed())
-        return informer->Controller();
-    return nullptr;
-  }
   // The deletion requests waiting in the upload queue or in the packet in flight.
   int Pending() const {
     int count = 0;
@@ -106,17 +100,17 @@ TEST_F(AccountDeletionTest, TheRequestWaitsUntilTheBackendTakesItAndThenItsDataI
   ASSERT_TRUE(SignOutView());
   SignOutView()->DeleteButton->OnClick().Invoke();
   Step();
-  ASSERT_TRUE(Form("DeleteAccountView"));
-  Form("DeleteAccountView")->CommandCancel();
+  ASSERT_TRUE(OpenForm("DeleteAccountView"));
+  OpenForm("DeleteAccountView")->CommandCancel();
   Step();
   EXPECT_EQ(Pending(), 0) << "a cancelled question sends nothing";
-  EXPECT_FALSE(Form("DeleteAccountSentView"));
+  EXPECT_FALSE(OpenForm("DeleteAccountSentView"));
 
   SignOutView()->DeleteButton->OnClick().Invoke();
   Step();
-  Form("DeleteAccountView")->CommandConfirm();
+  OpenForm("DeleteAccountView")->CommandConfirm();
   Step();
-  EXPECT_TRUE(Form("DeleteAccountSentView"));
+  EXPECT_TRUE(OpenForm("DeleteAccountSentView"));
   EXPECT_EQ(Pending(), 1);
 
   // Refused: the request stays queued and the backend still holds the account.

@@ -101,20 +101,14 @@ class AccountProgressResetSavesTest : public AccountWindowTest {
     return std::dynamic_pointer_cast<TextSaveController>(Game(name)->GetContentData(*appAccount));
   }
   std::shared_ptr<Account::AccountProgressWidgetPresenter> Widget() {
-    for (const auto& presenter :
-         Window()->Context().UnscrollableListPresenter->Context().Presenters)
-      if (auto widget =
-              std::dynamic_pointer_cast<Account::AccountProgressWidgetPresenter>(presenter))
-        return widget;
-    return nullptr;
+    return ContentWidget<Account::AccountProgressWidgetPresenter>();
   }
   void ConfirmReset(const Platform::Ref<AdvancedButton>& button) {
     button->OnClick().Invoke();
     Step();
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (informer->GameObject()->Name() == "ResetProgressView" &&
-          !informer->Controller()->IsClosed())
-        informer->Controller()->CommandConfirm();
+    const auto question = OpenForm("ResetProgressView");
+    ASSERT_TRUE(question);
+    question->CommandConfirm();
     Step();
   }
   // Every stored setting as the store reads it back.

@@ -41,26 +41,16 @@ class AccountProgressWidgetTest : public AccountWindowTest {
     Quarn::Service::ServiceContainer::PermanentServices()->Add<ResetProgressService>(games);
   }
   std::shared_ptr<Account::AccountProgressWidgetPresenter> Widget() {
-    for (const auto& presenter :
-         Window()->Context().UnscrollableListPresenter->Context().Presenters)
-      if (auto widget =
-              std::dynamic_pointer_cast<Account::AccountProgressWidgetPresenter>(presenter))
-        return widget;
-    return nullptr;
+    return ContentWidget<Account::AccountProgressWidgetPresenter>();
   }
   void Tap(std::size_t tile) { Widget()->Items()[tile]->View()->Button->OnClick().Invoke(); }
   void Answer(const Platform::Ref<AdvancedButton>& button, bool confirm) {
     button->OnClick().Invoke();
     Step();
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (informer->GameObject()->Name() == "ResetProgressView" &&
-          !informer->Controller()->IsClosed()) {
-        confirm ? informer->Controller()->CommandConfirm()
-                : informer->Controller()->CommandCancel();
-        Step();
-        return;
-      }
-    ADD_FAILURE() << "no question";
+    const auto question = OpenForm("ResetProgressView");
+    ASSERT_TRUE(question) << "no question";
+    confirm ? question->CommandConfirm() : question->CommandCancel();
+    Step();
   }
   Account::AccountProgressWidgetHierarchy& View() {
     return *Widget()->View()->GetComponent<Account::AccountProgressWidgetHierarchy>();

@@ -25,6 +25,17 @@ namespace {
 using nlohmann::json;
 using Platform::Device::LocalSendIntents;
 
+// The open messages with this title.
+std::vector<std::shared_ptr<App::ConfirmWindowController>> MessagesTitled(
+    const std::string& titleTid) {
+  std::vector<std::shared_ptr<App::ConfirmWindowController>> open;
+  for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
+    if (const auto window = informer->Controller();
+        window && !window->IsClosed() && window->ConfirmCaptionTid == titleTid)
+      open.push_back(window);
+  return open;
+}
+
 class AccountSharingTest : public AccountWindowTest {
  protected:
   void SetUp() override {
@@ -43,14 +54,8 @@ class AccountSharingTest : public AccountWindowTest {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << json{{"targets", targets}}.dump();
   }
-  // The open messages with this title.
   int OpenMessages(const std::string& titleTid) {
-    int count = 0;
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (const auto window = informer->Controller();
-          window && !window->IsClosed() && window->ConfirmCaptionTid == titleTid)
-        ++count;
-    return count;
+    return static_cast<int>(MessagesTitled(titleTid).size());
   }
 
   std::shared_ptr<LocalSendIntents> intents;
@@ -130,11 +135,8 @@ class EmailSharingRequestTest : public AccountWindowTest {
     remote->ProcessDelayedCommandsAsync();
   }
   std::shared_ptr<App::ConfirmWindowController> Message(const std::string& titleTid) {
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (const auto window = informer->Controller();
-          window && !window->IsClosed() && window->ConfirmCaptionTid == titleTid)
-        return window;
-    return nullptr;
+    const auto open = MessagesTitled(titleTid);
+    return open.empty() ? nullptr : open.front();
   }
   std::size_t Requests() const {
     std::size_t count = 0;

@@ -59,12 +59,6 @@ class AccountTabWidgetsTest : public AccountWindowTest {
     auto view = WidgetView("AccountSettingWidget");
     return view ? view->GetComponent<Account::AccountSettingWidgetHierarchy>() : nullptr;
   }
-  std::shared_ptr<App::ConfirmWindowController> Question(const std::string& name) {
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (informer->GameObject()->Name() == name && !informer->Controller()->IsClosed())
-        return informer->Controller();
-    return nullptr;
-  }
   // The open windows made from a confirm template of this name.
   int OpenForms(const std::string& name) {
     int count = 0;
@@ -212,20 +206,20 @@ TEST_F(AccountTabWidgetsTest, TheDeletionQuestionSendsNothingOnCancelAndConfirms
   SignOutView()->DeleteButton->OnClick().Invoke();
   Step();
   ASSERT_EQ(OpenForms("DeleteAccountView"), 1);
-  Question("DeleteAccountView")->CommandCancel();
+  OpenForm("DeleteAccountView")->CommandCancel();
   Step();
   EXPECT_EQ(OpenForms("DeleteAccountView"), 0);
   EXPECT_EQ(OpenForms("DeleteAccountSentView"), 0);
 
   SignOutView()->DeleteButton->OnClick().Invoke();
   Step();
-  Question("DeleteAccountView")->CommandConfirm();
+  OpenForm("DeleteAccountView")->CommandConfirm();
   Step();
   EXPECT_EQ(OpenForms("DeleteAccountView"), 0);
   ASSERT_EQ(OpenForms("DeleteAccountSentView"), 1);
   // Nothing of the account changes on the device.
   EXPECT_TRUE(Auth()->LoggedIn());
-  Question("DeleteAccountSentView")->CommandCancel();
+  OpenForm("DeleteAccountSentView")->CommandCancel();
   Step();
   EXPECT_EQ(OpenForms("DeleteAccountSentView"), 0);
 }
@@ -303,12 +297,7 @@ class AccountSettingsSentTest : public AccountTabWidgetsTest {
     return count;
   }
   std::shared_ptr<Account::AccountSettingWidgetPresenter> Widget() {
-    for (const auto& presenter :
-         Window()->Context().UnscrollableListPresenter->Context().Presenters)
-      if (auto widget =
-              std::dynamic_pointer_cast<Account::AccountSettingWidgetPresenter>(presenter))
-        return widget;
-    return nullptr;
+    return ContentWidget<Account::AccountSettingWidgetPresenter>();
   }
 
   Platform::Testing::LoopbackServer server;
