@@ -114,7 +114,7 @@ def nested(document, name):
 
 def widget(name, height, hierarchy, children):
     write(f"Resources/{PREFABS}{name}.prefab.json", {
-        "name": name, "layer": "UI", "rectTransform": rect((900, height), (0, 0), (0, 1), (1, 1),
+        "name": name, "layer": "UI", "rectTransform": rect((0, height), (0, 0), (0, 1), (1, 1),
                                                            (0.5, 1)),
         "components": [image(color(1, 1, 1)), hierarchy], "children": children})
 
@@ -147,6 +147,17 @@ def account_widgets():
                       color(0.35, 0.55, 0.95), text="Sign out", text_size=26),
                button("Delete", rect((300, 70), (170, 50), (0.5, 0), (0.5, 0)),
                       color(0.9, 0.4, 0.35), text="Delete account", text_size=26)])
+    widget("AccountSignOutWidget", 140,
+           comp(NS + "AccountSignOutWidgetHierarchy", Text=ref("Email", TEXT),
+                Button=ref("Logout", "AdvancedButton")), [
+               ui("Email", rect((500, 50), (-180, 0)),
+                  [label("", 26, color(0.2, 0.2, 0.3), "Left")]),
+               button("Logout", rect((300, 70), (270, 0)), color(0.35, 0.55, 0.95),
+                      text="Sign out", text_size=26)])
+    widget("AccountSignUpWidget", 140,
+           comp(NS + "AccountSignUpWidgetHierarchy", Button=ref("SignUp", "AdvancedButton")),
+           [button("SignUp", rect((500, 80)), color(0.3, 0.75, 0.35), text="Sign in or sign up",
+                   text_size=28)])
     for name in ("DeleteAccountView", "DeleteAccountSentView"):
         confirm_view(f"Resources/{PREFABS}{name}.prefab.json", (900, 520), -170, 190, (820, 200))
 
@@ -270,7 +281,32 @@ def apps_widget():
                [row])])
 
 
+def application_row():
+    """A row of the server's application list; its pictures cover this app's icon and the three
+    actions."""
+    pictures = {"funvale": "Sprites/News/AppIcon", "openstore": "Sampler/Tile",
+                "launch": "Sampler/Circle", "update": "Sampler/Star"}
+    write(f"Resources/{PREFABS}AccountApplicationListItem.prefab.json", {
+        "name": "AccountApplicationListItem", "layer": "UI", "active": False,
+        "rectTransform": rect((860, 120), (0, 0), (0, 1), (1, 1), (0.5, 1)),
+        "components": [
+            image(color(0.95, 0.95, 0.98)), {"type": "AdvancedButton"},
+            comp(NS + "AccountApplicationListItemHierarchy", Icon=ref("Icon", "Platform.Image"),
+                 Title=ref("Title", LOCALIZED), Message=ref("Message", LOCALIZED),
+                 ActionImage=ref("Action", "Platform.Image"), Button=ref("", "AdvancedButton"),
+                 EmbeddedImages=[{"Name": name, "Image": {"asset": path}}
+                                 for name, path in pictures.items()])],
+        "children": [
+            ui("Icon", rect((96, 96), (-370, 0)), [image(color(1, 1, 1), False)]),
+            ui("Title", rect((560, 44), (-10, 24)),
+               [label("", 28, color(0.2, 0.2, 0.3), "Left"), localized("Title")]),
+            ui("Message", rect((560, 40), (-10, -24)),
+               [label("", 22, color(0.3, 0.3, 0.35), "Left"), localized("Message")]),
+            ui("Action", rect((64, 64), (370, 0)), [image(color(1, 1, 1), False)])]})
+
+
 if __name__ == "__main__":
+    application_row()
     apps_widget()
     small_widgets()
     progress_widget()

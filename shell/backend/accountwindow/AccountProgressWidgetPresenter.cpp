@@ -42,8 +42,7 @@ bool AccountProgressWidgetItemController::Reset() {
   // act on, so it is logged.
   return game_.ResetProgressFunc([](bool serverCleared) {
     if (!serverCleared)
-      Quarn::LogUtil::LogError(
-          "AccountProgressWidget: the game's progress on the server was not cleared");
+      Quarn::LogUtil::LogError("[AccountWindow] the game's progress on the server was not cleared");
   });
 }
 

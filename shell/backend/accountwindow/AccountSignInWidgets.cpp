@@ -11,10 +11,12 @@
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/gate/ParentsWindows.h"
 #include "shell/backend/login/LoginAccountV3Informer.h"
 #include "shell/backend/login/LoginAccountV3WindowController.h"
+#include "shell/backend/login/LoginViewPresenter.h"
 #include "shell/backend/login/LogoutHelper.h"
 #include "shell/backend/panel/UserIdViewController.h"
 
@@ -159,6 +161,47 @@ void AccountSignOutAndDeleteWidget::AskForDeletion() {
     sent->Confirmed().Subscribe([](App::ConfirmWindowController& notice) { notice.Close(); });
     sent->Cancelled().Subscribe([](App::ConfirmWindowController& notice) { notice.Close(); });
   });
+}
+
+// ---- sign-out and sign-up ----------------------------------------------------------------
+
+void AccountSignOutWidget::Redraw(bool tabSelected) {
+  const bool shown = tabSelected && LoggedIn();
+  TabbedWindowContentWidgetBase::Redraw(shown);
+  if (shown && hierarchy_) Write(hierarchy_->Text, auth_ ? auth_->AccountEmail().value_or("") : "");
+}
+
+void AccountSignOutWidget::OnViewObjectCreated(const Platform::Ref<Platform::GameObject>& created) {
+  hierarchy_ = created->GetComponent<AccountSignOutWidgetHierarchy>();
+  if (!hierarchy_) {
+    Quarn::LogUtil::LogError("[AccountWindow] the sign-out widget has no view parts");
+    return;
+  }
+  if (hierarchy_->Button) hierarchy_->Button->OnClick().AddListener([] { LogoutHelper::Logout(); });
+}
+
+void AccountSignUpWidget::Redraw(bool tabSelected) {
+  TabbedWindowContentWidgetBase::Redraw(tabSelected && !LoggedIn());
+}
+
+void AccountSignUpWidget::OnViewObjectCreated(const Platform::Ref<Platform::GameObject>& created) {
+  const auto hierarchy = created->GetComponent<AccountSignUpWidgetHierarchy>();
+  if (!hierarchy) {
+    Quarn::LogUtil::LogError("[AccountWindow] the sign-up widget has no view parts");
+    return;
+  }
+  if (hierarchy->Button) hierarchy->Button->OnClick().AddListener([] { ShowLogin(); });
+}
+
+void AccountSignUpWidget::ShowLogin() {
+  const auto account = Quarn::Service::IService::GetOrNull<AccountV3>();
+  const auto presenter = account ? account->LoginViewPresenter() : nullptr;
+  if (!presenter) {
+    Quarn::LogUtil::LogError("[AccountWindow] no e-mail login view to show");
+    return;
+  }
+  presenter->Show("AccountWindow", [] {});
+  presenter->ChangeBackgroundLogic(false, true);
 }
 
 }  // namespace Velmoor::Rarerar::Account

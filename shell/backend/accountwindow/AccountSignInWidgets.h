@@ -12,6 +12,12 @@
 // account's deletion: the "DeleteAccountView" question, and on confirmation the deletion request
 // event (with the e-mail) to the push service and the "DeleteAccountSentView" notice. Nothing of
 // the account changes on the device. Hidden while nobody is signed in.
+//
+// Two smaller ones that no tab of the window places: AccountSignOutWidget
+// ("Prefabs/UI/Account/AccountSignOutWidget") shows the signed-in parent's e-mail with a button to
+// the logout question, and stays hidden while nobody is signed in; AccountSignUpWidget
+// ("Prefabs/UI/Account/AccountSignUpWidget") shows only while nobody is signed in, and its button
+// opens the e-mail login view over the window, keeping the window's background.
 
 #include <memory>
 #include <optional>
@@ -44,7 +50,18 @@ class AccountSignOutAndDeleteWidgetHierarchy final : public Platform::MonoBehavi
   Platform::Ref<IdViewHierarchy> AccountIdViewHierarchy;
 };
 
-// The base of both: the e-mail change subscription, ended at disposal.
+class AccountSignOutWidgetHierarchy final : public Platform::MonoBehaviour {
+ public:
+  Platform::Ref<Platform::RichTextUI> Text;
+  Platform::Ref<AdvancedButton> Button;
+};
+
+class AccountSignUpWidgetHierarchy final : public Platform::MonoBehaviour {
+ public:
+  Platform::Ref<AdvancedButton> Button;
+};
+
+// The base of them all: the e-mail change subscription, ended at disposal.
 class AccountEmailWidgetBase : public TabbedWindowContentWidgetBase {
  protected:
   AccountEmailWidgetBase(Platform::Ref<Platform::GameObject> view, std::string tabName);
@@ -105,6 +122,36 @@ class AccountSignOutAndDeleteWidget final : public AccountEmailWidgetBase {
   Platform::Ref<AccountSignOutAndDeleteWidgetHierarchy> hierarchy_;
   // Never copied yet: the first copy is never throttled.
   std::optional<float> lastCopyTime_;
+};
+
+class AccountSignOutWidget final : public AccountEmailWidgetBase {
+ public:
+  static constexpr const char* TemplatePath = "Prefabs/UI/Account/AccountSignOutWidget";
+
+  AccountSignOutWidget(Platform::Ref<Platform::GameObject> view, std::string tabName)
+      : AccountEmailWidgetBase(std::move(view), std::move(tabName)) {}
+
+ protected:
+  void Redraw(bool tabSelected) override;
+  void OnViewObjectCreated(const Platform::Ref<Platform::GameObject>& created) override;
+
+ private:
+  Platform::Ref<AccountSignOutWidgetHierarchy> hierarchy_;
+};
+
+class AccountSignUpWidget final : public AccountEmailWidgetBase {
+ public:
+  static constexpr const char* TemplatePath = "Prefabs/UI/Account/AccountSignUpWidget";
+
+  AccountSignUpWidget(Platform::Ref<Platform::GameObject> view, std::string tabName)
+      : AccountEmailWidgetBase(std::move(view), std::move(tabName)) {}
+
+  // The e-mail login view over the window.
+  static void ShowLogin();
+
+ protected:
+  void Redraw(bool tabSelected) override;
+  void OnViewObjectCreated(const Platform::Ref<Platform::GameObject>& created) override;
 };
 
 }  // namespace Velmoor::Rarerar::Account

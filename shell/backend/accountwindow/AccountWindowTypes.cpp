@@ -1,7 +1,9 @@
 #include "shell/backend/accountwindow/AccountWindowTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/core/debug/DebugFlagAttribute.h"
 #include "shell/app/widgets/small/IOSStyleToggleComponent.h"
+#include "shell/backend/accountwindow/AccountApplicationListItemController.h"
 #include "shell/backend/accountwindow/AccountAppsWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountProgressWidgetPresenter.h"
 #include "shell/backend/accountwindow/AccountSettingWidgetPresenter.h"
@@ -79,6 +81,15 @@ void RegisterWidgets(Base::Reflection::ModuleBuilder& m) {
       .Field("LogountButton", &SignOut::LogountButton)
       .Field("DeleteButton", &SignOut::DeleteButton)
       .Field("AccountIdViewHierarchy", &SignOut::AccountIdViewHierarchy);
+  m.Class<AccountSignOutWidgetHierarchy>("Velmoor.Rarerar.Account.AccountSignOutWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Text", &AccountSignOutWidgetHierarchy::Text)
+      .Field("Button", &AccountSignOutWidgetHierarchy::Button);
+  m.Class<AccountSignUpWidgetHierarchy>("Velmoor.Rarerar.Account.AccountSignUpWidgetHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Button", &AccountSignUpWidgetHierarchy::Button);
   using Settings = AccountSettingWidgetHierarchy;
   m.Struct<Settings::Difficulty>("Velmoor.Rarerar.Account.AccountSettingWidgetHierarchy+Difficulty")
       .DefaultConstructor()
@@ -129,6 +140,16 @@ void RegisterWidgets(Base::Reflection::ModuleBuilder& m) {
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("ItemTemplate", &AccountAppsWidgetHierarchy::ItemTemplate);
+  using Application = AccountApplicationListItemHierarchy;
+  m.Class<Application>("Velmoor.Rarerar.Account.AccountApplicationListItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Icon", &Application::Icon)
+      .Field("Title", &Application::Title)
+      .Field("Message", &Application::Message)
+      .Field("ActionImage", &Application::ActionImage)
+      .Field("Button", &Application::Button)
+      .Field("EmbeddedImages", &Application::EmbeddedImages);
   m.Class<AccountSharingWidgetHierarchy>("Velmoor.Rarerar.Account.AccountSharingWidgetHierarchy")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
@@ -143,11 +164,20 @@ void RegisterWidgets(Base::Reflection::ModuleBuilder& m) {
       .Field("Button", &AccountSupportWidgetHierarchy::Button);
 }
 
+void RegisterDebugFlags(Base::Reflection::ModuleBuilder& m) {
+  using Quarn::DebugFlags::DebugFlagAttribute;
+  m.Class<AccountWindowDebugFlags>("Velmoor.Rarerar.Account.AccountWindowDebugFlags")
+      .Attr<DebugFlagAttribute>(DebugFlagAttribute(std::nullopt, 0, "Account"))
+      .StaticField("AccountDebugMode", &AccountWindowDebugFlags::AccountDebugMode)
+      .Attr<DebugFlagAttribute>(DebugFlagAttribute(std::nullopt, 0, "Account"));
+}
+
 }  // namespace
 
 void RegisterAccountWindowTypes(Base::Reflection::ModuleBuilder& m) {
   RegisterWindow(m);
   RegisterWidgets(m);
+  RegisterDebugFlags(m);
 }
 
 }  // namespace Velmoor::Rarerar::Account

@@ -6,6 +6,7 @@
 #include "platform/assets/Texture2D.h"
 #include "shell/backend/accountwindow/AccountAppsWidgetPresenter.h"
 #include "tests/shell/backend/accountwindow/AccountWindowTest.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Velmoor::Rarerar::Testing {
 namespace {
@@ -14,14 +15,17 @@ using Account::AccountAppsWidgetPresenter;
 
 class AccountAppsWidgetTest : public AccountWindowTest {
  protected:
-  void OpenApps(const std::optional<std::string>& option) {
+  void OpenApps(const std::optional<std::string>& option,
+                const std::vector<std::string>& covers = {"", ""}) {
     SetServerSettings(
         {{"accountViewSettings", {{"tabsShowSettings", {{"Apps", {{"enabled", true}}}}}}}});
     Account::CrossPromoApp stories;
     stories.AppId = "stories";
     stories.Name = "CrossPromo_Stories";
+    stories.CoverImage = covers.at(0);
     Account::CrossPromoApp puzzles;
     puzzles.AppId = "puzzles";
+    puzzles.CoverImage = covers.at(1);
     account->CrossPromoApps().SetValue(
         std::make_shared<std::vector<Account::CrossPromoApp>>(std::vector{stories, puzzles}));
     account->SetAbTestSelectedOptionBySetName(AccountAppsWidgetPresenter::AbTestSet, option);
@@ -29,11 +33,7 @@ class AccountAppsWidgetTest : public AccountWindowTest {
     SelectTab("Apps");
   }
   std::shared_ptr<AccountAppsWidgetPresenter> Widget() {
-    for (const auto& presenter :
-         Window()->Context().UnscrollableListPresenter->Context().Presenters)
-      if (auto widget = std::dynamic_pointer_cast<AccountAppsWidgetPresenter>(presenter))
-        return widget;
-    return nullptr;
+    return ContentWidget<AccountAppsWidgetPresenter>();
   }
 };
 
@@ -68,6 +68,31 @@ TEST_F(AccountAppsWidgetTest, TheOptionsAppsGetRowsThatKeepTheirProgressMarkWith
   EXPECT_EQ(row->View()->AppIcon->Sprite()->Rect(), Platform::Rect(0, 1, 4, 4));
   EXPECT_FALSE(row->View()->Progress->ActiveSelf());
   EXPECT_TRUE(row->View()->AppIcon->GameObject()->ActiveSelf());
+}
+
+TEST_F(AccountAppsWidgetTest, ADownloadedCoverLosesItsTopAndBottomRowAndAFailedOneKeepsTheMark) {
+  Platform::Testing::LoopbackServer server;
+  auto picture = Platform::Object::CreateAsset<Platform::Texture2D>(8, 10);
+  const auto png = picture->EncodeToPNG();
+  server.Script("GET", "/covers/stories.png",
+                {Platform::Testing::ScriptedReply::Answer(200, std::string(png.begin(), png.end()))
+                     .WithHeader("Content-Type", "image/png")});
+  server.Script("GET", "/covers/puzzles.png", {Platform::Testing::ScriptedReply::Answer(404)});
+  OpenApps("Apps_{stories;puzzles}",
+           {server.BaseUrl() + "/covers/stories.png", server.BaseUrl() + "/covers/puzzles.png"});
+  ASSERT_TRUE(Widget() && Widget()->Rows().size() == 2u);
+  const auto& shown = Widget()->Rows()[0]->View();
+  const auto& failed = Widget()->Rows()[1]->View();
+  ASSERT_TRUE(StepUntil([&] { return shown->AppIcon->Sprite() != nullptr; }));
+  EXPECT_EQ(shown->AppIcon->Sprite()->Rect(), Platform::Rect(0, 1, 8, 8));
+  EXPECT_TRUE(shown->AppIcon->GameObject()->ActiveSelf());
+  EXPECT_FALSE(shown->Progress->ActiveSelf());
+  ASSERT_TRUE(StepUntil([&] {
+    return CountLog("[AccountWindow] a cover was not downloaded", Platform::LogType::Error) > 0;
+  }));
+  EXPECT_TRUE(failed->Progress->ActiveSelf());
+  EXPECT_FALSE(failed->AppIcon->GameObject()->ActiveSelf());
+  EXPECT_FALSE(failed->AppIcon->Sprite());
 }
 
 }  // namespace

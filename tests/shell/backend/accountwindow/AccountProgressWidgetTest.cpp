@@ -20,10 +20,11 @@ class RecordingResetProgress final : public ResetProgressService {
     std::vector<MiniGame> games;
     for (std::size_t i = 0; i < progress.size(); ++i)
       games.push_back({nullptr, [this, i] { return progress[i]; },
-                       [this, i](const std::function<void(bool)>&) {
+                       [this, i](const std::function<void(bool)>& serverCleared) {
                          resets.push_back(static_cast<int>(i));
                          if (failing == static_cast<int>(i)) return false;
                          progress[i] = false;
+                         if (serverCleared) serverCleared(serverFailing != static_cast<int>(i));
                          return true;
                        }});
     return games;
@@ -31,6 +32,7 @@ class RecordingResetProgress final : public ResetProgressService {
   std::vector<bool> progress;
   std::vector<int> resets;
   int failing = -1;
+  int serverFailing = -1;
 };
 
 class AccountProgressWidgetTest : public AccountWindowTest {
@@ -39,26 +41,16 @@ class AccountProgressWidgetTest : public AccountWindowTest {
     Quarn::Service::ServiceContainer::PermanentServices()->Add<ResetProgressService>(games);
   }
   std::shared_ptr<Account::AccountProgressWidgetPresenter> Widget() {
-    for (const auto& presenter :
-         Window()->Context().UnscrollableListPresenter->Context().Presenters)
-      if (auto widget =
-              std::dynamic_pointer_cast<Account::AccountProgressWidgetPresenter>(presenter))
-        return widget;
-    return nullptr;
+    return ContentWidget<Account::AccountProgressWidgetPresenter>();
   }
   void Tap(std::size_t tile) { Widget()->Items()[tile]->View()->Button->OnClick().Invoke(); }
   void Answer(const Platform::Ref<AdvancedButton>& button, bool confirm) {
     button->OnClick().Invoke();
     Step();
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (informer->GameObject()->Name() == "ResetProgressView" &&
-          !informer->Controller()->IsClosed()) {
-        confirm ? informer->Controller()->CommandConfirm()
-                : informer->Controller()->CommandCancel();
-        Step();
-        return;
-      }
-    ADD_FAILURE() << "no question";
+    const auto question = OpenForm("ResetProgressView");
+    ASSERT_TRUE(question) << "no question";
+    confirm ? question->CommandConfirm() : question->CommandCancel();
+    Step();
   }
   Account::AccountProgressWidgetHierarchy& View() {
     return *Widget()->View()->GetComponent<Account::AccountProgressWidgetHierarchy>();
@@ -115,6 +107,18 @@ TEST_F(AccountProgressWidgetTest, AFailedResetKeepsItsMark) {
   EXPECT_EQ(Marks(), (std::vector<bool>{false, true}));
   EXPECT_TRUE(
       ExpectLog("[AccountWindow] a game's progress could not be reset", Platform::LogType::Error));
+}
+
+TEST_F(AccountProgressWidgetTest, AFailedServerClearIsALoggedError) {
+  games->progress = {true, true};
+  games->serverFailing = 1;
+  Open();
+  SelectTab("Progress");
+  Answer(View().ResetAllButton, true);
+  EXPECT_EQ(CountLog("[AccountWindow] the game's progress on the server was not cleared",
+                     Platform::LogType::Error),
+            1);
+  EXPECT_EQ(Marks(), (std::vector<bool>{false, false}));
 }
 
 TEST_F(AccountProgressWidgetTest, AResetOfAllKeepsTheMarks) {

@@ -5,20 +5,36 @@
 
 #include <fstream>
 
+#include "framework/core/services/ServiceContainer.h"
 #include "platform/device/SendIntents.h"
 #include "platform/engine/Application.h"
+#include "shell/app/Config.h"
+#include "shell/app/EnvSpecificConfig.h"
 #include "shell/app/services/ExternalLinks.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
+#include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/accountwindow/AccountSharingWidgets.h"
 #include "shell/backend/accountwindow/AccountWindowLinks.h"
 #include "shell/backend/accountwindow/EmailSharingUtil.h"
 #include "tests/shell/backend/accountwindow/AccountWindowTest.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Velmoor::Rarerar::Testing {
 namespace {
 
 using nlohmann::json;
 using Platform::Device::LocalSendIntents;
+
+// The open messages with this title.
+std::vector<std::shared_ptr<App::ConfirmWindowController>> MessagesTitled(
+    const std::string& titleTid) {
+  std::vector<std::shared_ptr<App::ConfirmWindowController>> open;
+  for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
+    if (const auto window = informer->Controller();
+        window && !window->IsClosed() && window->ConfirmCaptionTid == titleTid)
+      open.push_back(window);
+  return open;
+}
 
 class AccountSharingTest : public AccountWindowTest {
  protected:
@@ -38,14 +54,8 @@ class AccountSharingTest : public AccountWindowTest {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << json{{"targets", targets}}.dump();
   }
-  // The open messages with this title.
   int OpenMessages(const std::string& titleTid) {
-    int count = 0;
-    for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
-      if (const auto window = informer->Controller();
-          window && !window->IsClosed() && window->ConfirmCaptionTid == titleTid)
-        ++count;
-    return count;
+    return static_cast<int>(MessagesTitled(titleTid).size());
   }
 
   std::shared_ptr<LocalSendIntents> intents;
@@ -104,6 +114,82 @@ TEST_F(AccountSharingTest, EmailsAreCleanedAndInvalidOnesFollowTheRequiredFlag) 
   Step();
   EXPECT_EQ(OpenMessages("Settings_WrongEMailTitle"), 1);
   EXPECT_FALSE(completed);
+}
+
+// The e-mail sharing request against the loopback server.
+class EmailSharingRequestTest : public AccountWindowTest {
+ protected:
+  static constexpr const char* kMails = "/funvale/userservice/api/user/42/window/onboarding/mails";
+
+  void AddServices() override {
+    App::Config::Instance()->EnvConfig()->UseBackend(server.BaseUrl() + "/api/");
+    remote = std::make_shared<TestRemoteService>();
+    Quarn::Service::ServiceContainer::PermanentServices()->Add<Remote::RemoteService>(remote);
+  }
+  void SetUp() override {
+    AccountWindowTest::SetUp();
+    Quarn::Service::IService::Get<Account::AuthInfoProvider>()->SetAccessTokens(
+        Account::AccessTokensCollection{"access-1", "id-1", 3600});
+    remote->ProcessAccessTokenAsync();
+    remote->ProcessCommandQueueV3Async();
+    remote->ProcessDelayedCommandsAsync();
+  }
+  std::shared_ptr<App::ConfirmWindowController> Message(const std::string& titleTid) {
+    const auto open = MessagesTitled(titleTid);
+    return open.empty() ? nullptr : open.front();
+  }
+  std::size_t Requests() const {
+    std::size_t count = 0;
+    for (const auto& request : server.Requests()) count += request.path == kMails ? 1 : 0;
+    return count;
+  }
+
+  Platform::Testing::LoopbackServer server;
+  std::shared_ptr<TestRemoteService> remote;
+};
+
+TEST_F(EmailSharingRequestTest, AnAcceptedAddressIsStoredAndCompletesAfterTheSuccessMessage) {
+  server.Script("POST", kMails, {Platform::Testing::ScriptedReply::Answer(200, "{}")});
+  int completed = 0;
+  ASSERT_TRUE(Account::EmailSharingUtil::ShareEmail(
+      " parent@example.com\xE2\x80\x8B ", "onboarding", [&] { ++completed; }, true, true));
+  ASSERT_TRUE(StepUntil([&] { return Message("Settings_SubscriptionSuccessTitle") != nullptr; }));
+  ASSERT_EQ(Requests(), 1u);
+  EXPECT_EQ(server.Requests().back().body.find("\u200b"), std::string::npos);
+  EXPECT_EQ(nlohmann::json::parse(server.Requests().back().body),
+            nlohmann::json::array({"parent@example.com"}));
+  ASSERT_TRUE(account->EMails().Value());
+  EXPECT_EQ(*account->EMails().Value(), std::vector<std::string>{"parent@example.com"});
+  EXPECT_EQ(completed, 0) << "not before the message is confirmed";
+  Message("Settings_SubscriptionSuccessTitle")->CommandConfirm();
+  Step();
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(Message("Settings_SubscriptionSuccessTitle"));
+  // The address never reaches the log.
+  EXPECT_EQ(CountLog("parent@example.com"), 0);
+}
+
+TEST_F(EmailSharingRequestTest, AnInvalidAddressIsNeverSent) {
+  for (const bool required : {false, true})
+    EXPECT_EQ(Account::EmailSharingUtil::ShareEmail("parent@", "onboarding", {}, false, required),
+              !required);
+  StepSeconds(1.0f);
+  EXPECT_EQ(Requests(), 0u);
+}
+
+TEST_F(EmailSharingRequestTest, ARefusedRequestStoresNothingAndCompletesNothing) {
+  server.Script("POST", kMails, {Platform::Testing::ScriptedReply::Answer(400, "{}")});
+  int completed = 0;
+  for (const bool successView : {true, false}) {
+    const std::size_t before = Requests();
+    ASSERT_TRUE(Account::EmailSharingUtil::ShareEmail(
+        "parent@example.com", "onboarding", [&] { ++completed; }, successView, true));
+    ASSERT_TRUE(StepUntil([&] { return Requests() > before && remote->StartedCount() == 0; }));
+    StepSeconds(0.5f);
+  }
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(account->EMails().Value());
+  EXPECT_FALSE(Message("Settings_SubscriptionSuccessTitle"));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // when their tab gains or loses the selection.
 #include <gtest/gtest.h>
 
+#include "framework/core/services/ServiceContainer.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/accountwindow/ProfileMenuItemWidgetPresenter.h"
 #include "tests/shell/backend/accountwindow/AccountWindowTest.h"
 
@@ -114,10 +116,45 @@ TEST_F(AccountWindowPresentHelperTest, ATabWithSomethingNewIsOpenedFirstAndOther
   SelectTab("News");
   EXPECT_EQ(newsButton->Hierarchy()->Background->Color(), Platform::Color(0, 0, 0, 1));
 
+  // The tabs never selected made no views.
+  for (const char* widget :
+       {"AccountSettingWidget", "AccountProgressWidget", "AccountSupportWidget"})
+    EXPECT_FALSE(WidgetView(widget)) << widget;
   SelectTab("Settings");
+  EXPECT_TRUE(WidgetView("AccountSettingWidget"));
+  EXPECT_FALSE(WidgetView("AccountProgressWidget"));
   EXPECT_FALSE(WidgetView("AccountNewsWidget")->ActiveSelf());
   EXPECT_EQ(newsButton->Hierarchy()->Background->Color(),
             newsButton->Hierarchy()->ColorDeselected.Background);
+}
+
+class AccountWindowUserUpdateTest : public AccountWindowTest {
+ protected:
+  void AddServices() override {
+    remote = std::make_shared<TestRemoteService>();
+    Quarn::Service::ServiceContainer::PermanentServices()->Add<Remote::RemoteService>(remote);
+  }
+  std::shared_ptr<TestRemoteService> remote;
+};
+
+TEST_F(AccountWindowUserUpdateTest, OnlyTheFirstCheckOfATabsAbSetSchedulesAUserUpdate) {
+  Quarn::Service::IService::Get<Account::AuthInfoProvider>()->SetAccessTokens(
+      Account::AccessTokensCollection{"access-1", "id-1", 3600});
+  remote->ProcessUploadToServerUserDataAsync();
+  SetServerSettings(
+      Tabs({{"News", {{"enabled", true}, {"enabledAbTest", "NewsTabTests"}}}},
+           {{{"testSetName", "NewsTabTests"}, {"tests", {{{"testOptions", {"Show"}}}}}}}));
+  StepSeconds(2.5f);
+  const int before = remote->forcedUserUpdates;
+  Account::AccountWindowPresentHelper::GetActiveTabs();
+  StepSeconds(2.5f);
+  EXPECT_EQ(remote->forcedUserUpdates, before + 1);
+  // The stored option stands: later checks change nothing and schedule nothing.
+  Account::AccountWindowPresentHelper::GetActiveTabs();
+  Open();
+  StepSeconds(2.5f);
+  EXPECT_EQ(remote->forcedUserUpdates, before + 1);
+  EXPECT_EQ(TabButtons().back(), "News");
 }
 
 }  // namespace

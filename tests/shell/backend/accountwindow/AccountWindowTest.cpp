@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/Transform.h"
+#include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/ServerSettings.h"
 #include "shell/backend/accountwindow/ProfileMenuItemWidgetPresenter.h"
 #include "shell/backend/accountwindow/TabbedWindowContentWidgetBase.h"
@@ -56,14 +57,28 @@ void AccountWindowTest::SelectTab(const std::string& tab) {
 
 Platform::Ref<Platform::GameObject> AccountWindowTest::WidgetView(
     const std::string& templateName) const {
-  if (!Window()) return nullptr;
+  for (const auto& presenter : ContentWidgets())
+    if (auto content = std::dynamic_pointer_cast<Account::TabbedWindowContentWidgetBase>(presenter);
+        content && content->Template() && content->Template()->Name() == templateName)
+      return content->View();
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Account::TabbedWindowWidgetPresenterBase>>
+AccountWindowTest::ContentWidgets() const {
+  std::vector<std::shared_ptr<Account::TabbedWindowWidgetPresenterBase>> widgets;
+  if (!Window()) return widgets;
   for (const auto* group :
        {&Window()->Context().ListPresenter, &Window()->Context().UnscrollableListPresenter})
-    for (const auto& presenter : (*group)->Context().Presenters)
-      if (auto content =
-              std::dynamic_pointer_cast<Account::TabbedWindowContentWidgetBase>(presenter);
-          content && content->Template() && content->Template()->Name() == templateName)
-        return content->View();
+    for (const auto& presenter : (*group)->Context().Presenters) widgets.push_back(presenter);
+  return widgets;
+}
+
+std::shared_ptr<App::ConfirmWindowController> AccountWindowTest::OpenForm(const std::string& name) {
+  for (const auto& informer : Platform::Object::FindObjectsOfType<App::ConfirmWindowInformer>())
+    if (informer->GameObject()->Name() == name && informer->Controller() &&
+        !informer->Controller()->IsClosed())
+      return informer->Controller();
   return nullptr;
 }
 
