@@ -140,7 +140,10 @@ TEST_F(MenuStateTest, TheDebugOrderFlagGivesTilesForEveryContentInConfigurationO
   ASSERT_TRUE(tiles);
   Step(10);  // the start-up queue builds the UI
   FunvaleDebugFlags::OmitMainMenuABTest = false;
-  const auto contents = FunvaleConfig::Instance()->AppContents();
+  // Every content that has a tile, in configuration order.
+  std::vector<Platform::Ref<AppContentBase>> contents;
+  for (const auto& content : FunvaleConfig::Instance()->AppContents())
+    if (content->TiledItemData().Icon) contents.push_back(content);
   ASSERT_GT(contents.size(), 1u);
   EXPECT_EQ(tiles->Contents(), contents);
 
