@@ -9,12 +9,17 @@
 #include "platform/engine/Application.h"
 #include "platform/tween/Tweens.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/services/ExternalLinks.h"
 #include "shell/app/services/IParentalGate.h"
+#include "shell/app/states/TransitionState.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/backend/account/AccountV3.h"
+#include "shell/backend/account/CrossPromoApp.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
@@ -25,6 +30,7 @@
 #include "shell/menu/MenuStateHelper.h"
 #include "shell/menu/MenuTroubleReporter.h"
 #include "shell/parents/NestoraState.h"
+#include "shell/parents/PrintoutsView.h"
 #include "shell/skills/SkillsView.h"
 
 namespace Velmoor::App::MainMenu {
@@ -95,7 +101,15 @@ void MenuState::OnStart() {
   c.OnNotLoadedContentClicked = [this, alive] {
     if (alive.lock()) OnNotLoadedContentClicked();
   };
-  c.OnAccountWindowClosed = [](bool) {};
+  c.OnAccountWindowClosed = [this, alive](bool changed) {
+    if (alive.lock()) HandleWindowWithAccountLoginClosed(changed);
+  };
+  c.OnOpenAppInStore = [this, alive] {
+    if (alive.lock()) OnOpenAppInStore();
+  };
+  c.OnShowCrossPromoApp = [this, alive](const Rarerar::Account::CrossPromoApp& app) {
+    if (alive.lock()) ShowCrossPromoApp(app);
+  };
   c.OnNestoraClicked = [this, alive] {
     if (alive.lock()) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
   };
@@ -114,6 +128,9 @@ void MenuState::OnStart() {
         [this] { HandleAllBundleLoadingCompleted(); });
   }
   _retry = _troubleReporter->RetryButtonClicked().Subscribe([this] { HandleRetryButtonClicked(); });
+  if (auto accountV3 = IService::GetOrNull<Rarerar::Account::AccountV3>())
+    _accountData = accountV3->ServerDataChanged().Subscribe(
+        [this](auto&, const auto&) { _accountDataChanged = true; });
   if (auto account = IService::GetOrNull<FunvaleAccount>())
     _gameLanguage = account->GameLanguage().OnChanged().Subscribe(
         [this](auto&, const auto&) { UpdateContentBundleCashes(); });
@@ -190,8 +207,55 @@ void MenuState::OpenPrintouts(const std::string& source) {
     PrintoutsOpener(source);
     return;
   }
-  LogUtil::Log(*this,
-               "Worksheets asked for (source " + source + "); they are not part of this app");
+  _accountDataChanged = false;
+  const auto ui = AppContext::UI();
+  if (!ui) {
+    LogUtil::LogError(*this, "No root UI: the worksheets are not opened");
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  ui->FadeInAll([this, alive, source] {
+    if (!alive.lock()) return;
+    const auto ui = AppContext::UI();
+    if (!ui) return;
+    try {
+      _printoutsView = ui->CreatePrintoutsView(source);
+    } catch (const Base::Exception& error) {
+      LogUtil::LogError(*this, std::string("The worksheets cannot be made: ") + error.what());
+    }
+    if (_printoutsView) {
+      _printoutsView->Closed().Subscribe([this, alive](ViewInformer&) {
+        if (!alive.lock()) return;
+        _printoutsView = {};
+        HandleWindowWithAccountLoginClosed(_accountDataChanged);
+      });
+    }
+    ui->FadeOutAll();
+  });
+}
+
+void MenuState::HandleWindowWithAccountLoginClosed(bool accountChanged) {
+  if (!accountChanged) return;
+  FadeInAndStartNextState(std::make_shared<TransitionState>(std::make_shared<MenuState>()));
+}
+
+void MenuState::OnOpenAppInStore() {
+  const auto account = IService::GetOrNull<FunvaleAccount>();
+  const std::string url = account ? account->UpdateUrl() : std::string();
+  if (url.empty()) {
+    LogUtil::LogError(*this, "No store page of the app in the server settings");
+    return;
+  }
+  ExternalLinks::OpenAfterGate(url, CallParentsReference::Settings);
+}
+
+void MenuState::ShowCrossPromoApp(const Rarerar::Account::CrossPromoApp& app) {
+  using Brisola::Analytics::StandardAnalyticTracker;
+  StandardAnalyticTracker::TrackCrossPromoAppButtonClicked(CrossPromoPlace, app.AppId, "default");
+  const std::string appId = app.AppId;
+  ExternalLinks::OpenAfterGate(app.GetUrl(), CallParentsReference::CrossApp, [appId] {
+    StandardAnalyticTracker::TrackCrossPromoAppOpened(CrossPromoPlace, appId, "default");
+  });
 }
 
 void MenuState::OpenSkills() {
@@ -333,12 +397,14 @@ void MenuState::HandleRetryButtonClicked() {
 
 void MenuState::OnStop() {
   *alive_ = false;
+  _accountData.Dispose();
   _skipToContent.Kill();
   if (auto ui = AppContext::UI()) ui->SetAudioListenerTarget({});
   Brisola::Analytics::NewBrisolaAnalyticTracker::TrackMainMenuSpentTime();
   _gameLanguage.Dispose();
   if (_ctx) _ctx->Dispose();
   if (_mainMenuController) _mainMenuController->Dispose();
+  if (_printoutsView) InformerUtil::SafeClose(std::exchange(_printoutsView, {}));
   _downloadCompleted.Dispose();
   _allLoadingCompleted.Dispose();
   if (_assetsManager && _loadingError) _assetsManager->UnsubscribeLoadingError(_loadingError);

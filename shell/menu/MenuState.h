@@ -28,6 +28,13 @@ namespace Velmoor::App {
 class AppContentBase;
 }
 
+namespace Velmoor::App::Parents {
+class PrintoutsView;
+}
+namespace Velmoor::Rarerar::Account {
+struct CrossPromoApp;
+}
+
 namespace Velmoor::App::MainMenu {
 
 class IMenuStartNeighbours;
@@ -40,6 +47,7 @@ class MenuState : public AppStateBase {
  public:
   static constexpr const char* MenuBundleName = "main-menu";
   static constexpr const char* Place = "main_menu";
+  static constexpr const char* CrossPromoPlace = "MainMenuIcons";
   static constexpr const char* BundleErrorMessage = "ErrorLoadingBundleInMenu:0";
   static constexpr const char* ComingSoonTid = "MainMenu_ComingSoon";
   // The test setting's jump to a content waits this long, whatever the time scale.
@@ -81,6 +89,14 @@ class MenuState : public AppStateBase {
                CallParentsReference callParentsReference);
   void OpenHelpUsView(const std::string& popupType, const std::string& url);
   void InstantStartNextState(const std::shared_ptr<AppStateBase>& state);
+  // After the account window or the worksheets closed: a changed account restarts the menu.
+  void HandleWindowWithAccountLoginClosed(bool accountChanged);
+  // The app's own store page, behind the gate.
+  void OnOpenAppInStore();
+  void ShowCrossPromoApp(const Rarerar::Account::CrossPromoApp& app);
+  const Platform::Ref<Parents::PrintoutsView>& PrintoutsView() const noexcept {
+    return _printoutsView;
+  }
   void CreateUI();
 
   const std::shared_ptr<MainMenuControllerBase>& Controller() const noexcept {
@@ -121,6 +137,9 @@ class MenuState : public AppStateBase {
   Base::Subscription _retry;
   Base::Subscription _gameLanguage;
   Platform::Tween _skipToContent;
+  Base::Subscription _accountData;
+  bool _accountDataChanged = false;
+  Platform::Ref<Parents::PrintoutsView> _printoutsView;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool worksheetsOpened_ = false;
 };

@@ -66,6 +66,8 @@ class AccountV3 : public Quarn::Service::ServiceBase {
   void SetServerData(std::shared_ptr<AccountV3ServerData> data) {
     serverData_->SetValue(std::move(data));
   }
+  // Raised when the stored account record changes.
+  auto& ServerDataChanged() { return serverData_->OnChanged(); }
 
   std::shared_ptr<Remote::IRemoteCommand> StartSignUp(const std::string& email,
                                                       Completed completed);

@@ -11,10 +11,12 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/Image.h"
+#include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/app/effects/CircleCameraEffectController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
 #include "shell/content/FunvaleConfig.h"
+#include "shell/parents/PrintoutsView.h"
 
 namespace Velmoor::App {
 
@@ -44,6 +46,16 @@ void UIController::Initialize() {
   if (informer->CircleEffectMeshFilter())
     informer->CircleEffectMeshFilter()->GameObject()->SetActive(false);
   UIControllerBase::Initialize();
+}
+
+Platform::Ref<Parents::PrintoutsView> UIController::CreatePrintoutsView(const std::string& source) {
+  Platform::Ref<Parents::PrintoutsView> view;
+  BeginCreateForm<Parents::PrintoutsView>(
+      [&view](const Platform::Ref<Parents::PrintoutsView>& made) { view = made; },
+      FormShowParams{FormShowMode::Foreground}, std::string(PrintoutsViewPath));
+  Brisola::Analytics::NewBrisolaAnalyticTracker::TrackPrintoutsViewShowed(source);
+  if (view) SendToBack(view->Transform());
+  return view;
 }
 
 void UIController::PlaySound(const Platform::Ref<Platform::AudioClip>& clip) {

@@ -5,6 +5,7 @@
 // menu's background music, which resumes where it would be had it played on meanwhile.
 // UiControllerCreator::Create makes it with the default view sources.
 
+#include <string>
 #include <vector>
 
 #include "shell/app/ui/root/UIControllerBase.h"
@@ -13,6 +14,9 @@
 
 namespace Platform {
 class AudioClip;
+}
+namespace Velmoor::App::Parents {
+class PrintoutsView;
 }
 
 namespace Velmoor::App {
@@ -32,6 +36,11 @@ class UIController final : public UIControllerBase<UIInformer> {
     IUIController::BeginCreateForm<T>(callback, params, templateComponent->GameObject());
   }
   using IUIController::BeginCreateForm;
+
+  static constexpr const char* PrintoutsViewPath = "UI/Views/Printouts/PrintoutsView1";
+  // The worksheets screen in the foreground, behind the other forms; reports who opened it.
+  // None when it was not made at once.
+  Platform::Ref<Parents::PrintoutsView> CreatePrintoutsView(const std::string& source);
 
   void PlaySound(const Platform::Ref<Platform::AudioClip>& clip);
   void PlayCloseSound();
