@@ -34,12 +34,12 @@ TEST_F(CallParentsVoiceTest, TheMenuBundleHoldsTheVoiceAndItsClip) {
   ASSERT_TRUE(bundle);
 
   auto voice = bundle->LoadAsset<Quarn::Sound::LocalizedAudioClipSound>(
-      "Assets/AssetBundle/MainMenu/Sounds/Parents/CallParentsVoicing.asset");
+      "Assets/AssetBundle/MainMenu/Sounds/Parents/CallParentsVoicing.asset", true);
   ASSERT_TRUE(voice);
   auto* entry = voice->GetSoundData();
   ASSERT_NE(entry, nullptr) << "every language falls back to the first entry";
   EXPECT_EQ(entry->ClipReference().BundleName(), "main-menu");
-  auto audio = bundle->LoadAsset<Platform::AudioClip>(entry->ClipReference().Path());
+  auto audio = bundle->LoadAsset<Platform::AudioClip>(entry->ClipReference().Path(), true);
   ASSERT_TRUE(audio) << entry->ClipReference().Path();
   EXPECT_GT(audio->Length(), 0.5f);
   EXPECT_LT(audio->Length(), 3.0f) << "a short clip";

@@ -17,6 +17,8 @@
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/accountwindow/AccountWindowPresentHelper.h"
+#include "shell/backend/accountwindow/ProfileWindowController.h"
 #include "shell/backend/gate/ParentalGateViewController.h"
 #include "shell/backend/login/LoginAccountV3WindowContext.h"
 #include "shell/backend/login/LoginAccountV3WindowController.h"
