@@ -163,6 +163,10 @@ void NewBrisolaAnalyticTracker::OnUserInfoChanged(IUserInfo&) {
     SetUserProperty("prelandId", preland);
 }
 
+void NewBrisolaAnalyticTracker::UpdateAccountV3Data() {
+  if (const auto account = IService::GetOrNull<IAnalyticsAccount>()) OnUserInfoChanged(*account);
+}
+
 // ---- user properties ----------------------------------------------------------------------------
 
 void NewBrisolaAnalyticTracker::TrackSessionStartAndInstall(bool isInstalled) {

@@ -50,6 +50,9 @@ class NewBrisolaAnalyticTracker final : public AnalyticTracker {
   static void TrackStartPlay(const std::string& where);
   static void SendAppPauseCloseEvent(const std::string& eventName);
   static void OnUserInfoChanged(IUserInfo& info);
+  // The account's identity properties again, as on a change of its user info: a sign-out
+  // changes what the account reports without raising that change.
+  static void UpdateAccountV3Data();
 
   // ---- user properties ----
   static void TrackSessionStartAndInstall(bool isInstalled);

@@ -1,5 +1,6 @@
 #include "shell/menu/MenuStartNeighbours.h"
 
+#include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/push/FirebaseService.h"
@@ -8,6 +9,10 @@
 #include "shell/app/context/AppContext.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/backend/account/AccountV3.h"
+#include "shell/backend/login/LoginAccountV3WindowController.h"
+#include "shell/backend/login/LoginViewInMainMenuAbTest.h"
+#include "shell/backend/login/LoginViewPresenter.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/bundles/AssetsManager.h"
@@ -21,9 +26,44 @@ bool MenuStartNeighbours::ShowPushRequest() {
          firebase->ShowPushRequestIfNeeded(Rarerar::Firebase::PushRequestSource::MainMenu, true);
 }
 
-void MenuStartNeighbours::ShowLoginView(const std::string&, Base::Action<> onClosed) {
-  // No login view in this app yet: it closes at once.
-  if (onClosed) onClosed();
+bool MenuStartNeighbours::IsLoginViewNeeded() {
+  const auto account = Quarn::Service::IService::GetOrNull<Rarerar::Account::AccountV3>();
+  return account && account->LoginViewInMainMenuAbTest() &&
+         account->LoginViewInMainMenuAbTest()->IsNeedToShow();
+}
+
+void MenuStartNeighbours::ShowLoginView(const std::string& reference, Base::Action<> onClosed) {
+  const auto account = Quarn::Service::IService::GetOrNull<Rarerar::Account::AccountV3>();
+  const auto presenter = account ? account->LoginViewPresenter() : nullptr;
+  if (!presenter) {
+    if (onClosed) onClosed();
+    return;
+  }
+  // A window opened elsewhere stays the one shown: the menu waits for it instead.
+  if (const auto open = presenter->Window()) {
+    open->Closed().Subscribe([onClosed](IWindowController&) {
+      if (onClosed) onClosed();
+    });
+    return;
+  }
+  try {
+    presenter->Show(reference, onClosed);
+  } catch (const std::exception& error) {
+    Quarn::LogUtil::LogError(std::string("[MenuStartNeighbours] the login view did not open: ") +
+                             error.what());
+  }
+  // The menu's start-up waits for the close: a view that did not open must not keep it waiting.
+  if (!presenter->Window()) {
+    if (onClosed) onClosed();
+    return;
+  }
+  presenter->ChangeBackgroundLogic(false, true);
+  if (const auto& rule = account->LoginViewInMainMenuAbTest()) rule->ReportShown();
+}
+
+void MenuStartNeighbours::CloseLoginView() {
+  const auto account = Quarn::Service::IService::GetOrNull<Rarerar::Account::AccountV3>();
+  if (account && account->LoginViewPresenter()) account->LoginViewPresenter()->Close();
 }
 
 std::shared_ptr<IWindowController> MenuStartNeighbours::ShowSkillsProgress(

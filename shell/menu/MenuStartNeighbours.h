@@ -50,9 +50,9 @@ class MenuStartNeighbours final : public IMenuStartNeighbours {
   std::shared_ptr<IWindowController> ShowNewVersionIfNeeded(const std::string&) override {
     return nullptr;
   }
-  bool IsLoginViewNeeded() override { return false; }
-  void ShowLoginView(const std::string&, Base::Action<> onClosed) override;
-  void CloseLoginView() override {}
+  bool IsLoginViewNeeded() override;
+  void ShowLoginView(const std::string& reference, Base::Action<> onClosed) override;
+  void CloseLoginView() override;
   void TryOpenRateUs() override;
   void CloseRateUs() override;
   std::shared_ptr<IWindowController> ShowSkillsProgress(MenuStateContext& context,

@@ -10,9 +10,11 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
 
 from make_shell_content import (button, call, color, comp, confirm_view, image,  # noqa: E402
                                 label, rect, ref, stretch, ui, write)
+from make_shell_widgets_scene import write_tone  # noqa: E402
 
 GATE = "Velmoor.Rarerar.CallParents.ParentalGateViewInformer"
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
@@ -307,6 +309,23 @@ TEXTS = [
 ]
 
 
+CALL_PARENTS_VOICE = "MainMenu/Sounds/Parents/CallParentsVoicing"
+
+
+def call_parents_voice():
+    """The voice asking the child to fetch a parent while a gate waits: a localized sound in the
+    menu's bundle whose one entry (English, the fallback of every language) is a short tone."""
+    write_tone(f"Bundles/main-menu/{CALL_PARENTS_VOICE}.wav", 1.2, 440, True)
+    write(f"Bundles/main-menu/{CALL_PARENTS_VOICE}.asset.json", {
+        "type": "Quarn.Sound.LocalizedAudioClipSound",
+        "fields": {
+            "_data": {"Volume": 1.0, "Delay": 0.0, "IsLooping": False},
+            "_localizedSounds": [{
+                "_language": "English",
+                "_clipReference": {"_path": f"Assets/AssetBundle/{CALL_PARENTS_VOICE}.wav",
+                                   "_bundleName": "main-menu"}}]}})
+
+
 def texts():
     # The parents' texts join the app's text table (their rows replaced on every run); the other
     # languages show the English text until translated.
@@ -527,6 +546,7 @@ if __name__ == "__main__":
     printouts_view()
     nestora_view()
     texts()
+    call_parents_voice()
     gate_view("ParentalGateViewLandscape", (1000, 760), 4)
     gate_view("ParentalGateViewPortrait", (760, 1100), 2)
     login_view("AccountLoginViewLandscapeFullscreen", (1100, 700))

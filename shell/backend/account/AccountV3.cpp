@@ -1,6 +1,7 @@
 #include "shell/backend/account/AccountV3.h"
 
 #include "framework/core/logging/LogUtil.h"
+#include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/account/AuthInfoProvider.h"
 #include "shell/backend/commands/AnswerEmailChallengeRemoteCommandV3.h"
@@ -49,6 +50,7 @@ void AccountV3::Logout() {
   if (auto auth = authInfo_ ? authInfo_ : GetOrNull<AuthInfoProvider>())
     auth->ResetAccountAuthInfo();
   serverData_->Reset();
+  Brisola::Analytics::NewBrisolaAnalyticTracker::UpdateAccountV3Data();
 }
 
 template <class T>

@@ -5,8 +5,8 @@
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/GameObject.h"
 #include "shell/backend/account/AccountV3.h"
+#include "shell/backend/accountwindow/AccountWindowPresentHelper.h"
 #include "shell/backend/gate/CallParentsService.h"
-#include "shell/backend/gate/ParentsWindows.h"
 #include "shell/backend/panel/UserIdViewController.h"
 
 namespace Velmoor::Rarerar::Account {
@@ -19,7 +19,8 @@ ParentPanelViewHierarchy::~ParentPanelViewHierarchy() = default;
 
 ParentPanelViewController::ParentPanelViewController(
     Platform::Ref<ParentPanelViewHierarchy> hierarchy)
-    : hierarchy_(std::move(hierarchy)) {}
+    : hierarchy_(std::move(hierarchy)),
+      hasSomethingNew_(&AccountWindowPresentHelper::HasSomethingNew) {}
 
 ParentPanelViewController::~ParentPanelViewController() = default;
 
@@ -69,27 +70,27 @@ bool ParentPanelViewController::AccountDataChanged() const {
 }
 
 void ParentPanelViewController::OpenAccountWindow() {
+  // One helper per press: the previous one's window goes first, and its late notices are ignored.
+  if (auto previous = std::move(accountWindow_)) previous->Close();
   auto account = Quarn::Service::IService::GetOrNull<AccountV3>();
   auto data = account ? account->ServerData() : nullptr;
   // A copy: the record may be changed in place while the window is open.
   dataAtPress_ = data ? std::make_shared<AccountV3ServerData>(*data) : nullptr;
   windowOpen_ = true;
+  auto helper = std::make_shared<AccountWindowPresentHelper>();
+  accountWindow_ = helper;
   const std::weak_ptr<ParentPanelViewController> weak = weak_from_this();
-  auto closed = [weak] {
-    if (auto self = weak.lock()) self->OnAccountWindowClosed();
-  };
-  CallParents::ParentsWindows::RunAfterGate(
-      CallParents::CallParentsReference::Settings,
-      [weak, closed] {
-        auto self = weak.lock();
-        if (!self || self->disposed_) return;
-        self->accountWindowOpened_.Raise();
-        if (self->opener_)
-          self->opener_(closed);
-        else
-          closed();
-      },
-      closed);
+  const AccountWindowPresentHelper* current = helper.get();
+  helper->AccountWindowOpened().Subscribe([weak, current] {
+    auto self = weak.lock();
+    if (self && !self->disposed_ && self->accountWindow_.get() == current)
+      self->accountWindowOpened_.Raise();
+  });
+  helper->AccountWindowClosed().Subscribe([weak, current] {
+    if (auto self = weak.lock(); self && self->accountWindow_.get() == current)
+      self->OnAccountWindowClosed();
+  });
+  helper->StartShow();
   accountButtonClicked_.Raise();
 }
 
@@ -104,9 +105,11 @@ void ParentPanelViewController::OnAccountWindowClosed() {
 
 void ParentPanelViewController::Dispose() {
   disposed_ = true;
-  if (windowOpen_)
-    if (auto gate = Quarn::Service::IService::GetOrNull<App::IParentalGate>())
-      gate->CloseParentalGate();
+  if (!windowOpen_) return;
+  if (accountWindow_ && accountWindow_->Window())
+    accountWindow_->Close();
+  else if (auto gate = Quarn::Service::IService::GetOrNull<App::IParentalGate>())
+    gate->CloseParentalGate();
 }
 
 }  // namespace Velmoor::Rarerar::Account

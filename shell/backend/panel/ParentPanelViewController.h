@@ -5,9 +5,8 @@
 // e-mail account's server record changed between the settings press and the window's closing
 // (also when the gate was closed unsolved, then false).
 //
-// The account window itself belongs to the parents' area: its opener is handed in
-// (SetAccountWindowOpener: it opens the window and calls back once the window closed), as is
-// whether the window has something new for the settings button's marker.
+// Each press makes a new AccountWindowPresentHelper, which shows the gate and, solved, the
+// parents' account window; the settings button's marker follows the helper's HasSomethingNew.
 
 #include <memory>
 
@@ -24,6 +23,7 @@ class Property;
 
 namespace Velmoor::Rarerar::Account {
 
+class AccountWindowPresentHelper;
 class IdViewHierarchy;
 class UserIdViewController;
 struct AccountV3ServerData;
@@ -47,8 +47,6 @@ class ParentPanelViewHierarchy final : public Platform::MonoBehaviour {
 class ParentPanelViewController final
     : public std::enable_shared_from_this<ParentPanelViewController> {
  public:
-  using AccountWindowOpener = Base::Action<Base::Action<>>;
-
   explicit ParentPanelViewController(Platform::Ref<ParentPanelViewHierarchy> hierarchy);
   ~ParentPanelViewController();
 
@@ -57,7 +55,7 @@ class ParentPanelViewController final
   void Show();
   void Dispose();
 
-  void SetAccountWindowOpener(AccountWindowOpener opener) { opener_ = std::move(opener); }
+  // In place of the account window's own answer (AccountWindowPresentHelper::HasSomethingNew).
   void SetHasSomethingNew(Base::Func<bool> hasSomethingNew);
   // The settings button's press.
   void OpenAccountWindow();
@@ -69,6 +67,10 @@ class ParentPanelViewController final
   Base::Event<>& AccountWindowOpened() { return accountWindowOpened_; }
   Base::Event<bool>& AccountWindowClosed() { return accountWindowClosed_; }
   const std::shared_ptr<UserIdViewController>& UserIdView() const noexcept { return userId_; }
+  // The helper of the last press; none before the first.
+  const std::shared_ptr<AccountWindowPresentHelper>& AccountWindow() const noexcept {
+    return accountWindow_;
+  }
 
  private:
   void OnAccountWindowClosed();
@@ -77,7 +79,7 @@ class ParentPanelViewController final
 
   Platform::Ref<ParentPanelViewHierarchy> hierarchy_;
   std::shared_ptr<UserIdViewController> userId_;
-  AccountWindowOpener opener_;
+  std::shared_ptr<AccountWindowPresentHelper> accountWindow_;
   Base::Func<bool> hasSomethingNew_;
   std::shared_ptr<AccountV3ServerData> dataAtPress_;
   bool windowOpen_ = false;

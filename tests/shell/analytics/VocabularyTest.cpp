@@ -18,6 +18,7 @@
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/analytics/TelvaneAnalyticTracker.h"
+#include "shell/backend/account/AccountV3.h"
 #include "tests/shell/analytics/AnalyticsFixture.h"
 
 namespace Brisola::Analytics::Testing {
@@ -304,6 +305,20 @@ TEST_F(VocabularyTest, UserIdentityPropertiesFollowTheAccountOnceTheUserIsKnown)
   account->preland = "pl-7";
   account->RaiseChanged();
   EXPECT_EQ(identity(), (Texts{{"active_marwen", "False"}, {"prelandId", "pl-7"}}));
+}
+
+TEST_F(VocabularyTest, ASignOutReportsTheIdentityAgainWithoutAChangeEvent) {
+  account->userId = 42;
+  account->country = "DE";
+  account->RaiseChanged();
+  // The account changed behind the tracker's back; signing out refreshes what it reports.
+  account->country = "FR";
+  startQueued = own->LoggedEvents().size();
+  Velmoor::Rarerar::Account::AccountV3("funvale").Logout();
+  Texts properties;
+  for (const auto& record : NewRecords())
+    if (record->Name == "update_user_properties") properties.push_back(record->Properties->at(0));
+  EXPECT_EQ(properties, (Texts{{"country", "FR"}}));
 }
 
 TEST_F(VocabularyTest, OwnUserPropertiesGoOutAsTheirUpdateEvents) {

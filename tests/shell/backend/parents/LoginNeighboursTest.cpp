@@ -1,5 +1,7 @@
 // Around the login window: the main-menu login rule, the account button, the logout, and the
 // parent panel with its user-id label.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "framework/core/utilities/Clipboard.h"
@@ -15,6 +17,8 @@
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/account/AuthInfoProvider.h"
+#include "shell/backend/accountwindow/AccountWindowPresentHelper.h"
+#include "shell/backend/accountwindow/ProfileWindowController.h"
 #include "shell/backend/gate/ParentalGateViewController.h"
 #include "shell/backend/login/LoginAccountV3WindowContext.h"
 #include "shell/backend/login/LoginAccountV3WindowController.h"
@@ -26,6 +30,8 @@
 #include "shell/backend/panel/ParentPanelViewController.h"
 #include "shell/backend/panel/UserIdViewController.h"
 #include "shell/backend/remote/RemoteService.h"
+#include "shell/menu/MainMenuStarter.h"
+#include "shell/menu/MenuStateContext.h"
 #include "tests/shell/backend/parents/ParentsTest.h"
 
 namespace Velmoor::Rarerar::Testing {
@@ -86,6 +92,39 @@ TEST_F(LoginNeighboursTest, TheMainMenuRuleFollowsStartAndEverySessions) {
   auth->SetAccountEmail(std::nullopt);
   rule.ReportShown();
   EXPECT_FALSE(rule.IsNeedToShow()) << "once per run";
+}
+
+TEST_F(LoginNeighboursTest, TheMenuStartUpOffersTheLoginViewAtTheRulesSessions) {
+  account->SetAbTestSelectedOptionBySetName(LoginViewInMainMenuAbTest::AbTestSetName,
+                                            "on_{Show:true;StartSession:3;EachSession:2}");
+  const auto& presenter = accountV3->LoginViewPresenter();
+  ASSERT_TRUE(presenter);
+  for (auto [session, shown] : {std::pair{3, true}, {4, false}, {5, true}}) {
+    SCOPED_TRACE(session);
+    // A new run of the app: the rule has shown nothing yet.
+    accountV3->SetLoginViewInMainMenuAbTest(
+        std::make_shared<LoginViewInMainMenuAbTest>(auth, account));
+    sessions->sessionCounter = session;
+    journal.clear();
+    auto starter = std::make_shared<App::MainMenu::MainMenuStarter>(
+        std::make_shared<App::MainMenu::MenuStateContext>());
+    starter->Start();
+    for (int frame = 0; frame < 60 && !starter->IsCompleted() && !presenter->Window(); ++frame)
+      Step();
+    ASSERT_EQ(static_cast<bool>(presenter->Window()), shown);
+    if (shown) {
+      EXPECT_EQ(std::count(journal.begin(), journal.end(), "login_shown MainMenuAtStart"), 1);
+      EXPECT_FALSE(accountV3->LoginViewInMainMenuAbTest()->IsNeedToShow()) << "reported shown";
+      presenter->Window()->Informer()->BackgroundButton->OnClick().Invoke();
+      Step(3);
+      ASSERT_TRUE(presenter->Window()) << "a tap beside the view does not close it";
+      EXPECT_FALSE(starter->IsCompleted()) << "the start-up waits for the view";
+      presenter->Close();
+    }
+    for (int frame = 0; frame < 60 && !starter->IsCompleted(); ++frame) Step();
+    EXPECT_TRUE(starter->IsCompleted());
+    starter->Dispose();
+  }
 }
 
 TEST_F(LoginNeighboursTest, TheRuleSettingsReadAsWrittenAndLogOnlyOnceShowIsTrue) {
@@ -193,7 +232,7 @@ TEST_F(LoginNeighboursTest, TheUserIdLabelHidesForZeroAndCopiesAtMostOncePerInte
   EXPECT_EQ(CountLog("UserId copied"), 2);
 }
 
-TEST_F(LoginNeighboursTest, ThePanelReportsTheAccountWindowBehindTheGate) {
+TEST_F(LoginNeighboursTest, ThePanelOpensTheAccountWindowOnlyBehindASolvedGate) {
   auto hierarchy = Make<Account::ParentPanelViewHierarchy>("Panel");
   hierarchy->PrintoutsButtonNew = Button("Printouts");
   hierarchy->SettingsButton = Button("Settings");
@@ -203,14 +242,19 @@ TEST_F(LoginNeighboursTest, ThePanelReportsTheAccountWindowBehindTheGate) {
   panel->Initialize();
   bool somethingNew = false;
   panel->SetHasSomethingNew([&] { return somethingNew; });
-  Base::Action<> closeWindow;
-  panel->SetAccountWindowOpener([&](Base::Action<> closed) { closeWindow = std::move(closed); });
   std::vector<std::string> events;
   panel->PrintablesButtonClicked().Subscribe([&] { events.push_back("printables"); });
   panel->AccountButtonClicked().Subscribe([&] { events.push_back("account"); });
   panel->AccountWindowOpened().Subscribe([&] { events.push_back("opened"); });
   panel->AccountWindowClosed().Subscribe(
       [&](bool changed) { events.push_back(changed ? "closed changed" : "closed"); });
+  auto accountView = [] {
+    const auto panelOf =
+        App::AppContext::UI()->PanelOf(App::FormShowParams{App::FormShowMode::Foreground});
+    for (int i = 0; i < panelOf->ChildCount(); ++i)
+      if (panelOf->GetChild(i)->Name() == "AccountView") return true;
+    return false;
+  };
   account->userId = 0;
   panel->Show();
   EXPECT_FALSE(hierarchy->UserIdViewHierarchy->GameObject()->ActiveSelf());
@@ -221,20 +265,35 @@ TEST_F(LoginNeighboursTest, ThePanelReportsTheAccountWindowBehindTheGate) {
   hierarchy->SettingsButton->OnClick().Invoke();
   somethingNew = true;
   callParents->CloseParentalGate();
+  Step();
   EXPECT_EQ(events, (std::vector<std::string>{"printables", "account", "closed"}));
+  EXPECT_FALSE(accountView()) << "an unsolved gate opens nothing";
   EXPECT_TRUE(hierarchy->NewLabel->ActiveSelf()) << "refreshed on closing";
 
   events.clear();
   hierarchy->SettingsButton->OnClick().Invoke();
   SolveGate();
-  ASSERT_TRUE(closeWindow);
+  ASSERT_TRUE(panel->AccountWindow() && panel->AccountWindow()->Window());
+  EXPECT_TRUE(accountView());
   auto changed = std::make_shared<Account::AccountV3ServerData>();
   changed->Parameters["plan"] = "family";
   accountV3->SetServerData(changed);
   somethingNew = false;
-  closeWindow();
+  panel->AccountWindow()->Window()->CommandClose();
+  Step();
   EXPECT_EQ(events, (std::vector<std::string>{"account", "opened", "closed changed"}));
   EXPECT_FALSE(hierarchy->NewLabel->ActiveSelf());
+  EXPECT_FALSE(accountView());
+
+  // Disposing the panel closes an open account window, and says nothing more.
+  events.clear();
+  hierarchy->SettingsButton->OnClick().Invoke();
+  SolveGate();
+  ASSERT_TRUE(accountView());
+  panel->Dispose();
+  Step();
+  EXPECT_FALSE(accountView());
+  EXPECT_EQ(events, (std::vector<std::string>{"account", "opened"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/widgets/ui/AdvancedButton.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/controls/RichTextInputField.h"
 #include "platform/ui/graphics/Image.h"
@@ -149,11 +150,31 @@ TEST_F(LoginWindowTest, TheMethodsWithACodeGoFromSignToCodeToLoading) {
     EXPECT_EQ(Pane(*window), "code") << "an empty code is refused";
     EXPECT_TRUE(window->SendAnswerView()->ErrorMessageToken());
     Type(code->AnswerInputField, "123456");
+    ClearLog();
     code->SendAnswerButton->OnClick().Invoke();
     ASSERT_TRUE(StepUntil([&] { return Pane(*window) != "code"; }));
     EXPECT_EQ(Pane(*window), "loading");
     ASSERT_TRUE(StepUntil([&] { return window->IsClosed(); }));
+    EXPECT_EQ(CountLog("123456"), 0) << "no confirmation code in the log";
   }
+}
+
+TEST_F(LoginWindowTest, ThePolicyPageOpensOnlyOnceTheGateIsSolved) {
+  auto window = Open();
+  ASSERT_TRUE(window);
+  const auto policy = window->Informer()->SignViewHierarchy->PolicyButton;
+  ASSERT_TRUE(policy);
+  const auto& opened = Platform::Application::OpenedUrls();
+  const std::size_t before = opened.size();
+  policy->OnClick().Invoke();
+  callParents->CloseParentalGate();
+  Step();
+  EXPECT_EQ(opened.size(), before) << "a gate closed unsolved opens nothing";
+  policy->OnClick().Invoke();
+  EXPECT_EQ(opened.size(), before) << "the gate comes first";
+  SolveGate();
+  ASSERT_EQ(opened.size(), before + 1);
+  EXPECT_EQ(opened.back(), "https://funvale.invalid/privacy");
 }
 
 TEST_F(LoginWindowTest, ASignUpOfAnAddressThatExistsIsRepeatedAsASignIn) {
