@@ -13,7 +13,6 @@
 #include "shell/analytics/touchpoints/TouchPointsService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
-#include "shell/backend/accountwindow/AccountWindowPresentHelper.h"
 #include "shell/backend/panel/ParentPanelViewController.h"
 #include "shell/menu/CrossPromoAppIcon.h"
 #include "shell/menu/MenuState.h"
@@ -55,20 +54,12 @@ void ContentSelectionInformer::Initialize(std::shared_ptr<ContentSelectionContro
 }
 
 void ContentSelectionInformer::InitParentPanel() {
-  using Rarerar::Account::AccountWindowPresentHelper;
   if (!_parentPanelViewHierarchy) return;
   _parentPanelViewController =
       std::make_shared<Rarerar::Account::ParentPanelViewController>(_parentPanelViewHierarchy);
   _parentPanelViewController->Initialize();
   if (auto skills = Quarn::Service::IService::GetOrNull<Skills::SkillsService>())
     _parentPanelViewHierarchy->HasCompletedExercises->SetValue(skills->HasAnyCompleted());
-  // The panel's settings button has passed the gate already; the window reports its closing.
-  _parentPanelViewController->SetAccountWindowOpener([this](Base::Action<> closed) {
-    accountWindow_ = std::make_shared<AccountWindowPresentHelper>();
-    subscriptions_.push_back(accountWindow_->AccountWindowClosed().Subscribe(closed));
-    accountWindow_->StartShow();
-  });
-  _parentPanelViewController->SetHasSomethingNew(&AccountWindowPresentHelper::HasSomethingNew);
   auto& panel = *_parentPanelViewController;
   subscriptions_.push_back(panel.AccountWindowOpened().Subscribe([] {
     TurnMenuCatSounds(false);
@@ -146,10 +137,6 @@ void ContentSelectionInformer::HideHomeBtn() {
 
 void ContentSelectionInformer::Release() {
   blinkTimer_.Kill();
-  if (accountWindow_) {
-    accountWindow_->Close();
-    accountWindow_ = nullptr;
-  }
   if (_parentPanelViewController) {
     _parentPanelViewController->Dispose();
     _parentPanelViewController = nullptr;

@@ -24,7 +24,6 @@ class TrainSkillsController;
 class TrainSkillsHierarchy;
 }  // namespace Velmoor::App::Skills
 namespace Velmoor::Rarerar::Account {
-class AccountWindowPresentHelper;
 class ParentPanelViewController;
 class ParentPanelViewHierarchy;
 }  // namespace Velmoor::Rarerar::Account
@@ -109,7 +108,6 @@ class ContentSelectionInformer : public MenuWindowInformerBase<ContentSelectionC
   Base::Event<bool> accountWindowClosed_;
   std::vector<Base::Subscription> subscriptions_;
   std::shared_ptr<Rarerar::Account::ParentPanelViewController> _parentPanelViewController;
-  std::shared_ptr<Rarerar::Account::AccountWindowPresentHelper> accountWindow_;
   std::vector<Platform::Ref<CrossPromoAppIcon>> _crossPromoAppIcons;
   int _lastPromoIconBlinkedIndex = -1;
   Platform::Tween blinkTimer_;

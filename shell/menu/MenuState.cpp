@@ -5,6 +5,8 @@
 #include "base/Errors.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "framework/engine/sound/LocalizedAudioClipSound.h"
+#include "framework/engine/sound/SoundUtil.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/tween/Tweens.h"
@@ -320,7 +322,15 @@ void MenuState::UpdateContentBundleCashes() {
 }
 
 Quarn::Sound::AudioInfo MenuState::PlayCallYourParentsVoice() {
-  return CallYourParentsVoice ? CallYourParentsVoice() : Quarn::Sound::AudioInfo{};
+  if (CallYourParentsVoice) return CallYourParentsVoice();
+  const auto manager = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
+  const auto bundle =
+      manager ? manager->GetLastCachedBundleAndLoadIfNeeded(MenuBundleName, true) : nullptr;
+  if (!bundle) return {};
+  const auto voice =
+      bundle->LoadAsset<Quarn::Sound::LocalizedAudioClipSound>(CallParentsVoicePath, true);
+  if (!voice) return {};
+  return Quarn::Sound::SoundUtil::PlayInstance(voice, {}, 0.0f, std::nullopt, 1.0f);
 }
 
 void MenuState::OpenUrl(const std::string& url, bool useParentalGate, Base::Action<> onGateSolved,

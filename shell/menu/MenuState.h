@@ -50,6 +50,8 @@ class MenuState : public AppStateBase {
   static constexpr const char* CrossPromoPlace = "MainMenuIcons";
   static constexpr const char* BundleErrorMessage = "ErrorLoadingBundleInMenu:0";
   static constexpr const char* ComingSoonTid = "MainMenu_ComingSoon";
+  static constexpr const char* CallParentsVoicePath =
+      "Assets/AssetBundle/MainMenu/Sounds/Parents/CallParentsVoicing.asset";
   // The test setting's jump to a content waits this long, whatever the time scale.
   static constexpr float SkipToContentDelay = 0.5f;
 
@@ -67,7 +69,7 @@ class MenuState : public AppStateBase {
   static inline Base::Action<const std::string&> PrintoutsOpener;
   // Where the skills screen opens; none: the skills screen behind a fade.
   static inline Base::Action<> SkillsOpener;
-  // The voice of the call-your-parents reminder; none while it has no clip.
+  // Replaces the voice of the call-your-parents reminder (tests).
   static inline Base::Func<Quarn::Sound::AudioInfo> CallYourParentsVoice;
 
   bool ReactOnScheduledAction();
@@ -80,7 +82,7 @@ class MenuState : public AppStateBase {
                                        App::LaunchMode launchMode);
   void TurnMenuCatSounds(bool isOn);
   void UpdateContentBundleCashes();
-  // Plays the call-your-parents voice; the empty handle when there is none.
+  // Plays the call-your-parents voice of the menu's bundle; the empty handle when it is missing.
   static Quarn::Sound::AudioInfo PlayCallYourParentsVoice();
   // Whether this visit asked for the worksheets (at start or since).
   bool WorksheetsOpened() const noexcept { return worksheetsOpened_; }

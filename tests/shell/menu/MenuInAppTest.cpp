@@ -1,12 +1,14 @@
 // The menu state on the app's own entry services: the worksheets open behind a fade from their
 // template and a changed account restarts the menu when they close; a cross-promoted app's store
-// page opens only once the gate is solved.
+// page opens only once the gate is solved; the call-your-parents voice plays from the menu's
+// bundle.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "framework/core/services/IService.h"
+#include "platform/audio/AudioSource.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/services/ExternalLinks.h"
 #include "shell/app/services/IParentalGate.h"
@@ -122,6 +124,14 @@ TEST_F(MenuInAppTest, ACrossPromotedAppsPageOpensOnlyAfterASolvedGate) {
   StepSeconds(0.6f);
   EXPECT_FALSE(callParents->Gate()) << "a refused address asks nothing";
   EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(MenuInAppTest, TheCallYourParentsVoiceComesFromTheMenusBundle) {
+  StartMenu();
+  const Quarn::Sound::AudioInfo playing = MenuState::PlayCallYourParentsVoice();
+  ASSERT_TRUE(playing.Source());
+  EXPECT_TRUE(playing.Source()->IsPlaying());
+  EXPECT_TRUE(playing.Clip());
 }
 
 }  // namespace
