@@ -4,10 +4,13 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/graphics/Image.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
@@ -63,11 +66,14 @@ void NestoraView::OnEnable() {
         [this](bool available) { ConnectionAvailabilityChangedHandler(available); });
 
   Videos_.clear();
+  ClearCards();
+  if (_videoTemplate) _videoTemplate->SetActive(false);
   for (const NestoraData::VideoData& video : NestoraData::VideoDatas()) {
     auto item = std::make_shared<VideoItem>();
     item->VideoData = video;
     item->Tid->SetValue(video.Tid);
     Videos_.push_back(item);
+    const Platform::Ref<Platform::Image> picture = DrawCard(item);
     if (video.PictureLinkWide.empty()) continue;
     auto handler =
         _fileStorage->GetFile<Rarerar::Files::KtxSpriteFileHandler>(video.PictureLinkWide);
@@ -75,15 +81,46 @@ void NestoraView::OnEnable() {
     _sectionThumbnailHandlers.push_back(handler);
     std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<VideoItem> weakItem = item;
-    handler->Start([alive, weakItem](Rarerar::Files::IFileHandler& ready) {
+    handler->Start([alive, weakItem, picture](Rarerar::Files::IFileHandler& ready) {
       const auto card = weakItem.lock();
       if (!alive.lock() || !card) return;
-      if (const auto* sprite = dynamic_cast<Rarerar::Files::KtxSpriteFileHandler*>(&ready))
+      if (const auto* sprite = dynamic_cast<Rarerar::Files::KtxSpriteFileHandler*>(&ready)) {
         card->Sprite->SetValue(sprite->Sprite());
+        if (picture) picture->SetSprite(sprite->Sprite());
+      }
     });
   }
   NewBrisolaAnalyticTracker::TrackNestoraMenuView();
 }
+
+Platform::Ref<Platform::Image> NestoraView::DrawCard(const std::shared_ptr<VideoItem>& item) {
+  if (!_videoTemplate || !_videosParent) return {};
+  const auto copy = Platform::Object::Instantiate(_videoTemplate, _videosParent, false);
+  copy->SetName(item->VideoData.Id);
+  copy->SetActive(true);
+  cards_.push_back(copy);
+  if (const auto button = copy->GetComponent<AdvancedButton>()) {
+    std::weak_ptr<VideoItem> weak = item;
+    button->OnClick().AddListener([this, weak] {
+      if (const auto tapped = weak.lock()) OnVideoClicked(tapped);
+    });
+  }
+  if (const auto title = copy->Transform()->Find("Title"))
+    if (const auto text =
+            title->GameObject()->GetComponent<Quarn::Engine::Localization::LocalizedRichText>())
+      text->SetKey(item->VideoData.Tid);
+  const auto picture = copy->Transform()->Find("Picture");
+  return picture ? picture->GameObject()->GetComponent<Platform::Image>()
+                 : Platform::Ref<Platform::Image>{};
+}
+
+void NestoraView::ClearCards() {
+  for (const auto& card : cards_)
+    if (card) Platform::Object::Destroy(card);
+  cards_.clear();
+}
+
+std::vector<Platform::Ref<Platform::GameObject>> NestoraView::Cards() const { return cards_; }
 
 void NestoraView::OnVideoCentered(const std::shared_ptr<VideoItem>& item) {
   if (_centeredItem) _centeredItem->IsCentered->SetValue(false);

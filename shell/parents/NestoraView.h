@@ -7,6 +7,7 @@
 // Without a connection a tap or a step starts nothing and shows the connection-error window (one
 // at a time, closed by itself when the connection returns). The view follows the connection for
 // as long as it is open, so the player hears of every change after each return to the list.
+// Each card is cloned from the template's card under the list, its tap playing its lecture.
 // Main thread only.
 
 #include <cstdint>
@@ -24,6 +25,10 @@
 #include "shell/parents/NestoraData.h"
 #include "shell/parents/VideoPlayerViewBase.h"
 
+namespace Platform {
+class GameObject;
+class Image;
+}  // namespace Platform
 namespace Velmoor::Rarerar::Files {
 class RemoteFileStorage;
 class IFileHandler;
@@ -80,9 +85,15 @@ class NestoraView : public ViewInformer {
   // The position a lecture starts at: its saved seconds moved back 13 s, at least 0.
   float StartTimeOf(const NestoraData::VideoData& video);
 
+  // The drawn cards, in list order.
+  std::vector<Platform::Ref<Platform::GameObject>> Cards() const;
+
   // The document's fields.
   Platform::Ref<Platform::Transform> _videoLayer;
   Platform::Ref<Platform::Transform> _videoSelection;
+  // The card template (hidden) and the list its copies go under.
+  Platform::Ref<Platform::GameObject> _videoTemplate;
+  Platform::Ref<Platform::Transform> _videosParent;
 
  protected:
   void OnEnable() override;
@@ -96,8 +107,12 @@ class NestoraView : public ViewInformer {
   const NestoraData::VideoData* PlayingVideo() const;
   void StepVideo(int direction);
   bool ConnectionAvailable() const;
+  // The card's picture, if it was drawn.
+  Platform::Ref<Platform::Image> DrawCard(const std::shared_ptr<VideoItem>& item);
+  void ClearCards();
 
   std::vector<std::shared_ptr<VideoItem>> Videos_;
+  std::vector<Platform::Ref<Platform::GameObject>> cards_;
   std::shared_ptr<Rarerar::Connection::ConnectionCheckService> _connectionChecker;
   std::shared_ptr<Rarerar::Files::RemoteFileStorage> _fileStorage;
   std::shared_ptr<ConfirmWindowController> _connectionErrorWindowController;

@@ -41,7 +41,11 @@ void RegisterParentsAreaTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<PrintoutsView>("Velmoor.App.Parents.PrintoutsView")
       .Base<ViewInformer>()
       .DefaultConstructor()
-      .Method("OnGetAllClicked", &PrintoutsView::OnGetAllClicked);
+      .Method("OnGetAllClicked", &PrintoutsView::OnGetAllClicked)
+      .Field("_sectionTemplate", &PrintoutsView::_sectionTemplate)
+      .Field("_sectionsParent", &PrintoutsView::_sectionsParent)
+      .Field("_printoutTemplate", &PrintoutsView::_printoutTemplate)
+      .Field("_printoutsParent", &PrintoutsView::_printoutsParent);
   m.Struct<NestoraData::VideoData>("Velmoor.App.Parents.NestoraData+VideoData")
       .DefaultConstructor()
       .Field("Id", &NestoraData::VideoData::Id)
@@ -60,7 +64,9 @@ void RegisterParentsAreaTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<ViewInformer>()
       .DefaultConstructor()
       .Field("_videoLayer", &NestoraView::_videoLayer)
-      .Field("_videoSelection", &NestoraView::_videoSelection);
+      .Field("_videoSelection", &NestoraView::_videoSelection)
+      .Field("_videoTemplate", &NestoraView::_videoTemplate)
+      .Field("_videosParent", &NestoraView::_videosParent);
 }
 
 }  // namespace Velmoor::App::Parents

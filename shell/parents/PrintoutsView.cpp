@@ -7,7 +7,13 @@
 #include "framework/core/disposables/IObservableDisposable.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "framework/storage/localization/LocalizedRichText.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/graphics/Image.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/app/gallery/SaveToGallery.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
@@ -185,6 +191,26 @@ void StartQueuedPages() {
   }
 }
 
+// A named part of a drawn copy; none when the template lacks it.
+template <typename T>
+Platform::Ref<T> PartOf(const Platform::Ref<Platform::GameObject>& copy, std::string_view name) {
+  const auto part = copy->Transform()->Find(name);
+  return part ? part->GameObject()->GetComponent<T>() : Platform::Ref<T>{};
+}
+
+Platform::Ref<Platform::GameObject> Draw(const Platform::Ref<Platform::GameObject>& templateObject,
+                                         const Platform::Ref<Platform::Transform>& parent) {
+  if (!templateObject || !parent) return {};
+  auto copy = Platform::Object::Instantiate(templateObject, parent, false);
+  copy->SetActive(true);
+  return copy;
+}
+
+void ShowSprite(const Platform::Ref<Platform::Image>& image,
+                const Platform::Ref<Platform::Sprite>& sprite) {
+  if (image && image->Sprite() != sprite) image->SetSprite(sprite);
+}
+
 }  // namespace
 
 PrintoutsView::PrintoutsView() = default;
@@ -248,6 +274,96 @@ void PrintoutsView::OnEnable() {
   FreeSection_ = makeItem(descriptor->LearningPlanSection(), LearningPlanName);
   for (const auto& section : descriptor->Sections())
     if (!section.IsDisabled()) Sections_.push_back(makeItem(section, section.Name()));
+  DrawSections();
+}
+
+void PrintoutsView::DrawSections() {
+  for (const auto& drawn : drawnSections_)
+    if (drawn.Object) Platform::Object::Destroy(drawn.Object);
+  drawnSections_.clear();
+  if (_sectionTemplate) _sectionTemplate->SetActive(false);
+  if (FreeSection_) DrawSection(FreeSection_);
+  for (const auto& section : Sections_) DrawSection(section);
+}
+
+void PrintoutsView::DrawSection(const std::shared_ptr<SectionItem>& item) {
+  const auto copy = Draw(_sectionTemplate, _sectionsParent);
+  if (!copy) return;
+  copy->SetName(item->Name->Value().value_or(std::string()));
+  if (const auto title = PartOf<Quarn::Engine::Localization::LocalizedRichText>(copy, "Title"))
+    title->SetKey(item->Tid);
+  const auto toggle = copy->GetComponent<Platform::Toggle>();
+  if (toggle) {
+    toggle->SetIsOnWithoutNotify(item == CurrentSection_);
+    std::weak_ptr<SectionItem> weak = item;
+    toggle->OnValueChanged().AddListener([this, weak](bool isOn) {
+      const auto section = weak.lock();
+      if (!section) return;
+      if (section == FreeSection_)
+        OnFreeWorkSheetsSelected(isOn);
+      else
+        OnSectionSelected(section, isOn);
+      // Only the current section's toggle stays on, whatever was clicked.
+      for (const auto& drawn : drawnSections_)
+        if (drawn.Toggle) drawn.Toggle->SetIsOnWithoutNotify(drawn.Item == CurrentSection_);
+    });
+  }
+  drawnSections_.push_back({item, copy, toggle});
+}
+
+void PrintoutsView::ClearTiles() {
+  for (const auto& drawn : drawnTiles_)
+    if (drawn.Object) Platform::Object::Destroy(drawn.Object);
+  drawnTiles_.clear();
+}
+
+void PrintoutsView::SyncTiles() {
+  if (_printoutTemplate && _printoutTemplate->ActiveSelf()) _printoutTemplate->SetActive(false);
+  const bool replaced =
+      drawnTiles_.size() > Printouts_.size() ||
+      !std::equal(drawnTiles_.begin(), drawnTiles_.end(), Printouts_.begin(),
+                  [](const DrawnTile& drawn, const ItemPtr& item) { return drawn.Item == item; });
+  if (replaced) ClearTiles();
+  for (std::size_t i = drawnTiles_.size(); i < Printouts_.size(); ++i) {
+    const ItemPtr& item = Printouts_[i];
+    const auto copy = Draw(_printoutTemplate, _printoutsParent);
+    if (!copy) return;
+    copy->SetName(item->Page);
+    if (const auto button = copy->GetComponent<AdvancedButton>()) {
+      std::weak_ptr<PrintoutsItem> weak = item;
+      button->OnClick().AddListener([this, weak] {
+        if (const auto tapped = weak.lock()) OnPrintableClicked(tapped);
+      });
+    }
+    DrawnTile drawn{item,
+                    copy,
+                    PartOf<Platform::Image>(copy, "Picture"),
+                    PartOf<Platform::Image>(copy, "Picture2"),
+                    {}};
+    if (const auto loading = copy->Transform()->Find("Loading"))
+      drawn.Loading = loading->GameObject();
+    if (drawn.Picture2) drawn.Picture2->GameObject()->SetActive(item->IsPack());
+    drawnTiles_.push_back(std::move(drawn));
+  }
+  for (const DrawnTile& drawn : drawnTiles_) {
+    ShowSprite(drawn.Picture, drawn.Item->Sprite->Value());
+    if (drawn.Item->IsPack())
+      ShowSprite(drawn.Picture2, static_cast<const PrintoutsPackItem&>(*drawn.Item).Sprite2);
+    if (drawn.Loading && drawn.Loading->ActiveSelf() != drawn.Item->IsLoading)
+      drawn.Loading->SetActive(drawn.Item->IsLoading);
+  }
+}
+
+std::vector<Platform::Ref<Platform::Toggle>> PrintoutsView::SectionToggles() const {
+  std::vector<Platform::Ref<Platform::Toggle>> toggles;
+  for (const auto& drawn : drawnSections_) toggles.push_back(drawn.Toggle);
+  return toggles;
+}
+
+std::vector<Platform::Ref<Platform::GameObject>> PrintoutsView::PrintoutTiles() const {
+  std::vector<Platform::Ref<Platform::GameObject>> tiles;
+  for (const auto& drawn : drawnTiles_) tiles.push_back(drawn.Object);
+  return tiles;
 }
 
 bool PrintoutsView::ConnectionAvailable() const {
@@ -392,6 +508,7 @@ void PrintoutsView::Update() {
     StartThumbnail(std::move(next));
   }
   StartQueuedPages();
+  SyncTiles();
 }
 
 void PrintoutsView::CheckPermissionsToGallery(Base::Action<> onPermitted) {

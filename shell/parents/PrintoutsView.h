@@ -6,6 +6,8 @@
 // the get-all button: every pack of the learning-plan section, or the worksheets mailed to the
 // signed-in address. Switching sections cancels the old section's thumbnails, and a late one
 // never lands on the new section's items; a download outlives the view and still saves.
+// The template's section toggle and page tile are cloned once per item under their lists and
+// kept in step with them every frame (selection, picture, loading mark).
 // Main thread only.
 
 #include <cstdint>
@@ -21,6 +23,12 @@
 #include "shell/app/ui/ViewInformer.h"
 #include "shell/parents/PrintoutsDescriptor.h"
 
+namespace Platform {
+class GameObject;
+class Image;
+class Toggle;
+class Transform;
+}  // namespace Platform
 namespace Velmoor::Rarerar::Files {
 class IFileHandler;
 class RemoteFileStorage;
@@ -93,6 +101,16 @@ class PrintoutsView : public ViewInformer {
   // The descriptor in the resources unless one was set.
   void SetDescriptor(Platform::Ref<PrintoutsDescriptor> descriptor);
 
+  // The drawn section toggles (the learning-plan one first) and page tiles, in list order.
+  std::vector<Platform::Ref<Platform::Toggle>> SectionToggles() const;
+  std::vector<Platform::Ref<Platform::GameObject>> PrintoutTiles() const;
+
+  // The document's fields: the templates (hidden) and the lists they are cloned under.
+  Platform::Ref<Platform::GameObject> _sectionTemplate;
+  Platform::Ref<Platform::Transform> _sectionsParent;
+  Platform::Ref<Platform::GameObject> _printoutTemplate;
+  Platform::Ref<Platform::Transform> _printoutsParent;
+
  protected:
   void OnEnable() override;
   void Update() override;
@@ -108,6 +126,18 @@ class PrintoutsView : public ViewInformer {
     std::shared_ptr<Rarerar::Files::IFileHandler> Handler;
     Base::Subscription NetworkError;
   };
+  struct DrawnSection {
+    std::shared_ptr<SectionItem> Item;
+    Platform::Ref<Platform::GameObject> Object;
+    Platform::Ref<Platform::Toggle> Toggle;
+  };
+  struct DrawnTile {
+    ItemPtr Item;
+    Platform::Ref<Platform::GameObject> Object;
+    Platform::Ref<Platform::Image> Picture;
+    Platform::Ref<Platform::Image> Picture2;
+    Platform::Ref<Platform::GameObject> Loading;
+  };
 
   Platform::Ref<PrintoutsDescriptor> Descriptor();
   void SelectSection(const std::shared_ptr<SectionItem>& item);
@@ -122,6 +152,12 @@ class PrintoutsView : public ViewInformer {
   bool ConnectionAvailable() const;
   void ShowCheckConnection();
   void UpdateState();
+  void DrawSections();
+  void DrawSection(const std::shared_ptr<SectionItem>& item);
+  // Replaces the drawn tiles when the list was replaced, draws the items added since, and shows
+  // each item's pictures and loading mark.
+  void SyncTiles();
+  void ClearTiles();
 
   Platform::Ref<PrintoutsDescriptor> descriptor_;
   AccountState State_ = AccountState::AvailableAndNotLoggedIn;
@@ -137,6 +173,8 @@ class PrintoutsView : public ViewInformer {
   std::deque<ThumbnailRequest> _thumbnailDownloadsQueue;
   bool _checkConnectionShowed = false;
   std::shared_ptr<Rarerar::Account::LoginViewPresenter> _loginPresenter;
+  std::vector<DrawnSection> drawnSections_;
+  std::vector<DrawnTile> drawnTiles_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

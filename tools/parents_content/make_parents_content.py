@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
 
 from make_shell_content import (button, call, color, comp, confirm_view, image,  # noqa: E402
-                                label, rect, ref, stretch, ui, write)
+                                label, rect, ref, stretch, ui, v2, write)
 from make_shell_widgets_scene import write_tone  # noqa: E402
 
 GATE = "Velmoor.Rarerar.CallParents.ParentalGateViewInformer"
@@ -511,31 +511,80 @@ def close_button(root):
                   call(root, "OnClosePressed"), text="x")
 
 
+def localized_label(path, text_size, c=color(0.2, 0.2, 0.3)):
+    """A title whose text is a localisation key the view sets."""
+    return [label("", text_size, c), localized(path)]
+
+
 def printouts_view():
     root = ref("", PRINTOUTS)
     w, h = SCREEN
-    screen("UI/Views/Printouts/PrintoutsView1", color(0.93, 0.95, 0.98), comp(PRINTOUTS), [
+    # The section toggle and the page tile are hidden templates the view clones per item under
+    # its lists; the toggle's "On" shows the selected section, the tile's "Loading" a download.
+    section = "Templates/Section"
+    tile = "Templates/Printout"
+    view = comp(PRINTOUTS, _sectionTemplate=ref(section),
+                _sectionsParent=ref("Sections", "Platform.Transform"),
+                _printoutTemplate=ref(tile),
+                _printoutsParent=ref("Printouts", "Platform.Transform"))
+    screen("UI/Views/Printouts/PrintoutsView1", color(0.93, 0.95, 0.98), view, [
         ui("Header", rect((w, 110), (0, h / 2 - 55)), [image(color(0.35, 0.55, 0.9), False)], [
             ui("Title", stretch(), [label("Worksheets", 46)]),
         ]),
-        ui("Sections", rect((320, h - 260), (-w / 2 + 200, -40)), [image(color(1, 1, 1), False)]),
-        ui("Printouts", rect((w - 440, h - 260), (160, -40)), [image(color(1, 1, 1), False)]),
+        ui("Sections", rect((320, h - 260), (-w / 2 + 200, -40)),
+           [image(color(1, 1, 1), False),
+            comp("Platform.VerticalLayoutGroup", m_Spacing=12)]),
+        ui("Printouts", rect((w - 440, h - 260), (160, -40)),
+           [image(color(1, 1, 1), False),
+            comp("Platform.GridLayoutGroup", m_CellSize=v2(180, 240), m_Spacing=v2(16, 16))]),
         button("GetAll", rect((420, 90), (160, -h / 2 + 70)), color(0.3, 0.75, 0.35),
                call(root, "OnGetAllClicked"), text="Get all worksheets"),
         close_button(root),
+        ui("Templates", rect(), [], [
+            ui("Section", rect((300, 90)),
+               [image(color(0.85, 0.88, 0.95)),
+                comp("Platform.Toggle", graphic=ref(section + "/On", "Platform.Image"),
+                     targetGraphic=ref(section, "Platform.Image"), toggleTransition="None")],
+               [ui("On", stretch(), [image(color(0.35, 0.55, 0.9, 0.5), False)]),
+                ui("Title", stretch(), localized_label(section + "/Title", 28))],
+               active=False),
+            ui("Printout", rect((180, 240)),
+               [image(color(0.97, 0.97, 0.97)),
+                comp("AdvancedButton", targetGraphic=ref(tile, "Platform.Image"))],
+               [ui("Picture", rect((160, 220)), [image(color(1, 1, 1), False)]),
+                ui("Picture2", rect((80, 110), (40, -55)), [image(color(1, 1, 1), False)]),
+                ui("Loading", rect((160, 24), (0, -100)),
+                   [image(color(0.3, 0.75, 0.35), False)], active=False)],
+               active=False),
+        ], active=False),
     ])
 
 
 def nestora_view():
     root = ref("", NESTORA)
     w, h = SCREEN
+    # The lecture card is a hidden template the view clones per lecture under the list.
+    card = "VideoSelection/Templates/Video"
     view = comp(NESTORA, _videoLayer=ref("VideoLayer", "Platform.Transform"),
-                _videoSelection=ref("VideoSelection", "Platform.Transform"))
+                _videoSelection=ref("VideoSelection", "Platform.Transform"),
+                _videoTemplate=ref(card),
+                _videosParent=ref("VideoSelection/Videos", "Platform.Transform"))
     screen("UI/Views/Nestora/NestoraView_New", color(0.12, 0.14, 0.22), view, [
         ui("VideoSelection", stretch(), [], [
             ui("Title", rect((w, 110), (0, h / 2 - 55)), [label("Lectures for parents", 46)]),
-            ui("Videos", rect((w - 120, 520), (0, -30)), [image(color(1, 1, 1, 0.08), False)]),
+            ui("Videos", rect((w - 120, 520), (0, -30)),
+               [image(color(1, 1, 1, 0.08), False),
+                comp("Platform.HorizontalLayoutGroup", m_Spacing=40)]),
             close_button(root),
+            ui("Templates", rect(), [], [
+                ui("Video", rect((560, 440)),
+                   [image(color(0.95, 0.95, 0.98)),
+                    comp("AdvancedButton", targetGraphic=ref(card, "Platform.Image"))],
+                   [ui("Picture", rect((520, 300), (0, 50)), [image(color(1, 1, 1), False)]),
+                    ui("Title", rect((520, 100), (0, -160)),
+                       localized_label(card + "/Title", 30))],
+                   active=False),
+            ], active=False),
         ]),
         ui("VideoLayer", stretch(), [image(color(0, 0, 0))], active=False),
     ])

@@ -1,5 +1,6 @@
 // The parents' lectures: the list read from its text resource, where a lecture resumes, the
-// steps around the list's ends, and the connection changes the player hears of.
+// steps around the list's ends, the connection changes the player hears of, and the shipped
+// screen's drawn cards.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +8,11 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "shell/parents/NestoraView.h"
 #include "tests/shell/parents/ParentsAreaTest.h"
 
@@ -133,6 +137,35 @@ TEST_F(NestoraViewTest, ThePlayerHearsOfTheConnectionAfterEveryReturnToTheList) 
   view->OnVideoBackClicked();
   connection->AvailableChanged().Raise(true);
   EXPECT_EQ(player->connection, (std::vector<bool>{false, true}));
+}
+
+TEST_F(NestoraViewTest, TheShippedScreenDrawsACardPerLectureAndATapPlaysIt) {
+  // The test's lectures were added first, so they hide the shipped ones.
+  Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+  const auto prefab =
+      Platform::Resources::Load<Platform::GameObject>("UI/Views/Nestora/NestoraView_New");
+  ASSERT_TRUE(prefab);
+  view = Platform::Object::Instantiate(prefab)->GetComponent<NestoraView>();
+  ASSERT_TRUE(view);
+  player = CreateWith<FakePlayer>("Player");
+  view->SetPlayerView(player);
+  const auto cards = view->Cards();
+  ASSERT_EQ(cards.size(), 3u);
+  std::vector<std::string> names;
+  for (const auto& card : cards) {
+    names.push_back(card->Name());
+    EXPECT_TRUE(card->ActiveSelf());
+    EXPECT_EQ(card->Transform()->Parent(), view->Transform()->Find("VideoSelection/Videos"));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+
+  cards[1]->GetComponent<AdvancedButton>()->OnClick().Invoke();
+  ASSERT_EQ(player->starts.size(), 1u);
+  EXPECT_EQ(player->starts.back().title, "Lecture_B");
+  EXPECT_EQ(player->starts.back().file, "b.mp4");
+  EXPECT_FALSE(view->_videoSelection->GameObject()->ActiveSelf());
+  EXPECT_TRUE(view->_videoLayer->GameObject()->ActiveSelf());
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(NestoraViewTest, AMalformedListGivesNoCardsAndAnError) {

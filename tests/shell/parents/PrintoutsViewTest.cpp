@@ -1,12 +1,20 @@
 // The worksheets screen against the loopback server: the descriptor's page names and addresses,
 // the thumbnails of the selected section only (four at a time), the shared page queue (four at a
-// time, each page once) and a page saved to the gallery after the screen is gone.
+// time, each page once), a page saved to the gallery after the screen is gone, and the shipped
+// screen's drawn section toggles and page tiles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
+#include "framework/widgets/ui/AdvancedButton.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/DeviceGallery.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/graphics/Image.h"
 #include "shell/parents/PrintoutsService.h"
 #include "shell/parents/PrintoutsView.h"
 #include "tests/shell/parents/ParentsAreaTest.h"
@@ -67,6 +75,18 @@ class PrintoutsViewTest : public ParentsAreaTest {
     auto view = object->AddComponent<PrintoutsView>();
     view->SetDescriptor(descriptor);
     object->SetActive(true);
+    return view;
+  }
+  // The shipped screen over the test's descriptor.
+  Platform::Ref<PrintoutsView> OpenShipped() {
+    Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+    const auto prefab =
+        Platform::Resources::Load<Platform::GameObject>("UI/Views/Printouts/PrintoutsView1");
+    if (!prefab) return {};
+    auto view = Platform::Object::Instantiate(prefab)->GetComponent<PrintoutsView>();
+    view->GameObject()->SetActive(false);
+    view->SetDescriptor(descriptor);
+    view->GameObject()->SetActive(true);
     return view;
   }
   // Thumbnails of a section answered after `wait`.
@@ -212,6 +232,83 @@ TEST_F(PrintoutsViewTest, AGalleryClosedToTheAppQueuesNothing) {
   StepSeconds(0.5f);
   EXPECT_EQ(PrintoutsView::PageDownloadsInFlight(), 0u);
   EXPECT_TRUE(gallery->SavedImages.empty());
+}
+
+std::vector<std::string> NamesOf(const std::vector<Platform::Ref<Platform::GameObject>>& objects) {
+  std::vector<std::string> names;
+  for (const auto& object : objects) names.push_back(object ? object->Name() : std::string("?"));
+  return names;
+}
+
+TEST_F(PrintoutsViewTest, TheShippedScreenDrawsItsSectionsAndTheSelectedSectionsPages) {
+  ServeThumbnails("Math", "Math", 6, std::chrono::milliseconds(3000));
+  ServeThumbnails("Art", "Art", 2, std::chrono::milliseconds(0));
+  auto view = OpenShipped();
+  ASSERT_TRUE(view);
+  const auto toggles = view->SectionToggles();
+  ASSERT_EQ(toggles.size(), 3u);
+  for (const auto& toggle : toggles) {
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(toggle->IsOn());
+  }
+  EXPECT_EQ(toggles[0]->GameObject()->Name(), "LearningPlan");
+
+  toggles[1]->SetIsOn(true);
+  EXPECT_EQ(view->CurrentSection(), view->Sections()[0]);
+  ASSERT_TRUE(StepUntil([&] { return view->PrintoutTiles().size() == 6; }));
+  EXPECT_EQ(NamesOf(view->PrintoutTiles()),
+            (std::vector<std::string>{"Math1", "Math2", "Math3", "Math4", "Math5", "Math6"}));
+
+  // A switch replaces the tiles; the old section's late thumbnails land on none of them.
+  toggles[2]->SetIsOn(true);
+  EXPECT_TRUE(toggles[2]->IsOn());
+  EXPECT_FALSE(toggles[1]->IsOn());
+  ASSERT_TRUE(StepUntil(
+      [&] { return view->Printouts().size() == 2 && view->Printouts()[1]->IsThumbnailLoaded; }));
+  Step();
+  const auto tiles = view->PrintoutTiles();
+  EXPECT_EQ(NamesOf(tiles), (std::vector<std::string>{"Art1", "Art2"}));
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const auto picture =
+        tiles[i]->Transform()->Find("Picture")->GameObject()->GetComponent<Platform::Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->Sprite());
+    EXPECT_EQ(picture->Sprite(), view->Printouts()[i]->Sprite->Value());
+  }
+  // Tapping the selected section's toggle again keeps it selected.
+  toggles[2]->SetIsOn(false);
+  EXPECT_TRUE(toggles[2]->IsOn());
+  EXPECT_EQ(view->CurrentSection(), view->Sections()[1]);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(PrintoutsViewTest, ATappedTileIsQueuedShowsItsLoadingMarkAndIsSaved) {
+  ServeThumbnails("Free", "Day", 2, std::chrono::milliseconds(0));
+  for (const char* page : {"Day2", "Day2_2"})
+    server.Script("GET", std::string("/ws/Free/") + page + ".jpg",
+                  {ScriptedReply::Answer(200, page).After(std::chrono::milliseconds(300))});
+  auto view = OpenShipped();
+  ASSERT_TRUE(view);
+  view->SectionToggles()[0]->SetIsOn(true);
+  EXPECT_TRUE(view->IsFreeSectionSelected());
+  ASSERT_TRUE(StepUntil([&] { return view->PrintoutTiles().size() == 2; }));
+  const auto tile = view->PrintoutTiles()[1];
+  const auto loading = tile->Transform()->Find("Loading")->GameObject();
+  EXPECT_FALSE(loading->ActiveSelf());
+  // A pack tile shows its second page too.
+  EXPECT_TRUE(tile->Transform()->Find("Picture2")->GameObject()->ActiveSelf());
+
+  tile->GetComponent<AdvancedButton>()->OnClick().Invoke();
+  EXPECT_EQ(PrintoutsView::PageDownloadsQueued(), 1u);
+  Step();
+  Step();
+  EXPECT_TRUE(loading->ActiveSelf());
+  ASSERT_TRUE(StepUntil([&] { return Saved("Brisola").size() == 2; }));
+  Step();
+  EXPECT_FALSE(loading->ActiveSelf());
+  auto saved = Saved("Brisola");
+  std::sort(saved.begin(), saved.end());
+  EXPECT_EQ(saved, (std::vector<std::string>{"Day2.jpg", "Day2_2.jpg"}));
 }
 
 }  // namespace
