@@ -327,14 +327,17 @@ def call_parents_voice():
 
 
 def texts():
-    # The parents' texts join the app's text table (their rows replaced on every run); the other
-    # languages show the English text until translated.
+    # The parents' texts join the app's text table: their rows are replaced where they stand and
+    # new ones appended, so other generators' rows keep their places; the other languages show the
+    # English text until translated.
     path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
                         "Localization", "Sampler.csv")
-    keys = {key for key, _ in TEXTS}
+    ours = {key: f'{key},"{text}","{text}","{text}"' for key, text in TEXTS}
     with open(path, encoding="utf-8", newline="") as table:
-        rows = [row for row in table.read().splitlines() if row.split(",", 1)[0] not in keys]
-    rows += [f'{key},"{text}","{text}","{text}"' for key, text in TEXTS]
+        rows = table.read().splitlines()
+    present = {row.split(",", 1)[0] for row in rows}
+    rows = [ours.get(row.split(",", 1)[0], row) for row in rows]
+    rows += [row for key, row in ours.items() if key not in present]
     with open(path, "w", encoding="utf-8", newline="") as table:
         table.write("\n".join(rows) + "\n")
 
