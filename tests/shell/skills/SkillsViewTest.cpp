@@ -123,6 +123,8 @@ class SkillsViewTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTe
   }
   // The shipped screen, its rows drawn from its own row templates.
   Platform::Ref<SkillsView> OpenShippedScreen() {
+    // Behind the fixture's own resources, so that its services keep what they found.
+    Platform::Resources::AddRoot(ContentDir() / "Resources");
     const auto copy = Platform::Object::Instantiate(
         Platform::Resources::Load<Platform::GameObject>(SkillsView::ResourcePath));
     return copy ? copy->GetComponent<SkillsView>() : Platform::Ref<SkillsView>();
@@ -265,7 +267,7 @@ TEST_F(SkillsViewTest, TappedExerciseRowsCollectOrDownloadAsTheirItemsDo) {
   view->ExerciseRows()[0]->Button->OnClick().Invoke();
   EXPECT_EQ(view->Exercises()[0]->State, ExerciseState::InProgress) << "the phase was collected";
   EXPECT_EQ(RowTexts(view->ExerciseRows())[0], "count 4/6") << "its row shows the next phase";
-  EXPECT_EQ(RowTexts(view->SkillRows())[0], "Math 0%") << "nothing left to collect";
+  EXPECT_EQ(RowTexts(view->SkillRows())[0], "Math 20%") << "nothing left to collect: its progress";
   EXPECT_FALSE(view->IsLoadingGame());
 
   view->SkillRows()[1]->Button->OnClick().Invoke();
