@@ -148,7 +148,17 @@ void RegisterSkillsTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_skillsPanel", &SkillsView::_skillsPanel)
       .Field("_loadingFadeTime", &SkillsView::_loadingFadeTime)
       .Field("_levelText", &SkillsView::_levelText)
+      .Field("_skillRowTemplate", &SkillsView::_skillRowTemplate)
+      .Field("_skillsList", &SkillsView::_skillsList)
+      .Field("_exerciseRowTemplate", &SkillsView::_exerciseRowTemplate)
+      .Field("_exercisesList", &SkillsView::_exercisesList)
       .Method("OnClosePressed", &SkillsView::OnClosePressed);
+  m.Class<SkillsView::Row>("Velmoor.App.Skills.SkillsViewRow")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Button", &SkillsView::Row::Button)
+      .Field("NameText", &SkillsView::Row::NameText)
+      .Field("StateText", &SkillsView::Row::StateText);
   m.Class<SkillsExerciseCompleteView>("Velmoor.App.Skills.SkillsExerciseCompleteView")
       .Base<ViewInformer>()
       .DefaultConstructor()

@@ -1,13 +1,16 @@
 #include "shell/skills/SkillsView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Format.h"
 #include "framework/collections/ArrayExtSorting.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/text/RichTextUI.h"
@@ -94,6 +97,10 @@ void SkillsView::OnEnable() {
   service_ = IService::GetOrNull<SkillsService>();
   _fading = GetComponent<FadingViewHandler>();
   if (const auto menu = CurrentMenu()) menu->TurnMenuCatSounds(false);
+  if (!_skillRowTemplate || !_skillsList || !_exerciseRowTemplate || !_exercisesList)
+    LogUtil::LogError(
+        "[SkillsView] The screen has no row templates or lists: its skills and exercises are "
+        "not drawn");
   Fill();
   Brisola::Analytics::NewBrisolaAnalyticTracker::TrackSkillsMenuEnter();
   ShowDebugSkills();
@@ -132,11 +139,85 @@ void SkillsView::Fill() {
       item->IsSelected->SetValue(true);
     Skills_.push_back(std::move(item));
   }
+  DrawSkillRows();
+}
+
+void SkillsView::DrawSkillRows() {
+  ClearRows(skillRows_);
+  SkillItemPtr chosen;
+  const Platform::Ref<SkillsView> self(this);
+  for (const SkillItemPtr& item : Skills_) {
+    const std::weak_ptr<SkillItem> weak = item;
+    const auto row = DrawRow(_skillRowTemplate, _skillsList, [self, weak] {
+      if (const auto held = weak.lock(); held && self) self->OnSkillSelected(held, true);
+    });
+    if (!row) break;
+    PaintRow(row, *item);
+    skillRows_.emplace_back(item, row);
+    if (item->IsSelected->Value()) chosen = item;
+  }
+  // A toggle drawn on shows its skill's exercises, as if it had been tapped.
+  if (chosen) OnSkillSelected(chosen, true);
+}
+
+Platform::Ref<SkillsView::Row> SkillsView::DrawRow(
+    const Platform::Ref<Platform::GameObject>& rowTemplate,
+    const Platform::Ref<Platform::RectTransform>& list, Base::Action<> onTap) {
+  if (!rowTemplate || !list) return {};
+  const auto copy = Platform::Object::Instantiate(rowTemplate, list, false);
+  const auto row = copy ? copy->GetComponent<Row>() : Platform::Ref<Row>();
+  if (!row) {
+    LogUtil::LogError("[SkillsView] A row template has no row component: no rows are drawn");
+    if (copy) Platform::Object::Destroy(copy);
+    return {};
+  }
+  if (row->Button) row->Button->OnClick().AddListener(std::move(onTap));
+  copy->SetActive(true);
+  return row;
+}
+
+void SkillsView::PaintRow(const Platform::Ref<Row>& row, const SkillItem& item) {
+  if (!row) return;
+  if (row->NameText) row->NameText->SetText(item.Name->Value().value_or(""));
+  if (row->StateText)
+    row->StateText->SetText(
+        item.HasNew ? std::string(ReadyMark)
+                    : Base::Format("{0}%", static_cast<int>(std::lround(item.ProgressCoef * 100))));
+}
+
+void SkillsView::PaintRow(const Platform::Ref<Row>& row, const ExerciseItem& item) {
+  if (!row) return;
+  if (row->NameText) row->NameText->SetText(item.Name->Value().value_or(""));
+  if (row->StateText)
+    row->StateText->SetText(item.State == ExerciseState::ReadyToCollect
+                                ? std::string(ReadyMark)
+                                : Base::Format("{0}/{1}", item.Progress, item.ProgressMax));
+}
+
+template <typename Item>
+void SkillsView::ClearRows(
+    std::vector<std::pair<std::shared_ptr<Item>, Platform::Ref<Row>>>& rows) {
+  for (const auto& [item, row] : rows)
+    if (row) Platform::Object::Destroy(row->GameObject());
+  rows.clear();
+}
+
+std::vector<Platform::Ref<SkillsView::Row>> SkillsView::SkillRows() const {
+  std::vector<Platform::Ref<Row>> rows;
+  for (const auto& [item, row] : skillRows_) rows.push_back(row);
+  return rows;
+}
+
+std::vector<Platform::Ref<SkillsView::Row>> SkillsView::ExerciseRows() const {
+  std::vector<Platform::Ref<Row>> rows;
+  for (const auto& [item, row] : exerciseRows_) rows.push_back(row);
+  return rows;
 }
 
 void SkillsView::OnSkillSelected(const SkillItemPtr& item, bool isToggled) {
   if (!isToggled || !item || !item->Info) return;
   Exercises_.clear();
+  ClearRows(exerciseRows_);
   if (_itemRoutine) StopCoroutine(_itemRoutine);
   _itemRoutine = {};
   CurrentSkill_ = item;
@@ -167,6 +248,15 @@ Platform::Routine SkillsView::AddExercises(
     item->Name->SetValue(record.Name);
     SetNumbers(*item, record, state);
     item->WagonSkills = WagonSkillsOf(content);
+    const std::weak_ptr<ExerciseItem> weak = item;
+    const Platform::Ref<SkillsView> self(this);
+    const auto row = DrawRow(_exerciseRowTemplate, _exercisesList, [self, weak] {
+      if (const auto held = weak.lock(); held && self) self->OnExerciseClicked(held);
+    });
+    if (row) {
+      PaintRow(row, *item);
+      exerciseRows_.emplace_back(item, row);
+    }
     Exercises_.push_back(std::move(item));
     co_await Platform::WaitSeconds{AddInterval};
   }
@@ -236,6 +326,10 @@ void SkillsView::Collect(const ExerciseItemPtr& item) {
   ShowCompletePopup(copy);
   SetNumbers(*item, item->Exercise, service_->GetState(info, item->Exercise));
   CurrentSkill_->HasNew = service_->HasAnyCompleted(info);
+  for (const auto& [drawn, row] : exerciseRows_)
+    if (drawn == item) PaintRow(row, *item);
+  for (const auto& [drawn, row] : skillRows_)
+    if (drawn == CurrentSkill_) PaintRow(row, *CurrentSkill_);
 }
 
 void SkillsView::ShowCompletePopup(const ExerciseItemPtr& copy) {

@@ -6,7 +6,9 @@
 // 3 s) or starts the exercise's game, downloading its bundles first behind the screen's loading
 // overlay; both ends of a download may ask for the game, and it starts once. Closing fades the
 // screen away, or only hides the overlay while it shows. A debug group "Skills" resets and
-// advances exercises in memory. Main thread only.
+// advances exercises in memory. Each skill and each exercise is drawn as a row cloned from the
+// template's row templates under their lists; a tap on a row chooses the skill or taps the
+// exercise. Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -16,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Delegate.h"
 #include "framework/binding/sources/TextBindit.h"
 #include "platform/engine/Routine.h"
 #include "platform/tween/Tween.h"
@@ -23,9 +26,11 @@
 #include "shell/skills/SkillInfo.h"
 
 namespace Platform {
+class GameObject;
 class RectTransform;
 class RichTextUI;
 }  // namespace Platform
+class AdvancedButton;
 namespace Velmoor::App {
 class AppContentBase;
 class ContextDebugMenuGroup;
@@ -43,6 +48,8 @@ class SkillsView : public ViewInformer {
   static constexpr const char* DebugGroupName = "Skills";
   static constexpr float AddInterval = 0.066f;
   static constexpr float LayoutRebuildDelay = 0.1f;
+  // A row's mark for a phase ready to collect.
+  static constexpr const char* ReadyMark = "ready";
 
   struct SkillItem : UIBinding::Sources::SpriteSelectableBindit {
     Platform::Color Color{1, 1, 1, 1};
@@ -63,6 +70,14 @@ class SkillsView : public ViewInformer {
     std::vector<std::shared_ptr<SkillItemInExercise>> WagonSkills;
     ExerciseState State = ExerciseState::InProgress;
     SkillExerciseData Exercise;
+  };
+  // One drawn row (a skill toggle or an exercise), on the root of its row template.
+  class Row : public Platform::MonoBehaviour {
+   public:
+    Platform::Ref<::AdvancedButton> Button;
+    Platform::Ref<Platform::RichTextUI> NameText;
+    // The progress, or the "ready" mark of something to collect.
+    Platform::Ref<Platform::RichTextUI> StateText;
   };
   using SkillItemPtr = std::shared_ptr<SkillItem>;
   using ExerciseItemPtr = std::shared_ptr<ExerciseItem>;
@@ -87,6 +102,9 @@ class SkillsView : public ViewInformer {
   const SkillItemPtr& CurrentSkill() const noexcept { return CurrentSkill_; }
   bool IsLoadingGame() const noexcept { return IsLoadingGame_; }
   bool IsLoadingClosed() const noexcept { return IsLoadingClosed_; }
+  // The drawn rows, in the order of `Skills()` and `Exercises()`.
+  std::vector<Platform::Ref<Row>> SkillRows() const;
+  std::vector<Platform::Ref<Row>> ExerciseRows() const;
 
   void OnSkillSelected(const SkillItemPtr& item, bool isToggled);
   void OnExerciseClicked(const ExerciseItemPtr& item);
@@ -99,6 +117,11 @@ class SkillsView : public ViewInformer {
   float _loadingFadeTime = 0.2f;
   // Optional: the level line ("Level 3  2/20").
   Platform::Ref<Platform::RichTextUI> _levelText;
+  // The row templates (kept outside the lists, inactive) and the lists the rows are drawn in.
+  Platform::Ref<Platform::GameObject> _skillRowTemplate;
+  Platform::Ref<Platform::RectTransform> _skillsList;
+  Platform::Ref<Platform::GameObject> _exerciseRowTemplate;
+  Platform::Ref<Platform::RectTransform> _exercisesList;
 
  protected:
   void OnEnable() override;
@@ -106,6 +129,7 @@ class SkillsView : public ViewInformer {
 
  private:
   void Fill();
+  void DrawSkillRows();
   Platform::Routine AddExercises(SkillInfo::Ptr info,
                                  std::vector<std::pair<SkillExerciseData, ExerciseState>> pairs);
   Platform::Ref<AppContentBase> ContentOf(Skill skill, const SkillExerciseData& exercise) const;
@@ -117,6 +141,13 @@ class SkillsView : public ViewInformer {
   void OpenGame(const Platform::Ref<AppContentBase>& content);
   void ShowCompletePopup(const ExerciseItemPtr& copy);
   bool OverlayShowing() const;
+  Platform::Ref<Row> DrawRow(const Platform::Ref<Platform::GameObject>& rowTemplate,
+                             const Platform::Ref<Platform::RectTransform>& list,
+                             Base::Action<> onTap);
+  static void PaintRow(const Platform::Ref<Row>& row, const SkillItem& item);
+  static void PaintRow(const Platform::Ref<Row>& row, const ExerciseItem& item);
+  template <typename Item>
+  static void ClearRows(std::vector<std::pair<std::shared_ptr<Item>, Platform::Ref<Row>>>& rows);
   void ShowDebugSkills();
   void ShowDebugSkill(Skill skill);
   void ShowDebugExercise(Skill skill, const std::string& exerciseName);
@@ -128,6 +159,8 @@ class SkillsView : public ViewInformer {
   float ProgressCoef_ = 0.0f;
   std::vector<SkillItemPtr> Skills_;
   std::vector<ExerciseItemPtr> Exercises_;
+  std::vector<std::pair<SkillItemPtr, Platform::Ref<Row>>> skillRows_;
+  std::vector<std::pair<ExerciseItemPtr, Platform::Ref<Row>>> exerciseRows_;
   SkillItemPtr CurrentSkill_;
   bool IsLoadingGame_ = false;
   bool IsLoadingClosed_ = false;

@@ -548,8 +548,28 @@ def skills_progress_view():
                          controller={"asset": "MainMenu/Skills/SkillsProgress"})])])]})
 
 
+def skills_row(name, size, fill):
+    # A skill toggle or an exercise row: a button with the name on the left and the progress (or
+    # the "ready" mark) on the right; inactive, cloned by the screen under its list.
+    row = "Velmoor.App.Skills.SkillsViewRow"
+    path = "Panel/" + name
+    width, height = size
+    node = button(name, rect(size), fill, extra=[comp(
+        row, Button=ref(path, "AdvancedButton"),
+        NameText=ref(path + "/Name", "Platform.RichTextUI"),
+        StateText=ref(path + "/State", "Platform.RichTextUI"))], children=[
+        ui("Name", rect((width * 0.6, height), (-width * 0.18, 0)),
+           [label("", 36, color(0.2, 0.16, 0.4), "Left")]),
+        ui("State", rect((width * 0.3, height), (width * 0.33, 0)),
+           [label("", 32, color(0.3, 0.3, 0.45), "Right")]),
+    ])
+    node["active"] = False
+    return node
+
+
 def skills_views():
-    # The skills screen (level line, close button, the loading overlay of its downloads) and the
+    # The skills screen (level line, skill toggles and the chosen skill's exercises drawn from
+    # their row templates, close button, the loading overlay of its downloads) and the
     # exercise-complete popup.
     views = "Resources/UI/Views/MainMenu/Skills/"
     screen = "Velmoor.App.Skills.SkillsView"
@@ -558,7 +578,11 @@ def skills_views():
         "components": [
             {"type": screen, "fields": {
                 "_skillsPanel": ref("Panel/Skills", "Platform.RectTransform"),
-                "_levelText": ref("Panel/Level", "Platform.RichTextUI")}},
+                "_levelText": ref("Panel/Level", "Platform.RichTextUI"),
+                "_skillRowTemplate": ref("Panel/SkillRow"),
+                "_skillsList": ref("Panel/Skills/List", "Platform.RectTransform"),
+                "_exerciseRowTemplate": ref("Panel/ExerciseRow"),
+                "_exercisesList": ref("Panel/Skills/Exercises", "Platform.RectTransform")}},
             {"type": "Velmoor.App.FadingViewHandler", "fields": {
                 "LoadingCanvas": ref("Loading", "Platform.CanvasGroup")}}],
         "children": [
@@ -568,7 +592,19 @@ def skills_views():
                    [label("Skills", 56, color(0.2, 0.16, 0.4))]),
                 ui("Level", rect((1200, 70), (0, 290)),
                    [label("", 40, color(0.3, 0.3, 0.45))]),
-                ui("Skills", rect((1300, 560), (0, -60)), []),
+                ui("Skills", rect((1300, 560), (0, -60)), [], [
+                    ui("List", rect((1300, 110), (0, 225)),
+                       [comp("Platform.HorizontalLayoutGroup", m_Spacing=20,
+                             m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
+                             m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                             m_ChildForceExpandHeight=False)]),
+                    ui("Exercises", rect((1100, 420), (0, -60)),
+                       [comp("Platform.VerticalLayoutGroup", m_Spacing=12,
+                             m_ChildAlignment="UpperCenter", m_ChildControlHeight=False,
+                             m_ChildForceExpandHeight=False)]),
+                ]),
+                skills_row("SkillRow", (300, 100), color(0.55, 0.75, 0.95)),
+                skills_row("ExerciseRow", (1100, 90), color(0.85, 0.9, 0.75)),
                 button("Close", rect((110, 110), (690, 390)), color(0.92, 0.34, 0.34),
                        on_click=call(ref("", screen), "OnClosePressed"), text="X"),
             ]),

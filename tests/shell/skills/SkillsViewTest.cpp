@@ -2,15 +2,17 @@
 // bundle waits on the loopback server) and the real asset manager: the level and skill items,
 // the chosen skill's exercises ready first and one at a time, collecting a ready phase, a game
 // opened from the screen that starts once, closing with the overlay up, the debug "+1", the
-// exercise numbers, and the shipped view templates.
+// exercise numbers, the rows the shipped screen draws and taps, and the shipped view templates.
 
 #include <gtest/gtest.h>
 
 #include "framework/core/services/IService.h"
 #include "framework/storage/StorageService.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/ui/orientation/FadingViewHandler.h"
 #include "shell/content/FunvaleConfig.h"
@@ -119,6 +121,23 @@ class SkillsViewTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTe
   Platform::Ref<SkillsView> OpenScreen() {
     return Skills::OpenScreen(CreateObject("SkillsView"), CreateObject("Loading"));
   }
+  // The shipped screen, its rows drawn from its own row templates.
+  Platform::Ref<SkillsView> OpenShippedScreen() {
+    // Behind the fixture's own resources, so that its services keep what they found.
+    Platform::Resources::AddRoot(ContentDir() / "Resources");
+    const auto copy = Platform::Object::Instantiate(
+        Platform::Resources::Load<Platform::GameObject>(SkillsView::ResourcePath));
+    return copy ? copy->GetComponent<SkillsView>() : Platform::Ref<SkillsView>();
+  }
+  static std::vector<std::string> RowTexts(
+      const std::vector<Platform::Ref<SkillsView::Row>>& rows) {
+    std::vector<std::string> texts;
+    for (const auto& row : rows)
+      texts.push_back(row && row->NameText && row->StateText
+                          ? row->NameText->Text() + " " + row->StateText->Text()
+                          : "?");
+    return texts;
+  }
   std::vector<std::string> ExerciseNames(const Platform::Ref<SkillsView>& view) {
     std::vector<std::string> names;
     for (const auto& item : view->Exercises()) names.push_back(item->Name->Value().value_or(""));
@@ -218,6 +237,55 @@ TEST_F(SkillsViewTest, TheDebugPlusOneAdvancesTheRecordInMemory) {
   EXPECT_EQ(CountLog("Updated progress"), 2);
 }
 
+TEST_F(SkillsViewTest, TheShippedScreenDrawsItsRowsAndATappedSkillRowShowsItsExercises) {
+  auto view = OpenShippedScreen();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(RowTexts(view->SkillRows()), (std::vector<std::string>{"Math ready", "Logic 0%"}));
+  EXPECT_TRUE(view->ExerciseRows().empty()) << "no skill chosen yet";
+
+  view->SkillRows()[0]->Button->OnClick().Invoke();
+  StepSeconds(0.3f);
+  EXPECT_EQ(RowTexts(view->ExerciseRows()),
+            (std::vector<std::string>{"count ready", "compare 0/2"}));
+  const auto mathRows = view->ExerciseRows();
+
+  // Another skill's rows replace them, arriving one at a time.
+  view->SkillRows()[1]->Button->OnClick().Invoke();
+  EXPECT_LE(view->ExerciseRows().size(), 1u);
+  StepSeconds(0.3f);
+  EXPECT_EQ(RowTexts(view->ExerciseRows()), (std::vector<std::string>{"sort 0/4"}));
+  EXPECT_EQ(view->CurrentSkill(), SkillItemOf(view, Skill::Logic));
+  for (const auto& row : mathRows) EXPECT_FALSE(row) << "the old rows are gone";
+}
+
+TEST_F(SkillsViewTest, TappedExerciseRowsCollectOrDownloadAsTheirItemsDo) {
+  auto view = OpenShippedScreen();
+  ASSERT_TRUE(view);
+  view->SkillRows()[0]->Button->OnClick().Invoke();
+  StepSeconds(0.3f);
+  ASSERT_EQ(view->ExerciseRows().size(), 2u);
+  view->ExerciseRows()[0]->Button->OnClick().Invoke();
+  EXPECT_EQ(view->Exercises()[0]->State, ExerciseState::InProgress) << "the phase was collected";
+  EXPECT_EQ(RowTexts(view->ExerciseRows())[0], "count 4/6") << "its row shows the next phase";
+  EXPECT_EQ(RowTexts(view->SkillRows())[0], "Math 20%") << "nothing left to collect: its progress";
+  EXPECT_FALSE(view->IsLoadingGame());
+
+  view->SkillRows()[1]->Button->OnClick().Invoke();
+  StepSeconds(0.2f);
+  ASSERT_EQ(view->ExerciseRows().size(), 1u);
+  view->ExerciseRows()[0]->Button->OnClick().Invoke();
+  EXPECT_TRUE(view->IsLoadingGame()) << "the game's bundle download started";
+}
+
+TEST_F(SkillsViewTest, ASkillChosenOnTheBarOpensWithItsExercisesDrawn) {
+  TrainSkillsController::SetSelectedSkill(Skill::Logic);
+  auto view = OpenShippedScreen();
+  ASSERT_TRUE(view);
+  StepSeconds(0.2f);
+  EXPECT_EQ(view->CurrentSkill(), SkillItemOf(view, Skill::Logic));
+  EXPECT_EQ(RowTexts(view->ExerciseRows()), (std::vector<std::string>{"sort 0/4"}));
+}
+
 // The sample game (its module registered, its content bundle on the server) behind the root
 // UI's fades: the download's end and the overlay's end (and a second tap's download) all ask
 // for the game.
@@ -290,6 +358,14 @@ TEST_F(SkillsTemplatesTest, TheShippedViewsCarryTheirPartsWired) {
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->_skillsPanel);
   EXPECT_TRUE(view->_levelText);
+  for (const auto& rowTemplate : {view->_skillRowTemplate, view->_exerciseRowTemplate}) {
+    ASSERT_TRUE(rowTemplate);
+    EXPECT_FALSE(rowTemplate->ActiveSelf()) << "a template is never a row itself";
+    const auto row = rowTemplate->GetComponent<SkillsView::Row>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Button && row->NameText && row->StateText);
+  }
+  EXPECT_TRUE(view->_skillsList && view->_exercisesList);
   const auto overlay = screen->GetComponent<FadingViewHandler>();
   ASSERT_TRUE(overlay);
   EXPECT_TRUE(overlay->LoadingCanvas);
