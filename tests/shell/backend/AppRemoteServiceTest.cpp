@@ -224,8 +224,10 @@ TEST_F(AppRemoteServiceTest, EachCommandsPathQueryHeadersAndBody) {
   remote->SendCustomProperty("Colour", Base::Any::From(std::string("green")));
   remote->CustomPropertiesLoad({});
   ASSERT_TRUE(Settle());
-  const std::vector<RecordedRequest> custom = RequestsTo(kProperties);
+  std::vector<RecordedRequest> custom = RequestsTo(kProperties);
   ASSERT_EQ(custom.size(), 2u);
+  // The two requests may reach the server in either order.
+  if (custom[0].method != "POST") std::swap(custom[0], custom[1]);
   EXPECT_EQ(custom[0].method, "POST");
   EXPECT_EQ(json::parse(custom[0].body), (json{{"Colour", "green"}}));
   EXPECT_EQ(custom[1].method, "GET");

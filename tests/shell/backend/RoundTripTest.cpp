@@ -68,7 +68,9 @@ TEST(BackendRoundTrip, SignUpRefreshEmailFlowAndTheSameAccountAfterARestart) {
     auth.SetAccessTokens(std::nullopt);
     ASSERT_TRUE(client.StepUntil([&] { return auth.AccessTokens().has_value(); }));
     EXPECT_NE(auth.RefreshToken(), firstRefresh);
-    EXPECT_TRUE(server.Logged("GET /auth/v3/refreshTokens -> 200"));
+    // The server's log comes through its output pipe, possibly after its answer.
+    EXPECT_TRUE(
+        client.StepUntil([&] { return server.Logged("GET /auth/v3/refreshTokens -> 200"); }));
 
     std::optional<std::string> error;
     client.services.accountV3->StartSignUp(email, [&](const std::string& e, int) { error = e; });
@@ -96,7 +98,9 @@ TEST(BackendRoundTrip, SignUpRefreshEmailFlowAndTheSameAccountAfterARestart) {
     auto& auth = *client.services.authInfo;
     EXPECT_EQ(auth.AccountEmail(), email);
     ASSERT_TRUE(client.StepUntil([&] { return auth.AccessTokens().has_value(); }));
-    EXPECT_TRUE(server.Logged("GET /auth/v3/refreshTokens -> 200"));
+    // The server's log comes through its output pipe, possibly after its answer.
+    EXPECT_TRUE(
+        client.StepUntil([&] { return server.Logged("GET /auth/v3/refreshTokens -> 200"); }));
     EXPECT_FALSE(server.Logged("POST /auth/v3/guestSignUp"));
     EXPECT_EQ(client.AccountUserId(), userId);
   }

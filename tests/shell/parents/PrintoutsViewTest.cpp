@@ -263,8 +263,10 @@ TEST_F(PrintoutsViewTest, TheShippedScreenDrawsItsSectionsAndTheSelectedSections
   toggles[2]->SetIsOn(true);
   EXPECT_TRUE(toggles[2]->IsOn());
   EXPECT_FALSE(toggles[1]->IsOn());
-  ASSERT_TRUE(StepUntil(
-      [&] { return view->Printouts().size() == 2 && view->Printouts()[1]->IsThumbnailLoaded; }));
+  ASSERT_TRUE(StepUntil([&] {
+    const auto& items = view->Printouts();
+    return items.size() == 2 && items[0]->IsThumbnailLoaded && items[1]->IsThumbnailLoaded;
+  }));
   Step();
   const auto tiles = view->PrintoutTiles();
   EXPECT_EQ(NamesOf(tiles), (std::vector<std::string>{"Art1", "Art2"}));
