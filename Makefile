@@ -10,6 +10,10 @@ else
 BUILD_DIR ?= build
 CMAKE_ARGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
+# LINK_JOBS=N caps the links that run at once (default: one per 3 GB of memory).
+ifdef LINK_JOBS
+CMAKE_ARGS += -DFUNVALE_LINK_JOBS=$(LINK_JOBS)
+endif
 
 # A fresh clone elsewhere still hits the compiler cache.
 export CCACHE_BASEDIR := $(CURDIR)
