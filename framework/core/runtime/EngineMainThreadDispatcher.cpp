@@ -18,9 +18,11 @@ struct ExecutionQueue {
   std::deque<Base::Action<>> callbacks;
 };
 
+// Never destroyed: a worker that finishes while the process exits (a detached save) may still
+// enqueue its reply, and must not find the queue freed.
 ExecutionQueue& Queue() {
-  static ExecutionQueue queue;
-  return queue;
+  static ExecutionQueue* const queue = new ExecutionQueue;
+  return *queue;
 }
 
 }  // namespace
