@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -208,6 +209,147 @@ TEST(ClipEars, PinnedTriangles) {
   EXPECT_EQ(ClipEars({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), (T{{3, 0, 1}, {1, 2, 3}}));
   EXPECT_EQ(ClipEars({{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}),
             (T{{1, 2, 3}, {0, 1, 3}, {0, 3, 4}}));
+}
+
+// The clean-up as it was first written: erases collinear corners from an array while walking it,
+// walk after walk until one erases nothing. Its result, in its order, is the behaviour
+// RemoveRepeatedAndCollinear keeps.
+std::vector<Vector2> ReferenceClean(const std::vector<Vector2>& polygon) {
+  std::vector<Vector2> p;
+  for (const Vector2& v : polygon) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
+    if (p.empty() || (v - p.back()).SqrMagnitude() > 1e-9f) p.push_back(v);
+  }
+  while (p.size() > 1 && (p.front() - p.back()).SqrMagnitude() <= 1e-9f) p.pop_back();
+  bool removed = true;
+  while (removed && p.size() >= 3) {
+    removed = false;
+    for (std::size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
+      const Vector2& prev = p[(i + p.size() - 1) % p.size()];
+      const Vector2& next = p[(i + 1) % p.size()];
+      double scale = std::max(1.0, static_cast<double>((next - prev).SqrMagnitude()));
+      if (std::abs(ReferenceCross(prev, p[i], next)) <= 1e-9 * scale) {
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+      }
+    }
+  }
+  if (p.size() < 3) return {};
+  double area = 0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    area += static_cast<double>(p[i].x) * p[(i + 1) % p.size()].y -
+            static_cast<double>(p[(i + 1) % p.size()].x) * p[i].y;
+  if (area < 0) std::reverse(p.begin(), p.end());
+  return p;
+}
+
+// Nearly straight outlines, where the tolerance decides: a shallow arc whose corners are just
+// off the line of their neighbours until one of them goes (then the wider span takes the next),
+// wobbling runs along the sides of a box, and random points snapped to a fine grid.
+std::vector<Vector2> NearlyStraight(std::uint32_t seed, int kind) {
+  std::uint32_t x = seed * 2246822519u + 7u;
+  auto next = [&x] {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return static_cast<float>(x % 10000) / 10000.0f;
+  };
+  const int n = 5 + static_cast<int>(next() * 120);
+  std::vector<Vector2> p;
+  switch (kind) {
+    case 0: {  // a shallow arc closed by a far corner
+      const float bend = 1e-5f * (0.2f + 4.0f * next());
+      for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1) - 0.5f;
+        p.push_back({t * 4.0f, bend * t * t * 100.0f});
+      }
+      p.push_back({0, 3});
+      break;
+    }
+    case 1: {  // a box whose sides wobble by less than the tolerance or a little more
+      const float wobble = next() < 0.5f ? 1e-7f : 1e-4f;
+      const int side = n / 4 + 1;
+      const Vector2 corners[] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+      for (int c = 0; c < 4; ++c) {
+        const Vector2 a = corners[c], b = corners[(c + 1) % 4];
+        for (int i = 0; i < side; ++i) {
+          const float t = static_cast<float>(i) / static_cast<float>(side);
+          const float off = wobble * (next() - 0.5f);
+          p.push_back({a.x + (b.x - a.x) * t + off, a.y + (b.y - a.y) * t + off});
+        }
+      }
+      // Start the ring in the middle of a side, so that a run wraps around.
+      std::rotate(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(side / 2), p.end());
+      break;
+    }
+    default:  // a fine grid: collinear triples, repeats and runs anywhere
+      for (int i = 0; i < n; ++i)
+        p.push_back({std::round(next() * 4.0f), std::round(next() * 3.0f)});
+      break;
+  }
+  return p;
+}
+
+TEST(RemoveRepeatedAndCollinear, Cases) {
+  using P = std::vector<Vector2>;
+  struct Case {
+    const char* name;
+    P polygon;
+    P cleaned;
+  };
+  const Case cases[] = {
+      {"a run at the start",
+       {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}},
+       {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
+      {"a run at the end",
+       {{2, 0}, {2, 2}, {0, 2}, {0, 1}, {0, 0}},
+       {{2, 0}, {2, 2}, {0, 2}, {0, 0}}},
+      {"the first corner between the last and the second",
+       {{1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},
+       {{2, 0}, {2, 2}, {0, 2}, {0, 0}}},
+      {"a run across the wrap",
+       {{3, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {1, 0}, {2, 0}},
+       {{4, 0}, {4, 4}, {0, 4}, {0, 0}}},
+      {"a long run",
+       {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {6, 6}},
+       {{0, 0}, {6, 0}, {6, 6}}},
+      {"all collinear", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {1.5f, 1.5f}}, {}},
+      {"repeats, also of the first at the end",
+       {{0, 0}, {0, 0}, {2, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}},
+       {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
+      {"a spike folding back on itself",
+       {{0, 0}, {2, 0}, {4, 0}, {2, 0}, {2, 2}},
+       {{0, 0}, {2, 0}, {2, 2}}},
+      {"clockwise, turned round",
+       {{0, 0}, {0, 2}, {0, 4}, {4, 4}, {4, 0}},
+       {{4, 0}, {4, 4}, {0, 4}, {0, 0}}},
+      {"points that are not finite",
+       {{0, 0}, {NAN, 0}, {3, 0}, {INFINITY, 1}, {0, 3}},
+       {{0, 0}, {3, 0}, {0, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RemoveRepeatedAndCollinear(c.polygon), c.cleaned);
+    EXPECT_EQ(ReferenceClean(c.polygon), c.cleaned);
+  }
+}
+
+TEST(RemoveRepeatedAndCollinear, GivesWhatTheErasingWalkGave) {
+  std::vector<std::vector<Vector2>> outlines;
+  for (int kind = 0; kind < 3; ++kind) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+      outlines.push_back(NearlyStraight(seed, kind));
+      outlines.push_back(RandomOutline(seed, kind));
+    }
+  }
+  int changed = 0;
+  for (const std::vector<Vector2>& outline : outlines) {
+    SCOPED_TRACE(outline.size());
+    const std::vector<Vector2> cleaned = ReferenceClean(outline);
+    EXPECT_EQ(RemoveRepeatedAndCollinear(outline), cleaned);
+    changed += cleaned.size() != outline.size();
+  }
+  EXPECT_GT(changed, 300) << "most outlines lose corners";
 }
 
 }  // namespace

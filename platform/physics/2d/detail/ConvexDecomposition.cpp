@@ -31,31 +31,95 @@ double SignedArea(const std::vector<Vector2>& p) {
   return area * 0.5;
 }
 
-// Repeated and collinear corners removed, counter-clockwise.
-std::vector<Vector2> Clean(const std::vector<Vector2>& polygon) {
+}  // namespace
+
+// Collinear corners go in passes over the ring in index order, as erasing them from an array
+// while walking it would: a removed corner's successor is passed over until the next pass (its
+// neighbour changed under the walk), and passes repeat until one removes nothing. The outcome
+// depends on that order, because the test has a tolerance: removing a corner can make its
+// neighbours collinear. A corner whose neighbours did not change since it was last tested would
+// answer the same, so each pass tests only the corners whose neighbours changed; on a linked ring
+// that is linear time however many passes it takes.
+std::vector<Vector2> RemoveRepeatedAndCollinear(const std::vector<Vector2>& polygon) {
   std::vector<Vector2> p;
   for (const Vector2& v : polygon) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
     if (p.empty() || (v - p.back()).SqrMagnitude() > kEpsilon) p.push_back(v);
   }
   while (p.size() > 1 && (p.front() - p.back()).SqrMagnitude() <= kEpsilon) p.pop_back();
-  bool removed = true;
-  while (removed && p.size() >= 3) {
-    removed = false;
-    for (std::size_t i = 0; i < p.size() && p.size() >= 3; ++i) {
-      const Vector2& prev = p[(i + p.size() - 1) % p.size()];
-      const Vector2& next = p[(i + 1) % p.size()];
-      double scale = std::max(1.0, static_cast<double>((next - prev).SqrMagnitude()));
-      if (std::abs(Cross(prev, p[i], next)) <= 1e-9 * scale) {
-        p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
-        removed = true;
-      }
-    }
+  const int n = static_cast<int>(p.size());
+  if (n < 3) return {};
+
+  std::vector<int> next(n), prev(n);
+  for (int i = 0; i < n; ++i) {
+    next[i] = (i + 1) % n;
+    prev[i] = (i + n - 1) % n;
   }
-  if (p.size() < 3) return {};
-  if (SignedArea(p) < 0) std::reverse(p.begin(), p.end());
-  return p;
+  std::vector<std::uint8_t> live(n, 1);
+  std::vector<std::uint8_t> queued(n, 0);  // in the next pass
+  auto collinear = [&](int i) {
+    const Vector2& before = p[prev[i]];
+    const Vector2& after = p[next[i]];
+    const double scale = std::max(1.0, static_cast<double>((after - before).SqrMagnitude()));
+    return std::abs(Cross(before, p[i], after)) <= 1e-9 * scale;
+  };
+  int count = n, first = 0, last = n - 1;
+  // The corners to test in this pass and in the next, each in index order.
+  std::vector<int> pass(n);
+  std::iota(pass.begin(), pass.end(), 0);
+  std::vector<int> later;
+  while (!pass.empty() && count >= 3) {
+    later.clear();
+    int wrapped = -1;  // the first corner, when the last one went: it goes before the others
+    auto queue = [&](int i) {
+      if (queued[i] != 0) return;
+      queued[i] = 1;
+      later.push_back(i);
+    };
+    for (std::size_t k = 0; k < pass.size() && count >= 3; ++k) {
+      const int i = pass[k];
+      if (!collinear(i)) continue;
+      const int before = prev[i];
+      const int after = next[i];
+      next[before] = after;
+      prev[after] = before;
+      live[i] = 0;
+      --count;
+      if (i == last) {
+        // The walk ends here; the first corner saw its neighbour change.
+        last = before;
+        queue(before);
+        if (queued[after] == 0) {
+          queued[after] = 1;
+          wrapped = after;
+        }
+        break;
+      }
+      if (i == first) {
+        // The last corner, still ahead of the walk, is tested against its new neighbour.
+        first = after;
+        if (pass.back() != before) pass.push_back(before);
+      } else {
+        queue(before);
+      }
+      // Passed over in this pass.
+      if (k + 1 < pass.size() && pass[k + 1] == after) ++k;
+      queue(after);
+    }
+    if (wrapped >= 0) later.insert(later.begin(), wrapped);
+    for (int i : later) queued[i] = 0;
+    std::swap(pass, later);
+  }
+  if (count < 3) return {};
+  std::vector<Vector2> kept;
+  kept.reserve(count);
+  for (int i = 0; i < n; ++i)
+    if (live[i] != 0) kept.push_back(p[i]);
+  if (SignedArea(kept) < 0) std::reverse(kept.begin(), kept.end());
+  return kept;
 }
+
+namespace {
 
 bool IsConvex(const std::vector<Vector2>& points, const std::vector<int>& polygon) {
   const std::size_t n = polygon.size();
@@ -190,7 +254,7 @@ std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& p) {
 std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& polygon,
                                                   int maxVertices) {
   std::vector<std::vector<Vector2>> result;
-  std::vector<Vector2> p = Clean(polygon);
+  std::vector<Vector2> p = RemoveRepeatedAndCollinear(polygon);
   if (p.empty()) return result;
   std::vector<int> whole(p.size());
   std::iota(whole.begin(), whole.end(), 0);

@@ -16,6 +16,11 @@ namespace Platform::detail {
 // first ear of the ring, counted from corner 0, each time; a convex corner when no ear is left).
 std::vector<std::array<int, 3>> ClipEars(const std::vector<Vector2>& polygon);
 
+// The polygon DecomposeConvex works on: non-finite points and repeated neighbours (also the last
+// repeating the first) dropped, then collinear corners, counter-clockwise; empty when fewer
+// than three corners are left.
+std::vector<Vector2> RemoveRepeatedAndCollinear(const std::vector<Vector2>& polygon);
+
 std::vector<std::vector<Vector2>> DecomposeConvex(const std::vector<Vector2>& polygon,
                                                   int maxVertices = 8);
 
