@@ -4,6 +4,7 @@
 // framework's mesh triangulation) over the same shared EarClippingRing. The reference follows
 // the well-known z-order hashing scheme: a linked ring, points sorted along a Morton curve,
 // ears tested only against reflex corners found by walking the curve in both directions.
+// Beside them, the decomposition's clean-up of collinear corners at 1k, 10k and 100k points.
 
 #include <benchmark/benchmark.h>
 
@@ -235,6 +236,29 @@ BENCHMARK(BM_ReferenceZOrderEarClipping)
     ->Arg(64)
     ->Arg(1024)
     ->Arg(4096)
+    ->Unit(benchmark::kMicrosecond);
+
+// The decomposition's clean-up on a square whose sides are runs of collinear points: all but
+// the four corners go, over several passes. It grows linearly with the points.
+void BM_CollinearCleanUp(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0)) / 4;
+  const Vector2 corners[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  std::vector<Vector2> box;
+  for (int c = 0; c < 4; ++c) {
+    const Vector2 a = corners[c], b = corners[(c + 1) % 4];
+    for (int i = 0; i < side; ++i) box.push_back(a + (b - a) * (static_cast<float>(i) / side));
+  }
+  // Start in the middle of a side, so that a run wraps around.
+  std::rotate(box.begin(), box.begin() + side / 2, box.end());
+  for (auto _ : state) benchmark::DoNotOptimize(Platform::detail::RemoveRepeatedAndCollinear(box));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(box.size()));
+  state.SetComplexityN(static_cast<std::int64_t>(box.size()));
+}
+BENCHMARK(BM_CollinearCleanUp)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

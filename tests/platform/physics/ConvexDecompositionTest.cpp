@@ -150,16 +150,21 @@ std::vector<std::array<int, 3>> ReferenceClipEars(const std::vector<Vector2>& p)
   return triangles;
 }
 
-// Deterministic outlines of every kind the clipping meets: star-shaped with random radii,
-// grid-aligned (collinear and touching corners), and random points that cross themselves.
-std::vector<Vector2> RandomOutline(std::uint32_t seed, int kind) {
-  std::uint32_t x = seed * 2654435761u + 1u;
-  auto next = [&x] {
+// Numbers in [0, 1) from a xorshift of the seed: the same every run.
+struct Noise {
+  std::uint32_t x;
+  float operator()() {
     x ^= x << 13;
     x ^= x >> 17;
     x ^= x << 5;
     return static_cast<float>(x % 10000) / 10000.0f;
-  };
+  }
+};
+
+// Deterministic outlines of every kind the clipping meets: star-shaped with random radii,
+// grid-aligned (collinear and touching corners), and random points that cross themselves.
+std::vector<Vector2> RandomOutline(std::uint32_t seed, int kind) {
+  Noise next{seed * 2654435761u + 1u};
   const int n = 4 + static_cast<int>(next() * 60);
   std::vector<Vector2> p;
   for (int i = 0; i < n; ++i) {
@@ -235,11 +240,7 @@ std::vector<Vector2> ReferenceClean(const std::vector<Vector2>& polygon) {
     }
   }
   if (p.size() < 3) return {};
-  double area = 0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    area += static_cast<double>(p[i].x) * p[(i + 1) % p.size()].y -
-            static_cast<double>(p[(i + 1) % p.size()].x) * p[i].y;
-  if (area < 0) std::reverse(p.begin(), p.end());
+  if (Area(p) < 0) std::reverse(p.begin(), p.end());
   return p;
 }
 
@@ -247,13 +248,7 @@ std::vector<Vector2> ReferenceClean(const std::vector<Vector2>& polygon) {
 // off the line of their neighbours until one of them goes (then the wider span takes the next),
 // wobbling runs along the sides of a box, and random points snapped to a fine grid.
 std::vector<Vector2> NearlyStraight(std::uint32_t seed, int kind) {
-  std::uint32_t x = seed * 2246822519u + 7u;
-  auto next = [&x] {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return static_cast<float>(x % 10000) / 10000.0f;
-  };
+  Noise next{seed * 2246822519u + 7u};
   const int n = 5 + static_cast<int>(next() * 120);
   std::vector<Vector2> p;
   switch (kind) {

@@ -12,16 +12,21 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/canvas/CanvasBatchBuilder.h"
 #include "platform/ui/events/BaseRaycaster.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 #include "platform/ui/events/StandaloneInputModule.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace Platform::Testing {
 
@@ -197,6 +202,53 @@ class EventSystemTest : public EngineTest {
   Ref<EventSystem> system;
   Ref<StandaloneInputModule> module;
   Ref<BoxRaycaster> raycaster;
+};
+
+// Overlay canvases on the 1920 x 1080 screen (canvas units are screen pixels), each with a
+// graphic raycaster, instead of the hit boxes. The canvas batches are built after every frame,
+// as the desktop backend's drawing does.
+class CanvasEventsTest : public EventSystemTest {
+ protected:
+  void SetUp() override {
+    EventSystemTest::SetUp();
+    raycaster->SetEnabled(false);
+    draw = World().AddPhaseHook(Phase::Render, "draw", [] { CanvasBatchBuilder::Build(); });
+  }
+  void TearDown() override {
+    draw.Dispose();
+    EventSystemTest::TearDown();
+  }
+  Ref<Canvas> MakeCanvas(std::string name, int order, Ref<Transform> parent = {}) {
+    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
+    Ref<Canvas> c = object->AddComponent<Canvas>();
+    c->SetSortingOrder(order);
+    object->AddComponent<GraphicRaycaster>();
+    return c;
+  }
+  static void Fill(const Ref<RectTransform>& rect) {
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+  }
+  // A child rect that fills its parent.
+  Ref<GameObject> Panel(std::string name, Ref<Transform> parent) {
+    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
+    Fill(object->Transform().As<RectTransform>());
+    return object;
+  }
+  // An image centred on `center` of its parent's rect (from its lower-left corner): screen
+  // pixels under a full-screen parent.
+  Ref<Image> PlaceImage(std::string name, Vector2 center, Vector2 size, Ref<Transform> parent) {
+    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
+    Ref<RectTransform> rect = object->Transform().As<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(center);
+    return object->AddComponent<Image>();
+  }
+
+  Base::Subscription draw;
 };
 
 }  // namespace Platform::Testing

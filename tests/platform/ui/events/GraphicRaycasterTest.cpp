@@ -8,10 +8,10 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
 #include "platform/ui/canvas/CanvasGroup.h"
-#include "platform/ui/graphics/Image.h"
-#include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/Physics2DRaycaster.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "tests/platform/ui/events/EventsFixture.h"
 
 namespace Platform::Testing {
@@ -20,47 +20,17 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Overlay canvases on the 1920 x 1080 screen: canvas units are screen pixels. The canvas
-// batches are built after every frame, as the desktop backend's drawing does.
-class GraphicRaycasterTest : public EventSystemTest {
+class GraphicRaycasterTest : public CanvasEventsTest {
  protected:
   void SetUp() override {
-    EventSystemTest::SetUp();
-    raycaster->SetEnabled(false);
-    draw = World().AddPhaseHook(Phase::Render, "draw", [] { CanvasBatchBuilder::Build(); });
+    CanvasEventsTest::SetUp();
     canvas = MakeCanvas("Canvas", 0);
   }
-  void TearDown() override {
-    draw.Dispose();
-    EventSystemTest::TearDown();
-  }
-  Ref<Canvas> MakeCanvas(std::string name, int order, Ref<Transform> parent = {}) {
-    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
-    Ref<Canvas> c = object->AddComponent<Canvas>();
-    c->SetSortingOrder(order);
-    object->AddComponent<GraphicRaycaster>();
-    return c;
-  }
-  // A child rect that fills its parent.
-  Ref<GameObject> Panel(std::string name, Ref<Transform> parent) {
-    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
-    Ref<RectTransform> rect = object->Transform().As<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    return object;
-  }
-  // An image centred on `center` of its parent's rect (from its lower-left corner): screen
-  // pixels under a full-screen parent.
+  // With a press handler.
   Ref<Image> MakeImage(std::string name, Vector2 center, Vector2 size, Ref<Transform> parent) {
-    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
-    Ref<RectTransform> rect = object->Transform().As<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(center);
-    object->AddComponent<PressHandler>();
-    return object->AddComponent<Image>();
+    Ref<Image> image = PlaceImage(std::move(name), center, size, std::move(parent));
+    image->GameObject()->AddComponent<PressHandler>();
+    return image;
   }
   Ref<Image> MakeImage(std::string name, Vector2 center, Vector2 size) {
     return MakeImage(std::move(name), center, size, canvas->Transform());
@@ -70,7 +40,6 @@ class GraphicRaycasterTest : public EventSystemTest {
     return RaycastNames(screen);
   }
 
-  Base::Subscription draw;
   Ref<Canvas> canvas;
 };
 

@@ -68,15 +68,13 @@ struct HitCase {
 
 // Screen pixels on the 1920 x 1080 screen; the main camera is orthographic (size 5) at z = -10,
 // so a world unit is 108 pixels and the world origin is the screen's centre.
-class RaycastPinTest : public EventSystemTest {
+class RaycastPinTest : public CanvasEventsTest {
  protected:
   static void SetUpTestSuite() { RegisterUiTypes(Base::Reflection::Registry::Global()); }
 
   void SetUp() override {
-    EventSystemTest::SetUp();
-    raycaster->SetEnabled(false);
+    CanvasEventsTest::SetUp();
     SortingLayer::Define({"Default", "Front"});
-    draw = World().AddPhaseHook(Phase::Render, "draw", [] { CanvasBatchBuilder::Build(); });
 
     camera = CreateWith<Camera>("Main Camera");
     camera->GameObject()->SetTag("MainCamera");
@@ -90,26 +88,26 @@ class RaycastPinTest : public EventSystemTest {
     Collider3D("FarCube", {4, 0, 3});
 
     base = MakeCanvas("Base", 0);
-    Image("Back", {960, 540}, {1600, 900}, base->Transform());
-    Image("Mid", {700, 540}, {400, 400}, base->Transform());
-    Image("Top", {800, 540}, {200, 200}, base->Transform());
-    Image("Decor", {800, 540}, {100, 100}, base->Transform())->SetRaycastTarget(false);
+    PlaceImage("Back", {960, 540}, {1600, 900}, base->Transform());
+    PlaceImage("Mid", {700, 540}, {400, 400}, base->Transform());
+    PlaceImage("Top", {800, 540}, {200, 200}, base->Transform());
+    PlaceImage("Decor", {800, 540}, {100, 100}, base->Transform())->SetRaycastTarget(false);
     Ref<GameObject> ghosts = Panel("Ghosts", base->Transform());
     ghosts->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
-    Image("Ghost", {700, 700}, {100, 100}, ghosts->Transform());
+    PlaceImage("Ghost", {700, 700}, {100, 100}, ghosts->Transform());
     Ref<GameObject> dim = Panel("Dimmed", base->Transform());
     dim->AddComponent<CanvasGroup>()->SetInteractable(false);
-    Image("Dim", {700, 380}, {100, 100}, dim->Transform());
+    PlaceImage("Dim", {700, 380}, {100, 100}, dim->Transform());
     Ref<Canvas> nested = MakeCanvas("Nested", 4, base->Transform());
     nested->SetOverrideSorting(true);
     Fill(nested->Transform().As<RectTransform>());
-    Image("Listed", {650, 580}, {60, 60}, nested->Transform());
+    PlaceImage("Listed", {650, 580}, {60, 60}, nested->Transform());
 
     Ref<Canvas> lower = MakeCanvas("Lower", 2);
-    Image("Card", {600, 540}, {300, 300}, lower->Transform());
+    PlaceImage("Card", {600, 540}, {300, 300}, lower->Transform());
     Ref<Canvas> front = MakeCanvas("FrontCanvas", -5);
     front->SetSortingLayerName("Front");
-    Image("Banner", {620, 600}, {500, 60}, front->Transform());
+    PlaceImage("Banner", {620, 600}, {500, 60}, front->Transform());
 
     // A camera canvas 5 units in front of the camera; a cube 2.5 units away blocks its
     // graphics behind it (at world x = -4: screen x 528).
@@ -119,43 +117,10 @@ class RaycastPinTest : public EventSystemTest {
     world->SetPlaneDistance(5);
     world->GetComponent<GraphicRaycaster>()->SetBlockingObjects(
         GraphicRaycaster::BlockingObjects::ThreeD);
-    Image("Sign", {528, 200}, {200, 100}, world->Transform());
-    Image("Plate", {1400, 200}, {200, 100}, world->Transform());
+    PlaceImage("Sign", {528, 200}, {200, 100}, world->Transform());
+    PlaceImage("Plate", {1400, 200}, {200, 100}, world->Transform());
     Ref<GameObject> shield = Collider3D("Shield", {-4, -3.15f, -7.5f});
     shield->GetComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
-  }
-  void TearDown() override {
-    draw.Dispose();
-    EventSystemTest::TearDown();
-  }
-
-  Ref<Canvas> MakeCanvas(std::string name, int order, Ref<Transform> parent = {}) {
-    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
-    Ref<Canvas> c = object->AddComponent<Canvas>();
-    c->SetSortingOrder(order);
-    object->AddComponent<GraphicRaycaster>();
-    return c;
-  }
-  static void Fill(const Ref<RectTransform>& rect) {
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-  }
-  Ref<GameObject> Panel(std::string name, Ref<Transform> parent) {
-    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
-    Fill(object->Transform().As<RectTransform>());
-    return object;
-  }
-  // Centred on `center` of its parent's rect, from its lower-left corner.
-  Ref<Platform::Image> Image(std::string name, Vector2 center, Vector2 size,
-                             Ref<Transform> parent) {
-    Ref<GameObject> object = CreateObject(std::move(name), parent, true);
-    Ref<RectTransform> rect = object->Transform().As<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(center);
-    return object->AddComponent<Platform::Image>();
   }
   Ref<GameObject> Collider2D(std::string name, Vector3 position, Vector2 size) {
     Ref<GameObject> object = CreateObject(std::move(name));
@@ -182,7 +147,6 @@ class RaycastPinTest : public EventSystemTest {
     }
   }
 
-  Base::Subscription draw;
   Ref<Camera> camera;
   Ref<Canvas> base;
 };
