@@ -27,7 +27,7 @@ TEST_F(LearningPlanGameStateTest, ANewSaveStartsAtTheFirstLevelWithTheMapOpen) {
   EXPECT_EQ(state->Data().Level, 0);
   EXPECT_EQ(state->Data().CatPosition, 0);
   EXPECT_EQ(neighbours_->MapsOpened, 1);
-  EXPECT_EQ(LearningPlanGameState::Instance(), state);
+  EXPECT_EQ(ILearningPlanState::Current(), state);
 }
 
 TEST_F(LearningPlanGameStateTest, ThePlanVisitRunsAsAGameContentDoes) {
