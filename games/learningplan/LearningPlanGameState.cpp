@@ -149,8 +149,8 @@ void LearningPlanGameState::ShowLevelSelectMenu(
     const ILearningPlanLevelDescriptor* centeredDescriptor) {
   const Platform::Ref<LearningPlanLevelSelectViewInformer> view =
       _neighbours->CreateMapView(ContentBundle);
-  if (!view) return;
   _phase = Phase::OnMap;
+  if (!view) return;
   _informer = view;
   const auto weak = Weak();
   DropInformerEvents();

@@ -8,6 +8,7 @@
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
@@ -112,7 +113,9 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ReturningFromALevelShowsTheHandA
 TEST_F(LearningPlanLevelSelectViewInformerTest, TappingTheCatsLevelStartsItAtOnce) {
   const auto state = StartWithMap();
   view_->OnLevelButtonClicked(0);
+  EXPECT_EQ(neighbours_->Fades, 1) << "the state starts it behind the fade";
   EXPECT_TRUE(std::dynamic_pointer_cast<AlphaState>(state->CurrentGameState()));
+  EXPECT_EQ(state->CurrentPhase(), LearningPlanGameState::Phase::Playing);
   Step();
   EXPECT_FALSE(view_) << "the map closed itself";
 }
@@ -142,14 +145,15 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ALockedLevelIgnoresTaps) {
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, ASaveOfALongerPlanIsClampedForTheMapAndKept) {
   Seed(12, 15);
+  Platform::Random::Script({2});  // the engine's draw, so that a seed gives the same hand
   StartWithMap();
   EXPECT_EQ(view_->Levels()[7]->State->Value(), ButtonState::Available);
   EXPECT_EQ(view_->Levels()[6]->State->Value(), ButtonState::Completed);
   EXPECT_EQ(view_->CatItem(), view_->Levels()[7]);
   EXPECT_FLOAT_EQ(CatX(), 21.0f);
-  // The hand keeps its rule for a level beyond the plan: a button off screen.
+  // The hand keeps its rule for a level beyond the plan: a button off screen (4 to 7), drawn.
   ASSERT_TRUE(view_->TutorialHand()->ActiveSelf());
-  EXPECT_GT(HandX(), 10.0f);
+  EXPECT_FLOAT_EQ(HandX(), 18.0f);
   EXPECT_EQ(MakeStore()->Data()->Level, 12);
   EXPECT_EQ(MakeStore()->Data()->CatPosition, 15);
 }
