@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
 #include "games/learningplan/LearningPlanNeighbours.h"
@@ -10,18 +11,23 @@
 #include "platform/engine/GameObject.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
+#include "shell/app/ui/ViewInformer.h"
 #include "shell/backend/data/ContentDataController.h"
 
 namespace Velmoor::App::LearningPlan {
 
-LearningPlanGameState::LearningPlanGameState()
-    : _neighbours(Neighbours ? Neighbours : std::make_shared<LearningPlanNeighbours>()) {}
+namespace {
+std::shared_ptr<ILearningPlanNeighbours> FindNeighbours() {
+  if (auto found = Quarn::Service::ServiceContainer::PermanentServices()
+                       ->TryGetService<ILearningPlanNeighbours>())
+    return found;
+  return std::make_shared<LearningPlanNeighbours>();
+}
+}  // namespace
+
+LearningPlanGameState::LearningPlanGameState() : _neighbours(FindNeighbours()) {}
 
 LearningPlanGameState::~LearningPlanGameState() = default;
-
-std::shared_ptr<LearningPlanGameState> LearningPlanGameState::Instance() {
-  return std::dynamic_pointer_cast<LearningPlanGameState>(ILearningPlanState::Current());
-}
 
 void LearningPlanGameState::InitContent(const Platform::Ref<LearningPlanGameContent>& content) {
   SaveableAndDownloadableGameContentBaseState::InitContent(content);
@@ -76,8 +82,7 @@ void LearningPlanGameState::Flush() {
 }
 
 void LearningPlanGameState::OnStart() {
-  _stopped = false;
-  _leaving = false;
+  _phase = Phase::Idle;
   SaveableAndDownloadableGameContentBaseState::OnStart();
   Storage = std::dynamic_pointer_cast<DataController>(GetDataStorage());
   if (Descriptors().empty()) {
@@ -112,7 +117,7 @@ void LearningPlanGameState::InitDebugMenu() {
 
 void LearningPlanGameState::OnStop() {
   SaveableAndDownloadableGameContentBaseState::OnStop();
-  _stopped = true;
+  _phase = Phase::Stopped;
   if (_currentGameState) {
     const auto game = std::move(_currentGameState);
     _currentGameState = nullptr;
@@ -120,38 +125,52 @@ void LearningPlanGameState::OnStop() {
   }
   if (_loadRoutine) _neighbours->StopRoutine(_loadRoutine);
   _loadRoutine = {};
-  _informerClose.Dispose();
+  DropInformerEvents();
   if (_informer) Platform::Object::Destroy(_informer->GameObject());
   _informer = nullptr;
   _loadingDescriptor = nullptr;
   _neighbours->UnsubscribeBundleEvents();
   TrackEnd();
-  if (const auto assets = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
-      assets && TypedContent())
-    assets->UnloadGameContentBundles(*TypedContent());
+  _neighbours->UnloadContentBundles(TypedContent());
 }
 
 void LearningPlanGameState::Leave() {
-  if (_leaving) return;
-  _leaving = true;
-  if (AppContext::UI()) {
+  if (_phase == Phase::Leaving || _phase == Phase::Stopped) return;
+  _phase = Phase::Leaving;
+  if (_neighbours->CanFadeScreen()) {
     Exit();
     return;
   }
   // Without the root UI there is no fade to wait for.
-  if (const auto machine = AppContext::SM()) machine->ScheduleState(GetStateToReturn(), true);
+  _neighbours->ScheduleAppState(GetStateToReturn());
 }
 
 void LearningPlanGameState::ShowLevelSelectMenu(
     const ILearningPlanLevelDescriptor* centeredDescriptor) {
   const Platform::Ref<LearningPlanLevelSelectViewInformer> view =
       _neighbours->CreateMapView(ContentBundle);
+  _phase = Phase::OnMap;
   if (!view) return;
   _informer = view;
-  _informerClose.Dispose();
-  _informerClose = view->ClosePressed().Subscribe([weak = Weak()](ViewInformer&) {
+  const auto weak = Weak();
+  DropInformerEvents();
+  _informerEvents.push_back(view->ClosePressed().Subscribe([weak](ViewInformer&) {
     if (const auto plan = weak.lock()) plan->Leave();
-  });
+  }));
+  _informerEvents.push_back(view->LevelChosen().Subscribe([weak](const DescriptorRef& level) {
+    if (const auto plan = weak.lock()) plan->OnLevelChosen(level);
+  }));
+  _informerEvents.push_back(view->CatMoved().Subscribe([weak](std::int32_t position) {
+    if (const auto plan = weak.lock()) {
+      plan->Data().CatPosition = position;
+      plan->Flush();
+    }
+  }));
+  view->Show({.Steps = Steps(),
+              .Level = Data().Level,
+              .CatPosition = Data().CatPosition,
+              .OpenAllLevels = OpenAllLevels,
+              .Camera = _neighbours->UICamera()});
   if (centeredDescriptor != nullptr) {
     view->CenterOnLevel(centeredDescriptor);
     view->ShowHelpHandWithDelay();
@@ -159,6 +178,20 @@ void LearningPlanGameState::ShowLevelSelectMenu(
     view->CenterAtMaxLevel();
     view->ShowHelpHand();
   }
+}
+
+void LearningPlanGameState::DropInformerEvents() {
+  for (Base::Subscription& subscription : _informerEvents) subscription.Dispose();
+  _informerEvents.clear();
+}
+
+void LearningPlanGameState::OnLevelChosen(const DescriptorRef& descriptor) {
+  _neighbours->FadeInAndOut([weak = Weak(), descriptor] {
+    const auto plan = weak.lock();
+    if (!plan || plan->_phase == Phase::Stopped) return;
+    InformerUtil::SafeClose(plan->_informer);
+    plan->StartLevel(descriptor.Get());
+  });
 }
 
 void LearningPlanGameState::StartLevel(const ILearningPlanLevelDescriptor* descriptor) {
@@ -176,7 +209,7 @@ void LearningPlanGameState::StartLevel(const ILearningPlanLevelDescriptor* descr
     return;
   }
   if (_loadingDescriptor == level) return;
-  _hadErrorDuringLoading = false;
+  _phase = Phase::WaitingForBundles;
   if (!_loadingDescriptor) {
     const auto weak = Weak();
     _neighbours->SubscribeBundleEvents(
@@ -216,13 +249,14 @@ void LearningPlanGameState::StartLevelInternal(const ILearningPlanLevelDescripto
     ShowLevelSelectMenu(level.Get());
     return;
   }
+  _phase = Phase::Playing;
   const std::vector<DescriptorRef>& levels = Descriptors();
   if (idx >= 0 && static_cast<std::size_t>(idx) + 1 < levels.size())
     StartPreload(levels[static_cast<std::size_t>(idx) + 1]);
 }
 
 void LearningPlanGameState::OnLevelCompleted(std::int32_t idx) {
-  if (_stopped) return;
+  if (_phase == Phase::Stopped) return;
   Data().Level = std::max(Data().Level, idx);
   Flush();
   StartNextLevel();
@@ -239,7 +273,7 @@ void LearningPlanGameState::StartNextLevel() {
 }
 
 void LearningPlanGameState::OnLevelExited(ILearningPlanLevelDescriptor* descriptor, bool) {
-  if (_stopped) return;
+  if (_phase == Phase::Stopped) return;
   if (_currentGameState) {
     const auto game = std::move(_currentGameState);
     _currentGameState = nullptr;
@@ -263,7 +297,7 @@ void LearningPlanGameState::OnBundlesDownloaded(const EntryPtr&) {
   _neighbours->UnsubscribeBundleEvents();
   _neighbours->FadeInAndOut([weak = Weak()] {
     const auto plan = weak.lock();
-    if (!plan || plan->_stopped || !plan->_loadingDescriptor) return;
+    if (!plan || plan->_phase == Phase::Stopped || !plan->_loadingDescriptor) return;
     plan->_neighbours->CloseLoadingOverlay();
     const DescriptorRef level = plan->_loadingDescriptor;
     plan->StartLevelInternal(level.Get(), plan->GetLevelDescriptorIndex(level.Get()));
@@ -274,11 +308,12 @@ void LearningPlanGameState::OnBundlesDownloaded(const EntryPtr&) {
 void LearningPlanGameState::HandleBundleLoadingError(const EntryPtr&) {
   _neighbours->UnsubscribeBundleEvents();
   _loadingDescriptor = nullptr;
-  if (_hadErrorDuringLoading) return;
-  _hadErrorDuringLoading = true;
+  // Only the first error of a wait opens the window.
+  if (_phase != Phase::WaitingForBundles) return;
+  _phase = Phase::ConnectionLost;
   _neighbours->ShowCheckConnection([weak = Weak()] {
     const auto plan = weak.lock();
-    if (!plan || plan->_stopped) return;
+    if (!plan || plan->_phase == Phase::Stopped) return;
     plan->_neighbours->CloseLoadingOverlay();
     plan->ShowLevelSelectMenu(plan->_currentDescriptor.Get());
   });

@@ -17,8 +17,15 @@
 // is empty, so the menu music plays on over the map. A plan without levels logs an error and
 // leaves to the menu at once.
 //
+// The visit moves through phases: OnMap, WaitingForBundles, ConnectionLost (the window of a
+// wait's first download error is open), Playing, then Leaving once the child closes the map and
+// Stopped once the machine ends it; a callback that arrives after the stop finds Stopped and does
+// nothing.
+//
 // The state is the shell's current ILearningPlanState from its Init until it goes, which is how
-// the descriptors and the map view reach it. Main thread only.
+// the descriptors reach it; the map gets its model from the state and reports taps back as
+// events. What the state asks of the app goes through ILearningPlanNeighbours, found in the
+// service container. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -56,16 +63,16 @@ class LearningPlanGameState final
   static constexpr std::string_view ViewPath =
       "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab";
 
+  enum class Phase { Idle, OnMap, WaitingForBundles, ConnectionLost, Playing, Leaving, Stopped };
+
   // Debug switch: every level shows as available on the map.
   static inline bool OpenAllLevels = false;
-  // The neighbours every new state uses; none: the app's.
-  static inline std::shared_ptr<ILearningPlanNeighbours> Neighbours;
 
+  // With the neighbours of the Permanent service layer, or the app's when it holds none.
   LearningPlanGameState();
   ~LearningPlanGameState() override;
 
-  // The running plan state (the shell's current one), none when no plan state lives.
-  static std::shared_ptr<LearningPlanGameState> Instance();
+  Phase CurrentPhase() const noexcept { return _phase; }
 
   const std::vector<StepRef>& Steps();
   // The flat level list, built on first use.
@@ -109,6 +116,9 @@ class LearningPlanGameState final
  private:
   // Back to a new menu state, once (the kit's exit when the root UI exists).
   void Leave();
+  // The map's tap: behind a fade, the map closes and the level starts.
+  void OnLevelChosen(const DescriptorRef& descriptor);
+  void DropInformerEvents();
   DescriptorRef Find(const ILearningPlanLevelDescriptor* descriptor);
   void OnLevelCompleted(std::int32_t idx);
   void StartPreload(const DescriptorRef& descriptor);
@@ -119,7 +129,7 @@ class LearningPlanGameState final
   std::shared_ptr<ILearningPlanNeighbours> _neighbours;
   std::optional<std::vector<DescriptorRef>> _descriptors;
   Platform::Ref<LearningPlanLevelSelectViewInformer> _informer;
-  Base::Subscription _informerClose;
+  std::vector<Base::Subscription> _informerEvents;
   std::optional<std::vector<StepRef>> _steps;
   std::shared_ptr<DataController> Storage;
   std::shared_ptr<LearningPlanStateData> _unsavedData;
@@ -129,9 +139,7 @@ class LearningPlanGameState final
   std::int32_t _currentLevelIdx = 0;
   Platform::Coroutine _loadRoutine;
   std::uint64_t _loadRoutineId = 0;
-  bool _hadErrorDuringLoading = false;
-  bool _stopped = false;
-  bool _leaving = false;
+  Phase _phase = Phase::Idle;
 };
 
 }  // namespace Velmoor::App::LearningPlan

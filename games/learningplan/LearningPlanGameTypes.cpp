@@ -2,6 +2,9 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/binding/PropertyField.h"
+#include "framework/core/services/IService.h"
+#include "games/learningplan/ILearningPlanNeighbours.h"
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
@@ -35,9 +38,18 @@ void RegisterLearningPlanGameTypes(Base::Reflection::Registry& registry) {
       .DefaultConstructor()
       .Field("CatPosition", &LearningPlanStateData::CatPosition)
       .Field("Level", &LearningPlanStateData::Level);
+  m.Interface<ILearningPlanNeighbours>("Velmoor.App.LearningPlan.ILearningPlanNeighbours")
+      .Interface<Quarn::Service::IService>();
+  m.Enum<ButtonState>("Velmoor.App.LearningPlan.ButtonState")
+      .Value(ButtonState::None, "None")
+      .Value(ButtonState::Completed, "Completed")
+      .Value(ButtonState::Available, "Available")
+      .Value(ButtonState::Locked, "Locked");
+
   using View = LearningPlanLevelSelectViewInformer;
-  m.Class<View>("Velmoor.App.LearningPlan.LearningPlanLevelSelectViewInformer")
-      .Base<ViewInformer>()
+  using UIBinding::Base::PropertyField;
+  auto view = m.Class<View>("Velmoor.App.LearningPlan.LearningPlanLevelSelectViewInformer");
+  view.Base<ViewInformer>()
       .DefaultConstructor()
       .Field("_levelButtonsContainer", &View::_levelButtonsContainer)
       .Field("_scrollRect", &View::_scrollRect)
@@ -45,6 +57,32 @@ void RegisterLearningPlanGameTypes(Base::Reflection::Registry& registry) {
       .Field("_pathCurve", &View::_pathCurve)
       .Field("_tutorialHand", &View::_tutorialHand)
       .Method("OnNavigateClicked", &View::OnNavigateClicked);
+  PropertyField(view, "Step", &View::_stepNumber);
+  PropertyField(view, "StepColor", &View::_stepColor);
+  PropertyField(view, "StepBackColor", &View::_stepBackColor);
+  PropertyField(view, "IslandsCount", &View::_islandsCount);
+  PropertyField(view, "CompletedIslands", &View::_completedIslands);
+  PropertyField(view, "Progress", &View::_progress);
+  PropertyField(view, "Islands", &View::_islands);
+
+  using Level = View::LevelItem;
+  auto level =
+      m.Class<Level>("Velmoor.App.LearningPlan.LearningPlanLevelSelectViewInformer+LevelItem");
+  level.NestedIn<View>().Base<UIBinding::Sources::SelectableBindit>().DefaultConstructor();
+  PropertyField(level, "State", &Level::State);
+  PropertyField(level, "GameIcon", &Level::GameIcon);
+  PropertyField(level, "Number", &Level::Number);
+  PropertyField(level, "StepColor", &Level::StepColor);
+  PropertyField(level, "IsLoading", &Level::IsLoading);
+  PropertyField(level, "LoadingProgress", &Level::LoadingProgress);
+
+  using Island = View::IslandItem;
+  auto island =
+      m.Class<Island>("Velmoor.App.LearningPlan.LearningPlanLevelSelectViewInformer+IslandItem");
+  island.NestedIn<View>().Base<UIBinding::Base::Bindit>().DefaultConstructor();
+  PropertyField(island, "GameIcon", &Island::GameIcon);
+  PropertyField(island, "GameIcon2", &Island::GameIcon2);
+  PropertyField(island, "Environment", &Island::Environment);
 }
 
 }  // namespace Velmoor::App::LearningPlan

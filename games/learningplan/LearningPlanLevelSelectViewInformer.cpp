@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/binding/BinditHandler.h"
+#include "framework/binding/DynamicContextBehaviour.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
-#include "games/learningplan/LearningPlanGameState.h"
-#include "games/learningplan/LearningPlanStateData.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/BezierCurve.h"
@@ -16,111 +17,142 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/controls/ScrollRect.h"
-#include "shell/app/context/AppContext.h"
-#include "shell/app/ui/root/UIController.h"
-#include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
 
 namespace Velmoor::App::LearningPlan {
 
-namespace {
-constexpr float kOffScreenMargin = 0.1f;
-
-bool OffScreen(float viewportX) {
-  return viewportX < -kOffScreenMargin || viewportX > 1.0f + kOffScreenMargin;
+LearningPlanLevelSelectViewInformer::LearningPlanLevelSelectViewInformer() {
+  _stepNumber->SetCustomID(1);
+  _islandsCount->SetCustomID(2);
+  _progress->SetCustomID(3);
+  _completedIslands->SetCustomID(4);
 }
-}  // namespace
+
+std::vector<std::shared_ptr<LearningPlanLevelSelectViewInformer::IslandItem>>
+LearningPlanLevelSelectViewInformer::Islands() const {
+  return _islands->FindAll([](const std::shared_ptr<IslandItem>&) { return true; });
+}
+
+void LearningPlanLevelSelectViewInformer::Show(Model model) {
+  _model = std::move(model);
+  Build();
+}
 
 void LearningPlanLevelSelectViewInformer::OnEnable() {
   ViewInformer::OnEnable();
   if (_tutorialHand) _tutorialHand->SetActive(false);
-  _levels.clear();
-  const auto plan = LearningPlanGameState::Instance();
-  if (!plan) return;
-  Build(*plan);
+  if (_model) Build();
 }
 
-void LearningPlanLevelSelectViewInformer::Build(LearningPlanGameState& plan) {
-  const std::int32_t savedLevel = plan.Data().Level;
-  const std::vector<StepRef>& steps = plan.Steps();
-  const std::size_t count = plan.Descriptors().size();
-  _catItem = nullptr;
-
-  // Level items, in the flat order.
-  std::size_t i = 0;
-  for (const StepRef& step : steps) {
-    if (!step) continue;
-    for (const Step::Island& island : step->Islands()) {
-      for (const DescriptorRef& descriptor : island.LevelDescriptors()) {
-        auto item = std::make_shared<LevelItem>();
-        item->Descriptor = descriptor;
-        item->GameIcon = descriptor ? descriptor->Icon() : Skills::Skill::All;
-        item->Number = static_cast<std::int32_t>(i) + 1;
-        item->StepColor = step->Color();
-        if (descriptor) descriptor->Set(item);
-        item->State =
-            LearningPlanMap::StateOf(i, savedLevel, count, LearningPlanGameState::OpenAllLevels);
-        if (item->State == ButtonState::Locked) item->GameIcon = Skills::Skill::All;
-        if (i == LearningPlanLevels::ClampIndex(savedLevel, count)) _catItem = item;
-        _levels.push_back(std::move(item));
-        ++i;
-      }
-    }
-  }
-
-  // Islands: a JoinLast island lends its skill to the one drawn before it.
-  _islands.clear();
-  for (const StepRef& step : steps) {
-    if (!step) continue;
-    for (const Step::Island& island : step->Islands()) {
-      if (island.Env() == Step::Island::Environment::JoinLast) {
-        if (!_islands.empty()) _islands.back().GameIcon2 = island.Skill();
-        continue;
-      }
-      _islands.push_back(IslandItem{island.Skill(), Skills::Skill::All, island.Env()});
-    }
-  }
-
-  std::vector<Platform::Vector3> samples;
-  if (_pathCurve) {
-    samples =
-        LearningPlanMap::SamplePath([curve = _pathCurve](float t) { return curve->GetPointAt(t); });
-  }
-
-  // A view enabled again rebuilds: the taps of the last build go first.
-  for (std::size_t b = 0; b < _levelButtons.size() && b < _clickListeners.size(); ++b)
-    if (_levelButtons[b]) _levelButtons[b]->OnClick().RemoveListener(_clickListeners[b]);
-  _clickListeners.clear();
-  _levelButtons.clear();
-  if (_levelButtonsContainer) {
-    for (const Platform::Ref<::AdvancedButton>& button :
-         _levelButtonsContainer->GetComponentsInChildren<::AdvancedButton>()) {
-      const std::size_t b = _levelButtons.size();
-      _levelButtons.push_back(button);
-      _clickListeners.emplace_back([this, b] { OnLevelButtonClicked(b); });
-      button->OnClick().AddListener(_clickListeners.back());
-      if (b < _levels.size() && !samples.empty()) {
-        _levels[b]->PathPointOffset = LearningPlanMap::PathPointOffset(
-            LearningPlanMap::NearestSample(samples, button->Transform()->Position()));
-      }
-    }
-  }
+void LearningPlanLevelSelectViewInformer::Build() {
+  if (_tutorialHand) _tutorialHand->SetActive(false);
+  BuildLevelItems();
+  BuildIslands();
+  BindLevelButtons();
 
   for (const auto& item : _levels) {
-    if (item->State == ButtonState::Available) {
+    if (item->State->Value() == ButtonState::Available) {
       if (item->Descriptor) item->Descriptor->Load();
       break;
     }
   }
 
-  SetCatAtLevel(LearningPlanLevels::ClampIndex(plan.Data().CatPosition, _levels.size()));
+  SetCatAtLevel(LearningPlanLevels::ClampIndex(_model->CatPosition, _levels.size()));
 
   if (_scrollRect && !_scrollListener) {
-    _scrollListener = [this](Platform::Vector2) { UpdateCurrentStepProgress(); };
+    _scrollListener =
+        [self = Platform::Ref<LearningPlanLevelSelectViewInformer>(this)](Platform::Vector2) {
+          if (self) self->UpdateCurrentStepProgress();
+        };
     _scrollRect->OnValueChanged().AddListener(_scrollListener);
   }
   _hasPreviousStep = false;
   UpdateCurrentStepProgress();
-  _scrollRectMoveTween = Platform::Tweens::DelayedCall(0.1f, [this] { OnNavigateClicked(); });
+  _scrollRectMoveTween.Kill();
+  _scrollRectMoveTween = Platform::Tweens::DelayedCall(
+      0.1f, [self = Platform::Ref<LearningPlanLevelSelectViewInformer>(this)] {
+        if (self) self->OnNavigateClicked();
+      });
+}
+
+void LearningPlanLevelSelectViewInformer::BuildLevelItems() {
+  const std::vector<StepRef>& steps = _model->Steps;
+  const std::size_t count = LearningPlanLevels::Flatten(steps).size();
+  _levels.clear();
+  _catItem = nullptr;
+  std::size_t i = 0;
+  for (const StepRef& step : steps) {
+    if (!step) continue;
+    for (const Step::Island& island : step->Islands()) {
+      for (const DescriptorRef& descriptor : island.LevelDescriptors()) {
+        auto item = UIBinding::Base::Bindit::Create<LevelItem>();
+        item->Descriptor = descriptor;
+        item->GameIcon->SetValue(descriptor ? descriptor->Icon() : Skills::Skill::All);
+        item->Number->SetValue(static_cast<std::int32_t>(i) + 1);
+        item->StepColor->SetValue(step->Color());
+        if (descriptor) descriptor->Set(item);
+        item->State->SetValue(
+            LearningPlanMap::StateOf(i, _model->Level, count, _model->OpenAllLevels));
+        if (item->State->Value() == ButtonState::Locked)
+          item->GameIcon->SetValue(Skills::Skill::All);
+        if (i == LearningPlanLevels::ClampIndex(_model->Level, count)) _catItem = item;
+        _levels.push_back(std::move(item));
+        ++i;
+      }
+    }
+  }
+}
+
+void LearningPlanLevelSelectViewInformer::BuildIslands() {
+  // A JoinLast island lends its skill to the one drawn before it.
+  std::vector<std::shared_ptr<IslandItem>> islands;
+  for (const StepRef& step : _model->Steps) {
+    if (!step) continue;
+    for (const Step::Island& island : step->Islands()) {
+      if (island.Env() == Step::Island::Environment::JoinLast) {
+        if (!islands.empty()) islands.back()->GameIcon2->SetValue(island.Skill());
+        continue;
+      }
+      auto item = UIBinding::Base::Bindit::Create<IslandItem>();
+      item->GameIcon->SetValue(island.Skill());
+      item->Environment->SetValue(island.Env());
+      islands.push_back(std::move(item));
+    }
+  }
+  _islands->Set(islands);
+}
+
+void LearningPlanLevelSelectViewInformer::BindLevelButtons() {
+  std::vector<Platform::Vector3> samples;
+  if (_pathCurve) {
+    samples =
+        LearningPlanMap::SamplePath([curve = _pathCurve](float t) { return curve->GetPointAt(t); });
+  }
+  // A view built again drops the taps of the last build first.
+  for (std::size_t b = 0; b < _levelButtons.size() && b < _clickListeners.size(); ++b)
+    if (_levelButtons[b]) _levelButtons[b]->OnClick().RemoveListener(_clickListeners[b]);
+  _clickListeners.clear();
+  _levelButtons.clear();
+  if (!_levelButtonsContainer) return;
+  const Platform::Ref<LearningPlanLevelSelectViewInformer> self(this);
+  for (const Platform::Ref<::AdvancedButton>& button :
+       _levelButtonsContainer->GetComponentsInChildren<::AdvancedButton>()) {
+    const std::size_t b = _levelButtons.size();
+    _levelButtons.push_back(button);
+    _clickListeners.emplace_back([self, b] {
+      if (self) self->OnLevelButtonClicked(b);
+    });
+    button->OnClick().AddListener(_clickListeners.back());
+    const auto context = button->GetComponent<UIBinding::Base::DynamicContextBehaviour>();
+    if (b >= _levels.size()) {
+      if (context) context->SetTarget(nullptr);
+      continue;
+    }
+    if (context) context->SetTarget(_levels[b]);
+    if (!samples.empty()) {
+      _levels[b]->PathPointOffset = LearningPlanMap::PathPointOffset(
+          LearningPlanMap::NearestSample(samples, button->Transform()->Position()));
+    }
+  }
 }
 
 void LearningPlanLevelSelectViewInformer::Update() {
@@ -129,7 +161,6 @@ void LearningPlanLevelSelectViewInformer::Update() {
 }
 
 void LearningPlanLevelSelectViewInformer::OnDestroy() {
-  // The delayed calls hold this view: none may outlive it.
   _catTween.Kill();
   _scrollRectMoveTween.Kill();
   _handTween.Kill();
@@ -138,8 +169,7 @@ void LearningPlanLevelSelectViewInformer::OnDestroy() {
 
 Platform::Vector3 LearningPlanLevelSelectViewInformer::ViewportPoint(
     const Platform::Vector3& world) const {
-  Platform::Ref<Platform::Camera> camera;
-  if (const auto ui = AppContext::UI()) camera = ui->UICamera();
+  Platform::Ref<Platform::Camera> camera = _model ? _model->Camera : nullptr;
   if (!camera) camera = Platform::Camera::Main();
   return camera ? camera->WorldToViewportPoint(world) : Platform::Vector3{};
 }
@@ -199,9 +229,8 @@ void LearningPlanLevelSelectViewInformer::CenterOnLevel(
 }
 
 void LearningPlanLevelSelectViewInformer::CenterAtMaxLevel() {
-  const auto plan = LearningPlanGameState::Instance();
-  if (!plan || _levels.empty()) return;
-  const std::size_t level = LearningPlanLevels::ClampIndex(plan->Data().Level, _levels.size());
+  if (!_model || _levels.empty()) return;
+  const std::size_t level = LearningPlanLevels::ClampIndex(_model->Level, _levels.size());
   CenterOnLevel(_levels[level]->Descriptor.Get());
 }
 
@@ -221,15 +250,15 @@ void LearningPlanLevelSelectViewInformer::OnNavigateClicked() {
 }
 
 void LearningPlanLevelSelectViewInformer::ShowHelpHand() {
-  const auto plan = LearningPlanGameState::Instance();
-  if (!plan || !_tutorialHand) return;
+  if (!_model || !_tutorialHand) return;
   std::vector<std::size_t> offScreen;
   for (std::size_t b = 0; b < _levelButtons.size(); ++b) {
     Platform::Vector3 point;
     if (!IsLevelOnScreen(b, point)) offScreen.push_back(b);
   }
   const auto button =
-      LearningPlanMap::HelpHandButton(plan->Data().Level, _levels.size(), offScreen, _random);
+      LearningPlanMap::HelpHandButton(_model->Level, _levels.size(), offScreen,
+                                      [](int n) { return Platform::Random::Range(0, n); });
   if (!button || *button >= _levelButtons.size()) return;
   if (_scrollRect && _scrollRect->Content())
     _tutorialHand->Transform()->SetParent(_scrollRect->Content());
@@ -241,7 +270,10 @@ void LearningPlanLevelSelectViewInformer::ShowHelpHand() {
 
 void LearningPlanLevelSelectViewInformer::ShowHelpHandWithDelay() {
   _handTween.Kill();
-  _handTween = Platform::Tweens::DelayedCall(4.0f, [this] { ShowHelpHand(); });
+  _handTween = Platform::Tweens::DelayedCall(
+      4.0f, [self = Platform::Ref<LearningPlanLevelSelectViewInformer>(this)] {
+        if (self) self->ShowHelpHand();
+      });
 }
 
 void LearningPlanLevelSelectViewInformer::OnLevelButtonClicked(std::size_t b) {
@@ -249,45 +281,35 @@ void LearningPlanLevelSelectViewInformer::OnLevelButtonClicked(std::size_t b) {
   if (_tutorialHand) _tutorialHand->SetActive(false);
   if (b >= _levels.size()) return;
   const std::shared_ptr<LevelItem> item = _levels[b];
-  if (item->State == ButtonState::Locked || !item->Descriptor) return;
+  if (item->State->Value() == ButtonState::Locked || !item->Descriptor) return;
   const bool loaded = item->Descriptor->Load();
   if (_catItem != item) {
-    if (const auto plan = LearningPlanGameState::Instance()) {
-      plan->Data().CatPosition = static_cast<std::int32_t>(b);
-      plan->Flush();
-    }
+    if (_model) _model->CatPosition = static_cast<std::int32_t>(b);
+    _catMoved.Raise(static_cast<std::int32_t>(b));
     WalkCatTo(b);
     return;
   }
   if (!loaded) return;
   _catTween.Kill();
-  FadeAndStart(item->Descriptor);
+  _levelChosen.Raise(item->Descriptor);
+}
+
+void LearningPlanLevelSelectViewInformer::JumpCatToScreenEdge() {
+  const auto from = IndexOf(_catItem);
+  if (!from) return;
+  std::vector<float> buttonX;
+  for (std::size_t i = 0; i < std::min(_levelButtons.size(), _levels.size()); ++i)
+    buttonX.push_back(ViewportPoint(_levelButtons[i]->Transform()->Position()).x);
+  const auto to = LearningPlanMap::OffScreenJump(ViewportPoint(_cat->Position()).x, *from, buttonX,
+                                                 _levels.size());
+  if (!to) return;
+  _currentPathOffset = _levels[*to]->PathPointOffset;
+  if (_pathCurve) _cat->SetPosition(_pathCurve->GetPointAt(_currentPathOffset));
 }
 
 void LearningPlanLevelSelectViewInformer::WalkCatTo(std::size_t b) {
   if (!_cat) return;
-  // A cat off screen first jumps to the level just beyond the visible edge on its side.
-  const float catX = ViewportPoint(_cat->Position()).x;
-  if (OffScreen(catX)) {
-    const int d = catX < -kOffScreenMargin ? -1 : 1;
-    const auto from = IndexOf(_catItem);
-    if (from) {
-      auto index = static_cast<std::int64_t>(*from);
-      const auto buttons =
-          static_cast<std::int64_t>(std::min(_levelButtons.size(), _levels.size()));
-      while (index >= 0 && index < buttons &&
-             OffScreen(ViewportPoint(
-                           _levelButtons[static_cast<std::size_t>(index)]->Transform()->Position())
-                           .x))
-        index -= d;
-      const std::int64_t back = index + d;
-      if (index >= 0 && index < buttons && back >= 0 &&
-          back < static_cast<std::int64_t>(_levels.size())) {
-        _currentPathOffset = _levels[static_cast<std::size_t>(back)]->PathPointOffset;
-        if (_pathCurve) _cat->SetPosition(_pathCurve->GetPointAt(_currentPathOffset));
-      }
-    }
-  }
+  JumpCatToScreenEdge();
   _catItem = _levels[b];
   _catTween.Kill();
   const float from = _currentPathOffset;
@@ -298,14 +320,15 @@ void LearningPlanLevelSelectViewInformer::WalkCatTo(std::size_t b) {
                                          ? _levelButtons[b]->Transform()->Position()
                                          : _cat->Position();
   const DescriptorRef descriptor = _catItem->Descriptor;
+  const Platform::Ref<LearningPlanLevelSelectViewInformer> self(this);
   const Platform::Ref<Platform::Transform> cat = _cat;
   const Platform::Ref<Platform::BezierCurve> curve = _pathCurve;
   _catTween = Platform::Tweens::Sequence()
                   .Append(Platform::Tweens::LocalMove(cat, InCatSpace(onCurve), 0.2f)
                               .SetEase(Platform::Ease::InSine))
                   .Append(Platform::Tweens::To(
-                              [this, cat, curve](float t) {
-                                _currentPathOffset = t;
+                              [self, cat, curve](float t) {
+                                if (self) self->_currentPathOffset = t;
                                 if (curve) cat->SetPosition(curve->GetPointAt(t));
                               },
                               from, to, LearningPlanMap::WalkDuration(length, from, to))
@@ -313,31 +336,13 @@ void LearningPlanLevelSelectViewInformer::WalkCatTo(std::size_t b) {
                   .Append(Platform::Tweens::LocalMove(cat, InCatSpace(buttonAt), 0.2f)
                               .SetEase(Platform::Ease::OutSine))
                   .AppendInterval(0.4f);
-  _catTween.OnComplete([this, descriptor] {
-    if (descriptor && descriptor->Load()) FadeAndStart(descriptor);
+  _catTween.OnComplete([self, descriptor] {
+    if (self && descriptor && descriptor->Load()) self->_levelChosen.Raise(descriptor);
   });
 }
 
-void LearningPlanLevelSelectViewInformer::FadeAndStart(const DescriptorRef& descriptor) {
-  const Platform::Ref<LearningPlanLevelSelectViewInformer> self(this);
-  const auto start = [self, descriptor] {
-    if (self)
-      self->StartLevel(descriptor);
-    else if (const auto plan = LearningPlanGameState::Instance())
-      plan->StartLevel(descriptor.Get());
-  };
-  LearningPlanLevelDescriptorBase<>::FadeInAndOut(start);
-}
-
-void LearningPlanLevelSelectViewInformer::StartLevel(const DescriptorRef& descriptor) {
-  const auto plan = LearningPlanGameState::Instance();
-  Close();
-  if (plan) plan->StartLevel(descriptor.Get());
-}
-
 void LearningPlanLevelSelectViewInformer::UpdateCurrentStepProgress() {
-  const auto plan = LearningPlanGameState::Instance();
-  if (!plan) return;
+  if (!_model) return;
   std::optional<std::size_t> nearest;
   float nearestDistance = 0.0f;
   for (std::size_t b = 0; b < _levelButtons.size() && b < _levels.size(); ++b) {
@@ -349,21 +354,25 @@ void LearningPlanLevelSelectViewInformer::UpdateCurrentStepProgress() {
       nearestDistance = distance;
     }
   }
-  const std::vector<StepRef>& steps = plan->Steps();
+  const std::vector<StepRef>& steps = _model->Steps;
   const std::optional<std::size_t> step =
       nearest ? LearningPlanLevels::StepOf(steps, _levels[*nearest]->Descriptor.Get())
               : std::nullopt;
   if (_hasPreviousStep && step == _previousStep) return;
   _hasPreviousStep = true;
   _previousStep = step;
-  _step = step ? static_cast<std::int32_t>(*step) + 1 : 0;
+  _stepNumber->SetValue(step ? static_cast<std::int32_t>(*step) + 1 : 0);
   if (!step) return;
-  _stepColor = steps[*step]->Color();
-  _stepBackColor = steps[*step]->Backcolor();
+  _stepColor->SetValue(steps[*step]->Color());
+  _stepBackColor->SetValue(steps[*step]->Backcolor());
   const std::vector<std::size_t> counts = LearningPlanLevels::LevelsPerStep(steps);
   std::size_t first = 0;
   for (std::size_t s = 0; s < *step; ++s) first += counts[s];
-  _stepProgress = LearningPlanMap::ProgressOf(first, first + counts[*step], plan->Data().Level);
+  const StepProgress progress =
+      LearningPlanMap::ProgressOf(first, first + counts[*step], _model->Level);
+  _islandsCount->SetValue(progress.IslandsCount);
+  _completedIslands->SetValue(progress.CompletedIslands);
+  _progress->SetValue(progress.Progress);
 }
 
 }  // namespace Velmoor::App::LearningPlan

@@ -2,20 +2,29 @@
 // The plan's map: a horizontally scrolling landscape whose level buttons lie along a path,
 // grouped on islands, with a cat marker that walks along the path to the level the child taps,
 // a progress panel for the step nearest the screen's middle, a help hand and a download fill on
-// levels whose bundles are still arriving. It reads the steps, the levels and the saved progress
-// of the running plan state, and hands a level the child starts back to it.
+// levels whose bundles are still arriving.
 //
-// The view is made anew on every return to the map and builds everything when enabled; the
-// descriptors keep their loading state between views and report it to the new items. At most one
-// cat walk, one scroll move and one pending help hand run at a time; all of them end with the
+// The plan state makes the view anew on every return to the map and hands it its model (the
+// steps, the saved progress, the camera the UI is seen through); the view builds everything then
+// and again whenever it is enabled with a model. What it computes it offers as bound properties:
+// the panel's step, colours and progress on the view, each level's look on its item (the
+// button's binding context gets the item), the islands as a bound list. It never starts a level
+// itself: a tap that finds its level ready raises LevelChosen, a cat that sets off to another
+// level raises CatMoved, and the state does the rest.
+//
+// The descriptors keep their loading state between views and report it to the new items. At most
+// one cat walk, one scroll move and one pending help hand run at a time; all of them end with the
 // view.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
+#include "base/Event.h"
+#include "framework/binding/Property.h"
+#include "framework/binding/lists/ListProperty.h"
+#include "framework/binding/sources/TextBindit.h"
 #include "games/learningplan/LearningPlanMap.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/math/Color.h"
@@ -28,6 +37,7 @@
 
 namespace Platform {
 class BezierCurve;
+class Camera;
 class ScrollRect;
 class Transform;
 }  // namespace Platform
@@ -42,45 +52,77 @@ namespace Velmoor::App::LearningPlan {
 
 void RegisterLearningPlanGameTypes(Base::Reflection::Registry& registry);
 
-class LearningPlanGameState;
-
 class LearningPlanLevelSelectViewInformer final : public ViewInformer {
  public:
-  // One plan level on the map.
-  class LevelItem final : public ITrackingItemInformer {
+  template <class V>
+  using Prop = std::shared_ptr<UIBinding::Base::Property<V>>;
+
+  // One plan level on the map, the binding source of its button.
+  class LevelItem final : public UIBinding::Sources::SelectableBindit,
+                          public ITrackingItemInformer {
    public:
-    ButtonState State = ButtonState::None;
-    Skills::Skill GameIcon = Skills::Skill::All;
-    std::int32_t Number = 0;
-    Platform::Color StepColor;
-    bool IsLoading = false;
-    float LoadingProgress = 0.0f;
+    const Prop<ButtonState> State =
+        std::make_shared<UIBinding::Base::Property<ButtonState>>(ButtonState::None);
+    const Prop<Skills::Skill> GameIcon =
+        std::make_shared<UIBinding::Base::Property<Skills::Skill>>(Skills::Skill::All);
+    const Prop<std::int32_t> Number = std::make_shared<UIBinding::Base::Property<std::int32_t>>(0);
+    const Prop<Platform::Color> StepColor =
+        std::make_shared<UIBinding::Base::Property<Platform::Color>>();
+    const Prop<bool> IsLoading = std::make_shared<UIBinding::Base::Property<bool>>(false);
+    const Prop<float> LoadingProgress = std::make_shared<UIBinding::Base::Property<float>>(0.0f);
     // The curve parameter of the path point nearest the level's button.
     float PathPointOffset = 0.0f;
     DescriptorRef Descriptor;
 
-    void SetDownLoadFill(float progress) override { LoadingProgress = progress; }
-    void SetDownloading(bool isDownloading) override { IsLoading = isDownloading; }
+    void SetDownLoadFill(float progress) override { LoadingProgress->SetValue(progress); }
+    void SetDownloading(bool isDownloading) override { IsLoading->SetValue(isDownloading); }
   };
 
-  // One drawn island.
-  struct IslandItem {
-    Skills::Skill GameIcon = Skills::Skill::All;
+  // One drawn island, the binding source of its item view.
+  class IslandItem final : public UIBinding::Base::Bindit {
+   public:
+    const Prop<Skills::Skill> GameIcon =
+        std::make_shared<UIBinding::Base::Property<Skills::Skill>>(Skills::Skill::All);
     // The icon of a following JoinLast island.
-    Skills::Skill GameIcon2 = Skills::Skill::All;
-    Step::Island::Environment Environment = Step::Island::Environment::Grass;
+    const Prop<Skills::Skill> GameIcon2 =
+        std::make_shared<UIBinding::Base::Property<Skills::Skill>>(Skills::Skill::All);
+    const Prop<Step::Island::Environment> Environment =
+        std::make_shared<UIBinding::Base::Property<Step::Island::Environment>>(
+            Step::Island::Environment::Grass);
   };
 
-  LearningPlanLevelSelectViewInformer() = default;
+  // What the state hands the view.
+  struct Model {
+    std::vector<StepRef> Steps;
+    // The saved progress.
+    std::int32_t Level = 0;
+    std::int32_t CatPosition = 0;
+    bool OpenAllLevels = false;
+    // The camera the UI is seen through; none: the main camera.
+    Platform::Ref<Platform::Camera> Camera;
+  };
 
-  // The progress panel.
-  std::int32_t StepNumber() const noexcept { return _step; }
-  const Platform::Color& StepColor() const noexcept { return _stepColor; }
-  const Platform::Color& StepBackColor() const noexcept { return _stepBackColor; }
-  const StepProgress& CurrentStepProgress() const noexcept { return _stepProgress; }
+  LearningPlanLevelSelectViewInformer();
+
+  // Takes the model and builds the map.
+  void Show(Model model);
+
+  // A level the child wants to play now: it is downloaded and the cat stands there.
+  Base::Event<const DescriptorRef&>& LevelChosen() { return _levelChosen; }
+  // The cat sets off to the level with this flat index.
+  Base::Event<std::int32_t>& CatMoved() { return _catMoved; }
+
+  // The progress panel, as bound.
+  std::int32_t StepNumber() const noexcept { return _stepNumber->Value(); }
+  const Platform::Color& StepColor() const noexcept { return _stepColor->Value(); }
+  const Platform::Color& StepBackColor() const noexcept { return _stepBackColor->Value(); }
+  StepProgress CurrentStepProgress() const {
+    return {_islandsCount->Value(), _completedIslands->Value(), _progress->Value()};
+  }
 
   const std::vector<std::shared_ptr<LevelItem>>& Levels() const noexcept { return _levels; }
-  const std::vector<IslandItem>& Islands() const noexcept { return _islands; }
+  // The bound list's islands, in order.
+  std::vector<std::shared_ptr<IslandItem>> Islands() const;
   const std::shared_ptr<LevelItem>& CatItem() const noexcept { return _catItem; }
   float CurrentPathOffset() const noexcept { return _currentPathOffset; }
   const Platform::Ref<Platform::Transform>& Cat() const noexcept { return _cat; }
@@ -110,10 +152,12 @@ class LearningPlanLevelSelectViewInformer final : public ViewInformer {
  private:
   friend void RegisterLearningPlanGameTypes(Base::Reflection::Registry& registry);
 
-  void Build(LearningPlanGameState& plan);
-  void StartLevel(const DescriptorRef& descriptor);
-  void FadeAndStart(const DescriptorRef& descriptor);
+  void Build();
+  void BuildLevelItems();
+  void BuildIslands();
+  void BindLevelButtons();
   void WalkCatTo(std::size_t b);
+  void JumpCatToScreenEdge();
   Platform::Vector3 ViewportPoint(const Platform::Vector3& world) const;
   std::optional<std::size_t> ButtonOf(const std::shared_ptr<LevelItem>& item) const;
   std::optional<std::size_t> IndexOf(const std::shared_ptr<LevelItem>& item) const;
@@ -127,12 +171,26 @@ class LearningPlanLevelSelectViewInformer final : public ViewInformer {
   Platform::Ref<Platform::BezierCurve> _pathCurve;
   Platform::Ref<Platform::GameObject> _tutorialHand;
 
-  std::int32_t _step = 0;
-  Platform::Color _stepColor;
-  Platform::Color _stepBackColor;
-  StepProgress _stepProgress;
+  // The bound properties; the panel's are also found by id (Step 1, IslandsCount 2, Progress 3,
+  // CompletedIslands 4).
+  const Prop<std::int32_t> _stepNumber =
+      std::make_shared<UIBinding::Base::Property<std::int32_t>>(0);
+  const Prop<Platform::Color> _stepColor =
+      std::make_shared<UIBinding::Base::Property<Platform::Color>>();
+  const Prop<Platform::Color> _stepBackColor =
+      std::make_shared<UIBinding::Base::Property<Platform::Color>>();
+  const Prop<std::int32_t> _islandsCount =
+      std::make_shared<UIBinding::Base::Property<std::int32_t>>(0);
+  const Prop<std::int32_t> _completedIslands =
+      std::make_shared<UIBinding::Base::Property<std::int32_t>>(0);
+  const Prop<float> _progress = std::make_shared<UIBinding::Base::Property<float>>(0.0f);
+  const std::shared_ptr<UIBinding::Lists::ListProperty<IslandItem>> _islands =
+      std::make_shared<UIBinding::Lists::ListProperty<IslandItem>>();
+
+  std::optional<Model> _model;
+  Base::Event<const DescriptorRef&> _levelChosen;
+  Base::Event<std::int32_t> _catMoved;
   std::vector<std::shared_ptr<LevelItem>> _levels;
-  std::vector<IslandItem> _islands;
   std::vector<Platform::Ref<::AdvancedButton>> _levelButtons;
   std::vector<Platform::InspectorEvent<>::Listener> _clickListeners;
   Platform::InspectorEvent<Platform::Vector2>::Listener _scrollListener;
@@ -143,7 +201,6 @@ class LearningPlanLevelSelectViewInformer final : public ViewInformer {
   Platform::Tween _scrollRectMoveTween;
   std::optional<std::size_t> _previousStep;
   bool _hasPreviousStep = false;
-  std::mt19937 _random{std::random_device{}()};
 };
 
 }  // namespace Velmoor::App::LearningPlan

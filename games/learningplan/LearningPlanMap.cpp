@@ -60,14 +60,35 @@ StepProgress LearningPlanMap::ProgressOf(std::size_t first, std::size_t end,
   return progress;
 }
 
+bool LearningPlanMap::IsOffScreen(float viewportX) {
+  return viewportX < -OffScreenMargin || viewportX > 1.0f + OffScreenMargin;
+}
+
+std::optional<std::size_t> LearningPlanMap::OffScreenJump(float catViewportX, std::size_t catLevel,
+                                                          const std::vector<float>& buttonViewportX,
+                                                          std::size_t levelCount) {
+  if (!IsOffScreen(catViewportX)) return std::nullopt;
+  const std::int64_t d = catViewportX < -OffScreenMargin ? -1 : 1;
+  const auto buttons = static_cast<std::int64_t>(std::min(buttonViewportX.size(), levelCount));
+  auto index = static_cast<std::int64_t>(catLevel);
+  while (index >= 0 && index < buttons &&
+         IsOffScreen(buttonViewportX[static_cast<std::size_t>(index)]))
+    index -= d;
+  const std::int64_t back = index + d;
+  if (index < 0 || index >= buttons || back < 0 || back >= static_cast<std::int64_t>(levelCount))
+    return std::nullopt;
+  return static_cast<std::size_t>(back);
+}
+
 std::optional<std::size_t> LearningPlanMap::HelpHandButton(
     std::int64_t savedLevel, std::size_t itemCount, const std::vector<std::size_t>& offScreen,
-    std::mt19937& random) {
+    const Base::Func<int, int>& pick) {
   if (savedLevel >= 0 && savedLevel < static_cast<std::int64_t>(itemCount))
     return static_cast<std::size_t>(savedLevel);
   if (offScreen.empty()) return std::nullopt;
-  std::uniform_int_distribution<std::size_t> pick(0, offScreen.size() - 1);
-  return offScreen[pick(random)];
+  const int drawn = pick(static_cast<int>(offScreen.size()));
+  if (drawn < 0 || static_cast<std::size_t>(drawn) >= offScreen.size()) return std::nullopt;
+  return offScreen[static_cast<std::size_t>(drawn)];
 }
 
 }  // namespace Velmoor::App::LearningPlan

@@ -1,13 +1,12 @@
 #pragma once
 // The map's rules, apart from its scene objects: the path sampled at 501 points, the sample
-// nearest to a button, the cat's walk time, a level button's state, a step's progress and where
-// the help hand goes. A saved level or cat position past a shorter plan is clamped for indexing
-// here; the save keeps what it holds.
+// nearest to a button, the cat's walk time and where a cat off screen jumps before it walks, a
+// level button's state, a step's progress and where the help hand goes. A saved level or cat
+// position past a shorter plan is clamped for indexing here; the save keeps what it holds.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -28,6 +27,7 @@ struct StepProgress {
 
 struct LearningPlanMap {
   static constexpr float PathStep = 0.002f;
+  static constexpr float OffScreenMargin = 0.1f;
 
   // Points at 0, 0.002, 0.004, … while the parameter, summed in single precision, stays below 1.
   static std::vector<Platform::Vector3> SamplePath(
@@ -47,11 +47,22 @@ struct LearningPlanMap {
                              bool openAll);
   // A step holding the flat levels first ≤ i < end, with the saved level.
   static StepProgress ProgressOf(std::size_t first, std::size_t end, std::int64_t savedLevel);
-  // The button the help hand goes to: the saved level's while it is a level of the plan, else a
-  // random one of `offScreen` (none when empty).
+  // Whether a viewport x lies beyond the screen's edge by more than a tenth of its width.
+  static bool IsOffScreen(float viewportX);
+  // The level a cat standing off screen jumps to before it walks, so that the walk starts just
+  // beyond the visible edge: from the cat's level the index moves towards the screen while its
+  // button (`buttonViewportX[i]`, one per level that has a button) is off screen, then takes one
+  // step back. None when the cat is on screen, no button on that side is on screen, or the step
+  // back leaves the `levelCount` levels.
+  static std::optional<std::size_t> OffScreenJump(float catViewportX, std::size_t catLevel,
+                                                  const std::vector<float>& buttonViewportX,
+                                                  std::size_t levelCount);
+  // The button the help hand goes to: the saved level's while it is a level of the plan, else
+  // `offScreen[pick(n)]` for the n buttons off screen (none when there are none); `pick` answers
+  // 0 <= i < n.
   static std::optional<std::size_t> HelpHandButton(std::int64_t savedLevel, std::size_t itemCount,
                                                    const std::vector<std::size_t>& offScreen,
-                                                   std::mt19937& random);
+                                                   const Base::Func<int, int>& pick);
 };
 
 }  // namespace Velmoor::App::LearningPlan

@@ -2,9 +2,12 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/assets/ScriptableObjectLocationAware.h"
+#include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
+#include "platform/render/Camera.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
@@ -57,6 +60,11 @@ Platform::Ref<LearningPlanLevelSelectViewInformer> LearningPlanNeighbours::Creat
   return view;
 }
 
+Platform::Ref<Platform::Camera> LearningPlanNeighbours::UICamera() {
+  const auto ui = AppContext::UI();
+  return ui ? ui->UICamera() : Platform::Ref<Platform::Camera>{};
+}
+
 void LearningPlanNeighbours::FadeInAndOut(Base::Action<> atMidpoint) {
   LearningPlanLevelDescriptorBase<>::FadeInAndOut(std::move(atMidpoint));
 }
@@ -107,6 +115,18 @@ void LearningPlanNeighbours::StopRoutine(const Platform::Coroutine& routine) {
   const auto assets = AssetsManager::Instance();
   if (!assets) return;
   if (const auto host = assets->Host()) host->StopCoroutine(routine);
+}
+
+void LearningPlanNeighbours::UnloadContentBundles(
+    const Platform::Ref<LearningPlanGameContent>& content) {
+  const auto assets = AssetsManager::Instance();
+  if (assets && content) assets->UnloadGameContentBundles(*content);
+}
+
+bool LearningPlanNeighbours::CanFadeScreen() { return AppContext::UI() != nullptr; }
+
+void LearningPlanNeighbours::ScheduleAppState(const std::shared_ptr<AppStateBase>& state) {
+  if (const auto machine = AppContext::SM()) machine->ScheduleState(state, true);
 }
 
 }  // namespace Velmoor::App::LearningPlan

@@ -1,9 +1,11 @@
 #pragma once
-// The app's side of the learning-plan state: the root UI controller and the asset manager. Each
-// step logs and does nothing when its service is missing.
+// The app's side of the learning-plan module: the root UI controller, the asset manager and the
+// app state machine. Each step does nothing when its service is missing. The one file of the
+// module that reaches the shell's singletons.
 
 #include <memory>
 
+#include "framework/core/services/ServiceBase.h"
 #include "games/learningplan/ILearningPlanNeighbours.h"
 
 namespace Velmoor::App {
@@ -12,7 +14,8 @@ class StandardLoadingViewController;
 
 namespace Velmoor::App::LearningPlan {
 
-class LearningPlanNeighbours final : public ILearningPlanNeighbours {
+class LearningPlanNeighbours final : public Quarn::Service::ServiceBase,
+                                     public ILearningPlanNeighbours {
  public:
   LearningPlanNeighbours() = default;
   ~LearningPlanNeighbours() override;
@@ -20,6 +23,7 @@ class LearningPlanNeighbours final : public ILearningPlanNeighbours {
   std::vector<StepRef> LoadSteps(const EntryPtr& contentBundle) override;
   Platform::Ref<LearningPlanLevelSelectViewInformer> CreateMapView(
       const EntryPtr& contentBundle) override;
+  Platform::Ref<Platform::Camera> UICamera() override;
   void FadeInAndOut(Base::Action<> atMidpoint) override;
   void ShowLoadingOverlay() override;
   void CloseLoadingOverlay() override;
@@ -28,6 +32,9 @@ class LearningPlanNeighbours final : public ILearningPlanNeighbours {
   void UnsubscribeBundleEvents() override;
   Platform::Coroutine StartRoutine(Platform::Routine routine) override;
   void StopRoutine(const Platform::Coroutine& routine) override;
+  void UnloadContentBundles(const Platform::Ref<LearningPlanGameContent>& content) override;
+  bool CanFadeScreen() override;
+  void ScheduleAppState(const std::shared_ptr<AppStateBase>& state) override;
 
  private:
   std::shared_ptr<StandardLoadingViewController> _standardLoadingView;

@@ -44,8 +44,8 @@ std::string KindOf(const json& j) {
   return j.is_null() ? std::string("null") : std::string("a ") + j.type_name();
 }
 
-// Whether filling a value of these operations needs this loader (it holds engine objects or
-// inspector events somewhere) rather than plain Base::Json reading.
+// Whether filling a value of these operations needs this loader (it holds engine objects,
+// inspector events or non-public fields somewhere) rather than plain Base::Json reading.
 bool NeedsDocumentReader(const ValueOps& ops, int depth = 0) {
   if (depth > 16) return false;
   if (detail::IsHandle(ops) || detail::FindInspectorEvent(*ops.cpp) != nullptr) return true;
@@ -59,6 +59,9 @@ bool NeedsDocumentReader(const ValueOps& ops, int depth = 0) {
       if (type == nullptr || !type->IsRegistered()) return false;
       for (const FieldInfo* f : type->GetFields(MemberFilter::Instance | MemberFilter::Public |
                                                 MemberFilter::NonPublic)) {
+        // Base::Json reads public members only: a record with serialized non-public fields is
+        // filled here, by name, like a component.
+        if (!f->IsPublic()) return true;
         if (NeedsDocumentReader(f->ValueOps(), depth + 1)) return true;
       }
       return false;

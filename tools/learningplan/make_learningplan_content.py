@@ -3,8 +3,11 @@
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
 collector, two steps of two islands each (the games' level descriptors join the islands when the
 games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
-the help hand, the step's progress panel, a close and a navigate button. Run from the repository
-root; the output is committed, so a build needs no Python."""
+the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
+what the map computes through bindings: each level button its number, step colour, lock, tick and
+download fill; the islands a bound list coloured by environment; the panel the step's number,
+colours and progress. Writes only its own files, the same bytes on every run. Run from the
+repository root; the output is committed, so a build needs no Python."""
 
 import os
 import sys
@@ -18,6 +21,13 @@ ASSETS = "Assets/AssetBundle/LearningPlan/"
 VIEW = "LearningPlanLevelSelectView"
 INFORMER = "Velmoor.App.LearningPlan.LearningPlanLevelSelectViewInformer"
 LEVEL_BUTTONS = 12
+BINDING = "UIBinding.Components."
+CONTEXT = "UIBinding.Base.DynamicContextBehaviour"
+# ButtonState values.
+COMPLETED, LOCKED = 1, 3
+# Island colours by environment (Grass, Sand, Snow).
+ENVIRONMENT_COLORS = [color(0.45, 0.75, 0.35, 0.6), color(0.95, 0.85, 0.55, 0.6),
+                      color(0.9, 0.95, 1.0, 0.7)]
 SPACING = 260
 WIDTH = SPACING * (LEVEL_BUTTONS + 1)
 
@@ -53,11 +63,85 @@ def steps():
                 for skill, env in islands]}})
 
 
+def bound(binding, prop, context, **fields):
+    """A binding component showing the property `prop` of the context at `context`."""
+    return comp(BINDING + binding, _propId={"Name": prop}, _contextComponent=context, **fields)
+
+
+def equal_to(value):
+    return {"_checkType": "Equal", "_values": [value]}
+
+
+def hidden(component):
+    """A graphic its binding switches on; hidden on a button without a level."""
+    return dict(component, enabled=False)
+
+
 def level_button(i):
     x = SPACING * (i + 1) - WIDTH / 2
     y = 120 if i % 2 else -60
-    return button("Level%d" % i, rect((150, 150), (x, y)), color(1, 1, 1), text=str(i + 1),
-                  text_size=56)
+    path = "ScrollView/Content/Buttons/Level%d" % i
+    item = ref(path, CONTEXT)
+    # The view makes the level's item the button's source; a spare button keeps none and shows
+    # its authored look.
+    return button("Level%d" % i, rect((150, 150), (x, y)), color(1, 1, 1),
+                  extra=[comp(CONTEXT), bound("ColorBinding", "StepColor", item)],
+                  children=[
+                      ui("Number", stretch(), [label(str(i + 1), 56),
+                                               bound("RichTextCanvasBinding", "Number", item)]),
+                      ui("Done", rect((50, 50), (55, 55)),
+                         [hidden(image(color(0.2, 0.7, 0.3), raycast=False)),
+                          bound("GraphicVisibilityIntBinding", "State", item,
+                                _compareValues=equal_to(COMPLETED))]),
+                      ui("Lock", stretch(),
+                         [hidden(image(color(0.15, 0.15, 0.2, 0.6), raycast=False)),
+                          bound("GraphicVisibilityIntBinding", "State", item,
+                                _compareValues=equal_to(LOCKED))]),
+                      ui("Download", rect((130, 24), (0, -95)),
+                         [hidden(image(color(0.2, 0.2, 0.25, 0.8), raycast=False)),
+                          bound("GraphicVisibilityBoolBinding", "IsLoading", item)], [
+                          ui("Fill", stretch(),
+                             [hidden(comp("Platform.Image", m_Color=color(0.3, 0.8, 1.0),
+                                          m_RaycastTarget=False, m_Type="Filled",
+                                          m_FillMethod="Horizontal", m_FillAmount=0.0)),
+                              bound("GraphicVisibilityBoolBinding", "IsLoading", item),
+                              bound("ImageFillAmountBinding", "LoadingProgress", item)])]),
+                  ])
+
+
+def islands(view_context):
+    island = "ScrollView/Content/Islands/Island"
+    choices = [{"_choice": equal_to(env), "_value": c} for env, c in enumerate(ENVIRONMENT_COLORS)]
+    template = ui("Island", rect((SPACING * 3 - 40, 360)), [
+        comp(CONTEXT), image(ENVIRONMENT_COLORS[0], raycast=False),
+        bound("ColorChoiceNumericBinding", "Environment", ref(island, CONTEXT),
+              _defaultValue=ENVIRONMENT_COLORS[0], _valueChoices=choices)], active=False)
+    return ui("Islands", rect((WIDTH, 360), (0, 30)), [
+        comp("Platform.HorizontalLayoutGroup", m_Spacing=40, m_ChildAlignment="MiddleLeft",
+             m_ChildControlWidth=False, m_ChildControlHeight=False,
+             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False),
+        comp("UIBinding.Lists.ListBinding", _propId={"Name": "Islands"},
+             _contextComponent=view_context, _elementTemplate=ref(island))], [template])
+
+
+def progress_panel(view_context):
+    fill = comp("Platform.Image", m_Color=color(0.5, 0.5, 0.5), m_RaycastTarget=False,
+                m_Type="Filled", m_FillMethod="Horizontal", m_FillAmount=0.0)
+    return ui("ProgressPanel", rect((420, 90), (0, -60), (0.5, 1)), [
+        image(color(1, 1, 1, 0.9)), bound("ColorBinding", "StepBackColor", view_context)], [
+        ui("Bar", rect((380, 18), (0, -30)), [image(color(0.85, 0.85, 0.85), raycast=False)], [
+            ui("Fill", stretch(), [fill, bound("ImageFillAmountBinding", "Progress", view_context),
+                                   bound("ColorBinding", "StepColor", view_context)])]),
+        ui("Step", rect((260, 50), (-70, 12)), [
+            label("", 34, color(0.2, 0.2, 0.2)),
+            bound("RichTextCanvasBinding", "Step", view_context, _format="Step {0}")]),
+        ui("Completed", rect((70, 50), (110, 12)), [
+            label("", 30, color(0.2, 0.2, 0.2)),
+            bound("RichTextCanvasBinding", "CompletedIslands", view_context)]),
+        ui("Count", rect((70, 50), (170, 12)), [
+            label("", 30, color(0.2, 0.2, 0.2)),
+            bound("RichTextCanvasBinding", "IslandsCount", view_context, _format="/ {0}")]),
+    ])
 
 
 def path_points():
@@ -73,6 +157,7 @@ def path_points():
 
 def view():
     content = "ScrollView/Content"
+    view_context = ref("", INFORMER)
     informer = comp(INFORMER,
                     _levelButtonsContainer=ref(content + "/Buttons", "Platform.Transform"),
                     _scrollRect=ref("ScrollView", "Platform.ScrollRect"),
@@ -85,17 +170,13 @@ def view():
              horizontal=True, vertical=False, movementType="Clamped")], [
         ui("Content", rect((WIDTH, 720)), [], [
             ui("Path", rect(), [comp("Platform.BezierCurve", points=path_points())]),
-            ui("Islands", rect(), [], [
-                ui("Island%d" % i, rect((SPACING * 3, 360), (SPACING * (3 * i + 2) - WIDTH / 2, 30)),
-                   [image(color(0.45, 0.75, 0.35, 0.6), raycast=False)])
-                for i in range(LEVEL_BUTTONS // 3)]),
+            islands(view_context),
             ui("Buttons", rect(), [], [level_button(i) for i in range(LEVEL_BUTTONS)]),
             ui("Cat", rect((110, 110)), [image(color(0.98, 0.62, 0.25), raycast=False)]),
         ])])
     hand = ui("TutorialHand", rect((90, 90)), [image(color(1, 0.85, 0.7), raycast=False),
                                               comp("Platform.Animator")], active=False)
-    panel = ui("ProgressPanel", rect((420, 90), (0, -60), (0.5, 1)), [image(color(1, 1, 1, 0.9))],
-               [ui("Step", stretch(), [label("", 34, color(0.2, 0.2, 0.2))])])
+    panel = progress_panel(view_context)
     close = button("CloseButton", rect((100, 100), (70, -70), (0, 1)), color(0.92, 0.34, 0.34),
                    on_click=call(ref("", INFORMER), "OnClosePressed"), text="X")
     navigate = button("NavigateButton", rect((100, 100), (-70, 70), (1, 0)),

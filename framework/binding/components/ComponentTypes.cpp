@@ -65,6 +65,13 @@ TypeBuilder<T> BindingClass(ModuleBuilder& m, const std::string& name) {
   return type;
 }
 
+// A typed binding's base, declared with its upcast to Binding: without it a binding component
+// that a document makes cannot be cast to a component along its bases.
+template <class X>
+void TypedBindingBase(ModuleBuilder& m) {
+  m.Class<Base::BindingBase<X>>().template Base<Base::Binding>().Abstract();
+}
+
 }  // namespace
 
 void RegisterComponentTypes(ModuleBuilder& m) {
@@ -76,6 +83,16 @@ void RegisterComponentTypes(ModuleBuilder& m) {
   (void)InspectorEvent<>();
   (void)InspectorEvent<bool>();
   (void)InspectorEvent<float>();
+
+  TypedBindingBase<bool>(m);
+  TypedBindingBase<float>(m);
+  TypedBindingBase<std::int32_t>(m);
+  TypedBindingBase<Color>(m);
+  TypedBindingBase<Sprite>(m);
+  TypedBindingBase<Platform::Ref<Platform::Texture>>(m);
+  TypedBindingBase<Platform::Vector2>(m);
+  TypedBindingBase<Platform::Vector3>(m);
+  TypedBindingBase<std::shared_ptr<Base::Property<float>>>(m);
 
   // ---- choices ----
   m.GenericStruct<ValueChoice>(ns + "ValueChoice`1", {"T"});

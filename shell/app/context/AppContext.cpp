@@ -1,5 +1,7 @@
 #include "shell/app/context/AppContext.h"
 
+#include <optional>
+
 #include "base/Errors.h"
 #include "base/reflection/Type.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -38,10 +40,20 @@ std::shared_ptr<AppContext::StateMachine> AppContext::SM() {
   return Cached<StateMachine>(cache);
 }
 
+namespace {
+using ContentRegistry = std::map<const Base::Reflection::Type*, const Base::Reflection::Type*>;
+std::optional<ContentRegistry>& CachedContentRegistry() {
+  static std::optional<ContentRegistry> registry;
+  return registry;
+}
+}  // namespace
+
 const std::map<const Base::Reflection::Type*, const Base::Reflection::Type*>&
 AppContext::StatesByContent() {
-  static const auto registry = [] {
-    std::map<const Base::Reflection::Type*, const Base::Reflection::Type*> pairs;
+  std::optional<ContentRegistry>& registry = CachedContentRegistry();
+  if (registry) return *registry;
+  registry = [] {
+    ContentRegistry pairs;
     // The two fixed pairs, found by name: their classes live above the app shell.
     for (const auto& [contentName, stateName] :
          {std::pair{"Velmoor.App.AppURLContent", "Velmoor.App.AppURLState"},
@@ -68,8 +80,10 @@ AppContext::StatesByContent() {
     }
     return pairs;
   }();
-  return registry;
+  return *registry;
 }
+
+void AppContext::ResetContentRegistry() { CachedContentRegistry().reset(); }
 
 const Base::Reflection::Type* AppContext::GetStateTypeForContent(const ContentRef& content) {
   const Base::Reflection::Type* contentType = Quarn::TypeRegistry::TypeOfObject(*content);

@@ -57,6 +57,9 @@ struct AppContext {
   // The content registry (built on first use).
   static const std::map<const Base::Reflection::Type*, const Base::Reflection::Type*>&
   StatesByContent();
+  // Forgets the registry, so that the next use reads the modules registered by then (for test
+  // fixtures that register game modules of their own); references to the old one dangle.
+  static void ResetContentRegistry();
 
   // Switches the stored back-end selection, resets every resettable service and quits.
   static void SwitchServer();

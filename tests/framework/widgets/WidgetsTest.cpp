@@ -31,12 +31,6 @@ void WidgetsTest::SetUp() {
   Screen::SetResolution(1920, 1080, false);
 }
 
-void WidgetsTest::SetField(Object& object, std::string_view name, const Base::Any& value) {
-  const Base::Reflection::FieldInfo* field = FindField(object, name);
-  ASSERT_NE(field, nullptr) << name;
-  field->SetValue(Base::Reflection::ObjectRef::Of(&object), value);
-}
-
 Base::Any WidgetsTest::GetField(const Object& object, std::string_view name) {
   const Base::Reflection::FieldInfo* field = FindField(object, name);
   if (field == nullptr) {

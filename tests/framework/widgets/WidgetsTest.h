@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/testing/SetField.h"
 
 namespace Quarn::WidgetsTests {
 
@@ -23,7 +24,9 @@ class WidgetsTest : public Platform::Testing::EngineTest {
   void SetUp() override;
 
   // Sets a registered field of the object's type (or of a base) by name.
-  static void SetField(Platform::Object& object, std::string_view name, const Base::Any& value);
+  static void SetField(Platform::Object& object, std::string_view name, const Base::Any& value) {
+    Platform::Testing::SetField(object, name, value);
+  }
   template <class V>
   static void Set(Platform::Object& object, std::string_view name, V value) {
     SetField(object, name, Base::Any::From(std::move(value)));

@@ -6,7 +6,10 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/context/AppContext.h"
 #include "tests/games/learningplan/PlanTest.h"
 
@@ -22,8 +25,48 @@ class LearningPlanContentTest : public PlanTest {
     bytes_ = packed.bytes;
     return Platform::AssetBundle::LoadFromMemory(bytes_);
   }
+  // The plan state with the shipped map, its bindings attached.
+  Platform::Ref<LearningPlanLevelSelectViewInformer> StartWithShippedMap() {
+    const auto bundle = Bundle();
+    const auto prefab = bundle->LoadAsset<Platform::GameObject>(
+        "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab");
+    if (!prefab) return {};
+    neighbours_->MapView = [prefab] {
+      return Platform::Object::Instantiate(prefab)
+          ->GetComponent<LearningPlanLevelSelectViewInformer>();
+    };
+    state_ = Start();
+    Step();
+    return state_->Informer();
+  }
+  template <class C>
+  Platform::Ref<C> At(const Platform::Ref<LearningPlanLevelSelectViewInformer>& view,
+                      std::string_view path) {
+    Platform::Ref<Platform::Transform> t = view->Transform();
+    std::string_view rest = path;
+    while (t && !rest.empty()) {
+      const std::size_t slash = rest.find('/');
+      t = t->Find(rest.substr(0, slash));
+      rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    return t ? t->GameObject()->GetComponent<C>() : Platform::Ref<C>{};
+  }
+  std::string Text(const Platform::Ref<LearningPlanLevelSelectViewInformer>& view,
+                   std::string_view path) {
+    const auto label = At<Platform::RichTextUI>(view, path);
+    return label ? label->Text() : "<none>";
+  }
+  bool Shown(const Platform::Ref<LearningPlanLevelSelectViewInformer>& view,
+             std::string_view path) {
+    const auto image = At<Platform::Image>(view, path);
+    return image && image->Enabled();
+  }
+
   std::vector<std::uint8_t> bytes_;
+  std::shared_ptr<LearningPlanGameState> state_;
 };
+
+constexpr std::string_view kButtons = "ScrollView/Content/Buttons/";
 
 TEST_F(LearningPlanContentTest, TheContentRegistryRunsThePlanInItsState) {
   EXPECT_EQ(AppContext::StatesByContent().at(Base::Reflection::TypeOf<LearningPlanGameContent>()),
@@ -72,6 +115,72 @@ TEST_F(LearningPlanContentTest, TheShippedMapShowsThePlanAndItsSpareButtonsDoNot
   StepSeconds(2.0f);
   EXPECT_EQ(state->CurrentGameState(), nullptr);
   EXPECT_EQ(state->Data().CatPosition, 0);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(LearningPlanContentTest, TheShippedButtonsShowTheirLevelsNumberColourAndState) {
+  Seed(2, 2);
+  const auto view = StartWithShippedMap();
+  ASSERT_TRUE(view);
+  const std::string level = std::string(kButtons) + "Level";
+  for (int i = 0; i < 8; ++i) {
+    const std::string button = level + std::to_string(i);
+    EXPECT_EQ(Text(view, button + "/Number"), std::to_string(i + 1));
+    EXPECT_EQ(At<Platform::Image>(view, button)->Color(), plan_.Steps[i < 4 ? 0 : 1]->Color()) << i;
+    EXPECT_EQ(Shown(view, button + "/Done"), i < 2) << i;
+    EXPECT_EQ(Shown(view, button + "/Lock"), i > 2) << i;
+    EXPECT_FALSE(Shown(view, button + "/Download")) << i;
+  }
+  // A spare button keeps its authored look.
+  EXPECT_EQ(Text(view, level + "10/Number"), "11");
+  EXPECT_FALSE(Shown(view, level + "10/Lock"));
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(LearningPlanContentTest, TheShippedButtonShowsTheDownloadFillWhileItsBundlesArrive) {
+  const auto view = StartWithShippedMap();
+  ASSERT_TRUE(view);
+  const std::string download = std::string(kButtons) + "Level1/Download";
+  view->Levels()[1]->SetDownloading(true);
+  view->Levels()[1]->SetDownLoadFill(0.4f);
+  EXPECT_TRUE(Shown(view, download));
+  EXPECT_TRUE(Shown(view, download + "/Fill"));
+  EXPECT_FLOAT_EQ(At<Platform::Image>(view, download + "/Fill")->FillAmount(), 0.4f);
+  view->Levels()[1]->SetDownloading(false);
+  EXPECT_FALSE(Shown(view, download));
+  EXPECT_FALSE(Shown(view, download + "/Fill"));
+}
+
+TEST_F(LearningPlanContentTest, TheShippedPanelShowsTheStepAndTheIslandsTheirEnvironments) {
+  using Env = LearningPlan::Step::Island::Environment;
+  const auto d = [this](std::size_t i) {
+    return plan_.Levels[i].As<ILearningPlanLevelDescriptor>();
+  };
+  neighbours_->Steps = {MakeStep({{d(0), d(1)}, {d(2)}}, {Env::Sand, Env::JoinLast}),
+                        MakeStep({{d(3)}, {d(4)}}, {Env::Snow, Env::Grass})};
+  Seed(1, 0);
+  const auto view = StartWithShippedMap();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(Text(view, "ProgressPanel/Step"), "Step 1");
+  EXPECT_EQ(Text(view, "ProgressPanel/Completed"), "1");
+  EXPECT_EQ(Text(view, "ProgressPanel/Count"), "/ 3");
+  EXPECT_FLOAT_EQ(At<Platform::Image>(view, "ProgressPanel/Bar/Fill")->FillAmount(), 1.0f / 3.0f);
+  EXPECT_EQ(At<Platform::Image>(view, "ProgressPanel/Bar/Fill")->Color(),
+            neighbours_->Steps[0]->Color());
+  EXPECT_EQ(At<Platform::Image>(view, "ProgressPanel")->Color(),
+            neighbours_->Steps[0]->Backcolor());
+
+  // Sand (with the JoinLast island folded in), Snow, Grass: one island view each, in order.
+  std::vector<Platform::Color> islands;
+  const auto list = view->Transform()->Find("ScrollView")->Find("Content")->Find("Islands");
+  for (std::int32_t i = 0; i < list->ChildCount(); ++i) {
+    const auto child = list->GetChild(i);
+    if (child->GameObject()->ActiveSelf())
+      islands.push_back(child->GameObject()->GetComponent<Platform::Image>()->Color());
+  }
+  ASSERT_EQ(islands.size(), 3u);
+  EXPECT_NE(islands[0], islands[1]) << "sand and snow differ";
+  EXPECT_NE(islands[1], islands[2]) << "snow and grass differ";
   EXPECT_TRUE(ExpectNoErrors());
 }
 

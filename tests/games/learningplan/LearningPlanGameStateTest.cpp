@@ -20,6 +20,7 @@ namespace Velmoor::App::LearningPlan::Testing {
 namespace {
 
 using LearningPlanGameStateTest = PlanTest;
+using Phase = LearningPlanGameState::Phase;
 
 TEST_F(LearningPlanGameStateTest, ANewSaveStartsAtTheFirstLevelWithTheMapOpen) {
   const auto state = Start();
@@ -27,7 +28,8 @@ TEST_F(LearningPlanGameStateTest, ANewSaveStartsAtTheFirstLevelWithTheMapOpen) {
   EXPECT_EQ(state->Data().Level, 0);
   EXPECT_EQ(state->Data().CatPosition, 0);
   EXPECT_EQ(neighbours_->MapsOpened, 1);
-  EXPECT_EQ(LearningPlanGameState::Instance(), state);
+  EXPECT_EQ(state->CurrentPhase(), Phase::OnMap);
+  EXPECT_EQ(ILearningPlanState::Current(), state);
 }
 
 TEST_F(LearningPlanGameStateTest, ThePlanVisitRunsAsAGameContentDoes) {
@@ -109,8 +111,10 @@ TEST_F(LearningPlanGameStateTest, OnlyTheFirstErrorOfAWaitOpensTheWindow) {
   const auto level = Level<BetaDescriptor>(2);
   level->Level = {false, 0.0f};
   state->StartLevel(level.Get());
+  EXPECT_EQ(state->CurrentPhase(), Phase::WaitingForBundles);
   auto error = neighbours_->Error;
   neighbours_->FailBundle();
+  EXPECT_EQ(state->CurrentPhase(), Phase::ConnectionLost);
   EXPECT_EQ(neighbours_->Windows, 1);
   EXPECT_FALSE(neighbours_->Subscribed);
   EXPECT_EQ(state->LoadingDescriptor(), nullptr);
@@ -120,6 +124,27 @@ TEST_F(LearningPlanGameStateTest, OnlyTheFirstErrorOfAWaitOpensTheWindow) {
   neighbours_->WindowClosed();
   EXPECT_EQ(neighbours_->OverlaysClosed, 1);
   EXPECT_EQ(neighbours_->MapsOpened, 2) << "the map reopens on the failed level";
+  EXPECT_EQ(state->CurrentPhase(), Phase::OnMap);
+  state->StartLevel(level.Get());
+  neighbours_->FailBundle();
+  EXPECT_EQ(neighbours_->Windows, 2) << "a new wait's first error opens it again";
+}
+
+TEST_F(LearningPlanGameStateTest, AStoppedPlanIgnoresWhatArrivesLate) {
+  const auto state = Start();
+  const auto level = Level<BetaDescriptor>(2);
+  level->Level = {false, 0.0f};
+  state->StartLevel(level.Get());
+  auto error = neighbours_->Error;
+  neighbours_->FailBundle();
+  machine_->ScheduleState(std::make_shared<AlphaState>(), true);
+  EXPECT_EQ(state->CurrentPhase(), Phase::Stopped);
+  EXPECT_EQ(neighbours_->Unloads, 1) << "the plan's bundles are unloaded on stop";
+  neighbours_->WindowClosed();
+  error(nullptr);
+  EXPECT_EQ(neighbours_->MapsOpened, 1) << "no map after the stop";
+  EXPECT_EQ(neighbours_->OverlaysClosed, 0);
+  EXPECT_EQ(neighbours_->Windows, 1);
 }
 
 TEST_F(LearningPlanGameStateTest, StoppingThePlanEndsTheGameAndDropsTheWait) {

@@ -8,16 +8,18 @@
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/testing/SetField.h"
 #include "tests/games/learningplan/PlanTest.h"
-#include "tests/games/learningplan/SetField.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
 namespace {
 
+using Platform::Testing::SetField;
 using View = LearningPlanLevelSelectViewInformer;
 
 // The 3, 1, 2, 2 plan on a straight path from x 0 to 21, a button every 3 units; the camera sees
@@ -77,12 +79,12 @@ TEST_F(LearningPlanLevelSelectViewInformerTest,
   ASSERT_TRUE(view_);
   ASSERT_EQ(view_->Levels().size(), 8u);
   const auto& first = *view_->Levels()[0];
-  EXPECT_EQ(first.State, ButtonState::Available);
-  EXPECT_EQ(first.Number, 1);
-  EXPECT_EQ(first.GameIcon, plan_.Descriptor(0)->Icon());
+  EXPECT_EQ(first.State->Value(), ButtonState::Available);
+  EXPECT_EQ(first.Number->Value(), 1);
+  EXPECT_EQ(first.GameIcon->Value(), plan_.Descriptor(0)->Icon());
   for (std::size_t i = 1; i < 8; ++i) {
-    EXPECT_EQ(view_->Levels()[i]->State, ButtonState::Locked) << i;
-    EXPECT_EQ(view_->Levels()[i]->GameIcon, Skills::Skill::All) << i;
+    EXPECT_EQ(view_->Levels()[i]->State->Value(), ButtonState::Locked) << i;
+    EXPECT_EQ(view_->Levels()[i]->GameIcon->Value(), Skills::Skill::All) << i;
   }
   EXPECT_EQ(view_->CatItem(), view_->Levels()[0]);
   EXPECT_FLOAT_EQ(CatX(), 0.0f);
@@ -111,7 +113,9 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ReturningFromALevelShowsTheHandA
 TEST_F(LearningPlanLevelSelectViewInformerTest, TappingTheCatsLevelStartsItAtOnce) {
   const auto state = StartWithMap();
   view_->OnLevelButtonClicked(0);
+  EXPECT_EQ(neighbours_->Fades, 1) << "the state starts it behind the fade";
   EXPECT_TRUE(std::dynamic_pointer_cast<AlphaState>(state->CurrentGameState()));
+  EXPECT_EQ(state->CurrentPhase(), LearningPlanGameState::Phase::Playing);
   Step();
   EXPECT_FALSE(view_) << "the map closed itself";
 }
@@ -141,14 +145,15 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, ALockedLevelIgnoresTaps) {
 
 TEST_F(LearningPlanLevelSelectViewInformerTest, ASaveOfALongerPlanIsClampedForTheMapAndKept) {
   Seed(12, 15);
+  Platform::Random::Script({2});  // the engine's draw, so that a seed gives the same hand
   StartWithMap();
-  EXPECT_EQ(view_->Levels()[7]->State, ButtonState::Available);
-  EXPECT_EQ(view_->Levels()[6]->State, ButtonState::Completed);
+  EXPECT_EQ(view_->Levels()[7]->State->Value(), ButtonState::Available);
+  EXPECT_EQ(view_->Levels()[6]->State->Value(), ButtonState::Completed);
   EXPECT_EQ(view_->CatItem(), view_->Levels()[7]);
   EXPECT_FLOAT_EQ(CatX(), 21.0f);
-  // The hand keeps its rule for a level beyond the plan: a button off screen.
+  // The hand keeps its rule for a level beyond the plan: a button off screen (4 to 7), drawn.
   ASSERT_TRUE(view_->TutorialHand()->ActiveSelf());
-  EXPECT_GT(HandX(), 10.0f);
+  EXPECT_FLOAT_EQ(HandX(), 18.0f);
   EXPECT_EQ(MakeStore()->Data()->Level, 12);
   EXPECT_EQ(MakeStore()->Data()->CatPosition, 15);
 }
@@ -176,11 +181,11 @@ TEST_F(LearningPlanLevelSelectViewInformerTest, AJoinLastIslandLendsItsSkillToTh
                         MakeStep({{d(2)}, {d(3)}}, {Env::Sand, Env::JoinLast})};
   StartWithMap();
   ASSERT_EQ(view_->Islands().size(), 2u);
-  EXPECT_EQ(view_->Islands()[0].Environment, Env::Grass);
-  EXPECT_EQ(view_->Islands()[0].GameIcon2, Skills::Skill::All);
-  EXPECT_EQ(view_->Islands()[1].Environment, Env::Sand);
-  EXPECT_EQ(view_->Islands()[1].GameIcon, Skills::Skill::Math);
-  EXPECT_EQ(view_->Islands()[1].GameIcon2, Skills::Skill::Logic);
+  EXPECT_EQ(view_->Islands()[0]->Environment->Value(), Env::Grass);
+  EXPECT_EQ(view_->Islands()[0]->GameIcon2->Value(), Skills::Skill::All);
+  EXPECT_EQ(view_->Islands()[1]->Environment->Value(), Env::Sand);
+  EXPECT_EQ(view_->Islands()[1]->GameIcon->Value(), Skills::Skill::Math);
+  EXPECT_EQ(view_->Islands()[1]->GameIcon2->Value(), Skills::Skill::Logic);
   EXPECT_EQ(view_->Levels().size(), 4u) << "their levels stay in the list";
 }
 

@@ -67,15 +67,45 @@ TEST(LearningPlanMap, AStepsProgressCountsItsLevels) {
     EXPECT_EQ(LearningPlanMap::ProgressOf(c.first, c.end, c.level), c.expected) << c.level;
 }
 
-TEST(LearningPlanMap, TheHelpHandGoesToTheLevelOrBeyondThePlanToAnOffScreenButton) {
-  std::mt19937 random(7);
-  EXPECT_EQ(LearningPlanMap::HelpHandButton(3, 8, {0, 1}, random), 3u);
-  for (int i = 0; i < 20; ++i) {
-    const auto button = LearningPlanMap::HelpHandButton(8, 8, {5, 6}, random);
-    ASSERT_TRUE(button.has_value());
-    EXPECT_TRUE(*button == 5u || *button == 6u);
+TEST(LearningPlanMap, TheHelpHandGoesToTheLevelOrBeyondThePlanToTheDrawnOffScreenButton) {
+  std::vector<int> asked;
+  const auto pick = [&](int n) {
+    asked.push_back(n);
+    return n - 1;
+  };
+  EXPECT_EQ(LearningPlanMap::HelpHandButton(3, 8, {0, 1}, pick), 3u);
+  EXPECT_TRUE(asked.empty()) << "no draw for a level of the plan";
+  EXPECT_EQ(LearningPlanMap::HelpHandButton(8, 8, {5, 6}, pick), 6u);
+  EXPECT_EQ(asked, std::vector<int>{2});
+  EXPECT_FALSE(LearningPlanMap::HelpHandButton(12, 8, {}, pick).has_value());
+  EXPECT_EQ(asked.size(), 1u) << "nothing to draw from";
+}
+
+// Buttons at viewport x −1.0, −0.5, −0.05, 0.3, 0.7, 1.05, 1.5, 2.0 (0.1 of margin either side).
+TEST(LearningPlanMap, ACatOffScreenJumpsToTheLevelJustBeyondTheEdgeOnItsSide) {
+  const std::vector<float> x{-1.0f, -0.5f, -0.05f, 0.3f, 0.7f, 1.05f, 1.5f, 2.0f};
+  struct Case {
+    float catX;
+    std::size_t catLevel;
+    std::size_t levels;
+    std::optional<std::size_t> jump;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0.5f, 3, 8, std::nullopt},   // on screen: no jump
+           {1.09f, 7, 8, std::nullopt},  // within the margin counts as on screen
+           {-1.0f, 0, 8, 1u},            // left: moves right to button 2, one step back
+           {2.0f, 7, 8, 6u},             // right: moves left to button 5, one step back
+           {-0.5f, 1, 8, 1u},
+           {2.0f, 7, 6, std::nullopt},  // the cat's level has no button
+           {-3.0f, 2, 8, 1u},           // its own button on screen: one step back from it
+       }) {
+    EXPECT_EQ(LearningPlanMap::OffScreenJump(c.catX, c.catLevel, x, c.levels), c.jump)
+        << c.catX << " at " << c.catLevel;
   }
-  EXPECT_FALSE(LearningPlanMap::HelpHandButton(12, 8, {}, random).has_value());
+  EXPECT_EQ(LearningPlanMap::OffScreenJump(-2.0f, 2, {-2.0f, -1.5f, -1.0f}, 3), std::nullopt)
+      << "no button on screen";
+  EXPECT_EQ(LearningPlanMap::OffScreenJump(-2.0f, 0, {0.5f, 2.0f}, 2), std::nullopt)
+      << "the step back leaves the levels";
 }
 
 }  // namespace

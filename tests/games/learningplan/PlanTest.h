@@ -1,7 +1,7 @@
 #pragma once
 // The plan's fixture: the headless engine, the 3, 1, 2, 2 plan of the fake games, the recording
-// neighbours, an account that keeps the plan's save in the test's data folder, the app state
-// machine the plan state runs on, and the plan's content descriptor.
+// neighbours in the Permanent service layer, an account that keeps the plan's save in the test's
+// data folder, the app state machine the plan state runs on, and the plan's content descriptor.
 
 #include <filesystem>
 #include <memory>
@@ -14,10 +14,11 @@
 #include "games/learningplan/LearningPlanStateData.h"
 #include "platform/engine/Application.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/testing/SetField.h"
+#include "shell/app/context/AppContext.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/data/ContentDataController.h"
 #include "tests/games/learningplan/FakeNeighbours.h"
-#include "tests/games/learningplan/SetField.h"
 #include "tests/shell/learningplan/FakeGames.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
@@ -26,16 +27,20 @@ class PlanTest : public Platform::Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    AppContext::ResetContentRegistry();
     Journal().clear();
     plan_ = FakePlan::Make({3, 1, 2, 2});
     neighbours_ = std::make_shared<FakeNeighbours>();
     neighbours_->Steps = plan_.Steps;
     neighbours_->Host = CreateWith<RoutineHost>("Host");
-    LearningPlanGameState::Neighbours = neighbours_;
     machine_ = std::make_shared<AppStateMachine>();
+    neighbours_->Machine = machine_;
+    Quarn::Service::ServiceContainer::PermanentServices()->Add<ILearningPlanNeighbours>(
+        neighbours_);
     Quarn::Service::ServiceContainer::PermanentServices()->Add(machine_);
     content_ = Platform::ScriptableObject::CreateInstance<LearningPlanGameContent>();
-    SetField(*content_, "_saveFileName", Base::Any::From(std::string("learningplan.json")));
+    Platform::Testing::SetField(*content_, "_saveFileName",
+                                Base::Any::From(std::string("learningplan.json")));
     savePath_ = content_->SaveFilePath();
     std::filesystem::create_directories(savePath_.parent_path());
     Quarn::Service::ServiceContainer::PermanentServices()->Add<Quarn::Storage::StorageService>(
@@ -46,7 +51,6 @@ class PlanTest : public Platform::Testing::EngineTest {
   }
   void TearDown() override {
     if (machine_->CurrentState()) machine_->StopAndClear();
-    LearningPlanGameState::Neighbours = nullptr;
     LearningPlanGameState::OpenAllLevels = false;
     Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
     EngineTest::TearDown();

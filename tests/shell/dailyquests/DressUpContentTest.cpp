@@ -20,6 +20,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/testing/SetField.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/dailyquests/DailyQuestsCustomizationWindow.h"
@@ -34,15 +35,7 @@ using Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles;
 using MainMenu::MenuWindowType;
 using Velmoor::App::PermanentServicesCreator;
 
-void SetField(Platform::Object& object, std::string_view name, const Base::Any& value) {
-  using namespace Base::Reflection;
-  const FieldInfo* field = nullptr;
-  for (const Type* t = Registry::Global().TypeOf(typeid(object)); t && !field; t = t->BaseType())
-    field = t->GetField(name, MemberFilter::Instance | MemberFilter::Public |
-                                  MemberFilter::NonPublic | MemberFilter::DeclaredOnly);
-  ASSERT_NE(field, nullptr) << name;
-  field->SetValue(ObjectRef::Of(&object), value);
-}
+using Platform::Testing::SetField;
 
 class DressUpContentTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {
  protected:

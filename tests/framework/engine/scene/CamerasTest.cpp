@@ -14,6 +14,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/testing/SetField.h"
 #include "tests/framework/engine/scene/SceneKitFixture.h"
 
 namespace Velmoor::Lib::Cameras {
@@ -23,11 +24,7 @@ using Platform::Ref;
 using Platform::Vector2;
 using Platform::Vector3;
 
-template <class T, class V>
-void SetField(const Ref<T>& object, const char* name, V value) {
-  Base::Reflection::TypeOf<T>()->GetField(name)->SetValue(
-      Base::Reflection::ObjectRef::Of(object.Get()), Base::Any::From(value));
-}
+using Platform::Testing::SetField;
 
 class CamerasTest : public Quarn::SceneKitTests::SceneKitTest {};
 

@@ -34,6 +34,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/testing/SetField.h"
 #include "tests/framework/engine/scene/SceneKitFixture.h"
 
 namespace Quarn::Components {
@@ -44,11 +45,7 @@ using Platform::Vector2;
 using Platform::Vector3;
 using GameObjectRef = Ref<Platform::GameObject>;
 
-template <class T, class V>
-void SetField(const Ref<T>& object, const char* name, V value) {
-  Base::Reflection::TypeOf<T>()->GetField(name)->SetValue(
-      Base::Reflection::ObjectRef::Of(object.Get()), Base::Any::From(value));
-}
+using Platform::Testing::SetField;
 
 class SceneComponents : public SceneKitTests::SceneKitTest {};
 

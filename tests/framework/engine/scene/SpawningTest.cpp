@@ -15,6 +15,7 @@
 #include "framework/engine/scene/HorizontalTileGenerator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/testing/SetField.h"
 #include "tests/framework/engine/scene/SceneKitFixture.h"
 
 namespace Velmoor::Lib {
@@ -24,11 +25,7 @@ using Platform::Ref;
 using Platform::Vector3;
 using GameObjectRef = Ref<Platform::GameObject>;
 
-template <class T, class V>
-void SetField(T* object, const char* name, V value) {
-  Base::Reflection::TypeOf<T>()->GetField(name)->SetValue(Base::Reflection::ObjectRef::Of(object),
-                                                          Base::Any::From(value));
-}
+using Platform::Testing::SetField;
 
 class SpawningTest : public Quarn::SceneKitTests::SceneKitTest {
  protected:

@@ -35,18 +35,6 @@ Ref<AudioClipSound> SoundTest::SoundOf(const Ref<Platform::AudioClip>& clip, flo
   return sound;
 }
 
-void SoundTest::SetField(Platform::Object& object, std::string_view name, const Base::Any& value) {
-  using namespace Base::Reflection;
-  const Type* type = Registry::Global().TypeOf(typeid(object));
-  const FieldInfo* field = nullptr;
-  for (const Type* t = type; t != nullptr && field == nullptr; t = t->BaseType()) {
-    field = t->GetField(name, MemberFilter::Instance | MemberFilter::Public |
-                                  MemberFilter::NonPublic | MemberFilter::DeclaredOnly);
-  }
-  ASSERT_NE(field, nullptr) << name;
-  field->SetValue(ObjectRef::Of(&object), value);
-}
-
 float SoundTest::Decibels(std::string_view parameter) const {
   float value = 1234.0f;
   EXPECT_TRUE(mixer->GetFloat(parameter, value));

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/DeviceAudio.h"
+#include "platform/testing/SetField.h"
 #include "tests/framework/engine/EngineKitTest.h"
 
 namespace Quarn::Sound::Tests {
@@ -28,7 +29,9 @@ class SoundTest : public EngineTests::EngineKitTest {
                                                float volume = 1.0f, float delay = 0.0f,
                                                bool loop = false);
   // Sets a registered field of an engine object by name.
-  static void SetField(Platform::Object& object, std::string_view name, const Base::Any& value);
+  static void SetField(Platform::Object& object, std::string_view name, const Base::Any& value) {
+    Platform::Testing::SetField(object, name, value);
+  }
   float Decibels(std::string_view parameter) const;
   // Free tasks in the own-source pool.
   static int FreeInstanceTasks();

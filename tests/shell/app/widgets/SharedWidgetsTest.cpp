@@ -112,12 +112,6 @@ std::shared_ptr<ClipProviderService> SharedWidgetsTest::Provider() {
   return provider_;
 }
 
-void SharedWidgetsTest::SetField(Object& object, std::string_view name, const Base::Any& value) {
-  const Base::Reflection::FieldInfo* field = FindField(object, name);
-  ASSERT_NE(field, nullptr) << name;
-  field->SetValue(Base::Reflection::ObjectRef::Of(&object), value);
-}
-
 Base::Any SharedWidgetsTest::GetField(const Object& object, std::string_view name) {
   const Base::Reflection::FieldInfo* field = FindField(object, name);
   if (field == nullptr) {
