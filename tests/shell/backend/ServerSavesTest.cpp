@@ -299,14 +299,22 @@ class AccountWithProperties final : public App::FunvaleAccount,
   Base::Event<> loaded_;
 };
 
-class UserPropertiesRecordTest : public AppBackendTest {};
+class UserPropertiesRecordTest : public AppBackendTest {
+ protected:
+  // The services over an account with a user-properties record, with tokens and the queue
+  // running.
+  std::shared_ptr<AccountWithProperties> StartWithProperties() {
+    std::shared_ptr<AccountWithProperties> withProperties;
+    Configure(false, false,
+              [&] { return withProperties = std::make_shared<AccountWithProperties>(); });
+    GiveTokens();
+    remote->ProcessCommandQueueV3Async();
+    return withProperties;
+  }
+};
 
 TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
-  std::shared_ptr<AccountWithProperties> withProperties;
-  Configure(false, false,
-            [&] { return withProperties = std::make_shared<AccountWithProperties>(); });
-  GiveTokens();
-  remote->ProcessCommandQueueV3Async();
+  const std::shared_ptr<AccountWithProperties> withProperties = StartWithProperties();
   const std::string path = "/funvale/userservice/v3/user/properties";
   server.Script(
       "GET", path,
@@ -343,11 +351,7 @@ TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
 }
 
 TEST_F(UserPropertiesRecordTest, AValueASourceCannotReadIsLoggedAndTheOtherSourcesStillApply) {
-  std::shared_ptr<AccountWithProperties> withProperties;
-  Configure(false, false,
-            [&] { return withProperties = std::make_shared<AccountWithProperties>(); });
-  GiveTokens();
-  remote->ProcessCommandQueueV3Async();
+  StartWithProperties();
   server.Script("GET", "/funvale/userservice/v3/user/properties",
                 {ScriptedReply::Answer(200, R"({"userLongId":77,"lastModifiedDate":"d1",)"
                                             R"("data":{"Age":"x","Colour":"\"blue\""}})")});
