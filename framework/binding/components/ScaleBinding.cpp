@@ -1,6 +1,11 @@
 #include "framework/binding/components/ScaleBinding.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "base/Any.h"
+#include "base/reflection/TypeOf.h"
 #include "framework/binding/components/Position2Binding.h"
 
 namespace UIBinding::Components {
@@ -33,7 +38,16 @@ void ScaleNumericBinding::LateUpdate() {
 }
 
 void ScaleNumericBinding::OnApplyValueToProperty() {
-  if (const Base::PropertyPtr& property = Property()) {
+  const Base::PropertyPtr& property = Property();
+  if (!property) return;
+  // A whole-number property takes the scale rounded to the nearest whole number, as a number
+  // converts to an integer; a scale that is no number leaves it as it is.
+  if (property->ValueType() == ::Base::Reflection::TypeOf<std::int32_t>()) {
+    if (std::isnan(lastScale_)) return;
+    constexpr float kLimit = 2147483520.0f;  // the largest float below 2^31
+    const float rounded = std::nearbyint(std::clamp(lastScale_, -kLimit - 128.0f, kLimit));
+    property->SetValue(::Base::Any::From(static_cast<std::int32_t>(rounded)));
+  } else {
     property->SetValue(::Base::Any::From(lastScale_));
   }
 }

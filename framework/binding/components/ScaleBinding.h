@@ -46,7 +46,7 @@ class ScaleNumericBinding
   }
   void SetIsLocal(bool value) noexcept { isLocal_ = value; }
   void OnUpdateValue() override;
-  // Writes the last scale read as a float.
+  // Writes the last scale read: rounded for a whole-number property, else as a float.
   void OnApplyValueToProperty() override;
 
  protected:

@@ -44,6 +44,18 @@ class ITask {
   virtual void OnStart() = 0;
   virtual void OnHostRemoved() = 0;
   virtual void Stop(bool isCancelled) = 0;
+
+ private:
+  friend class TaskHost;
+  // How many slots of host lists hold the task: the hosts' own bookkeeping, so that a task
+  // restarted before its host removed it is not listed twice. A copy starts unlisted.
+  struct HostSlots {
+    int count = 0;
+    HostSlots() = default;
+    HostSlots(const HostSlots&) noexcept {}
+    HostSlots& operator=(const HostSlots&) noexcept { return *this; }
+  };
+  HostSlots hostSlots_;
 };
 
 // For scene components that are also tasks: the engine's per-frame Update and the task's Update

@@ -39,10 +39,25 @@ TaskHost& TaskHost::Main() {
   return *main;
 }
 
+void TaskHost::List(const TaskRef& task) {
+  tasks_.push_back(task);
+  ++task->hostSlots_.count;
+}
+
+void TaskHost::Unlist(std::size_t slot) {
+  if (ITask* task = tasks_[slot].Get()) --task->hostSlots_.count;
+  tasks_[slot] = TaskRef();
+}
+
+bool TaskHost::IsListed(const ITask* task) const {
+  // Most starts are of tasks no host lists: no search for them.
+  return task->hostSlots_.count > 0 && SlotOf(task, tasks_.size()) < tasks_.size();
+}
+
 void TaskHost::StartTask(const TaskRef& task) {
   ITask* started = task.Get();
   if (started == nullptr) return;
-  if (started->State() == TaskState::None) {
+  if (started->State() == TaskState::None && !IsListed(started)) {
     if (currentFrame_ == lastAddedFrame_) {
       if (++addedCounter_ > MaxStartsPerFrame) {
         deferred_.push_back(task);
@@ -59,7 +74,7 @@ void TaskHost::StartTask(const TaskRef& task) {
       lastAddedFrame_ = currentFrame_;
       addedCounter_ = 1;
     }
-    tasks_.push_back(task);
+    List(task);
   }
   started->OnStart();
 }
@@ -99,7 +114,7 @@ void TaskHost::EndFailedTask(std::size_t index, ITask* task, const std::exceptio
   // So may its End subscribers.
   at = SlotOf(task, at);
   if (at == tasks_.size()) return;
-  tasks_[at] = TaskRef();
+  Unlist(at);
   try {
     if (failed) failed->OnHostRemoved();
   } catch (...) {
@@ -125,7 +140,7 @@ void TaskHost::Update() {
       }
     } else {
       const TaskRef removed = tasks_[i];
-      tasks_[i] = TaskRef();
+      Unlist(i);
       try {
         removed->OnHostRemoved();
       } catch (...) {
@@ -157,6 +172,7 @@ void TaskHost::Clear() {
       LogFailure("A task failed in its removal", std::current_exception());
     }
   }
+  for (std::size_t i = 0; i < tasks_.size(); ++i) Unlist(i);
   tasks_.clear();
 }
 

@@ -7,7 +7,10 @@
 // is updated in the same pass, and a task stopped during the pass is removed in this pass when it
 // lies after the current position, otherwise in the next one. During a pass a removed task leaves
 // an empty slot (none) in Tasks() until the pass ends. A task whose Update throws is logged,
-// stopped as cancelled and removed at once; the other tasks go on.
+// stopped as cancelled and removed at once; the other tasks go on. A task started again after it
+// stopped but before the host removed it (a container task is back in its pool at its stop and
+// may be taken again in the same frame) restarts in its slot as a running one does, so that it
+// is listed once and updated once a pass.
 //
 // At most 999 tasks start on a host in one host frame (from the end of one pass to the end of the
 // next); starting more defers the surplus, with one warning per frame, instead of dropping it:
@@ -52,8 +55,9 @@ class TaskHost : public std::enable_shared_from_this<TaskHost> {
   const std::vector<TaskRef>& Tasks() const noexcept { return tasks_; }
   Platform::Ref<Reo::TaskHostComponent> TaskHostComponent() const { return component_; }
 
-  // A stopped task is listed (within the per-frame limit) and started; a running one is not
-  // listed again, but its OnStart runs again, restarting it in place. None does nothing.
+  // A stopped task is listed (within the per-frame limit) and started; a running one, or a
+  // stopped one still listed, is not listed again, but its OnStart runs again, restarting it in
+  // place. None does nothing.
   void StartTask(const TaskRef& task);
   void Update();
   // Stops every running task as cancelled, gives every task OnHostRemoved and empties the list
@@ -91,6 +95,10 @@ class TaskHost : public std::enable_shared_from_this<TaskHost> {
   // The slot holding the task (looked for at `hint` first), or the list's length.
   std::size_t SlotOf(const ITask* task, std::size_t hint) const;
   void EndFailedTask(std::size_t index, ITask* task, const std::exception_ptr& error);
+  void List(const TaskRef& task);
+  // Empties the slot.
+  void Unlist(std::size_t slot);
+  bool IsListed(const ITask* task) const;
 
   std::vector<TaskRef> tasks_;
   std::int32_t currentFrame_ = 0;

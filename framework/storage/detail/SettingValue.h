@@ -56,12 +56,16 @@ bool IsNone(const T& value) {
   }
 }
 
+// Compact JSON text; a colour's members are written in the order r, g, b, a, as stored settings
+// have always kept them (every other object keeps its members sorted by name).
+std::string SettingText(const nlohmann::json& json);
+
 template <class T>
 std::string ToText(const T& value) {
   if constexpr (kIsSharedContainer<T>) {
-    return Base::Json::Dump(Base::Json::ToJson(*value));
+    return SettingText(Base::Json::ToJson(*value));
   } else {
-    return Base::Json::Serialize(value);
+    return SettingText(Base::Json::ToJson(value));
   }
 }
 

@@ -105,7 +105,9 @@ void LocalizedRichText::UpdateText(bool forceUpdate) {
   std::shared_ptr<LanguageInfo> language = Localizator::CurrentLanguage();
   if (!forceUpdate && language == currentLanguage_) return;
   currentLanguage_ = std::move(language);
-  auto [shown, rightToLeft] = WithDirection(FillParameters(FetchText(key_, removeTags_)));
+  std::optional<std::string> filled = FillParameters(FetchText(key_, removeTags_));
+  if (!filled) return;
+  auto [shown, rightToLeft] = WithDirection(std::move(*filled));
   if (currentText_ == shown) return;
   Write(shown, rightToLeft);
   if (const auto rect = Transform().As<Platform::RectTransform>()) {

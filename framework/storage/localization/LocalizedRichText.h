@@ -34,7 +34,8 @@ class LocalizedRichText : public LocalizedTextBase {
   void SwitchShowTids(bool showTid);
   // Writes the text with the right-to-left handling to any rich-text label.
   static void SetText(Platform::RichTextLabel& label, std::string_view text);
-  // Fills positional parameters first, when there are any.
+  // Fills positional parameters first, when there are any; a text that does not take them
+  // (PositionalParameters) throws its Base::FormatException and the label stays as it was.
   static void SetText(Platform::RichTextLabel& label, std::string_view text,
                       std::span<const std::string> parameters);
   // One information line: "RTL Replace", then per character of the override text its index,

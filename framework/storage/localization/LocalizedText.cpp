@@ -10,7 +10,9 @@ void LocalizedText::UpdateText(bool forceUpdate) {
   std::shared_ptr<LanguageInfo> language = Localizator::CurrentLanguage();
   if (!forceUpdate && language == currentLanguage_) return;
   currentLanguage_ = std::move(language);
-  const std::string text = FillParameters(Localizator::GetFormattedString(key_));
+  const std::optional<std::string> filled = FillParameters(Localizator::GetFormattedString(key_));
+  if (!filled) return;
+  const std::string& text = *filled;
   if (text == currentText_) return;
   if (targetText_->Text() != text) targetText_->SetText(text);
   currentText_ = text;

@@ -1,5 +1,7 @@
 #include "framework/storage/localization/LocalizedTextBase.h"
 
+#include "base/Errors.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/storage/localization/PositionalParameters.h"
 #include "platform/engine/GameObject.h"
 
@@ -56,8 +58,16 @@ void LocalizedTextBase::RenderForced() {
   forceUpdate_ = false;
 }
 
-std::string LocalizedTextBase::FillParameters(std::string text) const {
-  if (!parameters_.empty()) text = PositionalParameters::Fill(text, parameters_);
+std::optional<std::string> LocalizedTextBase::FillParameters(std::string text) const {
+  if (!parameters_.empty()) {
+    try {
+      text = PositionalParameters::Fill(text, parameters_);
+    } catch (const Base::FormatException& e) {
+      Quarn::LogUtil::LogError(
+          *this, "The text of \"" + key_ + "\" cannot take its parameters: " + e.Message());
+      return std::nullopt;
+    }
+  }
   return NameValuePair::InsertParameters(text, namedParameters_);
 }
 

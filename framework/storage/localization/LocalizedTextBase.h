@@ -3,7 +3,11 @@
 // each frame after its key or parameters changed or the localiser's current language did
 // (compared by identity, so a reload of the languages renders again). Setting the key or a
 // parameter forces the next render; an immediate update renders at once and still leaves the
-// next frame forced.
+// next frame forced. A translation that cannot take the positional parameters logs an error and
+// the label keeps its previous text.
+
+#include <optional>
+#include <string>
 
 #include "framework/storage/localization/ILocalizedText.h"
 #include "framework/storage/localization/LocalizedBehaviour.h"
@@ -36,8 +40,9 @@ class LocalizedTextBase : public LocalizedBehaviour, public ILocalizedText {
   void Update() override;
   virtual void UpdateText(bool forceUpdate) = 0;
 
-  // Positional, then named parameters filled into the text.
-  std::string FillParameters(std::string text) const;
+  // Positional, then named parameters filled into the text; none, with an error logged, when the
+  // text does not take the positional parameters (a named placeholder, a lone brace).
+  std::optional<std::string> FillParameters(std::string text) const;
 
  private:
   friend void RegisterLocalizationTypes(Base::Reflection::ModuleBuilder& m);

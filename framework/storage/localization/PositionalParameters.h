@@ -1,9 +1,8 @@
 #pragma once
-// Positional parameters of a localised text: "{0}" is the first. An item "{index[,alignment]
-// [:format]}" whose index has a parameter is formatted as composite formatting does
-// (Base::Format), and "{{" and "}}" are single braces; every other brace (a named placeholder, an
-// item without a parameter, a lone brace) stays as written, so that no translation can make a
-// label fail.
+// Positional parameters of a localised text: "{0}" is the first. The text is a composite format
+// (Base::Format): items "{index[,alignment][:format]}", "{{" and "}}" for single braces. Any
+// other brace (a named placeholder, a lone brace) or an index without a parameter is a
+// Base::FormatException, which the labels log while they keep their previous text.
 
 #include <span>
 #include <string>

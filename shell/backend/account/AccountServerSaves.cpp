@@ -15,6 +15,10 @@ void AccountServerSaves::RegisterRemoteSave(IAccountServerSave& save) {
     Quarn::LogUtil::LogError("[Account] a second server save owner named " + name);
 }
 
+void AccountServerSaves::UnregisterRemoteSave(const IAccountServerSave& save) {
+  std::erase_if(savers_, [&save](const auto& entry) { return entry.second == &save; });
+}
+
 IAccountServerSave* AccountServerSaves::TryGetRemoteSave(const std::string& name) const {
   const auto found = savers_.find(name);
   return found == savers_.end() ? nullptr : found->second;
@@ -27,15 +31,23 @@ std::vector<IAccountServerSave*> AccountServerSaves::GetAll() const {
 }
 
 void AccountServerSaves::SetServerSaveHash(const IAccountServerSave& save, std::int32_t hash) {
+  SetServerSaveHash(save.ServerSaveName(), hash);
+}
+
+void AccountServerSaves::SetServerSaveHash(const std::string& saveName, std::int32_t hash) {
   if (!hashes_->Value()) hashes_->SetValue(std::make_shared<HashMap>());
-  (*hashes_->Value())[save.ServerSaveName()] = hash;
+  (*hashes_->Value())[saveName] = hash;
   hashes_->Save();
 }
 
 std::int32_t AccountServerSaves::GetServerSaveHash(const IAccountServerSave& save) {
+  return GetServerSaveHash(save.ServerSaveName());
+}
+
+std::int32_t AccountServerSaves::GetServerSaveHash(const std::string& saveName) {
   const std::shared_ptr<HashMap>& hashes = hashes_->Value();
   if (!hashes) return 0;
-  const auto found = hashes->find(save.ServerSaveName());
+  const auto found = hashes->find(saveName);
   return found == hashes->end() ? 0 : found->second;
 }
 

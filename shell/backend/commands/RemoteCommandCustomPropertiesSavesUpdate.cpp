@@ -5,6 +5,12 @@
 
 namespace Velmoor::App {
 
+SaveOwnerParameter::SaveOwnerParameter(IAccountServerSave* owner) {
+  if (owner == nullptr) return;
+  SaveName = owner->ServerSaveName();
+  Container = owner->GetSaveContainer();
+}
+
 std::optional<Platform::Net::HttpRequest>
 RemoteCommandCustomPropertiesSavesUpdate::CreateRequest() {
   std::optional<Platform::Net::HttpRequest> request = PropertiesRequest("POST");
@@ -12,31 +18,36 @@ RemoteCommandCustomPropertiesSavesUpdate::CreateRequest() {
   const Base::Any* owner = TryToGetParameter(AppContentCoreParamName);
   const SaveOwnerParameter* saver =
       owner != nullptr ? owner->TryGet<SaveOwnerParameter>() : nullptr;
-  currentSaver_ = saver != nullptr ? saver->Owner : nullptr;
+  currentSaver_.reset();
+  if (saver != nullptr) currentSaver_ = saver->SaveName;
   clearSave_ = TryToGetParameter(ClearSaveParamName) != nullptr;
   saveContainer_.reset();
 
   AccountServerSaves& saves = Account()->ServerSaves;
   nlohmann::json body = nlohmann::json::object();
+  const auto add = [&](const std::string& saveName, std::optional<ServerSaveContainer> container) {
+    saveContainer_ = container;
+    if (!container || container->GetSaveHash() == saves.GetServerSaveHash(saveName)) return;
+    body[std::string(SavePrefix) + saveName] = container->ToCompactJson();
+  };
   for (IAccountServerSave* save : saves.GetAll()) {
-    if (currentSaver_ != nullptr && save != currentSaver_) continue;
-    const std::string name = std::string(SavePrefix) + save->ServerSaveName();
+    const std::string saveName = save->ServerSaveName();
+    if (currentSaver_ && saveName != *currentSaver_) continue;
     if (clearSave_) {
-      body[name] = nullptr;
+      body[std::string(SavePrefix) + saveName] = nullptr;
       continue;
     }
-    std::optional<ServerSaveContainer> container = save->GetSaveContainer();
-    saveContainer_ = container;
-    if (!container || container->GetSaveHash() == saves.GetServerSaveHash(*save)) continue;
-    body[name] = container->ToCompactJson();
+    add(saveName, save->GetSaveContainer());
   }
+  if (currentSaver_ && !clearSave_ && saves.TryGetRemoteSave(*currentSaver_) == nullptr)
+    add(*currentSaver_, saver->Container);
   request->body = SerializeJson(body);
   return request;
 }
 
 void RemoteCommandCustomPropertiesSavesUpdate::ProcessCommand() {
   FunvaleRemoteCommandBase::ProcessCommand();
-  if (currentSaver_ == nullptr) {
+  if (!currentSaver_) {
     Account()->CustomPropertiesLastServerTime().SetValue(Base::DateTime::UtcNow());
   } else if (saveContainer_) {
     Account()->ServerSaves.SetServerSaveHash(*currentSaver_, saveContainer_->GetSaveHash());

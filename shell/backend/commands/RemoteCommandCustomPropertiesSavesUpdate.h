@@ -7,6 +7,7 @@
 // records the hash of the container it read. A failed upload records nothing.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/backend/commands/RemoteCommandCustomPropertiesBase.h"
@@ -16,9 +17,14 @@ namespace Velmoor::App {
 
 class IAccountServerSave;
 
-// The value of the parameter "AppContentCore": the one owner whose save is sent.
+// The value of the parameter "AppContentCore": the one owner whose save is sent, by its save
+// name, and its save as it was when the upload was asked for. The command runs later; it reads
+// the owner registered under that name then, or, when the owner has ended since (a save service
+// of a game's layer uploads as its layer ends), sends that copy.
 struct SaveOwnerParameter {
-  IAccountServerSave* Owner = nullptr;
+  SaveOwnerParameter(IAccountServerSave* owner);  // NOLINT: made from the owner
+  std::string SaveName;
+  std::optional<ServerSaveContainer> Container;
 };
 
 class RemoteCommandCustomPropertiesSavesUpdate : public RemoteCommandCustomPropertiesBase {
@@ -33,7 +39,8 @@ class RemoteCommandCustomPropertiesSavesUpdate : public RemoteCommandCustomPrope
   void ProcessCommand() override;
 
  private:
-  IAccountServerSave* currentSaver_ = nullptr;
+  // The name of the one owner given; none for every owner.
+  std::optional<std::string> currentSaver_;
   std::optional<ServerSaveContainer> saveContainer_;
   bool clearSave_ = false;
 };

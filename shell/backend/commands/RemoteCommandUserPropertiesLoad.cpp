@@ -50,9 +50,16 @@ void RemoteCommandUserPropertiesLoad::ProcessCommand() {
   account_->UserPropertiesLoadedInvoke();
   std::shared_ptr<RemoteService> service = Service();
   if (!service || !reply->Data) return;
-  for (const auto& [name, value] : *reply->Data)
-    if (auto source = service->CustomPropertySources().TryGet(name))
+  for (const auto& [name, value] : *reply->Data) {
+    auto source = service->CustomPropertySources().TryGet(name);
+    if (!source) continue;
+    try {
       source->SetPropertyValue(value);
+    } catch (const std::exception& e) {
+      LogUtil::LogError(*this,
+                        "Exception reading " + name + " --> " + LogUtil::ToFullErrorMessage(e, 50));
+    }
+  }
 }
 
 std::optional<Platform::Net::HttpRequest> RemoteCommandUserPropertiesUpdate::CreateRequest() {

@@ -5,7 +5,8 @@
 // content registry and the service with its server saves; SaveToServerIfNeeded (after each
 // change, and at disposal) flushes and sends the save only when its hash differs from the one
 // the server last accepted, so an unchanged save is never sent twice. Saves carry version 1;
-// a server copy of another version is ignored. Main thread only.
+// a server copy of another version is ignored. Disposal (or destruction, when the service was
+// never disposed) takes the service out of the account's server saves again. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,8 @@ class AccountServerSaveServiceBase : public Quarn::Service::ServiceBase,
                                      public App::IAccountServerSave {
  public:
   static constexpr std::int32_t SaveVersion = 1;
+
+  ~AccountServerSaveServiceBase() override { Unregister(); }
 
   void Initialize() override {
     _account = Quarn::Service::IService::GetOrNull<App::FunvaleAccount>();
@@ -88,9 +91,19 @@ class AccountServerSaveServiceBase : public Quarn::Service::ServiceBase,
     DataController->FlushBuffers();
   }
 
-  void OnDispose() override { SaveToServerIfNeeded(); }
+  // The last upload starts first. A command that still waits for its turn when the service is
+  // gone finds no owner and sends nothing for it; the file keeps the save for the next upload.
+  void OnDispose() override {
+    SaveToServerIfNeeded();
+    Unregister();
+  }
 
   std::shared_ptr<App::FunvaleAccount> _account;
+
+ private:
+  void Unregister() {
+    if (_account) _account->ServerSaves.UnregisterRemoteSave(*this);
+  }
 };
 
 }  // namespace Velmoor::Rarerar::Data

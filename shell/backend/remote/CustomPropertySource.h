@@ -37,18 +37,11 @@ class CustomPropertySource final : public ICustomPropertySource {
     Log("get", text);
     return text;
   }
-  // JSON null writes T's default value; text that is not JSON of T is logged and changes
-  // nothing.
+  // JSON null writes T's default value; text that is not JSON of T throws and changes nothing
+  // (the loader logs it with the property's name and goes on with the next one).
   void SetPropertyValue(const std::string& value) override {
     T read{};
-    if (value != "null") {
-      try {
-        read = Base::Json::Deserialize<T>(value);
-      } catch (const std::exception& e) {
-        Quarn::LogUtil::LogError("[CustomPropertySource] " + propertyKey_ + ": " + e.what());
-        return;
-      }
-    }
+    if (value != "null") read = Base::Json::Deserialize<T>(value);
     writingFromServer_ = true;
     setting_->SetValue(std::move(read));
     writingFromServer_ = false;

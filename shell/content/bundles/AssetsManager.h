@@ -204,6 +204,9 @@ class AssetsManager final : public Quarn::Service::ServiceBase,
   BundleQueryState GetBundleTreeQuery(const std::vector<std::string>& bundleNames,
                                       const Checker& checker);
   BundleQueryState GetContentBundleQueryState(ContentWithBundles& content);
+  // The level's own bundle (the entry it came from, level.Bundle) first, then the dependencies
+  // of that entry that the level filter accepts, each once; none without an entry. With useCache
+  // the dependencies come from, or go into, the entry's CachedDependenciesLocalized.
   BundleQueryState GetBundlesQueryForLevel(const Velmoor::App::SelectableLevel& level,
                                            ContentWithBundles& content, bool useCache);
   BundleQueryState GetBundlesQueryForLevel(const Velmoor::App::SelectableLevel& level,

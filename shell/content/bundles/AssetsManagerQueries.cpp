@@ -332,7 +332,10 @@ BundleQueryState AssetsManager::GetBundlesQueryForLevel(const Velmoor::App::Sele
                                                         bool useCache) {
   if (!levelEntry) return UpdateQuery(BundleQueryState::Create({}));
   const Checker filter = content.GetBundleCheckerForLevel(level);
-  return UpdateQuery(BundleQueryState::Create(LevelTree(levelEntry, filter, useCache)));
+  EntrySet entries;
+  entries.Add(levelEntry);
+  entries.AddAll(LevelTree(levelEntry, filter, useCache));
+  return UpdateQuery(BundleQueryState::Create(entries.Take()));
 }
 
 // ---- filters and walks ----------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/pools/Pool.h"
+#include "framework/core/tasks/ContainerTask.h"
 #include "framework/core/tasks/SequenceTask.h"
 #include "framework/core/tasks/TaskHelper.h"
 #include "framework/core/tasks/TaskHost.h"
@@ -143,6 +145,51 @@ TEST_F(TaskHostTest, QueriesDuringAPassSkipTasksRemovedInIt) {
   EXPECT_TRUE(host_->Tasks().empty());
   EXPECT_EQ(stopped->Removals, 1);
   EXPECT_EQ(keyed->Removals, 1);
+}
+
+// A container task (back in its pool at its stop) that counts its updates.
+class CountingContainer final : public Reo::ContainerTask {
+ public:
+  int Updates = 0;
+  void Update() override { ++Updates; }
+};
+
+TEST_F(TaskHostTest, ATaskStartedAgainBeforeItsHostRemovedItRunsOnceAFrame) {
+  auto pool = Pooling::Pool<CountingContainer>::Create(
+      [](auto&) { return std::make_shared<CountingContainer>(); }, 4, 0);
+  std::shared_ptr<CountingContainer> container = pool->Get();
+  host_->StartTask(container);
+  Step();
+  ASSERT_EQ(container->Updates, 1);
+  // Between passes: stopped (so back in the pool), taken again and started.
+  container->Stop(false);
+  ASSERT_EQ(pool->Get(), container);
+  host_->StartTask(container);
+  Step();
+  EXPECT_EQ(container->Updates, 2);
+  // Inside a pass, by a task after it in the list, once it has had this pass's update.
+  Ref<CountingTask> reuser = Counting("reuser", 1);
+  reuser->End().Subscribe([&](Reo::ITask&, const Base::Any&, bool) {
+    container->Stop(false);
+    host_->StartTask(pool->Get());
+  });
+  host_->StartTask(reuser);
+  Step();
+  EXPECT_EQ(container->Updates, 3);
+  Step(2);
+  EXPECT_EQ(container->Updates, 5);
+  EXPECT_EQ(container->State(), TaskState::Active);
+
+  // A task that is not pooled, stopped and started again before the next pass.
+  Ref<CountingTask> plain = Counting("plain");
+  host_->StartTask(plain);
+  Step();
+  plain->Stop(false);
+  host_->StartTask(plain);
+  Step(2);
+  EXPECT_EQ(plain->Updates, 3);
+  EXPECT_EQ(plain->Removals, 0);
+  EXPECT_EQ(host_->Tasks().size(), 2u);
 }
 
 TEST_F(TaskHostTest, ClearEndsEveryRunningTaskAsCancelledAndRemovesAll) {

@@ -118,6 +118,33 @@ TEST_F(StoredSettingTest, EachKindHasItsStoredForm) {
             (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(StoredSettingTest, AColourIsWrittenRGBAWhereverItIsAndReadsBackInEitherOrder) {
+  const Platform::Color paint(1.0f, 0.5f, 0.25f, 0.75f);
+  StoredSetting<Platform::Color>("colour", {}, store).SetValue(paint);
+  EXPECT_EQ(store->Text("colour"), R"({"r":1.0,"g":0.5,"b":0.25,"a":0.75})");
+
+  // Inside a record only the colour's members change places; the rest stay sorted by name.
+  auto farm = std::make_shared<Farm>();
+  farm->Paint = paint;
+  StoredSetting<std::shared_ptr<Farm>>("farm", nullptr, store).SetValue(farm);
+  EXPECT_EQ(store->Text("farm"),
+            R"({"Animals":[],"ByPen":{},"Gate":{"x":0.0,"y":0.0},"Keeper":null,"Level":0,)"
+            R"("Paint":{"r":1.0,"g":0.5,"b":0.25,"a":0.75}})");
+
+  StoredSetting<std::vector<Platform::Color>> async("colours", {}, store);
+  async.SetIsAsyncSaving(true);
+  async.SetValue({paint});
+  RunAllBackground();
+  Step();
+  EXPECT_EQ(store->Text("colours"), R"([{"r":1.0,"g":0.5,"b":0.25,"a":0.75}])");
+
+  // Texts stored with the members sorted still read.
+  store->texts["sorted"] = R"({"a":0.75,"b":0.25,"g":0.5,"r":1.0})";
+  EXPECT_EQ(StoredSetting<Platform::Color>("sorted", {}, store).Value(), paint);
+  EXPECT_EQ(StoredSetting<Platform::Color>("colour", {}, store).Value(), paint);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(StoredSettingTest, NoneDeletesTheKeyAndStaysNoneInTheSameSetting) {
   StoredSetting<List> list(
       "list", [] { return MakeList({"default"}); }, store);

@@ -182,6 +182,20 @@ TEST_F(ServerSavesTest, SourcesAreMirroredBothWays) {
   EXPECT_EQ(RequestsTo(kProperties).size(), 2u);
 }
 
+TEST_F(ServerSavesTest, AValueASourceCannotReadIsLoggedByTheLoaderAndTheNextEntryApplies) {
+  Start();
+  auto age = std::make_shared<Remote::CustomPropertySource<std::int32_t>>("Age", "Test.Age", 5);
+  auto colour =
+      std::make_shared<Remote::CustomPropertySource<std::string>>("Colour", "Test.Colour");
+  remote->CustomPropertySources().Add(age);
+  remote->CustomPropertySources().Add(colour);
+  Read({{"Age", "not a number"}, {"Colour", R"("blue")"}});
+  EXPECT_EQ(age->Setting().Value(), 5);
+  EXPECT_EQ(colour->Setting().Value(), "blue");
+  EXPECT_EQ(CountLog("Exception reading Age --> ", Platform::LogType::Error), 1);
+  EXPECT_EQ(CountLog("Age", Platform::LogType::Error), 1) << "one line, the loader's";
+}
+
 TEST_F(ServerSavesTest, AServerNullWritesTheTypesDefaultAndIsNotSentBack) {
   Start();
   Remote::CustomPropertySource<std::int32_t> stars("Stars", "Test.Stars", 5);
@@ -285,14 +299,22 @@ class AccountWithProperties final : public App::FunvaleAccount,
   Base::Event<> loaded_;
 };
 
-class UserPropertiesRecordTest : public AppBackendTest {};
+class UserPropertiesRecordTest : public AppBackendTest {
+ protected:
+  // The services over an account with a user-properties record, with tokens and the queue
+  // running.
+  std::shared_ptr<AccountWithProperties> StartWithProperties() {
+    std::shared_ptr<AccountWithProperties> withProperties;
+    Configure(false, false,
+              [&] { return withProperties = std::make_shared<AccountWithProperties>(); });
+    GiveTokens();
+    remote->ProcessCommandQueueV3Async();
+    return withProperties;
+  }
+};
 
 TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
-  std::shared_ptr<AccountWithProperties> withProperties;
-  Configure(false, false,
-            [&] { return withProperties = std::make_shared<AccountWithProperties>(); });
-  GiveTokens();
-  remote->ProcessCommandQueueV3Async();
+  const std::shared_ptr<AccountWithProperties> withProperties = StartWithProperties();
   const std::string path = "/funvale/userservice/v3/user/properties";
   server.Script(
       "GET", path,
@@ -326,6 +348,25 @@ TEST_F(UserPropertiesRecordTest, ReadsANewerRecordAndWritesTheSourcesValues) {
   EXPECT_EQ(json::parse(written.back().body), (json{{"Colour", R"("green")"}}));
   EXPECT_EQ(written.back().Header("x-jwt-token").has_value(), true);
   EXPECT_EQ(withProperties->UserProperties().Value()->LastModifiedDate, "d2");
+}
+
+TEST_F(UserPropertiesRecordTest, AValueASourceCannotReadIsLoggedAndTheOtherSourcesStillApply) {
+  StartWithProperties();
+  server.Script("GET", "/funvale/userservice/v3/user/properties",
+                {ScriptedReply::Answer(200, R"({"userLongId":77,"lastModifiedDate":"d1",)"
+                                            R"("data":{"Age":"x","Colour":"\"blue\""}})")});
+  auto colour =
+      std::make_shared<Remote::CustomPropertySource<std::string>>("Colour", "Test.Colour");
+  auto age = std::make_shared<Remote::CustomPropertySource<std::int32_t>>("Age", "Test.Age");
+  remote->CustomPropertySources().Add(age);
+  remote->CustomPropertySources().Add(colour);
+  bool ended = false;
+  remote->CreateAndStartRemoteCommand<Remote::RemoteCommandUserPropertiesLoad>(
+      {}, [&](Remote::IRemoteCommand&) { ended = true; });
+  ASSERT_TRUE(StepUntil([&] { return ended; }));
+  EXPECT_EQ(colour->Setting().Value(), "blue");
+  EXPECT_EQ(age->Setting().Value(), 0);
+  EXPECT_EQ(CountLog("Exception reading Age --> ", Platform::LogType::Error), 1);
 }
 
 }  // namespace

@@ -68,6 +68,30 @@ TEST_F(TransformBindingTest, ScaleChangesOnlyWhenLocal) {
   EXPECT_EQ(local->Transform()->LocalScale(), Vector3(3, 3, 3));
 }
 
+TEST_F(TransformBindingTest, ANumericScaleReportsIntoWholeNumberAndFloatProperties) {
+  values->Count->SetValue(2);
+  values->Amount->SetValue(2.0f);
+  Ref<Platform::GameObject> counted = CreateObject("Counted", view->Transform());
+  Bind<Components::ScaleNumericBinding>(
+      "Count", [](auto& b) { b.SetIsLocal(true); }, counted, BindingMode::TwoWay);
+  Ref<Platform::GameObject> measured = CreateObject("Measured", view->Transform());
+  Bind<Components::ScaleNumericBinding>(
+      "Amount", [](auto& b) { b.SetIsLocal(true); }, measured, BindingMode::TwoWay);
+  EXPECT_EQ(counted->Transform()->LocalScale(), Vector3(2, 2, 2));
+  const struct {
+    float scale;
+    int whole;
+  } cases[] = {{2.6f, 3}, {-1.4f, -1}, {4.0f, 4}};
+  for (const auto& c : cases) {
+    counted->Transform()->SetLocalScale({c.scale, 1, 1});
+    measured->Transform()->SetLocalScale({c.scale, 1, 1});
+    Step();
+    EXPECT_EQ(values->Count->Value(), c.whole) << c.scale;
+    EXPECT_FLOAT_EQ(values->Amount->Value(), c.scale);
+  }
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(TransformBindingTest, RotationFollowsZAndReportsTurns) {
   Ref<Platform::GameObject> object = CreateObject("Turner", view->Transform());
   Bind<Components::RotationZBinding>("Amount", object);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "base/Text.h"
 #include "framework/storage/localization/Localizator.h"
 #include "framework/storage/localization/LocalizedDropDownRichText.h"
@@ -77,25 +78,23 @@ class LocalizedTextTest : public Testing::LocalizationTest {
 // ---- parameters
 // -----------------------------------------------------------------------------------
 
-TEST(PositionalParameters, ItemsWithAParameterAreFormattedAndEveryOtherBraceStays) {
+TEST(PositionalParameters, ItemsAreFormattedAndEveryOtherBraceFailsTheFormatting) {
   const std::vector<std::string> parameters = {"7", "Ann"};
-  struct Case {
+  const struct {
     const char* text;
     const char* filled;
-  };
-  const Case cases[] = {
+  } filled[] = {
       {"{0} stars", "7 stars"},
       {"{1} has {0}", "Ann has 7"},
       {"[{0,3}] [{1,-5}]", "[  7] [Ann  ]"},
       {"{0:0.00}", "7"},  // a text argument ignores a number format, as composite formatting does
       {"{{0}} and }}", "{0} and }"},
-      {"{2} {name} { } }", "{2} {name} { } }"},
-      {"a { b", "a { b"},
-      {"{0", "{0"},
-      {"{0,x}", "{0,x}"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : filled) {
     EXPECT_EQ(PositionalParameters::Fill(c.text, parameters), c.filled) << c.text;
+  }
+  for (const char* text : {"Hi, {name}!", "a { b", "a } b", "{2}", "{0", "{0,x}", "{ }"}) {
+    EXPECT_THROW(PositionalParameters::Fill(text, parameters), Base::FormatException) << text;
   }
 }
 
@@ -112,10 +111,40 @@ TEST_F(LocalizedTextTest, ALabelShowsItsKeysTextWithItsParameters) {
   const Ref<LocalizedText> greet = PlainLabel("Greet");
   greet->SetParameter("name", "Ann", true);
   EXPECT_EQ(Shown(greet), "Hi, Ann!");
-  // A named placeholder with positional parameters stays literal instead of failing the label.
-  greet->SetParameters({"x"});
+}
+
+TEST_F(LocalizedTextTest, PositionalParametersThatTheTextCannotTakeLogAndKeepThePreviousText) {
+  const Ref<LocalizedText> plain = PlainLabel("Count");
+  const Ref<LocalizedRichText> rich = RichLabel("Count");
+  for (LocalizedTextBase* text : {static_cast<LocalizedTextBase*>(plain.Get()),
+                                  static_cast<LocalizedTextBase*>(rich.Get())}) {
+    text->SetParameters({"7"});
+  }
   Step();
-  EXPECT_EQ(Shown(greet), "Hi, Ann!");
+  EXPECT_EQ(Shown(plain), "7 stars");
+  EXPECT_EQ(Shown(rich), "7 stars");
+  ClearLog();
+  // "Hi, {name}!" holds a named placeholder.
+  plain->SetKey("Greet");
+  rich->SetKey("Greet");
+  Step();
+  EXPECT_EQ(Shown(plain), "7 stars");
+  EXPECT_EQ(Shown(rich), "7 stars");
+  EXPECT_EQ(CountLog("The text of \"Greet\" cannot take its parameters", Platform::LogType::Error),
+            2);
+  Step(2);
+  EXPECT_EQ(CountLog("cannot take its parameters"), 2) << "logged once per change";
+  // Without positional parameters the named one fills it.
+  plain->SetParameters(std::vector<std::string>{});
+  plain->SetParameter("name", "Ann");
+  Step();
+  EXPECT_EQ(Shown(plain), "Hi, Ann!");
+
+  Ref<Platform::RichTextUI> label = CreateWith<Platform::RichTextUI>("Free");
+  label->SetText("before");
+  const std::vector<std::string> parameters = {"3"};
+  EXPECT_THROW(LocalizedRichText::SetText(*label, "a { b", parameters), Base::FormatException);
+  EXPECT_EQ(label->Text(), "before");
 }
 
 TEST_F(LocalizedTextTest, AddParameterChangesOneValueAndSetParameterReplacesAll) {

@@ -55,7 +55,8 @@ TEST_F(DownloadTrackingHandlerTest, AMissingLevelIsTrackedOnceWithTheFirstItem) 
   ASSERT_EQ(handler.TrackingItems().size(), 1u);
   EXPECT_EQ(handler.TrackingItems()[0].item, items[0]);
   EXPECT_EQ(items[0]->downloading, true);
-  EXPECT_FLOAT_EQ(items[0]->fill, (0.0f + 0.8f) * 0.5f) << "the mean with the content's progress";
+  // The level's query: its own bundle (there) and its dependency (not yet).
+  EXPECT_FLOAT_EQ(items[0]->fill, (0.5f + 0.8f) * 0.5f) << "the mean with the content's progress";
 }
 
 TEST_F(DownloadTrackingHandlerTest, ALevelStaysTrackedUntilTheContentBundlesArriveToo) {
@@ -85,7 +86,7 @@ TEST_F(DownloadTrackingHandlerTest, TwoLevelsFinishingInOnePassAreBothRemovedAnd
   EXPECT_EQ(handler.TrackingItems()[0].level, levels[2]);
   EXPECT_EQ(items[0]->fill, 1);
   EXPECT_EQ(items[1]->fill, 1);
-  EXPECT_FLOAT_EQ(items[2]->fill, 0.5f);
+  EXPECT_FLOAT_EQ(items[2]->fill, (1.0f + 0.5f) * 0.5f);
 }
 
 TEST_F(DownloadTrackingHandlerTest, UpdateWorksOnlyOnEveryTenthFrame) {

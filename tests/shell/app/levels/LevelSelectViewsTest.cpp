@@ -87,7 +87,8 @@ TEST_F(LevelSelectViewsTest, ATrackedTileShowsItsDownloadAndADestroyedOneIsSkipp
   handler.GetCacheState(levels[0], tile, true);
   handler.GetCacheState(levels[1], other, true);
   EXPECT_TRUE(Active("IconDownloading"));
-  EXPECT_FLOAT_EQ(tile->Icon()->FillAmount(), (0.0f + 0.8f) * 0.5f);
+  // Half of the level's query (its own bundle) and the content's progress.
+  EXPECT_FLOAT_EQ(tile->Icon()->FillAmount(), (0.5f + 0.8f) * 0.5f);
 
   Platform::Object::Destroy(other->GameObject());
   Cache("shared-1");

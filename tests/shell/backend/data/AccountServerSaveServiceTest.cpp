@@ -107,5 +107,31 @@ TEST_F(AccountServerSaveServiceTest, TheServersCopyOfVersionOneReplacesTheFile) 
   EXPECT_EQ(account->ServerSaves.TryGetRemoteSave("DailyQuests"), quests.get());
 }
 
+TEST_F(AccountServerSaveServiceTest, AServiceThatEndsLeavesTheSavesAndItsLastUploadStillGoes) {
+  quests->Data()->Done = 3;
+  quests->Dispose();  // its layer ends: the last upload is queued
+  quests.reset();
+  EXPECT_EQ(account->ServerSaves.TryGetRemoteSave("DailyQuests"), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Uploads() == 1; }));
+  EXPECT_EQ(json::parse(RequestsTo(kProperties).back().body),
+            (json{{"Save_DailyQuests", R"({"SaveVersion":1,"StringData":["{\"Done\":3}"]})"}}));
+  ASSERT_TRUE(StepUntil([&] {
+    return account->ServerSaves.GetServerSaveHash("DailyQuests") ==
+           Container(1, R"({"Done":3})").GetSaveHash();
+  }));
+
+  // One that is only destroyed leaves too; no later pass reaches either.
+  auto other = std::make_shared<QuestsService>();
+  other->Initialize();
+  other->Data()->Done = 4;
+  other->DataController->FlushBuffers();
+  other.reset();
+  EXPECT_TRUE(account->ServerSaves.GetAll().empty());
+  bool ended = false;
+  remote->SavesUpdate([&](Remote::IRemoteCommand&) { ended = true; });
+  ASSERT_TRUE(StepUntil([&] { return ended; }));
+  EXPECT_EQ(json::parse(RequestsTo(kProperties).back().body), json::object());
+}
+
 }  // namespace
 }  // namespace Velmoor::Rarerar::Testing

@@ -48,9 +48,11 @@ class TestContent final : public Velmoor::App::AppContentBase,
   bool IsDownloadableByDefault() const override { return _downloadableByDefault; }
   std::vector<std::string> AdditionalContentBundleNames() const override { return {}; }
   Velmoor::App::BundleChecker GetDefaultBundleChecker() override { return {}; }
+  // With _levelFilter, the asset manager's level filter over this content; else accepts all.
   Velmoor::App::BundleChecker GetBundleCheckerForLevel(
-      const Velmoor::App::SelectableLevel&) override {
-    return {};
+      const Velmoor::App::SelectableLevel& level) override {
+    if (!_levelFilter) return {};
+    return AssetsManager::Instance()->GetBundleCheckerForLevel(*this, level.Bundle);
   }
   Velmoor::App::BundleChecker GetBundleCheckerForLocalized(
       const Velmoor::App::BundleNeedCheck&, const Velmoor::App::ContentLanguageList*) override {
@@ -79,6 +81,7 @@ class TestContent final : public Velmoor::App::AppContentBase,
   std::vector<Platform::Ref<Velmoor::App::SelectableLevel>> Levels;
   std::string _baseName;
   bool _downloadableByDefault = false;
+  bool _levelFilter = false;
 };
 
 // A descriptor without bundles.

@@ -2,6 +2,7 @@
 // the level filter, the dependency walk's depth limit and the queries built from names.
 #include <gtest/gtest.h>
 
+#include "shell/content/SelectableLevel.h"
 #include "tests/shell/content/bundles/BundlesFixture.h"
 
 namespace Brisola::Funvale::AssetBundles::Testing {
@@ -142,6 +143,39 @@ TEST_F(QueriesTest, TreeWalksAndQueriesFromNames) {
   E("shared")->CacheState = State::Cached;
   EXPECT_FALSE(twice.IsDownloaded());
   EXPECT_TRUE(Manager()->GetBundlesQuery({"alpha-content"}).GetUpdated().IsDownloaded());
+}
+
+TEST_F(QueriesTest, ALevelsQueryIsItsOwnBundleThenItsAcceptedDependenciesEachOnce) {
+  // Level 2 depends on its language bundle (which needs level 3), the game's content bundle and
+  // level 3 again; level 3 leads back to level 2.
+  Lay({{"alpha-content-level-2",
+        State::Cached,
+        1.0f,
+        {"alpha-content-loc-french", "alpha-content", "alpha-content-level-3"}},
+       {"alpha-content-loc-french", State::Unknown, 0.5f, {"alpha-content-level-3"}},
+       {"alpha-content", State::Unknown},
+       {"alpha-content-level-3", State::Unknown, 0.0f, {"alpha-content-level-2"}}});
+  TestContent content;
+  content._baseName = "alpha";
+  content._levelFilter = true;
+  auto level = Platform::ScriptableObject::CreateInstance<Velmoor::App::SelectableLevel>();
+  level->Bundle = E("alpha-content-level-2");
+  const std::vector<std::string> expected = {"alpha-content-level-2", "alpha-content-loc-french",
+                                             "alpha-content-level-3"};
+  for (const bool useCache : {false, true, true}) {
+    const BundleQueryState query = Manager()->GetBundlesQueryForLevel(*level, content, useCache);
+    ASSERT_TRUE(query.Entries);
+    EXPECT_EQ(Names(*query.Entries), expected) << useCache;
+    EXPECT_EQ(query.State, (DependedBundlesLoadState{State::Unknown, 0.5f}));
+  }
+  EXPECT_TRUE(E("alpha-content-level-2")->CachedDependenciesLocalized.has_value());
+
+  // A level from a bundle without dependencies queries that bundle alone; one without, nothing.
+  level->Bundle = E("alpha-content");
+  EXPECT_EQ(Names(*Manager()->GetBundlesQueryForLevel(*level, content, false).Entries),
+            (std::vector<std::string>{"alpha-content"}));
+  level->Bundle = nullptr;
+  EXPECT_TRUE(Manager()->GetBundlesQueryForLevel(*level, content, false).Entries->empty());
 }
 
 TEST_F(QueriesTest, LevelQueryCacheIsDroppedWhenTheLanguageChanges) {
