@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/utilities/Clipboard.h"
+#include "framework/engine/sound/SoundUtil.h"
 #include "platform/engine/Time.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/DebugABTests.h"
@@ -205,6 +206,8 @@ TEST_F(DebugPagesTest, TheSpeedButtonsTitleFollowsEachClick) {
   EXPECT_EQ(Platform::Time::TimeScale(), 2.0f);
   EXPECT_NE(speed->Text->Value().find(">2.0<"), std::string::npos) << speed->Text->Value();
   Platform::Time::SetTimeScale(1.0f);
+  // The pitch is the process's, not the engine's: later tests in this process hear it.
+  Quarn::Sound::SoundUtil::SetGlobalPitch(1.0f);
 }
 
 TEST_F(DebugPagesTest, LeavingATestSubmenuDropsWhatOthersPutInTheTestGroup) {
