@@ -52,25 +52,22 @@ bool IsVersionText(const std::string& text) {
   });
 }
 
+// The icon of the first entry whose key is `value`; none without one.
+template <class Entry>
+Platform::Ref<Platform::Sprite> IconOf(const std::vector<Entry>& entries, std::string Entry::*key,
+                                       const std::string& value) {
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [&](const Entry& entry) { return entry.*key == value; });
+  return found == entries.end() ? Platform::Ref<Platform::Sprite>() : found->Icon;
+}
+
 }  // namespace
 
 void NewVersionAvailableViewInformer::Init(const std::string& appId) {
-  const std::string store = Rarerar::Account::StoreBuild::StoreName();
-  Platform::Ref<Platform::Sprite> storeIcon;
-  for (const StoreData& data : _storeDatas) {
-    if (data.Store != store) continue;
-    storeIcon = data.Icon;
-    break;
-  }
-  if (_storeIcon) _storeIcon->SetSprite(storeIcon);
-  const std::string id = Lower(appId);
-  Platform::Ref<Platform::Sprite> appIcon;
-  for (const AppData& data : _appDatas) {
-    if (data.AppId != id) continue;
-    appIcon = data.Icon;
-    break;
-  }
-  if (_icon) _icon->SetSprite(appIcon);
+  if (_storeIcon)
+    _storeIcon->SetSprite(
+        IconOf(_storeDatas, &StoreData::Store, Rarerar::Account::StoreBuild::StoreName()));
+  if (_icon) _icon->SetSprite(IconOf(_appDatas, &AppData::AppId, Lower(appId)));
 }
 
 void NewVersionAvailableViewInformer::OnStoreBtnClockedHandler() {
