@@ -41,7 +41,10 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/ui/windows/NeedUpdateWindow.h"
+#include "shell/app/ui/windows/NewVersionAvailableWindow.h"
 #include "shell/app/ui/windows/ProgressBarView.h"
+#include "shell/app/ui/windows/SimpleExitButtonView.h"
+#include "shell/app/ui/windows/SkeletonProgressBar.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
 #include "shell/app/widgets/SharedWidgetsTypes.h"
 #include "shell/backend/panel/UserIdViewController.h"
@@ -253,6 +256,50 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_amazonShopPlate", &NeedUpdateWindowInformer::_amazonShopPlate)
       .Field("_messageLocalizedText", &NeedUpdateWindowInformer::_messageLocalizedText)
       .Method("OnGoToShopClicked", &NeedUpdateWindowInformer::OnGoToShopClicked);
+  m.Struct<StoreData>("Velmoor.App.StoreData")
+      .DefaultConstructor()
+      .Field("Store", &StoreData::Store)
+      .Field("Icon", &StoreData::Icon);
+  m.Struct<AppData>("Velmoor.App.AppData")
+      .DefaultConstructor()
+      .Field("AppId", &AppData::AppId)
+      .Field("Icon", &AppData::Icon);
+  m.Class<NewVersionAvailableViewInformer>("Velmoor.App.NewVersionAvailableViewInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_icon", &NewVersionAvailableViewInformer::_icon)
+      .Field("_storeIcon", &NewVersionAvailableViewInformer::_storeIcon)
+      .Field("_storeDatas", &NewVersionAvailableViewInformer::_storeDatas)
+      .Field("_appDatas", &NewVersionAvailableViewInformer::_appDatas)
+      .Method("OnStoreBtnClockedHandler",
+              &NewVersionAvailableViewInformer::OnStoreBtnClockedHandler)
+      .Method("OnCloseButtonClicked", &NewVersionAvailableViewInformer::OnCloseButtonClicked);
+  m.Class<NewVersionAvailableViewController>("Velmoor.App.NewVersionAvailableViewController")
+      .Interface<IWindowController>()
+      .Attr<ControllerForAttribute>(
+          TypeOf<NewVersionAvailableViewInformer>(),
+          ControllerFactory::ConstructorOf<NewVersionAvailableViewController,
+                                           NewVersionAvailableViewInformer>());
+  m.Class<SimpleExitButtonViewInformer>("Velmoor.App.SimpleExitButtonViewInformer")
+      .Base<MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("_glowObject", &SimpleExitButtonViewInformer::_glowObject)
+      .Field("_exitButton", &SimpleExitButtonViewInformer::_exitButton)
+      .Method("OnBackButtonClicked", &SimpleExitButtonViewInformer::OnBackButtonClicked);
+  m.Class<SimpleExitButtonViewController>("Velmoor.App.SimpleExitButtonViewController")
+      .Interface<IWindowController>()
+      .Attr<ControllerForAttribute>(
+          TypeOf<SimpleExitButtonViewInformer>(),
+          ControllerFactory::ConstructorOf<SimpleExitButtonViewController,
+                                           SimpleExitButtonViewInformer>());
+  m.Class<SkeletonProgressBar>("Velmoor.App.SkeletonProgressBar")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("fillAnimationName", &SkeletonProgressBar::fillAnimationName)
+      .Field("progressFill", &SkeletonProgressBar::progressFill)
+      .Field("fxObject", &SkeletonProgressBar::fxObject)
+      .Field("FollowBoneName", &SkeletonProgressBar::FollowBoneName)
+      .Field("canvasReferencePixelsPerUnit", &SkeletonProgressBar::canvasReferencePixelsPerUnit);
   m.Class<StandardLoadingViewInformer>("Velmoor.App.StandardLoadingViewInformer")
       .Base<MonoInformerBase>()
       .DefaultConstructor()

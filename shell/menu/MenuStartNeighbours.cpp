@@ -9,6 +9,7 @@
 #include "shell/app/context/AppContext.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/app/ui/windows/NewVersionAvailableWindow.h"
 #include "shell/backend/account/AccountV3.h"
 #include "shell/backend/login/LoginAccountV3WindowController.h"
 #include "shell/backend/login/LoginViewInMainMenuAbTest.h"
@@ -24,6 +25,11 @@ bool MenuStartNeighbours::ShowPushRequest() {
   const auto firebase = Quarn::Service::IService::GetOrNull<Rarerar::Firebase::FirebaseService>();
   return firebase &&
          firebase->ShowPushRequestIfNeeded(Rarerar::Firebase::PushRequestSource::MainMenu, true);
+}
+
+std::shared_ptr<IWindowController> MenuStartNeighbours::ShowNewVersionIfNeeded(
+    const std::string& appId) {
+  return NewVersionAvailableViewController::ShowIfNeeded(appId);
 }
 
 bool MenuStartNeighbours::IsLoginViewNeeded() {

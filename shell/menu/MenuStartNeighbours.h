@@ -47,9 +47,7 @@ class MenuStartNeighbours final : public IMenuStartNeighbours {
   bool IsTutorialShowing() override { return false; }
   bool ShowTouchPoint(const std::string& touchPoint) override;
   bool ShowPushRequest() override;
-  std::shared_ptr<IWindowController> ShowNewVersionIfNeeded(const std::string&) override {
-    return nullptr;
-  }
+  std::shared_ptr<IWindowController> ShowNewVersionIfNeeded(const std::string& appId) override;
   bool IsLoginViewNeeded() override;
   void ShowLoginView(const std::string& reference, Base::Action<> onClosed) override;
   void CloseLoginView() override;

@@ -2,8 +2,8 @@
 """Writes the app shell's documents under content/: the entry scene "Entry", the event-system
 template, the confirm windows, the notification window, the debug panel, the standard loading
 view, the start logos with their one-second animation, the start-up's progress and update views,
-the language choice window and the configuration assets. Run from the repository root; the output is
-committed, so a build needs no Python."""
+the new-version window, the language choice window and the configuration assets. Run from the
+repository root; the output is committed, so a build needs no Python."""
 
 import json
 import os
@@ -98,7 +98,11 @@ def configuration():
         "type": "Velmoor.App.FunvaleSpecificConfig",
         "fields": {"_afterAfterLogoDuration": 1.5, "_isDebug": False,
                    "_productDisplayName": "Funvale", "_enableDebugButtons": False,
-                   "_offlineMode": True}})
+                   "_offlineMode": True,
+                   "_remoteServiceEndPoints": ["https://api.funvale.invalid/"],
+                   "_additionalRemotePointSettings": {
+                       "_remoteServiceEndPoints": ["https://api2.funvale.invalid/"]},
+                   "_connectionCheckUrls": ["https://api.funvale.invalid/"]}})
     write("Resources/Configs/EnvDevelopment.asset.json", {
         "type": "Velmoor.App.FunvaleSpecificConfig",
         "fields": {"_afterAfterLogoDuration": 1.5, "_isDebug": True,
@@ -107,7 +111,8 @@ def configuration():
                    "_remoteServiceEndPoints": ["http://127.0.0.1:8480/api/"],
                    "_additionalRemotePointSettings": {
                        "_remoteServiceEndPoints": ["http://127.0.0.1:8481/api/"]},
-                   "_connectionCheckUrls": ["http://127.0.0.1:8480/"]}})
+                   "_connectionCheckUrls": ["http://127.0.0.1:8480/"],
+                   "_clientPassPhrase": "funvale-dev-key1"}})
     write("Resources/Configs/ApplicationConfig.asset.json", {
         "type": "Velmoor.Rarerar.Account.ApplicationConfig",
         "fields": {"ApplicationId": "funvale", "ApplicationNewId": "funvale-family"}})
@@ -384,6 +389,28 @@ def need_update_view():
             ui("Amazon", plate, [image(color(1, 0.6, 0.1))], active=False)])]))
 
 
+def new_version_view():
+    # The store badges are keyed by the store's build name, the app icons by the app id.
+    informer = "Velmoor.App.NewVersionAvailableViewInformer"
+    root = ref("", informer)
+    write("Resources/Prefabs/UI/NewVersionAvailableView.prefab.json", ui(
+        "NewVersionAvailableView", stretch(),
+        [comp(informer, _icon=ref("Panel/AppIcon", "Platform.Image"),
+              _storeIcon=ref("Panel/Store", "Platform.Image"),
+              _storeDatas=[{"Store": "GooglePlay", "Icon": {"asset": "Sampler/Star"}},
+                           {"Store": "AmazonApps", "Icon": {"asset": "Sampler/Tile"}}],
+              _appDatas=[{"AppId": "fv", "Icon": {"asset": "Sprites/News/AppIcon"}}]),
+         image(color(0.05, 0.05, 0.1, 0.7))],
+        [ui("Panel", rect((2000, 1300)), [image(color(0.98, 0.95, 0.86))], [
+            ui("AppIcon", rect((420, 420), (0, 330)), [image(color(1, 1, 1), False)]),
+            ui("Message", rect((1800, 260), (0, -60)),
+               [label("A new version is available", 110, color(0.2, 0.16, 0.4))]),
+            button("Store", rect((800, 240), (0, -400)), color(1, 1, 1),
+                   call(root, "OnStoreBtnClockedHandler")),
+            button("Close", rect((150, 150), (900, 550)), color(0.55, 0.55, 0.6),
+                   call(root, "OnCloseButtonClicked"), text="x", text_size=90)])]))
+
+
 # ---- the language choice window -------------------------------------------------------------
 
 def language_select_view():
@@ -494,5 +521,6 @@ if __name__ == "__main__":
     logos()
     progress_bar_views()
     need_update_view()
+    new_version_view()
     language_select_view()
     entry_scene()
