@@ -19,7 +19,7 @@ endif
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
-.PHONY: all deps configure build run test bench fuzz format clean
+.PHONY: all deps configure build run test bench fuzz content format clean
 
 all: build
 
@@ -47,6 +47,24 @@ bench: build
 # libFuzzer targets, clang-built in build-fuzz; FUZZ_SECONDS per target (default 20).
 fuzz: deps
 	@scripts/fuzz.sh
+
+# Every content generator in tools/, in this order: a later one may read what an earlier one
+# wrote, and each file under content/ has one writer (README, "Content"). Run twice, it changes
+# nothing; CI fails when it changes the committed content.
+CONTENT_GENERATORS := \
+  tools/shell_content/make_shell_content.py \
+  tools/shell_widgets/make_shell_widgets_scene.py \
+  tools/parents_content/make_parents_content.py \
+  tools/account_window/make_account_window_content.py \
+  tools/news/make_news_content.py \
+  tools/dailyquests/make_quests_content.py \
+  tools/menu/make_menu_content.py \
+  tools/learningplan/make_learningplan_content.py \
+  tools/text_table/make_text_table.py
+content: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures
+	@$(BUILD_DIR)/tools/sampler_pictures/funvale_sampler_pictures content/Resources/Sampler
+	@for generator in $(CONTENT_GENERATORS); do python3 -B $$generator || exit 1; done
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -37,6 +37,12 @@ int PositiveInt(std::string_view option, const std::string& value, int max = kMa
   return number;
 }
 
+int Seed(const std::string& value) {
+  int number = 0;
+  if (!ReadNumber(value, number)) Fail("--seed needs a whole number, not " + Quoted(value));
+  return number;
+}
+
 double PositiveSeconds(std::string_view option, const std::string& value) {
   double number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
@@ -111,6 +117,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
       if (options.screenshotDir.empty()) Fail("--screenshot-every needs a folder");
     } else if (name == "--script") {
       options.script = value("a file name");
+    } else if (name == "--seed") {
+      options.seed = Seed(value("a number"));
     } else if (name == "--data-dir") {
       options.dataDir = value("a folder");
     } else if (name == "--content-dir") {
@@ -175,7 +183,10 @@ std::string AppUsage() {
          "  --seconds S               stop after S seconds\n"
          "  --screenshot FILE         save the last frame as a PNG\n"
          "  --screenshot-every N DIR  save every Nth frame in DIR\n"
-         "  --script FILE             play timed taps and drags (\"<t> tap <x> <y>\", ...)\n"
+         "  --script FILE             play timed taps and drags (\"<t> tap <x> <y>\", ...) and\n"
+         "                            save frames (\"<t> screenshot <file>\")\n"
+         "  --seed N                  start the random numbers from N, and again whenever a\n"
+         "                            state starts, so a scripted run repeats\n"
          "  --data-dir DIR            the persistent data folder\n"
          "  --content-dir DIR         the content folder (default: FUNVALE_CONTENT_DIR or the\n"
          "                            source tree's content/)\n"

@@ -6,7 +6,10 @@
 //   --seconds S                 stop after S seconds (of fixed steps off-screen)
 //   --screenshot FILE           save the last frame as a PNG at the end
 //   --screenshot-every N DIR    save every Nth frame as DIR/frame-<number>.png
-//   --script FILE               timed taps, drags and keys (see InputScript.h)
+//   --script FILE               timed taps, drags, keys and screenshots (see InputScript.h)
+//   --seed N                    the engine random starts from N at start and again whenever a
+//                               state starts (Platform::Random::Reseed), so a scripted run
+//                               repeats its draws; without it every run draws anew
 //   --data-dir DIR              the persistent data folder
 //   --content-dir DIR           the content folder (Resources/ and Scenes/)
 //   --scene NAME                the scene to start with instead of first-scene.txt's
@@ -36,6 +39,7 @@ struct AppOptions {
   int screenshotEvery = 0;
   std::filesystem::path screenshotDir;
   std::filesystem::path script;
+  std::optional<int> seed;
   std::filesystem::path dataDir;
   std::filesystem::path contentDir;
   std::string scene;  // empty: the one Scenes/first-scene.txt names

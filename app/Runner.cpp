@@ -24,7 +24,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 
 namespace App {
@@ -81,6 +83,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   engineOptions.persistentDataPath = options_.dataDir;
   engineOptions.extensions = PlatformExtensions();
   Platform::Engine engine(engineOptions);
+  if (options_.seed) Platform::Random::SetRunSeed(options_.seed);
   Platform::Application::SetPlatform(Platform::RuntimePlatform::LinuxPlayer);
   Platform::Application::SetProductName("Funvale");
   Platform::Application::SetVersion(FUNVALE_VERSION);
@@ -123,7 +126,11 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
       << ", content " << content.string() << ", scene \"" << summary_.scene << "\"\n"
       << std::flush;
 
+  // The script's screenshots, each taken after the first frame at or past its time.
+  std::vector<Platform::Sdl::InputScriptEvent> scriptShots;
+  std::size_t nextShot = 0;
   if (script) {
+    scriptShots = script->Screenshots();
     auto scripted = std::make_shared<Platform::ScriptedPointerInput>();
     script->QueueInto(*scripted, backend->Height());
     backend->Input().SetScript(scripted);
@@ -150,6 +157,13 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   Platform::SceneManager::LoadScene(summary_.scene);
 
   bool failed = false;
+  const auto save = [&](const std::filesystem::path& file) {
+    if (backend->SaveScreenshot(file)) {
+      summary_.screenshots.push_back(file);
+    } else {
+      failed = true;
+    }
+  };
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
@@ -178,23 +192,24 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
           << " errors logged)\n";
       failed = true;
     }
+    for (; nextShot < scriptShots.size() &&
+           scriptShots[nextShot].time <= Platform::Time::UnscaledTime() + 1e-6f;
+         ++nextShot) {
+      save(scriptShots[nextShot].file);
+    }
     if (options_.screenshotEvery > 0 && summary_.frames % options_.screenshotEvery == 0) {
-      const std::filesystem::path file = FramePath(options_.screenshotDir, summary_.frames);
-      if (backend->SaveScreenshot(file)) {
-        summary_.screenshots.push_back(file);
-      } else {
-        failed = true;
-      }
+      save(FramePath(options_.screenshotDir, summary_.frames));
     }
   }
-  if (!options_.screenshot.empty()) {
-    if (backend->SaveScreenshot(options_.screenshot)) {
-      summary_.screenshots.push_back(options_.screenshot);
-    } else {
-      failed = true;
-    }
-  }
+  if (!options_.screenshot.empty()) save(options_.screenshot);
   counting.Dispose();
+  // A screenshot the run ended before is a script that no longer fits its run.
+  for (; nextShot < scriptShots.size(); ++nextShot) {
+    const Platform::Sdl::InputScriptEvent& missed = scriptShots[nextShot];
+    err << "funvale: the run ended before the script's screenshot at " << missed.time << " s ("
+        << Printable(missed.file.string()) << ", line " << missed.line << ")\n";
+    failed = true;
+  }
 
   out << "funvale: " << summary_.frames << " frames, scene \"" << summary_.scene << "\", "
       << summary_.screenshots.size() << " screenshot"

@@ -1,9 +1,11 @@
 #pragma once
 // One run of the app: registers the modules, makes the engine with its folders (content and
-// persistent data), attaches the desktop backend (a window, or off-screen when asked or when
-// there is no display), plays the input script, loads the content's first scene and runs
-// frames until the window closes, the app quits or the frame or time limit is reached, saving
-// the screenshots asked for, then prints a short summary.
+// persistent data), seeds its random when asked (--seed: see Platform::Random::SetRunSeed),
+// attaches the desktop backend (a window, or off-screen when asked or when there is no display),
+// plays the input script, loads the content's first scene and runs frames until the window
+// closes, the app quits or the frame or time limit is reached, saving the screenshots asked for
+// (the script's after the first frame at or past their time), then prints a short summary. A
+// script screenshot that the run ends before is an error (exit code kFailed).
 //
 // The first scene is the first line of "Scenes/first-scene.txt" in the content folder (lines
 // starting with '#' are comments), or "Sampler" without that file. Off-screen, frames are fixed

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Errors.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/detail/World.h"
 
 namespace Platform::Random {
@@ -58,6 +59,20 @@ void InitState(int seed) { detail::CurrentWorld().InitRandom(seed); }
 
 RandomState State() { return StateRef(); }
 void SetState(const RandomState& state) { StateRef() = state; }
+
+void SetRunSeed(std::optional<int> seed) {
+  detail::World& world = detail::CurrentWorld();
+  world.runSeed = seed;
+  if (seed) world.InitRandom(*seed);
+}
+
+std::optional<int> RunSeed() { return detail::CurrentWorld().runSeed; }
+
+void Reseed() {
+  Engine* engine = Engine::CurrentOrNull();
+  if (engine == nullptr || !engine->World().runSeed) return;
+  engine->World().InitRandom(*engine->World().runSeed);
+}
 
 int Range(int min, int maxExclusive) {
   if (auto scripted = TakeScripted()) {

@@ -144,25 +144,14 @@ def localized_cloud(caption):
                          title]}
 
 
-# The captions' texts (their rows replaced in the app's text table on every run); the other
-# languages show the English text until translated.
+# The captions' texts, as (key, English text) rows of the app's text table (written by
+# tools/text_table); the other languages show the English text until translated.
 CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari train",
             "Alphabet": "Alphabet", "Bamboo": "River boat", "Numbers": "Numbers",
             "Rockband": "Band", "Chemistry": "Chemistry", "Artgame": "Colouring",
             "Dino": "Dinosaur", "CityLife": "City", "Space": "Rocket", "Cafe": "Cafe",
             "Cartoons": "Cartoons", "Songs": "Songs", "BedtimeStories": "Bedtime stories"}
-
-
-def caption_texts():
-    path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
-                        "Localization", "Sampler.csv")
-    keys = {caption_key(caption) for caption in CAPTIONS}
-    with open(path, encoding="utf-8", newline="") as table:
-        rows = [row for row in table.read().splitlines() if row.split(",", 1)[0] not in keys]
-    rows += ['%s,"%s","%s","%s"' % (caption_key(caption), text, text, text)
-             for caption, text in CAPTIONS.items()]
-    with open(path, "w", encoding="utf-8", newline="") as table:
-        table.write("\n".join(rows) + "\n")
+TEXTS = [(caption_key(caption), text) for caption, text in CAPTIONS.items()]
 
 
 def menu_bundle():
@@ -253,10 +242,18 @@ def menu_scene():
              "transitions": [{"to": "Idle", "exitTime": 1, "duration": 0}]}]}]})
 
 
+# Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
+# draws their wagon, and leaves the descriptor to them.
+OWN_DESCRIPTORS = set()
+
+
 def game_descriptors():
     items = []
     for name, number, colour in GAMES:
         path = "Configs/Contents/" + name
+        items.append({"asset": path})
+        if name in OWN_DESCRIPTORS:
+            continue
         write("Resources/" + path + ".asset.json", {
             "type": "Velmoor.App.BundledGameContent",
             "fields": {"_id": number, "_analyticName": name, "_bundleBaseName": name.lower(),
@@ -265,7 +262,6 @@ def game_descriptors():
                        "_tiledItem": {"Icon": {"asset": "Sampler/Tile"},
                                       "BackgroundColor": colour,
                                       "BookmarkItems": [{"Text": name[:2]}]}}})
-        items.append({"asset": path})
     # The learning plan's descriptor is written by tools/learningplan; it has no wagon.
     items.append({"asset": "Configs/Contents/LearningPlan"})
     write("Resources/Configs/AppContents.asset.json", {
@@ -623,7 +619,6 @@ def skills_views():
 
 
 if __name__ == "__main__":
-    caption_texts()
     content_selection_view()
     tiled_menu_view()
     skills_progress_view()

@@ -285,6 +285,8 @@ def rate_us_feedback_view():
         ])]})
 
 
+# The parents' texts, as (key, English text) rows of the app's text table (written by
+# tools/text_table); the other languages show the English text until translated.
 TEXTS = [
     ("Account_UserId_Copied", "User ID copied"),
     ("Email_Copied", "E-mail address copied"),
@@ -324,22 +326,6 @@ def call_parents_voice():
                 "_language": "English",
                 "_clipReference": {"_path": f"Assets/AssetBundle/{CALL_PARENTS_VOICE}.wav",
                                    "_bundleName": "main-menu"}}]}})
-
-
-def texts():
-    # The parents' texts join the app's text table: their rows are replaced where they stand and
-    # new ones appended, so other generators' rows keep their places; the other languages show the
-    # English text until translated.
-    path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Resources",
-                        "Localization", "Sampler.csv")
-    ours = {key: f'{key},"{text}","{text}","{text}"' for key, text in TEXTS}
-    with open(path, encoding="utf-8", newline="") as table:
-        rows = table.read().splitlines()
-    present = {row.split(",", 1)[0] for row in rows}
-    rows = [ours.get(row.split(",", 1)[0], row) for row in rows]
-    rows += [row for key, row in ours.items() if key not in present]
-    with open(path, "w", encoding="utf-8", newline="") as table:
-        table.write("\n".join(rows) + "\n")
 
 
 # ---- worksheets and lectures -------------------------------------------------------------------
@@ -597,7 +583,6 @@ if __name__ == "__main__":
     worksheets()
     printouts_view()
     nestora_view()
-    texts()
     call_parents_voice()
     gate_view("ParentalGateViewLandscape", (1000, 760), 4)
     gate_view("ParentalGateViewPortrait", (760, 1100), 2)

@@ -2,8 +2,9 @@
 """Writes the app shell's documents under content/: the entry scene "Entry", the event-system
 template, the confirm windows, the notification window, the debug panel, the standard loading
 view, the start logos with their one-second animation, the start-up's progress and update views,
-the new-version window, the language choice window and the configuration assets. Run from the
-repository root; the output is committed, so a build needs no Python."""
+the new-version window, the language choice window and the configuration assets (not the two
+environments, which are edited by hand). Run from the repository root; the output is committed, so
+a build needs no Python."""
 
 import json
 import os
@@ -83,9 +84,8 @@ def button(name, rect_values, fill, on_click=None, text=None, text_size=28, extr
 # ---- configuration ----------------------------------------------------------------------------
 
 def configuration():
-    # The development environment (in force) is the local development backend; `funvale
-    # --backend URL` points it at another for the run. Debug buttons stay off in both: testers
-    # switch them on at run time.
+    # The two environments it names, Configs/EnvRelease and Configs/EnvDevelopment (in force: the
+    # local development backend), are edited by hand, so this leaves them alone.
     write("Resources/Configs/Config.asset.json", {
         "type": "Velmoor.App.Config",
         "fields": {
@@ -94,25 +94,6 @@ def configuration():
                                    "Develpment": {"asset": "Configs/EnvDevelopment"}},
             "_applicationConfig": {"asset": "Configs/ApplicationConfig"},
         }})
-    write("Resources/Configs/EnvRelease.asset.json", {
-        "type": "Velmoor.App.FunvaleSpecificConfig",
-        "fields": {"_afterAfterLogoDuration": 1.5, "_isDebug": False,
-                   "_productDisplayName": "Funvale", "_enableDebugButtons": False,
-                   "_offlineMode": True,
-                   "_remoteServiceEndPoints": ["https://api.funvale.invalid/"],
-                   "_additionalRemotePointSettings": {
-                       "_remoteServiceEndPoints": ["https://api2.funvale.invalid/"]},
-                   "_connectionCheckUrls": ["https://api.funvale.invalid/"]}})
-    write("Resources/Configs/EnvDevelopment.asset.json", {
-        "type": "Velmoor.App.FunvaleSpecificConfig",
-        "fields": {"_afterAfterLogoDuration": 1.5, "_isDebug": True,
-                   "_productDisplayName": "Funvale (development)", "_enableDebugButtons": False,
-                   "_offlineMode": False,
-                   "_remoteServiceEndPoints": ["http://127.0.0.1:8480/api/"],
-                   "_additionalRemotePointSettings": {
-                       "_remoteServiceEndPoints": ["http://127.0.0.1:8481/api/"]},
-                   "_connectionCheckUrls": ["http://127.0.0.1:8480/"],
-                   "_clientPassPhrase": "funvale-dev-key1"}})
     write("Resources/Configs/ApplicationConfig.asset.json", {
         "type": "Velmoor.Rarerar.Account.ApplicationConfig",
         "fields": {"ApplicationId": "funvale", "ApplicationNewId": "funvale-family"}})

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Disposable.h"
+#include "framework/core/states/StateStart.h"
 
 namespace Quarn::States {
 
@@ -24,7 +25,9 @@ class SimpleStateMachine : public virtual Base::IDisposable {
   void ChangeState(std::shared_ptr<T> state) {
     Stop();
     state_ = std::move(state);
-    if (state_) state_->Start();
+    if (!state_) return;
+    detail::ReseedRandomForStart();
+    state_->Start();
   }
   // Disposes the held state and holds none.
   void Stop() {

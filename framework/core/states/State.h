@@ -18,10 +18,11 @@
 #include <string>
 
 #include "base/Errors.h"
-#include "framework/core/utilities/ColorUtils.h"
-#include "framework/core/states/IStateMachine.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/states/IStateMachine.h"
 #include "framework/core/states/StateEvent.h"
+#include "framework/core/states/StateStart.h"
+#include "framework/core/utilities/ColorUtils.h"
 
 namespace Quarn::States {
 
@@ -95,6 +96,7 @@ class StateCore : public Root, public virtual IState {
   }
 
   void OnBeginInternal() override {
+    ReseedRandomForStart();
     status_ = StateStatus::Beginning;
     begin_.Raise(*this, "Begin", static_cast<IState&>(*this));
     Contained(*this, "OnBegin", [&] { OnBegin(); });

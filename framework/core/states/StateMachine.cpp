@@ -1,6 +1,8 @@
 #include "framework/core/states/StateMachine.h"
 
 #include "base/Errors.h"
+#include "framework/core/states/StateStart.h"
+#include "platform/engine/Random.h"
 
 namespace Quarn::States::detail {
 
@@ -17,6 +19,8 @@ void LogChangeToNull(const IStateMachine& machine, const IState& state) {
                    LogUtil::BoldColored(LogUtil::ClassName(typeid(state)), Colors::darkblue) +
                    " > null");
 }
+
+void ReseedRandomForStart() { Platform::Random::Reseed(); }
 
 void LogContained(const ILogMessenger& sender, const char* what, const std::exception_ptr& error) {
   LogUtil::LogError(sender, std::string(what) + " failed: " + Base::DescribeException(error));

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "base/Errors.h"
 #include "base/File.h"
@@ -76,8 +77,9 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     auto point = [&](std::size_t at) {
       return Vector2{line.Number(at, "x"), line.Number(at + 1, "y")};
     };
-    auto add = [&](Kind kind, float at, Vector2 position, KeyCode key = KeyCode::None) {
-      events.push_back({at, kind, position, key, number});
+    auto add = [&](Kind kind, float at, Vector2 position, KeyCode key = KeyCode::None,
+                   std::filesystem::path file = {}) {
+      events.push_back({at, kind, position, key, number, std::move(file)});
     };
     if (word == "tap") {
       line.Expect(4, "<time> tap <x> <y>");
@@ -105,8 +107,12 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
       if (line.words[2] != "escape")
         line.Fail("unknown key '" + std::string(line.words[2]) + "' (known: escape)");
       add(Kind::Key, time, {}, KeyCode::Escape);
+    } else if (word == "screenshot") {
+      line.Expect(3, "<time> screenshot <file>");
+      add(Kind::Screenshot, time, {}, KeyCode::None, std::string(line.words[2]));
     } else {
-      line.Fail("unknown event '" + std::string(word) + "' (tap, down, move, up, drag, key)");
+      line.Fail("unknown event '" + std::string(word) +
+                "' (tap, down, move, up, drag, key, screenshot)");
     }
   }
   std::stable_sort(
@@ -119,6 +125,15 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
   const std::optional<std::string> text = Base::File::ReadAllText(file);
   if (!text) throw Base::IOException("Cannot read the input script " + file.string() + ".");
   return Parse(*text, file.filename().string());
+}
+
+std::vector<InputScriptEvent> InputScript::Screenshots() const {
+  std::vector<InputScriptEvent> shots;
+  std::copy_if(events_.begin(), events_.end(), std::back_inserter(shots),
+               [](const InputScriptEvent& event) {
+                 return event.kind == InputScriptEvent::Kind::Screenshot;
+               });
+  return shots;
 }
 
 void InputScript::QueueInto(ScriptedPointerInput& input, int screenHeight) const {
@@ -137,6 +152,8 @@ void InputScript::QueueInto(ScriptedPointerInput& input, int screenHeight) const
         break;
       case InputScriptEvent::Kind::Key:
         input.PressKey(event.key, event.time);
+        break;
+      case InputScriptEvent::Kind::Screenshot:
         break;
     }
   }

@@ -8,6 +8,8 @@
 //   <t> drag <x0> <y0> <x1> <y1> <d>      press at (x0, y0), move there in a straight line over
 //                                         d seconds (a move every 1/60 s), release at (x1, y1)
 //   <t> key escape                        the back key, pressed and released
+//   <t> screenshot <file>                 the frame at t saved as a PNG (the run does it; the
+//                                         file is relative to the working folder)
 //
 // <t> is seconds of unscaled time from the start; coordinates are screen pixels from the
 // top-left, as in a screenshot. '#' starts a comment; blank lines are skipped. The pointer is
@@ -29,12 +31,13 @@ class ScriptedPointerInput;
 namespace Platform::Sdl {
 
 struct InputScriptEvent {
-  enum class Kind { Down, Move, Up, Key };
+  enum class Kind { Down, Move, Up, Key, Screenshot };
   float time = 0;
   Kind kind = Kind::Down;
   Vector2 position;  // from the top-left
   KeyCode key = KeyCode::None;
   int line = 0;
+  std::filesystem::path file;  // Screenshot
 };
 
 class InputScript {
@@ -51,8 +54,11 @@ class InputScript {
   // The time of the last event (0 when there is none).
   float Duration() const noexcept { return events_.empty() ? 0.0f : events_.back().time; }
 
-  // Queues every event into `input` for a screen `screenHeight` pixels high (y turned to the
-  // engine's bottom-left origin).
+  // The Screenshot events, in time order.
+  std::vector<InputScriptEvent> Screenshots() const;
+
+  // Queues every event but the screenshots into `input` for a screen `screenHeight` pixels high (y
+  // turned to the engine's bottom-left origin).
   void QueueInto(ScriptedPointerInput& input, int screenHeight) const;
 
  private:

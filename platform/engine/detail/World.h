@@ -210,6 +210,7 @@ class World {
   TimeState time;
   RandomState random;
   std::deque<ScriptedRandomValue> randomScript;
+  std::optional<int> runSeed;  // Random::SetRunSeed
   ApplicationState application;
   ScreenState screen;
   SystemInfoState systemInfo;

@@ -19,6 +19,7 @@ TEST(AppOptions, DefaultsWithoutArguments) {
   EXPECT_EQ(options.height, 720);
   EXPECT_TRUE(options.screenshot.empty());
   EXPECT_EQ(options.screenshotEvery, 0);
+  EXPECT_FALSE(options.seed);
 }
 
 TEST(AppOptions, ReadsEveryOption) {
@@ -39,6 +40,9 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(options.height, 360);
   EXPECT_EQ(options.backend, "http://127.0.0.1:8480");
   EXPECT_DOUBLE_EQ(*Parse({"--seconds=2.5"}).seconds, 2.5);
+  EXPECT_EQ(Parse({"--seed", "42"}).seed, 42);
+  EXPECT_EQ(Parse({"--seed", "0"}).seed, 0);
+  EXPECT_EQ(Parse({"--seed", "-7"}).seed, -7);
   EXPECT_TRUE(Parse({"--version"}).version);
   EXPECT_TRUE(Parse({"--help"}).help);
 }
@@ -82,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--window", "0x480"},
                      "--window sizes run from 1 to 16384 pixels, not '0x480'"},
         BadArguments{{"--headless=yes"}, "--headless takes no value"},
+        BadArguments{{"--seed"}, "--seed needs a number"},
+        BadArguments{{"--seed", "4.5"}, "--seed needs a whole number, not '4.5'"},
+        BadArguments{{"--seed", "99999999999"}, "--seed needs a whole number, not '99999999999'"},
         // Values that overflow the off-screen frame count.
         BadArguments{{"--seconds", "35791395"},
                      "--seconds runs up to 17895697 seconds, not '35791395'"},

@@ -29,6 +29,23 @@ class EndToEndTest : public EngineTest {
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+
+  // `text` as a script file in the temporary folder; its path, quoted for the command line.
+  std::string Script(const std::string& text) {
+    const std::filesystem::path file = TempFolder() / "script.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    return "'" + file.string() + "'";
+  }
+
+  // The PNG's picture, or none when the file is missing or not a PNG.
+  static Ref<Texture2D> LoadPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    Ref<Texture2D> picture = Object::CreateAsset<Texture2D>(1, 1);
+    if (!picture->LoadImage(bytes)) return {};
+    return picture;
+  }
 };
 
 TEST_F(EndToEndTest, HeadlessRunWritesTheLastFrame) {
@@ -41,11 +58,8 @@ TEST_F(EndToEndTest, HeadlessRunWritesTheLastFrame) {
       << output;
   EXPECT_NE(output.find("30 frames, scene \"Entry\", 1 screenshot written"), std::string::npos)
       << output;
-  std::ifstream in(shot, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  Ref<Texture2D> picture = Object::CreateAsset<Texture2D>(1, 1);
-  ASSERT_TRUE(picture->LoadImage(bytes));
+  Ref<Texture2D> picture = LoadPicture(shot);
+  ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), 1280);
   EXPECT_EQ(picture->Height(), 720);
   // Not one flat colour: the scene drew something over the camera's background.
@@ -57,12 +71,52 @@ TEST_F(EndToEndTest, HeadlessRunWritesTheLastFrame) {
   EXPECT_GT(different, 500);
 }
 
+TEST_F(EndToEndTest, AScriptScreenshotSavesTheFrameAtItsTime) {
+  const std::filesystem::path early = TempFolder() / "early.png";
+  const std::filesystem::path late = TempFolder() / "shots" / "late.png";
+  std::string output;
+  ASSERT_EQ(Run("--headless --frames 60 --window 640x360 --seed 3 --content-dir '" +
+                    std::string(FUNVALE_CONTENT_DIR) + "' --script " +
+                    Script("0.5 screenshot " + late.string() + "\n0.1 screenshot " +
+                           early.string() + "\n"),
+                output),
+            0)
+      << output;
+  EXPECT_NE(output.find("60 frames, scene \"Entry\", 2 screenshots written: " + early.string() +
+                        " " + late.string()),
+            std::string::npos)
+      << output;
+  for (const std::filesystem::path& file : {early, late}) {
+    Ref<Texture2D> picture = LoadPicture(file);
+    ASSERT_TRUE(picture) << file;
+    EXPECT_EQ(picture->Width(), 640) << file;
+    EXPECT_EQ(picture->Height(), 360) << file;
+  }
+}
+
+TEST_F(EndToEndTest, AScriptScreenshotAfterTheRunsEndFailsTheRun) {
+  const std::filesystem::path shot = TempFolder() / "never.png";
+  std::string output;
+  EXPECT_EQ(Run("--headless --frames 30 --content-dir '" + std::string(FUNVALE_CONTENT_DIR) +
+                    "' --script " + Script("\n2 screenshot " + shot.string() + "\n"),
+                output),
+            1)
+      << output;
+  EXPECT_NE(output.find("funvale: the run ended before the script's screenshot at 2 s (" +
+                        shot.string() + ", line 2)"),
+            std::string::npos)
+      << output;
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
 TEST_F(EndToEndTest, BadOptionsExitWithTwo) {
   std::string output;
   EXPECT_EQ(Run("--frames zero", output), 2);
   EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;
   EXPECT_EQ(Run("--headless --frames 1 --content-dir /nonexistent", output), 2);
   EXPECT_NE(output.find("does not exist"), std::string::npos) << output;
+  EXPECT_EQ(Run("--seed many", output), 2);
+  EXPECT_NE(output.find("--seed needs a whole number, not 'many'"), std::string::npos) << output;
 }
 
 TEST_F(EndToEndTest, TheBackendOptionPointsSignInAndProbeAtThatServer) {
@@ -113,17 +167,10 @@ TEST_F(EndToEndTest, AHeadlessStartSavesTheLogoAndThenTheProgressScreen) {
     files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   ASSERT_GE(files.size(), 10u) << output;
-  const auto load = [](const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    Ref<Texture2D> picture = Object::CreateAsset<Texture2D>(1, 1);
-    EXPECT_TRUE(picture->LoadImage(bytes)) << file;
-    return picture;
-  };
   // The logo early on, the progress screen (behind its trouble window) at the end.
-  Ref<Texture2D> logo = load(files.front());
-  Ref<Texture2D> progress = load(files.back());
+  Ref<Texture2D> logo = LoadPicture(files.front());
+  Ref<Texture2D> progress = LoadPicture(files.back());
+  ASSERT_TRUE(logo && progress) << output;
   int different = 0;
   for (int y = 0; y < logo->Height(); y += 8)
     for (int x = 0; x < logo->Width(); x += 8)

@@ -6,12 +6,12 @@
 #include "base/Errors.h"
 #include "platform/backend/sdl/InputScript.h"
 #include "platform/backend/sdl/SdlInput.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 #include "platform/ui/events/StandaloneInputModule.h"
+#include "platform/ui/graphics/Image.h"
 #include "tests/platform/backend/BackendTest.h"
 
 namespace Platform::Testing {
@@ -79,7 +79,8 @@ TEST_P(InputScriptErrors, NameTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptErrors,
     ::testing::Values(BadLine{"0 tap 1 1\n0.5 jump 1 1\n",
-                              "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key)"},
+                              "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key, "
+                              "screenshot)"},
                       BadLine{"tap 1 1", "taps.txt:1: the time 'tap' is not a number"},
                       BadLine{"0 tap 1", "taps.txt:1: expected '<time> tap <x> <y>'"},
                       BadLine{"0 up 1 2 3", "taps.txt:1: expected '<time> up <x> <y>'"},
@@ -90,7 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"0 drag 0 0 1 1",
                               "taps.txt:1: expected '<time> drag <x0> <y0> <x1> <y1> <duration>'"},
                       BadLine{"0 key enter", "taps.txt:1: unknown key 'enter' (known: escape)"},
+                      BadLine{"0 screenshot", "taps.txt:1: expected '<time> screenshot <file>'"},
+                      BadLine{"0 screenshot a.png b.png",
+                              "taps.txt:1: expected '<time> screenshot <file>'"},
                       BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
+
+TEST(InputScript, ScreenshotsKeepTheirPlaceInTimeAndAreNotInput) {
+  const InputScript script =
+      InputScript::Parse("2 screenshot shots/end.png\n1 tap 5 5\n1 screenshot tap.png # after\n");
+  const std::vector<InputScriptEvent> shots = script.Screenshots();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_FLOAT_EQ(shots[0].time, 1.0f);
+  EXPECT_EQ(shots[0].file, "tap.png");
+  EXPECT_EQ(shots[0].line, 3);
+  EXPECT_FLOAT_EQ(shots[1].time, 2.0f);
+  EXPECT_EQ(shots[1].file, "shots/end.png");
+  EXPECT_FLOAT_EQ(script.Duration(), 2.0f);
+  ScriptedPointerInput input;
+  InputScript::Parse("1 screenshot a.png\n").QueueInto(input, 100);
+  EXPECT_TRUE(input.Idle());
+}
 
 TEST(InputScript, MissingFileIsAnIoError) {
   EXPECT_THROW(InputScript::Load("/nonexistent/taps.txt"), Base::IOException);
