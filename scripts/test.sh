@@ -12,7 +12,7 @@ fi
 
 output="$build/Testing/ctest-output.txt"
 mkdir -p "$build/Testing"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$output"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" 2>&1 | tee "$output"
 status=${PIPESTATUS[0]}
 
 echo
