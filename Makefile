@@ -6,9 +6,18 @@ JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-sanitize
 CMAKE_ARGS += -DFUNVALE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DFUNVALE_BENCH=OFF
+UNITY ?= 1
 else
 BUILD_DIR ?= build
 CMAKE_ARGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
+UNITY ?= 0
+endif
+# UNITY=1 compiles sources in batches (the sanitized tree's default, as CI builds it); the
+# plain tree compiles each file on its own, which also checks that each includes what it uses.
+ifeq ($(UNITY),1)
+CMAKE_ARGS += -DFUNVALE_UNITY=ON
+else
+CMAKE_ARGS += -DFUNVALE_UNITY=OFF
 endif
 # LINK_JOBS=N caps the links that run at once (default: one per 3 GB of memory).
 ifdef LINK_JOBS
@@ -38,8 +47,10 @@ OFFLINE ?= 0
 run: build
 	@BUILD_DIR=$(BUILD_DIR) OFFLINE=$(OFFLINE) scripts/run.sh $(ARGS)
 
+# SLOWEST=N also lists the N slowest tests (CI: 20).
+SLOWEST ?= 0
 test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@scripts/test.sh $(BUILD_DIR) $(JOBS) $(SLOWEST)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b --benchmark_min_time=0.1 || exit 1; done

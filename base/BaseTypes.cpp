@@ -9,19 +9,18 @@
 
 namespace Base {
 
-using namespace Reflection;
-
 namespace {
 
 template <class T>
-void Primitive(ModuleBuilder& m, const char* fullName) {
-  TypeBuilder<T> b = m.Struct<T>(fullName);
-  Reflection::detail::RegistryAccess::MarkPrimitive(const_cast<Type&>(*b.Handle()));
+void Primitive(Reflection::ModuleBuilder& m, const char* fullName) {
+  Reflection::TypeBuilder<T> b = m.Struct<T>(fullName);
+  Reflection::detail::RegistryAccess::MarkPrimitive(const_cast<Reflection::Type&>(*b.Handle()));
 }
 
 }  // namespace
 
-void RegisterBaseTypes(Registry& registry) {
+void RegisterBaseTypes(Reflection::Registry& registry) {
+  using namespace Reflection;
   if (registry.FindModule("Base") != nullptr) return;
   ModuleBuilder m = registry.AddModule({.fullName = "Base"});
 
@@ -43,9 +42,9 @@ void RegisterBaseTypes(Registry& registry) {
   Primitive<std::uint64_t>(m, "System.UInt64");
   // The native-size integers have no C++ type of their own (std::intptr_t is std::int64_t).
   Reflection::detail::RegistryAccess::MarkPrimitive(
-      const_cast<Type&>(*m.Struct("System.IntPtr").Handle()));
+      const_cast<Reflection::Type&>(*m.Struct("System.IntPtr").Handle()));
   Reflection::detail::RegistryAccess::MarkPrimitive(
-      const_cast<Type&>(*m.Struct("System.UIntPtr").Handle()));
+      const_cast<Reflection::Type&>(*m.Struct("System.UIntPtr").Handle()));
   Primitive<float>(m, "System.Single");
   Primitive<double>(m, "System.Double");
   m.Struct("System.Decimal");

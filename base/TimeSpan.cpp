@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kTooLong = "TimeSpan overflowed because the duration is too long.";
 constexpr const char* kNaN = "TimeSpan does not accept floating point Not-a-Number values.";
-constexpr const char* kBadFormat = "Input string was not in a correct format.";
+constexpr const char* kBadTimeSpanFormat = "Input string was not in a correct format.";
 constexpr std::int64_t kMaxDays = INT64_MAX / TimeSpan::TicksPerDay;  // 10675199
 constexpr std::int64_t kMaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
 constexpr std::int64_t kMinMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
@@ -123,18 +123,18 @@ std::string FormatCustom(std::int64_t ticks, std::string_view format) {
       case 'm':
       case 's':
         n = detail::RepeatCount(format, i);
-        if (n > 2) throw FormatException(kBadFormat);
+        if (n > 2) throw FormatException(kBadTimeSpanFormat);
         detail::AppendPadded(out, c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds, n);
         break;
       case 'd':
         n = detail::RepeatCount(format, i);
-        if (n > 8) throw FormatException(kBadFormat);
+        if (n > 8) throw FormatException(kBadTimeSpanFormat);
         detail::AppendPadded(out, p.days, n);
         break;
       case 'f':
       case 'F': {
         n = detail::RepeatCount(format, i);
-        if (n > 7) throw FormatException(kBadFormat);
+        if (n > 7) throw FormatException(kBadTimeSpanFormat);
         const std::int64_t fraction = p.fraction / detail::Pow10(7 - n);
         if (c == 'f')
           detail::AppendPadded(out, fraction, n);
@@ -148,15 +148,16 @@ std::string FormatCustom(std::int64_t ticks, std::string_view format) {
         break;
       case '%':
         // "%h": the next letter alone, so that a one-letter custom pattern is possible.
-        if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException(kBadFormat);
+        if (i + 1 >= format.size() || format[i + 1] == '%')
+          throw FormatException(kBadTimeSpanFormat);
         break;
       case '\\':
-        if (i + 1 >= format.size()) throw FormatException(kBadFormat);
+        if (i + 1 >= format.size()) throw FormatException(kBadTimeSpanFormat);
         out += format[i + 1];
         n = 2;
         break;
       default:
-        throw FormatException(kBadFormat);
+        throw FormatException(kBadTimeSpanFormat);
     }
     i += static_cast<std::size_t>(n);
   }
@@ -340,7 +341,7 @@ ParseError ParseExactAny(std::string_view text, std::string_view format, const C
                               "' could not be parsed because at least one of the numeric "
                               "components is out of range or contains too many digits.");
     case ParseError::BadPattern:
-      throw FormatException(kBadFormat);
+      throw FormatException(kBadTimeSpanFormat);
     default:
       throw FormatException("String '" + std::string(text) +
                             "' was not recognized as a valid TimeSpan.");
@@ -424,7 +425,7 @@ std::string TimeSpan::ToString(std::string_view format, const CultureInfo& cultu
       case 'G':
         return FormatStandard(ticks_, 'G', culture.NumberFormat().NumberDecimalSeparator);
       default:
-        throw FormatException(kBadFormat);
+        throw FormatException(kBadTimeSpanFormat);
     }
   }
   return FormatCustom(ticks_, format);

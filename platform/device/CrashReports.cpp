@@ -5,7 +5,7 @@
 namespace Platform::Device {
 
 namespace {
-std::shared_ptr<ICrashReports>& Installed() {
+std::shared_ptr<ICrashReports>& InstalledCrashReports() {
   static std::shared_ptr<ICrashReports> reports;
   return reports;
 }
@@ -19,14 +19,14 @@ void LocalCrashReports::SetCaptureExceptions(bool capture) {
 }
 
 ICrashReports& CrashReports() {
-  std::shared_ptr<ICrashReports>& reports = Installed();
+  std::shared_ptr<ICrashReports>& reports = InstalledCrashReports();
   if (!reports) reports = std::make_shared<LocalCrashReports>();
   return *reports;
 }
 
 std::shared_ptr<ICrashReports> SetCrashReports(std::shared_ptr<ICrashReports> reports) {
-  std::shared_ptr<ICrashReports> previous = std::move(Installed());
-  Installed() = reports ? std::move(reports) : std::make_shared<LocalCrashReports>();
+  std::shared_ptr<ICrashReports> previous = std::move(InstalledCrashReports());
+  InstalledCrashReports() = reports ? std::move(reports) : std::make_shared<LocalCrashReports>();
   return previous;
 }
 

@@ -12,7 +12,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<IDeviceAudio>& Installed() {
+std::shared_ptr<IDeviceAudio>& InstalledDeviceAudio() {
   static std::shared_ptr<IDeviceAudio> audio;
   return audio;
 }
@@ -48,14 +48,14 @@ float LocalDeviceAudio::ParseSetting(const char* text) {
 }
 
 IDeviceAudio& Audio() {
-  std::shared_ptr<IDeviceAudio>& audio = Installed();
+  std::shared_ptr<IDeviceAudio>& audio = InstalledDeviceAudio();
   if (!audio) audio = std::make_shared<LocalDeviceAudio>();
   return *audio;
 }
 
 std::shared_ptr<IDeviceAudio> SetAudio(std::shared_ptr<IDeviceAudio> audio) {
-  std::shared_ptr<IDeviceAudio> previous = std::move(Installed());
-  Installed() = audio ? std::move(audio) : std::make_shared<LocalDeviceAudio>();
+  std::shared_ptr<IDeviceAudio> previous = std::move(InstalledDeviceAudio());
+  InstalledDeviceAudio() = audio ? std::move(audio) : std::make_shared<LocalDeviceAudio>();
   return previous;
 }
 

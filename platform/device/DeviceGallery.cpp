@@ -11,7 +11,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<IDeviceGallery>& Installed() {
+std::shared_ptr<IDeviceGallery>& InstalledDeviceGallery() {
   static std::shared_ptr<IDeviceGallery> gallery;
   return gallery;
 }
@@ -77,14 +77,14 @@ void LocalDeviceGallery::OpenSettings() {
 }
 
 IDeviceGallery& Gallery() {
-  std::shared_ptr<IDeviceGallery>& gallery = Installed();
+  std::shared_ptr<IDeviceGallery>& gallery = InstalledDeviceGallery();
   if (!gallery) gallery = std::make_shared<LocalDeviceGallery>();
   return *gallery;
 }
 
 std::shared_ptr<IDeviceGallery> SetGallery(std::shared_ptr<IDeviceGallery> gallery) {
-  std::shared_ptr<IDeviceGallery> previous = std::move(Installed());
-  Installed() = gallery ? std::move(gallery) : std::make_shared<LocalDeviceGallery>();
+  std::shared_ptr<IDeviceGallery> previous = std::move(InstalledDeviceGallery());
+  InstalledDeviceGallery() = gallery ? std::move(gallery) : std::make_shared<LocalDeviceGallery>();
   return previous;
 }
 

@@ -6,7 +6,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<IDeviceHaptics>& Installed() {
+std::shared_ptr<IDeviceHaptics>& InstalledDeviceHaptics() {
   static std::shared_ptr<IDeviceHaptics> haptics;
   return haptics;
 }
@@ -19,14 +19,14 @@ void LocalDeviceHaptics::Tap() {
 }
 
 IDeviceHaptics& Haptics() {
-  std::shared_ptr<IDeviceHaptics>& haptics = Installed();
+  std::shared_ptr<IDeviceHaptics>& haptics = InstalledDeviceHaptics();
   if (!haptics) haptics = std::make_shared<LocalDeviceHaptics>();
   return *haptics;
 }
 
 std::shared_ptr<IDeviceHaptics> SetHaptics(std::shared_ptr<IDeviceHaptics> haptics) {
-  std::shared_ptr<IDeviceHaptics> previous = std::move(Installed());
-  Installed() = haptics ? std::move(haptics) : std::make_shared<LocalDeviceHaptics>();
+  std::shared_ptr<IDeviceHaptics> previous = std::move(InstalledDeviceHaptics());
+  InstalledDeviceHaptics() = haptics ? std::move(haptics) : std::make_shared<LocalDeviceHaptics>();
   return previous;
 }
 

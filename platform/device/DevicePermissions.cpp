@@ -8,7 +8,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<IDevicePermissions>& Installed() {
+std::shared_ptr<IDevicePermissions>& InstalledDevicePermissions() {
   static std::shared_ptr<IDevicePermissions> permissions;
   return permissions;
 }
@@ -95,15 +95,16 @@ void RecordingDevicePermissions::RequestPermissions(const std::vector<std::strin
 }
 
 IDevicePermissions& Permissions() {
-  std::shared_ptr<IDevicePermissions>& permissions = Installed();
+  std::shared_ptr<IDevicePermissions>& permissions = InstalledDevicePermissions();
   if (!permissions) permissions = std::make_shared<LocalDevicePermissions>();
   return *permissions;
 }
 
 std::shared_ptr<IDevicePermissions> SetPermissions(
     std::shared_ptr<IDevicePermissions> permissions) {
-  std::shared_ptr<IDevicePermissions> previous = std::move(Installed());
-  Installed() = permissions ? std::move(permissions) : std::make_shared<LocalDevicePermissions>();
+  std::shared_ptr<IDevicePermissions> previous = std::move(InstalledDevicePermissions());
+  InstalledDevicePermissions() =
+      permissions ? std::move(permissions) : std::make_shared<LocalDevicePermissions>();
   return previous;
 }
 

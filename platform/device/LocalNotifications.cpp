@@ -12,7 +12,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<ILocalNotifications>& Installed() {
+std::shared_ptr<ILocalNotifications>& InstalledLocalNotifications() {
   static std::shared_ptr<ILocalNotifications> notifications;
   return notifications;
 }
@@ -133,15 +133,15 @@ void RecordingLocalNotifications::CancelAllNotifications() {
 }
 
 ILocalNotifications& LocalNotifications() {
-  std::shared_ptr<ILocalNotifications>& notifications = Installed();
+  std::shared_ptr<ILocalNotifications>& notifications = InstalledLocalNotifications();
   if (!notifications) notifications = std::make_shared<FileLocalNotifications>();
   return *notifications;
 }
 
 std::shared_ptr<ILocalNotifications> SetLocalNotifications(
     std::shared_ptr<ILocalNotifications> notifications) {
-  std::shared_ptr<ILocalNotifications> previous = std::move(Installed());
-  Installed() =
+  std::shared_ptr<ILocalNotifications> previous = std::move(InstalledLocalNotifications());
+  InstalledLocalNotifications() =
       notifications ? std::move(notifications) : std::make_shared<FileLocalNotifications>();
   return previous;
 }

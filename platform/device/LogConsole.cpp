@@ -5,7 +5,7 @@
 namespace Platform::Device {
 
 namespace {
-std::shared_ptr<ILogConsole>& Installed() {
+std::shared_ptr<ILogConsole>& InstalledLogConsole() {
   static std::shared_ptr<ILogConsole> console;
   return console;
 }
@@ -17,14 +17,14 @@ void LocalLogConsole::Open() {
 }
 
 ILogConsole& LogConsole() {
-  std::shared_ptr<ILogConsole>& console = Installed();
+  std::shared_ptr<ILogConsole>& console = InstalledLogConsole();
   if (!console) console = std::make_shared<LocalLogConsole>();
   return *console;
 }
 
 std::shared_ptr<ILogConsole> SetLogConsole(std::shared_ptr<ILogConsole> console) {
-  std::shared_ptr<ILogConsole> previous = std::move(Installed());
-  Installed() = console ? std::move(console) : std::make_shared<LocalLogConsole>();
+  std::shared_ptr<ILogConsole> previous = std::move(InstalledLogConsole());
+  InstalledLogConsole() = console ? std::move(console) : std::make_shared<LocalLogConsole>();
   return previous;
 }
 

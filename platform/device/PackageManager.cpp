@@ -14,7 +14,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<IPackageManager>& Installed() {
+std::shared_ptr<IPackageManager>& InstalledPackageManager() {
   static std::shared_ptr<IPackageManager> manager;
   return manager;
 }
@@ -128,14 +128,15 @@ void RecordingPackageManager::StartActivity(const LaunchIntent& intent) {
 }
 
 IPackageManager& PackageManager() {
-  std::shared_ptr<IPackageManager>& manager = Installed();
+  std::shared_ptr<IPackageManager>& manager = InstalledPackageManager();
   if (!manager) manager = std::make_shared<LocalPackageManager>();
   return *manager;
 }
 
 std::shared_ptr<IPackageManager> SetPackageManager(std::shared_ptr<IPackageManager> manager) {
-  std::shared_ptr<IPackageManager> previous = std::move(Installed());
-  Installed() = manager ? std::move(manager) : std::make_shared<LocalPackageManager>();
+  std::shared_ptr<IPackageManager> previous = std::move(InstalledPackageManager());
+  InstalledPackageManager() =
+      manager ? std::move(manager) : std::make_shared<LocalPackageManager>();
   return previous;
 }
 

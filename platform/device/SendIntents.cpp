@@ -13,7 +13,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<ISendIntents>& Installed() {
+std::shared_ptr<ISendIntents>& InstalledSendIntents() {
   static std::shared_ptr<ISendIntents> intents;
   return intents;
 }
@@ -54,14 +54,14 @@ void LocalSendIntents::StartChooser(const SendIntent& intent, const std::string&
 }
 
 ISendIntents& SendIntents() {
-  auto& intents = Installed();
+  auto& intents = InstalledSendIntents();
   if (!intents) intents = std::make_shared<LocalSendIntents>();
   return *intents;
 }
 
 std::shared_ptr<ISendIntents> SetSendIntents(std::shared_ptr<ISendIntents> intents) {
-  auto previous = std::move(Installed());
-  Installed() = intents ? std::move(intents) : std::make_shared<LocalSendIntents>();
+  auto previous = std::move(InstalledSendIntents());
+  InstalledSendIntents() = intents ? std::move(intents) : std::make_shared<LocalSendIntents>();
   return previous;
 }
 

@@ -10,7 +10,7 @@ namespace Platform::Device {
 
 namespace {
 
-std::shared_ptr<IStoreReview>& Installed() {
+std::shared_ptr<IStoreReview>& InstalledStoreReview() {
   static std::shared_ptr<IStoreReview> review;
   return review;
 }
@@ -77,14 +77,14 @@ std::shared_ptr<ReviewOperation> RecordingStoreReview::LaunchReviewFlow(const Re
 }
 
 IStoreReview& StoreReview() {
-  std::shared_ptr<IStoreReview>& review = Installed();
+  std::shared_ptr<IStoreReview>& review = InstalledStoreReview();
   if (!review) review = std::make_shared<LocalStoreReview>();
   return *review;
 }
 
 std::shared_ptr<IStoreReview> SetStoreReview(std::shared_ptr<IStoreReview> review) {
-  std::shared_ptr<IStoreReview> previous = std::move(Installed());
-  Installed() = review ? std::move(review) : std::make_shared<LocalStoreReview>();
+  std::shared_ptr<IStoreReview> previous = std::move(InstalledStoreReview());
+  InstalledStoreReview() = review ? std::move(review) : std::make_shared<LocalStoreReview>();
   return previous;
 }
 

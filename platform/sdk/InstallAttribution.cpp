@@ -8,7 +8,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::shared_ptr<IInstallAttribution>& Installed() {
+std::shared_ptr<IInstallAttribution>& InstalledInstallAttribution() {
   static std::shared_ptr<IInstallAttribution> sdk;
   return sdk;
 }
@@ -125,15 +125,16 @@ std::vector<nlohmann::ordered_json> RecordingInstallAttribution::CallsOf(
 }
 
 IInstallAttribution& InstallAttribution() {
-  std::shared_ptr<IInstallAttribution>& sdk = Installed();
+  std::shared_ptr<IInstallAttribution>& sdk = InstalledInstallAttribution();
   if (!sdk) sdk = std::make_shared<LocalInstallAttribution>();
   return *sdk;
 }
 
 std::shared_ptr<IInstallAttribution> SetInstallAttribution(
     std::shared_ptr<IInstallAttribution> sdk) {
-  std::shared_ptr<IInstallAttribution> previous = std::move(Installed());
-  Installed() = sdk ? std::move(sdk) : std::make_shared<LocalInstallAttribution>();
+  std::shared_ptr<IInstallAttribution> previous = std::move(InstalledInstallAttribution());
+  InstalledInstallAttribution() =
+      sdk ? std::move(sdk) : std::make_shared<LocalInstallAttribution>();
   return previous;
 }
 

@@ -20,7 +20,7 @@ constexpr std::string_view kStatusNames[] = {"Available",
                                              "UnavailableUpdaterequired",
                                              "UnavailableOther"};
 
-std::shared_ptr<IMobileAnalytics>& Installed() {
+std::shared_ptr<IMobileAnalytics>& InstalledMobileAnalytics() {
   static std::shared_ptr<IMobileAnalytics> sdk;
   return sdk;
 }
@@ -346,14 +346,14 @@ std::vector<nlohmann::ordered_json> RecordingMobileAnalytics::CallsOf(std::strin
 }
 
 IMobileAnalytics& MobileAnalytics() {
-  std::shared_ptr<IMobileAnalytics>& sdk = Installed();
+  std::shared_ptr<IMobileAnalytics>& sdk = InstalledMobileAnalytics();
   if (!sdk) sdk = std::make_shared<LocalMobileAnalytics>();
   return *sdk;
 }
 
 std::shared_ptr<IMobileAnalytics> SetMobileAnalytics(std::shared_ptr<IMobileAnalytics> sdk) {
-  std::shared_ptr<IMobileAnalytics> previous = std::move(Installed());
-  Installed() = sdk ? std::move(sdk) : std::make_shared<LocalMobileAnalytics>();
+  std::shared_ptr<IMobileAnalytics> previous = std::move(InstalledMobileAnalytics());
+  InstalledMobileAnalytics() = sdk ? std::move(sdk) : std::make_shared<LocalMobileAnalytics>();
   return previous;
 }
 

@@ -12,7 +12,7 @@ namespace Platform::Sdk {
 
 namespace {
 
-std::int64_t NowMilliseconds() {
+std::int64_t LogLineMilliseconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -36,7 +36,7 @@ std::size_t SdkCallLog::Pending() const {
 void SdkCallLog::Write(std::string_view call, const nlohmann::ordered_json& members) {
   nlohmann::ordered_json line;
   line["call"] = call;
-  line["time"] = NowMilliseconds();
+  line["time"] = LogLineMilliseconds();
   if (members.is_object())
     for (const auto& [key, value] : members.items()) line[key] = value;
   const std::filesystem::path file = File();

@@ -26,7 +26,7 @@ namespace {
 using Quarn::Service::IService;
 using Quarn::Text::TextUtil;
 
-struct TrackerState {
+struct NewBrisolaTrackerState {
   Platform::Ref<NewBrisolaAnalyticLogger> targetLogger;
   std::unique_ptr<PlaytimeTracker> playtimeTracker;
   std::optional<std::string> appPauseCloseRef;
@@ -34,14 +34,14 @@ struct TrackerState {
   Base::Subscription userInfo;
 };
 
-TrackerState& State() {
-  static TrackerState state;
+NewBrisolaTrackerState& NewBrisolaState() {
+  static NewBrisolaTrackerState state;
   return state;
 }
 
 // The logger while its hub lives: nothing is sent before the hub started or after it ended.
 Platform::Ref<NewBrisolaAnalyticLogger> Target() {
-  return AnalyticTracker::Initialized() ? State().targetLogger
+  return AnalyticTracker::Initialized() ? NewBrisolaState().targetLogger
                                         : Platform::Ref<NewBrisolaAnalyticLogger>();
 }
 
@@ -57,7 +57,7 @@ void Send(const std::string& eventName, std::initializer_list<AnalyticProperties
 
 void NewBrisolaAnalyticTracker::Initialize(const Platform::Ref<AnalyticService>& service) {
   AnalyticTracker::Initialize(service);
-  TrackerState& s = State();
+  NewBrisolaTrackerState& s = NewBrisolaState();
   s.targetLogger =
       service->GetLogger<NewBrisolaAnalyticLogger>(AnalyticLogger::LoggerType::NewBrisola);
   s.playtimeTracker = std::make_unique<PlaytimeTracker>();
@@ -71,11 +71,11 @@ void NewBrisolaAnalyticTracker::Initialize(const Platform::Ref<AnalyticService>&
 }
 
 const std::optional<std::string>& NewBrisolaAnalyticTracker::AppPauseCloseRef() {
-  return State().appPauseCloseRef;
+  return NewBrisolaState().appPauseCloseRef;
 }
 
 void NewBrisolaAnalyticTracker::SetAppPauseCloseRef(std::optional<std::string> reference) {
-  State().appPauseCloseRef = std::move(reference);
+  NewBrisolaState().appPauseCloseRef = std::move(reference);
 }
 
 Platform::Ref<NewBrisolaAnalyticLogger> NewBrisolaAnalyticTracker::TargetLogger() {
@@ -138,11 +138,11 @@ void NewBrisolaAnalyticTracker::SetAndConvertUserProperty(const std::string& key
 }
 
 void NewBrisolaAnalyticTracker::TrackStartPlay(const std::string& where) {
-  if (const auto& tracker = State().playtimeTracker) tracker->StartTrackTime(where);
+  if (const auto& tracker = NewBrisolaState().playtimeTracker) tracker->StartTrackTime(where);
 }
 
 void NewBrisolaAnalyticTracker::SendAppPauseCloseEvent(const std::string& eventName) {
-  const auto& reference = State().appPauseCloseRef;
+  const auto& reference = NewBrisolaState().appPauseCloseRef;
   if (!reference || reference->empty() || !IService::GetOrNull<IAnalyticsAccount>()) return;
   Send(eventName, {{"reference", *reference}});
 }
@@ -271,11 +271,11 @@ void NewBrisolaAnalyticTracker::TrackCostDevProfileClicked() {
 void NewBrisolaAnalyticTracker::SavePushRequestTry(const std::string& place,
                                                    const std::string& abVariant) {
   Quarn::LogUtil::Log("Try to show PushRequestTest: " + place + " - " + abVariant);
-  State().pushRequestData = MakeProperties({{"place", place}, {"abtest", abVariant}});
+  NewBrisolaState().pushRequestData = MakeProperties({{"place", place}, {"abtest", abVariant}});
 }
 
 void NewBrisolaAnalyticTracker::TrackPushRequestTry() {
-  PropertiesRef data = std::exchange(State().pushRequestData, nullptr);
+  PropertiesRef data = std::exchange(NewBrisolaState().pushRequestData, nullptr);
   if (!data) return;
   data->Set("result", Quarn::Notifications::PushNotifications::IsAllowed());
   TrackEvent("push_notification_consent_clicked", data);
@@ -405,7 +405,7 @@ void NewBrisolaAnalyticTracker::TrackOnBoardingEvent(const std::string& name,
 
 void NewBrisolaAnalyticTracker::TrackEndPlay(const std::string& where,
                                              const PropertiesRef& parameters) {
-  TrackerState& s = State();
+  NewBrisolaTrackerState& s = NewBrisolaState();
   if (!s.playtimeTracker) return;
   const std::int32_t seconds = RoundedSeconds(s.playtimeTracker->EndTrackTime(where));
   if (const auto rateUs = IService::GetOrNull<IRateUsAdditionalData>())
@@ -418,14 +418,14 @@ void NewBrisolaAnalyticTracker::TrackEndPlay(const std::string& where,
 }
 
 void NewBrisolaAnalyticTracker::TrackMainMenuSpentTime() {
-  TrackerState& s = State();
+  NewBrisolaTrackerState& s = NewBrisolaState();
   if (!s.playtimeTracker) return;
   const std::int32_t seconds = RoundedSeconds(s.playtimeTracker->EndTrackTime("main_menu"));
   if (seconds >= 1) Send("main_menu_spent_time", {{"duration_in_seconds", seconds}});
 }
 
 void NewBrisolaAnalyticTracker::TrackIntermediaryMenuTime(const std::string& where) {
-  TrackerState& s = State();
+  NewBrisolaTrackerState& s = NewBrisolaState();
   if (!s.playtimeTracker) return;
   const std::int32_t seconds = RoundedSeconds(s.playtimeTracker->EndTrackTime(where));
   if (seconds >= 1)

@@ -14,13 +14,13 @@ namespace {
 
 using PlayOnceList = std::shared_ptr<std::vector<std::string>>;
 
-struct TrackerState {
+struct TelvaneTrackerState {
   std::shared_ptr<Code::Lib::Quarn::Storage::FileStorageService> fileStorage;
   std::shared_ptr<Quarn::Engine::Settings::StoredSetting<PlayOnceList>> playOnce;
 };
 
-TrackerState& State() {
-  static TrackerState state;
+TelvaneTrackerState& TelvaneState() {
+  static TelvaneTrackerState state;
   return state;
 }
 
@@ -33,7 +33,7 @@ std::string StoredToken() {
 
 void TelvaneAnalyticTracker::Initialize(const Platform::Ref<AnalyticService>& service) {
   AnalyticTracker::Initialize(service);
-  TrackerState& s = State();
+  TelvaneTrackerState& s = TelvaneState();
   s.fileStorage =
       std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(_storedAnalyicEventsFileName);
   s.playOnce = std::make_shared<Quarn::Engine::Settings::StoredSetting<PlayOnceList>>(
@@ -56,7 +56,7 @@ void TelvaneAnalyticTracker::TrackUserLoggedAccount(const std::optional<std::str
 }
 
 void TelvaneAnalyticTracker::TrackPlayOnce(const std::string& where) {
-  TrackerState& s = State();
+  TelvaneTrackerState& s = TelvaneState();
   if (!s.playOnce || !Initialized()) return;
   const PlayOnceList& list = s.playOnce->Value();
   if (!list || std::find(list->begin(), list->end(), where) != list->end()) return;

@@ -13,7 +13,7 @@ namespace {
 using Base::Base64;
 using namespace std::string_view_literals;
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 TEST(Base64, Rfc4648Vectors) {
   const struct {
@@ -31,11 +31,11 @@ TEST(Base64, Rfc4648Vectors) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Base64::Encode(c.text), c.standard);
-    EXPECT_EQ(Base64::Encode(Bytes(c.text)), c.standard);
-    EXPECT_EQ(Base64::Decode(c.standard), Bytes(c.text)) << c.standard;
+    EXPECT_EQ(Base64::Encode(BytesOf(c.text)), c.standard);
+    EXPECT_EQ(Base64::Decode(c.standard), BytesOf(c.text)) << c.standard;
     EXPECT_EQ(Base64::EncodeUrl(c.text), c.url);
-    EXPECT_EQ(Base64::DecodeUrl(c.url), Bytes(c.text)) << c.url;
-    EXPECT_EQ(Base64::DecodeUrl(c.standard), Bytes(c.text)) << "padding is optional";
+    EXPECT_EQ(Base64::DecodeUrl(c.url), BytesOf(c.text)) << c.url;
+    EXPECT_EQ(Base64::DecodeUrl(c.standard), BytesOf(c.text)) << "padding is optional";
   }
 }
 
@@ -52,10 +52,10 @@ TEST(Base64, EveryByteRoundTripsAndUrlFormUsesDashAndUnderscore) {
 }
 
 TEST(Base64, DecodeIgnoresWhiteSpaceAndUnusedBits) {
-  EXPECT_EQ(Base64::Decode(" Zm9v\r\nYmFy\t"), Bytes("foobar"));
-  EXPECT_EQ(Base64::Decode("Zg= =\n"), Bytes("f"));
-  EXPECT_EQ(Base64::Decode("Zh=="), Bytes("f"));  // the runtime does not check the spare bits
-  EXPECT_EQ(Base64::Decode(" \n"), Bytes(""));
+  EXPECT_EQ(Base64::Decode(" Zm9v\r\nYmFy\t"), BytesOf("foobar"));
+  EXPECT_EQ(Base64::Decode("Zg= =\n"), BytesOf("f"));
+  EXPECT_EQ(Base64::Decode("Zh=="), BytesOf("f"));  // the runtime does not check the spare bits
+  EXPECT_EQ(Base64::Decode(" \n"), BytesOf(""));
 }
 
 TEST(Base64, BadTextThrowsFormatException) {

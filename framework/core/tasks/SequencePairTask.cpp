@@ -3,7 +3,9 @@
 namespace Reo {
 
 namespace {
-bool Running(const Platform::Ref<Task>& task) { return task && task->State() == TaskState::Active; }
+bool ChildRunning(const Platform::Ref<Task>& task) {
+  return task && task->State() == TaskState::Active;
+}
 }  // namespace
 
 Platform::Ref<SequencePairTask> SequencePairTask::WithTasks(Platform::Ref<Task> one,
@@ -19,13 +21,13 @@ void SequencePairTask::_onStart() {
 }
 
 void SequencePairTask::Update() {
-  if (Running(two_)) {
+  if (ChildRunning(two_)) {
     two_->Update();
-    if (!Running(two_)) Stop(false);
+    if (!ChildRunning(two_)) Stop(false);
     return;
   }
   if (one_) one_->Update();
-  if (!Running(one_)) _startChildTask(two_);
+  if (!ChildRunning(one_)) _startChildTask(two_);
 }
 
 void SequencePairTask::CopyTo(ITask& target) {

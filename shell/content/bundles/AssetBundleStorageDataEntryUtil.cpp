@@ -21,7 +21,7 @@ using Platform::Ref;
 
 const Quarn::ILogMessenger& Log() { return AssetsManager::Messenger(); }
 
-bool EndsWith(const std::string& text, std::string_view end) {
+bool PathEndsWith(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
@@ -62,7 +62,7 @@ void AssetBundleStorageDataEntryUtil::LoadFromFile(const Ptr& entry, bool omitLo
     entry->AssetBundle = bundle;
     std::vector<std::string> atlases;
     for (std::string& path : bundle->GetAllAssetNames())
-      if (EndsWith(path, ".spriteatlas")) atlases.push_back(std::move(path));
+      if (PathEndsWith(path, ".spriteatlas")) atlases.push_back(std::move(path));
     if (!atlases.empty()) {
       auto loader = std::make_shared<SpriteAtlasFromAssetBundleLoader>(bundle, std::move(atlases));
       if (auto service = Quarn::Service::IService::GetOrNull<SpriteAtlasService>())

@@ -11,7 +11,7 @@ namespace Brisola::Funvale::AssetBundles {
 
 namespace {
 
-bool EndsWith(std::string_view text, std::string_view end) {
+bool NameEndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
@@ -36,9 +36,9 @@ bool BundleInstanceId::ContainsContentSpecificLanguages(const LanguageList* lang
   for (const std::optional<std::string>& language : *languages) {
     if (!language || *language == "Empty") continue;
     const std::string lower = Lower(*language);
-    if (EndsWith(BundleName, "-loc-" + lower)) return true;
-    if (lower == "spanish" && EndsWith(BundleName, "-loc-spanishmexico")) return true;
-    if (lower == "portuguese" && EndsWith(BundleName, "-loc-portuguesebrazilian")) return true;
+    if (NameEndsWith(BundleName, "-loc-" + lower)) return true;
+    if (lower == "spanish" && NameEndsWith(BundleName, "-loc-spanishmexico")) return true;
+    if (lower == "portuguese" && NameEndsWith(BundleName, "-loc-portuguesebrazilian")) return true;
   }
   return false;
 }
@@ -47,14 +47,14 @@ bool BundleInstanceId::IsNeededForCurrentLocale(const Velmoor::App::AppContentBa
                                                 bool englishIsNeeded,
                                                 const LanguageList* languages) const {
   if (!Has("-loc-")) return true;
-  if (englishIsNeeded && EndsWith(BundleName, "-loc-english")) return true;
+  if (englishIsNeeded && NameEndsWith(BundleName, "-loc-english")) return true;
   if (languages != nullptr) {
     for (const std::optional<std::string>& language : *languages) {
       if (!language || language->empty()) continue;
-      if (EndsWith(BundleName, "-loc-" + Lower(*language))) return true;
+      if (NameEndsWith(BundleName, "-loc-" + Lower(*language))) return true;
     }
   } else if (auto current = Quarn::Engine::Localization::Localizator::CurrentLanguage()) {
-    if (EndsWith(BundleName, "-loc-" + Lower(current->Name()))) return true;
+    if (NameEndsWith(BundleName, "-loc-" + Lower(current->Name()))) return true;
   }
   auto* withLevels = dynamic_cast<const Velmoor::App::IContentWithLevels*>(content);
   return withLevels != nullptr && withLevels->ContainsLevelsInBundle(*this) &&

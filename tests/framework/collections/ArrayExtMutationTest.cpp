@@ -13,16 +13,16 @@ namespace Quarn::Collections {
 namespace {
 
 using Strings = std::vector<std::string>;
-const Strings kAbc{"a", "b", "c"};
+const Strings kLetters{"a", "b", "c"};
 
 TEST(ArrayExtMutation, PlainArraysComeBackResized) {
   EXPECT_EQ(ArrayExt::Add(Strings{}, "x"), (Strings{"x"}));
-  EXPECT_EQ(ArrayExt::Add(kAbc, "d"), (Strings{"a", "b", "c", "d"}));
+  EXPECT_EQ(ArrayExt::Add(kLetters, "d"), (Strings{"a", "b", "c", "d"}));
   EXPECT_EQ(ArrayExt::InsertFirst(Strings{}, "x"), (Strings{"x"}));
-  EXPECT_EQ(ArrayExt::InsertFirst(kAbc, "z"), (Strings{"z", "a", "b", "c"}));
-  EXPECT_EQ(ArrayExt::AddRange(kAbc, Strings{"d", "e"}), (Strings{"a", "b", "c", "d", "e"}));
-  EXPECT_EQ(ArrayExt::AddUnique(kAbc, "a"), kAbc);
-  EXPECT_EQ(ArrayExt::AddUnique(kAbc, "d"), (Strings{"a", "b", "c", "d"}));
+  EXPECT_EQ(ArrayExt::InsertFirst(kLetters, "z"), (Strings{"z", "a", "b", "c"}));
+  EXPECT_EQ(ArrayExt::AddRange(kLetters, Strings{"d", "e"}), (Strings{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(ArrayExt::AddUnique(kLetters, "a"), kLetters);
+  EXPECT_EQ(ArrayExt::AddUnique(kLetters, "d"), (Strings{"a", "b", "c", "d"}));
 
   struct Removal {
     std::int32_t index;
@@ -33,15 +33,15 @@ TEST(ArrayExtMutation, PlainArraysComeBackResized) {
                            {7, {"a", "b"}},
                            {-1, {"b", "c"}},
                            {0, {"b", "c"}}}) {
-    EXPECT_EQ(ArrayExt::RemoveAt(kAbc, r.index), r.expected) << r.index;
+    EXPECT_EQ(ArrayExt::RemoveAt(kLetters, r.index), r.expected) << r.index;
   }
   EXPECT_THROW(ArrayExt::RemoveAt(Strings{}, 0), Base::OverflowException);
 
   const Strings five{"a", "b", "c", "d", "e"};
   EXPECT_EQ(ArrayExt::RemoveRange(five, 1, 2), (Strings{"a", "d", "e"}));
-  EXPECT_THROW(ArrayExt::RemoveRange(kAbc, 2, 2), Base::IndexOutOfRangeException);
-  EXPECT_EQ(ArrayExt::GetRange(kAbc, 1, 2), (Strings{"b", "c"}));
-  EXPECT_THROW(ArrayExt::GetRange(kAbc, 2, 2), Base::IndexOutOfRangeException);
+  EXPECT_THROW(ArrayExt::RemoveRange(kLetters, 2, 2), Base::IndexOutOfRangeException);
+  EXPECT_EQ(ArrayExt::GetRange(kLetters, 1, 2), (Strings{"b", "c"}));
+  EXPECT_THROW(ArrayExt::GetRange(kLetters, 2, 2), Base::IndexOutOfRangeException);
 }
 
 TEST(ArrayExtMutation, SetRangeWritesOverOrMakesANewArray) {
@@ -53,26 +53,26 @@ TEST(ArrayExtMutation, SetRangeWritesOverOrMakesANewArray) {
   EXPECT_EQ(two, (Strings{"a", "b"}));
   EXPECT_EQ(ArrayExt::SetRangeOrReturnIfBigger(two, Strings{"x", "y", "z"}),
             (Strings{"x", "y", "z"}));
-  EXPECT_EQ(ArrayExt::SetRangeOrReturnIfBigger(kAbc, Strings{"x"}), (Strings{"x", "b", "c"}));
+  EXPECT_EQ(ArrayExt::SetRangeOrReturnIfBigger(kLetters, Strings{"x"}), (Strings{"x", "b", "c"}));
 }
 
 TEST(ArrayExtMutation, ReserveResizeAndEnsure) {
-  EXPECT_EQ(ArrayExt::EnsureCapacity(kAbc, 5), Strings(8));  // nothing copied
-  EXPECT_EQ(ArrayExt::EnsureCapacity(kAbc, 2), kAbc);
-  EXPECT_EQ(ArrayExt::ReservePowerOfTwo(kAbc, 5), (Strings{"a", "b", "c", "", "", "", "", ""}));
-  EXPECT_EQ(ArrayExt::Reserve(kAbc, 5), (Strings{"a", "b", "c", "", ""}));
-  EXPECT_EQ(ArrayExt::Reserve(kAbc, 2), kAbc);
-  EXPECT_EQ(ArrayExt::Resize(kAbc, 3), kAbc);
-  EXPECT_EQ(ArrayExt::Resize(kAbc, 2), (Strings{"a", "b"}));
-  EXPECT_EQ(ArrayExt::EnsureSize(kAbc, 2), kAbc);
-  EXPECT_EQ(ArrayExt::EnsureSize(kAbc, 4), (Strings{"a", "b", "c", ""}));
+  EXPECT_EQ(ArrayExt::EnsureCapacity(kLetters, 5), Strings(8));  // nothing copied
+  EXPECT_EQ(ArrayExt::EnsureCapacity(kLetters, 2), kLetters);
+  EXPECT_EQ(ArrayExt::ReservePowerOfTwo(kLetters, 5), (Strings{"a", "b", "c", "", "", "", "", ""}));
+  EXPECT_EQ(ArrayExt::Reserve(kLetters, 5), (Strings{"a", "b", "c", "", ""}));
+  EXPECT_EQ(ArrayExt::Reserve(kLetters, 2), kLetters);
+  EXPECT_EQ(ArrayExt::Resize(kLetters, 3), kLetters);
+  EXPECT_EQ(ArrayExt::Resize(kLetters, 2), (Strings{"a", "b"}));
+  EXPECT_EQ(ArrayExt::EnsureSize(kLetters, 2), kLetters);
+  EXPECT_EQ(ArrayExt::EnsureSize(kLetters, 4), (Strings{"a", "b", "c", ""}));
 }
 
 TEST(ArrayExtMutation, InPlaceOnArraysAndLists) {
   Strings filled{"a", "b"};
   ArrayExt::Fill(filled, "z");
   EXPECT_EQ(filled, (Strings{"z", "z"}));
-  Strings swapped = kAbc;
+  Strings swapped = kLetters;
   ArrayExt::Swap(swapped, 0, 2);
   EXPECT_EQ(swapped, (Strings{"c", "b", "a"}));
   EXPECT_THROW(ArrayExt::Swap(swapped, 0, 3), Base::IndexOutOfRangeException);
@@ -95,7 +95,7 @@ TEST(ArrayExtMutation, InPlaceOnArraysAndLists) {
   Strings list{"a", "b"};
   EXPECT_FALSE(ArrayExt::AddUnique(list, "a"));  // the list form changes the list itself
   EXPECT_TRUE(ArrayExt::AddUnique(list, "c"));
-  EXPECT_EQ(list, kAbc);
+  EXPECT_EQ(list, kLetters);
   Strings two{"a", "b"};
   ArrayExt::EnsureCapacity(two, 4);  // the list form grows the item count
   EXPECT_EQ(two, (Strings{"a", "b", "", ""}));

@@ -15,7 +15,7 @@ namespace {
 using namespace AnimationSupport;
 
 using Log = std::vector<std::string>;
-constexpr float kFrame = 0.25f;
+constexpr float kStateFrame = 0.25f;
 
 class AnimationStateTest : public ::testing::Test {
  protected:
@@ -39,7 +39,7 @@ class AnimationStateTest : public ::testing::Test {
   }
 
   // Frames as the components run them: update, apply, world transforms.
-  void Frames(int count, float dt = kFrame) {
+  void Frames(int count, float dt = kStateFrame) {
     for (int i = 0; i < count; ++i) {
       state_.Update(dt);
       state_.Apply(skeleton_);

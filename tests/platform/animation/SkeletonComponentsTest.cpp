@@ -26,8 +26,8 @@ namespace {
 
 using namespace AnimationSupport;
 
-constexpr float kFrame = 0.25f;
-constexpr float kTolerance = 1e-4f;
+constexpr float kSkeletonFrame = 0.25f;
+constexpr float kSkeletonTolerance = 1e-4f;
 
 class SkeletonComponents : public AnimationTest {
  protected:
@@ -58,12 +58,12 @@ TEST_F(SkeletonComponents, SkeletonAnimationPlaysItsStartingAnimationEachFrame) 
   EXPECT_EQ(cat->AnimationName(), "idle");
   int completes = 0;
   cat->AnimationState()->Complete().Subscribe([&](TrackEntry&) { ++completes; });
-  Step(2, kFrame);
-  EXPECT_NEAR(cat->Skeleton()->FindBone("body")->Rotation(), 135, kTolerance);
+  Step(2, kSkeletonFrame);
+  EXPECT_NEAR(cat->Skeleton()->FindBone("body")->Rotation(), 135, kSkeletonTolerance);
   EXPECT_EQ(cat->DrawItems().size(), 2u);  // taken in LateUpdate
   EXPECT_EQ(cat->DrawItems()[1].attachment->path, "hat/red");
   cat->SetTimeScale(2);
-  Step(1, kFrame);
+  Step(1, kSkeletonFrame);
   EXPECT_EQ(completes, 1);
 
   cat->SetLoop(false);
@@ -115,11 +115,11 @@ TEST_F(SkeletonComponents, SkeletonGraphicPlaysOnARectTransform) {
   graphic->Initialize(true);
   ASSERT_TRUE(graphic->IsValid());
   EXPECT_TRUE(object->Transform().As<RectTransform>());
-  Step(1, kFrame);
-  EXPECT_NEAR(graphic->Skeleton()->FindBone("body")->Y(), 5, kTolerance);
+  Step(1, kSkeletonFrame);
+  EXPECT_NEAR(graphic->Skeleton()->FindBone("body")->Y(), 5, kSkeletonTolerance);
   graphic->SetFreeze(true);
-  Step(1, kFrame);
-  EXPECT_NEAR(graphic->Skeleton()->FindBone("body")->Y(), 5, kTolerance);
+  Step(1, kSkeletonFrame);
+  EXPECT_NEAR(graphic->Skeleton()->FindBone("body")->Y(), 5, kSkeletonTolerance);
 }
 
 constexpr const char* kWaveController = R"({
@@ -139,18 +139,18 @@ TEST_F(SkeletonComponents, SkeletonAnimatorShowsTheAnimatorsClips) {
   skeleton->Initialize(true);
   skeleton->Update();  // before the animator's first update: its start state's first frame
   EXPECT_EQ(skeleton->Skeleton()->FindSlot("hat")->Attachment(), nullptr);
-  Step(2, kFrame);  // the pose follows the animator's previous update
-  EXPECT_NEAR(skeleton->Skeleton()->FindBone("arm")->Rotation(), 10, kTolerance);
+  Step(2, kSkeletonFrame);  // the pose follows the animator's previous update
+  EXPECT_NEAR(skeleton->Skeleton()->FindBone("arm")->Rotation(), 10, kSkeletonTolerance);
   EXPECT_EQ(skeleton->Skeleton()->FindSlot("hat")->Attachment(), nullptr);
 
   animator->SetTrigger("Jump");
   animator->Update(0);
   skeleton->Update();  // at once, as the first-frame helper needs
-  EXPECT_NEAR(skeleton->Skeleton()->FindBone("body")->Y(), 0, kTolerance);
+  EXPECT_NEAR(skeleton->Skeleton()->FindBone("body")->Y(), 0, kSkeletonTolerance);
   EXPECT_FLOAT_EQ(skeleton->Skeleton()->FindBone("arm")->Rotation(), 0);  // wave let go
   EXPECT_NE(skeleton->Skeleton()->FindSlot("hat")->Attachment(), nullptr);
-  Step(2, kFrame);
-  EXPECT_NEAR(skeleton->Skeleton()->FindBone("body")->Y(), 5, kTolerance);
+  Step(2, kSkeletonFrame);
+  EXPECT_NEAR(skeleton->Skeleton()->FindBone("body")->Y(), 5, kSkeletonTolerance);
 }
 
 TEST_F(SkeletonComponents, BoneFollowerRidesTheBone) {
@@ -165,22 +165,22 @@ TEST_F(SkeletonComponents, BoneFollowerRidesTheBone) {
   Ref<BoneFollower> child = CreateWith<BoneFollower>("Child", cat->Transform());
   child->SetSkeletonRenderer(cat);
   child->SetBoneName("arm");
-  Step(2, kFrame);  // the jump lifts the body by 10: the arm is at (10, 15) in the skeleton
-  EXPECT_NEAR(loose->Transform()->Position().x, 100 + 2 * 10, kTolerance);
-  EXPECT_NEAR(loose->Transform()->Position().y, 2 * 15, kTolerance);
-  EXPECT_NEAR(loose->Transform()->Position().z, 7, kTolerance);
+  Step(2, kSkeletonFrame);  // the jump lifts the body by 10: the arm is at (10, 15) in the skeleton
+  EXPECT_NEAR(loose->Transform()->Position().x, 100 + 2 * 10, kSkeletonTolerance);
+  EXPECT_NEAR(loose->Transform()->Position().y, 2 * 15, kSkeletonTolerance);
+  EXPECT_NEAR(loose->Transform()->Position().z, 7, kSkeletonTolerance);
   EXPECT_NEAR(loose->Transform()->EulerAngles().z, 90, 1e-3f);
-  EXPECT_NEAR(child->Transform()->LocalPosition().x, 10, kTolerance);
-  EXPECT_NEAR(child->Transform()->LocalPosition().y, 15, kTolerance);
-  EXPECT_NEAR(child->Transform()->LocalPosition().z, 0, kTolerance);
+  EXPECT_NEAR(child->Transform()->LocalPosition().x, 10, kSkeletonTolerance);
+  EXPECT_NEAR(child->Transform()->LocalPosition().y, 15, kSkeletonTolerance);
+  EXPECT_NEAR(child->Transform()->LocalPosition().z, 0, kSkeletonTolerance);
   EXPECT_EQ(child->Bone(), cat->Skeleton()->FindBone("arm"));
 
   cat->Initialize(true);  // a rebuild makes the follower look the bone up again
   EXPECT_EQ(child->Bone(), cat->Skeleton()->FindBone("arm"));
   child->SetBoneName("tail");
-  Step(1, kFrame);
+  Step(1, kSkeletonFrame);
   EXPECT_EQ(child->Bone(), nullptr);
-  EXPECT_NEAR(child->Transform()->LocalPosition().y, 15, kTolerance);  // stays
+  EXPECT_NEAR(child->Transform()->LocalPosition().y, 15, kSkeletonTolerance);  // stays
 }
 
 TEST_F(SkeletonComponents, DocumentsLoadThroughTheAssetLoaders) {

@@ -20,14 +20,20 @@ struct BadReply {
   std::string body;
 };
 
-// A reply that would be readable but for its size.
+// A reply that would be readable but for its size. The padding goes in after the dump: every
+// run of the program builds these cases, and dumping 9 MB through the JSON writer made each
+// start of it take seconds under the sanitizers.
 std::string Oversized() {
-  return json{{"settings", {{"deviceSettings", json::object()}}},
-              {"user", {{"userId", "99"}}},
-              {"lastUpdateTime", "t"},
-              {"data", json::object()},
-              {"padding", std::string(9u << 20, 'x')}}
-      .dump();
+  std::string reply = json{
+      {"settings", {{"deviceSettings", json::object()}}},
+      {"user", {{"userId", "99"}}},
+      {"lastUpdateTime", "t"},
+      {"data", json::object()},
+      {"padding", ""}}.dump();
+  const std::string empty = R"("padding":"")";
+  reply.replace(reply.find(empty), empty.size(),
+                R"("padding":")" + std::string(9u << 20, 'x') + '"');
+  return reply;
 }
 
 class BadServerReplies : public AppBackendTest {

@@ -16,7 +16,7 @@ namespace Platform::detail {
 
 namespace {
 
-b2BodyType ToB2(RigidbodyType2D type) {
+b2BodyType ToB2BodyType(RigidbodyType2D type) {
   switch (type) {
     case RigidbodyType2D::Kinematic:
       return b2_kinematicBody;
@@ -80,7 +80,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D* rb) {
   Ref<Transform> t = rb->Transform();
   Pose2D pose = PoseOf(*t);
   b2BodyDef def;
-  def.type = ToB2(rb->bodyType_);
+  def.type = ToB2BodyType(rb->bodyType_);
   def.position = {pose.x, pose.y};
   def.angle = pose.angle;
   def.linearVelocity = ToB2(rb->velocity_);
@@ -146,11 +146,11 @@ void PhysicsWorld2D::ApplyBodySettings(Rigidbody2D* rb) {
 
 void PhysicsWorld2D::ApplyBodyType(Rigidbody2D* rb) {
   b2Body* b = rb->slot_.body;
-  if (b == nullptr || b->GetType() == ToB2(rb->bodyType_)) return;
+  if (b == nullptr || b->GetType() == ToB2BodyType(rb->bodyType_)) return;
   // Box2D drops the body's contacts on a type change; those that still touch come back in the
   // next step, the others end then.
   ++suppressExits_;
-  b->SetType(ToB2(rb->bodyType_));
+  b->SetType(ToB2BodyType(rb->bodyType_));
   --suppressExits_;
   rb->slot_.massDirty = true;
 }

@@ -29,7 +29,7 @@ constexpr Vector3 kUp{0.0f, 1.0f, 0.0f};
 constexpr Vector3 kForward{0.0f, 0.0f, 1.0f};
 constexpr float kRotatePeriod = 0.15f;
 
-bool IsSecondaryPointer(const PointerEventData& data) { return data.PointerId() >= 1; }
+bool IsSecondaryDiskPointer(const PointerEventData& data) { return data.PointerId() >= 1; }
 
 }  // namespace
 
@@ -141,12 +141,12 @@ void DiskPanelController::RotateChildrens(float deltaAngle) {
 }
 
 void DiskPanelController::OnPointerDown(const std::shared_ptr<PointerEventData>& data) {
-  if (IsSecondaryPointer(*data)) return;
+  if (IsSecondaryDiskPointer(*data)) return;
   Quarn::Engine::TweenUtil::KillAndClear(_inertiaRotateTween);
 }
 
 void DiskPanelController::OnDrag(const std::shared_ptr<PointerEventData>& data) {
-  if (IsSecondaryPointer(*data) || !informer_) return;
+  if (IsSecondaryDiskPointer(*data) || !informer_) return;
   const Platform::Ref<Platform::Camera> camera = data->PressEventCamera();
   if (!camera) return;
   const Vector3 center = informer_->Center()->Position();
@@ -162,7 +162,7 @@ void DiskPanelController::OnDrag(const std::shared_ptr<PointerEventData>& data) 
 }
 
 void DiskPanelController::OnEndDrag(const std::shared_ptr<PointerEventData>& data) {
-  if (IsSecondaryPointer(*data)) return;
+  if (IsSecondaryDiskPointer(*data)) return;
   const float v = std::clamp(_angleChangeBuffer.GetAverage(0.3f) * 1.5f, -10.0f, 10.0f);
   if (std::abs(v) < 0.01f) return;
   const float duration = std::clamp(std::abs(v) * 1.5f / 10.0f, 0.4f, 1.5f);

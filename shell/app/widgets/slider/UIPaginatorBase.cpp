@@ -23,7 +23,7 @@ namespace {
 using Platform::PointerEventData;
 using Velmoor::Lib::Extensions::Extensions;
 
-bool IsSecondaryPointer(const PointerEventData& data) { return data.PointerId() >= 1; }
+bool IsSecondaryPagePointer(const PointerEventData& data) { return data.PointerId() >= 1; }
 
 // x of a screen point in the world, through the camera at depth 0.
 float WorldX(const Platform::Camera& camera, Platform::Vector2 screen) {
@@ -163,13 +163,13 @@ bool UIPaginatorBase::FlipsForRightToLeft() const {
 int UIPaginatorBase::GetIndexDirection() const { return FlipsForRightToLeft() ? -1 : 1; }
 
 void UIPaginatorBase::DispatchBeginDrag(PointerEventData& data) {
-  if (IsSecondaryPointer(data)) return;
+  if (IsSecondaryPagePointer(data)) return;
   OnSlideBeginDrag(data);
   if (_scrollRect) _scrollRect->OnBeginDrag(data);
 }
 
 void UIPaginatorBase::DispatchDrag(PointerEventData& data) {
-  if (IsSecondaryPointer(data)) return;
+  if (IsSecondaryPagePointer(data)) return;
   if (_state == State::Start) {
     const auto camera = data.EnterEventCamera();
     if (!camera) return;
@@ -187,7 +187,7 @@ void UIPaginatorBase::DispatchDrag(PointerEventData& data) {
 }
 
 void UIPaginatorBase::DispatchEndDrag(PointerEventData& data) {
-  if (IsSecondaryPointer(data)) return;
+  if (IsSecondaryPagePointer(data)) return;
   if (_state == State::Slide) {
     OnSlideEndDrag(data);
   } else if (_state == State::Scroll && _scrollRect) {
