@@ -90,6 +90,8 @@ TEST_F(AppStartupTest, AFirstLaunchOnlineRunsTheTwentySixTasksInOrderAndReachesT
 
 TEST_F(AppStartupTest, AFreshStartAgainstTheDevelopmentBackendLogsNoError) {
   Online();
+  // As make run starts it: the news feed and the files too.
+  server.ServeContent(ContentDir());
   Launch();
   ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
   // The user update the start-up schedules goes out from the menu.
