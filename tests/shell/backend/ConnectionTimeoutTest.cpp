@@ -57,10 +57,11 @@ TEST_F(ConnectionTimeoutTest, TheGatewaysSlowReplyTimesOutTwiceAndIsReportedAsAT
   // Both attempts reached the gateway, none the end point.
   EXPECT_TRUE(StepUntil([&] { return gateway.Logged("GET /gate/too_long_time_response"); }));
   EXPECT_TRUE(RequestsTo("/gate/too_long_time_response").empty());
-  EXPECT_TRUE(
-      ExpectLog("RemoteCommandConnectionTimeout " + address + " finished with error=" +
-                    std::string(Platform::Net::ToString(Platform::Net::HttpRequestState::TimedOut)),
-                Platform::LogType::Error));
+  // A time-out of either kind: on connecting or on the whole transfer.
+  const std::string line = "RemoteCommandConnectionTimeout " + address + " finished with error=";
+  EXPECT_EQ(CountLog(line + "TimedOut", Platform::LogType::Error) +
+                CountLog(line + "ConnectionTimedOut", Platform::LogType::Error),
+            1);
   EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(),
                        "connection_timeout RemoteCommandConnectionTimeout"),
             1);

@@ -273,9 +273,11 @@ TEST_P(SlowGatewayTest, TheTimeOutIsLoggedAndTheMenuRunsOn) {
   ClearLog();
   button->HandleButtonClick();
 
+  // A time-out of either kind: on connecting or on the whole transfer.
   const std::string line = "RemoteCommandConnectionTimeout " + server.BaseUrl() +
-                           "/gate/too_long_time_response finished with error=TimedOut";
+                           "/gate/too_long_time_response finished with error=";
   ASSERT_TRUE(StepUntil([&] { return CountLog(line, Platform::LogType::Error) > 0; }));
+  EXPECT_EQ(CountLog(line + "TimedOut") + CountLog(line + "ConnectionTimedOut"), 1);
   int attempts = 0;
   for (const auto& request : server.Requests())
     if (request.path == "/gate/too_long_time_response") ++attempts;
