@@ -15,8 +15,8 @@
 //   --scene NAME                the scene to start with instead of first-scene.txt's
 //   --window WxH                the window's (or the off-screen surface's) size
 //   --renderer gl|sdl           what draws: OpenGL ES 3 (the default) or SDL's 2D renderer
-//   --backend URL               the backend server (http or https) for every backend address
-//                               and the connection probe
+//   --backend URL               the backend server (http or https) for every address of the
+//                               configured one: end points, probes, test gateway, files
 //   --deep-link URL             the link the app is opened through (its launch link)
 //   --version, --help
 //

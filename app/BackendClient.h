@@ -1,6 +1,7 @@
 #pragma once
-// The backend set-up of one run: a backend address (--backend) replaces the configured ones and
-// the probe addresses for the run, and the modules above the shell (analytics, push, onboarding)
+// The backend set-up of one run: a backend address (--backend) replaces the configured ones, the
+// probe addresses and the test gateway for the run (with the files and pictures on their hosts,
+// EnvSpecificConfig::BackendAddress), and the modules above the shell (analytics, push, onboarding)
 // join the permanent services the entry point makes. Made after the engine and the resources,
 // before the first scene; disposing the services ends with it.
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/Database.h"
+#include "devserver/Http.h"
 
 namespace Devserver {
 
@@ -46,9 +47,7 @@ std::string TextOf(const json& object, const char* key) {
   return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-Reply Message(int status, std::string_view message) {
-  return {status, {{"Content-Type", "application/json"}}, json{{"message", message}}.dump()};
-}
+using Http::Message;
 
 bool SameKey(const std::string& given, const std::string& expected) {
   return given.size() == expected.size() &&

@@ -13,11 +13,15 @@
 
 #include "base/Base64.h"
 #include "base/Hash.h"
+#include "devserver/Http.h"
 
 namespace Devserver {
 
 namespace {
 
+using Http::Json;
+using Http::Message;
+using Http::ObjectBody;
 using nlohmann::json;
 
 std::int64_t Now() {
@@ -47,21 +51,6 @@ std::string RandomCode() {
 
 std::string Digest(std::string_view secret) { return Base::Hash::Sha256Hex(secret); }
 
-Reply Json(int status, const json& body) {
-  return {status, {{"Content-Type", "application/json"}}, body.dump()};
-}
-
-Reply Message(int status, std::string_view message) {
-  return Json(status, json{{"message", message}});
-}
-
-// The body as a JSON object, or none.
-std::optional<json> ObjectBody(const Exchange& exchange) {
-  json body = json::parse(exchange.body, nullptr, false);
-  if (!body.is_object()) return std::nullopt;
-  return body;
-}
-
 // The member as a non-empty text of at most `limit` bytes, or none.
 std::optional<std::string> Text(const json& body, const char* name, std::size_t limit = 256) {
   const auto found = body.find(name);
@@ -77,17 +66,6 @@ bool IsEmail(const std::string& text) {
          text.find('@', at + 1) == std::string::npos &&
          text.find_first_of(" \t\r\n<>\"") == std::string::npos &&
          text.find('.', at) != std::string::npos;
-}
-
-std::vector<std::string> Segments(std::string_view path) {
-  std::vector<std::string> parts;
-  while (!path.empty()) {
-    const std::size_t slash = path.find('/');
-    if (slash != 0) parts.emplace_back(path.substr(0, slash));
-    if (slash == std::string_view::npos) break;
-    path.remove_prefix(slash + 1);
-  }
-  return parts;
 }
 
 }  // namespace
@@ -118,6 +96,7 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
   std::string problem;
   users_ = std::make_unique<UserService>(*store_, settingsFile, problem);
   if (!problem.empty() && log_) log_(problem);
+  AddRoutes();
 }
 
 Backend::~Backend() = default;
@@ -126,7 +105,7 @@ Reply Backend::Handle(const Exchange& exchange) {
   std::lock_guard lock(mutex_);
   Reply reply;
   try {
-    reply = Route(exchange);
+    reply = routes_.Answer(exchange, [this](const Exchange& asked) { return Authorised(asked); });
   } catch (const std::exception& e) {
     if (log_) log_(std::string("internal error: ") + e.what());
     reply = Message(500, "Internal error");
@@ -151,40 +130,87 @@ std::optional<std::string> Backend::BundlesUpdateUrl(const Exchange& exchange) {
   return bundles_ ? bundles_->UpdateUrl(exchange) : std::nullopt;
 }
 
-Reply Backend::Route(const Exchange& exchange) {
-  const std::string& method = exchange.method;
-  const std::string& path = exchange.path;
+void Backend::AddRoutes() {
+  const auto anyone = Access::Anyone;
+  const auto signedIn = Access::SignedIn;
   // The connection probe: any address of this server answers.
-  if (method == "HEAD") return {200, {}, {}};
-  if (bundles_)
-    if (std::optional<Reply> bundle = bundles_->Handle(exchange)) return std::move(*bundle);
-  if (content_)
-    if (std::optional<Reply> content = content_->Handle(exchange)) return std::move(*content);
-  if (std::optional<Reply> reply = analytics_->Handle(exchange)) return *reply;
-  if (method == "POST" && path == "/auth/v3/guestSignUp") return GuestSignUp(exchange);
-  if (method == "GET" && path == "/auth/v3/refreshTokens") return RefreshTokens(exchange);
-  if (method == "POST" && path == "/auth/v3/answer_email_challenge")
-    return AnswerChallenge(exchange);
-  if (!path.starts_with("/auth/"))
-    if (std::optional<Reply> reply = users_->Route(exchange, Authorised(exchange))) return *reply;
+  routes_.Add("HEAD", "/**", anyone, [](const Call&) { return Reply{200, {}, {}}; });
+  routes_.Add("*", "/bundles/**", anyone, [this](const Call& call) {
+    return (bundles_ ? bundles_->Handle(call.exchange) : std::nullopt)
+        .value_or(Message(404, "Not found"));
+  });
+  for (const char* pattern : {"/news/get", "/files/**", "/videos/**"})
+    routes_.Add("GET", pattern, anyone, [this](const Call& call) {
+      return (content_ ? content_->Handle(call.exchange) : std::nullopt)
+          .value_or(Message(404, "Not found"));
+    });
+  routes_.Add("*", AnalyticsEvents::Path, anyone, [this](const Call& call) {
+    return analytics_->Handle(call.exchange).value_or(Message(404, "Not found"));
+  });
+  routes_.Add("GET", "/gate/too_long_time_response", anyone, [](const Call&) {
+    Reply reply = Json(200, json::object());
+    reply.delay = kTooLongResponse;
+    return reply;
+  });
 
-  const bool challenge = method == "POST" && (path == "/auth/v3/existing_user_email_sign_up" ||
-                                              path == "/auth/v3/email_sign_in");
-  const bool autoSignUp = method == "POST" && path == "/auth/auto_sign_up";
-  const bool accountData = method == "POST" && path == "/auth/v5/account/resolve_subscriptions";
-  // "<application>/userservice/api/user/<user>/window/<window>/mails"
-  const std::vector<std::string> parts = Segments(path);
-  const bool sharing = method == "POST" && parts.size() == 8 && parts[1] == "userservice" &&
-                       parts[2] == "api" && parts[3] == "user" && parts[5] == "window" &&
-                       parts[7] == "mails";
-  if (!challenge && !autoSignUp && !accountData && !sharing) return Message(404, "Not found");
+  routes_.Add("POST", "/auth/v3/guestSignUp", anyone,
+              [this](const Call& call) { return GuestSignUp(call.exchange); });
+  routes_.Add("GET", "/auth/v3/refreshTokens", anyone,
+              [this](const Call& call) { return RefreshTokens(call.exchange); });
+  routes_.Add("POST", "/auth/v3/answer_email_challenge", anyone,
+              [this](const Call& call) { return AnswerChallenge(call.exchange); });
+  for (const char* pattern : {"/auth/v3/existing_user_email_sign_up", "/auth/v3/email_sign_in"})
+    routes_.Add("POST", pattern, signedIn,
+                [this](const Call& call) { return StartChallenge(call.exchange, *call.owner); });
+  routes_.Add("POST", "/auth/auto_sign_up", signedIn,
+              [this](const Call& call) { return AutoSignUp(call.exchange, *call.owner); });
+  routes_.Add("POST", "/auth/v5/account/resolve_subscriptions", signedIn,
+              [this](const Call& call) { return AccountData(call.exchange, *call.owner); });
+  routes_.Add("POST", "/{app}/userservice/api/user/{user}/window/{window}/mails", signedIn,
+              [this](const Call& call) {
+                return ShareEmail(call.exchange, *call.owner, call.Param("user"),
+                                  call.Param("window"));
+              });
 
-  const std::optional<TokenOwner> owner = Authorised(exchange);
-  if (!owner) return Message(401, "Unauthorized");
-  if (challenge) return StartChallenge(exchange, *owner);
-  if (autoSignUp) return AutoSignUp(exchange, *owner);
-  if (accountData) return AccountData(exchange, *owner);
-  return ShareEmail(exchange, *owner, parts[4], parts[6]);
+  // The user service. The replies the client takes its JWT from carry "x-jwt-token".
+  const auto users = [this](bool jwt, auto answer) {
+    return [this, jwt, answer](const Call& call) {
+      if (call.exchange.body.size() > UserService::MaxBodyBytes)
+        return Message(413, "The body is too large");
+      Reply reply = answer(call);
+      if (jwt && reply.status / 100 == 2)
+        reply.headers.emplace_back("x-jwt-token", Jwt(*call.owner));
+      return reply;
+    };
+  };
+  const auto login =
+      users(true, [this](const Call& call) { return users_->Login(call.exchange, *call.owner); });
+  routes_.Add("POST", "/gate/v7/startup", signedIn, login);
+  routes_.Add("GET", "/ak/userservice/api/settings", signedIn,
+              users(false, [this](const Call& call) { return users_->Settings(call.exchange); }));
+  routes_.Add("POST", "/*/userservice/api/v6/login", signedIn, login);
+  routes_.Add("POST", "/*/userservice/v3/user", signedIn, users(true, [this](const Call& call) {
+                return call.exchange.Header("ApplicationUserId")
+                           ? users_->UserPropertiesUpdate(call.exchange, *call.owner)
+                           : users_->UserUpdate(call.exchange, *call.owner);
+              }));
+  routes_.Add("POST", "/*/userservice/api/v2/user/deactivate", signedIn,
+              users(false, [this](const Call& call) { return users_->Deactivate(*call.owner); }));
+  for (const char* method : {"GET", "POST"}) {
+    routes_.Add(method, "/*/userservice/api/user/{user}/properties", signedIn,
+                users(false, [this](const Call& call) {
+                  return users_->CustomProperties(call.exchange, *call.owner, call.Param("user"));
+                }));
+    routes_.Add(method, "/*/userservice/v3/user/properties", signedIn,
+                users(false, [this](const Call& call) {
+                  return users_->CoreUserProperties(call.exchange, *call.owner);
+                }));
+  }
+  routes_.Add("GET", "/*/userservice/api/user/subscription/printout", signedIn,
+              users(false, [this](const Call& call) { return users_->Printout(call.exchange); }));
+  routes_.Add("POST", "/*/stat/v1/comment", signedIn, users(false, [this](const Call& call) {
+                return users_->Comment(call.exchange, *call.owner);
+              }));
 }
 
 std::optional<TokenOwner> Backend::Authorised(const Exchange& exchange) {
@@ -193,20 +219,24 @@ std::optional<TokenOwner> Backend::Authorised(const Exchange& exchange) {
   return store_->FindAccessToken(Digest(*token), Now());
 }
 
-std::string Backend::IssueTokens(const TokenOwner& owner) {
-  const std::string refresh = RandomHex(32);
-  const std::string access = RandomHex(32);
-  store_->AddRefreshToken(Digest(refresh), owner);
-  store_->AddAccessToken(Digest(access), owner, Now() + kAccessTokenSeconds);
+std::string Backend::Jwt(const TokenOwner& owner) const {
   const std::string header = Base::Base64::EncodeUrl(R"({"alg":"HS256","typ":"JWT"})");
   const std::string payload = Base::Base64::EncodeUrl(json{
       {"sub", "account-" + std::to_string(owner.userId)},
       {"exp", Now() + kAccessTokenSeconds}}.dump());
   const std::string signature =
       Base::Base64::EncodeUrl(Base::Hash::HmacSha256(secret_, header + "." + payload));
+  return header + "." + payload + "." + signature;
+}
+
+std::string Backend::IssueTokens(const TokenOwner& owner) {
+  const std::string refresh = RandomHex(32);
+  const std::string access = RandomHex(32);
+  store_->AddRefreshToken(Digest(refresh), owner);
+  store_->AddAccessToken(Digest(access), owner, Now() + kAccessTokenSeconds);
   return json{{"refresh_token", refresh},
               {"access_token", access},
-              {"id_token", header + "." + payload + "." + signature},
+              {"id_token", Jwt(owner)},
               {"expires_in", kAccessTokenSeconds}}
       .dump();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The development backend's answers: the sign-in commands of the app's backend client (guest
 // sign-up, token refresh, e-mail sign-up and sign-in with a code, automatic sign-in, account data,
-// e-mail sharing), the app's user commands (UserService) and the connection probe (HEAD on any
-// path: 200), with the paths, headers, bodies and status codes the client expects. Accounts live in
-// an AccountStore. The one-time e-mail codes are written to the log instead of being mailed. Calls
+// e-mail sharing), the app's user commands (UserService), the connection probe (HEAD on any
+// path: 200) and the test gateway's slow reply (GET /gate/too_long_time_response, answered after
+// kTooLongResponse, longer than the client waits), with the paths, headers, bodies and status
+// codes the client expects, routed through one table (AddRoutes). Accounts live in an
+// AccountStore. The one-time e-mail codes are written to the log instead of being mailed. Calls
 // from several threads are serialised.
 //
 //   Devserver::Backend backend("/tmp/dev", [](std::string_view line) { std::puts(...); });
@@ -12,6 +14,7 @@
 // Log lines carry the method, the path (never the query, which may hold a refresh token) and the
 // status; no token, body or code other than the e-mail code itself is logged.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +29,7 @@
 #include "devserver/BundleServer.h"
 #include "devserver/ContentServer.h"
 #include "devserver/Exchange.h"
+#include "devserver/Routes.h"
 #include "devserver/UserService.h"
 
 namespace Devserver {
@@ -34,6 +38,8 @@ class Backend {
  public:
   using LogLine = std::function<void(std::string_view)>;
   static constexpr std::int64_t kAccessTokenSeconds = 3600;
+  // Longer than the app's HTTP client waits for a whole transfer (30 s).
+  static constexpr std::chrono::milliseconds kTooLongResponse{40000};
 
   // `dataDir` empty: everything in memory. `settingsFile`: the server settings document the
   // user service serves (empty: none).
@@ -52,7 +58,7 @@ class Backend {
   AccountStore& Accounts() { return *store_; }
 
  private:
-  Reply Route(const Exchange& exchange);
+  void AddRoutes();
   Reply GuestSignUp(const Exchange& exchange);
   Reply RefreshTokens(const Exchange& exchange);
   Reply StartChallenge(const Exchange& exchange, const TokenOwner& owner);
@@ -65,6 +71,8 @@ class Backend {
   std::optional<TokenOwner> Authorised(const Exchange& exchange);
   // Tokens for the owner as the token reply's members, with "email".
   std::string IssueTokens(const TokenOwner& owner);
+  // A signed JWT naming the owner (the id token, and the user service's "x-jwt-token").
+  std::string Jwt(const TokenOwner& owner) const;
   Reply SignedIn(const TokenOwner& owner, const std::string& email);
 
   std::mutex mutex_;
@@ -75,6 +83,7 @@ class Backend {
   std::unique_ptr<ContentServer> content_;
   std::unique_ptr<AnalyticsEvents> analytics_;
   std::string secret_;
+  Routes routes_;
 };
 
 }  // namespace Devserver

@@ -1,11 +1,10 @@
 #include "devserver/ContentServer.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "devserver/Http.h"
 
 namespace Devserver {
 
@@ -13,13 +12,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using Http::Json;
+using Http::ReadFile;
 
 // Segments of a served path: no empty, ".", ".." or backslashed part may leave the folder.
 bool SafeRelative(std::string_view relative) {
@@ -46,10 +40,6 @@ std::string ContentType(const fs::path& path) {
   if (extension == ".mp4") return "video/mp4";
   if (extension == ".ktx") return "image/ktx";
   return "application/octet-stream";
-}
-
-Reply Json(int status, const nlohmann::json& body) {
-  return {status, {{"Content-Type", "application/json"}}, body.dump()};
 }
 
 }  // namespace

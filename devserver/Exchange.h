@@ -3,6 +3,7 @@
 // funvale-devserver executable fills it from cpp-httplib, the tests' loopback server from its own
 // sockets. Header names are compared without regard to case.
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct Reply {
   int status = 200;
   Fields headers;
   std::string body;
+  // Sent only after this wait. The transport waits, not the backend, so that other requests are
+  // answered meanwhile.
+  std::chrono::milliseconds delay{0};
 };
 
 // "a=1&b=%20x" → {a: "1", b: " x"}; "+" is a space; a repeated key keeps its first value.

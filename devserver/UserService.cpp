@@ -7,35 +7,18 @@
 #include <vector>
 
 #include "devserver/ContentServer.h"
+#include "devserver/Http.h"
 
 namespace Devserver {
 
 namespace {
 
+using Http::Json;
+using Http::Message;
+using Http::ObjectBody;
 using nlohmann::json;
 
-Reply Json(int status, const json& body) {
-  return {status, {{"Content-Type", "application/json"}}, body.dump()};
-}
-
-Reply Message(int status, std::string_view message) {
-  return Json(status, json{{"message", message}});
-}
-
 std::string UtcNow() { return Devserver::UtcNow("%Y-%m-%dT%H:%M:%SZ"); }
-
-std::vector<std::string> Segments(std::string_view path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t slash = path.find('/', start);
-    const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-    if (end > start) parts.emplace_back(path.substr(start, end - start));
-    if (slash == std::string_view::npos) break;
-    start = slash + 1;
-  }
-  return parts;
-}
 
 // A user property's stored text: texts as they are, whole numbers without a fraction.
 std::string PropertyText(const json& value) {
@@ -46,12 +29,6 @@ std::string PropertyText(const json& value) {
       return std::to_string(static_cast<long long>(number));
   }
   return value.dump();
-}
-
-std::optional<json> ObjectBody(const Exchange& exchange) {
-  json body = json::parse(exchange.body, nullptr, false);
-  if (!body.is_object()) return std::nullopt;
-  return body;
 }
 
 }  // namespace
@@ -69,79 +46,6 @@ UserService::UserService(AccountStore& store, const std::filesystem::path& setti
     return;
   }
   settings_ = std::move(settings);
-}
-
-std::optional<Reply> UserService::Route(const Exchange& exchange,
-                                        const std::optional<TokenOwner>& owner) {
-  const std::vector<std::string> parts = Segments(exchange.path);
-  const std::string& method = exchange.method;
-  enum class Kind {
-    None,
-    Startup,
-    Login,
-    Settings,
-    User,
-    Deactivate,
-    Custom,
-    Core,
-    Comment,
-    Printout
-  };
-  Kind kind = Kind::None;
-  if (method == "POST" && parts == std::vector<std::string>{"gate", "v7", "startup"}) {
-    kind = Kind::Startup;
-  } else if (method == "GET" &&
-             parts == std::vector<std::string>{"ak", "userservice", "api", "settings"}) {
-    kind = Kind::Settings;
-  } else if (parts.size() >= 3 && parts[1] == "userservice") {
-    const std::vector<std::string> rest(parts.begin() + 2, parts.end());
-    if (method == "POST" && rest == std::vector<std::string>{"api", "v6", "login"}) {
-      kind = Kind::Login;
-    } else if (method == "POST" && rest == std::vector<std::string>{"v3", "user"}) {
-      kind = Kind::User;
-    } else if (method == "POST" &&
-               rest == std::vector<std::string>{"api", "v2", "user", "deactivate"}) {
-      kind = Kind::Deactivate;
-    } else if ((method == "GET" || method == "POST") && rest.size() == 4 && rest[0] == "api" &&
-               rest[1] == "user" && rest[3] == "properties") {
-      kind = Kind::Custom;
-    } else if ((method == "GET" || method == "POST") &&
-               rest == std::vector<std::string>{"v3", "user", "properties"}) {
-      kind = Kind::Core;
-    } else if (method == "GET" &&
-               rest == std::vector<std::string>{"api", "user", "subscription", "printout"}) {
-      kind = Kind::Printout;
-    }
-  }
-  if (method == "POST" && parts.size() == 4 && parts[1] == "stat" && parts[2] == "v1" &&
-      parts[3] == "comment")
-    kind = Kind::Comment;
-  if (kind == Kind::None) return std::nullopt;
-  if (!owner) return Message(401, "Unauthorized");
-  if (exchange.body.size() > MaxBodyBytes) return Message(413, "The body is too large");
-  switch (kind) {
-    case Kind::Startup:
-    case Kind::Login:
-      return Login(exchange, *owner);
-    case Kind::Settings:
-      return Settings(exchange);
-    case Kind::User:
-      return exchange.Header("ApplicationUserId") ? UserPropertiesUpdate(exchange, *owner)
-                                                  : UserUpdate(exchange, *owner);
-    case Kind::Deactivate:
-      return Deactivate(*owner);
-    case Kind::Custom:
-      return CustomProperties(exchange, *owner, parts[4]);
-    case Kind::Core:
-      return CoreUserProperties(exchange, *owner);
-    case Kind::Comment:
-      return Comment(exchange, *owner);
-    case Kind::Printout:
-      return Printout(exchange);
-    case Kind::None:
-      break;
-  }
-  return std::nullopt;
 }
 
 json UserService::SettingsRecord(const Exchange& exchange) const {

@@ -9,8 +9,8 @@
 // A new user's record: "userId", "country" "US" ("countryName" "United States"), no tags, the
 // A/B choices the app sends, the user properties it sends, the account e-mail, "firstAppVersion"
 // from its first login and "sub" "account-<id>". A custom property value is a text or null (null
-// deletes it). Bodies above MaxBodyBytes are refused (413). Not thread-safe: the Backend
-// serialises its calls.
+// deletes it). Bodies above MaxBodyBytes are refused (413, by the Backend). Not thread-safe: the
+// Backend serialises its calls.
 
 #include <cstddef>
 #include <filesystem>
@@ -31,10 +31,7 @@ class UserService {
   // `settingsFile` empty, missing or unreadable: empty server settings ({}), said in `problem`.
   UserService(AccountStore& store, const std::filesystem::path& settingsFile, std::string& problem);
 
-  // The reply for a request of this service, or none when the path is not one of its own.
-  std::optional<Reply> Route(const Exchange& exchange, const std::optional<TokenOwner>& owner);
-
- private:
+  // The answers, routed by the Backend's table; each for a signed-in owner.
   Reply Login(const Exchange& exchange, const TokenOwner& owner);
   Reply Settings(const Exchange& exchange) const;
   Reply UserUpdate(const Exchange& exchange, const TokenOwner& owner);
@@ -48,6 +45,7 @@ class UserService {
   // The worksheets mailed to the "email" of the query (a real one sends them; this one does not).
   Reply Printout(const Exchange& exchange);
 
+ private:
   // The stored record, made for a new user; "email" and "userId" always current.
   nlohmann::json UserRecord(const TokenOwner& owner);
   void TakeClientData(nlohmann::json& record, const nlohmann::json& body);

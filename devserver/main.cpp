@@ -9,9 +9,11 @@
 #include <signal.h>
 
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -99,9 +101,18 @@ int main(int argc, char** argv) {
   backend->ServeBundles(bundles);
   backend->ServeContent(content);
 
+  // A delayed reply waits on its own connection's thread, and no longer than until the stop.
+  std::mutex stopMutex;
+  std::condition_variable stopChanged;
+  bool stopping = false;
+
   httplib::Server server;
-  const auto handle = [&backend](const httplib::Request& request, httplib::Response& response) {
+  const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
     const Devserver::Reply reply = backend->Handle(FromHttplib(request));
+    if (reply.delay.count() > 0) {
+      std::unique_lock lock(stopMutex);
+      stopChanged.wait_for(lock, reply.delay, [&] { return stopping; });
+    }
     response.status = reply.status;
     std::string contentType = "text/plain";
     for (const auto& [name, value] : reply.headers) {
@@ -129,9 +140,14 @@ int main(int argc, char** argv) {
   std::printf("listening on http://127.0.0.1:%d\n", bound);
   std::fflush(stdout);
 
-  std::thread stopper([&server, stopSignals] {
+  std::thread stopper([&, stopSignals] {
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    {
+      std::lock_guard lock(stopMutex);
+      stopping = true;
+    }
+    stopChanged.notify_all();
     server.stop();
   });
   server.listen_after_bind();

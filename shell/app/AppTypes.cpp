@@ -76,7 +76,8 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_remoteServiceEndPoints", &EnvSpecificConfig::_remoteServiceEndPoints)
       .Field("_additionalRemotePointSettings", &EnvSpecificConfig::_additionalRemotePointSettings)
       .Field("_connectionCheckUrls", &EnvSpecificConfig::_connectionCheckUrls)
-      .Field("_clientPassPhrase", &EnvSpecificConfig::_clientPassPhrase);
+      .Field("_clientPassPhrase", &EnvSpecificConfig::_clientPassPhrase)
+      .Field("_testGatewayUrl", &EnvSpecificConfig::_testGatewayUrl);
   m.Struct<EnvConfigSettings>("Velmoor.App.EnvConfigSettings")
       .DefaultConstructor()
       .Field("Release", &EnvConfigSettings::Release)

@@ -1,12 +1,46 @@
 #include "shell/app/EnvSpecificConfig.h"
 
+#include <algorithm>
+
+#include "platform/net/Url.h"
+#include "shell/app/Config.h"
+
 namespace Velmoor::App {
 
 void EnvSpecificConfig::UseBackend(const std::string& baseUrl) {
+  const auto replace = [this](const std::string& url) {
+    std::string origin = Platform::Net::Origin(url);
+    if (!origin.empty() && std::find(replacedOrigins_.begin(), replacedOrigins_.end(), origin) ==
+                               replacedOrigins_.end())
+      replacedOrigins_.push_back(std::move(origin));
+  };
+  for (const auto* list :
+       {&_remoteServiceEndPoints, &_additionalRemotePointSettings._remoteServiceEndPoints,
+        &_connectionCheckUrls})
+    for (const std::string& url : *list) replace(url);
+  replace(_testGatewayUrl);
+  backendOrigin_ = Platform::Net::Origin(baseUrl);
+  std::erase(replacedOrigins_, backendOrigin_);
+
   _offlineMode = false;
   _remoteServiceEndPoints = {baseUrl};
   _additionalRemotePointSettings._remoteServiceEndPoints = {baseUrl};
   _connectionCheckUrls = {baseUrl};
+  _testGatewayUrl = baseUrl;
+}
+
+std::string EnvSpecificConfig::BackendAddress(const std::string& url) const {
+  if (backendOrigin_.empty()) return url;
+  const std::string origin = Platform::Net::Origin(url);
+  if (origin.empty() ||
+      std::find(replacedOrigins_.begin(), replacedOrigins_.end(), origin) == replacedOrigins_.end())
+    return url;
+  return backendOrigin_ + url.substr(origin.size());
+}
+
+std::string EnvSpecificConfig::ResolveBackendAddress(const std::string& url) {
+  const Platform::Ref<Config> config = Config::Instance();
+  return config && config->EnvConfig() ? config->EnvConfig()->BackendAddress(url) : url;
 }
 
 }  // namespace Velmoor::App

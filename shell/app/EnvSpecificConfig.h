@@ -1,9 +1,11 @@
 #pragma once
 // What differs between a release and a development build (a configuration asset): the backend's
 // base addresses (main and additional lists), offline mode, the debug buttons, the product name,
-// the extra embedded bundles and the connection probe addresses. The app's --backend option
-// replaces the addresses of the loaded asset for the run (UseBackend). It also holds the pass
-// phrase the backend shares.
+// the extra embedded bundles, the connection probe addresses and the test gateway. The app's
+// --backend option replaces the addresses of the loaded asset for the run (UseBackend), and
+// addresses elsewhere that point at the replaced hosts (the files and pictures the development
+// backend serves) follow it through BackendAddress. It also holds the pass phrase the backend
+// shares.
 
 #include <string>
 #include <vector>
@@ -65,8 +67,16 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
     return _connectionCheckUrls;
   }
 
-  // Points both address lists and the probe list at one backend, online.
+  // The backend's test gateway, whose slow reply the debug menu provokes.
+  const std::string& TestGatewayUrl() const noexcept { return _testGatewayUrl; }
+
+  // Points both address lists, the probe list and the test gateway at one backend, online.
   void UseBackend(const std::string& baseUrl);
+  // `url` on the run's backend when it points at a host that UseBackend replaced ("scheme://host
+  // [:port]" alike); otherwise as it is.
+  std::string BackendAddress(const std::string& url) const;
+  // The same through the loaded configuration; as it is without one.
+  static std::string ResolveBackendAddress(const std::string& url);
 
  private:
   friend void RegisterAppTypes(Base::Reflection::ModuleBuilder& m);
@@ -81,6 +91,10 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   RemotePointSettings _additionalRemotePointSettings;
   std::vector<std::string> _connectionCheckUrls;
   std::string _clientPassPhrase;
+  std::string _testGatewayUrl;
+  // Set by UseBackend: the hosts it replaced and the one in their place.
+  std::vector<std::string> replacedOrigins_;
+  std::string backendOrigin_;
 };
 
 }  // namespace Velmoor::App

@@ -10,6 +10,7 @@
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/account/ResetProgressService.h"
 #include "shell/backend/commands/LoginReply.h"
+#include "shell/backend/connection/ConnectionChecker.h"
 #include "shell/backend/data/LevelDataController.h"
 #include "shell/backend/data/LeveledDataController.h"
 #include "shell/backend/remote/BackendAnalytics.h"
@@ -423,6 +424,18 @@ void RegisterDebugFlags(Base::Reflection::ModuleBuilder& m) {
       .Attr<DebugFlagAttribute>(flag("User"))
       .StaticField("CustomUserStore", &UserDebugFlags::CustomUserStore)
       .Attr<DebugFlagAttribute>(flag("User"));
+  using Connection::ConnectionCheckerDebugFlags;
+  m.Enum<ConnectionCheckerDebugFlags::ConnectionOverride>(
+       "Velmoor.Rarerar.Connection.ConnectionCheckerDebugFlags+ConnectionOverride")
+      .Value(ConnectionCheckerDebugFlags::ConnectionOverride::None, "None")
+      .Value(ConnectionCheckerDebugFlags::ConnectionOverride::NoInternet, "NoInternet")
+      .Value(ConnectionCheckerDebugFlags::ConnectionOverride::HaveInternet, "HaveInternet");
+  m.Class<ConnectionCheckerDebugFlags>("Velmoor.Rarerar.Connection.ConnectionCheckerDebugFlags")
+      .Attr<DebugFlagAttribute>(flag("Connection"))
+      .StaticField("InternetMode", &ConnectionCheckerDebugFlags::InternetMode)
+      .Attr<DebugFlagAttribute>(
+          std::string("Возвращаемое значение на наличие интернета в редакторе"), 0,
+          std::string("Connection"));
   m.Class<ResetProgressService>("Velmoor.Rarerar.Account.ResetProgressService")
       .Base<Quarn::Service::ServiceBase>()
       .Abstract();

@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
+#include "shell/app/EnvSpecificConfig.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
@@ -75,8 +76,8 @@ void NestoraView::OnEnable() {
     Videos_.push_back(item);
     const Platform::Ref<Platform::Image> picture = DrawCard(item);
     if (video.PictureLinkWide.empty()) continue;
-    auto handler =
-        _fileStorage->GetFile<Rarerar::Files::KtxSpriteFileHandler>(video.PictureLinkWide);
+    auto handler = _fileStorage->GetFile<Rarerar::Files::KtxSpriteFileHandler>(
+        EnvSpecificConfig::ResolveBackendAddress(video.PictureLinkWide));
     if (!handler) continue;
     _sectionThumbnailHandlers.push_back(handler);
     std::weak_ptr<bool> alive = alive_;

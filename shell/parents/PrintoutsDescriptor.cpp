@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/storage/localization/Localizator.h"
+#include "shell/app/EnvSpecificConfig.h"
 
 namespace Velmoor::App::Parents {
 
@@ -53,12 +54,13 @@ std::vector<std::string> PrintoutsDescriptor::SectionData::GetPageNames(
 
 std::string PrintoutsDescriptor::ThumbnailAddress(const SectionData& section,
                                                   const std::string& page) const {
-  return _amazonFolder + section.Name() + "/Preview/" + page + ".ktx";
+  return EnvSpecificConfig::ResolveBackendAddress(_amazonFolder) + section.Name() + "/Preview/" +
+         page + ".ktx";
 }
 
 std::string PrintoutsDescriptor::GetAmazonPath(const SectionData& section,
                                                const std::string& page) const {
-  std::string path = _amazonFolder;
+  std::string path = EnvSpecificConfig::ResolveBackendAddress(_amazonFolder);
   if (!path.empty() && path.back() != '/') path += '/';
   path += section.Name();
   if (!path.empty() && path.back() != '/') path += '/';

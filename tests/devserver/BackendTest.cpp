@@ -93,5 +93,15 @@ TEST_F(DevBackendTest, AWrongCodeNamesANewChallengeAndTheRightOneSignsIn) {
   EXPECT_EQ(SignUp("install-2").at("email"), "parent@example.com");
 }
 
+TEST_F(DevBackendTest, TheTestGatewayAnswersLaterThanTheClientWaits) {
+  const Reply reply = Send("GET", "/gate/too_long_time_response");
+  EXPECT_EQ(reply.status, 200);
+  // The app's HTTP client gives a whole transfer 30 s.
+  EXPECT_GT(reply.delay, std::chrono::seconds(30));
+  EXPECT_EQ(Send("GET", "/auth/v3/refreshTokens").delay.count(), 0) << "only that path waits";
+  EXPECT_EQ(Send("HEAD", "/gate/too_long_time_response").delay.count(), 0)
+      << "the probe is answered at once";
+}
+
 }  // namespace
 }  // namespace Devserver

@@ -3,6 +3,8 @@
 // record, the deactivation, and what it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/Backend.h"
@@ -199,6 +201,28 @@ TEST_F(UserServiceTest, TheWorksheetMailRequestNeedsASignedInInstallAndAnAddress
   EXPECT_EQ(mail("").status, 400);
   EXPECT_EQ(mail("email=").status, 400);
   for (const std::string& line : log_) EXPECT_EQ(line.find("mum"), std::string::npos) << line;
+}
+
+TEST_F(UserServiceTest, TheRepliesTheClientTakesItsJwtFromCarryOne) {
+  SignUp();
+  const auto jwt = [](const Reply& reply) {
+    for (const auto& [name, value] : reply.headers)
+      if (SameFieldName(name, "x-jwt-token")) return value;
+    return std::string();
+  };
+  const json login = {{"appVersion", "2.5.0"}};
+  for (const char* path :
+       {"/gate/v7/startup", "/funvale/userservice/api/v6/login", "/funvale/userservice/v3/user/"}) {
+    const Reply reply = Send("POST", path, login);
+    ASSERT_EQ(reply.status, 200) << path;
+    // A signed token in three parts, naming the user.
+    const std::string token = jwt(reply);
+    EXPECT_EQ(std::count(token.begin(), token.end(), '.'), 2) << path;
+  }
+  EXPECT_EQ(jwt(Send("POST", "/funvale/userservice/v3/user/", "not an object")), "")
+      << "a refusal carries none";
+  tokens_.clear();
+  EXPECT_EQ(jwt(Send("POST", "/gate/v7/startup", login)), "");
 }
 
 }  // namespace

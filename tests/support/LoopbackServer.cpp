@@ -270,6 +270,7 @@ struct LoopbackServer::State {
       reply.status = answer.status;
       reply.headers = std::move(answer.headers);
       reply.body = std::move(answer.body);
+      reply.delay = answer.delay;
     } else {
       reply.status = 404;
       reply.headers = {{"Content-Type", "application/json"}};

@@ -1,8 +1,8 @@
 #pragma once
 // A real HTTP/1.1 server on 127.0.0.1 for the network tests, started by the test on a free port.
 // Requests that a test scripted get the scripted reply, faults included; the others are answered
-// by the development backend (Devserver::Backend, in memory or on a data folder) when one is
-// attached, else with 404. Every request is recorded. With a certificate and key it speaks TLS.
+// by the development backend (Devserver::Backend, in memory or on a data folder, after the wait its
+// reply asks for) when one is attached, else with 404. Every request is recorded. With a certificate and key it speaks TLS.
 //
 //   LoopbackServer server;
 //   server.Script("POST", "/auth/v3/guestSignUp", {ScriptedReply::Answer(500,

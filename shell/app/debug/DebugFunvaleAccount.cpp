@@ -25,6 +25,7 @@
 #include "shell/backend/account/DeviceIdHelper.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/backend/remote/FunvaleRemoteService.h"
+#include "shell/backend/remote/RemoteCommandConnectionTimeout.h"
 #include "shell/content/GameContentBase.h"
 #include "shell/content/bundles/AssetsManager.h"
 #include "shell/skills/SkillsService.h"
@@ -273,6 +274,10 @@ void DebugFunvaleAccount::CreateTestButtons() {
                     {"PortraitWelcome", "PortraitAge", "LearningPlanIntro", "PortraitTopics",
                      "PortraitSkills", "PortraitFrequency", "CreatingLearningPlanPage"});
           }}});
+  });
+  AddTestButton("Em. connection timeout", [this](DebugButtonController&) {
+    if (_remoteService)
+      Rarerar::Remote::RemoteCommandConnectionTimeout::StartAtTestGateway(*_remoteService);
   });
   for (const bool isError : {false, true})
     AddTestButton(isError ? "Notification:E" : "Notification:N", [isError](DebugButtonController&) {

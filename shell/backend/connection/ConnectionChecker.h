@@ -5,6 +5,7 @@
 // start), AvailableChanged(true) at the first success after failures; HasInternet stays true
 // until three probes in a row have failed. Dispose stops the loop after its current step.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ class ConnectionChecker : public Base::IDisposable,
   int errorCounter_ = 0;
   std::vector<std::string> urls_;
   bool stopped_ = false;
+};
+
+// The debug panel's switch for the internet presence reported in the editor; the running app does
+// not consult it.
+struct ConnectionCheckerDebugFlags {
+  enum class ConnectionOverride : std::int32_t { None = 0, NoInternet = 1, HaveInternet = 2 };
+  static inline ConnectionOverride InternetMode = ConnectionOverride::None;
 };
 
 }  // namespace Velmoor::Rarerar::Connection

@@ -89,5 +89,45 @@ TEST_F(ConfigTest, DebugButtonsAndTheLiveEnvironment) {
   EXPECT_EQ(config->AssetBundleVersion(), 1);
 }
 
+// --backend over the shipped development environment: every address of the development backend,
+// the files and pictures it serves included, moves to the given one; others stay.
+TEST_F(ConfigTest, TheBackendOptionMovesEveryAddressOfTheDevelopmentBackend) {
+  Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+  const auto env = Platform::Resources::Load<EnvSpecificConfig>("Configs/EnvDevelopment");
+  ASSERT_TRUE(env);
+  const std::string lecture = "http://127.0.0.1:8480/files/Nestora/counting_games.ktx";
+  EXPECT_EQ(env->BackendAddress(lecture), lecture) << "nothing moves before UseBackend";
+  EXPECT_EQ(env->TestGatewayUrl(), "http://127.0.0.1:8480/");
+
+  const std::string backend = "http://127.0.0.1:40123";
+  env->UseBackend(backend + "/api/");
+  EXPECT_EQ(env->RemoteServiceEndPoints(), std::vector<std::string>{backend + "/api/"});
+  EXPECT_EQ(env->AdditionalRemotePointSettings().ServiceEndPoints(),
+            std::vector<std::string>{backend + "/api/"});
+  EXPECT_EQ(env->ConnectionCheckUrls(), std::vector<std::string>{backend + "/api/"});
+  EXPECT_EQ(env->TestGatewayUrl(), backend + "/api/");
+  EXPECT_FALSE(env->OfflineMode());
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {lecture, backend + "/files/Nestora/counting_games.ktx"},
+      {"http://127.0.0.1:8480/files/Worksheets/", backend + "/files/Worksheets/"},
+      {"http://127.0.0.1:8481/api/", backend + "/api/"},
+      {"http://127.0.0.1:8480", backend},
+      {"http://127.0.0.1:8480?x=1", backend + "?x=1"},
+      {"http://127.0.0.1:84801/files/a.ktx", "http://127.0.0.1:84801/files/a.ktx"},
+      {"https://127.0.0.1:8480/files/a.ktx", "https://127.0.0.1:8480/files/a.ktx"},
+      {"https://files.example/Worksheets/", "https://files.example/Worksheets/"},
+      {"files/Worksheets/", "files/Worksheets/"},
+      {"", ""},
+  };
+  for (const auto& [address, expected] : cases)
+    EXPECT_EQ(env->BackendAddress(address), expected) << address;
+
+  // A second backend for the run takes over the first one's addresses too.
+  env->UseBackend("http://127.0.0.1:40124/");
+  EXPECT_EQ(env->BackendAddress(lecture),
+            "http://127.0.0.1:40124/files/Nestora/counting_games.ktx");
+  EXPECT_EQ(env->BackendAddress(backend + "/files/a.ktx"), "http://127.0.0.1:40124/files/a.ktx");
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Testing

@@ -23,7 +23,7 @@ void BackendTest::TearDown() {
 void BackendTest::Configure(std::vector<std::string> endPoints, std::vector<std::string> probes,
                             bool offline) {
   if (endPoints.empty()) endPoints = {Api()};
-  WriteConfiguration(TempFolder() / "Resources", endPoints, probes, offline);
+  WriteConfiguration(TempFolder() / "Resources", endPoints, probes, offline, testGateway);
   static_cast<ClientServices&>(*this) = ClientServices::Make();
   configured_ = true;
 }

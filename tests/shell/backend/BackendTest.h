@@ -33,6 +33,8 @@ class BackendTest : public Platform::Testing::EngineTest, protected ClientServic
   std::vector<Platform::Testing::RecordedRequest> RequestsTo(const std::string& path) const;
 
   Platform::Testing::LoopbackServer server;
+  // The configuration's test gateway (none unless a test sets it before Configure).
+  std::string testGateway;
 
  private:
   bool configured_ = false;

@@ -31,7 +31,8 @@ std::string TokenReply(const std::string& suffix, const std::string& email) {
 
 void WriteConfiguration(const std::filesystem::path& resources,
                         const std::vector<std::string>& endPoints,
-                        const std::vector<std::string>& probes, bool offline) {
+                        const std::vector<std::string>& probes, bool offline,
+                        const std::string& testGateway) {
   std::filesystem::create_directories(resources / "Configs");
   std::ofstream(resources / "Configs" / "Config.asset.json")
       << nlohmann::json{{"type", "Velmoor.App.Config"},
@@ -44,6 +45,7 @@ void WriteConfiguration(const std::filesystem::path& resources,
                          {{"_offlineMode", offline},
                           {"_remoteServiceEndPoints", endPoints},
                           {"_connectionCheckUrls", probes},
+                          {"_testGatewayUrl", testGateway},
                           {"_clientPassPhrase", "0123456789abcdef"}}}};
   std::ofstream(resources / "Configs" / "ApplicationConfig.asset.json")
       << nlohmann::json{{"type", "Velmoor.Rarerar.Account.ApplicationConfig"},

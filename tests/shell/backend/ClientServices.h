@@ -114,7 +114,8 @@ std::string TokenReply(const std::string& suffix = "1", const std::string& email
 // `resources`, made the resource root.
 void WriteConfiguration(const std::filesystem::path& resources,
                         const std::vector<std::string>& endPoints,
-                        const std::vector<std::string>& probes, bool offline);
+                        const std::vector<std::string>& probes, bool offline,
+                        const std::string& testGateway = {});
 
 // The client's services in the "Permanent" layer, initialised.
 struct ClientServices {

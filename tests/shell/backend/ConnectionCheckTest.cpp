@@ -1,9 +1,11 @@
 // The connection probes and the reachability watch.
 #include <gtest/gtest.h>
 
+#include "framework/core/debug/DebugFlagsUtils.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/engine/Application.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
+#include "shell/backend/connection/ConnectionChecker.h"
 #include "shell/backend/connection/InternetReachabilityCheckerService.h"
 #include "tests/shell/backend/BackendTest.h"
 
@@ -91,6 +93,19 @@ TEST_F(ConnectionCheckTest, AReachabilityChangeIsAnnouncedOnceInTheNextFrame) {
                 "ReachableViaLocalAreaNetwork->ReachableViaCarrierDataNetwork"));
   Platform::Application::SetInternetReachability(
       Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(ConnectionCheckTest, TheInternetModeFlagIsOfferedToTheDebugPanel) {
+  using Quarn::DebugFlags::DebugFlagsUtils;
+  const Quarn::DebugFlags::DebugFlagAttribute* attribute = nullptr;
+  for (const auto& flag : DebugFlagsUtils::GenerateFlagFieldList())
+    if (DebugFlagsUtils::StorageKey(flag.A) ==
+        "Velmoor.Rarerar.Connection.ConnectionCheckerDebugFlags.InternetMode")
+      attribute = flag.B;
+  ASSERT_TRUE(attribute);
+  EXPECT_EQ(attribute->Description(), "Возвращаемое значение на наличие интернета в редакторе");
+  EXPECT_EQ(Connection::ConnectionCheckerDebugFlags::InternetMode,
+            Connection::ConnectionCheckerDebugFlags::ConnectionOverride::None);
 }
 
 }  // namespace

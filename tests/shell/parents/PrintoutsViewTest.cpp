@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
+#include "shell/app/Config.h"
 #include "shell/parents/PrintoutsService.h"
 #include "shell/parents/PrintoutsView.h"
 #include "tests/shell/parents/ParentsAreaTest.h"
@@ -281,6 +282,38 @@ TEST_F(PrintoutsViewTest, TheShippedScreenDrawsItsSectionsAndTheSelectedSections
   toggles[2]->SetIsOn(false);
   EXPECT_TRUE(toggles[2]->IsOn());
   EXPECT_EQ(view->CurrentSection(), view->Sections()[1]);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(PrintoutsViewTest, TheShippedWorksheetsComeFromTheBackendTheRunWasPointedAt) {
+  // The development configuration and the worksheets as shipped, and the development backend on
+  // the test's free port in place of the configured one (what --backend does).
+  Platform::Resources::AddRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
+  const auto env = Platform::Resources::Load<EnvSpecificConfig>("Configs/EnvDevelopment");
+  ASSERT_TRUE(env);
+  server.AttachBackend();
+  server.ServeContent(FUNVALE_CONTENT_DIR);
+  env->UseBackend(Api());
+  Config::Instance()->SetEnvConfig(env);
+  descriptor = Platform::Resources::Load<PrintoutsDescriptor>(PrintoutsDescriptor::Filename);
+  ASSERT_TRUE(descriptor);
+  ASSERT_FALSE(descriptor->AmazonFolder().starts_with(server.BaseUrl()))
+      << "the shipped folder names the configured backend";
+
+  auto view = Open();
+  ASSERT_FALSE(view->Sections().empty());
+  view->OnSectionSelected(view->Sections()[0], true);
+  ASSERT_TRUE(StepUntil([&] {
+    const auto& items = view->Printouts();
+    return !items.empty() && std::all_of(items.begin(), items.end(),
+                                         [](const auto& item) { return item->IsThumbnailLoaded; });
+  }));
+  const std::string thumbnails =
+      "/files/Worksheets/" + view->Sections()[0]->Data.Name() + "/Preview/";
+  std::size_t served = 0;
+  for (const auto& request : server.Requests())
+    if (request.path.starts_with(thumbnails)) ++served;
+  EXPECT_EQ(served, view->Printouts().size());
   EXPECT_TRUE(ExpectNoErrors());
 }
 

@@ -12,8 +12,10 @@
 #include "framework/core/tasks/ProgressQueue.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
 #include "platform/engine/Application.h"
+#include "platform/net/HttpClient.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/DebugFunvaleAccount.h"
+#include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/loading/TroubleReporter.h"
@@ -84,6 +86,23 @@ TEST_F(AppStartupTest, AFirstLaunchOnlineRunsTheTwentySixTasksInOrderAndReachesT
                                              "ShowProgressBar"};
   EXPECT_EQ(FinishedTasks(LogLines()), expected);
   EXPECT_EQ(CountLog("Show connection error"), 0);
+}
+
+TEST_F(AppStartupTest, AFreshStartAgainstTheDevelopmentBackendLogsNoError) {
+  Online();
+  // As make run starts it: the news feed and the files too.
+  server.ServeContent(ContentDir());
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  // The user update the start-up schedules goes out from the menu.
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& request : server.Requests())
+      if (request.path == "/funvale/userservice/v3/user/") return true;
+    return false;
+  }));
+  StepSeconds(3.0f);
+  EXPECT_TRUE(AtMenu());
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(AppStartupTest, AFirstLaunchOfflineRetriesWithoutEndBehindOneThrottledErrorWindow) {
@@ -225,6 +244,53 @@ TEST_F(AppStartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLog
 
 namespace Velmoor::App::Testing {
 namespace {
+
+// The debug menu's "Em. connection timeout" at the menu, against the development backend's test
+// gateway (which answers later than the client waits) and against one that never answers.
+class SlowGatewayTest : public AppStartupTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SlowGatewayTest, TheTimeOutIsLoggedAndTheMenuRunsOn) {
+  const bool silent = GetParam();
+  Online();
+  if (silent)
+    server.Script("GET", "/gate/too_long_time_response",
+                  {Platform::Testing::ScriptedReply::Broken(
+                      Platform::Testing::ScriptedReply::Fault::Silence)});
+  UseDebugButtons(true);
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }));
+  Platform::Net::HttpClientOptions options = Platform::Net::HttpClient::Current().Options();
+  options.timeout = std::chrono::milliseconds(300);
+  Platform::Net::HttpClient::Current().SetOptions(options);
+  const auto menu = Quarn::Service::IService::Get<DebugMenuController>();
+  std::shared_ptr<DebugButtonController> button;
+  for (const auto& control : menu->Groups().at("Test")->Controls) {
+    control->UpdateTitle();
+    if (control->Text->Value() == "Em. connection timeout")
+      button = std::dynamic_pointer_cast<DebugButtonController>(control);
+  }
+  ASSERT_TRUE(button);
+  ClearLog();
+  button->HandleButtonClick();
+
+  // A time-out of either kind: on connecting or on the whole transfer.
+  const std::string line = "RemoteCommandConnectionTimeout " + server.BaseUrl() +
+                           "/gate/too_long_time_response finished with error=";
+  ASSERT_TRUE(StepUntil([&] { return CountLog(line, Platform::LogType::Error) > 0; }));
+  EXPECT_EQ(CountLog(line + "TimedOut") + CountLog(line + "ConnectionTimedOut"), 1);
+  int attempts = 0;
+  for (const auto& request : server.Requests())
+    if (request.path == "/gate/too_long_time_response") ++attempts;
+  EXPECT_EQ(attempts, 2);
+  StepSeconds(1.0f);
+  EXPECT_TRUE(AtMenu());
+  EXPECT_EQ(CountLog("Show connection error"), 0) << "a debug probe is no trouble to report";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gateways, SlowGatewayTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return std::string(info.param ? "Silent" : "DevelopmentBackend");
+                         });
 
 TEST_F(AppStartupTest, DeleteUserSendsTheDeletionWithTheTokensAndResetsOnlyOnTheReply) {
   Online();
