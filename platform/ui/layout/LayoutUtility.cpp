@@ -2,11 +2,57 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ChangeCounters.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/layout/ILayoutElement.h"
 
 namespace Platform {
+
+namespace {
+template <class T>
+bool Enabled(T* component) {
+  auto* behaviour = dynamic_cast<Behaviour*>(component);
+  return behaviour == nullptr || behaviour->IsActiveAndEnabled();
+}
+}  // namespace
+
+std::shared_ptr<const detail::LayoutFacts> detail::LayoutFactsOf(const RectTransform& rect) {
+  // Process-wide: the pointers in an entry stay valid while the hierarchy count holds, since
+  // destroying anything moves it.
+  static std::unordered_map<const RectTransform*, std::shared_ptr<const LayoutFacts>> known;
+  static std::uint64_t structure = 0;
+  if (structure != ChangeCounters::Structure()) {
+    known.clear();
+    structure = ChangeCounters::Structure();
+  }
+  std::shared_ptr<const LayoutFacts>& entry = known[&rect];
+  if (entry) return entry;
+  auto f = std::make_shared<LayoutFacts>();
+  std::vector<ILayoutController*> others;
+  for (const Ref<Component>& component : rect.GetComponents<Component>()) {
+    Component* c = component.Get();
+    if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c)) f->ignorers.push_back(ignorer);
+    if (dynamic_cast<ILayoutGroup*>(c) != nullptr) {
+      f->anyGroup = true;
+      f->enabledGroup = f->enabledGroup || Enabled(c);
+    }
+    if (!Enabled(c)) continue;
+    if (auto* element = dynamic_cast<ILayoutElement*>(c)) f->elements.push_back(element);
+    if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
+      if (dynamic_cast<ILayoutSelfController*>(c) != nullptr)
+        f->controllers.push_back(controller);
+      else
+        others.push_back(controller);
+    }
+  }
+  f->controllers.insert(f->controllers.end(), others.begin(), others.end());
+  entry = std::move(f);
+  return entry;
+}
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property,
                                        float defaultValue, ILayoutElement** source) {
@@ -14,12 +60,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property prope
   if (rect == nullptr) return 0.0f;
   float value = defaultValue;
   int maxPriority = INT_MIN;
-  for (const Ref<ILayoutElement>& element : rect->GetComponents<ILayoutElement>()) {
-    ILayoutElement* e = element.Get();
-    if (e == nullptr) continue;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(e);
-        behaviour != nullptr && !behaviour->IsActiveAndEnabled())
-      continue;
+  const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(*rect);
+  for (ILayoutElement* e : facts->elements) {
     const int priority = e->LayoutPriority();
     if (priority < maxPriority) continue;
     const float prop = property(*e);
