@@ -178,10 +178,6 @@ struct Builder {
   }
 };
 
-}  // namespace
-
-namespace {
-
 void BuildSegment(detail::UiWorld& world, Segment& segment) {
   for (const Ref<CanvasRenderer>& renderer : segment.drawn)
     if (renderer) renderer->SetBatchFacts(renderer->GetInheritedAlpha(), -1);

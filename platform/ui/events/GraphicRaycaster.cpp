@@ -66,8 +66,7 @@ void GraphicRaycaster::CollectGraphics(Platform::Canvas& canvas, std::vector<Gra
   }
 }
 
-const std::vector<GraphicRaycaster::Candidate>& GraphicRaycaster::Candidates(
-    Platform::Canvas& canvas) {
+std::vector<GraphicRaycaster::Candidate>& GraphicRaycaster::Candidates(Platform::Canvas& canvas) {
   const std::uint64_t structure = ChangeCounters::Structure();
   if (&canvas != candidatesCanvas_ || structure != candidatesStructure_) {
     CollectGraphics(canvas, graphics_);
@@ -85,9 +84,7 @@ const std::vector<GraphicRaycaster::Candidate>& GraphicRaycaster::Candidates(
   } else if (const std::uint64_t placement = ChangeCounters::Placement();
              placement != candidatesPlacement_) {
     for (Candidate& candidate : candidates_) {
-      if (candidate.transform->WorldVersion() != candidate.version ||
-          candidate.graphic->RaycastPadding() != candidate.padding)
-        UpdateBounds(candidate);
+      if (candidate.transform->WorldVersion() != candidate.version) UpdateBounds(candidate);
     }
     candidatesPlacement_ = placement;
   }
@@ -134,7 +131,7 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
   Ref<Platform::Canvas> canvasRef = OwnCanvas();
   Platform::Canvas* canvas = canvasRef.Get();
   if (canvas == nullptr) return;
-  const std::vector<Candidate>& candidates = Candidates(*canvas);
+  std::vector<Candidate>& candidates = Candidates(*canvas);
   if (candidates.empty()) return;
 
   Ref<Camera> camera = EventCamera();
@@ -178,13 +175,22 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
   }
 
   hits_.clear();
-  for (const Candidate& candidate : candidates) {
+  auto outside = [&eventPosition](const Candidate& c) {
+    return c.bounded && (eventPosition.x < c.xMin || eventPosition.x > c.xMax ||
+                         eventPosition.y < c.yMin || eventPosition.y > c.yMax);
+  };
+  for (Candidate& candidate : candidates) {
     // Without a camera the point is where the ray meets the graphic's plane: outside the box
-    // around its corners it cannot hit.
-    if (!camera && candidate.bounded &&
-        (eventPosition.x < candidate.xMin || eventPosition.x > candidate.xMax ||
-         eventPosition.y < candidate.yMin || eventPosition.y > candidate.yMax))
-      continue;
+    // around its corners it cannot hit (unless the padding changed since the box was made).
+    if (!camera && outside(candidate)) {
+      const Vector4 padding = candidate.graphic->RaycastPadding();
+      const Vector4& known = candidate.padding;
+      if (padding.x == known.x && padding.y == known.y && padding.z == known.z &&
+          padding.w == known.w)
+        continue;
+      UpdateBounds(candidate);
+      if (outside(candidate)) continue;
+    }
     Graphic* graphic = candidate.graphic;
     // -1: the canvas did not draw it.
     if (!graphic->RaycastTarget() || graphic->Depth() == -1) continue;

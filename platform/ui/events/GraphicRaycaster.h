@@ -60,7 +60,7 @@ class GraphicRaycaster : public BaseRaycaster {
   };
   // The graphics of `canvas` (CollectGraphics), kept while nothing in the hierarchy changes,
   // their boxes brought up to date when something moved.
-  const std::vector<Candidate>& Candidates(Platform::Canvas& canvas);
+  std::vector<Candidate>& Candidates(Platform::Canvas& canvas);
   static void UpdateBounds(Candidate& candidate);
 
   std::vector<Graphic*> graphics_;  // scratch

@@ -54,14 +54,12 @@ std::shared_ptr<const detail::LayoutFacts> detail::LayoutFactsOf(const RectTrans
   return entry;
 }
 
-float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property,
-                                       float defaultValue, ILayoutElement** source) {
-  if (source != nullptr) *source = nullptr;
-  if (rect == nullptr) return 0.0f;
+namespace {
+float PropertyOf(const detail::LayoutFacts& facts, LayoutUtility::Property property,
+                 float defaultValue, ILayoutElement** source) {
   float value = defaultValue;
   int maxPriority = INT_MIN;
-  const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(*rect);
-  for (ILayoutElement* e : facts->elements) {
+  for (ILayoutElement* e : facts.elements) {
     const int priority = e->LayoutPriority();
     if (priority < maxPriority) continue;
     const float prop = property(*e);
@@ -76,6 +74,40 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property prope
     }
   }
   return value;
+}
+}  // namespace
+
+float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property,
+                                       float defaultValue, ILayoutElement** source) {
+  if (source != nullptr) *source = nullptr;
+  if (rect == nullptr) return 0.0f;
+  return PropertyOf(*detail::LayoutFactsOf(*rect), property, defaultValue, source);
+}
+
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred,
+                             float& flexible) {
+  min = preferred = flexible = 0.0f;
+  if (rect == nullptr) return;
+  const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(*rect);
+  if (axis == 0) {
+    min = PropertyOf(
+        *facts, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f, nullptr);
+    preferred = std::max(
+        min,
+        PropertyOf(
+            *facts, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f, nullptr));
+    flexible = PropertyOf(
+        *facts, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f, nullptr);
+  } else {
+    min = PropertyOf(
+        *facts, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f, nullptr);
+    preferred = std::max(
+        min,
+        PropertyOf(
+            *facts, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f, nullptr));
+    flexible = PropertyOf(
+        *facts, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f, nullptr);
+  }
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {

@@ -66,6 +66,11 @@ struct LayoutUtility {
     return GetFlexibleHeight(rect.Get());
   }
 
+  // The three sizes along `axis` at once, as GetMinSize, GetPreferredSize and GetFlexibleSize give
+  // them (what a layout group asks of each child).
+  static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred,
+                       float& flexible);
+
   using Property = float (*)(const ILayoutElement&);
   // The winning value and, when given, the element it came from (nullptr when none).
   static float GetLayoutProperty(const RectTransform* rect, Property property, float defaultValue,

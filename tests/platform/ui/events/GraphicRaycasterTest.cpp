@@ -160,7 +160,7 @@ TEST_F(GraphicRaycasterTest, GraphicsFacingAwayAreSkipped) {
 }
 
 // Hits follow the graphic at once, before any frame: moved, turned in the screen's plane (the
-// box around its corners holds more than the graphic), tilted out of it, or resized.
+// box around its corners holds more than the graphic), tilted out of it, resized or padded.
 TEST_F(GraphicRaycasterTest, AGraphicIsHitWhereItIsNowWithinTheFrame) {
   Ref<Image> tile = MakeImage("Tile", {500, 500}, {100, 100});
   EXPECT_THAT(HitsAt({500, 500}), ElementsAre("Tile"));
@@ -181,6 +181,9 @@ TEST_F(GraphicRaycasterTest, AGraphicIsHitWhereItIsNowWithinTheFrame) {
   tile->Transform()->SetLocalEulerAngles({0, 0, 0});
   tile->RectTransform()->SetSizeDelta({300, 100});
   EXPECT_THAT(RaycastNames({940, 500}), ElementsAre("Tile"));
+  EXPECT_THAT(RaycastNames({640, 500}), IsEmpty());
+  tile->SetRaycastPadding({-50, 0, 0, 0});  // a wider target to the left
+  EXPECT_THAT(RaycastNames({640, 500}), ElementsAre("Tile"));
 }
 
 TEST_F(GraphicRaycasterTest, TheUIComesBeforeTwoDimensionalCollidersBehindIt) {
