@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Errors.h"
-#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/detail/World.h"
 
@@ -16,7 +15,6 @@ Transform* Transform::ParentTransform() const {
 
 void Transform::Invalidate() {
   hasChanged_ = true;
-  ChangeCounters::PlacementChanged();
   // A stale transform's subtree is stale already: a child is only computed after its parent.
   if (dirty_) return;
   dirty_ = true;
@@ -36,7 +34,6 @@ void Transform::UpdateCache() const {
   }
   dirty_ = false;
   inverseDirty_ = true;
-  ++worldVersion_;
 }
 
 Vector3 Transform::Position() const {
@@ -212,7 +209,6 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(list.begin() + current);
   list.insert(list.begin() + index, std::move(owned));
   hasChanged_ = true;
-  ChangeCounters::StructureChanged();
 }
 
 void Transform::SetAsLastSibling() {

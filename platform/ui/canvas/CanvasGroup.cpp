@@ -1,6 +1,5 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 
-#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
@@ -33,8 +32,6 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
 }
 
 void CanvasGroup::Changed() {
-  // Batches carry the groups' alpha and raycasts their flags.
-  ChangeCounters::StructureChanged();
   if (IsActiveAndEnabled()) UIBehaviour::BroadcastCanvasGroupChanged(*GameObject());
 }
 

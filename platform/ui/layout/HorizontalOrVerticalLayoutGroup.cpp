@@ -17,7 +17,9 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(Platform::RectTransform* chi
     preferred = min;
     flexible = 0.0f;
   } else {
-    LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
+    min = LayoutUtility::GetMinSize(child, axis);
+    preferred = LayoutUtility::GetPreferredSize(child, axis);
+    flexible = LayoutUtility::GetFlexibleSize(child, axis);
   }
   if (childForceExpand) flexible = std::max(flexible, 1.0f);
 }
