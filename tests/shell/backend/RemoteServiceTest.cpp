@@ -15,7 +15,7 @@ using Platform::Testing::ScriptedReply;
 using Remote::CommandStatus;
 using Remote::IRemoteCommand;
 
-constexpr const char* kSignUpPath = "/auth/v3/existing_user_email_sign_up";
+constexpr const char* kServiceSignUpPath = "/auth/v3/existing_user_email_sign_up";
 constexpr const char* kChallenge = R"({"email_challenge_session":"s","user_name":"u"})";
 
 class RemoteServiceTest : public BackendTest {
@@ -32,7 +32,7 @@ TEST_F(RemoteServiceTest, TokenCommandsWaitForTokens) {
   Configure();
   server.Script("POST", "/auth/v3/guestSignUp",
                 {ScriptedReply::Answer(200, TokenReply()).After(std::chrono::milliseconds(150))});
-  server.Script("POST", kSignUpPath, {ScriptedReply::Answer(200, kChallenge)});
+  server.Script("POST", kServiceSignUpPath, {ScriptedReply::Answer(200, kChallenge)});
   StartLoops();
   std::vector<IRemoteCommand*> ended;
   auto command = SignUp(ended);
@@ -44,19 +44,19 @@ TEST_F(RemoteServiceTest, TokenCommandsWaitForTokens) {
   bool sentBeforeTokens = false;
   ASSERT_TRUE(StepUntil([&] {
     if (authInfo->AccessTokens().has_value()) return true;
-    sentBeforeTokens = sentBeforeTokens || !RequestsTo(kSignUpPath).empty();
+    sentBeforeTokens = sentBeforeTokens || !RequestsTo(kServiceSignUpPath).empty();
     return false;
   }));
   EXPECT_FALSE(sentBeforeTokens);
   EXPECT_TRUE(ended.empty());
   ASSERT_TRUE(StepUntil([&] { return !ended.empty(); }));
   EXPECT_EQ(command->Status(), CommandStatus::Done);
-  EXPECT_EQ(RequestsTo(kSignUpPath).at(0).Header("x-brisola-access-token"), "access-1");
+  EXPECT_EQ(RequestsTo(kServiceSignUpPath).at(0).Header("x-brisola-access-token"), "access-1");
 }
 
 TEST_F(RemoteServiceTest, FiveTokenCommandsRunAtOnceAndTheSixthWhenOneEnds) {
   Configure();
-  server.Script("POST", kSignUpPath,
+  server.Script("POST", kServiceSignUpPath,
                 {ScriptedReply::Answer(200, kChallenge).After(std::chrono::milliseconds(100))});
   GiveTokens();
   StartLoops();
@@ -120,7 +120,7 @@ TEST_F(RemoteServiceTest, AFailedGuestSignUpCancelsTheQueue) {
   EXPECT_EQ(first->Status(), CommandStatus::Canceled);
   EXPECT_EQ(second->Status(), CommandStatus::Canceled);
   EXPECT_EQ(remote->QueuedCount(), 0u);
-  EXPECT_TRUE(RequestsTo(kSignUpPath).empty());
+  EXPECT_TRUE(RequestsTo(kServiceSignUpPath).empty());
   ASSERT_TRUE(remote->LastCommandErrorResult());
   EXPECT_EQ(*remote->LastCommandErrorResult(),
             (Remote::RemoteCommandErrorResult{true, 0, "EmailSignUpRemoteCommandV3:Canceled"}));
