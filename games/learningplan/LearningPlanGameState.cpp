@@ -6,6 +6,7 @@
 #include "framework/core/services/ServiceContainer.h"
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
+#include "games/learningplan/LearningPlanNeighbours.h"
 #include "games/learningplan/LearningPlanStateData.h"
 #include "platform/engine/GameObject.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
@@ -15,9 +16,16 @@
 
 namespace Velmoor::App::LearningPlan {
 
-LearningPlanGameState::LearningPlanGameState()
-    : _neighbours(Quarn::Service::ServiceContainer::PermanentServices()
-                      ->TryGetService<ILearningPlanNeighbours>()) {}
+namespace {
+std::shared_ptr<ILearningPlanNeighbours> FindNeighbours() {
+  if (auto found = Quarn::Service::ServiceContainer::PermanentServices()
+                       ->TryGetService<ILearningPlanNeighbours>())
+    return found;
+  return std::make_shared<LearningPlanNeighbours>();
+}
+}  // namespace
+
+LearningPlanGameState::LearningPlanGameState() : _neighbours(FindNeighbours()) {}
 
 LearningPlanGameState::~LearningPlanGameState() = default;
 
@@ -31,8 +39,7 @@ std::weak_ptr<LearningPlanGameState> LearningPlanGameState::Weak() {
 }
 
 const std::vector<StepRef>& LearningPlanGameState::Steps() {
-  if (!_steps)
-    _steps = _neighbours ? _neighbours->LoadSteps(ContentBundle) : std::vector<StepRef>{};
+  if (!_steps) _steps = _neighbours->LoadSteps(ContentBundle);
   return *_steps;
 }
 
@@ -78,15 +85,6 @@ void LearningPlanGameState::OnStart() {
   _phase = Phase::Idle;
   SaveableAndDownloadableGameContentBaseState::OnStart();
   Storage = std::dynamic_pointer_cast<DataController>(GetDataStorage());
-  if (!_neighbours) {
-    // Nothing to show the map with nor a way through the app: the menu again, on this machine.
-    Quarn::LogUtil::LogError(*this,
-                             "The learning plan has no neighbours: no ILearningPlanNeighbours in "
-                             "the Permanent service layer");
-    _phase = Phase::Leaving;
-    if (const auto machine = StateMachine()) machine->ScheduleState(GetStateToReturn(), true);
-    return;
-  }
   if (Descriptors().empty()) {
     // A plan without levels has no map to show: back to the menu rather than a blank screen.
     Quarn::LogUtil::LogError(*this,
@@ -125,20 +123,19 @@ void LearningPlanGameState::OnStop() {
     _currentGameState = nullptr;
     game->End(false);
   }
+  if (_loadRoutine) _neighbours->StopRoutine(_loadRoutine);
+  _loadRoutine = {};
   DropInformerEvents();
   if (_informer) Platform::Object::Destroy(_informer->GameObject());
   _informer = nullptr;
   _loadingDescriptor = nullptr;
-  TrackEnd();
-  if (!_neighbours) return;
-  if (_loadRoutine) _neighbours->StopRoutine(_loadRoutine);
-  _loadRoutine = {};
   _neighbours->UnsubscribeBundleEvents();
+  TrackEnd();
   _neighbours->UnloadContentBundles(TypedContent());
 }
 
 void LearningPlanGameState::Leave() {
-  if (_phase == Phase::Leaving || _phase == Phase::Stopped || !_neighbours) return;
+  if (_phase == Phase::Leaving || _phase == Phase::Stopped) return;
   _phase = Phase::Leaving;
   if (_neighbours->CanFadeScreen()) {
     Exit();
@@ -150,7 +147,6 @@ void LearningPlanGameState::Leave() {
 
 void LearningPlanGameState::ShowLevelSelectMenu(
     const ILearningPlanLevelDescriptor* centeredDescriptor) {
-  if (!_neighbours) return;
   const Platform::Ref<LearningPlanLevelSelectViewInformer> view =
       _neighbours->CreateMapView(ContentBundle);
   _phase = Phase::OnMap;
@@ -190,7 +186,6 @@ void LearningPlanGameState::DropInformerEvents() {
 }
 
 void LearningPlanGameState::OnLevelChosen(const DescriptorRef& descriptor) {
-  if (!_neighbours) return;
   _neighbours->FadeInAndOut([weak = Weak(), descriptor] {
     const auto plan = weak.lock();
     if (!plan || plan->_phase == Phase::Stopped) return;
@@ -293,7 +288,6 @@ void LearningPlanGameState::OnLevelExited(ILearningPlanLevelDescriptor* descript
 }
 
 void LearningPlanGameState::OnBundlesDownloaded(const EntryPtr&) {
-  if (!_neighbours) return;
   if (!_loadingDescriptor) {
     _neighbours->UnsubscribeBundleEvents();
     return;
@@ -312,7 +306,6 @@ void LearningPlanGameState::OnBundlesDownloaded(const EntryPtr&) {
 }
 
 void LearningPlanGameState::HandleBundleLoadingError(const EntryPtr&) {
-  if (!_neighbours) return;
   _neighbours->UnsubscribeBundleEvents();
   _loadingDescriptor = nullptr;
   // Only the first error of a wait opens the window.

@@ -16,19 +16,19 @@ void CrossPromoAppIcon::Init(const Rarerar::Account::CrossPromoApp& app,
                              const Platform::Ref<Platform::MonoBehaviour>& host) {
   _data = app;
   if (_data.AppIcon.empty()) return;
-  // The download and the routine may end after the icon: each checks its handle.
+  std::weak_ptr<bool> alive = alive_;
   Platform::Ref<CrossPromoAppIcon> self(this);
   DownloadUtils::DownloadFile(
       _data.AppIcon, IconFolder,
-      [self](const std::string& path) {
-        if (self) self->_data.IconPath = path;
+      [alive, self](const std::string& path) {
+        if (alive.lock() && self) self->_data.IconPath = path;
       },
       // Loaded whatever the outcome: a file from an earlier run may be there.
-      [self, host](const std::optional<std::string>&) {
-        if (!self || !host || self->_data.IconPath.empty()) return;
+      [alive, self, host](const std::optional<std::string>&) {
+        if (!alive.lock() || !self || !host || self->_data.IconPath.empty()) return;
         host->StartCoroutine(DownloadUtils::LoadTexture(
-            self->_data.IconPath, [self](Platform::Ref<Platform::Texture2D> texture) {
-              if (self) self->SetIcon(texture);
+            self->_data.IconPath, [alive, self](Platform::Ref<Platform::Texture2D> texture) {
+              if (alive.lock() && self) self->SetIcon(texture);
             }));
       });
 }
@@ -62,6 +62,7 @@ void CrossPromoAppIcon::PlayAnimation() {
 }
 
 void CrossPromoAppIcon::OnDestroy() {
+  *alive_ = false;
   if (_appIcon)
     if (const auto sprite = _appIcon->Sprite()) {
       Platform::Object::Destroy(sprite->Texture());

@@ -47,6 +47,7 @@ class CrossPromoAppIcon : public Platform::MonoBehaviour {
  private:
   Rarerar::Account::CrossPromoApp _data;
   bool _iconLoaded = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Velmoor::App::MainMenu

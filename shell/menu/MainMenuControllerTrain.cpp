@@ -70,7 +70,7 @@ MainMenuControllerTrain::MainMenuControllerTrain(BundleEntry bundle,
     : MainMenuControllerBase(std::move(bundle), std::move(config), std::move(ctx)),
       neighbours_(std::move(neighbours)) {}
 
-MainMenuControllerTrain::~MainMenuControllerTrain() = default;
+MainMenuControllerTrain::~MainMenuControllerTrain() { *alive_ = false; }
 
 Platform::Bounds MainMenuControllerTrain::TrainBounds(const Platform::Bounds& current, float s,
                                                       float e, float w, float l) {
@@ -86,14 +86,14 @@ Platform::Bounds MainMenuControllerTrain::TrainBounds(const Platform::Bounds& cu
 
 void MainMenuControllerTrain::Init() {
   Tracker::SetAppPauseCloseRef("main_menu");
-  std::weak_ptr<int> alive = lifetime_;
+  std::weak_ptr<bool> alive = alive_;
   const Platform::Ref<FunvaleConfig> appConfig = FunvaleConfig::Instance();
   const std::string scenePath =
       appConfig && !appConfig->MenuScene().empty() ? appConfig->MenuScene() : MenuScenePath;
   Quarn::Engine::SceneLoader::Instance()->LoadScene(
       scenePath,
       [this, alive](Platform::Scene scene) {
-        if (!alive.expired() && !IsDisposed()) OnSceneLoaded(scene);
+        if (auto a = alive.lock(); a && *a && !IsDisposed()) OnSceneLoaded(scene);
       },
       Platform::LoadSceneMode::Additive, true);
 }
@@ -131,9 +131,9 @@ void MainMenuControllerTrain::OnSceneLoaded(Platform::Scene scene) {
   BuildTrain();
 
   _starter = std::make_shared<MainMenuStarter>(_ctx, neighbours_);
-  std::weak_ptr<int> alive = lifetime_;
+  std::weak_ptr<bool> alive = alive_;
   _starter->OnCompleted = [this, alive] {
-    if (!alive.expired()) SetStartCompleted(true);
+    if (auto a = alive.lock(); a && *a) SetStartCompleted(true);
   };
   _starter->Start();
 
@@ -174,10 +174,10 @@ void MainMenuControllerTrain::BuildTrain() {
       auto wagon = CloneWagon(MainMenuConfig::LoadTemplate(content->MainMenuVisual()));
       if (!wagon) continue;
       wagon->InitWagon(_menuDraggableCamera);
-      std::weak_ptr<int> alive = lifetime_;
+      std::weak_ptr<bool> alive = alive_;
       Platform::Ref<ContentSelectionItem> held = wagon;
       wagon->OnClick = [this, alive, content, held] {
-        if (!alive.expired()) OnWagonClick(content, held);
+        if (auto a = alive.lock(); a && *a) OnWagonClick(content, held);
       };
       SetInitialWagonState(content, wagon);
       _contentSelectionItems.emplace_back(content, wagon);
@@ -324,11 +324,12 @@ void MainMenuControllerTrain::SetInitialWagonState(
     ShowNotificationIfNeeded(content, wagon);
     return;
   }
-  std::weak_ptr<int> alive = lifetime_;
+  std::weak_ptr<bool> alive = alive_;
   Platform::Ref<ContentSelectionItem> held = wagon;
   wagon->ShowDownloadPanel(content->ID(), query, _config.Get(), false,
                            [this, alive, content, held] {
-                             if (!alive.expired()) ShowNotificationIfNeeded(content, held);
+                             if (auto a = alive.lock(); a && *a)
+                               ShowNotificationIfNeeded(content, held);
                            });
   if (_assetsManager->IsDownloadedNow(query))
     StartVisualDownload(content->ID(), wagon, query, false);
@@ -422,7 +423,7 @@ void MainMenuControllerTrain::UpdateContentBundleCashes() {
 }
 
 void MainMenuControllerTrain::CreateUI(Base::Action<> completeAction) {
-  std::weak_ptr<int> alive = lifetime_;
+  std::weak_ptr<bool> alive = alive_;
   _window = ContentSelectionController::Open(_ctx.get());
   if (_window) {
     ContentSelectionInformer& window = *_window->Informer();
@@ -430,7 +431,7 @@ void MainMenuControllerTrain::CreateUI(Base::Action<> completeAction) {
     auto skills = std::make_shared<Skills::TrainSkillsController>();
     skills->FilterChangedAction = [this, alive](const std::vector<GameContentId>& filter,
                                                 bool animated) {
-      if (!alive.expired()) ChangeFilterAnimator(filter, animated);
+      if (auto a = alive.lock(); a && *a) ChangeFilterAnimator(filter, animated);
     };
     window.InitSkillsFilter(*skills);
     skills->InitSkillsBar();
@@ -518,10 +519,11 @@ void MainMenuControllerTrain::ScrollToWagonLeft(const Platform::Ref<ContentSelec
   if (_menuDraggableCamera) _menuDraggableCamera->LockCamera();
   const float target = WorldX(wagon->Transform()) + delta + ViewWidth() / 2.0f;
   _cameraTween.Kill();
-  std::weak_ptr<int> alive = lifetime_;
+  std::weak_ptr<bool> alive = alive_;
   _cameraTween =
       Platform::Tweens::MoveX(_menuCameraTransform, target, 1.0f).OnComplete([this, alive] {
-        if (!alive.expired() && _menuDraggableCamera) _menuDraggableCamera->UnlockCamera();
+        if (auto a = alive.lock(); a && *a && _menuDraggableCamera)
+          _menuDraggableCamera->UnlockCamera();
       });
 }
 
@@ -536,10 +538,10 @@ void MainMenuControllerTrain::OpenContent(const std::string& stringContentId) {
   if (!wagon || !_menuCameraTransform) return;
   if (_menuDraggableCamera) _menuDraggableCamera->LockCamera();
   _cameraTween.Kill();
-  std::weak_ptr<int> alive = lifetime_;
+  std::weak_ptr<bool> alive = alive_;
   _cameraTween = Platform::Tweens::MoveX(_menuCameraTransform, WorldX(wagon->Transform()), 1.0f)
                      .OnComplete([this, alive, wagon] {
-                       if (alive.expired()) return;
+                       if (auto a = alive.lock(); !a || !*a) return;
                        if (_menuDraggableCamera) _menuDraggableCamera->UnlockCamera();
                        if (wagon && wagon->OnClick) wagon->OnClick();
                      });
@@ -550,7 +552,7 @@ void MainMenuControllerTrain::TurnMenuSounds(bool isOn) {
 }
 
 void MainMenuControllerTrain::OnDispose() {
-  lifetime_.reset();
+  *alive_ = false;
   _autoLoaderSubscription.Dispose();
   for (Base::Subscription& subscription : _filterSubscriptions) subscription.Dispose();
   _filterSubscriptions.clear();

@@ -60,23 +60,14 @@ bool MenuState::IsWebUrl(const std::string& url) {
   return std::regex_match(url, web);
 }
 
-std::weak_ptr<MenuState> MenuState::Weak() {
-  return std::dynamic_pointer_cast<MenuState>(shared_from_this());
-}
-
-bool MenuState::Running(const std::weak_ptr<MenuState>& weak) {
-  const auto state = weak.lock();
-  return state && !state->_stopped;
-}
-
 void MenuState::OnStart() {
   Platform::Resources::UnloadUnusedAssets();
   if (auto orientation = IService::GetOrNull<UiOrientationService>())
     orientation->SwitchOrientation(UiOrientationService::Orientation::Landscape);
   _ctx = std::make_shared<MenuStateContext>();
-  const std::weak_ptr<MenuState> alive = Weak();
+  std::weak_ptr<bool> alive = alive_;
   _ctx->CreateUiAndFadeOut = [this, alive] {
-    if (Running(alive)) CreateUI();
+    if (alive.lock()) CreateUI();
   };
 
   if (ReactOnPendingActionsAtStart()) return;
@@ -93,7 +84,7 @@ void MenuState::OnStart() {
   _troubleReporter = std::make_shared<MenuTroubleReporter>();
   if (const auto skipTo = FunvaleConfig::SkipToContent()) {
     _skipToContent = Platform::Tweens::DelayedCall(SkipToContentDelay, [this, alive, skipTo] {
-                       if (Running(alive)) OnContentClick(skipTo);
+                       if (alive.lock()) OnContentClick(skipTo);
                      }).SetUpdate(true);
   }
 
@@ -107,28 +98,28 @@ void MenuState::OnStart() {
 
   auto& c = *_mainMenuController;
   c.OnContentClicked = [this, alive](const Platform::Ref<AppContentBase>& content) {
-    if (Running(alive)) OnContentClick(content);
+    if (alive.lock()) OnContentClick(content);
   };
   c.OnNotLoadedContentClicked = [this, alive] {
-    if (Running(alive)) OnNotLoadedContentClicked();
+    if (alive.lock()) OnNotLoadedContentClicked();
   };
   c.OnAccountWindowClosed = [this, alive](bool changed) {
-    if (Running(alive)) HandleWindowWithAccountLoginClosed(changed);
+    if (alive.lock()) HandleWindowWithAccountLoginClosed(changed);
   };
   c.OnOpenAppInStore = [this, alive] {
-    if (Running(alive)) OnOpenAppInStore();
+    if (alive.lock()) OnOpenAppInStore();
   };
   c.OnShowCrossPromoApp = [this, alive](const Rarerar::Account::CrossPromoApp& app) {
-    if (Running(alive)) ShowCrossPromoApp(app);
+    if (alive.lock()) ShowCrossPromoApp(app);
   };
   c.OnNestoraClicked = [this, alive] {
-    if (Running(alive)) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
+    if (alive.lock()) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
   };
   c.OnPrintoutsClicked = [this, alive] {
-    if (Running(alive)) OpenPrintouts("mainMenu");
+    if (alive.lock()) OpenPrintouts("mainMenu");
   };
   c.OnSkillsClicked = [this, alive] {
-    if (Running(alive)) OpenSkills();
+    if (alive.lock()) OpenSkills();
   };
   c.Init();
 
@@ -224,9 +215,9 @@ void MenuState::OpenPrintouts(const std::string& source) {
     LogUtil::LogError(*this, "No root UI: the worksheets are not opened");
     return;
   }
-  const std::weak_ptr<MenuState> alive = Weak();
+  std::weak_ptr<bool> alive = alive_;
   ui->FadeInAll([this, alive, source] {
-    if (!Running(alive)) return;
+    if (!alive.lock()) return;
     const auto ui = AppContext::UI();
     if (!ui) return;
     try {
@@ -236,7 +227,7 @@ void MenuState::OpenPrintouts(const std::string& source) {
     }
     if (_printoutsView) {
       _printoutsView->Closed().Subscribe([this, alive](ViewInformer&) {
-        if (!Running(alive)) return;
+        if (!alive.lock()) return;
         _printoutsView = {};
         HandleWindowWithAccountLoginClosed(_accountDataChanged);
       });
@@ -276,10 +267,10 @@ void MenuState::OpenSkills() {
   }
   const auto ui = AppContext::UI();
   if (!ui) return;
-  const std::weak_ptr<MenuState> alive = Weak();
+  std::weak_ptr<bool> alive = alive_;
   ui->FadeInAndOut(
       [this, alive] {
-        if (!Running(alive)) return;
+        if (!alive.lock()) return;
         const auto ui = AppContext::UI();
         if (!ui) return;
         try {
@@ -294,10 +285,10 @@ void MenuState::OpenSkills() {
 }
 
 void MenuState::OnContentClick(const Platform::Ref<AppContentBase>& content) {
-  const std::weak_ptr<MenuState> alive = Weak();
+  std::weak_ptr<bool> alive = alive_;
   if (auto ui = AppContext::UI()) {
     ui->FadeInAll([this, alive, content] {
-      if (Running(alive)) StartContent(content);
+      if (alive.lock()) StartContent(content);
     });
   } else {
     StartContent(content);
@@ -376,9 +367,9 @@ void MenuState::InstantStartNextState(const std::shared_ptr<AppStateBase>& state
 
 void MenuState::CreateUI() {
   if (!_mainMenuController) return;
-  const std::weak_ptr<MenuState> alive = Weak();
+  std::weak_ptr<bool> alive = alive_;
   _mainMenuController->CreateUI([this, alive] {
-    if (!Running(alive)) return;
+    if (!alive.lock()) return;
     if (auto ui = AppContext::UI()) ui->FadeOutAll();
     // A game a push or link asked for opens once the menu is there.
     NotificationAction wagon;
@@ -390,9 +381,9 @@ void MenuState::CreateUI() {
 
 void MenuState::OnNotLoadedContentClicked() {
   if (!_assetsManager) return;
-  const std::weak_ptr<MenuState> alive = Weak();
+  std::weak_ptr<bool> alive = alive_;
   _loadingError = [this, alive](const Entry::Ptr& entry) {
-    if (Running(alive)) HandleBundleLoadingError(entry);
+    if (alive.lock()) HandleBundleLoadingError(entry);
   };
   _assetsManager->SubscribeLoadingError(_loadingError);
 }
@@ -415,7 +406,7 @@ void MenuState::HandleRetryButtonClicked() {
 }
 
 void MenuState::OnStop() {
-  _stopped = true;
+  *alive_ = false;
   _accountData.Dispose();
   _skipToContent.Kill();
   if (auto ui = AppContext::UI()) ui->SetAudioListenerTarget({});

@@ -123,9 +123,6 @@ class MenuState : public AppStateBase {
   void OnNotLoadedContentClicked();
   void HandleBundleLoadingError(const Entry::Ptr& entry);
   void HandleBundleDownloadCompleted(const Entry::Ptr& entry);
-  std::weak_ptr<MenuState> Weak();
-  // Whether a late callback's state is still there and has not stopped.
-  static bool Running(const std::weak_ptr<MenuState>& weak);
   void HandleAllBundleLoadingCompleted();
   void HandleRetryButtonClicked();
   void StartContent(const Platform::Ref<AppContentBase>& content);
@@ -145,7 +142,7 @@ class MenuState : public AppStateBase {
   Base::Subscription _accountData;
   bool _accountDataChanged = false;
   Platform::Ref<Parents::PrintoutsView> _printoutsView;
-  bool _stopped = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool worksheetsOpened_ = false;
 };
 

@@ -31,8 +31,9 @@ void TrainSkillsController::Init(Platform::Ref<TrainSkillsHierarchy> hierarchy) 
   for (const Platform::Ref<TrainSkillsItemHierarchy>& item : hierarchy_->Items) {
     if (!item || !item->Toggle) continue;
     Platform::Ref<TrainSkillsItemHierarchy> held = item;
-    auto listener = [this, held, alive = std::weak_ptr<int>(lifetime_)](bool isOn) {
-      if (!alive.expired()) OnItemChanged(held, isOn);
+    std::weak_ptr<bool> alive = alive_;
+    auto listener = [this, held, alive](bool isOn) {
+      if (auto a = alive.lock(); a && *a) OnItemChanged(held, isOn);
     };
     item->Toggle->OnValueChanged().AddListener(listener);
     if (item->Skill == selectedSkill_) {
@@ -120,7 +121,7 @@ Platform::Ref<Platform::RectTransform> TrainSkillsController::FilterRectTransfor
 }
 
 void TrainSkillsController::Dispose() {
-  lifetime_.reset();
+  *alive_ = false;
   FilterChangedAction = nullptr;
   if (service_) service_->ProgressUpdatedAction = nullptr;
 }
