@@ -92,18 +92,14 @@ bool NewVersionAvailableViewController::CurrentVersionIsOld(
 std::shared_ptr<NewVersionAvailableViewController> NewVersionAvailableViewController::ShowIfNeeded(
     const std::string& appId) {
   using Quarn::Service::IService;
-  // The layer's pointer does not own the hub: its scene object may be gone, or never made (a
-  // start without analytics), and then there is no session counter to go by.
+  // The session counter is the analytics hub's, one per process; without a hub (its object gone,
+  // or a start without analytics) there is nothing to go by.
   if (!Brisola::Analytics::AnalyticService::IsInstantiated()) return nullptr;
+  const Platform::Ref<Brisola::Analytics::AnalyticService> analytics =
+      Brisola::Analytics::AnalyticService::Instance();
   const auto account = IService::GetOrNull<Rarerar::Account::AccountBase>();
-  auto analytics = IService::GetOrNull<Brisola::Analytics::AnalyticService>();
-  // A start that made the hub without registering it (a test's) still has its session counter.
-  if (!analytics)
-    analytics = Brisola::Analytics::AnalyticService::AsService(
-        Brisola::Analytics::AnalyticService::Instance());
-  if (!account || !analytics) {
-    LogError(std::string("no ") + (account ? "analytics service" : "account") +
-             " in the Permanent layer: the new-version window is not shown");
+  if (!account) {
+    LogError("no account in the Permanent layer: the new-version window is not shown");
     return nullptr;
   }
 
