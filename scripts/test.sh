@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs a build directory's tests with ctest: scripts/test.sh BUILD_DIR JOBS [SLOWEST]. With
 # SLOWEST=N it then lists the N slowest tests of the run (from ctest's log of it) and repeats
-# ctest's closing summary after them, so that the summary stays the last thing said.
+# ctest's closing summary after them; when tests failed, what each said of why comes last.
 set -uo pipefail
 build=$1
 jobs=$2
 slowest=${3:-0}
+# Leaks inside system libraries are not ours to fix (the file says which).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0}
 if (( slowest == 0 )); then
   exec ctest --test-dir "$build" --output-on-failure -j "$jobs"
 fi
@@ -22,4 +24,24 @@ awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
   sort -rn | head -n "$slowest" | awk '{ printf "%8.2f s  %s\n", $1, $2 }'
 echo
 sed -n '/^[0-9]*% tests passed, /,$p' "$output"
+# A failing run ends with what each failed test said that tells why (its failed expectations,
+# its sanitizer report's first frames, its last lines), so the tail of a CI log is enough.
+if (( status != 0 )); then
+  echo
+  echo "Why they failed:"
+  awk '/^[0-9]+\/[0-9]+ Test: / { name = $3; n = 0; tail = ""; inside = 0; next }
+       /^Output:$/ { inside = 1; next }
+       /^<end of output>$/ { inside = 0; next }
+       inside && /(Failure|ERROR: |SUMMARY: |runtime error|LLVM ERROR|what\(\)|terminate called|Expected|Which is|Value of|pixels differ|    #[0-3] )/ {
+         if (n < 8) lines[n++] = $0
+       }
+       inside { tail = $0 }
+       /^Test Failed\.$/ || /^Test Passed\.$/ {
+         if ($0 ~ /Failed/) {
+           print "  " name ":"
+           for (i = 0; i < n; ++i) print "    " substr(lines[i], 1, 200)
+           if (n == 0) print "    (last line) " substr(tail, 1, 200)
+         }
+       }' "$build/Testing/Temporary/LastTest.log" | head -n 60
+fi
 exit "$status"

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Picture {
   const char* arguments;
   int frames;
 };
+// Names the case in test listings (by default gtest prints the struct's bytes, addresses included).
+void PrintTo(const Picture& picture, std::ostream* out) { *out << picture.name; }
 
 class ReferenceImageTest : public EngineTest, public ::testing::WithParamInterface<Picture> {
  protected:
