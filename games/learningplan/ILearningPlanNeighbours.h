@@ -3,8 +3,8 @@
 // plan's steps and the map view from its content bundle, the camera the UI is seen through, the
 // screen fade, the loading overlay and the check-connection window, the asset manager's download
 // events, routine runner and bundle unloading, and the way back to the menu. The module reaches
-// the shell only through it: the state finds it in the service container's Permanent layer
-// (tests put a recording fake there) and falls back to the app's, LearningPlanNeighbours.
+// the shell only through it: the state finds it in the service container's Permanent layer,
+// where the start-up puts the app's, LearningPlanNeighbours (tests put a recording fake there).
 
 #include <memory>
 #include <vector>

@@ -6,7 +6,6 @@
 #include "framework/core/services/ServiceContainer.h"
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
-#include "games/learningplan/LearningPlanNeighbours.h"
 #include "games/learningplan/LearningPlanStateData.h"
 #include "platform/engine/GameObject.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
@@ -16,16 +15,9 @@
 
 namespace Velmoor::App::LearningPlan {
 
-namespace {
-std::shared_ptr<ILearningPlanNeighbours> FindNeighbours() {
-  if (auto found = Quarn::Service::ServiceContainer::PermanentServices()
-                       ->TryGetService<ILearningPlanNeighbours>())
-    return found;
-  return std::make_shared<LearningPlanNeighbours>();
-}
-}  // namespace
-
-LearningPlanGameState::LearningPlanGameState() : _neighbours(FindNeighbours()) {}
+LearningPlanGameState::LearningPlanGameState()
+    : _neighbours(Quarn::Service::ServiceContainer::PermanentServices()
+                      ->TryGetService<ILearningPlanNeighbours>()) {}
 
 LearningPlanGameState::~LearningPlanGameState() = default;
 
@@ -39,7 +31,8 @@ std::weak_ptr<LearningPlanGameState> LearningPlanGameState::Weak() {
 }
 
 const std::vector<StepRef>& LearningPlanGameState::Steps() {
-  if (!_steps) _steps = _neighbours->LoadSteps(ContentBundle);
+  if (!_steps)
+    _steps = _neighbours ? _neighbours->LoadSteps(ContentBundle) : std::vector<StepRef>{};
   return *_steps;
 }
 
@@ -85,6 +78,15 @@ void LearningPlanGameState::OnStart() {
   _phase = Phase::Idle;
   SaveableAndDownloadableGameContentBaseState::OnStart();
   Storage = std::dynamic_pointer_cast<DataController>(GetDataStorage());
+  if (!_neighbours) {
+    // Nothing to show the map with nor a way through the app: the menu again, on this machine.
+    Quarn::LogUtil::LogError(*this,
+                             "The learning plan has no neighbours: no ILearningPlanNeighbours in "
+                             "the Permanent service layer");
+    _phase = Phase::Leaving;
+    if (const auto machine = StateMachine()) machine->ScheduleState(GetStateToReturn(), true);
+    return;
+  }
   if (Descriptors().empty()) {
     // A plan without levels has no map to show: back to the menu rather than a blank screen.
     Quarn::LogUtil::LogError(*this,
@@ -123,19 +125,20 @@ void LearningPlanGameState::OnStop() {
     _currentGameState = nullptr;
     game->End(false);
   }
-  if (_loadRoutine) _neighbours->StopRoutine(_loadRoutine);
-  _loadRoutine = {};
   DropInformerEvents();
   if (_informer) Platform::Object::Destroy(_informer->GameObject());
   _informer = nullptr;
   _loadingDescriptor = nullptr;
-  _neighbours->UnsubscribeBundleEvents();
   TrackEnd();
+  if (!_neighbours) return;
+  if (_loadRoutine) _neighbours->StopRoutine(_loadRoutine);
+  _loadRoutine = {};
+  _neighbours->UnsubscribeBundleEvents();
   _neighbours->UnloadContentBundles(TypedContent());
 }
 
 void LearningPlanGameState::Leave() {
-  if (_phase == Phase::Leaving || _phase == Phase::Stopped) return;
+  if (_phase == Phase::Leaving || _phase == Phase::Stopped || !_neighbours) return;
   _phase = Phase::Leaving;
   if (_neighbours->CanFadeScreen()) {
     Exit();
@@ -147,6 +150,7 @@ void LearningPlanGameState::Leave() {
 
 void LearningPlanGameState::ShowLevelSelectMenu(
     const ILearningPlanLevelDescriptor* centeredDescriptor) {
+  if (!_neighbours) return;
   const Platform::Ref<LearningPlanLevelSelectViewInformer> view =
       _neighbours->CreateMapView(ContentBundle);
   _phase = Phase::OnMap;
@@ -186,6 +190,7 @@ void LearningPlanGameState::DropInformerEvents() {
 }
 
 void LearningPlanGameState::OnLevelChosen(const DescriptorRef& descriptor) {
+  if (!_neighbours) return;
   _neighbours->FadeInAndOut([weak = Weak(), descriptor] {
     const auto plan = weak.lock();
     if (!plan || plan->_phase == Phase::Stopped) return;
@@ -288,6 +293,7 @@ void LearningPlanGameState::OnLevelExited(ILearningPlanLevelDescriptor* descript
 }
 
 void LearningPlanGameState::OnBundlesDownloaded(const EntryPtr&) {
+  if (!_neighbours) return;
   if (!_loadingDescriptor) {
     _neighbours->UnsubscribeBundleEvents();
     return;
@@ -306,6 +312,7 @@ void LearningPlanGameState::OnBundlesDownloaded(const EntryPtr&) {
 }
 
 void LearningPlanGameState::HandleBundleLoadingError(const EntryPtr&) {
+  if (!_neighbours) return;
   _neighbours->UnsubscribeBundleEvents();
   _loadingDescriptor = nullptr;
   // Only the first error of a wait opens the window.

@@ -25,7 +25,7 @@
 // The state is the shell's current ILearningPlanState from its Init until it goes, which is how
 // the descriptors reach it; the map gets its model from the state and reports taps back as
 // events. What the state asks of the app goes through ILearningPlanNeighbours, found in the
-// service container. Main thread only.
+// service container's Permanent layer. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -68,7 +68,8 @@ class LearningPlanGameState final
   // Debug switch: every level shows as available on the map.
   static inline bool OpenAllLevels = false;
 
-  // With the neighbours of the Permanent service layer, or the app's when it holds none.
+  // With the neighbours of the Permanent service layer. Without them the visit logs an error and
+  // schedules the menu on its machine at start, and every step does nothing.
   LearningPlanGameState();
   ~LearningPlanGameState() override;
 

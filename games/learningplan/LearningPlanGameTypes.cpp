@@ -4,10 +4,13 @@
 #include "base/reflection/Registry.h"
 #include "framework/binding/PropertyField.h"
 #include "framework/core/services/IService.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/StartAttribute.h"
 #include "games/learningplan/ILearningPlanNeighbours.h"
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanGameState.h"
 #include "games/learningplan/LearningPlanLevelSelectViewInformer.h"
+#include "games/learningplan/LearningPlanNeighbours.h"
 #include "games/learningplan/LearningPlanStateData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -40,6 +43,12 @@ void RegisterLearningPlanGameTypes(Base::Reflection::Registry& registry) {
       .Field("Level", &LearningPlanStateData::Level);
   m.Interface<ILearningPlanNeighbours>("Velmoor.App.LearningPlan.ILearningPlanNeighbours")
       .Interface<Quarn::Service::IService>();
+  // The app's side, made at start-up into the Permanent layer, where the state finds it.
+  m.Class<LearningPlanNeighbours>("Velmoor.App.LearningPlan.LearningPlanNeighbours")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<ILearningPlanNeighbours>()
+      .Attr<Quarn::Service::StartAttribute>(Base::Reflection::TypeOf<ILearningPlanNeighbours>())
+      .DefaultConstructor();
   m.Enum<ButtonState>("Velmoor.App.LearningPlan.ButtonState")
       .Value(ButtonState::None, "None")
       .Value(ButtonState::Completed, "Completed")

@@ -1,7 +1,8 @@
 #pragma once
 // The app's side of the learning-plan module: the root UI controller, the asset manager and the
 // app state machine. Each step does nothing when its service is missing. The one file of the
-// module that reaches the shell's singletons.
+// module that reaches the shell's singletons; made at start-up into the Permanent layer (its
+// StartAttribute) under ILearningPlanNeighbours.
 
 #include <memory>
 

@@ -16,19 +16,19 @@ void CrossPromoAppIcon::Init(const Rarerar::Account::CrossPromoApp& app,
                              const Platform::Ref<Platform::MonoBehaviour>& host) {
   _data = app;
   if (_data.AppIcon.empty()) return;
-  std::weak_ptr<bool> alive = alive_;
+  // The download and the routine may end after the icon: each checks its handle.
   Platform::Ref<CrossPromoAppIcon> self(this);
   DownloadUtils::DownloadFile(
       _data.AppIcon, IconFolder,
-      [alive, self](const std::string& path) {
-        if (alive.lock() && self) self->_data.IconPath = path;
+      [self](const std::string& path) {
+        if (self) self->_data.IconPath = path;
       },
       // Loaded whatever the outcome: a file from an earlier run may be there.
-      [alive, self, host](const std::optional<std::string>&) {
-        if (!alive.lock() || !self || !host || self->_data.IconPath.empty()) return;
+      [self, host](const std::optional<std::string>&) {
+        if (!self || !host || self->_data.IconPath.empty()) return;
         host->StartCoroutine(DownloadUtils::LoadTexture(
-            self->_data.IconPath, [alive, self](Platform::Ref<Platform::Texture2D> texture) {
-              if (alive.lock() && self) self->SetIcon(texture);
+            self->_data.IconPath, [self](Platform::Ref<Platform::Texture2D> texture) {
+              if (self) self->SetIcon(texture);
             }));
       });
 }
@@ -62,7 +62,6 @@ void CrossPromoAppIcon::PlayAnimation() {
 }
 
 void CrossPromoAppIcon::OnDestroy() {
-  *alive_ = false;
   if (_appIcon)
     if (const auto sprite = _appIcon->Sprite()) {
       Platform::Object::Destroy(sprite->Texture());

@@ -47,7 +47,6 @@ class CrossPromoAppIcon : public Platform::MonoBehaviour {
  private:
   Rarerar::Account::CrossPromoApp _data;
   bool _iconLoaded = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Velmoor::App::MainMenu

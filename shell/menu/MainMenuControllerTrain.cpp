@@ -70,7 +70,7 @@ MainMenuControllerTrain::MainMenuControllerTrain(BundleEntry bundle,
     : MainMenuControllerBase(std::move(bundle), std::move(config), std::move(ctx)),
       neighbours_(std::move(neighbours)) {}
 
-MainMenuControllerTrain::~MainMenuControllerTrain() { *alive_ = false; }
+MainMenuControllerTrain::~MainMenuControllerTrain() = default;
 
 Platform::Bounds MainMenuControllerTrain::TrainBounds(const Platform::Bounds& current, float s,
                                                       float e, float w, float l) {
@@ -86,14 +86,14 @@ Platform::Bounds MainMenuControllerTrain::TrainBounds(const Platform::Bounds& cu
 
 void MainMenuControllerTrain::Init() {
   Tracker::SetAppPauseCloseRef("main_menu");
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   const Platform::Ref<FunvaleConfig> appConfig = FunvaleConfig::Instance();
   const std::string scenePath =
       appConfig && !appConfig->MenuScene().empty() ? appConfig->MenuScene() : MenuScenePath;
   Quarn::Engine::SceneLoader::Instance()->LoadScene(
       scenePath,
       [this, alive](Platform::Scene scene) {
-        if (auto a = alive.lock(); a && *a && !IsDisposed()) OnSceneLoaded(scene);
+        if (!alive.expired() && !IsDisposed()) OnSceneLoaded(scene);
       },
       Platform::LoadSceneMode::Additive, true);
 }
@@ -131,9 +131,9 @@ void MainMenuControllerTrain::OnSceneLoaded(Platform::Scene scene) {
   BuildTrain();
 
   _starter = std::make_shared<MainMenuStarter>(_ctx, neighbours_);
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   _starter->OnCompleted = [this, alive] {
-    if (auto a = alive.lock(); a && *a) SetStartCompleted(true);
+    if (!alive.expired()) SetStartCompleted(true);
   };
   _starter->Start();
 
@@ -174,10 +174,10 @@ void MainMenuControllerTrain::BuildTrain() {
       auto wagon = CloneWagon(MainMenuConfig::LoadTemplate(content->MainMenuVisual()));
       if (!wagon) continue;
       wagon->InitWagon(_menuDraggableCamera);
-      std::weak_ptr<bool> alive = alive_;
+      std::weak_ptr<int> alive = lifetime_;
       Platform::Ref<ContentSelectionItem> held = wagon;
       wagon->OnClick = [this, alive, content, held] {
-        if (auto a = alive.lock(); a && *a) OnWagonClick(content, held);
+        if (!alive.expired()) OnWagonClick(content, held);
       };
       SetInitialWagonState(content, wagon);
       _contentSelectionItems.emplace_back(content, wagon);
@@ -324,12 +324,11 @@ void MainMenuControllerTrain::SetInitialWagonState(
     ShowNotificationIfNeeded(content, wagon);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   Platform::Ref<ContentSelectionItem> held = wagon;
   wagon->ShowDownloadPanel(content->ID(), query, _config.Get(), false,
                            [this, alive, content, held] {
-                             if (auto a = alive.lock(); a && *a)
-                               ShowNotificationIfNeeded(content, held);
+                             if (!alive.expired()) ShowNotificationIfNeeded(content, held);
                            });
   if (_assetsManager->IsDownloadedNow(query))
     StartVisualDownload(content->ID(), wagon, query, false);
@@ -423,7 +422,7 @@ void MainMenuControllerTrain::UpdateContentBundleCashes() {
 }
 
 void MainMenuControllerTrain::CreateUI(Base::Action<> completeAction) {
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   _window = ContentSelectionController::Open(_ctx.get());
   if (_window) {
     ContentSelectionInformer& window = *_window->Informer();
@@ -431,7 +430,7 @@ void MainMenuControllerTrain::CreateUI(Base::Action<> completeAction) {
     auto skills = std::make_shared<Skills::TrainSkillsController>();
     skills->FilterChangedAction = [this, alive](const std::vector<GameContentId>& filter,
                                                 bool animated) {
-      if (auto a = alive.lock(); a && *a) ChangeFilterAnimator(filter, animated);
+      if (!alive.expired()) ChangeFilterAnimator(filter, animated);
     };
     window.InitSkillsFilter(*skills);
     skills->InitSkillsBar();
@@ -519,11 +518,10 @@ void MainMenuControllerTrain::ScrollToWagonLeft(const Platform::Ref<ContentSelec
   if (_menuDraggableCamera) _menuDraggableCamera->LockCamera();
   const float target = WorldX(wagon->Transform()) + delta + ViewWidth() / 2.0f;
   _cameraTween.Kill();
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   _cameraTween =
       Platform::Tweens::MoveX(_menuCameraTransform, target, 1.0f).OnComplete([this, alive] {
-        if (auto a = alive.lock(); a && *a && _menuDraggableCamera)
-          _menuDraggableCamera->UnlockCamera();
+        if (!alive.expired() && _menuDraggableCamera) _menuDraggableCamera->UnlockCamera();
       });
 }
 
@@ -538,10 +536,10 @@ void MainMenuControllerTrain::OpenContent(const std::string& stringContentId) {
   if (!wagon || !_menuCameraTransform) return;
   if (_menuDraggableCamera) _menuDraggableCamera->LockCamera();
   _cameraTween.Kill();
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   _cameraTween = Platform::Tweens::MoveX(_menuCameraTransform, WorldX(wagon->Transform()), 1.0f)
                      .OnComplete([this, alive, wagon] {
-                       if (auto a = alive.lock(); !a || !*a) return;
+                       if (alive.expired()) return;
                        if (_menuDraggableCamera) _menuDraggableCamera->UnlockCamera();
                        if (wagon && wagon->OnClick) wagon->OnClick();
                      });
@@ -552,7 +550,7 @@ void MainMenuControllerTrain::TurnMenuSounds(bool isOn) {
 }
 
 void MainMenuControllerTrain::OnDispose() {
-  *alive_ = false;
+  lifetime_.reset();
   _autoLoaderSubscription.Dispose();
   for (Base::Subscription& subscription : _filterSubscriptions) subscription.Dispose();
   _filterSubscriptions.clear();

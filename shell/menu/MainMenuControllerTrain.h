@@ -128,7 +128,7 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   std::optional<WagonNotice> _showedNotification;
   bool filterChanging_ = false;
   bool sceneLoaded_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Velmoor::App::MainMenu

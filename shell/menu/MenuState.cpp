@@ -60,14 +60,23 @@ bool MenuState::IsWebUrl(const std::string& url) {
   return std::regex_match(url, web);
 }
 
+std::weak_ptr<MenuState> MenuState::Weak() {
+  return std::dynamic_pointer_cast<MenuState>(shared_from_this());
+}
+
+bool MenuState::Running(const std::weak_ptr<MenuState>& weak) {
+  const auto state = weak.lock();
+  return state && !state->_stopped;
+}
+
 void MenuState::OnStart() {
   Platform::Resources::UnloadUnusedAssets();
   if (auto orientation = IService::GetOrNull<UiOrientationService>())
     orientation->SwitchOrientation(UiOrientationService::Orientation::Landscape);
   _ctx = std::make_shared<MenuStateContext>();
-  std::weak_ptr<bool> alive = alive_;
+  const std::weak_ptr<MenuState> alive = Weak();
   _ctx->CreateUiAndFadeOut = [this, alive] {
-    if (alive.lock()) CreateUI();
+    if (Running(alive)) CreateUI();
   };
 
   if (ReactOnPendingActionsAtStart()) return;
@@ -84,7 +93,7 @@ void MenuState::OnStart() {
   _troubleReporter = std::make_shared<MenuTroubleReporter>();
   if (const auto skipTo = FunvaleConfig::SkipToContent()) {
     _skipToContent = Platform::Tweens::DelayedCall(SkipToContentDelay, [this, alive, skipTo] {
-                       if (alive.lock()) OnContentClick(skipTo);
+                       if (Running(alive)) OnContentClick(skipTo);
                      }).SetUpdate(true);
   }
 
@@ -98,28 +107,28 @@ void MenuState::OnStart() {
 
   auto& c = *_mainMenuController;
   c.OnContentClicked = [this, alive](const Platform::Ref<AppContentBase>& content) {
-    if (alive.lock()) OnContentClick(content);
+    if (Running(alive)) OnContentClick(content);
   };
   c.OnNotLoadedContentClicked = [this, alive] {
-    if (alive.lock()) OnNotLoadedContentClicked();
+    if (Running(alive)) OnNotLoadedContentClicked();
   };
   c.OnAccountWindowClosed = [this, alive](bool changed) {
-    if (alive.lock()) HandleWindowWithAccountLoginClosed(changed);
+    if (Running(alive)) HandleWindowWithAccountLoginClosed(changed);
   };
   c.OnOpenAppInStore = [this, alive] {
-    if (alive.lock()) OnOpenAppInStore();
+    if (Running(alive)) OnOpenAppInStore();
   };
   c.OnShowCrossPromoApp = [this, alive](const Rarerar::Account::CrossPromoApp& app) {
-    if (alive.lock()) ShowCrossPromoApp(app);
+    if (Running(alive)) ShowCrossPromoApp(app);
   };
   c.OnNestoraClicked = [this, alive] {
-    if (alive.lock()) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
+    if (Running(alive)) FadeInAndStartNextState(std::make_shared<Parents::NestoraState>());
   };
   c.OnPrintoutsClicked = [this, alive] {
-    if (alive.lock()) OpenPrintouts("mainMenu");
+    if (Running(alive)) OpenPrintouts("mainMenu");
   };
   c.OnSkillsClicked = [this, alive] {
-    if (alive.lock()) OpenSkills();
+    if (Running(alive)) OpenSkills();
   };
   c.Init();
 
@@ -215,9 +224,9 @@ void MenuState::OpenPrintouts(const std::string& source) {
     LogUtil::LogError(*this, "No root UI: the worksheets are not opened");
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
+  const std::weak_ptr<MenuState> alive = Weak();
   ui->FadeInAll([this, alive, source] {
-    if (!alive.lock()) return;
+    if (!Running(alive)) return;
     const auto ui = AppContext::UI();
     if (!ui) return;
     try {
@@ -227,7 +236,7 @@ void MenuState::OpenPrintouts(const std::string& source) {
     }
     if (_printoutsView) {
       _printoutsView->Closed().Subscribe([this, alive](ViewInformer&) {
-        if (!alive.lock()) return;
+        if (!Running(alive)) return;
         _printoutsView = {};
         HandleWindowWithAccountLoginClosed(_accountDataChanged);
       });
@@ -267,10 +276,10 @@ void MenuState::OpenSkills() {
   }
   const auto ui = AppContext::UI();
   if (!ui) return;
-  std::weak_ptr<bool> alive = alive_;
+  const std::weak_ptr<MenuState> alive = Weak();
   ui->FadeInAndOut(
       [this, alive] {
-        if (!alive.lock()) return;
+        if (!Running(alive)) return;
         const auto ui = AppContext::UI();
         if (!ui) return;
         try {
@@ -285,10 +294,10 @@ void MenuState::OpenSkills() {
 }
 
 void MenuState::OnContentClick(const Platform::Ref<AppContentBase>& content) {
-  std::weak_ptr<bool> alive = alive_;
+  const std::weak_ptr<MenuState> alive = Weak();
   if (auto ui = AppContext::UI()) {
     ui->FadeInAll([this, alive, content] {
-      if (alive.lock()) StartContent(content);
+      if (Running(alive)) StartContent(content);
     });
   } else {
     StartContent(content);
@@ -367,9 +376,9 @@ void MenuState::InstantStartNextState(const std::shared_ptr<AppStateBase>& state
 
 void MenuState::CreateUI() {
   if (!_mainMenuController) return;
-  std::weak_ptr<bool> alive = alive_;
+  const std::weak_ptr<MenuState> alive = Weak();
   _mainMenuController->CreateUI([this, alive] {
-    if (!alive.lock()) return;
+    if (!Running(alive)) return;
     if (auto ui = AppContext::UI()) ui->FadeOutAll();
     // A game a push or link asked for opens once the menu is there.
     NotificationAction wagon;
@@ -381,9 +390,9 @@ void MenuState::CreateUI() {
 
 void MenuState::OnNotLoadedContentClicked() {
   if (!_assetsManager) return;
-  std::weak_ptr<bool> alive = alive_;
+  const std::weak_ptr<MenuState> alive = Weak();
   _loadingError = [this, alive](const Entry::Ptr& entry) {
-    if (alive.lock()) HandleBundleLoadingError(entry);
+    if (Running(alive)) HandleBundleLoadingError(entry);
   };
   _assetsManager->SubscribeLoadingError(_loadingError);
 }
@@ -406,7 +415,7 @@ void MenuState::HandleRetryButtonClicked() {
 }
 
 void MenuState::OnStop() {
-  *alive_ = false;
+  _stopped = true;
   _accountData.Dispose();
   _skipToContent.Kill();
   if (auto ui = AppContext::UI()) ui->SetAudioListenerTarget({});

@@ -123,6 +123,9 @@ class MenuState : public AppStateBase {
   void OnNotLoadedContentClicked();
   void HandleBundleLoadingError(const Entry::Ptr& entry);
   void HandleBundleDownloadCompleted(const Entry::Ptr& entry);
+  std::weak_ptr<MenuState> Weak();
+  // Whether a late callback's state is still there and has not stopped.
+  static bool Running(const std::weak_ptr<MenuState>& weak);
   void HandleAllBundleLoadingCompleted();
   void HandleRetryButtonClicked();
   void StartContent(const Platform::Ref<AppContentBase>& content);
@@ -142,7 +145,7 @@ class MenuState : public AppStateBase {
   Base::Subscription _accountData;
   bool _accountDataChanged = false;
   Platform::Ref<Parents::PrintoutsView> _printoutsView;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool _stopped = false;
   bool worksheetsOpened_ = false;
 };
 

@@ -30,7 +30,7 @@ using Brisola::Funvale::AssetBundles::BundleQueryState;
 TiledMainMenuController::TiledMainMenuController(Platform::Ref<TiledMainMenuInformer> informer)
     : WindowController(std::move(informer)) {}
 
-TiledMainMenuController::~TiledMainMenuController() { *alive_ = false; }
+TiledMainMenuController::~TiledMainMenuController() = default;
 
 void TiledMainMenuController::OnInitialized() {
   if (!informer_ || !informer_->ParentPanelViewHierarchy) return;
@@ -62,25 +62,25 @@ void TiledMainMenuController::Init(const std::vector<Platform::Ref<AppContentBas
       auto item = TiledMainMenuItemController::Create(content, tile);
       item->UpdateState();
       start += item->SetBookmarkColors(start, view.BookmarkColors);
-      std::weak_ptr<bool> alive = alive_;
+      std::weak_ptr<int> alive = lifetime_;
       item->OnClickAction = [this, alive](TiledMainMenuItemController& clicked) {
-        if (auto a = alive.lock(); a && *a) OnItemClicked(clicked);
+        if (!alive.expired()) OnItemClicked(clicked);
       };
       _items.push_back(std::move(item));
     }
     view.ItemSmallPrefab->GameObject()->SetActive(false);
   }
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   if (view.ScrollRect) {
     view.ScrollRect->SetNormalizedPosition({0.0f, 0.0f});
     view.ScrollRect->OnValueChanged().AddListener([this, alive](Platform::Vector2 value) {
-      if (auto a = alive.lock(); a && *a) OnScrollValueChanged(value.x);
+      if (!alive.expired()) OnScrollValueChanged(value.x);
     });
   }
   auto listen = [&alive](const Platform::Ref<Platform::Button>& button, Base::Action<> action) {
     if (button)
       button->OnClick().AddListener([alive, action] {
-        if (auto a = alive.lock(); a && *a) action();
+        if (!alive.expired()) action();
       });
   };
   listen(view.LeftArrow, [this] { Move(-1); });
@@ -89,7 +89,7 @@ void TiledMainMenuController::Init(const std::vector<Platform::Ref<AppContentBas
   if (view.Cat && view.Cat->AnimationState())
     subscriptions_.push_back(view.Cat->AnimationState()->Complete().Subscribe(
         [this, alive](Platform::TrackEntry& entry) {
-          if (auto a = alive.lock(); !a || !*a) return;
+          if (alive.expired()) return;
           if (!entry.Animation() || entry.Animation()->Name() == "Idle") return;
           _notIdleCatAnimationInProgress = false;
           if (informer_ && informer_->Cat && informer_->Cat->AnimationState())
@@ -100,7 +100,7 @@ void TiledMainMenuController::Init(const std::vector<Platform::Ref<AppContentBas
   if (!option.empty() && view.Banner) {
     _bannerController = std::make_unique<TiledMainMenuBannerController>(view.Banner, option);
     _bannerController->OnItemClicked = [this, alive](PageType type) {
-      if (auto a = alive.lock(); a && *a) OnBannerClicked(type);
+      if (!alive.expired()) OnBannerClicked(type);
     };
   }
 }
@@ -150,9 +150,9 @@ void TiledMainMenuController::OnScrollValueChanged(float x) {
 void TiledMainMenuController::RunCatAnimation() {
   if (_notIdleCatAnimationInProgress) return;
   _catTween.Kill();
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   _catTween = Platform::Tweens::DelayedCall(1.0f, [this, alive] {
-    if (auto a = alive.lock(); a && *a) RunCatAnimation();
+    if (!alive.expired()) RunCatAnimation();
   });
   _notIdleCatAnimationInProgress = true;
   if (!informer_ || !informer_->Cat || !informer_->Cat->AnimationState()) return;
@@ -195,7 +195,7 @@ void TiledMainMenuController::OnItemClicked(TiledMainMenuItemController& item) {
 }
 
 void TiledMainMenuController::Destroy() {
-  *alive_ = false;
+  lifetime_.reset();
   _catTween.Kill();
   _moveTweener.Kill();
   for (const auto& item : _items) item->Dispose();

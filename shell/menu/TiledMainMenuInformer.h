@@ -99,7 +99,7 @@ class TiledMainMenuController final
   Platform::Tween _catTween;
   Platform::Tween _moveTweener;
   bool _notIdleCatAnimationInProgress = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Velmoor::App::MainMenu

@@ -33,7 +33,7 @@ void SetActive(const Platform::Ref<Platform::Transform>& transform, bool active)
 
 NestoraView::NestoraView() = default;
 
-NestoraView::~NestoraView() { *alive_ = false; }
+NestoraView::~NestoraView() = default;
 
 void NestoraView::SetPlayerView(Platform::Ref<VideoPlayerViewBase> player) {
   _playerView = std::move(player);
@@ -80,11 +80,11 @@ void NestoraView::OnEnable() {
         EnvSpecificConfig::ResolveBackendAddress(video.PictureLinkWide));
     if (!handler) continue;
     _sectionThumbnailHandlers.push_back(handler);
-    std::weak_ptr<bool> alive = alive_;
     std::weak_ptr<VideoItem> weakItem = item;
-    handler->Start([alive, weakItem, picture](Rarerar::Files::IFileHandler& ready) {
+    handler->Start([self = Platform::Ref<NestoraView>(this), weakItem,
+                    picture](Rarerar::Files::IFileHandler& ready) {
       const auto card = weakItem.lock();
-      if (!alive.lock() || !card) return;
+      if (!self || !card) return;
       if (const auto* sprite = dynamic_cast<Rarerar::Files::KtxSpriteFileHandler*>(&ready)) {
         card->Sprite->SetValue(sprite->Sprite());
         if (picture) picture->SetSprite(sprite->Sprite());

@@ -125,7 +125,6 @@ class NestoraView : public ViewInformer {
       _savedVideoTime;
   std::unique_ptr<Quarn::Engine::Settings::StoredSetting<VideoQuality>> _videoQuality;
   Base::Subscription availability_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Velmoor::App::Parents

@@ -58,19 +58,19 @@ void PrintoutsService::SendPrintoutsToEmail(const std::string& email,
   _inFlight.push_back(email);
   Rarerar::Remote::CommandParameters parameters;
   parameters.emplace(SendPrintoutRemoteCommand::EmailKey, Base::Any::From(std::string(email)));
-  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<int> alive = lifetime_;
   _remoteService->CreateAndStartRemoteCommand<SendPrintoutRemoteCommand>(
       std::move(parameters),
       [this, alive, email, onComplete](Rarerar::Remote::IRemoteCommand& command) {
         const bool done = command.IsDone();
-        if (alive.lock()) {
+        if (!alive.expired()) {
           if (const auto it = std::find(_inFlight.begin(), _inFlight.end(), email);
               it != _inFlight.end())
             _inFlight.erase(it);
           if (done) _lastEmail.SetValue(email);
         }
         if (onComplete) onComplete(done);
-        if (done && alive.lock() && _UiNotificationService)
+        if (done && !alive.expired() && _UiNotificationService)
           _UiNotificationService->CreateNotification(EducationPrintables_Page3_Title_Tid, false);
       });
 }
@@ -107,7 +107,7 @@ void PrintoutsService::OnDispose() {
   mainGroupCreated_.Dispose();
   if (_debugGroup) _debugGroup->Dispose();
   _debugGroup.reset();
-  *alive_ = false;
+  lifetime_.reset();
 }
 
 }  // namespace Velmoor::App::Parents

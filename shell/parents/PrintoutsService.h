@@ -75,7 +75,8 @@ class PrintoutsService : public Quarn::Service::ServiceBase {
   std::vector<std::string> _inFlight;
   Base::Subscription emailChanged_;
   Base::Subscription mainGroupCreated_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Let go on dispose: a request's reply may come after, and then only reports its outcome.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Velmoor::App::Parents

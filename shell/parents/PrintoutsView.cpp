@@ -215,7 +215,7 @@ void ShowSprite(const Platform::Ref<Platform::Image>& image,
 
 PrintoutsView::PrintoutsView() = default;
 
-PrintoutsView::~PrintoutsView() { *alive_ = false; }
+PrintoutsView::~PrintoutsView() = default;
 
 std::size_t PrintoutsView::PageDownloadsInFlight() { return Common().Downloads.size(); }
 std::size_t PrintoutsView::PageDownloadsQueued() { return Common().DownloadsQueue.size(); }
@@ -452,13 +452,13 @@ void PrintoutsView::DownloadThumbnail(ThumbnailRequest request) {
 void PrintoutsView::StartThumbnail(ThumbnailRequest request) {
   auto handler = ThumbnailStorage().GetFile<KtxSpriteFileHandler>(request.Url);
   if (!handler) return;
-  std::weak_ptr<bool> alive = alive_;
+  const Platform::Ref<PrintoutsView> self(this);
   ThumbnailDownload download{handler, {}};
   const auto section = request.Section;
   download.NetworkError = handler->NetworkErrorOccured().Subscribe(
-      [this, alive, section](IFileHandler& failed, const std::string&, bool& handled) {
+      [this, self, section](IFileHandler& failed, const std::string&, bool& handled) {
         handled = true;
-        if (!alive.lock()) return;
+        if (!self) return;
         const auto keep =
             std::find_if(_thumbnailDownloads.begin(), _thumbnailDownloads.end(),
                          [&](const ThumbnailDownload& d) { return d.Handler.get() == &failed; });
@@ -469,8 +469,8 @@ void PrintoutsView::StartThumbnail(ThumbnailRequest request) {
         const auto ui = IService::GetOrNull<IUIController>();
         if (!ui) return;
         _checkConnectionShowed = true;
-        ui->ShowCheckConnection({}, [this, alive, held](auto) {
-          if (!alive.lock()) return;
+        ui->ShowCheckConnection({}, [this, self, held](auto) {
+          if (!self) return;
           _checkConnectionShowed = false;
           if (held) held->MarkUnused();
         });
@@ -478,8 +478,8 @@ void PrintoutsView::StartThumbnail(ThumbnailRequest request) {
   _sectionThumbnailHandlers.push_back(handler);
   _thumbnailDownloads.push_back(std::move(download));
   auto callback = std::move(request.Callback);
-  handler->Start([this, alive, section, callback](IFileHandler& ready) {
-    if (!alive.lock()) return;
+  handler->Start([this, self, section, callback](IFileHandler& ready) {
+    if (!self) return;
     const auto found =
         std::find_if(_thumbnailDownloads.begin(), _thumbnailDownloads.end(),
                      [&](const ThumbnailDownload& d) { return d.Handler.get() == &ready; });
@@ -518,10 +518,10 @@ void PrintoutsView::CheckPermissionsToGallery(Base::Action<> onPermitted) {
       return;
     case SaveToGallery::Permission::ShouldAsk: {
       // The answer may come after the view is gone: then nothing is queued.
-      std::weak_ptr<bool> alive = alive_;
+      const Platform::Ref<PrintoutsView> self(this);
       SaveToGallery::AskPermission(
-          [alive, onPermitted] {
-            if (!alive.lock()) return;
+          [self, onPermitted] {
+            if (!self) return;
             NewBrisolaAnalyticTracker::TrackPrintoutsGalleryPermissionGranted();
             onPermitted();
           },
@@ -588,9 +588,9 @@ void PrintoutsView::OnGetAllClicked() {
   }
   // The parent signs in, then presses the button again to send.
   if (!_loginPresenter) _loginPresenter = std::make_shared<Rarerar::Account::LoginViewPresenter>();
-  std::weak_ptr<bool> alive = alive_;
-  _loginPresenter->Show("PrintoutsGalery", [this, alive] {
-    if (alive.lock()) UpdateState();
+  const Platform::Ref<PrintoutsView> self(this);
+  _loginPresenter->Show("PrintoutsGalery", [this, self] {
+    if (self) UpdateState();
   });
 }
 

@@ -175,7 +175,6 @@ class PrintoutsView : public ViewInformer {
   std::shared_ptr<Rarerar::Account::LoginViewPresenter> _loginPresenter;
   std::vector<DrawnSection> drawnSections_;
   std::vector<DrawnTile> drawnTiles_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Velmoor::App::Parents

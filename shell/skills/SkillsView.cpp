@@ -412,7 +412,6 @@ void SkillsView::OnClosePressed() {
 }
 
 void SkillsView::OnDestroy() {
-  *alive_ = false;
   if (_debugGroup) _debugGroup->Dispose();
   _debugGroup.reset();
   if (_itemRoutine) StopCoroutine(_itemRoutine);

@@ -171,7 +171,6 @@ class SkillsView : public ViewInformer {
   Platform::Tween _layoutRebuild;
   std::shared_ptr<ContextDebugMenuGroup> _debugGroup;
   bool gameOpening_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Velmoor::App::Skills

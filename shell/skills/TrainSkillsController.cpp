@@ -31,9 +31,8 @@ void TrainSkillsController::Init(Platform::Ref<TrainSkillsHierarchy> hierarchy) 
   for (const Platform::Ref<TrainSkillsItemHierarchy>& item : hierarchy_->Items) {
     if (!item || !item->Toggle) continue;
     Platform::Ref<TrainSkillsItemHierarchy> held = item;
-    std::weak_ptr<bool> alive = alive_;
-    auto listener = [this, held, alive](bool isOn) {
-      if (auto a = alive.lock(); a && *a) OnItemChanged(held, isOn);
+    auto listener = [this, held, alive = std::weak_ptr<int>(lifetime_)](bool isOn) {
+      if (!alive.expired()) OnItemChanged(held, isOn);
     };
     item->Toggle->OnValueChanged().AddListener(listener);
     if (item->Skill == selectedSkill_) {
@@ -121,7 +120,7 @@ Platform::Ref<Platform::RectTransform> TrainSkillsController::FilterRectTransfor
 }
 
 void TrainSkillsController::Dispose() {
-  *alive_ = false;
+  lifetime_.reset();
   FilterChangedAction = nullptr;
   if (service_) service_->ProgressUpdatedAction = nullptr;
 }

@@ -87,8 +87,8 @@ class TrainSkillsController final : public Base::IDisposable {
   Platform::Ref<TrainSkillsHierarchy> hierarchy_;
   Platform::Ref<TrainSkillsItemHierarchy> selected_;
   std::shared_ptr<SkillsService> service_;
-  // Cleared by Dispose: the toggles' listeners outlive the controller.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Let go by Dispose: the toggles' listeners, which outlive the controller, hold it weakly.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
   bool shown_ = false;
 };
 

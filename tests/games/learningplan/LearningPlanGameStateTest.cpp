@@ -4,15 +4,19 @@
 #include <fstream>
 
 #include "framework/core/services/ServiceContainer.h"
+#include "framework/core/services/ServicesUtil.h"
+#include "framework/core/types/TypeRegistry.h"
 #include "framework/storage/serialization/JsonSerializer.h"
 #include "games/learningplan/LearningPlanGameContent.h"
 #include "games/learningplan/LearningPlanGameState.h"
+#include "games/learningplan/LearningPlanNeighbours.h"
 #include "games/learningplan/LearningPlanStateData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/testing/EngineTest.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/backend/data/ContentDataController.h"
+#include "shell/menu/MenuState.h"
 #include "tests/games/learningplan/PlanTest.h"
 #include "tests/shell/learningplan/FakeGames.h"
 
@@ -209,6 +213,41 @@ TEST_F(LearningPlanGameStateTest, ALevelWithoutItsGameGivesTheMapBackAndKeepsThe
   EXPECT_TRUE(ExpectLog("could not be started", Platform::LogType::Error));
   EXPECT_EQ(neighbours_->MapsOpened, 2);
   EXPECT_EQ(SavedLevel(), 0);
+}
+
+TEST(LearningPlanNeighbours, TheStartUpMakesTheAppsSideUnderTheInterface) {
+  // What the app's start-up collects from the game modules into the Permanent layer.
+  int found = 0;
+  for (const auto& [service, keyType] :
+       Quarn::Service::ServicesUtil::CollectStartServices(&Quarn::TypeRegistry::IsGameModule)) {
+    if (!std::dynamic_pointer_cast<LearningPlanNeighbours>(service)) continue;
+    ++found;
+    EXPECT_EQ(keyType, Base::Reflection::TypeOf<ILearningPlanNeighbours>());
+  }
+  EXPECT_EQ(found, 1);
+}
+
+class LearningPlanWithoutNeighboursTest : public PlanTest {
+ protected:
+  LearningPlanWithoutNeighboursTest() { withNeighbours_ = false; }
+};
+
+TEST_F(LearningPlanWithoutNeighboursTest, TheVisitSaysSoAndGoesBackToTheMenu) {
+  const auto state = Start();
+  EXPECT_TRUE(ExpectLog("The learning plan has no neighbours", Platform::LogType::Error));
+  EXPECT_TRUE(std::dynamic_pointer_cast<MainMenu::MenuState>(machine_->CurrentState()) ||
+              std::dynamic_pointer_cast<MainMenu::MenuState>(machine_->NextState()))
+      << "the menu follows on the plan's own machine";
+  EXPECT_TRUE(state->Descriptors().empty());
+  EXPECT_EQ(state->Informer(), nullptr);
+
+  // What the map or a download would have asked of the app does nothing.
+  state->ShowLevelSelectMenu(nullptr);
+  state->StartLevel(plan_.Descriptor(0));
+  state->OnBundlesDownloaded(nullptr);
+  state->HandleBundleLoadingError(nullptr);
+  EXPECT_EQ(state->CurrentGameState(), nullptr);
+  EXPECT_EQ(neighbours_->MapsOpened, 0);
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ class PlanTest : public Platform::Testing::EngineTest {
     neighbours_->Host = CreateWith<RoutineHost>("Host");
     machine_ = std::make_shared<AppStateMachine>();
     neighbours_->Machine = machine_;
-    Quarn::Service::ServiceContainer::PermanentServices()->Add<ILearningPlanNeighbours>(
-        neighbours_);
+    if (withNeighbours_)
+      Quarn::Service::ServiceContainer::PermanentServices()->Add<ILearningPlanNeighbours>(
+          neighbours_);
     Quarn::Service::ServiceContainer::PermanentServices()->Add(machine_);
     content_ = Platform::ScriptableObject::CreateInstance<LearningPlanGameContent>();
     Platform::Testing::SetField(*content_, "_saveFileName",
@@ -80,6 +81,8 @@ class PlanTest : public Platform::Testing::EngineTest {
     store->FlushBuffers();
   }
 
+  // A fixture that clears it leaves the Permanent layer without neighbours.
+  bool withNeighbours_ = true;
   FakePlan plan_;
   std::shared_ptr<FakeNeighbours> neighbours_;
   std::filesystem::path savePath_;

@@ -1,12 +1,23 @@
 #include "tests/shell/learningplan/FakeGames.h"
 
-#include <gtest/gtest.h>
-
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "shell/ShellTypes.h"
 #include "shell/app/context/GameContentAttribute.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
+
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+void FakeGameState::Init(const Platform::Ref<Platform::ScriptableObject>& content) {
+  content_ = content;
+  Journal().push_back(name_ + ".Init");
+}
+void FakeGameState::OnStart() { Journal().push_back(name_ + ".OnStart"); }
+void FakeGameState::OnStop() { Journal().push_back(name_ + ".OnStop"); }
 
 StepRef MakeStep(const std::vector<std::vector<DescriptorRef>>& islands,
                  const std::vector<Step::Island::Environment>& environments) {
@@ -72,7 +83,8 @@ void RegisterGame(Base::Reflection::Registry& registry, const std::string& game)
       .template Attr<GameContentAttribute>()
       .DefaultConstructor();
   m.Class<State>(game + "." + game + "State")
-      .template Base<JournalState>()
+      .template Base<AppStateBase>()
+      .template Interface<IContentState>()
       .template Attr<GameStateAttribute>()
       .DefaultConstructor();
   m.Class<Descriptor>(game + "." + game + "Descriptor")
@@ -80,11 +92,11 @@ void RegisterGame(Base::Reflection::Registry& registry, const std::string& game)
       .DefaultConstructor();
 }
 
+}  // namespace
+
 void RegisterFakeGames() {
-  // The app's modules and the app-shell tests' own (JournalState among them), which the plan's
-  // tests of the running app need too.
-  App::Testing::RegisterShellTestTypes();
   auto& registry = Base::Reflection::Registry::Global();
+  RegisterShellTypes(registry);
   if (registry.FindType("Alpha.AlphaContent") != nullptr) return;
   {
     auto m = registry.AddModule({.fullName = "PlanTests"});
@@ -95,15 +107,5 @@ void RegisterFakeGames() {
   RegisterGame<AlphaContent, AlphaState, AlphaDescriptor>(registry, "Alpha");
   RegisterGame<BetaContent, BetaState, BetaDescriptor>(registry, "Beta");
 }
-
-class FakeGamesEnvironment final : public ::testing::Environment {
- public:
-  void SetUp() override { RegisterFakeGames(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new FakeGamesEnvironment);
-
-}  // namespace
 
 }  // namespace Velmoor::App::LearningPlan::Testing

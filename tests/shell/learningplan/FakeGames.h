@@ -1,7 +1,8 @@
 #pragma once
 // Two fake games for the learning plan's tests, each in a game module of its own
-// ("Alpha_Game_Assembly", "Beta_Game_Assembly") registered before any test runs: a bundled
-// content, a state that journals its start and stop and has a plan entry, and a plan level
+// ("Alpha_Game_Assembly", "Beta_Game_Assembly"), which RegisterFakeGames adds after the shell's
+// types; a test program calls it before its first test (the content registry is built once). A
+// bundled content, a state that journals its start and stop and has a plan entry, and a plan level
 // descriptor whose bundle answers a test scripts and whose level a test completes or leaves
 // through the exit action the game got.
 
@@ -9,36 +10,46 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/ScriptableObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/app/states/AppStateBase.h"
 #include "shell/content/BundledGameContent.h"
 #include "shell/learningplan/LearningPlanLevelDescriptorBase.h"
 #include "shell/learningplan/Step.h"
-#include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
 
 // Runs the routines a test starts.
 class RoutineHost final : public Platform::MonoBehaviour {};
 
-// A state that journals its steps as "<game>.<step>" (the app-shell tests' journal).
-using App::Testing::Journal;
-using App::Testing::JournalState;
+// What the fake games did, in order: "<game>.Init", "<game>.OnStart", "<game>.OnStop".
+std::vector<std::string>& Journal();
 
 class AlphaContent final : public BundledGameContent {};
 class BetaContent final : public BundledGameContent {};
 
-// A game state with a plan entry: it keeps the level's exit action as a game would.
-class FakeGameState : public JournalState {
+// A game state that journals its steps, with a plan entry: it keeps the level's exit action as a
+// game would.
+class FakeGameState : public AppStateBase, public IContentState {
  public:
-  using JournalState::JournalState;
+  explicit FakeGameState(std::string name) : name_(std::move(name)) {}
+  Platform::Ref<Platform::ScriptableObject> Content() const override { return content_; }
+  void Init(const Platform::Ref<Platform::ScriptableObject>& content) override;
   int PlanLevels = 0;
   Base::Action<bool> PlanExit;
   void StartPlanLevel(Base::Action<bool> onExit) {
     ++PlanLevels;
     PlanExit = std::move(onExit);
   }
+
+ protected:
+  void OnStart() override;
+  void OnStop() override;
+
+ private:
+  std::string name_;
+  Platform::Ref<Platform::ScriptableObject> content_;
 };
 
 class AlphaState final : public FakeGameState {
@@ -116,6 +127,9 @@ struct RecordingItem final : ITrackingItemInformer {
   void SetDownLoadFill(float progress) override { Fills.push_back(progress); }
   void SetDownloading(bool isDownloading) override { Downloading.push_back(isDownloading); }
 };
+
+// The shell's types (when not there yet), the test's routine host and the two games' modules.
+void RegisterFakeGames();
 
 // A step of islands holding the given descriptors (environment Grass unless given).
 StepRef MakeStep(const std::vector<std::vector<DescriptorRef>>& islands,

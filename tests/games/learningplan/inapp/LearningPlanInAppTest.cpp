@@ -14,6 +14,9 @@
 namespace Velmoor::App::LearningPlan::Testing {
 namespace {
 
+// After the app's modules, as a game module of the app would be.
+[[maybe_unused]] const bool kFakeGames = App::Testing::AddShellTestTypes(&RegisterFakeGames);
+
 // The app as it starts: the entry scene's services over the shipped configuration.
 class LearningPlanInAppTest : public App::Testing::ShellAppTest {
  protected:

@@ -1,0 +1,25 @@
+// The program's types, before any test: the shell's and the plan's module as the app registers
+// them, then the fake games. Nothing of the app's module list.
+
+#include <gtest/gtest.h>
+
+#include "base/reflection/Registry.h"
+#include "games/learningplan/LearningPlanGameTypes.h"
+#include "tests/shell/learningplan/FakeGames.h"
+
+namespace Velmoor::App::LearningPlan::Testing {
+namespace {
+
+class PlanTypesEnvironment final : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    RegisterLearningPlanGameTypes(Base::Reflection::Registry::Global());
+    RegisterFakeGames();
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new PlanTypesEnvironment);
+
+}  // namespace
+}  // namespace Velmoor::App::LearningPlan::Testing
