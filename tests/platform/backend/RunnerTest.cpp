@@ -51,6 +51,7 @@ TEST(RunnerSceneTest, TheSceneOptionReplacesTheFirstSceneAndMustNameAKnownScene)
   std::ofstream(content / "Scenes" / "first-scene.txt") << "Sampler\n";
   App::AppOptions options;
   options.contentDir = content;
+  options.dataDir = content / "data";  // not the user's own data folder
   options.scene = "Nowhere";
   App::Runner runner(options, content / "built-in");
   std::ostringstream out, err;

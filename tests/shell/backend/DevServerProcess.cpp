@@ -8,7 +8,14 @@
 
 namespace Velmoor::Rarerar::Testing {
 
-DevServerProcess::DevServerProcess(const std::filesystem::path& dataDir) {
+DevServerProcess::DevServerProcess(const std::filesystem::path& dataDir,
+                                   std::vector<std::string> extraArguments) {
+  std::vector<std::string> arguments = {FUNVALE_DEVSERVER, "--port", "0", "--data-dir",
+                                        dataDir.string()};
+  arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   int out[2];
   if (::pipe(out) != 0) throw std::runtime_error("pipe");
   pid_ = ::fork();
@@ -16,8 +23,7 @@ DevServerProcess::DevServerProcess(const std::filesystem::path& dataDir) {
     ::dup2(out[1], STDOUT_FILENO);
     ::close(out[0]);
     ::close(out[1]);
-    ::execl(FUNVALE_DEVSERVER, FUNVALE_DEVSERVER, "--port", "0", "--data-dir", dataDir.c_str(),
-            static_cast<char*>(nullptr));
+    ::execv(FUNVALE_DEVSERVER, argv.data());
     ::_exit(127);
   }
   ::close(out[1]);

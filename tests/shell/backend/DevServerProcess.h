@@ -15,7 +15,9 @@ namespace Velmoor::Rarerar::Testing {
 
 class DevServerProcess {
  public:
-  explicit DevServerProcess(const std::filesystem::path& dataDir);
+  // `extraArguments` go after the port and the data folder (say, "--settings" and a file).
+  explicit DevServerProcess(const std::filesystem::path& dataDir,
+                            std::vector<std::string> extraArguments = {});
   ~DevServerProcess();
   DevServerProcess(const DevServerProcess&) = delete;
   DevServerProcess& operator=(const DevServerProcess&) = delete;

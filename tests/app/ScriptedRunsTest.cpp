@@ -1,0 +1,225 @@
+// Every scripted run in tests/app/ (*.txt, the app's --script files), played headless from a
+// fresh data folder against the development backend, and checked by the lines of the script that
+// start with "#>" (the app reads them as comments):
+//   #> run: ARGUMENTS       the app's arguments besides the script, content, data and backend
+//   #> settings: FILE       the server settings the development backend serves (beside the script)
+//   #> logged: TEXT         a line of the run's output holds TEXT
+//   #> not-logged: TEXT     no line does
+//   #> stored: TEXT         a file in the data folder holds TEXT (a save, the analytics queue)
+//   #> then: ARGUMENTS      a second start on the same data folder, without the script; the
+//                           checks after this line are the second start's
+// Each of the script's own screenshots must exist and not be one flat colour. A run is stopped
+// after five minutes.
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/shell/backend/DevServerProcess.h"
+
+namespace Velmoor::App::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Checks {
+  std::string arguments;
+  std::vector<std::string> logged;
+  std::vector<std::string> notLogged;
+  std::vector<std::string> stored;
+};
+
+struct ScriptedRun {
+  fs::path script;
+  std::optional<fs::path> settings;
+  Checks first;
+  std::optional<Checks> second;
+  std::vector<fs::path> screenshots;  // as the script names them (relative to the run's folder)
+  std::vector<std::string> errors;    // directives that could not be read
+};
+
+std::string Trim(const std::string& text) {
+  const auto begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) return {};
+  return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
+}
+
+ScriptedRun ReadScript(const fs::path& file) {
+  ScriptedRun run;
+  run.script = file;
+  std::ifstream in(file);
+  std::string line;
+  Checks* checks = &run.first;
+  bool hasRun = false;
+  while (std::getline(in, line)) {
+    if (line.starts_with("#>")) {
+      const std::string directive = Trim(line.substr(2));
+      const auto colon = directive.find(':');
+      const std::string key = Trim(directive.substr(0, colon));
+      const std::string value = colon == std::string::npos ? "" : Trim(directive.substr(colon + 1));
+      if (key == "run") {
+        run.first.arguments = value;
+        hasRun = true;
+      } else if (key == "settings") {
+        run.settings = file.parent_path() / value;
+      } else if (key == "then") {
+        run.second.emplace().arguments = value;
+        checks = &*run.second;
+      } else if (key == "logged") {
+        checks->logged.push_back(value);
+      } else if (key == "not-logged") {
+        checks->notLogged.push_back(value);
+      } else if (key == "stored") {
+        checks->stored.push_back(value);
+      } else {
+        run.errors.push_back("unknown directive: " + line);
+      }
+      continue;
+    }
+    std::istringstream words(line);
+    std::string time, command, target;
+    if (words >> time >> command >> target && !time.starts_with("#") && command == "screenshot")
+      run.screenshots.emplace_back(target);
+  }
+  if (!hasRun) run.errors.push_back("no \"#> run:\" line");
+  return run;
+}
+
+// Paths as text: GoogleTest would print a path as a list of its parts.
+std::vector<std::string> ScriptFiles() {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(FUNVALE_SCRIPTS_DIR, error))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// Counts the pixels that differ from the first one; none when the file is not a PNG.
+std::optional<int> PixelsUnlikeTheFirst(const fs::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
+                                        [&](std::uint32_t p) { return p != pixels.front(); }));
+}
+
+bool SomeFileHolds(const fs::path& folder, const std::string& text) {
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    std::random_device device;
+    folder_ = fs::temp_directory_path() /
+              ("funvale-scripted-" + std::to_string(device()) + std::to_string(device()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    if (HasFailure()) {
+      std::fprintf(stderr, "The run's folder is kept: %s\n", folder_.c_str());
+      return;
+    }
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+
+  // Runs the app in the run's folder; its exit code, and its output in `output`.
+  int Run(const std::string& backend, const std::string& arguments, std::string& output) {
+    const fs::path log = folder_ / "output.txt";
+    const std::string command = "cd " + Quoted(folder_) +
+                                " && SDL_AUDIODRIVER=dummy timeout 300 " +
+                                Quoted(FUNVALE_EXECUTABLE) + " --headless --content-dir " +
+                                Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " +
+                                Quoted(folder_ / "data") + " --backend " + backend + " " +
+                                arguments + " > " + Quoted(log) + " 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  void Check(const Checks& checks, const std::string& output, const std::string& which) {
+    for (const std::string& text : checks.logged)
+      EXPECT_NE(output.find(text), std::string::npos) << which << " did not log: " << text;
+    for (const std::string& text : checks.notLogged)
+      EXPECT_EQ(output.find(text), std::string::npos) << which << " logged: " << text;
+    for (const std::string& text : checks.stored)
+      EXPECT_TRUE(SomeFileHolds(folder_ / "data", text))
+          << which << ": no file in the data folder holds: " << text;
+  }
+
+  fs::path folder_;
+};
+
+TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
+  const ScriptedRun run = ReadScript(GetParam());
+  for (const std::string& error : run.errors) ADD_FAILURE() << GetParam() << ": " << error;
+  ASSERT_TRUE(run.errors.empty());
+
+  std::vector<std::string> serverArguments;
+  if (run.settings) serverArguments = {"--settings", run.settings->string()};
+  Rarerar::Testing::DevServerProcess server(folder_ / "server", serverArguments);
+  const std::string url = server.Url();
+  ASSERT_FALSE(url.empty()) << "the development backend gave no address";
+
+  std::string output;
+  ASSERT_EQ(Run(url, run.first.arguments + " --script " + Quoted(run.script), output), 0)
+      << output;
+  Check(run.first, output, "the run");
+  for (const fs::path& shot : run.screenshots) {
+    const std::optional<int> unlike = PixelsUnlikeTheFirst(folder_ / shot);
+    ASSERT_TRUE(unlike) << "no picture at " << shot;
+    EXPECT_GT(*unlike, 1000) << shot << " is one flat colour";
+  }
+  if (HasFailure()) std::fprintf(stderr, "%s\n", output.c_str());
+
+  if (!run.second) return;
+  ASSERT_EQ(Run(url, run.second->arguments, output), 0) << output;
+  Check(*run.second, output, "the second start");
+  if (HasFailure()) std::fprintf(stderr, "%s\n", output.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptedRunsTest, ::testing::ValuesIn(ScriptFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = fs::path(info.param).stem().string();
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                               '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace Velmoor::App::Testing
