@@ -146,6 +146,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<ServiceBase>()
       .Interface<IParentalGate>();
   m.Interface<IOnboardingFlow>("Velmoor.App.IOnboardingFlow").Interface<IService>();
+  m.Interface<IOnBoardingViewFactory>("Velmoor.App.IOnBoardingViewFactory").Interface<IService>();
 
   // ---- the view kit ----
   m.Interface<IInformer>("Velmoor.App.IInformer");

@@ -81,7 +81,10 @@ void ProgressBarViewController::ShowOnBoarding() {
     return;
   }
   _onBoardingViewController = flow->CurrentOverrideController();
-  _onBoardingViewController->Init(informer_->OnBoardingPanel());
+  OnBoardingViewInitArgs args;
+  args.OnBoardingViewPanel = informer_->OnBoardingPanel();
+  args.UsePortrait = flow->UsePortrait();
+  _onBoardingViewController->Init(args);
   std::weak_ptr<ProgressBarViewController> weak =
       std::static_pointer_cast<ProgressBarViewController>(shared_from_this());
   onBoardingSubscriptions_.push_back(
