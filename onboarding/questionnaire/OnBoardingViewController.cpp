@@ -198,7 +198,7 @@ void OnBoardingViewController::SetPageVisible(int index, bool visible) {
     page->CollectData(collectedData_);
     // Only a forward leave ends the questionnaire (a single page is its own last page; going
     // back from the last page ends nothing).
-    if (index == last && !leavingBack_ && page->CanContinue()) {
+    if (index == last && !leavingBack_ && !closed_ && page->CanContinue()) {
       page->SetTimeToComplete(page->SecondsSinceShow());
       SendPendingStageTimes();
       lastPageHidden_.Raise();
@@ -317,7 +317,8 @@ void OnBoardingViewController::SendPendingStageTimes() {
 void OnBoardingViewController::HandleClose() {
   if (AnalyticTracker::Initialized()) StandardAnalyticTracker::TrackOnBoardingCloseClicked();
   if (onBoardingService_) onBoardingService_->ReportClosed();
-  closed_.Raise();
+  closed_ = true;
+  closedEvent_.Raise();
 }
 
 void OnBoardingViewController::PlayClip(const Platform::Ref<Platform::AudioClip>& clip) const {

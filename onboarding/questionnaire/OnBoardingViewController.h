@@ -9,7 +9,8 @@
 //
 // Life: constructed -> Init (built, hidden, no current page) -> Show (page 0) -> pages forward
 // and back -> the last page left with its answer complete (LastPageHidden, the flow's
-// ReportCompleted) or Closed (ReportClosed) -> Hide / Dispose. Moves asked while a page still
+// ReportCompleted) or Closed (ReportClosed) -> Hide / Dispose. Disposing on a complete last page
+// also reports completion, unless the user closed the questionnaire. Moves asked while a page still
 // fades are ignored. A view that could not be built, or has no page to show, counts as completed
 // so that loading is never held by it; nothing is reported to the flow then.
 
@@ -44,7 +45,7 @@ class OnBoardingViewController final
   Base::Event<bool>& PageShown() override { return pageShown_; }
   Base::Event<>& OnHideAdditionalCanvas() override { return hideAdditionalCanvas_; }
   Base::Event<>& LastPageHidden() override { return lastPageHidden_; }
-  Base::Event<>& Closed() override { return closed_; }
+  Base::Event<>& Closed() override { return closedEvent_; }
   void Init(const App::OnBoardingViewInitArgs& args) override;
   void SetProgress(float progress) override;
   void Show() override;
@@ -82,7 +83,7 @@ class OnBoardingViewController final
   Base::Event<bool> pageShown_;
   Base::Event<> hideAdditionalCanvas_;
   Base::Event<> lastPageHidden_;
-  Base::Event<> closed_;
+  Base::Event<> closedEvent_;
   OnboardingAnswers collectedData_;
   std::map<std::string, std::int32_t> pendingStageTimes_;
   std::vector<Platform::Ref<OnboardingPageInformerBase>> selectedPages_;
@@ -93,6 +94,8 @@ class OnBoardingViewController final
   bool shown_ = false;
   bool disposed_ = false;
   bool leavingBack_ = false;
+  // Closed by the user: disposing it later reports no completion.
+  bool closed_ = false;
   App::OnBoardingViewInitArgs initArgs_;
   std::vector<Base::Subscription> subscriptions_;
   std::shared_ptr<App::IOnboardingFlow> onBoardingService_;

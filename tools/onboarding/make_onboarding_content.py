@@ -3,8 +3,10 @@
 Configs/OnBoardingConfig and the sound set of its welcome sounds in the resources, and in the
 "loading" bundle (shipped with the app, so the first start has it) the welcome clips and the four
 view templates, each holding a page of every kind the standard view knows, named as the page-id
-table names them. Declares the pages' texts (TEXTS) for the text table. Run from the repository
-root; the output is committed, so a build needs no Python."""
+table names them; and the video onboarding's view "Prefabs/UI/OnboardingOverride/YoutubeVideoView"
+with its short video (Videos/, a path under the content folder). Declares the pages' texts
+(TEXTS) for the text table. Run from the repository root; the output is committed, so a build
+needs no Python."""
 
 import os
 import sys
@@ -12,7 +14,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
 
-from make_shell_content import color, comp, image, label, rect, ref, stretch, ui, write  # noqa: E402
+from make_shell_content import (ROOT, color, comp, image, label, rect, ref, stretch, ui,  # noqa: E402
+                                write)
 from make_shell_widgets_scene import write_tone  # noqa: E402
 
 Q = "Velmoor.Onboarding."
@@ -237,6 +240,32 @@ def sounds():
                                  for name, _ in SOUNDS]}})
 
 
+VIDEO = "Videos/OnboardingYoutube.y4m"
+
+
+def youtube_video_view():
+    """The video onboarding's view: a full-screen player and a skip button in its own layer. The
+    video is a tiny raw one (3 s of 16x8 frames at 10 fps), enough to play to its end."""
+    full = os.path.join(ROOT, VIDEO)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as out:
+        out.write(b"YUV4MPEG2 W16 H8 F10:1 Ip A1:1 C420jpeg\n")
+        for frame in range(30):
+            out.write(b"FRAME\n" + bytes([frame * 8]) * (16 * 8 * 3 // 2))
+    write("Resources/Prefabs/UI/OnboardingOverride/YoutubeVideoView.prefab.json", ui(
+        "YoutubeVideoView", stretch(),
+        [comp(Q + "YoutubeOnBoardingViewHierarchy",
+              MediaPlayer=ref("Screen", "Platform.VideoPlayer"),
+              SkipBtn=ref("SkipGroup/Skip", "Platform.Button"),
+              SkipGroup=ref("SkipGroup", "Platform.CanvasGroup"), VideoPath=VIDEO),
+         image(color(0, 0, 0))],
+        [ui("Screen", stretch(), [comp("Platform.RawImage"),
+                                  comp("Platform.VideoPlayer", playOnAwake=False)]),
+         ui("SkipGroup", rect((260, 140), (-180, -120), (1, 1), (1, 1)),
+            [comp("Platform.CanvasGroup", m_Alpha=0.0)],
+            [button("Skip", stretch(), ">>")])]))
+
+
 def config():
     write("Resources/Configs/OnBoardingConfig.asset.json", {
         "type": "Velmoor.App.OnBoardingConfig",
@@ -250,3 +279,4 @@ if __name__ == "__main__":
     for view_name in VIEWS:
         view(view_name, view_name != "OnboardingView")
     config()
+    youtube_video_view()

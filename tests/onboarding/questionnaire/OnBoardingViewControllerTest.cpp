@@ -14,49 +14,21 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/RichTextUI.h"
-#include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/loading/OnBoardingConfig.h"
-#include "tests/shell/app/ShellAppTest.h"
+#include "tests/onboarding/questionnaire/QuestionnaireTest.h"
 
 namespace Velmoor::Onboarding::Testing {
 namespace {
 
-using App::OnBoardingStatus;
-using App::OnBoardingStyle;
-
-// The flow as the view sees it: what it reported.
-class RecordingFlow final : public Quarn::Service::ServiceBase, public App::IOnboardingFlow {
- public:
-  OnBoardingStatus Status() const override { return OnBoardingStatus::Show; }
-  bool UsePortrait() const override { return false; }
-  OnBoardingStyle Style() const override { return OnBoardingStyle::Standard; }
-  std::vector<std::string> PagesOrSettings() const override { return {}; }
-  bool PlayWelcomeSound() const override { return false; }
-  std::string WelcomeSoundName() const override { return {}; }
-  std::shared_ptr<App::IOnBoardingViewController> CurrentOverrideController() override {
-    return nullptr;
-  }
-  void ReportCompleted() override { reports.push_back("completed"); }
-  void ReportClosed() override { reports.push_back("closed"); }
-
-  std::vector<std::string> reports;
-};
-
-class OnBoardingViewTest : public App::Testing::ShellAppTest {
+class OnBoardingViewTest : public QuestionnaireTest {
  protected:
   void SetUp() override {
-    ShellAppTest::SetUp();
-    flow_ = std::make_shared<RecordingFlow>();
-    App::PermanentServicesCreator::ModuleServices = [flow = flow_] {
-      App::PermanentServicesCreator::Add<App::IOnboardingFlow>(flow);
-    };
-    LoadEntry();
+    QuestionnaireTest::SetUp();
     panel_ = CreateObject("Panel", {}, true)->Transform();
   }
   void TearDown() override {
     if (view_) view_->Dispose();
-    App::PermanentServicesCreator::ModuleServices = {};
-    ShellAppTest::TearDown();
+    QuestionnaireTest::TearDown();
   }
 
   std::shared_ptr<OnBoardingViewController> Open(std::vector<std::string> pages) {
@@ -105,7 +77,6 @@ class OnBoardingViewTest : public App::Testing::ShellAppTest {
   // Past the 0.3 s fade of the page shown last.
   void AfterFade() { StepSeconds(0.35f); }
 
-  std::shared_ptr<RecordingFlow> flow_;
   Platform::Ref<Platform::Transform> panel_;
   std::shared_ptr<OnBoardingViewController> view_;
   std::vector<std::string> events_;
@@ -181,6 +152,20 @@ TEST_F(OnBoardingViewTest, CloseReportsClosedBeforeClosed) {
   view_->HandleClose();
   EXPECT_EQ(seen, (std::vector<std::string>{"closed"}));
   closed.Dispose();
+}
+
+TEST_F(OnBoardingViewTest, DisposingOnACompleteLastPageCompletesUnlessTheUserClosed) {
+  struct Case {
+    bool close;
+    std::vector<std::string> reports;
+  };
+  for (const Case& c : {Case{false, {"completed"}}, Case{true, {"closed"}}}) {
+    flow_->reports.clear();
+    Open({"Welcome"});
+    if (c.close) view_->HandleClose();
+    view_->Dispose();
+    EXPECT_EQ(flow_->reports, c.reports) << (c.close ? "closed first" : "disposed");
+  }
 }
 
 TEST_F(OnBoardingViewTest, AViewWithNothingToShowNeverHoldsTheLoading) {
