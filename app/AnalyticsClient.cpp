@@ -7,6 +7,8 @@
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/Localizator.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
+#include "onboarding/questionnaire/OnBoardingViewFactory.h"
+#include "onboarding/questionnaire/OnboardingPageInformerLanguage.h"
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/AnalyticsAccount.h"
 #include "shell/analytics/BackendAnalyticsService.h"
@@ -117,6 +119,10 @@ void AnalyticsClient::AddServices() {
   layer->Add<UrlSchemeService>(std::make_shared<UrlSchemeService>());
   layer->Add<Velmoor::Onboarding::OnBoardingService>(
       std::make_shared<Velmoor::Onboarding::OnBoardingService>());
+  layer->Add<Velmoor::Onboarding::OnBoardingViewFactory>(
+      std::make_shared<Velmoor::Onboarding::OnBoardingViewFactory>());
+  layer->Add<Velmoor::Onboarding::LocalizatorLocalizationService>(
+      std::make_shared<Velmoor::Onboarding::LocalizatorLocalizationService>());
 }
 
 }  // namespace App

@@ -10,6 +10,8 @@
 
 namespace Velmoor::Onboarding {
 
+void RegisterQuestionnaireTypes(Base::Reflection::ModuleBuilder& m);
+
 void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<OnBoardingService>("Velmoor.Onboarding.OnBoardingService")
       .Base<Quarn::Service::ServiceBase>()
@@ -24,6 +26,7 @@ void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("_selectionList", &Video::VideoSelectionViewInformer::_selectionList);
+  RegisterQuestionnaireTypes(m);
 }
 
 void RegisterOnboardingTypes(Base::Reflection::Registry& registry) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/services/ServiceBase.h"
 #include "shell/analytics/AnalyticsNeighbours.h"
@@ -41,9 +42,14 @@ class OnBoardingService final : public Quarn::Service::ServiceBase,
   App::OnBoardingStyle Style() const override {
     return override_ ? App::OnBoardingStyle::Override : App::OnBoardingStyle::Standard;
   }
+  std::vector<std::string> PagesOrSettings() const override { return {}; }
+  bool PlayWelcomeSound() const override { return false; }
+  std::string WelcomeSoundName() const override { return {}; }
   std::shared_ptr<App::IOnBoardingViewController> CurrentOverrideController() override {
     return override_;
   }
+  void ReportCompleted() override { status_ = App::OnBoardingStatus::Pass; }
+  void ReportClosed() override { status_ = App::OnBoardingStatus::Pass; }
   // The questionnaire view the next decision shows (none: no questionnaire).
   void SetOverride(std::shared_ptr<App::IOnBoardingViewController> controller, bool usePortrait) {
     override_ = std::move(controller);

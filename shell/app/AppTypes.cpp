@@ -8,6 +8,7 @@
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "framework/widgets/ui/FlexibleColumnGridLayout.h"
 #include "framework/widgets/ui/Object2DFollower.h"
+#include "framework/widgets/ui/ProgressBarVertical.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/assets/Sprite.h"
 #include "platform/audio/AudioSource.h"
@@ -30,6 +31,7 @@
 #include "shell/app/entry/EntryPoint.h"
 #include "shell/app/gamestates/GameKitTypes.h"
 #include "shell/app/loading/IOnboardingFlow.h"
+#include "shell/app/loading/OnBoardingConfig.h"
 #include "shell/app/notifications/FunvaleNotificationService.h"
 #include "shell/app/services/UnavailableParentalGate.h"
 #include "shell/app/states/AppStateBase.h"
@@ -42,11 +44,13 @@
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/ui/windows/NeedUpdateWindow.h"
 #include "shell/app/ui/windows/NewVersionAvailableWindow.h"
+#include "shell/app/ui/windows/ProgressBarController.h"
 #include "shell/app/ui/windows/ProgressBarView.h"
 #include "shell/app/ui/windows/SimpleExitButtonView.h"
 #include "shell/app/ui/windows/SkeletonProgressBar.h"
 #include "shell/app/ui/windows/StandardLoadingView.h"
 #include "shell/app/widgets/SharedWidgetsTypes.h"
+#include "shell/app/widgets/audio/SoundsSet.h"
 #include "shell/backend/panel/UserIdViewController.h"
 
 namespace Velmoor::App {
@@ -146,6 +150,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<ServiceBase>()
       .Interface<IParentalGate>();
   m.Interface<IOnboardingFlow>("Velmoor.App.IOnboardingFlow").Interface<IService>();
+  m.Interface<IOnBoardingViewFactory>("Velmoor.App.IOnBoardingViewFactory").Interface<IService>();
 
   // ---- the view kit ----
   m.Interface<IInformer>("Velmoor.App.IInformer");
@@ -242,6 +247,7 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_percentText", &ProgressBarViewInformer::_percentText)
       .Field("_additionalText", &ProgressBarViewInformer::_additionalText)
       .Field("_onBoardingPanel", &ProgressBarViewInformer::_onBoardingPanel)
+      .Field("_additionalCanvas", &ProgressBarViewInformer::_additionalCanvas)
       .Field("_autoProgressModeEnabled", &ProgressBarViewInformer::_autoProgressModeEnabled)
       .Field("_duration", &ProgressBarViewInformer::_duration);
   m.Class<ProgressBarViewController>("Velmoor.App.ProgressBarViewController")
@@ -418,6 +424,23 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
   // ---- shared game components ----
   RegisterSharedWidgetsTypes(m);
   RegisterGameKitTypes(m);
+
+  // ---- the questionnaire's configuration and bar ----
+  m.Class<OnBoardingConfig>("Velmoor.App.OnBoardingConfig")
+      .Base<Platform::ScriptableObject>()
+      .DefaultConstructor()
+      .Field("OnBoardingSounds", &OnBoardingConfig::OnBoardingSounds)
+      .Field("OnboardingView", &OnBoardingConfig::OnboardingView)
+      .Field("OnboardingViewPortrait", &OnBoardingConfig::OnboardingViewPortrait)
+      .Field("OnboardingViewTidemarkPortrait", &OnBoardingConfig::OnboardingViewTidemarkPortrait)
+      .Field("OnboardingViewPersonalizationPortrait",
+             &OnBoardingConfig::OnboardingViewPersonalizationPortrait);
+  m.Class<ProgressBarHierarchy>("Velmoor.App.ProgressBarHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Slider", &ProgressBarHierarchy::Slider)
+      .Field("ProgressText", &ProgressBarHierarchy::ProgressText)
+      .Field("DontUseLoadingText", &ProgressBarHierarchy::DontUseLoadingText);
 }
 
 }  // namespace Velmoor::App

@@ -4,6 +4,7 @@
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "framework/engine/assets/AssetRegistration.h"
 #include "framework/storage/serialization/SerializationAttributes.h"
+#include "shell/app/loading/OnBoardingConfig.h"
 #include "shell/content/AppContentBase.h"
 #include "shell/content/AppURLContent.h"
 #include "shell/content/BundledGameContent.h"
@@ -162,7 +163,8 @@ void RegisterContentTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_difficultyDifficultySetsConfig", &FunvaleConfig::_difficultyDifficultySetsConfig)
       .Field("_uiSettings", &FunvaleConfig::_uiSettings)
       .Field("_menuScene", &FunvaleConfig::_menuScene)
-      .Field("_mainScene", &FunvaleConfig::_mainScene);
+      .Field("_mainScene", &FunvaleConfig::_mainScene)
+      .Field("_onBoardingConfig", &FunvaleConfig::_onBoardingConfig);
 }
 
 }  // namespace Velmoor::App

@@ -16,6 +16,7 @@ namespace Velmoor::App {
 
 class AppContentBase;
 class GameContentBase;
+class OnBoardingConfig;
 
 // The descriptors of the app, as authored.
 class AppContentCollector : public Platform::ScriptableObject {
@@ -63,6 +64,8 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
   // Scene references are scene paths, as the scene loader takes them.
   const std::string& MenuScene() const noexcept { return _menuScene; }
   const std::string& MainScene() const noexcept { return _mainScene; }
+  // The first-run questionnaire's templates and sounds; none when not configured.
+  Platform::Ref<OnBoardingConfig> GetOnBoardingConfig() const { return _onBoardingConfig; }
 
   // The environment in force of the app configuration as this edition's; none without one.
   static Platform::Ref<FunvaleSpecificConfig> SpecificConfig();
@@ -81,6 +84,7 @@ class FunvaleConfig : public Quarn::Engine::ScriptableObjectSingleton<FunvaleCon
   Platform::Ref<DifficultySetsConfig> _difficultyDifficultySetsConfig;
   std::string _menuScene;
   std::string _mainScene;
+  Platform::Ref<OnBoardingConfig> _onBoardingConfig;
 };
 
 }  // namespace Velmoor::App

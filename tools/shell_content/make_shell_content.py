@@ -342,7 +342,7 @@ def progress_bar_views():
                   _progressFill=ref("Bar/Fill", "Platform.Image"),
                   _percentText=ref("Bar/Percent", "Platform.RichTextUI"),
                   _additionalText=ref("Message", "Platform.RichTextUI"),
-                  _onBoardingPanel=ref("OnBoardingPanel")),
+                  _onBoardingPanel=ref("OnBoardingPanel"), _additionalCanvas=ref("Title")),
              image(color(0.55, 0.78, 0.98))],
             [ui("Title", rect((2400, 300), (0, 400)), [label("Funvale", 220)]),
              ui("Bar", rect((bar_width, 160), (0, -200)), [image(color(0.15, 0.2, 0.45), False)], [

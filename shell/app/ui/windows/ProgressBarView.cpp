@@ -11,8 +11,12 @@
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/loading/IOnboardingFlow.h"
+#include "shell/app/loading/OnBoardingConfig.h"
 #include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
+#include "shell/app/widgets/audio/SoundsSet.h"
+#include "shell/backend/account/AccountBase.h"
+#include "shell/content/FunvaleConfig.h"
 
 namespace Velmoor::App {
 
@@ -37,6 +41,14 @@ void ProgressBarViewInformer::SetProgress(float progress) {
 
 void ProgressBarViewInformer::SetProgressBarVisible(bool visible) {
   if (_progressBarObject) _progressBarObject->SetActive(visible);
+}
+
+void ProgressBarViewInformer::SetAdditionalCanvasVisible(bool visible) {
+  if (_additionalCanvas) _additionalCanvas->SetActive(visible);
+}
+
+bool ProgressBarViewInformer::AdditionalCanvasVisible() const {
+  return _additionalCanvas && _additionalCanvas->ActiveSelf();
 }
 
 bool ProgressBarViewInformer::ProgressBarVisible() const {
@@ -74,16 +86,21 @@ void ProgressBarViewController::Init(bool enableOnBoarding) {
 void ProgressBarViewController::ShowOnBoarding() {
   if (informer_->OnBoardingPanel()) informer_->OnBoardingPanel()->GameObject()->SetActive(true);
   const auto flow = Quarn::Service::IService::GetOrNull<IOnboardingFlow>();
-  if (!flow || flow->Style() != OnBoardingStyle::Override || !flow->CurrentOverrideController()) {
+  OnBoardingViewInitArgs args;
+  if (flow) _onBoardingViewController = CreateOnBoardingView(*flow, args);
+  if (!_onBoardingViewController) {
     Quarn::LogUtil::LogWarning(
         "[ProgressBarViewController] no questionnaire view for this onboarding style");
     _onBoardingWithoutView = true;
     return;
   }
-  _onBoardingViewController = flow->CurrentOverrideController();
-  _onBoardingViewController->Init(informer_->OnBoardingPanel());
+  _onBoardingViewController->Init(args);
   std::weak_ptr<ProgressBarViewController> weak =
       std::static_pointer_cast<ProgressBarViewController>(shared_from_this());
+  onBoardingSubscriptions_.push_back(
+      _onBoardingViewController->OnHideAdditionalCanvas().Subscribe([weak] {
+        if (auto self = weak.lock()) self->informer_->SetAdditionalCanvasVisible(false);
+      }));
   onBoardingSubscriptions_.push_back(
       _onBoardingViewController->LastPageShown().Subscribe([weak](float duration) {
         if (auto self = weak.lock()) self->OnLastPageShown(duration);
@@ -105,6 +122,40 @@ void ProgressBarViewController::ShowOnBoarding() {
     orientation->SwitchOrientation(flow->UsePortrait()
                                        ? UiOrientationService::Orientation::Portrait
                                        : UiOrientationService::Orientation::Landscape);
+}
+
+std::shared_ptr<IOnBoardingViewController> ProgressBarViewController::CreateOnBoardingView(
+    IOnboardingFlow& flow, OnBoardingViewInitArgs& args) {
+  std::shared_ptr<IOnBoardingViewController> controller;
+  if (flow.Style() == OnBoardingStyle::Override) {
+    controller = flow.CurrentOverrideController();
+  } else {
+    if (const auto factory = Quarn::Service::IService::GetOrNull<IOnBoardingViewFactory>())
+      controller = factory->CreateViewController(flow.Style());
+    const Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance();
+    args.OnBoardingConfig = config ? config->GetOnBoardingConfig() : nullptr;
+  }
+  if (!controller) return nullptr;
+  args.OnBoardingViewPanel = informer_->OnBoardingPanel();
+  args.NeedPlayWelcomeSound = flow.PlayWelcomeSound();
+  args.WelcomeSoundName = flow.WelcomeSoundName();
+  if (args.WelcomeSoundName == "Localized") {
+    const Platform::Ref<SoundsSet> sounds =
+        args.OnBoardingConfig ? args.OnBoardingConfig->OnBoardingSounds : nullptr;
+    const auto account = Quarn::Service::IService::GetOrNull<Rarerar::Account::AccountBase>();
+    const std::optional<std::string> language =
+        account ? account->GameLanguage().Value() : std::nullopt;
+    args.WelcomeSoundName = sounds ? sounds->GetClipByLanguage(language.value_or("")) : "";
+  }
+  args.PageIdsOrSettings = flow.PagesOrSettings();
+  args.SetBackgroundSoundVolume = [](float volume) {
+    if (auto ui = AppContext::UI()) ui->EnableBackgroundSound(volume);
+  };
+  args.PlaySound = [](const Platform::Ref<Platform::AudioClip>& clip) {
+    if (auto ui = AppContext::UI()) ui->PlaySound(clip);
+  };
+  args.UsePortrait = flow.UsePortrait();
+  return controller;
 }
 
 void ProgressBarViewController::OnLastPageShown(float duration) {

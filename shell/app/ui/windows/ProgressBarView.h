@@ -1,10 +1,12 @@
 #pragma once
 // The progress screen of the start-up: a bar with a percent text ("{0:F0}%"), an optional extra
-// line and a panel that can host the first-run questionnaire. The controller forwards the loading
-// progress to the bar and to the questionnaire view, runs the questionnaire of the style the
-// onboarding chose (only Override has a view here; another style has nothing to show and counts
-// as finished), and fills the bar by itself over the questionnaire's closing page once loading
-// has completed (from 0.85, every 0.1 s, never outside 0..1).
+// line, a logo layer and a panel that can host the first-run questionnaire. The controller
+// forwards the loading progress to the bar and to the questionnaire view, runs the view of the
+// style the onboarding chose (Override: the flow's override controller; the others: the view
+// factory's, over the app configuration's OnBoardingConfig; a style without a view has nothing to
+// show and counts as finished), hides the logo layer when the view asks, and fills the bar by
+// itself over the questionnaire's closing page once loading has completed (from 0.85, every
+// 0.1 s, never outside 0..1).
 
 #include <map>
 #include <memory>
@@ -31,7 +33,9 @@ namespace Velmoor::App {
 void RegisterAppTypes(Base::Reflection::ModuleBuilder& m);
 
 class IOnBoardingViewController;
+class IOnboardingFlow;
 class ProgressBarViewController;
+struct OnBoardingViewInitArgs;
 
 class ProgressBarViewInformer final : public WindowInformer<ProgressBarViewController> {
  public:
@@ -53,6 +57,9 @@ class ProgressBarViewInformer final : public WindowInformer<ProgressBarViewContr
   const Platform::Ref<Platform::Transform>& OnBoardingPanel() const noexcept {
     return _onBoardingPanel;
   }
+  // The logo layer over the background; a questionnaire past its welcome page hides it.
+  void SetAdditionalCanvasVisible(bool visible);
+  bool AdditionalCanvasVisible() const;
 
  protected:
   void Start() override;
@@ -66,6 +73,7 @@ class ProgressBarViewInformer final : public WindowInformer<ProgressBarViewContr
   Platform::Ref<Platform::RichTextUI> _percentText;
   Platform::Ref<Platform::RichTextUI> _additionalText;
   Platform::Ref<Platform::Transform> _onBoardingPanel;
+  Platform::Ref<Platform::GameObject> _additionalCanvas;
   bool _autoProgressModeEnabled = false;
   float _duration = 0.0f;
   float progress_ = 0.0f;
@@ -85,6 +93,9 @@ class ProgressBarViewController final
   bool OnBoardingFinished() const;
   std::map<std::string, Base::Any> OnBoardingCollectedData() const;
   bool IsOnBoardingPresent() const { return _onBoardingViewController != nullptr; }
+  const std::shared_ptr<IOnBoardingViewController>& OnBoardingViewController() const noexcept {
+    return _onBoardingViewController;
+  }
   void CommandClose() override;
 
  private:
@@ -93,6 +104,8 @@ class ProgressBarViewController final
       : WindowController(std::move(informer)) {}
   void DisposeOnBoardingView();
   void OnLastPageShown(float duration);
+  std::shared_ptr<IOnBoardingViewController> CreateOnBoardingView(IOnboardingFlow& flow,
+                                                                  OnBoardingViewInitArgs& args);
 
   std::shared_ptr<IOnBoardingViewController> _onBoardingViewController;
   std::vector<Base::Subscription> onBoardingSubscriptions_;

@@ -198,7 +198,7 @@ TEST_F(AppStartupTest, AnInstallLinkWithWorksheetsOpensThemAndTheLogMasksTheEmai
 // The questionnaire as a test drives it: done when told, with the answers given.
 class ScriptedQuestionnaire final : public IOnBoardingViewController {
  public:
-  void Init(const Platform::Ref<Platform::Transform>&) override { initialized = true; }
+  void Init(const OnBoardingViewInitArgs&) override { initialized = true; }
   void Show() override {}
   void Hide() override {}
   void SetProgress(float) override {}
@@ -207,6 +207,8 @@ class ScriptedQuestionnaire final : public IOnBoardingViewController {
     return {{"ChildAge", Base::Any::From(5)}, {"ChildName", Base::Any::From(std::string("Mia"))}};
   }
   Base::Event<float>& LastPageShown() override { return lastPageShown_; }
+  Base::Event<bool>& PageShown() override { return pageShown_; }
+  Base::Event<>& OnHideAdditionalCanvas() override { return hideAdditionalCanvas_; }
   Base::Event<>& LastPageHidden() override { return lastPageHidden_; }
   Base::Event<>& Closed() override { return closed_; }
   void Dispose() override {}
@@ -216,6 +218,8 @@ class ScriptedQuestionnaire final : public IOnBoardingViewController {
 
  private:
   Base::Event<float> lastPageShown_;
+  Base::Event<bool> pageShown_;
+  Base::Event<> hideAdditionalCanvas_;
   Base::Event<> lastPageHidden_;
   Base::Event<> closed_;
 };
