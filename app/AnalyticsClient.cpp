@@ -18,6 +18,7 @@
 #include "shell/analytics/push/PushRequestABTestService.h"
 #include "shell/analytics/push/TelvaneService.h"
 #include "shell/app/Config.h"
+#include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/backend/account/AccountBase.h"
 
 namespace App {
@@ -115,8 +116,13 @@ void AnalyticsClient::AddServices() {
   layer->Add<ScheduledActions::ScheduledActionsService>(
       std::make_shared<ScheduledActions::ScheduledActionsService>());
   layer->Add<UrlSchemeService>(std::make_shared<UrlSchemeService>());
-  layer->Add<Velmoor::Onboarding::OnBoardingService>(
-      std::make_shared<Velmoor::Onboarding::OnBoardingService>());
+  {
+    Velmoor::Onboarding::OnBoardingService::PageIds pages;
+    for (const auto& [id, name] : Velmoor::App::PermanentServicesCreator::OnboardingPages())
+      pages.emplace(id, name);
+    layer->Add<Velmoor::Onboarding::OnBoardingService>(
+        std::make_shared<Velmoor::Onboarding::OnBoardingService>(std::move(pages)));
+  }
 }
 
 }  // namespace App
