@@ -74,17 +74,17 @@ std::optional<OnBoardingType> ParseOnBoardingType(std::string_view text) {
 }
 
 OnBoardingService::OnBoardingService(PageIds supportedPageIds)
-    : OnBoardingService(std::move(supportedPageIds),
-                        {{OnBoardingOverrideType::Youtube,
-                          std::make_shared<OnBoardingOverrideYoutube>()}}) {}
+    : OnBoardingService(
+          std::move(supportedPageIds),
+          {{OnBoardingOverrideType::Youtube, std::make_shared<OnBoardingOverrideYoutube>()}}) {}
 
 OnBoardingService::OnBoardingService(PageIds supportedPageIds, Overrides overrides)
     : supportedPageIds_(std::move(supportedPageIds)),
       overrides_(std::move(overrides)),
-      onboardingType_(std::make_shared<TypeSetting>("OnBoardingType", OnBoardingType::Installation)),
-      onboardingOverride_(
-          std::make_shared<OverrideSetting>("OnOverrideBoardingType", OnBoardingOverrideType::None)) {
-}
+      onboardingType_(
+          std::make_shared<TypeSetting>("OnBoardingType", OnBoardingType::Installation)),
+      onboardingOverride_(std::make_shared<OverrideSetting>("OnOverrideBoardingType",
+                                                            OnBoardingOverrideType::None)) {}
 
 std::optional<std::string> OnBoardingService::LogName() const {
   static const std::string name = Quarn::LogUtil::CreateLogPrefix("OnBoardingService");

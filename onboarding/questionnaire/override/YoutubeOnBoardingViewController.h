@@ -8,7 +8,8 @@
 // video-skip event and reports closed. CollectedData stays empty and IsCompleted false. Dispose
 // turns the background music back on; the view stays under its panel.
 //
-// Only the first ending counts. A missing view template is logged; Show then reports the onboarding closed, so loading goes on.
+// Only the first ending counts. A missing view template is logged; Show then reports the onboarding
+// closed, so loading goes on.
 
 #include <map>
 #include <memory>

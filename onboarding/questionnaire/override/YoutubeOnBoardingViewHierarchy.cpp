@@ -26,7 +26,8 @@ void YoutubeOnBoardingViewHierarchy::Init() {
   } else {
     Quarn::LogUtil::LogError(*this, "the video view has no MediaPlayer");
   }
-  if (SkipBtn) SkipBtn->OnClick().AddListener([self] {
+  if (SkipBtn)
+    SkipBtn->OnClick().AddListener([self] {
       if (self) self->SkipClicked();
     });
 }

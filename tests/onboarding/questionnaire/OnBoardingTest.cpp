@@ -60,7 +60,8 @@ std::shared_ptr<OnBoardingService> OnBoardingTest::Decide() {
 
 OnBoardingType OnBoardingTest::StoredType() const {
   // As a new run reads it: the number in the preferences.
-  return static_cast<OnBoardingType>(std::stoi(Platform::PlayerPrefs::GetString("OnBoardingType", "0")));
+  return static_cast<OnBoardingType>(
+      std::stoi(Platform::PlayerPrefs::GetString("OnBoardingType", "0")));
 }
 
 }  // namespace Velmoor::Onboarding::Testing

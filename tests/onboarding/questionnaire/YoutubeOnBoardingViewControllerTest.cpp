@@ -2,8 +2,8 @@
 // outcome each ending reports to the onboarding service and to analytics.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
