@@ -86,6 +86,12 @@ OnBoardingService::OnBoardingService(PageIds supportedPageIds, Overrides overrid
       onboardingOverride_(std::make_shared<OverrideSetting>("OnOverrideBoardingType",
                                                             OnBoardingOverrideType::None)) {}
 
+OnBoardingService::~OnBoardingService() {
+  // Nothing calls back into a service that is gone, disposed or not.
+  analyticsStarted_.Dispose();
+  typeLog_.Dispose();
+}
+
 std::optional<std::string> OnBoardingService::LogName() const {
   static const std::string name = Quarn::LogUtil::CreateLogPrefix("OnBoardingService");
   return name;
@@ -186,7 +192,7 @@ void OnBoardingService::UpdateStatusAfterUserLoad(bool force) {
       cachedCompletionType_ = OnBoardingType::Repeat;
       SetOnBoardingType(OnBoardingType::Repeat);
     } else if (type == OnBoardingType::Repeat) {
-      // A repeating override that is no longer active ends here.
+      // A Repeat whose override is gone, or does not repeat, ends here.
       ReportClosed();
     } else {
       runAbStep = abStepAllowed;

@@ -78,6 +78,7 @@ class OnBoardingService final : public Quarn::Service::ServiceBase,
   explicit OnBoardingService(PageIds supportedPageIds = {});
   // With an override table of the caller's in place of the video override.
   OnBoardingService(PageIds supportedPageIds, Overrides overrides);
+  ~OnBoardingService() override;
 
   void Initialize() override;
   void UpdateStatusAfterUserLoad(bool force) override;

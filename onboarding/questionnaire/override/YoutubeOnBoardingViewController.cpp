@@ -32,6 +32,7 @@ void YoutubeOnBoardingViewController::Init(const Platform::Ref<Platform::Transfo
     return;
   }
   view_ = Platform::Object::Instantiate(prefab, panel, false);
+  view_->SetActive(false);
   hierarchy_ = view_->GetComponent<YoutubeOnBoardingViewHierarchy>();
   if (!hierarchy_) {
     Quarn::LogUtil::LogError(std::string("[YoutubeOnBoardingViewController] '") + ViewPath +
@@ -45,7 +46,6 @@ void YoutubeOnBoardingViewController::Init(const Platform::Ref<Platform::Transfo
   hierarchy_->OnEndReached = [weak] {
     if (auto self = weak.lock()) self->EndReached();
   };
-  view_->SetActive(false);
   hierarchy_->Init();
 }
 
