@@ -20,6 +20,7 @@
 #include "shell/analytics/push/PushRequestABTestService.h"
 #include "shell/analytics/push/TelvaneService.h"
 #include "shell/app/Config.h"
+#include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/backend/account/AccountBase.h"
 
 namespace App {
@@ -117,8 +118,13 @@ void AnalyticsClient::AddServices() {
   layer->Add<ScheduledActions::ScheduledActionsService>(
       std::make_shared<ScheduledActions::ScheduledActionsService>());
   layer->Add<UrlSchemeService>(std::make_shared<UrlSchemeService>());
-  layer->Add<Velmoor::Onboarding::OnBoardingService>(
-      std::make_shared<Velmoor::Onboarding::OnBoardingService>());
+  {
+    Velmoor::Onboarding::OnBoardingService::PageIds pages;
+    for (const auto& [id, name] : Velmoor::App::PermanentServicesCreator::OnboardingPages())
+      pages.emplace(id, name);
+    layer->Add<Velmoor::Onboarding::OnBoardingService>(
+        std::make_shared<Velmoor::Onboarding::OnBoardingService>(std::move(pages)));
+  }
   layer->Add<Velmoor::Onboarding::OnBoardingViewFactory>(
       std::make_shared<Velmoor::Onboarding::OnBoardingViewFactory>());
   layer->Add<Velmoor::Onboarding::LocalizatorLocalizationService>(

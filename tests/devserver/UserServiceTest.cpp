@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -223,6 +227,43 @@ TEST_F(UserServiceTest, TheRepliesTheClientTakesItsJwtFromCarryOne) {
       << "a refusal carries none";
   tokens_.clear();
   EXPECT_EQ(jwt(Send("POST", "/gate/v7/startup", login)), "");
+}
+
+}  // namespace
+}  // namespace Devserver
+
+namespace Devserver {
+namespace {
+
+// The options a settings file offers for a test set; empty when it has none.
+std::vector<std::string> Offered(const nlohmann::json& settings, const std::string& set) {
+  std::vector<std::string> options;
+  for (const auto& entry : settings.at("testSettings"))
+    if (entry.at("testSetName") == set)
+      for (const auto& test : entry.at("tests"))
+        for (const auto& option : test.at("testOptions")) options.push_back(option);
+  return options;
+}
+
+TEST(ServedSettings, TheDefaultPassesTheOnboardingAndTheOnboardingFileOffersTheQuestionnaire) {
+  const std::filesystem::path content = FUNVALE_CONTENT_DIR;
+  const auto defaults =
+      nlohmann::json::parse(std::ifstream(content / "Server" / "ServerSettings.json"));
+  const auto onboarding = nlohmann::json::parse(
+      std::ifstream(content.parent_path() / "tests" / "app" / "onboarding-settings.json"));
+  using Options = std::vector<std::string>;
+  // An unattended start reaches the menu.
+  EXPECT_EQ(Offered(defaults, "Onboarding"), Options{"Pass"});
+  EXPECT_EQ(Offered(onboarding, "Onboarding"), Options{"std_{1;2;6}"});
+  EXPECT_EQ(Offered(onboarding, "Tutorial"), Options{"enabled"});
+  // Otherwise the same settings, so a visible run with the file differs only there.
+  auto rest = onboarding;
+  for (auto& entry : rest.at("testSettings")) {
+    if (entry.at("testSetName") == "Onboarding") entry["tests"][0]["testOptions"] = {"Pass"};
+    if (entry.at("testSetName") == "Tutorial")
+      entry["tests"][0]["testOptions"] = Offered(defaults, "Tutorial");
+  }
+  EXPECT_EQ(rest, defaults);
 }
 
 }  // namespace

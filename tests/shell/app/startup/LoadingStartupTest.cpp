@@ -224,12 +224,31 @@ class ScriptedQuestionnaire final : public IOnBoardingViewController {
   Base::Event<> closed_;
 };
 
+// An override that is always on and shows the scripted questionnaire.
+class ScriptedOverride final : public Onboarding::OnBoardingOverrideBase {
+ public:
+  explicit ScriptedOverride(std::shared_ptr<ScriptedQuestionnaire> questionnaire)
+      : questionnaire_(std::move(questionnaire)) {}
+  Onboarding::OnBoardingOverrideType OverrideType() const override {
+    return Onboarding::OnBoardingOverrideType::Youtube;
+  }
+  bool Repeated() const override { return false; }
+  ScreenOrientation Orientation() const override { return ScreenOrientation::Landscape; }
+  std::shared_ptr<IOnBoardingViewController> Controller() const override { return questionnaire_; }
+  bool IsActive() const override { return true; }
+
+ private:
+  std::shared_ptr<ScriptedQuestionnaire> questionnaire_;
+};
+
 TEST_F(AppStartupTest, OnboardingAnswersAreStoredBeforeTheMenuAndTheNameIsNotLogged) {
   auto questionnaire = std::make_shared<ScriptedQuestionnaire>();
   PermanentServicesCreator::ModuleServices = [questionnaire] {
-    auto onboarding = std::make_shared<Onboarding::OnBoardingService>();
-    onboarding->SetOverride(questionnaire, false);
-    PermanentServicesCreator::Add(onboarding);
+    PermanentServicesCreator::Add(std::make_shared<Onboarding::OnBoardingService>(
+        Onboarding::OnBoardingService::PageIds{},
+        Onboarding::OnBoardingService::Overrides{
+            {Onboarding::OnBoardingOverrideType::Youtube,
+             std::make_shared<ScriptedOverride>(questionnaire)}}));
   };
   Online();
   Launch();
