@@ -50,8 +50,12 @@ def asset(path):
     return {"_path": f"Assets/AssetBundle/{path}", "_bundleName": BUNDLE}
 
 
+# Page texts stand on the light loading background, so they are dark.
+PAGE_TEXT = color(0.2, 0.2, 0.3)
+
+
 def localized(path, key, size=80, pos=(0, 300), box=(2400, 220)):
-    node = ui(path.rsplit("/", 1)[-1], rect(box, pos), [label("", size)])
+    node = ui(path.rsplit("/", 1)[-1], rect(box, pos), [label("", size, PAGE_TEXT)])
     node["components"].append(comp(LOCALIZED, _key=key, _targetText=ref(path, TEXT)))
     return node
 
