@@ -46,7 +46,7 @@ class Rows : public Binding::Bindit {
       std::make_shared<Lists::ListProperty<Row>>();
 };
 
-void Register() {
+void RegisterListTypes() {
   auto& registry = ::Base::Reflection::Registry::Global();
   Quarn::RegisterFrameworkTypes(registry);
   if (registry.FindModule("UIBinding.ListBench") != nullptr) return;
@@ -79,7 +79,7 @@ struct ListView {
 
 template <class Configure>
 ListView MakeListView(int count, Configure configure) {
-  Register();
+  RegisterListTypes();
   Platform::EngineOptions options;
   options.extensions = App::PlatformExtensions().Without({"Preferences"});
   ListView view{std::make_unique<Platform::Engine>(options), Binding::Bindit::Create<Rows>(), {}};
