@@ -361,8 +361,28 @@ void World::Resume() {
     }
     for (GameObject* go : group.tops) order.emplace_back(go);
   }
+  for (auto& ref : order)
+    if (GameObject* go = ref.Get()) go->wakeDue_ = true;
   for (auto& ref : order) {
-    if (GameObject* go = ref.Get()) SyncTree(go);
+    GameObject* go = ref.Get();
+    if (go == nullptr) continue;
+    // A wake callback can clone into a tree whose own wake is still due further on in an outer
+    // resume (a scene's script filling the scene's UI): that tree wakes first, from its
+    // outermost waiting object, so that nothing wakes before the objects above it (a nested
+    // canvas would take itself for a root canvas).
+    GameObject* due = nullptr;
+    bool reached = go->activeSelf_;
+    for (GameObject* p = go->parent_; p != nullptr && reached; p = p->parent_) {
+      if (p->wakeDue_) due = p;
+      reached = p->activeSelf_;
+    }
+    if (due != nullptr) {
+      due->wakeDue_ = false;
+      SyncTree(due);
+      if (!ref) continue;
+    }
+    go->wakeDue_ = false;
+    SyncTree(go);
   }
 }
 

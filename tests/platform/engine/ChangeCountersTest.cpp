@@ -141,5 +141,31 @@ TEST_F(ChangeCountersTest, AnObjectSwitchedOffDuringASceneLoadIsDisabled) {
   EXPECT_EQ(std::count(ScriptEvents().begin(), ScriptEvents().end(), "First.OnDisable"), 1);
 }
 
+// A script waking with its scene clones into another tree of that scene whose turn has not come:
+// that tree wakes during the call, before the copy, as a whole-scene wake would have it.
+TEST_F(ChangeCountersTest, ACloneMadeWhileItsSceneWakesWakesTheTreeItJoinsFirst) {
+  Ref<GameObject> item = CreateObject("Item");
+  Object::DontDestroyOnLoad(item);
+  SceneManager::RegisterScene("Assets/Scenes/Filled.unity", [item](Scene) {
+    Ref<GameObject> loader = GameObject::Create("Loader");
+    Ref<GameObject> ui = GameObject::Create("UI");
+    Ref<GameObject> panel = GameObject::Create("Panel");
+    panel->Transform()->SetParent(ui->Transform(), false);
+    loader->AddComponent<QuietScript>()->onAwake = [item, panel](LoggingScript&) {
+      Object::Instantiate(item, panel->Transform());
+      ScriptEvents().push_back("cloned");
+    };
+    ui->AddComponent<QuietScript>();
+    panel->AddComponent<QuietScript>();
+  });
+  ScriptEvents().clear();
+  SceneManager::LoadScene("Filled");
+  Step();
+  ASSERT_GE(ScriptEvents().size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(ScriptEvents().begin(), ScriptEvents().begin() + 7),
+            (std::vector<std::string>{"Loader.Awake", "UI.Awake", "UI.OnEnable", "Panel.Awake",
+                                      "Panel.OnEnable", "cloned", "Loader.OnEnable"}));
+}
+
 }  // namespace
 }  // namespace Platform::Testing

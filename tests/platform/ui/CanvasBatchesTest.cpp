@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "platform/engine/ChangeCounters.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
 #include "platform/ui/detail/UiWorld.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/graphics/RectMask2D.h"
+#include "tests/platform/engine/ScriptLog.h"
 #include "tests/platform/ui/UiTestSupport.h"
 
 namespace Platform::Testing {
@@ -163,6 +165,42 @@ TEST_F(CanvasBatchesTest, ACloneIsFoundAtOnceAndDrawnAndHitInTheNextFrame) {
   EXPECT_EQ(copy->Depth(), 1);
   EXPECT_TRUE(copy->Raycast({960 + 300, 540}, {}));
   EXPECT_EQ(Fresh(), Describe(batches));
+}
+
+// A panel with a canvas of its own, cloned into the UI by a script of the scene that holds both
+// while that scene wakes, is a nested canvas: it keeps its anchors and fills its parent.
+TEST_F(CanvasBatchesTest, ANestedCanvasClonedWhileItsSceneWakesStaysNested) {
+  const auto stretch = [](RectTransform& rect) {
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+  };
+  Ref<GameObject> shelf = CreateObject("Templates", {}, true);
+  shelf->SetActive(false);
+  Ref<RectTransform> overlay = MakeRect("Overlay", shelf->Transform());
+  stretch(*overlay);
+  overlay->GameObject()->AddComponent<Canvas>();
+  Ref<Canvas> copy;
+  SceneManager::RegisterScene("Assets/Scenes/Hud.unity", [&](Scene) {
+    Ref<GameObject> loader = GameObject::Create("Loader");
+    Ref<GameObject> ui = GameObject::Create("UI", true);
+    ui->AddComponent<Canvas>();
+    Ref<GameObject> front = GameObject::Create("Front", true);
+    front->Transform()->SetParent(ui->Transform(), false);
+    stretch(*front->Transform().As<RectTransform>());
+    loader->AddComponent<QuietScript>()->onAwake = [&copy, overlay, front](LoggingScript&) {
+      copy = Object::Instantiate(overlay, front->Transform())->GetComponent<Canvas>();
+    };
+  });
+  SceneManager::LoadScene("Hud", LoadSceneMode::Additive);
+  Step();
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->IsRootCanvas());
+  Ref<RectTransform> rect = copy->Transform().As<RectTransform>();
+  EXPECT_EQ(rect->AnchorMin(), Vector2(0, 0));
+  EXPECT_EQ(rect->AnchorMax(), Vector2(1, 1));
+  EXPECT_EQ(rect->Rect().Width(), 1920.0f);
+  EXPECT_EQ(rect->Rect().Height(), 1080.0f);
 }
 
 }  // namespace
