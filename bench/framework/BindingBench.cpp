@@ -50,7 +50,7 @@ class CountLabelBinding : public Binding::BindingBase<int> {
   Platform::Ref<Platform::Label> label_;
 };
 
-void Register() {
+void RegisterBindingTypes() {
   auto& registry = ::Base::Reflection::Registry::Global();
   Quarn::RegisterFrameworkTypes(registry);
   if (registry.FindModule("UIBinding.Bench") != nullptr) return;
@@ -67,7 +67,7 @@ struct View {
 };
 
 View MakeView() {
-  Register();
+  RegisterBindingTypes();
   Platform::EngineOptions options;
   options.extensions = App::PlatformExtensions().Without({"Preferences"});
   View view{std::make_unique<Platform::Engine>(options), {}};
@@ -142,7 +142,7 @@ ItemList::Sequence MakeItems(int first) {
 }
 
 void BM_1000ElementListPatchedByElementEvents(benchmark::State& state) {
-  Register();
+  RegisterBindingTypes();
   ItemList list;
   ItemViews views(list);
   list.SetValue(MakeItems(0));

@@ -34,7 +34,7 @@ constexpr int kSounds = 200;
 constexpr int kObjects = 5000;
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::unique_ptr<Platform::Engine> NewEngine() {
+std::unique_ptr<Platform::Engine> NewKitEngine() {
   auto& registry = Base::Reflection::Registry::Global();
   Platform::RegisterAudioTypes(registry);
   Quarn::RegisterRuntimeTypes(registry);
@@ -51,7 +51,7 @@ Ref<Platform::AudioClip> Clip(float seconds) {
 
 // Starting 200 sounds on tasks from the warm pool and stopping them again (back to the pool).
 void BM_Start200PooledSounds(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewKitEngine();
   SoundPlayer::Instance();
   const auto clip = Clip(1.0f);
   std::vector<AudioInfo> handles(kSounds);
@@ -69,7 +69,7 @@ BENCHMARK(BM_Start200PooledSounds)->Unit(benchmark::kMicrosecond);
 
 // One engine frame while 200 pooled sounds play (their tasks and sources all running).
 void BM_FrameWith200PlayingSounds(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewKitEngine();
   SoundPlayer::Instance();
   const auto clip = Clip(1.0f);
   std::vector<AudioInfo> handles;
@@ -120,7 +120,7 @@ Scene MakeScene() {
 // Engine subtree order, inactive included: the match is the last object, so the whole scene is
 // collected and scanned.
 void BM_FindChildTransformIn5000(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewKitEngine();
   const Scene scene = MakeScene();
   const Ref<Transform> wanted = scene.last->Transform();
   for (auto _ : state) {
@@ -132,7 +132,7 @@ void BM_FindChildTransformIn5000(benchmark::State& state) {
 BENCHMARK(BM_FindChildTransformIn5000)->Unit(benchmark::kMicrosecond);
 
 void BM_ForAllObjectsIn5000(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewKitEngine();
   const Scene scene = MakeScene();
   for (auto _ : state) {
     int count = 0;
@@ -145,7 +145,7 @@ BENCHMARK(BM_ForAllObjectsIn5000)->Unit(benchmark::kMicrosecond);
 
 // Pre-order walk with a component test on every object, the match last.
 void BM_GetComponentInChildrenIn5000(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewKitEngine();
   const Scene scene = MakeScene();
   for (auto _ : state) {
     benchmark::DoNotOptimize(EngineUtil::GetComponentInChildren<Tagged>(
@@ -156,7 +156,7 @@ void BM_GetComponentInChildrenIn5000(benchmark::State& state) {
 BENCHMARK(BM_GetComponentInChildrenIn5000)->Unit(benchmark::kMicrosecond);
 
 void BM_GetListOfComponentsInChildrenIn5000(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewKitEngine();
   const Scene scene = MakeScene();
   for (auto _ : state) {
     benchmark::DoNotOptimize(EngineUtil::GetListOfComponentsInChildren<Tagged>(scene.root));

@@ -1,7 +1,8 @@
 // Figures for the list bindings: a pooled scroll of 10 item views recycled through a list of
 // 10,000 elements (down to the end and back to the top, each step rebinding one view and its
 // label), and one list of 1,000 item views patched per element event (one element replaced, its
-// view retargeted) against the full rebuild a reset makes (every view destroyed and cloned anew).
+// view retargeted) against the full rebuild a reset makes (every view destroyed and cloned anew;
+// "floor_us" is a plain visit of the views made, timed in the same run).
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "app/Extensions.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "bench/platform/Floor.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/binding/Bindit.h"
 #include "framework/binding/DynamicContextBehaviour.h"
@@ -44,7 +46,7 @@ class Rows : public Binding::Bindit {
       std::make_shared<Lists::ListProperty<Row>>();
 };
 
-void Register() {
+void RegisterListTypes() {
   auto& registry = ::Base::Reflection::Registry::Global();
   Quarn::RegisterFrameworkTypes(registry);
   if (registry.FindModule("UIBinding.ListBench") != nullptr) return;
@@ -77,7 +79,7 @@ struct ListView {
 
 template <class Configure>
 ListView MakeListView(int count, Configure configure) {
-  Register();
+  RegisterListTypes();
   Platform::EngineOptions options;
   options.extensions = App::PlatformExtensions().Without({"Preferences"});
   ListView view{std::make_unique<Platform::Engine>(options), Binding::Bindit::Create<Rows>(), {}};
@@ -167,6 +169,7 @@ void BM_1000ElementListFullRebuild(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(view.binding->Items().data());
   state.SetItemsProcessed(state.iterations());
+  Bench::SetTreeFloor(state, *view.binding->Transform());
 }
 BENCHMARK(BM_1000ElementListFullRebuild)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,7 @@ struct Event {
 
 using Queue = std::shared_ptr<std::vector<Event>>;
 
-void Register() {
+void RegisterStorageTypes() {
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
   Quarn::RegisterStorageTypes(registry);
@@ -75,14 +75,14 @@ void WithEngine(const char* folderName, Platform::ExtensionList extensions, Body
 }
 
 void BM_SaveListSettingToPreferences(benchmark::State& state) {
-  Register();
+  RegisterStorageTypes();
   WithEngine("funvale-storage-bench-prefs", App::PlatformExtensions().Only({"Preferences"}),
              [&] { SaveLoop(state, std::make_shared<Quarn::Storage::StorageService>()); });
 }
 BENCHMARK(BM_SaveListSettingToPreferences)->Unit(benchmark::kMillisecond);
 
 void BM_SaveListSettingToFileStore(benchmark::State& state) {
-  Register();
+  RegisterStorageTypes();
   WithEngine("funvale-storage-bench-files", {}, [&] {
     SaveLoop(state, std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>("events.json"));
   });

@@ -22,7 +22,7 @@ constexpr int kTasks = 1000;
 constexpr int kReplaced = 500;
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::unique_ptr<Platform::Engine> NewEngine() {
+std::unique_ptr<Platform::Engine> NewTaskEngine() {
   Quarn::RegisterRuntimeTypes(Base::Reflection::Registry::Global());
   Platform::EngineOptions options;
   options.extensions = App::PlatformExtensions().Without({"Preferences"});
@@ -37,7 +37,7 @@ Platform::Ref<Reo::WaitTask> LongWait() {
 }
 
 void BM_HostUpdateWith1000RunningTasks(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewTaskEngine();
   std::shared_ptr<Reo::TaskHost> host = Reo::TaskHost::Create();
   for (int i = 0; i < kTasks; ++i) host->StartTask(LongWait());
   engine->Tick(kFrame);
@@ -50,7 +50,7 @@ BENCHMARK(BM_HostUpdateWith1000RunningTasks)->Unit(benchmark::kMicrosecond);
 
 // The same through the engine's frame (the driver component calls the host).
 void BM_FrameWith1000RunningTasks(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewTaskEngine();
   Reo::TaskHost& host = Reo::TaskHost::Main();
   for (int i = 0; i < kTasks; ++i) host.StartTask(LongWait());
   engine->Tick(kFrame);
@@ -63,7 +63,7 @@ BENCHMARK(BM_FrameWith1000RunningTasks)->Unit(benchmark::kMicrosecond);
 
 // Composites: 1,000 sequences of two long waits.
 void BM_HostUpdateWith1000Sequences(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewTaskEngine();
   std::shared_ptr<Reo::TaskHost> host = Reo::TaskHost::Create();
   for (int i = 0; i < kTasks; ++i) {
     Platform::Ref<Reo::SequenceTask> sequence = Reo::Task::New<Reo::SequenceTask>(true);
@@ -81,7 +81,7 @@ BENCHMARK(BM_HostUpdateWith1000Sequences)->Unit(benchmark::kMicrosecond);
 // Churn: every pass removes 500 stopped tasks (back to their pool) while updating the other 500,
 // and 500 new ones are taken from the pool and started.
 void BM_HostUpdateReplacingHalfOf1000Tasks(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewTaskEngine();
   std::shared_ptr<Reo::TaskHost> host = Reo::TaskHost::Create();
   std::vector<Platform::Ref<Reo::WaitTask>> replaced;
   replaced.reserve(kReplaced);

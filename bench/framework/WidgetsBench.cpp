@@ -28,7 +28,7 @@ using Velmoor::Wordvale::Drawing::FillPainter;
 
 constexpr int kSize = 1024;
 
-std::unique_ptr<Platform::Engine> NewEngine() {
+std::unique_ptr<Platform::Engine> NewWidgetsEngine() {
   Quarn::RegisterFrameworkTypes(Base::Reflection::Registry::Global());
   Platform::EngineOptions options;
   options.extensions = App::PlatformExtensions().Without({"Preferences"});
@@ -55,7 +55,7 @@ Ref<Platform::SpriteRenderer> LineDrawing() {
 }
 
 void BM_CanvasZonesFor1024Drawing(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewWidgetsEngine();
   Ref<Platform::SpriteRenderer> borders = LineDrawing();
   for (auto _ : state) {
     DrawingCanvas canvas(borders, nullptr, {{1, 1}});
@@ -67,7 +67,7 @@ void BM_CanvasZonesFor1024Drawing(benchmark::State& state) {
 BENCHMARK(BM_CanvasZonesFor1024Drawing)->Unit(benchmark::kMillisecond);
 
 void BM_CanvasFillOfABox(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewWidgetsEngine();
   Ref<Platform::Camera> camera =
       Platform::GameObject::Create("Camera")->AddComponent<Platform::Camera>();
   camera->SetOrthographic(true);
@@ -81,7 +81,7 @@ void BM_CanvasFillOfABox(benchmark::State& state) {
 BENCHMARK(BM_CanvasFillOfABox)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasFadeStep(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewWidgetsEngine();
   DrawingCanvas canvas(LineDrawing(), nullptr, {});
   for (int x = 0; x < kSize; x += 3) canvas.MarkPixelToChange(x, 512, {255, 0, 0, 255}, true);
   for (auto _ : state) canvas.ApplyFade(0.1f);

@@ -1,4 +1,6 @@
-// Figures for the engine's hot paths: a frame over many scripts, and cloning a large template.
+// Figures for the engine's hot paths: a frame over many scripts, cloning a large template (1,000
+// and 10,000 objects: the cost stays linear), and many small clones under one parent. Clone
+// figures print as "floor_us" plain visits of the objects made, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +8,7 @@
 
 #include "app/Extensions.h"
 #include "base/reflection/Builder.h"
+#include "bench/platform/Floor.h"
 #include "platform/PlatformTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -53,24 +56,60 @@ void BM_FrameWith10000Scripts(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith10000Scripts)->Unit(benchmark::kMicrosecond);
 
-void BM_Instantiate1000ObjectTemplate(benchmark::State& state) {
-  RegisterBenchTypes();
-  auto engine = NewEngine();
+// A template of `count` objects: chains of ten under a root, every object with a script that
+// points at the root.
+Ref<GameObject> MakeTemplate(int count) {
   Ref<GameObject> root = GameObject::Create("Template");
   Ref<Platform::Transform> parent = root->Transform();
-  for (int i = 1; i < 1000; ++i) {
+  for (int i = 1; i < count; ++i) {
     Ref<GameObject> child = GameObject::Create("Child");
     child->Transform()->SetParent(i % 10 == 0 ? root->Transform() : parent, false);
     child->AddComponent<Spinner>()->target = root->Transform();
     if (i % 10 == 0) parent = child->Transform();
   }
+  return root;
+}
+
+void InstantiateTemplate(benchmark::State& state, int count) {
+  RegisterBenchTypes();
+  auto engine = NewEngine();
+  Ref<GameObject> root = MakeTemplate(count);
   for (auto _ : state) {
     Ref<GameObject> copy = Object::Instantiate(root);
     Object::DestroyImmediate(copy);
     engine->Tick(0.0f);  // frees the copy
   }
-  state.SetItemsProcessed(state.iterations() * 1000);
+  state.SetItemsProcessed(state.iterations() * count);
+  Bench::SetTreeFloor(state, *root->Transform());
 }
+
+void BM_Instantiate1000ObjectTemplate(benchmark::State& state) { InstantiateTemplate(state, 1000); }
 BENCHMARK(BM_Instantiate1000ObjectTemplate)->Unit(benchmark::kMillisecond);
+
+void BM_Instantiate10000ObjectTemplate(benchmark::State& state) {
+  InstantiateTemplate(state, 10000);
+}
+BENCHMARK(BM_Instantiate10000ObjectTemplate)->Unit(benchmark::kMillisecond);
+
+// state.range(0) clones of a 10-object template under one parent that holds them all, then
+// destroyed: the per-clone cost does not grow with the parent's children.
+void BM_InstantiateUnderOneParent(benchmark::State& state) {
+  RegisterBenchTypes();
+  auto engine = NewEngine();
+  const auto clones = static_cast<int>(state.range(0));
+  Ref<GameObject> item = MakeTemplate(10);
+  Ref<GameObject> list = GameObject::Create("List");
+  for (auto _ : state) {
+    for (int i = 0; i < clones; ++i) Object::Instantiate(item, list->Transform());
+    state.PauseTiming();
+    for (int i = list->Transform()->ChildCount() - 1; i >= 0; --i)
+      Object::Destroy(list->Transform()->GetChild(i)->GameObject());
+    engine->Tick(0.0f);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * clones);
+  Bench::SetTreeFloor(state, *item->Transform(), clones);
+}
+BENCHMARK(BM_InstantiateUnderOneParent)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,14 +18,14 @@ namespace {
 
 using namespace Platform;
 
-std::unique_ptr<Engine> NewEngine() {
+std::unique_ptr<Engine> NewPhysicsEngine() {
   EngineOptions options;
   options.extensions = App::PlatformExtensions().Without({"Preferences"});
   return std::make_unique<Engine>(options);
 }
 
 void BM_1000RaycastsAgainst500Colliders(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewPhysicsEngine();
   // A 25 x 20 grid of static boxes and circles, 2 units apart.
   for (int i = 0; i < 500; ++i) {
     Ref<GameObject> object = GameObject::Create("C");
@@ -51,7 +51,7 @@ void BM_1000RaycastsAgainst500Colliders(benchmark::State& state) {
 BENCHMARK(BM_1000RaycastsAgainst500Colliders)->Unit(benchmark::kMillisecond);
 
 void BM_FixedStepWith300DynamicBodies(benchmark::State& state) {
-  auto engine = NewEngine();
+  auto engine = NewPhysicsEngine();
   Ref<BoxCollider2D> ground = GameObject::Create("Ground")->AddComponent<BoxCollider2D>();
   ground->SetSize({100, 1});
   for (int i = 0; i < 300; ++i) {

@@ -1,6 +1,7 @@
 // Figures for pointer raycasts: 1,000 raycasts through the event system over an overlay canvas
 // of 500 images (a 25 x 20 grid of overlapping tiles under nested panels), the cost of finding
-// what a pointer is over each frame.
+// what a pointer is over each frame. "floor_ms" is a plain loop of the same raycasts over the
+// same 500 rectangles, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -8,15 +9,16 @@
 #include <vector>
 
 #include "app/Extensions.h"
+#include "bench/platform/Floor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/graphics/Image.h"
 
 namespace {
 
@@ -75,6 +77,24 @@ void BM_UiRaycasts(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(hits);
   }
+  struct Box {
+    float xMin, yMin, xMax, yMax;
+  };
+  std::vector<Box> boxes;
+  for (const Ref<Graphic>& graphic : canvas->GetComponentsInChildren<Graphic>()) {
+    const auto corners = graphic->RectTransform()->GetWorldCorners();
+    boxes.push_back({corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+  }
+  const double floor = Bench::MicrosecondsPerCall([&] {
+    std::size_t inside = 0;
+    for (const Vector2& point : points) {
+      for (const Box& box : boxes)
+        inside += point.x >= box.xMin && point.x <= box.xMax && point.y >= box.yMin &&
+                  point.y <= box.yMax;
+    }
+    benchmark::DoNotOptimize(inside);
+  });
+  state.counters["floor_ms"] = floor / 1000.0;
   state.counters["graphics"] = kColumns * kRows;
   state.counters["raycasts"] = kRaycasts;
   state.counters["hits/raycast"] =

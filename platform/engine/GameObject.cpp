@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "base/Errors.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/detail/World.h"
 
@@ -20,6 +21,7 @@ void GameObject::SetLayer(int layer) {
         this);
     return;
   }
+  if (layer_ != layer) ChangeCounters::StructureChanged();
   layer_ = layer;
 }
 
@@ -47,6 +49,7 @@ Object* GameObject::AddRectTransform() {
   transform_ = rect.get();
   std::shared_ptr<Component> previous = std::move(components_[0]);
   components_[0] = rect;
+  ChangeCounters::StructureChanged();
   rect->StoreLocalPosition(old->localPosition_);
   rect->Invalidate();
   previous->destroyed_ = true;

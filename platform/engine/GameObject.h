@@ -99,6 +99,8 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
+  // Waiting in a resume under way to be woken (see World::Resume).
+  bool wakeDue_ = false;
 };
 
 }  // namespace Platform

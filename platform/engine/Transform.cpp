@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Errors.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/detail/World.h"
 
@@ -15,6 +16,7 @@ Transform* Transform::ParentTransform() const {
 
 void Transform::Invalidate() {
   hasChanged_ = true;
+  ChangeCounters::PlacementChanged();
   // A stale transform's subtree is stale already: a child is only computed after its parent.
   if (dirty_) return;
   dirty_ = true;
@@ -34,6 +36,7 @@ void Transform::UpdateCache() const {
   }
   dirty_ = false;
   inverseDirty_ = true;
+  ++worldVersion_;
 }
 
 Vector3 Transform::Position() const {
@@ -209,6 +212,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(list.begin() + current);
   list.insert(list.begin() + index, std::move(owned));
   hasChanged_ = true;
+  ChangeCounters::StructureChanged();
 }
 
 void Transform::SetAsLastSibling() {

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, and its place in the hierarchy. Local values
 // are stored; world values and matrices are cached and recomputed only after a change above.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Component.h"
@@ -72,6 +73,12 @@ class Transform : public Component {
   // Set by every change of this transform or one above it; cleared only by the caller.
   bool HasChanged() const noexcept { return hasChanged_; }
   void SetHasChanged(bool changed) noexcept { hasChanged_ = changed; }
+  // Moves each time the world placement is recomputed after a change here or above (for a rect
+  // transform, also after a change of its rect): an equal version means the same placement.
+  std::uint64_t WorldVersion() const {
+    UpdateCache();
+    return worldVersion_;
+  }
 
  protected:
   // RectTransform derives the local position from its anchors.
@@ -94,6 +101,7 @@ class Transform : public Component {
   mutable Matrix4x4 localToWorld_ = Matrix4x4::Identity();
   mutable Matrix4x4 worldToLocal_ = Matrix4x4::Identity();
   mutable Quaternion rotation_ = Quaternion::Identity();
+  mutable std::uint64_t worldVersion_ = 0;
   mutable bool dirty_ = true;
   mutable bool inverseDirty_ = true;
   bool hasChanged_ = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Errors.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/render/detail/RenderWorld.h"
 
 namespace Platform {
@@ -31,6 +32,7 @@ std::vector<SortingLayer> SortingLayer::Layers() {
 }
 
 void SortingLayer::Define(const std::vector<std::string>& names) {
+  ChangeCounters::StructureChanged();  // batches order by the layers' values
   std::vector<detail::SortingLayerEntry> entries;
   bool hasDefault = false;
   for (const std::string& name : names) {

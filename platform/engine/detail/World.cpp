@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <unordered_set>
 
 #include "base/Errors.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/RectTransform.h"
 
@@ -95,6 +97,7 @@ GameObject* World::CreateGameObject(std::string name, bool rect, bool sync) {
   raw->components_.push_back(std::move(transform));
   SceneData* scene = CreationScene();
   raw->scene_ = scene;
+  ChangeCounters::StructureChanged();
   scene->roots.push_back(std::move(object));
   raw->activeInHierarchy_ = raw->activeSelf_;
   if (sync) SyncTree(raw);
@@ -105,6 +108,7 @@ void World::AttachComponent(GameObject* object, std::shared_ptr<Component> compo
   Component* raw = component.get();
   raw->gameObject_ = object;
   object->components_.push_back(std::move(component));
+  ChangeCounters::StructureChanged();
   if (auto* script = dynamic_cast<MonoBehaviour*>(raw)) RegisterScript(script);
   if (!sync) return;
   if (suspended_ > 0) {
@@ -128,8 +132,10 @@ std::vector<std::shared_ptr<GameObject>>& World::SiblingList(GameObject* object)
 
 bool World::SetParent(GameObject* child, GameObject* parent, int siblingIndex, bool sync) {
   auto& from = SiblingList(child);
-  auto it =
-      std::find_if(from.begin(), from.end(), [child](const auto& p) { return p.get() == child; });
+  // From the back: what moves is most often the newest object (a clone being placed).
+  auto rit =
+      std::find_if(from.rbegin(), from.rend(), [child](const auto& p) { return p.get() == child; });
+  auto it = std::prev(rit.base());
   std::shared_ptr<GameObject> owned = std::move(*it);
   from.erase(it);
   SceneData* scene = nullptr;
@@ -139,6 +145,7 @@ bool World::SetParent(GameObject* child, GameObject* parent, int siblingIndex, b
     scene = root->scene_;
   }
   child->parent_ = parent;
+  ChangeCounters::StructureChanged();
   child->scene_ = parent == nullptr ? scene : nullptr;
   auto& to = SiblingList(child);
   if (siblingIndex < 0 || siblingIndex > static_cast<int>(to.size()))
@@ -166,6 +173,7 @@ void World::DontDestroyOnLoad(Object* object) {
   if (go->scene_ == dontDestroyScene.get()) return;
   auto& roots = go->scene_->roots;
   auto it = std::find_if(roots.begin(), roots.end(), [go](const auto& p) { return p.get() == go; });
+  ChangeCounters::StructureChanged();
   dontDestroyScene->roots.push_back(std::move(*it));
   roots.erase(it);
   go->scene_ = dontDestroyScene.get();
@@ -228,6 +236,7 @@ void World::UpdateActiveFlags(GameObject* object) {
 void World::SetActive(GameObject* object, bool active) {
   if (object->activeSelf_ == active) return;
   object->activeSelf_ = active;
+  ChangeCounters::StructureChanged();
   bool before = object->activeInHierarchy_;
   UpdateActiveFlags(object);
   if (before != object->activeInHierarchy_) SyncTree(object);
@@ -236,6 +245,7 @@ void World::SetActive(GameObject* object, bool active) {
 void World::SetEnabled(Component* component, bool enabled) {
   if (component->enabled_ == enabled) return;
   component->enabled_ = enabled;
+  ChangeCounters::StructureChanged();
   if (suspended_ > 0) {
     pendingSync_.push_back(Ref<GameObject>(component->gameObject_));
     return;
@@ -281,6 +291,7 @@ void World::SyncComponent(Component* c) {
   bool desired = active() && c->enabled_ && c->awoken_;
   if (desired && !c->enabledState_) {
     c->enabledState_ = true;
+    ChangeCounters::StructureChanged();
     if (script != nullptr && !script->started_ && !script->startQueued_) {
       script->startQueued_ = true;
       startQueue_.push_back(Ref<MonoBehaviour>(script));
@@ -288,6 +299,7 @@ void World::SyncComponent(Component* c) {
     Invoke(c, [c] { c->OnEnable(); });
   } else if (!desired && c->enabledState_) {
     c->enabledState_ = false;
+    ChangeCounters::StructureChanged();
     Invoke(c, [c] { c->OnDisable(); });
   }
   if (ref && script != nullptr && script->routineCount_ > 0 && !active()) StopRoutines(script);
@@ -297,16 +309,80 @@ void World::Resume() {
   if (--suspended_ > 0) return;
   auto pending = std::move(pendingSync_);
   pendingSync_.clear();
-  std::vector<GameObject*> roots;
+  // Each pending subtree wakes once, by itself: syncing the whole tree it sits in would make N
+  // clones under one parent cost N syncs of all of them. A pending object that the sync of a
+  // pending ancestor reaches (active objects all the way down) wakes with that ancestor.
+  std::unordered_set<GameObject*> marked;
+  for (auto& ref : pending)
+    if (GameObject* go = ref.Get()) marked.insert(go);
+  struct Group {
+    GameObject* root;
+    std::vector<GameObject*> tops;
+  };
+  std::vector<Group> groups;  // by hierarchy root, in the order they were first pending
   for (auto& ref : pending) {
     GameObject* go = ref.Get();
     if (go == nullptr) continue;
-    while (go->parent_ != nullptr) go = go->parent_;
-    if (std::find(roots.begin(), roots.end(), go) == roots.end()) roots.push_back(go);
+    bool reached = go->activeSelf_;
+    bool covered = false;
+    GameObject* root = go;
+    for (GameObject* p = go->parent_; p != nullptr; p = p->parent_) {
+      if (reached && marked.contains(p)) covered = true;
+      reached = reached && p->activeSelf_;
+      root = p;
+    }
+    if (covered) continue;
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [root](const Group& g) { return g.root == root; });
+    if (group == groups.end()) group = groups.insert(groups.end(), Group{root, {}});
+    if (std::find(group->tops.begin(), group->tops.end(), go) == group->tops.end())
+      group->tops.push_back(go);
   }
-  std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
-  for (auto& ref : rootRefs) {
-    if (GameObject* go = ref.Get()) SyncTree(go);
+  std::vector<Ref<GameObject>> order;
+  for (Group& group : groups) {
+    if (group.tops.size() > 1) {
+      // Hierarchy order within a tree: compare the paths of sibling indices from the root.
+      auto path = [this](GameObject* go) {
+        std::vector<std::size_t> indices;
+        for (; go != nullptr; go = go->parent_) {
+          auto& siblings = SiblingList(go);
+          auto it = std::find_if(siblings.begin(), siblings.end(),
+                                 [go](const auto& p) { return p.get() == go; });
+          indices.push_back(static_cast<std::size_t>(it - siblings.begin()));
+        }
+        std::reverse(indices.begin(), indices.end());
+        return indices;
+      };
+      std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
+      for (GameObject* go : group.tops) keyed.emplace_back(path(go), go);
+      std::stable_sort(keyed.begin(), keyed.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (std::size_t i = 0; i < keyed.size(); ++i) group.tops[i] = keyed[i].second;
+    }
+    for (GameObject* go : group.tops) order.emplace_back(go);
+  }
+  for (auto& ref : order)
+    if (GameObject* go = ref.Get()) go->wakeDue_ = true;
+  for (auto& ref : order) {
+    GameObject* go = ref.Get();
+    if (go == nullptr) continue;
+    // A wake callback can clone into a tree whose own wake is still due further on in an outer
+    // resume (a scene's script filling the scene's UI): that tree wakes first, from its
+    // outermost waiting object, so that nothing wakes before the objects above it (a nested
+    // canvas would take itself for a root canvas).
+    GameObject* due = nullptr;
+    bool reached = go->activeSelf_;
+    for (GameObject* p = go->parent_; p != nullptr && reached; p = p->parent_) {
+      if (p->wakeDue_) due = p;
+      reached = p->activeSelf_;
+    }
+    if (due != nullptr) {
+      due->wakeDue_ = false;
+      SyncTree(due);
+      if (!ref) continue;
+    }
+    go->wakeDue_ = false;
+    SyncTree(go);
   }
 }
 
@@ -360,9 +436,11 @@ void World::Release(Object* object) {
 void World::DestroyComponentNow(Component* c) {
   if (c->destroyed_) return;
   c->destroyed_ = true;
+  ChangeCounters::StructureChanged();
   Ref<Component> ref(c);
   if (c->enabledState_) {
     c->enabledState_ = false;
+    ChangeCounters::StructureChanged();
     Invoke(c, [c] { c->OnDisable(); });
   }
   if (auto* script = dynamic_cast<MonoBehaviour*>(c); script != nullptr && script->routineCount_)
@@ -385,6 +463,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
   CollectTree(object, tree);
   std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
   for (GameObject* go : tree) go->destroying_ = true;
+  ChangeCounters::StructureChanged();
   // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order.
   for (auto& goRef : refs) {
     GameObject* go = goRef.Get();
@@ -397,6 +476,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
       c->destroyed_ = true;
       if (c->enabledState_) {
         c->enabledState_ = false;
+        ChangeCounters::StructureChanged();
         Invoke(c, [c] { c->OnDisable(); });
       }
       if (auto* script = dynamic_cast<MonoBehaviour*>(c); script && script->routineCount_)
@@ -423,6 +503,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
                          [object](const auto& p) { return p.get() == object; });
   std::shared_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
+  ChangeCounters::StructureChanged();
   tree.clear();
   CollectTree(object, tree);
   for (GameObject* go : tree) {

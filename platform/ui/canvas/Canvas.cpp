@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -11,8 +12,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SortingLayer.h"
-#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/UIBehaviour.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/detail/UiWorld.h"
 
 namespace Platform {
@@ -39,12 +40,16 @@ RenderMode Canvas::RenderMode() const { return Root()->renderMode_; }
 void Canvas::SetRenderMode(Platform::RenderMode mode) {
   if (renderMode_ == mode) return;
   renderMode_ = mode;
+  ChangeCounters::StructureChanged();
   if (IsActiveAndEnabled()) UIBehaviour::BroadcastCanvasHierarchyChanged(*GameObject());
 }
 
 Ref<Camera> Canvas::WorldCamera() const { return Root()->worldCamera_; }
 
-void Canvas::SetWorldCamera(Ref<Camera> camera) { worldCamera_ = std::move(camera); }
+void Canvas::SetWorldCamera(Ref<Camera> camera) {
+  worldCamera_ = std::move(camera);
+  ChangeCounters::StructureChanged();
+}
 
 void Canvas::SetPlaneDistance(float distance) { planeDistance_ = distance; }
 
@@ -60,17 +65,29 @@ std::string Canvas::SortingLayerName() const {
   return SortingCanvas(this, Root())->sortingLayerName_;
 }
 
-void Canvas::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+void Canvas::SetSortingLayerName(std::string name) {
+  sortingLayerName_ = std::move(name);
+  ChangeCounters::StructureChanged();
+}
 
 int Canvas::SortingLayerID() const { return SortingLayer::NameToID(SortingLayerName()); }
 
 void Canvas::SetSortingLayerID(int id) {
   sortingLayerName_ = SortingLayer::IsValid(id) ? SortingLayer::IDToName(id) : "Default";
+  ChangeCounters::StructureChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+  overrideSorting_ = value;
+  ChangeCounters::StructureChanged();
 }
 
 int Canvas::SortingOrder() const { return SortingCanvas(this, Root())->sortingOrder_; }
 
-void Canvas::SetSortingOrder(int order) { sortingOrder_ = order; }
+void Canvas::SetSortingOrder(int order) {
+  sortingOrder_ = order;
+  ChangeCounters::StructureChanged();
+}
 
 int Canvas::CachedSortingLayerValue() const {
   return SortingLayer::GetLayerValueFromName(SortingLayerName());

@@ -48,7 +48,7 @@ class Canvas final : public Behaviour {
   int SortingOrder() const;
   void SetSortingOrder(int order);
   bool OverrideSorting() const noexcept { return overrideSorting_; }
-  void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  void SetOverrideSorting(bool value);
   // The sorting layer's place (for ordering batches).
   int CachedSortingLayerValue() const;
 

@@ -3,24 +3,70 @@
 #include <algorithm>
 
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/detail/UiWorld.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/Mask.h"
-#include "platform/ui/detail/UiWorld.h"
 
 namespace Platform {
 
 namespace {
 
+using Segment = detail::UiWorld::CanvasSegment;
+
 struct Builder {
   std::vector<CanvasBatch>& batches;
   std::vector<Ref<CanvasRenderer>>& drawn;
+  std::vector<Segment::Source>& sources;
   int depth = 0;
+  // The enabled canvas groups on the path being visited, one level per object (the root
+  // canvas's first), then those above the root canvas (nearest first): a graphic's alpha is
+  // their product walking up, in the order CanvasGroup::EffectiveAlpha takes.
+  struct GroupLevel {
+    std::vector<float> alphas;
+    bool stop = false;  // a group here ignores the groups above
+  };
+  std::vector<GroupLevel> path;
+  std::vector<GroupLevel> aboveRoot;
+
+  static GroupLevel GroupsOf(const Platform::GameObject& object) {
+    GroupLevel level;
+    for (const Ref<CanvasGroup>& group : object.GetComponents<CanvasGroup>()) {
+      if (!group || !group->IsActiveAndEnabled()) continue;
+      level.alphas.push_back(group->Alpha());
+      if (group->IgnoreParentGroups()) level.stop = true;
+    }
+    return level;
+  }
+  void StartPath(const Canvas& root) {
+    path.clear();
+    aboveRoot.clear();
+    for (Ref<Transform> t = root.Transform()->Parent(); t; t = t->Parent())
+      aboveRoot.push_back(GroupsOf(*t->GameObject()));
+  }
+  float PathAlpha() const {
+    float alpha = 1.0f;
+    auto walk = [&alpha](const GroupLevel& level) {
+      for (float a : level.alphas) alpha *= a;
+      return level.stop;
+    };
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+      if (walk(*it)) return alpha;
+    for (const GroupLevel& level : aboveRoot)
+      if (walk(level)) return alpha;
+    return alpha;
+  }
+
+  void Read(const CanvasRenderer* renderer, const Transform& transform) {
+    sources.push_back({renderer, renderer != nullptr ? renderer->Version() : 0, &transform,
+                       transform.WorldVersion()});
+  }
 
   int StartBatch(Canvas& canvas, const Canvas& root) {
     CanvasBatch batch;
@@ -32,6 +78,7 @@ struct Builder {
     batch.sortingLayerValue = canvas.CachedSortingLayerValue();
     batch.sortingOrder = canvas.SortingOrder();
     batch.rootCanvasToWorld = root.Transform()->LocalToWorldMatrix();
+    Read(nullptr, *root.Transform());
     batches.push_back(std::move(batch));
     return static_cast<int>(batches.size()) - 1;
   }
@@ -56,10 +103,11 @@ struct Builder {
   // is none for a canvas renderer that a script fills itself.
   void AddRenderer(CanvasBatch& batch, CanvasRenderer& renderer, Graphic* graphic,
                    std::vector<CanvasBatchEntry>* maskEntries) {
+    Read(&renderer, *renderer.Transform());
     if (renderer.Cull()) return;
     const CanvasMesh& mesh = renderer.GetMesh();
     if (mesh.vertices.empty() && renderer.SubMeshes().empty()) return;
-    const float alpha = CanvasGroup::EffectiveAlpha(*renderer.GameObject());
+    const float alpha = PathAlpha();
     Color tint = renderer.GetColor();
     tint.a *= alpha;
     CanvasBatchEntry prototype;
@@ -100,6 +148,7 @@ struct Builder {
         batchIndex = StartBatch(*canvas, root);
       }
     }
+    path.push_back(GroupsOf(object));
     Ref<Mask> mask = object.GetComponent<Mask>();
     const bool masking = mask && mask->MaskEnabled();
     std::vector<CanvasBatchEntry> maskEntries;
@@ -125,25 +174,69 @@ struct Builder {
       entry.stencil.colorWrite = false;
       batch.entries.push_back(entry);
     }
+    path.pop_back();
   }
 };
+
+void BuildSegment(detail::UiWorld& world, Segment& segment) {
+  for (const Ref<CanvasRenderer>& renderer : segment.drawn)
+    if (renderer) renderer->SetBatchFacts(renderer->GetInheritedAlpha(), -1);
+  segment.drawn.clear();
+  segment.batches.clear();
+  segment.sources.clear();
+  Builder builder{segment.batches, segment.drawn, segment.sources, 0, {}, {}};
+  builder.StartPath(*segment.root);
+  const int index = builder.StartBatch(*segment.root, *segment.root);
+  builder.Visit(*segment.root->Transform(), index, *segment.root);
+  ++world.segmentBuilds;
+}
+
+// Raw pointers are safe here: nothing was destroyed since the segment was built.
+bool Stale(const Segment& segment) {
+  for (const Segment::Source& source : segment.sources) {
+    if (source.renderer != nullptr && source.renderer->Version() != source.version) return true;
+    if (source.transform->WorldVersion() != source.placement) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
 void CanvasBatchBuilder::BuildInto(std::vector<CanvasBatch>& batches) {
-  batches.clear();
   detail::UiWorld& world = detail::UiWorld::Current();
-  for (const Ref<CanvasRenderer>& renderer : world.drawn)
-    if (renderer) renderer->SetBatchFacts(renderer->GetInheritedAlpha(), -1);
-  world.drawn.clear();
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : world.canvases)
-    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
-  for (Canvas* root : roots) {
-    Builder builder{batches, world.drawn};
-    const int index = builder.StartBatch(*root, *root);
-    builder.Visit(*root->Transform(), index, *root);
+  bool changed = false;
+  const std::uint64_t structure = ChangeCounters::Structure();
+  const std::uint64_t placement = ChangeCounters::Placement();
+  const std::uint64_t appearance = ChangeCounters::Appearance();
+  if (structure != world.segmentsStructure) {
+    // The hierarchy, a canvas or a group changed: every root canvas again.
+    std::vector<Segment> old = std::move(world.segments);
+    world.segments.clear();
+    for (Segment& segment : old)
+      for (const Ref<CanvasRenderer>& renderer : segment.drawn)
+        if (renderer) renderer->SetBatchFacts(renderer->GetInheritedAlpha(), -1);
+    for (Canvas* canvas : world.canvases) {
+      if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+      Segment& segment = world.segments.emplace_back();
+      segment.root = canvas;
+      BuildSegment(world, segment);
+    }
+    changed = true;
+  } else if (placement != world.segmentsPlacement || appearance != world.segmentsAppearance) {
+    // Something moved or looks different: only the root canvases it belongs to.
+    for (Segment& segment : world.segments) {
+      if (!Stale(segment)) continue;
+      BuildSegment(world, segment);
+      changed = true;
+    }
   }
+  world.segmentsStructure = structure;
+  world.segmentsPlacement = placement;
+  world.segmentsAppearance = appearance;
+  if (!changed && &batches == &world.batches) return;
+  batches.clear();
+  for (const Segment& segment : world.segments)
+    batches.insert(batches.end(), segment.batches.begin(), segment.batches.end());
   std::stable_sort(batches.begin(), batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
     if (a.sortingLayerValue != b.sortingLayerValue)
       return a.sortingLayerValue < b.sortingLayerValue;

@@ -64,7 +64,10 @@ struct CanvasBatch {
 
 class CanvasBatchBuilder {
  public:
-  // The batches of every enabled canvas now, in draw order; also kept as LastBatches().
+  // The batches of every enabled canvas now, in draw order; also kept as LastBatches(). A root
+  // canvas is batched again only when something it draws changed: the hierarchy (objects,
+  // components, active and enabled states, canvas and canvas-group settings), one of its
+  // renderers, or a transform it read.
   static const std::vector<CanvasBatch>& Build();
   static const std::vector<CanvasBatch>& LastBatches();
   // Appends the batches `camera` draws (none: the overlay) as groups of Canvas items.

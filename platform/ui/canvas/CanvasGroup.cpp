@@ -1,5 +1,6 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
@@ -32,6 +33,8 @@ void CanvasGroup::SetIgnoreParentGroups(bool value) {
 }
 
 void CanvasGroup::Changed() {
+  // Batches carry the groups' alpha and raycasts their flags.
+  ChangeCounters::StructureChanged();
   if (IsActiveAndEnabled()) UIBehaviour::BroadcastCanvasGroupChanged(*GameObject());
 }
 

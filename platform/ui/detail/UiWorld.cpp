@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
@@ -9,9 +10,9 @@
 #include "platform/ui/UiExtension.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasUpdateRegistry.h"
+#include "platform/ui/graphics/RectMask2D.h"
 #include "platform/ui/layout/LayoutGroup.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
-#include "platform/ui/graphics/RectMask2D.h"
 
 namespace Platform {
 ExtensionEntry UiExtension() { return ExtensionEntry::Of<detail::UiWorld>(); }
@@ -153,10 +154,16 @@ void UiWorld::LayoutPhase() {
     if (std::find(canvases.begin(), canvases.end(), canvas) == canvases.end()) continue;
     canvas->UpdateRootRect();
   }
-  std::vector<LayoutGroup*> groups = layoutGroups;
-  for (LayoutGroup* group : groups) {
-    if (std::find(layoutGroups.begin(), layoutGroups.end(), group) == layoutGroups.end()) continue;
-    group->CheckChildren();
+  // A group's children can only have come, gone, moved or switched when the hierarchy changed.
+  if (const std::uint64_t structure = ChangeCounters::Structure();
+      structure != groupsCheckedStructure_) {
+    std::vector<LayoutGroup*> groups = layoutGroups;
+    for (LayoutGroup* group : groups) {
+      if (std::find(layoutGroups.begin(), layoutGroups.end(), group) == layoutGroups.end())
+        continue;
+      group->CheckChildren();
+    }
+    groupsCheckedStructure_ = structure;
   }
   std::vector<IAtlasUser*> users = atlasUsers;
   for (IAtlasUser* user : users) {

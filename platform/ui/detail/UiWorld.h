@@ -24,6 +24,7 @@ class LayoutRebuilder;
 class Material;
 class RectMask2D;
 class Texture2D;
+class Transform;
 }  // namespace Platform
 
 namespace Platform::detail {
@@ -92,12 +93,34 @@ class UiWorld final : public EngineExtension {
   int batchesFrame = -1;
   std::uint64_t batchesUpdate = 0;
   std::uint64_t updateCount = 0;
-  // The renderers the last build drew: their depth goes back to -1 before the next one.
-  std::vector<Ref<CanvasRenderer>> drawn;
+  // The batches of one root canvas as last built, and what they were built from: the renderers
+  // it visited and the transforms it read, with their versions then. While the hierarchy holds
+  // and none of these moved, the batches hold.
+  struct CanvasSegment {
+    struct Source {
+      const CanvasRenderer* renderer = nullptr;
+      std::uint64_t version = 0;
+      const Transform* transform = nullptr;
+      std::uint64_t placement = 0;
+    };
+    Canvas* root = nullptr;
+    std::vector<CanvasBatch> batches;
+    // Their depth goes back to -1 before the segment is built again.
+    std::vector<Ref<CanvasRenderer>> drawn;
+    std::vector<Source> sources;
+  };
+  std::vector<CanvasSegment> segments;
+  // The change counts the segments were last checked against.
+  std::uint64_t segmentsStructure = 0;
+  std::uint64_t segmentsPlacement = 0;
+  std::uint64_t segmentsAppearance = 0;
+  // Root canvases whose batches were built (each build of one counts), since the engine started.
+  std::uint64_t segmentBuilds = 0;
   int layoutRebuildCount = 0;
   std::uint64_t nextCanvasOrder = 1;
 
  private:
+  std::uint64_t groupsCheckedStructure_ = 0;
   Base::Subscription source_;
   Base::Subscription updateSubscription_;
 };

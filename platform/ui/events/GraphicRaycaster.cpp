@@ -4,18 +4,19 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
-#include "platform/physics/3d/Physics.h"
 #include "platform/physics/2d/Physics2D.h"
+#include "platform/physics/3d/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
-#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/graphics/Graphic.h"
 
 namespace Platform {
 
@@ -65,12 +66,73 @@ void GraphicRaycaster::CollectGraphics(Platform::Canvas& canvas, std::vector<Gra
   }
 }
 
+std::vector<GraphicRaycaster::Candidate>& GraphicRaycaster::Candidates(Platform::Canvas& canvas) {
+  const std::uint64_t structure = ChangeCounters::Structure();
+  if (&canvas != candidatesCanvas_ || structure != candidatesStructure_) {
+    CollectGraphics(canvas, graphics_);
+    candidates_.clear();
+    for (Graphic* graphic : graphics_) {
+      Candidate candidate;
+      candidate.graphic = graphic;
+      candidate.transform = graphic->Transform().Get();
+      UpdateBounds(candidate);
+      candidates_.push_back(candidate);
+    }
+    candidatesCanvas_ = &canvas;
+    candidatesStructure_ = structure;
+    candidatesPlacement_ = ChangeCounters::Placement();
+  } else if (const std::uint64_t placement = ChangeCounters::Placement();
+             placement != candidatesPlacement_) {
+    for (Candidate& candidate : candidates_) {
+      if (candidate.transform->WorldVersion() != candidate.version) UpdateBounds(candidate);
+    }
+    candidatesPlacement_ = placement;
+  }
+  return candidates_;
+}
+
+void GraphicRaycaster::UpdateBounds(Candidate& candidate) {
+  const Platform::Transform* transform = candidate.transform;
+  candidate.version = transform->WorldVersion();
+  candidate.padding = candidate.graphic->RaycastPadding();
+  const auto* rect = dynamic_cast<const Platform::RectTransform*>(transform);
+  candidate.bounded = false;
+  if (rect == nullptr) return;
+  // Only a graphic that faces the screen: then the depth along the ray does not move the point
+  // within the rect, and the box is exact up to rounding.
+  const Matrix4x4& toWorld = rect->LocalToWorldMatrix();
+  if (std::abs(toWorld.m02) > 1e-6f || std::abs(toWorld.m12) > 1e-6f) return;
+  candidate.bounded = true;
+  const Platform::Rect r = rect->Rect();
+  const Vector4& p = candidate.padding;
+  const float xs[2] = {r.XMin() + p.x, r.XMax() - p.z};
+  const float ys[2] = {r.YMin() + p.y, r.YMax() - p.w};
+  float xMin = std::numeric_limits<float>::max(), yMin = xMin;
+  float xMax = std::numeric_limits<float>::lowest(), yMax = xMax;
+  for (float x : xs) {
+    for (float y : ys) {
+      const Vector3 corner = toWorld.MultiplyPoint3x4({x, y, 0.0f});
+      xMin = std::min(xMin, corner.x);
+      xMax = std::max(xMax, corner.x);
+      yMin = std::min(yMin, corner.y);
+      yMax = std::max(yMax, corner.y);
+    }
+  }
+  // A margin for rounding: the exact test inverts the matrix instead.
+  const float margin =
+      0.01f + 1e-5f * std::max({std::abs(xMin), std::abs(xMax), std::abs(yMin), std::abs(yMax)});
+  candidate.xMin = xMin - margin;
+  candidate.xMax = xMax + margin;
+  candidate.yMin = yMin - margin;
+  candidate.yMax = yMax + margin;
+}
+
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Ref<Platform::Canvas> canvasRef = OwnCanvas();
   Platform::Canvas* canvas = canvasRef.Get();
   if (canvas == nullptr) return;
-  CollectGraphics(*canvas, graphics_);
-  if (graphics_.empty()) return;
+  std::vector<Candidate>& candidates = Candidates(*canvas);
+  if (candidates.empty()) return;
 
   Ref<Camera> camera = EventCamera();
   const bool overlay = canvas->RenderMode() == RenderMode::ScreenSpaceOverlay;
@@ -113,7 +175,23 @@ void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastR
   }
 
   hits_.clear();
-  for (Graphic* graphic : graphics_) {
+  auto outside = [&eventPosition](const Candidate& c) {
+    return c.bounded && (eventPosition.x < c.xMin || eventPosition.x > c.xMax ||
+                         eventPosition.y < c.yMin || eventPosition.y > c.yMax);
+  };
+  for (Candidate& candidate : candidates) {
+    // Without a camera the point is where the ray meets the graphic's plane: outside the box
+    // around its corners it cannot hit (unless the padding changed since the box was made).
+    if (!camera && outside(candidate)) {
+      const Vector4 padding = candidate.graphic->RaycastPadding();
+      const Vector4& known = candidate.padding;
+      if (padding.x == known.x && padding.y == known.y && padding.z == known.z &&
+          padding.w == known.w)
+        continue;
+      UpdateBounds(candidate);
+      if (outside(candidate)) continue;
+    }
+    Graphic* graphic = candidate.graphic;
     // -1: the canvas did not draw it.
     if (!graphic->RaycastTarget() || graphic->Depth() == -1) continue;
     if (Ref<CanvasRenderer> renderer = graphic->CanvasRenderer(); renderer && renderer->Cull())

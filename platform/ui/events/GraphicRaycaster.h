@@ -7,7 +7,11 @@
 // face away are skipped; blocking objects (2D and/or 3D colliders of the blocking mask, camera
 // canvases only) hide the graphics behind the nearest such collider.
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/math/Vector4.h"
 #include "platform/ui/events/BaseRaycaster.h"
 #include "platform/ui/events/EventTypes.h"
 
@@ -44,8 +48,27 @@ class GraphicRaycaster : public BaseRaycaster {
   bool ignoreReversedGraphics_ = true;
   BlockingObjects blockingObjects_ = BlockingObjects::None;
   LayerMask blockingMask_{-1};
+  // A drawn candidate and where it may be hit on the screen (canvases without a camera): the
+  // box around its padded rect's corners, kept while its transform's world version holds.
+  struct Candidate {
+    Graphic* graphic = nullptr;
+    const Platform::Transform* transform = nullptr;
+    std::uint64_t version = 0;
+    Vector4 padding;
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    bool bounded = false;
+  };
+  // The graphics of `canvas` (CollectGraphics), kept while nothing in the hierarchy changes,
+  // their boxes brought up to date when something moved.
+  std::vector<Candidate>& Candidates(Platform::Canvas& canvas);
+  static void UpdateBounds(Candidate& candidate);
+
   std::vector<Graphic*> graphics_;  // scratch
-  std::vector<Graphic*> hits_;      // scratch
+  std::vector<Candidate> candidates_;
+  const Platform::Canvas* candidatesCanvas_ = nullptr;
+  std::uint64_t candidatesStructure_ = 0;
+  std::uint64_t candidatesPlacement_ = 0;
+  std::vector<Graphic*> hits_;  // scratch
 };
 
 }  // namespace Platform

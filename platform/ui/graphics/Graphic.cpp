@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/assets/Texture2D.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
@@ -127,11 +128,19 @@ Ref<Texture2D> Graphic::WhiteTexture() {
 }
 
 Ref<Platform::Canvas> Graphic::Canvas() const {
-  for (Ref<Platform::Transform> t = Transform(); t; t = t->Parent()) {
-    for (const Ref<Platform::Canvas>& canvas : t->GetComponents<Platform::Canvas>())
-      if (canvas && canvas->IsActiveAndEnabled()) return canvas;
+  // Sizes and meshes ask this often; the answer can only change with the hierarchy.
+  if (canvasStructure_ == ChangeCounters::Structure()) return canvas_;
+  canvas_ = {};
+  for (Ref<Platform::Transform> t = Transform(); t && !canvas_; t = t->Parent()) {
+    for (const Ref<Platform::Canvas>& canvas : t->GetComponents<Platform::Canvas>()) {
+      if (canvas && canvas->IsActiveAndEnabled()) {
+        canvas_ = canvas;
+        break;
+      }
+    }
   }
-  return {};
+  canvasStructure_ = ChangeCounters::Structure();
+  return canvas_;
 }
 
 Ref<Platform::CanvasRenderer> Graphic::CanvasRenderer() const {

@@ -9,6 +9,7 @@
 // left, bottom, right, top), then every ICanvasRaycastFilter from its object up to its canvas
 // (canvas groups per their blocksRaycasts, the image alpha test, masks) must agree.
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Event.h"
@@ -16,9 +17,9 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/ui/UIBehaviour.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
 #include "platform/ui/canvas/CanvasUpdateRegistry.h"
-#include "platform/ui/UIBehaviour.h"
 #include "platform/ui/graphics/VertexHelper.h"
 
 namespace Base::Reflection {
@@ -127,6 +128,9 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   Vector4 raycastPadding_;
 
  private:
+  // The nearest enabled canvas above, as last found, and the hierarchy count it was found at.
+  mutable Ref<Platform::Canvas> canvas_;
+  mutable std::uint64_t canvasStructure_ = 0;
   friend void RegisterUiTypes(Base::Reflection::Registry& registry);
 
   bool vertsDirty_ = false;

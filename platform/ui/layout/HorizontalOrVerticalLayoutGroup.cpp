@@ -17,9 +17,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(Platform::RectTransform* chi
     preferred = min;
     flexible = 0.0f;
   } else {
-    min = LayoutUtility::GetMinSize(child, axis);
-    preferred = LayoutUtility::GetPreferredSize(child, axis);
-    flexible = LayoutUtility::GetFlexibleSize(child, axis);
+    LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
   }
   if (childForceExpand) flexible = std::max(flexible, 1.0f);
 }

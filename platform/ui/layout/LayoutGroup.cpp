@@ -3,8 +3,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/canvas/CanvasUpdateRegistry.h"
-#include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/detail/UiWorld.h"
+#include "platform/ui/layout/LayoutRebuilder.h"
+#include "platform/ui/layout/LayoutUtility.h"
 
 namespace Platform {
 
@@ -21,13 +22,13 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   for (int i = 0; i < self->ChildCount(); ++i) {
     auto* rect = dynamic_cast<Platform::RectTransform*>(self->GetChild(i).Get());
     if (rect == nullptr || !rect->GameObject()->ActiveInHierarchy()) continue;
-    std::vector<Ref<ILayoutIgnorer>> ignorers = rect->GetComponents<ILayoutIgnorer>();
-    if (ignorers.empty()) {
+    const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(*rect);
+    if (facts->ignorers.empty()) {
       rectChildren_.push_back(rect);
       continue;
     }
-    for (const Ref<ILayoutIgnorer>& ignorer : ignorers) {
-      if (ignorer && !ignorer->IgnoreLayout()) {
+    for (ILayoutIgnorer* ignorer : facts->ignorers) {
+      if (!ignorer->IgnoreLayout()) {
         rectChildren_.push_back(rect);
         break;
       }

@@ -5,26 +5,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/detail/UiWorld.h"
+#include "platform/ui/layout/ILayoutElement.h"
+#include "platform/ui/layout/LayoutUtility.h"
 
 namespace Platform {
 
 namespace {
-template <class T>
-std::vector<T*> Enabled(const RectTransform& rect) {
-  std::vector<T*> result;
-  for (const Ref<T>& component : rect.GetComponents<T>()) {
-    T* c = component.Get();
-    if (c == nullptr) continue;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(c);
-        behaviour != nullptr && !behaviour->IsActiveAndEnabled())
-      continue;
-    result.push_back(c);
-  }
-  return result;
-}
-
 RectTransform* ChildRect(const RectTransform& rect, int index) {
   return dynamic_cast<RectTransform*>(rect.GetChild(index).Get());
 }
@@ -34,29 +21,26 @@ RectTransform* ChildRect(const RectTransform& rect, int index) {
 template <class F>
 void PerformLayoutCalculation(RectTransform* rect, F action) {
   if (rect == nullptr) return;
-  std::vector<ILayoutElement*> elements = Enabled<ILayoutElement>(*rect);
-  if (elements.empty() && !rect->GetComponent<ILayoutGroup>()) return;
+  const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(*rect);
+  if (facts->elements.empty() && !facts->anyGroup) return;
   for (int i = 0; i < rect->ChildCount(); ++i)
     PerformLayoutCalculation(ChildRect(*rect, i), action);
-  for (ILayoutElement* element : elements) action(*element);
+  for (ILayoutElement* element : facts->elements) action(*element);
 }
 
 // Sizes top down: self controllers first, then the groups, then the children.
 template <class F>
 void PerformLayoutControl(RectTransform* rect, F action) {
   if (rect == nullptr) return;
-  std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(*rect);
-  if (controllers.empty()) return;
-  for (ILayoutController* c : controllers)
-    if (dynamic_cast<ILayoutSelfController*>(c) != nullptr) action(*c);
-  for (ILayoutController* c : controllers)
-    if (dynamic_cast<ILayoutSelfController*>(c) == nullptr) action(*c);
+  const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(*rect);
+  if (facts->controllers.empty()) return;
+  for (ILayoutController* c : facts->controllers) action(*c);
   for (int i = 0; i < rect->ChildCount(); ++i) PerformLayoutControl(ChildRect(*rect, i), action);
 }
 
 bool HasEnabled(const RectTransform& rect, bool groupsOnly) {
-  if (groupsOnly) return !Enabled<ILayoutGroup>(rect).empty();
-  return !Enabled<ILayoutController>(rect).empty();
+  const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(rect);
+  return groupsOnly ? facts->enabledGroup : !facts->controllers.empty();
 }
 
 void RebuildNow(RectTransform* root) {

@@ -137,6 +137,33 @@ TEST_F(InstantiateTest, PlacementUnderAParentAtTheOriginalOrAtAGivenPlace) {
   EXPECT_EQ(placed->Transform()->Rotation(), Quaternion::Identity());
 }
 
+// Each copy wakes by itself, at once: found in order by searches of the parent, with its
+// children woken in hierarchy order, the parent's other children left alone.
+TEST_F(InstantiateTest, ClonesUnderOneParentWakeAtOnceAndOnlyThemselves) {
+  Ref<Holder> list = CreateWith<Holder>("List");
+  Ref<Holder> existing = CreateWith<Holder>("Existing", list->Transform());
+  Ref<Holder> item = CreateWith<Holder>("Item");
+  CreateWith<Holder>("Inner", item->Transform());
+  Ref<Holder> asleep = CreateWith<Holder>("Asleep", item->Transform());
+  asleep->GameObject()->SetActive(false);
+
+  std::vector<Ref<Holder>> copies;
+  for (int i = 0; i < 3; ++i) {
+    copies.push_back(Object::Instantiate(item, list->Transform()));
+    copies.back()->count = i;
+    EXPECT_EQ(copies.back()->awakes, 1);
+    EXPECT_EQ(copies.back()->Transform()->GetChild(0)->GetComponent<Holder>()->awakes, 1);
+    EXPECT_EQ(copies.back()->Transform()->GetChild(1)->GetComponent<Holder>()->awakes, 0);
+  }
+  EXPECT_EQ(existing->awakes, 1);
+  EXPECT_EQ(list->awakes, 1);
+  std::vector<std::string> found;
+  for (const Ref<Holder>& h : list->GetComponentsInChildren<Holder>())
+    found.push_back(h->GameObject()->Name() + std::to_string(h->count));
+  EXPECT_EQ(found, (std::vector<std::string>{"List0", "Existing0", "Item0", "Inner0", "Item1",
+                                             "Inner0", "Item2", "Inner0"}));
+}
+
 TEST_F(InstantiateTest, InactiveTemplatesGiveSleepingCopiesAndFlagsAreKept) {
   Ref<Holder> holder = CreateWith<Holder>("Sleeper");
   holder->SetEnabled(false);

@@ -128,6 +128,33 @@ TEST_F(GraphicRaycasterTest, GraphicsFacingAwayAreSkipped) {
   EXPECT_THAT(HitsAt({500, 500}), ElementsAre("Flipped"));
 }
 
+// Hits follow the graphic at once, before any frame: moved, turned in the screen's plane (the
+// box around its corners holds more than the graphic), tilted out of it, resized or padded.
+TEST_F(GraphicRaycasterTest, AGraphicIsHitWhereItIsNowWithinTheFrame) {
+  Ref<Image> tile = MakeImage("Tile", {500, 500}, {100, 100});
+  EXPECT_THAT(HitsAt({500, 500}), ElementsAre("Tile"));
+  tile->RectTransform()->SetAnchoredPosition({800, 500});
+  EXPECT_THAT(RaycastNames({500, 500}), IsEmpty());
+  EXPECT_THAT(RaycastNames({845, 545}), ElementsAre("Tile"));
+  EXPECT_THAT(RaycastNames({860, 500}), IsEmpty());
+
+  tile->Transform()->SetLocalEulerAngles({0, 0, 45});
+  EXPECT_THAT(RaycastNames({845, 545}), IsEmpty());
+  EXPECT_THAT(RaycastNames({860, 500}), ElementsAre("Tile"));
+
+  // Tilted 60 degrees about the vertical: half as wide on the screen.
+  tile->Transform()->SetLocalEulerAngles({0, 60, 0});
+  EXPECT_THAT(RaycastNames({820, 500}), ElementsAre("Tile"));
+  EXPECT_THAT(RaycastNames({830, 500}), IsEmpty());
+
+  tile->Transform()->SetLocalEulerAngles({0, 0, 0});
+  tile->RectTransform()->SetSizeDelta({300, 100});
+  EXPECT_THAT(RaycastNames({940, 500}), ElementsAre("Tile"));
+  EXPECT_THAT(RaycastNames({640, 500}), IsEmpty());
+  tile->SetRaycastPadding({-50, 0, 0, 0});  // a wider target to the left
+  EXPECT_THAT(RaycastNames({640, 500}), ElementsAre("Tile"));
+}
+
 TEST_F(GraphicRaycasterTest, TheUIComesBeforeTwoDimensionalCollidersBehindIt) {
   Ref<Camera> camera = CreateWith<Camera>("Main Camera");
   camera->GameObject()->SetTag("MainCamera");
