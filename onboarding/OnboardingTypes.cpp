@@ -3,6 +3,7 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
+#include "onboarding/tutorial/TimedTutorialHand.h"
 #include "onboarding/video/VideoInformer.h"
 #include "onboarding/video/VideoSelectionViewInformer.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -10,7 +11,22 @@
 
 namespace Velmoor::Onboarding {
 
+void RegisterTutorialTypes(Base::Reflection::ModuleBuilder& m) {
+  m.Class<TimedTutorialHand>("Velmoor.Onboarding.TimedTutorialHand")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_onEnabledEvent", &TimedTutorialHand::_onEnabledEvent)
+      .Field("_helpHandPrefab", &TimedTutorialHand::_helpHandPrefab)
+      .Method("SetTarget", &TimedTutorialHand::SetTarget)
+      .Method("ShowWithDelay", &TimedTutorialHand::ShowWithDelay)
+      .Method("Hide", &TimedTutorialHand::Hide)
+      .Method("HideAndShowWithDelay", &TimedTutorialHand::HideAndShowWithDelay)
+      .Method("HideTemporary", &TimedTutorialHand::HideTemporary)
+      .Method("ShowIfWasShowed", &TimedTutorialHand::ShowIfWasShowed);
+}
+
 void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
+  RegisterTutorialTypes(m);
   m.Class<OnBoardingService>("Velmoor.Onboarding.OnBoardingService")
       .Base<Quarn::Service::ServiceBase>()
       .Interface<Brisola::Analytics::IOnboardingAnalytics>()
