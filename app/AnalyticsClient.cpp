@@ -7,6 +7,7 @@
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/Localizator.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
+#include "onboarding/tutorial/TutorialService.h"
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/AnalyticsAccount.h"
 #include "shell/analytics/BackendAnalyticsService.h"
@@ -117,6 +118,8 @@ void AnalyticsClient::AddServices() {
   layer->Add<UrlSchemeService>(std::make_shared<UrlSchemeService>());
   layer->Add<Velmoor::Onboarding::OnBoardingService>(
       std::make_shared<Velmoor::Onboarding::OnBoardingService>());
+  layer->Add<Velmoor::Onboarding::TutorialService>(
+      std::make_shared<Velmoor::Onboarding::TutorialService>());
 }
 
 }  // namespace App

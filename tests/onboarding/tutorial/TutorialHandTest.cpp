@@ -220,7 +220,7 @@ TEST_F(TimedTutorialHandTest, ADelayedShowAfterTheComponentIsGoneDoesNothing) {
   StepSeconds(2.0f);
   EXPECT_FALSE(timed);
   EXPECT_EQ(CountLog("", Platform::LogType::Error), 0);
-  EXPECT_EQ(Platform::GameObject::Find("Hand(Clone)"), nullptr);
+  EXPECT_FALSE(Platform::GameObject::Find("Hand")) << "no hand was made";
 }
 
 }  // namespace
