@@ -3,7 +3,7 @@
 shade over the menu, the lit window over the skills filter (named "SkillsFilter", so it takes the
 filter's size), the mascot, the login button, and the pages in order: hello (scrolls to the
 locomotive), skills (lights the filter), age, start (three stars come on one by one and the train
-scrolls to the alphabet wagon) and the ending's progress, which continues by itself. Two push
+scrolls to the numbers wagon) and the ending's progress, which continues by itself. Two push
 pages are the A/B variants inserted after "Start". Its texts are rows of the app's text table
 (TEXTS, written by tools/text_table). Run from the repository root; the output is committed, so a
 build needs no Python."""
@@ -24,7 +24,7 @@ GROUP = "Platform.CanvasGroup"
 DIALOG_TEXT = color(0.2, 0.16, 0.4)
 
 # GameContentId values the pages scroll to.
-TRAIN, ALPHABET = 0, 3
+TRAIN, NUMBERS = 0, 5
 
 TEXTS = [
     ("Tutorial_Hello", "Hi! I am the train's cat. Let me show you around."),
@@ -61,7 +61,7 @@ def dialog(name, key, data, back=True, skip=True, next_method="OnNextClickedHand
            next_key="Tutorial_Next", extra=()):
     # A panel near the bottom, its text, and the page's buttons; the page's data sits on it.
     kids = [text(name + "/Message", key, key_text(key), 80,
-                 rect_values=rect((1700, 260), (0, 120)))]
+                 rect_values=rect((1300, 260), (0, 110)))]
     if next_method:
         kids.append(text_button(name, "Next", rect((380, 140), (620, -200)),
                                 color(0.3, 0.7, 0.4), next_method, next_key))
@@ -69,7 +69,7 @@ def dialog(name, key, data, back=True, skip=True, next_method="OnNextClickedHand
         kids.append(text_button(name, "Back", rect((380, 140), (-620, -200)),
                                 color(0.55, 0.55, 0.65), "OnBackClickedHandler", "Tutorial_Back"))
     if skip:
-        kids.append(text_button(name, "Skip", rect((260, 110), (760, 220)),
+        kids.append(text_button(name, "Skip", rect((260, 110), (800, 240)),
                                 color(0.75, 0.45, 0.45), "OnSkipClickedHandler", "Tutorial_Skip"))
     kids += list(extra)
     return ui(name, rect((1900, 620), (0, 520), (0.5, 0)),
@@ -138,7 +138,7 @@ def tutorial_view():
         page("Hello", "OnBoardingTutorialPageBase", move=(TRAIN, -1.0)),
         page("Skills", "OnBoardingTutorialPageBase", masks=["Masks/SkillsFilter"]),
         page("Age", "OnBoardingTutorialPageAge", login=True),
-        page("Start", "OnBoardingTutorialPageStart", move=(ALPHABET, -2.0)),
+        page("Start", "OnBoardingTutorialPageStart", move=(NUMBERS, -0.5)),
         page("Ending", "OnBoardingTutorialPageEnding", cat=False),
     ]
     push_pages = [page("Push" + v, "OnBoardingTutorialPagePush") for v in ("A", "B")]

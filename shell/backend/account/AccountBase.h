@@ -129,8 +129,8 @@ class AccountBase : public Quarn::Service::ServiceBase, public IUserInfo {
   virtual void OnUserInfoChanged(const IUserInfo& info) { userInfoChanged_.Raise(info); }
   Base::Event<const IUserInfo&>& UserInfoChanged() { return userInfoChanged_; }
   // Raised once the data of the section has been received (for Funvale: the user record, with
-  // its A/B choices).
-  Base::Event<ProductSection>& ProductSectionReceived() { return productSectionReceived_; }
+  // its A/B choices). One event for the app's one account.
+  static Base::Event<ProductSection>& ProductSectionReceived();
 
   // ---- tags and tester state -----------------------------------------------------------------
   virtual bool UserHasTag(const std::string& tag) const;
@@ -224,7 +224,6 @@ class AccountBase : public Quarn::Service::ServiceBase, public IUserInfo {
   std::weak_ptr<AccountV3> accountV3_;
   Base::Event<> onReset_;
   Base::Event<const IUserInfo&> userInfoChanged_;
-  Base::Event<ProductSection> productSectionReceived_;
 };
 
 // The account with the backend's user record of type TUserData, stored as

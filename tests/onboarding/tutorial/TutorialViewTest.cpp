@@ -4,6 +4,7 @@
 // the train moves, and the menu that opens it over the train.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/debug/DebugControlBase.h"
+#include "shell/app/debug/DebugControlGroup.h"
+#include "shell/app/debug/DebugMenuController.h"
 #include "shell/backend/account/UserServerData.h"
 #include "shell/menu/ContentSelectionItem.h"
 #include "shell/menu/MainMenuControllerTrain.h"
@@ -138,7 +142,7 @@ TEST_F(TutorialViewTest, TheUntouchedAgeIsWrittenAtTheEndAfterTheEndingsProgress
   ASSERT_TRUE(Open());
   Next(4);
   ASSERT_EQ(controller->PageIndex(), 4);
-  EXPECT_EQ(trainMoves.back(), std::make_pair(GameContentId::Alphabet, -2.0f));
+  EXPECT_EQ(trainMoves.back(), std::make_pair(GameContentId::Numbers, -0.5f));
   const auto ending = Part("Ending")->GetComponent<OnBoardingTutorialPageEnding>();
   ASSERT_TRUE(ending);
   // 0.5 s before, 2 s of progress, 0.5 s after; 0.4 s of it passed in Next.
@@ -180,15 +184,22 @@ TEST_F(TutorialViewTest, AMaskTakesTheMenusRectangleWhileItsPageShows) {
   EXPECT_FALSE(mask->ActiveSelf()) << "faded out with the page";
 }
 
+class TutorialMenuTest : public TutorialViewTest {
+ protected:
+  std::shared_ptr<App::MainMenu::MainMenuControllerTrain> StartMenu() {
+    menu = std::make_shared<App::MainMenu::MenuState>();
+    App::AppContext::SM()->ScheduleState(menu, true);
+    StepSeconds(1.0f);
+    return std::dynamic_pointer_cast<App::MainMenu::MainMenuControllerTrain>(menu->Controller());
+  }
+  std::shared_ptr<App::MainMenu::MenuState> menu;
+};
+
 // The menu opens the tutorial over the train when it is due, lights its skills filter and
 // scrolls the train as the pages ask.
-TEST_F(TutorialViewTest, TheMenuOpensTheDueTutorialOverItsTrain) {
+TEST_F(TutorialMenuTest, TheMenuOpensTheDueTutorialOverItsTrain) {
   Decide("enabled");
-  auto menu = std::make_shared<App::MainMenu::MenuState>();
-  App::AppContext::SM()->ScheduleState(menu, true);
-  StepSeconds(1.0f);
-  const auto train =
-      std::dynamic_pointer_cast<App::MainMenu::MainMenuControllerTrain>(menu->Controller());
+  const auto train = StartMenu();
   ASSERT_TRUE(train);
   const auto tutorial =
       std::dynamic_pointer_cast<OnBoardingTutorialViewController>(train->OnBoardingTutorial());
@@ -200,14 +211,44 @@ TEST_F(TutorialViewTest, TheMenuOpensTheDueTutorialOverItsTrain) {
   EXPECT_EQ(Part("Masks/SkillsFilter")->GetComponent<Platform::RectTransform>()->SizeDelta(),
             filter->Rect().Size());
 
-  Next(2);  // the start page: the alphabet wagon 2 units from the left edge
-  StepSeconds(1.2f);
-  const auto wagon = train->WagonOf(GameContentId::Alphabet);
-  ASSERT_TRUE(wagon);
   const auto camera = train->MenuCamera();
+  const float before = camera->Transform()->Position().x;
+  Next(2);  // the start page: the numbers wagon half a unit from the left edge
+  StepSeconds(1.2f);
+  const auto wagon = train->WagonOf(GameContentId::Numbers);
+  ASSERT_TRUE(wagon);
+  EXPECT_GT(std::abs(camera->Transform()->Position().x - before), 0.1f) << "the train scrolled";
   const float halfWidth = Quarn::Engine::CameraUtil::GetOrthographicBounds(camera).Extents().x;
   EXPECT_NEAR(camera->Transform()->Position().x - halfWidth,
-              wagon->Transform()->Position().x - 2.0f, 0.01f);
+              wagon->Transform()->Position().x - 0.5f, 0.01f);
+  controller.reset();
+}
+
+}  // namespace
+}  // namespace Velmoor::Onboarding::Testing
+
+namespace Velmoor::Onboarding::Testing {
+namespace {
+
+TEST_F(TutorialMenuTest, TheTrainsDebugButtonShowsTheTutorialWhenItIsNotDue) {
+  Decide(std::nullopt);
+  const auto train = StartMenu();
+  ASSERT_TRUE(train);
+  EXPECT_FALSE(train->OnBoardingTutorial());
+  const auto debug = Quarn::Service::IService::GetOrNull<App::DebugMenuController>();
+  ASSERT_TRUE(debug);
+  const auto& controls = debug->Groups().at("Train")->Controls;
+  ASSERT_FALSE(controls.empty());
+  controls.front()->UpdateTitle();
+  EXPECT_EQ(controls.front()->Text->Value(), "Show Tutorial");
+  const auto button = std::dynamic_pointer_cast<App::DebugButtonController>(controls.front());
+  ASSERT_TRUE(button);
+  button->HandleButtonClick();
+  controller =
+      std::dynamic_pointer_cast<OnBoardingTutorialViewController>(train->OnBoardingTutorial());
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(controller->PageIndex(), 0);
+  EXPECT_EQ(service->Status(), TutorialStatus::Pass);
   controller.reset();
 }
 
