@@ -72,6 +72,7 @@ CONTENT_GENERATORS := \
   tools/menu/make_menu_content.py \
   tools/learningplan/make_learningplan_content.py \
   tools/onboarding/make_onboarding_content.py \
+  tools/onboarding/make_tutorial_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures

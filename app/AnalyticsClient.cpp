@@ -9,6 +9,7 @@
 #include "onboarding/questionnaire/OnBoardingService.h"
 #include "onboarding/questionnaire/OnBoardingViewFactory.h"
 #include "onboarding/questionnaire/OnboardingPageInformerLanguage.h"
+#include "onboarding/tutorial/TutorialService.h"
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/AnalyticsAccount.h"
 #include "shell/analytics/BackendAnalyticsService.h"
@@ -129,6 +130,8 @@ void AnalyticsClient::AddServices() {
       std::make_shared<Velmoor::Onboarding::OnBoardingViewFactory>());
   layer->Add<Velmoor::Onboarding::LocalizatorLocalizationService>(
       std::make_shared<Velmoor::Onboarding::LocalizatorLocalizationService>());
+  layer->Add<Velmoor::Onboarding::TutorialService>(
+      std::make_shared<Velmoor::Onboarding::TutorialService>());
 }
 
 }  // namespace App

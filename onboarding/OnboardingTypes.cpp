@@ -4,17 +4,133 @@
 #include "base/reflection/Registry.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
 #include "onboarding/questionnaire/override/YoutubeOnBoardingViewHierarchy.h"
+#include "onboarding/tutorial/OnBoardingTutorialMaskItem.h"
+#include "onboarding/tutorial/OnBoardingTutorialPageBase.h"
+#include "onboarding/tutorial/OnBoardingTutorialViewController.h"
+#include "onboarding/tutorial/TimedTutorialHand.h"
+#include "onboarding/tutorial/TutorialService.h"
 #include "onboarding/video/VideoInformer.h"
 #include "onboarding/video/VideoSelectionViewInformer.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "platform/video/VideoPlayer.h"
 #include "shell/ShellTypes.h"
+#include "shell/app/ui/ControllerFactory.h"
+#include "shell/app/ui/windows/SkeletonProgressBar.h"
 
 namespace Velmoor::Onboarding {
 
 void RegisterQuestionnaireTypes(Base::Reflection::ModuleBuilder& m);
+void RegisterTutorialTypes(Base::Reflection::ModuleBuilder& m) {
+  using Base::Reflection::TypeOf;
+  using Informer = OnBoardingTutorialViewInformer;
+  m.Enum<TutorialStatus>("Velmoor.Onboarding.TutorialStatus")
+      .Value(TutorialStatus::Initialize, "Initialize")
+      .Value(TutorialStatus::Show, "Show")
+      .Value(TutorialStatus::Pass, "Pass")
+      .Value(TutorialStatus::Completed, "Completed");
+  m.Class<TutorialService>("Velmoor.Onboarding.TutorialService")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<Rarerar::Remote::ITutorialStatus>()
+      .Interface<App::MainMenu::IMenuTutorial>()
+      .DefaultConstructor();
+  m.Class<OnBoardingTutorialMaskItem>("Velmoor.Onboarding.OnBoardingTutorialMaskItem")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("ShiningImage", &OnBoardingTutorialMaskItem::_shiningImage)
+      .Field("Mask", &OnBoardingTutorialMaskItem::_mask);
+  m.Class<OnBoardingTutorialPageBase>("Velmoor.Onboarding.OnBoardingTutorialPageBase")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("AnalyticsName", &OnBoardingTutorialPageBase::AnalyticsName);
+  m.Class<OnBoardingTutorialPageAge>("Velmoor.Onboarding.OnBoardingTutorialPageAge")
+      .Base<OnBoardingTutorialPageBase>()
+      .DefaultConstructor()
+      .Method("OnAgeSelectedHandler", &OnBoardingTutorialPageAge::OnAgeSelectedHandler);
+  m.Class<OnBoardingTutorialPageName>("Velmoor.Onboarding.OnBoardingTutorialPageName")
+      .Base<OnBoardingTutorialPageBase>()
+      .DefaultConstructor()
+      .Field("_nameInput", &OnBoardingTutorialPageName::_nameInput);
+  m.Struct<OnBoardingTutorialGridToggle>("Velmoor.Onboarding.OnBoardingTutorialPageGrid+Item")
+      .DefaultConstructor()
+      .Field("Name", &OnBoardingTutorialGridToggle::Name)
+      .Field("Toggle", &OnBoardingTutorialGridToggle::Toggle);
+  m.Class<OnBoardingTutorialPageGrid>("Velmoor.Onboarding.OnBoardingTutorialPageGrid")
+      .Base<OnBoardingTutorialPageBase>()
+      .DefaultConstructor()
+      .Field("Toggles", &OnBoardingTutorialPageGrid::Toggles);
+  m.Class<OnBoardingTutorialPagePush>("Velmoor.Onboarding.OnBoardingTutorialPagePush")
+      .Base<OnBoardingTutorialPageBase>()
+      .DefaultConstructor()
+      .Field("AnalyticsPropertyName", &OnBoardingTutorialPagePush::AnalyticsPropertyName)
+      .Method("OnSelectedHandler", &OnBoardingTutorialPagePush::OnSelectedHandler);
+  m.Class<OnBoardingTutorialPageStart>("Velmoor.Onboarding.OnBoardingTutorialPageStart")
+      .Base<OnBoardingTutorialPageBase>()
+      .DefaultConstructor()
+      .Field("Emiters", &OnBoardingTutorialPageStart::Emiters)
+      .Field("EmitersDelay", &OnBoardingTutorialPageStart::EmitersDelay)
+      .Field("EmitterSound", &OnBoardingTutorialPageStart::EmitterSound);
+  m.Struct<OnBoardingTutorialEndingItem>("Velmoor.Onboarding.OnBoardingTutorialPageEnding+Item")
+      .DefaultConstructor()
+      .Field("Group", &OnBoardingTutorialEndingItem::Group)
+      .Field("Toggle", &OnBoardingTutorialEndingItem::Toggle);
+  m.Class<OnBoardingTutorialPageEnding>("Velmoor.Onboarding.OnBoardingTutorialPageEnding")
+      .Base<OnBoardingTutorialPageBase>()
+      .DefaultConstructor()
+      .Field("_waitBefore", &OnBoardingTutorialPageEnding::_waitBefore)
+      .Field("_waitAfter", &OnBoardingTutorialPageEnding::_waitAfter)
+      .Field("_duration", &OnBoardingTutorialPageEnding::_duration)
+      .Field("_progressText", &OnBoardingTutorialPageEnding::_progressText)
+      .Field("_progressBar", &OnBoardingTutorialPageEnding::_progressBar)
+      .Field("_particles", &OnBoardingTutorialPageEnding::_particles)
+      .Field("_items", &OnBoardingTutorialPageEnding::_items);
+  m.Struct<Informer::Page>("Velmoor.Onboarding.OnBoardingTutorialViewInformer+Page")
+      .DefaultConstructor()
+      .Field("ShowLoginButton", &Informer::Page::ShowLoginButton)
+      .Field("ShowCat", &Informer::Page::ShowCat)
+      .Field("Dialog", &Informer::Page::Dialog)
+      .Field("Masks", &Informer::Page::Masks)
+      .Field("MoveTrain", &Informer::Page::MoveTrain)
+      .Field("TrainDelta", &Informer::Page::TrainDelta)
+      .Field("ContentId", &Informer::Page::ContentId)
+      .Field("Data", &Informer::Page::Data);
+  m.Class<Informer>("Velmoor.Onboarding.OnBoardingTutorialViewInformer")
+      .Base<App::MonoInformerBase>()
+      .DefaultConstructor()
+      .Field("LoginButton", &Informer::LoginButton)
+      .Field("Cat", &Informer::Cat)
+      .Field("Pages", &Informer::Pages)
+      .Field("PushTestPages", &Informer::PushTestPages)
+      .Method("OnNextClickedHandler", &Informer::OnNextClickedHandler)
+      .Method("OnBackClickedHandler", &Informer::OnBackClickedHandler)
+      .Method("OnSkipClickedHandler", &Informer::OnSkipClickedHandler)
+      .Method("OnCompleteClickedHandler", &Informer::OnCompleteClickedHandler)
+      .Method("OnLogInClickedHandler", &Informer::OnLogInClickedHandler);
+  m.Class<OnBoardingTutorialViewController>("Velmoor.Onboarding.OnBoardingTutorialViewController")
+      .Interface<App::IWindowController>()
+      .Attr<App::ControllerForAttribute>(
+          TypeOf<Informer>(),
+          App::ControllerFactory::ConstructorOf<OnBoardingTutorialViewController, Informer>());
+  m.Class<TimedTutorialHand>("Velmoor.Onboarding.TimedTutorialHand")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_onEnabledEvent", &TimedTutorialHand::_onEnabledEvent)
+      .Field("_helpHandPrefab", &TimedTutorialHand::_helpHandPrefab)
+      .Method("SetTarget", &TimedTutorialHand::SetTarget)
+      .Method("ShowWithDelay", &TimedTutorialHand::ShowWithDelay)
+      .Method("Hide", &TimedTutorialHand::Hide)
+      .Method("HideAndShowWithDelay", &TimedTutorialHand::HideAndShowWithDelay)
+      .Method("HideTemporary", &TimedTutorialHand::HideTemporary)
+      .Method("ShowIfWasShowed", &TimedTutorialHand::ShowIfWasShowed);
+}
 
 void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<OnBoardingService>("Velmoor.Onboarding.OnBoardingService")
@@ -39,6 +155,7 @@ void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("SkipBtn", &YoutubeOnBoardingViewHierarchy::SkipBtn)
       .Field("SkipGroup", &YoutubeOnBoardingViewHierarchy::SkipGroup)
       .Field("VideoPath", &YoutubeOnBoardingViewHierarchy::VideoPath);
+  RegisterTutorialTypes(m);
   m.Class<Video::VideoInformer>("Velmoor.Video.VideoInformer")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();

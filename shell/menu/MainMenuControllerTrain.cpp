@@ -35,6 +35,7 @@
 #include "shell/menu/ContentDownloadProgressSticker.h"
 #include "shell/menu/ContentSelectionInformer.h"
 #include "shell/menu/ContentSelectionItem.h"
+#include "shell/menu/IMenuTutorial.h"
 #include "shell/menu/MainMenuConfig.h"
 #include "shell/menu/MainMenuStarter.h"
 #include "shell/menu/MenuAnalytics.h"
@@ -85,6 +86,7 @@ Platform::Bounds MainMenuControllerTrain::TrainBounds(const Platform::Bounds& cu
 }
 
 void MainMenuControllerTrain::Init() {
+  _tutorialService = Quarn::Service::IService::GetOrNull<IMenuTutorial>();
   Tracker::SetAppPauseCloseRef("main_menu");
   std::weak_ptr<int> alive = lifetime_;
   const Platform::Ref<FunvaleConfig> appConfig = FunvaleConfig::Instance();
@@ -112,6 +114,8 @@ void MainMenuControllerTrain::OnSceneLoaded(Platform::Scene scene) {
   // The developer's buttons; a train without the debug menu (headless tools) goes on without.
   if (Quarn::Service::IService::GetOrNull<DebugMenuController>()) {
     _contentDebugMenuGroup = std::make_shared<ContextDebugMenuGroup>("Train");
+    _contentDebugMenuGroup->AddButton("Show Tutorial", [this] { ShowTutorialIfNeeded(true); },
+                                      false, 0);
     _contentDebugMenuGroup->AddButton(
         "Hide cloud hints",
         [this] {
@@ -453,8 +457,23 @@ void MainMenuControllerTrain::CreateUI(Base::Action<> completeAction) {
     AddDisposable(window.EndDrag().Subscribe([this](Platform::PointerEventData& e) {
       if (_menuDraggableCamera) _menuDraggableCamera->OnEndDrag(e);
     }));
+    ShowTutorialIfNeeded(false);
   }
   if (completeAction) completeAction();
+}
+
+void MainMenuControllerTrain::ShowTutorialIfNeeded(bool force) {
+  if (!_tutorialService) return;
+  IMenuTutorial::MaskRects maskRects;
+  if (const auto& skills = _ctx ? _ctx->TrainSkillsController : nullptr)
+    maskRects.emplace(IMenuTutorial::SkillsFilterMask, skills->FilterRectTransform());
+  std::weak_ptr<int> alive = lifetime_;
+  auto moveTrain = [this, alive](GameContentId id, float delta) {
+    if (!alive.expired()) ScrollToWagonLeft(id, delta);
+  };
+  // A second (forced) tutorial takes the place of one still open.
+  if (_onBoardingTutorial) _onBoardingTutorial->Close();
+  _onBoardingTutorial = _tutorialService->ShowTutorialIfNeeded(maskRects, moveTrain, force);
 }
 
 void MainMenuControllerTrain::ChangeFilterAnimator(const std::vector<GameContentId>& filter,
@@ -559,6 +578,7 @@ void MainMenuControllerTrain::OnDispose() {
   if (_ctx && _ctx->TrainSkillsController) _ctx->TrainSkillsController->Dispose();
   if (_starter) _starter->Dispose();
   if (_window) _window->Close();
+  if (_onBoardingTutorial) _onBoardingTutorial->Close();
   if (_menuCameraTransform) {
     Platform::PlayerPrefs::SetFloat(MenuCameraPositionKey, _menuCameraTransform->Position().x);
     Platform::PlayerPrefs::Save();

@@ -35,6 +35,7 @@ class DraggableCamera;
 }
 namespace Velmoor::App {
 class ContextDebugMenuGroup;
+class IWindowController;
 }
 
 namespace Velmoor::App::MainMenu {
@@ -42,6 +43,7 @@ namespace Velmoor::App::MainMenu {
 class ContentSelectionItem;
 class ContentSelectionController;
 class IMenuStartNeighbours;
+class IMenuTutorial;
 class MenuSceneInformer;
 
 class MainMenuControllerTrain final : public MainMenuControllerBase {
@@ -68,6 +70,12 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   void ChangeFilterAnimator(const std::vector<GameContentId>& filter, bool animated);
   void ScrollToWagonLeft(const Platform::Ref<ContentSelectionItem>& wagon, float delta);
   void ScrollToWagonLeft(GameContentId id, float delta);
+  // Opens the in-menu tutorial when it is due (or `force`: the developer's button), lighting the
+  // skills filter and scrolling the train as its pages ask.
+  void ShowTutorialIfNeeded(bool force);
+  const std::shared_ptr<IWindowController>& OnBoardingTutorial() const noexcept {
+    return _onBoardingTutorial;
+  }
 
   const std::vector<Pair>& ContentSelectionItems() const noexcept { return _contentSelectionItems; }
   Platform::Ref<ContentSelectionItem> Train() const noexcept { return _train; }
@@ -121,6 +129,8 @@ class MainMenuControllerTrain final : public MainMenuControllerBase {
   Platform::Ref<ContentSelectionItem> _train;
   Platform::Ref<Platform::AudioSource> _audioSourceCatTrain;
   std::shared_ptr<ContextDebugMenuGroup> _contentDebugMenuGroup;
+  std::shared_ptr<IMenuTutorial> _tutorialService;
+  std::shared_ptr<IWindowController> _onBoardingTutorial;
   std::shared_ptr<ContentSelectionController> _window;
   Base::Subscription _autoLoaderSubscription;
   std::vector<Base::Subscription> _filterSubscriptions;

@@ -17,6 +17,7 @@
 #include "shell/content/AppContentBase.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/content/bundles/AssetsManager.h"
+#include "shell/menu/IMenuTutorial.h"
 #include "shell/skills/SkillsLevelProgressViewController.h"
 
 namespace Velmoor::App::MainMenu {
@@ -110,6 +111,11 @@ bool MenuStartNeighbours::EnterLearningPlan() {
 }
 
 // ---- the prompts to parents ----
+
+bool MenuStartNeighbours::IsTutorialShowing() {
+  const auto tutorial = Quarn::Service::IService::GetOrNull<IMenuTutorial>();
+  return tutorial && tutorial->IsTutorialShowing();
+}
 
 bool MenuStartNeighbours::ShowTouchPoint(const std::string& touchPoint) {
   using Rarerar::TouchPoints::TouchPointType;

@@ -44,7 +44,7 @@ class IMenuStartNeighbours {
 
 class MenuStartNeighbours final : public IMenuStartNeighbours {
  public:
-  bool IsTutorialShowing() override { return false; }
+  bool IsTutorialShowing() override;
   bool ShowTouchPoint(const std::string& touchPoint) override;
   bool ShowPushRequest() override;
   std::shared_ptr<IWindowController> ShowNewVersionIfNeeded(const std::string& appId) override;

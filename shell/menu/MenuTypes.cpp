@@ -28,6 +28,7 @@
 #include "shell/menu/ContentSelectionInformer.h"
 #include "shell/menu/ContentSelectionItem.h"
 #include "shell/menu/CrossPromoAppIcon.h"
+#include "shell/menu/IMenuTutorial.h"
 #include "shell/menu/LocalizedHintController.h"
 #include "shell/menu/MainMenuConfig.h"
 #include "shell/menu/MainMenuStarter.h"
@@ -41,6 +42,8 @@ namespace Velmoor::App::MainMenu {
 
 void RegisterMenuTypes(Base::Reflection::ModuleBuilder& m) {
   Quarn::Engine::RegisterAssetReference<Platform::GameObject>(m);
+  m.Interface<IMenuTutorial>("Velmoor.App.MainMenu.IMenuTutorial")
+      .Interface<Quarn::Service::IService>();
   m.Struct<AnimationDescription>("Velmoor.App.MainMenu.AnimationDescription")
       .DefaultConstructor()
       .Field("MinOffset", &AnimationDescription::MinOffset)

@@ -15,6 +15,7 @@ for folder in ("shell_content", "menu", "parents_content", "onboarding"):
 import make_menu_content  # noqa: E402
 import make_onboarding_content  # noqa: E402
 import make_parents_content  # noqa: E402
+import make_tutorial_content  # noqa: E402
 from make_shell_content import ROOT  # noqa: E402
 
 TABLE = os.path.join(ROOT, "Resources", "Localization", "Sampler.csv")
@@ -24,7 +25,7 @@ LANGUAGES = 3  # English, Russian, Arabic: the table's columns after the key
 def declared_rows():
     rows = {}
     for key, text in (make_menu_content.TEXTS + make_parents_content.TEXTS +
-                      make_onboarding_content.TEXTS):
+                      make_onboarding_content.TEXTS + make_tutorial_content.TEXTS):
         if key in rows:
             raise SystemExit(f"make_text_table: the key {key} is declared twice")
         rows[key] = key + "".join(f',"{text}"' for _ in range(LANGUAGES))

@@ -31,6 +31,7 @@ void PushRequestABTestService::UpdateStatusAfterUserLoad() {
   const std::optional<std::string> option =
       account ? account->GetAbTestSelectedOptionBySetName("PushRequest") : std::nullopt;
   if (!option || option->find("OnBoarding") == std::string::npos) return;
+  _state = State::ShowOnBoarding;
   _variant = Variant::Loading;
   for (std::size_t i = 0; i < std::size(kVariantNames); ++i)
     if (*option == kVariantNames[i]) _variant = static_cast<Variant>(i);

@@ -2,8 +2,9 @@
 // When the push-permission flow may ask and which A/B variant of the request the user has: the
 // state moves from Initialize to Loading once the user data were loaded (the backend client calls
 // UpdateStatusAfterUserLoad), and the variant is the "PushRequest" option when that names a
-// variant exactly ("OnBoardingC"); any other option containing "OnBoarding" gives Loading. Every
-// source may ask in both states. Main thread only.
+// variant exactly ("OnBoardingC"); any other option containing "OnBoarding" gives Loading. An
+// option containing "OnBoarding" moves the state on to ShowOnBoarding (the onboarding and the
+// tutorial show their push page). Every source may ask in every state. Main thread only.
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ namespace RareRar::Code::Notification {
 class PushRequestABTestService final : public Quarn::Service::ServiceBase,
                                        public Velmoor::Rarerar::Remote::IPushRequestStatus {
  public:
-  enum class State : std::int32_t { Initialize = 0, Loading = 1 };
+  enum class State : std::int32_t { Initialize = 0, Loading = 1, ShowOnBoarding = 2 };
   enum class Variant : std::int32_t {
     Loading = 0,
     OnBoardingA = 1,

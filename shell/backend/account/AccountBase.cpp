@@ -12,6 +12,11 @@
 
 namespace Velmoor::Rarerar::Account {
 
+Base::Event<ProductSection>& AccountBase::ProductSectionReceived() {
+  static Base::Event<ProductSection> received;
+  return received;
+}
+
 using Quarn::Engine::Localization::Localizator;
 using Quarn::Service::IService;
 

@@ -56,6 +56,9 @@ class IUserInfo {
 
 enum class UserTags : std::int32_t { internal_tester = 0 };
 
+// The parts of the account's data the backend sends; the app's own is Funvale.
+enum class ProductSection : std::int32_t { Funvale = 0 };
+
 class AccountBase : public Quarn::Service::ServiceBase, public IUserInfo {
  public:
   template <class T>
@@ -125,6 +128,9 @@ class AccountBase : public Quarn::Service::ServiceBase, public IUserInfo {
   Base::Event<>& OnReset() { return onReset_; }
   virtual void OnUserInfoChanged(const IUserInfo& info) { userInfoChanged_.Raise(info); }
   Base::Event<const IUserInfo&>& UserInfoChanged() { return userInfoChanged_; }
+  // Raised once the data of the section has been received (for Funvale: the user record, with
+  // its A/B choices). One event for the app's one account.
+  static Base::Event<ProductSection>& ProductSectionReceived();
 
   // ---- tags and tester state -----------------------------------------------------------------
   virtual bool UserHasTag(const std::string& tag) const;

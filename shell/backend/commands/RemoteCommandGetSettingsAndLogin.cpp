@@ -96,6 +96,7 @@ void RemoteCommandGetSettingsAndLogin::ProcessData(GetSettingsAndLoginResponseDa
     analytics->TrackAbTestsDetails("menu_games_order", "MainMenuABTests");
     analytics->TrackPing(Ping());
   }
+  account->ProductSectionReceived().Raise(Rarerar::Account::ProductSection::Funvale);
   if (auto onboarding = IService::GetOrNull<Rarerar::Remote::IOnboardingStatus>())
     onboarding->UpdateStatusAfterUserLoad(false);
   if (auto tutorial = IService::GetOrNull<Rarerar::Remote::ITutorialStatus>())

@@ -64,6 +64,7 @@ struct VariantCase {
   const char* name;
   std::optional<std::string> option;
   PushRequestABTestService::Variant variant;
+  PushRequestABTestService::State state = PushRequestABTestService::State::Loading;
 };
 
 class PushRequestVariants : public PushCrmTest,
@@ -76,16 +77,18 @@ TEST_P(PushRequestVariants, FollowTheOptionWhenItNamesAVariant) {
   EXPECT_EQ(pushTest->CurrentVariant(), PushRequestABTestService::Variant::Loading);
   pushTest->UpdateStatusAfterUserLoad();
   EXPECT_TRUE(pushTest->Initialized());
-  EXPECT_EQ(pushTest->CurrentState(), PushRequestABTestService::State::Loading);
+  EXPECT_EQ(pushTest->CurrentState(), GetParam().state);
   EXPECT_EQ(pushTest->CurrentVariant(), GetParam().variant);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, PushRequestVariants,
     ::testing::Values(
-        VariantCase{"Named", "OnBoardingC", PushRequestABTestService::Variant::OnBoardingC},
+        VariantCase{"Named", "OnBoardingC", PushRequestABTestService::Variant::OnBoardingC,
+                    PushRequestABTestService::State::ShowOnBoarding},
         VariantCase{"OnlyContains", "PushRequestOnBoardingB",
-                    PushRequestABTestService::Variant::Loading},
+                    PushRequestABTestService::Variant::Loading,
+                    PushRequestABTestService::State::ShowOnBoarding},
         VariantCase{"CaseMatters", "onboardingA", PushRequestABTestService::Variant::Loading},
         VariantCase{"Other", "B_2", PushRequestABTestService::Variant::Loading},
         VariantCase{"None", std::nullopt, PushRequestABTestService::Variant::Loading}),
