@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "tests/shell/backend/DevServerProcess.h"
 
 namespace Velmoor::App::Testing {
@@ -53,12 +54,6 @@ struct ScriptedRun {
   std::vector<std::string> errors;    // directives that could not be read
 };
 
-std::string Trim(const std::string& text) {
-  const auto begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return {};
-  return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
-}
-
 ScriptedRun ReadScript(const fs::path& file) {
   ScriptedRun run;
   run.script = file;
@@ -68,10 +63,11 @@ ScriptedRun ReadScript(const fs::path& file) {
   bool hasRun = false;
   while (std::getline(in, line)) {
     if (line.starts_with("#>")) {
-      const std::string directive = Trim(line.substr(2));
+      const std::string directive = Base::Text::Trim(line.substr(2));
       const auto colon = directive.find(':');
-      const std::string key = Trim(directive.substr(0, colon));
-      const std::string value = colon == std::string::npos ? "" : Trim(directive.substr(colon + 1));
+      const std::string key = Base::Text::Trim(directive.substr(0, colon));
+      const std::string value =
+          colon == std::string::npos ? "" : Base::Text::Trim(directive.substr(colon + 1));
       if (key == "run") {
         run.first.arguments = value;
         hasRun = true;
@@ -158,8 +154,7 @@ class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
   // Runs the app in the run's folder; its exit code, and its output in `output`.
   int Run(const std::string& backend, const std::string& arguments, std::string& output) {
     const fs::path log = folder_ / "output.txt";
-    const std::string command = "cd " + Quoted(folder_) +
-                                " && SDL_AUDIODRIVER=dummy timeout 300 " +
+    const std::string command = "cd " + Quoted(folder_) + " && SDL_AUDIODRIVER=dummy timeout 300 " +
                                 Quoted(FUNVALE_EXECUTABLE) + " --headless --content-dir " +
                                 Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " +
                                 Quoted(folder_ / "data") + " --backend " + backend + " " +
@@ -195,8 +190,7 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
 
   std::string output;
-  ASSERT_EQ(Run(url, run.first.arguments + " --script " + Quoted(run.script), output), 0)
-      << output;
+  ASSERT_EQ(Run(url, run.first.arguments + " --script " + Quoted(run.script), output), 0) << output;
   Check(run.first, output, "the run");
   for (const fs::path& shot : run.screenshots) {
     const std::optional<int> unlike = PixelsUnlikeTheFirst(folder_ / shot);
