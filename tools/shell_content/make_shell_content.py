@@ -441,10 +441,12 @@ def language_select_view():
 def entry_scene():
     informer = "Velmoor.App.UIInformer"
     write("Scenes/Entry.scene.json", {"roots": [
+        # The backdrop, drawn first: a scene that brings its own camera draws over it.
         {"name": "Main Camera", "tag": "MainCamera",
          "transform": {"position": {"x": 0, "y": 0, "z": -10}},
          "components": [comp("Platform.Camera", orthographic=True, orthographicSize=5,
-                             clearFlags="SolidColor", backgroundColor=color(0.86, 0.93, 1.0))]},
+                             clearFlags="SolidColor", backgroundColor=color(0.86, 0.93, 1.0),
+                             depth=-100)]},
         {"name": "EntryPoint",
          "components": [comp("Velmoor.App.EntryPoint",
                              _eventSystemTemplate={"asset": "Prefabs/EventSystem"})]},
@@ -471,10 +473,12 @@ def entry_scene():
                  for n in ("Background", "Close", "ContentSelect")]},
              {"name": "Listener", "components": [comp("Platform.AudioListener"),
                                                  comp("Velmoor.App.Components.UI.Object2DFollower")]},
+             # Only the UI layer (the screen transitions' circle): drawing every layer, it
+             # would paint the scene's world again, from where it stands, over the scene's camera.
              {"name": "UICamera", "transform": {"position": {"x": 0, "y": 0, "z": -10}},
               "components": [comp("Platform.Camera", orthographic=True, orthographicSize=5,
-                                  clearFlags="Depth", depth=10)],
-              "children": [{"name": "CircleEffect",
+                                  clearFlags="Depth", depth=10, cullingMask=["UI"])],
+              "children": [{"name": "CircleEffect", "layer": "UI",
                             "transform": {"position": {"x": 0, "y": 0, "z": 10}},
                             "components": [comp("Platform.MeshFilter"),
                                            comp("Platform.MeshRenderer")]}]},

@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "platform/backend/sdl/Backend.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/menu/MenuState.h"
 #include "tests/shell/app/ShellAppTest.h"
@@ -43,6 +46,29 @@ TEST_F(MenuReferenceImageTest, TheMenuMatchesItsReference) {
   ASSERT_TRUE(backend_->SaveScreenshot(shot));
   EXPECT_TRUE(Platform::Testing::MatchesReference(
       shot, Platform::Testing::ReferencePicturePath(FUNVALE_CONTENT_DIR, "menu")));
+}
+
+// The entry scene's cameras stay behind the menu's own (its backdrop below, its UI camera only
+// over the UI layer), so moving the menu camera, as a drag does, moves the picture.
+TEST_F(MenuReferenceImageTest, TheMenuCameraIsTheOneThatShowsTheTrain) {
+  if (Platform::Testing::UpdatingReferences()) GTEST_SKIP() << "writing references";
+  LoadEntry();
+  AppContext::SM()->ScheduleState(std::make_shared<MenuState>(), true);
+  StepSeconds(3.0f);
+  Platform::Ref<Platform::Camera> menuCamera;
+  for (const Platform::Ref<Platform::Camera>& camera : Platform::Camera::AllCameras())
+    if (camera && camera->GameObject()->Name() == "MenuCamera") menuCamera = camera;
+  ASSERT_TRUE(menuCamera);
+  const std::filesystem::path before = TempFolder() / "before.png";
+  const std::filesystem::path after = TempFolder() / "after.png";
+  // Frames of no time: only the camera's move can change the picture (the clouds stand still).
+  Step(1, 0.0f);
+  ASSERT_TRUE(backend_->SaveScreenshot(before));
+  const Platform::Ref<Platform::Transform> transform = menuCamera->Transform();
+  transform->SetPosition(transform->Position() + Platform::Vector3(3.0f, 0.0f, 0.0f));
+  Step(1, 0.0f);
+  ASSERT_TRUE(backend_->SaveScreenshot(after));
+  EXPECT_FALSE(Platform::Testing::MatchesReference(after, before));
 }
 
 }  // namespace
