@@ -15,16 +15,17 @@ struct Box {
 // Segments a..g of a digit cell one unit tall and kCell wide, top to bottom.
 constexpr double kCell = 0.55, kStroke = 0.11, kMid = 0.5;
 constexpr std::array<Box, 7> kSegments = {{
-    {0, 0, kCell, kStroke},                                                    // a: top
-    {kCell - kStroke, 0, kCell, kMid + kStroke / 2},                           // b: upper right
-    {kCell - kStroke, kMid - kStroke / 2, kCell, 1},                           // c: lower right
-    {0, 1 - kStroke, kCell, 1},                                                // d: bottom
-    {0, kMid - kStroke / 2, kStroke, 1},                                       // e: lower left
-    {0, 0, kStroke, kMid + kStroke / 2},                                       // f: upper left
-    {0, kMid - kStroke / 2, kCell, kMid + kStroke / 2},                        // g: middle
+    {0, 0, kCell, kStroke},                              // a: top
+    {kCell - kStroke, 0, kCell, kMid + kStroke / 2},     // b: upper right
+    {kCell - kStroke, kMid - kStroke / 2, kCell, 1},     // c: lower right
+    {0, 1 - kStroke, kCell, 1},                          // d: bottom
+    {0, kMid - kStroke / 2, kStroke, 1},                 // e: lower left
+    {0, 0, kStroke, kMid + kStroke / 2},                 // f: upper left
+    {0, kMid - kStroke / 2, kCell, kMid + kStroke / 2},  // g: middle
 }};
 // Which segments each digit lights, bit 0 = a.
-constexpr std::array<int, 10> kDigits = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+constexpr std::array<int, 10> kDigits = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                         0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
 class Canvas {
  public:
@@ -116,8 +117,9 @@ std::vector<std::uint8_t> DrawFrame(const Episode& episode, int frame, int width
   const double barLeft = 0.1 * width, barRight = 0.9 * width;
   const double barTop = 0.8 * height, barBottom = 0.86 * height;
   canvas.Fill({barLeft, barTop, barRight, barBottom}, 20, 20, 30);
-  canvas.Fill({barLeft, barTop, barLeft + (barRight - barLeft) * std::min(progress, 1.0), barBottom},
-              250, 210, 40);
+  canvas.Fill(
+      {barLeft, barTop, barLeft + (barRight - barLeft) * std::min(progress, 1.0), barBottom}, 250,
+      210, 40);
   return canvas.Take();
 }
 

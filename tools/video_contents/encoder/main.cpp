@@ -84,7 +84,8 @@ class EpisodeWriter {
     std::int64_t sample = 0;
     for (int f = 0; f < frames; ++f) {
       // Sound up to the end of this picture, so the two stay interleaved.
-      const std::int64_t until = std::min<std::int64_t>(samples, (f + 1) * kSampleRate / kFrameRate);
+      const std::int64_t until =
+          std::min<std::int64_t>(samples, (f + 1) * kSampleRate / kFrameRate);
       while (sample < until) sample = WriteAudio(sample, samples);
       WriteVideo(f);
     }
@@ -119,11 +120,11 @@ class EpisodeWriter {
     picture_->width = video_->width;
     picture_->height = video_->height;
     Check(av_frame_get_buffer(picture_.get(), 0), "frame buffer");
-    scaler_.reset(NotNull(sws_getContext(quality_.width, quality_.height, AV_PIX_FMT_RGB24,
-                                         quality_.width, quality_.height, AV_PIX_FMT_YUV420P,
-                                         SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr,
-                                         nullptr, nullptr),
-                          "make the colour converter"));
+    scaler_.reset(NotNull(
+        sws_getContext(quality_.width, quality_.height, AV_PIX_FMT_RGB24, quality_.width,
+                       quality_.height, AV_PIX_FMT_YUV420P,
+                       SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr),
+        "make the colour converter"));
   }
 
   void OpenAudio() {
@@ -149,7 +150,8 @@ class EpisodeWriter {
   }
 
   void WriteVideo(int index) {
-    const std::vector<std::uint8_t> rgb = DrawFrame(episode_, index, quality_.width, quality_.height);
+    const std::vector<std::uint8_t> rgb =
+        DrawFrame(episode_, index, quality_.width, quality_.height);
     Check(av_frame_make_writable(picture_.get()), "frame");
     const std::uint8_t* source[1] = {rgb.data()};
     const int stride[1] = {quality_.width * 3};
@@ -179,6 +181,9 @@ class EpisodeWriter {
       const int code = avcodec_receive_packet(codec, packet.get());
       if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return;
       Check(code, "encode");
+      // x264 leaves the duration out; without it the last picture falls outside the file's
+      // edit list and is never shown.
+      if (packet->duration == 0 && codec->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;
       av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
       packet->stream_index = stream->index;
       Check(av_interleaved_write_frame(output_.get(), packet.get()), "write");
