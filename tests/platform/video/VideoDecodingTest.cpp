@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioEngine.h"
@@ -17,6 +18,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/video/VideoPlayer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tools/video_contents/encoder/EpisodeFrames.h"
 
 namespace Platform::Testing {
@@ -36,11 +38,14 @@ std::filesystem::path EpisodeFile(int episode, const char* quality) {
 class VideoDecodingTest : public EngineTest {
  protected:
   Ref<VideoPlayer> MakePlayer(const std::filesystem::path& file) {
+    return MakePlayer(file.string());
+  }
+  Ref<VideoPlayer> MakePlayer(const std::string& url) {
     texture_ = RenderTexture::Create(kWidth, kHeight, 32);
     Ref<VideoPlayer> player = CreateWith<VideoPlayer>("Screen");
     player->SetPlayOnAwake(false);
     player->SetTargetTexture(Ref<Object>(texture_));
-    player->SetUrl(file.string());
+    player->SetUrl(url);
     subscriptions_.push_back(player->ErrorReceived().Subscribe(
         [this](VideoPlayer&, const std::string& message) { errors_.push_back(message); }));
     subscriptions_.push_back(
@@ -68,8 +73,7 @@ class VideoDecodingTest : public EngineTest {
             &expected[(static_cast<std::size_t>(y + skip) * kWidth + static_cast<std::size_t>(x)) *
                       3];
         sum += std::abs(got.r - want[0]) + std::abs(got.g - want[1]) + std::abs(got.b - want[2]);
-        EXPECT_EQ(got.a, 255) << "at " << x << ", " << y;
-        if (got.a != 255) return 1e9;
+        if (got.a != 255) return 1e9;  // not a picture
       }
     }
     return sum / (3.0 * (bottom - top) * (right - left));
@@ -181,14 +185,69 @@ TEST_F(VideoDecodingTest, TheToneFollowsTheClockAndStopsWithPause) {
   }
 }
 
-TEST_F(VideoDecodingTest, AFileCutShortReportsAnErrorWhenPlaybackReachesTheCut) {
-  const std::filesystem::path whole = EpisodeFile(4, "Low");
-  const std::filesystem::path cut = TempFolder() / "cut.mp4";
-  {
-    std::ifstream in(whole, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(VideoDecodingTest, ARemoteVideoShowsItsPicturesAsTheyArriveAndSeeksBothWays) {
+  LoopbackServer server;
+  server.Script("GET", "/videos/episode1_Low.mp4",
+                {ScriptedReply::Answer(200, ReadAll(EpisodeFile(1, "Low")))
+                     .WithHeader("Content-Type", "video/mp4")});
+  Ref<VideoPlayer> player = MakePlayer(server.BaseUrl() + "/videos/episode1_Low.mp4");
+  player->Prepare();
+  // The network is real: frames go by (paused, so the clock stands) until the picture is there.
+  auto waitFor = [&](auto done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      Step(1, kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  };
+  ASSERT_TRUE(waitFor([&] { return player->IsPrepared(); }));
+  EXPECT_TRUE(waitFor([&] { return Shows(1, 0, 14); }));
+  for (int frame : {100, 12}) {
+    player->SetTime((frame + 0.5) * kFrame);
+    EXPECT_TRUE(waitFor([&] { return Shows(1, frame, 14); })) << Shows(1, frame, 14).message();
   }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+TEST_F(VideoDecodingTest, AServerErrorOrABrokenReplyIsAnErrorEvent) {
+  LoopbackServer server;
+  const std::string video = ReadAll(EpisodeFile(1, "Low"));
+  struct Case {
+    const char* name;
+    ScriptedReply reply;
+  };
+  const Case cases[] = {
+      {"server error", ScriptedReply::Answer(500, "{}")},
+      {"missing", ScriptedReply::Answer(404)},
+      {"dropped", ScriptedReply::Broken(ScriptedReply::Fault::Drop)},
+      {"garbage", ScriptedReply::Answer(200, video.substr(video.size() / 2))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors_.clear();
+    server.Script("GET", "/videos/bad.mp4", {c.reply});
+    Ref<VideoPlayer> player = MakePlayer(server.BaseUrl() + "/videos/bad.mp4");
+    player->Play();
+    for (int i = 0; i < 2000 && errors_.empty(); ++i) {
+      Step(1, kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("Cannot play the video"), std::string::npos) << errors_[0];
+    EXPECT_FALSE(player->IsPlaying());
+    Object::DestroyImmediate(player->GameObject());
+  }
+}
+
+TEST_F(VideoDecodingTest, AFileCutShortReportsAnErrorWhenPlaybackReachesTheCut) {
+  const std::string whole = ReadAll(EpisodeFile(4, "Low"));
+  const std::filesystem::path cut = TempFolder() / "cut.mp4";
+  std::ofstream(cut, std::ios::binary) << whole.substr(0, whole.size() / 2);
   Ref<VideoPlayer> player = MakePlayer(cut);
   player->Play();
   Step(1, kFrame);
