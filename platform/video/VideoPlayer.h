@@ -14,6 +14,8 @@
 // Once prepared, the picture at Time goes into TargetTexture (a RenderTexture; anything else is
 // left alone) with each frame, playing or not: scaled to the texture's width and centred, cropped
 // or bordered in black above and below as the video's shape asks. Stop keeps the last picture.
+// Decoding runs on a thread of its own; a local file's picture is waited for (so every frame is
+// exact), a remote one's shows once it has arrived.
 // The sound plays straight to the listener (its volume and pause apply) and follows Time, so it
 // pauses, seeks and loops with the picture. A video that turns out damaged or cut short while it
 // plays raises ErrorReceived when playback reaches the damage, and stops there.

@@ -9,11 +9,11 @@
 namespace Platform::detail {
 
 namespace {
-constexpr std::size_t kPicturesAhead =
-    8;  // pictures decoded ahead of the clock: the sound comes with them
+// Pictures decoded ahead of the clock; the sound read with them keeps the mixer ahead too.
+constexpr std::size_t kPicturesAhead = 8;
 constexpr double kClockSlack = 1e-4;  // seconds: the clock's rounding
-constexpr auto kLongestWait =
-    std::chrono::seconds(2);  // a local file that stalls this long is shown late
+// A local file whose decoding stalls this long is shown late rather than holding the frame.
+constexpr auto kLongestWait = std::chrono::seconds(2);
 }  // namespace
 
 VideoPlayback::VideoPlayback(std::unique_ptr<VideoDecoder> decoder, double frameRate, int width,
@@ -56,6 +56,7 @@ void VideoPlayback::Seek(double seconds) {
     seekTo_ = std::max(seconds, 0.0);
     queue_.clear();
     ended_ = false;
+    lastPicture_ = std::max(seekTo_ - frameSeconds_, 0.0);  // what a seek past the end leaves
     error_.clear();
   }
   current_ = {};
