@@ -75,8 +75,9 @@ CONTENT_GENERATORS := \
   tools/onboarding/make_tutorial_content.py \
   tools/text_table/make_text_table.py
 content: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes
 	@$(BUILD_DIR)/tools/sampler_pictures/funvale_sampler_pictures content/Resources/Sampler
+	@$(BUILD_DIR)/tools/video_contents/encoder/funvale_test_episodes content/Server/Videos
 	@for generator in $(CONTENT_GENERATORS); do python3 -B $$generator || exit 1; done
 
 format:

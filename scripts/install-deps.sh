@@ -19,7 +19,7 @@ packages=(
   # text
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-dejavu-core
   # audio and video
-  libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev
+  libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   # physics
   libbox2d-dev
   # net (platform/net) and the development backend (devserver/)

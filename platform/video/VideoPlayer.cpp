@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
+#include "platform/audio/AudioStream.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/video/detail/VideoDecoder.h"
+#include "platform/video/detail/VideoPlayback.h"
 #include "platform/video/detail/VideoWorld.h"
 
 namespace Platform {
@@ -23,7 +28,13 @@ struct VideoProbeJob {
 
 namespace {
 constexpr float kMaxSpeed = 10.0f;
+// A video whose pictures stop this long before its stated length is cut short.
+constexpr double kCutShort = 0.5;
+
+RenderTexture* TargetTextureOf(const Ref<Object>& texture) {
+  return dynamic_cast<RenderTexture*>(texture.Get());
 }
+}  // namespace
 
 VideoPlayer::VideoPlayer() = default;
 
@@ -88,6 +99,7 @@ void VideoPlayer::Pause() {
 
 void VideoPlayer::Stop() {
   CancelProbe();
+  playback_.reset();
   state_ = State::Idle;
   info_ = {};
   probeDue_ = false;
@@ -105,7 +117,10 @@ void VideoPlayer::StartPlaying() {
   playRequested_ = false;
   paused_ = false;
   if (playing_) return;
-  if (info_.length > 0 && time_ >= info_.length) time_ = 0;  // a finished video starts over
+  if (info_.length > 0 && time_ >= info_.length) {  // a finished video starts over
+    time_ = 0;
+    if (playback_) playback_->Seek(0);
+  }
   playing_ = true;
   startFrame_ = Time::FrameCount();
   startedDue_ = true;
@@ -121,6 +136,7 @@ void VideoPlayer::SetTime(double seconds) {
   seconds = std::max(seconds, 0.0);
   if (state_ == State::Prepared && info_.length > 0) seconds = std::min(seconds, info_.length);
   time_ = seconds;
+  if (playback_) playback_->Seek(time_);
 }
 
 std::int64_t VideoPlayer::Frame() const {
@@ -144,7 +160,7 @@ void VideoPlayer::OnDisable() {
   registered_ = false;
 }
 
-void VideoPlayer::Finish(const detail::ProbeResult& result) {
+void VideoPlayer::Finish(detail::ProbeResult result) {
   if (!result.ok) {
     state_ = State::Idle;
     playRequested_ = false;
@@ -156,6 +172,11 @@ void VideoPlayer::Finish(const detail::ProbeResult& result) {
   info_ = result.info;
   state_ = State::Prepared;
   SetTime(time_);
+  const RenderTexture* target = TargetTextureOf(targetTexture_);
+  playback_ = std::make_unique<detail::VideoPlayback>(std::move(result.decoder), info_.frameRate,
+                                                      target != nullptr ? target->Width() : 0,
+                                                      target != nullptr ? target->Height() : 0);
+  if (time_ > 0) playback_->Seek(time_);
   Ref<VideoPlayer> self(this);
   prepared_.Raise(*this);
   if (!self) return;
@@ -185,7 +206,7 @@ void VideoPlayer::Update(int frame) {
       }
       if (done) {
         job_.reset();
-        Finish(result);
+        Finish(std::move(result));
       }
     }
     if (gone()) return;
@@ -195,19 +216,69 @@ void VideoPlayer::Update(int frame) {
     started_.Raise(*this);
     if (gone()) return;
   }
-  if (!playing_ || startFrame_ == frame) return;
-  const double delta = timeUpdateMode_ == VideoTimeUpdateMode::GameTime
-                           ? Platform::Time::DeltaTime()
-                           : Platform::Time::UnscaledDeltaTime();
-  time_ += delta * playbackSpeed_;
-  if (info_.length <= 0 || time_ < info_.length) return;
-  if (looping_) {
-    time_ = std::fmod(time_, info_.length);
-  } else {
-    time_ = info_.length;
-    playing_ = false;
+  if (playing_ && startFrame_ != frame) {
+    const double delta = timeUpdateMode_ == VideoTimeUpdateMode::GameTime
+                             ? Platform::Time::DeltaTime()
+                             : Platform::Time::UnscaledDeltaTime();
+    time_ += delta * playbackSpeed_;
+    if (info_.length > 0 && time_ >= info_.length) {
+      if (looping_) {
+        time_ = std::fmod(time_, info_.length);
+        if (playback_) playback_->Seek(time_);
+      } else {
+        time_ = info_.length;
+        playing_ = false;
+      }
+      loopPointReached_.Raise(*this);
+      if (gone()) return;
+    }
   }
-  loopPointReached_.Raise(*this);
+  Present();
+}
+
+void VideoPlayer::Present() {
+  if (state_ != State::Prepared || !playback_) return;
+  RenderTexture* target = TargetTextureOf(targetTexture_);
+  const int width = target != nullptr ? target->Width() : 0;
+  const int height = target != nullptr ? target->Height() : 0;
+  if (playback_->SetSize(width, height)) playback_->Seek(time_);
+  if (playback_->Advance(time_, !detail::IsRemoteUrl(url_)) && target != nullptr) {
+    const std::vector<Color32>& picture = playback_->Pixels();
+    if (picture.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+      if (!target->IsCreated()) target->Create();
+      const std::span<Color32> pixels = target->Pixels();
+      if (pixels.size() == picture.size())
+        std::copy(picture.begin(), picture.end(), pixels.begin());
+    }
+  }
+  if (AudioStream* sound = playback_->Sound()) {
+    float speed = playbackSpeed_;
+    if (timeUpdateMode_ == VideoTimeUpdateMode::GameTime) speed *= Platform::Time::TimeScale();
+    sound->Follow(time_, playing_, speed);
+  }
+  if (const std::string error = playback_->Error(); !error.empty()) {
+    Fail(error);
+    return;
+  }
+  double last = 0;
+  if (playing_ && playback_->Ended(last) && last + kCutShort < info_.length &&
+      time_ > last + kCutShort) {
+    char at[64];
+    std::snprintf(at, sizeof at, "%.2f s of its %.2f s", last, info_.length);
+    Fail(std::string("it is cut short: its pictures end at ") + at);
+  }
+}
+
+void VideoPlayer::Fail(const std::string& reason) {
+  CancelProbe();
+  playback_.reset();
+  state_ = State::Idle;
+  playRequested_ = false;
+  playing_ = false;
+  startedDue_ = false;
+  const std::string message = "Cannot play the video '" + url_ + "': " + reason + ".";
+  Debug::LogError(message, this);
+  errorReceived_.Raise(*this, message);
 }
 
 }  // namespace Platform

@@ -8,9 +8,17 @@
 //
 // Time follows game time (Time.timeScale applies) unless TimeUpdateMode says otherwise, times
 // PlaybackSpeed; a play started during a frame advances from the next one. Stop rewinds to 0 and
-// drops the preparation. Frames are not decoded: TargetTexture is kept for the renderer, which
-// shows a placeholder. Disabling the player stops it; enabling it plays again when PlayOnAwake
+// drops the preparation. Disabling the player stops it; enabling it plays again when PlayOnAwake
 // is set and there is an address.
+//
+// Once prepared, the picture at Time goes into TargetTexture (a RenderTexture; anything else is
+// left alone) with each frame, playing or not: scaled to the texture's width and centred, cropped
+// or bordered in black above and below as the video's shape asks. Stop keeps the last picture.
+// Decoding runs on a thread of its own; a local file's picture is waited for (so every frame is
+// exact), a remote one's shows once it has arrived.
+// The sound plays straight to the listener (its volume and pause apply) and follows Time, so it
+// pauses, seeks and loops with the picture. A video that turns out damaged or cut short while it
+// plays raises ErrorReceived when playback reaches the damage, and stops there.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +35,7 @@ class Registry;
 namespace Platform {
 
 namespace detail {
+class VideoPlayback;
 class VideoWorld;
 struct VideoProbeJob;
 }  // namespace detail
@@ -73,7 +82,7 @@ class VideoPlayer final : public Behaviour {
   unsigned Width() const noexcept { return static_cast<unsigned>(info_.width); }
   unsigned Height() const noexcept { return static_cast<unsigned>(info_.height); }
 
-  // The render texture the frames go to; opaque here.
+  // The render texture the pictures go to.
   Ref<Object> TargetTexture() const { return targetTexture_; }
   void SetTargetTexture(Ref<Object> texture) { targetTexture_ = std::move(texture); }
 
@@ -93,9 +102,12 @@ class VideoPlayer final : public Behaviour {
   enum class State { Idle, Preparing, Prepared };
 
   void Update(int frame);
-  void Finish(const detail::ProbeResult& result);
+  void Finish(detail::ProbeResult result);
   void StartPlaying();
   void CancelProbe();
+  // Pictures and sound at time_, after the clock moved.
+  void Present();
+  void Fail(const std::string& reason);
 
   // Serialized.
   std::string url_;
@@ -108,9 +120,10 @@ class VideoPlayer final : public Behaviour {
   // Run time.
   State state_ = State::Idle;
   detail::VideoInfo info_;
-  std::unique_ptr<detail::VideoProbeJob> job_;  // a remote preparation under way
-  bool probeDue_ = false;                       // a local preparation waits for the frame
-  bool playRequested_ = false;                  // Play came before the preparation ended
+  std::unique_ptr<detail::VideoProbeJob> job_;       // a remote preparation under way
+  std::unique_ptr<detail::VideoPlayback> playback_;  // decoding, once prepared
+  bool probeDue_ = false;                            // a local preparation waits for the frame
+  bool playRequested_ = false;                       // Play came before the preparation ended
   bool playing_ = false;
   bool paused_ = false;
   bool startedDue_ = false;

@@ -14,6 +14,7 @@ extern "C" {
 #include <mutex>
 
 #include "base/Text.h"
+#include "platform/video/detail/VideoDecoder.h"
 
 namespace Platform::detail {
 
@@ -36,10 +37,6 @@ std::string AvError(int code) {
   return text;
 }
 
-int Interrupted(void* stop) {
-  return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
-}
-
 struct CloseInput {
   void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
@@ -51,6 +48,11 @@ ProbeResult Fail(std::string error) {
 }
 
 }  // namespace
+
+ProbeResult::ProbeResult() = default;
+ProbeResult::~ProbeResult() = default;
+ProbeResult::ProbeResult(ProbeResult&&) noexcept = default;
+ProbeResult& ProbeResult::operator=(ProbeResult&&) noexcept = default;
 
 bool IsRemoteUrl(const std::string& url) {
   const std::string scheme = SchemeOf(url);
@@ -78,10 +80,12 @@ ProbeResult ProbeVideo(const std::string& url, std::stop_token stop) {
     return Fail("the address scheme '" + scheme + "' is not supported");
   }
 
+  auto interrupt = std::make_unique<VideoInterrupt>();  // before the input: outlives it
+  interrupt->stop = std::move(stop);
   AVFormatContext* raw = avformat_alloc_context();
   if (raw == nullptr) return Fail("out of memory");
-  raw->interrupt_callback.callback = &Interrupted;
-  raw->interrupt_callback.opaque = &stop;
+  raw->interrupt_callback.callback = &VideoInterrupt::Check;
+  raw->interrupt_callback.opaque = interrupt.get();
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", protocols, 0);
   av_dict_set(&options, "rw_timeout", "15000000", 0);  // microseconds
@@ -91,9 +95,9 @@ ProbeResult ProbeVideo(const std::string& url, std::stop_token stop) {
   std::unique_ptr<AVFormatContext, CloseInput> context(raw);
   if ((code = avformat_find_stream_info(context.get(), nullptr)) < 0) return Fail(AvError(code));
 
-  const AVStream* stream = nullptr;
+  AVStream* stream = nullptr;
   for (unsigned i = 0; i < context->nb_streams; ++i) {
-    const AVStream* s = context->streams[i];
+    AVStream* s = context->streams[i];
     // Cover art inside a sound file is not a video.
     if (s->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
         (s->disposition & AV_DISPOSITION_ATTACHED_PIC) == 0) {
@@ -108,7 +112,7 @@ ProbeResult ProbeVideo(const std::string& url, std::stop_token stop) {
   VideoInfo& info = result.info;
   info.width = stream->codecpar->width;
   info.height = stream->codecpar->height;
-  AVRational rate = av_guess_frame_rate(context.get(), const_cast<AVStream*>(stream), nullptr);
+  AVRational rate = av_guess_frame_rate(context.get(), stream, nullptr);
   if (rate.num > 0 && rate.den > 0) info.frameRate = av_q2d(rate);
   if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
     info.length = static_cast<double>(stream->duration) * av_q2d(stream->time_base);
@@ -119,6 +123,9 @@ ProbeResult ProbeVideo(const std::string& url, std::stop_token stop) {
     info.frameCount = static_cast<std::uint64_t>(stream->nb_frames);
   else
     info.frameCount = static_cast<std::uint64_t>(std::llround(info.length * info.frameRate));
+  result.decoder =
+      VideoDecoder::Open(context.release(), std::move(interrupt), stream->index, result.error);
+  result.ok = result.decoder != nullptr;
   return result;
 }
 

@@ -1,0 +1,225 @@
+// funvale_test_episodes <folder>: writes the development backend's test episodes into the folder
+// (content/Server/Videos/): each episode in every quality as an MP4 file (H.264 numbered frames,
+// an AAC tone) and the SubRip file of episode 1. The output is the same byte for byte on every
+// run: bit-exact flags, one encoder thread, no dates or version strings in the files.
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tools/video_contents/encoder/EpisodeFrames.h"
+
+namespace {
+
+using namespace Tools::TestEpisodes;
+
+void Check(int code, const char* what) {
+  if (code >= 0) return;
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  throw std::runtime_error(std::string(what) + ": " + text);
+}
+
+template <typename T>
+T* NotNull(T* value, const char* what) {
+  if (value == nullptr) throw std::runtime_error(std::string("cannot ") + what);
+  return value;
+}
+
+struct FreeCodec {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FreeFrame {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct FreePacket {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FreeOutput {
+  void operator()(AVFormatContext* f) const {
+    if ((f->oformat->flags & AVFMT_NOFILE) == 0) avio_closep(&f->pb);
+    avformat_free_context(f);
+  }
+};
+struct FreeScaler {
+  void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+using Codec = std::unique_ptr<AVCodecContext, FreeCodec>;
+using Frame = std::unique_ptr<AVFrame, FreeFrame>;
+
+class EpisodeWriter {
+ public:
+  EpisodeWriter(const std::filesystem::path& file, const Episode& episode, const Quality& quality)
+      : episode_(episode), quality_(quality) {
+    AVFormatContext* raw = nullptr;
+    Check(avformat_alloc_output_context2(&raw, nullptr, "mp4", file.c_str()), "output");
+    output_.reset(raw);
+    output_->flags |= AVFMT_FLAG_BITEXACT;
+    OpenVideo();
+    OpenAudio();
+    Check(avio_open(&output_->pb, file.c_str(), AVIO_FLAG_WRITE), "open the file");
+    AVDictionary* options = nullptr;
+    // The index goes first, so that a player streaming over http can start at once.
+    av_dict_set(&options, "movflags", "+faststart", 0);
+    const int code = avformat_write_header(output_.get(), &options);
+    av_dict_free(&options);
+    Check(code, "header");
+  }
+
+  void Write() {
+    const int frames = episode_.seconds * kFrameRate;
+    const std::int64_t samples = static_cast<std::int64_t>(episode_.seconds) * kSampleRate;
+    std::int64_t sample = 0;
+    for (int f = 0; f < frames; ++f) {
+      // Sound up to the end of this picture, so the two stay interleaved.
+      const std::int64_t until =
+          std::min<std::int64_t>(samples, (f + 1) * kSampleRate / kFrameRate);
+      while (sample < until) sample = WriteAudio(sample, samples);
+      WriteVideo(f);
+    }
+    while (sample < samples) sample = WriteAudio(sample, samples);
+    Drain(video_.get(), videoStream_, nullptr);
+    Drain(audio_.get(), audioStream_, nullptr);
+    Check(av_write_trailer(output_.get()), "trailer");
+  }
+
+ private:
+  void OpenVideo() {
+    const AVCodec* codec = NotNull(avcodec_find_encoder_by_name("libx264"), "find libx264");
+    video_.reset(NotNull(avcodec_alloc_context3(codec), "allocate the video encoder"));
+    video_->width = quality_.width;
+    video_->height = quality_.height;
+    video_->pix_fmt = AV_PIX_FMT_YUV420P;
+    video_->time_base = {1, kFrameRate};
+    video_->framerate = {kFrameRate, 1};
+    video_->gop_size = kFrameRate;  // a key frame each second keeps seeks short
+    video_->thread_count = 1;
+    video_->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_GLOBAL_HEADER;
+    av_opt_set(video_->priv_data, "preset", "medium", 0);
+    av_opt_set(video_->priv_data, "crf", std::to_string(quality_.crf).c_str(), 0);
+    av_opt_set(video_->priv_data, "x264-params", "scenecut=0:threads=1:lookahead-threads=1", 0);
+    Check(avcodec_open2(video_.get(), codec, nullptr), "open the video encoder");
+    videoStream_ = NotNull(avformat_new_stream(output_.get(), nullptr), "add the video stream");
+    videoStream_->time_base = video_->time_base;
+    Check(avcodec_parameters_from_context(videoStream_->codecpar, video_.get()), "video stream");
+
+    picture_.reset(NotNull(av_frame_alloc(), "allocate a frame"));
+    picture_->format = video_->pix_fmt;
+    picture_->width = video_->width;
+    picture_->height = video_->height;
+    Check(av_frame_get_buffer(picture_.get(), 0), "frame buffer");
+    scaler_.reset(NotNull(
+        sws_getContext(quality_.width, quality_.height, AV_PIX_FMT_RGB24, quality_.width,
+                       quality_.height, AV_PIX_FMT_YUV420P,
+                       SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr),
+        "make the colour converter"));
+  }
+
+  void OpenAudio() {
+    const AVCodec* codec = NotNull(avcodec_find_encoder(AV_CODEC_ID_AAC), "find the AAC encoder");
+    audio_.reset(NotNull(avcodec_alloc_context3(codec), "allocate the audio encoder"));
+    audio_->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    audio_->sample_rate = kSampleRate;
+    av_channel_layout_default(&audio_->ch_layout, 1);
+    audio_->bit_rate = 32000;
+    audio_->time_base = {1, kSampleRate};
+    audio_->thread_count = 1;
+    audio_->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_GLOBAL_HEADER;
+    Check(avcodec_open2(audio_.get(), codec, nullptr), "open the audio encoder");
+    audioStream_ = NotNull(avformat_new_stream(output_.get(), nullptr), "add the audio stream");
+    audioStream_->time_base = audio_->time_base;
+    Check(avcodec_parameters_from_context(audioStream_->codecpar, audio_.get()), "audio stream");
+
+    sound_.reset(NotNull(av_frame_alloc(), "allocate a frame"));
+    sound_->format = audio_->sample_fmt;
+    sound_->nb_samples = audio_->frame_size;
+    Check(av_channel_layout_copy(&sound_->ch_layout, &audio_->ch_layout), "channel layout");
+    Check(av_frame_get_buffer(sound_.get(), 0), "sound buffer");
+  }
+
+  void WriteVideo(int index) {
+    const std::vector<std::uint8_t> rgb =
+        DrawFrame(episode_, index, quality_.width, quality_.height);
+    Check(av_frame_make_writable(picture_.get()), "frame");
+    const std::uint8_t* source[1] = {rgb.data()};
+    const int stride[1] = {quality_.width * 3};
+    sws_scale(scaler_.get(), source, stride, 0, quality_.height, picture_->data,
+              picture_->linesize);
+    picture_->pts = index;
+    Drain(video_.get(), videoStream_, picture_.get());
+  }
+
+  // Encodes one encoder frame of tone from `sample` on; returns where the next starts.
+  std::int64_t WriteAudio(std::int64_t sample, std::int64_t total) {
+    Check(av_frame_make_writable(sound_.get()), "sound frame");
+    const int count = static_cast<int>(std::min<std::int64_t>(audio_->frame_size, total - sample));
+    sound_->nb_samples = count;
+    auto* out = reinterpret_cast<float*>(sound_->data[0]);
+    for (int i = 0; i < count; ++i) out[i] = ToneSample(episode_, sample + i);
+    sound_->pts = sample;
+    Drain(audio_.get(), audioStream_, sound_.get());
+    return sample + count;
+  }
+
+  // Sends the frame (none: the end) and writes every packet the encoder gives back.
+  void Drain(AVCodecContext* codec, AVStream* stream, const AVFrame* frame) {
+    Check(avcodec_send_frame(codec, frame), "encode");
+    std::unique_ptr<AVPacket, FreePacket> packet(NotNull(av_packet_alloc(), "allocate a packet"));
+    for (;;) {
+      const int code = avcodec_receive_packet(codec, packet.get());
+      if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return;
+      Check(code, "encode");
+      // x264 leaves the duration out; without it the last picture falls outside the file's
+      // edit list and is never shown.
+      if (packet->duration == 0 && codec->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;
+      av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
+      packet->stream_index = stream->index;
+      Check(av_interleaved_write_frame(output_.get(), packet.get()), "write");
+    }
+  }
+
+  const Episode& episode_;
+  const Quality& quality_;
+  std::unique_ptr<AVFormatContext, FreeOutput> output_;
+  Codec video_, audio_;
+  AVStream* videoStream_ = nullptr;
+  AVStream* audioStream_ = nullptr;
+  Frame picture_, sound_;
+  std::unique_ptr<SwsContext, FreeScaler> scaler_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    return 2;
+  }
+  av_log_set_level(AV_LOG_ERROR);
+  const std::filesystem::path folder = argv[1];
+  try {
+    std::filesystem::create_directories(folder);
+    for (const Episode& episode : Episodes())
+      for (const Quality& quality : Qualities())
+        EpisodeWriter(folder / FileName(episode, quality), episode, quality).Write();
+    std::ofstream subtitles(folder / "episode1.srt", std::ios::binary | std::ios::trunc);
+    subtitles << EpisodeOneSubtitles();
+    if (!subtitles.flush()) throw std::runtime_error("cannot write episode1.srt");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "funvale_test_episodes: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
