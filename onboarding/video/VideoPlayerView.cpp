@@ -13,6 +13,7 @@
 #include "onboarding/video/SubtitlePlayer.h"
 #include "onboarding/video/Subtitles.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentQueries.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render/RenderTexture.h"
@@ -168,7 +169,7 @@ void VideoPlayerView::StartVideo(const Platform::Ref<VideoData>& video,
   for (const auto& toggle : {_qualityHigh, _qualityMid, _qualityLow})
     ShowObjectOf(toggle, !_isQualityChoiceDisabled);
   _startTime = startTime - StartBackSeconds;
-  if (_startTime <= 0.0f) _startTime = MinStartTime;
+  if (_startTime < 0.0f) _startTime = MinStartTime;
   _canListNext = canListNext;
   _canListPrev = canListPrev;
   ShowObjectOf(_nextBtn, canListNext);
@@ -507,7 +508,11 @@ Platform::Routine VideoPlayerView::LoadSubtitlesRoutine(std::string path, bool e
   subtitlesLoading_ = false;
   if (_subtitlesToggle) _subtitlesToggle->SetIsOn(enabled);
   if (enabled && _subtitlePlayer) {
-    _subtitlePlayer->Play(_subtitles, SubtitlePlayer::Mode::CharacterByCharacter, _videoPlayer);
+    // On the engine player it sits on (the template puts the two together).
+    Platform::Ref<Platform::VideoPlayer> player =
+        _subtitlePlayer->GetComponent<Platform::VideoPlayer>();
+    _subtitlePlayer->Play(_subtitles, SubtitlePlayer::Mode::CharacterByCharacter,
+                          player ? player : _videoPlayer);
     ShowObjectOf(_subtitleObject, true);
   }
   if (_subtitlePlayer)

@@ -286,11 +286,16 @@ TEST_F(SubtitleLoadTest, TheGeneratedEpisodePlaysWithItsSubtitles) {
   ASSERT_TRUE(StepUntil([&] { return view->SubtitlesLoaded(); }));
   const auto subtitles = view->LoadedSubtitles();
   ASSERT_TRUE(subtitles && !subtitles->Empty());
-  const auto& line = subtitles->Lines().front();
-  ASSERT_TRUE(
-      StepUntil([&] { return view->CurrentTime() >= line->Start() + line->Duration() * 0.5f; }));
-  EXPECT_EQ(view->_subtitleText->Text(), line->Text());
+  // Letter by letter, at most one a frame: each line whole well before its end.
+  for (const auto& line : subtitles->Lines()) {
+    if (line->End() > view->VideoDuration() - 0.3f) break;
+    ASSERT_TRUE(StepUntil([&] { return view->CurrentTime() >= line->End() - 0.1f; }));
+    EXPECT_EQ(view->_subtitleText->Text(), line->Text());
+  }
+  // The subtitles stop the player just before its end, which ends the video.
   ASSERT_TRUE(StepUntil([&] { return backs == 1; }, 12.0f));
+  EXPECT_EQ(view->_subtitleText->Text(), "");
+  EXPECT_GE(view->CurrentTime(), view->VideoDuration() - 0.2f);
 }
 
 }  // namespace

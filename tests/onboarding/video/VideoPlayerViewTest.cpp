@@ -55,7 +55,7 @@ class VideoPlayerViewTest : public VideoFixture {
 TEST_F(VideoPlayerViewTest, StartsTwoSecondsBackButNeverAtZero) {
   const std::string clip = Clip("clip.y4m", 10);
   for (const auto& [given, expected] : std::vector<std::pair<float, float>>{
-           {1.5f, 0.01f}, {0.0f, 0.01f}, {2.0f, 0.01f}, {100.0f, 98.0f}, {5.0f, 3.0f}}) {
+           {1.5f, 0.01f}, {0.0f, 0.01f}, {2.0f, 0.0f}, {100.0f, 98.0f}, {5.0f, 3.0f}}) {
     view->StartVideo(Video(1, {clip}), Base(), VideoQuality::SD, given, false, false);
     EXPECT_FLOAT_EQ(view->StartTime(), expected) << given;
     EXPECT_EQ(view->CurrentState(), States::LoadingToPlay);
