@@ -8,6 +8,7 @@
 
 #include "onboarding/video/VideoPlayerView.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentQueries.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -365,6 +366,8 @@ TEST_F(VideoPlayerViewTest, PanelsAndChoicesAtStart) {
 TEST_F(VideoPlayerViewTest, TheLecturesFormPlaysTheQualitysFile) {
   Clip("sd.y4m", 4);
   App::Parents::PlayerVideoData lecture{"Lecture_A", -1, "low.y4m", "sd.y4m", "hd.y4m"};
+  // The lectures find the template's player as their base.
+  ASSERT_TRUE(view->GetComponent<App::Parents::VideoPlayerViewBase>() == view);
   App::Parents::VideoPlayerViewBase& base = *view;
   base.StartVideo(lecture, Base(), VideoQuality::SD, 0, true, true);
   EXPECT_EQ(view->Video()->Qualities, (std::vector<std::string>{"low.y4m", "sd.y4m", "hd.y4m"}));
