@@ -34,6 +34,12 @@ std::optional<std::string> ReadSubtitleFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The text of a file or reply as the runtime's readers give it: without a UTF-8 byte order mark.
+std::string WithoutByteOrderMark(std::string text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  return text;
+}
+
 }  // namespace
 
 Platform::Routine SubtitleLoader::Load(std::string path,
@@ -66,7 +72,7 @@ Platform::Routine SubtitleLoader::Load(std::string path,
       Quarn::LogUtil::LogError("Error loading subtitle file from internet: " + error);
       co_return;
     }
-    auto subtitles = std::make_shared<Subtitles>(response.body, NewLine);
+    auto subtitles = std::make_shared<Subtitles>(WithoutByteOrderMark(response.body), NewLine);
     std::string lines;
     for (const auto& line : subtitles->Lines()) {
       if (!lines.empty()) lines += ",";
@@ -92,7 +98,7 @@ Platform::Routine SubtitleLoader::Load(std::string path,
     Quarn::LogUtil::LogError("Subtitle file not found: " + path);
     co_return;
   }
-  *result = std::make_shared<Subtitles>(*text, NewLine);
+  *result = std::make_shared<Subtitles>(WithoutByteOrderMark(*text), NewLine);
 }
 
 }  // namespace Velmoor::Video

@@ -203,7 +203,8 @@ class SubtitleLoadTest : public VideoFixture {
 };
 
 TEST_F(SubtitleLoadTest, AFileLoadsInTheBackgroundAndStartsTheSubtitles) {
-  Load(WriteFile("lesson.srt", kSubtitleFile).string(), true);
+  // Written with a byte order mark, as editors often save them.
+  Load(WriteFile("lesson.srt", "\xEF\xBB\xBF" + kSubtitleFile).string(), true);
   ASSERT_TRUE(view->LoadedSubtitles());
   EXPECT_EQ(view->LoadedSubtitles()->Lines().size(), 3u);
   EXPECT_TRUE(view->_subtitlesToggle->IsOn());
