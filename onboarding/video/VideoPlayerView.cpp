@@ -462,8 +462,11 @@ void VideoPlayerView::ConnectionAvailabilityChanged(bool available) {
       case States::Initializing:
       case States::LoadingToPlay:
       case States::Error:
-        _videoLoaded = false;
-        if (LoadUrl()) _currentState = States::LoadingToPlay;
+        // A view that never started a video has nothing to prepare.
+        if (_video) {
+          _videoLoaded = false;
+          if (LoadUrl()) _currentState = States::LoadingToPlay;
+        }
         if (_backButton) _backButton->SetActive(false);
         break;
       case States::Pause:

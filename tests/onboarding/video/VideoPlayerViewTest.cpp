@@ -217,6 +217,9 @@ TEST_F(VideoPlayerViewTest, OfflinePausesOnlineResumes) {
 }
 
 TEST_F(VideoPlayerViewTest, AfterAnErrorTheConnectionPreparesAgain) {
+  view->ConnectionAvailabilityChanged(true);  // no video yet: nothing to prepare
+  EXPECT_EQ(view->CurrentState(), States::Initializing);
+  EXPECT_EQ(errors, 0);
   view->StartVideo(Video(7, {"late.y4m"}), Base(), VideoQuality::SD, 0, false, false);
   ASSERT_TRUE(WaitForState(States::Error));
   EXPECT_EQ(errors, 1);
