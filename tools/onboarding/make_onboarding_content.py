@@ -23,8 +23,13 @@ LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
 TEXT = "Platform.RichTextUI"
 BUNDLE = "loading"
 FOLDER = "Onboarding"
-VIEWS = ("OnboardingView", "OnboardingViewPortrait", "OnboardingViewTidemarkPortrait",
-         "OnboardingViewPersonalizationPortrait")
+STANDARD_VIEWS = ("OnboardingView", "OnboardingViewPortrait")
+PERSONALIZATION_VIEW = "OnboardingViewPersonalizationPortrait"
+TIDEMARK_VIEW = "OnboardingViewTidemarkPortrait"
+VIEWS = STANDARD_VIEWS + (TIDEMARK_VIEW, PERSONALIZATION_VIEW)
+CONTEXT = "UIBinding.Base.DynamicContextBehaviour"
+BINDING = "UIBinding.Components."
+PORTRAIT_WIDTH = 1400
 SOUNDS = [("Welcome_English", 523), ("Welcome_Russian", 587), ("Welcome_Arabic", 659)]
 
 TEXTS = [
@@ -43,6 +48,27 @@ TEXTS = [
     ("Onboarding_Ending_Named", "Getting everything ready for {childname}"),
     ("Onboarding_CreatingPlan", "Creating your learning plan"),
     ("Loading", "Loading"),
+    ("Onboarding_Login", "Log in"),
+    ("Onboarding_Skip", "Skip"),
+    ("Onboarding_Yes", "Yes"),
+    ("Onboarding_No", "No"),
+    ("Onboarding_Back", "Back"),
+    ("Onboarding_PrivacyPolicy", "Privacy policy"),
+    ("Onboarding_TermsOfUse", "Terms of use"),
+    ("Onboarding_Topics", "What does your child enjoy?"),
+    ("Onboarding_Frequency", "How often does your child play learning games?"),
+    ("Onboarding_PushVariant", "When should we remind you?"),
+    ("Onboarding_CreatingProgram", "Creating your child's program"),
+    ("Onboarding_Review_Author", "A happy parent"),
+    ("Onboarding_Review_Young", "My little one loves the songs."),
+    ("Onboarding_Review_Older", "She learnt her letters in a month."),
+    ("Onboarding_Name", "What is your child's name?"),
+    ("Onboarding_Areas", "Which areas matter most to you?"),
+    ("Onboarding_Cases", "When does your child play?"),
+    ("Onboarding_Goals", "Pick up to three goals"),
+    ("Onboarding_Question", "Does your child know the alphabet?"),
+    ("Onboarding_Time", "How many minutes a day?"),
+    ("Onboarding_Bell", "What should we remind you of?"),
 ]
 
 
@@ -270,6 +296,249 @@ def youtube_video_view():
             [button("Skip", stretch(), ">>")])]))
 
 
+# ---- the portrait questionnaires (personalization, Tidemark) ----
+
+
+def call_on(target, method, **argument):
+    event = {"target": target, "method": method}
+    event.update(argument)
+    return event
+
+
+def text_button(name, rect_values, key, on_click, fill=color(0.3, 0.55, 0.95)):
+    path = name
+    return ui(name.rsplit("/", 1)[-1], rect_values,
+              [image(fill), comp("Platform.Button", onClick=on_click)],
+              [ui("Label", stretch(), [label("", 60),
+                                      comp(LOCALIZED, _key=key,
+                                           _targetText=ref(f"{path}/Label", TEXT))])])
+
+
+def portrait_page(p, kind, fields, key, children=()):
+    name = p.rsplit("/", 1)[-1]
+    return ui(name, stretch(), [comp(Q + kind, **fields)],
+              [localized(f"{p}/Message", key, 70, (0, 600), (1200, 260))] + list(children),
+              active=False)
+
+
+def choice_buttons(p, kind, method, captions, y=-50):
+    """One button per choice, calling the page's setter with the choice's index."""
+    return [text_button(f"{p}/Choice{i}", rect((1000, 150), (0, y + 180 * (len(captions) / 2 - i))),
+                        caption, [call_on(ref(p, Q + kind), method, int=i)],
+                        color(0.95, 0.75, 0.3)) for i, caption in enumerate(captions)]
+
+
+def selectable_list(p, prop, context, count):
+    """A bound list of selectable names: each item a toggle writing its source's IsSelected."""
+    item = f"{p}/List/Item"
+    template = ui("Item", rect((900, 120)), [
+        comp(CONTEXT), image(color(0.9, 0.9, 1.0)),
+        comp("Platform.Toggle", isOn=False),
+        comp(BINDING + "ToggleBinding", _propId={"Name": "IsSelected"},
+             _contextComponent=ref(item, CONTEXT))],
+        [ui("Label", stretch(), [label("", 50, PAGE_TEXT),
+                                 comp(BINDING + "RichTextCanvasBinding", _propId={"Name": "Name"},
+                                      _contextComponent=ref(item, CONTEXT))])], active=False)
+    return ui("List", rect((1000, 140 * count), (0, -80)), [
+        comp("Platform.VerticalLayoutGroup", m_Spacing=20, m_ChildAlignment="UpperCenter",
+             m_ChildControlWidth=False, m_ChildControlHeight=False,
+             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False),
+        comp("UIBinding.Lists.ListBinding", _propId={"Name": prop}, _contextComponent=context,
+             _elementTemplate=ref(item))], [template])
+
+
+def welcome_children(p, kind):
+    page = ref(p, Q + kind)
+    return [text_button(f"{p}/Login", rect((600, 150), (0, -200)), "Onboarding_Login",
+                        [call_on(page, "OnLoginPressed")]),
+            text_button(f"{p}/PrivacyPolicy", rect((500, 100), (-300, -500)),
+                        "Onboarding_PrivacyPolicy", [call_on(page, "OnPrivacyPolicyClicked")],
+                        color(0.7, 0.7, 0.75)),
+            text_button(f"{p}/TermsOfUse", rect((500, 100), (300, -500)), "Onboarding_TermsOfUse",
+                        [call_on(page, "OnTermsOfUseClicked")], color(0.7, 0.7, 0.75))]
+
+
+def creating_fields(items, speed=2.0):
+    return {"_items": [{"_name": n, "_questionName": q, "_color": c} for n, q, c in items],
+            "_progressSpeed": speed}
+
+
+CREATING_ITEMS = [("Letters", "Does your child like letters?", color(0.95, 0.6, 0.3)),
+                  ("Numbers", "Does your child count to ten?", color(0.3, 0.6, 0.95)),
+                  ("Music", "Does your child sing along?", color(0.4, 0.8, 0.4))]
+
+
+def creating_children(p, kind):
+    page = ref(p, Q + kind)
+    return [text_button(f"{p}/Yes", rect((400, 150), (-250, -300)), "Onboarding_Yes",
+                        [call_on(page, "OnAnswered", bool=True)]),
+            text_button(f"{p}/No", rect((400, 150), (250, -300)), "Onboarding_No",
+                        [call_on(page, "OnAnswered", bool=False)])]
+
+
+def personalization_view():
+    name = PERSONALIZATION_VIEW
+    kinds = {"welcome": "PersonalizationOnBoardingWelcomePageView",
+             "items": "PersonalizationOnboardingItemsPage",
+             "variant": "PersonalizationOnboardingVariantSelectPage",
+             "push": "PersonalizationOnboardingVariantPushPage",
+             "creating": "PersonalizationOnboardingCreatingProgramPage"}
+    ages = ["2", "3", "4", "5", "6+"]
+    frequencies = ["Every day", "A few times a week", "Rarely"]
+    reminders = ["Morning", "Afternoon", "Evening"]
+    # (object name, kind, fields, text key, children)
+    specs = [("PortraitWelcome", "welcome", {"AnaliticsName": "welcome", "ButtonStyle": "Custom"},
+              "Onboarding_Welcome", lambda p: welcome_children(p, kinds["welcome"])),
+             ("PortraitTopics", "items",
+              {"AnaliticsName": "topics", "_itemsAnalyticAttributeName": "chosen_topics",
+               "_itemNames": ["Letters", "Numbers", "Music", "Drawing"]},
+              "Onboarding_Topics",
+              lambda p: [selectable_list(p, "Items", ref(p, Q + kinds["items"]), 4)]),
+             ("PortraitAge", "variant", {"AnaliticsName": "age", "_analyticName": "child_age"},
+              "Onboarding_Age",
+              lambda p: choice_buttons(p, kinds["variant"], "SetSelectedIndex", ages)),
+             ("PortraitFrequency", "variant",
+              {"AnaliticsName": "frequency", "_analyticName": "frequency",
+               "ShowPushRequest": True}, "Onboarding_Frequency",
+              lambda p: choice_buttons(p, kinds["variant"], "SetSelectedIndex", frequencies))]
+    specs += [(f"PortraitPushVariant{n}", "push",
+               {"AnaliticsName": f"push_variant_{n}", "_analyticName": "push_variant",
+                "ShowPushRequest": True}, "Onboarding_PushVariant",
+               lambda p: choice_buttons(p, kinds["push"], "SetSelectedIndex", reminders))
+              for n in (2, 3, 4)]
+    reviews = [{"ageIndex": age, "_authorTid": "Onboarding_Review_Author",
+                "_messageTid": key} for age, key in
+               ((0, "Onboarding_Review_Young"), (1, "Onboarding_Review_Young"),
+                (2, "Onboarding_Review_Older"), (3, "Onboarding_Review_Older"),
+                (4, "Onboarding_Review_Older"))]
+    specs.append(("CreatingLearningPlanPage", "creating",
+                  dict(creating_fields(CREATING_ITEMS), AnaliticsName="creating_program",
+                       ButtonStyle="Custom", _reviewItems=reviews),
+                  "Onboarding_CreatingProgram",
+                  lambda p: creating_children(p, kinds["creating"])))
+    pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
+             for n, k, f, key, make in specs]
+    hierarchy = ref("", Q + "PersonalizationOnBoardingViewHierarchy")
+    write(f"Bundles/{BUNDLE}/{FOLDER}/{name}.prefab.json", ui(name, stretch(), [
+        comp(Q + "PersonalizationOnBoardingViewHierarchy", PageTransitionDuration=0.33,
+             Pages=[ref(f"Pages/{n}", Q + kinds[k]) for n, k, _, _, _ in specs]),
+        comp(CONTEXT), image(color(0.98, 0.95, 0.88))], [
+        ui("Pages", stretch(), children=pages),
+        text_button("ContinueButton", rect((700, 170), (0, -820)), "Onboarding_Continue",
+                    [call_on(hierarchy, "OnContinuePressed")]),
+        text_button("SkipButton", rect((300, 110), (-120, -90), (1, 1), (1, 1)), "Onboarding_Skip",
+                    [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75)),
+        text_button("BackButton", rect((300, 110), (170, -90), (0, 1), (0, 1)), "Onboarding_Back",
+                    [call_on(hierarchy, "OnBackPressed")], color(0.7, 0.7, 0.75)),
+        ui("StepBar", rect((PORTRAIT_WIDTH - 200, 40), (0, 880)), [image(color(0.85, 0.85, 0.9))]),
+    ]))
+
+
+def time_list(p):
+    """Minutes on an endless list of 11 items centred by a snapper."""
+    scroll = f"{p}/Scroll"
+    content = f"{scroll}/Viewport/Content"
+    items = [ui(f"Minute{i}", rect((400, 100)), [comp(CONTEXT)], [
+        ui("Label", stretch(), [label("", 60, PAGE_TEXT),
+                                comp(BINDING + "RichTextCanvasBinding", _propId={"Name": "Minute"},
+                                     _contextComponent=ref(f"{content}/Minute{i}", CONTEXT))])])
+        for i in range(11)]
+    return ui("Scroll", rect((500, 500), (0, -100)), [
+        comp("Platform.ScrollRect", content=ref(content, "Platform.RectTransform"),
+             viewport=ref(f"{scroll}/Viewport", "Platform.RectTransform"),
+             horizontal=False, vertical=True),
+        comp("Quarn.Engine.UI.ScrollViewElementSnapper", _isVertical=True)], [
+        ui("Viewport", stretch(), [image(color(1, 1, 1, 0.5)), comp("Platform.RectMask2D")], [
+            ui("Content", rect((500, 0), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+               [comp("InfiniteScrollLayoutGroup", _isVertical=True, m_Spacing=10)], items)])])
+
+
+def tidemark_view():
+    name = TIDEMARK_VIEW
+    kinds = {"welcome": "TidemarkOnBoardingWelcomePageView", "age": "TidemarkOnboardingAgeSelectPage",
+             "name": "TidemarkOnboardingNameSelectPage", "areas": "TidemarkOnboardingAreasPage",
+             "cases": "TidemarkOnboardingCasesPage", "goals": "TidemarkOnboardingGoalsPage",
+             "question": "TidemarkOnboardingQuestionPage", "time": "TidemarkOnBoardingTimePage",
+             "bell": "TidemarkOnboardingBellPage", "creating": "TidemarkOnboardingCreatingProgramPage"}
+
+    def welcome(p):
+        page = ref(p, Q + kinds["welcome"])
+        return welcome_children(p, kinds["welcome"]) + [
+            text_button(f"{p}/Start", rect((700, 170), (0, -820)), "Onboarding_Continue",
+                        [call_on(page, "OnContinuePressed")])]
+
+    def name_input(p):
+        return [ui("Input", rect((1000, 160), (0, -50)),
+                   [image(color(1, 1, 1)),
+                    comp("Platform.RichTextInputField", textComponent=ref(f"{p}/Input/Text", TEXT),
+                         onValueChanged=[call_on(ref(p, Q + kinds["name"]), "SetSelectedName",
+                                                 dynamic=True)])],
+                   [ui("Text", stretch(), [label("", 60, color(0.1, 0.1, 0.2))])])]
+
+    def goals(p):
+        return [ui("Limit", rect((10, 10)), [comp("Quarn.Engine.UI.ToggleLimit", _limit=3)]),
+                selectable_list(p, "Goals", ref(p, Q + kinds["goals"]), 5)]
+
+    def time(p):
+        page = ref(p, Q + kinds["time"])
+        return [time_list(p), ui("Effectiveness", rect((1000, 120), (0, -500)), [
+            label("", 50, PAGE_TEXT),
+            comp(BINDING + "RichTextCanvasBinding", _propId={"Name": "Effectiveness"},
+                 _contextComponent=page, _format="{0}%")])]
+
+    areas = ["Reading", "Maths", "Creativity", "Logic"]
+    specs = [("Welcome", "welcome", {"AnaliticsName": "welcome", "ButtonStyle": "Custom"},
+              "Onboarding_Welcome", welcome),
+             ("Age", "age", {"AnaliticsName": "age", "StepBarCoef": 0.4}, "Onboarding_Age",
+              lambda p: choice_buttons(p, kinds["age"], "SetSelectedAgeIndex",
+                                       ["2", "3", "4", "5", "6+"])),
+             ("Name", "name", {"AnaliticsName": "name", "StepBarCoef": 0.8}, "Onboarding_Name",
+              name_input),
+             ("Areas", "areas", {"AnaliticsName": "areas", "StepBarCoef": 1.3,
+                                 "_areasNames": areas, "_layoutGroup": ref(
+                                     "Pages/Areas/List", "Platform.VerticalLayoutGroup")},
+              "Onboarding_Areas",
+              lambda p: [selectable_list(p, "Areas", ref(p, Q + kinds["areas"]), len(areas))]),
+             ("Cases", "cases", {"AnaliticsName": "cases", "StepBarCoef": 1.6,
+                                 "_casesNames": ["In the car", "At home", "Before bed"]},
+              "Onboarding_Cases",
+              lambda p: [selectable_list(p, "Cases", ref(p, Q + kinds["cases"]), 3)]),
+             ("Goals", "goals", {"AnaliticsName": "goals", "StepBarCoef": 1.9,
+                                 "_goalNames": ["Read", "Count", "Focus", "Draw", "Sing"]},
+              "Onboarding_Goals", goals),
+             ("Question", "question", {"AnaliticsName": "question", "StepBarCoef": 2.25,
+                                       "ButtonStyle": "YesOrNo"}, "Onboarding_Question",
+              lambda p: []),
+             ("Time", "time", {"AnaliticsName": "time", "StepBarCoef": 2.5}, "Onboarding_Time",
+              time),
+             ("Bell", "bell", {"AnaliticsName": "bell", "StepBarCoef": 2.75}, "Onboarding_Bell",
+              lambda p: []),
+             ("Creating", "creating", dict(creating_fields(CREATING_ITEMS),
+                                           AnaliticsName="creating_program", ButtonStyle="Custom"),
+              "Onboarding_CreatingProgram", lambda p: creating_children(p, kinds["creating"]))]
+    pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
+             for n, k, f, key, make in specs]
+    hierarchy = ref("", Q + "TidemarkOnBoardingViewHierarchy")
+    segments = [ui(f"Segment{i}", rect((380, 30), (-420 + 420 * i, 0)),
+                   [image(color(0.3, 0.55, 0.95))]) for i in range(3)]
+    write(f"Bundles/{BUNDLE}/{FOLDER}/{name}.prefab.json", ui(name, stretch(), [
+        comp(Q + "TidemarkOnBoardingViewHierarchy", PageTransitionDuration=0.33,
+             Pages=[ref(f"Pages/{n}", Q + kinds[k]) for n, k, _, _, _ in specs],
+             ProgressBarTransform=ref("StepBar", "Platform.RectTransform")),
+        comp(CONTEXT), image(color(0.98, 0.95, 0.88))], [
+        ui("Pages", stretch(), children=pages),
+        text_button("ContinueButton", rect((700, 170), (0, -820)), "Onboarding_Continue",
+                    [call_on(hierarchy, "OnContinuePressed")]),
+        text_button("SkipButton", rect((300, 110), (-120, -90), (1, 1), (1, 1)), "Onboarding_Skip",
+                    [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75)),
+        text_button("YesButton", rect((400, 150), (-250, -620)), "Onboarding_Yes",
+                    [call_on(hierarchy, "OnAnswered", bool=True)]),
+        text_button("NoButton", rect((400, 150), (250, -620)), "Onboarding_No",
+                    [call_on(hierarchy, "OnAnswered", bool=False)]),
+        ui("StepBar", rect((PORTRAIT_WIDTH - 200, 40), (0, 880)), [], segments),
+    ]))
+
+
 def config():
     write("Resources/Configs/OnBoardingConfig.asset.json", {
         "type": "Velmoor.App.OnBoardingConfig",
@@ -280,7 +549,9 @@ def config():
 if __name__ == "__main__":
     write(f"Bundles/{BUNDLE}/.bundle.json", {"embedded": True})
     sounds()
-    for view_name in VIEWS:
+    for view_name in STANDARD_VIEWS:
         view(view_name, view_name != "OnboardingView")
+    personalization_view()
+    tidemark_view()
     config()
     youtube_video_view()
