@@ -227,6 +227,8 @@ void PersonalizationOnBoardingViewController::SkipClicked() {
 }
 
 void PersonalizationOnBoardingViewController::PageCompleted() {
+  // A page completed during a slide does not move, so it does not count as a step either.
+  if (inTransition_) return;
   steps_->ProgressStep->SetValue(steps_->ProgressStep->Value() + 1);
   ShowNextPage();
 }

@@ -1,6 +1,7 @@
 #include "onboarding/questionnaire/QuestionnaireLinks.h"
 
 #include "framework/core/services/IService.h"
+#include "onboarding/questionnaire/OnboardingPageInformerWithPolicy.h"
 #include "onboarding/questionnaire/QuestionnairePageView.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/app/services/ExternalLinks.h"
@@ -15,10 +16,12 @@ namespace {
 
 using Quarn::Service::IService;
 
-void OpenAccountUrl(std::string (Rarerar::Account::AccountBase::*url)()) {
+// The account's address, else (no server settings yet on a first start) the app's own page.
+void OpenAccountUrl(std::string (Rarerar::Account::AccountBase::*url)(), const char* fallback) {
   const auto account = IService::GetOrNull<Rarerar::Account::AccountBase>();
-  if (!account) return;
-  App::ExternalLinks::OpenAfterGate(((*account).*url)(), App::CallParentsReference::SignView);
+  std::string address = account ? ((*account).*url)() : std::string();
+  if (address.empty()) address = fallback;
+  App::ExternalLinks::OpenAfterGate(address, App::CallParentsReference::SignView);
 }
 
 }  // namespace
@@ -42,11 +45,13 @@ void QuestionnaireLinks::Login(QuestionnairePageView& page, bool loginOfferShown
 }
 
 void QuestionnaireLinks::OpenPrivacyPolicy() {
-  OpenAccountUrl(&Rarerar::Account::AccountBase::PrivacyPolicyUrl);
+  OpenAccountUrl(&Rarerar::Account::AccountBase::PrivacyPolicyUrl,
+                 OnboardingPageInformerWithPolicy::PrivacyPolicyUrl);
 }
 
 void QuestionnaireLinks::OpenTermsOfUse() {
-  OpenAccountUrl(&Rarerar::Account::AccountBase::TermsOfUseUrl);
+  OpenAccountUrl(&Rarerar::Account::AccountBase::TermsOfUseUrl,
+                 OnboardingPageInformerWithPolicy::TermsOfUseUrl);
 }
 
 }  // namespace Velmoor::Onboarding

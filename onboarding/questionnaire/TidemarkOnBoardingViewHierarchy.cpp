@@ -218,6 +218,7 @@ std::int32_t TidemarkOnBoardingTimePage::MinuteOf(
 
 void TidemarkOnBoardingTimePage::OnRepositionBefore(
     const Platform::Ref<Platform::RectTransform>& item) {
+  if (!_infiniteScroll) return;
   _infiniteScroll->DisableRepositioningAfter = false;
   --lowest_;
   --highest_;
@@ -227,6 +228,7 @@ void TidemarkOnBoardingTimePage::OnRepositionBefore(
 
 void TidemarkOnBoardingTimePage::OnRepositionAfter(
     const Platform::Ref<Platform::RectTransform>& item) {
+  if (!_infiniteScroll) return;
   _infiniteScroll->DisableRepositioningBefore = false;
   ++lowest_;
   ++highest_;
