@@ -9,7 +9,9 @@ with its short video (Videos/, a path under the content folder). Declares the pa
 needs no Python."""
 
 import os
+import struct
 import sys
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
@@ -543,6 +545,32 @@ def tidemark_view():
     ]))
 
 
+# The language page's icons: three stripes in a colour set of each language.
+LANGUAGE_ICONS = {"English": ((200, 40, 50), (250, 250, 250), (30, 60, 140)),
+                  "Russian": ((250, 250, 250), (30, 80, 170), (210, 40, 40)),
+                  "Arabic": ((40, 130, 70), (250, 250, 250), (20, 20, 20))}
+
+
+def striped_png(stripes, width=48, height=32):
+    rows = b"".join(b"\0" + bytes(stripes[min(y * len(stripes) // height, len(stripes) - 1)] +
+                                   (255,)) * width for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data)))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def language_icons():
+    folder = os.path.join(ROOT, "Resources", "UI", "Onboarding", "Languages")
+    os.makedirs(folder, exist_ok=True)
+    for language, stripes in LANGUAGE_ICONS.items():
+        with open(os.path.join(folder, language + ".png"), "wb") as out:
+            out.write(striped_png(stripes))
+
+
 def config():
     write("Resources/Configs/OnBoardingConfig.asset.json", {
         "type": "Velmoor.App.OnBoardingConfig",
@@ -559,3 +587,4 @@ if __name__ == "__main__":
     tidemark_view()
     config()
     youtube_video_view()
+    language_icons()
