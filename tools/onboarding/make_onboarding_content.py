@@ -299,6 +299,7 @@ def youtube_video_view():
 
 
 # ---- the portrait questionnaires (personalization, Tidemark) ----
+# Laid out within 1400 x 1150 reference units, so that they also fit a landscape screen.
 
 
 def call_on(target, method, **argument):
@@ -307,11 +308,20 @@ def call_on(target, method, **argument):
     return event
 
 
-def text_button(name, rect_values, key, on_click, fill=color(0.3, 0.55, 0.95)):
-    path = name
-    return ui(name.rsplit("/", 1)[-1], rect_values,
-              [image(fill), comp("Platform.Button", onClick=on_click)],
-              [ui("Label", stretch(), [label("", 60),
+def bound(binding, prop, context, **fields):
+    """A binding component showing the property `prop` of the context at `context`."""
+    return comp(BINDING + binding, _propId={"Name": prop}, _contextComponent=context, **fields)
+
+
+def shown_when(prop, context, *values, check="Equal"):
+    return bound("VisibilityIntBinding", prop, context,
+                 _compareValues={"_checkType": check, "_values": list(values)})
+
+
+def text_button(path, rect_values, key, on_click, fill=color(0.3, 0.55, 0.95), extra=()):
+    return ui(path.rsplit("/", 1)[-1], rect_values,
+              [image(fill), comp("Platform.Button", onClick=on_click)] + list(extra),
+              [ui("Label", stretch(), [label("", 56),
                                       comp(LOCALIZED, _key=key,
                                            _targetText=ref(f"{path}/Label", TEXT))])])
 
@@ -319,44 +329,48 @@ def text_button(name, rect_values, key, on_click, fill=color(0.3, 0.55, 0.95)):
 def portrait_page(p, kind, fields, key, children=()):
     name = p.rsplit("/", 1)[-1]
     return ui(name, stretch(), [comp(Q + kind, **fields)],
-              [localized(f"{p}/Message", key, 70, (0, 600), (1200, 260))] + list(children),
+              [localized(f"{p}/Message", key, 60, (0, 380), (1300, 160))] + list(children),
               active=False)
 
 
-def choice_buttons(p, kind, method, captions, y=-50):
+def choice_buttons(p, kind, method, captions):
     """One button per choice, calling the page's setter with the choice's index."""
-    return [text_button(f"{p}/Choice{i}", rect((1000, 150), (0, y + 180 * (len(captions) / 2 - i))),
-                        caption, [call_on(ref(p, Q + kind), method, int=i)],
-                        color(0.95, 0.75, 0.3)) for i, caption in enumerate(captions)]
+    buttons = []
+    for i, caption in enumerate(captions):
+        buttons.append(ui(f"Choice{i}", rect((900, 105), (0, 240 - 125 * i)),
+                          [image(color(0.95, 0.75, 0.3)),
+                           comp("Platform.Button",
+                                onClick=[call_on(ref(p, Q + kind), method, int=i)])],
+                          [ui("Label", stretch(), [label(caption, 56)])]))
+    return buttons
 
 
 def selectable_list(p, prop, context, count):
     """A bound list of selectable names: each item a toggle writing its source's IsSelected."""
     item = f"{p}/List/Item"
-    template = ui("Item", rect((900, 120)), [
-        comp(CONTEXT), image(color(0.9, 0.9, 1.0)),
-        comp("Platform.Toggle", isOn=False),
-        comp(BINDING + "ToggleBinding", _propId={"Name": "IsSelected"},
-             _contextComponent=ref(item, CONTEXT))],
+    template = ui("Item", rect((900, 100)), [
+        comp(CONTEXT), image(color(0.9, 0.9, 1.0)), comp("Platform.Toggle", isOn=False),
+        bound("ToggleBinding", "IsSelected", ref(item, CONTEXT))],
         [ui("Label", stretch(), [label("", 50, PAGE_TEXT),
-                                 comp(BINDING + "RichTextCanvasBinding", _propId={"Name": "Name"},
-                                      _contextComponent=ref(item, CONTEXT))])], active=False)
-    return ui("List", rect((1000, 140 * count), (0, -80)), [
-        comp("Platform.VerticalLayoutGroup", m_Spacing=20, m_ChildAlignment="UpperCenter",
+                                 bound("RichTextCanvasBinding", "Name", ref(item, CONTEXT))])],
+        active=False)
+    return ui("List", rect((1000, 115 * count), (0, 280 - 57.5 * count)), [
+        comp("Platform.VerticalLayoutGroup", m_Spacing=15, m_ChildAlignment="UpperCenter",
              m_ChildControlWidth=False, m_ChildControlHeight=False,
              m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False),
         comp("UIBinding.Lists.ListBinding", _propId={"Name": prop}, _contextComponent=context,
              _elementTemplate=ref(item))], [template])
 
 
-def welcome_children(p, kind):
+def welcome_children(p, kind, login_when_offered):
     page = ref(p, Q + kind)
-    return [text_button(f"{p}/Login", rect((600, 150), (0, -200)), "Onboarding_Login",
-                        [call_on(page, "OnLoginPressed")]),
-            text_button(f"{p}/PrivacyPolicy", rect((500, 100), (-300, -500)),
+    login_extra = [bound("VisibilityBoolBinding", "IsLoginShow", page)] if login_when_offered else []
+    return [text_button(f"{p}/Login", rect((600, 140), (0, 0)), "Onboarding_Login",
+                        [call_on(page, "OnLoginPressed")], extra=login_extra),
+            text_button(f"{p}/PrivacyPolicy", rect((500, 100), (-300, -290)),
                         "Onboarding_PrivacyPolicy", [call_on(page, "OnPrivacyPolicyClicked")],
                         color(0.7, 0.7, 0.75)),
-            text_button(f"{p}/TermsOfUse", rect((500, 100), (300, -500)), "Onboarding_TermsOfUse",
+            text_button(f"{p}/TermsOfUse", rect((500, 100), (300, -290)), "Onboarding_TermsOfUse",
                         [call_on(page, "OnTermsOfUseClicked")], color(0.7, 0.7, 0.75))]
 
 
@@ -371,11 +385,43 @@ CREATING_ITEMS = [("Letters", "Does your child like letters?", color(0.95, 0.6, 
 
 
 def creating_children(p, kind):
+    """The current item's name, question and fill, and the yes/no buttons while it asks."""
     page = ref(p, Q + kind)
-    return [text_button(f"{p}/Yes", rect((400, 150), (-250, -300)), "Onboarding_Yes",
-                        [call_on(page, "OnAnswered", bool=True)]),
-            text_button(f"{p}/No", rect((400, 150), (250, -300)), "Onboarding_No",
-                        [call_on(page, "OnAnswered", bool=False)])]
+    current = f"{p}/Current"
+    answers = ui("Answers", rect((900, 130), (0, -250)),
+                 [bound("VisibilityBoolBinding", "IsQuestionShowed", page)], [
+        text_button(f"{p}/Answers/Yes", rect((400, 130), (-230, 0)), "Onboarding_Yes",
+                    [call_on(page, "OnAnswered", bool=True)]),
+        text_button(f"{p}/Answers/No", rect((400, 130), (230, 0)), "Onboarding_No",
+                    [call_on(page, "OnAnswered", bool=False)])])
+    fill = comp("Platform.Image", m_Color=color(0.3, 0.55, 0.95), m_RaycastTarget=False,
+                m_Type="Filled", m_FillMethod="Horizontal", m_FillAmount=0.0)
+    item = ref(current, BINDING + "BinditPropertyBinding")
+    return [ui("Current", rect((1000, 300), (0, 80)),
+               [bound("BinditPropertyBinding", "CurrentItem", page)], [
+                ui("Name", rect((1000, 90), (0, 90)),
+                   [label("", 56, PAGE_TEXT),
+                    bound("RichTextCanvasBinding", "Name", item)]),
+                ui("Bar", rect((1000, 50), (0, 0)), [image(color(0.85, 0.85, 0.9), False)],
+                   [ui("Fill", stretch(), [fill, bound("ImageFillAmountBinding", "Progress",
+                                                       item)])]),
+                ui("Question", rect((1000, 90), (0, -90)),
+                   [label("", 48, PAGE_TEXT),
+                    bound("RichTextCanvasBinding", "Question", item)])]),
+            answers]
+
+
+def bottom_buttons(hierarchy, context, continue_styles, yes_no):
+    buttons = [text_button("ContinueButton", rect((700, 130), (0, -470)), "Onboarding_Continue",
+                           [call_on(hierarchy, "OnContinuePressed")],
+                           extra=[shown_when("ContinueStyle", context, *continue_styles)])]
+    if yes_no:
+        answer = [shown_when("ContinueStyle", context, 1)]
+        buttons += [text_button("YesButton", rect((400, 130), (-230, -470)), "Onboarding_Yes",
+                                [call_on(hierarchy, "OnAnswered", bool=True)], extra=answer),
+                    text_button("NoButton", rect((400, 130), (230, -470)), "Onboarding_No",
+                                [call_on(hierarchy, "OnAnswered", bool=False)], extra=answer)]
+    return buttons
 
 
 def personalization_view():
@@ -389,8 +435,8 @@ def personalization_view():
     frequencies = ["Every day", "A few times a week", "Rarely"]
     reminders = ["Morning", "Afternoon", "Evening"]
     # (object name, kind, fields, text key, children)
-    specs = [("PortraitWelcome", "welcome", {"AnaliticsName": "welcome", "ButtonStyle": "Custom"},
-              "Onboarding_Welcome", lambda p: welcome_children(p, kinds["welcome"])),
+    specs = [("PortraitWelcome", "welcome", {"AnaliticsName": "welcome"},
+              "Onboarding_Welcome", lambda p: welcome_children(p, kinds["welcome"], True)),
              ("PortraitTopics", "items",
               {"AnaliticsName": "topics", "_itemsAnalyticAttributeName": "chosen_topics",
                "_itemNames": ["Letters", "Numbers", "Music", "Drawing"]},
@@ -421,18 +467,23 @@ def personalization_view():
     pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
              for n, k, f, key, make in specs]
     hierarchy = ref("", Q + "PersonalizationOnBoardingViewHierarchy")
+    context = ref("", CONTEXT)
+    steps = ui("StepBar", rect((PORTRAIT_WIDTH - 200, 70), (0, 500)),
+               [bound("VisibilityBoolBinding", "IsProgressShowed", context)],
+               [ui("Step", stretch(), [label("", 44, PAGE_TEXT),
+                                       bound("RichTextCanvasBinding", "ProgressStep", context,
+                                             _format="Step {0}")])])
     write(f"Bundles/{BUNDLE}/{FOLDER}/{name}.prefab.json", ui(name, stretch(), [
         comp(Q + "PersonalizationOnBoardingViewHierarchy", PageTransitionDuration=0.33,
              Pages=[ref(f"Pages/{n}", Q + kinds[k]) for n, k, _, _, _ in specs]),
         comp(CONTEXT), image(color(0.98, 0.95, 0.88))], [
-        ui("Pages", stretch(), children=pages),
-        text_button("ContinueButton", rect((700, 170), (0, -820)), "Onboarding_Continue",
-                    [call_on(hierarchy, "OnContinuePressed")]),
-        text_button("SkipButton", rect((300, 110), (-120, -90), (1, 1), (1, 1)), "Onboarding_Skip",
+        ui("Pages", stretch(), children=pages), steps] + bottom_buttons(hierarchy, context, [0],
+                                                                        False) + [
+        text_button("SkipButton", rect((260, 100), (-150, -70), (1, 1), (1, 1)), "Onboarding_Skip",
                     [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75)),
-        text_button("BackButton", rect((300, 110), (170, -90), (0, 1), (0, 1)), "Onboarding_Back",
-                    [call_on(hierarchy, "OnBackPressed")], color(0.7, 0.7, 0.75)),
-        ui("StepBar", rect((PORTRAIT_WIDTH - 200, 40), (0, 880)), [image(color(0.85, 0.85, 0.9))]),
+        text_button("BackButton", rect((260, 100), (150, -70), (0, 1), (0, 1)), "Onboarding_Back",
+                    [call_on(hierarchy, "OnBackPressed")], color(0.7, 0.7, 0.75),
+                    extra=[shown_when("ProgressStep", context, 0, check="Greater")]),
     ]))
 
 
@@ -442,10 +493,10 @@ def time_list(p):
     content = f"{scroll}/Viewport/Content"
     items = [ui(f"Minute{i}", rect((400, 100)), [comp(CONTEXT)], [
         ui("Label", stretch(), [label("", 60, PAGE_TEXT),
-                                comp(BINDING + "RichTextCanvasBinding", _propId={"Name": "Minute"},
-                                     _contextComponent=ref(f"{content}/Minute{i}", CONTEXT))])])
+                                bound("RichTextCanvasBinding", "Minute",
+                                      ref(f"{content}/Minute{i}", CONTEXT))])])
         for i in range(11)]
-    return ui("Scroll", rect((500, 500), (0, -100)), [
+    return ui("Scroll", rect((500, 480), (0, 0)), [
         comp("Platform.ScrollRect", content=ref(content, "Platform.RectTransform"),
              viewport=ref(f"{scroll}/Viewport", "Platform.RectTransform"),
              horizontal=False, vertical=True),
@@ -462,15 +513,17 @@ def tidemark_view():
              "cases": "TidemarkOnboardingCasesPage", "goals": "TidemarkOnboardingGoalsPage",
              "question": "TidemarkOnboardingQuestionPage", "time": "TidemarkOnBoardingTimePage",
              "bell": "TidemarkOnboardingBellPage", "creating": "TidemarkOnboardingCreatingProgramPage"}
+    welcome_page = ref("Pages/Welcome", Q + kinds["welcome"])
 
     def welcome(p):
-        page = ref(p, Q + kinds["welcome"])
-        return welcome_children(p, kinds["welcome"]) + [
-            text_button(f"{p}/Start", rect((700, 170), (0, -820)), "Onboarding_Continue",
-                        [call_on(page, "OnContinuePressed")])]
+        return welcome_children(p, kinds["welcome"], True) + [
+            text_button(f"{p}/Start", rect((700, 130), (0, -470)), "Onboarding_Continue",
+                        [call_on(welcome_page, "OnContinuePressed")],
+                        extra=[bound("VisibilityBoolBinding", "IsLoginShow", welcome_page,
+                                     _invert=True)])]
 
     def name_input(p):
-        return [ui("Input", rect((1000, 160), (0, -50)),
+        return [ui("Input", rect((1000, 160), (0, 0)),
                    [image(color(1, 1, 1)),
                     comp("Platform.RichTextInputField", textComponent=ref(f"{p}/Input/Text", TEXT),
                          onValueChanged=[call_on(ref(p, Q + kinds["name"]), "SetSelectedName",
@@ -483,10 +536,9 @@ def tidemark_view():
 
     def time(p):
         page = ref(p, Q + kinds["time"])
-        return [time_list(p), ui("Effectiveness", rect((1000, 120), (0, -500)), [
+        return [time_list(p), ui("Effectiveness", rect((1000, 100), (0, -310)), [
             label("", 50, PAGE_TEXT),
-            comp(BINDING + "RichTextCanvasBinding", _propId={"Name": "Effectiveness"},
-                 _contextComponent=page, _format="{0}%")])]
+            bound("RichTextCanvasBinding", "Effectiveness", page, _format="{0}%")])]
 
     areas = ["Reading", "Maths", "Creativity", "Logic"]
     specs = [("Welcome", "welcome", {"AnaliticsName": "welcome", "ButtonStyle": "Custom"},
@@ -525,23 +577,29 @@ def tidemark_view():
     pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
              for n, k, f, key, make in specs]
     hierarchy = ref("", Q + "TidemarkOnBoardingViewHierarchy")
-    segments = [ui(f"Segment{i}", rect((380, 30), (-420 + 420 * i, 0)),
-                   [image(color(0.3, 0.55, 0.95))]) for i in range(3)]
+    context = ref("", CONTEXT)
+
+    def segment(i, prop):
+        fill = comp("Platform.Image", m_Color=color(0.3, 0.55, 0.95), m_RaycastTarget=False,
+                    m_Type="Filled", m_FillMethod="Horizontal", m_FillAmount=0.0)
+        return ui(f"Segment{i}", rect((380, 30), (-420 + 420 * i, 0)),
+                  [image(color(0.85, 0.85, 0.9), False)],
+                  [ui("Fill", stretch(), [fill, bound("ImageFillAmountBinding", prop, context)])])
+    segments = [segment(i, prop) for i, prop in
+                enumerate(("ProgressStepAboutYou", "ProgressStepGoals", "ProgressStepPreferences"))]
+    buttons = bottom_buttons(hierarchy, context, [0], True)
+    for button in buttons:
+        button["components"].append(bound("InteractableBoolBinding", "IsContinueAllowed", context))
     write(f"Bundles/{BUNDLE}/{FOLDER}/{name}.prefab.json", ui(name, stretch(), [
         comp(Q + "TidemarkOnBoardingViewHierarchy", PageTransitionDuration=0.33,
              Pages=[ref(f"Pages/{n}", Q + kinds[k]) for n, k, _, _, _ in specs],
              ProgressBarTransform=ref("StepBar", "Platform.RectTransform")),
         comp(CONTEXT), image(color(0.98, 0.95, 0.88))], [
-        ui("Pages", stretch(), children=pages),
-        text_button("ContinueButton", rect((700, 170), (0, -820)), "Onboarding_Continue",
-                    [call_on(hierarchy, "OnContinuePressed")]),
-        text_button("SkipButton", rect((300, 110), (-120, -90), (1, 1), (1, 1)), "Onboarding_Skip",
-                    [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75)),
-        text_button("YesButton", rect((400, 150), (-250, -620)), "Onboarding_Yes",
-                    [call_on(hierarchy, "OnAnswered", bool=True)]),
-        text_button("NoButton", rect((400, 150), (250, -620)), "Onboarding_No",
-                    [call_on(hierarchy, "OnAnswered", bool=False)]),
-        ui("StepBar", rect((PORTRAIT_WIDTH - 200, 40), (0, 880)), [], segments),
+        ui("Pages", stretch(), children=pages)] + buttons + [
+        text_button("SkipButton", rect((260, 100), (-150, -70), (1, 1), (1, 1)), "Onboarding_Skip",
+                    [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75),
+                    extra=[bound("VisibilityBoolBinding", "CanSkip", welcome_page)]),
+        ui("StepBar", rect((PORTRAIT_WIDTH - 200, 40), (0, 500)), [], segments),
     ]))
 
 
