@@ -23,13 +23,13 @@ using Brisola::Analytics::StandardAnalyticTracker;
 
 constexpr const char* kPersonalizationLogName = "[PersonalizationOnBoardingViewController] ";
 
-std::string UpperName(const Platform::Ref<PersonalizationOnBoardingBasePageView>& page) {
+std::string UpperPageName(const Platform::Ref<PersonalizationOnBoardingBasePageView>& page) {
   std::string name = page->GameObject()->Name();
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return name;
 }
 
-void SetLocalX(const Platform::Ref<Platform::Transform>& transform, float x) {
+void PlacePageAtX(const Platform::Ref<Platform::Transform>& transform, float x) {
   Platform::Vector3 position = transform->LocalPosition();
   position.x = x;
   transform->SetLocalPosition(position);
@@ -98,8 +98,13 @@ void PersonalizationOnBoardingViewController::KillTweens() {
 
 PersonalizationOnBoardingViewController::PageRef
 PersonalizationOnBoardingViewController::CurrentPage() const {
-  if (pageIndex_ < 0 || pageIndex_ >= static_cast<int>(selectedPages_.size())) return nullptr;
-  return selectedPages_[static_cast<std::size_t>(pageIndex_)];
+  return PageAt(pageIndex_);
+}
+
+PersonalizationOnBoardingViewController::PageRef PersonalizationOnBoardingViewController::PageAt(
+    int index) const {
+  if (index < 0 || index >= static_cast<int>(selectedPages_.size())) return nullptr;
+  return selectedPages_[static_cast<std::size_t>(index)];
 }
 
 PersonalizationOnBoardingViewController::PageRef PersonalizationOnBoardingViewController::GetPage(
@@ -143,10 +148,12 @@ void PersonalizationOnBoardingViewController::ShowNextPage() {
   const PageRef previous = CurrentPage();
   const float duration = hierarchy_->PageTransitionDuration;
   if (previous) {
-    tweens_.push_back(SlideLocalX(previous->Transform(), -previous->RectWidth(), duration)
-                          .OnComplete([previous] {
-                            if (previous) previous->GameObject()->SetActive(false);
-                          }));
+    // A page named twice in a row stays: it only slides in again for its second turn.
+    if (previous != PageAt(pageIndex_ + 1))
+      tweens_.push_back(SlideLocalX(previous->Transform(), -previous->RectWidth(), duration)
+                            .OnComplete([previous] {
+                              if (previous) previous->GameObject()->SetActive(false);
+                            }));
     TryToSendAnalytic(previous);
   }
   ++pageIndex_;
@@ -161,12 +168,12 @@ void PersonalizationOnBoardingViewController::ShowNextPage() {
     inTransition_ = false;
     return;
   }
-  SetLocalX(page->Transform(), page->RectWidth());
+  PlacePageAtX(page->Transform(), page->RectWidth());
   const std::weak_ptr<PersonalizationOnBoardingViewController> weak = weak_from_this();
   tweens_.push_back(
       SlideLocalX(page->Transform(), 0.0f, duration).OnComplete([weak, page, previous] {
         if (page) page->OnShowedFully();
-        if (previous) SetLocalX(previous->Transform(), 0.0f);
+        if (previous) PlacePageAtX(previous->Transform(), 0.0f);
         if (auto self = weak.lock()) self->inTransition_ = false;
       }));
 }
@@ -181,7 +188,7 @@ void PersonalizationOnBoardingViewController::StartPage(const PageRef& page) {
 }
 
 void PersonalizationOnBoardingViewController::UpdateProgressbarVisibility(const PageRef& page) {
-  const std::string name = UpperName(page);
+  const std::string name = UpperPageName(page);
   steps_->IsProgressShowed->SetValue(name.find("WELCOME") == std::string::npos &&
                                      name.find("CREATING") == std::string::npos);
   steps_->ContinueStyle->SetValue(page->ButtonStyle);
@@ -193,10 +200,11 @@ void PersonalizationOnBoardingViewController::OnBackClicked() {
   if (!current) return;
   inTransition_ = true;
   const float duration = hierarchy_->PageTransitionDuration;
-  tweens_.push_back(SlideLocalX(current->Transform(), current->RectWidth(), duration)
-                        .OnComplete([current] {
-                          if (current) current->GameObject()->SetActive(false);
-                        }));
+  if (current != PageAt(pageIndex_ - 1))
+    tweens_.push_back(SlideLocalX(current->Transform(), current->RectWidth(), duration)
+                          .OnComplete([current] {
+                            if (current) current->GameObject()->SetActive(false);
+                          }));
   --pageIndex_;
   steps_->ProgressStep->SetValue(steps_->ProgressStep->Value() - 1);
   const PageRef page = CurrentPage();
@@ -206,7 +214,7 @@ void PersonalizationOnBoardingViewController::OnBackClicked() {
   }
   UpdateProgressbarVisibility(page);
   StartPage(page);
-  SetLocalX(page->Transform(), -page->RectWidth());
+  PlacePageAtX(page->Transform(), -page->RectWidth());
   const std::weak_ptr<PersonalizationOnBoardingViewController> weak = weak_from_this();
   tweens_.push_back(SlideLocalX(page->Transform(), 0.0f, duration).OnComplete([weak, page] {
     if (page) page->OnShowedFully();

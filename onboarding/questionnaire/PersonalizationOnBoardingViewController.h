@@ -83,6 +83,8 @@ class PersonalizationOnBoardingViewController final
  private:
   void FillSelectedPages();
   PageRef GetPage(const std::string& name) const;
+  // None outside the selected pages.
+  PageRef PageAt(int index) const;
   void PlayOnBoardingSoundIfRequired();
   void ShowNextPage();
   void StartPage(const PageRef& page);

@@ -163,6 +163,19 @@ TEST_F(PersonalizationViewTest, BackSlidesThePreviousPageInAndTheItemsPageKeepsO
   EXPECT_EQ(Collected("chosen_topics"), first->Name->Value().value_or(""));
 }
 
+TEST_F(PersonalizationViewTest, APageNamedTwiceInARowStaysShownForBothTurnsAndBack) {
+  Open({"PortraitAge", "PortraitAge"});
+  const auto age = Current<PersonalizationOnboardingVariantSelectPage>();
+  Continue();
+  EXPECT_EQ(view_->CurrentPageIndex(), 1);
+  EXPECT_TRUE(age->GameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(age->Transform()->LocalPosition().x, 0.0f);
+  view_->OnBackClicked();
+  StepSeconds(0.4f);
+  EXPECT_EQ(view_->CurrentPageIndex(), 0);
+  EXPECT_TRUE(age->GameObject()->ActiveSelf());
+}
+
 TEST_F(PersonalizationViewTest, OnlyTheFirstCreatingItemStopsForItsQuestion) {
   Open({"PortraitWelcome", "CreatingLearningPlanPage"});
   Continue();
