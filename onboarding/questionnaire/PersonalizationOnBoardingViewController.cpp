@@ -51,8 +51,8 @@ void PersonalizationOnBoardingViewController::Init(const App::OnBoardingViewInit
   initArgs_ = args;
   onBoardingService_ = Quarn::Service::IService::GetOrNull<App::IOnboardingFlow>();
   hierarchy_ = BuildQuestionnaireView<PersonalizationOnBoardingViewHierarchy>(
-      args, &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, kPersonalizationLogName, steps_,
-      viewObject_);
+      args, &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, kPersonalizationLogName,
+      steps_, viewObject_);
   if (!hierarchy_) return;
   const std::weak_ptr<PersonalizationOnBoardingViewController> weak = weak_from_this();
   const auto call = [weak](void (PersonalizationOnBoardingViewController::*handler)()) {
@@ -201,10 +201,10 @@ void PersonalizationOnBoardingViewController::OnBackClicked() {
   inTransition_ = true;
   const float duration = hierarchy_->PageTransitionDuration;
   if (current != PageAt(pageIndex_ - 1))
-    tweens_.push_back(SlideLocalX(current->Transform(), current->RectWidth(), duration)
-                          .OnComplete([current] {
-                            if (current) current->GameObject()->SetActive(false);
-                          }));
+    tweens_.push_back(
+        SlideLocalX(current->Transform(), current->RectWidth(), duration).OnComplete([current] {
+          if (current) current->GameObject()->SetActive(false);
+        }));
   --pageIndex_;
   steps_->ProgressStep->SetValue(steps_->ProgressStep->Value() - 1);
   const PageRef page = CurrentPage();

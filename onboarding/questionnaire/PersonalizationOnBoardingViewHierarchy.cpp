@@ -44,17 +44,15 @@ void PersonalizationOnBoardingBasePageView::Init(ControllerRef controller,
 void PersonalizationOnBoardingWelcomePageView::Init(ControllerRef controller,
                                                     const std::vector<std::string>& options,
                                                     Base::Action<> completed) {
-  PersonalizationOnBoardingBasePageView::Init(std::move(controller), options,
-                                              std::move(completed));
+  PersonalizationOnBoardingBasePageView::Init(std::move(controller), options, std::move(completed));
   IsLoginShow->SetValue(!QuestionnaireLinks::SignedIn());
 }
 
 void PersonalizationOnBoardingWelcomePageView::OnLoginPressed() {
   IsLoginPressed = true;
   // The page completes only when the window closes with the user signed in.
-  QuestionnaireLinks::Login(*this, IsLoginShow->Value(), LoginReference, [](bool signedIn) {
-    return signedIn;
-  });
+  QuestionnaireLinks::Login(*this, IsLoginShow->Value(), LoginReference,
+                            [](bool signedIn) { return signedIn; });
 }
 
 void PersonalizationOnBoardingWelcomePageView::OnPrivacyPolicyClicked() {
@@ -81,8 +79,7 @@ OnboardingAnswers PersonalizationOnBoardingWelcomePageView::GetAnalyticData() co
 void PersonalizationOnboardingItemsPage::Init(ControllerRef controller,
                                               const std::vector<std::string>& options,
                                               Base::Action<> completed) {
-  PersonalizationOnBoardingBasePageView::Init(std::move(controller), options,
-                                              std::move(completed));
+  PersonalizationOnBoardingBasePageView::Init(std::move(controller), options, std::move(completed));
   if (initialised_) return;
   initialised_ = true;
   std::vector<std::string> names = _itemNames;
@@ -118,8 +115,7 @@ OnboardingAnswers PersonalizationOnboardingVariantPushPage::GetAnalyticData() co
 void PersonalizationOnboardingCreatingProgramPage::Init(ControllerRef controller,
                                                         const std::vector<std::string>& options,
                                                         Base::Action<> completed) {
-  PersonalizationOnBoardingBasePageView::Init(std::move(controller), options,
-                                              std::move(completed));
+  PersonalizationOnBoardingBasePageView::Init(std::move(controller), options, std::move(completed));
   for (const Platform::Tween& tween : tweens_) tween.Kill();
   tweens_.clear();
   CreatingItems->Clear();

@@ -145,15 +145,13 @@ void RegisterPortraitQuestionnaireTypes(Base::Reflection::ModuleBuilder& m) {
   PropertyField(tWelcome, "IsExplicitLoginVariant", &TWelcome::IsExplicitLoginVariant);
   using Age = TidemarkOnboardingAgeSelectPage;
   auto age = m.Class<Age>("Velmoor.Onboarding.TidemarkOnboardingAgeSelectPage");
-  age.Base<TidemarkOnBoardingBasePageView>()
-      .DefaultConstructor()
-      .Method("SetSelectedAgeIndex", &Age::SetSelectedAgeIndex);
+  age.Base<TidemarkOnBoardingBasePageView>().DefaultConstructor().Method("SetSelectedAgeIndex",
+                                                                         &Age::SetSelectedAgeIndex);
   PropertyField(age, "SelectedAgeIndex", &Age::SelectedAgeIndex);
   using Name = TidemarkOnboardingNameSelectPage;
   auto name = m.Class<Name>("Velmoor.Onboarding.TidemarkOnboardingNameSelectPage");
-  name.Base<TidemarkOnBoardingBasePageView>()
-      .DefaultConstructor()
-      .Method("SetSelectedName", &Name::SetSelectedName);
+  name.Base<TidemarkOnBoardingBasePageView>().DefaultConstructor().Method("SetSelectedName",
+                                                                          &Name::SetSelectedName);
   PropertyField(name, "IsWithLockWarning", &Name::IsWithLockWarning);
   PropertyField(name, "SelectedName", &Name::SelectedName);
   m.Class<TidemarkOnboardingChoicePage>("Velmoor.Onboarding.TidemarkOnboardingChoicePage")
@@ -168,22 +166,20 @@ void RegisterPortraitQuestionnaireTypes(Base::Reflection::ModuleBuilder& m) {
   PropertyField(areas, "Areas", &Areas::Areas);
   using Cases = TidemarkOnboardingCasesPage;
   auto cases = m.Class<Cases>("Velmoor.Onboarding.TidemarkOnboardingCasesPage");
-  cases.Base<TidemarkOnboardingChoicePage>()
-      .DefaultConstructor()
-      .Field("_casesNames", &Cases::_casesNames);
+  cases.Base<TidemarkOnboardingChoicePage>().DefaultConstructor().Field("_casesNames",
+                                                                        &Cases::_casesNames);
   PropertyField(cases, "Cases", &Cases::Cases);
   using Goals = TidemarkOnboardingGoalsPage;
   auto goals = m.Class<Goals>("Velmoor.Onboarding.TidemarkOnboardingGoalsPage");
-  goals.Base<TidemarkOnboardingChoicePage>()
-      .DefaultConstructor()
-      .Field("_goalNames", &Goals::_goalNames);
+  goals.Base<TidemarkOnboardingChoicePage>().DefaultConstructor().Field("_goalNames",
+                                                                        &Goals::_goalNames);
   PropertyField(goals, "Goals", &Goals::Goals);
   m.Class<TidemarkOnboardingQuestionPage>("Velmoor.Onboarding.TidemarkOnboardingQuestionPage")
       .Base<TidemarkOnBoardingBasePageView>()
       .DefaultConstructor();
   using Time = TidemarkOnBoardingTimePage;
-  auto number =
-      m.Class<Time::NumberBindingSource>("Velmoor.Onboarding.TidemarkOnBoardingTimePage+NumberBindingSource");
+  auto number = m.Class<Time::NumberBindingSource>(
+      "Velmoor.Onboarding.TidemarkOnBoardingTimePage+NumberBindingSource");
   number.Base<UIBinding::Base::Bindit>().DefaultConstructor();
   PropertyField(number, "Minute", &Time::NumberBindingSource::Minute);
   auto time = m.Class<Time>("Velmoor.Onboarding.TidemarkOnBoardingTimePage");

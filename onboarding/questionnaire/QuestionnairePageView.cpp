@@ -84,8 +84,8 @@ std::shared_ptr<CreatingItem> CreatingProgramSteps::Add(
 }
 
 Platform::Tween CreatingProgramSteps::Fill(const Platform::Ref<Platform::Object>& owner,
-                                          const std::shared_ptr<CreatingItem>& item, float from,
-                                          float to, float duration, Base::Action<> then) {
+                                           const std::shared_ptr<CreatingItem>& item, float from,
+                                           float to, float duration, Base::Action<> then) {
   item->Progress->SetValue(from);
   return Platform::Tweens::ToTarget(
              owner, [item] { return item->Progress->Value(); },
@@ -103,8 +103,7 @@ OnboardingAnswers CreatingProgramSteps::Answers(const List& items) {
 
 Platform::Tween SlideLocalX(const Platform::Ref<Platform::Transform>& transform, float x,
                             float duration) {
-  return Platform::Tweens::LocalMoveX(transform, x, duration)
-      .SetEase(Platform::Ease::InOutCubic);
+  return Platform::Tweens::LocalMoveX(transform, x, duration).SetEase(Platform::Ease::InOutCubic);
 }
 
 void StageAnalyticsQueue::PageLeft(const QuestionnairePageView& page,
@@ -144,17 +143,16 @@ Brisola::Analytics::PropertiesRef AnswersAsProperties(const OnboardingAnswers& a
   return properties;
 }
 
-Quarn::Sound::AudioInfo PlayQuestionnaireWelcomeSound(const App::OnBoardingViewInitArgs& args,
-                                                      const std::string& logName,
-                                                      std::vector<Base::Subscription>& subscriptions) {
+Quarn::Sound::AudioInfo PlayQuestionnaireWelcomeSound(
+    const App::OnBoardingViewInitArgs& args, const std::string& logName,
+    std::vector<Base::Subscription>& subscriptions) {
   Quarn::Sound::AudioInfo sound;
   Quarn::LogUtil::Log(logName + "welcome sound " + args.WelcomeSoundName);
   const Platform::Ref<App::SoundsSet> sounds =
       args.OnBoardingConfig ? args.OnBoardingConfig->OnBoardingSounds : nullptr;
   if (sounds) {
     sounds->SetSelectedClipName(args.WelcomeSoundName);
-    sound =
-        Quarn::Sound::SoundUtil::PlayInstance(sounds, std::nullopt, 0.0f, std::nullopt, 1.0f);
+    sound = Quarn::Sound::SoundUtil::PlayInstance(sounds, std::nullopt, 0.0f, std::nullopt, 1.0f);
   }
   if (!sound.Clip()) {
     Quarn::LogUtil::LogError("OnBoardSound not loaded");

@@ -21,14 +21,14 @@
 #include "base/Any.h"
 #include "base/Delegate.h"
 #include "base/Event.h"
-#include "framework/engine/sound/AudioInfo.h"
 #include "framework/binding/Property.h"
 #include "framework/binding/lists/ListProperty.h"
 #include "framework/binding/sources/TextBindit.h"
+#include "framework/engine/sound/AudioInfo.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/tween/Tween.h"
 #include "shell/analytics/AnalyticProperties.h"
-#include "platform/engine/GameObject.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "shell/app/loading/OnBoardingConfig.h"
 #include "shell/app/ui/ViewInformer.h"
@@ -126,8 +126,9 @@ struct CreatingProgramSteps {
   // "answer_" + the camel-case form of the question (first letter lower case).
   static std::string QuestionKey(const std::string& question);
   // A new item made from the info, made current and appended.
-  static std::shared_ptr<CreatingItem> Add(List& items, UIBinding::Base::Property<std::shared_ptr<CreatingItem>>& current,
-                                           const CreateItemInfo& info);
+  static std::shared_ptr<CreatingItem> Add(
+      List& items, UIBinding::Base::Property<std::shared_ptr<CreatingItem>>& current,
+      const CreateItemInfo& info);
   // Tweens the item's progress from `from` to `to` (default easing); stops with the owner.
   static Platform::Tween Fill(const Platform::Ref<Platform::Object>& owner,
                               const std::shared_ptr<CreatingItem>& item, float from, float to,
@@ -164,9 +165,9 @@ Brisola::Analytics::PropertiesRef AnswersAsProperties(const OnboardingAnswers& a
 
 // Plays the args' welcome clip of the config's sound set with the music at half volume until it
 // ends; without such a clip logs "OnBoardSound not loaded" and leaves the music alone.
-Quarn::Sound::AudioInfo PlayQuestionnaireWelcomeSound(const App::OnBoardingViewInitArgs& args,
-                                                      const std::string& logName,
-                                                      std::vector<Base::Subscription>& subscriptions);
+Quarn::Sound::AudioInfo PlayQuestionnaireWelcomeSound(
+    const App::OnBoardingViewInitArgs& args, const std::string& logName,
+    std::vector<Base::Subscription>& subscriptions);
 
 // A copy of the config's view template under the args' panel (none without config or asset).
 Platform::Ref<Platform::GameObject> CloneQuestionnaireView(

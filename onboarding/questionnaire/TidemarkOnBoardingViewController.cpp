@@ -48,7 +48,8 @@ void TidemarkOnBoardingViewController::Init(const App::OnBoardingViewInitArgs& a
   initArgs_ = args;
   onBoardingService_ = Quarn::Service::IService::GetOrNull<App::IOnboardingFlow>();
   hierarchy_ = BuildQuestionnaireView<TidemarkOnBoardingViewHierarchy>(
-      args, &App::OnBoardingConfig::OnboardingViewTidemarkPortrait, kTidemarkLogName, steps_, viewObject_);
+      args, &App::OnBoardingConfig::OnboardingViewTidemarkPortrait, kTidemarkLogName, steps_,
+      viewObject_);
   if (!hierarchy_) return;
   if (hierarchy_->ProgressBarTransform)
     hierarchy_->ProgressBarTransform->GameObject()->SetActive(false);
@@ -102,10 +103,10 @@ void TidemarkOnBoardingViewController::ShowNextPage() {
   if (isCompleted_) return;
   const float duration = hierarchy_->PageTransitionDuration;
   if (const PageRef previous = CurrentPage()) {
-    tweens_.push_back(SlideLocalX(previous->Transform(), -previous->RectWidth(), duration)
-                          .OnComplete([previous] {
-                            if (previous) previous->GameObject()->SetActive(false);
-                          }));
+    tweens_.push_back(
+        SlideLocalX(previous->Transform(), -previous->RectWidth(), duration).OnComplete([previous] {
+          if (previous) previous->GameObject()->SetActive(false);
+        }));
     analytics_.PageLeft(*previous, collectedData_);
   }
   ++pageIndex_;
@@ -159,7 +160,8 @@ void TidemarkOnBoardingViewController::UpdateStepBar(const PageRef& page) {
     if (auto* full = steps_->Segment(below)) full->SetValue(1.0f);
   segment->SetValue(fill);
   if (step >= 1 && bar)
-    tweens_.push_back(SlideLocalX(bar, bar->LocalPosition().x - page->RectWidth() * 0.5f, duration));
+    tweens_.push_back(
+        SlideLocalX(bar, bar->LocalPosition().x - page->RectWidth() * 0.5f, duration));
 }
 
 void TidemarkOnBoardingViewController::ContinueClicked() {

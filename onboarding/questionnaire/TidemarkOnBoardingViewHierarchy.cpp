@@ -123,8 +123,7 @@ void TidemarkOnboardingAreasPage::RebuildLayoutSoon() {
 void TidemarkOnboardingGoalsPage::Init(const std::vector<std::string>& options,
                                        Base::Action<> completed) {
   TidemarkOnboardingChoicePage::Init(options, std::move(completed));
-  if (const auto limit =
-          GameObject()->GetComponentInChildren<Quarn::Engine::UI::ToggleLimit>(true))
+  if (const auto limit = GameObject()->GetComponentInChildren<Quarn::Engine::UI::ToggleLimit>(true))
     limit->AttachToToggles();
 }
 
@@ -202,8 +201,8 @@ void TidemarkOnBoardingTimePage::Subscribe() {
   }
 }
 
-std::shared_ptr<TidemarkOnBoardingTimePage::NumberBindingSource> TidemarkOnBoardingTimePage::SourceOf(
-    const Platform::Ref<Platform::RectTransform>& item) {
+std::shared_ptr<TidemarkOnBoardingTimePage::NumberBindingSource>
+TidemarkOnBoardingTimePage::SourceOf(const Platform::Ref<Platform::RectTransform>& item) {
   for (const auto& [rect, source] : sources_)
     if (rect == item) return source;
   return nullptr;

@@ -229,8 +229,8 @@ class TidemarkOnBoardingTimePage final : public TidemarkOnBoardingBasePageView {
   Platform::Ref<Quarn::Engine::UI::ScrollViewElementSnapper> _scrollViewElementSnapper;
 
   Platform::Ref<Platform::ScrollRect> scroll_;
-  std::vector<std::pair<Platform::Ref<Platform::RectTransform>,
-                        std::shared_ptr<NumberBindingSource>>>
+  std::vector<
+      std::pair<Platform::Ref<Platform::RectTransform>, std::shared_ptr<NumberBindingSource>>>
       sources_;
   std::int32_t selectedMinutes_ = StartMinute;
   std::int32_t lowest_ = 10;

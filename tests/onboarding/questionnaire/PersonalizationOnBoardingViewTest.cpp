@@ -27,9 +27,8 @@ class PersonalizationViewTest : public PortraitQuestionnaireTest {
   std::shared_ptr<PersonalizationView> Open(std::vector<std::string> pages) {
     view_ = std::make_shared<PersonalizationView>();
     view_->Init(Args(std::move(pages)));
-    subscriptions.push_back(view_->LastPageHidden().Subscribe([this] {
-      events.push_back("last hidden");
-    }));
+    subscriptions.push_back(
+        view_->LastPageHidden().Subscribe([this] { events.push_back("last hidden"); }));
     view_->Show();
     return view_;
   }
@@ -73,7 +72,9 @@ TEST_F(PersonalizationViewTest, ThePageListPicksTemplatePagesByNameAndThePushTes
        "",
        {"PortraitAge", "PortraitWelcome", "PortraitAge"}},
       {"variant C", {"PortraitFrequency"}, "OnBoardingC", {"PortraitPushVariant3"}},
-      {"variant A keeps the frequency page", {"PortraitFrequency"}, "OnBoardingA",
+      {"variant A keeps the frequency page",
+       {"PortraitFrequency"},
+       "OnBoardingA",
        {"PortraitFrequency"}},
       {"no push test on the onboarding", {"PortraitFrequency"}, "Loading", {"PortraitFrequency"}},
   };
@@ -96,7 +97,8 @@ TEST_F(PersonalizationViewTest, TheAnsweredAgeReachesTheProfileAtCompletionAlsoB
   const float before = account->ChildsAge();
   for (const Case& c : {Case{-1, before, "1"}, Case{3, 5.0f, "5"}}) {
     Open({"PortraitAge"});
-    if (c.index >= 0) Current<PersonalizationOnboardingVariantSelectPage>()->SetSelectedIndex(c.index);
+    if (c.index >= 0)
+      Current<PersonalizationOnboardingVariantSelectPage>()->SetSelectedIndex(c.index);
     view_->ContinueClicked();
     EXPECT_TRUE(view_->IsCompleted()) << c.index;
     EXPECT_EQ(Collected("child_age"), c.collected) << "index " << c.index;

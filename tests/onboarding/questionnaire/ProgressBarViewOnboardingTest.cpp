@@ -4,12 +4,12 @@
 #include "onboarding/questionnaire/OnBoardingViewController.h"
 #include "onboarding/questionnaire/PersonalizationOnBoardingViewController.h"
 #include "onboarding/questionnaire/TidemarkOnBoardingViewController.h"
-#include "shell/app/loading/OnBoardingConfig.h"
-#include "shell/content/FunvaleConfig.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/loading/OnBoardingConfig.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ProgressBarView.h"
+#include "shell/content/FunvaleConfig.h"
 #include "tests/onboarding/questionnaire/QuestionnaireTest.h"
 
 namespace Velmoor::Onboarding::Testing {
@@ -67,7 +67,8 @@ TEST_F(ProgressBarViewOnboardingTest, AStyleWithoutAViewCountsAsFinished) {
   EXPECT_TRUE(flow_->reports.empty()) << "nothing stored: the next start decides again";
 }
 
-TEST_F(ProgressBarViewOnboardingTest, ThePortraitStylesRunTheirViewsAndAMissingTemplateEndsLoading) {
+TEST_F(ProgressBarViewOnboardingTest,
+       ThePortraitStylesRunTheirViewsAndAMissingTemplateEndsLoading) {
   using Reference = App::OnBoardingConfig::ViewReference;
   struct Case {
     App::OnBoardingStyle style;
@@ -76,15 +77,14 @@ TEST_F(ProgressBarViewOnboardingTest, ThePortraitStylesRunTheirViewsAndAMissingT
   };
   const auto config = App::FunvaleConfig::Instance()->GetOnBoardingConfig();
   ASSERT_TRUE(config);
-  for (const Case& c :
-       {Case{App::OnBoardingStyle::Personalization,
-             &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, false},
-        Case{App::OnBoardingStyle::Tidemark, &App::OnBoardingConfig::OnboardingViewTidemarkPortrait,
-             false},
-        Case{App::OnBoardingStyle::Personalization,
-             &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, true},
-        Case{App::OnBoardingStyle::Tidemark, &App::OnBoardingConfig::OnboardingViewTidemarkPortrait,
-             true}}) {
+  for (const Case& c : {Case{App::OnBoardingStyle::Personalization,
+                             &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, false},
+                        Case{App::OnBoardingStyle::Tidemark,
+                             &App::OnBoardingConfig::OnboardingViewTidemarkPortrait, false},
+                        Case{App::OnBoardingStyle::Personalization,
+                             &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, true},
+                        Case{App::OnBoardingStyle::Tidemark,
+                             &App::OnBoardingConfig::OnboardingViewTidemarkPortrait, true}}) {
     const Reference kept = (*config).*c.view;
     if (c.missing) (*config).*c.view = Reference();
     flow_->style = c.style;
@@ -92,7 +92,8 @@ TEST_F(ProgressBarViewOnboardingTest, ThePortraitStylesRunTheirViewsAndAMissingT
     const auto view = controller_->OnBoardingViewController();
     const bool personalization =
         std::dynamic_pointer_cast<PersonalizationOnBoardingViewController>(view) != nullptr;
-    const bool tidemark = std::dynamic_pointer_cast<TidemarkOnBoardingViewController>(view) != nullptr;
+    const bool tidemark =
+        std::dynamic_pointer_cast<TidemarkOnBoardingViewController>(view) != nullptr;
     EXPECT_EQ(personalization, c.style == App::OnBoardingStyle::Personalization);
     EXPECT_EQ(tidemark, c.style == App::OnBoardingStyle::Tidemark);
     EXPECT_EQ(controller_->OnBoardingFinished(), c.missing)

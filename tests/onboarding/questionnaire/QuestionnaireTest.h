@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "framework/core/services/ServiceBase.h"
+#include "onboarding/questionnaire/OnBoardingViewFactory.h"
 #include "platform/engine/GameObject.h"
 #include "shell/analytics/AnalyticService.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
-#include "onboarding/questionnaire/OnBoardingViewFactory.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
 #include "shell/app/loading/IOnboardingFlow.h"
 #include "tests/shell/analytics/AnalyticsFixture.h"
@@ -64,11 +64,11 @@ class QuestionnaireTest : public App::Testing::ShellAppTest {
   void StartAnalytics() {
     using Brisola::Analytics::AnalyticService;
     hub = Platform::GameObject::Create("hub")->AddComponent<AnalyticService>();
-    logger = Platform::ScriptableObject::CreateInstance<
-        Brisola::Analytics::Testing::RecordingLogger>();
-    hub->SetLists({Platform::ScriptableObject::CreateInstance<
-                      Brisola::Analytics::StandardAnalyticTracker>()},
-                  {logger});
+    logger =
+        Platform::ScriptableObject::CreateInstance<Brisola::Analytics::Testing::RecordingLogger>();
+    hub->SetLists(
+        {Platform::ScriptableObject::CreateInstance<Brisola::Analytics::StandardAnalyticTracker>()},
+        {logger});
     hub->Start();
   }
   // The recorded events of that name, in order (none before StartAnalytics).

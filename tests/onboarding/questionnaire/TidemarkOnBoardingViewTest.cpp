@@ -70,10 +70,10 @@ TEST_F(TidemarkViewTest, TheDailyTimeGivesItsEffectivenessAndFromAnHourOnNoRecom
   const auto time = Current<TidemarkOnBoardingTimePage>();
   EXPECT_EQ(time->SelectedMinutes(), 15) << "starts at a quarter of an hour";
   EXPECT_EQ(time->Effectiveness->Value(), 30);
-  for (const Case& c : {Case{1, 16, false}, Case{15, 30, false}, Case{16, 32, false},
-                        Case{29, 58, false}, Case{30, 60, false}, Case{40, 60, false},
-                        Case{41, 58, false}, Case{59, 22, false}, Case{60, 0, true},
-                        Case{120, 0, true}}) {
+  for (const Case& c :
+       {Case{1, 16, false}, Case{15, 30, false}, Case{16, 32, false}, Case{29, 58, false},
+        Case{30, 60, false}, Case{40, 60, false}, Case{41, 58, false}, Case{59, 22, false},
+        Case{60, 0, true}, Case{120, 0, true}}) {
     time->SetMinutes(c.minutes);
     EXPECT_EQ(time->Effectiveness->Value(), c.effectiveness) << c.minutes;
     EXPECT_EQ(time->IsNotRecommended->Value(), c.notRecommended) << c.minutes;
@@ -235,8 +235,8 @@ TEST_F(PortraitQuestionnaireTest, TheWelcomePagesPolicyLinksOpenOnlyBehindThePar
     }
     const std::string name = std::string(c.tidemark ? "Tidemark" : "personalization") +
                              (c.terms ? " terms" : " privacy") + (c.solve ? " solved" : "");
-    EXPECT_EQ(gate->references, std::vector<App::CallParentsReference>{
-                                    App::CallParentsReference::SignView})
+    EXPECT_EQ(gate->references,
+              std::vector<App::CallParentsReference>{App::CallParentsReference::SignView})
         << name;
     EXPECT_EQ(opened, c.opened) << name;
     view->Dispose();
