@@ -6,6 +6,7 @@
 #include "framework/engine/sound/SoundUtil.h"
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "onboarding/questionnaire/OnBoardingViewHierarchy.h"
+#include "onboarding/questionnaire/QuestionnairePageView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/RichTextUI.h"
@@ -25,23 +26,6 @@ using Brisola::Analytics::AnalyticTracker;
 using Brisola::Analytics::StandardAnalyticTracker;
 
 constexpr const char* kLogName = "[OnBoardingViewController] ";
-
-Brisola::Analytics::PropertiesRef AsProperties(const OnboardingAnswers& answers) {
-  auto properties = std::make_shared<Brisola::Analytics::AnalyticProperties>();
-  for (const auto& [key, value] : answers) {
-    if (value.Is<std::string>())
-      properties->Set(key, value.Cast<std::string>());
-    else if (value.Is<int>())
-      properties->Set(key, value.Cast<int>());
-    else if (value.Is<std::vector<std::string>>()) {
-      std::string joined;
-      for (const std::string& item : value.Cast<std::vector<std::string>>())
-        joined += (joined.empty() ? "" : ", ") + item;
-      properties->Set(key, joined);
-    }
-  }
-  return properties;
-}
 
 }  // namespace
 
@@ -308,7 +292,7 @@ void OnBoardingViewController::SendPendingStageTimes() {
   if (const auto page = CurrentPage())
     pendingStageTimes_[page->AnaliticsName()] = page->TimeToComplete();
   if (!AnalyticTracker::Initialized()) return;
-  const Brisola::Analytics::PropertiesRef answers = AsProperties(collectedData_);
+  const Brisola::Analytics::PropertiesRef answers = AnswersAsProperties(collectedData_);
   for (const auto& [stage, seconds] : pendingStageTimes_)
     StandardAnalyticTracker::TrackOnBoardingStageCompleted(stage, seconds, answers);
   pendingStageTimes_.clear();
@@ -327,25 +311,7 @@ void OnBoardingViewController::PlayClip(const Platform::Ref<Platform::AudioClip>
 
 void OnBoardingViewController::PlayWelcomeSound() {
   if (!initArgs_.NeedPlayWelcomeSound) return;
-  Quarn::LogUtil::Log(std::string(kLogName) + "welcome sound " + initArgs_.WelcomeSoundName);
-  const Platform::Ref<App::SoundsSet> sounds =
-      initArgs_.OnBoardingConfig ? initArgs_.OnBoardingConfig->OnBoardingSounds : nullptr;
-  if (sounds) {
-    sounds->SetSelectedClipName(initArgs_.WelcomeSoundName);
-    welcomeSound_ =
-        Quarn::Sound::SoundUtil::PlayInstance(sounds, std::nullopt, 0.0f, std::nullopt, 1.0f);
-  }
-  if (!welcomeSound_.Clip()) {
-    Quarn::LogUtil::LogError("OnBoardSound not loaded");
-    return;
-  }
-  if (initArgs_.SetBackgroundSoundVolume) initArgs_.SetBackgroundSoundVolume(0.5f);
-  if (const auto& task = welcomeSound_.Task()) {
-    const Base::Action<float> restore = initArgs_.SetBackgroundSoundVolume;
-    subscriptions_.push_back(task->End().Subscribe([restore](Reo::ITask&, const Base::Any&, bool) {
-      if (restore) restore(1.0f);
-    }));
-  }
+  welcomeSound_ = PlayQuestionnaireWelcomeSound(initArgs_, kLogName, subscriptions_);
 }
 
 }  // namespace Velmoor::Onboarding

@@ -1,6 +1,7 @@
 #pragma once
-// The onboarding module's view controllers by style, for the loading screen: Standard has the
-// paged standard view; the other styles have no view of their own here yet (none).
+// The onboarding module's view controllers by style, for the loading screen: the standard paged
+// view, the personalization and the Tidemark portrait questionnaires; none for the others (the
+// flow gives the override's, the tutorial runs in the menu).
 
 #include "framework/core/services/ServiceBase.h"
 #include "shell/app/loading/IOnboardingFlow.h"

@@ -11,6 +11,7 @@
 #include "onboarding/questionnaire/OnboardingPageInformerLevels.h"
 #include "onboarding/questionnaire/OnboardingPageInformerLogin.h"
 #include "onboarding/questionnaire/OnboardingPageInformerWagons.h"
+#include "onboarding/questionnaire/QuestionnairePageView.h"
 #include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/RectTransform.h"
@@ -31,6 +32,7 @@ namespace Velmoor::Onboarding {
 
 // The standard questionnaire's view, pages and services (module "Onboarding").
 void RegisterQuestionnaireTypes(Base::Reflection::ModuleBuilder& m) {
+  RegisterPortraitQuestionnaireTypes(m);
   m.Class<OnBoardingViewFactory>("Velmoor.Onboarding.OnBoardingViewFactory")
       .Base<Quarn::Service::ServiceBase>()
       .Interface<App::IOnBoardingViewFactory>()

@@ -9,7 +9,9 @@ with its short video (Videos/, a path under the content folder). Declares the pa
 needs no Python."""
 
 import os
+import struct
 import sys
+import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_widgets"))
@@ -23,8 +25,13 @@ LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
 TEXT = "Platform.RichTextUI"
 BUNDLE = "loading"
 FOLDER = "Onboarding"
-VIEWS = ("OnboardingView", "OnboardingViewPortrait", "OnboardingViewTidemarkPortrait",
-         "OnboardingViewPersonalizationPortrait")
+STANDARD_VIEWS = ("OnboardingView", "OnboardingViewPortrait")
+PERSONALIZATION_VIEW = "OnboardingViewPersonalizationPortrait"
+TIDEMARK_VIEW = "OnboardingViewTidemarkPortrait"
+VIEWS = STANDARD_VIEWS + (TIDEMARK_VIEW, PERSONALIZATION_VIEW)
+CONTEXT = "UIBinding.Base.DynamicContextBehaviour"
+BINDING = "UIBinding.Components."
+PORTRAIT_WIDTH = 1400
 SOUNDS = [("Welcome_English", 523), ("Welcome_Russian", 587), ("Welcome_Arabic", 659)]
 
 TEXTS = [
@@ -43,6 +50,27 @@ TEXTS = [
     ("Onboarding_Ending_Named", "Getting everything ready for {childname}"),
     ("Onboarding_CreatingPlan", "Creating your learning plan"),
     ("Loading", "Loading"),
+    ("Onboarding_Login", "Log in"),
+    ("Onboarding_Skip", "Skip"),
+    ("Onboarding_Yes", "Yes"),
+    ("Onboarding_No", "No"),
+    ("Onboarding_Back", "Back"),
+    ("Onboarding_PrivacyPolicy", "Privacy policy"),
+    ("Onboarding_TermsOfUse", "Terms of use"),
+    ("Onboarding_Topics", "What does your child enjoy?"),
+    ("Onboarding_Frequency", "How often does your child play learning games?"),
+    ("Onboarding_PushVariant", "When should we remind you?"),
+    ("Onboarding_CreatingProgram", "Creating your child's program"),
+    ("Onboarding_Review_Author", "A happy parent"),
+    ("Onboarding_Review_Young", "My little one loves the songs."),
+    ("Onboarding_Review_Older", "She learnt her letters in a month."),
+    ("Onboarding_Name", "What is your child's name?"),
+    ("Onboarding_Areas", "Which areas matter most to you?"),
+    ("Onboarding_Cases", "When does your child play?"),
+    ("Onboarding_Goals", "Pick up to three goals"),
+    ("Onboarding_Question", "Does your child know the alphabet?"),
+    ("Onboarding_Time", "How many minutes a day?"),
+    ("Onboarding_Bell", "What should we remind you of?"),
 ]
 
 
@@ -270,6 +298,337 @@ def youtube_video_view():
             [button("Skip", stretch(), ">>")])]))
 
 
+# ---- the portrait questionnaires (personalization, Tidemark) ----
+# Laid out within 1400 x 1150 reference units, so that they also fit a landscape screen.
+
+
+def call_on(target, method, **argument):
+    event = {"target": target, "method": method}
+    event.update(argument)
+    return event
+
+
+def bound(binding, prop, context, **fields):
+    """A binding component showing the property `prop` of the context at `context`."""
+    return comp(BINDING + binding, _propId={"Name": prop}, _contextComponent=context, **fields)
+
+
+def shown_when(prop, context, *values, check="Equal"):
+    return bound("VisibilityIntBinding", prop, context,
+                 _compareValues={"_checkType": check, "_values": list(values)})
+
+
+def text_button(path, rect_values, key, on_click, fill=color(0.3, 0.55, 0.95), extra=()):
+    return ui(path.rsplit("/", 1)[-1], rect_values,
+              [image(fill), comp("Platform.Button", onClick=on_click)] + list(extra),
+              [ui("Label", stretch(), [label("", 56),
+                                      comp(LOCALIZED, _key=key,
+                                           _targetText=ref(f"{path}/Label", TEXT))])])
+
+
+def portrait_page(p, kind, fields, key, children=()):
+    name = p.rsplit("/", 1)[-1]
+    return ui(name, stretch(), [comp(Q + kind, **fields)],
+              [localized(f"{p}/Message", key, 60, (0, 380), (1300, 160))] + list(children),
+              active=False)
+
+
+def choice_buttons(p, kind, method, captions):
+    """One button per choice, calling the page's setter with the choice's index."""
+    buttons = []
+    for i, caption in enumerate(captions):
+        buttons.append(ui(f"Choice{i}", rect((900, 105), (0, 240 - 125 * i)),
+                          [image(color(0.95, 0.75, 0.3)),
+                           comp("Platform.Button",
+                                onClick=[call_on(ref(p, Q + kind), method, int=i)])],
+                          [ui("Label", stretch(), [label(caption, 56)])]))
+    return buttons
+
+
+def selectable_list(p, prop, context, count):
+    """A bound list of selectable names: each item a toggle writing its source's IsSelected."""
+    item = f"{p}/List/Item"
+    template = ui("Item", rect((900, 100)), [
+        comp(CONTEXT), image(color(0.9, 0.9, 1.0)), comp("Platform.Toggle", isOn=False),
+        bound("ToggleBinding", "IsSelected", ref(item, CONTEXT))],
+        [ui("Label", stretch(), [label("", 50, PAGE_TEXT),
+                                 bound("RichTextCanvasBinding", "Name", ref(item, CONTEXT))])],
+        active=False)
+    return ui("List", rect((1000, 115 * count), (0, 280 - 57.5 * count)), [
+        comp("Platform.VerticalLayoutGroup", m_Spacing=15, m_ChildAlignment="UpperCenter",
+             m_ChildControlWidth=False, m_ChildControlHeight=False,
+             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False),
+        comp("UIBinding.Lists.ListBinding", _propId={"Name": prop}, _contextComponent=context,
+             _elementTemplate=ref(item))], [template])
+
+
+def welcome_children(p, kind, login_when_offered):
+    page = ref(p, Q + kind)
+    login_extra = [bound("VisibilityBoolBinding", "IsLoginShow", page)] if login_when_offered else []
+    return [text_button(f"{p}/Login", rect((600, 140), (0, 0)), "Onboarding_Login",
+                        [call_on(page, "OnLoginPressed")], extra=login_extra),
+            text_button(f"{p}/PrivacyPolicy", rect((500, 100), (-300, -290)),
+                        "Onboarding_PrivacyPolicy", [call_on(page, "OnPrivacyPolicyClicked")],
+                        color(0.7, 0.7, 0.75)),
+            text_button(f"{p}/TermsOfUse", rect((500, 100), (300, -290)), "Onboarding_TermsOfUse",
+                        [call_on(page, "OnTermsOfUseClicked")], color(0.7, 0.7, 0.75))]
+
+
+def creating_fields(items, speed=2.0):
+    return {"_items": [{"_name": n, "_questionName": q, "_color": c} for n, q, c in items],
+            "_progressSpeed": speed}
+
+
+CREATING_ITEMS = [("Letters", "Does your child like letters?", color(0.95, 0.6, 0.3)),
+                  ("Numbers", "Does your child count to ten?", color(0.3, 0.6, 0.95)),
+                  ("Music", "Does your child sing along?", color(0.4, 0.8, 0.4))]
+
+
+def creating_children(p, kind):
+    """The current item's name, question and fill, and the yes/no buttons while it asks."""
+    page = ref(p, Q + kind)
+    current = f"{p}/Current"
+    answers = ui("Answers", rect((900, 130), (0, -250)),
+                 [bound("VisibilityBoolBinding", "IsQuestionShowed", page)], [
+        text_button(f"{p}/Answers/Yes", rect((400, 130), (-230, 0)), "Onboarding_Yes",
+                    [call_on(page, "OnAnswered", bool=True)]),
+        text_button(f"{p}/Answers/No", rect((400, 130), (230, 0)), "Onboarding_No",
+                    [call_on(page, "OnAnswered", bool=False)])])
+    fill = comp("Platform.Image", m_Color=color(0.3, 0.55, 0.95), m_RaycastTarget=False,
+                m_Type="Filled", m_FillMethod="Horizontal", m_FillAmount=0.0)
+    item = ref(current, BINDING + "BinditPropertyBinding")
+    return [ui("Current", rect((1000, 300), (0, 80)),
+               [bound("BinditPropertyBinding", "CurrentItem", page)], [
+                ui("Name", rect((1000, 90), (0, 90)),
+                   [label("", 56, PAGE_TEXT),
+                    bound("RichTextCanvasBinding", "Name", item)]),
+                ui("Bar", rect((1000, 50), (0, 0)), [image(color(0.85, 0.85, 0.9), False)],
+                   [ui("Fill", stretch(), [fill, bound("ImageFillAmountBinding", "Progress",
+                                                       item)])]),
+                ui("Question", rect((1000, 90), (0, -90)),
+                   [label("", 48, PAGE_TEXT),
+                    bound("RichTextCanvasBinding", "Question", item)])]),
+            answers]
+
+
+def bottom_buttons(hierarchy, context, continue_styles, yes_no):
+    buttons = [text_button("ContinueButton", rect((700, 130), (0, -470)), "Onboarding_Continue",
+                           [call_on(hierarchy, "OnContinuePressed")],
+                           extra=[shown_when("ContinueStyle", context, *continue_styles)])]
+    if yes_no:
+        answer = [shown_when("ContinueStyle", context, 1)]
+        buttons += [text_button("YesButton", rect((400, 130), (-230, -470)), "Onboarding_Yes",
+                                [call_on(hierarchy, "OnAnswered", bool=True)], extra=answer),
+                    text_button("NoButton", rect((400, 130), (230, -470)), "Onboarding_No",
+                                [call_on(hierarchy, "OnAnswered", bool=False)], extra=answer)]
+    return buttons
+
+
+def personalization_view():
+    name = PERSONALIZATION_VIEW
+    kinds = {"welcome": "PersonalizationOnBoardingWelcomePageView",
+             "items": "PersonalizationOnboardingItemsPage",
+             "variant": "PersonalizationOnboardingVariantSelectPage",
+             "push": "PersonalizationOnboardingVariantPushPage",
+             "creating": "PersonalizationOnboardingCreatingProgramPage"}
+    ages = ["2", "3", "4", "5", "6+"]
+    frequencies = ["Every day", "A few times a week", "Rarely"]
+    reminders = ["Morning", "Afternoon", "Evening"]
+    # (object name, kind, fields, text key, children)
+    specs = [("PortraitWelcome", "welcome", {"AnaliticsName": "welcome"},
+              "Onboarding_Welcome", lambda p: welcome_children(p, kinds["welcome"], True)),
+             ("PortraitTopics", "items",
+              {"AnaliticsName": "topics", "_itemsAnalyticAttributeName": "chosen_topics",
+               "_itemNames": ["Letters", "Numbers", "Music", "Drawing"]},
+              "Onboarding_Topics",
+              lambda p: [selectable_list(p, "Items", ref(p, Q + kinds["items"]), 4)]),
+             ("PortraitAge", "variant", {"AnaliticsName": "age", "_analyticName": "child_age"},
+              "Onboarding_Age",
+              lambda p: choice_buttons(p, kinds["variant"], "SetSelectedIndex", ages)),
+             ("PortraitFrequency", "variant",
+              {"AnaliticsName": "frequency", "_analyticName": "frequency",
+               "ShowPushRequest": True}, "Onboarding_Frequency",
+              lambda p: choice_buttons(p, kinds["variant"], "SetSelectedIndex", frequencies))]
+    specs += [(f"PortraitPushVariant{n}", "push",
+               {"AnaliticsName": f"push_variant_{n}", "_analyticName": "push_variant",
+                "ShowPushRequest": True}, "Onboarding_PushVariant",
+               lambda p: choice_buttons(p, kinds["push"], "SetSelectedIndex", reminders))
+              for n in (2, 3, 4)]
+    reviews = [{"ageIndex": age, "_authorTid": "Onboarding_Review_Author",
+                "_messageTid": key} for age, key in
+               ((0, "Onboarding_Review_Young"), (1, "Onboarding_Review_Young"),
+                (2, "Onboarding_Review_Older"), (3, "Onboarding_Review_Older"),
+                (4, "Onboarding_Review_Older"))]
+    specs.append(("CreatingLearningPlanPage", "creating",
+                  dict(creating_fields(CREATING_ITEMS), AnaliticsName="creating_program",
+                       ButtonStyle="Custom", _reviewItems=reviews),
+                  "Onboarding_CreatingProgram",
+                  lambda p: creating_children(p, kinds["creating"])))
+    pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
+             for n, k, f, key, make in specs]
+    hierarchy = ref("", Q + "PersonalizationOnBoardingViewHierarchy")
+    context = ref("", CONTEXT)
+    steps = ui("StepBar", rect((PORTRAIT_WIDTH - 200, 70), (0, 500)),
+               [bound("VisibilityBoolBinding", "IsProgressShowed", context)],
+               [ui("Step", stretch(), [label("", 44, PAGE_TEXT),
+                                       bound("RichTextCanvasBinding", "ProgressStep", context,
+                                             _format="Step {0}")])])
+    write(f"Bundles/{BUNDLE}/{FOLDER}/{name}.prefab.json", ui(name, stretch(), [
+        comp(Q + "PersonalizationOnBoardingViewHierarchy", PageTransitionDuration=0.33,
+             Pages=[ref(f"Pages/{n}", Q + kinds[k]) for n, k, _, _, _ in specs]),
+        comp(CONTEXT), image(color(0.98, 0.95, 0.88))], [
+        ui("Pages", stretch(), children=pages), steps] + bottom_buttons(hierarchy, context, [0],
+                                                                        False) + [
+        text_button("SkipButton", rect((260, 100), (-150, -70), (1, 1), (1, 1)), "Onboarding_Skip",
+                    [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75)),
+        text_button("BackButton", rect((260, 100), (150, -70), (0, 1), (0, 1)), "Onboarding_Back",
+                    [call_on(hierarchy, "OnBackPressed")], color(0.7, 0.7, 0.75),
+                    extra=[shown_when("ProgressStep", context, 0, check="Greater")]),
+    ]))
+
+
+def time_list(p):
+    """Minutes on an endless list of 11 items centred by a snapper."""
+    scroll = f"{p}/Scroll"
+    content = f"{scroll}/Viewport/Content"
+    items = [ui(f"Minute{i}", rect((400, 100)), [comp(CONTEXT)], [
+        ui("Label", stretch(), [label("", 60, PAGE_TEXT),
+                                bound("RichTextCanvasBinding", "Minute",
+                                      ref(f"{content}/Minute{i}", CONTEXT))])])
+        for i in range(11)]
+    return ui("Scroll", rect((500, 480), (0, 0)), [
+        comp("Platform.ScrollRect", content=ref(content, "Platform.RectTransform"),
+             viewport=ref(f"{scroll}/Viewport", "Platform.RectTransform"),
+             horizontal=False, vertical=True),
+        comp("Quarn.Engine.UI.ScrollViewElementSnapper", _isVertical=True)], [
+        ui("Viewport", stretch(), [image(color(1, 1, 1, 0.5)), comp("Platform.RectMask2D")], [
+            ui("Content", rect((500, 0), (0, 0), (0.5, 1), (0.5, 1), (0.5, 1)),
+               [comp("InfiniteScrollLayoutGroup", _isVertical=True, m_Spacing=10)], items)])])
+
+
+def tidemark_view():
+    name = TIDEMARK_VIEW
+    kinds = {"welcome": "TidemarkOnBoardingWelcomePageView", "age": "TidemarkOnboardingAgeSelectPage",
+             "name": "TidemarkOnboardingNameSelectPage", "areas": "TidemarkOnboardingAreasPage",
+             "cases": "TidemarkOnboardingCasesPage", "goals": "TidemarkOnboardingGoalsPage",
+             "question": "TidemarkOnboardingQuestionPage", "time": "TidemarkOnBoardingTimePage",
+             "bell": "TidemarkOnboardingBellPage", "creating": "TidemarkOnboardingCreatingProgramPage"}
+    welcome_page = ref("Pages/Welcome", Q + kinds["welcome"])
+
+    def welcome(p):
+        return welcome_children(p, kinds["welcome"], True) + [
+            text_button(f"{p}/Start", rect((700, 130), (0, -470)), "Onboarding_Continue",
+                        [call_on(welcome_page, "OnContinuePressed")],
+                        extra=[bound("VisibilityBoolBinding", "IsLoginShow", welcome_page,
+                                     _invert=True)])]
+
+    def name_input(p):
+        return [ui("Input", rect((1000, 160), (0, 0)),
+                   [image(color(1, 1, 1)),
+                    comp("Platform.RichTextInputField", textComponent=ref(f"{p}/Input/Text", TEXT),
+                         onValueChanged=[call_on(ref(p, Q + kinds["name"]), "SetSelectedName",
+                                                 dynamic=True)])],
+                   [ui("Text", stretch(), [label("", 60, color(0.1, 0.1, 0.2))])])]
+
+    def goals(p):
+        return [ui("Limit", rect((10, 10)), [comp("Quarn.Engine.UI.ToggleLimit", _limit=3)]),
+                selectable_list(p, "Goals", ref(p, Q + kinds["goals"]), 5)]
+
+    def time(p):
+        page = ref(p, Q + kinds["time"])
+        return [time_list(p), ui("Effectiveness", rect((1000, 100), (0, -310)), [
+            label("", 50, PAGE_TEXT),
+            bound("RichTextCanvasBinding", "Effectiveness", page, _format="{0}%")])]
+
+    areas = ["Reading", "Maths", "Creativity", "Logic"]
+    specs = [("Welcome", "welcome", {"AnaliticsName": "welcome", "ButtonStyle": "Custom"},
+              "Onboarding_Welcome", welcome),
+             ("Age", "age", {"AnaliticsName": "age", "StepBarCoef": 0.4}, "Onboarding_Age",
+              lambda p: choice_buttons(p, kinds["age"], "SetSelectedAgeIndex",
+                                       ["2", "3", "4", "5", "6+"])),
+             ("Name", "name", {"AnaliticsName": "name", "StepBarCoef": 0.8}, "Onboarding_Name",
+              name_input),
+             ("Areas", "areas", {"AnaliticsName": "areas", "StepBarCoef": 1.3,
+                                 "_areasNames": areas, "_layoutGroup": ref(
+                                     "Pages/Areas/List", "Platform.VerticalLayoutGroup")},
+              "Onboarding_Areas",
+              lambda p: [selectable_list(p, "Areas", ref(p, Q + kinds["areas"]), len(areas))]),
+             ("Cases", "cases", {"AnaliticsName": "cases", "StepBarCoef": 1.6,
+                                 "_casesNames": ["In the car", "At home", "Before bed"]},
+              "Onboarding_Cases",
+              lambda p: [selectable_list(p, "Cases", ref(p, Q + kinds["cases"]), 3)]),
+             ("Goals", "goals", {"AnaliticsName": "goals", "StepBarCoef": 1.9,
+                                 "_goalNames": ["Read", "Count", "Focus", "Draw", "Sing"]},
+              "Onboarding_Goals", goals),
+             ("Question", "question", {"AnaliticsName": "question", "StepBarCoef": 2.25,
+                                       "ButtonStyle": "YesOrNo"}, "Onboarding_Question",
+              lambda p: []),
+             ("Time", "time", {"AnaliticsName": "time", "StepBarCoef": 2.5,
+                               "_infiniteScroll": ref("Pages/Time/Scroll/Viewport/Content",
+                                                      "InfiniteScrollLayoutGroup"),
+                               "_scrollViewElementSnapper": ref(
+                                   "Pages/Time/Scroll", "Quarn.Engine.UI.ScrollViewElementSnapper")},
+              "Onboarding_Time", time),
+             ("Bell", "bell", {"AnaliticsName": "bell", "StepBarCoef": 2.75}, "Onboarding_Bell",
+              lambda p: []),
+             ("Creating", "creating", dict(creating_fields(CREATING_ITEMS),
+                                           AnaliticsName="creating_program", ButtonStyle="Custom"),
+              "Onboarding_CreatingProgram", lambda p: creating_children(p, kinds["creating"]))]
+    pages = [portrait_page(f"Pages/{n}", kinds[k], f, key, make(f"Pages/{n}"))
+             for n, k, f, key, make in specs]
+    hierarchy = ref("", Q + "TidemarkOnBoardingViewHierarchy")
+    context = ref("", CONTEXT)
+
+    def segment(i, prop):
+        fill = comp("Platform.Image", m_Color=color(0.3, 0.55, 0.95), m_RaycastTarget=False,
+                    m_Type="Filled", m_FillMethod="Horizontal", m_FillAmount=0.0)
+        return ui(f"Segment{i}", rect((380, 30), (-420 + 420 * i, 0)),
+                  [image(color(0.85, 0.85, 0.9), False)],
+                  [ui("Fill", stretch(), [fill, bound("ImageFillAmountBinding", prop, context)])])
+    segments = [segment(i, prop) for i, prop in
+                enumerate(("ProgressStepAboutYou", "ProgressStepGoals", "ProgressStepPreferences"))]
+    buttons = bottom_buttons(hierarchy, context, [0], True)
+    for button in buttons:
+        button["components"].append(bound("InteractableBoolBinding", "IsContinueAllowed", context))
+    write(f"Bundles/{BUNDLE}/{FOLDER}/{name}.prefab.json", ui(name, stretch(), [
+        comp(Q + "TidemarkOnBoardingViewHierarchy", PageTransitionDuration=0.33,
+             Pages=[ref(f"Pages/{n}", Q + kinds[k]) for n, k, _, _, _ in specs],
+             ProgressBarTransform=ref("StepBar", "Platform.RectTransform")),
+        comp(CONTEXT), image(color(0.98, 0.95, 0.88))], [
+        ui("Pages", stretch(), children=pages)] + buttons + [
+        text_button("SkipButton", rect((260, 100), (-150, -70), (1, 1), (1, 1)), "Onboarding_Skip",
+                    [call_on(hierarchy, "OnSkipPressed")], color(0.7, 0.7, 0.75),
+                    extra=[bound("VisibilityBoolBinding", "CanSkip", welcome_page)]),
+        ui("StepBar", rect((PORTRAIT_WIDTH - 200, 40), (0, 500)), [], segments),
+    ]))
+
+
+# The language page's icons: three stripes in a colour set of each language.
+LANGUAGE_ICONS = {"English": ((200, 40, 50), (250, 250, 250), (30, 60, 140)),
+                  "Russian": ((250, 250, 250), (30, 80, 170), (210, 40, 40)),
+                  "Arabic": ((40, 130, 70), (250, 250, 250), (20, 20, 20))}
+
+
+def striped_png(stripes, width=48, height=32):
+    rows = b"".join(b"\0" + bytes(stripes[min(y * len(stripes) // height, len(stripes) - 1)] +
+                                   (255,)) * width for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data)))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def language_icons():
+    folder = os.path.join(ROOT, "Resources", "UI", "Onboarding", "Languages")
+    os.makedirs(folder, exist_ok=True)
+    for language, stripes in LANGUAGE_ICONS.items():
+        with open(os.path.join(folder, language + ".png"), "wb") as out:
+            out.write(striped_png(stripes))
+
+
 def config():
     write("Resources/Configs/OnBoardingConfig.asset.json", {
         "type": "Velmoor.App.OnBoardingConfig",
@@ -280,7 +639,10 @@ def config():
 if __name__ == "__main__":
     write(f"Bundles/{BUNDLE}/.bundle.json", {"embedded": True})
     sounds()
-    for view_name in VIEWS:
+    for view_name in STANDARD_VIEWS:
         view(view_name, view_name != "OnboardingView")
+    personalization_view()
+    tidemark_view()
     config()
     youtube_video_view()
+    language_icons()

@@ -13,6 +13,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/InputFieldBase.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/loading/OnBoardingConfig.h"
 #include "tests/onboarding/questionnaire/QuestionnaireTest.h"
@@ -143,6 +144,25 @@ TEST_F(OnBoardingViewTest, AMoveDuringAFadeIsIgnoredAndBackReturnsToTheFirstPage
   EXPECT_EQ(view_->CurrentPageIndex(), 0);
   EXPECT_FALSE(view_->Hierarchy()->BackButton->GameObject()->ActiveSelf());
   EXPECT_TRUE(flow_->reports.empty());
+}
+
+TEST_F(OnBoardingViewTest, ARefusedContinueSendsOneFailedContinueEventAndStays) {
+  StartAnalytics();
+  Open({"Welcome", "EmailV2Required", "Ending"});
+  AfterFade();
+  view_->HandleContinue();
+  AfterFade();
+  const auto input = view_->CurrentPage()->GetComponentInChildren<Platform::InputFieldBase>(true);
+  ASSERT_TRUE(input);
+  input->SetText("abc");
+  view_->HandleContinue();
+  EXPECT_EQ(view_->CurrentPageIndex(), 1) << "an invalid address keeps the page";
+  const auto clicks = Events("OnBoardingStageContinueClicked");
+  std::vector<std::string> sent;
+  for (const auto& call : clicks)
+    sent.push_back(Brisola::Analytics::ToText(*call.properties->Find("Stage")) + " " +
+                   Brisola::Analytics::ToText(*call.properties->Find("Success")));
+  EXPECT_EQ(sent, (std::vector<std::string>{"welcome True", "email False"}));
 }
 
 TEST_F(OnBoardingViewTest, CloseReportsClosedBeforeClosed) {

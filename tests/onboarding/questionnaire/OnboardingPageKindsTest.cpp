@@ -9,6 +9,7 @@
 #include "onboarding/questionnaire/OnboardingPageInformerAges.h"
 #include "onboarding/questionnaire/OnboardingPageInformerEmail.h"
 #include "onboarding/questionnaire/OnboardingPageInformerEnding.h"
+#include "onboarding/questionnaire/OnboardingPageInformerLanguage.h"
 #include "onboarding/questionnaire/OnboardingPageInformerWagons.h"
 #include "platform/engine/GameObject.h"
 #include "platform/testing/SetField.h"
@@ -180,6 +181,14 @@ TEST_F(PageKindsTest, ARequiredEmailBlocksWithItsHintUntilTheAddressIsValid) {
   input->SetText("parent@example.com");
   page->OnEmailTextChanged();
   EXPECT_FALSE(hint->ActiveSelf());
+}
+
+TEST_F(PageKindsTest, EveryLanguageOfTheTextTablesHasItsIconForTheLanguagePage) {
+  const LocalizatorLocalizationService languages;
+  std::vector<std::string> names = {"English", "Russian", "Arabic"};
+  for (const std::string& name : languages.SupportedLanguages()) names.push_back(name);
+  for (const std::string& name : names) EXPECT_TRUE(languages.GetIconByLanguage(name)) << name;
+  EXPECT_FALSE(languages.GetIconByLanguage("Klingon"));
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "onboarding/questionnaire/OnBoardingViewController.h"
+#include "onboarding/questionnaire/PersonalizationOnBoardingViewController.h"
+#include "onboarding/questionnaire/TidemarkOnBoardingViewController.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/loading/OnBoardingConfig.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/windows/ProgressBarView.h"
+#include "shell/content/FunvaleConfig.h"
 #include "tests/onboarding/questionnaire/QuestionnaireTest.h"
 
 namespace Velmoor::Onboarding::Testing {
@@ -56,11 +60,50 @@ TEST_F(ProgressBarViewOnboardingTest, ALocalizedWelcomeSoundIsTheClipOfTheGameLa
 }
 
 TEST_F(ProgressBarViewOnboardingTest, AStyleWithoutAViewCountsAsFinished) {
-  flow_->style = App::OnBoardingStyle::Tidemark;
+  flow_->style = App::OnBoardingStyle::Tutorial;
   OpenProgressView();
   EXPECT_FALSE(controller_->IsOnBoardingPresent());
   EXPECT_TRUE(controller_->OnBoardingFinished());
   EXPECT_TRUE(flow_->reports.empty()) << "nothing stored: the next start decides again";
+}
+
+TEST_F(ProgressBarViewOnboardingTest,
+       ThePortraitStylesRunTheirViewsAndAMissingTemplateEndsLoading) {
+  using Reference = App::OnBoardingConfig::ViewReference;
+  struct Case {
+    App::OnBoardingStyle style;
+    Reference App::OnBoardingConfig::*view;
+    bool missing;
+  };
+  const auto config = App::FunvaleConfig::Instance()->GetOnBoardingConfig();
+  ASSERT_TRUE(config);
+  for (const Case& c : {Case{App::OnBoardingStyle::Personalization,
+                             &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, false},
+                        Case{App::OnBoardingStyle::Tidemark,
+                             &App::OnBoardingConfig::OnboardingViewTidemarkPortrait, false},
+                        Case{App::OnBoardingStyle::Personalization,
+                             &App::OnBoardingConfig::OnboardingViewPersonalizationPortrait, true},
+                        Case{App::OnBoardingStyle::Tidemark,
+                             &App::OnBoardingConfig::OnboardingViewTidemarkPortrait, true}}) {
+    const Reference kept = (*config).*c.view;
+    if (c.missing) (*config).*c.view = Reference();
+    flow_->style = c.style;
+    OpenProgressView();
+    const auto view = controller_->OnBoardingViewController();
+    const bool personalization =
+        std::dynamic_pointer_cast<PersonalizationOnBoardingViewController>(view) != nullptr;
+    const bool tidemark =
+        std::dynamic_pointer_cast<TidemarkOnBoardingViewController>(view) != nullptr;
+    EXPECT_EQ(personalization, c.style == App::OnBoardingStyle::Personalization);
+    EXPECT_EQ(tidemark, c.style == App::OnBoardingStyle::Tidemark);
+    EXPECT_EQ(controller_->OnBoardingFinished(), c.missing)
+        << "a view without its template holds nothing";
+    controller_->CommandClose();
+    controller_.reset();
+    (*config).*c.view = kept;
+  }
+  EXPECT_EQ(CountLog("no onboarding view template", Platform::LogType::Error), 2);
+  EXPECT_TRUE(flow_->reports.empty());
 }
 
 }  // namespace
