@@ -134,8 +134,8 @@ void CopyFields(const Object* from, Object* to, const CloneMap& map) {
 }
 
 void CopyTransform(const Transform* from, Transform* to) {
-  auto* fromRect = dynamic_cast<const RectTransform*>(from);
-  auto* toRect = dynamic_cast<RectTransform*>(to);
+  auto* fromRect = detail::KindCast<const RectTransform>(from);
+  auto* toRect = detail::KindCast<RectTransform>(to);
   if (fromRect != nullptr && toRect != nullptr) {
     toRect->SetAnchorMin(fromRect->AnchorMin());
     toRect->SetAnchorMax(fromRect->AnchorMax());
@@ -151,7 +151,7 @@ void CopyTransform(const Transform* from, Transform* to) {
 
 void CheckCloneable(const GameObject* object) {
   for (auto& c : object->GetComponents<Component>())
-    if (dynamic_cast<Transform*>(c.Get()) == nullptr) CloneableType(c.Get());
+    if (detail::KindCast<Transform>(c.Get()) == nullptr) CloneableType(c.Get());
   for (int i = 0; i < object->Transform()->ChildCount(); ++i)
     CheckCloneable(object->Transform()->GetChild(i)->GameObject().Get());
 }
@@ -179,7 +179,7 @@ struct detail::CloneBuilder {
   std::vector<std::pair<const Object*, Object*>> pairs;
 
   GameObject* Tree(const GameObject* source, GameObject* parent) {
-    bool rect = dynamic_cast<const RectTransform*>(source->transform_) != nullptr;
+    bool rect = detail::KindCast<const RectTransform>(source->transform_) != nullptr;
     GameObject* copy = world.CreateGameObject(source->Name(), rect, false);
     copy->tag_ = source->tag_;
     copy->layer_ = source->layer_;
@@ -205,8 +205,8 @@ struct detail::CloneBuilder {
 Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* parent,
                                   const Vector3& position, const Quaternion& rotation) {
   detail::World& world = detail::CurrentWorld();
-  const GameObject* source = dynamic_cast<GameObject*>(original);
-  if (auto* component = dynamic_cast<Component*>(original)) source = component->GameObject().Get();
+  const GameObject* source = detail::KindCast<GameObject>(original);
+  if (auto* component = detail::KindCast<Component>(original)) source = component->GameObject().Get();
 
   if (source == nullptr) {  // an asset
     std::shared_ptr<Object> copy = Construct(original);

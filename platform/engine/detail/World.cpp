@@ -108,8 +108,9 @@ void World::AttachComponent(GameObject* object, std::shared_ptr<Component> compo
   Component* raw = component.get();
   raw->gameObject_ = object;
   object->components_.push_back(std::move(component));
+  ++object->componentsVersion_;
   ChangeCounters::StructureChanged();
-  if (auto* script = dynamic_cast<MonoBehaviour*>(raw)) RegisterScript(script);
+  if (auto* script = KindCast<MonoBehaviour>(raw)) RegisterScript(script);
   if (!sync) return;
   if (suspended_ > 0) {
     pendingSync_.push_back(Ref<GameObject>(object));
@@ -160,8 +161,8 @@ bool World::SetParent(GameObject* child, GameObject* parent, int siblingIndex, b
 }
 
 void World::DontDestroyOnLoad(Object* object) {
-  GameObject* go = dynamic_cast<GameObject*>(object);
-  if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject_;
+  GameObject* go = KindCast<GameObject>(object);
+  if (auto* component = KindCast<Component>(object)) go = component->gameObject_;
   if (go == nullptr) return;  // assets live across loads anyway
   if (go->parent_ != nullptr) {
     Debug::LogWarning(
@@ -287,10 +288,11 @@ void World::SyncComponent(Component* c) {
     Invoke(c, [c] { c->Awake(); });
     if (!ref || c->destroyed_) return;
   }
-  auto* script = dynamic_cast<MonoBehaviour*>(c);
+  auto* script = KindCast<MonoBehaviour>(c);
   bool desired = active() && c->enabled_ && c->awoken_;
   if (desired && !c->enabledState_) {
     c->enabledState_ = true;
+    ++go->componentsVersion_;
     ChangeCounters::StructureChanged();
     if (script != nullptr && !script->started_ && !script->startQueued_) {
       script->startQueued_ = true;
@@ -299,6 +301,7 @@ void World::SyncComponent(Component* c) {
     Invoke(c, [c] { c->OnEnable(); });
   } else if (!desired && c->enabledState_) {
     c->enabledState_ = false;
+    ++go->componentsVersion_;
     ChangeCounters::StructureChanged();
     Invoke(c, [c] { c->OnDisable(); });
   }
@@ -389,7 +392,7 @@ void World::Resume() {
 // ---- destruction ----------------------------------------------------------------------------
 
 void World::Destroy(Object* object, float delay) {
-  if (dynamic_cast<Transform*>(object) != nullptr) {
+  if (KindCast<Transform>(object) != nullptr) {
     Debug::LogError("Can't destroy Transform component of '" + object->Name() +
                         "'. If you want to destroy the game object, please call 'Destroy' on the "
                         "game object instead. Destroying the transform component is not allowed.",
@@ -406,10 +409,10 @@ void World::Destroy(Object* object, float delay) {
 }
 
 void World::DestroyNow(Object* object) {
-  if (auto* go = dynamic_cast<GameObject*>(object)) {
+  if (auto* go = KindCast<GameObject>(object)) {
     DestroyGameObjectNow(go);
-  } else if (auto* component = dynamic_cast<Component*>(object)) {
-    if (dynamic_cast<Transform*>(component) != nullptr) {
+  } else if (auto* component = KindCast<Component>(object)) {
+    if (KindCast<Transform>(component) != nullptr) {
       Destroy(component, 0);  // logs the refusal
       return;
     }
@@ -429,7 +432,7 @@ void World::DestroyNow(Object* object) {
 }
 
 void World::Release(Object* object) {
-  if (object->HandleIndex() != 0 && dynamic_cast<MonoBehaviour*>(object) != nullptr) ++deadScripts_;
+  if (object->HandleIndex() != 0 && KindCast<MonoBehaviour>(object) != nullptr) ++deadScripts_;
   object->ReleaseHandle();
 }
 
@@ -440,10 +443,11 @@ void World::DestroyComponentNow(Component* c) {
   Ref<Component> ref(c);
   if (c->enabledState_) {
     c->enabledState_ = false;
+    ++c->gameObject_->componentsVersion_;
     ChangeCounters::StructureChanged();
     Invoke(c, [c] { c->OnDisable(); });
   }
-  if (auto* script = dynamic_cast<MonoBehaviour*>(c); script != nullptr && script->routineCount_)
+  if (auto* script = KindCast<MonoBehaviour>(c); script != nullptr && script->routineCount_)
     StopRoutines(script);
   if (c->awoken_) Invoke(c, [c] { c->OnDestroy(); });
   if (!ref) return;  // its object went meanwhile
@@ -452,6 +456,7 @@ void World::DestroyComponentNow(Component* c) {
   if (it != list.end()) {
     std::shared_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    ++c->gameObject_->componentsVersion_;
     Bury(std::move(owned));
   }
   Release(c);
@@ -476,10 +481,11 @@ void World::DestroyGameObjectNow(GameObject* object) {
       c->destroyed_ = true;
       if (c->enabledState_) {
         c->enabledState_ = false;
+        ++go->componentsVersion_;
         ChangeCounters::StructureChanged();
         Invoke(c, [c] { c->OnDisable(); });
       }
-      if (auto* script = dynamic_cast<MonoBehaviour*>(c); script && script->routineCount_)
+      if (auto* script = KindCast<MonoBehaviour>(c); script && script->routineCount_)
         StopRoutines(script);
     }
   }
