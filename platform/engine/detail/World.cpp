@@ -470,10 +470,11 @@ void World::DestroyGameObjectNow(GameObject* object) {
   for (GameObject* go : tree) go->destroying_ = true;
   ChangeCounters::StructureChanged();
   // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order.
+  std::vector<Ref<Component>> components;
   for (auto& goRef : refs) {
     GameObject* go = goRef.Get();
     if (go == nullptr) continue;
-    std::vector<Ref<Component>> components;
+    components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
     for (auto& cRef : components) {
       Component* c = cRef.Get();
@@ -492,7 +493,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
   for (auto& goRef : refs) {
     GameObject* go = goRef.Get();
     if (go == nullptr) continue;
-    std::vector<Ref<Component>> components;
+    components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
     for (auto& cRef : components) {
       Component* c = cRef.Get();
