@@ -142,59 +142,97 @@ void RemapValue(void* address, const Base::detail::ValueOps& ops, const CloneMap
   }
 }
 
-const Type* CloneableType(const Object* object) {
-  // The registry's lookup hashes the type's name; a clone asks once per component.
-  struct Known {
-    const std::type_info* cpp = nullptr;
-    const Type* type = nullptr;
+// How to copy one registered type: its fields from the class up to the root, each with whether
+// its values can hold handles to remap; made once per type, since a clone asks per component and
+// the registry's lookups hash names.
+struct ClonePlan {
+  struct Field {
+    const FieldInfo* field;
+    std::ptrdiff_t offset;  // from the object's view: the same in every object of the type
+    bool handles;
   };
+  const Type* type = nullptr;
+  // Whether the type's view of an object reaches its Object part (ObjectRef::Of then uses it).
+  bool registeredView = false;
+  std::vector<Field> fields;
+};
+
+std::uint64_t RemapperGeneration() {
+  std::lock_guard lock(Remappers().mutex);
+  return Remappers().generation;
+}
+
+ObjectRef ViewOf(Object* object, const ClonePlan& plan) {
+  return plan.registeredView ? ObjectRef(dynamic_cast<void*>(object), plan.type)
+                             : ObjectRef::Of(object);
+}
+
+std::shared_ptr<const ClonePlan> PlanFor(const Object* object) {
+  struct Known {
+    const std::type_info* cpp;
+    std::shared_ptr<const ClonePlan> plan;
+  };
+  // Kept until a registration changes what a plan would hold.
   static thread_local std::vector<Known> known;
-  static thread_local std::uint64_t knownGeneration = 0;
+  static thread_local std::pair<std::uint64_t, std::uint64_t> knownGeneration;
   Base::Reflection::Registry& registry = Base::Reflection::Registry::Global();
-  if (knownGeneration != registry.Generation()) {
+  const std::pair<std::uint64_t, std::uint64_t> generation{registry.Generation(),
+                                                           RemapperGeneration()};
+  if (knownGeneration != generation) {
     known.clear();
-    knownGeneration = registry.Generation();
+    knownGeneration = generation;
   }
   const std::type_info& cpp = typeid(*object);
   for (const Known& k : known)
-    if (k.cpp == &cpp) return k.type;
+    if (k.cpp == &cpp) return k.plan;
   const Type* type = registry.FindType(std::type_index(cpp));
-  if (type != nullptr && type->IsRegistered() && type->DefaultConstructor() != nullptr) {
-    if (known.size() >= 64) known.erase(known.begin());
-    known.push_back({&cpp, type});
-    return type;
+  if (type == nullptr || !type->IsRegistered() || type->DefaultConstructor() == nullptr)
+    throw Base::InvalidOperationException(
+        "'" + registry.TypeOf(cpp)->FullName() +
+        "' cannot be cloned: its type is not registered with a default constructor.");
+  auto plan = std::make_shared<ClonePlan>();
+  plan->type = type;
+  auto* self = const_cast<Object*>(object);
+  plan->registeredView =
+      type->Upcast(dynamic_cast<void*>(self), Base::Reflection::TypeOf<Object>()) == self;
+  const ObjectRef view = ViewOf(self, *plan);
+  const auto filter = MemberFilter::DeclaredOnly | MemberFilter::Instance | MemberFilter::Public |
+                      MemberFilter::NonPublic;
+  for (const Type* level = view.Type(); level != nullptr; level = level->BaseType()) {
+    for (const FieldInfo* field : level->GetFields(filter)) {
+      if (field->IsInitOnly()) continue;
+      const std::ptrdiff_t offset =
+          static_cast<char*>(field->Address(view)) - static_cast<char*>(view.Get());
+      plan->fields.push_back({field, offset, MayHoldHandles(field->ValueOps())});
+    }
   }
-  throw Base::InvalidOperationException(
-      "'" + registry.TypeOf(cpp)->FullName() +
-      "' cannot be cloned: its type is not registered with a default constructor.");
+  known.push_back({&cpp, plan});
+  return plan;
 }
 
-// The object seen as its registered type, as ObjectRef::Of finds it.
-ObjectRef AsRegistered(Object* object, const Type* type) {
-  void* mostDerived = dynamic_cast<void*>(object);
-  if (type->Upcast(mostDerived, Base::Reflection::TypeOf<Object>()) == object)
-    return ObjectRef(mostDerived, type);
-  return ObjectRef::Of(object);
-}
-
-std::shared_ptr<Object> Construct(const Type* type) {
-  Base::Any made = type->CreateInstance();
+std::shared_ptr<Object> Construct(const ClonePlan& plan) {
+  Base::Any made = plan.type->CreateInstance();
   return made.Cast<std::shared_ptr<Object>>();
 }
 
 // Copies the registered fields of every class from the object's type up to the root.
-// `type` is the registered type of both (their most derived class).
-void CopyFields(const Object* from, Object* to, const Type* type, const CloneMap& map) {
-  ObjectRef source = AsRegistered(const_cast<Object*>(from), type);
-  ObjectRef target = AsRegistered(to, type);
-  const auto filter = MemberFilter::DeclaredOnly | MemberFilter::Instance | MemberFilter::Public |
-                      MemberFilter::NonPublic;
-  for (const Type* level = source.Type(); level != nullptr; level = level->BaseType()) {
-    for (const FieldInfo* field : level->GetFields(filter)) {
-      if (field->IsInitOnly()) continue;
-      field->SetValue(target, field->GetValue(source));
-      RemapValue(field->Address(target), field->ValueOps(), map);
+void CopyFields(const Object* from, Object* to, const ClonePlan& plan, const CloneMap& map) {
+  ObjectRef source = ViewOf(const_cast<Object*>(from), plan);
+  ObjectRef target = ViewOf(to, plan);
+  auto* sourceBase = static_cast<char*>(source.Get());
+  auto* targetBase = static_cast<char*>(target.Get());
+  for (const ClonePlan::Field& f : plan.fields) {
+    const FieldInfo* field = f.field;
+    const Base::detail::ValueOps& ops = field->ValueOps();
+    void* destination = targetBase + f.offset;
+    if (ops.box != nullptr && ops.assign != nullptr) {
+      Base::Any value;
+      ops.box(sourceBase + f.offset, value);
+      ops.assign(destination, value);
+    } else {
+      field->SetValue(target, field->GetValue(source));  // throws what cannot be copied
     }
+    if (f.handles) RemapValue(destination, ops, map);
   }
 }
 
@@ -235,7 +273,7 @@ struct detail::CloneBuilder {
   struct Pair {
     const Object* from;
     Object* to;
-    const Type* type;
+    std::shared_ptr<const ClonePlan> plan;
   };
   World& world;
   CloneMap map;
@@ -248,7 +286,7 @@ struct detail::CloneBuilder {
     ++objects;
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
       const Component* c = source->components_[i].get();
-      pairs.push_back({c, nullptr, CloneableType(c)});
+      pairs.push_back({c, nullptr, PlanFor(c)});
     }
     for (auto& child : source->children_) Check(child.get());
   }
@@ -268,7 +306,7 @@ struct detail::CloneBuilder {
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
       Pair& pair = pairs[next++];
       const auto* from = static_cast<const Component*>(pair.from);
-      std::shared_ptr<Object> object = Construct(pair.type);
+      std::shared_ptr<Object> object = Construct(*pair.plan);
       std::shared_ptr<Component> made(object, detail::KindCast<Component>(object.get()));
       made->enabled_ = from->enabled_;
       Component* to = made.get();
@@ -285,15 +323,16 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
                                   const Vector3& position, const Quaternion& rotation) {
   detail::World& world = detail::CurrentWorld();
   const GameObject* source = detail::KindCast<GameObject>(original);
-  if (auto* component = detail::KindCast<Component>(original)) source = component->GameObject().Get();
+  if (auto* component = detail::KindCast<Component>(original))
+    source = component->GameObject().Get();
 
   if (source == nullptr) {  // an asset
-    const Type* type = CloneableType(original);
-    std::shared_ptr<Object> copy = Construct(type);
+    const std::shared_ptr<const ClonePlan> plan = PlanFor(original);
+    std::shared_ptr<Object> copy = Construct(*plan);
     copy->name_ = original->name_;
     CloneMap map;
     map.Insert(original, copy.get());
-    CopyFields(original, copy.get(), type, map);
+    CopyFields(original, copy.get(), *plan, map);
     return world.AdoptAsset(std::move(copy));
   }
 
@@ -329,7 +368,7 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
       to->SetRotation(rotation);
       break;
   }
-  for (const auto& pair : builder.pairs) CopyFields(pair.from, pair.to, pair.type, builder.map);
+  for (const auto& pair : builder.pairs) CopyFields(pair.from, pair.to, *pair.plan, builder.map);
   world.UpdateActiveFlags(root);
   world.SyncTree(root);  // queued: wakes the copies when the suspension ends
   return builder.map.Find(original);

@@ -315,54 +315,58 @@ void World::Resume() {
   // Each pending subtree wakes once, by itself: syncing the whole tree it sits in would make N
   // clones under one parent cost N syncs of all of them. A pending object that the sync of a
   // pending ancestor reaches (active objects all the way down) wakes with that ancestor.
-  std::unordered_set<GameObject*> marked;
-  for (auto& ref : pending)
-    if (GameObject* go = ref.Get()) marked.insert(go);
-  struct Group {
-    GameObject* root;
-    std::vector<GameObject*> tops;
-  };
-  std::vector<Group> groups;  // by hierarchy root, in the order they were first pending
-  for (auto& ref : pending) {
-    GameObject* go = ref.Get();
-    if (go == nullptr) continue;
-    bool reached = go->activeSelf_;
-    bool covered = false;
-    GameObject* root = go;
-    for (GameObject* p = go->parent_; p != nullptr; p = p->parent_) {
-      if (reached && marked.contains(p)) covered = true;
-      reached = reached && p->activeSelf_;
-      root = p;
-    }
-    if (covered) continue;
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [root](const Group& g) { return g.root == root; });
-    if (group == groups.end()) group = groups.insert(groups.end(), Group{root, {}});
-    if (std::find(group->tops.begin(), group->tops.end(), go) == group->tops.end())
-      group->tops.push_back(go);
-  }
   std::vector<Ref<GameObject>> order;
-  for (Group& group : groups) {
-    if (group.tops.size() > 1) {
-      // Hierarchy order within a tree: compare the paths of sibling indices from the root.
-      auto path = [this](GameObject* go) {
-        std::vector<std::size_t> indices;
-        for (; go != nullptr; go = go->parent_) {
-          auto& siblings = SiblingList(go);
-          auto it = std::find_if(siblings.begin(), siblings.end(),
-                                 [go](const auto& p) { return p.get() == go; });
-          indices.push_back(static_cast<std::size_t>(it - siblings.begin()));
-        }
-        std::reverse(indices.begin(), indices.end());
-        return indices;
-      };
-      std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
-      for (GameObject* go : group.tops) keyed.emplace_back(path(go), go);
-      std::stable_sort(keyed.begin(), keyed.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (std::size_t i = 0; i < keyed.size(); ++i) group.tops[i] = keyed[i].second;
+  if (pending.size() == 1) {  // one clone or one activation: nothing to group or sort
+    order = std::move(pending);
+  } else {
+    std::unordered_set<GameObject*> marked;
+    for (auto& ref : pending)
+      if (GameObject* go = ref.Get()) marked.insert(go);
+    struct Group {
+      GameObject* root;
+      std::vector<GameObject*> tops;
+    };
+    std::vector<Group> groups;  // by hierarchy root, in the order they were first pending
+    for (auto& ref : pending) {
+      GameObject* go = ref.Get();
+      if (go == nullptr) continue;
+      bool reached = go->activeSelf_;
+      bool covered = false;
+      GameObject* root = go;
+      for (GameObject* p = go->parent_; p != nullptr; p = p->parent_) {
+        if (reached && marked.contains(p)) covered = true;
+        reached = reached && p->activeSelf_;
+        root = p;
+      }
+      if (covered) continue;
+      auto group = std::find_if(groups.begin(), groups.end(),
+                                [root](const Group& g) { return g.root == root; });
+      if (group == groups.end()) group = groups.insert(groups.end(), Group{root, {}});
+      if (std::find(group->tops.begin(), group->tops.end(), go) == group->tops.end())
+        group->tops.push_back(go);
     }
-    for (GameObject* go : group.tops) order.emplace_back(go);
+    for (Group& group : groups) {
+      if (group.tops.size() > 1) {
+        // Hierarchy order within a tree: compare the paths of sibling indices from the root.
+        auto path = [this](GameObject* go) {
+          std::vector<std::size_t> indices;
+          for (; go != nullptr; go = go->parent_) {
+            auto& siblings = SiblingList(go);
+            auto it = std::find_if(siblings.begin(), siblings.end(),
+                                   [go](const auto& p) { return p.get() == go; });
+            indices.push_back(static_cast<std::size_t>(it - siblings.begin()));
+          }
+          std::reverse(indices.begin(), indices.end());
+          return indices;
+        };
+        std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
+        for (GameObject* go : group.tops) keyed.emplace_back(path(go), go);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) group.tops[i] = keyed[i].second;
+      }
+      for (GameObject* go : group.tops) order.emplace_back(go);
+    }
   }
   for (auto& ref : order)
     if (GameObject* go = ref.Get()) go->wakeDue_ = true;

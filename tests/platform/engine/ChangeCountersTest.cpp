@@ -117,9 +117,16 @@ TEST_F(ChangeCountersTest, EachKindOfChangeMovesTheComponentsVersionOfTheObjects
     bool first, second, grandchild;
   };
   const std::vector<Case> cases = {
-      {"position", [](Tree& t) { t.first->Transform()->SetLocalPosition({5, 0, 0}); }, false,
-       false, false},
-      {"size", [](Tree& t) { t.Rect(t.first).SetSizeDelta({40, 40}); }, false, false, false},
+      {"position",
+       [](Tree& t) {
+         t.first->Transform()->SetLocalPosition({5, 0, 0});
+       },
+       false, false, false},
+      {"size",
+       [](Tree& t) {
+         t.Rect(t.first).SetSizeDelta({40, 40});
+       },
+       false, false, false},
       {"sibling order", [](Tree& t) { t.second->Transform()->SetAsFirstSibling(); }, false, false,
        false},
       {"component added", [](Tree& t) { t.second->AddComponent<QuietScript>(); }, false, true,

@@ -99,9 +99,9 @@ TEST_F(RefTest, KindCastAgreesWithDynamicCast) {
   Ref<Both> both = go->AddComponent<Both>();
   Ref<Thing> thing = go->AddComponent<Thing>();
   for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first remembered
-    for (const Object* o : {static_cast<const Object*>(alone.Get()),
-                            static_cast<const Object*>(both.Get()),
-                            static_cast<const Object*>(thing.Get())}) {
+    for (const Object* o :
+         {static_cast<const Object*>(alone.Get()), static_cast<const Object*>(both.Get()),
+          static_cast<const Object*>(thing.Get())}) {
       EXPECT_EQ(detail::KindCast<IHandler>(o), dynamic_cast<const IHandler*>(o));
       EXPECT_EQ(detail::KindCast<IDown>(o), dynamic_cast<const IDown*>(o));
       EXPECT_EQ(detail::KindCast<IUp>(o), dynamic_cast<const IUp*>(o));

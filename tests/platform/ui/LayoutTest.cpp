@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/AspectRatioFitter.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/LayoutUtility.h"
