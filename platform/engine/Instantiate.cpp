@@ -297,7 +297,7 @@ struct detail::CloneBuilder {
     copy->tag_ = source->tag_;
     copy->layer_ = source->layer_;
     copy->activeSelf_ = source->activeSelf_;
-    copy->components_.reserve(source->components_.size());
+    if (source->components_.size() > 2) copy->components_.reserve(source->components_.size());
     copy->children_.reserve(source->children_.size());
     if (parent != nullptr) world.SetParent(copy, parent, -1, false);
     map.Insert(source, copy);

@@ -85,15 +85,17 @@ void World::TearDown() {
 // ---- objects ------------------------------------------------------------------------------
 
 GameObject* World::CreateGameObject(std::string name, bool rect, bool sync) {
-  auto object = std::shared_ptr<GameObject>(new GameObject(std::move(name)));
+  auto object = std::make_shared<GameObject>(std::move(name), GameObject::Made{});
   GameObject* raw = object.get();
   std::shared_ptr<Transform> transform;
   if (rect)
-    transform = std::shared_ptr<Transform>(new RectTransform());
+    transform = std::make_shared<RectTransform>();
   else
-    transform = std::shared_ptr<Transform>(new Transform());
+    transform = std::make_shared<Transform>();
   transform->gameObject_ = raw;
   raw->transform_ = transform.get();
+  // Room for the transform and one more: most objects carry at least one other component.
+  raw->components_.reserve(2);
   raw->components_.push_back(std::move(transform));
   SceneData* scene = CreationScene();
   raw->scene_ = scene;
