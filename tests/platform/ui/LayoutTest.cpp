@@ -464,7 +464,7 @@ TEST_F(LayoutTest, LayoutFactsAreKeptUntilTheirObjectsComponentsChange) {
   other->GameObject()->AddComponent<Image>();
   other->GetComponent<LayoutElement>()->SetEnabled(false);
   child->SetSizeDelta({30, 30});
-  child->Transform()->SetAsLastSibling();
+  child->SetAsLastSibling();
   Step();
   EXPECT_EQ(detail::LayoutFactsOf(*child), facts);
 
