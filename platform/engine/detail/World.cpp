@@ -318,8 +318,10 @@ void World::Resume() {
   // clones under one parent cost N syncs of all of them. A pending object that the sync of a
   // pending ancestor reaches (active objects all the way down) wakes with that ancestor.
   std::vector<Ref<GameObject>> order;
-  if (pending.size() == 1) {  // one clone or one activation: nothing to group or sort
-    order = std::move(pending);
+  // One clone or one activation (pending once or more): nothing to group or sort.
+  if (std::all_of(pending.begin(), pending.end(),
+                  [&](const Ref<GameObject>& ref) { return ref == pending.front(); })) {
+    if (!pending.empty()) order.push_back(pending.front());
   } else {
     std::unordered_set<GameObject*> marked;
     for (auto& ref : pending)
