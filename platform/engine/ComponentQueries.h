@@ -28,7 +28,7 @@ void FindComponentsInParent(const GameObject* object, KindTest test, bool includ
 
 template <class T>
 Ref<T> ToRef(Object* object) {
-  return MakeRef(dynamic_cast<T*>(object), object);
+  return MakeRef(KindCast<T>(object), object);
 }
 template <class T>
 std::vector<Ref<T>> ToRefs(const std::vector<Object*>& objects) {

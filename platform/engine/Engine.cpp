@@ -87,7 +87,9 @@ void detail::World::MergeScripts() {
   auto less = [](const ScriptEntry& a, const ScriptEntry& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   };
-  std::sort(pendingScripts_.begin(), pendingScripts_.end(), less);
+  // Scripts mostly arrive in order already (one execution order, rising sequence).
+  if (!std::is_sorted(pendingScripts_.begin(), pendingScripts_.end(), less))
+    std::sort(pendingScripts_.begin(), pendingScripts_.end(), less);
   std::size_t middle = scripts_.size();
   scripts_.insert(scripts_.end(), pendingScripts_.begin(), pendingScripts_.end());
   pendingScripts_.clear();
@@ -112,13 +114,16 @@ void detail::World::RunStarts() {
   while (!startQueue_.empty()) {
     auto batch = std::move(startQueue_);
     startQueue_.clear();
-    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+    // Those destroyed meanwhile would only sort to the end and be passed over.
+    std::erase_if(batch, [](const Ref<MonoBehaviour>& ref) { return !ref; });
+    auto before = [](const Ref<MonoBehaviour>& a, const Ref<MonoBehaviour>& b) {
       MonoBehaviour* x = a.Get();
       MonoBehaviour* y = b.Get();
-      if (x == nullptr || y == nullptr) return x != nullptr && y == nullptr;
       return x->executionOrder_ != y->executionOrder_ ? x->executionOrder_ < y->executionOrder_
                                                       : x->sequence_ < y->sequence_;
-    });
+    };
+    if (!std::is_sorted(batch.begin(), batch.end(), before))
+      std::stable_sort(batch.begin(), batch.end(), before);
     for (auto& ref : batch) {
       MonoBehaviour* script = ref.Get();
       if (script == nullptr) continue;

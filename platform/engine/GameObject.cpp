@@ -40,7 +40,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
 }
 
 Object* GameObject::AddRectTransform() {
-  if (auto* rect = dynamic_cast<RectTransform*>(transform_)) return rect;
+  if (auto* rect = detail::KindCast<RectTransform>(transform_)) return rect;
   auto rect = std::shared_ptr<RectTransform>(new RectTransform());
   Platform::Transform* old = transform_;
   rect->gameObject_ = this;
@@ -49,6 +49,7 @@ Object* GameObject::AddRectTransform() {
   transform_ = rect.get();
   std::shared_ptr<Component> previous = std::move(components_[0]);
   components_[0] = rect;
+  ++componentsVersion_;
   ChangeCounters::StructureChanged();
   rect->StoreLocalPosition(old->localPosition_);
   rect->Invalidate();

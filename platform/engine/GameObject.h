@@ -5,6 +5,7 @@
 //
 // Its GetComponent family (ComponentQueries.h) searches this object.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   void SetActive(bool active);
 
   Ref<Platform::Transform> Transform() const;
+  // Moves whenever a component is added here or removed, or one of them is enabled or disabled
+  // (OnEnable, OnDisable), so that what is derived from the enabled components can be kept
+  // until it moves.
+  std::uint64_t ComponentsVersion() const noexcept { return componentsVersion_; }
   Platform::Scene Scene() const;
 
   // Awake and OnEnable run during the call when the object is active. AddComponent<RectTransform>
@@ -66,6 +71,13 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   static Ref<GameObject> Find(std::string_view name);
   static Ref<GameObject> FindWithTag(std::string_view tag);
   static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
+
+  // Engine use: lets the world make an object and its owner in one allocation.
+  class Made {
+    friend class detail::World;
+    Made() = default;
+  };
+  GameObject(std::string name, Made) : GameObject(std::move(name)) {}
 
  private:
   friend class detail::World;
@@ -99,6 +111,7 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
+  std::uint64_t componentsVersion_ = 1;
   // Waiting in a resume under way to be woken (see World::Resume).
   bool wakeDue_ = false;
 };

@@ -3,6 +3,8 @@
 // of them) that point into the copied tree are turned to the copies; others stay. The copies
 // wake only after the whole tree exists, so Awake sees finished objects and references.
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <typeindex>
 #include <unordered_map>
@@ -33,12 +35,52 @@ using Base::Reflection::FieldInfo;
 using Base::Reflection::MemberFilter;
 using Base::Reflection::ObjectRef;
 using Base::Reflection::Type;
-using CloneMap = std::unordered_map<const Object*, Object*>;
+// The originals of a copied tree and their copies: open addressing in one table sized for the
+// tree at the start, so that a large clone does not allocate a node per object.
+class CloneMap {
+ public:
+  void Reserve(std::size_t count) {
+    std::size_t size = 16;
+    while (size < count * 2) size *= 2;
+    if (size > slots_.size()) Rehash(size);
+  }
+  void Insert(const Object* from, Object* to) {
+    if ((count_ + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
+    Slot& slot = Probe(from);
+    if (slot.from == nullptr) ++count_;
+    slot = {from, to};
+  }
+  // The copy of `from`, or null for an object outside the copied tree.
+  Object* Find(const Object* from) const {
+    if (slots_.empty() || from == nullptr) return nullptr;
+    return const_cast<CloneMap*>(this)->Probe(from).to;
+  }
+
+ private:
+  struct Slot {
+    const Object* from = nullptr;
+    Object* to = nullptr;
+  };
+  Slot& Probe(const Object* from) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(from) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+    while (slots_[i].from != nullptr && slots_[i].from != from) i = (i + 1) & mask;
+    return slots_[i];
+  }
+  void Rehash(std::size_t size) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    for (const Slot& slot : old)
+      if (slot.from != nullptr) Probe(slot.from) = slot;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
 
 void Remap(void* address, const CloneMap& map) {
   Object* target = detail::HandleTarget(address);
   if (target == nullptr) return;
-  if (auto it = map.find(target); it != map.end()) detail::SetHandleTarget(address, it->second);
+  if (Object* copy = map.Find(target)) detail::SetHandleTarget(address, copy);
 }
 
 // Whether values of a type can hold handles: Refs, types with a remapper, and vectors,
@@ -85,10 +127,7 @@ void RemapValue(void* address, const Base::detail::ValueOps& ops, const CloneMap
   if (detail::IsRefValue(ops)) {
     Remap(address, map);
   } else if (detail::CloneRemapper remap = detail::FindCloneRemapper(*ops.cpp)) {
-    remap(address, [&](Object* object) -> Object* {
-      auto it = map.find(object);
-      return it == map.end() ? nullptr : it->second;
-    });
+    remap(address, [&](Object* object) -> Object* { return map.Find(object); });
   } else if (ops.shape == Base::detail::ValueShape::Sequence ||
              ops.shape == Base::detail::ValueShape::Optional) {
     ops.forEach(address, [&](const void*, const void* element) {
@@ -103,39 +142,103 @@ void RemapValue(void* address, const Base::detail::ValueOps& ops, const CloneMap
   }
 }
 
-const Type* CloneableType(const Object* object) {
-  const Type* type =
-      Base::Reflection::Registry::Global().FindType(std::type_index(typeid(*object)));
-  if (type == nullptr || !type->IsRegistered() || type->DefaultConstructor() == nullptr)
-    throw Base::InvalidOperationException(
-        "'" + Base::Reflection::Registry::Global().TypeOf(typeid(*object))->FullName() +
-        "' cannot be cloned: its type is not registered with a default constructor.");
-  return type;
+// How to copy one registered type: its fields from the class up to the root, each with whether
+// its values can hold handles to remap; made once per type, since a clone asks per component and
+// the registry's lookups hash names.
+struct ClonePlan {
+  struct Field {
+    const FieldInfo* field;
+    std::ptrdiff_t offset;  // from the object's view: the same in every object of the type
+    bool handles;
+  };
+  const Type* type = nullptr;
+  // Whether the type's view of an object reaches its Object part (ObjectRef::Of then uses it).
+  bool registeredView = false;
+  std::vector<Field> fields;
+};
+
+std::uint64_t RemapperGeneration() {
+  std::lock_guard lock(Remappers().mutex);
+  return Remappers().generation;
 }
 
-std::shared_ptr<Object> Construct(const Object* original) {
-  Base::Any made = CloneableType(original)->CreateInstance();
+ObjectRef ViewOf(Object* object, const ClonePlan& plan) {
+  return plan.registeredView ? ObjectRef(dynamic_cast<void*>(object), plan.type)
+                             : ObjectRef::Of(object);
+}
+
+std::shared_ptr<const ClonePlan> PlanFor(const Object* object) {
+  struct Known {
+    const std::type_info* cpp;
+    std::shared_ptr<const ClonePlan> plan;
+  };
+  // Kept until a registration changes what a plan would hold.
+  static thread_local std::vector<Known> known;
+  static thread_local std::pair<std::uint64_t, std::uint64_t> knownGeneration;
+  Base::Reflection::Registry& registry = Base::Reflection::Registry::Global();
+  const std::pair<std::uint64_t, std::uint64_t> generation{registry.Generation(),
+                                                           RemapperGeneration()};
+  if (knownGeneration != generation) {
+    known.clear();
+    knownGeneration = generation;
+  }
+  const std::type_info& cpp = typeid(*object);
+  for (const Known& k : known)
+    if (k.cpp == &cpp) return k.plan;
+  const Type* type = registry.FindType(std::type_index(cpp));
+  if (type == nullptr || !type->IsRegistered() || type->DefaultConstructor() == nullptr)
+    throw Base::InvalidOperationException(
+        "'" + registry.TypeOf(cpp)->FullName() +
+        "' cannot be cloned: its type is not registered with a default constructor.");
+  auto plan = std::make_shared<ClonePlan>();
+  plan->type = type;
+  auto* self = const_cast<Object*>(object);
+  plan->registeredView =
+      type->Upcast(dynamic_cast<void*>(self), Base::Reflection::TypeOf<Object>()) == self;
+  const ObjectRef view = ViewOf(self, *plan);
+  const auto filter = MemberFilter::DeclaredOnly | MemberFilter::Instance | MemberFilter::Public |
+                      MemberFilter::NonPublic;
+  for (const Type* level = view.Type(); level != nullptr; level = level->BaseType()) {
+    for (const FieldInfo* field : level->GetFields(filter)) {
+      if (field->IsInitOnly()) continue;
+      const std::ptrdiff_t offset =
+          static_cast<char*>(field->Address(view)) - static_cast<char*>(view.Get());
+      plan->fields.push_back({field, offset, MayHoldHandles(field->ValueOps())});
+    }
+  }
+  known.push_back({&cpp, plan});
+  return plan;
+}
+
+std::shared_ptr<Object> Construct(const ClonePlan& plan) {
+  Base::Any made = plan.type->CreateInstance();
   return made.Cast<std::shared_ptr<Object>>();
 }
 
 // Copies the registered fields of every class from the object's type up to the root.
-void CopyFields(const Object* from, Object* to, const CloneMap& map) {
-  ObjectRef source = ObjectRef::Of(const_cast<Object*>(from));
-  ObjectRef target = ObjectRef::Of(to);
-  const auto filter = MemberFilter::DeclaredOnly | MemberFilter::Instance | MemberFilter::Public |
-                      MemberFilter::NonPublic;
-  for (const Type* type = source.Type(); type != nullptr; type = type->BaseType()) {
-    for (const FieldInfo* field : type->GetFields(filter)) {
-      if (field->IsInitOnly()) continue;
-      field->SetValue(target, field->GetValue(source));
-      RemapValue(field->Address(target), field->ValueOps(), map);
+void CopyFields(const Object* from, Object* to, const ClonePlan& plan, const CloneMap& map) {
+  ObjectRef source = ViewOf(const_cast<Object*>(from), plan);
+  ObjectRef target = ViewOf(to, plan);
+  auto* sourceBase = static_cast<char*>(source.Get());
+  auto* targetBase = static_cast<char*>(target.Get());
+  for (const ClonePlan::Field& f : plan.fields) {
+    const FieldInfo* field = f.field;
+    const Base::detail::ValueOps& ops = field->ValueOps();
+    void* destination = targetBase + f.offset;
+    if (ops.box != nullptr && ops.assign != nullptr) {
+      Base::Any value;
+      ops.box(sourceBase + f.offset, value);
+      ops.assign(destination, value);
+    } else {
+      field->SetValue(target, field->GetValue(source));  // throws what cannot be copied
     }
+    if (f.handles) RemapValue(destination, ops, map);
   }
 }
 
 void CopyTransform(const Transform* from, Transform* to) {
-  auto* fromRect = dynamic_cast<const RectTransform*>(from);
-  auto* toRect = dynamic_cast<RectTransform*>(to);
+  auto* fromRect = detail::KindCast<const RectTransform>(from);
+  auto* toRect = detail::KindCast<RectTransform>(to);
   if (fromRect != nullptr && toRect != nullptr) {
     toRect->SetAnchorMin(fromRect->AnchorMin());
     toRect->SetAnchorMax(fromRect->AnchorMax());
@@ -147,13 +250,6 @@ void CopyTransform(const Transform* from, Transform* to) {
   }
   to->SetLocalRotation(from->LocalRotation());
   to->SetLocalScale(from->LocalScale());
-}
-
-void CheckCloneable(const GameObject* object) {
-  for (auto& c : object->GetComponents<Component>())
-    if (dynamic_cast<Transform*>(c.Get()) == nullptr) CloneableType(c.Get());
-  for (int i = 0; i < object->Transform()->ChildCount(); ++i)
-    CheckCloneable(object->Transform()->GetChild(i)->GameObject().Get());
 }
 
 }  // namespace
@@ -174,30 +270,51 @@ detail::CloneRemapper detail::FindCloneRemapper(const std::type_info& type) {
 }
 
 struct detail::CloneBuilder {
+  struct Pair {
+    const Object* from;
+    Object* to;
+    std::shared_ptr<const ClonePlan> plan;
+  };
   World& world;
   CloneMap map;
-  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::vector<Pair> pairs;  // the components after the transforms, in tree order
+  std::size_t objects = 0;
 
-  GameObject* Tree(const GameObject* source, GameObject* parent) {
-    bool rect = dynamic_cast<const RectTransform*>(source->transform_) != nullptr;
+  // Throws before anything is made when a component cannot be cloned; finds the components'
+  // types on the way.
+  void Check(const GameObject* source) {
+    ++objects;
+    for (std::size_t i = 1; i < source->components_.size(); ++i) {
+      const Component* c = source->components_[i].get();
+      pairs.push_back({c, nullptr, PlanFor(c)});
+    }
+    for (auto& child : source->children_) Check(child.get());
+  }
+
+  GameObject* Tree(const GameObject* source, GameObject* parent, std::size_t& next) {
+    bool rect = detail::KindCast<const RectTransform>(source->transform_) != nullptr;
     GameObject* copy = world.CreateGameObject(source->Name(), rect, false);
     copy->tag_ = source->tag_;
     copy->layer_ = source->layer_;
     copy->activeSelf_ = source->activeSelf_;
+    if (source->components_.size() > 2) copy->components_.reserve(source->components_.size());
+    copy->children_.reserve(source->children_.size());
     if (parent != nullptr) world.SetParent(copy, parent, -1, false);
-    map[source] = copy;
-    map[source->transform_] = copy->transform_;
+    map.Insert(source, copy);
+    map.Insert(source->transform_, copy->transform_);
     CopyTransform(source->transform_, copy->transform_);
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
-      const Component* from = source->components_[i].get();
-      auto made = std::dynamic_pointer_cast<Component>(Construct(from));
+      Pair& pair = pairs[next++];
+      const auto* from = static_cast<const Component*>(pair.from);
+      std::shared_ptr<Object> object = Construct(*pair.plan);
+      std::shared_ptr<Component> made(object, detail::KindCast<Component>(object.get()));
       made->enabled_ = from->enabled_;
       Component* to = made.get();
       world.AttachComponent(copy, std::move(made), false);
-      map[from] = to;
-      pairs.emplace_back(from, to);
+      map.Insert(from, to);
+      pair.to = to;
     }
-    for (auto& child : source->children_) Tree(child.get(), copy);
+    for (auto& child : source->children_) Tree(child.get(), copy, next);
     return copy;
   }
 };
@@ -205,25 +322,31 @@ struct detail::CloneBuilder {
 Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* parent,
                                   const Vector3& position, const Quaternion& rotation) {
   detail::World& world = detail::CurrentWorld();
-  const GameObject* source = dynamic_cast<GameObject*>(original);
-  if (auto* component = dynamic_cast<Component*>(original)) source = component->GameObject().Get();
+  const GameObject* source = detail::KindCast<GameObject>(original);
+  if (auto* component = detail::KindCast<Component>(original))
+    source = component->GameObject().Get();
 
   if (source == nullptr) {  // an asset
-    std::shared_ptr<Object> copy = Construct(original);
+    const std::shared_ptr<const ClonePlan> plan = PlanFor(original);
+    std::shared_ptr<Object> copy = Construct(*plan);
     copy->name_ = original->name_;
-    CopyFields(original, copy.get(), {{original, copy.get()}});
+    CloneMap map;
+    map.Insert(original, copy.get());
+    CopyFields(original, copy.get(), *plan, map);
     return world.AdoptAsset(std::move(copy));
   }
 
-  CheckCloneable(source);
+  detail::CloneBuilder builder{world, {}, {}, 0};
+  builder.Check(source);
+  builder.map.Reserve(builder.objects * 2 + builder.pairs.size());
   world.Suspend();
   struct ResumeOnExit {
     detail::World& world;
     ~ResumeOnExit() { world.Resume(); }
   } resume{world};
 
-  detail::CloneBuilder builder{world, {}, {}};
-  GameObject* root = builder.Tree(source, nullptr);
+  std::size_t next = 0;
+  GameObject* root = builder.Tree(source, nullptr, next);
   Transform* from = source->Transform().Get();
   Transform* to = root->Transform().Get();
   switch (mode) {
@@ -245,10 +368,10 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
       to->SetRotation(rotation);
       break;
   }
-  for (auto& [from, to] : builder.pairs) CopyFields(from, to, builder.map);
+  for (const auto& pair : builder.pairs) CopyFields(pair.from, pair.to, *pair.plan, builder.map);
   world.UpdateActiveFlags(root);
   world.SyncTree(root);  // queued: wakes the copies when the suspension ends
-  return builder.map.at(original);
+  return builder.map.Find(original);
 }
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ inline bool HandleIsLive(std::uint32_t index, std::uint32_t generation) noexcept
 
 template <class T>
 Ref<T> MakeRef(T* pointer, const Object* object) noexcept;
+template <class T>
+T* KindCast(const Object* object) noexcept;
 
 class World;
 struct CloneBuilder;
@@ -93,7 +96,7 @@ class Ref {
   template <class U>
   Ref<U> As() const noexcept {
     Ref<U> ref;
-    if (T* self = Get(); self != nullptr && dynamic_cast<U*>(self) != nullptr) ref.data_ = data_;
+    if (Get() != nullptr && detail::KindCast<U>(data_.object) != nullptr) ref.data_ = data_;
     return ref;
   }
 
@@ -210,9 +213,56 @@ const Object* AsObject(const T* pointer) noexcept {
   }
 }
 
+// dynamic_cast<T*>(object), remembered per vtable of the object's Object part: a given vtable
+// stands for one layout (a class, or a base under construction inside one), so the way to T from
+// there is always the same. The type lookups a frame makes (component searches, casts of handles)
+// are otherwise mostly spent comparing type names along the class graph.
+struct KindCacheEntry {
+  const void* vtable = nullptr;
+  const void* kind = nullptr;
+  std::ptrdiff_t offset = 0;
+};
+inline constexpr unsigned kKindCacheBits = 12;
+inline constexpr unsigned kKindCacheProbes = 4;
+inline constexpr std::ptrdiff_t kNotKind = PTRDIFF_MIN;
+inline thread_local KindCacheEntry gKindCache[(1u << kKindCacheBits) + kKindCacheProbes];
+template <class T>
+inline constexpr char kKindTag = 0;
+
+template <class T>
+T* KindCast(const Object* object) noexcept {
+  if (object == nullptr) return nullptr;
+  if constexpr (std::is_base_of_v<T, Object>) {
+    return const_cast<T*>(static_cast<const T*>(object));
+  } else {
+    const void* vtable = nullptr;
+    std::memcpy(&vtable, static_cast<const void*>(object), sizeof vtable);
+    const void* kind = &kKindTag<std::remove_cv_t<T>>;
+    const std::uintptr_t key =
+        reinterpret_cast<std::uintptr_t>(vtable) ^ (reinterpret_cast<std::uintptr_t>(kind) << 7);
+    KindCacheEntry* home = &gKindCache[(key * 0x9E3779B97F4A7C15ull) >> (64 - kKindCacheBits)];
+    KindCacheEntry* entry = home;
+    for (unsigned probe = 0; probe < kKindCacheProbes; ++probe, ++entry) {
+      if (entry->vtable == vtable && entry->kind == kind) break;
+      if (entry->vtable == nullptr || probe + 1 == kKindCacheProbes) {
+        if (entry->vtable != nullptr) entry = home;  // full here: the newest takes the first place
+        const T* cast = dynamic_cast<const T*>(object);
+        *entry = {vtable, kind,
+                  cast == nullptr ? kNotKind
+                                  : reinterpret_cast<const char*>(cast) -
+                                        reinterpret_cast<const char*>(object)};
+        break;
+      }
+    }
+    if (entry->offset == kNotKind) return nullptr;
+    return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(object)) +
+                                entry->offset);
+  }
+}
+
 template <class T>
 bool IsKind(const Object* object) {
-  return dynamic_cast<const T*>(object) != nullptr;
+  return KindCast<T>(object) != nullptr;
 }
 }  // namespace detail
 
@@ -226,7 +276,7 @@ T* Ref<T>::Cast(Object* object) noexcept {
   if constexpr (std::is_base_of_v<Object, T>) {
     return static_cast<T*>(object);
   } else {
-    return dynamic_cast<T*>(object);
+    return detail::KindCast<T>(object);
   }
 }
 
@@ -234,7 +284,7 @@ template <class T>
 Ref<T> Object::Instantiate(const Ref<T>& original) {
   Object* clone = InstantiateObject(const_cast<Object*>(detail::AsObject(original.operator->())),
                                     CloneMode::AtOriginal, nullptr, {}, {});
-  return detail::MakeRef(dynamic_cast<T*>(clone), clone);
+  return detail::MakeRef(detail::KindCast<T>(clone), clone);
 }
 
 template <class T>
@@ -243,7 +293,7 @@ Ref<T> Object::Instantiate(const Ref<T>& original, Ref<Transform> parent, bool w
       InstantiateObject(const_cast<Object*>(detail::AsObject(original.operator->())),
                         worldPositionStays ? CloneMode::UnderParentWorld : CloneMode::UnderParent,
                         parent.Get(), {}, {});
-  return detail::MakeRef(dynamic_cast<T*>(clone), clone);
+  return detail::MakeRef(detail::KindCast<T>(clone), clone);
 }
 
 template <class T>
@@ -251,7 +301,7 @@ Ref<T> Object::Instantiate(const Ref<T>& original, const Vector3& position,
                            const Quaternion& rotation, Ref<Transform> parent) {
   Object* clone = InstantiateObject(const_cast<Object*>(detail::AsObject(original.operator->())),
                                     CloneMode::AtPlacement, parent.Get(), position, rotation);
-  return detail::MakeRef(dynamic_cast<T*>(clone), clone);
+  return detail::MakeRef(detail::KindCast<T>(clone), clone);
 }
 
 template <class T>
@@ -259,7 +309,7 @@ Ref<T> Object::FindObjectOfType(bool includeInactive) {
   std::vector<Object*> found;
   FindObjects(&detail::IsKind<T>, includeInactive, true, found);
   if (found.empty()) return {};
-  return detail::MakeRef(dynamic_cast<T*>(found.front()), found.front());
+  return detail::MakeRef(detail::KindCast<T>(found.front()), found.front());
 }
 
 template <class T>
@@ -268,7 +318,7 @@ std::vector<Ref<T>> Object::FindObjectsOfType(bool includeInactive) {
   FindObjects(&detail::IsKind<T>, includeInactive, false, found);
   std::vector<Ref<T>> result;
   result.reserve(found.size());
-  for (Object* o : found) result.push_back(detail::MakeRef(dynamic_cast<T*>(o), o));
+  for (Object* o : found) result.push_back(detail::MakeRef(detail::KindCast<T>(o), o));
   return result;
 }
 

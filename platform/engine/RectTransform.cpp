@@ -9,7 +9,7 @@ bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y;
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-  auto* parent = dynamic_cast<RectTransform*>(ParentTransform());
+  auto* parent = detail::KindCast<RectTransform>(ParentTransform());
   return parent != nullptr ? parent->Rect() : Platform::Rect();
 }
 
@@ -42,7 +42,7 @@ void RectTransform::Changed() {
   Invalidate();
   dimensionsChanged_.Raise();
   for (auto& child : gameObject_->children_) {
-    auto* rect = dynamic_cast<RectTransform*>(child->transform_);
+    auto* rect = detail::KindCast<RectTransform>(child->transform_);
     if (rect != nullptr && !Same(rect->anchorMin_, rect->anchorMax_)) rect->Changed();
   }
 }

@@ -6,6 +6,8 @@
 // position as its local position.
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 #include "base/Event.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +15,10 @@
 #include "platform/engine/math/Vector2.h"
 
 namespace Platform {
+
+namespace detail {
+struct LayoutFacts;
+}
 
 class RectTransform final : public Transform {
  public:
@@ -51,6 +57,14 @@ class RectTransform final : public Transform {
   // its parent's size); layout code subscribes.
   Base::Event<>& DimensionsChanged() { return dimensionsChanged_; }
 
+  // What the UI's layout found on this rect's object, kept here until the object's components
+  // change (GameObject::ComponentsVersion). UI use.
+  struct LayoutFactsSlot {
+    std::shared_ptr<const detail::LayoutFacts> facts;
+    std::uint64_t componentsVersion = 0;
+  };
+  LayoutFactsSlot& LayoutFactsCache() const noexcept { return layoutFacts_; }
+
  protected:
   Vector3 ComputeLocalPosition() const override;
   void StoreLocalPosition(const Vector3& position) override;
@@ -69,6 +83,7 @@ class RectTransform final : public Transform {
   Vector2 sizeDelta_{100.0f, 100.0f};
   float z_ = 0.0f;
   Base::Event<> dimensionsChanged_;
+  mutable LayoutFactsSlot layoutFacts_;
 };
 
 }  // namespace Platform

@@ -6,7 +6,7 @@
 namespace Platform {
 
 RectTransform* UIBehaviour::OwnRect() const {
-  return dynamic_cast<RectTransform*>(Transform().Get());
+  return detail::KindCast<RectTransform>(Transform().Get());
 }
 
 void UIBehaviour::OnEnable() {

@@ -46,12 +46,12 @@ namespace {
 using namespace Platform;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr int kSprites = 2000;
-constexpr int kImages = 1000;
-constexpr int kTweens = 300;
-constexpr int kBodies = 50;
+constexpr int kSceneWidth = 1280;
+constexpr int kSceneHeight = 720;
+constexpr int kSceneSprites = 2000;
+constexpr int kSceneImages = 1000;
+constexpr int kSceneTweens = 300;
+constexpr int kSceneBodies = 50;
 
 // Follows the pointer while it is dragged.
 class Draggable : public MonoBehaviour, public IDragHandler {
@@ -68,8 +68,8 @@ struct GameScene {
     Resources::SetRoot(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources");
     Sdl::BackendOptions options;
     options.offscreen = true;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = kSceneWidth;
+    options.height = kSceneHeight;
     backend = std::make_unique<Sdl::Backend>(options);
     SortingLayer::Define({"Background", "Default", "Characters", "Foreground"});
     const Ref<Sprite> pictures[] = {Resources::Load<Sprite>("Sampler/Star"),
@@ -83,7 +83,7 @@ struct GameScene {
     cameraObject->Transform()->SetPosition({0, 0, -10});
 
     const char* layers[] = {"Background", "Default", "Characters", "Foreground"};
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < kSceneSprites; ++i) {
       Ref<GameObject> object = GameObject::Create("Sprite");
       Ref<SpriteRenderer> sprite = object->AddComponent<SpriteRenderer>();
       sprite->SetSprite(pictures[i % 2]);
@@ -98,7 +98,7 @@ struct GameScene {
     Ref<GameObject> floor = GameObject::Create("Floor");
     floor->Transform()->SetPosition({0, -5, 0});
     floor->AddComponent<BoxCollider2D>()->SetSize({40, 1});
-    for (int i = 0; i < kBodies; ++i) {
+    for (int i = 0; i < kSceneBodies; ++i) {
       Ref<GameObject> ball = GameObject::Create("Ball");
       ball->Transform()->SetPosition({-6.0f + 0.25f * i, 2.0f + 0.5f * (i % 5), 0});
       ball->AddComponent<CircleCollider2D>();
@@ -123,7 +123,7 @@ struct GameScene {
       panelRect->SetSizeDelta({240, 300});
       panelRect->SetAnchoredPosition({-520.0f + 115.0f * p, 150.0f * ((p % 2) * 2 - 1)});
       if (p % 2 == 0) panel->AddComponent<GridLayoutGroup>()->SetCellSize({22, 28});
-      for (int i = 0; i < kImages / kPanels; ++i) {
+      for (int i = 0; i < kSceneImages / kPanels; ++i) {
         Ref<GameObject> object = GameObject::Create("Image", true);
         object->Transform()->SetParent(panel->Transform(), false);
         Ref<RectTransform> rect = object->Transform().As<RectTransform>();
@@ -140,16 +140,16 @@ struct GameScene {
     handle->AddComponent<Image>();
     handle->AddComponent<Draggable>();
 
-    Tweens::SetTweensCapacity(kTweens + 50, 50);
-    for (int i = 0; i < kTweens / 2; ++i) {
-      Ref<Transform> t = sprites[static_cast<std::size_t>(i * 13 % kSprites)];
+    Tweens::SetTweensCapacity(kSceneTweens + 50, 50);
+    for (int i = 0; i < kSceneTweens / 2; ++i) {
+      Ref<Transform> t = sprites[static_cast<std::size_t>(i * 13 % kSceneSprites)];
       const Vector3 from = t->Position();
       Tweens::To([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); },
                  from + Vector3(1.5f, 0.5f, 0), 1.0f + 0.01f * i)
           .SetLoops(-1, LoopType::Yoyo);
     }
-    for (int i = 0; i < kTweens / 2; ++i) {
-      Ref<Image> image = images[static_cast<std::size_t>(i * 7 % kImages)]->GetComponent<Image>();
+    for (int i = 0; i < kSceneTweens / 2; ++i) {
+      Ref<Image> image = images[static_cast<std::size_t>(i * 7 % kSceneImages)]->GetComponent<Image>();
       Tweens::To([image] { return image->Color(); }, [image](Color c) { image->SetColor(c); },
                  Color(1, 0.4f, 0.2f, 0.6f), 0.8f + 0.01f * i)
           .SetLoops(-1, LoopType::Yoyo);
@@ -157,7 +157,7 @@ struct GameScene {
 
     // The drag starts on the handle at the screen's centre and circles from there.
     for (int i = 0; i < 5; ++i) Frame();
-    pointer->Press({kWidth / 2.0f, kHeight / 2.0f});
+    pointer->Press({kSceneWidth / 2.0f, kSceneHeight / 2.0f});
     for (int i = 0; i < 5; ++i) Frame();
 
     Engine& engine = Engine::Current();
@@ -174,8 +174,8 @@ struct GameScene {
   void Frame() {
     ++frame;
     const float angle = frame * 0.05f;
-    pointer->MoveTo({kWidth / 2.0f + 200.0f * std::sin(angle),
-                     kHeight / 2.0f + 120.0f * (1.0f - std::cos(angle))});
+    pointer->MoveTo({kSceneWidth / 2.0f + 200.0f * std::sin(angle),
+                     kSceneHeight / 2.0f + 120.0f * (1.0f - std::cos(angle))});
     engine.Tick(1.0f / 60.0f);
   }
 

@@ -85,15 +85,17 @@ void World::TearDown() {
 // ---- objects ------------------------------------------------------------------------------
 
 GameObject* World::CreateGameObject(std::string name, bool rect, bool sync) {
-  auto object = std::shared_ptr<GameObject>(new GameObject(std::move(name)));
+  auto object = std::make_shared<GameObject>(std::move(name), GameObject::Made{});
   GameObject* raw = object.get();
   std::shared_ptr<Transform> transform;
   if (rect)
-    transform = std::shared_ptr<Transform>(new RectTransform());
+    transform = std::make_shared<RectTransform>();
   else
-    transform = std::shared_ptr<Transform>(new Transform());
+    transform = std::make_shared<Transform>();
   transform->gameObject_ = raw;
   raw->transform_ = transform.get();
+  // Room for the transform and one more: most objects carry at least one other component.
+  raw->components_.reserve(2);
   raw->components_.push_back(std::move(transform));
   SceneData* scene = CreationScene();
   raw->scene_ = scene;
@@ -108,8 +110,9 @@ void World::AttachComponent(GameObject* object, std::shared_ptr<Component> compo
   Component* raw = component.get();
   raw->gameObject_ = object;
   object->components_.push_back(std::move(component));
+  ++object->componentsVersion_;
   ChangeCounters::StructureChanged();
-  if (auto* script = dynamic_cast<MonoBehaviour*>(raw)) RegisterScript(script);
+  if (auto* script = KindCast<MonoBehaviour>(raw)) RegisterScript(script);
   if (!sync) return;
   if (suspended_ > 0) {
     pendingSync_.push_back(Ref<GameObject>(object));
@@ -160,8 +163,8 @@ bool World::SetParent(GameObject* child, GameObject* parent, int siblingIndex, b
 }
 
 void World::DontDestroyOnLoad(Object* object) {
-  GameObject* go = dynamic_cast<GameObject*>(object);
-  if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject_;
+  GameObject* go = KindCast<GameObject>(object);
+  if (auto* component = KindCast<Component>(object)) go = component->gameObject_;
   if (go == nullptr) return;  // assets live across loads anyway
   if (go->parent_ != nullptr) {
     Debug::LogWarning(
@@ -287,10 +290,11 @@ void World::SyncComponent(Component* c) {
     Invoke(c, [c] { c->Awake(); });
     if (!ref || c->destroyed_) return;
   }
-  auto* script = dynamic_cast<MonoBehaviour*>(c);
+  auto* script = KindCast<MonoBehaviour>(c);
   bool desired = active() && c->enabled_ && c->awoken_;
   if (desired && !c->enabledState_) {
     c->enabledState_ = true;
+    ++go->componentsVersion_;
     ChangeCounters::StructureChanged();
     if (script != nullptr && !script->started_ && !script->startQueued_) {
       script->startQueued_ = true;
@@ -299,6 +303,7 @@ void World::SyncComponent(Component* c) {
     Invoke(c, [c] { c->OnEnable(); });
   } else if (!desired && c->enabledState_) {
     c->enabledState_ = false;
+    ++go->componentsVersion_;
     ChangeCounters::StructureChanged();
     Invoke(c, [c] { c->OnDisable(); });
   }
@@ -312,54 +317,60 @@ void World::Resume() {
   // Each pending subtree wakes once, by itself: syncing the whole tree it sits in would make N
   // clones under one parent cost N syncs of all of them. A pending object that the sync of a
   // pending ancestor reaches (active objects all the way down) wakes with that ancestor.
-  std::unordered_set<GameObject*> marked;
-  for (auto& ref : pending)
-    if (GameObject* go = ref.Get()) marked.insert(go);
-  struct Group {
-    GameObject* root;
-    std::vector<GameObject*> tops;
-  };
-  std::vector<Group> groups;  // by hierarchy root, in the order they were first pending
-  for (auto& ref : pending) {
-    GameObject* go = ref.Get();
-    if (go == nullptr) continue;
-    bool reached = go->activeSelf_;
-    bool covered = false;
-    GameObject* root = go;
-    for (GameObject* p = go->parent_; p != nullptr; p = p->parent_) {
-      if (reached && marked.contains(p)) covered = true;
-      reached = reached && p->activeSelf_;
-      root = p;
-    }
-    if (covered) continue;
-    auto group = std::find_if(groups.begin(), groups.end(),
-                              [root](const Group& g) { return g.root == root; });
-    if (group == groups.end()) group = groups.insert(groups.end(), Group{root, {}});
-    if (std::find(group->tops.begin(), group->tops.end(), go) == group->tops.end())
-      group->tops.push_back(go);
-  }
   std::vector<Ref<GameObject>> order;
-  for (Group& group : groups) {
-    if (group.tops.size() > 1) {
-      // Hierarchy order within a tree: compare the paths of sibling indices from the root.
-      auto path = [this](GameObject* go) {
-        std::vector<std::size_t> indices;
-        for (; go != nullptr; go = go->parent_) {
-          auto& siblings = SiblingList(go);
-          auto it = std::find_if(siblings.begin(), siblings.end(),
-                                 [go](const auto& p) { return p.get() == go; });
-          indices.push_back(static_cast<std::size_t>(it - siblings.begin()));
-        }
-        std::reverse(indices.begin(), indices.end());
-        return indices;
-      };
-      std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
-      for (GameObject* go : group.tops) keyed.emplace_back(path(go), go);
-      std::stable_sort(keyed.begin(), keyed.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (std::size_t i = 0; i < keyed.size(); ++i) group.tops[i] = keyed[i].second;
+  // One clone or one activation (pending once or more): nothing to group or sort.
+  if (std::all_of(pending.begin(), pending.end(),
+                  [&](const Ref<GameObject>& ref) { return ref == pending.front(); })) {
+    if (!pending.empty()) order.push_back(pending.front());
+  } else {
+    std::unordered_set<GameObject*> marked;
+    for (auto& ref : pending)
+      if (GameObject* go = ref.Get()) marked.insert(go);
+    struct Group {
+      GameObject* root;
+      std::vector<GameObject*> tops;
+    };
+    std::vector<Group> groups;  // by hierarchy root, in the order they were first pending
+    for (auto& ref : pending) {
+      GameObject* go = ref.Get();
+      if (go == nullptr) continue;
+      bool reached = go->activeSelf_;
+      bool covered = false;
+      GameObject* root = go;
+      for (GameObject* p = go->parent_; p != nullptr; p = p->parent_) {
+        if (reached && marked.contains(p)) covered = true;
+        reached = reached && p->activeSelf_;
+        root = p;
+      }
+      if (covered) continue;
+      auto group = std::find_if(groups.begin(), groups.end(),
+                                [root](const Group& g) { return g.root == root; });
+      if (group == groups.end()) group = groups.insert(groups.end(), Group{root, {}});
+      if (std::find(group->tops.begin(), group->tops.end(), go) == group->tops.end())
+        group->tops.push_back(go);
     }
-    for (GameObject* go : group.tops) order.emplace_back(go);
+    for (Group& group : groups) {
+      if (group.tops.size() > 1) {
+        // Hierarchy order within a tree: compare the paths of sibling indices from the root.
+        auto path = [this](GameObject* go) {
+          std::vector<std::size_t> indices;
+          for (; go != nullptr; go = go->parent_) {
+            auto& siblings = SiblingList(go);
+            auto it = std::find_if(siblings.begin(), siblings.end(),
+                                   [go](const auto& p) { return p.get() == go; });
+            indices.push_back(static_cast<std::size_t>(it - siblings.begin()));
+          }
+          std::reverse(indices.begin(), indices.end());
+          return indices;
+        };
+        std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
+        for (GameObject* go : group.tops) keyed.emplace_back(path(go), go);
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) group.tops[i] = keyed[i].second;
+      }
+      for (GameObject* go : group.tops) order.emplace_back(go);
+    }
   }
   for (auto& ref : order)
     if (GameObject* go = ref.Get()) go->wakeDue_ = true;
@@ -389,7 +400,7 @@ void World::Resume() {
 // ---- destruction ----------------------------------------------------------------------------
 
 void World::Destroy(Object* object, float delay) {
-  if (dynamic_cast<Transform*>(object) != nullptr) {
+  if (KindCast<Transform>(object) != nullptr) {
     Debug::LogError("Can't destroy Transform component of '" + object->Name() +
                         "'. If you want to destroy the game object, please call 'Destroy' on the "
                         "game object instead. Destroying the transform component is not allowed.",
@@ -406,10 +417,10 @@ void World::Destroy(Object* object, float delay) {
 }
 
 void World::DestroyNow(Object* object) {
-  if (auto* go = dynamic_cast<GameObject*>(object)) {
+  if (auto* go = KindCast<GameObject>(object)) {
     DestroyGameObjectNow(go);
-  } else if (auto* component = dynamic_cast<Component*>(object)) {
-    if (dynamic_cast<Transform*>(component) != nullptr) {
+  } else if (auto* component = KindCast<Component>(object)) {
+    if (KindCast<Transform>(component) != nullptr) {
       Destroy(component, 0);  // logs the refusal
       return;
     }
@@ -429,7 +440,7 @@ void World::DestroyNow(Object* object) {
 }
 
 void World::Release(Object* object) {
-  if (object->HandleIndex() != 0 && dynamic_cast<MonoBehaviour*>(object) != nullptr) ++deadScripts_;
+  if (object->HandleIndex() != 0 && KindCast<MonoBehaviour>(object) != nullptr) ++deadScripts_;
   object->ReleaseHandle();
 }
 
@@ -440,10 +451,11 @@ void World::DestroyComponentNow(Component* c) {
   Ref<Component> ref(c);
   if (c->enabledState_) {
     c->enabledState_ = false;
+    ++c->gameObject_->componentsVersion_;
     ChangeCounters::StructureChanged();
     Invoke(c, [c] { c->OnDisable(); });
   }
-  if (auto* script = dynamic_cast<MonoBehaviour*>(c); script != nullptr && script->routineCount_)
+  if (auto* script = KindCast<MonoBehaviour>(c); script != nullptr && script->routineCount_)
     StopRoutines(script);
   if (c->awoken_) Invoke(c, [c] { c->OnDestroy(); });
   if (!ref) return;  // its object went meanwhile
@@ -452,6 +464,7 @@ void World::DestroyComponentNow(Component* c) {
   if (it != list.end()) {
     std::shared_ptr<Component> owned = std::move(*it);
     list.erase(it);
+    ++c->gameObject_->componentsVersion_;
     Bury(std::move(owned));
   }
   Release(c);
@@ -465,10 +478,11 @@ void World::DestroyGameObjectNow(GameObject* object) {
   for (GameObject* go : tree) go->destroying_ = true;
   ChangeCounters::StructureChanged();
   // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order.
+  std::vector<Ref<Component>> components;
   for (auto& goRef : refs) {
     GameObject* go = goRef.Get();
     if (go == nullptr) continue;
-    std::vector<Ref<Component>> components;
+    components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
     for (auto& cRef : components) {
       Component* c = cRef.Get();
@@ -476,17 +490,18 @@ void World::DestroyGameObjectNow(GameObject* object) {
       c->destroyed_ = true;
       if (c->enabledState_) {
         c->enabledState_ = false;
+        ++go->componentsVersion_;
         ChangeCounters::StructureChanged();
         Invoke(c, [c] { c->OnDisable(); });
       }
-      if (auto* script = dynamic_cast<MonoBehaviour*>(c); script && script->routineCount_)
+      if (auto* script = KindCast<MonoBehaviour>(c); script && script->routineCount_)
         StopRoutines(script);
     }
   }
   for (auto& goRef : refs) {
     GameObject* go = goRef.Get();
     if (go == nullptr) continue;
-    std::vector<Ref<Component>> components;
+    components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
     for (auto& cRef : components) {
       Component* c = cRef.Get();

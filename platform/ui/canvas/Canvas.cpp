@@ -144,7 +144,7 @@ void Canvas::UpdateRootRect() {
   if (Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
       scaler && scaler->IsActiveAndEnabled())
     scaler->Handle();
-  auto* rect = dynamic_cast<RectTransform*>(Transform().Get());
+  auto* rect = detail::KindCast<RectTransform>(Transform().Get());
   if (rect == nullptr || renderMode_ == RenderMode::WorldSpace) return;
 
   const float width = static_cast<float>(Screen::Width());

@@ -53,8 +53,7 @@ UiWorld::~UiWorld() { source_.Dispose(); }
 bool UiWorld::QueueLayout(ICanvasElement* element, std::unique_ptr<LayoutRebuilder> owned) {
   if (element == nullptr) return false;
   const void* key = element->ElementKey();
-  for (const Queued& q : layoutQueue)
-    if (q.key == key) return false;
+  if (!layoutKeys.insert(key).second) return false;
   layoutQueue.push_back({element, key, std::move(owned), 0});
   return true;
 }
@@ -68,8 +67,7 @@ bool UiWorld::QueueGraphic(ICanvasElement* element) {
     return false;
   }
   const void* key = element->ElementKey();
-  for (const Queued& q : graphicQueue)
-    if (q.key == key) return false;
+  if (!graphicKeys.insert(key).second) return false;
   graphicQueue.push_back({element, key, nullptr, 0});
   return true;
 }
@@ -81,6 +79,7 @@ void UiWorld::RemoveLayout(ICanvasElement* element) {
     if (performingLayout) {
       it->element = nullptr;
     } else {
+      layoutKeys.erase(it->key);
       layoutQueue.erase(it);
     }
     return;
@@ -93,6 +92,7 @@ void UiWorld::RemoveGraphic(ICanvasElement* element) {
     if (performingGraphics) {
       it->element = nullptr;
     } else {
+      graphicKeys.erase(it->key);
       graphicQueue.erase(it);
     }
     return;
@@ -102,7 +102,11 @@ void UiWorld::RemoveGraphic(ICanvasElement* element) {
 void UiWorld::PerformUpdate() {
   if (performingLayout || performingGraphics) return;
   ++updateCount;
-  std::erase_if(layoutQueue, [](const Queued& q) { return !Valid(q); });
+  std::erase_if(layoutQueue, [this](const Queued& q) {
+    if (Valid(q)) return false;
+    layoutKeys.erase(q.key);
+    return true;
+  });
   for (Queued& q : layoutQueue) q.depth = ParentCount(q.element->ElementTransform());
   std::stable_sort(layoutQueue.begin(), layoutQueue.end(),
                    [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
@@ -121,6 +125,7 @@ void UiWorld::PerformUpdate() {
   }
   std::vector<Queued> done = std::move(layoutQueue);
   layoutQueue.clear();
+  layoutKeys.clear();
   performingLayout = false;
   for (Queued& q : done)
     if (Valid(q)) q.element->LayoutComplete();
@@ -128,7 +133,11 @@ void UiWorld::PerformUpdate() {
 
   RectMask2D::CullAll();
 
-  std::erase_if(graphicQueue, [](const Queued& q) { return !Valid(q); });
+  std::erase_if(graphicQueue, [this](const Queued& q) {
+    if (Valid(q)) return false;
+    graphicKeys.erase(q.key);
+    return true;
+  });
   performingGraphics = true;
   for (int update = static_cast<int>(CanvasUpdate::PreRender);
        update < static_cast<int>(CanvasUpdate::MaxUpdateValue); ++update) {
@@ -143,6 +152,7 @@ void UiWorld::PerformUpdate() {
   }
   done = std::move(graphicQueue);
   graphicQueue.clear();
+  graphicKeys.clear();
   performingGraphics = false;
   for (Queued& q : done)
     if (Valid(q)) q.element->GraphicUpdateComplete();
@@ -167,8 +177,7 @@ void UiWorld::LayoutPhase() {
   }
   std::vector<IAtlasUser*> users = atlasUsers;
   for (IAtlasUser* user : users) {
-    if (std::find(atlasUsers.begin(), atlasUsers.end(), user) != atlasUsers.end())
-      user->CheckAtlas();
+    if (atlasUserSet.contains(user)) user->CheckAtlas();
   }
   UpdateCanvases();
 }
@@ -178,10 +187,15 @@ void UiWorld::UpdateCanvases() {
   CanvasBatchBuilder::Build();
 }
 
-void AddAtlasUser(IAtlasUser* user) { UiWorld::Add(UiWorld::Current().atlasUsers, user); }
+void AddAtlasUser(IAtlasUser* user) {
+  UiWorld& world = UiWorld::Current();
+  if (world.atlasUserSet.insert(user).second) world.atlasUsers.push_back(user);
+}
 
 void RemoveAtlasUser(IAtlasUser* user) {
-  if (UiWorld* world = UiWorld::Existing()) UiWorld::Remove(world->atlasUsers, user);
+  UiWorld* world = UiWorld::Existing();
+  if (world == nullptr || world->atlasUserSet.erase(user) == 0) return;
+  UiWorld::Remove(world->atlasUsers, user);
 }
 
 }  // namespace Platform::detail

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Event.h"
@@ -79,8 +80,12 @@ class UiWorld final : public EngineExtension {
   std::vector<LayoutGroup*> layoutGroups;
   std::vector<RectMask2D*> rectMasks;
   std::vector<IAtlasUser*> atlasUsers;
+  std::unordered_set<const IAtlasUser*> atlasUserSet;  // what atlasUsers holds
   std::vector<Queued> layoutQueue;
   std::vector<Queued> graphicQueue;
+  // The keys in each queue, so that queuing a thousand graphics does not compare each with all.
+  std::unordered_set<const void*> layoutKeys;
+  std::unordered_set<const void*> graphicKeys;
   bool performingLayout = false;
   bool performingGraphics = false;
   Base::Event<> willRenderCanvases;

@@ -50,9 +50,9 @@ std::vector<Ref<Component>> EventComponents(const Ref<GameObject>& target);
 
 template <class H>
 H* AsHandler(Component* component) {
-  H* handler = dynamic_cast<H*>(component);
+  H* handler = Platform::detail::KindCast<H>(component);
   if (handler == nullptr) return nullptr;
-  if (auto* behaviour = dynamic_cast<Behaviour*>(component))
+  if (auto* behaviour = Platform::detail::KindCast<Behaviour>(component))
     if (!behaviour->IsActiveAndEnabled()) return nullptr;
   return handler;
 }
@@ -74,7 +74,7 @@ bool Execute(const Ref<GameObject>& target, BaseEventData& eventData, EventFunct
     Component* component = c.Get();
     if (component == nullptr) continue;  // destroyed by an earlier handler
     try {
-      functor(*dynamic_cast<H*>(component), eventData);
+      functor(*Platform::detail::KindCast<H>(component), eventData);
     } catch (...) {
       Debug::LogException(std::current_exception(), component);
     }

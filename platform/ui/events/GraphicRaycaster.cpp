@@ -95,7 +95,7 @@ void GraphicRaycaster::UpdateBounds(Candidate& candidate) {
   const Platform::Transform* transform = candidate.transform;
   candidate.version = transform->WorldVersion();
   candidate.padding = candidate.graphic->RaycastPadding();
-  const auto* rect = dynamic_cast<const Platform::RectTransform*>(transform);
+  const auto* rect = detail::KindCast<const Platform::RectTransform>(transform);
   candidate.bounded = false;
   if (rect == nullptr) return;
   // Only a graphic that faces the screen: then the depth along the ray does not move the point

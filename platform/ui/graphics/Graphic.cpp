@@ -293,13 +293,13 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Ref<Camera>& eventCamera
   bool continueTraversal = true;
   for (Ref<Platform::Transform> t = Transform(); t; t = continueTraversal ? t->Parent() : nullptr) {
     for (const Ref<Component>& component : t->GetComponents<Component>()) {
-      if (auto* canvas = dynamic_cast<Platform::Canvas*>(component.Get());
+      if (auto* canvas = detail::KindCast<Platform::Canvas>(component.Get());
           canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->OverrideSorting())
         continueTraversal = false;
-      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component.Get());
+      auto* filter = detail::KindCast<ICanvasRaycastFilter>(component.Get());
       if (filter == nullptr) continue;
       bool valid = true;
-      if (auto* group = dynamic_cast<CanvasGroup*>(component.Get())) {
+      if (auto* group = detail::KindCast<CanvasGroup>(component.Get())) {
         if (!group->IsActiveAndEnabled()) continue;
         if (!ignoreParentGroups && group->IgnoreParentGroups()) {
           ignoreParentGroups = true;
@@ -308,7 +308,7 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Ref<Camera>& eventCamera
           valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
         }
       } else {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.Get());
+        auto* behaviour = detail::KindCast<Behaviour>(component.Get());
         if (behaviour != nullptr && !behaviour->IsActiveAndEnabled()) continue;
         valid = filter->IsRaycastLocationValid(screenPoint, eventCamera);
       }

@@ -33,7 +33,7 @@ Ref<Platform::Material> Mask::GetModifiedMaterial(const Ref<Platform::Material>&
 
 void Mask::NotifyChildren() {
   if (Ref<Platform::Graphic> graphic = Graphic()) {
-    if (auto* maskable = dynamic_cast<MaskableGraphic*>(graphic.Get()))
+    if (auto* maskable = detail::KindCast<MaskableGraphic>(graphic.Get()))
       maskable->SetIsMaskingGraphic(IsActive());
     graphic->SetMaterialDirty();
   }

@@ -94,7 +94,7 @@ void RectMask2D::PerformClipping() {
   // A screen-space mask outside its root canvas shows nothing.
   Ref<Canvas> root = canvas->RootCanvas();
   if (validRect && root->RenderMode() != RenderMode::WorldSpace) {
-    auto* rootRect = dynamic_cast<Platform::RectTransform*>(root->Transform().Get());
+    auto* rootRect = detail::KindCast<Platform::RectTransform>(root->Transform().Get());
     if (rootRect != nullptr && !clip.Overlaps(rootRect->Rect(), true)) {
       clip = {};
       validRect = false;

@@ -21,7 +21,7 @@ void AspectRatioFitter::SetAspectRatio(float ratio) {
 }
 
 Vector2 AspectRatioFitter::GetParentSize() const {
-  auto* parent = dynamic_cast<Platform::RectTransform*>(Transform()->Parent().Get());
+  auto* parent = detail::KindCast<Platform::RectTransform>(Transform()->Parent().Get());
   return parent != nullptr ? parent->Rect().Size() : Vector2::Zero();
 }
 
@@ -52,7 +52,7 @@ void AspectRatioFitter::UpdateRect() {
     }
     case AspectMode::FitInParent:
     case AspectMode::EnvelopeParent: {
-      if (!dynamic_cast<Platform::RectTransform*>(Transform()->Parent().Get())) break;
+      if (!detail::KindCast<Platform::RectTransform>(Transform()->Parent().Get())) break;
       rect->SetAnchorMin(Vector2::Zero());
       rect->SetAnchorMax(Vector2::One());
       rect->SetAnchoredPosition(Vector2::Zero());

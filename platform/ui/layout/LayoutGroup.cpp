@@ -20,7 +20,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
   Platform::RectTransform* self = OwnRect();
   if (self == nullptr) return;
   for (int i = 0; i < self->ChildCount(); ++i) {
-    auto* rect = dynamic_cast<Platform::RectTransform*>(self->GetChild(i).Get());
+    auto* rect = detail::KindCast<Platform::RectTransform>(self->GetChild(i).Get());
     if (rect == nullptr || !rect->GameObject()->ActiveInHierarchy()) continue;
     const std::shared_ptr<const detail::LayoutFacts> facts = detail::LayoutFactsOf(*rect);
     if (facts->ignorers.empty()) {

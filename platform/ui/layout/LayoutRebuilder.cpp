@@ -13,7 +13,7 @@ namespace Platform {
 
 namespace {
 RectTransform* ChildRect(const RectTransform& rect, int index) {
-  return dynamic_cast<RectTransform*>(rect.GetChild(index).Get());
+  return detail::KindCast<RectTransform>(rect.GetChild(index).Get());
 }
 
 // Inputs bottom up: a rect without layout elements or groups ends the walk (deeper controllers
@@ -58,9 +58,9 @@ LayoutRebuilder::LayoutRebuilder(Ref<Platform::RectTransform> root) : root_(std:
 void LayoutRebuilder::MarkLayoutForRebuild(const Ref<Platform::RectTransform>& rect) {
   if (!rect) return;
   Platform::RectTransform* layoutRoot = rect.Get();
-  for (auto* parent = dynamic_cast<Platform::RectTransform*>(layoutRoot->Parent().Get());
+  for (auto* parent = detail::KindCast<Platform::RectTransform>(layoutRoot->Parent().Get());
        parent != nullptr && HasEnabled(*parent, true);
-       parent = dynamic_cast<Platform::RectTransform*>(parent->Parent().Get())) {
+       parent = detail::KindCast<Platform::RectTransform>(parent->Parent().Get())) {
     layoutRoot = parent;
   }
   if (layoutRoot == rect.Get() && !HasEnabled(*layoutRoot, false)) return;

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <unordered_map>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/layout/ILayoutElement.h"
 
@@ -15,43 +13,39 @@ namespace Platform {
 namespace {
 template <class T>
 bool Enabled(T* component) {
-  auto* behaviour = dynamic_cast<Behaviour*>(component);
+  auto* behaviour = detail::KindCast<Behaviour>(component);
   return behaviour == nullptr || behaviour->IsActiveAndEnabled();
 }
 }  // namespace
 
 std::shared_ptr<const detail::LayoutFacts> detail::LayoutFactsOf(const RectTransform& rect) {
-  // Process-wide: the pointers in an entry stay valid while the hierarchy count holds, since
-  // destroying anything moves it.
-  static std::unordered_map<const RectTransform*, std::shared_ptr<const LayoutFacts>> known;
-  static std::uint64_t structure = 0;
-  if (structure != ChangeCounters::Structure()) {
-    known.clear();
-    structure = ChangeCounters::Structure();
-  }
-  std::shared_ptr<const LayoutFacts>& entry = known[&rect];
-  if (entry) return entry;
+  // Kept on the rect: the pointers in the facts stay valid while its object's components version
+  // holds, since adding, removing, enabling or disabling any of them moves it.
+  RectTransform::LayoutFactsSlot& slot = rect.LayoutFactsCache();
+  const std::uint64_t version = rect.GameObject()->ComponentsVersion();
+  if (slot.facts && slot.componentsVersion == version) return slot.facts;
   auto f = std::make_shared<LayoutFacts>();
   std::vector<ILayoutController*> others;
   for (const Ref<Component>& component : rect.GetComponents<Component>()) {
     Component* c = component.Get();
-    if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c)) f->ignorers.push_back(ignorer);
-    if (dynamic_cast<ILayoutGroup*>(c) != nullptr) {
+    if (auto* ignorer = detail::KindCast<ILayoutIgnorer>(c)) f->ignorers.push_back(ignorer);
+    if (detail::KindCast<ILayoutGroup>(c) != nullptr) {
       f->anyGroup = true;
       f->enabledGroup = f->enabledGroup || Enabled(c);
     }
     if (!Enabled(c)) continue;
-    if (auto* element = dynamic_cast<ILayoutElement*>(c)) f->elements.push_back(element);
-    if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
-      if (dynamic_cast<ILayoutSelfController*>(c) != nullptr)
+    if (auto* element = detail::KindCast<ILayoutElement>(c)) f->elements.push_back(element);
+    if (auto* controller = detail::KindCast<ILayoutController>(c)) {
+      if (detail::KindCast<ILayoutSelfController>(c) != nullptr)
         f->controllers.push_back(controller);
       else
         others.push_back(controller);
     }
   }
   f->controllers.insert(f->controllers.end(), others.begin(), others.end());
-  entry = std::move(f);
-  return entry;
+  slot.facts = std::move(f);
+  slot.componentsVersion = version;
+  return slot.facts;
 }
 
 namespace {

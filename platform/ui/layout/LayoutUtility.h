@@ -16,8 +16,8 @@ class ILayoutController;
 class ILayoutIgnorer;
 
 namespace detail {
-// What layout asks of a rect's components, found once per change of the hierarchy
-// (ChangeCounters::Structure, which enabling and disabling move): the enabled layout elements
+// What layout asks of a rect's components, found once per change of its object's components
+// (GameObject::ComponentsVersion, which enabling and disabling move): the enabled layout elements
 // and controllers in component order (self controllers first), whether any layout group is
 // there (enabled or not) and the layout ignorers (enabled or not).
 struct LayoutFacts {

@@ -27,13 +27,13 @@ void RichTextWorld::SetRectPivot(const Vector2& pivot) {
 }
 
 Vector2 RichTextWorld::LabelRectSize() const {
-  if (auto* rect = dynamic_cast<RectTransform*>(Transform().Get()))
+  if (auto* rect = detail::KindCast<RectTransform>(Transform().Get()))
     return rect->Rect().Size() / kUnitsPerPoint;
   return rectSize_;
 }
 
 Vector2 RichTextWorld::LabelPivot() const {
-  if (auto* rect = dynamic_cast<RectTransform*>(Transform().Get())) return rect->Pivot();
+  if (auto* rect = detail::KindCast<RectTransform>(Transform().Get())) return rect->Pivot();
   return rectPivot_;
 }
 

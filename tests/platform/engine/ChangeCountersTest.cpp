@@ -107,6 +107,62 @@ TEST_F(ChangeCountersTest, EachKindOfChangeMovesItsCounterAndTheVersionsBelow) {
   }
 }
 
+// What is derived from an object's enabled components is kept until that object's own version
+// moves: adding, removing, enabling or disabling one of its components, or switching the object
+// (or one above it) on or off. Placement and changes elsewhere leave it.
+TEST_F(ChangeCountersTest, EachKindOfChangeMovesTheComponentsVersionOfTheObjectsItTouches) {
+  struct Case {
+    std::string name;
+    std::function<void(Tree&)> apply;
+    bool first, second, grandchild;
+  };
+  const std::vector<Case> cases = {
+      {"position",
+       [](Tree& t) {
+         t.first->Transform()->SetLocalPosition({5, 0, 0});
+       },
+       false, false, false},
+      {"size",
+       [](Tree& t) {
+         t.Rect(t.first).SetSizeDelta({40, 40});
+       },
+       false, false, false},
+      {"sibling order", [](Tree& t) { t.second->Transform()->SetAsFirstSibling(); }, false, false,
+       false},
+      {"component added", [](Tree& t) { t.second->AddComponent<QuietScript>(); }, false, true,
+       false},
+      {"component removed", [](Tree& t) { Object::DestroyImmediate(t.script); }, true, false,
+       false},
+      {"disabled", [](Tree& t) { t.script->SetEnabled(false); }, true, false, false},
+      {"enabled again",
+       [](Tree& t) {
+         t.script->SetEnabled(false);
+         t.script->SetEnabled(true);
+       },
+       true, false, false},
+      {"object switched off", [](Tree& t) { t.first->SetActive(false); }, true, false, true},
+      {"another object switched off", [](Tree& t) { t.second->SetActive(false); }, false, true,
+       false},
+      {"moved under an inactive parent",
+       [](Tree& t) {
+         t.second->SetActive(false);
+         t.grandchild->Transform()->SetParent(t.second->Transform(), false);
+       },
+       false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree tree = MakeTree();
+    const std::uint64_t first = tree.first->ComponentsVersion();
+    const std::uint64_t second = tree.second->ComponentsVersion();
+    const std::uint64_t grandchild = tree.grandchild->ComponentsVersion();
+    c.apply(tree);
+    EXPECT_EQ(tree.first->ComponentsVersion() != first, c.first);
+    EXPECT_EQ(tree.second->ComponentsVersion() != second, c.second);
+    EXPECT_EQ(tree.grandchild->ComponentsVersion() != grandchild, c.grandchild);
+  }
+}
+
 TEST_F(ChangeCountersTest, ReadingAndSettingTheSameValuesChangeNothing) {
   Tree t = MakeTree();
   t.Rect(t.first).SetAnchoredPosition({3, 4});

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/reflection/Builder.h"
 #include "platform/PlatformTypes.h"
+#include "platform/engine/CloneRemap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/RectTransform.h"
@@ -34,6 +35,16 @@ class Holder : public MonoBehaviour {
 
 class Unregistered : public MonoBehaviour {};
 
+// A value that keeps a handle where cloning cannot see it until a remapper is registered.
+struct Anchor {
+  Ref<Platform::Transform> at;
+  bool operator==(const Anchor&) const = default;
+};
+class Anchored : public MonoBehaviour {
+ public:
+  Anchor anchor;
+};
+
 class Palette final : public Object {
  public:
   Palette() : Object("Palette") {}
@@ -55,6 +66,10 @@ class InstantiateTest : public EngineTest {
         .Field("target", &Holder::target)
         .Field("other", &Holder::other)
         .Field("items", &Holder::items);
+    m.Class<Anchored>("EngineTests.Anchored")
+        .Base<MonoBehaviour>()
+        .DefaultConstructor()
+        .Field("anchor", &Anchored::anchor);
     m.Class<Palette>("EngineTests.Palette")
         .Base<Object>()
         .DefaultConstructor()
@@ -198,6 +213,22 @@ TEST_F(InstantiateTest, UnregisteredComponentsAreRefusedBeforeAnythingIsMade) {
   EXPECT_THROW(Object::Instantiate(original), Base::InvalidOperationException);
   EXPECT_EQ(Object::FindObjectsOfType<GameObject>().size(), before);
   EXPECT_THROW(Object::Instantiate(Ref<GameObject>()), Base::NullReferenceException);
+}
+
+// What a clone knows of a type is found again after a registration: a remapper registered after
+// a first clone applies to the next one.
+TEST_F(InstantiateTest, ARemapperRegisteredAfterAFirstCloneAppliesToTheNext) {
+  Ref<Anchored> original = CreateWith<Anchored>("Anchored");
+  Ref<GameObject> inside = CreateObject("Inside", original->Transform());
+  original->anchor.at = inside->Transform();
+  EXPECT_EQ(Object::Instantiate(original)->anchor.at, inside->Transform());
+
+  detail::RegisterCloneRemapper(typeid(Anchor), [](void* field, auto map) {
+    Ref<Platform::Transform>& at = static_cast<Anchor*>(field)->at;
+    if (Object* copy = map(at.Get())) at = detail::KindCast<Platform::Transform>(copy);
+  });
+  Ref<Anchored> copy = Object::Instantiate(original);
+  EXPECT_EQ(copy->anchor.at, copy->Transform()->Find("Inside"));
 }
 
 TEST_F(InstantiateTest, AssetsAreCopiedIntoTheAssetTable) {

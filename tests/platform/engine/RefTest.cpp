@@ -18,6 +18,21 @@ class Thing : public MonoBehaviour {
 };
 class OtherThing : public MonoBehaviour {};
 
+// A class graph with a shared virtual base, as the pointer-event handlers have, and a base that
+// looks itself up while it is still being built inside a larger class.
+class IHandler {
+ public:
+  virtual ~IHandler() = default;
+};
+class IDown : public virtual IHandler {};
+class IUp : public virtual IHandler {};
+class Reporter : public MonoBehaviour, public IDown {
+ public:
+  Reporter() { seenWhileBuilt = detail::KindCast<IHandler>(this); }
+  IHandler* seenWhileBuilt = nullptr;
+};
+class Both final : public Reporter, public IUp {};
+
 class Texture final : public Object {
  public:
   explicit Texture(int width) : Object("Texture"), width(width) {}
@@ -73,6 +88,32 @@ TEST_F(RefTest, AsCastsDynamically) {
   EXPECT_EQ(base.As<Thing>().Get(), thing.Get());
   EXPECT_FALSE(base.As<OtherThing>());
   EXPECT_FALSE(base.As<Transform>());
+}
+
+// The remembered casts give what dynamic_cast gives: across to interfaces, to a shared virtual
+// base (whose place differs between a class built alone and one built inside another), and
+// nothing for an unrelated kind.
+TEST_F(RefTest, KindCastAgreesWithDynamicCast) {
+  Ref<GameObject> go = GameObject::Create("Casts");
+  Ref<Reporter> alone = go->AddComponent<Reporter>();
+  Ref<Both> both = go->AddComponent<Both>();
+  Ref<Thing> thing = go->AddComponent<Thing>();
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first remembered
+    for (const Object* o :
+         {static_cast<const Object*>(alone.Get()), static_cast<const Object*>(both.Get()),
+          static_cast<const Object*>(thing.Get())}) {
+      EXPECT_EQ(detail::KindCast<IHandler>(o), dynamic_cast<const IHandler*>(o));
+      EXPECT_EQ(detail::KindCast<IDown>(o), dynamic_cast<const IDown*>(o));
+      EXPECT_EQ(detail::KindCast<IUp>(o), dynamic_cast<const IUp*>(o));
+      EXPECT_EQ(detail::KindCast<const Reporter>(o), dynamic_cast<const Reporter*>(o));
+      EXPECT_EQ(detail::KindCast<MonoBehaviour>(o), dynamic_cast<const MonoBehaviour*>(o));
+    }
+  }
+  EXPECT_EQ(alone->seenWhileBuilt, static_cast<IHandler*>(alone.Get()));
+  EXPECT_EQ(both->seenWhileBuilt, static_cast<IHandler*>(static_cast<Reporter*>(both.Get())));
+  EXPECT_EQ(detail::KindCast<IHandler>(nullptr), nullptr);
+  EXPECT_EQ(go->GetComponent<IUp>().Get(), static_cast<IUp*>(both.Get()));
+  EXPECT_EQ(both.As<IHandler>().Get(), static_cast<IHandler*>(static_cast<IUp*>(both.Get())));
 }
 
 TEST_F(RefTest, ReusedSlotDoesNotReviveAnOldHandle) {

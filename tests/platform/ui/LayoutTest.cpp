@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/AspectRatioFitter.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/GridLayoutGroup.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
-#include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/LayoutRebuilder.h"
 #include "platform/ui/layout/LayoutUtility.h"
@@ -448,6 +448,41 @@ TEST_F(LayoutTest, LayoutUtilityPicksByPriorityThenLargestValue) {
   first->SetEnabled(false);
   EXPECT_FLOAT_EQ(LayoutUtility::GetMinWidth(rect), 0);
   EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredHeight(rect), 32);
+}
+
+// A rect's layout facts are found again only after its own object's components changed, and
+// then describe them as they are now.
+TEST_F(LayoutTest, LayoutFactsAreKeptUntilTheirObjectsComponentsChange) {
+  Ref<Canvas> canvas = MakeCanvas();
+  Ref<HorizontalLayoutGroup> group =
+      MakeWith<HorizontalLayoutGroup>("Row", canvas->Transform(), {200, 100});
+  Ref<RectTransform> child = AddChild(group->Transform(), {-1, 50});
+  Ref<RectTransform> other = AddChild(group->Transform(), {-1, 50});
+  const auto facts = detail::LayoutFactsOf(*child);
+  ASSERT_EQ(facts->elements.size(), 1u);
+
+  other->GameObject()->AddComponent<Image>();
+  other->GetComponent<LayoutElement>()->SetEnabled(false);
+  child->SetSizeDelta({30, 30});
+  child->SetAsLastSibling();
+  Step();
+  EXPECT_EQ(detail::LayoutFactsOf(*child), facts);
+
+  child->GameObject()->AddComponent<Image>();
+  const auto added = detail::LayoutFactsOf(*child);
+  EXPECT_NE(added, facts);
+  EXPECT_EQ(added->elements.size(), 2u);
+  EXPECT_EQ(detail::LayoutFactsOf(*child), added);
+
+  child->GetComponent<LayoutElement>()->SetEnabled(false);
+  const auto disabled = detail::LayoutFactsOf(*child);
+  EXPECT_EQ(disabled->elements.size(), 1u);
+
+  Object::DestroyImmediate(child->GetComponent<Image>());
+  EXPECT_TRUE(detail::LayoutFactsOf(*child)->elements.empty());
+  EXPECT_TRUE(detail::LayoutFactsOf(*group->Transform().As<RectTransform>())->enabledGroup);
+  group->SetEnabled(false);
+  EXPECT_FALSE(detail::LayoutFactsOf(*group->Transform().As<RectTransform>())->enabledGroup);
 }
 
 TEST_F(LayoutTest, TheLayoutPhaseRebuildsOncePerChangeAndImmediateRebuildsAtOnce) {
