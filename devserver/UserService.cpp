@@ -61,6 +61,13 @@ json UserService::SettingsRecord(const Exchange& exchange) const {
     if (news == update->end() || !news->is_string() || news->get<std::string>().empty())
       (*update)["newsUrl"] = ContentServer::NewsUrl(exchange);
   }
+  for (const char* key : {"cartoonsSettings", "songsSettings"}) {
+    const auto videos = device.find(key);
+    if (videos == device.end() || !videos->is_object()) continue;
+    const auto url = videos->find("serverUrl");
+    if (url == videos->end() || !url->is_string() || url->get<std::string>().empty())
+      (*videos)["serverUrl"] = ContentServer::VideosUrl(exchange);
+  }
   return json{{"platform", "Android"},
               {"version", ""},
               {"test", false},

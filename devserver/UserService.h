@@ -49,7 +49,8 @@ class UserService {
   // The stored record, made for a new user; "email" and "userId" always current.
   nlohmann::json UserRecord(const TokenOwner& owner);
   void TakeClientData(nlohmann::json& record, const nlohmann::json& body);
-  // The content's settings; an empty news address becomes this server's news feed.
+  // The content's settings; an empty news address becomes this server's news feed, an empty
+  // video address of the cartoons or songs this server's videos.
   nlohmann::json SettingsRecord(const Exchange& exchange) const;
 
   AccountStore& store_;

@@ -9,7 +9,6 @@
 #include "onboarding/tutorial/OnBoardingTutorialViewController.h"
 #include "onboarding/tutorial/TimedTutorialHand.h"
 #include "onboarding/tutorial/TutorialService.h"
-#include "onboarding/video/VideoInformer.h"
 #include "onboarding/video/VideoSelectionViewInformer.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/audio/AudioClip.h"
@@ -156,13 +155,7 @@ void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("SkipGroup", &YoutubeOnBoardingViewHierarchy::SkipGroup)
       .Field("VideoPath", &YoutubeOnBoardingViewHierarchy::VideoPath);
   RegisterTutorialTypes(m);
-  m.Class<Video::VideoInformer>("Velmoor.Video.VideoInformer")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
-  m.Class<Video::VideoSelectionViewInformer>("Velmoor.Video.VideoSelectionViewInformer")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor()
-      .Field("_selectionList", &Video::VideoSelectionViewInformer::_selectionList);
+  Video::RegisterTheaterTypes(m);
   RegisterQuestionnaireTypes(m);
 }
 

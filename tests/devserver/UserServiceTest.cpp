@@ -71,6 +71,15 @@ TEST_F(UserServiceTest, TheStartUpGivesTheUserAndTheContentsServerSettings) {
                 .at("updatePlatformSettings")
                 .at("newsUrl"),
             "http://127.0.0.1/");
+  // So are the cartoons' and the songs' videos, with resume bounds that fit their few seconds.
+  for (const char* videos : {"cartoonsSettings", "songsSettings"}) {
+    const json& settings = reply.at("settings").at("deviceSettings").at(videos);
+    EXPECT_EQ(settings.at("serverUrl"), "http://127.0.0.1/videos/") << videos;
+    EXPECT_GT(settings.at("minStartSeconds").get<int>(), 0) << videos;
+    EXPECT_LT(settings.at("minStartSeconds").get<int>() + settings.at("minEndSeconds").get<int>(),
+              5)
+        << videos;
+  }
 
   // The same user at the next login and at the settings-and-login exchange, choices kept.
   const json again = json::parse(Send("POST", "/funvale/userservice/api/v6/login",

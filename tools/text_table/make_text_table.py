@@ -9,13 +9,14 @@ import os
 import sys
 
 TOOLS = os.path.join(os.path.dirname(__file__), "..")
-for folder in ("shell_content", "menu", "parents_content", "onboarding"):
+for folder in ("shell_content", "menu", "parents_content", "onboarding", "video_contents"):
     sys.path.insert(0, os.path.join(TOOLS, folder))
 
 import make_menu_content  # noqa: E402
 import make_onboarding_content  # noqa: E402
 import make_parents_content  # noqa: E402
 import make_tutorial_content  # noqa: E402
+import make_video_contents  # noqa: E402
 from make_shell_content import ROOT  # noqa: E402
 
 TABLE = os.path.join(ROOT, "Resources", "Localization", "Sampler.csv")
@@ -25,7 +26,8 @@ LANGUAGES = 3  # English, Russian, Arabic: the table's columns after the key
 def declared_rows():
     rows = {}
     for key, text in (make_menu_content.TEXTS + make_parents_content.TEXTS +
-                      make_onboarding_content.TEXTS + make_tutorial_content.TEXTS):
+                      make_onboarding_content.TEXTS + make_tutorial_content.TEXTS +
+                      make_video_contents.TEXTS):
         if key in rows:
             raise SystemExit(f"make_text_table: the key {key} is declared twice")
         rows[key] = key + "".join(f',"{text}"' for _ in range(LANGUAGES))

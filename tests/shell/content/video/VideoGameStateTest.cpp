@@ -102,9 +102,8 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   const auto informer = clone->GameObject()->GetComponent<Video::VideoInformer>();
   ASSERT_TRUE(informer && informer->Controller());
   EXPECT_EQ(state->VideoController(), informer->Controller());
-  // The player's back command reaches the state (which has no selection view without an
-  // interface controller).
-  informer->Controller()->ShowTheater();
+  // Without templates the section has neither a selection nor a theater; the back command
+  // leaves it so.
   informer->Controller()->Back();
   EXPECT_FALSE(informer->Controller()->IsInTheater());
 
