@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/storage/localization/LocalizedRichText.h"
 #include "onboarding/questionnaire/OnBoardingService.h"
 #include "onboarding/questionnaire/override/YoutubeOnBoardingViewHierarchy.h"
 #include "onboarding/tutorial/OnBoardingTutorialMaskItem.h"
@@ -9,6 +10,8 @@
 #include "onboarding/tutorial/OnBoardingTutorialViewController.h"
 #include "onboarding/tutorial/TimedTutorialHand.h"
 #include "onboarding/tutorial/TutorialService.h"
+#include "onboarding/video/SubtitlePlayer.h"
+#include "onboarding/video/VideoPlayerView.h"
 #include "onboarding/video/VideoSelectionViewInformer.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/audio/AudioClip.h"
@@ -17,12 +20,16 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/RawImage.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/video/VideoPlayer.h"
 #include "shell/ShellTypes.h"
 #include "shell/app/ui/ControllerFactory.h"
+#include "shell/app/ui/orientation/FadingViewHandler.h"
 #include "shell/app/ui/windows/SkeletonProgressBar.h"
 
 namespace Velmoor::Onboarding {
@@ -131,6 +138,64 @@ void RegisterTutorialTypes(Base::Reflection::ModuleBuilder& m) {
       .Method("ShowIfWasShowed", &TimedTutorialHand::ShowIfWasShowed);
 }
 
+void RegisterVideoPlayerTypes(Base::Reflection::ModuleBuilder& m) {
+  using Video::SubtitlePlayer;
+  using Video::VideoPlayerView;
+  m.Enum<SubtitlePlayer::Mode>("Velmoor.Video.SubtitlePlayer+Mode")
+      .Value(SubtitlePlayer::Mode::Instant, "Instant")
+      .Value(SubtitlePlayer::Mode::CharacterByCharacter, "CharacterByCharacter");
+  m.Class<SubtitlePlayer>("Velmoor.Video.SubtitlePlayer")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_mode", &SubtitlePlayer::_mode)
+      .Field("_text", &SubtitlePlayer::_text)
+      .Field("_videoPlayer", &SubtitlePlayer::_videoPlayer);
+  m.Enum<VideoPlayerView::States>("Velmoor.Video.VideoPlayerView+States")
+      .Value(VideoPlayerView::States::Initializing, "Initializing")
+      .Value(VideoPlayerView::States::LoadingToPlay, "LoadingToPlay")
+      .Value(VideoPlayerView::States::Play, "Play")
+      .Value(VideoPlayerView::States::Pause, "Pause")
+      .Value(VideoPlayerView::States::End, "End")
+      .Value(VideoPlayerView::States::Error, "Error");
+  m.Class<VideoPlayerView>("Velmoor.Video.VideoPlayerView")
+      .Base<App::Parents::VideoPlayerViewBase>()
+      .DefaultConstructor()
+      .Field("_videoPlayer", &VideoPlayerView::_videoPlayer)
+      .Field("_pauseBtn", &VideoPlayerView::_pauseBtn)
+      .Field("_pauseGroup", &VideoPlayerView::_pauseGroup)
+      .Field("_timeline", &VideoPlayerView::_timeline)
+      .Field("_currentTime", &VideoPlayerView::_currentTime)
+      .Field("_videoDuration", &VideoPlayerView::_videoDuration)
+      .Field("_episode", &VideoPlayerView::_episode)
+      .Field("_title", &VideoPlayerView::_title)
+      .Field("_prevBtn", &VideoPlayerView::_prevBtn)
+      .Field("_nextBtn", &VideoPlayerView::_nextBtn)
+      .Field("_qualityHigh", &VideoPlayerView::_qualityHigh)
+      .Field("_qualityMid", &VideoPlayerView::_qualityMid)
+      .Field("_qualityLow", &VideoPlayerView::_qualityLow)
+      .Field("_blocked", &VideoPlayerView::_blocked)
+      .Field("_backButton", &VideoPlayerView::_backButton)
+      .Field("_upperTitle", &VideoPlayerView::_upperTitle)
+      .Field("_upperTitleText", &VideoPlayerView::_upperTitleText)
+      .Field("_subtitleObject", &VideoPlayerView::_subtitleObject)
+      .Field("_subtitleText", &VideoPlayerView::_subtitleText)
+      .Field("_subtitlesToggle", &VideoPlayerView::_subtitlesToggle)
+      .Field("_rawImage", &VideoPlayerView::_rawImage)
+      .Field("_subtitlePlayer", &VideoPlayerView::_subtitlePlayer)
+      .Field("_fadingViewHandler", &VideoPlayerView::_fadingViewHandler)
+      .Method("PauseClicked", &VideoPlayerView::PauseClicked)
+      .Method("PlayClicked", &VideoPlayerView::PlayClicked)
+      .Method("VideoSliderMoved", &VideoPlayerView::VideoSliderMoved)
+      .Method("NextVideoClicked", &VideoPlayerView::NextVideoClicked)
+      .Method("PrevVideoClicked", &VideoPlayerView::PrevVideoClicked)
+      .Method("BackClicked", &VideoPlayerView::BackClicked)
+      .Method("QualityHighValueChanged", &VideoPlayerView::QualityHighValueChanged)
+      .Method("QualityMidValueChanged", &VideoPlayerView::QualityMidValueChanged)
+      .Method("QualityLowValueChanged", &VideoPlayerView::QualityLowValueChanged)
+      .Method("ShowSubtitlesChanged", &VideoPlayerView::ShowSubtitlesChanged)
+      .Method("SetTime", &VideoPlayerView::SetTime);
+}
+
 void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
   m.Class<OnBoardingService>("Velmoor.Onboarding.OnBoardingService")
       .Base<Quarn::Service::ServiceBase>()
@@ -155,6 +220,8 @@ void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("SkipGroup", &YoutubeOnBoardingViewHierarchy::SkipGroup)
       .Field("VideoPath", &YoutubeOnBoardingViewHierarchy::VideoPath);
   RegisterTutorialTypes(m);
+  RegisterVideoPlayerTypes(m);
+  // After the player view, which the selection view holds.
   Video::RegisterTheaterTypes(m);
   RegisterQuestionnaireTypes(m);
 }

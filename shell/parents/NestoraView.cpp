@@ -38,10 +38,16 @@ NestoraView::~NestoraView() = default;
 void NestoraView::SetPlayerView(Platform::Ref<VideoPlayerViewBase> player) {
   _playerView = std::move(player);
   if (!_playerView) return;
-  _playerView->OnBackClicked = [this] { OnVideoBackClicked(); };
-  _playerView->OnPrevVideoClicked = [this] { OnPreviousVideoClicked(); };
-  _playerView->OnNextVideoClicked = [this] { OnNextVideoClicked(); };
-  _playerView->OnError = [this] { ShowConnectionError(); };
+  // The player belongs to this view's tree, so the handlers go with it; clearing first keeps
+  // one handler each when the same player is set again.
+  _playerView->OnBackClicked.Clear();
+  _playerView->OnBackClicked.Subscribe([this] { OnVideoBackClicked(); });
+  _playerView->OnPrevVideoClicked.Clear();
+  _playerView->OnPrevVideoClicked.Subscribe([this] { OnPreviousVideoClicked(); });
+  _playerView->OnNextVideoClicked.Clear();
+  _playerView->OnNextVideoClicked.Subscribe([this] { OnNextVideoClicked(); });
+  _playerView->OnError.Clear();
+  _playerView->OnError.Subscribe([this] { ShowConnectionError(); });
   _playerView->HideSubtitleBtn();
   _playerView->SetIsQualityChoiceDisabled(true);
 }
@@ -203,7 +209,7 @@ void NestoraView::OnVideoBackClicked() {
 }
 
 void NestoraView::OnVideoBack() {
-  if (_playerView && _playerView->OnBackClicked) _playerView->OnBackClicked();
+  if (_playerView) _playerView->OnBackClicked.Raise();
 }
 
 void NestoraView::StepVideo(int direction) {

@@ -3,11 +3,14 @@
 // "Prefabs/UI/VideoUIView", which the video module supplies): start a video at a time, its
 // progress, pausing on a lost connection, and its buttons. The player starts 2 s before the time
 // it is given (at least at 0.01 s) from the address joined with the quality's file name.
+//
+// The events are multicast; a host that means to replace what was there (as the lectures do)
+// clears the event before it subscribes.
 
 #include <cstdint>
 #include <string>
 
-#include "base/Delegate.h"
+#include "base/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "shell/content/video/VideoConfig.h"
 
@@ -36,10 +39,10 @@ class VideoPlayerViewBase : public Platform::MonoBehaviour {
   virtual void HideSubtitleBtn() = 0;
   virtual void SetIsQualityChoiceDisabled(bool disabled) = 0;
 
-  Base::Action<> OnBackClicked;
-  Base::Action<> OnPrevVideoClicked;
-  Base::Action<> OnNextVideoClicked;
-  Base::Action<> OnError;
+  Base::Event<> OnBackClicked;
+  Base::Event<> OnPrevVideoClicked;
+  Base::Event<> OnNextVideoClicked;
+  Base::Event<> OnError;
 
  protected:
   VideoPlayerViewBase() = default;
