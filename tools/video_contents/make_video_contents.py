@@ -126,7 +126,7 @@ def episodes(module, item_type, listed):
     root = "Bundles/%s/%s/" % (bundle(module), module)
     refs = []
     for order, (number, _, test_episode) in enumerate(listed, start=1):
-        cover = "Covers/Episode%d.png" % number
+        cover = "Covers/Cover%d.png" % number
         write_bytes(root + cover, cover_png(COVER_COLORS[(number - 1) % len(COVER_COLORS)]))
         name = "Videos/Episode%d.asset" % number
         write(root + name + ".json", {
@@ -182,12 +182,11 @@ def selection_view(module):
         comp("Platform.ScrollRect", content=ref(content, "Platform.RectTransform"),
              viewport=ref("Selection/Carousel/Viewport", "Platform.RectTransform"),
              horizontal=True, vertical=False),
-        comp("Quarn.Engine.UI.ScrollViewElementSnapper",
-             _scrollRect=ref("Selection/Carousel", "Platform.ScrollRect"))], [
+        comp("Quarn.Engine.UI.ScrollViewElementSnapper")], [
         ui("Viewport", stretch(), [image(color(1, 1, 1, 0.01)), comp("Platform.RectMask2D")], [
             ui("Content", rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
                 comp("Platform.HorizontalLayoutGroup", m_Spacing=SPACING,
-                     m_Padding={"m_Left": pad, "m_Right": pad, "m_Top": 0, "m_Bottom": 0},
+                     m_Padding={"left": pad, "right": pad, "top": 0, "bottom": 0},
                      m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
                      m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                      m_ChildForceExpandHeight=False),
