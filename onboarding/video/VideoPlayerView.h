@@ -26,6 +26,7 @@
 // folder; anything else is logged and not opened (the video errors out as a missing one would).
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@
 #include "base/Event.h"
 #include "framework/math/FloatElapsed.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 #include "platform/tween/Tween.h"
 #include "shell/content/video/VideoConfig.h"
 #include "shell/parents/VideoPlayerViewBase.h"
@@ -153,6 +155,8 @@ class VideoPlayerView final : public App::Parents::VideoPlayerViewBase {
   static std::string CombineUrl(const std::string& base, const std::string& entry);
   // http(s), or a file under the content, data or cache folder.
   static bool IsOpenablePath(const std::string& path);
+  // A local path as it is opened: "file://" dropped, a relative one under the content folder.
+  static std::filesystem::path LocalPath(const std::string& path);
 
   // ---- configuration ----
   Platform::Ref<Platform::VideoPlayer> _videoPlayer;
@@ -194,12 +198,12 @@ class VideoPlayerView final : public App::Parents::VideoPlayerViewBase {
   void EndReached();
   void SendStage(std::int32_t percent);
   std::int32_t WatchedPercent() const;
-  void LoadUrl();
+  // False (and Error) when the address cannot be built or may not be opened.
+  bool LoadUrl();
   void RefreshTitle();
   void RefreshTimes(double position);
   void FadePauseGroup(float to, Base::Action<> done);
-  void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown);
-  void AttachSubtitles(std::shared_ptr<Subtitles> subtitles, bool enabled);
+  Platform::Routine LoadSubtitlesRoutine(std::string path, bool enabled);
 
   States _currentState = States::Initializing;
   bool _videoLoaded = false;
@@ -223,6 +227,9 @@ class VideoPlayerView final : public App::Parents::VideoPlayerViewBase {
   // A video made from a lecture's files (the view owns it).
   Platform::Ref<VideoData> ownVideo_;
   Platform::Tween pauseFade_;
+  // Where the engine player was when BackClicked stopped it (its own clock is back at 0).
+  std::optional<double> stoppedTime_;
+  std::optional<double> stoppedLength_;
   std::vector<Base::Subscription> engineEvents_;
 };
 
