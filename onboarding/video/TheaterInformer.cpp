@@ -76,7 +76,7 @@ void TheaterInformer::StartTheater(const Platform::Ref<App::VideoData>& videoDat
   StartVideo(videoData);
 }
 
-void TheaterInformer::StartVideo(const Platform::Ref<App::VideoData>& videoData) {
+void TheaterInformer::StartVideo(Platform::Ref<App::VideoData> videoData) {
   _videoData = videoData;
   const auto game = _gameController.lock();
   const std::vector<Platform::Ref<App::VideoData>> available =

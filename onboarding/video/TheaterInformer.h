@@ -47,7 +47,8 @@ class TheaterInformer final : public App::MonoControllerInformerBase<TheaterCont
 
   void StartTheater(const Platform::Ref<VideoData>& videoData,
                     const std::shared_ptr<IVideoGameController>& gameController);
-  void StartVideo(const Platform::Ref<VideoData>& videoData);
+  // By value: the neighbours it is handed are the members it replaces.
+  void StartVideo(Platform::Ref<VideoData> videoData);
   void TrySaveVideoTime();
 
   // The player's events.

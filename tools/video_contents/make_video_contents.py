@@ -151,13 +151,18 @@ def hidden(component):
 
 def carousel_item(path):
     item = ref(path, CONTEXT)
+    soon = {"_checkType": "Equal", "_values": [COMING_SOON]}
+    # The centred frame lies behind the cover (children draw over their parent, so the cover is
+    # a child after it); the item's own graphic only takes the taps.
     return ui("Item", rect(ITEM_SIZE), [
-        comp(CONTEXT), image(color(1, 1, 1)), bound("ImageSpriteBinding", "Sprite", item),
-        comp("Platform.Button", targetGraphic=ref(path, "Platform.Image")),
+        comp(CONTEXT), image(color(1, 1, 1, 0.01)),
+        comp("Platform.Button", targetGraphic=ref(path + "/Cover", "Platform.Image")),
         comp("UIBinding.Lists.ButtonOnClickedItemCaller", _button=ref(path, "Platform.Button"))], [
         ui("Centered", rect((ITEM_SIZE[0] + 60, ITEM_SIZE[1] + 60)),
-           [hidden(image(color(1, 0.85, 0.3, 0.5), raycast=False)),
+           [hidden(image(color(1, 0.8, 0.2), raycast=False)),
             bound("GraphicVisibilityBoolBinding", "IsCentered", item)]),
+        ui("Cover", stretch(), [image(color(1, 1, 1), raycast=False),
+                                bound("ImageSpriteBinding", "Sprite", item)]),
         ui("New", rect((260, 120), (-320, 300)),
            [hidden(image(color(0.95, 0.3, 0.3), raycast=False)),
             bound("GraphicVisibilityBoolBinding", "IsNew", item)],
@@ -165,12 +170,10 @@ def carousel_item(path):
                                     bound("GraphicVisibilityBoolBinding", "IsNew", item)])]),
         ui("ComingSoon", stretch(),
            [hidden(image(color(0.2, 0.2, 0.25, 0.75), raycast=False)),
-            bound("GraphicVisibilityIntBinding", "State", item,
-                  _compareValues={"_checkType": "Equal", "_values": [COMING_SOON]})],
+            bound("GraphicVisibilityIntBinding", "State", item, _compareValues=soon)],
            [ui("Label", stretch(),
                [hidden(label("Soon", 110)),
-                bound("GraphicVisibilityIntBinding", "State", item,
-                      _compareValues={"_checkType": "Equal", "_values": [COMING_SOON]})])]),
+                bound("GraphicVisibilityIntBinding", "State", item, _compareValues=soon)])]),
     ], active=False)
 
 
