@@ -73,6 +73,7 @@ CONTENT_GENERATORS := \
   tools/learningplan/make_learningplan_content.py \
   tools/onboarding/make_onboarding_content.py \
   tools/onboarding/make_tutorial_content.py \
+  tools/video_contents/make_video_player_view.py \
   tools/video_contents/make_video_contents.py \
   tools/text_table/make_text_table.py
 content: configure

@@ -92,9 +92,16 @@ Subtitles::Subtitles(std::string_view text, std::string_view newLine) {
         return 0;  // more digits than a number holds: as if absent
       }
     };
+    std::string text = TrimBlanks(match[8].str());
+    if (text.find("\n\n") != std::string::npos || text.find("\n\r\n") != std::string::npos) {
+      // An empty line ends a block: this piece holds several, so its line ends are not the
+      // file's separator (an LF-only file read as CR LF).
+      Quarn::LogUtil::LogError("Invalid subtitle block: " + std::string(piece));
+      continue;
+    }
     lines_.push_back(std::make_shared<const Subtitle>(
         number(1), ParseTime(match[2].str()), ParseTime(match[3].str()), number(4), number(5),
-        number(6), number(7), ConvertMarkup(TrimBlanks(match[8].str()))));
+        number(6), number(7), ConvertMarkup(text)));
   }
 }
 

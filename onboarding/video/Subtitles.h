@@ -5,9 +5,10 @@
 //   00:01:02,500 --> 00:01:04,000 X1:-10 X2:10 Y1:0 Y2:5
 //   A {i}word{/i} and <font color="red">more</font>
 //
-// Blocks are separated by the given line end written twice (the player passes CR LF, so an
-// LF-only file is one block, which does not match and is skipped). A block that does not match
-// logs "Invalid subtitle block: " and the block; the rest is kept. Texts are trimmed and their
+// Blocks are separated by the given line end written twice (the player passes CR LF). A block
+// that does not match, or whose text holds an empty line (several blocks the separator did not
+// part: an LF-only file is one such block), logs "Invalid subtitle block: " and the block and is
+// skipped; the rest is kept. Texts are trimmed and their
 // markup converted: {x} and {/x} become <x> and </x>; <font color="c">…</font> becomes
 // <color=c>…</color>. A time is whole hours, minutes, seconds and milliseconds in seconds.
 

@@ -73,7 +73,7 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& fo
   const auto full = std::filesystem::weakly_canonical(path, error);
   if (error) return false;
   const auto relative = full.lexically_relative(root);
-  return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+  return !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
 }  // namespace
@@ -96,7 +96,8 @@ std::filesystem::path VideoPlayerView::LocalPath(const std::string& path) {
 
 bool VideoPlayerView::IsOpenablePath(const std::string& path) {
   if (StartsWithNoCase(path, "http://") || StartsWithNoCase(path, "https://")) return true;
-  if (path.empty() || path.find("://") != std::string::npos) return false;
+  if (path.empty()) return false;
+  if (!StartsWithNoCase(path, "file://") && path.find("://") != std::string::npos) return false;
   const std::filesystem::path file = LocalPath(path);
   return IsInside(file, Platform::Application::DataPath()) ||
          IsInside(file, Platform::Application::PersistentDataPath()) ||
@@ -260,16 +261,26 @@ void VideoPlayerView::OnEngineError(const std::string& message) {
 // ---- progress ----
 
 void VideoPlayerView::LateUpdate() {
-  if (!_videoLoaded || _currentState != States::Play) return;
+  if (!_videoLoaded || _currentState != States::Play || !_videoPlayer) return;
+  if (!_videoPlayer->IsPrepared()) {
+    // Stopped under the view: the subtitle player stops it a tenth of a second before the end,
+    // which in a video under ten seconds comes before the 99 % mark.
+    stoppedTime_ = lastTime_;
+    stoppedLength_ = lastLength_;
+    EndReached();
+    return;
+  }
+  lastTime_ = _videoPlayer->Time();
+  lastLength_ = _videoPlayer->Length();
   ProgressStep();
 }
 
-std::int32_t VideoPlayerView::WatchedPercent() const {
-  const double length = VideoDuration();
-  if (!(length > 0.0)) return 0;
+std::int32_t VideoPlayerView::StagePercent(double position, double length) {
+  if (!(length > 0.0) || !std::isfinite(length)) return 0;
   const auto wholeLength = static_cast<std::int64_t>(length);
   if (wholeLength == 0) return 0;
-  const auto wholePosition = static_cast<std::int64_t>(std::max(0.0, double(CurrentTime())));
+  const auto wholePosition =
+      std::isfinite(position) ? static_cast<std::int64_t>(std::max(0.0, position)) : 0;
   return static_cast<std::int32_t>(wholePosition * 100 / wholeLength);
 }
 
@@ -281,7 +292,7 @@ void VideoPlayerView::SendStage(std::int32_t percent) {
 }
 
 void VideoPlayerView::ProgressStep() {
-  const std::int32_t percent = WatchedPercent();
+  const std::int32_t percent = StagePercent(CurrentTime(), VideoDuration());
   if (_analitycUpdater.CheckElapsed() && percent >= _nextProgressEventSent) SendStage(percent);
   if (_currentState != States::Play) return;
   const double length = VideoDuration();
@@ -325,8 +336,10 @@ void VideoPlayerView::BackClicked() {
     const double time = _videoPlayer->Time();
     const double length = _videoPlayer->Length();
     _videoPlayer->Stop();
-    stoppedTime_ = time;
-    stoppedLength_ = length;
+    if (!stoppedTime_) {
+      stoppedTime_ = time;
+      stoppedLength_ = length;
+    }
   }
   OnBackClicked.Raise();
 }
@@ -481,6 +494,7 @@ void VideoPlayerView::LoadSubtitles(const std::string& path, bool subtitlesEnabl
 
 Platform::Routine VideoPlayerView::LoadSubtitlesRoutine(std::string path, bool enabled) {
   const std::uint64_t load = ++subtitleLoads_;
+  subtitlesLoading_ = true;
   if (enabled) {
     auto result = std::make_shared<std::shared_ptr<Subtitles>>();
     Platform::Routine loading = SubtitleLoader::Load(path, result);
@@ -490,6 +504,7 @@ Platform::Routine VideoPlayerView::LoadSubtitlesRoutine(std::string path, bool e
     _subtitles = *result;
     _subtitlesLoaded = true;
   }
+  subtitlesLoading_ = false;
   if (_subtitlesToggle) _subtitlesToggle->SetIsOn(enabled);
   if (enabled && _subtitlePlayer) {
     _subtitlePlayer->Play(_subtitles, SubtitlePlayer::Mode::CharacterByCharacter, _videoPlayer);

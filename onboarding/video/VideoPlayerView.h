@@ -143,10 +143,14 @@ class VideoPlayerView final : public App::Parents::VideoPlayerViewBase {
   std::int32_t NextProgressEventSent() const noexcept { return _nextProgressEventSent; }
   const Platform::Ref<VideoData>& Video() const noexcept { return _video; }
   bool SubtitlesLoaded() const noexcept { return _subtitlesLoaded; }
+  // A LoadSubtitles has not finished yet.
+  bool SubtitlesLoading() const noexcept { return subtitlesLoading_; }
   const std::shared_ptr<Subtitles>& LoadedSubtitles() const noexcept { return _subtitles; }
   const Platform::Ref<Platform::RenderTexture>& Texture() const noexcept { return _renderTexture; }
   // The address StartVideo or a quality switch loads: base + the quality's part.
   std::string VideoUrl() const;
+  // Whole seconds of position x 100 / whole seconds of length (0 without a whole second).
+  static std::int32_t StagePercent(double position, double length);
   // "mm:ss" of the minutes and seconds fields of the duration.
   static std::string FormatTime(double seconds);
   // "{0:D2}." or, right to left, ".{0:D2}".
@@ -197,7 +201,6 @@ class VideoPlayerView final : public App::Parents::VideoPlayerViewBase {
   void ProgressStep();
   void EndReached();
   void SendStage(std::int32_t percent);
-  std::int32_t WatchedPercent() const;
   // False (and Error) when the address cannot be built or may not be opened.
   bool LoadUrl();
   void RefreshTitle();
@@ -224,12 +227,15 @@ class VideoPlayerView final : public App::Parents::VideoPlayerViewBase {
   std::string _subTitlesPath;
   // Bumped by every subtitle load, so a slow one that a newer one replaced is dropped.
   std::uint64_t subtitleLoads_ = 0;
+  bool subtitlesLoading_ = false;
   // A video made from a lecture's files (the view owns it).
   Platform::Ref<VideoData> ownVideo_;
   Platform::Tween pauseFade_;
   // Where the engine player was when BackClicked stopped it (its own clock is back at 0).
   std::optional<double> stoppedTime_;
   std::optional<double> stoppedLength_;
+  double lastTime_ = 0;
+  double lastLength_ = 0;
   std::vector<Base::Subscription> engineEvents_;
 };
 

@@ -29,9 +29,9 @@ SUBTITLE_PLAYER = "Velmoor.Video.SubtitlePlayer"
 TEXT = "Platform.RichTextUI"
 LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
 
-# Keys the view's template shows; the text table takes them in.
+# Keys the view's template shows that no other generator declares ("Loading" is the
+# onboarding's); the text table takes them in.
 TEXTS = [
-    ("VideoPlayer_Loading", "Loading"),
     ("VideoPlayer_Offline", "No connection"),
 ]
 
@@ -97,7 +97,7 @@ def player_view(name="VideoUIView", path="", rect_values=None):
                     at("PauseGroup/Quality"))]),
     ], active=False)
     loading_text = ui("Label", stretch(), [label("Loading", 110),
-                                           comp(LOCALIZED, _key="VideoPlayer_Loading",
+                                           comp(LOCALIZED, _key="Loading",
                                                 _targetText=ref(at("Loading/Label"), TEXT))])
     offline_text = ui("Label", rect((1800, 200), (0, 400)),
                       [label("No connection", 100),
