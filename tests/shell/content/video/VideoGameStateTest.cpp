@@ -111,9 +111,12 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   EXPECT_TRUE(state->HasNewSaveForServer);
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 
+  const auto controller = informer->Controller();
   machine->ScheduleState(std::make_shared<Testing::PuzzleState>());
   Step(1);
-  EXPECT_TRUE(informer->Controller()->IsDisposed());
+  EXPECT_TRUE(controller->IsDisposed());
+  // The section's root goes with it.
+  EXPECT_FALSE(informer);
   EXPECT_EQ(AppContext::PreviousContentState, state);
 
   // The next visit finds what the child watched.
