@@ -273,6 +273,13 @@ TEST(ServedSettings, TheDefaultPassesTheOnboardingAndTheOnboardingFileOffersTheQ
       entry["tests"][0]["testOptions"] = Offered(defaults, "Tutorial");
   }
   EXPECT_EQ(rest, defaults);
+  // The cartoons' runs put the cartoons and songs first behind the locomotive, nothing else.
+  auto cartoons = nlohmann::json::parse(
+      std::ifstream(content.parent_path() / "tests" / "app" / "cartoons-settings.json"));
+  for (auto& entry : cartoons.at("testSettings"))
+    if (entry.at("testSetName") == "MainMenuABTests")
+      entry["tests"][0]["testOptions"] = Offered(defaults, "MainMenuABTests");
+  EXPECT_EQ(cartoons, defaults);
 }
 
 }  // namespace

@@ -335,13 +335,16 @@ TEST_F(TheaterTest, AnErrorWhileOfflineLeadsBackOnceTheCheckConnectionWindowClos
   EXPECT_FALSE(Controller()->IsInTheater());
 }
 
-TEST_F(TheaterTest, TheQualityChoiceIsStoredAndTheCloseControlLeavesTheGame) {
+TEST_F(TheaterTest, TheQualityAndTheConnectionReachTheirOwnersAndTheCloseControlLeaves) {
   Episode(1, 3);
   Open();
   selectionView->ShowVideo(host->videos[0]);
   ASSERT_TRUE(Playing(1));
   view->QualityLowValueChanged(true);
   EXPECT_EQ(host->record.Quality, App::VideoQuality::Low);
+  // The host's connectivity reaches the player: lost while playing, it pauses.
+  host->connection.Raise(false);
+  EXPECT_EQ(view->CurrentState(), VideoPlayerView::States::Pause);
   EXPECT_EQ(TheaterController::QualityName(App::VideoQuality::Low), std::string("Low"));
   EXPECT_EQ(TheaterController::QualityName(App::VideoQuality::SD), std::string("SD"));
   EXPECT_EQ(TheaterController::QualityName(App::VideoQuality::HD), std::string("HD"));
