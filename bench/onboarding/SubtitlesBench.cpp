@@ -13,7 +13,7 @@ namespace {
 
 using Velmoor::Video::Subtitles;
 
-std::string Stamp(int milliseconds) {
+std::string SubRipStamp(int milliseconds) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d,%03d", milliseconds / 3600000,
                 milliseconds / 60000 % 60, milliseconds / 1000 % 60, milliseconds % 1000);
@@ -25,7 +25,8 @@ const std::string& ThousandBlocks() {
     std::string text;
     for (int i = 0; i < 1000; ++i) {
       const int start = i * 2500;
-      text += std::to_string(i + 1) + "\r\n" + Stamp(start) + " --> " + Stamp(start + 2000);
+      text +=
+          std::to_string(i + 1) + "\r\n" + SubRipStamp(start) + " --> " + SubRipStamp(start + 2000);
       if (i % 4 == 0) text += " X1:-10 X2:10 Y1:0 Y2:5";
       text += "\r\n";
       if (i % 3 == 0)

@@ -15,7 +15,7 @@ namespace Velmoor::Video {
 
 namespace {
 
-bool IsWebAddress(const std::string& path) {
+bool IsSubtitleWebAddress(const std::string& path) {
   const auto startsWith = [&](std::string_view prefix) {
     if (path.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -25,13 +25,19 @@ bool IsWebAddress(const std::string& path) {
   return startsWith("http://") || startsWith("https://");
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadSubtitleFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return text.str();
+}
+
+// The text of a file or reply as the runtime's readers give it: without a UTF-8 byte order mark.
+std::string WithoutByteOrderMark(std::string text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  return text;
 }
 
 }  // namespace
@@ -43,7 +49,7 @@ Platform::Routine SubtitleLoader::Load(std::string path,
     Quarn::LogUtil::LogError("Subtitle path refused: " + path);
     co_return;
   }
-  if (IsWebAddress(path)) {
+  if (IsSubtitleWebAddress(path)) {
     struct Reply {
       bool done = false;
       Platform::Net::HttpResponse response;
@@ -66,7 +72,7 @@ Platform::Routine SubtitleLoader::Load(std::string path,
       Quarn::LogUtil::LogError("Error loading subtitle file from internet: " + error);
       co_return;
     }
-    auto subtitles = std::make_shared<Subtitles>(response.body, NewLine);
+    auto subtitles = std::make_shared<Subtitles>(WithoutByteOrderMark(response.body), NewLine);
     std::string lines;
     for (const auto& line : subtitles->Lines()) {
       if (!lines.empty()) lines += ",";
@@ -84,7 +90,7 @@ Platform::Routine SubtitleLoader::Load(std::string path,
   }
   // The read owns its copy of the path; the routine only polls the outcome.
   auto read = std::make_shared<std::future<std::optional<std::string>>>(
-      std::async(std::launch::async, [file] { return ReadWholeFile(file); }));
+      std::async(std::launch::async, [file] { return ReadSubtitleFile(file); }));
   while (read->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     co_await Platform::NextFrame{};
   const std::optional<std::string> text = read->get();
@@ -92,7 +98,7 @@ Platform::Routine SubtitleLoader::Load(std::string path,
     Quarn::LogUtil::LogError("Subtitle file not found: " + path);
     co_return;
   }
-  *result = std::make_shared<Subtitles>(*text, NewLine);
+  *result = std::make_shared<Subtitles>(WithoutByteOrderMark(*text), NewLine);
 }
 
 }  // namespace Velmoor::Video

@@ -1,7 +1,7 @@
 #pragma once
 // Loads a subtitle file for the player view: an http(s) address by a web GET, waited for frame by
-// frame; a local file read in the background. Either way the text is parsed with CR LF line
-// ends. The result is none when the load fails, logged as
+// frame; a local file read in the background. Either way the text, without a UTF-8 byte order
+// mark, is parsed with CR LF line ends. The result is none when the load fails, logged as
 //   "Error loading subtitle file from internet: " + the request's error
 //   "Subtitle file not found: " + path
 // and as "Subtitle path refused: " + path for a path that is neither http(s) nor a file under

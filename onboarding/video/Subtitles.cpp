@@ -12,7 +12,7 @@ namespace Velmoor::Video {
 
 namespace {
 
-const std::regex& SubtitleBlock() {
+const std::regex& SubRipBlock() {
   static const std::regex block(
       R"(^(\d+)\r?\n(\d{2}:\d{2}:\d{2},\d{3})\s-->\s(\d{2}:\d{2}:\d{2},\d{3}))"
       R"((?:\sX1:(-?\d+)\sX2:(-?\d+)\sY1:(-?\d+)\sY2:(-?\d+))?\r?\n([\S\s]+)$)",
@@ -20,19 +20,19 @@ const std::regex& SubtitleBlock() {
   return block;
 }
 
-bool IsAsciiBlank(char c) {
+bool IsSubtitleBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string TrimSubtitleBlanks(std::string_view text) {
   std::size_t begin = 0, end = text.size();
-  while (begin < end && IsAsciiBlank(text[begin])) ++begin;
-  while (end > begin && IsAsciiBlank(text[end - 1])) --end;
+  while (begin < end && IsSubtitleBlank(text[begin])) ++begin;
+  while (end > begin && IsSubtitleBlank(text[end - 1])) --end;
   return std::string(text.substr(begin, end - begin));
 }
 
 // The name of a tag's text between the angle brackets ("color" of "color=red", "b" of "/b").
-std::string TagName(std::string_view inner) {
+std::string RevealTagName(std::string_view inner) {
   if (!inner.empty() && inner.front() == '/') inner.remove_prefix(1);
   const std::size_t end = inner.find_first_of("= ");
   return std::string(inner.substr(0, end));
@@ -80,7 +80,7 @@ Subtitles::Subtitles(std::string_view text, std::string_view newLine) {
   }
   for (const std::string_view piece : pieces) {
     std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(piece.begin(), piece.end(), match, SubtitleBlock())) {
+    if (!std::regex_search(piece.begin(), piece.end(), match, SubRipBlock())) {
       Quarn::LogUtil::LogError("Invalid subtitle block: " + std::string(piece));
       continue;
     }
@@ -92,7 +92,7 @@ Subtitles::Subtitles(std::string_view text, std::string_view newLine) {
         return 0;  // more digits than a number holds: as if absent
       }
     };
-    std::string text = TrimBlanks(match[8].str());
+    std::string text = TrimSubtitleBlanks(match[8].str());
     if (text.find("\n\n") != std::string::npos || text.find("\n\r\n") != std::string::npos) {
       // An empty line ends a block: this piece holds several, so its line ends are not the
       // file's separator (an LF-only file read as CR LF).
@@ -157,7 +157,7 @@ std::string Subtitles::RevealPrefix(std::string_view text, std::size_t visible, 
   };
   const auto passTag = [&](std::size_t length) {
     const std::string_view inner = text.substr(i + 1, length - 2);
-    const std::string name = TagName(inner);
+    const std::string name = RevealTagName(inner);
     if (!inner.empty() && inner.front() == '/') {
       for (auto it = open.rbegin(); it != open.rend(); ++it)
         if (*it == name) {

@@ -13,6 +13,7 @@
 #include "onboarding/video/SubtitlePlayer.h"
 #include "onboarding/video/Subtitles.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentQueries.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render/RenderTexture.h"
@@ -33,7 +34,7 @@ namespace Velmoor::Video {
 
 namespace {
 
-std::string_view StateName(VideoPlayerView::States state) {
+std::string_view PlayerStateName(VideoPlayerView::States state) {
   switch (state) {
     case VideoPlayerView::States::Initializing:
       return "Initializing";
@@ -52,11 +53,11 @@ std::string_view StateName(VideoPlayerView::States state) {
 }
 
 template <class T>
-void ShowObjectOf(const Platform::Ref<T>& component, bool shown) {
+void ShowObjectOfPart(const Platform::Ref<T>& component, bool shown) {
   if (component) component->GameObject()->SetActive(shown);
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
@@ -65,7 +66,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // Whether `path` lies inside `folder` (both made absolute, with symbolic links resolved as far
 // as they exist, so ".." and links cannot lead out).
-bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+bool IsInsideFolder(const std::filesystem::path& path, const std::filesystem::path& folder) {
   if (folder.empty()) return false;
   std::error_code error;
   const auto root = std::filesystem::weakly_canonical(folder, error);
@@ -88,20 +89,22 @@ std::string VideoPlayerView::CombineUrl(const std::string& base, const std::stri
 
 std::filesystem::path VideoPlayerView::LocalPath(const std::string& path) {
   std::string local = path;
-  if (StartsWithNoCase(local, "file://")) local.erase(0, 7);
+  if (StartsWithIgnoringCase(local, "file://")) local.erase(0, 7);
   std::filesystem::path file(local);
   if (file.is_relative()) file = Platform::Application::DataPath() / file;
   return file;
 }
 
 bool VideoPlayerView::IsOpenablePath(const std::string& path) {
-  if (StartsWithNoCase(path, "http://") || StartsWithNoCase(path, "https://")) return true;
+  if (StartsWithIgnoringCase(path, "http://") || StartsWithIgnoringCase(path, "https://"))
+    return true;
   if (path.empty()) return false;
-  if (!StartsWithNoCase(path, "file://") && path.find("://") != std::string::npos) return false;
+  if (!StartsWithIgnoringCase(path, "file://") && path.find("://") != std::string::npos)
+    return false;
   const std::filesystem::path file = LocalPath(path);
-  return IsInside(file, Platform::Application::DataPath()) ||
-         IsInside(file, Platform::Application::PersistentDataPath()) ||
-         IsInside(file, Platform::Application::TemporaryCachePath());
+  return IsInsideFolder(file, Platform::Application::DataPath()) ||
+         IsInsideFolder(file, Platform::Application::PersistentDataPath()) ||
+         IsInsideFolder(file, Platform::Application::TemporaryCachePath());
 }
 
 std::string VideoPlayerView::VideoUrl() const {
@@ -162,17 +165,17 @@ void VideoPlayerView::StartVideo(const Platform::Ref<VideoData>& video,
     _pauseGroup->SetAlpha(0.0f);
     _pauseGroup->GameObject()->SetActive(false);
   }
-  ShowObjectOf(_pauseBtn, true);
+  ShowObjectOfPart(_pauseBtn, true);
   if (_backButton) _backButton->SetActive(false);
   if (_blocked) _blocked->SetEnabled(false);
   for (const auto& toggle : {_qualityHigh, _qualityMid, _qualityLow})
-    ShowObjectOf(toggle, !_isQualityChoiceDisabled);
+    ShowObjectOfPart(toggle, !_isQualityChoiceDisabled);
   _startTime = startTime - StartBackSeconds;
-  if (_startTime <= 0.0f) _startTime = MinStartTime;
+  if (_startTime < 0.0f) _startTime = MinStartTime;
   _canListNext = canListNext;
   _canListPrev = canListPrev;
-  ShowObjectOf(_nextBtn, canListNext);
-  ShowObjectOf(_prevBtn, canListPrev);
+  ShowObjectOfPart(_nextBtn, canListNext);
+  ShowObjectOfPart(_prevBtn, canListPrev);
   _videoLoaded = false;
   RefreshTitle();
   // A video it cannot open ends in Error.
@@ -208,7 +211,8 @@ bool VideoPlayerView::LoadUrl() {
     OnEngineError("the address is neither http(s) nor a file of the app");
     return false;
   }
-  const bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+  const bool web =
+      StartsWithIgnoringCase(url, "http://") || StartsWithIgnoringCase(url, "https://");
   // The same address again must prepare afresh (after an error or a lost connection).
   _videoPlayer->Stop();
   _videoPlayer->SetUrl(web ? url : LocalPath(url).string());
@@ -345,7 +349,7 @@ void VideoPlayerView::BackClicked() {
 }
 
 void VideoPlayerView::PauseClicked() {
-  Quarn::LogUtil::Log(*this, Base::Format("Pause clicked - {0}", StateName(_currentState)));
+  Quarn::LogUtil::Log(*this, Base::Format("Pause clicked - {0}", PlayerStateName(_currentState)));
   if (_currentState != States::Play && _currentState != States::End &&
       _currentState != States::Error)
     return;
@@ -363,7 +367,7 @@ void VideoPlayerView::PauseClicked() {
   if (_qualityLow) _qualityLow->SetIsOn(_currentQuality == VideoQuality::Low);
   if (_nextBtn) _nextBtn->SetInteractable(_canListNext);
   if (_prevBtn) _prevBtn->SetInteractable(_canListPrev);
-  ShowObjectOf(_pauseBtn, false);
+  ShowObjectOfPart(_pauseBtn, false);
   if (_videoPlayer) _videoPlayer->Pause();
   if (_pauseGroup) {
     _pauseGroup->GameObject()->SetActive(true);
@@ -394,7 +398,7 @@ void VideoPlayerView::PlayClicked() {
   FadePauseGroup(0.0f, [self] {
     if (!self) return;
     if (self->_pauseGroup) self->_pauseGroup->GameObject()->SetActive(false);
-    ShowObjectOf(self->_pauseBtn, true);
+    ShowObjectOfPart(self->_pauseBtn, true);
     if (self->_backButton) self->_backButton->SetActive(false);
     if (self->_blocked) self->_blocked->SetEnabled(false);
     self->OnPauseChanged.Raise(false);
@@ -458,8 +462,11 @@ void VideoPlayerView::ConnectionAvailabilityChanged(bool available) {
       case States::Initializing:
       case States::LoadingToPlay:
       case States::Error:
-        _videoLoaded = false;
-        if (LoadUrl()) _currentState = States::LoadingToPlay;
+        // A view that never started a video has nothing to prepare.
+        if (_video) {
+          _videoLoaded = false;
+          if (LoadUrl()) _currentState = States::LoadingToPlay;
+        }
         if (_backButton) _backButton->SetActive(false);
         break;
       case States::Pause:
@@ -484,7 +491,7 @@ void VideoPlayerView::SetTitlePanelText(const std::string& text) {
 
 // ---- subtitles ----
 
-void VideoPlayerView::HideSubtitleBtn() { ShowObjectOf(_subtitlesToggle, false); }
+void VideoPlayerView::HideSubtitleBtn() { ShowObjectOfPart(_subtitlesToggle, false); }
 
 void VideoPlayerView::LoadSubtitles(const std::string& path, bool subtitlesEnabled) {
   if (!_subtitlePlayer) return;
@@ -507,8 +514,12 @@ Platform::Routine VideoPlayerView::LoadSubtitlesRoutine(std::string path, bool e
   subtitlesLoading_ = false;
   if (_subtitlesToggle) _subtitlesToggle->SetIsOn(enabled);
   if (enabled && _subtitlePlayer) {
-    _subtitlePlayer->Play(_subtitles, SubtitlePlayer::Mode::CharacterByCharacter, _videoPlayer);
-    ShowObjectOf(_subtitleObject, true);
+    // On the engine player it sits on (the template puts the two together).
+    Platform::Ref<Platform::VideoPlayer> player =
+        _subtitlePlayer->GetComponent<Platform::VideoPlayer>();
+    _subtitlePlayer->Play(_subtitles, SubtitlePlayer::Mode::CharacterByCharacter,
+                          player ? player : _videoPlayer);
+    ShowObjectOfPart(_subtitleObject, true);
   }
   if (_subtitlePlayer)
     _subtitlePlayer->SetEnabled(_subtitlesToggle ? _subtitlesToggle->IsOn() : enabled);

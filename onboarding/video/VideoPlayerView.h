@@ -5,20 +5,22 @@
 // the parents' lectures, lessons) call the operations and listen to the events.
 //
 //   StartVideo   hides the title panel, clears (or makes, once) the 1024 x 512 texture, shows
-//                the loading overlay, starts 2 s before startTime (at least at 0.01 s), loads
-//                the address of the quality (base + the video's part) -> LoadingToPlay. The
+//                the loading overlay, starts 2 s before startTime (0.01 s when that is below 0),
+//                loads the address of the quality (base + the video's part) -> LoadingToPlay. The
 //                engine's "prepared" seeks and plays -> Play.
 //   stages       once a second while playing: whole seconds of position x 100 / whole seconds of
 //                length; a stage (0, 25, 50, 75, 100) is sent when that reaches the next
-//                threshold. Position / length >= 0.99 (or the engine's end) -> End: stage 100
-//                when the threshold stood at 100, then OnNextVideoClicked with a next video, else
-//                BackClicked.
+//                threshold. Position / length >= 0.99 (or the engine's end, or the engine player
+//                stopped under the view, as the subtitle player does 0.1 s before the end) ->
+//                End: stage 100 when the threshold stood at 100, then OnNextVideoClicked with a
+//                next video, else BackClicked.
 //   PauseClicked only in Play, End, Error -> Pause (logs "Pause clicked - {state}" always).
 //   PlayClicked  same quality: plays on; another one (picked with the toggles meanwhile): loads
 //                its address at the position -> LoadingToPlay.
 //   connection   lost while playing pauses; back in Pause resumes; back in Initializing,
 //                LoadingToPlay or Error prepares the address again.
-//   engine error "VideoPlayer error: " + message -> Error, OnError.
+//   engine error "VideoPlayer error: " + message -> Error, the loading overlay faded out,
+//                OnError.
 //   BackClicked  -> Initializing, the engine player stopped, OnBackClicked. CurrentTime then
 //                stays where playback stopped, so hosts can save it in their handler.
 //

@@ -47,12 +47,12 @@ def _button(name, rect_values, caption, target, method, fill=BUTTON, size=90, ac
               [ui("Label", stretch(), [label(caption, size)])] if caption else [], active=active)
 
 
-def _toggle(name, pos, caption, target, method, group_path=None):
+def _toggle(name, rect_values, caption, target, method, group_path=None):
     fields = {"isOn": False,
               "onValueChanged": [{"target": target, "method": method, "dynamic": True}]}
     if group_path is not None:
         fields["group"] = ref(group_path, "Platform.ToggleGroup")
-    return ui(name, rect((260, 150), pos), [image(color(0.25, 0.3, 0.4)),
+    return ui(name, rect_values, [image(color(0.25, 0.3, 0.4)),
                                             comp("Platform.Toggle", **fields)],
               [ui("Label", stretch(), [label(caption, 70)])])
 
@@ -87,13 +87,13 @@ def player_view(name="VideoUIView", path="", rect_values=None):
            [label("", 90), comp(LOCALIZED, _targetText=ref(at("PauseGroup/Title"), TEXT))]),
         _button("Prev", rect((260, 260), (-900, 0)), "<<", view, "PrevVideoClicked"),
         _button("Next", rect((260, 260), (900, 0)), ">>", view, "NextVideoClicked"),
-        ui("Quality", rect((900, 150), (-300, 110), (1, 0)),
+        ui("Quality", rect((900, 150), (-520, 110), (1, 0)),
            [comp("Platform.ToggleGroup", allowSwitchOff=True)], [
-            _toggle("HD", (300, 0), "HD", view, "QualityHighValueChanged",
+            _toggle("HD", rect((260, 150), (300, 0)), "HD", view, "QualityHighValueChanged",
                     at("PauseGroup/Quality")),
-            _toggle("SD", (0, 0), "SD", view, "QualityMidValueChanged",
+            _toggle("SD", rect((260, 150), (0, 0)), "SD", view, "QualityMidValueChanged",
                     at("PauseGroup/Quality")),
-            _toggle("Low", (-300, 0), "Low", view, "QualityLowValueChanged",
+            _toggle("Low", rect((260, 150), (-300, 0)), "Low", view, "QualityLowValueChanged",
                     at("PauseGroup/Quality"))]),
     ], active=False)
     loading_text = ui("Label", stretch(), [label("Loading", 110),
@@ -139,7 +139,8 @@ def player_view(name="VideoUIView", path="", rect_values=None):
            [comp("Platform.VerticalLayoutGroup", m_ChildControlHeight=True,
                  m_ChildControlWidth=True)],
            [ui("Text", rect((3200, 240)), [label("", 90, color(1, 1, 0.85))])], active=False),
-        _toggle("SubtitlesToggle", (-1900, -140), "CC", view, "ShowSubtitlesChanged"),
+        _toggle("SubtitlesToggle", rect((260, 150), (-180, -130), (1, 1)), "CC", view,
+                "ShowSubtitlesChanged"),
         pause_group,
         ui("Blocked", stretch(), [dict(image(color(0, 0, 0, 0.6)), enabled=False)],
            [offline_text]),

@@ -11,18 +11,18 @@ namespace {
 
 // What a URI string may hold as it is: the unreserved and the reserved characters. Everything
 // else ("%" too, as the standard escaping of a URI string does) is percent-encoded byte by byte.
-bool StaysInUri(unsigned char c) {
+bool StaysInVideoUri(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
   static constexpr std::string_view kept = "-._~:/?#[]@!$&'()*+,;=";
   return kept.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-std::string EscapeUriString(const std::string& text) {
+std::string EscapeVideoUri(const std::string& text) {
   std::string escaped;
   escaped.reserve(text.size());
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if (StaysInUri(c)) {
+    if (StaysInVideoUri(c)) {
       escaped += ch;
       continue;
     }
@@ -47,7 +47,7 @@ std::string VideoData::GetUrl(VideoQuality quality) const {
   if (Qualities.empty()) throw Base::IndexOutOfRangeException("Qualities not defined in video");
   const auto index =
       static_cast<std::size_t>(std::max<std::int32_t>(0, static_cast<std::int32_t>(quality)));
-  return EscapeUriString(Qualities[std::min(index, Qualities.size() - 1)]);
+  return EscapeVideoUri(Qualities[std::min(index, Qualities.size() - 1)]);
 }
 
 }  // namespace Velmoor::App

@@ -22,15 +22,15 @@ namespace Velmoor::Video::Testing {
 namespace {
 
 // Two lines that meet at 2.0 s, one with margins and braces, one bold; CR LF throughout.
-const std::string kFile =
+const std::string kSubtitleFile =
     "1\r\n00:00:00,500 --> 00:00:02,000\r\n{i}Hello{/i} there\r\n\r\n"
     "2\r\n00:00:02,000 --> 00:00:04,000 X1:-10 X2:10 Y1:0 Y2:5\r\n<b>Bold</b> move\r\n\r\n"
     "3\r\n00:00:06,000 --> 00:00:08,000\r\nLast\r\n";
 
-Subtitles Parse(const std::string& text) { return Subtitles(text, "\r\n"); }
+Subtitles ParseSubtitles(const std::string& text) { return Subtitles(text, "\r\n"); }
 
 TEST(Subtitles, ParsesBlocksWithTimesMarginsAndText) {
-  const Subtitles subtitles = Parse(kFile);
+  const Subtitles subtitles = ParseSubtitles(kSubtitleFile);
   ASSERT_EQ(subtitles.Lines().size(), 3u);
   const Subtitle& first = *subtitles.Lines()[0];
   EXPECT_EQ(first.Index(), 1);
@@ -68,16 +68,17 @@ TEST(Subtitles, BadBlocksAreSkippedAndLogged) {
   const std::string lfOnly =
       "1\n00:00:00,500 --> 00:00:02,000\nHello\n\n2\n00:00:03,000 --> "
       "00:00:04,000\nAgain\n";
-  EXPECT_TRUE(Parse(lfOnly).Empty());  // one block: the separator is CR LF CR LF
-  const Subtitles mixed = Parse("x\r\nnot a block\r\n\r\n" + kFile.substr(0, kFile.find("2\r\n")) +
-                                "3\r\n00:00:0,000 --> 00:00:01,000\r\nshort time\r\n\r\n\r\n\r\n");
+  EXPECT_TRUE(ParseSubtitles(lfOnly).Empty());  // one block: the separator is CR LF CR LF
+  const Subtitles mixed = ParseSubtitles(
+      "x\r\nnot a block\r\n\r\n" + kSubtitleFile.substr(0, kSubtitleFile.find("2\r\n")) +
+      "3\r\n00:00:0,000 --> 00:00:01,000\r\nshort time\r\n\r\n\r\n\r\n");
   ASSERT_EQ(mixed.Lines().size(), 1u);
   EXPECT_EQ(mixed.Lines()[0]->Index(), 1);
   EXPECT_THROW((void)Subtitles().Duration(), Base::InvalidOperationException);
 }
 
 TEST(Subtitles, TheEarlierLineWinsAtASharedInstant) {
-  const Subtitles subtitles = Parse(kFile);
+  const Subtitles subtitles = ParseSubtitles(kSubtitleFile);
   EXPECT_EQ(subtitles.GetSubtitleAt(2.0f)->Index(), 1);
   EXPECT_EQ(subtitles.GetSubtitleAt(2.01f)->Index(), 2);
   EXPECT_EQ(subtitles.GetSubtitleAt(0.5f)->Index(), 1);
@@ -119,7 +120,7 @@ class SubtitlePlayerTest : public VideoFixture {
     player = screen->AddComponent<SubtitlePlayer>();
     label = CreateWith<Platform::RichTextUI>("Label");
     player->_text = label;
-    subtitles = std::make_shared<Subtitles>(kFile, "\r\n");
+    subtitles = std::make_shared<Subtitles>(kSubtitleFile, "\r\n");
   }
   void PlayClip(double seconds) {
     video->SetUrl(
@@ -202,7 +203,8 @@ class SubtitleLoadTest : public VideoFixture {
 };
 
 TEST_F(SubtitleLoadTest, AFileLoadsInTheBackgroundAndStartsTheSubtitles) {
-  Load(WriteFile("lesson.srt", kFile).string(), true);
+  // Written with a byte order mark, as editors often save them.
+  Load(WriteFile("lesson.srt", "\xEF\xBB\xBF" + kSubtitleFile).string(), true);
   ASSERT_TRUE(view->LoadedSubtitles());
   EXPECT_EQ(view->LoadedSubtitles()->Lines().size(), 3u);
   EXPECT_TRUE(view->_subtitlesToggle->IsOn());
@@ -220,7 +222,7 @@ TEST_F(SubtitleLoadTest, AFileLoadsInTheBackgroundAndStartsTheSubtitles) {
 }
 
 TEST_F(SubtitleLoadTest, DisabledLoadsNothingUntilTheToggleAsks) {
-  const std::string path = WriteFile("lesson.srt", kFile).string();
+  const std::string path = WriteFile("lesson.srt", kSubtitleFile).string();
   Load(path, false);
   EXPECT_FALSE(view->SubtitlesLoaded());
   EXPECT_FALSE(view->_subtitlesToggle->IsOn());
@@ -233,7 +235,8 @@ TEST_F(SubtitleLoadTest, DisabledLoadsNothingUntilTheToggleAsks) {
 
 TEST_F(SubtitleLoadTest, ADownloadIsParsedAndLogged) {
   Platform::Testing::LoopbackServer server;
-  server.Script("GET", "/subs/a.srt", {Platform::Testing::ScriptedReply::Answer(200, kFile)});
+  server.Script("GET", "/subs/a.srt",
+                {Platform::Testing::ScriptedReply::Answer(200, kSubtitleFile)});
   server.Script("GET", "/subs/gone.srt", {Platform::Testing::ScriptedReply::Answer(404, "")});
   Load(server.BaseUrl() + "/subs/a.srt", true);
   ASSERT_TRUE(view->LoadedSubtitles());
@@ -249,7 +252,7 @@ TEST_F(SubtitleLoadTest, MissingUnreadableOrRefusedFilesShowNothing) {
   namespace fs = std::filesystem;
   const fs::path folder = Platform::Application::DataPath() / "folder.srt";
   fs::create_directories(folder);
-  std::ofstream(TempFolder() / "outside.srt") << kFile;
+  std::ofstream(TempFolder() / "outside.srt") << kSubtitleFile;
   const std::vector<std::pair<std::string, std::string>> cases = {
       {(Platform::Application::DataPath() / "absent.srt").string(), "Subtitle file not found: "},
       {folder.string(), "Subtitle file not found: "},
@@ -286,11 +289,16 @@ TEST_F(SubtitleLoadTest, TheGeneratedEpisodePlaysWithItsSubtitles) {
   ASSERT_TRUE(StepUntil([&] { return view->SubtitlesLoaded(); }));
   const auto subtitles = view->LoadedSubtitles();
   ASSERT_TRUE(subtitles && !subtitles->Empty());
-  const auto& line = subtitles->Lines().front();
-  ASSERT_TRUE(
-      StepUntil([&] { return view->CurrentTime() >= line->Start() + line->Duration() * 0.5f; }));
-  EXPECT_EQ(view->_subtitleText->Text(), line->Text());
+  // Letter by letter, at most one a frame: each line whole well before its end.
+  for (const auto& line : subtitles->Lines()) {
+    if (line->End() > view->VideoDuration() - 0.3f) break;
+    ASSERT_TRUE(StepUntil([&] { return view->CurrentTime() >= line->End() - 0.1f; }));
+    EXPECT_EQ(view->_subtitleText->Text(), line->Text());
+  }
+  // The subtitles stop the player just before its end, which ends the video.
   ASSERT_TRUE(StepUntil([&] { return backs == 1; }, 12.0f));
+  EXPECT_EQ(view->_subtitleText->Text(), "");
+  EXPECT_GE(view->CurrentTime(), view->VideoDuration() - 0.2f);
 }
 
 }  // namespace

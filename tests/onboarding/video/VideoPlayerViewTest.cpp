@@ -8,6 +8,7 @@
 
 #include "onboarding/video/VideoPlayerView.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentQueries.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -55,7 +56,7 @@ class VideoPlayerViewTest : public VideoFixture {
 TEST_F(VideoPlayerViewTest, StartsTwoSecondsBackButNeverAtZero) {
   const std::string clip = Clip("clip.y4m", 10);
   for (const auto& [given, expected] : std::vector<std::pair<float, float>>{
-           {1.5f, 0.01f}, {0.0f, 0.01f}, {2.0f, 0.01f}, {100.0f, 98.0f}, {5.0f, 3.0f}}) {
+           {1.5f, 0.01f}, {0.0f, 0.01f}, {2.0f, 0.0f}, {100.0f, 98.0f}, {5.0f, 3.0f}}) {
     view->StartVideo(Video(1, {clip}), Base(), VideoQuality::SD, given, false, false);
     EXPECT_FLOAT_EQ(view->StartTime(), expected) << given;
     EXPECT_EQ(view->CurrentState(), States::LoadingToPlay);
@@ -216,6 +217,9 @@ TEST_F(VideoPlayerViewTest, OfflinePausesOnlineResumes) {
 }
 
 TEST_F(VideoPlayerViewTest, AfterAnErrorTheConnectionPreparesAgain) {
+  view->ConnectionAvailabilityChanged(true);  // no video yet: nothing to prepare
+  EXPECT_EQ(view->CurrentState(), States::Initializing);
+  EXPECT_EQ(errors, 0);
   view->StartVideo(Video(7, {"late.y4m"}), Base(), VideoQuality::SD, 0, false, false);
   ASSERT_TRUE(WaitForState(States::Error));
   EXPECT_EQ(errors, 1);
@@ -365,6 +369,8 @@ TEST_F(VideoPlayerViewTest, PanelsAndChoicesAtStart) {
 TEST_F(VideoPlayerViewTest, TheLecturesFormPlaysTheQualitysFile) {
   Clip("sd.y4m", 4);
   App::Parents::PlayerVideoData lecture{"Lecture_A", -1, "low.y4m", "sd.y4m", "hd.y4m"};
+  // The lectures find the template's player as their base.
+  ASSERT_TRUE(view->GetComponent<App::Parents::VideoPlayerViewBase>() == view);
   App::Parents::VideoPlayerViewBase& base = *view;
   base.StartVideo(lecture, Base(), VideoQuality::SD, 0, true, true);
   EXPECT_EQ(view->Video()->Qualities, (std::vector<std::string>{"low.y4m", "sd.y4m", "hd.y4m"}));
