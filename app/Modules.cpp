@@ -8,6 +8,7 @@
 #include "framework/core/types/UtilityTypes.h"
 #include "framework/storage/StorageTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
+#include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationTypes.h"
@@ -43,6 +44,7 @@ void RegisterModules() {
   Velmoor::RegisterShellTypes(registry);
   Velmoor::Onboarding::RegisterOnboardingTypes(registry);
   Velmoor::App::LearningPlan::RegisterLearningPlanGameTypes(registry);
+  Velmoor::App::VideoContents::RegisterVideoContentsGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

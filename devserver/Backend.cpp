@@ -94,7 +94,11 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
   });
   secret_ = store_->Secret();
   std::string problem;
-  users_ = std::make_unique<UserService>(*store_, settingsFile, problem);
+  // Called inside Handle, which holds the lock.
+  users_ = std::make_unique<UserService>(
+      *store_, settingsFile, problem, [this](const Exchange& exchange) {
+        return bundles_ ? bundles_->UpdateUrl(exchange) : std::optional<std::string>();
+      });
   if (!problem.empty() && log_) log_(problem);
   AddRoutes();
 }

@@ -51,6 +51,10 @@ std::string ContentServer::NewsUrl(const Exchange& exchange) {
   return "http://" + exchange.Header("Host").value_or("127.0.0.1") + "/";
 }
 
+std::string ContentServer::VideosUrl(const Exchange& exchange) {
+  return NewsUrl(exchange) + "videos/";
+}
+
 std::optional<Reply> ContentServer::Handle(const Exchange& exchange) {
   if (exchange.method != "GET") return std::nullopt;
   if (exchange.path == "/news/get") return NewsPage(exchange);

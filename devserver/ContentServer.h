@@ -10,7 +10,8 @@
 //
 // Unknown files get 404, a page key that is not a page 400, a path that leaves its folder 404.
 // The folder is read at each request, so edited content is served without a restart. NewsUrl is
-// the address a server settings record carries as its "newsUrl".
+// the address a server settings record carries as its "newsUrl", VideosUrl the "serverUrl" of its
+// "cartoonsSettings" and "songsSettings".
 
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,8 @@ class ContentServer {
   std::optional<Reply> Handle(const Exchange& exchange);
   // "http://<host>/" for the request's Host.
   static std::string NewsUrl(const Exchange& exchange);
+  // "http://<host>/videos/" for the request's Host.
+  static std::string VideosUrl(const Exchange& exchange);
 
  private:
   Reply NewsPage(const Exchange& exchange);

@@ -34,8 +34,8 @@ std::string PropertyText(const json& value) {
 }  // namespace
 
 UserService::UserService(AccountStore& store, const std::filesystem::path& settingsFile,
-                         std::string& problem)
-    : store_(store) {
+                         std::string& problem, BundlesUrl bundlesUrl)
+    : store_(store), bundlesUrl_(std::move(bundlesUrl)) {
   if (settingsFile.empty()) return;
   std::ifstream file(settingsFile);
   std::stringstream text;
@@ -60,6 +60,20 @@ json UserService::SettingsRecord(const Exchange& exchange) const {
     const auto news = update->find("newsUrl");
     if (news == update->end() || !news->is_string() || news->get<std::string>().empty())
       (*update)["newsUrl"] = ContentServer::NewsUrl(exchange);
+  }
+  if (const auto update = device.find("updateSettings");
+      update != device.end() && update->is_object() && bundlesUrl_) {
+    const auto url = update->find("updateURL");
+    if (url == update->end() || !url->is_string() || url->get<std::string>().empty())
+      if (const std::optional<std::string> bundles = bundlesUrl_(exchange))
+        (*update)["updateURL"] = *bundles;
+  }
+  for (const char* key : {"cartoonsSettings", "songsSettings"}) {
+    const auto videos = device.find(key);
+    if (videos == device.end() || !videos->is_object()) continue;
+    const auto url = videos->find("serverUrl");
+    if (url == videos->end() || !url->is_string() || url->get<std::string>().empty())
+      (*videos)["serverUrl"] = ContentServer::VideosUrl(exchange);
   }
   return json{{"platform", "Android"},
               {"version", ""},

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,12 @@ class UserService {
  public:
   static constexpr std::size_t MaxBodyBytes = 4u << 20;
 
+  // The bundles address for a request ("updateURL"); none while no bundles are served.
+  using BundlesUrl = std::function<std::optional<std::string>(const Exchange&)>;
+
   // `settingsFile` empty, missing or unreadable: empty server settings ({}), said in `problem`.
-  UserService(AccountStore& store, const std::filesystem::path& settingsFile, std::string& problem);
+  UserService(AccountStore& store, const std::filesystem::path& settingsFile, std::string& problem,
+              BundlesUrl bundlesUrl = {});
 
   // The answers, routed by the Backend's table; each for a signed-in owner.
   Reply Login(const Exchange& exchange, const TokenOwner& owner);
@@ -49,10 +54,13 @@ class UserService {
   // The stored record, made for a new user; "email" and "userId" always current.
   nlohmann::json UserRecord(const TokenOwner& owner);
   void TakeClientData(nlohmann::json& record, const nlohmann::json& body);
-  // The content's settings; an empty news address becomes this server's news feed.
+  // The content's settings; an empty news address becomes this server's news feed, an empty
+  // video address of the cartoons or songs this server's videos, an empty bundles address
+  // ("updateURL") this server's bundles while it serves some.
   nlohmann::json SettingsRecord(const Exchange& exchange) const;
 
   AccountStore& store_;
+  BundlesUrl bundlesUrl_;
   nlohmann::json settings_ = nlohmann::json::object();
 };
 

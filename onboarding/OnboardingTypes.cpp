@@ -11,7 +11,6 @@
 #include "onboarding/tutorial/TimedTutorialHand.h"
 #include "onboarding/tutorial/TutorialService.h"
 #include "onboarding/video/SubtitlePlayer.h"
-#include "onboarding/video/VideoInformer.h"
 #include "onboarding/video/VideoPlayerView.h"
 #include "onboarding/video/VideoSelectionViewInformer.h"
 #include "platform/animation/SkeletonGraphic.h"
@@ -221,14 +220,9 @@ void RegisterOnboardingTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("SkipGroup", &YoutubeOnBoardingViewHierarchy::SkipGroup)
       .Field("VideoPath", &YoutubeOnBoardingViewHierarchy::VideoPath);
   RegisterTutorialTypes(m);
-  m.Class<Video::VideoInformer>("Velmoor.Video.VideoInformer")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
-  m.Class<Video::VideoSelectionViewInformer>("Velmoor.Video.VideoSelectionViewInformer")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor()
-      .Field("_selectionList", &Video::VideoSelectionViewInformer::_selectionList);
   RegisterVideoPlayerTypes(m);
+  // After the player view, which the selection view holds.
+  Video::RegisterTheaterTypes(m);
   RegisterQuestionnaireTypes(m);
 }
 

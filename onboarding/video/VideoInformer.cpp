@@ -5,12 +5,13 @@
 namespace Velmoor::Video {
 
 void VideoInformer::Initialize(const std::shared_ptr<IVideoGameController>& game) {
-  controller_ = std::make_shared<VideoController>(Platform::Ref<VideoInformer>(this), game);
-  controller_->Initialize();
+  const auto controller =
+      std::make_shared<VideoController>(Platform::Ref<VideoInformer>(this), game);
+  controller->Initialize();
 }
 
 std::shared_ptr<App::IVideoPlayerController> VideoInformer::PlayerController() const {
-  return controller_;
+  return Controller();
 }
 
 }  // namespace Velmoor::Video

@@ -8,6 +8,8 @@
 //   #> stored: TEXT         a file in the data folder holds TEXT (a save, the analytics queue)
 //   #> then: ARGUMENTS      a second start on the same data folder, without the script; the
 //                           checks after this line are the second start's
+//   #> then-script: FILE    the second start plays FILE (beside the script; not a run of its
+//                           own, so not a .txt)
 // Each of the script's own screenshots must exist and not be one flat colour. A run is stopped
 // after five minutes.
 
@@ -40,6 +42,7 @@ namespace fs = std::filesystem;
 
 struct Checks {
   std::string arguments;
+  std::optional<fs::path> script;
   std::vector<std::string> logged;
   std::vector<std::string> notLogged;
   std::vector<std::string> stored;
@@ -76,6 +79,9 @@ ScriptedRun ReadScript(const fs::path& file) {
       } else if (key == "then") {
         run.second.emplace().arguments = value;
         checks = &*run.second;
+      } else if (key == "then-script") {
+        if (!run.second) run.errors.push_back("\"#> then-script:\" before \"#> then:\"");
+        else run.second->script = file.parent_path() / value;
       } else if (key == "logged") {
         checks->logged.push_back(value);
       } else if (key == "not-logged") {
@@ -200,7 +206,9 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
   if (HasFailure()) std::fprintf(stderr, "%s\n", output.c_str());
 
   if (!run.second) return;
-  ASSERT_EQ(Run(url, run.second->arguments, output), 0) << output;
+  const std::string script =
+      run.second->script ? " --script " + Quoted(*run.second->script) : std::string();
+  ASSERT_EQ(Run(url, run.second->arguments + script, output), 0) << output;
   Check(*run.second, output, "the second start");
   if (HasFailure()) std::fprintf(stderr, "%s\n", output.c_str());
 }

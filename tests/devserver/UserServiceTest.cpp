@@ -71,6 +71,15 @@ TEST_F(UserServiceTest, TheStartUpGivesTheUserAndTheContentsServerSettings) {
                 .at("updatePlatformSettings")
                 .at("newsUrl"),
             "http://127.0.0.1/");
+  // So are the cartoons' and the songs' videos, with resume bounds that fit their few seconds.
+  for (const char* videos : {"cartoonsSettings", "songsSettings"}) {
+    const json& settings = reply.at("settings").at("deviceSettings").at(videos);
+    EXPECT_EQ(settings.at("serverUrl"), "http://127.0.0.1/videos/") << videos;
+    EXPECT_GT(settings.at("minStartSeconds").get<int>(), 0) << videos;
+    EXPECT_LT(settings.at("minStartSeconds").get<int>() + settings.at("minEndSeconds").get<int>(),
+              5)
+        << videos;
+  }
 
   // The same user at the next login and at the settings-and-login exchange, choices kept.
   const json again = json::parse(Send("POST", "/funvale/userservice/api/v6/login",
@@ -264,6 +273,13 @@ TEST(ServedSettings, TheDefaultPassesTheOnboardingAndTheOnboardingFileOffersTheQ
       entry["tests"][0]["testOptions"] = Offered(defaults, "Tutorial");
   }
   EXPECT_EQ(rest, defaults);
+  // The cartoons' runs put the cartoons and songs first behind the locomotive, nothing else.
+  auto cartoons = nlohmann::json::parse(
+      std::ifstream(content.parent_path() / "tests" / "app" / "cartoons-settings.json"));
+  for (auto& entry : cartoons.at("testSettings"))
+    if (entry.at("testSetName") == "MainMenuABTests")
+      entry["tests"][0]["testOptions"] = Offered(defaults, "MainMenuABTests");
+  EXPECT_EQ(cartoons, defaults);
 }
 
 }  // namespace

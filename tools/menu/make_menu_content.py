@@ -4,8 +4,8 @@ anchor, scene informer), the shipped bundle "main-menu" (its configuration, the 
 background, the download sticker, the wagons' skeleton with its "Idle" loop and one wagon per
 game, named after it), a plain bundled
 descriptor per game in the app's content list, and the skills configuration
-"Configs/Skills/SkillsConfig" (the level table and one entry per skill, with no exercises until
-the games add theirs), and the skills screen's views (the screen, the exercise-complete popup and
+"Configs/Skills/SkillsConfig" (the level table and one entry per skill, with the exercises the
+games' generators declare), and the skills screen's views (the screen, the exercise-complete popup and
 the progress window). Run from the repository root; the output is committed, so a build needs
 no Python."""
 
@@ -16,6 +16,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"
 from make_shell_content import write  # noqa: E402  (the documents' one writer)
 from make_shell_content import (button, call, color, image, label, rect, ref,  # noqa: E402
                                 stretch, ui)
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
+# The games' skill exercises, by skill name (each game's generator writes its exercises).
+from make_video_contents import EXERCISES as VIDEO_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -37,9 +41,11 @@ def skills_config():
             "Skills": [{"asset": "Configs/Skills/Skill" + name} for name, _, _, _ in SKILLS],
         }})
     for name, value, colour, games in SKILLS:
+        fields = {"Skill": value, "Color": colour, "Contents": games}
+        if name in VIDEO_EXERCISES:
+            fields["Exercises"] = {"_items": VIDEO_EXERCISES[name]}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
-            "type": "Velmoor.App.Skills.SkillsGameConfig",
-            "fields": {"Skill": value, "Color": colour, "Contents": games}})
+            "type": "Velmoor.App.Skills.SkillsGameConfig", "fields": fields})
 
 
 MENU = "Velmoor.App.MainMenu."
@@ -244,7 +250,7 @@ def menu_scene():
 
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
-OWN_DESCRIPTORS = set()
+OWN_DESCRIPTORS = {"Cartoons", "Songs"}
 
 
 def game_descriptors():

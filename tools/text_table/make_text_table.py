@@ -16,6 +16,7 @@ import make_menu_content  # noqa: E402
 import make_onboarding_content  # noqa: E402
 import make_parents_content  # noqa: E402
 import make_tutorial_content  # noqa: E402
+import make_video_contents  # noqa: E402
 import video_player_view  # noqa: E402
 from make_shell_content import ROOT  # noqa: E402
 
@@ -27,7 +28,7 @@ def declared_rows():
     rows = {}
     for key, text in (make_menu_content.TEXTS + make_parents_content.TEXTS +
                       make_onboarding_content.TEXTS + make_tutorial_content.TEXTS +
-                      video_player_view.TEXTS):
+                      make_video_contents.TEXTS + video_player_view.TEXTS):
         if key in rows:
             raise SystemExit(f"make_text_table: the key {key} is declared twice")
         rows[key] = key + "".join(f',"{text}"' for _ in range(LANGUAGES))

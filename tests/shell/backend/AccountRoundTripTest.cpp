@@ -116,11 +116,13 @@ TEST(AccountRoundTrip, AFreshAppReachesItsAccountAndAfterARestartTheSameComesBac
     ASSERT_TRUE(app.StartUp());
     EXPECT_FALSE(app.services.remote->IsFirstStart());
     EXPECT_EQ(account.UserId(), userId);
-    // The same settings, but for the news feed of the server at its new address.
+    // The same settings, but for the addresses of the server's own news feed, videos and
+    // bundles, which name it at its new address.
     const std::string oldNews = "\"newsUrl\":\"" + firstUrl + "/\"";
     ASSERT_NE(settings.find(oldNews), std::string::npos);
-    settings.replace(settings.find(oldNews), oldNews.size(),
-                     "\"newsUrl\":\"" + server.Url() + "/\"");
+    for (std::size_t at = settings.find(firstUrl + "/"); at != std::string::npos;
+         at = settings.find(firstUrl + "/", at + server.Url().size()))
+      settings.replace(at, firstUrl.size(), server.Url());
     EXPECT_EQ(Base::Json::Serialize(*account.StoredServerSettings()), settings);
     EXPECT_EQ(account.GetUserPropertyStrValue("difficultySet", std::nullopt), "5");
     // The save is recorded as sent: unchanged, it is not sent again.

@@ -32,7 +32,11 @@ void AppStartupTest::TearDown() {
 
 void AppStartupTest::Online() {
   server.AttachBackend(PrefsFile().parent_path() / "devserver",
-                       ContentDir() / "Server" / "ServerSettings.json");
+                       ContentDir() / "Server" / "ServerSettings.json", PackedBundles());
+}
+
+std::filesystem::path AppStartupTest::PackedBundles() {
+  return std::filesystem::path(FUNVALE_PACKED_CONTENT_DIR) / "Bundles";
 }
 
 void AppStartupTest::Launch(const std::string& backend) {

@@ -22,6 +22,8 @@ class AppStartupTest : public ShellAppTest {
 
   // The development backend answers (with the content's server settings).
   void Online();
+  // The packed bundles the build made, which the development backend serves as in the field.
+  static std::filesystem::path PackedBundles();
   // Loads the entry scene against `backend` (the loopback server's address unless given).
   void Launch(const std::string& backend = {});
   // The services gone and the entry point destroyed, then Launch again on the same data.

@@ -157,7 +157,7 @@ TEST_F(AppStartupTest, ABuildBelowTheRequiredOneStopsAtTheUpdateWindowAndOpensNo
       {"appUriInPlayMarket", "https://evil.example/app"}};
   const auto file = PrefsFile().parent_path() / "settings.json";
   std::ofstream(file) << settings.dump();
-  server.AttachBackend(PrefsFile().parent_path() / "devserver", file);
+  server.AttachBackend(PrefsFile().parent_path() / "devserver", file, PackedBundles());
   std::vector<std::string> opened;
   ExternalLinks::Opener = [&](const std::string& url) { opened.push_back(url); };
   Launch();

@@ -37,7 +37,7 @@ class OnboardingStartupTest : public AppStartupTest {
   }
   // The development backend with these server settings.
   void Serve(const std::filesystem::path& settings) {
-    server.AttachBackend(PrefsFile().parent_path() / "devserver", settings);
+    server.AttachBackend(PrefsFile().parent_path() / "devserver", settings, PackedBundles());
   }
   static std::shared_ptr<OnBoardingService> Service() {
     return Quarn::Service::IService::GetOrNull<OnBoardingService>();

@@ -102,9 +102,8 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   const auto informer = clone->GameObject()->GetComponent<Video::VideoInformer>();
   ASSERT_TRUE(informer && informer->Controller());
   EXPECT_EQ(state->VideoController(), informer->Controller());
-  // The player's back command reaches the state (which has no selection view without an
-  // interface controller).
-  informer->Controller()->ShowTheater();
+  // Without templates the section has neither a selection nor a theater; the back command
+  // leaves it so.
   informer->Controller()->Back();
   EXPECT_FALSE(informer->Controller()->IsInTheater());
 
@@ -112,9 +111,12 @@ TEST_F(VideoGameStateTest, AVisitBindsThePlayerAndItsStopReleasesIt) {
   EXPECT_TRUE(state->HasNewSaveForServer);
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 
+  const auto controller = informer->Controller();
   machine->ScheduleState(std::make_shared<Testing::PuzzleState>());
   Step(1);
-  EXPECT_TRUE(informer->Controller()->IsDisposed());
+  EXPECT_TRUE(controller->IsDisposed());
+  // The section's root goes with it.
+  EXPECT_FALSE(informer);
   EXPECT_EQ(AppContext::PreviousContentState, state);
 
   // The next visit finds what the child watched.
