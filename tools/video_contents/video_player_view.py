@@ -31,9 +31,7 @@ LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
 
 # Keys the view's template shows that no other generator declares ("Loading" is the
 # onboarding's); the text table takes them in.
-TEXTS = [
-    ("VideoPlayer_Offline", "No connection"),
-]
+TEXTS = []
 
 PANEL = color(0.1, 0.1, 0.15, 0.85)
 BUTTON = color(0.3, 0.55, 0.95)
@@ -99,10 +97,6 @@ def player_view(name="VideoUIView", path="", rect_values=None):
     loading_text = ui("Label", stretch(), [label("Loading", 110),
                                            comp(LOCALIZED, _key="Loading",
                                                 _targetText=ref(at("Loading/Label"), TEXT))])
-    offline_text = ui("Label", rect((1800, 200), (0, 400)),
-                      [label("No connection", 100),
-                       comp(LOCALIZED, _key="VideoPlayer_Offline",
-                            _targetText=ref(at("Blocked/Label"), TEXT))])
     return ui(name, rect_values or stretch(), [
         comp(VIEW,
              _videoPlayer=ref(at("Screen"), "Platform.VideoPlayer"),
@@ -142,8 +136,9 @@ def player_view(name="VideoUIView", path="", rect_values=None):
         _toggle("SubtitlesToggle", rect((260, 150), (-180, -130), (1, 1)), "CC", view,
                 "ShowSubtitlesChanged"),
         pause_group,
-        ui("Blocked", stretch(), [dict(image(color(0, 0, 0, 0.6)), enabled=False)],
-           [offline_text]),
+        # The view switches only the image on and off, so the overlay has no children: a label
+        # under it would show while online too.
+        ui("Blocked", stretch(), [dict(image(color(0, 0, 0, 0.6)), enabled=False)]),
         _button("BackButton", rect((220, 220), (160, -160), (0, 1), (0, 1)), "<", view,
                 "BackClicked", active=False),
         ui("UpperTitle", rect((2600, 200), (0, -130), (0.5, 1)), [image(PANEL)],
