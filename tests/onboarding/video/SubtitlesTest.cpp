@@ -198,7 +198,7 @@ class SubtitleLoadTest : public VideoFixture {
   }
   void Load(const std::string& path, bool enabled) {
     view->LoadSubtitles(path, enabled);
-    ASSERT_TRUE(StepUntil([&] { return !view->SubtitlesLoading(); }, 10.0f));
+    ASSERT_TRUE(WaitUntil([&] { return !view->SubtitlesLoading(); }));
   }
 };
 
@@ -228,7 +228,7 @@ TEST_F(SubtitleLoadTest, DisabledLoadsNothingUntilTheToggleAsks) {
   EXPECT_FALSE(view->_subtitlesToggle->IsOn());
   EXPECT_FALSE(view->_subtitlePlayer->Enabled());
   view->_subtitlesToggle->SetIsOn(true);
-  ASSERT_TRUE(StepUntil([&] { return !view->SubtitlesLoading(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !view->SubtitlesLoading(); }));
   EXPECT_EQ(view->LoadedSubtitles()->Lines().size(), 3u);
   EXPECT_TRUE(view->_subtitlePlayer->IsPlaying());
 }
@@ -286,7 +286,7 @@ TEST_F(SubtitleLoadTest, TheGeneratedEpisodePlaysWithItsSubtitles) {
                    false);
   view->LoadSubtitles((videos / "episode1.srt").string(), true);
   ASSERT_TRUE(WaitForState(VideoPlayerView::States::Play));
-  ASSERT_TRUE(StepUntil([&] { return view->SubtitlesLoaded(); }));
+  ASSERT_TRUE(WaitUntil([&] { return view->SubtitlesLoaded(); }));
   const auto subtitles = view->LoadedSubtitles();
   ASSERT_TRUE(subtitles && !subtitles->Empty());
   // Letter by letter, at most one a frame: each line whole well before its end.

@@ -4,8 +4,10 @@
 // (10 frames a second, 16 x 8) written under the content folder so that the engine player has a
 // real video to time.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -37,6 +39,19 @@ class VideoFixture : public App::Testing::ShellAppTest {
       Step(1, 0.05f);
     }
     return done();
+  }
+  // Frames of no game time until `done`, for at most `wallSeconds` of real time: for background
+  // work (a file read, a download), which must not race the game clock on a loaded machine.
+  template <class F>
+  bool WaitUntil(F done, double wallSeconds = 15.0) {
+    const auto limit =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      Step(1, 0.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   bool WaitForState(VideoPlayerView::States state, float seconds = 15.0f) {
     return StepUntil([&] { return view->CurrentState() == state; }, seconds);
