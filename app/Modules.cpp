@@ -7,6 +7,8 @@
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/core/types/UtilityTypes.h"
 #include "framework/storage/StorageTypes.h"
+#include "games/alphabet/AlphabetGameTypes.h"
+#include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
@@ -45,6 +47,8 @@ void RegisterModules() {
   Velmoor::Onboarding::RegisterOnboardingTypes(registry);
   Velmoor::App::LearningPlan::RegisterLearningPlanGameTypes(registry);
   Velmoor::App::VideoContents::RegisterVideoContentsGameTypes(registry);
+  Velmoor::App::Common::RegisterGamesCommonTypes(registry);
+  Velmoor::App::Alphabet::RegisterAlphabetGameTypes(registry);
   RegisterAppTypes(registry);
 }
 
