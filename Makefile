@@ -75,6 +75,7 @@ CONTENT_GENERATORS := \
   tools/onboarding/make_tutorial_content.py \
   tools/video_contents/make_video_player_view.py \
   tools/video_contents/make_video_contents.py \
+  tools/alphabet/make_alphabet_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes

@@ -20,6 +20,8 @@ from make_shell_content import (button, call, color, image, label, rect, ref,  #
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 # The games' skill exercises, by skill name (each game's generator writes its exercises).
 from make_video_contents import EXERCISES as VIDEO_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
+from make_alphabet_content import EXERCISES as ALPHABET_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -42,8 +44,9 @@ def skills_config():
         }})
     for name, value, colour, games in SKILLS:
         fields = {"Skill": value, "Color": colour, "Contents": games}
-        if name in VIDEO_EXERCISES:
-            fields["Exercises"] = {"_items": VIDEO_EXERCISES[name]}
+        exercises = VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, [])
+        if exercises:
+            fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
             "type": "Velmoor.App.Skills.SkillsGameConfig", "fields": fields})
 
@@ -250,7 +253,7 @@ def menu_scene():
 
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
-OWN_DESCRIPTORS = {"Cartoons", "Songs"}
+OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet"}
 
 
 def game_descriptors():
