@@ -126,8 +126,9 @@ class AlphabetCraneInformer : public Platform::MonoBehaviour {
   bool _isShowingHand = false;
 };
 
-// Starts a crane template opened on its own: before its first frame it calls Init with its
-// editor-set arguments, or with a stand-alone default ("B", 3 slices) when none are set.
+// Starts a crane template opened on its own: before its first frame it calls Init on its crane
+// (or the crane on its own object) with its editor-set arguments, or with the stand-alone
+// default ("B", 3 slices) when they name no letter.
 class AlphabetCraneTestStarter : public Platform::MonoBehaviour {
  public:
   AlphabetCraneTestStarter() = default;
@@ -141,7 +142,6 @@ class AlphabetCraneTestStarter : public Platform::MonoBehaviour {
   friend void detail::RegisterAlphabetMinigameTypes(Base::Reflection::ModuleBuilder& module);
 
   Platform::Ref<AlphabetCraneInformer> _crane;
-  bool _useCustomArgs = false;
   CraneInitArgs _initArgs;
 };
 

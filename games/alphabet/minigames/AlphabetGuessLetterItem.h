@@ -28,8 +28,6 @@ void RegisterAlphabetMinigameTypes(Base::Reflection::ModuleBuilder& module);
 
 class AlphabetGuessLetterItem : public Platform::MonoBehaviour {
  public:
-  static constexpr float kPressScale = 0.95f;
-
   AlphabetGuessLetterItem() = default;
 
   // Shows the letter and plays "Start", then loops "Idle".
@@ -48,13 +46,10 @@ class AlphabetGuessLetterItem : public Platform::MonoBehaviour {
   Base::Event<AlphabetGuessLetterItem&> Clicked;
 
  protected:
-  void Awake() override;
   void OnDestroy() override;
 
  private:
   friend void detail::RegisterAlphabetMinigameTypes(Base::Reflection::ModuleBuilder& module);
-
-  void Subscribe();
 
   // Serialized.
   Platform::InspectorEvent<> _onFlyStart;

@@ -44,7 +44,6 @@ class AlphabetGuessSyllableItem : public Platform::MonoBehaviour {
   Base::Event<AlphabetGuessSyllableItem&> Clicked;
 
  protected:
-  void Awake() override;
   void OnDestroy() override;
 
  private:
