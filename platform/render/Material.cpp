@@ -1,7 +1,13 @@
 #include "platform/render/Material.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "base/Errors.h"
 #include "platform/assets/Texture.h"
 
 namespace Platform {
@@ -34,6 +40,61 @@ Ref<Material> Material::Create(const Ref<Material>& source) {
   copy->CopyFrom(*source);
   copy->SetName(source->Name());
   return copy;
+}
+
+Ref<Material> Material::FromJson(const nlohmann::json& document, std::string_view assetName,
+                                 std::string_view documentName) {
+  const std::string where(documentName.empty() ? assetName : documentName);
+  const auto fail = [&where](const std::string& what) -> void {
+    throw Base::FormatException(where + ": " + what);
+  };
+  if (!document.is_object()) fail("a material document must be an object");
+  for (const auto& [key, value] : document.items()) {
+    if (key != "shader" && key != "properties" && key != "keywords" && key != "renderQueue")
+      fail("unknown key '" + key + "'");
+  }
+  const auto shader = document.find("shader");
+  if (shader == document.end() || !shader->is_string() || shader->get<std::string>().empty())
+    fail("\"shader\" must name a shader");
+  Ref<Material> material = Create(Platform::Shader::Find(shader->get<std::string>()));
+  material->SetName(std::string(assetName));
+  const auto number = [&fail](const nlohmann::json& v, const std::string& at) {
+    if (!v.is_number() || !std::isfinite(v.get<double>())) fail(at + " must be a number");
+    return v.get<float>();
+  };
+  if (const auto properties = document.find("properties"); properties != document.end()) {
+    if (!properties->is_object()) fail("\"properties\" must map names to values");
+    for (const auto& [name, value] : properties->items()) {
+      const int index = material->shader_->FindPropertyIndex(name);
+      const std::optional<ShaderPropertyType> declared =
+          index >= 0 ? std::optional(material->shader_->GetProperty(index).type) : std::nullopt;
+      if (value.is_array()) {
+        if (value.size() != 4) fail("'" + name + "' must be a number or four numbers");
+        const Vector4 v(number(value[0], name), number(value[1], name), number(value[2], name),
+                        number(value[3], name));
+        if (declared == ShaderPropertyType::Vector)
+          material->SetVector(name, v);
+        else
+          material->SetColor(name, Platform::Color(v.x, v.y, v.z, v.w));
+      } else if (declared == ShaderPropertyType::Int) {
+        material->SetInt(name, static_cast<int>(std::lround(number(value, name))));
+      } else {
+        material->SetFloat(name, number(value, name));
+      }
+    }
+  }
+  if (const auto keywords = document.find("keywords"); keywords != document.end()) {
+    if (!keywords->is_array()) fail("\"keywords\" must be a list of names");
+    for (const nlohmann::json& keyword : *keywords) {
+      if (!keyword.is_string()) fail("\"keywords\" must be a list of names");
+      material->EnableKeyword(keyword.get<std::string>());
+    }
+  }
+  if (const auto queue = document.find("renderQueue"); queue != document.end()) {
+    if (!queue->is_number_integer()) fail("\"renderQueue\" must be a whole number");
+    material->SetRenderQueue(queue->get<int>());
+  }
+  return material;
 }
 
 void Material::SetShader(Ref<Platform::Shader> shader) { shader_ = std::move(shader); }

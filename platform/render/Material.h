@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
@@ -41,6 +43,14 @@ class Material final : public Object {
   static Ref<Material> Create(Ref<Platform::Shader> shader);
   // A copy of `source` (shader, values, keywords, queue and name); none when source is none.
   static Ref<Material> Create(const Ref<Material>& source);
+  // A material asset from a document (".mat"), named `assetName`:
+  //   {"shader": "Stencil/Stroke", "properties": {"_Color": [1, 0, 0, 1], "_StencilMask": 0},
+  //    "keywords": ["GLOW"], "renderQueue": 3000}
+  // A number sets a float (an int when the shader declares one), four numbers a colour (a
+  // vector when the shader declares one). Base::FormatException naming `documentName` for bad
+  // input.
+  static Ref<Material> FromJson(const nlohmann::json& document, std::string_view assetName,
+                                std::string_view documentName = {});
 
   Ref<Platform::Shader> Shader() const noexcept { return shader_; }
   // Keeps the values already set.

@@ -1,6 +1,10 @@
 #include "platform/render/RenderTypes.h"
 
+#include <string_view>
+
+#include "base/Json.h"
 #include "base/reflection/Builder.h"
+#include "platform/assets/AssetLoaders.h"
 #include "platform/assets/Sprite.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
@@ -22,9 +26,27 @@
 
 namespace Platform {
 
+namespace {
+
+void RegisterMaterialLoader() {
+  AssetLoaders::Register(".mat", Base::Reflection::TypeOf<Material>(), [](const AssetSource& s) {
+    const std::string_view text(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size());
+    nlohmann::json document;
+    try {
+      document = Base::Json::Parse(text);
+    } catch (const Base::FormatException& e) {
+      throw Base::FormatException(s.location + ": " + e.Message());
+    }
+    return std::vector<Ref<Object>>{Material::FromJson(document, s.name, s.location)};
+  });
+}
+
+}  // namespace
+
 void RegisterRenderTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
   if (registry.FindType("Platform.Camera") != nullptr) return;
+  RegisterMaterialLoader();
   ModuleBuilder m = registry.AddModule({.fullName = "Platform", .references = {"Base"}});
 
   // ---- enumerations ----

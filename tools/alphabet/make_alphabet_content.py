@@ -271,27 +271,21 @@ def trace_sound(name):
     return common_asset("Sounds/" + name + ".asset")
 
 
-# (file, shader, properties as (name, type, value))
+# (file, shader, properties: a number or four numbers (a colour) by name)
 MATERIALS = [
-    ("Stroke", "Stencil/Stroke", [("_Color", "Color", (1, 1, 1, 1)), ("_StencilMask", "Int", 0)]),
-    ("Mask", "Stencil/Fill", [("_StencilMask", "Int", 255)]),
-    ("Shape", "Sprites/Default", [("_Color", "Color", (0.85, 0.85, 0.9, 1))]),
-    ("Contour", "Sprites/Default", [("_Color", "Color", (0.55, 0.55, 0.62, 1))]),
-    ("Silhouette", "Sprites/Silhouette", [("_Color", "Color", (1, 1, 1, 1)),
-                                          ("_SilhouetteLerp", "Range", 0),
-                                          ("_SilhouetteColor", "Color", (0.16, 0.2, 0.35, 1))]),
+    ("Stroke", "Stencil/Stroke", {"_Color": [1, 1, 1, 1], "_StencilMask": 0}),
+    ("Mask", "Stencil/Fill", {"_StencilMask": 255}),
+    ("Shape", "Sprites/Default", {"_Color": [0.85, 0.85, 0.9, 1]}),
+    ("Contour", "Sprites/Default", {"_Color": [0.55, 0.55, 0.62, 1]}),
+    ("Silhouette", "Sprites/Silhouette", {"_Color": [1, 1, 1, 1], "_SilhouetteLerp": 0,
+                                          "_SilhouetteColor": [0.16, 0.2, 0.35, 1]}),
 ]
 
 
 def materials():
     for name, shader, properties in MATERIALS:
-        values = []
-        for prop, kind, value in properties:
-            vector = value if isinstance(value, tuple) else (value, 0, 0, 0)
-            values.append({"name": prop, "type": kind,
-                           "value": dict(zip("xyzw", (float(c) for c in vector)))})
-        write("Bundles/%s/%sMaterials/%s.mat.json" % (BUNDLE, COMMON, name),
-              {"shader": shader, "properties": values})
+        write("Bundles/%s/%sMaterials/%s.mat" % (BUNDLE, COMMON, name),
+              {"shader": shader, "properties": properties})
 
 
 # ---- templates of the common bundle -------------------------------------------------------------
@@ -515,14 +509,30 @@ def crane():
     ]))
 
 
-def leaf_skeleton(name, colour):
-    """A leaf as a skeleton: one slot showing the leaf picture, and the animations the leaves
-    play ("Start" grows it in, "Idle" rocks it, "MoveUp" lifts it, "w_NoAnimation" holds it)."""
-    write("Bundles/%s/%sSkeletons/%s.json" % (BUNDLE, COMMON, name), {
+def leaf_png(rgb, width=96, height=72):
+    """A leaf: an ellipse of the colour with a lighter midrib."""
+    light = tuple(min(255, c + 70) for c in rgb)
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5 - width / 2) / (width / 2 - 2), (y + 0.5 - height / 2) / (height / 2 - 2)
+        if dx * dx + dy * dy > 1:
+            return (0, 0, 0, 0)
+        return light + (255,) if abs(y + 0.5 - height / 2) < 2 and abs(dx) < 0.8 else rgb + (255,)
+    return png(width, height, pixel)
+
+
+def leaf_skeleton(name, rgb):
+    """A leaf as a skeleton: one slot showing the leaf picture (its atlas page beside it), and the
+    animations the leaves play ("Start" grows it in, "Idle" rocks it, "MoveUp" lifts it,
+    "w_NoAnimation" holds it)."""
+    folder = "Bundles/%s/%sSkeletons/" % (BUNDLE, COMMON)
+    write_bytes(folder + name + ".png", leaf_png(rgb))
+    write(folder + name + ".json", {
         "bones": [{"name": "root"}, {"name": "leaf", "parent": "root"}],
         "slots": [{"name": "leaf", "bone": "leaf", "attachment": "leaf"}],
         "skins": [{"name": "default", "attachments": {"leaf": {"leaf": {
-            "region": "Sampler/Circle", "width": 2.0, "height": 1.6, "color": colour}}}}],
+            "width": 2.2, "height": 1.65}}}}],
+        "atlas": [{"texture": name + ".png"}],
         "animations": [
             {"name": "Start", "duration": 0.4, "bones": {"leaf": {"scale": [
                 {"time": 0, "x": 0.2, "y": 0.2}, {"time": 0.4, "x": 1, "y": 1}]}}},
@@ -722,9 +732,8 @@ def object_skeleton(letter, picture):
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
         "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
         "skins": [{"name": "default", "attachments": {"body": {"body": {
-            "region": "Assets/AssetBundle/" + level_folder(letter) + "Objects/%s.png"
-                      % picture.capitalize(),
             "width": 2.6, "height": 2.6}}}}],
+        "atlas": [{"texture": picture.capitalize() + ".png"}],
         "animations": [
             {"name": "Idle", "duration": 2.0, "bones": {"body": {"scale": [
                 {"time": 0, "x": 1, "y": 1}, {"time": 1.0, "x": 1.03, "y": 0.97},
@@ -794,7 +803,7 @@ def drawing_template(letter, layers):
             _shapeMaterial=common_asset("Materials/Shape.mat"),
             _width=0.9,
             _lineSegmentation=0.25,
-            _contourLinePrefab=ref("ContourLine", "Platform.LineRenderer"),
+            _contourLineTemplate=ref("ContourLine", "Platform.LineRenderer"),
             _contourCollisionLayerMask=1 << TRACE_LAYER,
             _delayAfterCompletion=0.5,
             _areaOutlineWidth=0.35,
@@ -891,8 +900,8 @@ def main():
     background()
     rope()
     crane()
-    leaf_skeleton("LetterLeaf", "#27AE60")
-    leaf_skeleton("SyllableLeaf", "#219653")
+    leaf_skeleton("LetterLeaf", (39, 174, 96))
+    leaf_skeleton("SyllableLeaf", (33, 150, 83))
     leaf_controller()
     guess_letter()
     guess_syllables()

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "base/Any.h"
 #include "base/Errors.h"
 #include "base/reflection/ObjectRef.h"
 #include "base/reflection/Type.h"
+#include "platform/assets/AssetLoaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
 #include "tests/platform/render/RenderTestSupport.h"
@@ -130,6 +133,45 @@ TEST_F(MaterialTest, LoadedValuesAreFoundByNameAndById) {
   material->SetFloat("_Stencil", 5);
   EXPECT_EQ(material->GetFloat("_Stencil"), 5.0f);
   EXPECT_EQ(material->StoredProperties().size(), 2u);
+}
+
+TEST_F(MaterialTest, DocumentsGiveMaterialsByTheShadersDeclaredKinds) {
+  const nlohmann::json document = nlohmann::json::parse(R"({
+      "shader": "Stencil/Stroke",
+      "properties": {"_Color": [1, 0, 0, 1], "_StencilMask": 2.6, "_Extra": [1, 2, 3, 4]},
+      "keywords": ["GLOW"], "renderQueue": 3100})");
+  Ref<Material> material = Material::FromJson(document, "Stroke");
+  EXPECT_EQ(material->Name(), "Stroke");
+  EXPECT_EQ(material->Shader(), Shader::Find("Stencil/Stroke"));
+  EXPECT_EQ(material->Color(), Color::Red());
+  EXPECT_EQ(material->GetInt("_StencilMask"), 3);  // the shader declares an int
+  EXPECT_EQ(material->GetColor("_Extra"), Color(1, 2, 3, 4));
+  EXPECT_TRUE(material->IsKeywordEnabled("GLOW"));
+  EXPECT_EQ(material->RenderQueue(), 3100);
+
+  // The loader of ".mat" files reads the same documents.
+  const auto loaders = AssetLoaders::Find(".mat", Base::Reflection::TypeOf<Material>());
+  ASSERT_EQ(loaders.size(), 1u);
+  const std::string text = R"({"shader": "Stencil/Fill", "properties": {"_StencilMask": 255}})";
+  AssetSource source;
+  source.name = "Mask";
+  source.kind = ".mat";
+  source.location = "Materials/Mask.mat";
+  source.bytes = {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+  const auto loaded = loaders.front().loader(source);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded.front().As<Material>()->GetInt("_StencilMask"), 255);
+
+  for (const char* bad :
+       {R"([])", R"({"properties": {}})", R"({"shader": ""})", R"({"shader": "X", "colour": 1})",
+        R"({"shader": "Stencil/Fill", "properties": {"_StencilMask": "a"}})",
+        R"({"shader": "Stencil/Fill", "properties": {"_Color": [1, 2]}})",
+        R"({"shader": "Stencil/Fill", "properties": []})",
+        R"({"shader": "Stencil/Fill", "renderQueue": 1.5})"}) {
+    EXPECT_THROW(Material::FromJson(nlohmann::json::parse(bad), "Bad", "Bad.mat"),
+                 Base::FormatException)
+        << bad;
+  }
 }
 
 TEST_F(MaterialTest, UnknownShadersGiveAStandInWithOneWarning) {
