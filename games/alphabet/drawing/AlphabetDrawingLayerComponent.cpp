@@ -110,7 +110,7 @@ void AlphabetDrawingLayerComponent::OnActivateDrawingMode(AlphabetDrawingLayerCo
   TweenUtil::KillAndClear(_contourTransparentTweener);
   EngineUtil::ClearAndDestroyGameObjects(_renderers);
   _renderers.reserve(_lines.size() + _additionalShapes.size());
-  const int colliderLayer = EngineUtil::ToLayer(_contourCollisionLayerMask.value);
+  const int colliderLayer = EngineUtil::ToLayer(_contourCollisionLayerMask);
   const float colliderRadius = _width * 0.5f + _areaOutlineWidth;
   for (const auto& curve : _lines) {
     if (!curve) continue;
@@ -298,7 +298,7 @@ void AlphabetDrawingLayerComponent::TryDraw(bool stopDrag, bool isFirstPress) {
   _completeWaitingTween.Cancel();
   const Platform::Vector2 clickPos = WorldPoint(Platform::Input::MousePosition());
   const auto hit = GetRaycastedObject(clickPos);
-  const int contourLayer = EngineUtil::ToLayer(_contourCollisionLayerMask.value);
+  const int contourLayer = EngineUtil::ToLayer(_contourCollisionLayerMask);
   if (!stopDrag && hit && hit->Layer() == contourLayer) {
     IsDrawingLine_ = true;
     if (_currentLine != nullptr)

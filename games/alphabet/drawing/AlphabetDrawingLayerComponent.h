@@ -19,6 +19,7 @@
 //
 // Main thread only; tween callbacks that outlive the component do nothing.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -94,7 +95,7 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
 
   float Width() const noexcept { return _width; }
   Platform::LayerMask ContourCollisionLayerMask() const noexcept {
-    return _contourCollisionLayerMask;
+    return {_contourCollisionLayerMask};
   }
   int ContourPointsTotalCount() const noexcept { return coverage_.TotalCount(); }
   const Platform::Ref<Platform::Material>& MaskMaterial() const noexcept { return _maskMaterial; }
@@ -197,7 +198,8 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
   float _width = 0.0f;
   float _lineSegmentation = 1.0f;
   Platform::Ref<Platform::LineRenderer> _contourLinePrefab;
-  Platform::LayerMask _contourCollisionLayerMask;
+  // A one-layer mask, stored as its bits.
+  std::int32_t _contourCollisionLayerMask = 0;
   Platform::Ref<Platform::BoxCollider2D> _cameraBounds;
   float _delayAfterCompletion = 1.0f;
   float _areaOutlineWidth = 1.0f;
