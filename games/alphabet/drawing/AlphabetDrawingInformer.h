@@ -95,6 +95,7 @@ class AlphabetDrawingInformer : public MonoControllerInformerBase<AlphabetDrawin
 
  private:
   friend void detail::RegisterAlphabetDrawingTypes(Base::Reflection::ModuleBuilder& module);
+  friend class AlphabetDrawingController;
 
   void OnLayerComplete(AlphabetDrawingLayerComponent& layer);
 

@@ -19,12 +19,14 @@
 //
 // Main thread only; tween callbacks that outlive the component do nothing.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
 #include "games/common/strokes/Line.h"
+#include "games/common/strokes/StrokeCompletion.h"
 #include "games/common/strokes/StrokeCoverage.h"
 #include "games/common/strokes/StrokePointFeed.h"
 #include "games/common/strokes/StrokeSortingOrders.h"
@@ -93,7 +95,7 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
 
   float Width() const noexcept { return _width; }
   Platform::LayerMask ContourCollisionLayerMask() const noexcept {
-    return _contourCollisionLayerMask;
+    return {_contourCollisionLayerMask};
   }
   int ContourPointsTotalCount() const noexcept { return coverage_.TotalCount(); }
   const Platform::Ref<Platform::Material>& MaskMaterial() const noexcept { return _maskMaterial; }
@@ -183,6 +185,9 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
   void CreateDrawingSilhouette();
   Common::StrokeStampStyle StampStyle() const;
   void SetContourAlpha(float alpha);
+  void FadeContours(float to, bool destroyWhenDone);
+  Platform::Vector2 WorldPoint(const Platform::Vector3& screenPoint) const;
+  Platform::Ref<Platform::GameObject> GetRaycastedObject(const Platform::Vector2& pos) const;
 
   // Serialized.
   Platform::Ref<Quarn::Sound::Sound> _startSound;
@@ -192,8 +197,9 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
   Platform::Ref<Platform::Material> _shapeMaterial;
   float _width = 0.0f;
   float _lineSegmentation = 1.0f;
-  Platform::Ref<Platform::LineRenderer> _contourLineTemplate;
-  Platform::LayerMask _contourCollisionLayerMask;
+  Platform::Ref<Platform::LineRenderer> _contourLinePrefab;
+  // A one-layer mask, stored as its bits.
+  std::int32_t _contourCollisionLayerMask = 0;
   Platform::Ref<Platform::BoxCollider2D> _cameraBounds;
   float _delayAfterCompletion = 1.0f;
   float _areaOutlineWidth = 1.0f;
@@ -223,6 +229,7 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
   bool _wasCompleted = false;
   bool _isCompleted = false;
   bool _isButtonPressed = false;
+  bool masksCreated_ = false;
   Common::StrokePointFeed feed_;
   Common::StrokeSortingOrders orders_;
   Platform::Vector2 _lastPoint;
@@ -234,7 +241,7 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
   Quarn::Sound::AudioInfo _drawSoundInfo;
   Quarn::Sound::AudioInfo _completeSoundInfo;
   Platform::Tween _transitionTweener;
-  Platform::Tween _completeWaitingTween;
+  Common::StrokeCompletion _completeWaitingTween;
   Platform::Tween _contourTransparentTweener;
   Base::Event<AlphabetDrawingLayerComponent&> complete_;
 };

@@ -6,6 +6,9 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/utilities/Util.h"
 #include "framework/engine/EngineUtil.h"
+#include "framework/engine/assets/AssetProvider.h"
+#include "games/alphabet/AlphabetCommonBundleConfig.h"
+#include "games/alphabet/AlphabetGameState.h"
 #include "games/alphabet/minigames/AlphabetCraneLetterPart.h"
 #include "onboarding/tutorial/Tutorial.h"
 #include "platform/animation/Animator.h"
@@ -112,7 +115,10 @@ void AlphabetCraneInformer::SetHelpHandTemplate(Ref<Platform::GameObject> handTe
 }
 
 Ref<Platform::GameObject> AlphabetCraneInformer::HelpHandTemplate() const {
-  return _helpHandTemplate;
+  if (_helpHandTemplate) return _helpHandTemplate;
+  AlphabetGameState* state = AlphabetGameState::Instance();
+  if (!state || !state->ContentCommonBundleConfig()) return {};
+  return Quarn::Engine::AssetProvider::GetOrNull(state->ContentCommonBundleConfig()->HelpHand());
 }
 
 void AlphabetCraneInformer::SetVertical(float y) {

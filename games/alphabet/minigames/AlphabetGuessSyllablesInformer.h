@@ -15,6 +15,7 @@
 // The notes are the common configuration's SyllableSounds, one per letter built since the last
 // wrong answer; past the end of the list the last note repeats, and an empty list plays none.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,8 @@ class AlphabetGuessSyllablesInformer : public Platform::MonoBehaviour,
   static SyllableSplit SplitSyllables(std::string_view syllablesText);
   // The leaf places (0..3) left empty for a number of syllables.
   static std::vector<int> HiddenLeaves(int syllableCount);
+  // The clip for the note after `counter` notes: the last clip once they run out, -1 for none.
+  static int SyllableSoundIndex(int counter, int clipCount);
 
   // In word order.
   std::vector<const WordSyllable*> SyllablesInWordOrder() const;
@@ -123,7 +126,10 @@ class AlphabetGuessSyllablesInformer : public Platform::MonoBehaviour,
  private:
   friend void detail::RegisterAlphabetMinigameTypes(Base::Reflection::ModuleBuilder& module);
 
-  void OnSyllableClicked(int syllablePosition);
+  void BuildGame(const std::string& name);
+  // The tap on the leaf of _syllables[position].
+  void OnSyllableClicked(std::size_t position);
+  Platform::Ref<Platform::RichTextWorld> WordLetter(int index) const;
   Platform::Routine AnimateUnderline();
   const WordSyllable* FindByIndex(int index) const;
   void PlaySyllableSound(const Platform::Vector3& position);

@@ -4,6 +4,8 @@
 // the finger and the box that spans the drawing area (the stencil fill covers it). The tracing
 // and colouring views implement it; the layers hold it as a plain pointer while the view lives.
 
+#include <cstddef>
+
 #include "platform/engine/Object.h"
 
 namespace Platform {
@@ -25,6 +27,11 @@ struct StrokeSettings {
   float MeshPointStep = 2.0f;
   // Strokes a layer holds at most; the next one is not drawn.
   int MaxLinesCountPerLayer = 1000;
+
+  // A layer holding this many strokes starts no new one.
+  bool IsAtStrokeLimit(std::size_t strokeCount) const {
+    return static_cast<long long>(strokeCount) >= MaxLinesCountPerLayer;
+  }
 };
 
 class IStrokeLayerHost {
