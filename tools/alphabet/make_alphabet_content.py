@@ -208,7 +208,8 @@ def descriptor():
             "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#2D9CDB",
                            "BookmarkItems": [{"Text": "Al"}]},
             "_alphabetGeneralConfig": {
-                "_lineMaterial": common_asset("Materials/Stroke.mat"),
+                # The descriptor is a built-in resource, so its material is one too.
+                "_lineMaterial": {"asset": "Alphabet/StrokeMaterial"},
                 "_meshPointStep": 0.15,
                 "_maxLinesCountPerLayer": 1000,
                 # Tracing wherever the letter has a template (the crane builds the others);
@@ -284,8 +285,9 @@ MATERIALS = [
 
 def materials():
     for name, shader, properties in MATERIALS:
-        write("Bundles/%s/%sMaterials/%s.mat" % (BUNDLE, COMMON, name),
-              {"shader": shader, "properties": properties})
+        path = ("Resources/Alphabet/StrokeMaterial.mat" if name == "Stroke" else
+                "Bundles/%s/%sMaterials/%s.mat" % (BUNDLE, COMMON, name))
+        write(path, {"shader": shader, "properties": properties})
 
 
 # ---- templates of the common bundle -------------------------------------------------------------
