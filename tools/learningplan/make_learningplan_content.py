@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the learning plan's documents under content/: its content descriptor
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
-collector, two steps of two islands each (the games' level descriptors join the islands when the
-games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
+collector, two steps of two islands each (the reading island holds the alphabet game's letter
+and object levels; the other games' level descriptors join the islands when the games come) and
+the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
 download fill; the islands a bound list coloured by environment; the panel the step's number,
@@ -31,11 +32,17 @@ ENVIRONMENT_COLORS = [color(0.45, 0.75, 0.35, 0.6), color(0.95, 0.85, 0.55, 0.6)
 SPACING = 260
 WIDTH = SPACING * (LEVEL_BUTTONS + 1)
 
-# (colour, back colour, islands as (skill value, environment))
+# (colour, back colour, islands as (skill value, environment, level descriptors))
 STEPS = [
-    (color(0.95, 0.6, 0.29), color(1.0, 0.9, 0.78), [(1, "Grass"), (2, "Sand")]),
-    (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0), [(3, "Snow"), (4, "JoinLast")]),
+    (color(0.95, 0.6, 0.29), color(1.0, 0.9, 0.78), [(1, "Grass", []), (2, "Sand", [])]),
+    (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
+     [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", [])]),
 ]
+
+# The alphabet game's plan levels: (asset name, letter index among the content language's letter
+# bundles, letter, whether the level plays one of the letter's objects).
+ALPHABET_LEVELS = [("AlphabetA", 0, "A", False), ("AlphabetAObject", 0, "A", True),
+                   ("AlphabetB", 1, "B", False)]
 
 
 def asset(name):
@@ -50,6 +57,15 @@ def descriptor():
                    "_contentBundleName": BUNDLE}})
 
 
+def alphabet_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, index, letter, is_object in ALPHABET_LEVELS:
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Alphabet.AlphabetLearningPlanLevelDescriptor",
+            "fields": {"_letterIndex": index, "_isObject": is_object, "_languageSettings": [
+                {"_language": "English", "_letterName": letter, "_object": ""}]}})
+
+
 def steps():
     root = "Bundles/" + BUNDLE + "/LearningPlan/Config/"
     write(root + "StepsCollector.asset.json", {
@@ -59,8 +75,9 @@ def steps():
         write(root + "Step%d.asset.json" % (i + 1), {
             "type": "Velmoor.App.LearningPlan.Step",
             "fields": {"_backcolor": back, "_color": c, "_islands": [
-                {"_skill": skill, "_environment": env, "_levelDescriptors": {"_items": []}}
-                for skill, env in islands]}})
+                {"_skill": skill, "_environment": env, "_levelDescriptors": {
+                    "_items": [asset("Config/Levels/%s.asset" % name) for name in levels]}}
+                for skill, env, levels in islands]}})
 
 
 def bound(binding, prop, context, **fields):
@@ -189,6 +206,7 @@ def view():
 def main():
     write("Bundles/" + BUNDLE + "/.bundle.json", {"embedded": True})
     descriptor()
+    alphabet_levels()
     steps()
     view()
 

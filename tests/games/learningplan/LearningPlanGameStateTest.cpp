@@ -227,6 +227,16 @@ TEST(LearningPlanNeighbours, TheStartUpMakesTheAppsSideUnderTheInterface) {
   EXPECT_EQ(found, 1);
 }
 
+TEST_F(LearningPlanGameStateTest, APlanWithoutLevelsSaysSoAndGoesBackToTheMenu) {
+  neighbours_->Steps.clear();
+  const auto state = Start();
+  EXPECT_TRUE(ExpectLog("The learning plan has no levels", Platform::LogType::Error));
+  StepSeconds(2.0f);
+  EXPECT_TRUE(std::dynamic_pointer_cast<MainMenu::MenuState>(machine_->CurrentState()) ||
+              std::dynamic_pointer_cast<MainMenu::MenuState>(machine_->NextState()));
+  EXPECT_EQ(neighbours_->MapsOpened, 0);
+}
+
 class LearningPlanWithoutNeighboursTest : public PlanTest {
  protected:
   LearningPlanWithoutNeighboursTest() { withNeighbours_ = false; }

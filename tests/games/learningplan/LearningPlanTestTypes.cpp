@@ -1,9 +1,12 @@
 // The program's types, before any test: the shell's and the plan's module as the app registers
-// them, then the fake games. Nothing of the app's module list.
+// them, the alphabet game's (the shipped plan holds its levels), then the fake games. Nothing
+// else of the app's module list.
 
 #include <gtest/gtest.h>
 
 #include "base/reflection/Registry.h"
+#include "games/alphabet/AlphabetGameTypes.h"
+#include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "tests/shell/learningplan/FakeGames.h"
 
@@ -14,6 +17,8 @@ class PlanTypesEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
     RegisterLearningPlanGameTypes(Base::Reflection::Registry::Global());
+    Common::RegisterGamesCommonTypes(Base::Reflection::Registry::Global());
+    Alphabet::RegisterAlphabetGameTypes(Base::Reflection::Registry::Global());
     RegisterFakeGames();
   }
 };

@@ -31,7 +31,7 @@ class LearningPlanInAppTest : public App::Testing::ShellAppTest {
   }
 };
 
-TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanAndAPlanWithoutLevelsGoesBackToTheMenu) {
+TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheAlphabetsLevels) {
   const auto config = FunvaleConfig::Instance();
   ASSERT_TRUE(config);
   const auto content = config->GetContentById(GameContentId::LearningPlan);
@@ -40,10 +40,13 @@ TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanAndAPlanWithoutLevelsG
   MainMenu::MenuStartNeighbours neighbours;
   ASSERT_TRUE(neighbours.EnterLearningPlan());
   StepSeconds(1.5f);
-  // No game brings plan levels yet: the plan says so and the menu comes back.
-  EXPECT_TRUE(ExpectLog("The learning plan has no levels", Platform::LogType::Error));
+  // The shipped plan holds the alphabet game's letter and object levels: its map stays up.
+  EXPECT_EQ(CountLog("The learning plan has no levels"), 0);
   StepSeconds(2.0f);
-  EXPECT_TRUE(std::dynamic_pointer_cast<MainMenu::MenuState>(Current()));
+  const auto plan = std::dynamic_pointer_cast<LearningPlanGameState>(Current());
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->Descriptors().size(), 3u);
+  EXPECT_EQ(plan->Descriptors().front()->Name(), "Alphabet A");
 }
 
 TEST_F(LearningPlanInAppTest, TheSharedExitCoversTheScreenAndStopsTheLevelAtTheMidpoint) {
