@@ -6,9 +6,6 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/utilities/Util.h"
 #include "framework/engine/EngineUtil.h"
-#include "framework/engine/assets/AssetProvider.h"
-#include "games/alphabet/AlphabetCommonBundleConfig.h"
-#include "games/alphabet/AlphabetGameState.h"
 #include "games/alphabet/minigames/AlphabetCraneLetterPart.h"
 #include "onboarding/tutorial/Tutorial.h"
 #include "platform/animation/Animator.h"
@@ -114,12 +111,6 @@ void AlphabetCraneInformer::SetHelpHandTemplate(Ref<Platform::GameObject> handTe
   _helpHandTemplate = std::move(handTemplate);
 }
 
-Ref<Platform::GameObject> AlphabetCraneInformer::HelpHandTemplate() const {
-  if (_helpHandTemplate) return _helpHandTemplate;
-  AlphabetGameState* state = AlphabetGameState::Instance();
-  if (!state || !state->ContentCommonBundleConfig()) return {};
-  return Quarn::Engine::AssetProvider::GetOrNull(state->ContentCommonBundleConfig()->HelpHand());
-}
 
 void AlphabetCraneInformer::SetVertical(float y) {
   if (_craneAnimator) _craneAnimator->SetFloat(kVertical, y);
@@ -133,7 +124,7 @@ void AlphabetCraneInformer::ShowHelpHand() {
   if (!_craneLetterLink) return;
   Vector3 position = _craneLetterLink->Position();
   if (_letterOutlineBottomLink) position.x = _letterOutlineBottomLink->Position().x;
-  Onboarding::Tutorial::ShowTutorialHand(_helpHand, HelpHandTemplate(), position, Transform());
+  Onboarding::Tutorial::ShowTutorialHand(_helpHand, _helpHandTemplate, position, Transform());
 }
 
 void AlphabetCraneInformer::HideHelpHand() {

@@ -26,6 +26,11 @@ namespace Velmoor::App::Common {
 using Quarn::Engine::EngineUtil;
 using Quarn::Engine::GeometryUtil;
 
+void StrokeGeometry::SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object) {
+  const int layer = Platform::LayerMask::NameToLayer(StrokeObjectLayerName);
+  if (layer >= 0) object->SetLayer(layer);
+}
+
 Platform::Ref<Platform::LineRenderer> StrokeGeometry::GenerateContour(
     const Platform::Ref<Platform::LineRenderer>& lineTemplate,
     const Platform::Ref<Platform::Transform>& parent, std::span<const Platform::Vector3> points,
@@ -104,7 +109,7 @@ Platform::Ref<Platform::MeshRenderer> StrokeGeometry::CreateShapeMesh(
   renderer->SetSortingOrder(sortingOrder);
   auto object = renderer->GameObject();
   object->SetName(name);
-  object->SetLayer(Platform::LayerMask::NameToLayer("HUD"));
+  SetStrokeObjectLayer(object);
   object->Transform()->SetParent(parent, true);
   object->Transform()->SetLocalPosition(shape->Transform()->LocalPosition());
   return renderer;

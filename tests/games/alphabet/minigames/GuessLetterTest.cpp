@@ -11,7 +11,7 @@
 namespace Velmoor::App::Alphabet::Testing {
 namespace {
 
-using Informer = AlphabetGuessLetterInformer;
+using LetterGame = AlphabetGuessLetterInformer;
 
 TEST(GuessLetterMarks, MarksAreRemovedAndTheGapCountsOnlyShownLetters) {
   struct Case {
@@ -23,8 +23,8 @@ TEST(GuessLetterMarks, MarksAreRemovedAndTheGapCountsOnlyShownLetters) {
                         Case{"ba|[na$na]", "banana", 4}, Case{"|$ab", "ab", 0},
                         Case{"[b|a]$t", "bat", 2}, Case{"ab$c$d", "abcd", 2},
                         Case{"é$lan", "élan", 1}, Case{"", "", -1}}) {
-    EXPECT_EQ(Informer::RemoveMarks(c.caption), c.shown) << c.caption;
-    EXPECT_EQ(Informer::GapIndex(c.caption), c.gap) << c.caption;
+    EXPECT_EQ(LetterGame::RemoveMarks(c.caption), c.shown) << c.caption;
+    EXPECT_EQ(LetterGame::GapIndex(c.caption), c.gap) << c.caption;
   }
 }
 
@@ -34,7 +34,7 @@ class GuessLetterTest : public MinigameFixture {
     MinigameFixture::SetUp();
     if (IsSkipped()) return;
     Ref<Platform::GameObject> root = CreateObject("GuessLetter");
-    informer = root->AddComponent<Informer>();
+    informer = root->AddComponent<LetterGame>();
     Ref<Platform::Transform> panel = CreateObject("Panel", root->Transform())->Transform();
     name = MakeLabel("Name", panel, {1, 2, 0});
     leaf = CreateObject("Leaf", panel)->Transform();
@@ -79,7 +79,7 @@ class GuessLetterTest : public MinigameFixture {
     return {};
   }
 
-  Ref<Informer> informer;
+  Ref<LetterGame> informer;
   Ref<Platform::RichTextWorld> name;
   Ref<Platform::Transform> leaf;
   std::vector<Ref<AlphabetGuessLetterItem>> items;
@@ -99,7 +99,7 @@ TEST_F(GuessLetterTest, TheLeafCoversTheGapOrTheFirstCharacterAtItsScale) {
                         Case{"cat", 0, false, 0.005f}}) {
     SCOPED_TRACE(c.caption);
     Init(c.caption, "abcdefghijklmnopqrstuvwxyz", false, c.custom);
-    EXPECT_EQ(name->Text(), Informer::RemoveMarks(c.caption));
+    EXPECT_EQ(name->Text(), LetterGame::RemoveMarks(c.caption));
     const auto [x, width] = informer->GetLeafPosition(c.character);
     EXPECT_GT(width, 0.1f);
     EXPECT_NEAR(leaf->Position().x, x, 1e-4f);
@@ -125,7 +125,7 @@ TEST_F(GuessLetterTest, AnswersHoldTheLetterAndDistinctOthersAndAShortSetShowsFe
                         Case{"ccccaaaa", 2}, Case{"c", 1}, Case{"", 1}}) {
     SCOPED_TRACE(c.letterSet);
     for (int round = 0; round < 5; ++round) {
-      const std::vector<std::string> answers = Informer::DrawAnswers("c", c.letterSet);
+      const std::vector<std::string> answers = LetterGame::DrawAnswers("c", c.letterSet);
       ASSERT_EQ(answers.size(), c.answers);
       EXPECT_EQ(std::count(answers.begin(), answers.end(), "c"), 1);
       EXPECT_EQ(std::set<std::string>(answers.begin(), answers.end()).size(), answers.size());
