@@ -454,12 +454,14 @@ def crane():
                     "anyStateTransitions": [{"to": "Action", "conditions": [
                         {"mode": "If", "parameter": "Action"}]}]}]}
     write("Bundles/%s/%sAnimations/CraneLetter.controller" % (BUNDLE, COMMON), letter_controller)
+    # Paths inside a template start below its root.
+    PART = "LetterRoot/LetterPart"
     part = node("LetterPart", (-5.5, -2.6, 0), [
-        comp(NS + "AlphabetCraneLetterPart", _letter=ref("LetterPart/Letter", TEXT),
-             _maskMeshFilters=[ref("LetterPart/Mask", "Platform.MeshFilter"),
-                               ref("LetterPart/Clear", "Platform.MeshFilter")],
-             _maskMeshRenderer=ref("LetterPart/Mask", "Platform.MeshRenderer"),
-             _clearMaskMeshRender=ref("LetterPart/Clear", "Platform.MeshRenderer"))], [
+        comp(NS + "AlphabetCraneLetterPart", _letter=ref(PART + "/Letter", TEXT),
+             _maskMeshFilters=[ref(PART + "/Mask", "Platform.MeshFilter"),
+                               ref(PART + "/Clear", "Platform.MeshFilter")],
+             _maskMeshRenderer=ref(PART + "/Mask", "Platform.MeshRenderer"),
+             _clearMaskMeshRender=ref(PART + "/Clear", "Platform.MeshRenderer"))], [
         node("Letter", (0, 0, 0), [comp(TEXT, m_text="", m_fontSize=30, m_textAlignment="Center",
                                         m_fontColor="#EB5757", sortingOrder=100)]),
         node("Mask", (0, 0, 0), [comp("Platform.MeshFilter"), comp(
@@ -506,8 +508,8 @@ def crane():
              active=False),
         node("TapArea", (0, 0, 1), [
             comp("Platform.BoxCollider2D", size={"x": 40, "y": 20}),
-            comp("Velmoor.Lib.Util.SimpleDraggableBehaviour",
-                 _pointerDownEvents=call(ref("", informer), "CommandClick"))]),
+            comp("Platform.EventTrigger", triggers=[
+                {"eventID": "PointerDown", "callback": call(ref("", informer), "CommandClick")}])]),
     ]))
 
 
@@ -794,7 +796,7 @@ def drawing_template(letter, layers):
           controller)
     layer_nodes = []
     for index, strokes in enumerate(layers):
-        path = "Layers/Layer%d" % index
+        path = "Root/Layers/Layer%d" % index
         curves = [node("Stroke%d" % k, (0, 0, 0), [stroke_curve(points)])
                   for k, points in enumerate(strokes)]
         layer_nodes.append(node("Layer%d" % index, (0, 0, 0), [comp(
@@ -805,7 +807,7 @@ def drawing_template(letter, layers):
             _shapeMaterial=common_asset("Materials/Shape.mat"),
             _width=0.9,
             _lineSegmentation=0.25,
-            _contourLineTemplate=ref("ContourLine", "Platform.LineRenderer"),
+            _contourLinePrefab=ref("Root/ContourLine", "Platform.LineRenderer"),
             _contourCollisionLayerMask=1 << TRACE_LAYER,
             _delayAfterCompletion=0.5,
             _areaOutlineWidth=0.35,
