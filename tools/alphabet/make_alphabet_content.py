@@ -293,9 +293,12 @@ def materials():
 # ---- templates of the common bundle -------------------------------------------------------------
 
 def camera():
+    # The level flow puts the camera at the world origin, in the plane of the scene's objects: its
+    # clip range reaches behind it.
     write_common("Prefabs/AlphabetCamera.prefab", node("AlphabetCamera", (0, 0, -10), [
-        comp("Platform.Camera", orthographic=True, orthographicSize=ORTHO,
-             clearFlags="SolidColor", backgroundColor=color(0.8, 0.92, 1.0), depth=0),
+        comp("Platform.Camera", orthographic=True, orthographicSize=ORTHO, nearClipPlane=-50.0,
+             farClipPlane=100.0, clearFlags="SolidColor", backgroundColor=color(0.8, 0.92, 1.0),
+             depth=0),
         comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")]))
 
 
@@ -567,7 +570,8 @@ def leaf_controller():
 
 
 # Where the four answer leaves sit (world units); the scripted runs tap them there.
-LEAF_POSITIONS = [(-4.5, -2.6), (-1.5, -2.6), (1.5, -2.6), (4.5, -2.6)]
+# Below the object, which hangs in the middle of the screen.
+LEAF_POSITIONS = [(-5.4, -3.4), (-2.2, -3.4), (2.2, -3.4), (5.4, -3.4)]
 
 
 def answer_leaf(i, path, item_type, skeleton):
@@ -837,12 +841,16 @@ def drawing_template(letter, layers):
                    controller=level_asset(letter, name + ".controller"))], [
               node("DrawingCamera", (0, 0, -10), [comp(
                   "Platform.Camera", orthographic=True, orthographicSize=ORTHO,
-                  clearFlags="SolidColor", backgroundColor=color(0.99, 0.96, 0.88), depth=1)]),
+                  nearClipPlane=-50.0, farClipPlane=100.0, clearFlags="SolidColor",
+                  backgroundColor=color(0.99, 0.96, 0.88), depth=1)]),
+              # A sheet of paper over the game's background while the child traces.
+              sprite("Paper", (16, 9.4), "#FDF5E1", (0, 0, 3), order=-50),
               node("Bounds", (0, 0, 2), [comp("Platform.BoxCollider2D", size={"x": 8, "y": 7})]),
+              # Cloned for every outline and path mask; without positions it draws nothing itself.
               node("ContourLine", (0, 0, 2), [comp(
                   "Platform.LineRenderer", widthMultiplier=1.0, startWidth=0.25, endWidth=0.25,
                   numCapVertices=4, useWorldSpace=False,
-                  materials=[common_asset("Materials/Contour.mat")])], active=False),
+                  materials=[common_asset("Materials/Contour.mat")])]),
               node("Layers", (0, 0, 2), [], layer_nodes),
               node("Win", (0, 0, 1), [], [
                   sprite("Star%d" % i, (0.8, 0.8), c, (x, y, 0), order=1500, shape="Star")
