@@ -576,7 +576,7 @@ LEAF_POSITIONS = [(-5.4, -3.4), (-2.2, -3.4), (2.2, -3.4), (5.4, -3.4)]
 
 def answer_leaf(i, path, item_type, skeleton):
     base = path + "/Item%d" % i
-    fields = {"_letterText": ref(base + "/Label", TEXT),
+    fields = {"_letterText": ref(base + "/Letters/Label", TEXT),
               "_clickArea": ref(base, "Velmoor.Lib.Util.SimpleDraggableBehaviour"),
               "_leafSkeletonAnimation": ref(base + "/Leaf", "Platform.SkeletonAnimation")}
     x, y = LEAF_POSITIONS[i]
@@ -587,8 +587,12 @@ def answer_leaf(i, path, item_type, skeleton):
         node("Leaf", (0, 0, 0), [comp("Platform.SkeletonAnimation",
                                       skeletonDataAsset=common_asset("Skeletons/%s.json" % skeleton),
                                       animationName="Idle", loop=True)]),
-        node("Label", (0, 0, -0.1), [comp(TEXT, m_text="", m_fontSize=9, m_textAlignment="Center",
-                                          m_fontColor="#FFFFFF", sortingOrder=60)]),
+        # The syllables game puts its flying letters beside the label at twice its scale, so
+        # the label's parent is small.
+        node("Letters", (0, 0, -0.1), [], [
+            node("Label", (0, 0, 0), [comp(TEXT, m_text="", m_fontSize=18,
+                                           m_textAlignment="Center", m_fontColor="#FFFFFF",
+                                           sortingOrder=60)])], scale=(0.45, 0.45)),
     ])
 
 
