@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/storage/localization/Localizator.h"
 #include "games/alphabet/flow/AlphabetViewController.h"
 #include "games/alphabet/flow/AlphabetViewInformer.h"
 #include "platform/audio/AudioSource.h"
@@ -19,6 +20,8 @@
 namespace Velmoor::App::Alphabet::Testing {
 
 namespace {
+
+using Quarn::Engine::Localization::Localizator;
 
 // The view and its controller as documents name them, for as long as the module does not
 // declare them itself.
@@ -81,6 +84,13 @@ std::string LevelDocument(const std::int32_t id, const std::string& name, std::i
 
 void AlphabetStateTest::SetUp() {
   BundlesTest::SetUp();
+  Localizator::Reset();
+  auto languages = std::make_shared<Localizator::LanguageList>();
+  for (const char* name : {"English", "German"})
+    languages->push_back(
+        std::make_shared<Quarn::Engine::Localization::LanguageInfo>(name, false, name));
+  Localizator::SetLanguagesList(languages);
+  Localizator::SetCurrentLanguage(Localizator::GetLanguage("English"));
   // The app's root UI, as its entry scene holds it.
   const auto root = CreateObject("UI", {}, true);
   const auto informer = root->AddComponent<UIInformer>();
@@ -102,6 +112,7 @@ void AlphabetStateTest::TearDown() {
   if (machine && machine->CurrentState()) machine->StopAndClear();
   machine.reset();
   content = nullptr;
+  Localizator::Reset();
   BundlesTest::TearDown();
 }
 
@@ -124,6 +135,8 @@ void AlphabetStateTest::Prepare(const std::vector<Letter>& letters, bool withCom
     if (withConfig)
       files["Alphabet/Common/Assets/AlphabetCommonBundleConfig.asset.json"] = ConfigDocument();
     bundles.push_back({kCommon, files, {}, true});
+    // A localised content bundle is no letter.
+    bundles.push_back({"alphabet-content-loc-english", {{"Alphabet/Common/En.txt", "en"}}, {}, true});
   }
   for (const Letter& letter : letters) {
     std::string language = letter.language;
