@@ -38,7 +38,7 @@ struct StrokeGeometry {
   // Puts the object on the "HUD" layer; an app that names no such layer keeps its own.
   static void SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object);
 
-  // A clone of `lineTemplate` under `parent` (world placement kept) through `points`, at the
+  // An active clone of `lineTemplate` under `parent` (world placement kept) through `points`, at the
   // sorting order, its width multiplier times widthScale and its material colour's alpha 0.
   static Platform::Ref<Platform::LineRenderer> GenerateContour(
       const Platform::Ref<Platform::LineRenderer>& lineTemplate,

@@ -55,6 +55,7 @@ void TracingTest::Build(const std::vector<LayerSpec>& layers, std::vector<int> l
   contour->SetStartWidth(1.0f);
   contour->SetEndWidth(1.0f);
   contourObject->SetActive(false);
+  contourTemplate = contour;
   auto layersRoot = CreateObject("Layers", root->Transform());
 
   layers_.clear();
