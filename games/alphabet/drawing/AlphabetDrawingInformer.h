@@ -88,6 +88,8 @@ class AlphabetDrawingInformer : public MonoControllerInformerBase<AlphabetDrawin
   Platform::Vector2 BottomLeftCornerWorld() const;
   Platform::Vector2 RightTopCornerWorld() const;
   const Platform::Ref<Platform::GameObject>& WinTubesRoot() const noexcept { return _winTubesRoot; }
+  Platform::InspectorEvent<>& OnStartState() noexcept { return _onStartState; }
+  Platform::InspectorEvent<>& OnCompletedState() noexcept { return _onCompletedState; }
 
  protected:
   void OnEnable() override;

@@ -79,6 +79,8 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
 
   // Raised with the layer on completion.
   Base::Event<AlphabetDrawingLayerComponent&>& Complete() noexcept { return complete_; }
+  // The authored completion slot.
+  Platform::InspectorEvent<>& OnCompleted() noexcept { return _onCompleted; }
 
   const Platform::Color& CurrentDrawColor() const noexcept { return CurrentDrawColor_; }
   void SetCurrentDrawColor(const Platform::Color& color) { CurrentDrawColor_ = color; }

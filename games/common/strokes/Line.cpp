@@ -5,8 +5,8 @@
 
 #include "framework/engine/EngineUtil.h"
 #include "framework/math/geometry/GeometryUtil.h"
+#include "games/common/strokes/StrokeGeometry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/LayerMask.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Quaternion.h"
@@ -19,14 +19,12 @@ namespace Velmoor::App::Common {
 
 namespace {
 
-constexpr const char* kStrokeObjectLayer = "HUD";
-
 Platform::Ref<Platform::MeshRenderer> NewMeshObject(const std::string& name,
                                                     const Platform::Ref<Platform::Mesh>& mesh,
                                                     const Platform::Ref<Platform::Material>& material,
                                                     int sortingOrder) {
   auto object = Platform::GameObject::Create(name);
-  object->SetLayer(Platform::LayerMask::NameToLayer(kStrokeObjectLayer));
+  StrokeGeometry::SetStrokeObjectLayer(object);
   object->AddComponent<Platform::MeshFilter>()->SetSharedMesh(mesh);
   auto renderer = object->AddComponent<Platform::MeshRenderer>();
   renderer->SetSharedMaterial(material);

@@ -26,12 +26,19 @@ namespace Velmoor::App::Common {
 using Quarn::Engine::EngineUtil;
 using Quarn::Engine::GeometryUtil;
 
+void StrokeGeometry::SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object) {
+  const int layer = Platform::LayerMask::NameToLayer(StrokeObjectLayerName);
+  if (layer >= 0) object->SetLayer(layer);
+}
+
 Platform::Ref<Platform::LineRenderer> StrokeGeometry::GenerateContour(
     const Platform::Ref<Platform::LineRenderer>& lineTemplate,
     const Platform::Ref<Platform::Transform>& parent, std::span<const Platform::Vector3> points,
     int sortingOrder, float widthScale) {
   auto line = EngineUtil::Clone(lineTemplate);
   line->Transform()->SetParent(parent, true);
+  // Templates are kept switched off inside the template that holds them.
+  line->GameObject()->SetActive(true);
   line->SetPositionCount(static_cast<int>(points.size()));
   line->SetPositions(points);
   line->SetSortingOrder(sortingOrder);
@@ -104,7 +111,7 @@ Platform::Ref<Platform::MeshRenderer> StrokeGeometry::CreateShapeMesh(
   renderer->SetSortingOrder(sortingOrder);
   auto object = renderer->GameObject();
   object->SetName(name);
-  object->SetLayer(Platform::LayerMask::NameToLayer("HUD"));
+  SetStrokeObjectLayer(object);
   object->Transform()->SetParent(parent, true);
   object->Transform()->SetLocalPosition(shape->Transform()->LocalPosition());
   return renderer;

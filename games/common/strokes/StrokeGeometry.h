@@ -33,8 +33,12 @@ struct StrokeGeometry {
   // The stencil value the fill writes over the whole drawing area, and what masks and strokes use.
   static constexpr int StencilFillValue = 255;
   static constexpr int StencilPathValue = 0;
+  static constexpr const char* StrokeObjectLayerName = "HUD";
 
-  // A clone of `lineTemplate` under `parent` (world placement kept) through `points`, at the
+  // Puts the object on the "HUD" layer; an app that names no such layer keeps its own.
+  static void SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object);
+
+  // An active clone of `lineTemplate` under `parent` (world placement kept) through `points`, at the
   // sorting order, its width multiplier times widthScale and its material colour's alpha 0.
   static Platform::Ref<Platform::LineRenderer> GenerateContour(
       const Platform::Ref<Platform::LineRenderer>& lineTemplate,
