@@ -56,8 +56,6 @@ bool AlphabetCraneInformer::IsCorrectPosition(float x, float correctPosition,
 
 void AlphabetCraneInformer::Init(const CraneInitArgs& initArgs) {
   _initArgs = initArgs;
-  _craneState = CraneState::Loading;
-  _currentLetterPartIndex = 0;
 
   if (_letterOutline) {
     _letterOutline->SetText(initArgs.Letter);

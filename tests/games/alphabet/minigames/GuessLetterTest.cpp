@@ -197,6 +197,22 @@ TEST_F(GuessLetterTest, AWrongLeafFliesToTheGapAndBackAndCanBeTappedAgain) {
   EXPECT_EQ(completed, 0);
 }
 
+TEST_F(GuessLetterTest, AFingerOnTheRightLeafsColliderAnswers) {
+  UseRealPointer();
+  for (const auto& item : items) item->GameObject()->AddComponent<Platform::BoxCollider2D>();
+  Init("$cat");
+  StepSeconds(0.6f);
+  const Ref<AlphabetGuessLetterItem> wrong = AWrongItem();
+  TapAt(wrong->Transform()->Position());
+  EXPECT_EQ(right, 0);
+  StepSeconds(1.2f);
+  EXPECT_EQ(failed, 1);
+  TapAt(informer->CorrectItem()->Transform()->Position());
+  EXPECT_EQ(right, 1);
+  StepSeconds(1.1f);
+  EXPECT_EQ(completed, 1);
+}
+
 TEST_F(GuessLetterTest, ASolvedObjectShowsNoLeavesAndNeverStarts) {
   Init("$cat", "abcdefghijklmnopqrstuvwxyz", true);
   EXPECT_FALSE(leaf->GameObject()->ActiveSelf());

@@ -223,6 +223,19 @@ TEST_F(GuessSyllablesTest, AShortNoteListIsNeverReadPast) {
   EXPECT_EQ(config->SyllableSounds.size(), 1u);
 }
 
+TEST_F(GuessSyllablesTest, FingersOnTheLeavesCollidersBuildTheWordInOrder) {
+  UseRealPointer();
+  for (const auto& leaf : leaves) leaf->GameObject()->AddComponent<Platform::BoxCollider2D>();
+  Init("ca|t", "cat");
+  TapAt(ByIndex(0).SyllableItem->Transform()->Position());
+  StepSeconds(0.3f);
+  TapAt(ByIndex(1).SyllableItem->Transform()->Position());
+  EXPECT_EQ(right, 1);
+  StepSeconds(1.0f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(CountLog("corrected=False"), 0);
+}
+
 TEST_F(GuessSyllablesTest, ASolvedObjectShowsTheWholeNameFilledWithoutLeavesOrUnderline) {
   Init("ca|t", "ca|t", true);
   EXPECT_FALSE(underline->GameObject()->ActiveSelf());
