@@ -111,7 +111,8 @@ class CraneTest : public MinigameFixture {
 
   // Taps while the crane swings at the chosen side of the zone and waits for the drop's end.
   void TapWhen(bool inZone) {
-    ASSERT_TRUE(StepUntil([&] { return InZone() == inZone && crane->State() == CraneState::Moving; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return InZone() == inZone && crane->State() == CraneState::Moving; }));
     crane->CommandClick();
     ASSERT_EQ(crane->State(), CraneState::Droping);
     ASSERT_TRUE(StepUntil([&] { return crane->State() != CraneState::Droping; }));
@@ -245,8 +246,8 @@ TEST_F(CraneTest, AWholeLetterIsBuiltByTapsOverTheOutlineAndWrongTapsCostOnlyTim
 // MoveToStartPosition plays calls CommandLoadingFinished, and StartLoading loads again; the
 // child's taps on the swing are all the rest.
 TEST_F(CraneTest, TheTemplatesAnimationEventsDriveTheLoadingOfEverySlice) {
-  craneAnimator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
-      nlohmann::json::parse(R"({
+  craneAnimator->SetRuntimeAnimatorController(
+      Platform::AnimatorController::FromJson(nlohmann::json::parse(R"({
         "parameters": [{"name": "Horizontal", "type": "Float"}, {"name": "Vertical", "type": "Float"},
           {"name": "Droping", "type": "Bool"}, {"name": "MoveToStartPosition", "type": "Trigger"},
           {"name": "StartLoading", "type": "Trigger"}],
@@ -261,7 +262,7 @@ TEST_F(CraneTest, TheTemplatesAnimationEventsDriveTheLoadingOfEverySlice) {
           {"name": "ToStart", "motion": "ToStart", "transitions": [{"to": "Swing", "exitTime": 1}]},
           {"name": "Swing", "motion": "Swing", "transitions": [{"to": "Load",
             "conditions": [{"mode": "If", "parameter": "StartLoading"}]}]}]}]})"),
-      "Crane"));
+                                             "Crane"));
   crane->Init(FlowArgs());
   for (int slice = 0; slice < 3; ++slice) {
     SCOPED_TRACE(slice);

@@ -28,8 +28,8 @@
 namespace Velmoor::App::Alphabet::Testing {
 
 using Platform::Ref;
-using Platform::Testing::SetField;
 using Platform::Vector3;
+using Platform::Testing::SetField;
 
 class MinigameFixture : public Platform::Testing::EngineTest {
  protected:
