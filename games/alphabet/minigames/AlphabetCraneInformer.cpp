@@ -6,9 +6,6 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/utilities/Util.h"
 #include "framework/engine/EngineUtil.h"
-#include "framework/engine/assets/AssetProvider.h"
-#include "games/alphabet/AlphabetCommonBundleConfig.h"
-#include "games/alphabet/AlphabetGameState.h"
 #include "games/alphabet/minigames/AlphabetCraneLetterPart.h"
 #include "onboarding/tutorial/Tutorial.h"
 #include "platform/animation/Animator.h"
@@ -59,8 +56,6 @@ bool AlphabetCraneInformer::IsCorrectPosition(float x, float correctPosition,
 
 void AlphabetCraneInformer::Init(const CraneInitArgs& initArgs) {
   _initArgs = initArgs;
-  _craneState = CraneState::Loading;
-  _currentLetterPartIndex = 0;
 
   if (_letterOutline) {
     _letterOutline->SetText(initArgs.Letter);
@@ -68,8 +63,8 @@ void AlphabetCraneInformer::Init(const CraneInitArgs& initArgs) {
     const Platform::Bounds bounds = _letterOutline->TextBounds();
     const Ref<Platform::Transform> outline = _letterOutline->Transform();
     Vector3 position = outline->Position();
-    const float bottomLinkY = _letterOutlineBottomLink ? _letterOutlineBottomLink->Position().y
-                                                       : position.y;
+    const float bottomLinkY =
+        _letterOutlineBottomLink ? _letterOutlineBottomLink->Position().y : position.y;
     position.y -= position.y + (bounds.Center().y - bounds.Extents().y) - bottomLinkY;
     outline->SetPosition(position);
   } else {
@@ -114,13 +109,6 @@ void AlphabetCraneInformer::SetHelpHandTemplate(Ref<Platform::GameObject> handTe
   _helpHandTemplate = std::move(handTemplate);
 }
 
-Ref<Platform::GameObject> AlphabetCraneInformer::HelpHandTemplate() const {
-  if (_helpHandTemplate) return _helpHandTemplate;
-  AlphabetGameState* state = AlphabetGameState::Instance();
-  if (!state || !state->ContentCommonBundleConfig()) return {};
-  return Quarn::Engine::AssetProvider::GetOrNull(state->ContentCommonBundleConfig()->HelpHand());
-}
-
 void AlphabetCraneInformer::SetVertical(float y) {
   if (_craneAnimator) _craneAnimator->SetFloat(kVertical, y);
 }
@@ -133,7 +121,7 @@ void AlphabetCraneInformer::ShowHelpHand() {
   if (!_craneLetterLink) return;
   Vector3 position = _craneLetterLink->Position();
   if (_letterOutlineBottomLink) position.x = _letterOutlineBottomLink->Position().x;
-  Onboarding::Tutorial::ShowTutorialHand(_helpHand, HelpHandTemplate(), position, Transform());
+  Onboarding::Tutorial::ShowTutorialHand(_helpHand, _helpHandTemplate, position, Transform());
 }
 
 void AlphabetCraneInformer::HideHelpHand() {

@@ -11,9 +11,9 @@
 // inspector events reach them. The routine ends after AllPartDropCompleted, or with the
 // template.
 //
-// The help hand shown while the slice is over the outline is the running alphabet game's; a
-// caller that knows better (a test, a stand-alone template) hands it in with
-// SetHelpHandTemplate. Main thread only.
+// The help hand shown while the slice is over the outline is the running alphabet game's: the
+// level flow hands its template in with SetHelpHandTemplate (before Init or later); without one
+// the hint is logged and not shown. Main thread only.
 
 #include <string>
 #include <vector>
@@ -43,7 +43,13 @@ void RegisterAlphabetMinigameTypes(Base::Reflection::ModuleBuilder& module);
 
 class AlphabetCraneLetterPart;
 
-enum class CraneState { Loading = 0, LoadingInProgress = 1, LoadingFinished = 2, Moving = 3, Droping = 4 };
+enum class CraneState {
+  Loading = 0,
+  LoadingInProgress = 1,
+  LoadingFinished = 2,
+  Moving = 3,
+  Droping = 4
+};
 
 // Track and hook positions are the animator's "Horizontal" (0 = loading place) and "Vertical"
 // (0 = up, 1 = fully down), both 0..1.
@@ -72,7 +78,7 @@ class AlphabetCraneInformer : public Platform::MonoBehaviour {
   void CommandLoadingFinished();
   void CommandClick();
 
-  // The hand template shown over the outline; none: the running alphabet game's help hand.
+  // The hand template shown over the outline (the game's help hand).
   void SetHelpHandTemplate(Platform::Ref<Platform::GameObject> handTemplate);
 
   Platform::Ref<Platform::Transform> LetterRoot() const noexcept { return _letterRoot; }
@@ -99,7 +105,6 @@ class AlphabetCraneInformer : public Platform::MonoBehaviour {
   Platform::Routine Drop(bool correct);
   void ShowHelpHand();
   void HideHelpHand();
-  Platform::Ref<Platform::GameObject> HelpHandTemplate() const;
   void SetVertical(float y);
   void SetHorizontal(float x);
 
