@@ -33,6 +33,7 @@ class BezierCurve final : public MonoBehaviour {
   bool Closed() const noexcept { return closed_; }
   void SetClosed(bool closed);
   // Samples per section for the length table (at least 1).
+  int Resolution() const noexcept { return resolution_; }
   void SetResolution(int samplesPerSection);
 
   void SetDirty() noexcept { dirty_ = true; }
