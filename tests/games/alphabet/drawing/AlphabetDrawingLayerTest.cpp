@@ -20,7 +20,6 @@ namespace {
 
 using Platform::Vector2;
 
-
 int QuadCount(const Platform::Ref<Platform::MeshRenderer>& renderer) {
   return renderer->GetComponent<Platform::MeshFilter>()->SharedMesh()->VertexCount() / 4;
 }
@@ -57,9 +56,14 @@ TEST_F(TracingLayerTest, ActivationBuildsSamplesOutlinesCollidersMasksAndTheFill
   const auto mask = layer->StencilMaskRenderers()[0];
   EXPECT_EQ(mask->GameObject()->Name(), "Line stencil Mask 0");
   EXPECT_EQ(mask->Material()->GetInt("_StencilMask"), 0);
-  EXPECT_FLOAT_EQ(Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))->WidthMultiplier(), 0.6f);
+  EXPECT_FLOAT_EQ(
+      Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))
+          ->WidthMultiplier(),
+      0.6f);
   // 30 per section over 0.25: 121 points.
-  EXPECT_EQ(Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))->PositionCount(), 121);
+  EXPECT_EQ(Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))
+                ->PositionCount(),
+            121);
   ASSERT_TRUE(layer->StencilFill255());
   EXPECT_EQ(layer->StencilFill255()->GameObject()->Name(), "StencilFill_255");
   EXPECT_EQ(layer->StencilFill255()->Material()->GetInt("_StencilMask"), 255);
@@ -204,8 +208,7 @@ TEST_F(TracingLayerTest, TheThousandAndFirstStrokeIsNotDrawn) {
 
 TEST_F(TracingLayerTest, PiecesTakeTheirDrawOrders) {
   // Layer 1 of two, placed first in the after-completion order: L = 1, S = -32000.
-  Build({Spec({kTop}), Spec({kBottom}, {{{2, -3}, {3, -3}, {3, -2}}})},
-        {1, 0});
+  Build({Spec({kTop}), Spec({kBottom}, {{{2, -3}, {3, -3}, {3, -2}}})}, {1, 0});
   Start();
   layer = Layer(1);
   Drag(kTop);
