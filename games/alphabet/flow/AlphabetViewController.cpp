@@ -94,26 +94,29 @@ AlphabetGameState* AlphabetViewController::GameState() const {
   return _initArgs.GameState != nullptr ? _initArgs.GameState : AlphabetGameState::Instance();
 }
 
-const Platform::Scene& AlphabetViewController::Scene() const {
-  static const Platform::Scene none;
+Platform::Scene AlphabetViewController::GameScene() const {
   const AlphabetGameState* state = GameState();
-  return state != nullptr ? state->AlphabetGameScene() : none;
+  return state != nullptr ? state->AlphabetGameScene() : Platform::Scene();
 }
 
-std::shared_ptr<AlphabetLevelData> AlphabetViewController::LevelRecord() const {
+std::shared_ptr<AlphabetViewController::StorageController> AlphabetViewController::Storage() const {
   const AlphabetGameState* state = GameState();
-  if (state == nullptr || !state->Storage() || !_level) return nullptr;
-  return state->Storage()->Get(_level->ID());
-}
-
-void AlphabetViewController::FlushRecord() const {
-  const AlphabetGameState* state = GameState();
-  if (state != nullptr && state->Storage()) state->Storage()->FlushBuffers();
+  return state != nullptr ? state->Storage() : nullptr;
 }
 
 bool AlphabetViewController::IsLearningPlanSubState() const {
   const AlphabetGameState* state = GameState();
   return state != nullptr && state->IsLearningPlanSubState();
+}
+
+std::shared_ptr<AlphabetLevelData> AlphabetViewController::LevelRecord() const {
+  const std::shared_ptr<StorageController> storage = Storage();
+  if (!storage || !_level) return nullptr;
+  return storage->Get(_level->ID());
+}
+
+void AlphabetViewController::FlushRecord() const {
+  if (const std::shared_ptr<StorageController> storage = Storage()) storage->FlushBuffers();
 }
 
 AlphabetCommonBundleConfig* AlphabetViewController::CommonConfig() const {
@@ -124,13 +127,18 @@ Platform::Ref<Platform::GameObject> AlphabetViewController::InstantiateAlphabetP
     ViewReference& reference) {
   const Platform::Ref<Platform::GameObject> asset = AssetProvider::Get(reference);
   if (!asset) return nullptr;
-  // Cloned while "ABC-Scene" is active, so that the copy's root lands there.
+  return MakeInGameScene([&asset] { return Platform::Object::Instantiate(asset); });
+}
+
+Platform::Ref<Platform::GameObject> AlphabetViewController::MakeInGameScene(
+    const Base::Func<Platform::Ref<Platform::GameObject>>& make) const {
+  const Platform::Scene scene = Scene();
+  if (!scene.IsValid()) return make();
   const Platform::Scene previous = Platform::SceneManager::GetActiveScene();
-  const bool switchScene = Scene().IsValid();
-  if (switchScene) Platform::SceneManager::SetActiveScene(Scene());
-  Platform::Ref<Platform::GameObject> copy = Platform::Object::Instantiate(asset);
-  if (switchScene) Platform::SceneManager::SetActiveScene(previous);
-  return copy;
+  Platform::SceneManager::SetActiveScene(scene);
+  Platform::Ref<Platform::GameObject> made = make();
+  Platform::SceneManager::SetActiveScene(previous);
+  return made;
 }
 
 // ---- sounds and input ---------------------------------------------------------------------
@@ -431,12 +439,9 @@ void AlphabetViewController::DestroyDrawing() {
 
 // ---- crane ----------------------------------------------------------------------------------
 
-void AlphabetViewController::StartCraneMiniGame(float startMessageLenght) {
-  AlphabetCommonBundleConfig& config = *CommonConfig();
-  _crane = InstantiateAlphabetPrefab(config.CraneMinigamePrefab);
-
+CraneInitArgs AlphabetViewController::MakeCraneInitArgs(const AlphabetLevel& level) {
   CraneInitArgs args;
-  args.Letter = _level->DisplayName();
+  args.Letter = level.DisplayName();
   args.LetterPartsAmount = 3;
   args.StartPosition = 0.35f;
   args.EndPosition = 0.85f;
@@ -444,6 +449,14 @@ void AlphabetViewController::StartCraneMiniGame(float startMessageLenght) {
   args.CorrectPositionDelta = 0.1f;
   args.CraneVelocity = {0.3f, 1.5f};
   args.ReturnToLoadingSpeed = 0.9f;
+  return args;
+}
+
+void AlphabetViewController::StartCraneMiniGame(float startMessageLenght) {
+  AlphabetCommonBundleConfig& config = *CommonConfig();
+  _crane = InstantiateAlphabetPrefab(config.CraneMinigamePrefab);
+
+  const CraneInitArgs args = MakeCraneInitArgs(*_level);
 
   TweenUtil::TryKill(_gameTween);
   _gameTween = Platform::Tweens::DelayedCall(

@@ -24,6 +24,7 @@
 #include "framework/engine/sound/AudioInfo.h"
 #include "games/alphabet/AlphabetGeneralConfig.h"
 #include "games/alphabet/AlphabetLevel.h"
+#include "games/alphabet/AlphabetLevelData.h"
 #include "games/alphabet/flow/AlphabetControllerInitArgs.h"
 #include "games/alphabet/flow/AlphabetObjectView.h"
 #include "games/alphabet/flow/AlphabetViewInformer.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "shell/app/ui/ControllerBase.h"
+#include "shell/backend/data/LevelDataController.h"
 
 namespace Platform {
 class AudioClip;
@@ -48,7 +50,7 @@ namespace Velmoor::App::Alphabet {
 class AlphabetCommonBundleConfig;
 class AlphabetDrawingController;
 class AlphabetGameState;
-class AlphabetLevelData;
+struct CraneInitArgs;
 class IAlphabetLetterMinigame;
 
 class AlphabetViewController : public ControllerBase<AlphabetViewInformer> {
@@ -63,6 +65,8 @@ class AlphabetViewController : public ControllerBase<AlphabetViewInformer> {
   explicit AlphabetViewController(Platform::Ref<AlphabetViewInformer> informer);
   ~AlphabetViewController() override;
 
+  // The crane's settings for the level's letter.
+  static CraneInitArgs MakeCraneInitArgs(const AlphabetLevel& level);
   // The id of the sorting layer "Objects", taken on first use.
   static int ObjectsSortingLayerID();
 
@@ -93,7 +97,8 @@ class AlphabetViewController : public ControllerBase<AlphabetViewInformer> {
   void TryStartHelpWaiting();
 
   // ---- shared operations ----
-  const Platform::Scene& Scene() const;
+  // The running state's "ABC-Scene".
+  Platform::Scene Scene() const { return GameScene(); }
   // A copy of the template in "ABC-Scene" (none when the template is missing).
   Platform::Ref<Platform::GameObject> InstantiateAlphabetPrefab(ViewReference& reference);
   template <class T>
@@ -153,13 +158,23 @@ class AlphabetViewController : public ControllerBase<AlphabetViewInformer> {
     return _miniGameView;
   }
 
+ protected:
+  using StorageController = Rarerar::Data::LevelDataController<AlphabetLevelData>;
+
+  // What the controller reads of the running game state (a test stands in for it).
+  virtual Platform::Scene GameScene() const;
+  virtual std::shared_ptr<StorageController> Storage() const;
+  virtual bool IsLearningPlanSubState() const;
+
  private:
   std::weak_ptr<AlphabetViewController> Weak();
   AlphabetGameState* GameState() const;
-  // The running level's record (none without a state or storage); Flush writes it.
+  // The running level's record (none without storage); FlushRecord writes it.
   std::shared_ptr<AlphabetLevelData> LevelRecord() const;
   void FlushRecord() const;
-  bool IsLearningPlanSubState() const;
+  // What `make` creates, made while "ABC-Scene" is the active scene so that it lands there.
+  Platform::Ref<Platform::GameObject> MakeInGameScene(
+      const Base::Func<Platform::Ref<Platform::GameObject>>& make) const;
   AlphabetCommonBundleConfig* CommonConfig() const;
   void SetExclusiveBack(Base::Action<> handler);
   void PlayViewSound(const Platform::Ref<Platform::AudioClip>& clip);

@@ -123,11 +123,7 @@ void AlphabetViewController::ShowObjects(const std::vector<AlphabetLevelObject>&
   if (_objectRoot) Platform::Object::Destroy(_objectRoot);
   for (const ViewPtr& view : _objectsList) view->Destroy();
   _objectsList.clear();
-  const Platform::Scene previous = Platform::SceneManager::GetActiveScene();
-  const bool switchScene = Scene().IsValid();
-  if (switchScene) Platform::SceneManager::SetActiveScene(Scene());
-  _objectRoot = Platform::GameObject::Create("ObjectRoot");
-  if (switchScene) Platform::SceneManager::SetActiveScene(previous);
+  _objectRoot = MakeInGameScene([] { return Platform::GameObject::Create("ObjectRoot"); });
   _objectRoot->SetLayer(kObjectRootLayer);
   const auto backdrop = _objectRoot->AddComponent<Platform::SpriteRenderer>();
   backdrop->SetSortingLayerName("Background");

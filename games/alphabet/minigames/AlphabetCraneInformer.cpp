@@ -56,8 +56,6 @@ bool AlphabetCraneInformer::IsCorrectPosition(float x, float correctPosition,
 
 void AlphabetCraneInformer::Init(const CraneInitArgs& initArgs) {
   _initArgs = initArgs;
-  _craneState = CraneState::Loading;
-  _currentLetterPartIndex = 0;
 
   if (_letterOutline) {
     _letterOutline->SetText(initArgs.Letter);
@@ -65,8 +63,8 @@ void AlphabetCraneInformer::Init(const CraneInitArgs& initArgs) {
     const Platform::Bounds bounds = _letterOutline->TextBounds();
     const Ref<Platform::Transform> outline = _letterOutline->Transform();
     Vector3 position = outline->Position();
-    const float bottomLinkY = _letterOutlineBottomLink ? _letterOutlineBottomLink->Position().y
-                                                       : position.y;
+    const float bottomLinkY =
+        _letterOutlineBottomLink ? _letterOutlineBottomLink->Position().y : position.y;
     position.y -= position.y + (bounds.Center().y - bounds.Extents().y) - bottomLinkY;
     outline->SetPosition(position);
   } else {
@@ -110,7 +108,6 @@ void AlphabetCraneInformer::CommandClick() {
 void AlphabetCraneInformer::SetHelpHandTemplate(Ref<Platform::GameObject> handTemplate) {
   _helpHandTemplate = std::move(handTemplate);
 }
-
 
 void AlphabetCraneInformer::SetVertical(float y) {
   if (_craneAnimator) _craneAnimator->SetFloat(kVertical, y);

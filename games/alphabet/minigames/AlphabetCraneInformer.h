@@ -43,7 +43,13 @@ void RegisterAlphabetMinigameTypes(Base::Reflection::ModuleBuilder& module);
 
 class AlphabetCraneLetterPart;
 
-enum class CraneState { Loading = 0, LoadingInProgress = 1, LoadingFinished = 2, Moving = 3, Droping = 4 };
+enum class CraneState {
+  Loading = 0,
+  LoadingInProgress = 1,
+  LoadingFinished = 2,
+  Moving = 3,
+  Droping = 4
+};
 
 // Track and hook positions are the animator's "Horizontal" (0 = loading place) and "Vertical"
 // (0 = up, 1 = fully down), both 0..1.

@@ -25,7 +25,8 @@ void AlphabetCraneLetterPart::Init(const std::string& letter, int maskIndex, int
   _maskBounds.SetCenter({c.x, c.y + e.y - h / 2.0f - h * static_cast<float>(maskIndex), c.z});
   _maskBounds.SetExtents({e.x, h / 2.0f, e.z});
 
-  const Platform::Ref<Platform::Mesh> quad = Quarn::Engine::MeshHelper::CreateQuadMesh2D(_maskBounds);
+  const Platform::Ref<Platform::Mesh> quad =
+      Quarn::Engine::MeshHelper::CreateQuadMesh2D(_maskBounds);
   for (const Platform::Ref<Platform::MeshFilter>& filter : _maskMeshFilters)
     if (filter) filter->SetSharedMesh(quad);
   if (_maskMeshRenderer) _maskMeshRenderer->SetSortingOrder(sortingOrder - 1);

@@ -95,26 +95,27 @@ void AlphabetGuessLetterInformer::Init(const GuessLetterInitArgs& initArgs) {
         item->Hide();
         continue;
       }
-      _itemSubscriptions.push_back(item->Clicked.Subscribe([self](AlphabetGuessLetterItem& clicked) {
-        if (self) self->OnItemClicked(clicked);
-      }));
+      _itemSubscriptions.push_back(
+          item->Clicked.Subscribe([self](AlphabetGuessLetterItem& clicked) {
+            if (self) self->OnItemClicked(clicked);
+          }));
       item->Init(answers[i]);
     }
 
     if (_nameText) _nameText->ForceMeshUpdate();
     const int gap = GapIndex(initArgs.ObjectName);
     const auto [x, width] = GetLeafPosition(std::max(gap, 0));
-    _targetLeafScale = gap >= 0 ? std::max(width * kLeafWidthScale, kMinLeafScale) : kNoGapLeafScale;
+    _targetLeafScale =
+        gap >= 0 ? std::max(width * kLeafWidthScale, kMinLeafScale) : kNoGapLeafScale;
     if (initArgs.CustomLeafScale > kCustomLeafScaleMin) _targetLeafScale = initArgs.CustomLeafScale;
     if (_leafRoot) {
       Quarn::Engine::TransformUtil::SetX(_leafRoot, x);
       _leafRoot->SetLocalScale({_targetLeafScale, _targetLeafScale, _targetLeafScale});
     }
-    _startedSequence = Platform::Tweens::Sequence()
-                           .AppendInterval(kStartedDelay)
-                           .AppendCallback([self] {
-                             if (self) self->_started.Raise();
-                           });
+    _startedSequence =
+        Platform::Tweens::Sequence().AppendInterval(kStartedDelay).AppendCallback([self] {
+          if (self) self->_started.Raise();
+        });
     _startedSequence.SetTarget(Ref<Platform::Object>(GameObject()));
   }
 
@@ -215,7 +216,8 @@ void AlphabetGuessLetterInformer::HideAndDestroy() {
   if (_namePanel)
     hide.Join(Platform::Tweens::MoveY(_namePanel, _startPosition.y - kPanelDrop, kHideDuration));
   for (const Ref<AlphabetGuessLetterItem>& item : _variantItems)
-    if (item) hide.Join(Platform::Tweens::LocalMoveY(item->Transform(), kItemsAwayY, kHideDuration));
+    if (item)
+      hide.Join(Platform::Tweens::LocalMoveY(item->Transform(), kItemsAwayY, kHideDuration));
   hide.AppendCallback([self] {
     if (!self) return;
     self->SetActive(false);

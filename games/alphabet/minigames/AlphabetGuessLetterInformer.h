@@ -50,8 +50,7 @@ struct GuessLetterInitArgs {
   float CustomLeafScale = 0.0f;
 };
 
-class AlphabetGuessLetterInformer : public Platform::MonoBehaviour,
-                                    public IAlphabetLetterMinigame {
+class AlphabetGuessLetterInformer : public Platform::MonoBehaviour, public IAlphabetLetterMinigame {
  public:
   static constexpr int kVariantCount = 4;
 

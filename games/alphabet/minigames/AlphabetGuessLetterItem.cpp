@@ -10,7 +10,10 @@ void AlphabetGuessLetterItem::Init(const std::string& letter) {
   _letter = letter;
   Platform::Ref<AlphabetGuessLetterItem> self(this);
   detail::SubscribeLeafTap(
-      _clickArea, Transform(), [self] { if (self) self->Clicked.Raise(*self); },
+      _clickArea, Transform(),
+      [self] {
+        if (self) self->Clicked.Raise(*self);
+      },
       _downSubscription, _upSubscription);
   if (_letterText) _letterText->SetText(letter);
   detail::PlayLeafStart(_leafSkeletonAnimation);

@@ -29,8 +29,8 @@ namespace {
 
 using Platform::Ref;
 using Platform::Vector3;
-using Quarn::Engine::EngineUtil;
 using Quarn::LogUtil;
+using Quarn::Engine::EngineUtil;
 using Label = Platform::RichTextWorld;
 
 constexpr float kNamePanelDrop = 5.0f;
@@ -129,7 +129,8 @@ void AlphabetGuessSyllablesInformer::Init(const GuessSyllablesInitArgs& initArgs
     if (_placeLetterTemplate) _placeLetterTemplate->GameObject()->SetActive(false);
     if (_filledLetterTemplate) {
       if (_placeLetterTemplate)
-        _filledLetterTemplate->Transform()->SetPosition(_placeLetterTemplate->Transform()->Position());
+        _filledLetterTemplate->Transform()->SetPosition(
+            _placeLetterTemplate->Transform()->Position());
       _filledLetterTemplate->SetText(name);
     }
     for (const Ref<AlphabetGuessSyllableItem>& item : _variantItems)
@@ -194,9 +195,10 @@ void AlphabetGuessSyllablesInformer::BuildGame(const std::string& name) {
     const std::size_t position = next++;
     WordSyllable& syllable = _syllables[position];
     syllable.SyllableItem = leaf;
-    _itemSubscriptions.push_back(leaf->Clicked.Subscribe([self, position](AlphabetGuessSyllableItem&) {
-      if (self) self->OnSyllableClicked(position);
-    }));
+    _itemSubscriptions.push_back(
+        leaf->Clicked.Subscribe([self, position](AlphabetGuessSyllableItem&) {
+          if (self) self->OnSyllableClicked(position);
+        }));
     leaf->Init(syllable.Text);
 
     const Ref<Label> leafLabel = leaf->LetterText();
@@ -276,9 +278,10 @@ void AlphabetGuessSyllablesInformer::OnSyllableClicked(std::size_t position) {
     const bool lastLetter = j == letterCount - 1;
     if (!target) {
       // A caption that does not match its syllables: nothing to fly to.
-      if (!correct && lastLetter) all.AppendCallback([self] {
-        if (self) --self->_busyIndex;
-      });
+      if (!correct && lastLetter)
+        all.AppendCallback([self] {
+          if (self) --self->_busyIndex;
+        });
       continue;
     }
     const Ref<Platform::Transform> transform = letter->Transform();
@@ -289,9 +292,9 @@ void AlphabetGuessSyllablesInformer::OnSyllableClicked(std::size_t position) {
 
     Platform::Sequence flight = Platform::Tweens::Sequence();
     flight.AppendInterval(_letterFlyDelay * static_cast<float>(j));
-    flight.Append(Platform::Tweens::Move(transform, target->Transform()->Position(),
-                                         _letterFlyToDeskDuration)
-                      .SetEase(Platform::Ease::InOutCubic));
+    flight.Append(
+        Platform::Tweens::Move(transform, target->Transform()->Position(), _letterFlyToDeskDuration)
+            .SetEase(Platform::Ease::InOutCubic));
     flight.AppendCallback([self, letter, target, correct] {
       RaiseFlight(letter, false);
       if (!self || !target) return;
@@ -311,14 +314,15 @@ void AlphabetGuessSyllablesInformer::OnSyllableClicked(std::size_t position) {
                           .SetRelative()
                           .SetEase(Platform::Ease::Linear));
       }
-      if (lastLetter) flight.AppendCallback([self] {
-        if (self) --self->_busyIndex;
-      });
+      if (lastLetter)
+        flight.AppendCallback([self] {
+          if (self) --self->_busyIndex;
+        });
       const float turns = static_cast<float>((Platform::Random::Range(0, 2) == 0 ? 1 : -1) *
                                              Platform::Random::Range(1, 3));
-      flight.Append(Platform::Tweens::LocalMove(transform, tapLocalPosition,
-                                                _letterFlyFromDeskDuration)
-                        .SetEase(Platform::Ease::InOutCubic));
+      flight.Append(
+          Platform::Tweens::LocalMove(transform, tapLocalPosition, _letterFlyFromDeskDuration)
+              .SetEase(Platform::Ease::InOutCubic));
       flight.Join(Platform::Tweens::LocalRotate(transform, {0.0f, 0.0f, tapAngle - 360.0f * turns},
                                                 _letterFlyFromDeskDuration,
                                                 Platform::RotateMode::FastBeyond360)
@@ -393,29 +397,31 @@ Platform::Routine AlphabetGuessSyllablesInformer::AnimateUnderline() {
   Ref<AlphabetGuessSyllablesInformer> self(this);
   auto tweenTo = [this, self](const UnderlineParams& to) {
     const UnderlineParams from = _currentUnderlineParams;
-    _underlineTween = Platform::Tweens::To(
-                          [self, from, to](float t) {
-                            if (!self) return;
-                            self->_currentUnderlineParams = {
-                                from.PositionX + (to.PositionX - from.PositionX) * t,
-                                from.ScaleX + (to.ScaleX - from.ScaleX) * t};
-                            self->RedrawUnderline(self->_currentUnderlineParams);
-                          },
-                          0.0f, 1.0f, _underlineAnimationDuration)
-                          .SetEase(Platform::Ease::Linear)
-                          .SetTarget(Ref<Platform::Object>(GameObject()));
+    _underlineTween =
+        Platform::Tweens::To(
+            [self, from, to](float t) {
+              if (!self) return;
+              self->_currentUnderlineParams = {from.PositionX + (to.PositionX - from.PositionX) * t,
+                                               from.ScaleX + (to.ScaleX - from.ScaleX) * t};
+              self->RedrawUnderline(self->_currentUnderlineParams);
+            },
+            0.0f, 1.0f, _underlineAnimationDuration)
+            .SetEase(Platform::Ease::Linear)
+            .SetTarget(Ref<Platform::Object>(GameObject()));
   };
   while (_underlineTargetSyllableIndex < count) {
     const int target = _underlineTargetSyllableIndex;
     tweenTo(GetTargetUnderLineParams(target, savedWidth));
-    co_await Platform::WaitUntil{[this, target] { return _underlineTargetSyllableIndex != target; }};
+    co_await Platform::WaitUntil{
+        [this, target] { return _underlineTargetSyllableIndex != target; }};
     Quarn::Engine::TweenUtil::TryKill(_underlineTween);
   }
   tweenTo({GetTargetUnderLineParams(count - 1, savedWidth).PositionX, 0.0f});
 }
 
 void AlphabetGuessSyllablesInformer::HideAndDestroy() {
-  for (WordSyllable& syllable : _syllables) EngineUtil::ClearAndDestroyGameObjects(syllable.Letters);
+  for (WordSyllable& syllable : _syllables)
+    EngineUtil::ClearAndDestroyGameObjects(syllable.Letters);
   _syllables.clear();
   EngineUtil::ClearAndDestroyGameObjects(_letters);
   Quarn::Engine::TweenUtil::TryKill(_underlineTween);
@@ -425,9 +431,11 @@ void AlphabetGuessSyllablesInformer::HideAndDestroy() {
   Ref<Platform::GameObject> self = GameObject();
   Platform::Sequence hide = Platform::Tweens::Sequence();
   if (_namePanel)
-    hide.Join(Platform::Tweens::MoveY(_namePanel, _startPosition.y - kNamePanelDrop, kLeavesHideDuration));
+    hide.Join(Platform::Tweens::MoveY(_namePanel, _startPosition.y - kNamePanelDrop,
+                                      kLeavesHideDuration));
   for (const Ref<AlphabetGuessSyllableItem>& leaf : _variantItems)
-    if (leaf) hide.Join(Platform::Tweens::LocalMoveY(leaf->Transform(), kLeavesAwayY, kLeavesHideDuration));
+    if (leaf)
+      hide.Join(Platform::Tweens::LocalMoveY(leaf->Transform(), kLeavesAwayY, kLeavesHideDuration));
   hide.AppendCallback([self] {
     if (!self) return;
     self->SetActive(false);

@@ -1,4 +1,5 @@
 #include "base/reflection/Builder.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/alphabet/detail/AlphabetTypeParts.h"
 #include "games/alphabet/minigames/AlphabetCraneInformer.h"
 #include "games/alphabet/minigames/AlphabetCraneLetterPart.h"
@@ -7,7 +8,6 @@
 #include "games/alphabet/minigames/AlphabetGuessSyllableItem.h"
 #include "games/alphabet/minigames/AlphabetGuessSyllablesInformer.h"
 #include "games/alphabet/minigames/IAlphabetLetterMinigame.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"

@@ -37,6 +37,8 @@ Platform::Ref<Platform::LineRenderer> StrokeGeometry::GenerateContour(
     int sortingOrder, float widthScale) {
   auto line = EngineUtil::Clone(lineTemplate);
   line->Transform()->SetParent(parent, true);
+  // Templates are kept switched off inside the template that holds them.
+  line->GameObject()->SetActive(true);
   line->SetPositionCount(static_cast<int>(points.size()));
   line->SetPositions(points);
   line->SetSortingOrder(sortingOrder);

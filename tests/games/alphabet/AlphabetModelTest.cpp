@@ -34,7 +34,7 @@ namespace {
 using Start = AlphabetLevelStartMinigame;
 using Object = AlphabetLevelObjectMinigame;
 
-class AlphabetModelTest : public Testing::ShellAppTest {};
+class AlphabetModelTest : public App::Testing::ShellAppTest {};
 
 TEST_F(AlphabetModelTest, TheWeightedChoiceWalksTheListInOrder) {
   const std::vector<AlphabetStartGame> none;
@@ -163,7 +163,7 @@ TEST_F(AlphabetModelTest, ALetterDocumentFillsEveryField) {
   EXPECT_EQ(level->DistanceBetweenLastObjects, 3.0f) << "the default";
 }
 
-class AlphabetSaveTest : public Testing::ShellAppTest {
+class AlphabetSaveTest : public App::Testing::ShellAppTest {
  protected:
   using Records = Rarerar::Data::LevelDataController<AlphabetLevelData>;
 

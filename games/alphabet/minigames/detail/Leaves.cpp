@@ -39,11 +39,12 @@ void SubscribeLeafTap(const Platform::Ref<Lib::Util::SimpleDraggableBehaviour>& 
   down = clickArea->PointerDown.Subscribe([leaf](Platform::PointerEventData&) {
     if (leaf) leaf->SetLocalScale(leaf->LocalScale() * kLeafPressScale);
   });
-  up = clickArea->PointerUp.Subscribe([leaf, onTap = std::move(onTap)](Platform::PointerEventData&) {
-    if (!leaf) return;
-    leaf->SetLocalScale(leaf->LocalScale() / kLeafPressScale);
-    if (onTap) onTap();
-  });
+  up =
+      clickArea->PointerUp.Subscribe([leaf, onTap = std::move(onTap)](Platform::PointerEventData&) {
+        if (!leaf) return;
+        leaf->SetLocalScale(leaf->LocalScale() / kLeafPressScale);
+        if (onTap) onTap();
+      });
 }
 
 void SetClickAreaEnabled(const Platform::Ref<Lib::Util::SimpleDraggableBehaviour>& clickArea,

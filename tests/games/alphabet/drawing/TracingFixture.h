@@ -71,6 +71,7 @@ class TracingTest : public Platform::Testing::EngineTest {
   std::shared_ptr<AlphabetDrawingController> controller;
   std::vector<Platform::Color> pencils{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
   Platform::Ref<Platform::Material> maskMaterial, inkMaterial;
+  Platform::Ref<Platform::LineRenderer> contourTemplate;
 
  private:
   std::vector<Platform::Ref<AlphabetDrawingLayerComponent>> layers_;

@@ -111,7 +111,8 @@ class CraneTest : public MinigameFixture {
 
   // Taps while the crane swings at the chosen side of the zone and waits for the drop's end.
   void TapWhen(bool inZone) {
-    ASSERT_TRUE(StepUntil([&] { return InZone() == inZone && crane->State() == CraneState::Moving; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return InZone() == inZone && crane->State() == CraneState::Moving; }));
     crane->CommandClick();
     ASSERT_EQ(crane->State(), CraneState::Droping);
     ASSERT_TRUE(StepUntil([&] { return crane->State() != CraneState::Droping; }));
@@ -239,6 +240,38 @@ TEST_F(CraneTest, AWholeLetterIsBuiltByTapsOverTheOutlineAndWrongTapsCostOnlyTim
   EXPECT_EQ(allDone, 1);
   EXPECT_EQ(CountLog("Start droping"), 6);
   EXPECT_EQ(CountLog("End droping"), 6);
+}
+
+// The template's side: its loading clip calls CommandLoadLetterPart, the clip that
+// MoveToStartPosition plays calls CommandLoadingFinished, and StartLoading loads again; the
+// child's taps on the swing are all the rest.
+TEST_F(CraneTest, TheTemplatesAnimationEventsDriveTheLoadingOfEverySlice) {
+  craneAnimator->SetRuntimeAnimatorController(
+      Platform::AnimatorController::FromJson(nlohmann::json::parse(R"({
+        "parameters": [{"name": "Horizontal", "type": "Float"}, {"name": "Vertical", "type": "Float"},
+          {"name": "Droping", "type": "Bool"}, {"name": "MoveToStartPosition", "type": "Trigger"},
+          {"name": "StartLoading", "type": "Trigger"}],
+        "clips": [
+          {"name": "Load", "length": 1, "events": [{"time": 0.5, "function": "CommandLoadLetterPart"}]},
+          {"name": "ToStart", "length": 0.5,
+           "events": [{"time": 0.25, "function": "CommandLoadingFinished"}]},
+          {"name": "Swing", "length": 1, "wrapMode": "Loop"}],
+        "layers": [{"name": "Base", "states": [
+          {"name": "Load", "motion": "Load", "transitions": [{"to": "ToStart",
+            "conditions": [{"mode": "If", "parameter": "MoveToStartPosition"}]}]},
+          {"name": "ToStart", "motion": "ToStart", "transitions": [{"to": "Swing", "exitTime": 1}]},
+          {"name": "Swing", "motion": "Swing", "transitions": [{"to": "Load",
+            "conditions": [{"mode": "If", "parameter": "StartLoading"}]}]}]}]})"),
+                                             "Crane"));
+  crane->Init(FlowArgs());
+  for (int slice = 0; slice < 3; ++slice) {
+    SCOPED_TRACE(slice);
+    TapWhen(true);
+    ASSERT_EQ(placed, slice + 1);
+  }
+  ASSERT_TRUE(StepUntil([&] { return allDone == 1; }, 600));
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(CountLog("has no receiver"), 0);
 }
 
 TEST_F(CraneTest, TheStarterRunsTheStandAloneLetterWhenItsArgumentsNameNone) {

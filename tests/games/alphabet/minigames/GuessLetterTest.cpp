@@ -19,10 +19,10 @@ TEST(GuessLetterMarks, MarksAreRemovedAndTheGapCountsOnlyShownLetters) {
     const char* shown;
     int gap;
   };
-  for (const Case& c : {Case{"$cat", "cat", 0}, Case{"c$at", "cat", 1}, Case{"cat", "cat", -1},
-                        Case{"ba|[na$na]", "banana", 4}, Case{"|$ab", "ab", 0},
-                        Case{"[b|a]$t", "bat", 2}, Case{"ab$c$d", "abcd", 2},
-                        Case{"é$lan", "élan", 1}, Case{"", "", -1}}) {
+  for (const Case& c :
+       {Case{"$cat", "cat", 0}, Case{"c$at", "cat", 1}, Case{"cat", "cat", -1},
+        Case{"ba|[na$na]", "banana", 4}, Case{"|$ab", "ab", 0}, Case{"[b|a]$t", "bat", 2},
+        Case{"ab$c$d", "abcd", 2}, Case{"é$lan", "élan", 1}, Case{"", "", -1}}) {
     EXPECT_EQ(LetterGame::RemoveMarks(c.caption), c.shown) << c.caption;
     EXPECT_EQ(LetterGame::GapIndex(c.caption), c.gap) << c.caption;
   }
@@ -39,7 +39,8 @@ class GuessLetterTest : public MinigameFixture {
     name = MakeLabel("Name", panel, {1, 2, 0});
     leaf = CreateObject("Leaf", panel)->Transform();
     for (int i = 0; i < 4; ++i) {
-      Ref<Platform::GameObject> object = CreateObject("Item" + std::to_string(i), root->Transform());
+      Ref<Platform::GameObject> object =
+          CreateObject("Item" + std::to_string(i), root->Transform());
       object->Transform()->SetPosition({-3.0f + 2.0f * static_cast<float>(i), -3, 0});
       Ref<AlphabetGuessLetterItem> item = object->AddComponent<AlphabetGuessLetterItem>();
       Ref<Lib::Util::SimpleDraggableBehaviour> click =
@@ -94,9 +95,9 @@ TEST_F(GuessLetterTest, TheLeafCoversTheGapOrTheFirstCharacterAtItsScale) {
     bool sizedByGlyph;
     float custom;
   };
-  for (const Case& c : {Case{"$cat", 0, true, 0.0f}, Case{"ca$ct", 2, true, 0.0f},
-                        Case{"cat", 0, false, 0.0f}, Case{"ca$ct", 2, false, 1.5f},
-                        Case{"cat", 0, false, 0.005f}}) {
+  for (const Case& c :
+       {Case{"$cat", 0, true, 0.0f}, Case{"ca$ct", 2, true, 0.0f}, Case{"cat", 0, false, 0.0f},
+        Case{"ca$ct", 2, false, 1.5f}, Case{"cat", 0, false, 0.005f}}) {
     SCOPED_TRACE(c.caption);
     Init(c.caption, "abcdefghijklmnopqrstuvwxyz", false, c.custom);
     EXPECT_EQ(name->Text(), LetterGame::RemoveMarks(c.caption));
@@ -111,8 +112,10 @@ TEST_F(GuessLetterTest, TheLeafCoversTheGapOrTheFirstCharacterAtItsScale) {
   // The character's middle, in world units, between its top corners.
   const auto corners = *name->CharacterCorners(1);
   const auto [x, width] = informer->GetLeafPosition(1);
-  EXPECT_NEAR(x, name->Transform()->TransformPoint(corners[1]).x / 2.0f +
-                     name->Transform()->TransformPoint(corners[2]).x / 2.0f, 1e-4f);
+  EXPECT_NEAR(x,
+              name->Transform()->TransformPoint(corners[1]).x / 2.0f +
+                  name->Transform()->TransformPoint(corners[2]).x / 2.0f,
+              1e-4f);
   EXPECT_NEAR(width, corners[2].x - corners[1].x, 1e-4f);
 }
 
@@ -195,6 +198,22 @@ TEST_F(GuessLetterTest, AWrongLeafFliesToTheGapAndBackAndCanBeTappedAgain) {
   EXPECT_TRUE(clickAreas[IndexOf(wrong)]->Enabled());
   EXPECT_EQ(right, 0);
   EXPECT_EQ(completed, 0);
+}
+
+TEST_F(GuessLetterTest, AFingerOnTheRightLeafsColliderAnswers) {
+  UseRealPointer();
+  for (const auto& item : items) item->GameObject()->AddComponent<Platform::BoxCollider2D>();
+  Init("$cat");
+  StepSeconds(0.6f);
+  const Ref<AlphabetGuessLetterItem> wrong = AWrongItem();
+  TapAt(wrong->Transform()->Position());
+  EXPECT_EQ(right, 0);
+  StepSeconds(1.2f);
+  EXPECT_EQ(failed, 1);
+  TapAt(informer->CorrectItem()->Transform()->Position());
+  EXPECT_EQ(right, 1);
+  StepSeconds(1.1f);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(GuessLetterTest, ASolvedObjectShowsNoLeavesAndNeverStarts) {

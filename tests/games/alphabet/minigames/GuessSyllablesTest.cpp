@@ -50,8 +50,8 @@ TEST(GuessSyllablesText, NotesPastTheListRepeatTheLastAndNoListIsSilent) {
   struct Case {
     int counter, clips, index;
   };
-  for (const Case& c : {Case{0, 3, 0}, Case{2, 3, 2}, Case{3, 3, 2}, Case{40, 3, 2},
-                        Case{0, 1, 0}, Case{5, 1, 0}, Case{0, 0, -1}, Case{7, 0, -1}})
+  for (const Case& c : {Case{0, 3, 0}, Case{2, 3, 2}, Case{3, 3, 2}, Case{40, 3, 2}, Case{0, 1, 0},
+                        Case{5, 1, 0}, Case{0, 0, -1}, Case{7, 0, -1}})
     EXPECT_EQ(SyllablesGame::SyllableSoundIndex(c.counter, c.clips), c.index)
         << c.counter << " of " << c.clips;
 }
@@ -70,7 +70,8 @@ class GuessSyllablesTest : public MinigameFixture {
     filledTemplate->GameObject()->AddComponent<AlphabetGuessLetterItem>();
     underline = CreateWith<Platform::SpriteRenderer>("Underline", panel);
     for (int i = 0; i < 4; ++i) {
-      Ref<Platform::GameObject> object = CreateObject("Leaf" + std::to_string(i), root->Transform());
+      Ref<Platform::GameObject> object =
+          CreateObject("Leaf" + std::to_string(i), root->Transform());
       object->Transform()->SetPosition({-3.0f + 2.0f * static_cast<float>(i), -3, 0});
       Ref<AlphabetGuessSyllableItem> leaf = object->AddComponent<AlphabetGuessSyllableItem>();
       SetField(leaf, "_letterText", MakeLabel("Text", object->Transform()));
@@ -189,7 +190,8 @@ TEST_F(GuessSyllablesTest, SyllablesAreRightOnlyInWordOrderAndARepeatedOneByItsO
   EXPECT_EQ(right, 0);
   StepSeconds(1.0f);
   EXPECT_EQ(informer->UnderlineTargetSyllableIndex(), 2);
-  for (int k = 0; k < 4; ++k) EXPECT_FALSE(letters[static_cast<std::size_t>(k)]->GameObject()->ActiveSelf());
+  for (int k = 0; k < 4; ++k)
+    EXPECT_FALSE(letters[static_cast<std::size_t>(k)]->GameObject()->ActiveSelf());
   EXPECT_TRUE(letters[4]->GameObject()->ActiveSelf());
   EXPECT_NEAR(ByIndex(0).Letters[0]->Transform()->Position().x,
               letters[0]->Transform()->Position().x, 1e-4f);
@@ -221,6 +223,19 @@ TEST_F(GuessSyllablesTest, AShortNoteListIsNeverReadPast) {
   StepSeconds(1.5f);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(config->SyllableSounds.size(), 1u);
+}
+
+TEST_F(GuessSyllablesTest, FingersOnTheLeavesCollidersBuildTheWordInOrder) {
+  UseRealPointer();
+  for (const auto& leaf : leaves) leaf->GameObject()->AddComponent<Platform::BoxCollider2D>();
+  Init("ca|t", "cat");
+  TapAt(ByIndex(0).SyllableItem->Transform()->Position());
+  StepSeconds(0.3f);
+  TapAt(ByIndex(1).SyllableItem->Transform()->Position());
+  EXPECT_EQ(right, 1);
+  StepSeconds(1.0f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(CountLog("corrected=False"), 0);
 }
 
 TEST_F(GuessSyllablesTest, ASolvedObjectShowsTheWholeNameFilledWithoutLeavesOrUnderline) {
