@@ -16,12 +16,12 @@ import os
 import struct
 import subprocess
 import sys
-import wave
-import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (ROOT, button, call, color, comp, image, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
+from make_quests_content import png  # noqa: E402  (pictures drawn by code)
 
 NS = "Velmoor.App.Alphabet."
 BUNDLE = "alphabet-content"
@@ -97,22 +97,6 @@ def speech(text):
     values = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
     halved = [(values[i] + values[i + 1]) / 65534.0 for i in range(0, len(values) - 1, 2)]
     return wav_bytes(halved, 11025)
-
-
-def png(width, height, pixel):
-    """An RGBA picture; `pixel(x, y)` gives (r, g, b, a), rows top first."""
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows += bytes(pixel(x, y))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 def v3(x=0.0, y=0.0, z=0.0):
