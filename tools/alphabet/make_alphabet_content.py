@@ -88,9 +88,16 @@ def tone(seconds, frequency, rate=8000, volume=0.25, glide=0.0):
     return wav_bytes(samples, rate)
 
 
+def write_speech(path, text):
+    """The text spoken by espeak-ng in US English, as 11025 Hz mono WAV (half espeak's rate: the
+    voice stays clear and the files small). An existing line is kept: another espeak-ng version
+    speaks a little differently, and the content must not change with the machine (delete the
+    file to remake it)."""
+    if not os.path.exists(os.path.join(ROOT, path)):
+        write_bytes(path, speech(text))
+
+
 def speech(text):
-    """The text spoken by espeak-ng in US English, as 11025 Hz mono WAV (half espeak's rate:
-    the voice stays clear and the files small). espeak-ng's output is the same on every run."""
     raw = subprocess.run(["espeak-ng", "-v", "en-us", "-s", "140", "--stdout", text],
                          check=True, capture_output=True).stdout
     data = raw[44:] if raw[:4] == b"RIFF" else raw
@@ -240,8 +247,7 @@ def common_sounds():
                     tone(0.25, frequency))
     for name in ("TraceStart", "TraceDraw", "TraceLayerComplete", "TraceComplete"):
         sound_asset(COMMON + "Sounds/" + name + ".asset", BUNDLE, COMMON + "Sounds/" + name + ".wav")
-    write_bytes("Bundles/%s/%sSounds/BuildTheLetter.wav" % (BUNDLE, COMMON),
-                speech("Build the letter!"))
+    write_speech("Bundles/%s/%sSounds/BuildTheLetter.wav" % (BUNDLE, COMMON), "Build the letter!")
 
 
 def clip(name):
@@ -857,12 +863,12 @@ def level(index, letter, objects, layers):
              "Letter": "This is the letter %s." % letter,
              "Final": "Well done! Now find the pictures."}
     for key, line in lines.items():
-        write_bytes(folder + "Voice/%s.wav" % key, speech(line))
-    write_bytes(folder + "Voice/GuessLetter.wav", speech("Which letter is missing?"))
+        write_speech(folder + "Voice/%s.wav" % key, line)
+    write_speech(folder + "Voice/GuessLetter.wav", "Which letter is missing?")
     level_objects = []
     for number, (object_id, caption, syllables, picture) in enumerate(objects):
-        write_bytes(folder + "Voice/%s.wav" % caption, speech("%s! %s starts with %s." %
-                                                               (caption, caption, letter)))
+        write_speech(folder + "Voice/%s.wav" % caption,
+                     "%s! %s starts with %s." % (caption, caption, letter))
         level_objects.append({
             "ID": object_id, "Caption": caption, "SyllablesGame": syllables,
             "AnalyticName": caption.lower(),
