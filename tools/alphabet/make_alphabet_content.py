@@ -247,7 +247,8 @@ def common_sounds():
                     tone(0.25, frequency))
     for name in ("TraceStart", "TraceDraw", "TraceLayerComplete", "TraceComplete"):
         sound_asset(COMMON + "Sounds/" + name + ".asset", BUNDLE, COMMON + "Sounds/" + name + ".wav")
-    write_speech("Bundles/%s/%sSounds/BuildTheLetter.wav" % (BUNDLE, COMMON), "Build the letter!")
+    write_speech("Bundles/%s/%sSounds/BuildTheLetter.wav" % (BUNDLE, COMMON),
+                 "Build the letter!")
 
 
 def clip(name):
