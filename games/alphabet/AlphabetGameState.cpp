@@ -219,8 +219,7 @@ void AlphabetGameState::CreateLevelController(const Platform::Ref<AlphabetLevel>
   args.ContentCommonBundleConfig = _contentCommonBundleConfig;
   args.GameContent = TypedContent();
   args.Level = level;
-  // Config stays empty: the general configuration is a record inside the content, which no
-  // engine handle can point at; the controller reads it as GameContent->GeneralConfig().
+  args.Config = TypedContent()->GeneralConfig();
   args.ForceDrawing = static_cast<bool>(onCustomExit);
   args.ForceObject = std::move(minigameObject);
   _alphabetViewController->Initialize(args);
