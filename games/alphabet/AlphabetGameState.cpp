@@ -154,16 +154,17 @@ void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& le
           [navigation](const Platform::Ref<SelectableLevel>& next) {
             navigation->OnSwipeToUnloaded(next);
           }));
-      _stripSubscriptions.push_back(strip->LevelLoaded.Subscribe(
-          [navigation](const Platform::Ref<SelectableLevel>& loaded) {
+      _stripSubscriptions.push_back(
+          strip->LevelLoaded.Subscribe([navigation](const Platform::Ref<SelectableLevel>& loaded) {
             navigation->LevelLoaded(loaded);
           }));
       std::vector<Platform::Ref<SelectableLevel>> levels(_levels.begin(), _levels.end());
       strip->Initialize(
           *TypedContent(), levels,
-          [this](const Platform::Ref<SelectableLevel>& item, const Platform::Ref<SelectableLevel>&) {
+          [this](const Platform::Ref<SelectableLevel>& item,
+                 const Platform::Ref<SelectableLevel>&) {
             return _storage && item && _storage->Get(item->ID())->Complited ? ItemState::Completed
-                                                                             : ItemState::Available;
+                                                                            : ItemState::Available;
           },
           level,
           [](const NavigationPanel::Item& item, const Platform::Ref<SelectableLevel>& shown) {

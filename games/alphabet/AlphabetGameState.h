@@ -64,9 +64,7 @@ class AlphabetGameState final
   const std::string& CurrentLanguage() const noexcept { return _currentLanguage; }
   // The content's letters of the current language, in the content's order.
   const std::vector<Platform::Ref<AlphabetLevel>>& Levels() const noexcept { return _levels; }
-  const Platform::Ref<AlphabetViewInformer>& ViewInformer() const noexcept {
-    return _viewInformer;
-  }
+  const Platform::Ref<AlphabetViewInformer>& ViewInformer() const noexcept { return _viewInformer; }
   const std::shared_ptr<AlphabetViewController>& ViewController() const noexcept {
     return _alphabetViewController;
   }

@@ -25,7 +25,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }  // namespace
 
 std::string AlphabetLearningPlanLevelDescriptor::Name() const {
-  return "Alphabet " + (_languageSettings.empty() ? std::string() : _languageSettings[0]._letterName);
+  return "Alphabet " +
+         (_languageSettings.empty() ? std::string() : _languageSettings[0]._letterName);
 }
 
 void AlphabetLearningPlanLevelDescriptor::ResetShared() {
@@ -52,10 +53,10 @@ bool AlphabetLearningPlanLevelDescriptor::LoadBundlesForLevel() {
         return !EndsWith(name, ending) || name.find("content") != std::string::npos;
       });
     }
-    _levelBundle = _letterIndex >= 0 &&
-                           static_cast<std::size_t>(_letterIndex) < _levelForLanguage->size()
-                       ? (*_levelForLanguage)[static_cast<std::size_t>(_letterIndex)]
-                       : nullptr;
+    _levelBundle =
+        _letterIndex >= 0 && static_cast<std::size_t>(_letterIndex) < _levelForLanguage->size()
+            ? (*_levelForLanguage)[static_cast<std::size_t>(_letterIndex)]
+            : nullptr;
     _levelBundleLanguage = language;
     _level = nullptr;
     _isLevelLoadingStarted = false;
@@ -81,7 +82,8 @@ Platform::Ref<AlphabetLevel> AlphabetLearningPlanLevelDescriptor::LoadLevel() {
     break;
   }
   if (!_level) {
-    Quarn::LogUtil::LogError(*this, "No alphabet level in the bundle " + _levelBundle->BundleName());
+    Quarn::LogUtil::LogError(*this,
+                             "No alphabet level in the bundle " + _levelBundle->BundleName());
     return nullptr;
   }
   _level->Bundle = _levelBundle;
@@ -101,9 +103,8 @@ std::optional<std::string> AlphabetLearningPlanLevelDescriptor::PickObject(
   // A letter with one object offers it every time.
   if (candidates.empty() && !level.Objects.empty()) candidates.push_back(&level.Objects.front());
   if (candidates.empty()) return std::nullopt;
-  const AlphabetLevelObject& chosen =
-      *candidates[static_cast<std::size_t>(
-          Platform::Random::Range(0, static_cast<int>(candidates.size())))];
+  const AlphabetLevelObject& chosen = *candidates[static_cast<std::size_t>(
+      Platform::Random::Range(0, static_cast<int>(candidates.size())))];
   _previousLevel = std::make_pair(_letterIndex, chosen.AnalyticName);
   return chosen.AnalyticName;
 }

@@ -40,7 +40,7 @@ std::vector<IAlphabetNeighbours::EntryPtr> AlphabetNeighbours::GameBundles(
 }
 
 IAlphabetNeighbours::BundleState AlphabetNeighbours::BundleTreeState(const EntryPtr& bundle,
-                                                                      bool useCache) {
+                                                                     bool useCache) {
   const auto manager = AssetsManager::Instance();
   return manager && bundle ? manager->GetBundleTreeState(bundle, useCache, {}) : BundleState{};
 }

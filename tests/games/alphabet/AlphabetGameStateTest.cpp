@@ -155,7 +155,8 @@ TEST_F(AlphabetStateTest, ThePlansLetterStepReportsCompletionAfterTheLetterAndBa
   const auto state = Start(true);
   EXPECT_FALSE(state->CurrentLevel()) << "the plan starts the letter";
   std::vector<bool> exits;
-  state->StartAlphabetGame(Level(2), std::nullopt, [&](bool completed) { exits.push_back(completed); });
+  state->StartAlphabetGame(Level(2), std::nullopt,
+                           [&](bool completed) { exits.push_back(completed); });
   ASSERT_TRUE(state->ViewController());
   EXPECT_EQ(state->CurrentLevel()->ID(), 2);
   EXPECT_FALSE(state->NavigationPanel()->GameObject()->ActiveSelf()) << "no strip in the plan";
@@ -164,7 +165,8 @@ TEST_F(AlphabetStateTest, ThePlansLetterStepReportsCompletionAfterTheLetterAndBa
   EXPECT_FALSE(state->HasController()) << "closed once the letter is done";
 
   // The next step of the same visit, left with back.
-  state->StartAlphabetGame(Level(2), std::nullopt, [&](bool completed) { exits.push_back(completed); });
+  state->StartAlphabetGame(Level(2), std::nullopt,
+                           [&](bool completed) { exits.push_back(completed); });
   state->ViewController()->BackToMainMenu().Raise();
   EXPECT_EQ(exits, (std::vector<bool>{true, false}));
   StepSeconds(1.0f);
@@ -215,7 +217,8 @@ TEST_F(AlphabetStateTest, APlanStepWithoutItsConfigurationEndsAsNotCompleted) {
   Prepare(ThreeLetters(), true, false);
   const auto state = Start(true);
   std::vector<bool> exits;
-  state->StartAlphabetGame(Level(1), std::nullopt, [&](bool completed) { exits.push_back(completed); });
+  state->StartAlphabetGame(Level(1), std::nullopt,
+                           [&](bool completed) { exits.push_back(completed); });
   EXPECT_EQ(exits, std::vector<bool>{false});
   EXPECT_FALSE(state->HasController());
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "games/alphabet/AlphabetLearningPlanLevelDescriptor.h"
 #include "framework/storage/localization/Localizator.h"
+#include "games/alphabet/AlphabetLearningPlanLevelDescriptor.h"
 #include "games/alphabet/AlphabetSkillExercise.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "tests/games/alphabet/AlphabetStateFixture.h"
