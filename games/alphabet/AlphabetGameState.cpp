@@ -268,7 +268,7 @@ void AlphabetGameState::HandleObjectMiniGameSolved(std::int32_t objectId) {
 }
 
 void AlphabetGameState::HandleObjectMiniGameStoryEnded(std::int32_t) {
-  if (_onCustomExit || !_currentLevel || !_storage) return;
+  if (IsLearningPlanSubState() || !_currentLevel || !_storage) return;
   if (!_storage->Get(_currentLevel->ID())->Complited) return;
   const std::int32_t index = GetIndexOfLevel(_currentLevel);
   if (index >= 0 && index + 1 >= static_cast<std::int32_t>(_levels.size())) Exit();

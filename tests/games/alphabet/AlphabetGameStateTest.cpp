@@ -213,6 +213,25 @@ INSTANTIATE_TEST_SUITE_P(
                               "No alphabet level for the language English"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.what); });
 
+TEST_F(AlphabetStateTest, ThePlansObjectStepIsCompletedOnceItsObjectIsSolved) {
+  Prepare(ThreeLetters());
+  const auto state = Start(true);
+  std::vector<bool> exits;
+  const auto exit = [&](bool completed) { exits.push_back(completed); };
+  state->StartAlphabetGame(Level(2), "B21", exit);
+  state->ViewController()->BackToMainMenu().Raise();
+  EXPECT_EQ(exits, std::vector<bool>{false}) << "back before the object is solved";
+
+  state->StartAlphabetGame(Level(2), "B21", exit);
+  state->ViewController()->ObjectMiniGameSolved().Raise(21);
+  state->ViewController()->ObjectMiniGameStoryEnded().Raise(21);
+  EXPECT_EQ(exits.size(), 1u) << "the level flow says when the step ends";
+  state->ViewController()->BackToMainMenu().Raise();
+  EXPECT_EQ(exits, (std::vector<bool>{false, true}));
+  EXPECT_EQ(Record(2)->PlayedSampleIds, (std::vector<std::int32_t>{21}));
+  EXPECT_EQ(Record(2)->LevelStartCount, 2u);
+}
+
 TEST_F(AlphabetStateTest, APlanStepWithoutItsConfigurationEndsAsNotCompleted) {
   Prepare(ThreeLetters(), true, false);
   const auto state = Start(true);
