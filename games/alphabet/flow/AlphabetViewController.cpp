@@ -96,7 +96,8 @@ AlphabetGameState* AlphabetViewController::GameState() const {
 
 Platform::Scene AlphabetViewController::GameScene() const {
   const AlphabetGameState* state = GameState();
-  return state != nullptr ? state->AlphabetGameScene() : Platform::Scene();
+  // Without a running state (a tool, a benchmark) everything lives in the active scene.
+  return state != nullptr ? state->AlphabetGameScene() : Platform::SceneManager::GetActiveScene();
 }
 
 std::shared_ptr<AlphabetViewController::StorageController> AlphabetViewController::Storage() const {
@@ -513,8 +514,10 @@ void AlphabetViewController::StartCraneMiniGame(float startMessageLenght) {
       }
     });
     crane->Init(args);
-  } else {
+  } else if (_crane) {
     Quarn::LogUtil::LogError("The crane template has no AlphabetCraneInformer");
+  } else {
+    Quarn::LogUtil::LogWarning("The alphabet game has no crane template");
   }
   _letterMiniGameStarted.Raise();
 }
