@@ -755,12 +755,14 @@ void AlphabetViewController::PlayObjectStory(const ViewPtr& view) {
 }
 
 void AlphabetViewController::EndPlayObjectStory(const ViewPtr& view) {
-  IAlphabetLetterMinigame* shown = nullptr;
-  if (const auto syllables = Extensions::TryFindInScene<AlphabetGuessSyllablesInformer>(Scene()))
-    shown = syllables.Get();
-  else if (const auto letter = Extensions::TryFindInScene<AlphabetGuessLetterInformer>(Scene()))
-    shown = letter.Get();
-  if (shown == nullptr) shown = MiniGame();
+  // The one this controller made, else whichever the scene shows (syllables first).
+  IAlphabetLetterMinigame* shown = MiniGame();
+  if (shown == nullptr) {
+    if (const auto syllables = Extensions::TryFindInScene<AlphabetGuessSyllablesInformer>(Scene()))
+      shown = syllables.Get();
+    else if (const auto letter = Extensions::TryFindInScene<AlphabetGuessLetterInformer>(Scene()))
+      shown = letter.Get();
+  }
   if (shown != nullptr) shown->HideAndDestroy();
   _miniGameView = nullptr;
   if (_initArgs.ForceObject) {
