@@ -774,7 +774,7 @@ void AlphabetViewController::EndPlayObjectStory(const ViewPtr& view) {
   PlayViewSound(AssetProvider::GetOrNull(config.ObjectZoomSound));
 
   const auto self = Weak();
-  TweenUtil::TryKill(_storySequence);
+  // Called from the story's own last step, which is ending: it is replaced, not killed.
   Platform::Sequence back = Platform::Tweens::Sequence();
   if (view->Object)
     back.Append(Platform::Tweens::Scale(view->Object->Transform(), Vector3::One(), kZoomBackTime));
