@@ -19,6 +19,7 @@
 #include "games/alphabet/WeightItem.h"
 #include "games/alphabet/flow/AlphabetObjectInformer.h"
 #include "games/alphabet/flow/AlphabetViewController.h"
+#include "games/alphabet/flow/IAlphabetFlowNeighbours.h"
 #include "games/alphabet/minigames/AlphabetGuessLetterInformer.h"
 #include "games/alphabet/minigames/AlphabetGuessLetterItem.h"
 #include "games/alphabet/minigames/AlphabetGuessSyllablesInformer.h"
@@ -41,8 +42,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
-#include "shell/app/context/AppContext.h"
-#include "shell/app/ui/root/UIController.h"
 
 namespace Velmoor::App::Alphabet {
 
@@ -440,7 +439,7 @@ void AlphabetViewController::TryStartHelpWaiting() {
         auto controller = self.lock();
         if (!controller) return;
         Platform::Ref<Platform::Camera> camera;
-        if (const auto ui = AppContext::UI()) camera = ui->UICamera();
+        if (const auto neighbours = controller->Neighbours()) camera = neighbours->UICamera();
         if (!camera) camera = controller->_alphabetCamera;
         if (!camera) return;
         const AlphabetObjectView* best = nullptr;
