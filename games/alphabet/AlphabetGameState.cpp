@@ -19,6 +19,7 @@
 #include "shell/app/levels/NavigationItem.h"
 #include "shell/app/levels/NavigationPanel.h"
 #include "shell/app/ui/ControllerFactory.h"
+#include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/FunvaleAccount.h"
 
@@ -124,7 +125,7 @@ void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& le
   }
   Tracker::LogTimedEventStarted(TrackName());
 
-  const auto ui = AppContext::UI();
+  const auto ui = AppContext::GetService<IUIController>();
   Platform::Ref<Platform::GameObject> viewTemplate =
       Quarn::Engine::AssetProvider::Get(_contentCommonBundleConfig->ViewInformer);
   if (ui && viewTemplate) {
@@ -218,8 +219,7 @@ void AlphabetGameState::CreateLevelController(const Platform::Ref<AlphabetLevel>
   args.ContentCommonBundleConfig = _contentCommonBundleConfig;
   args.GameContent = TypedContent();
   args.Level = level;
-  // Config stays empty: the general configuration is a record inside the content, which no
-  // engine handle can point at; the controller reads it as GameContent->GeneralConfig().
+  args.Config = TypedContent()->GeneralConfig();
   args.ForceDrawing = static_cast<bool>(onCustomExit);
   args.ForceObject = std::move(minigameObject);
   _alphabetViewController->Initialize(args);
@@ -348,10 +348,8 @@ void AlphabetGameState::CloseController() {
 }
 
 void AlphabetGameState::OnBackClicked(bool isCompleted, const ExitAction& onCustomExit) {
-  if (const auto ui = AppContext::UI()) {
-    ui->PlayCloseSound();
-    ui->EnableBackgroundSound(1.0f);
-  }
+  if (const auto ui = AppContext::UI()) ui->PlayCloseSound();
+  if (const auto ui = AppContext::GetService<IUIController>()) ui->EnableBackgroundSound(1.0f);
   CloseController();
   if (onCustomExit) {
     onCustomExit(isCompleted);

@@ -4,8 +4,10 @@
 #include "games/alphabet/AlphabetGameState.h"
 #include "games/alphabet/AlphabetGeneralConfig.h"
 #include "games/alphabet/AlphabetLevel.h"
+#include "games/alphabet/AlphabetLearningPlanLevelDescriptor.h"
 #include "games/alphabet/AlphabetLevelData.h"
 #include "games/alphabet/AlphabetMinigameKinds.h"
+#include "games/alphabet/AlphabetSkillExercise.h"
 #include "games/alphabet/WeightItem.h"
 #include "games/alphabet/detail/AlphabetTypeParts.h"
 #include "shell/app/context/GameContentAttribute.h"
@@ -133,6 +135,30 @@ void RegisterModelGame(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
 }
 
+void RegisterModelNeighbours(Base::Reflection::ModuleBuilder& m) {
+  m.Struct<AlphabetLetterNumber>("Velmoor.App.Alphabet.AlphabetLetterNumber")
+      .DefaultConstructor()
+      .Field("Language", &AlphabetLetterNumber::Language)
+      .Field("Count", &AlphabetLetterNumber::Count);
+  m.Class<AlphabetSkillExercise>("Velmoor.App.Alphabet.AlphabetSkillExercise")
+      .Base<Skills::LevelPhasesSkillExerciseBase>()
+      .DefaultConstructor()
+      .Field("_languageLetterCount", &AlphabetSkillExercise::_languageLetterCount);
+  using Descriptor = AlphabetLearningPlanLevelDescriptor;
+  m.Struct<Descriptor::LanguageSetting>(
+       "Velmoor.App.Alphabet.AlphabetLearningPlanLevelDescriptor+LanguageSetting")
+      .DefaultConstructor()
+      .Field("_language", &Descriptor::LanguageSetting::_language)
+      .Field("_letterName", &Descriptor::LanguageSetting::_letterName)
+      .Field("_object", &Descriptor::LanguageSetting::_object);
+  m.Class<Descriptor>("Velmoor.App.Alphabet.AlphabetLearningPlanLevelDescriptor")
+      .Base<LearningPlan::LearningPlanLevelDescriptorBase<>>()
+      .DefaultConstructor()
+      .Field("_letterIndex", &Descriptor::_letterIndex)
+      .Field("_isObject", &Descriptor::_isObject)
+      .Field("_languageSettings", &Descriptor::_languageSettings);
+}
+
 }  // namespace
 
 void RegisterAlphabetModelTypes(Base::Reflection::ModuleBuilder& module) {
@@ -141,6 +167,7 @@ void RegisterAlphabetModelTypes(Base::Reflection::ModuleBuilder& module) {
   RegisterModelConfigs(module);
   RegisterModelSaves(module);
   RegisterModelGame(module);
+  RegisterModelNeighbours(module);
 }
 
 }  // namespace Velmoor::App::Alphabet::detail

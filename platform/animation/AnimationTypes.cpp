@@ -7,9 +7,9 @@
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ClipAnimation.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/BoneFollower.h"
+#include "platform/animation/ClipAnimation.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonAnimator.h"
 #include "platform/animation/SkeletonDataAsset.h"
@@ -17,6 +17,7 @@
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/animation/detail/DocumentReader.h"
 #include "platform/assets/AssetLoaders.h"
+#include "platform/assets/Texture2D.h"
 
 namespace Platform {
 
@@ -41,7 +42,15 @@ void RegisterLoaders() {
   });
   AssetLoaders::Register(".json", TypeOf<SkeletonDataAsset>(), [](const AssetSource& s) {
     auto document = detail::ParseDocument(Text(s), s.location);
-    return std::vector<Ref<Object>>{SkeletonDataAsset::FromJson(document, s.name, s.location)};
+    // The atlas pages are pictures beside the document.
+    const auto pages = [&s](std::string_view file) -> Ref<Texture2D> {
+      if (!s.loadSibling) return nullptr;
+      for (const Ref<Object>& found : s.loadSibling(file, TypeOf<Texture2D>()))
+        if (Ref<Texture2D> texture = found.As<Texture2D>()) return texture;
+      return nullptr;
+    };
+    return std::vector<Ref<Object>>{
+        SkeletonDataAsset::FromJson(document, s.name, s.location, pages)};
   });
 }
 

@@ -1,6 +1,11 @@
 #include "platform/animation/SkeletonRenderer.h"
 
 #include "platform/animation/detail/SkeletonSetup.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Platform {
 
@@ -8,6 +13,11 @@ SkeletonRenderer::SkeletonRenderer() = default;
 SkeletonRenderer::~SkeletonRenderer() = default;
 
 void SkeletonRenderer::Awake() { Initialize(false); }
+
+void SkeletonRenderer::OnDestroy() {
+  if (mesh_) Object::Destroy(mesh_);
+  mesh_ = nullptr;
+}
 
 void SkeletonRenderer::ClearState() {
   skeleton_.reset();
@@ -19,11 +29,15 @@ void SkeletonRenderer::Initialize(bool overwrite) {
   ClearState();
   skeleton_ =
       detail::MakeSkeleton(dataAsset_, initialSkinName_, initialFlipX_, initialFlipY_, this);
-  if (!skeleton_) return;
+  if (!skeleton_) {
+    UpdateMesh();
+    return;
+  }
   Ref<SkeletonRenderer> self(this);
   OnSkeletonBuilt();
   if (!self || !skeleton_) return;
   drawItems_ = skeleton_->DrawItems();
+  UpdateMesh();
   onRebuild_.Raise(*this);
 }
 
@@ -32,6 +46,92 @@ void SkeletonRenderer::LateUpdate() {
     drawItems_ = skeleton_->DrawItems();
   else
     drawItems_.clear();
+  UpdateMesh();
+}
+
+void SkeletonRenderer::SetMaterialOverride(const Ref<Material>& original,
+                                           Ref<Material> replacement) {
+  if (!original) return;
+  if (!replacement) {
+    RemoveMaterialOverride(original);
+    return;
+  }
+  materialOverride_[original] = std::move(replacement);
+  UpdateMesh();
+}
+
+void SkeletonRenderer::RemoveMaterialOverride(const Ref<Material>& original) {
+  if (materialOverride_.erase(original) > 0) UpdateMesh();
+}
+
+Ref<Material> SkeletonRenderer::MaterialOverride(const Ref<Material>& original) const {
+  const auto found = materialOverride_.find(original);
+  return found == materialOverride_.end() ? Ref<Material>{} : found->second;
+}
+
+void SkeletonRenderer::UpdateMesh() {
+  if (!dataAsset_ || dataAsset_->AtlasMaterials().empty()) return;
+  const Ref<Platform::GameObject> object = GameObject();
+  if (!object) return;
+  Ref<MeshFilter> filter = object->GetComponent<MeshFilter>();
+  if (!filter) filter = object->AddComponent<MeshFilter>();
+  Ref<MeshRenderer> renderer = object->GetComponent<MeshRenderer>();
+  if (!renderer) renderer = object->AddComponent<MeshRenderer>();
+  if (!mesh_) {
+    mesh_ = Mesh::Create();
+    mesh_->SetName(Name() + " Skeleton");
+    mesh_->MarkDynamic();
+  }
+  if (filter->SharedMesh() != mesh_) filter->SetSharedMesh(mesh_);
+
+  const std::vector<Ref<Material>>& pages = dataAsset_->AtlasMaterials();
+  std::vector<Vector3> vertices;
+  std::vector<Vector2> uv;
+  std::vector<Color> colors;
+  // Per sub-mesh: its atlas page and triangles.
+  std::vector<int> subMeshPages;
+  std::vector<std::vector<int>> subMeshTriangles;
+  vertices.reserve(drawItems_.size() * 4);
+  for (const SkeletonDrawItem& item : drawItems_) {
+    if (item.attachment == nullptr) continue;
+    const SkeletonAtlasRegion region = dataAsset_->FindAtlasRegion(item.attachment->path);
+    if (region.page < 0 || static_cast<std::size_t>(region.page) >= pages.size()) continue;
+    if (subMeshPages.empty() || subMeshPages.back() != region.page) {
+      subMeshPages.push_back(region.page);
+      subMeshTriangles.emplace_back();
+    }
+    const float hw = item.attachment->width / 2.0f;
+    const float hh = item.attachment->height / 2.0f;
+    const auto corner = [&item](float x, float y) {
+      return Vector3(item.a * x + item.b * y + item.x0, item.c * x + item.d * y + item.y0, 0.0f);
+    };
+    const int first = static_cast<int>(vertices.size());
+    vertices.push_back(corner(-hw, -hh));
+    vertices.push_back(corner(hw, -hh));
+    vertices.push_back(corner(hw, hh));
+    vertices.push_back(corner(-hw, hh));
+    uv.push_back({region.uvMin.x, region.uvMin.y});
+    uv.push_back({region.uvMax.x, region.uvMin.y});
+    uv.push_back({region.uvMax.x, region.uvMax.y});
+    uv.push_back({region.uvMin.x, region.uvMax.y});
+    for (int c = 0; c < 4; ++c) colors.push_back(item.color);
+    for (const int i : {0, 1, 2, 2, 3, 0}) subMeshTriangles.back().push_back(first + i);
+  }
+
+  mesh_->Clear();
+  if (vertices.size() > 65535) mesh_->SetIndexFormat(IndexFormat::UInt32);
+  mesh_->SetVertices(vertices);
+  mesh_->SetUv(uv);
+  mesh_->SetColors(std::span<const Color>(colors));
+  mesh_->SetSubMeshCount(static_cast<int>(subMeshTriangles.size()));
+  std::vector<Ref<Material>> materials;
+  for (std::size_t s = 0; s < subMeshTriangles.size(); ++s) {
+    mesh_->SetTriangles(subMeshTriangles[s], static_cast<int>(s));
+    const Ref<Material>& page = pages[static_cast<std::size_t>(subMeshPages[s])];
+    const Ref<Material> replacement = MaterialOverride(page);
+    materials.push_back(replacement ? replacement : page);
+  }
+  renderer->SetSharedMaterials(std::move(materials));
 }
 
 }  // namespace Platform

@@ -6,9 +6,17 @@
 //
 // Awake runs Initialize(false), so a component loaded from a document is ready at once; one made
 // by code gets its SkeletonDataAsset set and then Initialize(true).
+//
+// A skeleton whose data asset has atlas materials is drawn as a mesh: the component keeps a
+// MeshFilter and MeshRenderer on its object (added when missing) and, at every build and in
+// LateUpdate, writes one quad per drawn attachment into its own mesh, one sub-mesh per run of
+// attachments on the same atlas page, with that page's material. A material override draws a
+// replacement in place of one atlas material (an unsolved picture drawn as a silhouette) until
+// it is removed; the replacement belongs to the caller.
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Event.h"
@@ -21,6 +29,9 @@ class Registry;
 }
 
 namespace Platform {
+
+class Material;
+class Mesh;
 
 class SkeletonRenderer : public MonoBehaviour {
  public:
@@ -54,8 +65,20 @@ class SkeletonRenderer : public MonoBehaviour {
   void LateUpdate() override;
   const std::vector<SkeletonDrawItem>& DrawItems() const noexcept { return drawItems_; }
 
+  // Draws `replacement` wherever the atlas material `original` would be drawn; none removes it.
+  void SetMaterialOverride(const Ref<Material>& original, Ref<Material> replacement);
+  void RemoveMaterialOverride(const Ref<Material>& original);
+  // The replacement of `original`, or none.
+  Ref<Material> MaterialOverride(const Ref<Material>& original) const;
+  const std::unordered_map<Ref<Material>, Ref<Material>>& CustomMaterialOverride() const noexcept {
+    return materialOverride_;
+  }
+  // The mesh it draws (none for a skeleton without atlas materials).
+  const Ref<Platform::Mesh>& Mesh() const noexcept { return mesh_; }
+
  protected:
   void Awake() override;
+  void OnDestroy() override;
   // After the skeleton is built, before OnRebuild is raised.
   virtual void OnSkeletonBuilt() {}
   virtual void ClearState();
@@ -70,8 +93,13 @@ class SkeletonRenderer : public MonoBehaviour {
   bool initialFlipX_ = false;
   bool initialFlipY_ = false;
   std::shared_ptr<Platform::Skeleton> skeleton_;
+  // Writes the draw items into the mesh and the materials into the mesh renderer.
+  void UpdateMesh();
+
   std::vector<SkeletonDrawItem> drawItems_;
   Base::Event<SkeletonRenderer&> onRebuild_;
+  std::unordered_map<Ref<Material>, Ref<Material>> materialOverride_;
+  Ref<Platform::Mesh> mesh_;
 };
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "games/alphabet/AlphabetGeneralConfig.h"
 #include "platform/engine/Object.h"
 
 namespace Brisola::Funvale::AssetBundles {
@@ -17,7 +18,6 @@ class AlphabetGameState;
 class AlphabetCommonBundleConfig;
 class AlphabetGameContent;
 class AlphabetLevel;
-class AlphabetGeneralConfig;
 
 struct AlphabetControllerInitArgs {
   using BundleEntry = std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>;
@@ -27,7 +27,7 @@ struct AlphabetControllerInitArgs {
                              Platform::Ref<AlphabetCommonBundleConfig> contentCommonBundleConfig,
                              Platform::Ref<AlphabetGameContent> gameContent,
                              Platform::Ref<AlphabetLevel> level,
-                             Platform::Ref<AlphabetGeneralConfig> config, bool forceDrawing,
+                             std::optional<AlphabetGeneralConfig> config, bool forceDrawing,
                              std::optional<std::string> forceObject)
       : GameState(gameState),
         ContentCommonBundle(std::move(contentCommonBundle)),
@@ -43,7 +43,8 @@ struct AlphabetControllerInitArgs {
   Platform::Ref<AlphabetCommonBundleConfig> ContentCommonBundleConfig;
   Platform::Ref<AlphabetGameContent> GameContent;
   Platform::Ref<AlphabetLevel> Level;
-  Platform::Ref<AlphabetGeneralConfig> Config;
+  // None: the content's GeneralConfig.
+  std::optional<AlphabetGeneralConfig> Config;
   // Always start with letter tracing.
   bool ForceDrawing = false;
   // The AnalyticName of the only object to show and play (the learning plan's object step).

@@ -51,6 +51,20 @@ Platform::Bounds RichTextWorld::Bounds() const {
   return bounds;
 }
 
+Platform::Bounds RichTextWorld::TextBounds() {
+  const Platform::Rect r = LayoutResult().renderedBounds;
+  return Platform::Bounds({r.Center().x * kUnitsPerPoint, r.Center().y * kUnitsPerPoint, 0.0f},
+                          {r.Width() * kUnitsPerPoint, r.Height() * kUnitsPerPoint, 0.0f});
+}
+
+std::optional<std::array<Vector3, 4>> RichTextWorld::CharacterCorners(int index) {
+  const Platform::TextInfo& info = TextInfo();
+  if (index < 0 || index >= static_cast<int>(info.characterInfo.size())) return std::nullopt;
+  const RichTextCharacterInfo& c = info.characterInfo[static_cast<std::size_t>(index)];
+  return std::array<Vector3, 4>{c.bottomLeft * kUnitsPerPoint, c.topLeft * kUnitsPerPoint,
+                                c.topRight * kUnitsPerPoint, c.bottomRight * kUnitsPerPoint};
+}
+
 void RichTextWorld::Draw(RenderList& list, const Platform::Camera& /*camera*/,
                          const RenderItem& prototype) const {
   auto* self = const_cast<RichTextWorld*>(this);

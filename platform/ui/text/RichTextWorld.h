@@ -4,6 +4,9 @@
 // else RectSize() around the transform's position with RectPivot(). Font sizes are label
 // points: ten make one world unit.
 
+#include <array>
+#include <optional>
+
 #include "platform/render/Renderer.h"
 #include "platform/ui/text/RichTextLabel.h"
 
@@ -24,6 +27,12 @@ class RichTextWorld final : public Renderer, public RichTextLabel {
   void SetRectPivot(const Vector2& pivot);
 
   Platform::Bounds Bounds() const override;
+  // The visible characters' box in the label's own space (local units, z 0); zero size at the
+  // rect's pivot when nothing is visible. Lays the text out first when it changed.
+  Platform::Bounds TextBounds();
+  // Character `index`'s quad in the label's own space (local units): bottom left, top left, top
+  // right, bottom right; none when there is no such character.
+  std::optional<std::array<Vector3, 4>> CharacterCorners(int index);
 
  protected:
   void Draw(RenderList& list, const Platform::Camera& camera,

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/canvas/CanvasGroup.h"
@@ -56,6 +61,34 @@ TEST_F(FrameDrawingTest, PerspectiveCameraDrawsWhereItMapsPointsAndSkipsWhatIsBe
   const Vector3 centre = camera->WorldToScreenPoint({1.0f, 0.5f, 0.0f});
   EXPECT_EQ(At(static_cast<int>(centre.x), static_cast<int>(centre.y)), kRed);
   EXPECT_EQ(CountNot(kBlue, 0, 0, kWidth, kHeight), kWidth * kHeight) << "nothing of the blue one";
+}
+
+TEST_F(FrameDrawingTest, SkeletonDrawsItsAtlasPageOrTheOverrideInItsPlace) {
+  MakeCamera();
+  const Ref<Texture2D> page = MakeTexture(4, 4, Color::Red());
+  const Ref<SkeletonDataAsset> asset =
+      SkeletonDataAsset::FromJson(nlohmann::json::parse(R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": [{"name": "default", "attachments": {
+          "body": {"body": {"region": "body", "width": 0.4, "height": 0.4}}}}],
+        "atlas": [{"texture": "Page.png"}]})"),
+                                  "Square", {}, [&page](std::string_view) { return page; });
+  Ref<SkeletonAnimation> skeleton = CreateWith<SkeletonAnimation>("Square");
+  skeleton->SetSkeletonDataAsset(asset);
+  skeleton->Initialize(true);
+  skeleton->Transform()->SetPosition({1.0f, 0.5f, 0.0f});
+  Draw();
+  EXPECT_EQ(At(260, 170), kRed);
+  EXPECT_EQ(At(284, 170), kBlack);
+
+  Ref<Material> replacement = Material::Create(Shader::Find("Sprites/Default"));
+  replacement->SetMainTexture(MakeTexture(4, 4, Color::Blue()));
+  skeleton->SetMaterialOverride(asset->AtlasMaterials()[0], replacement);
+  Draw();
+  EXPECT_EQ(At(260, 170), kBlue);
+  skeleton->RemoveMaterialOverride(asset->AtlasMaterials()[0]);
+  Draw();
+  EXPECT_EQ(At(260, 170), kRed);
 }
 
 TEST_F(FrameDrawingTest, LineDrawsAsABandOfItsWidth) {

@@ -249,5 +249,44 @@ TEST_F(LabelTest, WorldTextAndTextMeshDrawInTheirTransformSpace) {
   EXPECT_EQ(glyphItems, 5 * 4);
 }
 
+// The world label's own-space measures are the layout's, in local units (ten points a unit),
+// and do not move with the label's transform.
+TEST_F(LabelTest, WorldLabelTextBoundsAndCharacterCornersAreInLocalUnits) {
+  Ref<RichTextWorld> world = CreateWith<RichTextWorld>("World");
+  world->SetText("Ab c");
+  world->SetFontSize(20);
+  world->SetRectSize({200, 50});
+  world->Transform()->SetPosition({5, 3, 0});
+  world->Transform()->SetLocalScale({2, 2, 2});
+  const TextLayoutResult& layout = world->LayoutResult();
+  const Rect rendered = layout.renderedBounds;
+  const Bounds text = world->TextBounds();
+  EXPECT_NEAR(text.Center().x, rendered.Center().x * 0.1f, 1e-4f);
+  EXPECT_NEAR(text.Center().y, rendered.Center().y * 0.1f, 1e-4f);
+  EXPECT_NEAR(text.Extents().x, rendered.Width() * 0.05f, 1e-4f);
+  EXPECT_NEAR(text.Extents().y, rendered.Height() * 0.05f, 1e-4f);
+  EXPECT_GT(text.Extents().y, 0.2f);
+
+  ASSERT_EQ(world->TextInfo().characterCount, 4);
+  for (int i = 0; i < 4; ++i) {
+    const TextCharacterInfo& c = layout.characters[static_cast<std::size_t>(i)];
+    auto corners = world->CharacterCorners(i);
+    ASSERT_TRUE(corners.has_value());
+    EXPECT_NEAR((*corners)[0].x, c.bottomLeft.x * 0.1f, 1e-4f);
+    EXPECT_NEAR((*corners)[0].y, c.bottomLeft.y * 0.1f, 1e-4f);
+    EXPECT_NEAR((*corners)[1].y, c.topRight.y * 0.1f, 1e-4f);
+    EXPECT_NEAR((*corners)[2].x, c.topRight.x * 0.1f, 1e-4f);
+    EXPECT_NEAR((*corners)[3].x, c.topRight.x * 0.1f, 1e-4f);
+    EXPECT_NEAR((*corners)[3].y, c.bottomLeft.y * 0.1f, 1e-4f);
+  }
+  auto a = world->CharacterCorners(0), b = world->CharacterCorners(1);
+  EXPECT_LT((*a)[0].x, (*b)[0].x);
+  EXPECT_FALSE(world->CharacterCorners(4).has_value());
+  EXPECT_FALSE(world->CharacterCorners(-1).has_value());
+
+  world->SetText("");
+  EXPECT_EQ(world->TextBounds().Size().x, 0.0f);
+}
+
 }  // namespace
 }  // namespace Platform::Testing
