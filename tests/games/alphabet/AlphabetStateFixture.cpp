@@ -3,6 +3,7 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/storage/localization/Localizator.h"
+#include "games/alphabet/AlphabetNeighbours.h"
 #include "games/alphabet/flow/AlphabetViewController.h"
 #include "games/alphabet/flow/AlphabetViewInformer.h"
 #include "platform/audio/AudioSource.h"
@@ -156,6 +157,7 @@ void AlphabetStateTest::Prepare(const std::vector<Letter>& letters, bool withCom
                          R"( "_contentBundleName": "alphabet-content",)"
                          R"( "_saveFileName": "alphabet.json"}})"}});
   PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
+  PermanentServicesCreator::Add<IAlphabetNeighbours>(std::make_shared<AlphabetNeighbours>());
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
   StartServices();
   content = FunvaleConfig::Instance()->AppContents().at(0).As<AlphabetGameContent>();
