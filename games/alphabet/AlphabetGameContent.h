@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "games/alphabet/AlphabetGeneralConfig.h"
-#include "games/alphabet/AlphabetLevelData.h"
 #include "games/alphabet/AlphabetLevel.h"
+#include "games/alphabet/AlphabetLevelData.h"
 #include "shell/content/LevelsBundledGameContent.h"
 #include "shell/content/LocalizedMusicVolumes.h"
 

@@ -4,11 +4,12 @@
 #include <exception>
 #include <utility>
 
+#include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/EngineEventUtil.h"
 #include "framework/engine/EngineUtil.h"
-#include "framework/engine/SceneLoader.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/widgets/ui/AdvancedButton.h"
+#include "games/alphabet/IAlphabetNeighbours.h"
 #include "games/alphabet/flow/AlphabetControllerInitArgs.h"
 #include "games/alphabet/flow/AlphabetViewController.h"
 #include "games/alphabet/flow/AlphabetViewInformer.h"
@@ -19,8 +20,6 @@
 #include "shell/app/levels/NavigationItem.h"
 #include "shell/app/levels/NavigationPanel.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "shell/app/ui/root/IUIController.h"
-#include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/FunvaleAccount.h"
 
 namespace Velmoor::App::Alphabet {
@@ -44,7 +43,9 @@ Platform::Ref<Platform::GameObject> CloneIntoScene(ViewReference& reference,
 
 }  // namespace
 
-AlphabetGameState::AlphabetGameState() = default;
+AlphabetGameState::AlphabetGameState()
+    : _neighbours(Quarn::Service::ServiceContainer::PermanentServices()
+                      ->TryGetService<IAlphabetNeighbours>()) {}
 
 AlphabetGameState::~AlphabetGameState() {
   _controllerSubscriptions.clear();
@@ -77,15 +78,13 @@ void AlphabetGameState::OnStart() {
   _storage = std::dynamic_pointer_cast<StorageController>(GetDataLevelStorage());
   _currentLanguage = GetContentLanguage().value_or("English");
   const Platform::Ref<AlphabetGameContent> content = TypedContent();
-  const auto manager = Manager::Instance();
-  if (!content || !manager) {
-    Abandon("The alphabet game has no content or no asset manager");
+  if (!content || !_neighbours) {
+    Abandon(content ? "No IAlphabetNeighbours in the Permanent service layer"
+                    : "The alphabet game has no content");
     return;
   }
-  _contentCommonBundle =
-      manager->GetLastCachedBundleAndLoadIfNeeded(content->ContentBundleName(), false);
-  _contentCommonBundleConfig = manager->LoadAsset<AlphabetCommonBundleConfig>(
-      _contentCommonBundle, AlphabetCommonBundleConfig::CommonBundleConfigPath, {}, false);
+  _contentCommonBundle = _neighbours->LoadBundle(content->ContentBundleName());
+  _contentCommonBundleConfig = _neighbours->LoadCommonBundleConfig(_contentCommonBundle);
   if (!_contentCommonBundleConfig) {
     Abandon(std::string(_contentCommonBundle ? "No common configuration " : "No common bundle ") +
             content->ContentBundleName() + ": " +
@@ -125,14 +124,8 @@ void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& le
   }
   Tracker::LogTimedEventStarted(TrackName());
 
-  const auto ui = AppContext::GetService<IUIController>();
-  Platform::Ref<Platform::GameObject> viewTemplate =
-      Quarn::Engine::AssetProvider::Get(_contentCommonBundleConfig->ViewInformer);
-  if (ui && viewTemplate) {
-    ui->BeginCreateForm<AlphabetViewInformer>(
-        [this](const Platform::Ref<AlphabetViewInformer>& view) { _viewInformer = view; },
-        FormShowParams{}, viewTemplate);
-  }
+  _viewInformer = _neighbours->CreateView(
+      Quarn::Engine::AssetProvider::Get(_contentCommonBundleConfig->ViewInformer));
   if (!_viewInformer) {
     Abandon("No alphabet view in the common configuration");
     if (onCustomExit) onCustomExit(false);
@@ -147,7 +140,7 @@ void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& le
   if (IsLearningPlanSubState()) {
     if (strip) strip->GameObject()->SetActive(false);
     CreateLevelController(level, std::move(minigameObject), std::move(onCustomExit));
-    if (ui) ui->FadeOutAll();
+    _neighbours->UncoverScreen();
   } else {
     _navigationController = std::make_unique<NavigationController>(*this, _viewInformer);
     if (const auto account = AppContentBase::Account())
@@ -161,16 +154,17 @@ void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& le
           [navigation](const Platform::Ref<SelectableLevel>& next) {
             navigation->OnSwipeToUnloaded(next);
           }));
-      _stripSubscriptions.push_back(strip->LevelLoaded.Subscribe(
-          [navigation](const Platform::Ref<SelectableLevel>& loaded) {
+      _stripSubscriptions.push_back(
+          strip->LevelLoaded.Subscribe([navigation](const Platform::Ref<SelectableLevel>& loaded) {
             navigation->LevelLoaded(loaded);
           }));
       std::vector<Platform::Ref<SelectableLevel>> levels(_levels.begin(), _levels.end());
       strip->Initialize(
           *TypedContent(), levels,
-          [this](const Platform::Ref<SelectableLevel>& item, const Platform::Ref<SelectableLevel>&) {
+          [this](const Platform::Ref<SelectableLevel>& item,
+                 const Platform::Ref<SelectableLevel>&) {
             return _storage && item && _storage->Get(item->ID())->Complited ? ItemState::Completed
-                                                                             : ItemState::Available;
+                                                                            : ItemState::Available;
           },
           level,
           [](const NavigationPanel::Item& item, const Platform::Ref<SelectableLevel>& shown) {
@@ -181,7 +175,7 @@ void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& le
       CreateLevelController(level, std::move(minigameObject), std::move(onCustomExit));
     }
   }
-  if (ui) ui->EnableBackgroundSound(TypedContent()->GetLocalizedVolume({_currentLanguage}));
+  _neighbours->EnableBackgroundSound(TypedContent()->GetLocalizedVolume({_currentLanguage}));
 }
 
 void AlphabetGameState::CreateLevelController(const Platform::Ref<AlphabetLevel>& level,
@@ -219,8 +213,7 @@ void AlphabetGameState::CreateLevelController(const Platform::Ref<AlphabetLevel>
   args.ContentCommonBundleConfig = _contentCommonBundleConfig;
   args.GameContent = TypedContent();
   args.Level = level;
-  // Config stays empty: the general configuration is a record inside the content, which no
-  // engine handle can point at; the controller reads it as GameContent->GeneralConfig().
+  args.Config = TypedContent()->GeneralConfig();
   args.ForceDrawing = static_cast<bool>(onCustomExit);
   args.ForceObject = std::move(minigameObject);
   _alphabetViewController->Initialize(args);
@@ -275,7 +268,7 @@ void AlphabetGameState::HandleObjectMiniGameSolved(std::int32_t objectId) {
 }
 
 void AlphabetGameState::HandleObjectMiniGameStoryEnded(std::int32_t) {
-  if (_onCustomExit || !_currentLevel || !_storage) return;
+  if (IsLearningPlanSubState() || !_currentLevel || !_storage) return;
   if (!_storage->Get(_currentLevel->ID())->Complited) return;
   const std::int32_t index = GetIndexOfLevel(_currentLevel);
   if (index >= 0 && index + 1 >= static_cast<std::int32_t>(_levels.size())) Exit();
@@ -349,28 +342,27 @@ void AlphabetGameState::CloseController() {
 }
 
 void AlphabetGameState::OnBackClicked(bool isCompleted, const ExitAction& onCustomExit) {
-  if (const auto ui = AppContext::UI()) ui->PlayCloseSound();
-  if (const auto ui = AppContext::GetService<IUIController>()) ui->EnableBackgroundSound(1.0f);
+  if (_neighbours) {
+    _neighbours->PlayCloseSound();
+    _neighbours->EnableBackgroundSound(1.0f);
+  }
   CloseController();
   if (onCustomExit) {
     onCustomExit(isCompleted);
     return;
   }
-  if (const auto manager = Manager::Instance(); manager && TypedContent())
-    manager->UnloadLevelContentBundles(*TypedContent(), nullptr);
+  if (_neighbours && TypedContent()) _neighbours->UnloadLevelBundles(*TypedContent());
   Exit();
 }
 
 void AlphabetGameState::OnStop() {
   _stripSubscriptions.clear();
-  if (_alphabetGameScene.IsLoaded()) {
-    const Platform::Ref<AlphabetGameContent> content = TypedContent();
-    if (const auto loader = Quarn::Engine::SceneLoader::Instance()) {
-      loader->UnloadScene(_alphabetGameScene, [content](Platform::Scene) {
-        if (const auto manager = Manager::Instance(); manager && content)
-          manager->UnloadGameContentBundles(*content);
-      });
-    }
+  if (_neighbours && _alphabetGameScene.IsLoaded()) {
+    // The bundles go once nothing of the scene uses them.
+    _neighbours->UnloadScene(_alphabetGameScene,
+                             [neighbours = _neighbours, content = TypedContent()] {
+                               if (content) neighbours->UnloadGameBundles(*content);
+                             });
   }
   CloseController();
   if (_viewInformer) Quarn::Engine::EngineUtil::DestroyWithGameObject(_viewInformer);

@@ -11,7 +11,9 @@
 // change written at once.
 //
 // A missing common bundle, common configuration or letter for the content language is logged and
-// the game goes back to the menu; nothing stored is touched. Main thread only.
+// the game goes back to the menu (a plan step ends as not completed); nothing stored is touched.
+// What the state asks of the app goes through IAlphabetNeighbours, found in the service
+// container's Permanent layer. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +41,7 @@ namespace Velmoor::App::Alphabet {
 
 class AlphabetViewController;
 class AlphabetViewInformer;
+class IAlphabetNeighbours;
 
 class AlphabetGameState final
     : public SaveableAndDownloadableGameContentBaseState<AlphabetGameState, AlphabetGameContent>,
@@ -61,9 +64,7 @@ class AlphabetGameState final
   const std::string& CurrentLanguage() const noexcept { return _currentLanguage; }
   // The content's letters of the current language, in the content's order.
   const std::vector<Platform::Ref<AlphabetLevel>>& Levels() const noexcept { return _levels; }
-  const Platform::Ref<AlphabetViewInformer>& ViewInformer() const noexcept {
-    return _viewInformer;
-  }
+  const Platform::Ref<AlphabetViewInformer>& ViewInformer() const noexcept { return _viewInformer; }
   const std::shared_ptr<AlphabetViewController>& ViewController() const noexcept {
     return _alphabetViewController;
   }
@@ -118,6 +119,8 @@ class AlphabetGameState final
   void Abandon(const std::string& reason);
   Platform::Ref<AlphabetLevel> CurrentAlphabetLevel() const;
 
+  // The app's side, from the Permanent service layer; without it the game goes back to the menu.
+  std::shared_ptr<IAlphabetNeighbours> _neighbours;
   std::shared_ptr<AlphabetViewController> _alphabetViewController;
   Platform::Scene _alphabetGameScene;
   std::shared_ptr<StorageController> _storage;

@@ -2,16 +2,21 @@
 
 #include "base/Text.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "games/alphabet/IAlphabetNeighbours.h"
 #include "platform/engine/Random.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntryUtil.h"
-#include "shell/content/bundles/AssetsManager.h"
 
 namespace Velmoor::App::Alphabet {
 
 namespace {
 
 using Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntryUtil;
-using Brisola::Funvale::AssetBundles::AssetsManager;
+
+std::shared_ptr<IAlphabetNeighbours> Neighbours() {
+  return Quarn::Service::ServiceContainer::PermanentServices()
+      ->TryGetService<IAlphabetNeighbours>();
+}
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -20,7 +25,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }  // namespace
 
 std::string AlphabetLearningPlanLevelDescriptor::Name() const {
-  return "Alphabet " + (_languageSettings.empty() ? std::string() : _languageSettings[0]._letterName);
+  return "Alphabet " +
+         (_languageSettings.empty() ? std::string() : _languageSettings[0]._letterName);
 }
 
 void AlphabetLearningPlanLevelDescriptor::ResetShared() {
@@ -31,8 +37,8 @@ void AlphabetLearningPlanLevelDescriptor::ResetShared() {
 
 bool AlphabetLearningPlanLevelDescriptor::LoadBundlesForLevel() {
   const Platform::Ref<AlphabetGameContent> content = Content();
-  const auto manager = AssetsManager::Instance();
-  if (!manager) return false;
+  const std::shared_ptr<IAlphabetNeighbours> neighbours = Neighbours();
+  if (!neighbours) return false;
   const std::string language = Base::Text::ToLowerInvariant(
       content ? content->GetContentLanguage().value_or("english") : std::string("english"));
   // A bundle picked for another language is picked again, also when another descriptor already
@@ -41,27 +47,27 @@ bool AlphabetLearningPlanLevelDescriptor::LoadBundlesForLevel() {
     if (!_levelForLanguage || language != _lastLanguage) {
       _lastLanguage = language;
       const std::string ending = "-loc-" + language;
-      _levelForLanguage = content ? manager->FindBundleEntries(*content) : AssetsManager::List{};
+      _levelForLanguage = content ? neighbours->GameBundles(*content) : std::vector<EntryPtr>{};
       std::erase_if(*_levelForLanguage, [&ending](const EntryPtr& entry) {
         const std::string& name = entry->BundleName();
         return !EndsWith(name, ending) || name.find("content") != std::string::npos;
       });
     }
-    _levelBundle = _letterIndex >= 0 &&
-                           static_cast<std::size_t>(_letterIndex) < _levelForLanguage->size()
-                       ? (*_levelForLanguage)[static_cast<std::size_t>(_letterIndex)]
-                       : nullptr;
+    _levelBundle =
+        _letterIndex >= 0 && static_cast<std::size_t>(_letterIndex) < _levelForLanguage->size()
+            ? (*_levelForLanguage)[static_cast<std::size_t>(_letterIndex)]
+            : nullptr;
     _levelBundleLanguage = language;
     _level = nullptr;
     _isLevelLoadingStarted = false;
   }
   if (!_levelBundle) return false;
-  const auto state = manager->GetBundleTreeState(_levelBundle, static_cast<bool>(content), {});
+  const auto state = neighbours->BundleTreeState(_levelBundle, static_cast<bool>(content));
   DownloadingCoef += 0.5f * state.Progress;
   if (state.IsDownloaded()) return true;
   if (!_isLevelLoadingStarted) {
     _isLevelLoadingStarted = true;
-    manager->ForceDownloadBundle(_levelBundle, {});
+    neighbours->ForceDownloadBundle(_levelBundle);
   }
   return false;
 }
@@ -76,7 +82,8 @@ Platform::Ref<AlphabetLevel> AlphabetLearningPlanLevelDescriptor::LoadLevel() {
     break;
   }
   if (!_level) {
-    Quarn::LogUtil::LogError(*this, "No alphabet level in the bundle " + _levelBundle->BundleName());
+    Quarn::LogUtil::LogError(*this,
+                             "No alphabet level in the bundle " + _levelBundle->BundleName());
     return nullptr;
   }
   _level->Bundle = _levelBundle;
@@ -96,9 +103,8 @@ std::optional<std::string> AlphabetLearningPlanLevelDescriptor::PickObject(
   // A letter with one object offers it every time.
   if (candidates.empty() && !level.Objects.empty()) candidates.push_back(&level.Objects.front());
   if (candidates.empty()) return std::nullopt;
-  const AlphabetLevelObject& chosen =
-      *candidates[static_cast<std::size_t>(
-          Platform::Random::Range(0, static_cast<int>(candidates.size())))];
+  const AlphabetLevelObject& chosen = *candidates[static_cast<std::size_t>(
+      Platform::Random::Range(0, static_cast<int>(candidates.size())))];
   _previousLevel = std::make_pair(_letterIndex, chosen.AnalyticName);
   return chosen.AnalyticName;
 }

@@ -21,8 +21,8 @@
 namespace Velmoor::App::Alphabet {
 
 class AlphabetLearningPlanLevelDescriptor final
-    : public LearningPlan::LearningPlanLevelDescriptorForContentWithBundlesBase<
-          AlphabetGameContent, AlphabetGameState> {
+    : public LearningPlan::LearningPlanLevelDescriptorForContentWithBundlesBase<AlphabetGameContent,
+                                                                                AlphabetGameState> {
  public:
   using EntryPtr = Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry::Ptr;
 

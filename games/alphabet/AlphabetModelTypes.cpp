@@ -1,12 +1,15 @@
 #include "base/reflection/Builder.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/StartAttribute.h"
 #include "games/alphabet/AlphabetCommonBundleConfig.h"
 #include "games/alphabet/AlphabetGameContent.h"
 #include "games/alphabet/AlphabetGameState.h"
 #include "games/alphabet/AlphabetGeneralConfig.h"
-#include "games/alphabet/AlphabetLevel.h"
 #include "games/alphabet/AlphabetLearningPlanLevelDescriptor.h"
+#include "games/alphabet/AlphabetLevel.h"
 #include "games/alphabet/AlphabetLevelData.h"
 #include "games/alphabet/AlphabetMinigameKinds.h"
+#include "games/alphabet/AlphabetNeighbours.h"
 #include "games/alphabet/AlphabetSkillExercise.h"
 #include "games/alphabet/WeightItem.h"
 #include "games/alphabet/detail/AlphabetTypeParts.h"
@@ -136,6 +139,14 @@ void RegisterModelGame(Base::Reflection::ModuleBuilder& m) {
 }
 
 void RegisterModelNeighbours(Base::Reflection::ModuleBuilder& m) {
+  m.Interface<IAlphabetNeighbours>("Velmoor.App.Alphabet.IAlphabetNeighbours")
+      .Interface<Quarn::Service::IService>();
+  // The app's side, made at start-up into the Permanent layer, where the game finds it.
+  m.Class<AlphabetNeighbours>("Velmoor.App.Alphabet.AlphabetNeighbours")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<IAlphabetNeighbours>()
+      .Attr<Quarn::Service::StartAttribute>(Base::Reflection::TypeOf<IAlphabetNeighbours>())
+      .DefaultConstructor();
   m.Struct<AlphabetLetterNumber>("Velmoor.App.Alphabet.AlphabetLetterNumber")
       .DefaultConstructor()
       .Field("Language", &AlphabetLetterNumber::Language)

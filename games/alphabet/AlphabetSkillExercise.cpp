@@ -14,9 +14,8 @@ Skills::SkillExerciseData AlphabetSkillExercise::GetInfo() {
 
 Skills::SkillExerciseData AlphabetSkillExercise::GetInfo(std::int32_t progress) {
   const Platform::Ref<AlphabetGameContent> content = GetContentInternal();
-  const std::string language =
-      Base::Text::ToUpperInvariant(content ? content->GetContentLanguage().value_or("ENGLISH")
-                                           : std::string("ENGLISH"));
+  const std::string language = Base::Text::ToUpperInvariant(
+      content ? content->GetContentLanguage().value_or("ENGLISH") : std::string("ENGLISH"));
   std::int32_t total = DefaultLetterCount;
   for (const AlphabetLetterNumber& row : _languageLetterCount) {
     if (row.Language == language) {

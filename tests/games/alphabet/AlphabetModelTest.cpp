@@ -51,16 +51,26 @@ TEST_F(AlphabetModelTest, TheWeightedChoiceWalksTheListInOrder) {
       {"one item, drawn at 0", {{Start::DrawLetter, 5}}, 0.0f, Start::DrawLetter},
       {"one item, drawn at the top", {{Start::DrawLetter, 5}}, 5.0f, Start::DrawLetter},
       {"all 0: the first", {{Start::DrawLetter, 0}, {Start::Crane, 0}}, 0.0f, Start::DrawLetter},
-      {"(0, 1) at 0: the first", {{Start::DrawLetter, 0}, {Start::Crane, 1}}, 0.0f,
+      {"(0, 1) at 0: the first",
+       {{Start::DrawLetter, 0}, {Start::Crane, 1}},
+       0.0f,
        Start::DrawLetter},
-      {"(0, 1) above 0: the second", {{Start::DrawLetter, 0}, {Start::Crane, 1}}, 0.01f,
+      {"(0, 1) above 0: the second",
+       {{Start::DrawLetter, 0}, {Start::Crane, 1}},
+       0.01f,
        Start::Crane},
-      {"(1, 1) at the boundary: the first", {{Start::DrawLetter, 1}, {Start::Crane, 1}}, 1.0f,
+      {"(1, 1) at the boundary: the first",
+       {{Start::DrawLetter, 1}, {Start::Crane, 1}},
+       1.0f,
        Start::DrawLetter},
-      {"(1, 1) past it: the second", {{Start::DrawLetter, 1}, {Start::Crane, 1}}, 1.5f,
+      {"(1, 1) past it: the second",
+       {{Start::DrawLetter, 1}, {Start::Crane, 1}},
+       1.5f,
        Start::Crane},
       {"(1, 1, 0) at the top: the second, at its boundary",
-       {{Start::DrawLetter, 1}, {Start::Crane, 1}, {Start::Unknown, 0}}, 2.0f, Start::Crane},
+       {{Start::DrawLetter, 1}, {Start::Crane, 1}, {Start::Unknown, 0}},
+       2.0f,
+       Start::Crane},
   };
   for (const Case& c : cases) {
     Platform::Random::Script({c.r});
@@ -201,16 +211,16 @@ TEST_F(AlphabetSaveTest, TheLetterRecordIsStoredUnderItsOwnNames) {
   record->LetterMinigameCompleted = true;
   record->SelectedStartMinigame = AlphabetLevelStartMinigame::DrawLetter;
   record->PlayedSampleIds = std::vector<std::int32_t>{9, 3};
-  record->ObjectMinigames = std::vector<SelectedMinigame>{
-      {9, AlphabetLevelObjectMinigame::GuessSyllable}};
+  record->ObjectMinigames =
+      std::vector<SelectedMinigame>{{9, AlphabetLevelObjectMinigame::GuessSyllable}};
   record->Complited = true;
   records->FlushBuffers();
 
   const std::string text = Read(file);
-  for (const char* name : {"\"Rows\"", "\"LevelId\"", "\"Data\"", "\"Complited\"",
-                           "\"LevelStartCount\"", "\"LevelSeen\"", "\"LetterMinigameCompleted\"",
-                           "\"SelectedStartMinigame\"", "\"PlayedSampleIds\"",
-                           "\"ObjectMinigames\"", "\"ObjectId\"", "\"Minigame\""})
+  for (const char* name :
+       {"\"Rows\"", "\"LevelId\"", "\"Data\"", "\"Complited\"", "\"LevelStartCount\"",
+        "\"LevelSeen\"", "\"LetterMinigameCompleted\"", "\"SelectedStartMinigame\"",
+        "\"PlayedSampleIds\"", "\"ObjectMinigames\"", "\"ObjectId\"", "\"Minigame\""})
     EXPECT_NE(text.find(name), std::string::npos) << name << " in " << text;
   // The choices are stored as their numbers.
   EXPECT_TRUE(std::regex_search(text, std::regex(R"("SelectedStartMinigame":\s*2\b)"))) << text;

@@ -1,6 +1,7 @@
 // What the alphabet game gives the rest of the app: its skill exercise (completed letters of the
-// records against the language's letter count) and its learning-plan level (the letter bundles
-// of the content language, the letter loaded from its bundle, the object offered).
+// records against the language's letter count), its learning-plan level (the letter bundles of
+// the content language, the letter loaded from its bundle, the object offered), and, in the app
+// as it starts, its neighbours and the pairing of its content with its state.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "games/alphabet/AlphabetLearningPlanLevelDescriptor.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/localization/Localizator.h"
+#include "games/alphabet/AlphabetLearningPlanLevelDescriptor.h"
+#include "games/alphabet/AlphabetNeighbours.h"
 #include "games/alphabet/AlphabetSkillExercise.h"
+#include "shell/app/context/AppContext.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "tests/games/alphabet/AlphabetStateFixture.h"
+#include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Alphabet::Testing {
 namespace {
@@ -137,6 +142,19 @@ TEST_F(AlphabetPlanLevelTest, StartingTheLevelPlaysTheLetterFromItsBundleInThePl
   EXPECT_EQ(b->LoadedLevel()->Bundle, b->LevelBundle()) << "the level knows its bundle";
   EXPECT_EQ(content->GetLevelById(2), b->LoadedLevel()) << "handed to the content";
   EXPECT_EQ(Record(2)->LevelStartCount, 1u);
+}
+
+// The app as it starts.
+class AlphabetInAppTest : public App::Testing::ShellAppTest {};
+
+TEST_F(AlphabetInAppTest, TheStartUpMakesTheNeighboursAndTheContentRunsInTheGamesState) {
+  LoadEntry();
+  const auto neighbours =
+      Quarn::Service::ServiceContainer::PermanentServices()->TryGetService<IAlphabetNeighbours>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<AlphabetNeighbours>(neighbours));
+  const auto content = Platform::ScriptableObject::CreateInstance<AlphabetGameContent>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<AlphabetGameState>(
+      AppContext::CreateStateForContent(content.As<Platform::ScriptableObject>())));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/storage/localization/Localizator.h"
+#include "games/alphabet/AlphabetNeighbours.h"
 #include "games/alphabet/flow/AlphabetViewController.h"
 #include "games/alphabet/flow/AlphabetViewInformer.h"
 #include "platform/audio/AudioSource.h"
@@ -53,8 +54,8 @@ std::string Reference(const std::string& path, const std::string& bundle) {
 std::string ConfigDocument() {
   return R"({"type": "Velmoor.App.Alphabet.AlphabetCommonBundleConfig", "fields": {)"
          R"("CameraPrefab": )" +
-         Reference("Alphabet/Common/AlphabetCamera.prefab", kCommon) +
-         R"(, "ViewInformer": )" + Reference("Alphabet/Common/AlphabetView.prefab", kCommon) +
+         Reference("Alphabet/Common/AlphabetCamera.prefab", kCommon) + R"(, "ViewInformer": )" +
+         Reference("Alphabet/Common/AlphabetView.prefab", kCommon) +
          R"(, "LocalizedConfigs": [{"Language": "English", "LetterSet": "ABC"}]}})";
 }
 
@@ -136,19 +137,20 @@ void AlphabetStateTest::Prepare(const std::vector<Letter>& letters, bool withCom
       files["Alphabet/Common/Assets/AlphabetCommonBundleConfig.asset.json"] = ConfigDocument();
     bundles.push_back({kCommon, files, {}, true});
     // A localised content bundle is no letter.
-    bundles.push_back({"alphabet-content-loc-english", {{"Alphabet/Common/En.txt", "en"}}, {}, true});
+    bundles.push_back(
+        {"alphabet-content-loc-english", {{"Alphabet/Common/En.txt", "en"}}, {}, true});
   }
   for (const Letter& letter : letters) {
     std::string language = letter.language;
     for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string lower = letter.name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    bundles.push_back({"alphabet-" + lower + "-loc-" + language,
-                       {{"Alphabet/" + letter.name + "/" + letter.name + "Level.asset.json",
-                         LevelDocument(letter.id, letter.name, letter.index, letter.objects,
-                                       letter.language)}},
-                       {},
-                       true});
+    bundles.push_back(
+        {"alphabet-" + lower + "-loc-" + language,
+         {{"Alphabet/" + letter.name + "/" + letter.name + "Level.asset.json",
+           LevelDocument(letter.id, letter.name, letter.index, letter.objects, letter.language)}},
+         {},
+         true});
   }
   Pack(bundles);
   Describe({{"Alphabet", R"({"type": "Velmoor.App.Alphabet.AlphabetGameContent", "fields": {)"
@@ -156,6 +158,7 @@ void AlphabetStateTest::Prepare(const std::vector<Letter>& letters, bool withCom
                          R"( "_contentBundleName": "alphabet-content",)"
                          R"( "_saveFileName": "alphabet.json"}})"}});
   PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
+  PermanentServicesCreator::Add<IAlphabetNeighbours>(std::make_shared<AlphabetNeighbours>());
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
   StartServices();
   content = FunvaleConfig::Instance()->AppContents().at(0).As<AlphabetGameContent>();
