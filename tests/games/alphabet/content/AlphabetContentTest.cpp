@@ -41,7 +41,7 @@ using Platform::Ref;
 
 constexpr const char* kCommon = "alphabet-content";
 
-class AlphabetContentTest : public Testing::ShellAppTest {
+class AlphabetContentTest : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
   // The folder's bundle, packed as the build packs it and loaded into memory.
   Ref<Platform::AssetBundle> Load(const std::string& name) {

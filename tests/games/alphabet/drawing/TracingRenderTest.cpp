@@ -13,6 +13,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Shader.h"
+#include "platform/testing/SetField.h"
 #include "tests/games/alphabet/drawing/TracingFixture.h"
 
 namespace Velmoor::App::Alphabet::Testing {
