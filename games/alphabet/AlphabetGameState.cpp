@@ -117,9 +117,17 @@ void AlphabetGameState::Abandon(const std::string& reason) {
 void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& level,
                                           std::optional<std::string> minigameObject,
                                           ExitAction onCustomExit) {
-  if (_abandoned || !level) {
-    if (!_abandoned) Abandon("No alphabet level to start");
+  if (_abandoned) {
     if (onCustomExit) onCustomExit(false);
+    return;
+  }
+  if (!level) {
+    // Only this step is lost: a later one of the same visit may have its letter.
+    LogUtil::LogError(*this, "No alphabet level to start");
+    if (onCustomExit)
+      onCustomExit(false);
+    else
+      Exit();
     return;
   }
   Tracker::LogTimedEventStarted(TrackName());
