@@ -68,7 +68,8 @@ struct TracingWorld {
     path.clear();
     for (const auto& p : points) path.push_back({p.position.x, p.position.y});
 
-    SetField(layer, "_maskMaterial", Platform::Material::Create(Platform::Shader::Find("Stencil/Fill")));
+    SetField(layer, "_maskMaterial",
+             Platform::Material::Create(Platform::Shader::Find("Stencil/Fill")));
     SetField(layer, "_width", 0.5f);
     SetField(layer, "_lineSegmentation", 0.25f);
     SetField(layer, "_contourLinePrefab", contour);
@@ -179,9 +180,9 @@ void BM_BatchAStrokeOf100Stamps(benchmark::State& state) {
   TracingWorld world;
   auto parent = Platform::GameObject::Create("Parent");
   for (auto _ : state) {
-    Velmoor::App::Common::Line line(parent->Transform(), {1, 0, 0, 1}, 0,
-                                    {.Width = 0.5f, .MeshPointStep = 0.25f,
-                                     .MaterialTemplate = world.config._lineMaterial});
+    Velmoor::App::Common::Line line(
+        parent->Transform(), {1, 0, 0, 1}, 0,
+        {.Width = 0.5f, .MeshPointStep = 0.25f, .MaterialTemplate = world.config._lineMaterial});
     line.Points = {{-12.5f, 0}, {12.5f, 0}};
     line.GenerateDrawingLine(1003);
     line.CompleteDrawing(1003);

@@ -7,10 +7,9 @@
 
 namespace Velmoor::App::Alphabet {
 
-AlphabetDrawingController::AlphabetDrawingController(const AlphabetGeneralConfig& config,
-                                                     Platform::Ref<AlphabetDrawingInformer> informer,
-                                                     Platform::Ref<AlphabetLevel> room,
-                                                     std::string pictureName)
+AlphabetDrawingController::AlphabetDrawingController(
+    const AlphabetGeneralConfig& config, Platform::Ref<AlphabetDrawingInformer> informer,
+    Platform::Ref<AlphabetLevel> room, std::string pictureName)
     : ControllerBase(std::move(informer)),
       config_(std::make_shared<const AlphabetGeneralConfig>(config)),
       room_(std::move(room)),
@@ -43,7 +42,9 @@ void AlphabetDrawingController::OnDrawingCompleted() {
   complete_.Raise(*this);
 }
 
-void AlphabetDrawingController::OnCompleteAnimatonsEnded() { onCompleteAnimationsEnded_.Raise(*this); }
+void AlphabetDrawingController::OnCompleteAnimatonsEnded() {
+  onCompleteAnimationsEnded_.Raise(*this);
+}
 
 void AlphabetDrawingController::Destroy() {
   if (informer_) Quarn::Engine::EngineUtil::DestroyWithGameObject(informer_);

@@ -51,8 +51,8 @@ void AlphabetDrawingInformer::OnDestroy() {
 void AlphabetDrawingInformer::Initialize(std::shared_ptr<AlphabetDrawingController> controller) {
   for (auto& subscription : endSubscriptions_) subscription.Dispose();
   endSubscriptions_.clear();
-  _config = controller ? std::make_shared<const AlphabetGeneralConfig>(controller->Config())
-                       : nullptr;
+  _config =
+      controller ? std::make_shared<const AlphabetGeneralConfig>(controller->Config()) : nullptr;
   MonoControllerInformerBase::Initialize(controller);
   auto animator = GetComponent<Platform::Animator>();
   if (!animator || !controller) return;

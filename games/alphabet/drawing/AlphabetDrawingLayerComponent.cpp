@@ -148,13 +148,12 @@ void AlphabetDrawingLayerComponent::FadeContours(float to, bool destroyWhenDone)
   if (_renderers.empty()) return;
   const float from = StrokeGeometry::Alpha(_renderers.front());
   Platform::Ref<AlphabetDrawingLayerComponent> self(this);
-  _contourTransparentTweener =
-      Platform::Tweens::To(
-          [self](float alpha) {
-            if (self) self->SetContourAlpha(alpha);
-          },
-          from, to, 1.0f)
-          .SetTarget(self);
+  _contourTransparentTweener = Platform::Tweens::To(
+                                   [self](float alpha) {
+                                     if (self) self->SetContourAlpha(alpha);
+                                   },
+                                   from, to, 1.0f)
+                                   .SetTarget(self);
   if (destroyWhenDone) {
     _contourTransparentTweener.OnComplete([self] {
       if (!self) return;
@@ -180,9 +179,9 @@ void AlphabetDrawingLayerComponent::CreateDrawingSilhouette() {
 void AlphabetDrawingLayerComponent::CreateAdditionalGeometry() {
   if (!_stencilFill255) {
     const auto bounds = _drawingInformer ? _drawingInformer->BoundsCollider() : nullptr;
-    _stencilFill255 = StrokeGeometry::CreateStencilFill(
-        Transform(), StrokeGeometry::WorldRect(bounds), _maskMaterial,
-        orders_.StencilFill(IsDrawingMode_));
+    _stencilFill255 =
+        StrokeGeometry::CreateStencilFill(Transform(), StrokeGeometry::WorldRect(bounds),
+                                          _maskMaterial, orders_.StencilFill(IsDrawingMode_));
   }
   _stencilFill255->SetSortingOrder(orders_.StencilFill(IsDrawingMode_));
 
@@ -323,9 +322,9 @@ void AlphabetDrawingLayerComponent::MarkShapeIfHit(const Platform::Ref<Platform:
   }
 }
 
-void AlphabetDrawingLayerComponent::OnLineDrawingStart(const Platform::Ref<Platform::GameObject>& hit,
-                                                       bool isFirstPress,
-                                                       const Platform::Vector2& clickPos) {
+void AlphabetDrawingLayerComponent::OnLineDrawingStart(
+    const Platform::Ref<Platform::GameObject>& hit, bool isFirstPress,
+    const Platform::Vector2& clickPos) {
   MarkShapeIfHit(hit);
   if (_drawingInformer != nullptr)
     _drawSoundInfo = SoundUtil::PlayInstance(_drawingInformer->DrawSound());
@@ -398,8 +397,8 @@ void AlphabetDrawingLayerComponent::TryComplete() {
     OnComplete();
     return;
   }
-  _completeWaitingTween.Start(_delayAfterCompletion, Platform::Ref<AlphabetDrawingLayerComponent>(this),
-                              [this] {
+  _completeWaitingTween.Start(_delayAfterCompletion,
+                              Platform::Ref<AlphabetDrawingLayerComponent>(this), [this] {
                                 if (IsDrawingMode_) OnComplete();
                               });
 }

@@ -7,7 +7,8 @@
 //
 //   Initialize          binds the layer to its informer (camera, settings, draw sound, bounds),
 //                       destroys its strokes and sets its after-completion sorting base; coverage,
-//                       the ever-completed flag and the generated outlines, masks and colliders stay
+//                       the ever-completed flag and the generated outlines, masks and colliders
+//                       stay
 //   ActivateDrawingMode outlines, colliders and masks made (once), the stencil fill, the start
 //                       sound unless the layer ever completed
 //   per frame           while in drawing mode: a held pointer on the path draws; leaving the path
@@ -111,7 +112,9 @@ class AlphabetDrawingLayerComponent : public Platform::MonoBehaviour {
   bool IsMaxLinesCount() const;
 
   // Sorting orders (L = layer index, S = the after-completion base).
-  int StartingSortingOrderAfterCompletion() const noexcept { return orders_.StartingAfterCompletion; }
+  int StartingSortingOrderAfterCompletion() const noexcept {
+    return orders_.StartingAfterCompletion;
+  }
   int OutlineSortingOrderWhenDrawing() const { return orders_.OutlineWhenDrawing(); }
   int SilhouetteSortingOrderWhenDrawing() const { return orders_.SilhouetteWhenDrawing(); }
   int ContourSortingOrderWhenDrawing() const { return orders_.ContourWhenDrawing(); }

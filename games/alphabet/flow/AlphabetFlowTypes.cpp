@@ -1,10 +1,13 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/TypeOf.h"
 #include "framework/binding/PropertyField.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/StartAttribute.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "games/alphabet/AlphabetLevel.h"
 #include "games/alphabet/detail/AlphabetTypeParts.h"
 #include "games/alphabet/flow/AlphabetDrawingViewController.h"
+#include "games/alphabet/flow/AlphabetFlowNeighbours.h"
 #include "games/alphabet/flow/AlphabetObjectInformer.h"
 #include "games/alphabet/flow/AlphabetTestHelper.h"
 #include "games/alphabet/flow/AlphabetViewController.h"
@@ -34,6 +37,15 @@ void RegisterAlphabetFlowTypes(Base::Reflection::ModuleBuilder& m) {
       .Attr<ControllerForAttribute>(
           TypeOf<AlphabetViewInformer>(),
           ControllerFactory::ConstructorOf<AlphabetViewController, AlphabetViewInformer>());
+
+  m.Interface<IAlphabetFlowNeighbours>("Velmoor.App.Alphabet.IAlphabetFlowNeighbours")
+      .Interface<Quarn::Service::IService>();
+  // The app's side, made at start-up into the Permanent layer, where the controller finds it.
+  m.Class<AlphabetFlowNeighbours>("Velmoor.App.Alphabet.AlphabetFlowNeighbours")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<IAlphabetFlowNeighbours>()
+      .Attr<Quarn::Service::StartAttribute>(TypeOf<IAlphabetFlowNeighbours>())
+      .DefaultConstructor();
 
   m.Class<AlphabetObjectInformer>("Velmoor.App.Alphabet.AlphabetObjectInformer")
       .Base<Platform::MonoBehaviour>()

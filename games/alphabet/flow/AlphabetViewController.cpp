@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/EngineEventUtil.h"
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/Extensions.h"
@@ -20,6 +21,7 @@
 #include "games/alphabet/WeightItem.h"
 #include "games/alphabet/drawing/AlphabetDrawingController.h"
 #include "games/alphabet/drawing/AlphabetDrawingInformer.h"
+#include "games/alphabet/flow/IAlphabetFlowNeighbours.h"
 #include "games/alphabet/minigames/AlphabetCraneInformer.h"
 #include "onboarding/tutorial/Tutorial.h"
 #include "platform/audio/AudioClip.h"
@@ -35,9 +37,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/text/RichTextWorld.h"
-#include "shell/app/context/AppContext.h"
 #include "shell/app/levels/NavigationPanel.h"
-#include "shell/app/ui/root/UIController.h"
 
 namespace Velmoor::App::Alphabet {
 
@@ -90,13 +90,12 @@ std::weak_ptr<AlphabetViewController> AlphabetViewController::Weak() {
   return std::static_pointer_cast<AlphabetViewController>(shared_from_this());
 }
 
-AlphabetGameState* AlphabetViewController::GameState() const {
-  return _initArgs.GameState != nullptr ? _initArgs.GameState : AlphabetGameState::Instance();
-}
+AlphabetGameState* AlphabetViewController::GameState() const { return _initArgs.GameState; }
 
 Platform::Scene AlphabetViewController::GameScene() const {
   const AlphabetGameState* state = GameState();
-  return state != nullptr ? state->AlphabetGameScene() : Platform::Scene();
+  // Without a running state (a tool, a benchmark) everything lives in the active scene.
+  return state != nullptr ? state->AlphabetGameScene() : Platform::SceneManager::GetActiveScene();
 }
 
 std::shared_ptr<AlphabetViewController::StorageController> AlphabetViewController::Storage() const {
@@ -117,6 +116,12 @@ std::shared_ptr<AlphabetLevelData> AlphabetViewController::LevelRecord() const {
 
 void AlphabetViewController::FlushRecord() const {
   if (const std::shared_ptr<StorageController> storage = Storage()) storage->FlushBuffers();
+}
+
+std::shared_ptr<IAlphabetFlowNeighbours> AlphabetViewController::Neighbours() const {
+  using Quarn::Service::ServiceContainer;
+  if (!ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId)) return nullptr;
+  return ServiceContainer::PermanentServices()->TryGetService<IAlphabetFlowNeighbours>();
 }
 
 AlphabetCommonBundleConfig* AlphabetViewController::CommonConfig() const {
@@ -397,7 +402,7 @@ void AlphabetViewController::StartDrawingMiniGame() {
     controller->DestroyDrawing();
     controller->_backToMainMenu.Raise();
   });
-  if (const auto ui = AppContext::UI()) ui->FadeOutAll([] {});
+  if (const auto neighbours = Neighbours()) neighbours->FadeOutAll([] {});
 }
 
 void AlphabetViewController::OnDrawingComplete() {
@@ -513,8 +518,10 @@ void AlphabetViewController::StartCraneMiniGame(float startMessageLenght) {
       }
     });
     crane->Init(args);
-  } else {
+  } else if (_crane) {
     Quarn::LogUtil::LogError("The crane template has no AlphabetCraneInformer");
+  } else {
+    Quarn::LogUtil::LogWarning("The alphabet game has no crane template");
   }
   _letterMiniGameStarted.Raise();
 }

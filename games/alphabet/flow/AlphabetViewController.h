@@ -51,6 +51,7 @@ class AlphabetCommonBundleConfig;
 class AlphabetDrawingController;
 class AlphabetGameState;
 struct CraneInitArgs;
+class IAlphabetFlowNeighbours;
 class IAlphabetLetterMinigame;
 
 class AlphabetViewController : public ControllerBase<AlphabetViewInformer> {
@@ -176,6 +177,8 @@ class AlphabetViewController : public ControllerBase<AlphabetViewInformer> {
   Platform::Ref<Platform::GameObject> MakeInGameScene(
       const Base::Func<Platform::Ref<Platform::GameObject>>& make) const;
   AlphabetCommonBundleConfig* CommonConfig() const;
+  // None outside the app.
+  std::shared_ptr<IAlphabetFlowNeighbours> Neighbours() const;
   void SetExclusiveBack(Base::Action<> handler);
   void PlayViewSound(const Platform::Ref<Platform::AudioClip>& clip);
   void PlayClickSound();

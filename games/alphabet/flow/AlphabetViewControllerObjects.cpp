@@ -19,6 +19,7 @@
 #include "games/alphabet/WeightItem.h"
 #include "games/alphabet/flow/AlphabetObjectInformer.h"
 #include "games/alphabet/flow/AlphabetViewController.h"
+#include "games/alphabet/flow/IAlphabetFlowNeighbours.h"
 #include "games/alphabet/minigames/AlphabetGuessLetterInformer.h"
 #include "games/alphabet/minigames/AlphabetGuessLetterItem.h"
 #include "games/alphabet/minigames/AlphabetGuessSyllablesInformer.h"
@@ -41,8 +42,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
-#include "shell/app/context/AppContext.h"
-#include "shell/app/ui/root/UIController.h"
 
 namespace Velmoor::App::Alphabet {
 
@@ -440,7 +439,7 @@ void AlphabetViewController::TryStartHelpWaiting() {
         auto controller = self.lock();
         if (!controller) return;
         Platform::Ref<Platform::Camera> camera;
-        if (const auto ui = AppContext::UI()) camera = ui->UICamera();
+        if (const auto neighbours = controller->Neighbours()) camera = neighbours->UICamera();
         if (!camera) camera = controller->_alphabetCamera;
         if (!camera) return;
         const AlphabetObjectView* best = nullptr;
@@ -755,12 +754,14 @@ void AlphabetViewController::PlayObjectStory(const ViewPtr& view) {
 }
 
 void AlphabetViewController::EndPlayObjectStory(const ViewPtr& view) {
-  IAlphabetLetterMinigame* shown = nullptr;
-  if (const auto syllables = Extensions::TryFindInScene<AlphabetGuessSyllablesInformer>(Scene()))
-    shown = syllables.Get();
-  else if (const auto letter = Extensions::TryFindInScene<AlphabetGuessLetterInformer>(Scene()))
-    shown = letter.Get();
-  if (shown == nullptr) shown = MiniGame();
+  // The one this controller made, else whichever the scene shows (syllables first).
+  IAlphabetLetterMinigame* shown = MiniGame();
+  if (shown == nullptr) {
+    if (const auto syllables = Extensions::TryFindInScene<AlphabetGuessSyllablesInformer>(Scene()))
+      shown = syllables.Get();
+    else if (const auto letter = Extensions::TryFindInScene<AlphabetGuessLetterInformer>(Scene()))
+      shown = letter.Get();
+  }
   if (shown != nullptr) shown->HideAndDestroy();
   _miniGameView = nullptr;
   if (_initArgs.ForceObject) {
@@ -772,7 +773,7 @@ void AlphabetViewController::EndPlayObjectStory(const ViewPtr& view) {
   PlayViewSound(AssetProvider::GetOrNull(config.ObjectZoomSound));
 
   const auto self = Weak();
-  TweenUtil::TryKill(_storySequence);
+  // Called from the story's own last step, which is ending: it is replaced, not killed.
   Platform::Sequence back = Platform::Tweens::Sequence();
   if (view->Object)
     back.Append(Platform::Tweens::Scale(view->Object->Transform(), Vector3::One(), kZoomBackTime));

@@ -19,10 +19,9 @@ namespace Velmoor::App::Common {
 
 namespace {
 
-Platform::Ref<Platform::MeshRenderer> NewMeshObject(const std::string& name,
-                                                    const Platform::Ref<Platform::Mesh>& mesh,
-                                                    const Platform::Ref<Platform::Material>& material,
-                                                    int sortingOrder) {
+Platform::Ref<Platform::MeshRenderer> NewMeshObject(
+    const std::string& name, const Platform::Ref<Platform::Mesh>& mesh,
+    const Platform::Ref<Platform::Material>& material, int sortingOrder) {
   auto object = Platform::GameObject::Create(name);
   StrokeGeometry::SetStrokeObjectLayer(object);
   object->AddComponent<Platform::MeshFilter>()->SetSharedMesh(mesh);
@@ -90,7 +89,8 @@ std::vector<Platform::Vector2> Line::GenerateVisualPoints() {
 }
 
 void Line::GenerateDrawingLine(int sortingOrder) {
-  for (const Platform::Vector2& position : GenerateVisualPoints()) CreatePoint(position, sortingOrder);
+  for (const Platform::Vector2& position : GenerateVisualPoints())
+    CreatePoint(position, sortingOrder);
 }
 
 void Line::CreatePoint(const Platform::Vector2& pos, int sortingOrder) {
@@ -121,8 +121,8 @@ void Line::CreateBatchLine(int sortingOrder) {
   instances.reserve(positions.size());
   for (std::size_t k = 0; k < positions.size(); ++k) {
     const Platform::Vector3 world{positions[k].x, positions[k].y, 0.0f};
-    const Platform::Vector3 local = ParentTransform ? ParentTransform->InverseTransformPoint(world)
-                                                    : world;
+    const Platform::Vector3 local =
+        ParentTransform ? ParentTransform->InverseTransformPoint(world) : world;
     const auto rotation =
         Platform::Quaternion::Euler({0.0f, 0.0f, StampAngle(static_cast<std::int32_t>(k))});
     instances.push_back({QuadMesh(), 0, Platform::Matrix4x4::TRS(local, rotation, scale)});
@@ -130,8 +130,8 @@ void Line::CreateBatchLine(int sortingOrder) {
   auto mesh = Platform::Mesh::Create();
   mesh->CombineMeshes(instances, true, true);
 
-  Renderer = NewMeshObject("Drawline batched " + std::to_string(Index), mesh, Material(),
-                           sortingOrder);
+  Renderer =
+      NewMeshObject("Drawline batched " + std::to_string(Index), mesh, Material(), sortingOrder);
   auto transform = Renderer->GameObject()->Transform();
   transform->SetParent(ParentTransform, true);
   transform->SetLocalPosition({0.0f, 0.0f, 0.0f});

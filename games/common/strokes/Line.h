@@ -37,8 +37,8 @@ struct StrokeStampStyle {
 
 class Line {
  public:
-  Line(Platform::Ref<Platform::Transform> parentTransform, const Platform::Color& color,
-       int index, StrokeStampStyle style);
+  Line(Platform::Ref<Platform::Transform> parentTransform, const Platform::Color& color, int index,
+       StrokeStampStyle style);
   Line(const Line&) = delete;
   Line& operator=(const Line&) = delete;
 

@@ -26,12 +26,10 @@ void StrokeCompletion::Start(float delay, Platform::Ref<Platform::Object> owner,
                              Base::Action<> onElapsed) {
   if (IsPending()) return;
   // The owner holds this wait: the tween's target stops it silently once the owner is gone.
-  wait_ = Platform::Tweens::DelayedCall(
-      delay,
-      [this, owner, onElapsed = std::move(onElapsed)] {
-        wait_ = nullptr;
-        if (owner) onElapsed();
-      });
+  wait_ = Platform::Tweens::DelayedCall(delay, [this, owner, onElapsed = std::move(onElapsed)] {
+    wait_ = nullptr;
+    if (owner) onElapsed();
+  });
   wait_.SetTarget(owner).OnKill([this] {
     if (!wait_.IsActive()) wait_ = nullptr;
   });

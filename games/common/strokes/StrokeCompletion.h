@@ -31,8 +31,8 @@ class StrokeCompletion {
   // Kills a pending wait and forgets it.
   void Cancel();
   bool IsPending() const;
-  // Unless one is pending: `onElapsed` after `delay` s (a delayed call's unscaled time) while `owner`
-  // lives.
+  // Unless one is pending: `onElapsed` after `delay` s (a delayed call's unscaled time) while
+  // `owner` lives.
   void Start(float delay, Platform::Ref<Platform::Object> owner, Base::Action<> onElapsed);
 
  private:

@@ -49,7 +49,8 @@ void StrokeCoverage::MarkPaintedPoint(const Platform::Vector2& a, const Platform
   const float dist = delta.Magnitude();
   const Platform::Vector2 dir = dist > 1e-5f ? delta / dist : Platform::Vector2{0.0f, 0.0f};
   const int n = static_cast<int>(std::trunc(dist / r));
-  for (int k = 0; k < std::max(n, 1); ++k) CheckPoint(a + dir * (r * static_cast<float>(k)), r, mark);
+  for (int k = 0; k < std::max(n, 1); ++k)
+    CheckPoint(a + dir * (r * static_cast<float>(k)), r, mark);
 }
 
 void StrokeCoverage::CheckPoint(const Platform::Vector2& centre, float radius, bool mark) {

@@ -38,8 +38,8 @@ struct StrokeGeometry {
   // Puts the object on the "HUD" layer; an app that names no such layer keeps its own.
   static void SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object);
 
-  // An active clone of `lineTemplate` under `parent` (world placement kept) through `points`, at the
-  // sorting order, its width multiplier times widthScale and its material colour's alpha 0.
+  // An active clone of `lineTemplate` under `parent` (world placement kept) through `points`, at
+  // the sorting order, its width multiplier times widthScale and its material colour's alpha 0.
   static Platform::Ref<Platform::LineRenderer> GenerateContour(
       const Platform::Ref<Platform::LineRenderer>& lineTemplate,
       const Platform::Ref<Platform::Transform>& parent, std::span<const Platform::Vector3> points,
@@ -66,8 +66,7 @@ struct StrokeGeometry {
   static Platform::Ref<Platform::MeshRenderer> CreateShapeMesh(
       const Platform::Ref<Platform::Transform>& parent,
       const Platform::Ref<Platform::PolygonCollider2D>& shape,
-      const Platform::Ref<Platform::Material>& material, const std::string& name,
-      int sortingOrder);
+      const Platform::Ref<Platform::Material>& material, const std::string& name, int sortingOrder);
 
   // An own copy of `material` on the renderer with "_StencilMask" set.
   static void SetStencilMaterial(const Platform::Ref<Platform::Renderer>& renderer,

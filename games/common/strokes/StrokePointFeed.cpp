@@ -24,8 +24,7 @@ StrokePointFeed::Step StrokePointFeed::Add(std::vector<Platform::Vector2>& point
   lastDrawPoint_ = p;
   if ((p - last).SqrMagnitude() < 1e-10f) return step;
 
-  const Platform::Vector2 q =
-      isDrawDrag_ && points.size() >= 2 ? points[points.size() - 2] : last;
+  const Platform::Vector2 q = isDrawDrag_ && points.size() >= 2 ? points[points.size() - 2] : last;
   if ((p - q).Magnitude() < ProvisionalDistance) {
     if (isDrawDrag_) {
       points.back() = p;

@@ -33,5 +33,14 @@ TEST_F(BezierCurveTest, LengthAndPointsByFractionOfTheLength) {
   EXPECT_NEAR(curve->Length(), 20.0f + 2 * std::sqrt(16.0f + 36.0f), 1e-2f);
 }
 
+TEST_F(BezierCurveTest, ResolutionIsAtLeastOneSamplePerSection) {
+  Ref<BezierCurve> curve = CreateWith<BezierCurve>("Path");
+  EXPECT_EQ(curve->Resolution(), 30);
+  curve->SetResolution(12);
+  EXPECT_EQ(curve->Resolution(), 12);
+  curve->SetResolution(0);
+  EXPECT_EQ(curve->Resolution(), 1);
+}
+
 }  // namespace
 }  // namespace Platform

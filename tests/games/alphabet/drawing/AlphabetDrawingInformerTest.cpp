@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -17,11 +17,11 @@ namespace {
 
 using Platform::Vector2;
 
-
 class TracingGameTest : public TracingTest {
  protected:
   void Record() {
-    controller->Started().Subscribe([this](AlphabetDrawingController&) { log.push_back("Started"); });
+    controller->Started().Subscribe(
+        [this](AlphabetDrawingController&) { log.push_back("Started"); });
     controller->Complete().Subscribe(
         [this](AlphabetDrawingController&) { log.push_back("Complete"); });
     controller->Ended().Subscribe([this](AlphabetDrawingController&) { log.push_back("Ended"); });

@@ -20,7 +20,6 @@ namespace {
 
 using Platform::Vector2;
 
-
 int QuadCount(const Platform::Ref<Platform::MeshRenderer>& renderer) {
   return renderer->GetComponent<Platform::MeshFilter>()->SharedMesh()->VertexCount() / 4;
 }
@@ -57,9 +56,14 @@ TEST_F(TracingLayerTest, ActivationBuildsSamplesOutlinesCollidersMasksAndTheFill
   const auto mask = layer->StencilMaskRenderers()[0];
   EXPECT_EQ(mask->GameObject()->Name(), "Line stencil Mask 0");
   EXPECT_EQ(mask->Material()->GetInt("_StencilMask"), 0);
-  EXPECT_FLOAT_EQ(Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))->WidthMultiplier(), 0.6f);
+  EXPECT_FLOAT_EQ(
+      Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))
+          ->WidthMultiplier(),
+      0.6f);
   // 30 per section over 0.25: 121 points.
-  EXPECT_EQ(Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))->PositionCount(), 121);
+  EXPECT_EQ(Platform::Ref<Platform::LineRenderer>(dynamic_cast<Platform::LineRenderer*>(mask.Get()))
+                ->PositionCount(),
+            121);
   ASSERT_TRUE(layer->StencilFill255());
   EXPECT_EQ(layer->StencilFill255()->GameObject()->Name(), "StencilFill_255");
   EXPECT_EQ(layer->StencilFill255()->Material()->GetInt("_StencilMask"), 255);
@@ -204,8 +208,7 @@ TEST_F(TracingLayerTest, TheThousandAndFirstStrokeIsNotDrawn) {
 
 TEST_F(TracingLayerTest, PiecesTakeTheirDrawOrders) {
   // Layer 1 of two, placed first in the after-completion order: L = 1, S = -32000.
-  Build({Spec({kTop}), Spec({kBottom}, {{{2, -3}, {3, -3}, {3, -2}}})},
-        {1, 0});
+  Build({Spec({kTop}), Spec({kBottom}, {{{2, -3}, {3, -3}, {3, -2}}})}, {1, 0});
   Start();
   layer = Layer(1);
   Drag(kTop);
@@ -265,6 +268,39 @@ TEST_F(TracingLayerTest, InitializeDropsTheStrokesButKeepsCoverageAndTheEverComp
   EXPECT_TRUE(layer->WasCompleted());
   EXPECT_EQ(layer->Coverage().PaintedCount(), 25);
   EXPECT_EQ(layer->StartingSortingOrderAfterCompletion(), -32000);
+}
+
+TEST_F(TracingLayerTest, ALayerWithStrokesActivatedAgainFadesThemBackIntoTheDrawingOrders) {
+  Build({Spec({kTop}, {}, 0.6f, 0.0f), Spec({kBottom})}, {1, 0});
+  Start();
+  layer = Layer(0);
+  Drag(kTop);
+  ASSERT_EQ(informer->CurrentLayerIndex(), 1);
+  const Platform::Color ink = layer->Lines()[0]->Color;
+
+  informer->ActivateLayerDrawing(0);
+  ASSERT_TRUE(layer->IsDrawingMode());
+  const auto& batch = layer->Lines()[0]->Renderer;
+  EXPECT_EQ(batch->SortingOrder(), 1003);
+  // Back to drawing, the fill sits one below its place while drawing fresh.
+  EXPECT_EQ(layer->StencilFill255()->SortingOrder(), 1000);
+  std::vector<Platform::Ref<Platform::GameObject>> copies;
+  for (const auto& child : layer->GetComponentsInChildren<Platform::Renderer>()) {
+    const std::string name = child->GameObject()->Name();
+    if (name.size() > 11 && name.ends_with(" transition")) copies.push_back(child->GameObject());
+  }
+  ASSERT_EQ(copies.size(), 2u);  // the fill's and the path mask's
+  EXPECT_EQ(copies[0]->Name(), "StencilFill_255 transition");
+  EXPECT_EQ(copies[0]->GetComponent<Platform::MeshRenderer>()->SortingOrder(), -31000);
+  EXPECT_EQ(copies[1]->Name(), "Line stencil Mask 0 transition");
+  EXPECT_EQ(copies[1]->GetComponent<Platform::LineRenderer>()->SortingOrder(), 1001);
+  // The strokes come back from nothing over _toDrawingDuration.
+  Step();
+  EXPECT_LT(batch->SharedMaterial()->Color().a, 0.5f);
+  StepSeconds(1.1f);
+  EXPECT_EQ(batch->SharedMaterial()->Color(), ink);
+  EXPECT_FALSE(copies[1]);
+  EXPECT_EQ(layer->StencilMaskRenderers()[0]->SortingOrder(), 1001);
 }
 
 }  // namespace

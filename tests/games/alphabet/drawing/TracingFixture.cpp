@@ -64,8 +64,8 @@ void TracingTest::Build(const std::vector<LayerSpec>& layers, std::vector<int> l
     auto layer = layerObject->AddComponent<AlphabetDrawingLayerComponent>();
     std::vector<Ref<Platform::BezierCurve>> curves;
     for (std::size_t k = 0; k < layers[i].strokes.size(); ++k) {
-      auto curve = CreateWith<Platform::BezierCurve>("Stroke" + std::to_string(k),
-                                                     layerObject->Transform());
+      auto curve =
+          CreateWith<Platform::BezierCurve>("Stroke" + std::to_string(k), layerObject->Transform());
       std::vector<Platform::BezierControlPoint> points;
       for (const Vector2& p : layers[i].strokes[k]) points.push_back({{p.x, p.y, 0}, {}, {}});
       curve->SetPoints(points);
@@ -80,7 +80,8 @@ void TracingTest::Build(const std::vector<LayerSpec>& layers, std::vector<int> l
       shapes.push_back(shape);
     }
     SetField(layer, "_maskMaterial", maskMaterial);
-    SetField(layer, "_shapeMaterial", Platform::Material::Create(Platform::Shader::Find("Stencil/Stroke")));
+    SetField(layer, "_shapeMaterial",
+             Platform::Material::Create(Platform::Shader::Find("Stencil/Stroke")));
     SetField(layer, "_width", 0.5f);
     SetField(layer, "_lineSegmentation", 0.25f);
     SetField(layer, "_contourLinePrefab", contour);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/widgets/ui/AdvancedButton.h"
+#include "games/alphabet/drawing/AlphabetDrawingController.h"
+#include "games/alphabet/drawing/AlphabetDrawingInformer.h"
 #include "games/alphabet/minigames/AlphabetCraneInformer.h"
+#include "platform/engine/Transform.h"
 #include "tests/games/alphabet/flow/FlowFixture.h"
 
 namespace Velmoor::App::Alphabet::Testing {
@@ -109,6 +112,77 @@ TEST_F(LetterPhaseTest, BackDuringTheCraneLeavesForTheMenu) {
   EXPECT_EQ(CountLog("Back"), 1);
   Step();
   EXPECT_FALSE(crane);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Alphabet::Testing
+
+namespace Velmoor::App::Alphabet::Testing {
+namespace {
+
+class TracingPhaseTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    const char* path = "Assets/AssetBundle/Alphabet/A/Tracing.prefab";
+    const auto tracing = MakeTemplate(path, "Tracing");
+    CreateObject("Layers", tracing->Transform())->AddComponent<AlphabetDrawingInformer>();
+    level->_drawingReference = ViewReference(path);
+    general._startMinigameWeights = {{AlphabetLevelStartMinigame::DrawLetter, 1.0f}};
+    AddObject(1, 0.0f);
+  }
+};
+
+TEST_F(TracingPhaseTest, TracingDoneSavesTheLetterThenItsAnimationsEndTheLetterPhase) {
+  camera->Transform()->SetPosition({3.0f, 1.0f, -10.0f});
+  Start();
+  EXPECT_EQ(Record()->SelectedStartMinigame, AlphabetLevelStartMinigame::DrawLetter);
+  ASSERT_TRUE(controller->DrawingController());
+  const Ref<Platform::GameObject> tracing = controller->DrawingObject();
+  ASSERT_TRUE(tracing);
+  EXPECT_FALSE(controller->Crane());
+  EXPECT_EQ(camera->Transform()->Position(), Vector3::Zero()) << "the tracing's camera";
+
+  AlphabetDrawingController& drawing = *controller->DrawingController();
+  drawing.Complete().Raise(drawing);
+  EXPECT_TRUE(Record()->LetterMinigameCompleted);
+  Step();
+  EXPECT_EQ(controller->CurrentSound().Clip(), letterClip);
+  EXPECT_EQ(letterCompleted, 0);
+  drawing.OnCompleteAnimationsEnded().Raise(drawing);
+  EXPECT_EQ(letterCompleted, 1);
+  EXPECT_FALSE(controller->DrawingController());
+  Step();
+  EXPECT_FALSE(tracing);
+}
+
+TEST_F(TracingPhaseTest, BackAfterTheTracingWasDoneLeavesWithoutEndingTheLetterPhase) {
+  Start();
+  ASSERT_TRUE(controller->DrawingController());
+  AlphabetDrawingController& drawing = *controller->DrawingController();
+  drawing.Complete().Raise(drawing);
+  const auto kept = controller->DrawingController();
+  view->BackButton->OnClick().Invoke();
+  EXPECT_EQ(backToMenu, 1);
+  kept->OnCompleteAnimationsEnded().Raise(*kept);
+  EXPECT_EQ(letterCompleted, 0);
+  StepSeconds(2.5f);
+  EXPECT_NE(controller->CurrentSound().Clip(), finalClip) << "the voice lines were stopped";
+}
+
+TEST_F(TracingPhaseTest, ResetReplaysTheSavedStartMiniGameAfterTheHelloLine) {
+  Record()->LetterMinigameCompleted = true;
+  Record()->SelectedStartMinigame = AlphabetLevelStartMinigame::DrawLetter;
+  int resets = 0;
+  Start();
+  subscriptions.push_back(controller->ObjectMiniGameReset().Subscribe([&resets] { ++resets; }));
+  ASSERT_TRUE(controller->ObjectRoot());
+  view->ResetButton->OnClick().Invoke();
+  EXPECT_EQ(resets, 1);
+  EXPECT_TRUE(controller->DrawingController());
+  EXPECT_TRUE(controller->ObjectsList().empty());
+  EXPECT_FALSE(view->ResetButton->GameObject()->ActiveSelf());
+  EXPECT_EQ(controller->CurrentSound().Clip(), hello);
 }
 
 }  // namespace

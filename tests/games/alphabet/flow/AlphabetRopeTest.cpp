@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "games/alphabet/flow/AlphabetObjectInformer.h"
+#include "games/alphabet/minigames/AlphabetGuessLetterInformer.h"
 #include "platform/animation/SkeletonDataAsset.h"
 #include "platform/animation/SkeletonRenderer.h"
 #include "platform/audio/AudioSource.h"
@@ -28,6 +30,16 @@ class RopeTest : public FlowTest {
     Record()->LetterMinigameCompleted = true;
     Start();
     ASSERT_EQ(controller->ObjectsList().size(), xs.size());
+  }
+  // Guess-the-letter for every object, and a one-second story line.
+  void WithGuessLetter() {
+    const char* path = "Assets/AssetBundle/Alphabet/Common/GuessLetter.prefab";
+    MakeTemplate(path, "GuessLetter")->AddComponent<AlphabetGuessLetterInformer>();
+    config->GuessLetterMinigamePrefab = ViewReference(path);
+    provider->Assets["Assets/AssetBundle/Alphabet/A/Story.wav"] = Clip(1.0f, "Story");
+  }
+  Ref<AlphabetGuessLetterInformer> MiniGame() const {
+    return controller->MiniGameView().As<AlphabetGuessLetterInformer>();
   }
   void Tap(const AlphabetObjectView& objectView, int pointerId, bool dragged = false) {
     const auto trigger = TriggerOf(objectView);
@@ -201,6 +213,74 @@ TEST_F(RopeTest, TappedObjectComesToTheMiddleWhileTheOthersRiseOutOfView) {
   const Vector3 other = views[0]->RopeRoot->Transform()->Position();
   EXPECT_NEAR(other.y, std::sin(0.5f * other.x) + 10.0f, kTolerance);
   EXPECT_NEAR(controller->SavedObjectOffset(), 10.0f, kTolerance);
+}
+
+TEST_F(RopeTest, SolvedObjectTurnsIntoColourTellsItsStoryAndTheRopeComesBack) {
+  WithGuessLetter();
+  level->DistanceBetweenLastObjects = 3.0f;
+  AddObject(1, -4.0f);
+  AddObject(2, 4.0f).CaptionSoundReference =
+      AudioReference("Assets/AssetBundle/Alphabet/A/Story.wav");
+  Record()->LetterMinigameCompleted = true;
+  Start();
+  std::vector<std::int32_t> solved;
+  std::vector<std::int32_t> ended;
+  subscriptions.push_back(controller->ObjectMiniGameSolved().Subscribe(
+      [&solved](std::int32_t id) { solved.push_back(id); }));
+  subscriptions.push_back(controller->ObjectMiniGameStoryEnded().Subscribe(
+      [&ended](std::int32_t id) { ended.push_back(id); }));
+  const auto views = controller->ObjectsList();
+  const auto& played = *views[1];
+  played.Informer()->FromAnimationShowObject();
+  Tap(played, 0);
+  StepSeconds(1.05f);
+  const auto game = MiniGame();
+  ASSERT_TRUE(game);
+  EXPECT_FALSE(played.IgnoreClicks);
+
+  ClearLog();
+  game->RightVariantSelected().Raise();
+  EXPECT_EQ(CountLog("SetRaycastEnabled=False"), 1);
+  game->Completed().Raise();
+  EXPECT_EQ(solved, std::vector<std::int32_t>{2});
+  EXPECT_TRUE(played.Completed);
+  // The turn hides the question mark and the silhouette, then the story starts.
+  played.Informer()->CommandEndStartRotate();
+  EXPECT_FALSE(played.Informer()->QuestionMarkRoot()->ActiveSelf());
+  const auto drawn = played.Object->GetComponentInChildren<Platform::MeshRenderer>(true);
+  EXPECT_EQ(drawn->SharedMaterials()[0], skeleton->AtlasMaterials().front());
+  played.Informer()->CommandEndRotate();
+  StepSeconds(1.05f);
+  EXPECT_NEAR(played.Object->Transform()->LocalScale().x, 2.0f, kTolerance);
+  EXPECT_TRUE(ended.empty());
+  StepSeconds(0.5f);  // the line's length - 0.5 s
+  EXPECT_EQ(ended, std::vector<std::int32_t>{2});
+  StepSeconds(1.05f);
+  EXPECT_NEAR(played.Object->Transform()->LocalScale().x, 1.0f, kTolerance);
+  const Vector3 other = views[0]->RopeRoot->Transform()->Position();
+  EXPECT_NEAR(other.y, std::sin(0.5f * other.x), kTolerance) << "the others came down";
+  EXPECT_EQ(CountLog("SetRaycastEnabled=True"), 1);
+  EXPECT_TRUE(view->ResetButton->GameObject()->ActiveSelf());
+  Step();
+  EXPECT_FALSE(game) << "the mini-game left with the story";
+}
+
+TEST_F(RopeTest, ForcedObjectPlaysAtOnceUnsolvedAndBackFromItsMiniGameEndsTheStep) {
+  WithGuessLetter();
+  AddObject(1, -4.0f);
+  AddObject(2, 4.0f).AnalyticName = "Pear";
+  Record()->PlayedSampleIds = std::vector<std::int32_t>{2};
+  controller.reset();
+  Start(true, "Pear");
+  ASSERT_EQ(controller->ObjectsList().size(), 1u);
+  const auto& played = *controller->ObjectsList()[0];
+  EXPECT_EQ(played.DataIndex, 1);
+  EXPECT_FALSE(played.Completed) << "forced objects play unsolved";
+  EXPECT_FALSE(controller->LetterShow()) << "no letter phase";
+  Step(2);
+  ASSERT_TRUE(MiniGame());
+  view->BackButton->OnClick().Invoke();
+  EXPECT_EQ(backToMenu, 1);
 }
 
 TEST_F(RopeTest, SingleObjectHangsAtTheCameraAndSkipsTheBringIn) {

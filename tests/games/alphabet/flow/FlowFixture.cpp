@@ -64,10 +64,6 @@ Ref<Platform::Object> FlowAssetProvider::GetFromPath(std::string_view path,
   return found == Assets.end() ? nullptr : found->second;
 }
 
-Platform::Scene FlowTestController::GameScene() const {
-  return Platform::SceneManager::GetActiveScene();
-}
-
 void FlowTest::SetUpTestSuite() {
   ::App::RegisterModules();
   using namespace Base::Reflection;

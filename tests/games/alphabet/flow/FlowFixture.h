@@ -62,7 +62,6 @@ class FlowTestController final : public AlphabetViewController {
   bool LearningPlan = false;
 
  protected:
-  Platform::Scene GameScene() const override;
   std::shared_ptr<StorageController> Storage() const override { return Records; }
   bool IsLearningPlanSubState() const override { return LearningPlan; }
 };

@@ -30,9 +30,8 @@ TEST(StrokeSortingOrders, FollowTheLayerInDrawingModeAndItsAfterCompletionPlaceO
       {"live stamps", orders.Stamps(true), orders.Stamps(false)},
       {"batched stroke", orders.Batched(), orders.Batched()},
   };
-  const std::vector<std::pair<int, int>> expected = {{1002, 1002},     {1003, 1003},
-                                                     {3001, -30999}, {3002, -30998},
-                                                     {1001, -30998}, {3003, -30997},
+  const std::vector<std::pair<int, int>> expected = {{1002, 1002},   {1003, 1003},   {3001, -30999},
+                                                     {3002, -30998}, {1001, -30998}, {3003, -30997},
                                                      {3003, 3003}};
   for (std::size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(table[i].drawing, expected[i].first) << table[i].piece;
