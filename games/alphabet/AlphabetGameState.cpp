@@ -108,10 +108,14 @@ void AlphabetGameState::OnStart() {
 }
 
 void AlphabetGameState::Abandon(const std::string& reason) {
-  LogUtil::LogError(*this, reason + "; back to the menu");
   _abandoned = true;
   // The plan hears of it through its exit action when it starts the step.
-  if (!IsLearningPlanSubState()) Exit();
+  if (IsLearningPlanSubState()) {
+    LogUtil::LogError(*this, reason + "; the plan's step ends");
+    return;
+  }
+  LogUtil::LogError(*this, reason + "; back to the menu");
+  Exit();
 }
 
 void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& level,
