@@ -108,18 +108,30 @@ void AlphabetGameState::OnStart() {
 }
 
 void AlphabetGameState::Abandon(const std::string& reason) {
-  LogUtil::LogError(*this, reason + "; back to the menu");
   _abandoned = true;
   // The plan hears of it through its exit action when it starts the step.
-  if (!IsLearningPlanSubState()) Exit();
+  if (IsLearningPlanSubState()) {
+    LogUtil::LogError(*this, reason + "; the plan's step ends");
+    return;
+  }
+  LogUtil::LogError(*this, reason + "; back to the menu");
+  Exit();
 }
 
 void AlphabetGameState::StartAlphabetGame(const Platform::Ref<AlphabetLevel>& level,
                                           std::optional<std::string> minigameObject,
                                           ExitAction onCustomExit) {
-  if (_abandoned || !level) {
-    if (!_abandoned) Abandon("No alphabet level to start");
+  if (_abandoned) {
     if (onCustomExit) onCustomExit(false);
+    return;
+  }
+  if (!level) {
+    // Only this step is lost: a later one of the same visit may have its letter.
+    LogUtil::LogError(*this, "No alphabet level to start");
+    if (onCustomExit)
+      onCustomExit(false);
+    else
+      Exit();
     return;
   }
   Tracker::LogTimedEventStarted(TrackName());

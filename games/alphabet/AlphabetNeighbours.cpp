@@ -4,7 +4,6 @@
 #include "games/alphabet/AlphabetCommonBundleConfig.h"
 #include "games/alphabet/AlphabetGameContent.h"
 #include "games/alphabet/flow/AlphabetViewInformer.h"
-#include "platform/render/Camera.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/root/UIController.h"
@@ -80,11 +79,6 @@ void AlphabetNeighbours::EnableBackgroundSound(float volume) {
 
 void AlphabetNeighbours::PlayCloseSound() {
   if (const auto ui = AppContext::UI()) ui->PlayCloseSound();
-}
-
-Platform::Ref<Platform::Camera> AlphabetNeighbours::UICamera() {
-  const auto ui = RootUi();
-  return ui ? ui->UICamera() : Platform::Ref<Platform::Camera>{};
 }
 
 void AlphabetNeighbours::UnloadScene(const Platform::Scene& scene, Base::Action<> onUnloaded) {

@@ -28,7 +28,6 @@ class AlphabetNeighbours final : public Quarn::Service::ServiceBase, public IAlp
   void UncoverScreen() override;
   void EnableBackgroundSound(float volume) override;
   void PlayCloseSound() override;
-  Platform::Ref<Platform::Camera> UICamera() override;
   void UnloadScene(const Platform::Scene& scene, Base::Action<> onUnloaded) override;
 };
 

@@ -2,9 +2,9 @@
 // What the alphabet module asks of the rest of the app beyond its game-content base: the asset
 // manager's bundles (the common bundle and its configuration, the letter bundles' states and
 // downloads, unloading), the root UI (the game's view, the screen fade, the music and the close
-// sound, its camera) and unloading the game scene. The module reaches the shell only through it:
-// the state, its view controller and its plan levels find it in the service container's
-// Permanent layer, where the start-up puts the app's, AlphabetNeighbours.
+// sound) and unloading the game scene. The state and its plan levels find it in the service
+// container's Permanent layer, where the start-up puts the app's, AlphabetNeighbours (the level
+// flow has its own, IAlphabetFlowNeighbours).
 
 #include <string>
 #include <vector>
@@ -15,10 +15,6 @@
 #include "platform/engine/Scene.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 #include "shell/content/bundles/BundleQueryState.h"
-
-namespace Platform {
-class Camera;
-}
 
 namespace Velmoor::App::Alphabet {
 
@@ -57,8 +53,6 @@ class IAlphabetNeighbours : public virtual Quarn::Service::IService {
   virtual void UncoverScreen() = 0;
   virtual void EnableBackgroundSound(float volume) = 0;
   virtual void PlayCloseSound() = 0;
-  // The root UI's camera; none without the root UI.
-  virtual Platform::Ref<Platform::Camera> UICamera() = 0;
 
   // Unloads the scene; `onUnloaded` runs once it is gone.
   virtual void UnloadScene(const Platform::Scene& scene, Base::Action<> onUnloaded) = 0;

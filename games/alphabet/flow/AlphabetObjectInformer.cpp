@@ -2,13 +2,20 @@
 
 #include <utility>
 
+#include "framework/engine/Extensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 
 namespace Velmoor::App::Alphabet {
 
 void AlphabetObjectInformer::Awake() {
-  if (_objectContainer) _objectContainer->SetActive(false);
+  // Only a leaf animation can show the picture again.
+  if (_objectContainer && _leafAnimator) _objectContainer->SetActive(false);
+}
+
+bool AlphabetObjectInformer::CanRotate() const {
+  return _leafAnimator &&
+         Velmoor::Lib::Extensions::Extensions::ContainsParam(_leafAnimator, RotateTrigger);
 }
 
 void AlphabetObjectInformer::Fire(const char* trigger) {
@@ -19,7 +26,13 @@ void AlphabetObjectInformer::RotateAndShow(Base::Action<> endStartRotate,
                                            Base::Action<> endRotate) {
   _endStartRotate = std::move(endStartRotate);
   _endRotate = std::move(endRotate);
-  Fire(RotateTrigger);
+  if (CanRotate()) {
+    Fire(RotateTrigger);
+    return;
+  }
+  // No turn to wait for: both ends at once.
+  CommandEndStartRotate();
+  CommandEndRotate();
 }
 
 void AlphabetObjectInformer::ShowRope() { Fire(ShowRopeTrigger); }

@@ -1,6 +1,7 @@
 #pragma once
 // The component at the root of a rope segment's template: the question mark, the container the
-// object's picture hangs in (off until the rope's animation shows it) and the leaf's animator.
+// object's picture hangs in (off until the rope's animation shows it; always on without a leaf
+// animator) and the leaf's animator.
 // The rope's animations call back through the Command… and FromAnimation… methods.
 
 #include "base/Delegate.h"
@@ -30,7 +31,7 @@ class AlphabetObjectInformer : public Platform::MonoBehaviour {
   const Platform::Ref<Platform::Animator>& LeafAnimator() const noexcept { return _leafAnimator; }
 
   // Keeps both callbacks and turns the leaf round: endStartRotate when the turn has hidden the
-  // front, endRotate when it is done.
+  // front, endRotate when it is done. A leaf without the "Rotate" trigger calls both at once.
   void RotateAndShow(Base::Action<> endStartRotate, Base::Action<> endRotate);
   void ShowRope();
   void HideRope();
@@ -50,6 +51,7 @@ class AlphabetObjectInformer : public Platform::MonoBehaviour {
 
  private:
   void Fire(const char* trigger);
+  bool CanRotate() const;
 
   Base::Action<> _endStartRotate;
   Base::Action<> _endRotate;

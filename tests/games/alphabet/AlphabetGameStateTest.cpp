@@ -230,6 +230,13 @@ TEST_F(AlphabetStateTest, ThePlansObjectStepIsCompletedOnceItsObjectIsSolved) {
   EXPECT_EQ(exits, (std::vector<bool>{false, true}));
   EXPECT_EQ(Record(2)->PlayedSampleIds, (std::vector<std::int32_t>{21}));
   EXPECT_EQ(Record(2)->LevelStartCount, 2u);
+
+  // A step whose letter could not be loaded ends at once; the next one plays.
+  state->StartAlphabetGame(nullptr, std::nullopt, exit);
+  EXPECT_EQ(exits, (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(ExpectLog("No alphabet level to start", Platform::LogType::Error));
+  state->StartAlphabetGame(Level(1), std::nullopt, exit);
+  EXPECT_EQ(state->CurrentLevel()->ID(), 1);
 }
 
 TEST_F(AlphabetStateTest, APlanStepWithoutItsConfigurationEndsAsNotCompleted) {

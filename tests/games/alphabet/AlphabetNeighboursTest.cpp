@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "games/alphabet/AlphabetLearningPlanLevelDescriptor.h"
 #include "games/alphabet/AlphabetNeighbours.h"
 #include "games/alphabet/AlphabetSkillExercise.h"
+#include "platform/assets/Resources.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "tests/games/alphabet/AlphabetStateFixture.h"
@@ -104,6 +106,21 @@ TEST_F(AlphabetPlanLevelTest, TheLetterListIsTheLanguagesLetterBundlesRebuiltWhe
   SpeakIn("English");
   EXPECT_TRUE(b->LoadBundlesForLevel());
   EXPECT_EQ(b->LevelBundle()->BundleName(), "alphabet-b-loc-english");
+}
+
+TEST_F(AlphabetPlanLevelTest, APlanLevelDocumentFillsItsFields) {
+  std::ofstream(resources / "BLetter.asset.json") << R"({
+    "type": "Velmoor.App.Alphabet.AlphabetLearningPlanLevelDescriptor",
+    "fields": {"_letterIndex": 1, "_isObject": true,
+               "_languageSettings": [{"_language": "English", "_letterName": "B",
+                                      "_object": "Ball"}]}})";
+  const auto loaded = Platform::Resources::Load<Descriptor>("BLetter");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->_letterIndex, 1);
+  EXPECT_TRUE(loaded->_isObject);
+  ASSERT_EQ(loaded->_languageSettings.size(), 1u);
+  EXPECT_EQ(loaded->_languageSettings[0]._object, "Ball");
+  EXPECT_EQ(loaded->Name(), "Alphabet B");
 }
 
 TEST_F(AlphabetPlanLevelTest, NoObjectIsOfferedTwiceInARowWhileTheLetterHasAnother) {

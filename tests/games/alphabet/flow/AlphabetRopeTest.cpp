@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "games/alphabet/flow/AlphabetObjectInformer.h"
 #include "games/alphabet/minigames/AlphabetGuessLetterInformer.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/animation/SkeletonDataAsset.h"
 #include "platform/animation/SkeletonRenderer.h"
 #include "platform/audio/AudioSource.h"
@@ -217,6 +221,16 @@ TEST_F(RopeTest, TappedObjectComesToTheMiddleWhileTheOthersRiseOutOfView) {
 
 TEST_F(RopeTest, SolvedObjectTurnsIntoColourTellsItsStoryAndTheRopeComesBack) {
   WithGuessLetter();
+  // The leaf turns through its animator; its animation events end the turn.
+  const auto rope = provider->Assets.at("Assets/AssetBundle/Alphabet/Common/Rope.prefab")
+                        .As<Platform::GameObject>();
+  const auto leaf = rope->AddComponent<Platform::Animator>();
+  leaf->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
+      nlohmann::json::parse(R"({"parameters": [{"name": "Rotate", "type": "Trigger"},
+          {"name": "ShowRope", "type": "Trigger"}, {"name": "HideRope", "type": "Trigger"}],
+          "layers": [{"name": "Base", "states": [{"name": "Idle"}]}]})"),
+      "Leaf"));
+  rope->GetComponent<AlphabetObjectInformer>()->_leafAnimator = leaf;
   level->DistanceBetweenLastObjects = 3.0f;
   AddObject(1, -4.0f);
   AddObject(2, 4.0f).CaptionSoundReference =
@@ -244,11 +258,14 @@ TEST_F(RopeTest, SolvedObjectTurnsIntoColourTellsItsStoryAndTheRopeComesBack) {
   game->Completed().Raise();
   EXPECT_EQ(solved, std::vector<std::int32_t>{2});
   EXPECT_TRUE(played.Completed);
+  EXPECT_TRUE(played.Informer()->QuestionMarkRoot()->ActiveSelf()) << "until the turn";
   // The turn hides the question mark and the silhouette, then the story starts.
   played.Informer()->CommandEndStartRotate();
   EXPECT_FALSE(played.Informer()->QuestionMarkRoot()->ActiveSelf());
   const auto drawn = played.Object->GetComponentInChildren<Platform::MeshRenderer>(true);
   EXPECT_EQ(drawn->SharedMaterials()[0], skeleton->AtlasMaterials().front());
+  StepSeconds(0.5f);
+  EXPECT_NEAR(played.Object->Transform()->LocalScale().x, 1.0f, kTolerance) << "still turning";
   played.Informer()->CommandEndRotate();
   StepSeconds(1.05f);
   EXPECT_NEAR(played.Object->Transform()->LocalScale().x, 2.0f, kTolerance);

@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/animation/SkeletonDataAsset.h"
+#include "platform/render/Shader.h"
 #include "tests/platform/backend/gl/GlTest.h"
 
 namespace Platform::Testing {
@@ -35,6 +40,34 @@ TEST_F(GlMeshTest, MeshRewrittenEveryFrameDrawsItsNewShape) {
     EXPECT_EQ(At(column, 120), kRed) << x;
     EXPECT_EQ(CountNot(kBlack, 0, 0, kWidth, kHeight), 60 * 60) << "only the new square, " << x;
   }
+}
+
+TEST_F(GlMeshTest, SkeletonDrawsAsASilhouetteWhileTheOverrideStandsInForItsPage) {
+  MakeCamera();
+  const Ref<Texture2D> page = MakeTexture(4, 4, Color::Red());
+  const Ref<SkeletonDataAsset> asset =
+      SkeletonDataAsset::FromJson(nlohmann::json::parse(R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": [{"name": "default", "attachments": {
+          "body": {"body": {"region": "body", "width": 0.6, "height": 0.6}}}}],
+        "atlas": [{"texture": "Page.png"}]})"),
+                                  "Square", {}, [&page](std::string_view) { return page; });
+  Ref<SkeletonAnimation> skeleton = CreateWith<SkeletonAnimation>("Square");
+  skeleton->SetSkeletonDataAsset(asset);
+  skeleton->Initialize(true);
+  Draw();
+  EXPECT_EQ(At(160, 120), kRed);
+
+  Ref<Material> silhouette = Material::Create(Shader::Find("Sprites/Silhouette"));
+  silhouette->SetMainTexture(asset->AtlasMaterials()[0]->MainTexture());
+  silhouette->SetColor("_SilhouetteColor", Color::Blue());
+  skeleton->SetMaterialOverride(asset->AtlasMaterials()[0], silhouette);
+  Draw();
+  EXPECT_EQ(At(160, 120), Color32(0, 0, 255, 255));
+  EXPECT_EQ(CountNot(kBlack, 0, 0, kWidth, kHeight), 60 * 60) << "the square, nothing else";
+  skeleton->RemoveMaterialOverride(asset->AtlasMaterials()[0]);
+  Draw();
+  EXPECT_EQ(At(160, 120), kRed);
 }
 
 TEST_F(GlMeshTest, BothFacesAreDrawn) {
