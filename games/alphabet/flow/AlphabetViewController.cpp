@@ -517,6 +517,9 @@ void AlphabetViewController::StartCraneMiniGame(float startMessageLenght) {
         controller->FlushRecord();
       }
     });
+    // The crane shows the game's hand while the slice hangs over the outline.
+    if (AlphabetCommonBundleConfig* config = CommonConfig())
+      crane->SetHelpHandTemplate(AssetProvider::GetOrNull(config->HelpHand()));
     crane->Init(args);
   } else if (_crane) {
     Quarn::LogUtil::LogError("The crane template has no AlphabetCraneInformer");
