@@ -6,6 +6,9 @@ set -uo pipefail
 build=$1
 jobs=$2
 slowest=${3:-0}
+# Mesa's on-disk shader cache is shared by every run on the machine; its writer thread, still
+# busy when a GL test's process exits, crashes LeakSanitizer's exit check. Tests compile afresh.
+export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 # Leaks inside system libraries are not ours to fix (the file says which).
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0}
 if (( slowest == 0 )); then
