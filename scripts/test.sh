@@ -46,14 +46,13 @@ if (( status != 0 )); then
            if (n == 0) print "    (last line) " substr(tail, 1, 200)
          }
        }' "$build/Testing/Temporary/LastTest.log" | head -n 60
-  # LeakSanitizer's own tracer sometimes crashes in a GL process's exit check, after the test's
-  # checks all passed. A run whose every failure is that crash runs those tests again, alone, up
-  # to three times; any other failure stands.
+  # LeakSanitizer's own tracer sometimes crashes in a GL process's exit check (the test's or the
+  # app's it runs), after the checks passed. A run whose every failure shows that crash runs
+  # those tests again, alone, up to three times; any other failure stands.
   for attempt in 1 2 3; do
     read -r failed tracer < <(awk '
-         /^[0-9]+\/[0-9]+ Test: / { crashed = 0; passed = 0; next }
-         /^\[  PASSED  \] / { passed = 1 }
-         /LeakSanitizer has encountered a fatal error/ { crashed = passed }
+         /^[0-9]+\/[0-9]+ Test: / { crashed = 0; next }
+         /^Tracer caught signal / { crashed = 1 }
          /^Test Failed\.$/ { failed++; if (crashed) tracer++ }
          END { print failed + 0, tracer + 0 }' "$build/Testing/Temporary/LastTest.log")
     (( failed > 0 && failed == tracer )) || break
