@@ -48,8 +48,8 @@ if (( status != 0 )); then
        }' "$build/Testing/Temporary/LastTest.log" | head -n 60
   # LeakSanitizer's own tracer sometimes crashes in a GL process's exit check (the test's or the
   # app's it runs), after the checks passed. A run whose every failure shows that crash runs
-  # those tests again, alone, up to three times; any other failure stands.
-  for attempt in 1 2 3; do
+  # those tests again, alone, up to five times; any other failure stands.
+  for attempt in 1 2 3 4 5; do
     read -r failed tracer < <(awk '
          /^[0-9]+\/[0-9]+ Test: / { crashed = 0; next }
          /^Tracer caught signal / { crashed = 1 }
