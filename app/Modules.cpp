@@ -10,6 +10,7 @@
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
+#include "games/numbers/NumbersGameTypes.h"
 #include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "platform/PlatformTypes.h"
@@ -49,6 +50,7 @@ void RegisterModules() {
   Velmoor::App::VideoContents::RegisterVideoContentsGameTypes(registry);
   Velmoor::App::Common::RegisterGamesCommonTypes(registry);
   Velmoor::App::Alphabet::RegisterAlphabetGameTypes(registry);
+  Velmoor::App::Numbers::RegisterNumbersGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -1,0 +1,8 @@
+#include "base/reflection/Builder.h"
+#include "games/numbers/detail/NumbersTypeParts.h"
+
+namespace Velmoor::App::Numbers::detail {
+
+void RegisterNumbersStickerTypes(Base::Reflection::ModuleBuilder&) {}
+
+}  // namespace Velmoor::App::Numbers::detail
