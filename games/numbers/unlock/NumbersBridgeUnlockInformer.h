@@ -59,11 +59,27 @@ class NumbersBridgeUnlockInformer : public MonoInformerBase, public INumbersCust
   const Platform::Ref<Platform::GameObject>& Hand() const noexcept { return _hand; }
 
  protected:
+  friend void detail::RegisterNumbersUnlockTypes(Base::Reflection::ModuleBuilder& module);
+
   void Start() override;
   void Update() override;
 
+  // Serialized.
+  std::int32_t _puzzleId = 0;
+  std::vector<std::int32_t> _correctSequence;
+  std::vector<std::int32_t> _randomSequence;
+  std::vector<Platform::Ref<Platform::GameObject>> _elements;
+  float _completeDelay = 3.0f;
+  float _failDelay = 3.0f;
+  float _elementSpawnTimeout = 2.0f;
+  float _elementSpeed = 2.0f;
+  Platform::Ref<Platform::Camera> _levelCamera;
+  float _elementFlightDuration = 0.6f;
+  DelayedEngineEvent _onSuccessed;
+  DelayedEngineEvent _onFailed;
+  DelayedEngineEvent _onSad;
+
  private:
-  friend void detail::RegisterNumbersUnlockTypes(Base::Reflection::ModuleBuilder& module);
 
   void Activate(bool pregeneration);
   void SpawnOnActivate(bool pregeneration);
@@ -81,21 +97,6 @@ class NumbersBridgeUnlockInformer : public MonoInformerBase, public INumbersCust
   void PuzzleFailed();
   float RandomGap() const;
   float RandomHeight() const;
-
-  // Serialized.
-  std::int32_t _puzzleId = 0;
-  std::vector<std::int32_t> _correctSequence;
-  std::vector<std::int32_t> _randomSequence;
-  std::vector<Platform::Ref<Platform::GameObject>> _elements;
-  float _completeDelay = 3.0f;
-  float _failDelay = 3.0f;
-  float _elementSpawnTimeout = 2.0f;
-  float _elementSpeed = 2.0f;
-  Platform::Ref<Platform::Camera> _levelCamera;
-  float _elementFlightDuration = 0.6f;
-  DelayedEngineEvent _onSuccessed;
-  DelayedEngineEvent _onFailed;
-  DelayedEngineEvent _onSad;
 
   PuzzleEvent _onPuzzleCompleted;
   PuzzleEvent _onPuzzleFailed;

@@ -34,15 +34,9 @@ class NumbersKeyUnlockInformer : public MonoInformerBase, public INumbersCustomP
   const Platform::Ref<Platform::GameObject>& Hand() const noexcept { return _hand; }
 
  protected:
-  void Start() override;
-
- private:
   friend void detail::RegisterNumbersUnlockTypes(Base::Reflection::ModuleBuilder& module);
 
-  void PuzzleCompleted(const Platform::Ref<NumbersSelectVariantButton>& key);
-  void PuzzleFailed(const Platform::Ref<NumbersSelectVariantButton>& key);
-  void ShowHand();
-  void HideHand();
+  void Start() override;
 
   // Serialized.
   std::int32_t _puzzleId = 0;
@@ -50,6 +44,12 @@ class NumbersKeyUnlockInformer : public MonoInformerBase, public INumbersCustomP
   std::vector<Platform::Ref<NumbersSelectVariantButton>> _keys;
   float _completeDelay = 3.0f;
   float _failDelay = 3.0f;
+
+ private:
+  void PuzzleCompleted(const Platform::Ref<NumbersSelectVariantButton>& key);
+  void PuzzleFailed(const Platform::Ref<NumbersSelectVariantButton>& key);
+  void ShowHand();
+  void HideHand();
 
   PuzzleEvent _onPuzzleCompleted;
   PuzzleEvent _onPuzzleFailed;

@@ -37,14 +37,15 @@ class NumbersSelectVariantButton : public Platform::MonoBehaviour,
   void OnDrag(Platform::PointerEventData& eventData) override;
   void OnEndDrag(Platform::PointerEventData& eventData) override;
 
- private:
+ protected:
   friend void detail::RegisterNumbersUnlockTypes(Base::Reflection::ModuleBuilder& module);
-
-  void Choose();
 
   bool _isCorrectAnswer = false;
   Platform::Ref<Platform::Collider> _collider;
   Platform::InspectorEvent<> _onClick;
+
+ private:
+  void Choose();
 };
 
 }  // namespace Velmoor::App::Numbers
