@@ -198,7 +198,7 @@ TEST_F(CanvasBatchesTest, ABuildWithoutAHierarchyChangeMatchesAFreshOneOverMasks
        },
        1},
       {"nested image recoloured",
-       [&](CanvasBatchesTest&) { onTop->CanvasRenderer()->SetColor(Color(1, 0, 0, 1)); }, 1},
+       [&](CanvasBatchesTest&) { onTop->CanvasRenderer()->SetColor(Color(0.5f, 1, 1, 0.5f)); }, 1},
       {"mask graphic culled", [&](CanvasBatchesTest&) { inner->CanvasRenderer()->SetCull(true); },
        1},
       {"mask graphic shown again",
