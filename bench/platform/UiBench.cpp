@@ -1,9 +1,9 @@
 // Figures for the UI: a layout pass over 1,000 images in nested groups (10 columns of 10 rows of
-// 10), building the canvas batches for them (unchanged, after all of them changed colour, and
-// after one image moved), a frame after the root group was resized, and the frames of a menu-like
-// scene (those images and 200 tweens) when nothing moved and when one image of a second canvas
-// moves. Each prints as "floor_us" the same count of plain transform visits, timed in the same
-// run.
+// 10), building the canvas batches for them (unchanged, after all of them changed colour, after
+// a hierarchy change and after one image moved), a frame after the root group was resized, and the
+// frames of a menu-like scene (those images and 200 tweens) when nothing moved and when one image
+// of a second canvas moves. Each prints as "floor_us" the same count of plain transform visits,
+// timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "app/Extensions.h"
 #include "base/reflection/Registry.h"
 #include "bench/platform/Floor.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -126,6 +127,17 @@ void BM_UiCanvasBatchesFullRebuild(benchmark::State& state) {
   Bench::SetTreeFloor(state, *scene.root);
 }
 BENCHMARK(BM_UiCanvasBatchesFullRebuild)->Unit(benchmark::kMicrosecond);
+
+// The hierarchy changed (here only its count moves): every canvas's tree is walked again.
+void BM_UiCanvasBatchesAfterHierarchyChange(benchmark::State& state) {
+  UiScene scene = MakeScene();
+  for (auto _ : state) {
+    ChangeCounters::StructureChanged();
+    benchmark::DoNotOptimize(CanvasBatchBuilder::Build().front().vertices.data());
+  }
+  Bench::SetTreeFloor(state, *scene.root);
+}
+BENCHMARK(BM_UiCanvasBatchesAfterHierarchyChange)->Unit(benchmark::kMicrosecond);
 
 // One image moved: its canvas (all 1,000) is batched again.
 void BM_UiCanvasBatchesOneMoved(benchmark::State& state) {
