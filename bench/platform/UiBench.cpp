@@ -1,8 +1,9 @@
 // Figures for the UI: a layout pass over 1,000 images in nested groups (10 columns of 10 rows of
-// 10), building the canvas batches for them (unchanged, and after one image moved), a frame
-// after the root group was resized, and the frames of a menu-like scene (those images and 200
-// tweens) when nothing moved and when one image of a second canvas moves. Each prints as
-// "floor_us" the same count of plain transform visits, timed in the same run.
+// 10), building the canvas batches for them (unchanged, after all of them changed colour, after
+// a hierarchy change and after one image moved), a frame after the root group was resized, and the
+// frames of a menu-like scene (those images and 200 tweens) when nothing moved and when one image
+// of a second canvas moves. Each prints as "floor_us" the same count of plain transform visits,
+// timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "app/Extensions.h"
 #include "base/reflection/Registry.h"
 #include "bench/platform/Floor.h"
+#include "platform/engine/ChangeCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
+#include "platform/ui/canvas/CanvasRenderer.h"
 #include "platform/ui/detail/UiWorld.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
@@ -86,6 +89,55 @@ void BM_UiCanvasBatches(benchmark::State& state) {
   Bench::SetTreeFloor(state, *scene.root);
 }
 BENCHMARK(BM_UiCanvasBatches)->Unit(benchmark::kMicrosecond);
+
+// Every image's canvas renderer changed colour (a cross-fade of them all): the whole canvas is
+// batched again. Its floor, "mesh_floor_us", is a plain loop writing the same meshes in world
+// space into one vertex and one index array.
+void BM_UiCanvasBatchesFullRebuild(benchmark::State& state) {
+  UiScene scene = MakeScene();
+  std::vector<Ref<CanvasRenderer>> renderers;
+  for (const Ref<Image>& image : scene.root->GetComponentsInChildren<Image>())
+    renderers.push_back(image->CanvasRenderer());
+  const Color tints[2] = {Color::White(), Color(1.0f, 1.0f, 1.0f, 0.5f)};
+  int flip = 0;
+  std::size_t vertices = 0;
+  for (auto _ : state) {
+    flip ^= 1;
+    for (const Ref<CanvasRenderer>& renderer : renderers) renderer->SetColor(tints[flip]);
+    vertices = CanvasBatchBuilder::Build().front().vertices.size();
+  }
+  state.counters["vertices"] = static_cast<double>(vertices);
+  std::vector<RenderVertex> out;
+  std::vector<std::uint32_t> indices;
+  state.counters["mesh_floor_us"] = Bench::MicrosecondsPerCall([&] {
+    out.clear();
+    indices.clear();
+    for (const Ref<CanvasRenderer>& renderer : renderers) {
+      const Matrix4x4& toWorld = renderer->Transform()->LocalToWorldMatrix();
+      const CanvasMesh& mesh = renderer->GetMesh();
+      const Color tint = renderer->GetColor();
+      for (const UIVertex& v : mesh.vertices)
+        out.push_back({toWorld.MultiplyPoint3x4(v.position), v.uv0,
+                       Color32(static_cast<Color>(v.color) * tint)});
+      indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+    }
+    benchmark::DoNotOptimize(out.data());
+    benchmark::DoNotOptimize(indices.data());
+  });
+  Bench::SetTreeFloor(state, *scene.root);
+}
+BENCHMARK(BM_UiCanvasBatchesFullRebuild)->Unit(benchmark::kMicrosecond);
+
+// The hierarchy changed (here only its count moves): every canvas's tree is walked again.
+void BM_UiCanvasBatchesAfterHierarchyChange(benchmark::State& state) {
+  UiScene scene = MakeScene();
+  for (auto _ : state) {
+    ChangeCounters::StructureChanged();
+    benchmark::DoNotOptimize(CanvasBatchBuilder::Build().front().vertices.data());
+  }
+  Bench::SetTreeFloor(state, *scene.root);
+}
+BENCHMARK(BM_UiCanvasBatchesAfterHierarchyChange)->Unit(benchmark::kMicrosecond);
 
 // One image moved: its canvas (all 1,000) is batched again.
 void BM_UiCanvasBatchesOneMoved(benchmark::State& state) {

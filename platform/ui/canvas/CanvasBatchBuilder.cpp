@@ -19,11 +19,20 @@ namespace Platform {
 namespace {
 
 using Segment = detail::UiWorld::CanvasSegment;
+using Step = Segment::Step;
 
 struct Builder {
+  Builder(std::vector<CanvasBatch>& batches, std::vector<Ref<CanvasRenderer>>& drawn,
+          std::vector<Segment::Source>& sources)
+      : batches(batches), drawn(drawn), sources(sources) {}
+
   std::vector<CanvasBatch>& batches;
   std::vector<Ref<CanvasRenderer>>& drawn;
   std::vector<Segment::Source>& sources;
+  // Recorded while walking; none while repeating a walk.
+  std::vector<Step>* steps = nullptr;
+  // The last build's batches, whose arrays the new ones take over so as not to grow them again.
+  std::vector<CanvasBatch> spare;
   int depth = 0;
   // The enabled canvas groups on the path being visited, one level per object (the root
   // canvas's first), then those above the root canvas (nearest first): a graphic's alpha is
@@ -34,6 +43,14 @@ struct Builder {
   };
   std::vector<GroupLevel> path;
   std::vector<GroupLevel> aboveRoot;
+  // The entries of each open mask's graphic, innermost last, for the closing draws.
+  std::vector<std::vector<CanvasBatchEntry>> masks;
+  // An object's graphics, used up before its children are visited.
+  std::vector<Object*> found;
+
+  void Record(const Step& step) {
+    if (steps != nullptr) steps->push_back(step);
+  }
 
   static GroupLevel GroupsOf(const Platform::GameObject& object) {
     GroupLevel level;
@@ -69,7 +86,18 @@ struct Builder {
   }
 
   int StartBatch(Canvas& canvas, const Canvas& root) {
+    Record({Step::Kind::Batch, false, 0, 1.0f, &canvas, nullptr, nullptr});
     CanvasBatch batch;
+    if (!spare.empty()) {
+      CanvasBatch& old = spare.back();
+      batch.vertices = std::move(old.vertices);
+      batch.indices = std::move(old.indices);
+      batch.entries = std::move(old.entries);
+      batch.vertices.clear();
+      batch.indices.clear();
+      batch.entries.clear();
+      spare.pop_back();
+    }
     batch.canvas = Ref<Canvas>(&canvas);
     batch.rootCanvas = Ref<Canvas>(const_cast<Canvas*>(&root));
     batch.renderMode = root.RenderMode();
@@ -83,39 +111,51 @@ struct Builder {
     return static_cast<int>(batches.size()) - 1;
   }
 
-  void AddMesh(CanvasBatch& batch, const CanvasBatchEntry& prototype, const CanvasMesh& mesh,
-               const Matrix4x4& toWorld, const Color& tint) {
+  static void AddMesh(CanvasBatch& batch, const CanvasBatchEntry& prototype, const CanvasMesh& mesh,
+                      const Matrix4x4& toWorld, const Color& tint) {
     if (mesh.vertices.empty() || mesh.indices.empty()) return;
-    CanvasBatchEntry entry = prototype;
+    CanvasBatchEntry& entry = batch.entries.emplace_back(prototype);
     entry.firstVertex = static_cast<std::uint32_t>(batch.vertices.size());
     entry.vertexCount = static_cast<std::uint32_t>(mesh.vertices.size());
     entry.firstIndex = static_cast<std::uint32_t>(batch.indices.size());
     entry.indexCount = static_cast<std::uint32_t>(mesh.indices.size());
+    // A graphic's vertices mostly share one colour: tint it once.
+    Color32 from = mesh.vertices.front().color;
+    Color32 tinted = Color32(static_cast<Color>(from) * tint);
     for (const UIVertex& v : mesh.vertices) {
-      const Color color = static_cast<Color>(v.color) * tint;
-      batch.vertices.push_back({toWorld.MultiplyPoint3x4(v.position), v.uv0, Color32(color)});
+      if (!(v.color == from)) {
+        from = v.color;
+        tinted = Color32(static_cast<Color>(from) * tint);
+      }
+      batch.vertices.push_back({toWorld.MultiplyPoint3x4(v.position), v.uv0, tinted});
     }
     batch.indices.insert(batch.indices.end(), mesh.indices.begin(), mesh.indices.end());
-    batch.entries.push_back(std::move(entry));
   }
 
-  // A mask's graphic also copies its entries to `maskEntries`, for the closing draws. `graphic`
-  // is none for a canvas renderer that a script fills itself.
-  void AddRenderer(CanvasBatch& batch, CanvasRenderer& renderer, Graphic* graphic,
-                   std::vector<CanvasBatchEntry>* maskEntries) {
+  // A mask's graphic also copies its entries to the innermost open mask, for the closing draws.
+  // `graphic` is none for a canvas renderer that a script fills itself.
+  void AddRenderer(int batchIndex, CanvasRenderer& renderer, Graphic* graphic, float alpha,
+                   bool maskGraphic) {
+    Record({Step::Kind::Draw, maskGraphic, batchIndex, alpha, nullptr, &renderer, graphic});
+    CanvasBatch& batch = batches[static_cast<std::size_t>(batchIndex)];
     Read(&renderer, *renderer.Transform());
     if (renderer.Cull()) return;
     const CanvasMesh& mesh = renderer.GetMesh();
     if (mesh.vertices.empty() && renderer.SubMeshes().empty()) return;
-    const float alpha = PathAlpha();
     Color tint = renderer.GetColor();
     tint.a *= alpha;
     CanvasBatchEntry prototype;
     prototype.graphic = Ref<Graphic>(graphic);
-    prototype.material =
-        renderer.GetMaterial() ? renderer.GetMaterial() : Canvas::GetDefaultCanvasMaterial();
-    prototype.texture =
-        renderer.GetTexture() ? renderer.GetTexture() : Ref<Texture>(Graphic::WhiteTexture());
+    prototype.material = renderer.GetMaterial();
+    if (!prototype.material) {
+      if (!defaultMaterial) defaultMaterial = Canvas::GetDefaultCanvasMaterial();
+      prototype.material = defaultMaterial;
+    }
+    prototype.texture = renderer.GetTexture();
+    if (!prototype.texture) {
+      if (!whiteTexture) whiteTexture = Ref<Texture>(Graphic::WhiteTexture());
+      prototype.texture = whiteTexture;
+    }
     prototype.hasClipRect = renderer.HasRectClipping();
     prototype.clipRect = renderer.ClipRect();
     prototype.clipSoftness = renderer.ClippingSoftness();
@@ -131,10 +171,29 @@ struct Builder {
       subEntry.texture = sub.texture ? sub.texture : prototype.texture;
       AddMesh(batch, subEntry, sub.mesh, toWorld, tint);
     }
-    if (maskEntries != nullptr) {
+    if (maskGraphic) {
       for (std::size_t i = before; i < batch.entries.size(); ++i)
-        maskEntries->push_back(batch.entries[i]);
+        masks.back().push_back(batch.entries[i]);
     }
+  }
+
+  void OpenMask() {
+    Record({Step::Kind::OpenMask, false, 0, 1.0f, nullptr, nullptr, nullptr});
+    masks.emplace_back();
+  }
+  // After what it masks, the mask graphic lowers the stencil again without drawing.
+  void CloseMask(int batchIndex) {
+    Record({Step::Kind::CloseMask, false, batchIndex, 1.0f, nullptr, nullptr, nullptr});
+    CanvasBatch& batch = batches[static_cast<std::size_t>(batchIndex)];
+    const std::vector<CanvasBatchEntry>& maskEntries = masks.back();
+    for (CanvasBatchEntry entry : maskEntries) {
+      entry.stencil.test = true;
+      entry.stencil.reference = maskEntries.front().stencil.reference + 1;
+      entry.stencil.operation = StencilOperation::Decrement;
+      entry.stencil.colorWrite = false;
+      batch.entries.push_back(entry);
+    }
+    masks.pop_back();
   }
 
   void Visit(Transform& transform, int batchIndex, const Canvas& root) {
@@ -150,44 +209,71 @@ struct Builder {
     }
     path.push_back(GroupsOf(object));
     Ref<Mask> mask = object.GetComponent<Mask>();
-    const bool masking = mask && mask->MaskEnabled();
-    std::vector<CanvasBatchEntry> maskEntries;
-    std::vector<Ref<Graphic>> graphics = object.GetComponents<Graphic>();
-    for (const Ref<Graphic>& graphic : graphics) {
-      Ref<CanvasRenderer> renderer = graphic ? graphic->CanvasRenderer() : Ref<CanvasRenderer>();
-      if (renderer && graphic->IsActiveAndEnabled())
-        AddRenderer(batches[static_cast<std::size_t>(batchIndex)], *renderer, graphic.Get(),
-                    masking && graphic == mask->Graphic() ? &maskEntries : nullptr);
+    Graphic* maskGraphic = mask && mask->MaskEnabled() ? mask->Graphic().Get() : nullptr;
+    if (maskGraphic != nullptr) OpenMask();
+    found.clear();
+    detail::FindComponents(&object, &detail::IsKind<Graphic>, found);
+    const bool noGraphic = found.empty();
+    for (Object* each : found) {
+      auto* graphic = detail::KindCast<Graphic>(each);
+      if (!graphic->IsActiveAndEnabled()) continue;
+      if (Ref<CanvasRenderer> renderer = graphic->CanvasRenderer())
+        AddRenderer(batchIndex, *renderer, graphic, PathAlpha(), graphic == maskGraphic);
     }
-    if (graphics.empty()) {
+    if (noGraphic) {
       if (Ref<CanvasRenderer> renderer = object.GetComponent<CanvasRenderer>())
-        AddRenderer(batches[static_cast<std::size_t>(batchIndex)], *renderer, nullptr, nullptr);
+        AddRenderer(batchIndex, *renderer, nullptr, PathAlpha(), false);
     }
     for (int i = 0; i < transform.ChildCount(); ++i)
       Visit(*transform.GetChild(i), batchIndex, root);
-    // After what it masks, the mask graphic lowers the stencil again without drawing.
-    CanvasBatch& batch = batches[static_cast<std::size_t>(batchIndex)];
-    for (CanvasBatchEntry entry : maskEntries) {
-      entry.stencil.test = true;
-      entry.stencil.reference = maskEntries.front().stencil.reference + 1;
-      entry.stencil.operation = StencilOperation::Decrement;
-      entry.stencil.colorWrite = false;
-      batch.entries.push_back(entry);
-    }
+    if (maskGraphic != nullptr) CloseMask(batchIndex);
     path.pop_back();
   }
+
+  // Does again what the walk that recorded `recorded` did, reading the renderers and transforms
+  // anew.
+  void Repeat(const std::vector<Step>& recorded, const Canvas& root) {
+    for (const Step& step : recorded) {
+      switch (step.kind) {
+        case Step::Kind::Batch:
+          StartBatch(*step.canvas, root);
+          break;
+        case Step::Kind::Draw:
+          AddRenderer(step.batch, *step.renderer, step.graphic, step.alpha, step.maskGraphic);
+          break;
+        case Step::Kind::OpenMask:
+          OpenMask();
+          break;
+        case Step::Kind::CloseMask:
+          CloseMask(step.batch);
+          break;
+      }
+    }
+  }
+
+  // Looked up once a build, when first needed.
+  Ref<Material> defaultMaterial;
+  Ref<Texture> whiteTexture;
 };
 
-void BuildSegment(detail::UiWorld& world, Segment& segment) {
+// `walk`: visit the tree (after a change of the hierarchy); otherwise repeat the last walk.
+void BuildSegment(detail::UiWorld& world, Segment& segment, bool walk) {
   for (const Ref<CanvasRenderer>& renderer : segment.drawn)
     if (renderer) renderer->SetBatchFacts(renderer->GetInheritedAlpha(), -1);
   segment.drawn.clear();
-  segment.batches.clear();
   segment.sources.clear();
-  Builder builder{segment.batches, segment.drawn, segment.sources, 0, {}, {}};
-  builder.StartPath(*segment.root);
-  const int index = builder.StartBatch(*segment.root, *segment.root);
-  builder.Visit(*segment.root->Transform(), index, *segment.root);
+  Builder builder{segment.batches, segment.drawn, segment.sources};
+  builder.spare = std::move(segment.batches);
+  segment.batches.clear();
+  if (walk) {
+    segment.steps.clear();
+    builder.steps = &segment.steps;
+    builder.StartPath(*segment.root);
+    const int index = builder.StartBatch(*segment.root, *segment.root);
+    builder.Visit(*segment.root->Transform(), index, *segment.root);
+  } else {
+    builder.Repeat(segment.steps, *segment.root);
+  }
   ++world.segmentBuilds;
 }
 
@@ -219,14 +305,14 @@ void CanvasBatchBuilder::BuildInto(std::vector<CanvasBatch>& batches) {
       if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
       Segment& segment = world.segments.emplace_back();
       segment.root = canvas;
-      BuildSegment(world, segment);
+      BuildSegment(world, segment, true);
     }
     changed = true;
   } else if (placement != world.segmentsPlacement || appearance != world.segmentsAppearance) {
     // Something moved or looks different: only the root canvases it belongs to.
     for (Segment& segment : world.segments) {
       if (!Stale(segment)) continue;
-      BuildSegment(world, segment);
+      BuildSegment(world, segment, false);
       changed = true;
     }
   }
@@ -234,9 +320,13 @@ void CanvasBatchBuilder::BuildInto(std::vector<CanvasBatch>& batches) {
   world.segmentsPlacement = placement;
   world.segmentsAppearance = appearance;
   if (!changed && &batches == &world.batches) return;
-  batches.clear();
+  // Assigned in place, so that each batch's arrays keep their room from the last build.
+  std::size_t count = 0;
+  for (const Segment& segment : world.segments) count += segment.batches.size();
+  batches.resize(count);
+  std::size_t next = 0;
   for (const Segment& segment : world.segments)
-    batches.insert(batches.end(), segment.batches.begin(), segment.batches.end());
+    for (const CanvasBatch& batch : segment.batches) batches[next++] = batch;
   std::stable_sort(batches.begin(), batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
     if (a.sortingLayerValue != b.sortingLayerValue)
       return a.sortingLayerValue < b.sortingLayerValue;

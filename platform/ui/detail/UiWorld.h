@@ -19,6 +19,7 @@ namespace Platform {
 class Canvas;
 class CanvasRenderer;
 class FontAsset;
+class Graphic;
 class ICanvasElement;
 class LayoutGroup;
 class LayoutRebuilder;
@@ -108,8 +109,22 @@ class UiWorld final : public EngineExtension {
       const Transform* transform = nullptr;
       std::uint64_t placement = 0;
     };
+    // What the last walk of its tree decided, in order, so that a build while the hierarchy holds
+    // repeats it without walking: a batch started for a canvas, a renderer drawn into a batch
+    // (with the groups' alpha then, and whether it is a mask's graphic), a mask opened or closed.
+    struct Step {
+      enum class Kind : std::uint8_t { Batch, Draw, OpenMask, CloseMask };
+      Kind kind = Kind::Draw;
+      bool maskGraphic = false;
+      int batch = 0;
+      float alpha = 1.0f;
+      Canvas* canvas = nullptr;
+      CanvasRenderer* renderer = nullptr;
+      Graphic* graphic = nullptr;
+    };
     Canvas* root = nullptr;
     std::vector<CanvasBatch> batches;
+    std::vector<Step> steps;
     // Their depth goes back to -1 before the segment is built again.
     std::vector<Ref<CanvasRenderer>> drawn;
     std::vector<Source> sources;

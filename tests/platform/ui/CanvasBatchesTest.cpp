@@ -9,8 +9,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Material.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/detail/UiWorld.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/Mask.h"
 #include "platform/ui/graphics/RectMask2D.h"
 #include "tests/platform/engine/ScriptLog.h"
 #include "tests/platform/ui/UiTestSupport.h"
@@ -150,6 +152,72 @@ TEST_F(CanvasBatchesTest, EachKindOfChangeBuildsWhatItTouchesAndMatchesAFreshBui
     EXPECT_NE(after, before);
     EXPECT_EQ(Fresh(), after);
   }
+}
+
+// A build after changes that left the hierarchy as it was repeats the last walk's decisions:
+// masks and their closing stencil draws, a nested canvas's own batch, a group's alpha and a
+// culled graphic come out as a build from nothing makes them.
+TEST_F(CanvasBatchesTest, ABuildWithoutAHierarchyChangeMatchesAFreshOneOverMasksGroupsAndCanvases) {
+  const auto withStencils = [](const std::vector<CanvasBatch>& batches) {
+    std::ostringstream out;
+    out << Describe(batches);
+    for (const CanvasBatch& batch : batches)
+      for (const CanvasBatchEntry& entry : batch.entries)
+        out << " " << entry.stencil.test << entry.stencil.reference
+            << static_cast<int>(entry.stencil.operation) << entry.stencil.colorWrite << "/"
+            << (entry.graphic ? entry.graphic->CanvasRenderer()->GetInheritedAlpha() : -1.0f);
+    return out.str();
+  };
+  Ref<Image> window = MakeWith<Image>("Window", a->Transform(), {300, 300});
+  window->GameObject()->AddComponent<Mask>();
+  window->GameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Ref<Image> inside = MakeWith<Image>("Inside", window->Transform(), {40, 40});
+  Ref<Image> inner = MakeWith<Image>("Inner mask", window->Transform(), {100, 100});
+  inner->GameObject()->AddComponent<Mask>();
+  Ref<Image> deepest = MakeWith<Image>("Deepest", inner->Transform(), {20, 20});
+  Ref<RectTransform> popup = MakeRect("Popup", window->Transform(), {50, 50});
+  Ref<Canvas> nested = popup->GameObject()->AddComponent<Canvas>();
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(5);
+  Ref<Image> onTop = MakeWith<Image>("On top", popup, {30, 30});
+  Ref<Image> after = MakeWith<Image>("After", a->Transform(), {10, 10});
+  Step();
+  const std::string built = withStencils(CanvasBatchBuilder::LastBatches());
+  ChangeCounters::StructureChanged();
+  ASSERT_EQ(withStencils(CanvasBatchBuilder::Build()), built);
+
+  const std::vector<Change> changes = {
+      {"masked child moved",
+       [&](CanvasBatchesTest&) {
+         deepest->RectTransform()->SetAnchoredPosition({5, 5});
+       },
+       1},
+      {"mask moved",
+       [&](CanvasBatchesTest&) {
+         window->RectTransform()->SetAnchoredPosition({9, 0});
+       },
+       1},
+      {"nested image recoloured",
+       [&](CanvasBatchesTest&) { onTop->CanvasRenderer()->SetColor(Color(0.5f, 1, 1, 0.5f)); }, 1},
+      {"mask graphic culled", [&](CanvasBatchesTest&) { inner->CanvasRenderer()->SetCull(true); },
+       1},
+      {"mask graphic shown again",
+       [&](CanvasBatchesTest&) { inner->CanvasRenderer()->SetCull(false); }, 1},
+      {"last image recoloured", [&](CanvasBatchesTest&) { after->SetColor(Color(0, 0, 1, 1)); }, 1},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const std::string before = withStencils(CanvasBatchBuilder::LastBatches());
+    const std::uint64_t builds = Builds();
+    change.apply(*this);
+    Step();
+    EXPECT_EQ(Builds() - builds, static_cast<std::uint64_t>(change.builds));
+    const std::string after = withStencils(CanvasBatchBuilder::LastBatches());
+    EXPECT_NE(after, before);
+    ChangeCounters::StructureChanged();
+    EXPECT_EQ(withStencils(CanvasBatchBuilder::Build()), after);
+  }
+  EXPECT_EQ(inside->Depth() + 1, inner->Depth());
 }
 
 // A clone made between frames is found at once and drawn and hit in the next frame.
