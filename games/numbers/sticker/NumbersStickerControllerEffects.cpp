@@ -78,7 +78,8 @@ Platform::Vector3 GetRandomPointAtTriangle(const Platform::Vector3& a, const Pla
 }
 
 // The mask's collider outline in world space (its offset left out, as the masks were authored).
-std::optional<StickerMaskBuilder::Path> MaskWorldPolygon(const Platform::PolygonCollider2D& collider) {
+std::optional<StickerMaskBuilder::Path> MaskWorldPolygon(
+    const Platform::PolygonCollider2D& collider) {
   const auto transform = collider.Transform();
   std::vector<Platform::Vector3> points;
   for (const Platform::Vector2& p : collider.Points())
@@ -203,15 +204,13 @@ void NumbersStickerController::ShowHighlightRenderer() {
 }
 
 void NumbersStickerController::HideHighlightRenderer() {
-  if (!_highlightLineRenderer) {
-    _highlightLineRenderer = nullptr;
-    return;
-  }
   _highlightLineRendererTween.Kill();
   _highlightLineRendererTween = nullptr;
-  const auto object = _highlightLineRenderer->GameObject();
-  object->SetActive(false);
-  Platform::Object::Destroy(object);
+  if (_highlightLineRenderer) {
+    const auto object = _highlightLineRenderer->GameObject();
+    object->SetActive(false);
+    Platform::Object::Destroy(object);
+  }
   _highlightLineRenderer = nullptr;
 }
 

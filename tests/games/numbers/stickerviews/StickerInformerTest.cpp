@@ -106,6 +106,7 @@ TEST_F(StickerInformerTest, RegenerateMeshesStopsAtTheFirstMissingPiece) {
 
 TEST_F(StickerInformerTest, RegenerateMeshesWithoutABackgroundEndsQuietly) {
   Platform::Object::DestroyImmediate(background->GameObject());
+  ClearLog();
   sticker->RegenerateMeshes(false);
   EXPECT_EQ(LogLines().size(), 0u);
 }
