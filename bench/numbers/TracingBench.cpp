@@ -83,7 +83,8 @@ struct TracingWorld {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);
     camera->Transform()->SetPosition({0, 0, -10});
-    const auto root = Platform::GameObject::Create("NumbersRoot")->AddComponent<NumbersRootInformer>();
+    const auto root =
+        Platform::GameObject::Create("NumbersRoot")->AddComponent<NumbersRootInformer>();
     root->NumbersCamera = camera;
 
     const auto stroke =
@@ -118,8 +119,8 @@ struct TracingWorld {
     level->Objects.push_back({});
     records = std::make_shared<NumbersControllerInitArgs::DataController>();
     records->Initialize((folder / "numbers.json").string(), nullptr);
-    NumbersControllerInitArgs args(nullptr, root, level, general, {}, nullptr, {}, records,
-                                   nullptr, {}, {"English"});
+    NumbersControllerInitArgs args(nullptr, root, level, general, {}, nullptr, {}, records, nullptr,
+                                   {}, {"English"});
     sticker = std::make_shared<NumbersStickerController>(view);
     sticker->Init(args, level->Objects.front(), root, {}, {}, {}, [] { return false; });
     sticker->SetMaximized(true);
@@ -148,9 +149,8 @@ struct TracingWorld {
   }
 
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-numbers-bench";
-  Platform::Engine engine{
-      {.persistentDataPath = folder,
-       .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  Platform::Engine engine{{.persistentDataPath = folder,
+                           .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   std::shared_ptr<TracingBenchAssets> assets;
   std::shared_ptr<NumbersControllerInitArgs::DataController> records;
   Ref<Platform::Camera> camera;

@@ -51,8 +51,8 @@ float SqrDistance(const Vector3& a, const Vector3& b) { return (a - b).SqrMagnit
 // Per channel first + (second - first) × t, truncated.
 Color32 Lerp8(Color32 a, Color32 b, float t) {
   const auto channel = [t](std::uint8_t from, std::uint8_t to) {
-    return static_cast<std::uint8_t>(static_cast<int>(
-        static_cast<float>(from) + static_cast<float>(to - from) * t));
+    return static_cast<std::uint8_t>(
+        static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t));
   };
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
@@ -65,9 +65,8 @@ bool AnySampleCloserThan(const std::vector<Vector3>& samples, const Vector3& poi
 }
 
 // One particle per point; the system is paused so that nothing ages while the stroke is shown.
-void WriteParticles(const Ref<Platform::ParticleSystem>& line,
-                    const std::vector<Vector3>& points, const std::vector<Color32>& colors,
-                    float scale) {
+void WriteParticles(const Ref<Platform::ParticleSystem>& line, const std::vector<Vector3>& points,
+                    const std::vector<Color32>& colors, float scale) {
   if (!line) return;
   const Vector3 origin = line->Transform()->Position();
   const std::size_t n = points.size();
@@ -92,7 +91,8 @@ void WriteParticles(const Ref<Platform::ParticleSystem>& line,
 
 }  // namespace
 
-// ---- DrawingState --------------------------------------------------------------------------------
+// ---- DrawingState
+// --------------------------------------------------------------------------------
 
 DrawingState::DrawingState(Platform::Ref<Platform::ParticleSystem> drawingLine,
                            std::int32_t startSegmentIndex, Platform::Color32 drawingColor)
@@ -182,15 +182,15 @@ void NumbersStickerController::Init(const NumbersControllerInitArgs& initArgs,
 
 void NumbersStickerController::FirstInit() {
   const auto self = Self();
-  const auto forward = [&](Platform::EventTriggerType type,
-                           void (NumbersStickerController::*handler)(
-                               const Platform::PointerEventData&)) {
-    Extensions::AssignEventHandler<Platform::PointerEventData>(
-        informer_->_eventTrigger, type,
-        [self, handler](std::shared_ptr<Platform::PointerEventData> data) {
-          if (auto sticker = self.lock(); sticker && data) ((*sticker).*handler)(*data);
-        });
-  };
+  const auto forward =
+      [&](Platform::EventTriggerType type,
+          void (NumbersStickerController::*handler)(const Platform::PointerEventData&)) {
+        Extensions::AssignEventHandler<Platform::PointerEventData>(
+            informer_->_eventTrigger, type,
+            [self, handler](std::shared_ptr<Platform::PointerEventData> data) {
+              if (auto sticker = self.lock(); sticker && data) ((*sticker).*handler)(*data);
+            });
+      };
   forward(Platform::EventTriggerType::PointerDown, &NumbersStickerController::BeginDragDrawPoint);
   forward(Platform::EventTriggerType::Drag, &NumbersStickerController::Drag);
   forward(Platform::EventTriggerType::PointerUp, &NumbersStickerController::EndDrag);
@@ -209,8 +209,7 @@ void NumbersStickerController::FirstInit() {
 
   const Ref<Platform::BezierCurve>& contour = informer_->_contour;
   if (!contour) {
-    LogUtil::LogError("The number sticker " + informer_->GameObject()->Name() +
-                      " has no contour");
+    LogUtil::LogError("The number sticker " + informer_->GameObject()->Name() + " has no contour");
     return;
   }
   const float length = contour->Length();
@@ -269,7 +268,8 @@ std::int32_t NumbersStickerController::GetStickerStartNumber() {
 void NumbersStickerController::InitOutline(std::int32_t outlineIndex, std::int32_t startNumber) {
   _currentSegmentIndex = 0;
   _outlineCompletionStarted = false;
-  if (outlineIndex < 0 || outlineIndex >= static_cast<std::int32_t>(_outlinePrecalculatedData.size()))
+  if (outlineIndex < 0 ||
+      outlineIndex >= static_cast<std::int32_t>(_outlinePrecalculatedData.size()))
     return;
   const OutlinePrecalculatedData& outline =
       _outlinePrecalculatedData[static_cast<std::size_t>(outlineIndex)];
@@ -308,18 +308,20 @@ void NumbersStickerController::InitOutline(std::int32_t outlineIndex, std::int32
   const Ref<Platform::GameObject> dotTemplate = AssetProvider::Get(general.ControlPointPrefab);
   const Platform::Vector2 size = Config().ActiveAreaSize;
   for (std::int32_t i = 0; i <= last; ++i) {
-    const std::int32_t label = StickerOutlineConfig::GetNumberByIndex(i / middle, startNumber,
-                                                                      excludeFirst);
+    const std::int32_t label =
+        StickerOutlineConfig::GetNumberByIndex(i / middle, startNumber, excludeFirst);
     const std::size_t at = static_cast<std::size_t>(3 * i);
     Vector3 direction = i < last ? _contourPoints[at + 3] - _contourPoints[at]
                                  : _contourPoints[at] - _contourPoints[at - 3];
-    direction = direction.Magnitude() > kDirectionEpsilon ? direction.Normalized() : Vector3::Zero();
+    direction =
+        direction.Magnitude() > kDirectionEpsilon ? direction.Normalized() : Vector3::Zero();
     auto point = ControlPointController::CreateFromTemplate(
         i, 3 * i, _contourPoints[at], dotTemplate, i == last, Config(), informer_->_drawingPanel,
         label, {direction.x, direction.y}, size, excludeFirst);
     if (i == 0 && excludeFirst) {
       point->SetState(DrawPointState::Marked);
-      point->SetDirectionAndEnableArrow(_contourPoints[std::min<std::size_t>(6, _contourPoints.size() - 1)]);
+      point->SetDirectionAndEnableArrow(
+          _contourPoints[std::min<std::size_t>(6, _contourPoints.size() - 1)]);
     } else {
       point->SetState(DrawPointState::NotMarked);
     }
@@ -328,8 +330,8 @@ void NumbersStickerController::InitOutline(std::int32_t outlineIndex, std::int32
 
   if (!saved.empty()) {
     _currentDrawingState = std::make_shared<DrawingState>(
-        Ref<Platform::ParticleSystem>{}, 0, Color32(level ? level->LevelSettings.DrawingColor
-                                                          : Color::White()));
+        Ref<Platform::ParticleSystem>{}, 0,
+        Color32(level ? level->LevelSettings.DrawingColor : Color::White()));
     if (_drawingParticleSystem) {
       const auto copy = Platform::Object::Instantiate(_drawingParticleSystem->GameObject());
       copy->SetName("DrawLine");
@@ -364,8 +366,8 @@ void NumbersStickerController::InitOutline(std::int32_t outlineIndex, std::int32
 
 void NumbersStickerController::ReinitIfNeeded() {
   const NumbersLevelStickerData& record = Data();
-  const bool fixed = record.StartNumber != -1 &&
-                     (record.StartNumber != 0 || record.NotImportedFromOldVersion);
+  const bool fixed =
+      record.StartNumber != -1 && (record.StartNumber != 0 || record.NotImportedFromOldVersion);
   if (fixed || !CurrentOutline()) return;
   ResetSticker();
   InitOutline(_completedCount, GetStickerStartNumber());
@@ -623,10 +625,10 @@ void NumbersStickerController::UpdateControlPointVisualStates(float duration, bo
     }
     const std::int32_t dot = index / middle;
     if (dot >= dots) continue;
-    const ControlPointVisualState state =
-        dot == 0 && excludeFirst          ? ControlPointVisualState::Start
-        : dot <= _currentSegmentIndex     ? ControlPointVisualState::Active
-                                          : ControlPointVisualState::NotActive;
+    const ControlPointVisualState state = dot == 0 && excludeFirst ? ControlPointVisualState::Start
+                                          : dot <= _currentSegmentIndex
+                                              ? ControlPointVisualState::Active
+                                              : ControlPointVisualState::NotActive;
     point->SetVisualState(state, duration);
   }
 }
@@ -734,8 +736,8 @@ void NumbersStickerController::AddPointAndCheck(const Platform::Vector3& point) 
         AudioReference sound = bundle->ControlPointCompletedSound;
         if (const auto clip = AssetProvider::Get(sound)) _numbersAudioSource->PlayOneShot(clip);
       }
-      SpeakNumber(StickerOutlineConfig::GetNumberByIndex(s + 1, GetStickerStartNumber(),
-                                                         excludeFirst));
+      SpeakNumber(
+          StickerOutlineConfig::GetNumberByIndex(s + 1, GetStickerStartNumber(), excludeFirst));
       ShowControlPointsAndArrow(kShowDotsDuration);
     }
     UpdateControlPointVisualStates(config.ControlPointFadeDuration, excludeFirst);
@@ -880,16 +882,16 @@ void NumbersStickerController::ArrangePoints(float duration) {
   const std::size_t total = _drawPoints.size();
   const auto spread = [&](std::size_t from, std::size_t count, std::int32_t s0, std::int32_t s1) {
     for (std::size_t k = 0; k < count; ++k) {
-      const auto sample = s0 + static_cast<std::int32_t>(k) * (s1 - s0) /
-                                   static_cast<std::int32_t>(count);
+      const auto sample =
+          s0 + static_cast<std::int32_t>(k) * (s1 - s0) / static_cast<std::int32_t>(count);
       const auto at = static_cast<std::size_t>(std::clamp<std::int32_t>(
           sample, 0, static_cast<std::int32_t>(_contourPoints.size()) - 1));
       if (!_contourPoints.empty()) _drawPoints[from + k].FinishPosition = _contourPoints[at];
     }
   };
   const auto contourIndexOf = [&](std::int32_t index) {
-    const auto at = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(index, 0, static_cast<std::int32_t>(_controlPointControllers.size()) - 1));
+    const auto at = static_cast<std::size_t>(std::clamp<std::int32_t>(
+        index, 0, static_cast<std::int32_t>(_controlPointControllers.size()) - 1));
     return _controlPointControllers[at]->CountourPointIndex();
   };
   std::size_t a = 0;

@@ -35,15 +35,15 @@ Ref<Platform::Object> TracingStickerAssets::Get(const Quarn::Engine::AssetRefere
   return GetFromPath(reference.Path(), nullptr);
 }
 Ref<Platform::Object> TracingStickerAssets::GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                              const Base::Reflection::Type* type) {
+                                                     const Base::Reflection::Type* type) {
   return GetFromPath(reference.Path(), type);
 }
-Ref<Platform::Object> TracingStickerAssets::GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                                    const Base::Reflection::Type* type) {
+Ref<Platform::Object> TracingStickerAssets::GetAssetOrNull(
+    Quarn::Engine::AssetReference<>& reference, const Base::Reflection::Type* type) {
   return GetFromPath(reference.Path(), type);
 }
 Ref<Platform::Object> TracingStickerAssets::GetFromPath(std::string_view path,
-                                                 const Base::Reflection::Type*) {
+                                                        const Base::Reflection::Type*) {
   const auto found = Assets.find(std::string(path));
   return found == Assets.end() ? nullptr : found->second;
 }
@@ -53,8 +53,8 @@ void StickerTracingTest::SetUpTestSuite() {
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
   if (registry.FindModule("Velmoor.Tests.NumbersStickerTracing") != nullptr) return;
-  ModuleBuilder m = registry.AddModule(
-      {.fullName = "Velmoor.Tests.NumbersStickerTracing", .references = {"Base", "Platform", "Quarn"}});
+  ModuleBuilder m = registry.AddModule({.fullName = "Velmoor.Tests.NumbersStickerTracing",
+                                        .references = {"Base", "Platform", "Quarn"}});
   m.Class<TracingStickerAssets>("Velmoor.Tests.NumbersStickerTracing.TracingStickerAssets")
       .Base<Quarn::Service::ServiceBase>()
       .Interface<Quarn::Engine::IAssetProviderService>()
@@ -147,14 +147,14 @@ void StickerTracingTest::TearDown() {
 }
 
 Ref<NumbersStickerInformer> StickerTracingTest::BuildView(std::vector<OutlineSpec> outlines,
-                                                   float side) {
+                                                          float side) {
   auto object = CreateObject("Sticker");
   auto informer = object->AddComponent<NumbersStickerInformer>();
   informer->_eventTrigger = object->AddComponent<Platform::EventTrigger>();
   const float h = side / 2.0f;
   auto contour = CreateWith<Platform::BezierCurve>("Contour", object->Transform());
-  contour->SetPoints({{{-h, -h, 0}, {}, {}}, {{h, -h, 0}, {}, {}}, {{h, h, 0}, {}, {}},
-                      {{-h, h, 0}, {}, {}}});
+  contour->SetPoints(
+      {{{-h, -h, 0}, {}, {}}, {{h, -h, 0}, {}, {}}, {{h, h, 0}, {}, {}}, {{-h, h, 0}, {}, {}}});
   contour->SetClosed(true);
   informer->_contour = contour;
   informer->_drawingPanel = CreateObject("DrawingPanel", object->Transform())->Transform();

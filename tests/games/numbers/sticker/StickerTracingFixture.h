@@ -32,7 +32,7 @@ using Platform::Ref;
 using Platform::Vector2;
 
 class TracingStickerAssets final : public Quarn::Service::ServiceBase,
-                            public virtual Quarn::Engine::IAssetProviderService {
+                                   public virtual Quarn::Engine::IAssetProviderService {
  public:
   std::unordered_map<std::string, Ref<Platform::Object>> Assets;
 

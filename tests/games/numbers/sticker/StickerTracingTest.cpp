@@ -41,8 +41,7 @@ class StickerTracing : public StickerTracingTest {
     Mark(spared + 1, 80);
   }
   bool Marked(std::int32_t i) const {
-    return sticker->ControlPoints()[static_cast<std::size_t>(i)]->State() ==
-           DrawPointState::Marked;
+    return sticker->ControlPoints()[static_cast<std::size_t>(i)]->State() == DrawPointState::Marked;
   }
 };
 
@@ -176,8 +175,8 @@ TEST_F(StickerTracing, TheNextOutlineStartsAtStartingNumberPlusItsPartsTimesTheI
 }
 
 TEST_F(StickerTracing, PointersOfIdOneAndAboveAreIgnored) {
-  for (const auto& [id, drawn] : {std::pair{-1, true}, std::pair{0, true}, std::pair{1, false},
-                                  std::pair{2, false}}) {
+  for (const auto& [id, drawn] :
+       {std::pair{-1, true}, std::pair{0, true}, std::pair{1, false}, std::pair{2, false}}) {
     SCOPED_TRACE(id);
     Restart();
     Mark(0, kM - 1);
@@ -297,11 +296,11 @@ TEST_F(StickerTracing, RestoredMarksPutTheStrokeBackAndAFullyTracedOutlineComple
     std::int32_t savedCompletedCount;
     bool completed;
   };
-  const Case cases[] = {{1, false, 0, true}, {1, true, 0, true}, {2, false, 0, false},
-                        {2, true, 1, true}};
+  const Case cases[] = {
+      {1, false, 0, true}, {1, true, 0, true}, {2, false, 0, false}, {2, true, 1, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.outlines << " outlines, saved completed "
-                                      << c.savedCompleted);
+    SCOPED_TRACE(::testing::Message()
+                 << c.outlines << " outlines, saved completed " << c.savedCompleted);
     if (sticker) sticker->Close();
     sticker.reset();
     Step();
