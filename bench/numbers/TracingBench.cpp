@@ -72,7 +72,7 @@ void RegisterTracingBenchTypes() {
       .DefaultConstructor();
 }
 
-// A square sticker 4 units wide with four dots, zoomed in, and a stroke of 500 points drawn
+// A square sticker 4 units wide (at z = 1, where stroke points lie) with four dots, zoomed in, and a stroke of 500 points drawn
 // along a line above it.
 struct TracingWorld {
   TracingWorld() {
@@ -98,6 +98,7 @@ struct TracingWorld {
     general.ControlPointPrefab = TemplateReference(kDotPath);
 
     const auto object = Platform::GameObject::Create("Sticker");
+    object->Transform()->SetPosition({0, 0, 1});
     view = object->AddComponent<NumbersStickerInformer>();
     view->_eventTrigger = object->AddComponent<Platform::EventTrigger>();
     const auto contour = Platform::GameObject::Create("Contour");

@@ -148,7 +148,9 @@ void StickerTracingTest::TearDown() {
 
 Ref<NumbersStickerInformer> StickerTracingTest::BuildView(std::vector<OutlineSpec> outlines,
                                                           float side) {
+  // Stroke points are taken at z = 1, where the sticker lies.
   auto object = CreateObject("Sticker");
+  object->Transform()->SetPosition({0.0f, 0.0f, 1.0f});
   auto informer = object->AddComponent<NumbersStickerInformer>();
   informer->_eventTrigger = object->AddComponent<Platform::EventTrigger>();
   const float h = side / 2.0f;

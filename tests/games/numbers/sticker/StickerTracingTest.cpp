@@ -50,7 +50,7 @@ TEST_F(StickerTracing, ContourSamplesFollowTheOutlineAndItsDirection) {
     bool inverted;
     Platform::Vector3 dot1;
   };
-  for (const Case c : {Case{false, {2, -2, 0}}, Case{true, {-2, 2, 0}}}) {
+  for (const Case c : {Case{false, {2, -2, 1}}, Case{true, {-2, 2, 1}}}) {
     SCOPED_TRACE(c.inverted);
     Restart({OutlineSpec{{0.0f, 0.25f, 0.5f, 0.75f}, c.inverted}});
     const auto& samples = sticker->ContourPoints();
