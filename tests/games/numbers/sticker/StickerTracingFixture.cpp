@@ -137,6 +137,7 @@ void StickerTracingTest::SetUp() {
 }
 
 void StickerTracingTest::TearDown() {
+  EXPECT_TRUE(ExpectNoErrors());
   if (sticker) sticker->Close();
   sticker.reset();
   using Quarn::Service::ServiceContainer;
