@@ -72,8 +72,8 @@ void RegisterTracingBenchTypes() {
       .DefaultConstructor();
 }
 
-// A square sticker 4 units wide (at z = 1, where stroke points lie) with four dots, zoomed in, and a stroke of 500 points drawn
-// along a line above it.
+// A square sticker 4 units wide (at z = 1, where stroke points lie) with four dots, zoomed in, and
+// a stroke of 500 points drawn along a line above it.
 struct TracingWorld {
   TracingWorld() {
     using Quarn::Service::ServiceContainer;
