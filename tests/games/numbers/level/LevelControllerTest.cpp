@@ -70,7 +70,7 @@ TEST_P(NumbersLevelOpening, OnlyAFreshLevelZeroScrollsDownFromOneScreenAbove) {
   EXPECT_EQ(static_cast<bool>(controller->HandObject()), c.continued);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumbersLevelOpening,
+INSTANTIATE_TEST_SUITE_P(Tracing, NumbersLevelOpening,
                          ::testing::Values(OpeningCase{"FreshZero", 0, false, true},
                                            OpeningCase{"FreshOther", 3, false, false},
                                            OpeningCase{"ContinuedZero", 0, true, false}),
