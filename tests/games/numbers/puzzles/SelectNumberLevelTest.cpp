@@ -164,13 +164,14 @@ TEST_P(NumbersPuzzleLevelExit, LeavesThroughTheTargetUnlessClosedFirst) {
 
   FinishAnimation(*controller);
   Click(PuzzleOf(*controller, 0)->Buttons()[0]);
-  StepSeconds(2.0f);  // the answer shown, then 0.5 s of the finale's 1 s
+  StepSeconds(3.0f);  // the answer shown 1.5 s, the finale 1 s later, the exit 2 s after it
   EXPECT_EQ(levelCompleted, 1);
+  EXPECT_TRUE(particles->IsPlaying());
+  EXPECT_EQ(back, 0);
   if (c.closeEarly) controller->Close();
-  StepSeconds(4.0f);
+  StepSeconds(3.0f);
   EXPECT_EQ(back, c.expectedBack);
   if (!c.closeEarly) {
-    EXPECT_TRUE(particles->IsPlaying());
     EXPECT_TRUE(target == circle);
     controller->Close();
   }
