@@ -13,7 +13,10 @@
 #include "platform/physics/2d/PolygonCollider2D.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
 
@@ -24,6 +27,7 @@ namespace {
 constexpr const char* kStroke = "Assets/AssetBundle/Numbers/Common/DrawLine.prefab";
 constexpr const char* kDot = "Assets/AssetBundle/Numbers/Common/ControlPoint.prefab";
 constexpr const char* kHand = "Assets/AssetBundle/Numbers/Common/MoveHand.prefab";
+constexpr const char* kLine = "Assets/AssetBundle/Numbers/Common/ContourLine.prefab";
 constexpr const char* kDotSound = "Assets/AssetBundle/Numbers/Common/Dot.wav";
 constexpr const char* kEnglish = "Assets/AssetBundle/Numbers/English/Number.wav";
 constexpr const char* kGerman = "Assets/AssetBundle/Numbers/Deutsch/Number.wav";
@@ -112,6 +116,12 @@ void StickerTracingTest::SetUp() {
   general.DrawingParticlesPrefab = TemplateReference(kStroke);
   general.ControlPointPrefab = TemplateReference(kDot);
   general.MoveHandPrefab = TemplateReference(kHand);
+  // The contour and highlight lines share one template.
+  auto line = CreateWith<Platform::LineRenderer>("ContourLine");
+  line->Transform()->SetPosition({100.0f, 100.0f, 0.0f});
+  assets->Assets[kLine] = line->GameObject();
+  general.CountourLinePrefab = TemplateReference(kLine);
+  general.HighlightLinePrefab = TemplateReference(kLine);
 
   assets->Assets[kDotSound] = ConstantClip(0.1f, 0.125f);
   assets->Assets[kEnglish] = ConstantClip(0.5f, 0.25f);
@@ -166,6 +176,9 @@ Ref<NumbersStickerInformer> StickerTracingTest::BuildView(std::vector<OutlineSpe
   auto silhouette = CreateWith<Platform::PolygonCollider2D>("Silhouette", object->Transform());
   silhouette->SetPoints({{-h, -h}, {h, -h}, {h, h}, {-h, h}});
   informer->_silhouetteCollider2D = silhouette;
+  informer->_backgroundLinesSpriteRenderer =
+      CreateWith<Platform::SpriteRenderer>("BackgroundLines", object->Transform());
+  informer->_backgroundConfig._linesMaterial = Platform::Object::CreateAsset<Platform::Material>();
   for (const OutlineSpec& spec : outlines) {
     StickerOutlineConfig outline;
     outline._controlPointOffsets = spec.offsets;
