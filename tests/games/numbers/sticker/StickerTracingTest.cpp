@@ -361,3 +361,27 @@ TEST_F(StickerTracing, RestoredMarksThatDoNotFitTheOutlineLoseItsLastSegment) {
 
 }  // namespace
 }  // namespace Velmoor::App::Numbers::TracingTesting
+
+namespace Velmoor::App::Numbers::TracingTesting {
+namespace {
+
+// The whole path with the control points' own hit areas: one stroke along the contour marks
+// every dot, the outline completes, the mask and finish play and the level hears of it animated.
+TEST_F(StickerTracing, AStrokeAlongTheContourCompletesTheStickerByItself) {
+  Restart();
+  const std::vector<Platform::Vector3> samples = sticker->ContourPoints();
+  ASSERT_FALSE(samples.empty());
+  Press({samples.front().x, samples.front().y});
+  for (const Platform::Vector3& sample : samples) MoveTo({sample.x, sample.y});
+  Release({samples.back().x, samples.back().y});
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(sticker->ControlPoints().size()) - 1; ++i)
+    EXPECT_TRUE(Marked(i)) << i;
+  EXPECT_EQ(sticker->CompletedOutlines(), 1);
+  StepSeconds(6.0f);
+  EXPECT_TRUE(sticker->IsCompleted());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completionsAnimated, std::vector<bool>{true});
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Numbers::TracingTesting
