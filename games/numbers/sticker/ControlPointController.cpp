@@ -1,5 +1,6 @@
 // Skeleton: the sticker-views helper replaces this file.
 #include "games/numbers/sticker/ControlPointController.h"
+#include "platform/engine/MonoBehaviour.h"
 
 namespace Velmoor::App::Numbers {
 

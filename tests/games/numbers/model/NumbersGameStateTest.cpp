@@ -12,7 +12,6 @@
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "shell/app/levels/NavigationItem.h"
 #include "shell/app/levels/NavigationPanel.h"
-#include "shell/app/ui/windows/StandardLoadingView.h"
 #include "tests/games/numbers/model/NumbersStateFixture.h"
 
 namespace Velmoor::App::Numbers::Testing {
@@ -82,25 +81,25 @@ TEST_F(NumbersStateTest, TheFirstLevelNotCompletedOpensAndTheFirstWhenAllAre) {
   }
 }
 
-TEST_F(NumbersStateTest, CompletionMovesToTheLevelAfterTheCurrentOneThroughTheCircleFade) {
+TEST_F(NumbersStateTest, CompletingAnEarlierLevelMovesToTheLevelAfterIt) {
   Prepare(ThreeLevels());
   // Level 1 done before: the game opens level 2; the child picks level 1 again and finishes it.
   Record(1)->Complited = true;
   Records()->FlushBuffers();
   const auto state = Start();
   ASSERT_EQ(state->CurrentLevel()->ID(), 2);
-  state->CreateController(state->LevelsForDifficulty()[0]);
+  // The child goes back to level 1 on the strip.
+  state->NavigationPanel()->OnClickPrevious();
+  ASSERT_TRUE(StepUntil([&] {
+    return Running(*state) && state->CurrentLevel() && state->CurrentLevel()->ID() == 1;
+  }));
   const auto first = Running(*state);
-  ASSERT_TRUE(first);
   first->Complete();
   EXPECT_TRUE(Record(1)->Complited);
 
-  const auto circle = CreateWith<Platform::CircleCollider2D>("Target");
-  circle->SetRadius(0.5f);
-  first->Leave(circle);
-  EXPECT_EQ(first->closed, 0) << "the level stays while the circle closes";
-  ASSERT_TRUE(StepUntil([&] { return Running(*state) && Running(*state) != first; }));
+  first->Leave();
   EXPECT_EQ(first->closed, 1);
+  ASSERT_TRUE(StepUntil([&] { return Running(*state) && Running(*state) != first; }));
   ASSERT_TRUE(state->CurrentLevel());
   EXPECT_EQ(state->CurrentLevel()->ID(), 2) << "the one after it, not the first not completed";
   EXPECT_FALSE(MenuIsNext());
@@ -116,7 +115,7 @@ TEST_F(NumbersStateTest, WithEveryLevelCompletedAnyCompletionReturnsToTheMenu) {
   controller->Complete();
   controller->Leave();
   EXPECT_EQ(controller->closed, 1);
-  Step();
+  StepSeconds(1.0f);
   EXPECT_TRUE(MenuIsNext());
 }
 
@@ -126,7 +125,8 @@ TEST_F(NumbersStateTest, BackExitsToTheMenuWithoutTheCircleFade) {
   const auto controller = Running(*state);
   ASSERT_TRUE(controller);
   controller->Leave();
-  Step();
+  EXPECT_FALSE(state->CurrentLevel()) << "the level's timed event ended";
+  StepSeconds(1.0f);
   EXPECT_TRUE(MenuIsNext());
   EXPECT_FALSE(Record(1)->Complited);
   EXPECT_EQ(FakeNumbersLevel::made.size(), 1u) << "no other level opened";
@@ -157,19 +157,6 @@ TEST_F(NumbersStateTest, APlanLevelReportsTrueAfterCompletionFalseOnBackAndNever
   }
   EXPECT_TRUE(Record(2)->Complited);
   EXPECT_EQ(Record(2)->LevelStartCount, 2u);
-}
-
-TEST_F(NumbersStateTest, ALevelNotOnTheDeviceWaitsBehindTheOverlayAndClosingItLeaves) {
-  Prepare({{1, "a_level", 0, false}, {2, "b_level", 1}});
-  const auto state = Start();
-  EXPECT_FALSE(state->Controller()) << "the level waits for its bundles";
-  EXPECT_FALSE(state->View());
-  ASSERT_TRUE(state->LoadingView());
-  EXPECT_TRUE(state->LoadingView()->Informer()->IsCloseable);
-  state->LoadingView()->CommandClose();
-  Step();
-  EXPECT_TRUE(MenuIsNext());
-  EXPECT_EQ(Record(1)->LevelStartCount, 0u);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@
 namespace Velmoor::App::Numbers::Testing {
 namespace {
 
+// The levels, the documents the content generator writes, read with the module's registered
+// names.
+class NumbersDocumentsTest : public App::Testing::ShellAppTest {};
+
 Platform::Ref<NumbersGameContent> ContentWith(const std::vector<std::string>& names) {
   const auto content = Platform::ScriptableObject::CreateInstance<NumbersGameContent>();
   std::vector<Platform::Ref<SelectableLevel>> levels;
@@ -52,7 +56,7 @@ std::vector<std::string> Names(const std::vector<Platform::Ref<NumbersLevelBase>
   return names;
 }
 
-TEST(NumbersContent, ASetKeepsTheLevelsOfItsSuffixInContentOrder) {
+TEST_F(NumbersDocumentsTest, ASetKeepsTheLevelsOfItsSuffixInContentOrder) {
   const auto content = ContentWith({"a_level", "a2_level", "ab_level", "b12_level", "x2_level"});
   struct Case {
     std::string suffix;
@@ -102,9 +106,6 @@ TEST(NumbersSounds, TheVoicesFallBackToEnglishThenToNone) {
   config.NumberSounds.pop_back();
   EXPECT_EQ(config.GetLocalizedSounds("French"), nullptr);
 }
-
-// The documents the content generator writes, read with the module's registered names.
-class NumbersDocumentsTest : public App::Testing::ShellAppTest {};
 
 TEST_F(NumbersDocumentsTest, TheConfigurationsAndLevelsReadTheirFieldNames) {
   RegisterNumbersGameTypes(Base::Reflection::Registry::Global());

@@ -127,7 +127,7 @@ void NumbersStateTest::Prepare(const std::vector<Level>& levels) {
                      {},
                      true});
   for (const Level& level : levels) {
-    const std::string header = "numbers-level-" + std::to_string(level.id);
+    const std::string header = "numbers-level-" + level.name;
     bundles.push_back(
         {header,
          {{"Numbers/Levels/" + level.name + ".asset.json", LevelDocument(level.id, level.index)}},
