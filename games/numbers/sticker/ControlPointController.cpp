@@ -1,4 +1,5 @@
 #include "games/numbers/sticker/ControlPointController.h"
+#include "platform/engine/MonoBehaviour.h"
 
 #include <algorithm>
 #include <cmath>
