@@ -1,5 +1,4 @@
 #include "games/numbers/sticker/ControlPointController.h"
-#include "platform/engine/MonoBehaviour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,7 @@ constexpr float kDotNoDuration = std::numeric_limits<float>::denorm_min();
 constexpr float kDotMinDirectionLength = 0.00001f;
 
 const ControlPointVisualSettings* DotSettingsFor(const NumbersControlPointInformer& view,
-                                              ControlPointVisualState state) {
+                                                 ControlPointVisualState state) {
   const auto& settings = view.VisualSettings();
   const auto found = std::find_if(settings.begin(), settings.end(),
                                   [state](const auto& entry) { return entry.State == state; });
@@ -41,7 +40,7 @@ Platform::Color DotColorWithAlpha(Platform::Color color, float alpha) {
 }
 
 Platform::Color DotLerpRgb(const Platform::Color& from, const Platform::Color& to, float t,
-                        float alpha) {
+                           float alpha) {
   return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
           alpha};
 }
@@ -153,12 +152,15 @@ void ControlPointController::StartRedraw(float duration) {
             if (view->Label())
               view->Label()->SetColor(DotLerpRgb(label, settings.LabelColor, k, alpha));
             if (view->LabelShadow())
-              view->LabelShadow()->SetColor(DotLerpRgb(shadowLabel, settings.ShadowColor, k, alpha));
+              view->LabelShadow()->SetColor(
+                  DotLerpRgb(shadowLabel, settings.ShadowColor, k, alpha));
             if (view->BackgroundSprite())
               view->BackgroundSprite()->SetColor(DotColorWithAlpha(background, alpha * t));
-            if (view->ShadowSprite()) view->ShadowSprite()->SetColor(DotColorWithAlpha(shadow, alpha * t));
+            if (view->ShadowSprite())
+              view->ShadowSprite()->SetColor(DotColorWithAlpha(shadow, alpha * t));
             if (view->PrevBackgroundSprite())
-              view->PrevBackgroundSprite()->SetColor(DotColorWithAlpha(background, alpha * (1.0f - t)));
+              view->PrevBackgroundSprite()->SetColor(
+                  DotColorWithAlpha(background, alpha * (1.0f - t)));
             if (view->PrevShadowSprite())
               view->PrevShadowSprite()->SetColor(DotColorWithAlpha(shadow, alpha * (1.0f - t)));
           },

@@ -13,7 +13,6 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/ParticleSystem.h"
 #include "shell/app/levels/NavigationPanel.h"
-#include "shell/backend/data/LevelDataTypes.h"
 
 namespace Velmoor::App::Numbers::Testing {
 
@@ -36,45 +35,6 @@ Ref<Platform::Animator> MakeAnimator(const Ref<Platform::GameObject>& object,
                             R"(, "layers": [{"name": "Base", "states": [{"name": "Idle"}]}]})"),
       object->Name()));
   return animator;
-}
-
-// The parts of the numbers module other parts register; declared here only while missing, so
-// that this part's tests run on their own.
-void RegisterMissingNeighbourTypes(Base::Reflection::Registry& registry) {
-  using namespace Base::Reflection;
-  if (registry.FindModule("Velmoor.Tests.NumbersLevelStandIns") != nullptr) return;
-  ModuleBuilder m = registry.AddModule(
-      {.fullName = "Velmoor.Tests.NumbersLevelStandIns",
-       .references = {"Base", "Platform", "Quarn", "App_Assembly", "Numbers_Game_Assembly"}});
-  if (registry.FindType("Velmoor.App.Numbers.NumbersStickerInformer") == nullptr) {
-    m.Class<NumbersStickerInformer>("Velmoor.App.Numbers.NumbersStickerInformer")
-        .Base<PuzzleNumberInformer>()
-        .DefaultConstructor()
-        .Field("_visualGameObject", &NumbersStickerInformer::_visualGameObject)
-        .Field("_background", &NumbersStickerInformer::_background)
-        .Field("_controlPointScale", &NumbersStickerInformer::_controlPointScale);
-  }
-  if (registry.FindType("Velmoor.App.Numbers.NumbersViewInformer") == nullptr) {
-    m.Class<NumbersViewInformer>("Velmoor.App.Numbers.NumbersViewInformer")
-        .Base<NavigationViewInformer>()
-        .DefaultConstructor()
-        .Field("_backButton", &NumbersViewInformer::_backButton);
-  }
-  if (registry.FindType("Velmoor.App.Numbers.NumbersLevelData") == nullptr) {
-    m.Struct<NumbersLevelStickerData>("Velmoor.App.Numbers.NumbersLevelStickerData")
-        .DefaultConstructor()
-        .Field("StickerId", &NumbersLevelStickerData::StickerId)
-        .Field("Completed", &NumbersLevelStickerData::Completed)
-        .Field("MarkedControlPoints", &NumbersLevelStickerData::MarkedControlPoints)
-        .Field("CompletedCount", &NumbersLevelStickerData::CompletedCount)
-        .Field("StartNumber", &NumbersLevelStickerData::StartNumber)
-        .Field("NotImportedFromOldVersion", &NumbersLevelStickerData::NotImportedFromOldVersion);
-    m.Class<NumbersLevelData>("Velmoor.App.Numbers.NumbersLevelData")
-        .Base<Rarerar::Data::LevelDataBase>()
-        .DefaultConstructor()
-        .Field("StickerDataList", &NumbersLevelData::StickerDataList);
-    Rarerar::Data::RegisterLevelDataTypes<NumbersLevelData>(m);
-  }
 }
 
 }  // namespace
@@ -103,7 +63,6 @@ void NumbersLevelTest::SetUpTestSuite() {
   ::App::RegisterModules();
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
-  RegisterMissingNeighbourTypes(registry);
   if (registry.FindModule("Velmoor.Tests.NumbersLevel") != nullptr) return;
   ModuleBuilder m = registry.AddModule(
       {.fullName = "Velmoor.Tests.NumbersLevel", .references = {"Base", "Platform", "Quarn"}});

@@ -25,12 +25,6 @@ constexpr const char* kPuzzleCorrect = "Assets/Numbers/Sounds/Correct.wav";
 constexpr const char* kPuzzleWrong = "Assets/Numbers/Sounds/Wrong.wav";
 constexpr const char* kPuzzleDrawing = "Assets/Numbers/Sounds/Drawing.wav";
 
-bool PuzzleTypeRegistered(const std::type_info& type) {
-  const Base::Reflection::Type* found =
-      Base::Reflection::Registry::Global().FindType(std::type_index(type));
-  return found != nullptr && found->IsRegistered();
-}
-
 Ref<Platform::AudioClip> PuzzleClip(std::string name) {
   return Platform::AudioClip::Create(std::move(name), 800, 1, 8000);
 }
@@ -70,17 +64,6 @@ void PuzzleLevelTest::SetUpTestSuite() {
       .Interface<INumbersCustomPuzzleInformer>()
       .DefaultConstructor()
       .Field("PuzzleId", &FakeCustomPuzzle::_puzzleId);
-  // The level's and the views' own parts declare these; until they do, the least that a clone
-  // and the controller factory need.
-  if (!PuzzleTypeRegistered(typeid(NumbersBackgroundInformer)))
-    m.Class<NumbersBackgroundInformer>("Velmoor.App.Numbers.NumbersBackgroundInformer")
-        .Base<MonoInformerBase>()
-        .DefaultConstructor()
-        .Field("_targetCircleCollider2D", &NumbersBackgroundInformer::_targetCircleCollider2D);
-  if (!PuzzleTypeRegistered(typeid(NumbersViewInformer)))
-    m.Class<NumbersViewInformer>("Velmoor.App.Numbers.NumbersViewInformer")
-        .Base<NavigationViewInformer>()
-        .DefaultConstructor();
 }
 
 Ref<Platform::GameObject> PuzzleLevelTest::MakeTemplate(const std::string& path,
