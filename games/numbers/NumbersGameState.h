@@ -18,17 +18,24 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "base/Event.h"
 #include "games/numbers/NumbersGameContent.h"
 #include "games/numbers/NumbersLevel.h"
 #include "games/numbers/NumbersLevelData.h"
 #include "games/numbers/NumbersLevelSelectionConfig.h"
 #include "shell/app/gamestates/SaveableAndDownloadableGameContentBaseState.h"
 #include "shell/app/levels/IGameLevelContainer.h"
+#include "shell/app/levels/NavigationItem.h"
 #include "shell/backend/data/LevelDataController.h"
 
 namespace Platform {
 class CircleCollider2D;
 }
+
+namespace Velmoor::App {
+class NavigationController;
+class StandardLoadingViewController;
+}  // namespace Velmoor::App
 
 namespace Velmoor::App::Numbers {
 
@@ -60,6 +67,16 @@ class NumbersGameState final
   }
   const Platform::Ref<NumbersRootInformer>& NumbersScene() const noexcept { return _numbersScene; }
   const Platform::Ref<NumbersViewInformer>& View() const noexcept { return _view; }
+  const Platform::Ref<NumbersLevelSelectionConfig>& LevelSelectionConfig() const noexcept {
+    return _levelSelectionConfig;
+  }
+  const Platform::Ref<NumbersContentBundleConfig>& ContentBundleConfig() const noexcept {
+    return _contentBundleConfig;
+  }
+  // The loading overlay of the first level's download; none before one was needed.
+  const std::shared_ptr<StandardLoadingViewController>& LoadingView() const noexcept {
+    return _loadingView;
+  }
   // The content's general configuration; a neutral one without content.
   const NumbersGeneralConfig& GeneralConfig() const;
 
@@ -77,6 +94,9 @@ class NumbersGameState final
   void GoNextLevel(const Platform::Ref<Platform::CircleCollider2D>& targetCircle);
   void EnableBackgroundSound();
   void CloseControllers();
+  // Strip item state of `level`: Locked past MaxAvailableLevelSequentialID, else Completed by
+  // its record, else Available.
+  ItemState GetItemState(const Platform::Ref<SelectableLevel>& level) const;
 
   void TrackEnd() override;
   void InitDebugMenu() override;
@@ -94,6 +114,14 @@ class NumbersGameState final
   void OnStop() override;
 
  private:
+  // Leaves the level: the collider of the background's target circle when it ended by itself.
+  void OnControllerExit(const Platform::Ref<Platform::CircleCollider2D>& targetCircle,
+                        const ExitAction& onCustomExit);
+  void GoNext();
+  void CloseController();
+  // The record of that level; none without storage.
+  std::shared_ptr<NumbersLevelData> Record(std::int32_t levelId) const;
+
   // The app's side, from the Permanent service layer.
   std::shared_ptr<INumbersNeighbours> _neighbours;
   std::shared_ptr<StorageController> _storage;
@@ -105,6 +133,10 @@ class NumbersGameState final
   std::shared_ptr<LevelControllerBase> _controller;
   std::vector<Platform::Ref<NumbersLevelBase>> _levelsForDifficulty;
   Platform::Ref<NumbersViewInformer> _view;
+  std::shared_ptr<StandardLoadingViewController> _loadingView;
+  std::unique_ptr<NavigationController> _navigationController;
+  std::vector<Base::Subscription> _stripSubscriptions;
+  Base::Subscription _loadingClosed;
   // Of the running controller: whether its completion callback ran.
   bool _isCompleted = false;
 };
