@@ -7,13 +7,20 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
+#include "base/Event.h"
 #include "games/numbers/NumbersViewInformer.h"
 #include "games/numbers/level/NumbersControllerInitArgs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 #include "shell/app/ui/ControllerBase.h"
+
+namespace Platform {
+class Animator;
+}
 
 namespace Velmoor::App::Numbers {
 
@@ -51,11 +58,22 @@ class LevelControllerBase : public ControllerBase<NumbersViewInformer> {
   const Platform::Ref<Platform::GameObject>& HandObject() const noexcept { return _handObject; }
 
  protected:
+  // The level's saved record; none without a data controller.
+  std::shared_ptr<NumbersLevelData> LevelData() const;
+  void FlushLevelData() const;
+  // Logs with the view as sender while it exists.
+  void LogFromView(std::string_view text) const;
+  // Active and enabled animators under `root` (itself included) that have `parameter`.
+  static std::vector<Platform::Ref<Platform::Animator>> AnimatorsWith(
+      const Platform::Ref<Platform::Transform>& root, std::string_view parameter);
+
   std::optional<NumbersControllerInitArgs> _initArgs;
   Platform::Ref<NumbersRootInformer> _rootInformer;
   Platform::Ref<Platform::Transform> _stickersPanel;
   Platform::Ref<Platform::Transform> _backgroundPanel;
   Platform::Ref<Platform::GameObject> _handObject;
+  // Disposed by Close: the view and the background outlive a level.
+  std::vector<Base::Subscription> _subscriptions;
 };
 
 }  // namespace Velmoor::App::Numbers
