@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "games/common/levelmap/LevelMapTypes.h"
 #include "shell/ShellTypes.h"
 
 namespace Velmoor::App::Common {
@@ -11,7 +12,7 @@ void RegisterGamesCommonTypes(Base::Reflection::Registry& registry) {
   RegisterShellTypes(registry);
   Base::Reflection::ModuleBuilder module = registry.AddModule(
       {.fullName = "Games_Common", .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
-  (void)module;
+  RegisterLevelMapTypes(module);
 }
 
 }  // namespace Velmoor::App::Common
