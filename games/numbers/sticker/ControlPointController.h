@@ -18,6 +18,7 @@
 namespace Velmoor::App::Numbers {
 
 class NumbersControlPointInformer;
+struct ControlPointVisualSettings;
 
 enum class DrawPointState : std::int32_t { Marked = 0, NotMarked = 1 };
 enum class ControlPointVisualState : std::int32_t { Start = 0, Active = 1, NotActive = 2 };
@@ -60,6 +61,11 @@ class ControlPointController final : public ControllerBase<NumbersControlPointIn
   void Destroy() override;
 
  private:
+  // The look of the current visual state, cross-faded over `duration`.
+  void StartRedraw(float duration);
+  void FinishDraw(const ControlPointVisualSettings& settings);
+  void FadeTo(float alpha, float duration);
+
   Platform::Ref<Platform::GameObject> _drawPointGameObject;
   std::int32_t _pointIndex = 0;
   std::int32_t _countourPointIndex = 0;

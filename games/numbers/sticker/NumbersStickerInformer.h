@@ -57,6 +57,39 @@ class NumbersStickerInformer final : public PuzzleNumberInformer {
   // Developer check of the second outline's mask against the silhouette.
   void Test();
 
+  const std::vector<DelayedEngineEvent>& OnLevelStarted() const noexcept { return _onLevelStarted; }
+  const std::vector<DelayedEngineEvent>& OnLevelContinued() const noexcept {
+    return _onLevelContinued;
+  }
+  const std::vector<DelayedEngineEvent>& OnCompleted() const noexcept { return _onCompleted; }
+  const Platform::Ref<Platform::BezierCurve>& Contour() const noexcept { return _contour; }
+  const std::vector<Platform::Ref<Platform::BezierCurve>>& FakeCountours() const noexcept {
+    return _fakeCountours;
+  }
+  const Platform::Ref<Platform::BoxCollider2D>& ZoomArea() const noexcept { return _zoomArea; }
+  const Platform::Ref<Platform::GameObject>& VisualGameObject() const noexcept {
+    return _visualGameObject;
+  }
+  const Platform::Ref<Platform::GameObject>& Background() const noexcept { return _background; }
+  const Platform::Ref<Platform::PolygonCollider2D>& SilhouetteCollider2D() const noexcept {
+    return _silhouetteCollider2D;
+  }
+  const Platform::Ref<Platform::SpriteRenderer>& BackgroundLinesSpriteRenderer() const noexcept {
+    return _backgroundLinesSpriteRenderer;
+  }
+  const Platform::Ref<Platform::EventTrigger>& EventTrigger() const noexcept {
+    return _eventTrigger;
+  }
+  const Platform::Ref<Platform::Transform>& DrawingPanel() const noexcept { return _drawingPanel; }
+  const Platform::Ref<Platform::MeshFilter>& PaperMeshFilter() const noexcept {
+    return _paperMeshFilter;
+  }
+  const StickerBackgroundConfig& BackgroundConfig() const noexcept { return _backgroundConfig; }
+  float ControlPointScale() const noexcept { return _controlPointScale; }
+  const std::vector<StickerOutlineConfig>& StickerOulines() const noexcept {
+    return _stickerOulines;
+  }
+
   // The document's fields (each also readable through the Part's property names).
   std::vector<DelayedEngineEvent> _onLevelStarted;
   std::vector<DelayedEngineEvent> _onLevelContinued;
