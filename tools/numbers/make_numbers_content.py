@@ -474,12 +474,10 @@ def v2s(points):
 
 
 def mask_paths(contour, part):
-    outer, inner = scaled(contour, 1.25), scaled(contour, 0.75)
-    if part == "all":
-        return [v2s(outer), v2s(list(reversed(inner)))]
-    # Half a ring: its outer half and its inner half joined into one outline.
-    outer_half, inner_half = half(outer, part), half(inner, part)
-    return [v2s(outer_half + list(reversed(inner_half)))]
+    # The game cuts a mask down to the silhouette less the contour's inside and the earlier
+    # masks, so a mask only needs to cover its part of the silhouette.
+    cover = scaled(contour, 1.5)
+    return [v2s(cover if part == "all" else half(cover, part))]
 
 
 def sticker_background_controller(number):
@@ -518,9 +516,10 @@ def sticker(number, name, position):
     outlines = [{"_controlPointOffsets": offsets, "_invertDrawingDirection": False,
                  "_mask": ref("Masks/Mask%d" % index, "Platform.MeshRenderer")}
                 for index, (offsets, _) in enumerate(spec["outlines"])]
-    ring = [v2s(scaled(contour, 1.25)), v2s(list(reversed(scaled(contour, 0.75))))]
-    width = max(x for x, _ in contour) * 2.5
-    height = max(y for _, y in contour) * 2.5
+    # The digit's outer edge: what the masks reveal lies between it and the contour.
+    silhouette = [v2s(scaled(contour, 1.3))]
+    width = max(x for x, _ in contour) * 2.6
+    height = max(y for _, y in contour) * 2.6
     sticker_background_controller(number)
     view = node("Sticker" + name, position, [
         comp(NS + "NumbersStickerInformer",
@@ -547,7 +546,7 @@ def sticker(number, name, position):
         # Taps and drags anywhere around the digit reach the view's event trigger.
         node("ZoomArea", (0, 0, 0.5), [comp("Platform.BoxCollider2D",
                                             size={"x": ZOOM_SIZE[0], "y": ZOOM_SIZE[1]})]),
-        node("Silhouette", (0, 0, 0.2), [comp("Platform.PolygonCollider2D", paths=ring,
+        node("Silhouette", (0, 0, 0.2), [comp("Platform.PolygonCollider2D", paths=silhouette,
                                               isTrigger=True)]),
         node("Background", (0, 0, 0.3), [
             comp("Platform.Animator",
@@ -573,13 +572,13 @@ def sticker(number, name, position):
                 sortingOrder=13)]),
         ]),
         # The coloured digit the masks uncover, outline by outline.
-        node("Fill", (0, 0, -0.04), [comp(TEXT, m_text=spec["digit"], m_fontSize=14,
+        node("Fill", (0, 0, -0.04), [comp(TEXT, m_text=spec["digit"], m_fontSize=30,
                                           m_textAlignment="Center", m_fontColor=spec["colour"],
                                           sortingOrder=40)]),
         node("Masks", (0, 0, 0), [], masks),
         node("DrawingPanel", (0, 0, -0.1)),
         node("Visual", (0, 0, -0.2), [], [
-            text("Digit", spec["digit"], 14, colour=spec["colour"], order=60),
+            text("Digit", spec["digit"], 30, colour=spec["colour"], order=60),
             sprite("Star", (0.6, 0.6), "#F2C94C", (width / 2, height / 2, 0), order=61,
                    shape="Star")], active=False),
     ])
