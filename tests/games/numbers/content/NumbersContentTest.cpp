@@ -13,6 +13,7 @@
 
 #include "games/numbers/NumbersContentBundleConfig.h"
 #include "games/numbers/NumbersGameContent.h"
+#include "games/numbers/NumbersLearningPlanLevelDescriptor.h"
 #include "games/numbers/NumbersLevel.h"
 #include "games/numbers/NumbersLevelSelectionConfig.h"
 #include "games/numbers/NumbersRootInformer.h"
@@ -23,6 +24,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/2d/PolygonCollider2D.h"
@@ -291,6 +293,36 @@ TEST_F(NumbersContentTest, EachLevelsSceneBundleHoldsItsBackgroundAndStickers) {
       }
     }
   }
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The learning plan's numbers levels name levels that every difficulty set has, so the plan finds
+// them whatever the child's age.
+TEST_F(NumbersContentTest, ThePlansNumbersLevelsExistInEverySet) {
+  const auto content = Content();
+  ASSERT_TRUE(content);
+  AppendAllLevels(*content);
+  const auto selection = Load(kGameBundle)
+                             ->LoadAsset<NumbersLevelSelectionConfig>(
+                                 content->GeneralConfig().LevelSelectionConfig.Path());
+  ASSERT_TRUE(selection);
+  const auto plan = Load("learningplan-content");
+  ASSERT_TRUE(plan);
+  int descriptors = 0;
+  for (const std::string& path : plan->GetAllAssetPaths()) {
+    if (path.find("/Levels/Numbers") == std::string::npos) continue;
+    const auto descriptor =
+        plan->LoadAsset<Platform::ScriptableObject>(path).As<NumbersLearningPlanLevelDescriptor>();
+    if (!descriptor) continue;
+    ++descriptors;
+    for (const DifficultySetSetting& set : selection->DifficultySetSettings) {
+      const auto levels = content->GetLevelsWithSuffix(set.DifficultySuffix);
+      EXPECT_TRUE(std::any_of(levels.begin(), levels.end(),
+                              [&](const auto& level) { return level->ID() == descriptor->_id; }))
+          << path << " in '" << set.DifficultySuffix << "'";
+    }
+  }
+  EXPECT_GE(descriptors, 1);
   EXPECT_TRUE(ExpectNoErrors());
 }
 
