@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "base/Event.h"
 #include "games/numbers/NumbersLevel.h"
 #include "games/numbers/NumbersLevelData.h"
 #include "games/numbers/NumbersLevelSelectionConfig.h"
@@ -191,12 +192,23 @@ class NumbersStickerController final : public ControllerBase<NumbersStickerInfor
   void CompleteStickerIfNeeded(float duration);
   void OnLevelCompletedPreviousTime();
   void DestroyMoveHand();
-  Platform::Routine ShowMoveHandRoutine();
+  // Removes the hand object only; the routine itself ends when it finds the hand gone.
+  void RemoveMoveHandObject();
+  static Platform::Routine ShowMoveHandRoutine(std::weak_ptr<NumbersStickerController> weak);
   Platform::Vector3 ScreenToWorld(const Platform::PointerEventData& data) const;
   const NumbersGameConfig& Config() const;
   std::int32_t OutlineCount() const;
   const StickerOutlineConfig* CurrentOutline() const;
+  // S, the numbered dots of the current outline (0 without a usable outline).
+  std::int32_t DotCount() const;
+  bool HasFirstSegmentCompleted() const;
   void FlushData();
+  std::weak_ptr<NumbersStickerController> Self();
+  // The deferred part of an outline's completion, once the stroke has settled.
+  void FinishOutline(float duration);
+  void StartNextOutline();
+  void SpeakNumber(std::int32_t number);
+  void FadeOutStroke(const std::shared_ptr<DrawingState>& stroke);
 
   std::optional<NumbersControllerInitArgs> _initArgs;
   NumbersLevelObject _levelObject;
@@ -230,6 +242,12 @@ class NumbersStickerController final : public ControllerBase<NumbersStickerInfor
   Platform::Coroutine _showHandRoutine;
   Platform::Ref<Platform::GameObject> _moveHand;
   Platform::Tween _stopDrawingSoundTween;
+  std::vector<Base::Subscription> _backgroundSubscriptions;
+  // Set once the current outline is fully traced and its completion has begun, so that a stroke
+  // ending before the next outline is set up cannot complete it again.
+  bool _outlineCompletionStarted = false;
+  // The current stroke has had its pointer up (a second button's events must not extend it).
+  bool _drawingStateEnded = true;
 
   // ---- effects (NumbersStickerControllerEffects.cpp) ----
   std::vector<Platform::Ref<Platform::LineRenderer>> _countourLineRenderers;
