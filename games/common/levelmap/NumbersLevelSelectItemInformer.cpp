@@ -11,7 +11,7 @@ namespace Velmoor::App::Common {
 
 namespace {
 
-using State = MapLevelSelectItemIconState;
+using IconState = MapLevelSelectItemIconState;
 
 constexpr float kQueueDelay = 1.5f;
 
@@ -24,32 +24,32 @@ std::string Transition(const std::string& from, const std::string& to) {
 
 const char* ToString(MapLevelSelectItemIconState state) noexcept {
   switch (state) {
-    case State::Unknown:
+    case IconState::Unknown:
       return "Unknown";
-    case State::Locked:
+    case IconState::Locked:
       return "Locked";
-    case State::ComingSoon:
+    case IconState::ComingSoon:
       return "ComingSoon";
-    case State::New:
+    case IconState::New:
       return "New";
-    case State::Available:
+    case IconState::Available:
       return "Available";
-    case State::Completed:
+    case IconState::Completed:
       return "Completed";
   }
   return "Unknown";
 }
 
 bool NumbersLevelSelectItemInformer::IsEnterable() const noexcept {
-  return !_downloading && _state != State::Locked && _state != State::ComingSoon;
+  return !_downloading && _state != IconState::Locked && _state != IconState::ComingSoon;
 }
 
 void NumbersLevelSelectItemInformer::SetCompleted(bool completed) {
-  const State target = completed ? State::Completed : State::Available;
-  if (target == State::Completed) ShowDownloadingIcon(false);
+  const IconState target = completed ? IconState::Completed : IconState::Available;
+  if (target == IconState::Completed) ShowDownloadingIcon(false);
   const std::string name = GetAnimationName(target);
   if (_state != target) {
-    if (_state == State::Unknown || _downloading) {
+    if (_state == IconState::Unknown || _downloading) {
       SetAnimation(_downloading ? Loading(name) : name, false);
     } else {
       SetAnimation(Transition(GetAnimationName(_state), name), false);
@@ -60,34 +60,34 @@ void NumbersLevelSelectItemInformer::SetCompleted(bool completed) {
 }
 
 void NumbersLevelSelectItemInformer::SetLocked(bool) {
-  _state = State::Locked;
-  const std::string name = GetAnimationName(State::Locked);
+  _state = IconState::Locked;
+  const std::string name = GetAnimationName(IconState::Locked);
   SetAnimation(_downloading ? Loading(name) : name, false);
 }
 
 void NumbersLevelSelectItemInformer::SetComingSoon(bool) {
-  SetAnimation(GetAnimationName(State::ComingSoon), false);
-  _state = State::ComingSoon;
+  SetAnimation(GetAnimationName(IconState::ComingSoon), false);
+  _state = IconState::ComingSoon;
 }
 
 void NumbersLevelSelectItemInformer::SetNew(bool) {
-  const std::string name = GetAnimationName(State::New);
-  if (_state == State::Locked) {
-    SetAnimation(Transition(GetAnimationName(State::Locked), name), false);
+  const std::string name = GetAnimationName(IconState::New);
+  if (_state == IconState::Locked) {
+    SetAnimation(Transition(GetAnimationName(IconState::Locked), name), false);
     AddAnimation(name, false);
   } else {
     SetAnimation(name, false);
   }
-  _state = State::New;
+  _state = IconState::New;
 }
 
 void NumbersLevelSelectItemInformer::SetDownLoadFill(float progress) {
   if (!_downloadingIcon) return;
-  _downloadingIcon->SetFillAmount(_state == State::ComingSoon ? 0.0f : 1.0f - progress);
+  _downloadingIcon->SetFillAmount(_state == IconState::ComingSoon ? 0.0f : 1.0f - progress);
 }
 
 void NumbersLevelSelectItemInformer::SetDownloading(bool isDownloading) {
-  if (_state == State::ComingSoon) return;
+  if (_state == IconState::ComingSoon) return;
   if (isDownloading == _downloading) {
     if (isDownloading) ShowDownloadingIcon(true);
     return;
@@ -101,7 +101,7 @@ void NumbersLevelSelectItemInformer::SetDownloading(bool isDownloading) {
     _downloading = false;
     return;
   }
-  if (_state != State::Unknown) SetAnimation(Loading(name), false);
+  if (_state != IconState::Unknown) SetAnimation(Loading(name), false);
   _downloading = true;
   ShowDownloadingIcon(true);
 }

@@ -36,8 +36,8 @@ constexpr int kShakeVibrato = 10;
 constexpr float kShakeRandomness = 90.0f;
 constexpr float kHelpDelay = 7.0f;
 constexpr float kHandOffsetX = 3.38f;
-constexpr int kHandSortingOrder = 100;
-constexpr const char* kHandLayer = "Ground";
+constexpr int kBridgeHandSortingOrder = 100;
+constexpr const char* kBridgeHandLayer = "Ground";
 
 // The list in the order of one random key per entry.
 std::vector<std::int32_t> ShuffleByRandomKey(const std::vector<std::int32_t>& values) {
@@ -314,7 +314,7 @@ Platform::Routine NumbersBridgeUnlockInformer::Help(std::weak_ptr<NumbersElement
 void NumbersBridgeUnlockInformer::ShowHand(const std::shared_ptr<NumbersElement>& tile) {
   const Ref<Platform::Transform> transform = tile->Transform();
   detail::ShowUnlockHand(_hand, transform->Position() + Vector3(kHandOffsetX, 0.0f, 0.0f),
-                         transform, kHandSortingOrder, kHandLayer, _missingHandLogged);
+                         transform, kBridgeHandSortingOrder, kBridgeHandLayer, _missingHandLogged);
 }
 
 void NumbersBridgeUnlockInformer::HideHand() {

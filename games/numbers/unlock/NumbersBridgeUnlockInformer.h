@@ -15,16 +15,13 @@
 #include <vector>
 
 #include "framework/engine/animation/AnimationParameterRandomizer.h"
+#include "games/numbers/detail/NumbersTypeParts.h"
 #include "games/numbers/puzzles/INumbersCustomPuzzleInformer.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/Camera.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
 namespace Velmoor::App::Numbers {
-
-namespace detail {
-void RegisterNumbersUnlockTypes(Base::Reflection::ModuleBuilder& module);
-}
 
 class NumbersElement;
 
@@ -80,7 +77,6 @@ class NumbersBridgeUnlockInformer : public MonoInformerBase, public INumbersCust
   DelayedEngineEvent _onSad;
 
  private:
-
   void Activate(bool pregeneration);
   void SpawnOnActivate(bool pregeneration);
   void SpawnTile(std::int32_t number, const Platform::Vector3& position);

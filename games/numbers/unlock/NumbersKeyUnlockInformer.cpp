@@ -12,9 +12,9 @@ namespace Velmoor::App::Numbers {
 
 namespace {
 using Platform::Ref;
-constexpr float kHandDelay = 6.0f;
-constexpr int kHandSortingOrder = 10;
-constexpr const char* kHandLayer = "Default";
+constexpr float kKeyHandDelay = 6.0f;
+constexpr int kKeyHandSortingOrder = 10;
+constexpr const char* kKeyHandLayer = "Default";
 constexpr const char* kInteracting = "Interacting";
 
 void Interact(const Ref<NumbersSelectVariantButton>& key) {
@@ -74,7 +74,7 @@ void NumbersKeyUnlockInformer::PuzzleFailed(const Ref<NumbersSelectVariantButton
         [self] {
           if (self) self->ShowHand();
         },
-        kHandDelay);
+        kKeyHandDelay);
     self->SetButtonsEnabled(true);
     self->_onPuzzleFailed.Raise(*self, self->_puzzleId);
   }).SetTarget(Ref<Platform::Object>(GameObject()));
@@ -85,7 +85,7 @@ void NumbersKeyUnlockInformer::ShowHand() {
     if (!key || !key->IsCorrectAnswer()) continue;
     detail::ShowUnlockHand(_hand,
                            key->Transform()->Position() + Platform::Vector3(0.0f, 0.0f, -1.0f),
-                           Transform(), kHandSortingOrder, kHandLayer, _missingHandLogged);
+                           Transform(), kKeyHandSortingOrder, kKeyHandLayer, _missingHandLogged);
   }
 }
 

@@ -3,16 +3,13 @@
 // not the end of a drag, or by starting a drag on it: a drag chooses once, at its start.
 
 #include "base/Event.h"
+#include "games/numbers/detail/NumbersTypeParts.h"
 #include "platform/assets/InspectorEvent.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/ui/events/EventInterfaces.h"
 
 namespace Velmoor::App::Numbers {
-
-namespace detail {
-void RegisterNumbersUnlockTypes(Base::Reflection::ModuleBuilder& module);
-}
 
 class NumbersSelectVariantButton : public Platform::MonoBehaviour,
                                    public Platform::IPointerDownHandler,

@@ -6,6 +6,8 @@
 #include "games/numbers/unlock/NumbersBridgeUnlockInformer.h"
 #include "games/numbers/unlock/NumbersKeyUnlockInformer.h"
 #include "games/numbers/unlock/NumbersSelectVariantButton.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 
 namespace Velmoor::App::Numbers::detail {
 

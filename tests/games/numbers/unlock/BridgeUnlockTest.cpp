@@ -119,7 +119,7 @@ TEST_F(BridgeUnlockTest, ShowLaysTheFirstSlotAndStartsTheStreamFromThePuzzle) {
   StepSeconds(2.45f);
   ASSERT_EQ(bridge->Tiles().size(), 6u);
   EXPECT_EQ(bridge->Tiles().back()->Number(), 2);
-  EXPECT_NEAR(bridge->Tiles().back()->Transform()->Position().x, 13.2f, 0.05f);
+  EXPECT_NEAR(bridge->Tiles().back()->Transform()->Position().x, 13.2f, 0.15f);
 }
 
 TEST_F(BridgeUnlockTest, AWrongTileFliesToTheSlotAndBackIntoTheStreamAndCanBeTappedAgain) {

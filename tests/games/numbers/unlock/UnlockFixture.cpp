@@ -4,6 +4,7 @@
 #include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "games/numbers/NumbersGameTypes.h"
+#include "platform/render/SortingLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/Input.h"
@@ -52,6 +53,8 @@ void UnlockPuzzleTest::SetUpTestSuite() {
 
 void UnlockPuzzleTest::SetUp() {
   EngineTest::SetUp();
+  // The project's sorting layers the puzzles draw in.
+  Platform::SortingLayer::Define({"Ground", "Default", "UI"});
   camera = CreateWith<Platform::Camera>("Camera");
   camera->GameObject()->SetTag("MainCamera");
   camera->SetOrthographic(true);
@@ -70,6 +73,10 @@ void UnlockPuzzleTest::SetUp() {
 
 void UnlockPuzzleTest::TearDown() {
   state.reset();
+  using Quarn::Service::ServiceContainer;
+  if (provider && ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))
+    ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  provider.reset();
   EngineTest::TearDown();
 }
 
