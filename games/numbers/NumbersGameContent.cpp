@@ -20,7 +20,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // The default set's levels have no digit just before "_level" ("a_level", not "a2_level").
 bool HasNoDigitBeforeEnding(std::string_view name) {
   if (name.size() <= kLevelEnding.size()) return true;
-  const unsigned char last = static_cast<unsigned char>(name[name.size() - kLevelEnding.size() - 1]);
+  const unsigned char last =
+      static_cast<unsigned char>(name[name.size() - kLevelEnding.size() - 1]);
   return std::isdigit(last) == 0;
 }
 

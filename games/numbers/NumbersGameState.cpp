@@ -113,7 +113,8 @@ void NumbersGameState::OnStart() {
     if (alive.lock() && running == this) StartLevel(level, {});
   });
   if (!_loadingView) return;
-  _loadingClosed = _loadingView->Closed().Subscribe([this, alive, query](IWindowController& window) {
+  _loadingClosed = _loadingView->Closed().Subscribe([this, alive,
+                                                     query](IWindowController& window) {
     if (!alive.lock() || running != this) return;
     const auto* loading = dynamic_cast<StandardLoadingViewController*>(&window);
     if (loading && loading->IsCloseCommanded() && !_neighbours->UpdateQuery(query).IsDownloaded())
@@ -134,7 +135,8 @@ void NumbersGameState::StartLevel(const Platform::Ref<NumbersLevelBase>& level,
   }
   // A plan that reuses the state plays its next level in the same view.
   if (!_view)
-    _view = _neighbours->CreateView(Quarn::Engine::AssetProvider::Get(content->GeneralConfig_.View));
+    _view =
+        _neighbours->CreateView(Quarn::Engine::AssetProvider::Get(content->GeneralConfig_.View));
   if (!_view) {
     LogUtil::LogError(*this, "No numbers view in the general config");
     if (onCustomExit)
@@ -161,16 +163,16 @@ void NumbersGameState::StartLevel(const Platform::Ref<NumbersLevelBase>& level,
     _stripSubscriptions.clear();
     _stripSubscriptions.push_back(strip->SwipeLevel.Subscribe(
         [navigation](const Platform::Ref<SelectableLevel>& next) { navigation->OnSwipe(next); }));
-    _stripSubscriptions.push_back(strip->LockedSelected.Subscribe(
-        [this, panel](const Platform::Ref<SelectableLevel>&) {
+    _stripSubscriptions.push_back(
+        strip->LockedSelected.Subscribe([this, panel](const Platform::Ref<SelectableLevel>&) {
           if (_currentLevel) panel->CenterToLevel(_currentLevel);
         }));
     _stripSubscriptions.push_back(strip->SwipeToNotLoadedLevel.Subscribe(
         [navigation](const Platform::Ref<SelectableLevel>& next) {
           navigation->OnSwipeToUnloaded(next);
         }));
-    _stripSubscriptions.push_back(strip->LevelLoaded.Subscribe(
-        [navigation](const Platform::Ref<SelectableLevel>& loaded) {
+    _stripSubscriptions.push_back(
+        strip->LevelLoaded.Subscribe([navigation](const Platform::Ref<SelectableLevel>& loaded) {
           navigation->LevelLoaded(loaded);
         }));
     const std::vector<Platform::Ref<SelectableLevel>> levels(_levelsForDifficulty.begin(),
@@ -316,8 +318,7 @@ void NumbersGameState::OnExitLevel() {
 }
 
 void NumbersGameState::TrackEnd() {
-  if (_currentLevel)
-    Tracker::LogContentEnded(*this, {{"LevelID", _currentLevel->AnalyticsName()}});
+  if (_currentLevel) Tracker::LogContentEnded(*this, {{"LevelID", _currentLevel->AnalyticsName()}});
   _currentLevel = nullptr;
 }
 

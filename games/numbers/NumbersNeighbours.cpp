@@ -24,12 +24,10 @@ std::shared_ptr<IUIController> RootUi() { return AppContext::GetService<IUIContr
 INumbersNeighbours::BundleQueryState NumbersNeighbours::GetBundlesQueryForLevel(
     const NumbersLevelBase& level, NumbersGameContent& content, bool useCache) {
   const auto manager = AssetsManager::Instance();
-  return manager ? manager->GetBundlesQueryForLevel(level, content, useCache)
-                 : BundleQueryState{};
+  return manager ? manager->GetBundlesQueryForLevel(level, content, useCache) : BundleQueryState{};
 }
 
-INumbersNeighbours::BundleQueryState NumbersNeighbours::UpdateQuery(
-    const BundleQueryState& query) {
+INumbersNeighbours::BundleQueryState NumbersNeighbours::UpdateQuery(const BundleQueryState& query) {
   const auto manager = AssetsManager::Instance();
   return manager ? manager->UpdateQuery(query) : query;
 }

@@ -69,8 +69,8 @@ TEST_F(NumbersStateTest, TheFirstLevelNotCompletedOpensAndTheFirstWhenAllAre) {
     std::vector<std::int32_t> completed;
     std::int32_t opened;
   };
-  for (const Case& c : {Case{{}, 1}, Case{{1}, 2}, Case{{1, 2}, 3}, Case{{2}, 1},
-                        Case{{1, 2, 3}, 1}}) {
+  for (const Case& c :
+       {Case{{}, 1}, Case{{1}, 2}, Case{{1, 2}, 3}, Case{{2}, 1}, Case{{1, 2, 3}, 1}}) {
     for (const std::int32_t id : {1, 2, 3}) Record(id)->Complited = false;
     for (const std::int32_t id : c.completed) Record(id)->Complited = true;
     Records()->FlushBuffers();

@@ -58,9 +58,9 @@ TEST(NumbersContent, ASetKeepsTheLevelsOfItsSuffixInContentOrder) {
     std::string suffix;
     std::vector<std::string> kept;
   };
-  for (const Case& c : {Case{"", {"a_level", "ab_level"}},
-                        Case{"2_level", {"a2_level", "b12_level", "x2_level"}},
-                        Case{"12_level", {"b12_level"}}, Case{"3_level", {}}})
+  for (const Case& c :
+       {Case{"", {"a_level", "ab_level"}}, Case{"2_level", {"a2_level", "b12_level", "x2_level"}},
+        Case{"12_level", {"b12_level"}}, Case{"3_level", {}}})
     EXPECT_EQ(Names(content->GetLevelsWithSuffix(c.suffix)), c.kept) << '"' << c.suffix << '"';
 }
 

@@ -128,11 +128,11 @@ void NumbersStateTest::Prepare(const std::vector<Level>& levels) {
                      true});
   for (const Level& level : levels) {
     const std::string header = "numbers-level-" + std::to_string(level.id);
-    bundles.push_back({header,
-                       {{"Numbers/Levels/" + level.name + ".asset.json",
-                         LevelDocument(level.id, level.index)}},
-                       {header + "-content"},
-                       true});
+    bundles.push_back(
+        {header,
+         {{"Numbers/Levels/" + level.name + ".asset.json", LevelDocument(level.id, level.index)}},
+         {header + "-content"},
+         true});
     bundles.push_back({header + "-content",
                        {{"Numbers/Levels/" + level.name + "/Background.txt", level.name}},
                        {},
