@@ -336,6 +336,9 @@ void LevelController::OnStickerCompleted(NumbersStickerController& sticker, bool
       [&levelObject](const NumbersLevelObject& done) { return done.ID == levelObject.ID; });
   if (!known) _completedLevelObjects.push_back(levelObject);
 
+  // Counted before the finale empties the records, so that the last sticker reports its number.
+  const std::shared_ptr<NumbersLevelData> data = LevelData();
+  const std::int32_t completedCount = data ? data->CompletedCount() : 0;
   const Platform::Ref<NumbersLevel> level = CurrentLevel();
   if (level && _completedLevelObjects.size() >= level->Objects.size()) {
     if (!known) OnAllObjectsCompleted();
@@ -343,7 +346,11 @@ void LevelController::OnStickerCompleted(NumbersStickerController& sticker, bool
     if (!ViewExists()) return;
     if (withAnimation) OnNotLastObjectCompleted();
   }
-  if (ViewExists()) CompleteOrContinue(withAnimation);
+  if (!ViewExists()) return;
+  if (withAnimation)
+    OnPuzzleCompleted(completedCount);
+  else
+    OnPuzzleContinue(completedCount);
 }
 
 void LevelController::OnOutlineChanged(NumbersStickerController& sticker,

@@ -6,11 +6,36 @@
 #include "games/numbers/level/NumbersBackgroundInformer.h"
 #include "games/numbers/sticker/NumbersStickerController.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/events/Input.h"
+#include "platform/ui/events/PointerInput.h"
 #include "shell/app/levels/NavigationPanel.h"
 #include "tests/games/numbers/level/LevelFixture.h"
 
 namespace Velmoor::App::Numbers::Testing {
 namespace {
+
+// Mouse presses queued by the test.
+class QueuedInput final : public Platform::PointerInput {
+ public:
+  void Click() {
+    for (const auto kind :
+         {Platform::InputEvent::Kind::PointerDown, Platform::InputEvent::Kind::PointerUp}) {
+      Platform::InputEvent event;
+      event.kind = kind;
+      event.pointerId = -1;
+      events_.push_back(event);
+    }
+  }
+  void Poll(std::vector<Platform::InputEvent>& events) override {
+    events.insert(events.end(), events_.begin(), events_.end());
+    events_.clear();
+  }
+  bool MousePresent() const override { return true; }
+  bool TouchSupported() const override { return false; }
+
+ private:
+  std::vector<Platform::InputEvent> events_;
+};
 
 struct OpeningCase {
   const char* name;
@@ -185,6 +210,8 @@ TEST_F(NumbersLevelFinale, LeavesByItselfThroughTheTargetCircle) {
   EXPECT_TRUE(ExpectLog("Reset stickers data"));
   EXPECT_TRUE(Record()->StickerDataList.empty());
   EXPECT_EQ(levelCompleted, 1);
+  // The last sticker still reports its own count, not the emptied records'.
+  EXPECT_EQ(panelAnimator->GetInteger("Completed"), 1);
   const Ref<Platform::ParticleSystem> sparkles =
       controller->Background()->GetComponentInChildren<Platform::ParticleSystem>();
   EXPECT_FALSE(Hedgehog()->GetBool("Interacting"));
@@ -219,6 +246,24 @@ TEST_F(NumbersLevelTest, HandGoesToTheFirstUnfinishedStickerAndLeavesOnATap) {
 
   controller->OnStickerClicked(Sticker(1));
   EXPECT_FALSE(controller->HandObject());
+}
+
+TEST_F(NumbersLevelTest, OnlyTheFirstTapOfAFreshLevelHidesTheHand) {
+  const auto input = std::make_shared<QueuedInput>();
+  Platform::Input::SetSource(input);
+  AddStickers(2);
+  Start();
+  controller->TryShowHelpHand();
+  ASSERT_TRUE(controller->HandObject());
+  input->Click();
+  Step(3);
+  EXPECT_FALSE(controller->HandObject());
+
+  controller->TryShowHelpHand();
+  input->Click();
+  Step(3);
+  EXPECT_TRUE(controller->HandObject());
+  Platform::Input::SetSource(nullptr);
 }
 
 TEST_F(NumbersLevelTest, CompletedStickerIsSavedAndOutlinesGoToItsRecord) {
