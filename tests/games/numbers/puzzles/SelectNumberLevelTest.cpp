@@ -159,6 +159,7 @@ TEST_P(NumbersPuzzleLevelExit, LeavesThroughTheTargetUnlessClosedFirst) {
   const Ref<Platform::ParticleSystem> particles =
       controller->Background()->GameObject()->GetComponentInChildren<Platform::ParticleSystem>();
   ASSERT_TRUE(particles);
+  EXPECT_FALSE(particles->IsPlaying());  // it waits for the finale
   const Ref<Platform::CircleCollider2D> circle = controller->Background()->TargetCircleCollider2D();
 
   FinishAnimation(*controller);
