@@ -15,10 +15,10 @@ namespace Velmoor::App::Numbers {
 namespace {
 
 // Durations at or below this apply at once.
-constexpr float kNoDuration = std::numeric_limits<float>::denorm_min();
-constexpr float kMinDirectionLength = 0.00001f;
+constexpr float kDotNoDuration = std::numeric_limits<float>::denorm_min();
+constexpr float kDotMinDirectionLength = 0.00001f;
 
-const ControlPointVisualSettings* SettingsFor(const NumbersControlPointInformer& view,
+const ControlPointVisualSettings* DotSettingsFor(const NumbersControlPointInformer& view,
                                               ControlPointVisualState state) {
   const auto& settings = view.VisualSettings();
   const auto found = std::find_if(settings.begin(), settings.end(),
@@ -27,19 +27,19 @@ const ControlPointVisualSettings* SettingsFor(const NumbersControlPointInformer&
 }
 
 template <class T>
-void SetAlphaOf(const Platform::Ref<T>& renderer, float alpha) {
+void SetDotAlphaOf(const Platform::Ref<T>& renderer, float alpha) {
   if (!renderer) return;
   Platform::Color color = renderer->Color();
   color.a = alpha;
   renderer->SetColor(color);
 }
 
-Platform::Color WithAlpha(Platform::Color color, float alpha) {
+Platform::Color DotColorWithAlpha(Platform::Color color, float alpha) {
   color.a = alpha;
   return color;
 }
 
-Platform::Color LerpRgb(const Platform::Color& from, const Platform::Color& to, float t,
+Platform::Color DotLerpRgb(const Platform::Color& from, const Platform::Color& to, float t,
                         float alpha) {
   return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
           alpha};
@@ -88,7 +88,7 @@ std::shared_ptr<ControlPointController> ControlPointController::CreateFromTempla
   point->_position = position;
   point->_boxSize = size;
   point->_state = DrawPointState::NotMarked;
-  point->_boxDirection = direction.Magnitude() > kMinDirectionLength
+  point->_boxDirection = direction.Magnitude() > kDotMinDirectionLength
                              ? direction / direction.Magnitude()
                              : Platform::Vector2(0.0f, 0.0f);
   point->_angle = Quarn::Vector2Util::SignedAngle(point->_boxDirection, {0.0f, 1.0f});
@@ -114,12 +114,12 @@ void ControlPointController::SetVisualState(ControlPointVisualState state, float
 
 void ControlPointController::StartRedraw(float duration) {
   if (!informer_) return;
-  const ControlPointVisualSettings* found = SettingsFor(*informer_, _visualState);
+  const ControlPointVisualSettings* found = DotSettingsFor(*informer_, _visualState);
   if (!found) return;
   const ControlPointVisualSettings settings = *found;
   const auto& view = informer_;
   _redrawTween.Kill();
-  if (duration <= kNoDuration) {
+  if (duration <= kDotNoDuration) {
     if (view->BackgroundSprite()) view->BackgroundSprite()->SetSprite(settings.Background);
     if (view->ShadowSprite()) view->ShadowSprite()->SetSprite(settings.Background);
     FinishDraw(settings);
@@ -150,16 +150,16 @@ void ControlPointController::StartRedraw(float duration) {
             const float k = std::clamp(t, 0.0f, 1.0f);
             const float alpha = _currentShowAlpha;
             if (view->Label())
-              view->Label()->SetColor(LerpRgb(label, settings.LabelColor, k, alpha));
+              view->Label()->SetColor(DotLerpRgb(label, settings.LabelColor, k, alpha));
             if (view->LabelShadow())
-              view->LabelShadow()->SetColor(LerpRgb(shadowLabel, settings.ShadowColor, k, alpha));
+              view->LabelShadow()->SetColor(DotLerpRgb(shadowLabel, settings.ShadowColor, k, alpha));
             if (view->BackgroundSprite())
-              view->BackgroundSprite()->SetColor(WithAlpha(background, alpha * t));
-            if (view->ShadowSprite()) view->ShadowSprite()->SetColor(WithAlpha(shadow, alpha * t));
+              view->BackgroundSprite()->SetColor(DotColorWithAlpha(background, alpha * t));
+            if (view->ShadowSprite()) view->ShadowSprite()->SetColor(DotColorWithAlpha(shadow, alpha * t));
             if (view->PrevBackgroundSprite())
-              view->PrevBackgroundSprite()->SetColor(WithAlpha(background, alpha * (1.0f - t)));
+              view->PrevBackgroundSprite()->SetColor(DotColorWithAlpha(background, alpha * (1.0f - t)));
             if (view->PrevShadowSprite())
-              view->PrevShadowSprite()->SetColor(WithAlpha(shadow, alpha * (1.0f - t)));
+              view->PrevShadowSprite()->SetColor(DotColorWithAlpha(shadow, alpha * (1.0f - t)));
           },
           0.0f, 1.0f, duration)
           .SetTarget(Platform::Ref<Platform::Object>(view))
@@ -184,7 +184,7 @@ void ControlPointController::FadeTo(float alpha, float duration) {
   // Hidden dots stay active: the sticker fades them back in later.
   if (_drawPointGameObject) _drawPointGameObject->SetActive(true);
   _alphaTween.Kill();
-  if (duration <= kNoDuration) {
+  if (duration <= kDotNoDuration) {
     SetAlpha(alpha);
     return;
   }
@@ -197,13 +197,13 @@ void ControlPointController::FadeTo(float alpha, float duration) {
 void ControlPointController::SetAlpha(float alpha) {
   _currentShowAlpha = alpha;
   if (!informer_) return;
-  const ControlPointVisualSettings* settings = SettingsFor(*informer_, _visualState);
+  const ControlPointVisualSettings* settings = DotSettingsFor(*informer_, _visualState);
   if (!settings) return;
-  SetAlphaOf(informer_->Label(), alpha * settings->LabelColor.a);
-  SetAlphaOf(informer_->LabelShadow(), alpha * settings->ShadowColor.a);
+  SetDotAlphaOf(informer_->Label(), alpha * settings->LabelColor.a);
+  SetDotAlphaOf(informer_->LabelShadow(), alpha * settings->ShadowColor.a);
   for (const auto& sprite :
        informer_->GameObject()->GetComponentsInChildren<Platform::SpriteRenderer>(true))
-    SetAlphaOf(sprite, alpha);
+    SetDotAlphaOf(sprite, alpha);
 }
 
 void ControlPointController::SetDirectionAndEnableArrow(const Platform::Vector3& target) {

@@ -37,15 +37,15 @@ constexpr int kMaxTriangleDraws = 64;
 const Platform::Color kHiddenMaskColor{0.0f, 1.0f, 0.0f, 0.0f};
 const Platform::Color kRevealedMaskColor{1.0f, 1.0f, 1.0f, 0.0f};
 
-Platform::Ref<Platform::GameObject> LoadTemplate(TemplateReference reference) {
+Platform::Ref<Platform::GameObject> LoadEffectTemplate(TemplateReference reference) {
   return AssetProvider::GetOrNull(reference);
 }
 
-Platform::Ref<Platform::AudioClip> LoadClip(AudioReference& reference) {
+Platform::Ref<Platform::AudioClip> LoadEffectClip(AudioReference& reference) {
   return AssetProvider::GetOrNull(reference);
 }
 
-Platform::Color WithAlpha(Platform::Color color, float alpha) {
+Platform::Color EffectColorWithAlpha(Platform::Color color, float alpha) {
   color.a = alpha;
   return color;
 }
@@ -55,7 +55,7 @@ float GetTriangleSquare(const Platform::Vector3& a, const Platform::Vector3& b,
   return 0.5f * Platform::Vector3::Cross(a - c, b - c).Magnitude();
 }
 
-float Cross2D(const Platform::Vector3& u, const Platform::Vector3& v) {
+float EffectCross2D(const Platform::Vector3& u, const Platform::Vector3& v) {
   return u.x * v.y - u.y * v.x;
 }
 
@@ -63,7 +63,7 @@ float Cross2D(const Platform::Vector3& u, const Platform::Vector3& v) {
 bool IsPointInTriangle(const Platform::Vector3& p, const Platform::Vector3& a,
                        const Platform::Vector3& b, const Platform::Vector3& c) {
   const Platform::Vector3 edge = b - c;
-  return Cross2D(edge, p - c) * Cross2D(edge, a - c) >= 0.0f;
+  return EffectCross2D(edge, p - c) * EffectCross2D(edge, a - c) >= 0.0f;
 }
 
 Platform::Vector3 GetRandomPointAtTriangle(const Platform::Vector3& a, const Platform::Vector3& b,
@@ -78,7 +78,7 @@ Platform::Vector3 GetRandomPointAtTriangle(const Platform::Vector3& a, const Pla
 }
 
 // The mask's collider outline in world space (its offset left out, as the masks were authored).
-std::optional<StickerMaskBuilder::Path> WorldPolygon(const Platform::PolygonCollider2D& collider) {
+std::optional<StickerMaskBuilder::Path> MaskWorldPolygon(const Platform::PolygonCollider2D& collider) {
   const auto transform = collider.Transform();
   std::vector<Platform::Vector3> points;
   for (const Platform::Vector2& p : collider.Points())
@@ -93,7 +93,7 @@ void NumbersStickerController::GenerateCountourAndMaskMeshes() {
   const auto level = CurrentLevel();
   _countourLineRenderers.clear();
   if (level && level->ShowLines && _initArgs) {
-    const auto lineTemplate = LoadTemplate(_initArgs->Config().CountourLinePrefab);
+    const auto lineTemplate = LoadEffectTemplate(_initArgs->Config().CountourLinePrefab);
     if (!lineTemplate) {
       LogUtil::LogError("CountourLinePrefab is missing: the sticker has no contour lines");
     } else {
@@ -134,8 +134,8 @@ void NumbersStickerController::GenerateCountourAndMaskMeshes() {
                         "sticker's silhouette");
       continue;
     }
-    const auto maskPolygon = WorldPolygon(*collider);
-    const auto silhouette = WorldPolygon(*silhouetteCollider);
+    const auto maskPolygon = MaskWorldPolygon(*collider);
+    const auto silhouette = MaskWorldPolygon(*silhouetteCollider);
     if (!maskPolygon || !silhouette || !contour) continue;
     const auto pieces = StickerMaskBuilder::BuildPieces(*maskPolygon, *silhouette, *contour,
                                                         StickerMaskBuilder::Unflatten(_maskPieces));
@@ -186,7 +186,7 @@ void NumbersStickerController::ShowHighlightRenderer() {
                                static_cast<std::int64_t>(_contourPoints.size()));
   const std::vector<Platform::Vector3> points(_contourPoints.begin(), _contourPoints.begin() + end);
   _highlightLineRenderer = GenerateContour(
-      points, LoadTemplate(_initArgs->Config().HighlightLinePrefab), kHighlightSortingOrder);
+      points, LoadEffectTemplate(_initArgs->Config().HighlightLinePrefab), kHighlightSortingOrder);
   if (!_highlightLineRenderer) return;
   if (!_countourLineRenderers.empty() && _countourLineRenderers[0])
     _highlightLineRenderer->SetWidthMultiplier(_countourLineRenderers[0]->WidthMultiplier());
@@ -231,7 +231,7 @@ void NumbersStickerController::ShowStickerMask(std::int32_t maskIndex, bool with
     return;
   }
 
-  const Platform::Color target = WithAlpha(level->LevelSettings.CountourColor, 0.0f);
+  const Platform::Color target = EffectColorWithAlpha(level->LevelSettings.CountourColor, 0.0f);
   const Platform::Color drawn = level->LevelSettings.DrawCountourColor;
   const int notedOrder = mask->SortingOrder();
   const auto background =
@@ -242,7 +242,7 @@ void NumbersStickerController::ShowStickerMask(std::int32_t maskIndex, bool with
 
   Platform::Ref<Platform::AudioClip> sound;
   if (_initArgs && _initArgs->NumbersContentBundleConfig())
-    sound = LoadClip(_initArgs->NumbersContentBundleConfig()->AllControlPointsCompletedSound);
+    sound = LoadEffectClip(_initArgs->NumbersContentBundleConfig()->AllControlPointsCompletedSound);
   const auto source = _numbersAudioSource;
   const auto fade = [material](Platform::Color from, Platform::Color to) {
     return Platform::Tweens::To(
@@ -301,7 +301,7 @@ void NumbersStickerController::PlayFlyParticles() {
       point.FinishPosition = mask->Transform()->TransformPoint(local);
     }
     point.StartColor = point.FinishColor;
-    point.FinishColor = WithAlpha(point.StartColor, 0.0f);
+    point.FinishColor = EffectColorWithAlpha(point.StartColor, 0.0f);
     point.StartTime = Platform::Random::Range(0.0f, 0.2f);
     point.FlyDurationTime = Platform::Random::Range(0.45f, 0.6f);
   }
@@ -356,7 +356,7 @@ void NumbersStickerController::PlayObjectFinish(float duration) {
     }
     if (_initArgs && _initArgs->NumbersContentBundleConfig() && _numbersAudioSource) {
       if (const auto sound =
-              LoadClip(_initArgs->NumbersContentBundleConfig()->ObjectCompletedSound))
+              LoadEffectClip(_initArgs->NumbersContentBundleConfig()->ObjectCompletedSound))
         _numbersAudioSource->PlayOneShot(sound);
     }
     const auto level = CurrentLevel();
@@ -366,11 +366,11 @@ void NumbersStickerController::PlayObjectFinish(float duration) {
     Platform::Tweens::To(
         [sprites, lines, lineColor](float alpha) {
           for (const auto& sprite : sprites)
-            if (sprite) sprite->SetColor(WithAlpha(sprite->Color(), alpha));
+            if (sprite) sprite->SetColor(EffectColorWithAlpha(sprite->Color(), alpha));
           for (const auto& line : lines) {
             if (!line) continue;
-            line->SetStartColor(WithAlpha(lineColor, alpha));
-            line->SetEndColor(WithAlpha(lineColor, alpha));
+            line->SetStartColor(EffectColorWithAlpha(lineColor, alpha));
+            line->SetEndColor(EffectColorWithAlpha(lineColor, alpha));
           }
         },
         1.0f, 0.0f, duration)

@@ -21,11 +21,11 @@ namespace {
 using Quarn::LogUtil;
 using Quarn::Engine::MeshHelper;
 
-constexpr float kShadowScale = 0.98f;
-const Platform::Vector2 kShadowOffset{0.03f, -0.03f};
+constexpr float kStickerShadowScale = 0.98f;
+const Platform::Vector2 kStickerShadowOffset{0.03f, -0.03f};
 
 // The collider's first path in world space; with `addOffset` its offset is added first.
-std::vector<Platform::Vector2> WorldPoints(const Platform::PolygonCollider2D& collider,
+std::vector<Platform::Vector2> ColliderWorldPoints(const Platform::PolygonCollider2D& collider,
                                            bool addOffset) {
   const auto transform = collider.Transform();
   const Platform::Vector2 offset = addOffset ? collider.Offset() : Platform::Vector2(0.0f, 0.0f);
@@ -37,7 +37,7 @@ std::vector<Platform::Vector2> WorldPoints(const Platform::PolygonCollider2D& co
   return points;
 }
 
-void LogPolygon(const StickerMaskBuilder::Path& polygon) {
+void LogTestPolygon(const StickerMaskBuilder::Path& polygon) {
   LogUtil::Log(LogUtil::Colored(std::to_string(polygon.size()), "fuchsia"));
   for (const auto& p : polygon) LogUtil::Log(Base::Format("{0}:{1}", p.X, p.Y));
 }
@@ -76,7 +76,7 @@ void NumbersStickerInformer::RegenerateMeshes(bool fromUpdate) {
                                     : Platform::Ref<Platform::Texture>());
   }
 
-  const std::vector<Platform::Vector2> silhouette = WorldPoints(*_silhouetteCollider2D, true);
+  const std::vector<Platform::Vector2> silhouette = ColliderWorldPoints(*_silhouetteCollider2D, true);
   if (const auto& paper = background->PaperMeshFilter()) {
     const auto mesh = MeshHelper::CreatePolygonMesh2D(paper->Transform(), silhouette, true);
     paper->SetMesh(mesh);
@@ -84,7 +84,7 @@ void NumbersStickerInformer::RegenerateMeshes(bool fromUpdate) {
   }
   if (const auto& shadow = background->ShadowMeshFilter()) {
     shadow->SetMesh(MeshHelper::CreateInnerShadowPolygonMesh2D(shadow->Transform(), silhouette,
-                                                               kShadowScale, kShadowOffset));
+                                                               kStickerShadowScale, kStickerShadowOffset));
   }
 }
 
@@ -100,13 +100,13 @@ void NumbersStickerInformer::Test() {
     return;
   }
   collider->SetEnabled(false);
-  const auto maskPoints = WorldPoints(*collider, false);
-  const auto silhouettePoints = WorldPoints(*_silhouetteCollider2D, false);
+  const auto maskPoints = ColliderWorldPoints(*collider, false);
+  const auto silhouettePoints = ColliderWorldPoints(*_silhouetteCollider2D, false);
   const auto mask = StickerMaskBuilder::ToPolygon(maskPoints);
   const auto silhouette = StickerMaskBuilder::ToPolygon(silhouettePoints);
   if (!mask || !silhouette) return;
-  LogPolygon(*mask);
-  LogPolygon(*silhouette);
+  LogTestPolygon(*mask);
+  LogTestPolygon(*silhouette);
 
   ClipperLib::Clipper clipper;
   clipper.AddPath(*mask, ClipperLib::ptSubject, true);
