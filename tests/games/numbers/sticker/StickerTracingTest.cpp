@@ -264,6 +264,22 @@ TEST_F(StickerTracing, AFastSwipeInsertsEvenlySpacedPointsByTheStickersOwnSegmen
   kept[0]->Close();
 }
 
+TEST_F(StickerTracing, TheMovingHandRunsAlongTheFirstSegmentWhileZoomedIn) {
+  level->ShowHandTip = true;
+  Restart();
+  Step(2);
+  const auto hand = view->Transform()->Find("MoveHand");
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->GameObject()->ActiveSelf());
+  StepSeconds(0.3f);
+  EXPECT_GT(hand->Position().x, sticker->ContourPoints().front().x + 0.1f);
+  EXPECT_NEAR(hand->Position().y, -2.0f, 1e-3f);
+  EXPECT_NEAR(hand->GetChild(0)->LocalScale().x, 0.4f, 1e-6f);
+  sticker->SetMaximized(false);
+  Step();
+  EXPECT_FALSE(hand);
+}
+
 TEST_F(StickerTracing, AnOutlineCompletesOnceWhatEverStrokesEndWhileItsCompletionIsPending) {
   for (const std::size_t outlines : {1u, 2u}) {
     SCOPED_TRACE(outlines);
