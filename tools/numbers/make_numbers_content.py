@@ -147,7 +147,8 @@ ZOOM_SIZE = (4.0, 2 * NORMAL_ORTHO)
 
 def descriptor():
     general = {
-        "NumbersContentBundleConfigRef": common_reference("Configs/NumbersContentBundleConfig.asset"),
+        "NumbersContentBundleConfigRef":
+            common_reference("Configs/NumbersContentBundleConfig.asset"),
         "LevelSelectionConfig": common_reference("Configs/NumbersLevelSelectionConfig.asset"),
         "View": common_reference("UI/NumbersView.prefab"),
         "ControlPointPrefab": common_reference("Prefabs/ControlPoint.prefab"),
@@ -360,9 +361,9 @@ def control_point():
         label("LabelShadow", "#1B3A5C", 0.02, 404),
         label("Label", "#FFFFFF", 0.0, 405),
         node("Fx", (0, 0, -0.2), [], [
-            sprite("Spark%d" % i, (0.12, 0.12), "#F2C94C", (0.3 * math.cos(a), 0.3 * math.sin(a), 0),
-                   order=406, shape="Star")
-            for i, a in enumerate([k * math.pi / 3 for k in range(6)])], active=False),
+            sprite("Spark%d" % k, (0.12, 0.12), "#F2C94C",
+                   (0.3 * math.cos(k * math.pi / 3), 0.3 * math.sin(k * math.pi / 3), 0),
+                   order=406, shape="Star") for k in range(6)], active=False),
         sprite("Arrow", (0.3, 0.12), "#F2994A", (0.38, 0, -0.1), order=406),
     ]))
 
