@@ -86,6 +86,12 @@ def write_level(number, name, document):
     write("Bundles/%s/%s%s.json" % (scene_bundle(number), level_folder(number), name), document)
 
 
+def write_controller(number, name, document):
+    # Animator controllers keep their own extension.
+    write("Bundles/%s/%s%s.controller" % (scene_bundle(number), level_folder(number), name),
+          document)
+
+
 def delayed(delay=0.0):
     return {"Delay": delay, "EngineEvent": []}
 
@@ -408,7 +414,7 @@ def particles():
 
 def background_controller(number):
     # The parameters the level controllers drive; the hedgehog hops on a completion.
-    write_level(number, "Background.controller", {
+    write_controller(number, "Background", {
         "name": "Background",
         "parameters": [{"name": "ObjectCompleted", "type": "Trigger"},
                        {"name": "Interacting", "type": "Trigger"},
@@ -484,7 +490,7 @@ def mask_paths(contour, part):
 def sticker_background_controller(number):
     # The states the sticker view waits for: "Show" when the paper starts to come in, "Shown"
     # when it is in place.
-    write_level(number, "StickerBackground.controller", {
+    write_controller(number, "StickerBackground", {
         "name": "StickerBackground", "parameters": [],
         "clips": [clip_doc("Show", 0.5, [{"path": "", "type": "Transform",
                                           "property": "m_LocalScale.x",

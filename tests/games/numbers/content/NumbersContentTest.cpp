@@ -246,6 +246,9 @@ TEST_F(NumbersContentTest, EachLevelsSceneBundleHoldsItsBackgroundAndStickers) {
   const auto content = Content();
   ASSERT_TRUE(content);
   const std::vector<Ref<NumbersLevelBase>> levels = AppendAllLevels(*content);
+  // The scenes use the game bundle's materials, loaded beside them in the game.
+  const auto game = Load(kGameBundle);
+  ASSERT_TRUE(game);
   ASSERT_FALSE(levels.empty());
   for (const auto& level : levels) {
     SCOPED_TRACE(level->Name());
