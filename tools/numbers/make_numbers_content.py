@@ -151,7 +151,7 @@ ZOOM_SIZE = (4.0, 2 * NORMAL_ORTHO)
 
 # ---- the descriptor and the skill exercise ------------------------------------------------------
 
-def descriptor():
+def descriptor(level_count):
     general = {
         "NumbersContentBundleConfigRef":
             common_reference("Configs/NumbersContentBundleConfig.asset"),
@@ -170,6 +170,9 @@ def descriptor():
             "_id": 5, "_analyticName": "Numbers", "_bundleBaseName": BASE,
             "_serverSaveName": "Numbers", "_saveFileName": "numbers.json",
             "_contentBundleName": BUNDLE,
+            # The level headers come with the wagon (the state lists the levels of the bundles
+            # on the device when it starts); each header's scene bundle waits for its level.
+            "_additionalContentBundleNames": [header_bundle(n + 1) for n in range(level_count)],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonNumbers.prefab",
                                 "_bundleName": "main-menu"},
             "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#EB5757",
@@ -405,8 +408,11 @@ def line(name, colour_material, width, texture_mode="Stretch"):
 
 
 def particles():
+    # The strokes place their particles themselves: the template emits nothing of its own.
     write_common("Prefabs/DrawingParticles.prefab", node("DrawingParticles", (0, 0, -0.3), [
-        comp("Platform.ParticleSystem"),
+        comp("Platform.ParticleSystem",
+             main={"playOnAwake": False, "loop": False, "maxParticles": 2000},
+             emission={"enabled": False}),
         comp("Platform.ParticleSystemRenderer", materials=[material("Stroke")])]))
 
 
@@ -736,7 +742,7 @@ def level(number, set_index, position, letter, kind, stickers):
 def main():
     sets = difficulty_sets()
     write("Bundles/%s/.bundle.json" % BUNDLE, {})
-    descriptor()
+    descriptor(len(sets) * len(LEVELS))
     exercise()
     sounds()
     bundle_config()

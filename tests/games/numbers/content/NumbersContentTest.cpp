@@ -112,6 +112,8 @@ TEST_F(NumbersContentTest, TheDescriptorIsTheGamesContentWithItsSaveAndReference
   EXPECT_EQ(content->SaveFileName(), "numbers.json");
   EXPECT_EQ(content->ContentBundleName(), kGameBundle);
   EXPECT_FALSE(content->LoadLevelsWithGame());
+  // The wagon brings every level header.
+  EXPECT_EQ(content->AdditionalContentBundleNames(), HeaderBundles());
   const NumbersGeneralConfig& config = content->GeneralConfig();
   for (const auto* path :
        {&config.NumbersContentBundleConfigRef.Path(), &config.LevelSelectionConfig.Path(),
