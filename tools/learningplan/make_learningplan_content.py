@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the learning plan's documents under content/: its content descriptor
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
-collector, two steps of two islands each (the reading island holds the alphabet game's letter
-and object levels; the other games' level descriptors join the islands when the games come) and
-the map view: a scrolling landscape with a path, a button per level, the cat,
+collector, two steps of two islands each (the math island holds the numbers game's first two
+levels, the reading island the alphabet game's letter and object levels; the other games' level
+descriptors join the islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
 download fill; the islands a bound list coloured by environment; the panel the step's number,
@@ -34,7 +34,8 @@ WIDTH = SPACING * (LEVEL_BUTTONS + 1)
 
 # (colour, back colour, islands as (skill value, environment, level descriptors))
 STEPS = [
-    (color(0.95, 0.6, 0.29), color(1.0, 0.9, 0.78), [(1, "Grass", []), (2, "Sand", [])]),
+    (color(0.95, 0.6, 0.29), color(1.0, 0.9, 0.78),
+     [(1, "Grass", ["Numbers1", "Numbers2"]), (2, "Sand", [])]),
     (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
      [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", [])]),
 ]
@@ -43,6 +44,9 @@ STEPS = [
 # bundles, letter, whether the level plays one of the letter's objects).
 ALPHABET_LEVELS = [("AlphabetA", 0, "A", False), ("AlphabetAObject", 0, "A", True),
                    ("AlphabetB", 1, "B", False)]
+# The numbers game's plan levels on the math island: (asset name, the level's id, found in the
+# difficulty set of the child's age).
+NUMBERS_LEVELS = [("Numbers1", 1), ("Numbers2", 2)]
 
 
 def asset(name):
@@ -64,6 +68,14 @@ def alphabet_levels():
             "type": "Velmoor.App.Alphabet.AlphabetLearningPlanLevelDescriptor",
             "fields": {"_letterIndex": index, "_isObject": is_object, "_languageSettings": [
                 {"_language": "English", "_letterName": letter, "_object": ""}]}})
+
+
+def numbers_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, level_id in NUMBERS_LEVELS:
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Numbers.NumbersLearningPlanLevelDescriptor",
+            "fields": {"_id": level_id}})
 
 
 def steps():
@@ -207,6 +219,7 @@ def main():
     write("Bundles/" + BUNDLE + "/.bundle.json", {"embedded": True})
     descriptor()
     alphabet_levels()
+    numbers_levels()
     steps()
     view()
 

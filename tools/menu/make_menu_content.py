@@ -22,6 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents
 from make_video_contents import EXERCISES as VIDEO_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import EXERCISES as ALPHABET_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "numbers"))
+from make_numbers_content import EXERCISES as NUMBERS_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -44,7 +46,8 @@ def skills_config():
         }})
     for name, value, colour, games in SKILLS:
         fields = {"Skill": value, "Color": colour, "Contents": games}
-        exercises = VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, [])
+        exercises = (VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, []) +
+                     NUMBERS_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -253,7 +256,7 @@ def menu_scene():
 
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
-OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet"}
+OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers"}
 
 
 def game_descriptors():
