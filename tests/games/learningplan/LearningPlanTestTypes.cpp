@@ -1,5 +1,5 @@
 // The program's types, before any test: the shell's and the plan's module as the app registers
-// them, the alphabet game's (the shipped plan holds its levels), then the fake games. Nothing
+// them, the alphabet and numbers games' (the shipped plan holds their levels), then the fake games. Nothing
 // else of the app's module list.
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
+#include "games/numbers/NumbersGameTypes.h"
 #include "tests/shell/learningplan/FakeGames.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
@@ -19,6 +20,7 @@ class PlanTypesEnvironment final : public ::testing::Environment {
     RegisterLearningPlanGameTypes(Base::Reflection::Registry::Global());
     Common::RegisterGamesCommonTypes(Base::Reflection::Registry::Global());
     Alphabet::RegisterAlphabetGameTypes(Base::Reflection::Registry::Global());
+    Numbers::RegisterNumbersGameTypes(Base::Reflection::Registry::Global());
     RegisterFakeGames();
   }
 };

@@ -31,7 +31,7 @@ class LearningPlanInAppTest : public App::Testing::ShellAppTest {
   }
 };
 
-TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheAlphabetsLevels) {
+TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheNumbersAndAlphabetLevels) {
   const auto config = FunvaleConfig::Instance();
   ASSERT_TRUE(config);
   const auto content = config->GetContentById(GameContentId::LearningPlan);
@@ -40,13 +40,15 @@ TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheAlphabetsLevels
   MainMenu::MenuStartNeighbours neighbours;
   ASSERT_TRUE(neighbours.EnterLearningPlan());
   StepSeconds(1.5f);
-  // The shipped plan holds the alphabet game's letter and object levels: its map stays up.
+  // The shipped plan holds the numbers game's levels, then the alphabet's letter and object
+  // levels: its map stays up.
   EXPECT_EQ(CountLog("The learning plan has no levels"), 0);
   StepSeconds(2.0f);
   const auto plan = std::dynamic_pointer_cast<LearningPlanGameState>(Current());
   ASSERT_TRUE(plan);
-  EXPECT_EQ(plan->Descriptors().size(), 3u);
-  EXPECT_EQ(plan->Descriptors().front()->Name(), "Alphabet A");
+  ASSERT_EQ(plan->Descriptors().size(), 5u);
+  EXPECT_EQ(plan->Descriptors().front()->Name(), "Numbers 1");
+  EXPECT_EQ(plan->Descriptors()[2]->Name(), "Alphabet A");
 }
 
 TEST_F(LearningPlanInAppTest, TheSharedExitCoversTheScreenAndStopsTheLevelAtTheMidpoint) {
