@@ -24,6 +24,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import EXERCISES as ALPHABET_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "numbers"))
 from make_numbers_content import EXERCISES as NUMBERS_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
+from make_colouring_content import EXERCISES as COLOURING_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -47,7 +49,7 @@ def skills_config():
     for name, value, colour, games in SKILLS:
         fields = {"Skill": value, "Color": colour, "Contents": games}
         exercises = (VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, []) +
-                     NUMBERS_EXERCISES.get(name, []))
+                     NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -256,7 +258,7 @@ def menu_scene():
 
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
-OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers"}
+OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame"}
 
 
 def game_descriptors():
