@@ -487,13 +487,14 @@ def open_points(points):
 
 
 # A picture: its name, its character, the regions of its area layer (name, curve points) and the
-# lines of its line layer (name, points). The regions keep more than a stamp's width apart, so
-# paint stays in the region it was laid in.
+# lines of its line layer (name, points). The regions keep 1.3 world units apart (two outline
+# widths and a stamp), so their colliders do not touch and paint stays in the region it was laid
+# in; everything lies clear of the toolbar (the pencils right of x 6.5 on screen).
 PICTURES = {
     "House": {
         "regions": [("Wall", polygon_points([(-3.0, -3.4), (2.0, -3.4), (2.0, 0.0), (-3.0, 0.0)])),
-                    ("Roof", polygon_points([(-3.6, 0.7), (2.6, 0.7), (-0.5, 3.3)])),
-                    ("Sun", circle_points(4.6, 2.4, 1.2))],
+                    ("Roof", polygon_points([(-3.6, 1.3), (2.6, 1.3), (-0.5, 3.8)])),
+                    ("Sun", circle_points(5.0, 2.8, 1.1))],
         "lines": [("Ground", open_points([(-5.0, -4.0), (5.0, -4.0)]))],
         "character": ("Bird", (4.6, -1.2), "#2F80ED"),
         "eye": (-5.6, 3.0),
@@ -511,8 +512,8 @@ PICTURES = {
     "Boat": {
         "regions": [("Hull", polygon_points([(-3.6, -1.4), (3.6, -1.4), (2.4, -2.8),
                                              (-2.4, -2.8)])),
-                    ("Sail", polygon_points([(-0.2, -0.6), (3.0, -0.6), (-0.2, 3.4)]))],
-        "lines": [("Mast", open_points([(-0.9, -0.8), (-0.9, 3.6)])),
+                    ("Sail", polygon_points([(-0.2, 0.0), (3.0, 0.0), (-0.2, 3.6)]))],
+        "lines": [("Mast", open_points([(-0.9, -1.0), (-0.9, 3.8)])),
                   ("Wave", open_points([(-5.0, -3.8), (5.0, -3.8)]))],
         "character": ("Fish", (-4.2, 1.8), "#EB5757"),
         "background": "sea",
@@ -524,6 +525,20 @@ ROOMS = [
     ("Garden", "Garden", [("House", -4.0), ("Flower", 4.0)], False),
     ("Seaside", "Seaside", [("Boat", -3.0)], True),
 ]
+
+
+
+def level_path(number):
+    return "Artgame/Levels/%s.asset" % ROOMS[number - 1][0]
+
+
+def level_reference(number):
+    return {"_path": "Assets/AssetBundle/" + level_path(number), "_bundleName": header_bundle(number)}
+
+
+# The learning plan's colouring levels (tools/learningplan writes them), by asset name: the room's
+# level and the picture coloured.
+PLAN_LEVELS = {"ArtgameHouse": (level_reference(1), "House")}
 
 # Layer settings: stamps 1.0 wide; a region's outline and collider reach 0.15 past its edge; the
 # finger counts as 1.4 wide for the coverage of the contour; 80 % of it completes a layer.
@@ -940,7 +955,7 @@ def room(number, name, analytics, pictures, has_story, sounds):
     # The header's dependency on the room's content bundle ties the level to it; the level's
     # ContentLink (an asset in that bundle in the original) would have to name a bundle that is
     # not loaded yet, so it stays empty.
-    write("Bundles/%s/Artgame/Levels/%s.asset.json" % (header_bundle(number), name), {
+    write("Bundles/%s/%s.json" % (header_bundle(number), level_path(number)), {
         "type": NS + "ArtgameSelectableLevel",
         "fields": {"_id": number, "_displayName": str(number),
                    "_analyticsName": "Artgame_" + analytics, "_index": number,
