@@ -413,6 +413,12 @@ using nlohmann::json;
 
 // Keeps its numbers as text in the file; `items` is the working form.
 struct Tally {
+  static Tally Of(std::vector<int> items) {
+    Tally tally;
+    tally.items = std::move(items);
+    return tally;
+  }
+
   std::vector<int> items;
   std::string stored;
   int reads = 0;
@@ -462,13 +468,13 @@ class JsonHooksTest : public ::testing::Test {
 
 TEST_F(JsonHooksTest, WritingRunsTheHookFirstAndLeavesOutWhatIsNotWritten) {
   Shelf shelf;
-  shelf.byValue = {Tally{{1, 2}}, Tally{{}}};
-  shelf.shared = std::make_shared<Tally>(Tally{{7}});
+  shelf.byValue = {Tally::Of({1, 2}), Tally::Of({})};
+  shelf.shared = std::make_shared<Tally>(Tally::Of({7}));
   const json written = Json::ToJson(shelf);
   EXPECT_EQ(written, json::parse(R"({"byValue": [{"stored": "1;2;"}, {"stored": ""}],
                                      "shared": {"stored": "7;"}})"));
   EXPECT_EQ(shelf.shared->stored, "7;") << "the hook changed the record it wrote";
-  EXPECT_EQ(Json::ToJson(Tally{{3}}), json::parse(R"({"stored": "3;"})")) << "a top-level record";
+  EXPECT_EQ(Json::ToJson(Tally::Of({3})), json::parse(R"({"stored": "3;"})")) << "a top-level record";
 }
 
 TEST_F(JsonHooksTest, ReadingRunsTheHookAfterTheMembersInnerRecordsFirst) {
