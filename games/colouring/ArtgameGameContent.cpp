@@ -30,8 +30,8 @@ std::string ArtgameGameContent::GetBundleNameForLanguage(const std::string& lang
   return Localized(_localizationTemplateBundleName, language);
 }
 
-std::optional<std::string> ArtgameGameContent::GetBundleNameForLanguage(
-    const std::string& language, std::int32_t roomId) const {
+std::optional<std::string> ArtgameGameContent::GetBundleNameForLanguage(const std::string& language,
+                                                                        std::int32_t roomId) const {
   for (auto it = _levelBundleNames.rbegin(); it != _levelBundleNames.rend(); ++it)
     if (it->StartLevel() <= roomId) return Localized(it->TemplateBundleName(), language);
   return std::nullopt;
@@ -91,8 +91,8 @@ void ArtgameGameContent::ClearSavedData(FunvaleAccount& account) {
 std::vector<std::shared_ptr<Rarerar::Data::IServerSerializableData>>
 ArtgameGameContent::GetServerSerializableData(FunvaleAccount& account) {
   // No controller, no element: an empty one would be handed server texts it cannot take.
-  auto data = std::dynamic_pointer_cast<Rarerar::Data::IServerSerializableData>(
-      GetContentData(account));
+  auto data =
+      std::dynamic_pointer_cast<Rarerar::Data::IServerSerializableData>(GetContentData(account));
   if (!data) return {};
   return {std::move(data)};
 }

@@ -37,9 +37,7 @@ class ArtgameGameContent final : public LevelsBundledGameContent<ArtgameSelectab
   ArtgameGameContent() = default;
 
   Quarn::Engine::AssetReference<ArtgameConfig>& Config() noexcept { return _config; }
-  const std::string& TemplateBundleName() const noexcept {
-    return _localizationTemplateBundleName;
-  }
+  const std::string& TemplateBundleName() const noexcept { return _localizationTemplateBundleName; }
   bool LoadLevelsWithGame() const override { return false; }
 
   // The game-wide localized bundle: the template in lower case, "{language}" replaced by the

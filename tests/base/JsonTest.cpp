@@ -474,7 +474,8 @@ TEST_F(JsonHooksTest, WritingRunsTheHookFirstAndLeavesOutWhatIsNotWritten) {
   EXPECT_EQ(written, json::parse(R"({"byValue": [{"stored": "1;2;"}, {"stored": ""}],
                                      "shared": {"stored": "7;"}})"));
   EXPECT_EQ(shelf.shared->stored, "7;") << "the hook changed the record it wrote";
-  EXPECT_EQ(Json::ToJson(Tally::Of({3})), json::parse(R"({"stored": "3;"})")) << "a top-level record";
+  EXPECT_EQ(Json::ToJson(Tally::Of({3})), json::parse(R"({"stored": "3;"})"))
+      << "a top-level record";
 }
 
 TEST_F(JsonHooksTest, ReadingRunsTheHookAfterTheMembersInnerRecordsFirst) {

@@ -52,8 +52,10 @@ void LineData::OnAfterRead() {
   std::optional<std::string> error = "it is not Base64";
   if (bytes) error = ArtgamePointStream::ReadLinePoints(*bytes, Points);
   if (error) {
-    Quarn::LogUtil::LogWarning("A stroke of an older save keeps only the points read before its "
-                               "point stream broke off: " + *error);
+    Quarn::LogUtil::LogWarning(
+        "A stroke of an older save keeps only the points read before its "
+        "point stream broke off: " +
+        *error);
   }
 }
 

@@ -107,7 +107,8 @@ void RegisterModelContent(Base::Reflection::ModuleBuilder& m) {
   m.Struct<Content::BundleName>("Velmoor.App.Artgame.ArtgameGameContent+BundleName")
       .DefaultConstructor()
       .Field("_startLevel", &Content::BundleName::_startLevel)
-      .Field("_localizationTemplateBundleName", &Content::BundleName::_localizationTemplateBundleName);
+      .Field("_localizationTemplateBundleName",
+             &Content::BundleName::_localizationTemplateBundleName);
   RegisterLevelsBundledGameContent<ArtgameSelectableLevel>(m);
   m.Class<Content>("Velmoor.App.Artgame.ArtgameGameContent")
       .Base<LevelsBundledGameContent<ArtgameSelectableLevel>>()

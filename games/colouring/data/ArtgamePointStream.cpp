@@ -101,7 +101,8 @@ std::optional<std::string> ArtgamePointStream::Read(std::span<const std::uint8_t
     picture.Layers.assign(layerCount, LayerData{});
     for (LayerData& layer : picture.Layers) {
       const std::uint16_t strokeCount = stream.ReadUShort();
-      layer.Lines.reserve(std::min<std::size_t>(strokeCount, Remaining(stream) / kStrokeHeaderBytes));
+      layer.Lines.reserve(
+          std::min<std::size_t>(strokeCount, Remaining(stream) / kStrokeHeaderBytes));
       for (std::size_t s = 0; s < strokeCount; ++s) {
         LineData line;
         line.Color.r = stream.ReadFloat();

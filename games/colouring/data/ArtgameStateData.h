@@ -48,7 +48,7 @@ class ArtgameStateData final
   std::vector<std::shared_ptr<ArtgameRoomData>> Rooms;
 };
 
-using ArtgameStorage = Rarerar::Data::LeveledDataController<ArtgameStateData, ArtgameLevelData,
-                                                            std::string>;
+using ArtgameStorage =
+    Rarerar::Data::LeveledDataController<ArtgameStateData, ArtgameLevelData, std::string>;
 
 }  // namespace Velmoor::App::Artgame

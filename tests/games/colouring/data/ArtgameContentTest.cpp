@@ -29,9 +29,10 @@ TEST_F(ArtgameDataTest, BundleNamesAreTheTemplatesInLowerCaseWithTheLanguage) {
     std::int32_t room;
     std::optional<std::string> name;
   };
-  for (const Case& c : {Case{1, "artgame-rooms-a-loc-german"}, Case{4, "artgame-rooms-a-loc-german"},
-                        Case{5, "artgame-rooms-b-loc-german"}, Case{9, "artgame-rooms-b-loc-german"},
-                        Case{0, std::nullopt}})
+  for (const Case& c :
+       {Case{1, "artgame-rooms-a-loc-german"}, Case{4, "artgame-rooms-a-loc-german"},
+        Case{5, "artgame-rooms-b-loc-german"}, Case{9, "artgame-rooms-b-loc-german"},
+        Case{0, std::nullopt}})
     EXPECT_EQ(content->GetBundleNameForLanguage("GERMAN", c.room), c.name) << c.room;
   content->_levelBundleNames.erase(content->_levelBundleNames.begin());
   content->_levelBundleNames[0]._startLevel = 2;
@@ -118,9 +119,9 @@ TEST_F(ArtgameDataTest, ARoomNamesItsPicturesByTheirFoldersAndLoadsThemByName) {
   const auto room = Platform::ScriptableObject::CreateInstance<ArtgameSelectableLevel>();
   room->_roomName = "Kitchen";
   for (const char* name : {"Cat", "Dog"})
-    room->Drawings.emplace_back(std::string("Assets/AssetBundle/Artgame/Room1/") + name +
-                                    "/Drawing.prefab",
-                                "", kRoomBundle);
+    room->Drawings.emplace_back(
+        std::string("Assets/AssetBundle/Artgame/Room1/") + name + "/Drawing.prefab", "",
+        kRoomBundle);
   EXPECT_EQ(room->RoomName(), "Kitchen");
   EXPECT_EQ(room->DrawingNames(), (std::vector<std::string>{"Cat", "Dog"}));
 

@@ -145,10 +145,9 @@ TEST_F(ArtgamePointStreamTest, AStreamThatEndsEarlyKeepsWhatWasRead) {
   // The layer count ends at byte 7; the first layer's stroke count at 9, its stroke's colour,
   // sub-area and point count at 31, its points at 35 and 39; the second layer's count at 41.
   for (const Case& c : {
-           Case{0, false, {}, {}, 0},
-           Case{3, true, {-512, 0}, {}, 0},
+           Case{0, false, {}, {}, 0}, Case{3, true, {-512, 0}, {}, 0},
            Case{5, true, {-512, -320}, {}, 0},
-           Case{7, true, {-512, -320}, {0, 0}, 0},  // the layers exist, no strokes yet
+           Case{7, true, {-512, -320}, {0, 0}, 0},   // the layers exist, no strokes yet
            Case{20, true, {-512, -320}, {0, 0}, 0},  // inside the stroke's colour
            Case{35, true, {-512, -320}, {1, 0}, 1},  // one of the two points
            Case{40, true, {-512, -320}, {1, 0}, 2},  // inside the second layer's count
@@ -192,8 +191,7 @@ TEST_F(ArtgamePointStreamTest, AnOlderStrokesOwnStreamReplacesItsPoints) {
   line.Points = {{9, 9}};
   line.PointsStream = Base::Base64::Encode(Hex("02 00 00 00 96 00 e7 ff 01 00 02 00"));
   line.OnAfterRead();
-  EXPECT_EQ(line.Points,
-            (std::vector<Vector2ShortSerializer>{{150, -25}, {1, 2}}));
+  EXPECT_EQ(line.Points, (std::vector<Vector2ShortSerializer>{{150, -25}, {1, 2}}));
   line.OnBeforeWrite();
   EXPECT_TRUE(line.PointsStream.empty()) << "never written back";
 

@@ -102,8 +102,7 @@ TEST_F(ArtgameDataTest, ANewStateHasNoLastRoomAndFindsRoomsByIdFromOne) {
   EXPECT_FALSE(state->HasStartedLevels());
   state->Rooms[1]->LevelStartCount = 1;
   EXPECT_TRUE(state->HasStartedLevels());
-  for (const std::int32_t id : {-1, 0, 3})
-    EXPECT_EQ(state->GetLevelDataBase(id), nullptr) << id;
+  for (const std::int32_t id : {-1, 0, 3}) EXPECT_EQ(state->GetLevelDataBase(id), nullptr) << id;
   EXPECT_EQ(state->GetLevelDataBase(1), state->Rooms[0]);
   EXPECT_EQ(state->GetLevelDataBase(2), state->Rooms[1]);
 }
@@ -115,18 +114,22 @@ TEST_F(ArtgameDataTest, APointStreamWithLayersWinsOverTheOlderStrokeMembers) {
   ArtgameLevelData noLayers;
   noLayers.IsCompleted = true;
   // An older stroke keeps its points in its own stream: 1 point (150, -25).
-  const std::string lineStream = Base::Base64::Encode(
-      std::vector<std::uint8_t>{0x01, 0, 0, 0, 0x96, 0x00, 0xe7, 0xff});
+  const std::string lineStream =
+      Base::Base64::Encode(std::vector<std::uint8_t>{0x01, 0, 0, 0, 0x96, 0x00, 0xe7, 0xff});
   const std::string older =
       R"({"IsCompleted": false, "DrawingPosition": {"x": 100, "y": 200},
           "Layers": [{"Lines": [{"Color": {"r": 1, "g": 0, "b": 0, "a": 1}, "SubIndex": 1,
                                  "Points": [{"x": 1, "y": 2}]},
                                 {"Color": {"r": 0, "g": 0, "b": 0, "a": 0},
-                                 "PointsStream": ")" + lineStream + R"("}]}])";
+                                 "PointsStream": ")" +
+      lineStream + R"("}]}])";
   const json save = json::parse(R"({"LevelsData": [
-      {"Index": "Cat", "Data": )" + older + R"(, "PointsStream": ")" + StreamOf(streamed) + R"("}},
-      {"Index": "Dog", "Data": )" + older + R"(, "PointsStream": ")" + StreamOf(noLayers) + R"("}},
-      {"Index": "Owl", "Data": )" + older + R"(}}]})");
+      {"Index": "Cat", "Data": )" +
+                                older + R"(, "PointsStream": ")" + StreamOf(streamed) + R"("}},
+      {"Index": "Dog", "Data": )" +
+                                older + R"(, "PointsStream": ")" + StreamOf(noLayers) + R"("}},
+      {"Index": "Owl", "Data": )" +
+                                older + R"(}}]})");
   Prepare(save.dump());
 
   const auto cat = Storage()->Get("Cat");
@@ -166,12 +169,13 @@ TEST_F(ArtgameDataTest, ADamagedStreamIsReportedByNameAndStoredUnchangedUntilFin
   whole.Layers = {LayerData{{SavedStroke({1, 1, 1, 1}, {{1, 1}, {2, 2}, {3, 3}})}}};
   const std::vector<std::uint8_t> bytes = ArtgamePointStream::Write(whole);
   // The last point is cut off.
-  const std::string cut =
-      Base::Base64::Encode(std::span(bytes.data(), bytes.size() - 3));
+  const std::string cut = Base::Base64::Encode(std::span(bytes.data(), bytes.size() - 3));
   const json save = json::parse(R"({"LevelsData": [
-      {"Index": "Cat", "Data": {"PointsStream": ")" + cut + R"("}},
+      {"Index": "Cat", "Data": {"PointsStream": ")" +
+                                cut + R"("}},
       {"Index": "Dog", "Data": {"PointsStream": "not*base64"}},
-      {"Index": "Owl", "Data": {"PointsStream": ")" + StreamOf(whole) + R"("}}]})");
+      {"Index": "Owl", "Data": {"PointsStream": ")" +
+                                StreamOf(whole) + R"("}}]})");
   Prepare(save.dump());
 
   const auto cat = Storage()->Get("Cat");
