@@ -243,6 +243,9 @@ class ArtgameDrawingLayerComponent : public Platform::MonoBehaviour {
   float LinesLastAlpha() const noexcept { return _linesLastAlpha; }
   const Platform::Tween& TransitionTweener() const noexcept { return _transitionTweener; }
   bool IsCompleteWaiting() const { return _completeWaitingTween.IsPending(); }
+  // The handles of the layer's last start and complete sounds.
+  const Quarn::Sound::AudioInfo& StartSoundInfo() const noexcept { return _startSoundInfo; }
+  const Quarn::Sound::AudioInfo& CompleteSoundInfo() const noexcept { return _completeSoundInfo; }
 
  protected:
   // ---- virtual slots, in their order ----------------------------------------------------------
@@ -331,6 +334,12 @@ class ArtgameDrawingLayerComponent : public Platform::MonoBehaviour {
   // The erase index each saved stroke was drawn with: 0, one more at every paint stroke that
   // directly follows an erase stroke.
   static std::vector<int> ErasingLayersOf(const LayerData& layerData);
+  // A saved stroke's record (paint, or erase for alpha 0) under `parent`, not yet built.
+  std::unique_ptr<Line> CreateSavedLine(const LineData& lineData,
+                                        const Platform::Ref<Platform::Transform>& parent,
+                                        int index, int erasingLayer, int subIndex);
+  // The view's thumbnail corner (the origin without a view).
+  Platform::Vector2 ThumbnailPosition() const;
   // Moves the camera (through the view) to the camera bounds, or back to rest.
   void ZoomCamera(ArtgameDrawingLayerComponent* previousLayer);
 
