@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "framework/binding/lists/ListBindingItemCallback.h"
+#include "framework/widgets/ui/BumpAppearAnima.h"
 #include "games/colouring/drawing/ModalButton.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/games/colouring/drawing/PictureFixture.h"
 
@@ -188,6 +191,31 @@ TEST_F(ArtgameToolbarTest, AToolbarClosedBeforeItsPencilsAreAllChoosesNothing) {
   EXPECT_FALSE(toolbar);
   EXPECT_FALSE(controller->DrawingColor().has_value());
   EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(ArtgameToolbarTest, ThePencilDrawnForALayerScrollsToTheMiddleOfTheColumn) {
+  withPencilList = true;
+  BuildPicture({.layers = 1});
+  Enter(true, TwelveColors());
+  WaitForPencils();
+  const Pencil chosen = toolbar->SelectedPencil();
+  ASSERT_TRUE(chosen);
+  const auto item = pencilItems.at(static_cast<std::size_t>(toolbar->Pencils->IndexOf(chosen)));
+  EXPECT_TRUE(toolbar->Autoscroll().IsActive());
+  EXPECT_FALSE(item->GetComponent<Quarn::Engine::UI::BumpAppearAnima>()->Enabled());
+  StepSeconds(1.05f);
+  EXPECT_NEAR(item->Position().y, pencilScroll->ViewRect()->Position().y, 0.5f);
+}
+
+TEST_F(ArtgameToolbarTest, TheChildsOwnScrollingStopsTheAutomaticOne) {
+  withPencilList = true;
+  BuildPicture({.layers = 1});
+  Enter(true, TwelveColors());
+  WaitForPencils();
+  ASSERT_TRUE(toolbar->Autoscroll().IsActive());
+  pencilScroll->SetVelocity({0, 400});
+  Step();
+  EXPECT_FALSE(toolbar->Autoscroll().IsActive());
 }
 
 TEST_F(ArtgameToolbarTest, TheTemplatesBindingsReachTheViewByName) {

@@ -5,6 +5,8 @@
 #include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/binding/DynamicContextBehaviour.h"
+#include "framework/widgets/ui/BumpAppearAnima.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/colouring/drawing/ModalButton.h"
 #include "games/colouring/gallery/ArtgameController.h"
@@ -13,6 +15,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/SkeletonAnimator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -21,6 +24,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/SetField.h"
+#include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/Input.h"
 
 namespace Velmoor::App::Artgame::Testing {
@@ -165,12 +169,43 @@ void ArtgamePictureTest::Enter(bool fromStart, std::vector<Platform::Color> colo
                R"([{"name": "Active", "type": "Bool"}])");
   SetField(toolbar, "_eraserButton", eraser);
   SetField(toolbar, "_colors", std::move(colors));
+  if (withPencilList) AddPencilList(viewObject);
   viewObject->SetActive(true);
 
   controller->View = toolbar;
   controller->Initialize();
   toolbar->Init(controller);
   controller->StartDrawing(fromStart);
+}
+
+void ArtgamePictureTest::AddPencilList(const Ref<Platform::GameObject>& viewObject) {
+  auto scrollObject = CreateObject("Pencils", viewObject->Transform(), true);
+  auto scrollRect = scrollObject->GetComponent<Platform::RectTransform>();
+  scrollRect->SetSizeDelta({100, 200});
+  pencilScroll = scrollObject->AddComponent<Platform::ScrollRect>();
+  auto content = CreateObject("Content", scrollObject->Transform(), true)
+                     ->GetComponent<Platform::RectTransform>();
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({0, 1200});
+  pencilScroll->SetContent(content);
+  pencilScroll->SetHorizontal(false);
+  pencilScroll->SetMovementType(Platform::ScrollRect::MovementType::Unrestricted);
+  pencilItems.clear();
+  pencilAdded_ = toolbar->Pencils->OnElementAdded().Subscribe([this, content](const Base::Any& e) {
+    const auto index = static_cast<float>(pencilItems.size());
+    auto item = CreateObject("Pencil", content, true);
+    auto rect = item->GetComponent<Platform::RectTransform>();
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetSizeDelta({100, 100});
+    rect->SetAnchoredPosition({0, -50 - 100 * index});
+    item->AddComponent<UIBinding::Base::DynamicContextBehaviour>()->SetTarget(
+        e.Cast<ArtgameDrawingView::PencilRef>());
+    item->AddComponent<Quarn::Engine::UI::BumpAppearAnima>();
+    pencilItems.push_back(rect);
+  });
 }
 
 Vector2 ArtgamePictureTest::Spot(int layer) {

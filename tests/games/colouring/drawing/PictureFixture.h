@@ -27,6 +27,8 @@ class Animator;
 class BoxCollider2D;
 class Camera;
 class ParticleSystem;
+class RectTransform;
+class ScrollRect;
 class SpriteRenderer;
 }  // namespace Platform
 
@@ -106,13 +108,22 @@ class ArtgamePictureTest : public Platform::Testing::EngineTest {
   Ref<Platform::Animator> character;
   Ref<Platform::ParticleSystem> sparkles;
 
+  // Set before Enter: the toolbar gets a scrolling column 200 high whose items, 100 high and
+  // each with a bump, are made as the pencils are added (as the template's list binding does).
+  bool withPencilList = false;
+  Ref<Platform::ScrollRect> pencilScroll;
+  std::vector<Ref<Platform::RectTransform>> pencilItems;
+
   std::shared_ptr<ArtgameDrawingController> controller;
   Ref<ArtgameDrawingView> toolbar;
   int completeCalls = 0;
   int exitCalls = 0;
 
  private:
+  void AddPencilList(const Ref<Platform::GameObject>& viewObject);
+
   std::vector<Ref<ArtgameDrawingLayerComponent>> layers_;
+  Base::Subscription pencilAdded_;
 };
 
 }  // namespace Velmoor::App::Artgame::Testing
