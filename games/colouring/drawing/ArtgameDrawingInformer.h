@@ -171,6 +171,12 @@ class ArtgameDrawingInformer : public MonoControllerInformerBase<ArtgameDrawingC
     return _completeBoundsTrigger;
   }
   const std::shared_ptr<ArtgameLevelData>& LevelData() const noexcept { return _levelData; }
+  Platform::InspectorEvent<>& OnStartState() noexcept { return _onStartState; }
+  Platform::InspectorEvent<>& OnCompletedState() noexcept { return _onCompletedState; }
+  Platform::InspectorEvent<>& OnThumbnailState() noexcept { return _onThumbnailState; }
+  Platform::InspectorEvent<>& OnThumbnailCompletedState() noexcept {
+    return _onThumbnailCompletedState;
+  }
   std::int32_t Index() const noexcept { return _index; }
 
  protected:
