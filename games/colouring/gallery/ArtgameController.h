@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "base/Event.h"
+// The base checks the state class, which must be complete here.
+#include "games/colouring/ArtgameGameState.h"
 #include "games/colouring/data/ArtgameConfig.h"
 #include "games/colouring/data/ArtgameSelectableLevel.h"
 #include "games/colouring/data/ArtgameStateData.h"
