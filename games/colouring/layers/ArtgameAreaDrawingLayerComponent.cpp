@@ -151,10 +151,8 @@ void ArtgameAreaDrawingLayerComponent::LoadThumbnailLine(const ArtgameLevelData&
                                                     scale);
     return;
   }
-  const Platform::Vector2 offset =
-      DrawingInformer() != nullptr ? DrawingInformer()->Position() : Platform::Vector2{};
   LoadLineUnder(area->Transform(), lineData, index, erasingLayer, 0,
-                levelData.DrawingPosition.ToVector2(), offset, scale);
+                levelData.DrawingPosition.ToVector2(), ThumbnailPosition(), scale);
 }
 
 void ArtgameAreaDrawingLayerComponent::LoadLineUnder(const Platform::Ref<Platform::Transform>& parent,
@@ -163,9 +161,7 @@ void ArtgameAreaDrawingLayerComponent::LoadLineUnder(const Platform::Ref<Platfor
                                                      const Platform::Vector2& origin,
                                                      const Platform::Vector2& offset,
                                                      float scale) {
-  auto line = lineData.IsErasing()
-                  ? CreateErasingLine(parent, erasingLayer, index, subIndex)
-                  : CreateLine(parent, lineData.Color.ToColor(), erasingLayer, index, subIndex);
+  auto line = CreateSavedLine(lineData, parent, index, erasingLayer, subIndex);
   std::vector<Platform::Vector2> points;
   points.reserve(lineData.Points.size());
   for (const auto& p : lineData.Points) points.push_back(p.ToVector2() - origin);

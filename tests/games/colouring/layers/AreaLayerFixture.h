@@ -1,8 +1,9 @@
 #pragma once
 // Colouring layers built in code as a picture template holds them: a picture root with a drawing
 // box, area layers of square-cornered regions (straight-section Bezier outlines, optional masks,
-// inner lines and hand-made colliders) and line layers of straight open curves, over a small
-// fake picture view, an orthographic camera and a scripted finger that drags along world points.
+// inner lines and hand-made colliders) and line layers of straight open curves, over the fake
+// picture view of the base layer's tests, an orthographic camera and a scripted finger that
+// drags along world points.
 
 #include <memory>
 #include <optional>
@@ -11,12 +12,12 @@
 
 #include "games/colouring/layers/ArtgameAreaDrawingLayerComponent.h"
 #include "games/colouring/layers/ArtgameLineDrawingLayerComponent.h"
-#include "games/colouring/layers/IArtgameDrawingLayerHost.h"
 #include "games/colouring/layers/LineMask.h"
 #include "games/colouring/layers/SubAreaLayerComponent.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
+#include "tests/games/colouring/layers/DrawingLayerFixture.h"
 
 namespace Platform {
 class BoxCollider2D;
@@ -26,44 +27,6 @@ class Material;
 }  // namespace Platform
 
 namespace Velmoor::App::Artgame::Testing {
-
-using Polyline = std::vector<Platform::Vector2>;
-
-// The picture view as far as a layer sees it.
-class FakeLayerHost final : public IArtgameDrawingLayerHost {
- public:
-  struct Zoom {
-    Platform::Vector2 bottomLeft, topRight;
-    float duration = 0.0f;
-  };
-
-  Platform::Ref<Platform::Camera> Camera() const override { return camera; }
-  Common::StrokeSettings Settings() const override { return settings; }
-  Platform::Ref<Quarn::Sound::Sound> DrawSound() const override { return nullptr; }
-  Platform::Ref<Platform::BoxCollider2D> BoundsCollider() const override { return bounds; }
-  bool IsEraseMode() const override { return eraseMode; }
-  float StartDelay() const override { return 0.0f; }
-  const Quarn::Sound::AudioInfo& StartSoundInfo() const override { return startSound; }
-  Platform::Vector2 Position() const override { return position; }
-  Platform::Vector3 CameraInitialPosition() const override { return {0.0f, 0.0f, -10.0f}; }
-  float CameraOrthoSize() const override { return 5.0f; }
-  void StartZoom(const Platform::Vector2& bottomLeft, const Platform::Vector2& topRight,
-                 float duration, std::function<void()>) override {
-    zooms.push_back({bottomLeft, topRight, duration});
-  }
-  void StartZoom(float, const Platform::Vector3&, float, std::function<void()>) override {
-    ++restZooms;
-  }
-
-  Platform::Ref<Platform::Camera> camera;
-  Common::StrokeSettings settings;
-  Platform::Ref<Platform::BoxCollider2D> bounds;
-  bool eraseMode = false;
-  Platform::Vector2 position;
-  Quarn::Sound::AudioInfo startSound;
-  std::vector<Zoom> zooms;
-  int restZooms = 0;
-};
 
 // One region: a closed outline through the corners (the first corner repeated at the end).
 struct AreaSpec {
@@ -113,7 +76,7 @@ class ColouringLayerTest : public Platform::Testing::EngineTest {
   void Tap(const Platform::Vector2& world);
   void Release();
 
-  FakeLayerHost host;
+  FakeDrawingView host;
   std::shared_ptr<Platform::ScriptedPointerInput> pointer;
   Platform::Ref<Platform::Camera> camera;
   Platform::Ref<Platform::GameObject> root;

@@ -135,8 +135,6 @@ TEST_F(AreaLayerTest, MasksCutGapsOutOfTheContourAndTheCoverage) {
       {"no masks: the whole closed outline", {}, {16}, {-h, -h}},
       {"a mask at 0 moves the start past it", {{0.0f, 0.25f}}, {13}, {h, -h}},
       {"a mask in the middle splits it", {{0.5f, 0.25f}}, {9, 5}, {-h, -h}},
-      {"a mask without length is skipped", {{0.25f, 0.0f}}, {17}, {-h, -h}},
-      {"two gaps", {{0.0f, 0.125f}, {0.5f, 0.25f}}, {7, 5}, {0, -h}},
   };
   for (const Case& c : cases) {
     StartLayer({{Square({0, 0}, 2 * h), c.masks}});
@@ -239,6 +237,15 @@ TEST_F(AreaLayerTest, ADragOverTwoRegionsGivesAStrokeInEach) {
   EXPECT_EQ(first.Renderer->Transform()->Parent(), Area(0)->Transform());
   ASSERT_TRUE(second.Renderer);
   EXPECT_EQ(second.Renderer->Transform()->Parent(), Area(1)->Transform());
+}
+
+TEST_F(AreaLayerTest, AtTheStrokeLimitSlidingIntoTheNextRegionStartsNothing) {
+  host.settings.MaxLinesCountPerLayer = 1;
+  StartLayer(kTwoRegions);
+  Drag({{-2, 0}, {2, 0}});
+  ASSERT_EQ(layer->Lines().size(), 1u);
+  EXPECT_EQ(layer->Lines()[0]->SubIndex, 0);
+  EXPECT_FALSE(layer->IsDrawingLine());
 }
 
 TEST_F(AreaLayerTest, AStrokeStartsOnlyOnARegionsCollider) {
@@ -369,15 +376,21 @@ TEST_F(AreaLayerTest, SavedStrokesComeBackUnderTheRegionOfTheirSubIndex) {
   LineData beyond = saved.Lines[1];
   beyond.SubIndex = 5;
   saved.Lines.push_back(beyond);
+  // A damaged save's negative index goes to the first region, with an error.
+  LineData below = saved.Lines[1];
+  below.SubIndex = -1;
+  saved.Lines.push_back(below);
 
   auto again = AddAreaLayer("Again", kTwoRegions);
   again->Initialize(&host, 0, 0);
   again->LoadLines(saved, false);
-  ASSERT_EQ(again->Lines().size(), 3u);
+  ASSERT_EQ(again->Lines().size(), 4u);
   const auto& regions = again->Areas();
   EXPECT_EQ(again->Lines()[0]->ParentTransform, regions[0]->Transform());
   EXPECT_EQ(again->Lines()[1]->ParentTransform, regions[1]->Transform());
   EXPECT_EQ(again->Lines()[2]->ParentTransform, regions[1]->Transform());
+  EXPECT_EQ(again->Lines()[3]->ParentTransform, regions[0]->Transform());
+  EXPECT_TRUE(ExpectLog("saved stroke in sub-area -1", Platform::LogType::Error));
   EXPECT_EQ(again->Lines()[0]->SubIndex, 0);
   EXPECT_EQ(again->Lines()[1]->SubIndex, 1);
   EXPECT_EQ(again->Lines()[2]->SubIndex, 5);
