@@ -21,25 +21,19 @@ namespace {
 using Platform::Ref;
 using Platform::Vector2;
 
-constexpr float kNear = 0.02f;
-
 // A straight curve 7.9 long through `points` evenly spaced control points.
 Polyline Straight(int points, float length = 7.9f) {
   Polyline line;
   for (int i = 0; i < points; ++i)
-    line.push_back({-length / 2 + length * static_cast<float>(i) / static_cast<float>(points - 1),
-                    0.0f});
+    line.push_back(
+        {-length / 2 + length * static_cast<float>(i) / static_cast<float>(points - 1), 0.0f});
   return line;
-}
-
-float AlphaOf(const Ref<Platform::Renderer>& renderer) {
-  return renderer->Material()->Color().a;
 }
 
 class LineLayerTest : public ColouringLayerTest {
  protected:
   Ref<ArtgameLineDrawingLayerComponent> StartLayer(const std::vector<Polyline>& curves,
-                                                  int layerIndex = 0, int completedIndex = 0) {
+                                                   int layerIndex = 0, int completedIndex = 0) {
     layer = AddLineLayer("Lines", curves);
     layer->Complete().Subscribe([this](ArtgameDrawingLayerComponent&) { ++completions; });
     Start(*layer, layerIndex, completedIndex);
@@ -65,8 +59,8 @@ TEST_F(LineLayerTest, CoverageTakesTheWholeLengthAndCollidersTheSegmentRule) {
     StartLayer({c.curve});
     EXPECT_EQ(static_cast<std::size_t>(layer->ContourPointsTotalCount()), c.coverage) << c.name;
     ASSERT_EQ(layer->Coverage().Points().size(), 1u) << c.name;
-    EXPECT_NEAR(layer->Coverage().Points()[0].front().x, c.curve.front().x, kNear) << c.name;
-    EXPECT_NEAR(layer->Coverage().Points()[0].back().x, c.curve.back().x, kNear) << c.name;
+    EXPECT_NEAR(layer->Coverage().Points()[0].front().x, c.curve.front().x, kCurveNear) << c.name;
+    EXPECT_NEAR(layer->Coverage().Points()[0].back().x, c.curve.back().x, kCurveNear) << c.name;
     ASSERT_EQ(layer->OutlineRenderers()->size(), 1u) << c.name;
     EXPECT_EQ(static_cast<std::size_t>(layer->OutlineRenderers()->front()->PositionCount()),
               c.coverage)
@@ -90,10 +84,10 @@ TEST_F(LineLayerTest, ActivationBuildsOutlinesGuidesMasksAndCapsulesInTheirOrder
   EXPECT_EQ(outline->GameObject()->Name(), "Outline");
   EXPECT_EQ(outline->SortingOrder(), 1000);
   EXPECT_FLOAT_EQ(outline->WidthMultiplier(), 0.5f);  // _width ÷ 2 + _areaOutlineWidth
-  EXPECT_FLOAT_EQ(AlphaOf(outline), 0.0f);
+  EXPECT_FLOAT_EQ(OwnAlpha(outline), 0.0f);
   const auto guide = layer->DottedLineRenderers()->front();
   EXPECT_EQ(guide->SortingOrder(), 1002);
-  EXPECT_FLOAT_EQ(AlphaOf(guide), 0.0f);
+  EXPECT_FLOAT_EQ(OwnAlpha(guide), 0.0f);
   const auto mask = layer->StencilMaskRenderers()->at(1);
   EXPECT_EQ(mask->GameObject()->Name(), "Stencil Mask 1");
   EXPECT_EQ(mask->SortingOrder(), 2002);
@@ -109,8 +103,8 @@ TEST_F(LineLayerTest, ActivationBuildsOutlinesGuidesMasksAndCapsulesInTheirOrder
   EXPECT_EQ(layer->Colliders().size(), 13u);
 
   StepSeconds(1.1f);
-  EXPECT_FLOAT_EQ(AlphaOf(outline), 0.5f);  // the outline material's
-  EXPECT_FLOAT_EQ(AlphaOf(guide), 1.0f);
+  EXPECT_FLOAT_EQ(OwnAlpha(outline), 0.5f);  // the outline material's
+  EXPECT_FLOAT_EQ(OwnAlpha(guide), 1.0f);
 }
 
 TEST_F(LineLayerTest, TracingTheLinePaintsItAndCompletesAfterTheRelease) {
@@ -135,27 +129,23 @@ TEST_F(LineLayerTest, TracingTheLinePaintsItAndCompletesAfterTheRelease) {
 
 TEST_F(LineLayerTest, AStrokeSlidingOntoTheLineStartsWhereTheFingerWasAndEndsOnItsLastPoint) {
   StartLayer({Straight(2)});
-  pointer->Press(Screen({0, 2}));
-  Step();
+  Press({0, 2});
   EXPECT_TRUE(layer->Lines().empty());
-  pointer->MoveTo(Screen({0, 0}));
-  Step();
-  pointer->MoveTo(Screen({2, 0}));
-  Step();
-  pointer->MoveTo(Screen({2, 2}));
-  Step();
+  MoveTo({0, 0});
+  MoveTo({2, 0});
+  MoveTo({2, 2});
   Release();
   ASSERT_EQ(layer->Lines().size(), 1u);
   const auto& points = layer->Lines()[0]->Points;
   // The hit test asks the camera ray through the pointer, which every sample of the entry walk
   // passes: the stroke starts at the previous pointer position.
-  EXPECT_NEAR(points.front().x, 0.0f, kNear);
-  EXPECT_NEAR(points.front().y, 2.0f, kNear);
+  EXPECT_NEAR(points.front().x, 0.0f, kCurveNear);
+  EXPECT_NEAR(points.front().y, 2.0f, kCurveNear);
   // The exit walk fails at once and adds the stroke's last point again.
   ASSERT_GE(points.size(), 2u);
   EXPECT_EQ(points.back(), points[points.size() - 2]);
-  EXPECT_NEAR(points.back().x, 2.0f, kNear);
-  EXPECT_NEAR(points.back().y, 0.0f, kNear);
+  EXPECT_NEAR(points.back().x, 2.0f, kCurveNear);
+  EXPECT_NEAR(points.back().y, 0.0f, kCurveNear);
 }
 
 TEST_F(LineLayerTest, DeactivationDropsTheMasksToTheInactiveOrderAndHidesThemWhenHidden) {
@@ -171,8 +161,8 @@ TEST_F(LineLayerTest, DeactivationDropsTheMasksToTheInactiveOrderAndHidesThemWhe
     EXPECT_EQ(mask->GameObject()->ActiveSelf(), !hidden) << hidden;
     const auto outline = layer->OutlineRenderers()->front();
     StepSeconds(0.5f);
-    EXPECT_GT(AlphaOf(outline), 0.0f) << hidden;
-    EXPECT_LT(AlphaOf(outline), 0.5f) << hidden;
+    EXPECT_GT(OwnAlpha(outline), 0.0f) << hidden;
+    EXPECT_LT(OwnAlpha(outline), 0.5f) << hidden;
     StepSeconds(0.6f);
     EXPECT_FALSE(outline) << hidden;
     EXPECT_FALSE(layer->DottedLineRenderers().has_value()) << hidden;
@@ -200,7 +190,7 @@ TEST_F(LineLayerTest, ReactivatingWhileTheGuideLinesStillFadeOnlyRebuildsTheColl
   EXPECT_NE(layer->Colliders().front(), oldCapsule);
   StepSeconds(1.1f);
   ASSERT_TRUE(guides.front());
-  EXPECT_FLOAT_EQ(AlphaOf(guides.front()), 1.0f);
+  EXPECT_FLOAT_EQ(OwnAlpha(guides.front()), 1.0f);
 }
 
 TEST_F(LineLayerTest, MaskLinesHaveCopiesWhileTheLayerMovesBetweenOrders) {
@@ -231,12 +221,12 @@ TEST_F(LineLayerTest, MaskLinesHaveCopiesWhileTheLayerMovesBetweenOrders) {
 class LineLayerThumbnailTest : public LineLayerTest {
  protected:
   void Build(bool completed, const LayerData* saved) {
-    host.position = {10, 0};
+    view.position = {10, 0};
     record.IsCompleted = completed;
     record.DrawingPosition = Vector2{-8, -5};
     layer = AddLineLayer("Lines", {Straight(2), {{-3, 2}, {3, 2}}});
-    layer->InitializeThumbnail(&host, 0, 0);
-    layer->GenerateThumbnail(&host, record, saved, {-8, -5}, 0.5f);
+    layer->InitializeThumbnail(&view, 0, 0);
+    layer->GenerateThumbnail(&view, record, saved, {-8, -5}, 0.5f);
   }
 
   ArtgameLevelData record;
@@ -259,8 +249,8 @@ TEST_F(LineLayerThumbnailTest, ALayerWithSavedStrokesShowsTheFillTheMaskLinesAnd
   ASSERT_TRUE(layer->Lines()[0]->Renderer);
   // (0, 0) from the corner (-8, -5), halved, from (10, 0).
   const auto centre = layer->Lines()[0]->Renderer->Bounds().Center();
-  EXPECT_NEAR(centre.x, 14.0f, kNear);
-  EXPECT_NEAR(centre.y, 2.5f, kNear);
+  EXPECT_NEAR(centre.x, 14.0f, kCurveNear);
+  EXPECT_NEAR(centre.y, 2.5f, kCurveNear);
   EXPECT_FALSE(layer->DottedLineRenderers().has_value());
   EXPECT_FALSE(layer->OutlineRenderers().has_value());
   EXPECT_TRUE(layer->Colliders().empty());
