@@ -285,8 +285,12 @@ class Writer {
       }
     }
     if (type == nullptr || !type->IsRegistered()) ThrowNoConversion(type, path_.Text());
+    if (const auto* hooks = type->GetAttribute<Hooks>(); hooks && hooks->beforeWrite) {
+      hooks->beforeWrite(object);
+    }
     json result = json::object();
     for (const Reflection::MemberInfo* m : members_.Of(type)) {
+      if (m->GetAttribute<NotWrittenAttribute>() != nullptr) continue;
       Path::Scope scope(path_, m->Name());
       if (m->Kind() == Reflection::MemberKind::Field) {
         const auto* field = static_cast<const Reflection::FieldInfo*>(m);
@@ -394,6 +398,9 @@ class Reader {
       } else {
         Property(*it, object, *static_cast<const Reflection::PropertyInfo*>(m));
       }
+    }
+    if (const auto* hooks = type->GetAttribute<Hooks>(); hooks && hooks->afterRead) {
+      hooks->afterRead(object);
     }
   }
 

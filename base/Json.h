@@ -10,6 +10,10 @@
 // the wrong JSON type, a number out of range or malformed text is a FormatException naming the
 // JSON path ("Expected a string at $.items[2].name, found a number."). Types that are not
 // records take part through a converter (RegisterConverter), e.g. the engine's Vector3.
+//
+// A record may keep a stored form beside its working members: a member marked NotWritten is
+// read but never written, and the record's Hooks run before its members are written (to fill
+// the stored form, so writing may change that record) and after its members were read.
 
 #include <functional>
 #include <string>
@@ -21,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Any.h"
+#include "base/reflection/Attribute.h"
 #include "base/reflection/ObjectRef.h"
 
 namespace Base::Json {
@@ -43,6 +48,32 @@ T FromJson(const nlohmann::json& json, const Options& options = {});
 // (through std::shared_ptr) are filled in place; missing ones are created.
 void Populate(Reflection::ObjectRef object, const nlohmann::json& json,
               const Options& options = {});
+
+// On a field or property: read when present, never written.
+class NotWrittenAttribute final : public Reflection::Attribute {};
+
+// On a record type: Hooks::Of(&T::BeforeWrite, &T::AfterRead) (either may be null).
+class Hooks final : public Reflection::Attribute {
+ public:
+  template <class T>
+  static Hooks Of(void (T::*beforeWrite)(), void (T::*afterRead)()) {
+    Hooks hooks;
+    if (beforeWrite != nullptr) hooks.beforeWrite = Bind<T>(beforeWrite);
+    if (afterRead != nullptr) hooks.afterRead = Bind<T>(afterRead);
+    return hooks;
+  }
+
+  std::function<void(Reflection::ObjectRef)> beforeWrite;
+  std::function<void(Reflection::ObjectRef)> afterRead;
+
+ private:
+  template <class T>
+  static std::function<void(Reflection::ObjectRef)> Bind(void (T::*hook)()) {
+    return [hook](Reflection::ObjectRef object) {
+      if (T* record = object.As<T>()) (record->*hook)();
+    };
+  }
+};
 
 // Text: Parse reports malformed text as a FormatException naming the path where it broke.
 nlohmann::json Parse(std::string_view text);

@@ -402,3 +402,99 @@ TEST_F(JsonTest, TypesWithoutConversionAreRefused) {
 
 }  // namespace
 }  // namespace JsonTest
+
+// ---- a record with a stored form -----------------------------------------------------------
+
+namespace JsonHooksTest {
+namespace {
+
+namespace Json = Base::Json;
+using nlohmann::json;
+
+// Keeps its numbers as text in the file; `items` is the working form.
+struct Tally {
+  static Tally Of(std::vector<int> items) {
+    Tally tally;
+    tally.items = std::move(items);
+    return tally;
+  }
+
+  std::vector<int> items;
+  std::string stored;
+  int reads = 0;
+
+  void BeforeWrite() {
+    stored.clear();
+    for (int item : items) stored += std::to_string(item) + ";";
+  }
+  void AfterRead() {
+    ++reads;
+    if (stored.empty()) return;
+    items.clear();
+    for (std::size_t at = 0, end; (end = stored.find(';', at)) != std::string::npos; at = end + 1)
+      items.push_back(std::stoi(stored.substr(at, end - at)));
+  }
+};
+
+class Shelf {
+ public:
+  std::vector<Tally> byValue;
+  std::shared_ptr<Tally> shared;
+  std::string log;
+
+  void AfterRead() { log = "shelf after " + std::to_string(byValue.size()) + " tallies"; }
+};
+
+class JsonHooksTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    using namespace Base::Reflection;
+    Registry& registry = Registry::Global();
+    if (registry.FindModule("Funvale.Tests.JsonHooks") != nullptr) return;
+    ModuleBuilder m = registry.AddModule({.fullName = "Funvale.Tests.JsonHooks"});
+    m.Struct<Tally>("JsonHooksTests.Tally")
+        .Attr<Json::Hooks>(Json::Hooks::Of(&Tally::BeforeWrite, &Tally::AfterRead))
+        .DefaultConstructor()
+        .Field("items", &Tally::items)
+        .Attr<Json::NotWrittenAttribute>()
+        .Field("stored", &Tally::stored);
+    m.Class<Shelf>("JsonHooksTests.Shelf")
+        .Attr<Json::Hooks>(Json::Hooks::Of<Shelf>(nullptr, &Shelf::AfterRead))
+        .DefaultConstructor()
+        .Field("byValue", &Shelf::byValue)
+        .Field("shared", &Shelf::shared);
+  }
+};
+
+TEST_F(JsonHooksTest, WritingRunsTheHookFirstAndLeavesOutWhatIsNotWritten) {
+  Shelf shelf;
+  shelf.byValue = {Tally::Of({1, 2}), Tally::Of({})};
+  shelf.shared = std::make_shared<Tally>(Tally::Of({7}));
+  const json written = Json::ToJson(shelf);
+  EXPECT_EQ(written, json::parse(R"({"byValue": [{"stored": "1;2;"}, {"stored": ""}],
+                                     "shared": {"stored": "7;"}})"));
+  EXPECT_EQ(shelf.shared->stored, "7;") << "the hook changed the record it wrote";
+  EXPECT_EQ(Json::ToJson(Tally::Of({3})), json::parse(R"({"stored": "3;"})"))
+      << "a top-level record";
+}
+
+TEST_F(JsonHooksTest, ReadingRunsTheHookAfterTheMembersInnerRecordsFirst) {
+  const auto shelf = Json::FromJson<std::shared_ptr<Shelf>>(json::parse(
+      R"({"byValue": [{"items": [5], "stored": "1;2;"}, {"items": [5]}],
+          "shared": {"stored": "9;"}})"));
+  ASSERT_TRUE(shelf);
+  ASSERT_EQ(shelf->byValue.size(), 2u);
+  EXPECT_EQ(shelf->byValue[0].items, (std::vector<int>{1, 2})) << "the stored form wins";
+  EXPECT_EQ(shelf->byValue[1].items, (std::vector<int>{5})) << "an unwritten member is still read";
+  EXPECT_EQ(shelf->byValue[0].reads, 1);
+  ASSERT_TRUE(shelf->shared);
+  EXPECT_EQ(shelf->shared->items, (std::vector<int>{9}));
+  EXPECT_EQ(shelf->log, "shelf after 2 tallies");
+
+  Tally existing;
+  Json::Populate(Base::Reflection::ObjectRef::Of(&existing), json::parse(R"({"stored": "4;"})"));
+  EXPECT_EQ(existing.items, (std::vector<int>{4})) << "filling in place runs it too";
+}
+
+}  // namespace
+}  // namespace JsonHooksTest
