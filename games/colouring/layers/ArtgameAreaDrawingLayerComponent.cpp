@@ -23,7 +23,7 @@ using Quarn::Engine::TweenUtil;
 
 namespace {
 
-float AlphaOf(const Platform::Ref<Platform::Material>& material) {
+float MaterialAlpha(const Platform::Ref<Platform::Material>& material) {
   return material ? material->Color().a : 0.0f;
 }
 
@@ -43,9 +43,8 @@ void ArtgameAreaDrawingLayerComponent::Initialize(IArtgameDrawingLayerHost* draw
     if (area) area->GeneraterOutlinePointsFromCurve(false);
 }
 
-void ArtgameAreaDrawingLayerComponent::InitializeThumbnail(IArtgameDrawingLayerHost* drawingInformer,
-                                                           int layerIndex,
-                                                           int indexAfterCompletion) {
+void ArtgameAreaDrawingLayerComponent::InitializeThumbnail(
+    IArtgameDrawingLayerHost* drawingInformer, int layerIndex, int indexAfterCompletion) {
   ArtgameDrawingLayerComponent::InitializeThumbnail(drawingInformer, layerIndex,
                                                     indexAfterCompletion);
   for (std::size_t i = 0; i < _areas.size(); ++i)
@@ -138,8 +137,8 @@ void ArtgameAreaDrawingLayerComponent::LoadLine(const LineData& lineData, int in
     ArtgameDrawingLayerComponent::LoadLine(lineData, index, erasingLayer);
     return;
   }
-  LoadLineUnder(area->Transform(), lineData, index, erasingLayer, lineData.SubIndex,
-                {0.0f, 0.0f}, {0.0f, 0.0f}, 1.0f);
+  LoadLineUnder(area->Transform(), lineData, index, erasingLayer, lineData.SubIndex, {0.0f, 0.0f},
+                {0.0f, 0.0f}, 1.0f);
 }
 
 void ArtgameAreaDrawingLayerComponent::LoadThumbnailLine(const ArtgameLevelData& levelData,
@@ -151,21 +150,15 @@ void ArtgameAreaDrawingLayerComponent::LoadThumbnailLine(const ArtgameLevelData&
                                                     scale);
     return;
   }
-  const Platform::Vector2 offset =
-      DrawingInformer() != nullptr ? DrawingInformer()->Position() : Platform::Vector2{};
   LoadLineUnder(area->Transform(), lineData, index, erasingLayer, 0,
-                levelData.DrawingPosition.ToVector2(), offset, scale);
+                levelData.DrawingPosition.ToVector2(), ThumbnailPosition(), scale);
 }
 
-void ArtgameAreaDrawingLayerComponent::LoadLineUnder(const Platform::Ref<Platform::Transform>& parent,
-                                                     const LineData& lineData, int index,
-                                                     int erasingLayer, int subIndex,
-                                                     const Platform::Vector2& origin,
-                                                     const Platform::Vector2& offset,
-                                                     float scale) {
-  auto line = lineData.IsErasing()
-                  ? CreateErasingLine(parent, erasingLayer, index, subIndex)
-                  : CreateLine(parent, lineData.Color.ToColor(), erasingLayer, index, subIndex);
+void ArtgameAreaDrawingLayerComponent::LoadLineUnder(
+    const Platform::Ref<Platform::Transform>& parent, const LineData& lineData, int index,
+    int erasingLayer, int subIndex, const Platform::Vector2& origin,
+    const Platform::Vector2& offset, float scale) {
+  auto line = CreateSavedLine(lineData, parent, index, erasingLayer, subIndex);
   std::vector<Platform::Vector2> points;
   points.reserve(lineData.Points.size());
   for (const auto& p : lineData.Points) points.push_back(p.ToVector2() - origin);
@@ -209,10 +202,9 @@ void ArtgameAreaDrawingLayerComponent::KillFades() {
   TweenUtil::KillAndClear(_contourTweener);
 }
 
-Platform::Tween ArtgameAreaDrawingLayerComponent::Fade(float from, float to, float duration,
-                                                       float& current,
-                                                       void (SubAreaLayerComponent::*setAlpha)(float),
-                                                       void (SubAreaLayerComponent::*onComplete)()) {
+Platform::Tween ArtgameAreaDrawingLayerComponent::Fade(
+    float from, float to, float duration, float& current,
+    void (SubAreaLayerComponent::*setAlpha)(float), void (SubAreaLayerComponent::*onComplete)()) {
   Platform::Ref<ArtgameAreaDrawingLayerComponent> self(this);
   float* stored = &current;
   auto tween = Platform::Tweens::To(
@@ -244,9 +236,9 @@ void ArtgameAreaDrawingLayerComponent::OnActivateDrawingMode(
   _silhouetteTweener =
       Fade(_meshRendererSilhouetteColorAlpha, _drawingModeBackTransparency, duration,
            _meshRendererSilhouetteColorAlpha, &SubAreaLayerComponent::SetSilhouetteAlpha, nullptr);
-  _outlineTweener = Fade(_meshRendererOutlineColorAlpha, AlphaOf(_areaOutlineMaterial), duration,
-                         _meshRendererOutlineColorAlpha, &SubAreaLayerComponent::SetOutlineAlpha,
-                         nullptr);
+  _outlineTweener =
+      Fade(_meshRendererOutlineColorAlpha, MaterialAlpha(_areaOutlineMaterial), duration,
+           _meshRendererOutlineColorAlpha, &SubAreaLayerComponent::SetOutlineAlpha, nullptr);
   // Each kind keeps its own current alpha, so that the outlines fade out later from where they
   // are and not from the contour lines' 1.
   _contourTweener = Fade(_contourAlpha, 1.0f, duration, _contourAlpha,
@@ -259,13 +251,13 @@ void ArtgameAreaDrawingLayerComponent::OnDeactivateDrawingMode(bool isHardExit) 
     if (area) area->OnDeactivateDrawingMode();
   KillFades();
   const float duration = ToCompleteDuration();
-  _silhouetteTweener = Fade(_meshRendererSilhouetteColorAlpha,
-                            IsHidden() ? 0.0f : AlphaOf(_areaSilhouetteMaterial), duration,
-                            _meshRendererSilhouetteColorAlpha,
-                            &SubAreaLayerComponent::SetSilhouetteAlpha, nullptr);
-  _outlineTweener = Fade(_meshRendererOutlineColorAlpha, 0.0f, duration,
-                         _meshRendererOutlineColorAlpha, &SubAreaLayerComponent::SetOutlineAlpha,
-                         &SubAreaLayerComponent::DestroyOutline);
+  _silhouetteTweener =
+      Fade(_meshRendererSilhouetteColorAlpha,
+           IsHidden() ? 0.0f : MaterialAlpha(_areaSilhouetteMaterial), duration,
+           _meshRendererSilhouetteColorAlpha, &SubAreaLayerComponent::SetSilhouetteAlpha, nullptr);
+  _outlineTweener =
+      Fade(_meshRendererOutlineColorAlpha, 0.0f, duration, _meshRendererOutlineColorAlpha,
+           &SubAreaLayerComponent::SetOutlineAlpha, &SubAreaLayerComponent::DestroyOutline);
   _contourTweener =
       Fade(_contourAlpha, 0.0f, duration, _contourAlpha, &SubAreaLayerComponent::SetContourAlpha,
            &SubAreaLayerComponent::DestroyContourLines);
@@ -276,9 +268,9 @@ void ArtgameAreaDrawingLayerComponent::StartAppearing() {
   TweenUtil::KillAndClear(_silhouetteTweener);
   for (const auto& area : _areas)
     if (area) area->SetSilhouetteAlpha(_meshRendererSilhouetteColorAlpha);
-  _silhouetteTweener = Fade(_meshRendererSilhouetteColorAlpha, 1.0f, 5.0f,
-                            _meshRendererSilhouetteColorAlpha,
-                            &SubAreaLayerComponent::SetSilhouetteAlpha, nullptr);
+  _silhouetteTweener =
+      Fade(_meshRendererSilhouetteColorAlpha, 1.0f, 5.0f, _meshRendererSilhouetteColorAlpha,
+           &SubAreaLayerComponent::SetSilhouetteAlpha, nullptr);
 }
 
 // ---- moving between orders ---------------------------------------------------------------------

@@ -47,9 +47,7 @@ class ArtgameAreaDrawingLayerComponent : public ArtgameDrawingLayerComponent {
                          const Platform::Vector2& bottomLeftCorner, float scale) override;
   void StartAppearing() override;
 
-  const std::vector<Platform::Ref<SubAreaLayerComponent>>& Areas() const noexcept {
-    return _areas;
-  }
+  const std::vector<Platform::Ref<SubAreaLayerComponent>>& Areas() const noexcept { return _areas; }
   const Platform::Ref<Platform::Material>& AreaSilhouetteMaterial() const noexcept {
     return _areaSilhouetteMaterial;
   }
@@ -88,8 +86,7 @@ class ArtgameAreaDrawingLayerComponent : public ArtgameDrawingLayerComponent {
                              const Platform::Vector2& point) override;
   void OnLineDrawingStart(const Platform::Ref<Platform::GameObject>& hit, bool isEraseMode,
                           bool isFirstPress, const Platform::Vector2& point) override;
-  void OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer,
-                             bool isUnhidden) override;
+  void OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer, bool isUnhidden) override;
   void OnDeactivateDrawingMode(bool isHardExit) override;
   void StartMovingToCompletedLayer() override;
   void StartMovingToCompletedTweenerKilled() override;
@@ -105,7 +102,8 @@ class ArtgameAreaDrawingLayerComponent : public ArtgameDrawingLayerComponent {
   friend void detail::RegisterArtgameAreaAndLineLayerTypes(Base::Reflection::ModuleBuilder& module);
 
   // The first region whose transform is the object's parent; none otherwise.
-  Platform::Ref<SubAreaLayerComponent> SubAreaOf(const Platform::Ref<Platform::GameObject>& hit) const;
+  Platform::Ref<SubAreaLayerComponent> SubAreaOf(
+      const Platform::Ref<Platform::GameObject>& hit) const;
   // The region a saved SubIndex names: the last one past the end, the first one below 0.
   Platform::Ref<SubAreaLayerComponent> SubAreaAt(int subIndex) const;
   // A saved stroke rebuilt under `parent` and appended: its points (÷ 100, less `origin`) placed

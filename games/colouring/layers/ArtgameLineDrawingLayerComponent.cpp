@@ -23,22 +23,24 @@ using Quarn::Engine::TweenUtil;
 
 namespace {
 
-constexpr float kFadeDuration = 1.0f;
+constexpr float kLineFadeDuration = 1.0f;
 
-void DestroyAll(std::optional<ArtgameLineDrawingLayerComponent::LineRenderers>& renderers) {
+void DestroyLineRenderers(
+    std::optional<ArtgameLineDrawingLayerComponent::LineRenderers>& renderers) {
   if (!renderers) return;
   for (const auto& renderer : *renderers)
     if (renderer) EngineUtil::DestroyWithGameObject(renderer);
   renderers.reset();
 }
 
-void SetAlpha(const std::optional<ArtgameLineDrawingLayerComponent::LineRenderers>& renderers,
-              float alpha) {
+void SetLineRenderersAlpha(
+    const std::optional<ArtgameLineDrawingLayerComponent::LineRenderers>& renderers, float alpha) {
   if (!renderers) return;
   for (const auto& renderer : *renderers) StrokeGeometry::SetAlpha(renderer, alpha);
 }
 
-float FirstAlpha(const std::optional<ArtgameLineDrawingLayerComponent::LineRenderers>& renderers) {
+float FirstLineRendererAlpha(
+    const std::optional<ArtgameLineDrawingLayerComponent::LineRenderers>& renderers) {
   if (!renderers || renderers->empty()) return 0.0f;
   return StrokeGeometry::Alpha(renderers->front());
 }
@@ -83,8 +85,7 @@ void ArtgameLineDrawingLayerComponent::CreateDrawingSiloutte() {
       painted[i].assign(samples.size(), false);
       total += static_cast<int>(samples.size());
     }
-    auto outline =
-        GenerateContour(Transform(), samples, OutlineSortingOrderWhenDrawing(), 1.0f);
+    auto outline = GenerateContour(Transform(), samples, OutlineSortingOrderWhenDrawing(), 1.0f);
     if (outline) {
       outline->GameObject()->SetName("Outline");
       outline->SetWidthMultiplier(OutlineWidth());
@@ -124,10 +125,11 @@ void ArtgameLineDrawingLayerComponent::CreateAdditionalGeometry() {
   }
 }
 
-void ArtgameLineDrawingLayerComponent::GenerateColliders(std::span<const Platform::Vector3> points) {
-  auto made = StrokeGeometry::GenerateColliders(
-      Transform(), GameObject()->Name(), points, OutlineWidth(),
-      EngineUtil::ToLayer(ContourCollisionLayerMask().value));
+void ArtgameLineDrawingLayerComponent::GenerateColliders(
+    std::span<const Platform::Vector3> points) {
+  auto made =
+      StrokeGeometry::GenerateColliders(Transform(), GameObject()->Name(), points, OutlineWidth(),
+                                        EngineUtil::ToLayer(ContourCollisionLayerMask().value));
   _colliders.insert(_colliders.end(), made.begin(), made.end());
 }
 
@@ -142,13 +144,13 @@ Platform::Tween ArtgameLineDrawingLayerComponent::Fade(RenderersMember member, f
   Platform::Ref<ArtgameLineDrawingLayerComponent> self(this);
   auto tween = Platform::Tweens::To(
                    [self, member](float alpha) {
-                     if (self) SetAlpha((*self).*member, alpha);
+                     if (self) SetLineRenderersAlpha((*self).*member, alpha);
                    },
-                   FirstAlpha(this->*member), to, kFadeDuration)
+                   FirstLineRendererAlpha(this->*member), to, kLineFadeDuration)
                    .SetTarget(self);
   if (destroyWhenDone) {
     tween.OnComplete([self, member] {
-      if (self) DestroyAll((*self).*member);
+      if (self) DestroyLineRenderers((*self).*member);
     });
   }
   return tween;
@@ -210,7 +212,7 @@ void ArtgameLineDrawingLayerComponent::CreateMaskTransitions() {
 }
 
 void ArtgameLineDrawingLayerComponent::DestroyMaskTransitions() {
-  DestroyAll(_stencilMaskRenderersTransition);
+  DestroyLineRenderers(_stencilMaskRenderersTransition);
 }
 
 void ArtgameLineDrawingLayerComponent::StartMovingToCompletedLayer() {
@@ -252,7 +254,7 @@ void ArtgameLineDrawingLayerComponent::GenerateThumbnail(IArtgameDrawingLayerHos
     return;
   }
   // The curves as lines, kept as the guide lines.
-  DestroyAll(_dottedLineRenderers);
+  DestroyLineRenderers(_dottedLineRenderers);
   _dottedLineRenderers.emplace();
   for (const auto& curve : _lines) {
     if (!curve) continue;

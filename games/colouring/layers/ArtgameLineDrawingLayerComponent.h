@@ -74,8 +74,7 @@ class ArtgameLineDrawingLayerComponent : public ArtgameDrawingLayerComponent {
   }
 
  protected:
-  void OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer,
-                             bool isUnhidden) override;
+  void OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer, bool isUnhidden) override;
   void OnDeactivateDrawingMode(bool isHardExit) override;
   void StartMovingToCompletedLayer() override;
   void StartMovingToCompletedTweenerKilled() override;

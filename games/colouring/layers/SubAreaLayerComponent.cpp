@@ -25,18 +25,18 @@ using Quarn::Engine::GeometryUtil;
 
 namespace {
 
-std::vector<Platform::Vector2> Flat(std::span<const Platform::Vector3> points) {
+std::vector<Platform::Vector2> FlatXY(std::span<const Platform::Vector3> points) {
   std::vector<Platform::Vector2> flat;
   flat.reserve(points.size());
   for (const auto& p : points) flat.emplace_back(p.x, p.y);
   return flat;
 }
 
-std::vector<std::int32_t> Triangulate(std::span<const Platform::Vector3> points) {
-  return Quarn::Engine::MeshGeneration::Triangulator(Flat(points)).Triangulate();
+std::vector<std::int32_t> TriangulateXY(std::span<const Platform::Vector3> points) {
+  return Quarn::Engine::MeshGeneration::Triangulator(FlatXY(points)).Triangulate();
 }
 
-void SetSortingOrder(const Platform::Ref<Platform::MeshRenderer>& renderer, int order) {
+void SetOrderIfAlive(const Platform::Ref<Platform::MeshRenderer>& renderer, int order) {
   if (renderer) renderer->SetSortingOrder(order);
 }
 
@@ -81,10 +81,10 @@ void SubAreaLayerComponent::GeneraterOutlinePointsFromCurve(bool isThumbnail) {
   if (!isThumbnail) {
     std::vector<Platform::Vector2> coverage;
     if (_outlineContourMasks.empty()) {
-      coverage = Flat(samples);
+      coverage = FlatXY(samples);
     } else {
       for (const auto& part : VisibleOutlineParts(segments, true)) {
-        const auto flat = Flat(part);
+        const auto flat = FlatXY(part);
         coverage.insert(coverage.end(), flat.begin(), flat.end());
       }
     }
@@ -130,16 +130,15 @@ void SubAreaLayerComponent::CreateMeshSiloutte(Platform::Ref<Platform::MeshRende
 void SubAreaLayerComponent::CreateAdditionalGeometry() {
   if (layer_ == nullptr) return;
   const bool drawing = layer_->IsDrawingMode();
-  if (!_silhouetteTriangles) _silhouetteTriangles = Triangulate(_contourPoints);
+  if (!_silhouetteTriangles) _silhouetteTriangles = TriangulateXY(_contourPoints);
   if (!_silhouetteRenderer) {
     CreateMeshSiloutte(_silhouetteRenderer, "Silhouette", *_silhouetteTriangles, _contourPoints,
-                       layer_->AreaSilhouetteMaterial(),
-                       layer_->SilhouetteSortingOrder(drawing));
+                       layer_->AreaSilhouetteMaterial(), layer_->SilhouetteSortingOrder(drawing));
     _silhouetteRenderer->Transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     if (layer_->IsCompleted()) StrokeGeometry::SetAlpha(_silhouetteRenderer, 1.0f);
   }
   if (!_mainMaskRenderer) {
-    const auto triangles = Triangulate(_outlinePoints);
+    const auto triangles = TriangulateXY(_outlinePoints);
     CreateMeshSiloutte(_mainMaskRenderer, "MainMask", triangles, _outlinePoints,
                        layer_->MaskMaterial(), layer_->MaskSortingOrderWhenCreated(drawing));
     _mainMaskRenderer->Transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -150,7 +149,7 @@ void SubAreaLayerComponent::CreateAdditionalGeometry() {
 
 void SubAreaLayerComponent::CreateOutline() {
   if (layer_ == nullptr || _outlineRenderer) return;
-  const auto triangles = Triangulate(_outlinePoints);
+  const auto triangles = TriangulateXY(_outlinePoints);
   CreateMeshSiloutte(_outlineRenderer, "Outline", triangles, _outlinePoints,
                      layer_->AreaOutlineMaterial(), layer_->OutlineSortingOrderWhenDrawing());
   _outlineRenderer->Transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -186,7 +185,8 @@ void SubAreaLayerComponent::OnActivateDrawingMode() {
   }
   for (const auto& curve : _additionalContours) {
     if (!curve) continue;
-    const auto points = layer_->CreatePointsFromCurve(*curve, layer_->GetLineSegments(*curve), false);
+    const auto points =
+        layer_->CreatePointsFromCurve(*curve, layer_->GetLineSegments(*curve), false);
     auto line = AddContourLine(ToLocal(points), 1.0f);
     if (line) line->Transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   }
@@ -243,7 +243,7 @@ void SubAreaLayerComponent::DestroyMainMaskTransition() {
 void SubAreaLayerComponent::StartMovingToCompletedLayer() {
   if (layer_ == nullptr) return;
   const int s = layer_->StartingSortingOrderAfterCompletion();
-  SetSortingOrder(_outlineRenderer, s + 1);
+  SetOrderIfAlive(_outlineRenderer, s + 1);
   DestroyMainMaskTransition();
   if (_mainMaskRenderer) {
     _mainMaskTransition = EngineUtil::Clone(_mainMaskRenderer, Transform(), false);
@@ -251,8 +251,8 @@ void SubAreaLayerComponent::StartMovingToCompletedLayer() {
                                                " transition");
     _mainMaskTransition->SetSortingOrder(layer_->DrawingBase() + 1001);
   }
-  SetSortingOrder(_mainMaskRenderer, s + 1);
-  SetSortingOrder(_silhouetteRenderer, s + 2);
+  SetOrderIfAlive(_mainMaskRenderer, s + 1);
+  SetOrderIfAlive(_silhouetteRenderer, s + 2);
 }
 
 void SubAreaLayerComponent::StartMovingToCompletedTweenerKilled() { DestroyMainMaskTransition(); }
@@ -267,13 +267,13 @@ void SubAreaLayerComponent::StartMovingToDrawingLayer() {
                                                " transition");
     _mainMaskTransition->SetSortingOrder(s + 1);
   }
-  SetSortingOrder(_mainMaskRenderer, layer_->DrawingBase() + 1001);
-  SetSortingOrder(_outlineRenderer, s);
+  SetOrderIfAlive(_mainMaskRenderer, layer_->DrawingBase() + 1001);
+  SetOrderIfAlive(_outlineRenderer, s);
 }
 
 void SubAreaLayerComponent::OnMoveToDrawingLayerTweenerKilled() {
   if (layer_ != nullptr)
-    SetSortingOrder(_silhouetteRenderer, layer_->SilhouetteSortingOrderWhenDrawing());
+    SetOrderIfAlive(_silhouetteRenderer, layer_->SilhouetteSortingOrderWhenDrawing());
   DestroyMainMaskTransition();
 }
 

@@ -97,9 +97,7 @@ class SubAreaLayerComponent final : public Platform::MonoBehaviour {
   const Platform::Ref<Platform::BezierCurve>& OutlineContour() const noexcept {
     return _outlineContour;
   }
-  const std::vector<LineMask>& OutlineContourMasks() const noexcept {
-    return _outlineContourMasks;
-  }
+  const std::vector<LineMask>& OutlineContourMasks() const noexcept { return _outlineContourMasks; }
   const std::string& SkeletonBone() const noexcept { return _skeletonBone; }
   const std::vector<Platform::Vector3>& ContourPoints() const noexcept { return _contourPoints; }
   const std::vector<Platform::Vector3>& OutlinePoints() const noexcept { return _outlinePoints; }

@@ -1,42 +1,26 @@
 #include "tests/games/colouring/layers/AreaLayerFixture.h"
 
-#include <cmath>
-
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
-#include "games/colouring/ArtgameGameTypes.h"
 #include "games/colouring/layers/detail/ArtgameAreaLayerTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/PolygonCollider2D.h"
 #include "platform/render/BezierCurve.h"
-#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/testing/SetField.h"
-#include "platform/ui/events/Input.h"
 
 namespace Velmoor::App::Artgame::Testing {
 
 using Platform::Ref;
 using Platform::Vector2;
-using Platform::Vector3;
 using Platform::Testing::SetField;
 
 namespace {
-
-void RegisterTypes() {
-  auto& registry = Base::Reflection::Registry::Global();
-  RegisterArtgameGameTypes(registry);
-  // Until the layer part's registration calls the area and line layers' own.
-  if (registry.FindType("Velmoor.App.Artgame.ArtgameAreaDrawingLayerComponent") == nullptr) {
-    Base::Reflection::ModuleBuilder module = registry.AddModule(
-        {.fullName = "Artgame_Area_Layer_Tests", .references = {"Artgame_Game_Assembly"}});
-    detail::RegisterArtgameAreaAndLineLayerTypes(module);
-  }
-}
 
 Ref<Platform::Material> MaterialWithAlpha(const char* shader, float alpha) {
   auto material = Platform::Material::Create(Platform::Shader::Find(shader));
@@ -54,43 +38,30 @@ Polyline Square(Vector2 centre, float side) {
           {centre.x - h, centre.y + h}};
 }
 
-void ColouringLayerTest::SetUp() {
-  RegisterTypes();
-  EngineTest::SetUp();
-  pointer = std::make_shared<Platform::ScriptedPointerInput>();
-  Platform::Input::SetSource(pointer);
-  auto cameraObject = CreateObject("PictureCamera");
-  cameraObject->Transform()->SetPosition({0, 0, -10});
-  camera = cameraObject->AddComponent<Platform::Camera>();
-  camera->SetOrthographic(true);
-  camera->SetOrthographicSize(5.0f);
+float OwnAlpha(const Ref<Platform::Renderer>& renderer) { return renderer->Material()->Color().a; }
 
-  maskMaterial = MaterialWithAlpha("Stencil/Fill", 1.0f);
-  inkMaterial = MaterialWithAlpha("Stencil/Stroke", 1.0f);
-  eraseMaterial = MaterialWithAlpha("Stencil/Stroke", 1.0f);
+void ColouringLayerTest::SetUpTestSuite() {
+  DrawingLayerTest::SetUpTestSuite();
+  auto& registry = Base::Reflection::Registry::Global();
+  // Until the layer part's registration calls the area and line layers' own.
+  if (registry.FindType("Velmoor.App.Artgame.ArtgameAreaDrawingLayerComponent") == nullptr) {
+    Base::Reflection::ModuleBuilder module = registry.AddModule(
+        {.fullName = "Artgame_Area_Layer_Tests", .references = {"Artgame_Game_Assembly"}});
+    detail::RegisterArtgameAreaAndLineLayerTypes(module);
+  }
+}
+
+void ColouringLayerTest::SetUp() {
+  DrawingLayerTest::SetUp();
   silhouetteMaterial = MaterialWithAlpha("Stencil/Stroke", 0.8f);
   outlineMaterial = MaterialWithAlpha("Stencil/Stroke", 0.5f);
-
-  root = CreateObject("Picture");
-  auto bounds = CreateObject("Bounds", root->Transform())->AddComponent<Platform::BoxCollider2D>();
-  bounds->SetSize({16, 10});
-  // The picture view switches its drawing box off while the child colours.
-  bounds->SetEnabled(false);
-  auto contourObject = CreateObject("ContourLine", root->Transform());
+  auto contourObject = CreateObject("ContourLine", picture->Transform());
   contourTemplate = contourObject->AddComponent<Platform::LineRenderer>();
   contourTemplate->SetUseWorldSpace(false);
   contourTemplate->SetSharedMaterial(MaterialWithAlpha("Stencil/Stroke", 1.0f));
   contourObject->SetActive(false);
-
-  host.camera = camera;
-  host.bounds = bounds;
-  host.settings.LineMaterial = inkMaterial;
-  host.settings.MeshPointStep = 0.25f;
-}
-
-void ColouringLayerTest::TearDown() {
-  Platform::Input::SetSource(nullptr);
-  EngineTest::TearDown();
+  // These pictures are wider than the base tests' drawing box.
+  view.bounds->SetSize({16, 10});
 }
 
 Ref<Platform::BezierCurve> ColouringLayerTest::AddCurve(const std::string& name,
@@ -107,9 +78,11 @@ namespace {
 
 template <class L>
 void SetLayerFields(const Ref<L>& layer, float coef, float delay,
-                    const Ref<Platform::Material>& mask, const Ref<Platform::Material>& erase,
+                    const Ref<Platform::Material>& point, const Ref<Platform::Material>& mask,
+                    const Ref<Platform::Material>& erase,
                     const Ref<Platform::LineRenderer>& contour, int contourLayer, float width,
                     float outlineWidth) {
+  SetField(layer, "_pointMaterial", point);
   SetField(layer, "_maskMaterial", mask);
   SetField(layer, "_eraseLineMaterial", erase);
   SetField(layer, "_width", width);
@@ -124,7 +97,7 @@ void SetLayerFields(const Ref<L>& layer, float coef, float delay,
 
 Ref<ArtgameAreaDrawingLayerComponent> ColouringLayerTest::AddAreaLayer(
     const std::string& name, const std::vector<AreaSpec>& areas, float coef, float delay) {
-  auto layerObject = CreateObject(name, root->Transform());
+  auto layerObject = CreateObject(name, picture->Transform());
   auto layer = layerObject->AddComponent<ArtgameAreaDrawingLayerComponent>();
   std::vector<Ref<SubAreaLayerComponent>> regions;
   for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -150,7 +123,7 @@ Ref<ArtgameAreaDrawingLayerComponent> ColouringLayerTest::AddAreaLayer(
     }
     regions.push_back(area);
   }
-  SetLayerFields(layer, coef, delay, maskMaterial, eraseMaterial, contourTemplate,
+  SetLayerFields(layer, coef, delay, pointMaterial, maskMaterial, eraseMaterial, contourTemplate,
                  kContourLayer, kWidth, kOutlineWidth);
   SetField(layer, "_areas", regions);
   SetField(layer, "_areaSilhouetteMaterial", silhouetteMaterial);
@@ -160,12 +133,12 @@ Ref<ArtgameAreaDrawingLayerComponent> ColouringLayerTest::AddAreaLayer(
 
 Ref<ArtgameLineDrawingLayerComponent> ColouringLayerTest::AddLineLayer(
     const std::string& name, const std::vector<Polyline>& curves, float coef, float delay) {
-  auto layerObject = CreateObject(name, root->Transform());
+  auto layerObject = CreateObject(name, picture->Transform());
   auto layer = layerObject->AddComponent<ArtgameLineDrawingLayerComponent>();
   std::vector<Ref<Platform::BezierCurve>> lines;
   for (std::size_t k = 0; k < curves.size(); ++k)
     lines.push_back(AddCurve("Curve" + std::to_string(k), layerObject->Transform(), curves[k]));
-  SetLayerFields(layer, coef, delay, maskMaterial, eraseMaterial, contourTemplate,
+  SetLayerFields(layer, coef, delay, pointMaterial, maskMaterial, eraseMaterial, contourTemplate,
                  kContourLayer, kWidth, kOutlineWidth);
   SetField(layer, "_lines", lines);
   SetField(layer, "_areaOutlineMaterial", outlineMaterial);
@@ -174,38 +147,8 @@ Ref<ArtgameLineDrawingLayerComponent> ColouringLayerTest::AddLineLayer(
 
 void ColouringLayerTest::Start(ArtgameDrawingLayerComponent& layer, int layerIndex,
                                int completedIndex) {
-  layer.Initialize(&host, layerIndex, completedIndex);
+  layer.Initialize(&view, layerIndex, completedIndex);
   layer.ActivateDrawingMode(nullptr);
-}
-
-Vector2 ColouringLayerTest::Screen(const Vector2& world) const {
-  const Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-  return {screen.x, screen.y};
-}
-
-void ColouringLayerTest::Drag(const Polyline& points, float step, bool release) {
-  pointer->Press(Screen(points.front()));
-  Step();
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const Vector2 from = points[i - 1], to = points[i];
-    const int moves = std::max(1, static_cast<int>(std::ceil((to - from).Magnitude() / step)));
-    for (int m = 1; m <= moves; ++m) {
-      pointer->MoveTo(Screen(from + (to - from) * (static_cast<float>(m) / moves)));
-      Step();
-    }
-  }
-  if (release) Release();
-}
-
-void ColouringLayerTest::Release() {
-  pointer->Release();
-  Step();
-}
-
-void ColouringLayerTest::Tap(const Vector2& world) {
-  pointer->Press(Screen(world));
-  Step();
-  Release();
 }
 
 }  // namespace Velmoor::App::Artgame::Testing

@@ -1,69 +1,28 @@
 #pragma once
-// Colouring layers built in code as a picture template holds them: a picture root with a drawing
-// box, area layers of square-cornered regions (straight-section Bezier outlines, optional masks,
-// inner lines and hand-made colliders) and line layers of straight open curves, over a small
-// fake picture view, an orthographic camera and a scripted finger that drags along world points.
+// Area and line layers built in code as a picture template holds them, on the base layer tests'
+// picture, fake view, camera and scripted finger: area layers of square-cornered regions
+// (straight-section Bezier outlines, optional masks, inner lines and hand-made colliders) and
+// line layers of straight open curves, with a contour-line template.
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "games/colouring/layers/ArtgameAreaDrawingLayerComponent.h"
 #include "games/colouring/layers/ArtgameLineDrawingLayerComponent.h"
-#include "games/colouring/layers/IArtgameDrawingLayerHost.h"
 #include "games/colouring/layers/LineMask.h"
 #include "games/colouring/layers/SubAreaLayerComponent.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/testing/EngineTest.h"
-#include "platform/ui/events/ScriptedPointerInput.h"
+#include "tests/games/colouring/layers/DrawingLayerFixture.h"
 
 namespace Platform {
-class BoxCollider2D;
-class Camera;
+class BezierCurve;
 class LineRenderer;
 class Material;
+class Renderer;
+class Transform;
 }  // namespace Platform
 
 namespace Velmoor::App::Artgame::Testing {
-
-using Polyline = std::vector<Platform::Vector2>;
-
-// The picture view as far as a layer sees it.
-class FakeLayerHost final : public IArtgameDrawingLayerHost {
- public:
-  struct Zoom {
-    Platform::Vector2 bottomLeft, topRight;
-    float duration = 0.0f;
-  };
-
-  Platform::Ref<Platform::Camera> Camera() const override { return camera; }
-  Common::StrokeSettings Settings() const override { return settings; }
-  Platform::Ref<Quarn::Sound::Sound> DrawSound() const override { return nullptr; }
-  Platform::Ref<Platform::BoxCollider2D> BoundsCollider() const override { return bounds; }
-  bool IsEraseMode() const override { return eraseMode; }
-  float StartDelay() const override { return 0.0f; }
-  const Quarn::Sound::AudioInfo& StartSoundInfo() const override { return startSound; }
-  Platform::Vector2 Position() const override { return position; }
-  Platform::Vector3 CameraInitialPosition() const override { return {0.0f, 0.0f, -10.0f}; }
-  float CameraOrthoSize() const override { return 5.0f; }
-  void StartZoom(const Platform::Vector2& bottomLeft, const Platform::Vector2& topRight,
-                 float duration, std::function<void()>) override {
-    zooms.push_back({bottomLeft, topRight, duration});
-  }
-  void StartZoom(float, const Platform::Vector3&, float, std::function<void()>) override {
-    ++restZooms;
-  }
-
-  Platform::Ref<Platform::Camera> camera;
-  Common::StrokeSettings settings;
-  Platform::Ref<Platform::BoxCollider2D> bounds;
-  bool eraseMode = false;
-  Platform::Vector2 position;
-  Quarn::Sound::AudioInfo startSound;
-  std::vector<Zoom> zooms;
-  int restZooms = 0;
-};
 
 // One region: a closed outline through the corners (the first corner repeated at the end).
 struct AreaSpec {
@@ -78,18 +37,21 @@ struct AreaSpec {
 
 // A square of side `side` about `centre`, counter-clockwise from its bottom-left corner.
 Polyline Square(Platform::Vector2 centre, float side);
+// The alpha of the renderer's own material.
+float OwnAlpha(const Platform::Ref<Platform::Renderer>& renderer);
+// World distances the sampled curves may be off by.
+inline constexpr float kCurveNear = 0.02f;
 
-class ColouringLayerTest : public Platform::Testing::EngineTest {
+class ColouringLayerTest : public DrawingLayerTest {
  protected:
-  static constexpr int kContourLayer = 8;
   static constexpr float kWidth = 0.5f;
   static constexpr float kOutlineWidth = 0.25f;
 
+  static void SetUpTestSuite();
   void SetUp() override;
-  void TearDown() override;
 
-  // A layer under the picture root, not yet initialised; its regions are its children
-  // "Area<i>", each outline a BezierCurve on the region's child "Contour".
+  // A layer under the picture, not yet initialised; its regions are its children "Area<i>",
+  // each outline a BezierCurve on the region's child "Contour".
   Platform::Ref<ArtgameAreaDrawingLayerComponent> AddAreaLayer(const std::string& name,
                                                                const std::vector<AreaSpec>& areas,
                                                                float coef = 0.6f,
@@ -106,19 +68,7 @@ class ColouringLayerTest : public Platform::Testing::EngineTest {
   // Initialize with the fake view (layer index, index in the completed order), then activate.
   void Start(ArtgameDrawingLayerComponent& layer, int layerIndex = 0, int completedIndex = 0);
 
-  Platform::Vector2 Screen(const Platform::Vector2& world) const;
-  // Press at the first point, one frame per `step` world units along the polyline, release at
-  // the last one (unless `release` is false).
-  void Drag(const Polyline& points, float step = 0.2f, bool release = true);
-  void Tap(const Platform::Vector2& world);
-  void Release();
-
-  FakeLayerHost host;
-  std::shared_ptr<Platform::ScriptedPointerInput> pointer;
-  Platform::Ref<Platform::Camera> camera;
-  Platform::Ref<Platform::GameObject> root;
-  Platform::Ref<Platform::Material> maskMaterial, inkMaterial, eraseMaterial, silhouetteMaterial,
-      outlineMaterial;
+  Platform::Ref<Platform::Material> silhouetteMaterial, outlineMaterial;
   Platform::Ref<Platform::LineRenderer> contourTemplate;
 };
 

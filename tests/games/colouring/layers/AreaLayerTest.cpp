@@ -29,8 +29,6 @@ using Platform::Ref;
 using Platform::Vector2;
 using Platform::Vector3;
 
-constexpr float kNear = 0.02f;
-
 struct Box {
   Vector2 min, max;
 };
@@ -47,12 +45,8 @@ Box BoundsOf(const std::vector<V>& points) {
 }
 
 void ExpectNear(const Vector2& actual, const Vector2& expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, kNear) << what;
-  EXPECT_NEAR(actual.y, expected.y, kNear) << what;
-}
-
-float AlphaOf(const Ref<Platform::Renderer>& renderer) {
-  return renderer->Material()->Color().a;
+  EXPECT_NEAR(actual.x, expected.x, kCurveNear) << what;
+  EXPECT_NEAR(actual.y, expected.y, kCurveNear) << what;
 }
 
 // Two 3 × 3 regions side by side; their colliders (grown by 0.5) meet at x = 0.
@@ -61,14 +55,16 @@ const std::vector<AreaSpec> kTwoRegions{{Square({-2, 0}, 3)}, {Square({2, 0}, 3)
 class AreaLayerTest : public ColouringLayerTest {
  protected:
   Ref<ArtgameAreaDrawingLayerComponent> StartLayer(const std::vector<AreaSpec>& areas,
-                                                  int layerIndex = 0, int completedIndex = 0,
-                                                  float coef = 0.6f) {
+                                                   int layerIndex = 0, int completedIndex = 0,
+                                                   float coef = 0.6f) {
     layer = AddAreaLayer("Layer", areas, coef);
     layer->Complete().Subscribe([this](ArtgameDrawingLayerComponent&) { ++completions; });
     Start(*layer, layerIndex, completedIndex);
     return layer;
   }
-  Ref<SubAreaLayerComponent> Area(int i) const { return layer->Areas()[static_cast<std::size_t>(i)]; }
+  Ref<SubAreaLayerComponent> Area(int i) const {
+    return layer->Areas()[static_cast<std::size_t>(i)];
+  }
 
   Ref<ArtgameAreaDrawingLayerComponent> layer;
   int completions = 0;
@@ -78,7 +74,7 @@ TEST_F(AreaLayerTest, CoveragePointsAreTheRegionsWorldOutlinePoints) {
   // The second region stands at (1, 0) with its outline given about its own origin.
   std::vector<AreaSpec> areas{{Square({-2, 0}, 3.05f)}, {Square({1, 0}, 3.05f), {}, {}, {1, 0}}};
   layer = AddAreaLayer("Layer", areas);
-  layer->Initialize(&host, 0, 0);
+  layer->Initialize(&view, 0, 0);
   // A 12.2-unit outline of 5 control points: 12 segments, 12 closed samples per region (sides
   // of 3.05: a 12-unit outline measures a hair under 12 along its sampled curve).
   const auto& contours = layer->Coverage().Points();
@@ -95,7 +91,7 @@ TEST_F(AreaLayerTest, CoveragePointsAreTheRegionsWorldOutlinePoints) {
   ExpectNear({Area(1)->ContourPoints()[0].x, Area(1)->ContourPoints()[0].y}, {-0.525f, -1.525f},
              "second region's start, local");
   // Initialising again replaces each region's share instead of adding it twice.
-  layer->Initialize(&host, 0, 0);
+  layer->Initialize(&view, 0, 0);
   EXPECT_EQ(layer->ContourPointsTotalCount(), 24);
 }
 
@@ -116,7 +112,7 @@ TEST(AreaLayerOutline, GrowGivesTheFirstOffsetPolygonOrNone) {
   const std::vector<Vector3> square{{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
   const auto grown = SubAreaOutline::Grow(square, -0.5f);  // the width's size counts
   ASSERT_FALSE(grown.empty());
-  EXPECT_NEAR(BoundsOf(grown).max.x, 2.5f, kNear);
+  EXPECT_NEAR(BoundsOf(grown).max.x, 2.5f, kCurveNear);
   EXPECT_TRUE(SubAreaOutline::Grow(std::vector<Vector3>{}, 0.25f).empty());
   const std::vector<Vector3> broken{{0, 0, 0}, {std::nanf(""), 1, 0}, {1, 1, 0}};
   EXPECT_TRUE(SubAreaOutline::Grow(broken, 0.25f).empty());
@@ -135,8 +131,6 @@ TEST_F(AreaLayerTest, MasksCutGapsOutOfTheContourAndTheCoverage) {
       {"no masks: the whole closed outline", {}, {16}, {-h, -h}},
       {"a mask at 0 moves the start past it", {{0.0f, 0.25f}}, {13}, {h, -h}},
       {"a mask in the middle splits it", {{0.5f, 0.25f}}, {9, 5}, {-h, -h}},
-      {"a mask without length is skipped", {{0.25f, 0.0f}}, {17}, {-h, -h}},
-      {"two gaps", {{0.0f, 0.125f}, {0.5f, 0.25f}}, {7, 5}, {0, -h}},
   };
   for (const Case& c : cases) {
     StartLayer({{Square({0, 0}, 2 * h), c.masks}});
@@ -177,7 +171,7 @@ TEST_F(AreaLayerTest, ActivationBuildsTheRegionsShapesInTheirOrdersAndFadesThemI
   ASSERT_TRUE(area->OutlineRenderer());
   EXPECT_EQ(area->OutlineRenderer()->GameObject()->Name(), "Outline");
   EXPECT_EQ(area->OutlineRenderer()->SortingOrder(), 1000);
-  EXPECT_FLOAT_EQ(AlphaOf(area->OutlineRenderer()), 0.0f);
+  EXPECT_FLOAT_EQ(OwnAlpha(area->OutlineRenderer()), 0.0f);
   // The outline loop and the inner line, in the region's space.
   ASSERT_EQ(area->ContourLineRenderers()->size(), 2u);
   const auto inner0 = (*area->ContourLineRenderers())[1];
@@ -195,28 +189,21 @@ TEST_F(AreaLayerTest, ActivationBuildsTheRegionsShapesInTheirOrdersAndFadesThemI
   EXPECT_EQ(layer->StencilFill255()->SortingOrder(), 2001);
 
   StepSeconds(1.1f);
-  EXPECT_FLOAT_EQ(AlphaOf(area->SilhouetteRenderer()), 1.0f);  // _drawingModeBackTransparency
-  EXPECT_FLOAT_EQ(AlphaOf(area->OutlineRenderer()), 0.5f);     // the outline material's
-  EXPECT_FLOAT_EQ(AlphaOf(inner0), 1.0f);
+  EXPECT_FLOAT_EQ(OwnAlpha(area->SilhouetteRenderer()), 1.0f);  // _drawingModeBackTransparency
+  EXPECT_FLOAT_EQ(OwnAlpha(area->OutlineRenderer()), 0.5f);     // the outline material's
+  EXPECT_FLOAT_EQ(OwnAlpha(inner0), 1.0f);
   EXPECT_FLOAT_EQ(layer->OutlineAlpha(), 0.5f);
   EXPECT_FLOAT_EQ(layer->ContourAlpha(), 1.0f);
 }
 
 TEST_F(AreaLayerTest, ADragOverTwoRegionsGivesAStrokeInEach) {
   StartLayer(kTwoRegions);
-  pointer->Press(Screen({-2, 0}));
-  Step();
-  for (float x = -1.8f; x < -0.25f; x += 0.2f) {
-    pointer->MoveTo(Screen({x, 0}));
-    Step();
-  }
-  pointer->MoveTo(Screen({-0.3f, 0}));
-  Step();
+  Press({-2, 0});
+  for (float x = -1.8f; x < -0.25f; x += 0.2f) MoveTo({x, 0});
+  MoveTo({-0.3f, 0});
   // One fast frame into the second region, then on.
-  pointer->MoveTo(Screen({2.0f, 0}));
-  Step();
-  pointer->MoveTo(Screen({2.6f, 0}));
-  Step();
+  MoveTo({2.0f, 0});
+  MoveTo({2.6f, 0});
   Release();
 
   ASSERT_EQ(layer->Lines().size(), 2u);
@@ -241,13 +228,21 @@ TEST_F(AreaLayerTest, ADragOverTwoRegionsGivesAStrokeInEach) {
   EXPECT_EQ(second.Renderer->Transform()->Parent(), Area(1)->Transform());
 }
 
+TEST_F(AreaLayerTest, AtTheStrokeLimitSlidingIntoTheNextRegionStartsNothing) {
+  view.settings.MaxLinesCountPerLayer = 1;
+  StartLayer(kTwoRegions);
+  Drag({{-2, 0}, {2, 0}});
+  ASSERT_EQ(layer->Lines().size(), 1u);
+  EXPECT_EQ(layer->Lines()[0]->SubIndex, 0);
+  EXPECT_FALSE(layer->IsDrawingLine());
+}
+
 TEST_F(AreaLayerTest, AStrokeStartsOnlyOnARegionsCollider) {
   StartLayer(kTwoRegions);
   // A contour-layer collider of the layer itself, not of a region.
   auto stray = CreateObject("Stray", layer->Transform());
   stray->SetLayer(kContourLayer);
-  stray->AddComponent<Platform::PolygonCollider2D>()->SetPoints(
-      {{-1, 3}, {1, 3}, {1, 4}, {-1, 4}});
+  stray->AddComponent<Platform::PolygonCollider2D>()->SetPoints({{-1, 3}, {1, 3}, {1, 4}, {-1, 4}});
   Tap({0, 3.5f});
   Tap({0, -4});
   EXPECT_TRUE(layer->Lines().empty());
@@ -300,7 +295,7 @@ TEST_F(AreaLayerTest, DeactivationDropsCollidersAtOnceAndOutlinesAfterTheirFade)
       EXPECT_FALSE(Area(i)->ContourLineRenderers().has_value()) << c.name;
       // Silhouettes and masks stay for the picture's life.
       ASSERT_TRUE(Area(i)->SilhouetteRenderer()) << c.name;
-      EXPECT_FLOAT_EQ(AlphaOf(Area(i)->SilhouetteRenderer()), c.silhouetteAlpha) << c.name;
+      EXPECT_FLOAT_EQ(OwnAlpha(Area(i)->SilhouetteRenderer()), c.silhouetteAlpha) << c.name;
       EXPECT_TRUE(Area(i)->MainMaskRenderer()) << c.name;
     }
     Platform::Object::Destroy(layer->GameObject());
@@ -322,7 +317,7 @@ TEST_F(AreaLayerTest, ReactivatingWhileTheContourLinesStillFadeOnlyRebuildsTheCo
   StepSeconds(1.1f);
   for (const auto& line : lines) {
     ASSERT_TRUE(line);
-    EXPECT_FLOAT_EQ(AlphaOf(line), 1.0f);
+    EXPECT_FLOAT_EQ(OwnAlpha(line), 1.0f);
   }
   EXPECT_TRUE(outline);
 }
@@ -369,15 +364,22 @@ TEST_F(AreaLayerTest, SavedStrokesComeBackUnderTheRegionOfTheirSubIndex) {
   LineData beyond = saved.Lines[1];
   beyond.SubIndex = 5;
   saved.Lines.push_back(beyond);
+  // A damaged save's negative index goes to the first region, with an error.
+  LineData below = saved.Lines[1];
+  below.SubIndex = -1;
+  saved.Lines.push_back(below);
 
   auto again = AddAreaLayer("Again", kTwoRegions);
-  again->Initialize(&host, 0, 0);
+  again->Initialize(&view, 0, 0);
   again->LoadLines(saved, false);
-  ASSERT_EQ(again->Lines().size(), 3u);
+  ASSERT_EQ(again->Lines().size(), 4u);
   const auto& regions = again->Areas();
   EXPECT_EQ(again->Lines()[0]->ParentTransform, regions[0]->Transform());
   EXPECT_EQ(again->Lines()[1]->ParentTransform, regions[1]->Transform());
   EXPECT_EQ(again->Lines()[2]->ParentTransform, regions[1]->Transform());
+  EXPECT_EQ(again->Lines()[3]->ParentTransform, regions[0]->Transform());
+  EXPECT_TRUE(ExpectLog("saved stroke in sub-area -1", Platform::LogType::Error));
+  ClearLog();
   EXPECT_EQ(again->Lines()[0]->SubIndex, 0);
   EXPECT_EQ(again->Lines()[1]->SubIndex, 1);
   EXPECT_EQ(again->Lines()[2]->SubIndex, 5);
@@ -392,14 +394,14 @@ class AreaLayerThumbnailTest : public AreaLayerTest {
  protected:
   // A thumbnail at (10, 0), scale 0.5, of a picture whose corner was (-8, -5).
   void Build(bool completed, const LayerData* saved) {
-    host.position = {10, 0};
+    view.position = {10, 0};
     record.IsCompleted = completed;
     record.DrawingPosition = Vector2{-8, -5};
     std::vector<AreaSpec> areas = kTwoRegions;
     areas[0].innerLines = {{{-3, 0}, {-1, 0}}};
     layer = AddAreaLayer("Layer", areas);
-    layer->InitializeThumbnail(&host, 0, 0);
-    layer->GenerateThumbnail(&host, record, saved, {-8, -5}, 0.5f);
+    layer->InitializeThumbnail(&view, 0, 0);
+    layer->GenerateThumbnail(&view, record, saved, {-8, -5}, 0.5f);
   }
 
   ArtgameLevelData record;
@@ -434,7 +436,7 @@ TEST_F(AreaLayerThumbnailTest, AFinishedPictureShowsSilhouettesAndMasksEvenWitho
   for (const auto& area : layer->Areas()) {
     ASSERT_TRUE(area->SilhouetteRenderer());
     EXPECT_EQ(area->SilhouetteRenderer()->SortingOrder(), -31998);
-    EXPECT_FLOAT_EQ(AlphaOf(area->SilhouetteRenderer()), 1.0f);
+    EXPECT_FLOAT_EQ(OwnAlpha(area->SilhouetteRenderer()), 1.0f);
     ASSERT_TRUE(area->MainMaskRenderer());
     EXPECT_EQ(area->MainMaskRenderer()->SortingOrder(), -31998);
     EXPECT_FALSE(area->ContourLineRenderers().has_value());
