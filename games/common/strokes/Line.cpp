@@ -134,8 +134,10 @@ void Line::CreateBatchLine(int sortingOrder, const Platform::Vector2& offset, fl
 
   Renderer =
       NewMeshObject("Drawline batched " + std::to_string(Index), mesh, Material(), sortingOrder);
+  // The mesh is in the parent's space: the object takes the parent's placement as it is (a
+  // thumbnail's parent is scaled down), so it keeps its own identity placement.
   auto transform = Renderer->GameObject()->Transform();
-  transform->SetParent(ParentTransform, true);
+  transform->SetParent(ParentTransform, false);
   transform->SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
