@@ -8,6 +8,7 @@
 #include "framework/core/types/UtilityTypes.h"
 #include "framework/storage/StorageTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
+#include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/numbers/NumbersGameTypes.h"
@@ -51,6 +52,7 @@ void RegisterModules() {
   Velmoor::App::Common::RegisterGamesCommonTypes(registry);
   Velmoor::App::Alphabet::RegisterAlphabetGameTypes(registry);
   Velmoor::App::Numbers::RegisterNumbersGameTypes(registry);
+  Velmoor::App::Artgame::RegisterArtgameGameTypes(registry);
   RegisterAppTypes(registry);
 }
 
