@@ -229,11 +229,12 @@ def descriptor(rooms):
             "_id": 8, "_analyticName": "Artgame", "_bundleBaseName": BASE,
             "_serverSaveName": "Artgame", "_saveFileName": "artgame.json",
             "_contentBundleName": BUNDLE,
-            # The game-wide localized bundle comes with the game, in the child's language.
-            "_requiresLocalizationBundle": True,
             # The rooms' headers come with the wagon (the gallery lists the rooms of the bundles
-            # on the device); each header's content waits for its room, but the first one's.
-            "_additionalContentBundleNames": [header_bundle(n) for n in range(1, rooms + 1)],
+            # on the device; each header's content waits for its room), and so does the
+            # game-wide localized bundle of the one language shipped (the voice-over bundles of
+            # the shell are another kind, which this game does not use).
+            "_additionalContentBundleNames": [header_bundle(n) for n in range(1, rooms + 1)] +
+                                             [LOCALIZED_ENGLISH],
             # The wagon and tile as the menu draws them.
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonArtgame.prefab",
                                 "_bundleName": "main-menu"},
@@ -464,22 +465,35 @@ def localized():
 
 # ---- pictures -----------------------------------------------------------------------------------
 
-K = 0.5523  # a quarter circle's Bezier handle, over the radius
-
-
 def polygon_points(points):
-    """A closed curve of straight sides: the first point again at the end (the layers move a
-    closed curve's last point onto its first)."""
-    return [{"position": v3(x, y), "handle1": v3(), "handle2": v3()}
-            for x, y in list(points) + [points[0]]]
+    """A closed curve of straight sides through the corners of a counter-clockwise polygon, a
+    control point about every world unit, the first point again at the end (the layers move a
+    closed curve's last point onto its first). A closed curve is sampled at no fewer points than
+    it has, and at one a world unit of its length: a thumbnail's outline, a third as long, keeps
+    its shape only with the points."""
+    result = []
+    for i, (x0, y0) in enumerate(points):
+        x1, y1 = points[(i + 1) % len(points)]
+        pieces = max(1, int(round(math.hypot(x1 - x0, y1 - y0))))
+        for k in range(pieces):
+            t = k / pieces
+            result.append((round(x0 + (x1 - x0) * t, 4), round(y0 + (y1 - y0) * t, 4)))
+    result.append(points[0])
+    return [{"position": v3(x, y), "handle1": v3(), "handle2": v3()} for x, y in result]
 
 
-def circle_points(cx, cy, r):
-    k = K * r
-    quarter = [((cx + r, cy), (0, -k), (0, k)), ((cx, cy + r), (k, 0), (-k, 0)),
-               ((cx - r, cy), (0, k), (0, -k)), ((cx, cy - r), (-k, 0), (k, 0))]
-    quarter.append(quarter[0])
-    return [{"position": v3(*p), "handle1": v3(*h1), "handle2": v3(*h2)} for p, h1, h2 in quarter]
+def circle_points(cx, cy, r, count=12):
+    """A circle of `count` arcs counter-clockwise from its rightmost point. A closed curve is
+    sampled at no fewer points than it has, so more arcs make a rounder outline."""
+    k = 4.0 / 3.0 * math.tan(math.pi / (2 * count)) * r
+    points = []
+    for i in range(count + 1):
+        a = 2 * math.pi * (i % count) / count
+        tx, ty = -math.sin(a) * k, math.cos(a) * k
+        x, y = round(cx + r * math.cos(a), 4), round(cy + r * math.sin(a), 4)
+        points.append({"position": v3(x, y), "handle1": v3(round(-tx, 4), round(-ty, 4)),
+                       "handle2": v3(round(tx, 4), round(ty, 4))})
+    return points
 
 
 def open_points(points):
@@ -492,9 +506,10 @@ def open_points(points):
 # in; everything lies clear of the toolbar (the pencils right of x 6.5 on screen).
 PICTURES = {
     "House": {
-        "regions": [("Wall", polygon_points([(-3.0, -3.4), (2.0, -3.4), (2.0, 0.0), (-3.0, 0.0)])),
-                    ("Roof", polygon_points([(-3.6, 1.3), (2.6, 1.3), (-0.5, 3.8)])),
-                    ("Sun", circle_points(5.0, 2.8, 1.1))],
+        "regions": [("Wall", polygon_points([(-3.0, -3.4), (2.0, -3.4), (2.0, -0.4),
+                                             (-3.0, -0.4)])),
+                    ("Roof", polygon_points([(-4.5, 1.3), (3.5, 1.3), (-0.5, 4.3)])),
+                    ("Sun", circle_points(5.3, 3.2, 1.0))],
         "lines": [("Ground", open_points([(-5.0, -4.0), (5.0, -4.0)]))],
         "character": ("Bird", (4.6, -1.2), "#2F80ED"),
         "eye": (-5.6, 3.0),
@@ -502,9 +517,9 @@ PICTURES = {
     },
     "Flower": {
         "regions": [("Bloom", circle_points(0.0, 1.6, 1.8)),
-                    ("Pot", polygon_points([(-1.6, -3.8), (1.6, -3.8), (2.1, -2.2),
-                                            (-2.1, -2.2)]))],
-        "lines": [("Stem", open_points([(0.0, -1.4), (0.0, -0.6)])),
+                    ("Pot", polygon_points([(-1.5, -4.0), (1.5, -4.0), (1.5, -2.0),
+                                            (-1.5, -2.0)]))],
+        "lines": [("Stem", open_points([(0.0, -1.6), (0.0, -0.5)])),
                   ("Leaf", open_points([(-3.5, -1.0), (-1.0, -1.0)]))],
         "character": ("Bee", (3.6, 2.6), "#F2C94C"),
         "background": "garden",
@@ -512,7 +527,7 @@ PICTURES = {
     "Boat": {
         "regions": [("Hull", polygon_points([(-3.6, -1.4), (3.6, -1.4), (2.4, -2.8),
                                              (-2.4, -2.8)])),
-                    ("Sail", polygon_points([(-0.2, 0.0), (3.0, 0.0), (-0.2, 3.6)]))],
+                    ("Sail", polygon_points([(-0.2, 0.0), (2.8, 0.0), (-0.2, 4.0)]))],
         "lines": [("Mast", open_points([(-0.9, -1.0), (-0.9, 3.8)])),
                   ("Wave", open_points([(-5.0, -3.8), (5.0, -3.8)]))],
         "character": ("Fish", (-4.2, 1.8), "#EB5757"),
@@ -529,11 +544,13 @@ ROOMS = [
 
 
 def level_path(number):
-    return "Artgame/Levels/%s.asset" % ROOMS[number - 1][0]
+    # The asset manager takes a bundle's levels from the assets named "…Level.asset".
+    return "Artgame/Levels/%sLevel.asset" % ROOMS[number - 1][0]
 
 
 def level_reference(number):
-    return {"_path": "Assets/AssetBundle/" + level_path(number), "_bundleName": header_bundle(number)}
+    return {"_path": "Assets/AssetBundle/" + level_path(number),
+            "_bundleName": header_bundle(number)}
 
 
 # The learning plan's colouring levels (tools/learningplan writes them), by asset name: the room's
@@ -650,7 +667,8 @@ def character(room, picture, name, colour):
         ]})
     write("Bundles/%s/%s%s%s.controller" % (bundle, room_folder(room), folder, name), {
         "name": name,
-        "parameters": [{"name": "Complete", "type": "Trigger"}, {"name": "Idle", "type": "Trigger"}],
+        "parameters": [{"name": "Complete", "type": "Trigger"},
+                       {"name": "Idle", "type": "Trigger"}],
         "clips": [clip_doc("Idle", 2.0, wrap="Loop"), clip_doc("Complete", 1.2)],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
             trigger_state("Idle", "Idle"),
@@ -702,9 +720,13 @@ def picture(room, name, index, sounds):
         node("CompleteBounds", (0, 0, 3), [comp("Platform.BoxCollider2D",
                                                 size={"x": width - 1.0, "y": height - 0.6})]),
         # Cloned for every outline, guide line and contour; without positions it draws nothing.
+        # Its points are world points: a thumbnail's lines get the curves' own (world) points
+        # and widths already scaled to the thumbnail, and while a picture is coloured it lies at
+        # the origin, where the regions' local points are world points too.
+        # Its width is its multiplier: the outlines and mask lines set theirs to their width.
         node("ContourLine", (0, 0, 1), [comp(
-            "Platform.LineRenderer", widthMultiplier=1.0, startWidth=0.12, endWidth=0.12,
-            numCapVertices=4, numCornerVertices=2, useWorldSpace=False,
+            "Platform.LineRenderer", widthMultiplier=0.12, startWidth=1.0, endWidth=1.0,
+            numCapVertices=4, numCornerVertices=2, useWorldSpace=True,
             materials=[material("Contour")])]),
         node("Layers", (0, 0, 0), [], [area_layer("Colours", spec["regions"], sounds),
                                        line_layer("Lines", spec["lines"], sounds)]),
@@ -785,9 +807,10 @@ def rabbit(room, name, position, base):
         node("Body", (0, 0, 0), [], [
             sprite("Torso", (1.6, 1.9), "#F5F5F5", (0, -0.3, 0), order=700, shape="Circle"),
             sprite("Head", (1.3, 1.2), "#FFFFFF", (0, 0.9, -0.01), order=701, shape="Circle"),
-            sprite("EarLeft", (0.35, 1.2), "#FFFFFF", (-0.3, 1.9, 0.01), order=699),
+            sprite("EarLeft", (0.35, 1.2), "#FFFFFF", (-0.3, 1.9, 0.01), order=699,
+                   shape="Circle"),
             node("EarRight", (0.3, 1.4, 0.01), [], [
-                sprite("Ear", (0.35, 1.2), "#FFFFFF", (0, 0.5, 0), order=699)]),
+                sprite("Ear", (0.35, 1.2), "#FFFFFF", (0, 0.5, 0), order=699, shape="Circle")]),
             sprite("EyeLeft", (0.16, 0.16), "#222233", (-0.25, 1.0, -0.02), order=702,
                    shape="Circle"),
             sprite("EyeRight", (0.16, 0.16), "#222233", (0.25, 1.0, -0.02), order=702,
@@ -811,16 +834,17 @@ def frame_controller(room):
                       curve("Stars", "Transform", "m_LocalScale.y", [(0, 0.2), (0.6, 1.0)])]),
                   clip_doc("Done", 1.0, [curve("Stars", "GameObject", "m_IsActive", [(0, 1)])],
                            wrap="Loop")],
+        # From the plain look only: "State" stays set, and a transition from any state would
+        # start the stars again every frame.
         "layers": [{"name": "Base Layer", "defaultState": "Plain", "states": [
-            trigger_state("Plain", "Plain"),
+            {"name": "Plain", "motion": "Plain", "transitions": [
+                {"to": "Finished", "duration": 0, "conditions": [
+                    {"mode": "Equals", "parameter": "State", "threshold": 1}]},
+                {"to": "Done", "duration": 0, "conditions": [
+                    {"mode": "Equals", "parameter": "State", "threshold": 2}]}]},
             {"name": "Finished", "motion": "Finished",
              "transitions": [{"to": "Done", "exitTime": 1.0, "hasExitTime": True}]},
-            trigger_state("Done", "Done")],
-            "anyStateTransitions": [
-                {"to": "Finished", "conditions": [
-                    {"mode": "Equals", "parameter": "State", "threshold": 1}]},
-                {"to": "Done", "conditions": [
-                    {"mode": "Equals", "parameter": "State", "threshold": 2}]}]}]})
+            trigger_state("Done", "Done")]}]})
     return room_asset(room, "Frame.controller")
 
 
@@ -867,7 +891,8 @@ def story(room, base):
                 {"time": 0.6, "x": 1, "y": 1}]}}}]})
     item = node("StoryItem", (6.5, -2.6, -0.2), [
         comp(NS + "ArtgameGalleryEducationItemInformer",
-             _skeletonAnimation=ref(base + "StoryItem", "Platform.SkeletonAnimation"), _mode=0),
+             _skeletonAnimation=ref(base + "StoryItem", "Platform.SkeletonAnimation"),
+             _mode="Portal"),
         comp("Platform.SkeletonAnimation", skeletonDataAsset=room_asset(room, "StoryBook.json"),
              animationName="Idle", loop=True),
         comp("Platform.BoxCollider2D", size={"x": 1.6, "y": 1.6})])
@@ -957,8 +982,9 @@ def room(number, name, analytics, pictures, has_story, sounds):
     # not loaded yet, so it stays empty.
     write("Bundles/%s/%s.json" % (header_bundle(number), level_path(number)), {
         "type": NS + "ArtgameSelectableLevel",
+        # Room records are kept by the rooms' index, from 0; room ids from 1.
         "fields": {"_id": number, "_displayName": str(number),
-                   "_analyticsName": "Artgame_" + analytics, "_index": number,
+                   "_analyticsName": "Artgame_" + analytics, "_index": number - 1,
                    "_roomName": name, "Room": room_ref, "Drawings": drawings}})
 
 

@@ -2,8 +2,9 @@
 """Writes the learning plan's documents under content/: its content descriptor
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
 collector, two steps of two islands each (the math island holds the numbers game's first two
-levels, the reading island the alphabet game's letter and object levels; the other games' level
-descriptors join the islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
+levels, the creativity island the colouring game's first picture, the reading island the alphabet
+game's letter and object levels; the other games' level descriptors join the islands when the
+games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
 download fill; the islands a bound list coloured by environment; the panel the step's number,
@@ -16,6 +17,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import (button, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
+# The colouring game's plan levels: its generator knows the rooms and pictures.
+from make_colouring_content import PLAN_LEVELS as ARTGAME_LEVELS  # noqa: E402
 
 BUNDLE = "learningplan-content"
 ASSETS = "Assets/AssetBundle/LearningPlan/"
@@ -35,7 +39,7 @@ WIDTH = SPACING * (LEVEL_BUTTONS + 1)
 # (colour, back colour, islands as (skill value, environment, level descriptors))
 STEPS = [
     (color(0.95, 0.6, 0.29), color(1.0, 0.9, 0.78),
-     [(1, "Grass", ["Numbers1", "Numbers2"]), (2, "Sand", [])]),
+     [(1, "Grass", ["Numbers1", "Numbers2"]), (5, "Sand", ["ArtgameHouse"])]),
     (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
      [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", [])]),
 ]
@@ -76,6 +80,14 @@ def numbers_levels():
         write(root + name + ".asset.json", {
             "type": "Velmoor.App.Numbers.NumbersLearningPlanLevelDescriptor",
             "fields": {"_id": level_id}})
+
+
+def artgame_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, (level, picture) in ARTGAME_LEVELS.items():
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Artgame.ArtgameLearningPlanLevelDescriptor",
+            "fields": {"_level": level, "Image": picture}})
 
 
 def steps():
@@ -220,6 +232,7 @@ def main():
     descriptor()
     alphabet_levels()
     numbers_levels()
+    artgame_levels()
     steps()
     view()
 

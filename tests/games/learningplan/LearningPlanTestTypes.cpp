@@ -1,11 +1,12 @@
 // The program's types, before any test: the shell's and the plan's module as the app registers
-// them, the alphabet and numbers games' (the shipped plan holds their levels), then the fake games. Nothing
-// else of the app's module list.
+// them, the alphabet, numbers and colouring games' (the shipped plan holds their levels), then the
+// fake games. Nothing else of the app's module list.
 
 #include <gtest/gtest.h>
 
 #include "base/reflection/Registry.h"
 #include "games/alphabet/AlphabetGameTypes.h"
+#include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/numbers/NumbersGameTypes.h"
@@ -21,6 +22,7 @@ class PlanTypesEnvironment final : public ::testing::Environment {
     Common::RegisterGamesCommonTypes(Base::Reflection::Registry::Global());
     Alphabet::RegisterAlphabetGameTypes(Base::Reflection::Registry::Global());
     Numbers::RegisterNumbersGameTypes(Base::Reflection::Registry::Global());
+    Artgame::RegisterArtgameGameTypes(Base::Reflection::Registry::Global());
     RegisterFakeGames();
   }
 };

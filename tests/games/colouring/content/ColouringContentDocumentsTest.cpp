@@ -152,15 +152,17 @@ TEST(ColouringContent, TheDescriptorIsTheGamesContentWithItsSaveBundlesAndWagon)
   // The wagon the menu draws stays the game's.
   EXPECT_EQ(fields["_mainMenuVisual"]["_path"], "Assets/AssetBundle/MainMenu/WagonArtgame.prefab");
   EXPECT_EQ(fields["_mainMenuVisual"]["_bundleName"], "main-menu");
-  // The rooms' headers come with the game; their contents wait for the rooms.
+  // The rooms' headers and the localized bundle come with the game; the rooms' contents wait
+  // for the rooms.
   std::vector<std::string> additional;
   for (const json& name : fields["_additionalContentBundleNames"]) additional.push_back(name);
-  EXPECT_EQ(additional, HeaderBundles());
+  std::vector<std::string> expected = HeaderBundles();
+  expected.push_back(kLocalized);
+  EXPECT_EQ(additional, expected);
   // The game-wide localized bundle in English is the one shipped.
   const std::string localized = fields["_localizationTemplateBundleName"];
   ASSERT_NE(localized.find("{language}"), std::string::npos);
   EXPECT_EQ(localized.substr(0, localized.find("{language}")) + "english", kLocalized);
-  EXPECT_TRUE(fields["_requiresLocalizationBundle"]);
   ASSERT_FALSE(fields["_levelBundleNames"].empty());
   EXPECT_EQ(fields["_levelBundleNames"][0]["_startLevel"], 1) << "room 1 has a group bundle";
   EXPECT_FALSE(AssetFile(fields["_config"]["_bundleName"], fields["_config"]["_path"]).empty());
@@ -184,11 +186,14 @@ TEST(ColouringContent, TwoRoomsComeAsHeadersNeedingTheirContent) {
     ASSERT_TRUE(fs::is_directory(Bundles() / content));
     const auto documents = Documents(header);
     ASSERT_EQ(documents.size(), 1u) << "one level a header";
+    // The asset manager lists a bundle's levels by their names.
+    EXPECT_TRUE(documents.begin()->first.ends_with("Level.asset")) << documents.begin()->first;
     const json level = Read(documents.begin()->second);
     EXPECT_EQ(level["type"], std::string(kNs) + "ArtgameSelectableLevel");
     const json& fields = level["fields"];
+    // Ids from 1; the room records are kept by index, from 0.
     EXPECT_EQ(fields["_id"], number);
-    EXPECT_EQ(fields["_index"], number);
+    EXPECT_EQ(fields["_index"], number - 1);
     EXPECT_FALSE(fields.value("_roomName", "").empty());
     EXPECT_EQ(fields["Room"]["_bundleName"], content);
     EXPECT_FALSE(Template(fields["Room"]).is_null());

@@ -31,7 +31,7 @@ class LearningPlanInAppTest : public App::Testing::ShellAppTest {
   }
 };
 
-TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheNumbersAndAlphabetLevels) {
+TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheNumbersColouringAndAlphabetLevels) {
   const auto config = FunvaleConfig::Instance();
   ASSERT_TRUE(config);
   const auto content = config->GetContentById(GameContentId::LearningPlan);
@@ -40,15 +40,16 @@ TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheNumbersAndAlpha
   MainMenu::MenuStartNeighbours neighbours;
   ASSERT_TRUE(neighbours.EnterLearningPlan());
   StepSeconds(1.5f);
-  // The shipped plan holds the numbers game's levels, then the alphabet's letter and object
-  // levels: its map stays up.
+  // The shipped plan holds the numbers game's levels, the colouring game's picture, then the
+  // alphabet's letter and object levels: its map stays up.
   EXPECT_EQ(CountLog("The learning plan has no levels"), 0);
   StepSeconds(2.0f);
   const auto plan = std::dynamic_pointer_cast<LearningPlanGameState>(Current());
   ASSERT_TRUE(plan);
-  ASSERT_EQ(plan->Descriptors().size(), 5u);
+  ASSERT_EQ(plan->Descriptors().size(), 6u);
   EXPECT_EQ(plan->Descriptors().front()->Name(), "Numbers 1");
-  EXPECT_EQ(plan->Descriptors()[2]->Name(), "Alphabet A");
+  EXPECT_EQ(plan->Descriptors()[2]->Name(), "Artgame GardenLevel House");
+  EXPECT_EQ(plan->Descriptors()[3]->Name(), "Alphabet A");
 }
 
 TEST_F(LearningPlanInAppTest, TheSharedExitCoversTheScreenAndStopsTheLevelAtTheMidpoint) {
