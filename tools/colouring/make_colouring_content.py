@@ -147,9 +147,8 @@ def clip_asset(path, bundle):
 def music():
     """A short loop of the theme: a major arpeggio over a soft bass, 8 kHz."""
     rate, beat = 8000, 0.25
-    melody = [523.25, 659.25, 783.99, 659.25, 587.33, 698.46, 880.0, 698.46,
-              523.25, 659.25, 783.99, 1046.5, 783.99, 659.25, 587.33, 523.25]
-    bass = [130.81, 174.61, 130.81, 196.0]
+    melody = [523.25, 659.25, 783.99, 659.25, 587.33, 698.46, 880.0, 698.46]
+    bass = [130.81, 174.61]
     samples = []
     for i, frequency in enumerate(melody):
         low = bass[i // 4]
@@ -264,10 +263,10 @@ def exercise():
 
 def config():
     folder = COMMON
-    greeting = voice(BUNDLE, folder, "Greeting",
-                     "Hello! I am Bunny. Welcome to my gallery! Tap a picture and colour it.")
-    hello = voice(BUNDLE, folder, "Hello", "Hello again! Let's paint.")
-    more = voice(BUNDLE, folder, "WannaDrawMore", "Do you want to paint another picture?")
+    # Short lines: the game's bundle comes with every start of the app.
+    greeting = voice(BUNDLE, folder, "Greeting", "Hello! I am Bunny. Let's paint!")
+    hello = voice(BUNDLE, folder, "Hello", "Hello again!")
+    more = voice(BUNDLE, folder, "WannaDrawMore", "Paint another one?")
     write_common("Configs/ArtgameConfig.asset", {
         "type": NS + "ArtgameConfig",
         "fields": {
@@ -451,7 +450,7 @@ def select_mode_view():
 
 # The rabbit's greeting: its first trigger with the line's start, every later one that long
 # after its own time (the triggers' times add the first one's).
-GREETING_TRIGGERS = [(0.3, "Wave"), (2.2, "Jump"), (3.6, "Wave")]
+GREETING_TRIGGERS = [(0.2, "Wave"), (1.0, "Jump")]
 
 
 def localized():

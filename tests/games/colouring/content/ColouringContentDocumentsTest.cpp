@@ -108,7 +108,8 @@ std::vector<std::pair<std::string, json>> ComponentsOf(const json& root, const s
   std::function<void(const json&, const std::string&)> walk = [&](const json& node,
                                                                   const std::string& path) {
     for (const json& component : node.value("components", json::array()))
-      if (component.value("type", "") == type) found.emplace_back(path, component.value("fields", json()));
+      if (component.value("type", "") == type)
+        found.emplace_back(path, component.value("fields", json()));
     for (const json& child : node.value("children", json::array()))
       walk(child, path.empty() ? child.value("name", "") : path + "/" + child.value("name", ""));
   };
@@ -166,7 +167,8 @@ TEST(ColouringContent, TheDescriptorIsTheGamesContentWithItsSaveBundlesAndWagon)
   ASSERT_FALSE(fields["_levelBundleNames"].empty());
   EXPECT_EQ(fields["_levelBundleNames"][0]["_startLevel"], 1) << "room 1 has a group bundle";
   EXPECT_FALSE(AssetFile(fields["_config"]["_bundleName"], fields["_config"]["_path"]).empty());
-  const json exercise = Read(Content() / "Resources/Configs/Skills/ArtgameSkillExercise.asset.json");
+  const json exercise =
+      Read(Content() / "Resources/Configs/Skills/ArtgameSkillExercise.asset.json");
   EXPECT_EQ(exercise["type"], std::string(kNs) + "ArtgameSkillExercise");
 }
 

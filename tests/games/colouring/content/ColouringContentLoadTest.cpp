@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/engine/scene/DraggableCamera.h"
+#include "framework/math/geometry/Triangulator.h"
 #include "games/colouring/ArtgameGameContent.h"
 #include "games/colouring/ArtgameLearningPlanLevelDescriptor.h"
 #include "games/colouring/data/ArtgameConfig.h"
@@ -26,8 +27,6 @@
 #include "games/colouring/layers/ArtgameAreaDrawingLayerComponent.h"
 #include "games/colouring/layers/ArtgameLineDrawingLayerComponent.h"
 #include "games/colouring/layers/SubAreaLayerComponent.h"
-#include "framework/math/geometry/Triangulator.h"
-#include "platform/engine/Transform.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
@@ -35,6 +34,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "shell/app/levels/NavigationPanel.h"
 #include "shell/app/ui/windows/SimpleExitButtonView.h"
@@ -216,7 +216,6 @@ TEST_F(ColouringContentTest, ThePlansColouringLevelIsAPictureOfARoom) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
-
 // A region's shapes are its outline's samples cut into triangles: at full size while it is
 // coloured and at a thumbnail's scale (a third here) on the wall, where its curve is shorter and
 // sampled at fewer points. The thumbnail's shape keeps the region's (a coarse one cuts the
@@ -273,8 +272,8 @@ TEST_F(ColouringContentTest, EveryRegionIsCutWholeAtFullSizeAndAsAThumbnail) {
                   Quarn::Engine::MeshGeneration::Triangulator(points).Triangulate();
               float cut = 0.0f;
               for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
-                cut += area({points[triangles[t]], points[triangles[t + 1]],
-                             points[triangles[t + 2]]});
+                cut += area(
+                    {points[triangles[t]], points[triangles[t + 1]], points[triangles[t + 2]]});
               EXPECT_NEAR(cut, area(points), 1e-3f * area(points));
             }
             if (scale == 1.0f) ++regions;

@@ -31,7 +31,8 @@ class LearningPlanInAppTest : public App::Testing::ShellAppTest {
   }
 };
 
-TEST_F(LearningPlanInAppTest, TheMenusPlanStepFindsThePlanWithTheNumbersColouringAndAlphabetLevels) {
+TEST_F(LearningPlanInAppTest,
+       TheMenusPlanStepFindsThePlanWithTheNumbersColouringAndAlphabetLevels) {
   const auto config = FunvaleConfig::Instance();
   ASSERT_TRUE(config);
   const auto content = config->GetContentById(GameContentId::LearningPlan);
