@@ -21,6 +21,8 @@ void RegisterArtgameGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterArtgameModelTypes(module);
   detail::RegisterArtgameLayerTypes(module);
   detail::RegisterArtgameSceneTypes(module);
+  detail::RegisterArtgameGalleryTypes(module);
+  detail::RegisterArtgameDrawingTypes(module);
 }
 
 }  // namespace Velmoor::App::Artgame
