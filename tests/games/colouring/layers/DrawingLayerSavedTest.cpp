@@ -91,11 +91,18 @@ TEST_F(DrawingLayerSavedTest, PaintErasePaintGivesEraseIndexesZeroZeroOne) {
   EXPECT_NEAR(saved.Lines[0].Points.front().ToVector2().x, -2.0f, 0.011f);
   EXPECT_NEAR(saved.Lines[0].Points.front().ToVector2().y, 1.0f, 0.011f);
 
-  // Into a fresh layer of the same place.
+  // Through the picture's stored stream, into a fresh layer of the same place.
+  ArtgameLevelData written;
+  written.Layers = {saved};
+  written.OnBeforeWrite();
+  ArtgameLevelData read;
+  read.PointsStream = written.PointsStream;
+  read.OnAfterRead();
+  ASSERT_EQ(read.Layers.size(), 1u);
   Platform::Object::Destroy(layer->GameObject());
   Step();
   auto loaded = AddLayer({.layerIndex = 1, .indexAfterCompletion = 2});
-  loaded->LoadLines(saved, true);
+  loaded->LoadLines(read.Layers[0], true);
   EXPECT_TRUE(loaded->IsCompleted());
   EXPECT_EQ(ShapesOf(*loaded), (std::vector<Shape>{{false, 0, 0, -29997},
                                                    {true, 0, 1, -29998},
