@@ -62,7 +62,7 @@ const Platform::Ref<Platform::Material>& Line::Material() {
     _material = Platform::Material::Create(style_.MaterialTemplate);
     if (!_material) _material = Platform::Material::Create(Platform::Ref<Platform::Shader>());
     _material->SetColor(Color);
-    _material->SetInt("_StencilMask", 0);
+    _material->SetInt("_StencilMask", style_.StencilMask);
   }
   return _material;
 }
@@ -97,7 +97,7 @@ void Line::CreatePoint(const Platform::Vector2& pos, int sortingOrder) {
   auto renderer = NewMeshObject("Point", QuadMesh(), Material(), sortingOrder);
   auto transform = renderer->GameObject()->Transform();
   transform->SetParent(ParentTransform, true);
-  transform->SetPosition({pos.x, pos.y, 0.0f});
+  transform->SetPosition({pos.x, pos.y, style_.Depth});
   transform->SetLocalScale({style_.Width, style_.Width, style_.Width});
   transform->SetLocalRotation(
       Platform::Quaternion::Euler({0.0f, 0.0f, StampAngle(_generatedPointsCount)}));
@@ -110,22 +110,24 @@ void Line::CompleteDrawing(int sortingOrder) {
   Quarn::Engine::EngineUtil::ClearAndDestroyGameObjects(MeshRenderers);
 }
 
-void Line::CreateBatchLine(int sortingOrder) {
+void Line::CreateBatchLine(int sortingOrder, const Platform::Vector2& offset, float scale) {
   std::vector<Platform::Vector2> positions;
   if (!Points.empty()) positions.push_back(Points.front());
   _lastMeshPointDist = 0.0f;
   for (const Platform::Vector2& p : GenerateVisualPoints()) positions.push_back(p);
 
-  const Platform::Vector3 scale{style_.Width, style_.Width, style_.Width};
+  const Platform::Vector3 stampScale{style_.Width, style_.Width, style_.Width};
   std::vector<Platform::CombineInstance> instances;
   instances.reserve(positions.size());
   for (std::size_t k = 0; k < positions.size(); ++k) {
-    const Platform::Vector3 world{positions[k].x, positions[k].y, 0.0f};
-    const Platform::Vector3 local =
+    const Platform::Vector2 placed = offset + positions[k] * scale;
+    const Platform::Vector3 world{placed.x, placed.y, 0.0f};
+    Platform::Vector3 local =
         ParentTransform ? ParentTransform->InverseTransformPoint(world) : world;
+    local.z += style_.Depth;
     const auto rotation =
         Platform::Quaternion::Euler({0.0f, 0.0f, StampAngle(static_cast<std::int32_t>(k))});
-    instances.push_back({QuadMesh(), 0, Platform::Matrix4x4::TRS(local, rotation, scale)});
+    instances.push_back({QuadMesh(), 0, Platform::Matrix4x4::TRS(local, rotation, stampScale)});
   }
   auto mesh = Platform::Mesh::Create();
   mesh->CombineMeshes(instances, true, true);

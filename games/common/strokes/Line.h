@@ -31,8 +31,11 @@ struct StrokeStampStyle {
   float Width = 1.0f;
   // World units between two stamps.
   float MeshPointStep = 2.0f;
-  // Copied once per stroke; its colour becomes the stroke's and its "_StencilMask" 0.
+  // Copied once per stroke; its colour becomes the stroke's and its "_StencilMask" StencilMask.
   Platform::Ref<Platform::Material> MaterialTemplate;
+  int StencilMask = 0;
+  // The stamps' z: the world z of the live ones, added to the local z of the batch's.
+  float Depth = 0.0f;
 };
 
 class Line {
@@ -56,10 +59,15 @@ class Line {
   std::vector<Platform::Vector2> GenerateVisualPoints();
   // A stamp at every position of GenerateVisualPoints.
   void GenerateDrawingLine(int sortingOrder);
-  // One live stamp at (pos, 0).
+  // One live stamp at (pos, Depth).
   void CreatePoint(const Platform::Vector2& pos, int sortingOrder);
   // The batched renderer, then the live stamps destroyed.
   void CompleteDrawing(int sortingOrder);
+  // The batched renderer (Renderer, "Drawline batched " + Index) from the first point and every
+  // stamp position from the start, each placed at offset + position × scale; the stamps keep
+  // their size.
+  void CreateBatchLine(int sortingOrder, const Platform::Vector2& offset = {0.0f, 0.0f},
+                       float scale = 1.0f);
   // The batched renderer's and the live stamps' sorting order.
   void SetDrawingLayer(int sortingOrder);
   // The batch's colour is the stroke colour × clamp(factor, 0, 1) on all four channels.
@@ -77,9 +85,10 @@ class Line {
   int GeneratedPointsCount() const noexcept { return _generatedPointsCount; }
   float LastMeshPointDist() const noexcept { return _lastMeshPointDist; }
 
- private:
-  void CreateBatchLine(int sortingOrder);
+ protected:
+  const StrokeStampStyle& Style() const noexcept { return style_; }
 
+ private:
   StrokeStampStyle style_;
   Platform::Ref<Platform::Material> _material;
   int _generatedPointsCount = 0;

@@ -39,6 +39,11 @@ class StrokeCoverage {
 
   const std::vector<std::vector<Platform::Vector2>>& Points() const noexcept { return points_; }
   const std::vector<std::vector<bool>>& Painted() const noexcept { return painted_; }
+  // For layers that lay out their contours themselves (by index, replacing, counting their own
+  // total); they keep the two arrays the same shape.
+  std::vector<std::vector<Platform::Vector2>>& MutablePoints() noexcept { return points_; }
+  std::vector<std::vector<bool>>& MutablePainted() noexcept { return painted_; }
+  void SetTotalCount(int count) noexcept { totalCount_ = count; }
 
  private:
   void CheckPoint(const Platform::Vector2& centre, float radius, bool mark);

@@ -39,8 +39,10 @@ Platform::Ref<Platform::LineRenderer> StrokeGeometry::GenerateContour(
   line->Transform()->SetParent(parent, true);
   // Templates are kept switched off inside the template that holds them.
   line->GameObject()->SetActive(true);
-  line->SetPositionCount(static_cast<int>(points.size()));
-  line->SetPositions(points);
+  if (!points.empty()) {
+    line->SetPositionCount(static_cast<int>(points.size()));
+    line->SetPositions(points);
+  }
   line->SetSortingOrder(sortingOrder);
   line->SetWidthMultiplier(line->WidthMultiplier() * widthScale);
   SetAlpha(line, 0.0f);

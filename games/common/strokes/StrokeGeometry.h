@@ -38,8 +38,9 @@ struct StrokeGeometry {
   // Puts the object on the "HUD" layer; an app that names no such layer keeps its own.
   static void SetStrokeObjectLayer(const Platform::Ref<Platform::GameObject>& object);
 
-  // An active clone of `lineTemplate` under `parent` (world placement kept) through `points`, at
-  // the sorting order, its width multiplier times widthScale and its material colour's alpha 0.
+  // An active clone of `lineTemplate` under `parent` (world placement kept) through `points`
+  // (the template's own without any), at the sorting order, its width multiplier times
+  // widthScale and its material colour's alpha 0.
   static Platform::Ref<Platform::LineRenderer> GenerateContour(
       const Platform::Ref<Platform::LineRenderer>& lineTemplate,
       const Platform::Ref<Platform::Transform>& parent, std::span<const Platform::Vector3> points,

@@ -19,13 +19,13 @@ StrokePointFeed::Step StrokePointFeed::Add(std::vector<Platform::Vector2>& point
   const Platform::Vector2 last = points.back();
   if (deltaTime > 0.0f) {
     const float d = (p - lastDrawPoint_).Magnitude();
-    drawSpeed_ = 0.1f * (d / deltaTime / 3.0f + 2.0f * drawSpeed_ / 3.0f);
+    drawSpeed_ = speedFactor_ * (d / deltaTime / 3.0f + 2.0f * drawSpeed_ / 3.0f);
   }
   lastDrawPoint_ = p;
   if ((p - last).SqrMagnitude() < 1e-10f) return step;
 
   const Platform::Vector2 q = isDrawDrag_ && points.size() >= 2 ? points[points.size() - 2] : last;
-  if ((p - q).Magnitude() < ProvisionalDistance) {
+  if ((p - q).Magnitude() < provisionalDistance_) {
     if (isDrawDrag_) {
       points.back() = p;
     } else {

@@ -1,8 +1,9 @@
 #pragma once
 // Feeds finger points into a stroke's point list. The last point is provisional: it follows the
-// finger until it lies at least ProvisionalDistance from the last fixed point, then it is fixed
-// and stamps may be laid up to it. Points within 1e-10 squared distance of the last one are
-// dropped. It also keeps the smoothed drawing speed that sets the draw sound's volume.
+// finger until it lies at least the provisional distance from the last fixed point, then it is
+// fixed and stamps may be laid up to it. Points within 1e-10 squared distance of the last one are
+// dropped. It also keeps the smoothed drawing speed that sets the draw sound's volume:
+// speedFactor × (distance ÷ frame time ÷ 3 + 2 × previous speed ÷ 3).
 
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace Velmoor::App::Common {
 class StrokePointFeed {
  public:
   static constexpr float ProvisionalDistance = 0.02f;
+  static constexpr float SpeedFactor = 0.1f;
+
+  explicit StrokePointFeed(float provisionalDistance = ProvisionalDistance,
+                           float speedFactor = SpeedFactor)
+      : provisionalDistance_(provisionalDistance), speedFactor_(speedFactor) {}
 
   struct Step {
     // The brush runs from `From` to `To` (both p for a stroke's first point).
@@ -35,6 +41,8 @@ class StrokePointFeed {
   void ResetSpeed() noexcept { drawSpeed_ = 0.0f; }
 
  private:
+  float provisionalDistance_;
+  float speedFactor_;
   Platform::Vector2 lastDrawPoint_;
   bool isDrawDrag_ = false;
   float drawSpeed_ = 0.0f;
