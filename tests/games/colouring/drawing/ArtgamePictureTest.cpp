@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "games/colouring/drawing/ModalButton.h"
 #include "games/colouring/gallery/ArtgameController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -296,7 +297,9 @@ TEST_F(ArtgamePictureTest, TheShowWithoutAFrameOrACharacter) {
     // Without a frame the camera stays on the drawing box, and the animation starts when the
     // fade has ended.
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.frame ? 2.0f : 4.0f);
-    if (c.character) EXPECT_TRUE(character->GetBool("Complete"));
+    if (c.character) {
+      EXPECT_TRUE(character->GetBool("Complete"));
+    }
     StepSeconds(6.0f);
     EXPECT_EQ(waitEvents, c.waitEvents);
     controller->Destroy();

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/storage/localization/Localizator.h"
+#include "games/colouring/ArtgameGameContent.h"
+#include "games/colouring/ArtgameGameState.h"
+#include "games/colouring/ArtgameNeighbours.h"
 #include "framework/binding/DynamicContextBehaviour.h"
 #include "framework/widgets/ui/BumpAppearAnima.h"
 #include "games/colouring/ArtgameGameTypes.h"
@@ -24,8 +27,14 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/SetField.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/Input.h"
+#include "platform/ui/graphics/Image.h"
+#include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/app/ui/root/UIController.h"
+#include "shell/app/ui/root/UIInformer.h"
+#include "shell/content/FunvaleConfig.h"
 
 namespace Velmoor::App::Artgame::Testing {
 
@@ -34,8 +43,30 @@ using Platform::Vector3;
 
 namespace {
 
+using Quarn::Engine::Localization::Localizator;
+
 constexpr float kLayerSpacing = 3.0f;
 constexpr float kCompletionDelay = 0.25f;
+
+constexpr const char* kGameBundle = "artgame-content";
+
+constexpr const char* kContent = R"({"type": "Velmoor.App.Artgame.ArtgameGameContent", "fields": {
+  "_id": 8, "_bundleBaseName": "artgame", "_contentBundleName": "artgame-content",
+  "_saveFileName": "artgame.json",
+  "_config": {"_path": "Assets/AssetBundle/Artgame/Configs/ArtgameConfig.asset",
+              "_bundleName": "artgame-content"},
+  "_localizationTemplateBundleName": "artgame-content-loc-{language}"}})";
+
+// Stamps 0.25 apart.
+constexpr const char* kConfig = R"({"type": "Velmoor.App.Artgame.ArtgameConfig",
+  "fields": {"_meshPointStep": 0.25}})";
+
+constexpr const char* kGameRoot = R"({"name": "Artgame",
+  "components": [{"type": "Velmoor.App.Artgame.ArtgameInformer",
+                  "fields": {"_camera": {"ref": "GameCamera", "component": "Platform.Camera"}}}],
+  "children": [{"name": "GameCamera", "transform": {"position": {"x": 0, "y": 0, "z": -10}},
+                "components": [{"type": "Platform.Camera",
+                                "fields": {"orthographic": true, "orthographicSize": 5.0}}]}]})";
 
 Ref<Platform::Animator> MakeAnimator(const Ref<Platform::GameObject>& object,
                                      const char* parameters) {
@@ -62,8 +93,7 @@ void PaintSpotLayer::Initialize(IArtgameDrawingLayerHost* drawingInformer, int l
   SetContourPointsTotalCount(1);
 }
 
-void ArtgamePictureTest::SetUpTestSuite() {
-  ::App::RegisterModules();
+void RegisterPictureTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
   RegisterArtgameGameTypes(registry);
   if (registry.FindModule("Velmoor.Tests.ArtgamePicture") != nullptr) return;
@@ -74,8 +104,17 @@ void ArtgamePictureTest::SetUpTestSuite() {
       .DefaultConstructor();
 }
 
+[[maybe_unused]] const bool kTestTypes = App::Testing::AddShellTestTypes(&RegisterPictureTestTypes);
+
 void ArtgamePictureTest::SetUp() {
-  EngineTest::SetUp();
+  BundlesTest::SetUp();
+  Localizator::Reset();
+  auto languages = std::make_shared<Localizator::LanguageList>();
+  languages->push_back(
+      std::make_shared<Quarn::Engine::Localization::LanguageInfo>("English", false, "English"));
+  Localizator::SetLanguagesList(languages);
+  Localizator::SetCurrentLanguage(Localizator::GetLanguage("English"));
+  AddRootUi();
   pointer = std::make_shared<Platform::ScriptedPointerInput>();
   Platform::Input::SetSource(pointer);
   StartGame();
@@ -86,7 +125,64 @@ void ArtgamePictureTest::TearDown() {
   controller.reset();
   StopGame();
   Platform::Input::SetSource(nullptr);
-  EngineTest::TearDown();
+  Localizator::Reset();
+  BundlesTest::TearDown();
+}
+
+void ArtgamePictureTest::AddRootUi() {
+  const auto root = CreateObject("UI", {}, true);
+  const auto ui = root->AddComponent<UIInformer>();
+  const auto panel = [&](const char* name) {
+    return CreateObject(name, root->Transform(), true)->Transform().As<Platform::RectTransform>();
+  };
+  SetField(ui, "_hudPanel", panel("HUD"));
+  SetField(ui, "_foregroundPanel", panel("Foreground"));
+  SetField(ui, "_frontPanel", panel("Front"));
+  SetField(ui, "_fadeoutImage", CreateWith<Platform::Image>("Fade", root->Transform()));
+  SetField(ui, "_closeSound", CreateWith<Platform::AudioSource>("CloseSound", root->Transform()));
+}
+
+void ArtgamePictureTest::StartGame() {
+  Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
+        {"config",
+         {{"Config/LocalizationConfig.asset.json",
+           R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
+           R"("ContentLocalizationConfigs": [{"ContentId": 8, "SupportedLanguages": ["English"]}]}})"}},
+         {},
+         true},
+        {kGameBundle,
+         {{"Artgame/Prefab/Artgame.prefab.json", kGameRoot},
+          {"Artgame/Configs/ArtgameConfig.asset.json", kConfig}},
+         {},
+         true}});
+  Describe({{"Artgame", kContent}});
+  PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
+  PermanentServicesCreator::Add<IArtgameNeighbours>(std::make_shared<ArtgameNeighbours>());
+  machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
+  StartServices();
+  const auto content = FunvaleConfig::Instance()->AppContents().at(0).As<ArtgameGameContent>();
+  ASSERT_TRUE(content);
+
+  // As the learning plan starts it: no room is shown.
+  state = std::make_shared<ArtgameGameState>();
+  state->SetLaunchMode(LaunchMode::LearningPlan);
+  state->Init(content);
+  machine->ScheduleState(state, true);
+  ASSERT_TRUE(StepUntil([this] { return state->Controller() != nullptr; }));
+  game = state->Controller();
+  gameRoot = game->Informer();
+  ASSERT_TRUE(gameRoot);
+  camera = gameRoot->Camera();
+  ASSERT_TRUE(camera);
+  ASSERT_TRUE(game->Storage());
+  ASSERT_TRUE(game->Config());
+}
+
+void ArtgamePictureTest::StopGame() {
+  if (machine && machine->CurrentState()) machine->StopAndClear();
+  machine.reset();
+  game.reset();
+  state.reset();
 }
 
 std::vector<Platform::Color> ArtgamePictureTest::DefaultColors() {

@@ -1,7 +1,8 @@
 #pragma once
-// The picture view's fixture: the running colouring state with its game root (an orthographic
-// camera at depth -10) and the real save, a picture template built here as the content authors
-// one, the toolbar view, and a scripted pointer.
+// The picture view's fixture: the colouring state running as a learning-plan sub-state over the
+// real asset manager, account and save, its game bundle packed by the test (the configuration
+// and the game root, whose orthographic camera looks from depth -10), a picture template built
+// here as the content authors one, the toolbar view, and a scripted pointer.
 //
 // The picture's drawing box is 10 x 8 around the origin; its layers stand side by side, each a
 // PaintSpotLayer: a 2 x 2 contour square whose centre is the layer's only contour point, so a
@@ -19,8 +20,9 @@
 #include "games/colouring/drawing/ArtgameDrawingView.h"
 #include "games/colouring/layers/ArtgameDrawingLayerComponent.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/testing/EngineTest.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
+#include "shell/app/states/AppStateBase.h"
+#include "tests/shell/content/bundles/BundlesFixture.h"
 
 namespace Platform {
 class Animator;
@@ -34,6 +36,7 @@ class SpriteRenderer;
 
 namespace Velmoor::App::Artgame {
 class ArtgameController;
+class ArtgameGameState;
 class ArtgameInformer;
 }  // namespace Velmoor::App::Artgame
 
@@ -52,21 +55,22 @@ class PaintSpotLayer final : public ArtgameDrawingLayerComponent {
 struct PictureSpec {
   int layers = 2;
   // Indexes into the layers, in completed order; empty: the hierarchy order.
-  std::vector<int> layerOrder;
+  std::vector<int> layerOrder{};
   float startDelay = 0.0f;
   bool character = true;
   bool completeBounds = true;
 };
 
-class ArtgamePictureTest : public Platform::Testing::EngineTest {
+class ArtgamePictureTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {
  protected:
   static constexpr int kContourLayer = 9;
   static constexpr const char* kPicture = "Cat";
 
-  static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
 
+  // The app's root UI, as its entry scene holds it.
+  void AddRootUi();
   // The colouring state started on its real save, with the game root and its controller.
   void StartGame();
   void StopGame();
@@ -94,6 +98,8 @@ class ArtgamePictureTest : public Platform::Testing::EngineTest {
   Ref<ArtgameDrawingLayerComponent> Layer(int index) const { return layers_.at(index); }
 
   std::shared_ptr<Platform::ScriptedPointerInput> pointer;
+  std::shared_ptr<AppStateMachine> machine;
+  std::shared_ptr<ArtgameGameState> state;
   Ref<Platform::Camera> camera;
   Ref<ArtgameInformer> gameRoot;
   std::shared_ptr<ArtgameController> game;
