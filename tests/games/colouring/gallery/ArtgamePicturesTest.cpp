@@ -138,6 +138,10 @@ TEST_F(GalleryFinishedPictureTest, AFinishedPictureOpensTheRedrawOrViewWindow) {
   EXPECT_TRUE(room) << "the room stays under the window";
   EXPECT_TRUE(room->IsInputLocked());
   EXPECT_EQ(Picture("Dog")->_animators[0]->GetInteger("State"), 2) << "finished before";
+  ASSERT_TRUE(room->HelpHand());
+  EXPECT_FLOAT_EQ(room->HelpHand()->Transform()->Position().x,
+                  Picture("Cat")->Transform()->Position().x)
+      << "the hand skips the finished dog";
 }
 
 TEST_F(GalleryFinishedPictureTest, RedrawOpensThePictureEmptyAndKeepsTheOldDrawingSaved) {

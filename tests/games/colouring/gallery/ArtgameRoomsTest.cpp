@@ -12,6 +12,7 @@
 
 #include "framework/engine/scene/DraggableCamera.h"
 #include "framework/engine/scene/RandomTriggerSwitcher.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Random.h"
 #include "shell/app/levels/NavigationPanel.h"
 #include "shell/app/ui/windows/SimpleExitButtonView.h"
@@ -56,6 +57,9 @@ TEST_F(GalleryTest, AFreshSaveOpensTheFirstRoomWhoseBuildOpensTheSecond) {
   EXPECT_EQ(strip->Items->GetByIndex(1)->State->Value(), ItemState::Available)
       << "refreshed when the room was built";
   EXPECT_EQ(strip->Items->GetByIndex(2)->State->Value(), ItemState::Locked);
+  ASSERT_TRUE(ShownRoom()->HelpHand()) << "the hand points at the first picture not done";
+  EXPECT_FLOAT_EQ(ShownRoom()->HelpHand()->Transform()->Position().x,
+                  Picture("Cat")->Transform()->Position().x);
 
   // As the save stood before the first build.
   RoomRecord(0)->LevelStartCount = 0;
@@ -267,6 +271,26 @@ TEST_F(GalleryTest, PickingAnotherRoomSlidesItInAndClosesTheOldOne) {
   const Platform::Vector3 at = second->Transform()->LocalPosition();
   EXPECT_FLOAT_EQ(at.x, 0.0f) << "the new room ends at the origin";
   EXPECT_FLOAT_EQ(Saved()->CameraPos.x, 2.0f) << "the old room's camera was kept";
+}
+
+TEST_F(GalleryTest, ARoomPickedBeforeItsBundlesArrivedIsBuiltOnceTheyAre) {
+  Platform::Application::SetInternetReachability(
+      Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+  Prepare({{1, {"Cat"}}, {2, {"Fox"}, false}});
+  SetRoomRecord(0, false, 1);
+  Storage()->FlushBuffers();
+  Start();
+  const auto first = ShownRoom();
+  ASSERT_TRUE(first);
+  Step(5);
+  Serve();
+  Manager()->SetServerConfigRemoteBundlesUri(UpdateUrl());
+  Game()->NavigationPanel()->OnNavigationItemClicked(RoomOf(2));
+  EXPECT_EQ(ShownRoom(), first) << "nothing to build yet";
+  ASSERT_TRUE(StepUntil([&] { return ShownRoom() && ShownRoom() != first; }));
+  EXPECT_EQ(Game()->RoomController()->Room()->ID(), 2);
+  StepSeconds(1.2f);
+  EXPECT_FALSE(first) << "slid out";
 }
 
 TEST_F(GalleryTest, TheExitButtonLeavesTheGameAndTheStopTearsItDown) {

@@ -3,15 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "base/Clock.h"
+#include "base/DateTime.h"
+#include "base/TimeSpan.h"
 #include "framework/core/services/IService.h"
 #include "games/colouring/ArtgameLearningPlanLevelDescriptor.h"
 #include "games/colouring/drawing/ArtgameDrawingInformer.h"
 #include "platform/audio/AudioSource.h"
+#include "shell/analytics/AnalyticService.h"
+#include "shell/analytics/FunvaleAnalyticTracker.h"
+#include "shell/analytics/NewBrisolaAnalyticLogger.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/entry/PermanentServicesCreator.h"
 #include "tests/games/colouring/gallery/GalleryFixture.h"
 
 namespace Velmoor::App::Artgame::Testing {
@@ -150,6 +160,92 @@ TEST_F(GalleryTest, APlanLevelWhoseRoomIsMissingIsLeftAtOnce) {
   EXPECT_EQ(completed, 0);
   EXPECT_FALSE(Drawing());
   EXPECT_TRUE(ExpectLog("attic_level cannot be opened"));
+}
+
+// ---- analytics ------------------------------------------------------------------------------
+
+// With the analytics hub: the own tracker and logger (events kept in its queue) and a stopped
+// clock for the play times.
+class GalleryAnalyticsTest : public GalleryTest {
+ protected:
+  void AddServices() override {
+    own =
+        Platform::ScriptableObject::CreateInstance<Brisola::Analytics::NewBrisolaAnalyticLogger>();
+    hub = Platform::GameObject::Create("hub")->AddComponent<Brisola::Analytics::AnalyticService>();
+    hub->SetLists({Platform::ScriptableObject::CreateInstance<
+                       Brisola::Analytics::NewBrisolaAnalyticTracker>(),
+                   Platform::ScriptableObject::CreateInstance<
+                       Brisola::Core::Analytic::FunvaleAnalyticTracker>()},
+                  {own});
+    PermanentServicesCreator::Add<Brisola::Analytics::AnalyticService>(
+        Brisola::Analytics::AnalyticService::AsService(hub));
+  }
+  void PrepareWithHub(const std::vector<Room>& rooms) {
+    Prepare(rooms);
+    hub->Start();
+    Step();
+  }
+  // The own events sent since `from`: their names, and the properties of each without the
+  // tester flag.
+  std::vector<std::string> Names(std::size_t from = 0) const {
+    std::vector<std::string> names;
+    const auto& events = own->LoggedEvents();
+    for (std::size_t i = from; i < events.size(); ++i) names.push_back(events[i]->Name);
+    return names;
+  }
+  std::optional<std::string> Property(const std::string& event, const std::string& key) const {
+    for (const auto& logged : own->LoggedEvents())
+      if (logged->Name == event && logged->Properties)
+        for (const auto& [name, value] : *logged->Properties)
+          if (name == key) return value;
+    return std::nullopt;
+  }
+
+  Base::ClockOverride clock{Base::DateTime(2024, 3, 1, 12, 0, 0, Base::DateTimeKind::Utc)};
+  Platform::Ref<Brisola::Analytics::AnalyticService> hub;
+  Platform::Ref<Brisola::Analytics::NewBrisolaAnalyticLogger> own;
+};
+
+TEST_F(GalleryAnalyticsTest, AVisitReportsTheRoomThePictureAndTheRoomsMenuTime) {
+  PrepareWithHub({{1, {"Cat"}}});
+  const std::size_t before = own->LoggedEvents().size();
+  Start();
+  Tap(Picture("Cat"));
+  PassFade();
+  ASSERT_TRUE(Drawing());
+  Drawing()->OnDrawingLayerComplete();
+  Drawing()->CommandExitFromDrawing();
+  PassFade();
+  clock.Advance(Base::TimeSpan::FromSeconds(4));
+  Game()->RoomViewController()->CommandExit();
+  StepSeconds(1.0f);
+  Stop();
+  const auto names = Names(before);
+  const auto count = [&names](const char* name) {
+    return std::count(names.begin(), names.end(), name);
+  };
+  EXPECT_EQ(count("artgame_level_started"), 2) << "at start and back from the picture";
+  EXPECT_EQ(count("artgame_art_enter"), 1);
+  EXPECT_EQ(count("artgame_art_completed"), 1);
+  EXPECT_EQ(count("artgame_art_quit"), 1);
+  EXPECT_EQ(count("artgame_level_quit"), 1);
+  EXPECT_EQ(Property("artgame_art_enter", "art_id"), "Cat");
+  EXPECT_EQ(Property("artgame_art_enter", "level_id"), "1");
+  EXPECT_EQ(count("intermediary_menu_time"), 1) << "the room's menu time at the stop";
+  EXPECT_EQ(Property("intermediary_menu_time", "menu_name"), "artgame_gallery_level_1");
+}
+
+TEST_F(GalleryAnalyticsTest, StoppingThePlanSendsNoMenuTime) {
+  PrepareWithHub({{1, {"Cat"}}});
+  Start(true);
+  // Even with a room built and its menu time running.
+  Game()->CreateRoom(RoomOf(1), false);
+  ASSERT_TRUE(ShownRoom());
+  clock.Advance(Base::TimeSpan::FromSeconds(4));
+  const std::size_t before = own->LoggedEvents().size();
+  Stop();
+  const auto names = Names(before);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "intermediary_menu_time"), 0);
 }
 
 }  // namespace

@@ -358,6 +358,7 @@ void GalleryTest::Prepare(const std::vector<Room>& rooms, Options options) {
   PermanentServicesCreator::Add(
       std::make_shared<DebugMenuController>([] { return true; }, "DebugPanel"));
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
+  AddServices();
   StartServices();
   content = FunvaleConfig::Instance()->AppContents().at(0).As<ArtgameGameContent>();
   ASSERT_TRUE(content);

@@ -49,6 +49,8 @@ class GalleryTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest 
  protected:
   void SetUp() override;
   void TearDown() override;
+  // More services of the "Permanent" layer, added by Prepare before it starts them.
+  virtual void AddServices() {}
 
   // Packs the bundles, describes the content (id 8, "artgame.json") and starts the services; the
   // rooms' index follows their order.
