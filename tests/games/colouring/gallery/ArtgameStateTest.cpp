@@ -22,6 +22,7 @@
 #include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/app/ui/windows/SimpleExitButtonView.h"
 #include "tests/games/colouring/gallery/GalleryFixture.h"
 
 namespace Velmoor::App::Artgame::Testing {
