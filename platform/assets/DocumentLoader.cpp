@@ -424,6 +424,12 @@ class Builder {
   }
 
   void Read(const json& value, const ValueOps& ops, Base::Any& out, const std::string& where) {
+    // An event inside a list or a record holds its calls as a field does.
+    if (auto cast = detail::FindInspectorEvent(*ops.cpp)) {
+      ops.create(out);
+      Event(value, *cast(out.Data()), where);
+      return;
+    }
     if (detail::IsHandle(ops)) {
       ops.create(out);
       detail::SetHandleTarget(out.Data(), Resolve(value, ops.type(), where));

@@ -28,7 +28,7 @@
 //   {"asset": "Sprites/Bell"}                     a resource (Resources.h)
 //   {"asset": "Assets/AssetBundle/Menu/X.prefab", "bundle": "menu"}
 //                                                 an asset of a loaded bundle
-// An InspectorEvent field holds its calls:
+// An InspectorEvent field (or an event in a list) holds its calls:
 //   [{"target": {"ref": ..} or {"asset": ..}, "method": "Show",
 //     and at most one of "int": 3, "float": 0.5, "string": "x", "bool": true,
 //     "object": {"ref"|"asset": ..} or null, "dynamic": true (the event's own arguments)}]

@@ -1,6 +1,7 @@
 #include "games/common/levelmap/LevelMapTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "games/common/levelmap/ArtgameLevelSelectItemInformer.h"
 #include "games/common/levelmap/NumbersLevelSelectItemInformer.h"
 #include "games/common/levelmap/NumbersLevelSelectItemMarker.h"
 
@@ -23,6 +24,9 @@ void RegisterLevelMapTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_downloadingIcon", &Item::_downloadingIcon)
       .Field("_body", &Item::_body)
       .Field("_skeletonGraphic", &Item::_skeletonGraphic);
+  m.Class<ArtgameLevelSelectItemInformer>("Velmoor.App.Common.ArtgameLevelSelectItemInformer")
+      .Base<Item>()
+      .DefaultConstructor();
   m.Class<NumbersLevelSelectItemMarker>("Velmoor.App.Common.NumbersLevelSelectItemMarker")
       .Base<MonoInformerBase>()
       .DefaultConstructor()

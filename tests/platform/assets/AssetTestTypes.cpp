@@ -48,6 +48,7 @@ void AssetsTest::SetUpTestSuite() {
       .Field("onClick", &Probe::onClick)
       .Field("onValue", &Probe::onValue)
       .Field("onTriple", &Probe::onTriple)
+      .Field("steps", &Probe::steps)
       .Method("Ping", &Probe::Ping)
       .Method("TakeInt", &Probe::TakeInt)
       .Method("TakeFloat", &Probe::TakeFloat)

@@ -52,6 +52,7 @@ class Probe : public MonoBehaviour {
   InspectorEvent<> onClick;
   InspectorEvent<int> onValue;
   InspectorEvent<int, std::string, bool> onTriple;
+  std::vector<InspectorEvent<>> steps;
 
   int awakes = 0;
   int awakeCount = -1;  // count as Awake saw it

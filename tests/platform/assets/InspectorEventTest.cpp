@@ -89,6 +89,26 @@ TEST_F(InspectorEventTest, PersistentCallsRunBeforeListenersInOrder) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"Host.TakeInt 3"}));  // persistent calls stay
 }
 
+TEST_F(InspectorEventTest, AListOfEventsHoldsEachEventsOwnCalls) {
+  Ref<Probe> host = Host("steps", R"([
+      [{"target": {"ref": "Host", "component": "Probe"}, "method": "Ping"}],
+      [],
+      [{"target": {"ref": "Host", "component": "Probe"}, "method": "TakeInt", "int": 2}]])");
+  ASSERT_EQ(host->steps.size(), 3u);
+  EXPECT_EQ(host->steps[1].GetPersistentEventCount(), 0);
+  for (InspectorEvent<>& step : host->steps) step.Invoke();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Host.Ping", "Host.TakeInt 2"}));
+  try {
+    Host("steps", R"([[], {"target": {"ref": "Host", "component": "Probe"}, "method": "Ping"}])");
+    ADD_FAILURE() << "bound";
+  } catch (const Base::FormatException& e) {
+    EXPECT_NE(
+        e.Message().find("AssetTests.Probe.steps[1]: expected a list of calls, found a object"),
+        std::string::npos)
+        << e.Message();
+  }
+}
+
 TEST_F(InspectorEventTest, OnlyRegisteredPublicMethodsOfTheRightShapeBind) {
   struct Case {
     const char* calls;
