@@ -53,8 +53,9 @@ void DrawingLayerTest::SetUpTestSuite() {
   Registry& registry = Registry::Global();
   RegisterArtgameGameTypes(registry);
   if (registry.FindModule("Velmoor.Tests.ArtgameLayers") != nullptr) return;
-  ModuleBuilder m = registry.AddModule({.fullName = "Velmoor.Tests.ArtgameLayers",
-                                        .references = {"Base", "Platform", "Artgame_Game_Assembly"}});
+  ModuleBuilder m =
+      registry.AddModule({.fullName = "Velmoor.Tests.ArtgameLayers",
+                          .references = {"Base", "Platform", "Artgame_Game_Assembly"}});
   m.Class<ContourLayer>("Velmoor.Tests.ArtgameLayers.ContourLayer")
       .Base<ArtgameDrawingLayerComponent>()
       .DefaultConstructor();
@@ -91,7 +92,8 @@ void DrawingLayerTest::SetUp() {
   eraseMaterial = Platform::Material::Create(Platform::Shader::Find("Stencil/Stroke"));
 
   picture = CreateObject("Drawing");
-  auto bounds = CreateObject("Bounds", picture->Transform())->AddComponent<Platform::BoxCollider2D>();
+  auto bounds =
+      CreateObject("Bounds", picture->Transform())->AddComponent<Platform::BoxCollider2D>();
   bounds->SetSize({8, 7});
   // The view switches its drawing box off while a picture is coloured.
   bounds->SetEnabled(false);
@@ -174,9 +176,9 @@ void DrawingLayerTest::Drag(const Polyline& points, float step, bool release) {
 
 Ref<Quarn::Sound::AudioClipSound> DrawingLayerTest::SoundOf(float seconds, std::string name) {
   auto sound = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
-  sound->Data = {Platform::AudioClip::Create(std::move(name), static_cast<int>(seconds * 1000.0f),
-                                             1, 1000),
-                 1.0f, 0.0f, false};
+  sound->Data = {
+      Platform::AudioClip::Create(std::move(name), static_cast<int>(seconds * 1000.0f), 1, 1000),
+      1.0f, 0.0f, false};
   return sound;
 }
 
