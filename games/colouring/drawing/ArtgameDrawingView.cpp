@@ -132,9 +132,14 @@ void ArtgameDrawingView::OnEraserButtonClicked() {
 
 void ArtgameDrawingView::SetRandomDrawColor() {
   if (Pencils->Count() >= static_cast<int>(_colors.size())) {
-    // With a single pencil selected there is no other to choose.
-    const PencilRef pick = Quarn::Collections::ArrayExt::RandomExcept(PencilList(), SelectedPencil());
-    if (pick) ScrollToRandomColor(pick);
+    const PencilRef selected = SelectedPencil();
+    const PencilRef pick = Quarn::Collections::ArrayExt::RandomExcept(PencilList(), selected);
+    if (pick) {
+      ScrollToRandomColor(pick);
+    } else if (selected) {
+      // The only pencil stays chosen; the new layer still needs its colour.
+      CommandSetDrawColor(selected->Color->Value(), false);
+    }
     return;
   }
   _selectedRandomColor = Quarn::Collections::ArrayExt::Random(_colors);
