@@ -52,8 +52,8 @@ void ArtgameDrawingView::OnCreated() {
   IsExitEnabled->SetValue(true);
   if (_eraserButton) {
     Platform::Ref<ArtgameDrawingView> self(this);
-    eraserEnter_ = _eraserButton->PointerEnter().Subscribe(
-        [self](ModalButton&, Platform::PointerEventData&) {
+    eraserEnter_ =
+        _eraserButton->PointerEnter().Subscribe([self](ModalButton&, Platform::PointerEventData&) {
           if (self) self->OnEraserButtonClicked();
         });
   }
@@ -98,7 +98,8 @@ Platform::Routine ArtgameDrawingView::AddPencils() {
 
 // ---- commands --------------------------------------------------------------------------------
 
-void ArtgameDrawingView::OnClicked(const Platform::Ref<Platform::Button>&, const Base::Any& pencil) {
+void ArtgameDrawingView::OnClicked(const Platform::Ref<Platform::Button>&,
+                                   const Base::Any& pencil) {
   if (const auto chosen = PencilOf(pencil)) CommandSetDrawColor(chosen->Color->Value(), false);
 }
 

@@ -290,8 +290,7 @@ TEST_F(ArtgamePictureTest, TheShowWithoutAFrameOrACharacter) {
     BuildPicture({.layers = 1, .character = c.character, .completeBounds = c.frame});
     Enter(true);
     int waitEvents = 0;
-    auto waiting =
-        informer->EnteredWaitClickModeAfterComplition().Subscribe([&] { ++waitEvents; });
+    auto waiting = informer->EnteredWaitClickModeAfterComplition().Subscribe([&] { ++waitEvents; });
     controller->CommandForwardStep();
     StepSeconds(3.1f);
     // Without a frame the camera stays on the drawing box, and the animation starts when the

@@ -4,19 +4,20 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/binding/DynamicContextBehaviour.h"
 #include "framework/storage/localization/Localizator.h"
+#include "framework/widgets/ui/BumpAppearAnima.h"
 #include "games/colouring/ArtgameGameContent.h"
 #include "games/colouring/ArtgameGameState.h"
-#include "games/colouring/ArtgameNeighbours.h"
-#include "framework/binding/DynamicContextBehaviour.h"
-#include "framework/widgets/ui/BumpAppearAnima.h"
 #include "games/colouring/ArtgameGameTypes.h"
+#include "games/colouring/ArtgameNeighbours.h"
 #include "games/colouring/drawing/ModalButton.h"
 #include "games/colouring/gallery/ArtgameController.h"
 #include "games/colouring/gallery/ArtgameInformer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/SkeletonAnimator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
@@ -27,7 +28,6 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/SetField.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/graphics/Image.h"
@@ -38,8 +38,8 @@
 
 namespace Velmoor::App::Artgame::Testing {
 
-using Platform::Testing::SetField;
 using Platform::Vector3;
+using Platform::Testing::SetField;
 
 namespace {
 
@@ -50,7 +50,8 @@ constexpr float kPictureCompletionDelay = 0.25f;
 
 constexpr const char* kPictureTestBundle = "artgame-content";
 
-constexpr const char* kPictureTestContent = R"({"type": "Velmoor.App.Artgame.ArtgameGameContent", "fields": {
+constexpr const char* kPictureTestContent =
+    R"({"type": "Velmoor.App.Artgame.ArtgameGameContent", "fields": {
   "_id": 8, "_bundleBaseName": "artgame", "_contentBundleName": "artgame-content",
   "_saveFileName": "artgame.json",
   "_config": {"_path": "Assets/AssetBundle/Artgame/Configs/ArtgameConfig.asset",
@@ -69,7 +70,7 @@ constexpr const char* kPictureTestRoot = R"({"name": "Artgame",
                                 "fields": {"orthographic": true, "orthographicSize": 5.0}}]}]})";
 
 Ref<Platform::Animator> MakePictureAnimator(const Ref<Platform::GameObject>& object,
-                                     const char* parameters) {
+                                            const char* parameters) {
   auto animator = object->AddComponent<Platform::Animator>();
   animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
       nlohmann::json::parse(std::string(R"({"parameters": )") + parameters +
@@ -104,7 +105,8 @@ void RegisterPictureTestTypes() {
       .DefaultConstructor();
 }
 
-[[maybe_unused]] const bool kPictureTestTypes = App::Testing::AddShellTestTypes(&RegisterPictureTestTypes);
+[[maybe_unused]] const bool kPictureTestTypes =
+    App::Testing::AddShellTestTypes(&RegisterPictureTestTypes);
 
 void ArtgamePictureTest::SetUp() {
   BundlesTest::SetUp();
@@ -143,18 +145,19 @@ void ArtgamePictureTest::AddRootUi() {
 }
 
 void ArtgamePictureTest::StartGame() {
-  Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
-        {"config",
-         {{"Config/LocalizationConfig.asset.json",
-           R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
-           R"("ContentLocalizationConfigs": [{"ContentId": 8, "SupportedLanguages": ["English"]}]}})"}},
-         {},
-         true},
-        {kPictureTestBundle,
-         {{"Artgame/Prefab/Artgame.prefab.json", kPictureTestRoot},
-          {"Artgame/Configs/ArtgameConfig.asset.json", kPictureTestConfig}},
-         {},
-         true}});
+  Pack(
+      {{"main", {{"Main/Badge.txt", "b"}}, {}, true},
+       {"config",
+        {{"Config/LocalizationConfig.asset.json",
+          R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
+          R"("ContentLocalizationConfigs": [{"ContentId": 8, "SupportedLanguages": ["English"]}]}})"}},
+        {},
+        true},
+       {kPictureTestBundle,
+        {{"Artgame/Prefab/Artgame.prefab.json", kPictureTestRoot},
+         {"Artgame/Configs/ArtgameConfig.asset.json", kPictureTestConfig}},
+        {},
+        true}});
   Describe({{"Artgame", kPictureTestContent}});
   PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
   PermanentServicesCreator::Add<IArtgameNeighbours>(std::make_shared<ArtgameNeighbours>());
@@ -262,7 +265,7 @@ void ArtgamePictureTest::Enter(bool fromStart, std::vector<Platform::Color> colo
   toolbar = viewObject->AddComponent<ArtgameDrawingView>();
   auto eraser = CreateObject("Eraser", viewObject->Transform(), true)->AddComponent<ModalButton>();
   MakePictureAnimator(CreateObject("Look", eraser->Transform(), true),
-               R"([{"name": "Active", "type": "Bool"}])");
+                      R"([{"name": "Active", "type": "Bool"}])");
   SetField(toolbar, "_eraserButton", eraser);
   SetField(toolbar, "_colors", std::move(colors));
   if (withPencilList) AddPencilList(viewObject);
