@@ -10,6 +10,7 @@
 #include "framework/engine/sound/AudioTask.h"
 #include "framework/engine/sound/SoundUtil.h"
 #include "framework/math/geometry/Vector2Util.h"
+#include "games/colouring/data/ArtgameLevelData.h"
 #include "games/colouring/layers/IArtgameDrawingLayerHost.h"
 #include "games/colouring/layers/LineMask.h"
 #include "games/common/strokes/StrokeGeometry.h"
@@ -48,10 +49,9 @@ Platform::Color FadedColor(const Platform::Color& color, float value) {
 
 ArtgameDrawingLayerComponent::Line::Line(ArtgameDrawingLayerComponent& layer,
                                          Platform::Ref<Platform::Transform> parentTransform,
-                                         const Platform::Color& color, int index,
-                                         int erasingLayer, int subIndex, bool isErasing)
-    : Common::Line(std::move(parentTransform), color, index,
-                   layer.StampStyle(erasingLayer, index)),
+                                         const Platform::Color& color, int index, int erasingLayer,
+                                         int subIndex, bool isErasing)
+    : Common::Line(std::move(parentTransform), color, index, layer.StampStyle(erasingLayer, index)),
       IsErasing(isErasing),
       ErasingLayer(erasingLayer),
       SubIndex(subIndex),
@@ -223,7 +223,8 @@ float ArtgameDrawingLayerComponent::BrushWidth() const {
 
 // ---- drawing mode ------------------------------------------------------------------------------
 
-void ArtgameDrawingLayerComponent::ActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer) {
+void ArtgameDrawingLayerComponent::ActivateDrawingMode(
+    ArtgameDrawingLayerComponent* previousLayer) {
   const bool isUnhidden = IsHidden_;
   IsHidden_ = false;
   IsCatchingInput_ = true;
@@ -253,8 +254,8 @@ void ArtgameDrawingLayerComponent::PlayStartSound() {
         if (isCancelled) return;
         self->_startSoundTween = Platform::Tweens::DelayedCall(0.1f, [self] {
                                    if (self)
-                                     self->_startSoundInfo = SoundUtil::PlayInstance(
-                                         self->_startSound);
+                                     self->_startSoundInfo =
+                                         SoundUtil::PlayInstance(self->_startSound);
                                  }).SetTarget(self);
       });
 }
@@ -270,8 +271,8 @@ void ArtgameDrawingLayerComponent::DeactivateDrawingMode(bool isHardExit) {
 
 void ArtgameDrawingLayerComponent::StopCompleteWaiting() { _completeWaitingTween.Cancel(); }
 
-void ArtgameDrawingLayerComponent::OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer,
-                                                         bool isUnhidden) {
+void ArtgameDrawingLayerComponent::OnActivateDrawingMode(
+    ArtgameDrawingLayerComponent* previousLayer, bool isUnhidden) {
   CreateAdditionalGeometry();
   CreateDrawingSiloutte();
   ZoomCamera(previousLayer);
@@ -307,14 +308,14 @@ void ArtgameDrawingLayerComponent::OnDeactivateDrawingMode(bool isHardExit) {
 void ArtgameDrawingLayerComponent::FadeLinesOut() {
   TweenUtil::KillAndClear(_transitionTweener);
   Platform::Ref<ArtgameDrawingLayerComponent> self(this);
-  _transitionTweener = Platform::Tweens::To(
-                           [self] { return self ? self->_linesLastAlpha : 0.0f; },
-                           [self](float value) {
-                             if (!self) return;
-                             self->_linesLastAlpha = value;
-                             for (auto& line : self->_drawlines) line->SetColorFactor(value);
-                           },
-                           0.0f, 1.0f)
+  _transitionTweener = Platform::Tweens::To([self] { return self ? self->_linesLastAlpha : 0.0f; },
+                                            [self](float value) {
+                                              if (!self) return;
+                                              self->_linesLastAlpha = value;
+                                              for (auto& line : self->_drawlines)
+                                                line->SetColorFactor(value);
+                                            },
+                                            0.0f, 1.0f)
                            .SetTarget(self);
 }
 
@@ -495,9 +496,9 @@ void ArtgameDrawingLayerComponent::OnLineDrawingContinue(const Platform::Ref<Pla
   if (_currentLine != nullptr) AddPointToLine(*_currentLine, point);
 }
 
-void ArtgameDrawingLayerComponent::OnLineDrawingStart(const Platform::Ref<Platform::GameObject>& hit,
-                                                      bool isEraseMode, bool isFirstPress,
-                                                      const Platform::Vector2& point) {
+void ArtgameDrawingLayerComponent::OnLineDrawingStart(
+    const Platform::Ref<Platform::GameObject>& hit, bool isEraseMode, bool isFirstPress,
+    const Platform::Vector2& point) {
   if (_drawingInformer != nullptr)
     _drawSoundInfo = SoundUtil::PlayInstance(_drawingInformer->DrawSound());
   BeginLine(hit, isEraseMode, isFirstPress, point, Transform(), 0);
@@ -608,15 +609,17 @@ void ArtgameDrawingLayerComponent::OnLineDrawingEnd(const Platform::Ref<Platform
           return GetRaycastedObject(sample) == _currentCollisionObject;
         },
         1.0f));
-    // What is shown is what is saved.
-    if (line.IsErasing) line.RefreshErasingLine();
   }
   EndCurrentLine();
 }
 
 void ArtgameDrawingLayerComponent::EndCurrentLine() {
   Line& line = *_currentLine;
-  if (!line.IsErasing) line.CompleteDrawing(orders_.LineWhenDrawing(line.ErasingLayer));
+  if (line.IsErasing)
+    // The line shows the points that are saved: the last one, which followed the finger, too.
+    line.RefreshErasingLine();
+  else
+    line.CompleteDrawing(orders_.LineWhenDrawing(line.ErasingLayer));
   feed_.ResetSpeed();
   _drawSoundInfo.Stop(0.0f);
   _currentLine = nullptr;
@@ -655,31 +658,96 @@ void ArtgameDrawingLayerComponent::OnComplete() {
 
 // ---- saved strokes -----------------------------------------------------------------------------
 
-void ArtgameDrawingLayerComponent::LoadLines(const LayerData&, bool isCompleted) {
+void ArtgameDrawingLayerComponent::LoadLines(const LayerData& layerData, bool isCompleted) {
   _isCompleted = isCompleted;
   CreateAdditionalGeometry();
+  const std::vector<int> erasingLayers = ErasingLayersOf(layerData);
+  for (std::size_t i = 0; i < layerData.Lines.size(); ++i)
+    LoadLine(layerData.Lines[i], static_cast<int>(i), erasingLayers[i]);
 }
 
-void ArtgameDrawingLayerComponent::SaveLines(LayerData&) const {}
+void ArtgameDrawingLayerComponent::SaveLines(LayerData& layerData) const {
+  layerData.Lines.clear();
+  layerData.Lines.reserve(_drawlines.size());
+  for (const auto& line : _drawlines) {
+    LineData& saved = layerData.Lines.emplace_back();
+    saved.SubIndex = line->SubIndex;
+    saved.Color = line->Color;
+    saved.Points.assign(line->Points.begin(), line->Points.end());
+  }
+}
+
+std::vector<int> ArtgameDrawingLayerComponent::ErasingLayersOf(const LayerData& layerData) {
+  std::vector<int> erasingLayers;
+  erasingLayers.reserve(layerData.Lines.size());
+  int erasingLayer = 0;
+  bool afterErasing = false;
+  for (const LineData& line : layerData.Lines) {
+    const bool isErasing = line.IsErasing();
+    if (!isErasing && afterErasing) ++erasingLayer;
+    erasingLayers.push_back(erasingLayer);
+    afterErasing = isErasing;
+  }
+  return erasingLayers;
+}
+
+namespace {
+
+std::vector<Platform::Vector2> SavedPoints(const LineData& lineData,
+                                           const Platform::Vector2& origin) {
+  std::vector<Platform::Vector2> points;
+  points.reserve(lineData.Points.size());
+  for (const auto& p : lineData.Points) points.push_back(p.ToVector2() - origin);
+  return points;
+}
+
+}  // namespace
+
+std::unique_ptr<ArtgameDrawingLayerComponent::Line> ArtgameDrawingLayerComponent::CreateSavedLine(
+    const LineData& lineData, const Platform::Ref<Platform::Transform>& parent, int index,
+    int erasingLayer, int subIndex) {
+  auto line = lineData.IsErasing()
+                  ? CreateErasingLine(parent, erasingLayer, index, subIndex)
+                  : CreateLine(parent, lineData.Color.ToColor(), erasingLayer, index, subIndex);
+  line->IsErasing = lineData.IsErasing();
+  return line;
+}
+
+void ArtgameDrawingLayerComponent::LoadLine(const LineData& lineData, int index, int erasingLayer) {
+  auto line = CreateSavedLine(lineData, Transform(), index, erasingLayer, 0);
+  line->LoadLine(SavedPoints(lineData, {0.0f, 0.0f}), {0.0f, 0.0f}, 1.0f);
+  AppendLine(std::move(line));
+}
+
+void ArtgameDrawingLayerComponent::LoadThumbnailLine(const ArtgameLevelData& levelData,
+                                                     const LineData& lineData, int index,
+                                                     int erasingLayer, float scale) {
+  auto line = CreateSavedLine(lineData, Transform(), index, erasingLayer, 0);
+  line->LoadLine(SavedPoints(lineData, levelData.DrawingPosition.ToVector2()), ThumbnailPosition(),
+                 scale);
+  AppendLine(std::move(line));
+}
+
+Platform::Vector2 ArtgameDrawingLayerComponent::ThumbnailPosition() const {
+  return _drawingInformer != nullptr ? _drawingInformer->Position() : Platform::Vector2{};
+}
 
 void ArtgameDrawingLayerComponent::GenerateThumbnail(IArtgameDrawingLayerHost*,
                                                      const ArtgameLevelData&, const LayerData*,
                                                      const Platform::Vector2&, float) {}
 
-void ArtgameDrawingLayerComponent::LoadLine(const LineData&, int, int) {}
-
-void ArtgameDrawingLayerComponent::LoadThumbnailLine(const ArtgameLevelData&, const LineData&, int,
-                                                     int, float) {}
-
 void ArtgameDrawingLayerComponent::GenerateDrawedLines(IArtgameDrawingLayerHost* drawingInformer,
-                                                       const ArtgameLevelData&, const LayerData*,
-                                                       const Platform::Vector2&, float) {
+                                                       const ArtgameLevelData& levelData,
+                                                       const LayerData* layerData,
+                                                       const Platform::Vector2&, float scale) {
   if (drawingInformer != nullptr) _drawingInformer = drawingInformer;
   _isCompleted = true;
   CreateAdditionalGeometry();
+  if (layerData == nullptr) return;
+  const std::vector<int> erasingLayers = ErasingLayersOf(*layerData);
+  for (std::size_t i = 0; i < layerData->Lines.size(); ++i)
+    LoadThumbnailLine(levelData, layerData->Lines[i], static_cast<int>(i), erasingLayers[i], scale);
 }
-
-std::vector<int> ArtgameDrawingLayerComponent::ErasingLayersOf(const LayerData&) { return {}; }
 
 // ---- curves and contours -----------------------------------------------------------------------
 
@@ -712,8 +780,8 @@ std::vector<Platform::Vector3> CurvePart(Platform::BezierCurve& curve, float sta
   std::vector<Platform::Vector3> part;
   part.reserve(static_cast<std::size_t>(pieces) + 1);
   for (int i = 0; i <= pieces; ++i)
-    part.push_back(curve.GetPointAt(start + length / static_cast<float>(pieces) *
-                                              static_cast<float>(i)));
+    part.push_back(
+        curve.GetPointAt(start + length / static_cast<float>(pieces) * static_cast<float>(i)));
   return part;
 }
 
@@ -738,7 +806,8 @@ std::vector<std::vector<Platform::Vector3>> ArtgameDrawingLayerComponent::Create
     }
   }
   if (position < 1.0f)
-    parts.push_back(CurvePart(curve, position, 1.0f - position, PiecesOf(1.0f - position, segments)));
+    parts.push_back(
+        CurvePart(curve, position, 1.0f - position, PiecesOf(1.0f - position, segments)));
   return parts;
 }
 
