@@ -10,7 +10,7 @@
 
 #include "framework/engine/sound/AudioInfo.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioClip.h"
+#include "framework/engine/sound/Sound.h"
 #include "shell/app/ui/ControllerBase.h"
 #include "shell/app/ui/WindowInformer.h"
 
@@ -35,7 +35,7 @@ class ArtgameEducationInformer final
 
   // The document's fields.
   Platform::Ref<Platform::Animator> _animator;
-  Platform::Ref<Platform::AudioClip> _sound;
+  Platform::Ref<Quarn::Sound::Sound> _sound;
 
  protected:
   void OnDestroy() override;

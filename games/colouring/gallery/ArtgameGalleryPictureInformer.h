@@ -19,7 +19,7 @@
 #include "games/colouring/gallery/ArtgameDragRelay.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/InspectorEvent.h"
-#include "platform/audio/AudioClip.h"
+#include "framework/engine/sound/Sound.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "shell/app/ui/ControllerBase.h"
@@ -75,7 +75,7 @@ class ArtgameGalleryPictureInformer final
   Platform::InspectorEvent<> _onCompleted;
   Platform::InspectorEvent<> _onCompletedState;
   std::vector<Platform::Ref<Platform::Animator>> _animators;
-  Platform::Ref<Platform::AudioClip> _paintingClickSound;
+  Platform::Ref<Quarn::Sound::Sound> _paintingClickSound;
 
  private:
   void SetAnimatorsState(int state);

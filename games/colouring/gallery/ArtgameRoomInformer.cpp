@@ -83,9 +83,9 @@ void ArtgameRoomInformer::Create(bool isEnteringGame, bool isFirstTimeEnter,
     }
     if (!greeting) {
       if (isFirstTimeEnter && _welcomingSound) {
-        PlayLine(_welcomingSound);
+        Speak(SoundUtil::PlayInstance(_welcomingSound));
       } else if (Platform::Random::Range(0, 2) == 1 && config) {
-        PlayLine(config->HelloSound());
+        Speak(SoundUtil::PlayInstance(config->HelloSound()));
       }
     }
     if (completedImageName && !completedImageName->empty() && Platform::Random::Range(0, 3) == 0) {
@@ -93,7 +93,7 @@ void ArtgameRoomInformer::Create(bool isEnteringGame, bool isFirstTimeEnter,
       _wannaDrawMoreSoundTween = Platform::Tweens::DelayedCall(
           kWannaDrawMoreDelay,
           [self, config] {
-            if (self && config) self->PlayLine(config->WannaDrawMoreSound());
+            if (self && config) self->Speak(SoundUtil::PlayInstance(config->WannaDrawMoreSound()));
           },
           false);
     }
@@ -171,9 +171,9 @@ void ArtgameRoomInformer::PlayGreeting() {
   }
 }
 
-void ArtgameRoomInformer::PlayLine(const Platform::Ref<Platform::AudioClip>& clip) {
-  if (!clip) return;
-  _soundInfo = SoundUtil::PlayInstance(clip);
+void ArtgameRoomInformer::Speak(Quarn::Sound::AudioInfo line) {
+  if (!line.IsPlaying()) return;
+  _soundInfo = std::move(line);
   EnableRabbitMouthAnimation(_soundInfo.Source());
 }
 

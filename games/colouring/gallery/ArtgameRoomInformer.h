@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "framework/engine/sound/AudioInfo.h"
+#include "framework/engine/sound/Sound.h"
 #include "games/colouring/gallery/SoundAnimationTrigger.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -93,8 +94,8 @@ class ArtgameRoomInformer final : public MonoControllerInformerBase<ArtgameRoomC
   Platform::Ref<Lib::Cameras::BoundedCamera> _camera;
   Platform::Ref<Platform::Animator> _welcomingAnimator;
   std::vector<Platform::Ref<Platform::Animator>> _celebrateAnimators;
-  Platform::Ref<Platform::AudioClip> _welcomingSound;
-  Platform::Ref<Platform::AudioClip> _paintingCompletedSound;
+  Platform::Ref<Quarn::Sound::Sound> _welcomingSound;
+  Platform::Ref<Quarn::Sound::Sound> _paintingCompletedSound;
   Platform::Ref<Platform::GameObject> _main;
   Platform::Ref<Platform::Transform> _leftBorder;
   Platform::Ref<Platform::Transform> _rightBorder;
@@ -106,8 +107,8 @@ class ArtgameRoomInformer final : public MonoControllerInformerBase<ArtgameRoomC
  private:
   void BuildPictures(const std::optional<std::string>& completedImageName);
   void PlaceCamera(const Platform::Vector3& target);
-  // The rabbit's line in _soundInfo, with its mouth.
-  void PlayLine(const Platform::Ref<Platform::AudioClip>& clip);
+  // The rabbit's line (nothing when nothing plays) in _soundInfo, with its mouth.
+  void Speak(Quarn::Sound::AudioInfo line);
   void PlayGreeting();
 
   Platform::Tween _celebrateTween;
