@@ -355,7 +355,7 @@ void ArtgamePictureTest::SaveDrawing(int layers, bool completed) {
     LineData line;
     line.Color = ColorSerializer(0, 0, 1, 1);
     line.Points = {Vector2ShortSerializer(Spot(i)), Vector2ShortSerializer(Spot(i))};
-    record->Layers[static_cast<std::size_t>(i)].Lines.push_back(line);
+    record->Layers[static_cast<std::size_t>(i)].Lines = {line, line};
   }
   game->Storage()->FlushBuffers();
 }
