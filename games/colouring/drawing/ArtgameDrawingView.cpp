@@ -105,7 +105,8 @@ void ArtgameDrawingView::OnClicked(const Platform::Ref<Platform::Button>&,
 
 void ArtgameDrawingView::Pencil_PointerEnter(
     const Platform::Ref<Quarn::Engine::UI::ButtonWithEvents>&, const Base::Any& pencil) {
-  if (!Platform::Input::GetMouseButton(0)) return;
+  const bool held = Platform::Input::GetMouseButton(0) || Platform::Input::TouchCount() > 0;
+  if (!held) return;
   if (const auto chosen = PencilOf(pencil)) CommandSetDrawColor(chosen->Color->Value(), false);
 }
 
