@@ -2,6 +2,7 @@
 #include "games/colouring/detail/ArtgameTypeParts.h"
 #include "games/colouring/layers/ArtgameDrawingLayerComponent.h"
 #include "games/colouring/layers/LineMask.h"
+#include "games/colouring/layers/detail/ArtgameAreaLayerTypes.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -35,6 +36,7 @@ void RegisterArtgameLayerTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("_toCompleteDuration", &Layer::_toCompleteDuration)
       .Field("_toDrawingDuration", &Layer::_toDrawingDuration)
       .Field("_onCompleted", &Layer::_onCompleted);
+  RegisterArtgameAreaAndLineLayerTypes(module);
 }
 
 }  // namespace Velmoor::App::Artgame::detail

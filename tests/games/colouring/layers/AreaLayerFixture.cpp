@@ -1,21 +1,12 @@
 #include "tests/games/colouring/layers/AreaLayerFixture.h"
 
-#include "base/BaseTypes.h"
-#include "base/reflection/Builder.h"
-#include "base/reflection/Registry.h"
-#include "games/colouring/layers/detail/ArtgameAreaLayerTypes.h"
-#include "platform/PlatformTypes.h"
-#include "platform/assets/AssetTypes.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/PolygonCollider2D.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/testing/SetField.h"
@@ -46,24 +37,7 @@ Polyline Square(Vector2 centre, float side) {
 
 float OwnAlpha(const Ref<Platform::Renderer>& renderer) { return renderer->Material()->Color().a; }
 
-void ColouringLayerTest::SetUpTestSuite() {
-  auto& registry = Base::Reflection::Registry::Global();
-  // The clones of the sound player's sources and of the contour template need the platform's
-  // own declarations, which the module's registration does not make.
-  Base::RegisterBaseTypes(registry);
-  Platform::RegisterPlatformTypes(registry);
-  Platform::RegisterAssetTypes(registry);
-  Platform::RegisterRenderTypes(registry);
-  Platform::RegisterAudioTypes(registry);
-  Platform::RegisterPhysicsTypes(registry);
-  DrawingLayerTest::SetUpTestSuite();
-  // Until the layer part's registration calls the area and line layers' own.
-  if (registry.FindType("Velmoor.App.Artgame.ArtgameAreaDrawingLayerComponent") == nullptr) {
-    Base::Reflection::ModuleBuilder module = registry.AddModule(
-        {.fullName = "Artgame_Area_Layer_Tests", .references = {"Artgame_Game_Assembly"}});
-    detail::RegisterArtgameAreaAndLineLayerTypes(module);
-  }
-}
+void ColouringLayerTest::SetUpTestSuite() { DrawingLayerTest::SetUpTestSuite(); }
 
 void ColouringLayerTest::SetUp() {
   DrawingLayerTest::SetUp();

@@ -3,21 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/BaseTypes.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/engine/sound/AudioClipSound.h"
 #include "framework/engine/sound/SoundPlayer.h"
 #include "games/colouring/ArtgameGameTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/assets/AssetTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/render/Shader.h"
 #include "platform/testing/SetField.h"
 #include "platform/ui/events/Input.h"
@@ -51,6 +57,14 @@ void ContourLayer::CreateDrawingSiloutte() {
 void DrawingLayerTest::SetUpTestSuite() {
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
+  // The clones of the sound player's sources and of the contour template need the platform's
+  // own declarations, which the module's registration does not make.
+  Base::RegisterBaseTypes(registry);
+  Platform::RegisterPlatformTypes(registry);
+  Platform::RegisterAssetTypes(registry);
+  Platform::RegisterRenderTypes(registry);
+  Platform::RegisterAudioTypes(registry);
+  Platform::RegisterPhysicsTypes(registry);
   RegisterArtgameGameTypes(registry);
   if (registry.FindModule("Velmoor.Tests.ArtgameLayers") != nullptr) return;
   ModuleBuilder m =
