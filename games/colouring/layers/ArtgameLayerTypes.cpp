@@ -1,4 +1,5 @@
 #include "base/reflection/Builder.h"
+#include "framework/engine/sound/Sound.h"
 #include "games/colouring/detail/ArtgameTypeParts.h"
 #include "games/colouring/layers/ArtgameDrawingLayerComponent.h"
 #include "games/colouring/layers/LineMask.h"
