@@ -3,6 +3,7 @@
 #include "base/reflection/Builder.h"
 #include "games/common/levelmap/NumbersLevelSelectItemInformer.h"
 #include "games/common/levelmap/NumbersLevelSelectItemMarker.h"
+#include "platform/engine/Transform.h"
 
 namespace Velmoor::App::Common {
 
