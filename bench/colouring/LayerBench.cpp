@@ -1,8 +1,9 @@
 // A colouring picture of three layers holding 1000 batched strokes between them (loaded from a
 // saved drawing, as a reopened picture gets them): a frame of the scene with the first layer
-// active and the two others in the completed order, and the load of the 1000 strokes. Beside each
-// figure stands its floor: a frame with as many plain one-quad renderers, and the creation of as
-// many plain scene objects.
+// active and the two others in the completed order (the engine's frame and the gathering of the
+// camera's draw list, as a renderer does each frame), and the load of the 1000 strokes. Beside
+// each figure stands its floor: the same frame with as many plain one-quad renderers, and the
+// creation of as many plain scene objects.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderList.h"
 #include "platform/render/Shader.h"
 #include "platform/testing/SetField.h"
 
@@ -36,9 +38,9 @@ using namespace Velmoor::App::Artgame;
 using Platform::Ref;
 using Platform::Testing::SetField;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kLayers = 3;
-constexpr int kStrokes = 1000;
+constexpr float kPictureFrame = 1.0f / 60.0f;
+constexpr int kPictureLayers = 3;
+constexpr int kPictureStrokes = 1000;
 
 void RegisterOnce() {
   static const bool registered = [] {
@@ -60,7 +62,7 @@ class BenchView final : public IArtgameDrawingLayerHost {
   float StartDelay() const override { return 1.0f; }
   const Quarn::Sound::AudioInfo& StartSoundInfo() const override { return startSound; }
   Platform::Vector2 Position() const override { return {}; }
-  Platform::Vector3 CameraInitialPosition() const override { return {0, 0, -10}; }
+  Platform::Vector3 CameraInitialPosition() const override { return {0, 0, -500}; }
   float CameraOrthoSize() const override { return 5.0f; }
   void StartZoom(const Platform::Vector2&, const Platform::Vector2&, float,
                  std::function<void()>) override {}
@@ -85,16 +87,17 @@ LineData Scribble(int i) {
 
 // The saved strokes of the three layers, 1000 in all.
 std::vector<LayerData> SavedLayers() {
-  std::vector<LayerData> layers(kLayers);
-  for (int i = 0; i < kStrokes; ++i)
-    layers[static_cast<std::size_t>(i % kLayers)].Lines.push_back(Scribble(i));
+  std::vector<LayerData> layers(kPictureLayers);
+  for (int i = 0; i < kPictureStrokes; ++i)
+    layers[static_cast<std::size_t>(i % kPictureLayers)].Lines.push_back(Scribble(i));
   return layers;
 }
 
 struct PictureWorld {
   PictureWorld() {
     auto cameraObject = Platform::GameObject::Create("GameCamera");
-    cameraObject->Transform()->SetPosition({0, 0, -10});
+    // A stroke's stamps lie at z = -Index: the camera stands below the deepest of them.
+    cameraObject->Transform()->SetPosition({0, 0, -500});
     view.camera = cameraObject->AddComponent<Platform::Camera>();
     view.camera->SetOrthographic(true);
     view.camera->SetOrthographicSize(5.0f);
@@ -110,7 +113,7 @@ struct PictureWorld {
 
   // Three fresh layers, initialised as a visit starts them.
   void AddLayers() {
-    for (int i = 0; i < kLayers; ++i) {
+    for (int i = 0; i < kPictureLayers; ++i) {
       auto object = Platform::GameObject::Create("Layer" + std::to_string(i));
       object->Transform()->SetParent(picture->Transform(), false);
       auto layer = object->AddComponent<ArtgameDrawingLayerComponent>();
@@ -123,13 +126,23 @@ struct PictureWorld {
     }
   }
   void LoadLayers(const std::vector<LayerData>& saved) {
-    for (int i = 0; i < kLayers; ++i)
+    for (int i = 0; i < kPictureLayers; ++i)
       layers[static_cast<std::size_t>(i)]->LoadLines(saved[static_cast<std::size_t>(i)], false);
+  }
+  // The measured frames: the engine's frame and the camera's draw list.
+  void Frames(benchmark::State& state) {
+    Platform::RenderList list;
+    for (auto _ : state) {
+      engine.Tick(kPictureFrame);
+      list.Gather(*view.camera);
+    }
+    state.counters["items"] = static_cast<double>(list.Items().size());
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
   }
   void DestroyLayers() {
     for (const auto& layer : layers) Platform::Object::Destroy(layer->GameObject());
     layers.clear();
-    engine.Tick(kFrame);
+    engine.Tick(kPictureFrame);
   }
 
   Platform::Engine engine{
@@ -150,7 +163,7 @@ void BM_FrameOfAPictureWith1000Strokes(benchmark::State& state) {
   world.layers[0]->SetCurrentDrawColor({1, 0, 0, 1});
   world.layers[0]->ActivateDrawingMode(nullptr);
   world.engine.Tick(2.0f);  // the fade-in over
-  for (auto _ : state) world.engine.Tick(kFrame);
+  world.Frames(state);
   std::size_t strokes = 0;
   for (const auto& layer : world.layers) strokes += layer->Lines().size();
   state.counters["strokes"] = static_cast<double>(strokes);
@@ -161,7 +174,7 @@ BENCHMARK(BM_FrameOfAPictureWith1000Strokes)->Unit(benchmark::kMicrosecond);
 void BM_FrameWith1000PlainQuads(benchmark::State& state) {
   RegisterOnce();
   PictureWorld world;
-  for (int i = 0; i < kStrokes; ++i) {
+  for (int i = 0; i < kPictureStrokes; ++i) {
     auto object = Platform::GameObject::Create("Quad");
     object->Transform()->SetParent(world.picture->Transform(), false);
     object->Transform()->SetPosition({static_cast<float>(i % 10) - 5.0f, 0, 0});
@@ -170,8 +183,8 @@ void BM_FrameWith1000PlainQuads(benchmark::State& state) {
     auto renderer = object->AddComponent<Platform::MeshRenderer>();
     renderer->SetSharedMaterial(world.paint);
   }
-  world.engine.Tick(kFrame);
-  for (auto _ : state) world.engine.Tick(kFrame);
+  world.engine.Tick(kPictureFrame);
+  world.Frames(state);
 }
 BENCHMARK(BM_FrameWith1000PlainQuads)->Unit(benchmark::kMicrosecond);
 
@@ -196,9 +209,9 @@ void BM_Create1000PlainObjects(benchmark::State& state) {
   RegisterOnce();
   PictureWorld world;
   std::vector<Ref<Platform::GameObject>> objects;
-  objects.reserve(kStrokes);
+  objects.reserve(kPictureStrokes);
   for (auto _ : state) {
-    for (int i = 0; i < kStrokes; ++i) {
+    for (int i = 0; i < kPictureStrokes; ++i) {
       auto object = Platform::GameObject::Create("Plain");
       object->Transform()->SetParent(world.picture->Transform(), true);
       objects.push_back(object);
@@ -206,7 +219,7 @@ void BM_Create1000PlainObjects(benchmark::State& state) {
     state.PauseTiming();
     for (const auto& object : objects) Platform::Object::Destroy(object);
     objects.clear();
-    world.engine.Tick(kFrame);
+    world.engine.Tick(kPictureFrame);
     state.ResumeTiming();
   }
 }

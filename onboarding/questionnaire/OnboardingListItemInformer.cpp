@@ -1,6 +1,7 @@
 #include "onboarding/questionnaire/OnboardingListItemInformer.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/graphics/Image.h"

@@ -2,6 +2,7 @@
 #include "framework/binding/PropertyField.h"
 #include "framework/widgets/ui/InfiniteScrollLayoutGroup.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
+#include "onboarding/questionnaire/PersonalizationOnBoardingViewController.h"
 #include "onboarding/questionnaire/PersonalizationOnBoardingViewHierarchy.h"
 #include "onboarding/questionnaire/TidemarkOnBoardingViewController.h"
 #include "onboarding/questionnaire/TidemarkOnBoardingViewHierarchy.h"

@@ -35,9 +35,7 @@ const Platform::Ref<ArtgameSelectableLevel>& ArtgameDrawingController::Room() co
   return room_;
 }
 
-std::int32_t ArtgameDrawingController::RoomId() const noexcept {
-  return room_ ? room_->ID() : 0;
-}
+std::int32_t ArtgameDrawingController::RoomId() const noexcept { return room_ ? room_->ID() : 0; }
 
 const std::string& ArtgameDrawingController::PictureName() const noexcept { return pictureName_; }
 

@@ -11,8 +11,8 @@
 #include "framework/engine/sound/SoundUtil.h"
 #include "framework/math/geometry/CameraUtil.h"
 #include "framework/math/geometry/GeometryUtil.h"
-#include "games/colouring/drawing/ArtgameDrawingController.h"
 #include "games/colouring/ArtgameGameState.h"
+#include "games/colouring/drawing/ArtgameDrawingController.h"
 #include "games/colouring/drawing/ArtgameDrawingView.h"
 #include "games/colouring/gallery/ArtgameController.h"
 #include "games/colouring/layers/ArtgameCameraZoom.h"
@@ -62,8 +62,7 @@ Platform::Tween After(ArtgameDrawingInformer* view, float seconds, F action) {
 }
 
 Platform::Tween FadeSprite(const Platform::Ref<Platform::SpriteRenderer>& sprite,
-                           const Platform::Color& from, const Platform::Color& to,
-                           float duration) {
+                           const Platform::Color& from, const Platform::Color& to, float duration) {
   sprite->SetColor(from);
   return Platform::Tweens::ToTarget(
       sprite, [sprite] { return sprite->Color(); },
@@ -123,8 +122,8 @@ void ArtgameDrawingInformer::SetTarget(BinditRef target) {
 void ArtgameDrawingInformer::StartDrawing(bool fromStart) {
   const auto controller = Controller();
   if (const auto game = GameController(); game && !game->IsLearningPlanSubState) {
-    Brisola::Analytics::NewBrisolaAnalyticTracker::SetAppPauseCloseRef(Base::Format(
-        "artgame_level_{0}_game_{1}", controller ? controller->RoomId() : 0, _index));
+    Brisola::Analytics::NewBrisolaAnalyticTracker::SetAppPauseCloseRef(
+        Base::Format("artgame_level_{0}_game_{1}", controller ? controller->RoomId() : 0, _index));
   }
   TurnOffCompleted();
   TurnOffThumbnail();
@@ -141,9 +140,8 @@ void ArtgameDrawingInformer::StartDrawing(bool fromStart) {
 
   _startSoundInfo = SoundUtil::PlayInstance(_startSound);
   if (_startDelay > 0.0f) {
-    _startTween = After(this, _startDelay, [](ArtgameDrawingInformer& view) {
-      view.ActivateLayerDrawing(0);
-    });
+    _startTween = After(this, _startDelay,
+                        [](ArtgameDrawingInformer& view) { view.ActivateLayerDrawing(0); });
   } else {
     ActivateLayerDrawing(0);
   }
@@ -192,8 +190,8 @@ void ArtgameDrawingInformer::ActivateLayerDrawing(int layerIndex) {
   // Checked before the listener goes: the current layer keeps reporting its completion.
   if (layerIndex == _currentLayerIndex) return;
   if (layerIndex < 0 || layerIndex >= static_cast<int>(_drawingLayers.size())) {
-    Quarn::LogUtil::LogError(*this, Base::Format("The picture has no drawing layer {0}",
-                                                 layerIndex));
+    Quarn::LogUtil::LogError(*this,
+                             Base::Format("The picture has no drawing layer {0}", layerIndex));
     return;
   }
   layerCompleteSubscription_.Dispose();
@@ -343,15 +341,13 @@ void ArtgameDrawingInformer::StartCompleteAnimation() {
 
 void ArtgameDrawingInformer::EnterWaitClickMode() {
   TweenUtil::KillAndClear(_enteredWaitClickModeAfterComplitionTween);
-  _enteredWaitClickModeAfterComplitionTween =
-      After(this, kWaitClickModeEventDelay, [](ArtgameDrawingInformer& view) {
-        view._enteredWaitClickModeAfterComplition.Raise();
-      });
+  _enteredWaitClickModeAfterComplitionTween = After(
+      this, kWaitClickModeEventDelay,
+      [](ArtgameDrawingInformer& view) { view._enteredWaitClickModeAfterComplition.Raise(); });
   if (!_completeBounds || _completeBoundsTrigger) return;
   _completeBounds->SetEnabled(true);
-  _completeBoundsTrigger =
-      Quarn::Engine::EngineUtil::GetOrAddComponent<Platform::EventTrigger>(
-          _completeBounds->GameObject());
+  _completeBoundsTrigger = Quarn::Engine::EngineUtil::GetOrAddComponent<Platform::EventTrigger>(
+      _completeBounds->GameObject());
   Platform::Ref<ArtgameDrawingInformer> self(this);
   Velmoor::Lib::Extensions::Extensions::AssignEventHandler<Platform::PointerEventData>(
       _completeBoundsTrigger, Platform::EventTriggerType::PointerClick,
@@ -459,7 +455,8 @@ void ArtgameDrawingInformer::TurnOffCompleted() {
 }
 
 void ArtgameDrawingInformer::TurnOffThumbnailCompleted() {
-  for (const auto& particles : GameObject()->GetComponentsInChildren<Platform::ParticleSystem>(true))
+  for (const auto& particles :
+       GameObject()->GetComponentsInChildren<Platform::ParticleSystem>(true))
     particles->GameObject()->SetActive(false);
 }
 

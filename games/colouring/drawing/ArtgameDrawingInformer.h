@@ -123,9 +123,7 @@ class ArtgameDrawingInformer : public MonoControllerInformerBase<ArtgameDrawingC
   Platform::Ref<Platform::Camera> Camera() const override;
   Common::StrokeSettings Settings() const override;
   Platform::Ref<Quarn::Sound::Sound> DrawSound() const override { return _drawSound; }
-  Platform::Ref<Platform::BoxCollider2D> BoundsCollider() const override {
-    return _boundsCollider;
-  }
+  Platform::Ref<Platform::BoxCollider2D> BoundsCollider() const override { return _boundsCollider; }
   bool IsEraseMode() const override;
   float StartDelay() const override { return _startDelay; }
   const Quarn::Sound::AudioInfo& StartSoundInfo() const override { return _startSoundInfo; }

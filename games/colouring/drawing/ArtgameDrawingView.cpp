@@ -52,8 +52,8 @@ void ArtgameDrawingView::OnCreated() {
   IsExitEnabled->SetValue(true);
   if (_eraserButton) {
     Platform::Ref<ArtgameDrawingView> self(this);
-    eraserEnter_ = _eraserButton->PointerEnter().Subscribe(
-        [self](ModalButton&, Platform::PointerEventData&) {
+    eraserEnter_ =
+        _eraserButton->PointerEnter().Subscribe([self](ModalButton&, Platform::PointerEventData&) {
           if (self) self->OnEraserButtonClicked();
         });
   }
@@ -98,13 +98,15 @@ Platform::Routine ArtgameDrawingView::AddPencils() {
 
 // ---- commands --------------------------------------------------------------------------------
 
-void ArtgameDrawingView::OnClicked(const Platform::Ref<Platform::Button>&, const Base::Any& pencil) {
+void ArtgameDrawingView::OnClicked(const Platform::Ref<Platform::Button>&,
+                                   const Base::Any& pencil) {
   if (const auto chosen = PencilOf(pencil)) CommandSetDrawColor(chosen->Color->Value(), false);
 }
 
 void ArtgameDrawingView::Pencil_PointerEnter(
     const Platform::Ref<Quarn::Engine::UI::ButtonWithEvents>&, const Base::Any& pencil) {
-  if (!Platform::Input::GetMouseButton(0)) return;
+  const bool held = Platform::Input::GetMouseButton(0) || Platform::Input::TouchCount() > 0;
+  if (!held) return;
   if (const auto chosen = PencilOf(pencil)) CommandSetDrawColor(chosen->Color->Value(), false);
 }
 
@@ -132,9 +134,14 @@ void ArtgameDrawingView::OnEraserButtonClicked() {
 
 void ArtgameDrawingView::SetRandomDrawColor() {
   if (Pencils->Count() >= static_cast<int>(_colors.size())) {
-    // With a single pencil selected there is no other to choose.
-    const PencilRef pick = Quarn::Collections::ArrayExt::RandomExcept(PencilList(), SelectedPencil());
-    if (pick) ScrollToRandomColor(pick);
+    const PencilRef selected = SelectedPencil();
+    const PencilRef pick = Quarn::Collections::ArrayExt::RandomExcept(PencilList(), selected);
+    if (pick) {
+      ScrollToRandomColor(pick);
+    } else if (selected) {
+      // The only pencil stays chosen; the new layer still needs its colour.
+      CommandSetDrawColor(selected->Color->Value(), false);
+    }
     return;
   }
   _selectedRandomColor = Quarn::Collections::ArrayExt::Random(_colors);

@@ -62,7 +62,8 @@ class ArtgameDrawingView final : public ViewInformer {
     explicit PencilBindit(const Platform::Color& color);
 
     const Prop<bool> IsSelected = std::make_shared<UIBinding::Base::Property<bool>>(false);
-    const Prop<Platform::Color> Color = std::make_shared<UIBinding::Base::Property<Platform::Color>>();
+    const Prop<Platform::Color> Color =
+        std::make_shared<UIBinding::Base::Property<Platform::Color>>();
   };
   using PencilRef = std::shared_ptr<PencilBindit>;
 

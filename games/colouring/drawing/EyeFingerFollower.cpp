@@ -59,10 +59,9 @@ Platform::Vector3 EyeFingerFollower::FingerTarget() const {
 
 void EyeFingerFollower::MovePupilToward(const Platform::Vector3& target) {
   const auto pupil = _pupil->Transform();
-  pupil->SetLocalPosition(Platform::Vector3::SmoothDamp(pupil->LocalPosition(), target, _velocity,
-                                                        _focusSpeed,
-                                                        std::numeric_limits<float>::infinity(),
-                                                        Platform::Time::DeltaTime()));
+  pupil->SetLocalPosition(Platform::Vector3::SmoothDamp(
+      pupil->LocalPosition(), target, _velocity, _focusSpeed,
+      std::numeric_limits<float>::infinity(), Platform::Time::DeltaTime()));
 }
 
 }  // namespace Velmoor::App::Artgame

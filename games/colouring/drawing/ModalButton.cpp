@@ -7,7 +7,8 @@ namespace Velmoor::App::Artgame {
 
 void ModalButton::SetIsModeActive(bool value) {
   _isModeActive = value;
-  if (auto animator = GetComponentInChildren<Platform::Animator>()) animator->SetBool("Active", value);
+  if (auto animator = GetComponentInChildren<Platform::Animator>())
+    animator->SetBool("Active", value);
 }
 
 void ModalButton::OnPointerEnter(Platform::PointerEventData& eventData) {

@@ -9,6 +9,15 @@
 
 namespace Velmoor::App::Artgame {
 
+void EnableMouthAnimation(const Platform::Ref<Platform::Animator>& animator,
+                          const Platform::Ref<Platform::AudioSource>& source) {
+  if (!animator) return;
+  const auto mouth = animator->GetComponent<AudioSpectrumDataAnimatorBooleanSwitcher>();
+  if (!mouth) return;
+  mouth->SetEnabled(true);
+  mouth->SetAudioSource(source);
+}
+
 // ---- the story view ---------------------------------------------------------------------------
 
 void ArtgameEducationInformer::Show() { MonoControllerInformerBase::Show(); }
@@ -37,11 +46,7 @@ void ArtgameEducationInformer::Play() {
       self->SpeechEnded();
     });
   }
-  if (!_animator) return;
-  if (const auto mouth = _animator->GetComponent<AudioSpectrumDataAnimatorBooleanSwitcher>()) {
-    mouth->SetEnabled(true);
-    mouth->SetAudioSource(_soundInfo.Source());
-  }
+  EnableMouthAnimation(_animator, _soundInfo.Source());
 }
 
 void ArtgameEducationInformer::SpeechEnded() {

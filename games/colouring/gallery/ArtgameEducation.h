@@ -9,14 +9,24 @@
 #include <memory>
 
 #include "framework/engine/sound/AudioInfo.h"
-#include "platform/animation/Animator.h"
 #include "framework/engine/sound/Sound.h"
+#include "platform/animation/Animator.h"
 #include "shell/app/ui/ControllerBase.h"
 #include "shell/app/ui/WindowInformer.h"
+
+namespace Platform {
+class AudioSource;
+}
 
 namespace Velmoor::App::Artgame {
 
 class ArtgameEducationController;
+
+// The mouth of a speaking character: the AudioSpectrumDataAnimatorBooleanSwitcher on the
+// animator's object, switched on and given the voice's source (it switches itself off at the
+// end). Nothing without either.
+void EnableMouthAnimation(const Platform::Ref<Platform::Animator>& animator,
+                          const Platform::Ref<Platform::AudioSource>& source);
 
 class ArtgameEducationInformer final
     : public MonoControllerInformerBase<ArtgameEducationController> {

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/engine/sound/Sound.h"
 #include "games/colouring/data/ArtgameSelectableLevel.h"
 #include "games/colouring/gallery/ArtgameDragRelay.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/InspectorEvent.h"
-#include "framework/engine/sound/Sound.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/ui/events/EventInterfaces.h"
 #include "shell/app/ui/ControllerBase.h"

@@ -4,7 +4,6 @@
 
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/scene/DraggableCamera.h"
-#include "framework/engine/scene/RandomTriggerSwitcher.h"
 #include "framework/engine/sound/SoundUtil.h"
 #include "games/colouring/ArtgameGameState.h"
 #include "games/colouring/IArtgameNeighbours.h"
@@ -215,11 +214,7 @@ void ArtgameRoomInformer::HideHand() {
 
 void ArtgameRoomInformer::EnableRabbitMouthAnimation(
     const Platform::Ref<Platform::AudioSource>& source) {
-  if (!_welcomingAnimator) return;
-  const auto mouth = _welcomingAnimator->GetComponent<AudioSpectrumDataAnimatorBooleanSwitcher>();
-  if (!mouth) return;
-  mouth->SetEnabled(true);
-  mouth->SetAudioSource(source);
+  EnableMouthAnimation(_welcomingAnimator, source);
 }
 
 void ArtgameRoomInformer::OnStartSlidingAway() {

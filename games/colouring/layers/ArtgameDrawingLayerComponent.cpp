@@ -49,10 +49,9 @@ Platform::Color FadedColor(const Platform::Color& color, float value) {
 
 ArtgameDrawingLayerComponent::Line::Line(ArtgameDrawingLayerComponent& layer,
                                          Platform::Ref<Platform::Transform> parentTransform,
-                                         const Platform::Color& color, int index,
-                                         int erasingLayer, int subIndex, bool isErasing)
-    : Common::Line(std::move(parentTransform), color, index,
-                   layer.StampStyle(erasingLayer, index)),
+                                         const Platform::Color& color, int index, int erasingLayer,
+                                         int subIndex, bool isErasing)
+    : Common::Line(std::move(parentTransform), color, index, layer.StampStyle(erasingLayer, index)),
       IsErasing(isErasing),
       ErasingLayer(erasingLayer),
       SubIndex(subIndex),
@@ -224,7 +223,8 @@ float ArtgameDrawingLayerComponent::BrushWidth() const {
 
 // ---- drawing mode ------------------------------------------------------------------------------
 
-void ArtgameDrawingLayerComponent::ActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer) {
+void ArtgameDrawingLayerComponent::ActivateDrawingMode(
+    ArtgameDrawingLayerComponent* previousLayer) {
   const bool isUnhidden = IsHidden_;
   IsHidden_ = false;
   IsCatchingInput_ = true;
@@ -254,8 +254,8 @@ void ArtgameDrawingLayerComponent::PlayStartSound() {
         if (isCancelled) return;
         self->_startSoundTween = Platform::Tweens::DelayedCall(0.1f, [self] {
                                    if (self)
-                                     self->_startSoundInfo = SoundUtil::PlayInstance(
-                                         self->_startSound);
+                                     self->_startSoundInfo =
+                                         SoundUtil::PlayInstance(self->_startSound);
                                  }).SetTarget(self);
       });
 }
@@ -271,8 +271,8 @@ void ArtgameDrawingLayerComponent::DeactivateDrawingMode(bool isHardExit) {
 
 void ArtgameDrawingLayerComponent::StopCompleteWaiting() { _completeWaitingTween.Cancel(); }
 
-void ArtgameDrawingLayerComponent::OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer,
-                                                         bool isUnhidden) {
+void ArtgameDrawingLayerComponent::OnActivateDrawingMode(
+    ArtgameDrawingLayerComponent* previousLayer, bool isUnhidden) {
   CreateAdditionalGeometry();
   CreateDrawingSiloutte();
   ZoomCamera(previousLayer);
@@ -308,14 +308,14 @@ void ArtgameDrawingLayerComponent::OnDeactivateDrawingMode(bool isHardExit) {
 void ArtgameDrawingLayerComponent::FadeLinesOut() {
   TweenUtil::KillAndClear(_transitionTweener);
   Platform::Ref<ArtgameDrawingLayerComponent> self(this);
-  _transitionTweener = Platform::Tweens::To(
-                           [self] { return self ? self->_linesLastAlpha : 0.0f; },
-                           [self](float value) {
-                             if (!self) return;
-                             self->_linesLastAlpha = value;
-                             for (auto& line : self->_drawlines) line->SetColorFactor(value);
-                           },
-                           0.0f, 1.0f)
+  _transitionTweener = Platform::Tweens::To([self] { return self ? self->_linesLastAlpha : 0.0f; },
+                                            [self](float value) {
+                                              if (!self) return;
+                                              self->_linesLastAlpha = value;
+                                              for (auto& line : self->_drawlines)
+                                                line->SetColorFactor(value);
+                                            },
+                                            0.0f, 1.0f)
                            .SetTarget(self);
 }
 
@@ -496,9 +496,9 @@ void ArtgameDrawingLayerComponent::OnLineDrawingContinue(const Platform::Ref<Pla
   if (_currentLine != nullptr) AddPointToLine(*_currentLine, point);
 }
 
-void ArtgameDrawingLayerComponent::OnLineDrawingStart(const Platform::Ref<Platform::GameObject>& hit,
-                                                      bool isEraseMode, bool isFirstPress,
-                                                      const Platform::Vector2& point) {
+void ArtgameDrawingLayerComponent::OnLineDrawingStart(
+    const Platform::Ref<Platform::GameObject>& hit, bool isEraseMode, bool isFirstPress,
+    const Platform::Vector2& point) {
   if (_drawingInformer != nullptr)
     _drawSoundInfo = SoundUtil::PlayInstance(_drawingInformer->DrawSound());
   BeginLine(hit, isEraseMode, isFirstPress, point, Transform(), 0);
@@ -780,8 +780,8 @@ std::vector<Platform::Vector3> CurvePart(Platform::BezierCurve& curve, float sta
   std::vector<Platform::Vector3> part;
   part.reserve(static_cast<std::size_t>(pieces) + 1);
   for (int i = 0; i <= pieces; ++i)
-    part.push_back(curve.GetPointAt(start + length / static_cast<float>(pieces) *
-                                              static_cast<float>(i)));
+    part.push_back(
+        curve.GetPointAt(start + length / static_cast<float>(pieces) * static_cast<float>(i)));
   return part;
 }
 
@@ -806,7 +806,8 @@ std::vector<std::vector<Platform::Vector3>> ArtgameDrawingLayerComponent::Create
     }
   }
   if (position < 1.0f)
-    parts.push_back(CurvePart(curve, position, 1.0f - position, PiecesOf(1.0f - position, segments)));
+    parts.push_back(
+        CurvePart(curve, position, 1.0f - position, PiecesOf(1.0f - position, segments)));
   return parts;
 }
 

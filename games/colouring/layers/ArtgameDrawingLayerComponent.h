@@ -80,9 +80,9 @@ class ArtgameDrawingLayerComponent : public Platform::MonoBehaviour {
   static constexpr std::size_t MaxPointsPerLine = 65535;
 
   // One stroke. A paint stroke is the shared stroke engine's stamps and batch, its material's
-  // "_StencilMask" its erase index and its stamps ErasingLayer… deep along z by −Index; an erase
-  // stroke is a line renderer (ErasingRenderer) at the world origin whose material's
-  // "_StencilMask" is its erase index + 1.
+  // "_StencilMask" its erase index and its stamps at z = −Index; an erase stroke is a line
+  // renderer (ErasingRenderer) at the world origin whose material's "_StencilMask" is its erase
+  // index + 1 and whose colour is transparent black (what marks it in the saved drawing).
   class Line : public Common::Line {
    public:
     Line(ArtgameDrawingLayerComponent& layer, Platform::Ref<Platform::Transform> parentTransform,
@@ -256,17 +256,15 @@ class ArtgameDrawingLayerComponent : public Platform::MonoBehaviour {
   virtual void OnLineDrawingContinue(const Platform::Ref<Platform::GameObject>& hit,
                                      const Platform::Vector2& point);
   // The draw sound, then BeginLine under the layer with sub-area 0.
-  virtual void OnLineDrawingStart(const Platform::Ref<Platform::GameObject>& hit,
-                                  bool isEraseMode, bool isFirstPress,
-                                  const Platform::Vector2& point);
+  virtual void OnLineDrawingStart(const Platform::Ref<Platform::GameObject>& hit, bool isEraseMode,
+                                  bool isFirstPress, const Platform::Vector2& point);
   virtual void OnEraseModeStarted() {}
   virtual void CheckMaskCreated(int erasingLayer) { (void)erasingLayer; }
   // Feeds one finger point into a stroke: stamps or the erase line, and coverage. A stroke that
   // holds MaxPointsPerLine points takes no more: when it is the current stroke it ends there (the
   // next frame on a contour starts a new one).
   virtual void AddPointToLine(Line& line, const Platform::Vector2& point);
-  virtual void OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer,
-                                     bool isUnhidden);
+  virtual void OnActivateDrawingMode(ArtgameDrawingLayerComponent* previousLayer, bool isUnhidden);
   // (StartAppearing and GenerateThumbnail, public above, come here in the slot order.)
   virtual bool IfCompleted() const;
   virtual void TryComplete();
@@ -336,8 +334,8 @@ class ArtgameDrawingLayerComponent : public Platform::MonoBehaviour {
   static std::vector<int> ErasingLayersOf(const LayerData& layerData);
   // A saved stroke's record (paint, or erase for alpha 0) under `parent`, not yet built.
   std::unique_ptr<Line> CreateSavedLine(const LineData& lineData,
-                                        const Platform::Ref<Platform::Transform>& parent,
-                                        int index, int erasingLayer, int subIndex);
+                                        const Platform::Ref<Platform::Transform>& parent, int index,
+                                        int erasingLayer, int subIndex);
   // The view's thumbnail corner (the origin without a view).
   Platform::Vector2 ThumbnailPosition() const;
   // Moves the camera (through the view) to the camera bounds, or back to rest.

@@ -4,6 +4,7 @@
 #include "games/common/levelmap/ArtgameLevelSelectItemInformer.h"
 #include "games/common/levelmap/NumbersLevelSelectItemInformer.h"
 #include "games/common/levelmap/NumbersLevelSelectItemMarker.h"
+#include "platform/engine/Transform.h"
 
 namespace Velmoor::App::Common {
 

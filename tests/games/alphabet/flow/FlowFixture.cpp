@@ -44,37 +44,9 @@ constexpr const char* kAppleSkeleton = R"({
 
 }  // namespace
 
-Ref<Platform::Object> FlowAssetProvider::Get(const Quarn::Engine::AssetReference<>& reference) {
-  return GetFromPath(reference.Path(), nullptr);
-}
-
-Ref<Platform::Object> FlowAssetProvider::GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                                  const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-
-Ref<Platform::Object> FlowAssetProvider::GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                                        const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-
-Ref<Platform::Object> FlowAssetProvider::GetFromPath(std::string_view path,
-                                                     const Base::Reflection::Type*) {
-  const auto found = Assets.find(std::string(path));
-  return found == Assets.end() ? nullptr : found->second;
-}
-
 void FlowTest::SetUpTestSuite() {
   ::App::RegisterModules();
-  using namespace Base::Reflection;
-  Registry& registry = Registry::Global();
-  if (registry.FindModule("Velmoor.Tests.AlphabetFlow") != nullptr) return;
-  ModuleBuilder m = registry.AddModule(
-      {.fullName = "Velmoor.Tests.AlphabetFlow", .references = {"Base", "Platform", "Quarn"}});
-  m.Class<FlowAssetProvider>("Velmoor.Tests.AlphabetFlow.FlowAssetProvider")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
+  Velmoor::Testing::RegisterMapAssetProvider();
 }
 
 Ref<Platform::AudioClip> FlowTest::Clip(float seconds, std::string name) {

@@ -25,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/MapAssetProvider.h"
 #include "platform/ui/events/PointerEventData.h"
 
 namespace Platform {
@@ -39,19 +40,7 @@ using Platform::Ref;
 using Platform::Vector3;
 
 // Templates and clips by project path.
-class FlowAssetProvider final : public Quarn::Service::ServiceBase,
-                                public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::unordered_map<std::string, Ref<Platform::Object>> Assets;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override;
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetFromPath(std::string_view path,
-                                    const Base::Reflection::Type* type) override;
-};
+using FlowAssetProvider = Velmoor::Testing::MapAssetProvider;
 
 class FlowTestController final : public AlphabetViewController {
  public:

@@ -23,7 +23,7 @@ namespace Velmoor::App::Artgame::Testing {
 
 namespace {
 
-void ExpectVector(const Platform::Vector3& actual, const Platform::Vector3& expected) {
+void ExpectPosition(const Platform::Vector3& actual, const Platform::Vector3& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3f);
   EXPECT_NEAR(actual.y, expected.y, 1e-3f);
   EXPECT_NEAR(actual.z, expected.z, 1e-3f);
@@ -39,7 +39,7 @@ TEST_F(ArtgamePictureTest, AFreshPictureOpensLayerZeroAfterItsStartDelay) {
   EXPECT_EQ(informer->CurrentLayerIndex(), -1);
   // The camera shows the drawing box.
   EXPECT_FLOAT_EQ(camera->OrthographicSize(), 4.0f);
-  ExpectVector(camera->Transform()->Position(), {0, 0, -10});
+  ExpectPosition(camera->Transform()->Position(), {0, 0, -10});
   // No layer is current yet: the toolbar's steps do nothing.
   controller->CommandForwardStep();
   EXPECT_EQ(informer->CurrentLayerIndex(), -1);
@@ -258,7 +258,7 @@ TEST_F(ArtgamePictureTest, TheFinishingShowFadesInZoomsToTheFrameAnimatesAndWait
   StepSeconds(2.0f);  // 3 s: faded in, zoomed to the frame, the animation fired
   EXPECT_EQ(completedSprite->Color(), Platform::Color(1, 1, 1, 1));
   EXPECT_FLOAT_EQ(camera->OrthographicSize(), 2.0f);
-  ExpectVector(camera->Transform()->Position(), {1, 1, -10});
+  ExpectPosition(camera->Transform()->Position(), {1, 1, -10});
   EXPECT_TRUE(character->GetBool("Complete"));
   EXPECT_FALSE(frame->Enabled());
 
@@ -290,8 +290,7 @@ TEST_F(ArtgamePictureTest, TheShowWithoutAFrameOrACharacter) {
     BuildPicture({.layers = 1, .character = c.character, .completeBounds = c.frame});
     Enter(true);
     int waitEvents = 0;
-    auto waiting =
-        informer->EnteredWaitClickModeAfterComplition().Subscribe([&] { ++waitEvents; });
+    auto waiting = informer->EnteredWaitClickModeAfterComplition().Subscribe([&] { ++waitEvents; });
     controller->CommandForwardStep();
     StepSeconds(3.1f);
     // Without a frame the camera stays on the drawing box, and the animation starts when the
@@ -331,9 +330,9 @@ TEST_F(ArtgamePictureTest, AThumbnailOfA10By8DrawingInA5By5SlotIsScaledByHalf) {
   informer->InitializeThumbnail(game, Record(), {20, 10}, {5, 5});
 
   EXPECT_TRUE(informer->IsThumbnail());
-  ExpectVector(picture->Transform()->LocalScale(), {0.5f, 0.5f, 0.5f});
+  ExpectPosition(picture->Transform()->LocalScale(), {0.5f, 0.5f, 0.5f});
   // The drawing box's corner lands on the slot's corner; z is kept.
-  ExpectVector(picture->Transform()->Position(), {22.5f, 12.0f, 3.0f});
+  ExpectPosition(picture->Transform()->Position(), {22.5f, 12.0f, 3.0f});
   EXPECT_NEAR(informer->BottomLeftCornerWorld().x, 20.0f, 1e-3f);
   EXPECT_NEAR(informer->BottomLeftCornerWorld().y, 10.0f, 1e-3f);
   EXPECT_TRUE(thumbnailBackground->GameObject()->ActiveSelf());

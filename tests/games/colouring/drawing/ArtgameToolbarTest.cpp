@@ -152,7 +152,7 @@ TEST_F(ArtgameToolbarTest, APressedFingerSlidingOntoAPencilChoosesIt) {
   Step();
 }
 
-TEST_F(ArtgameToolbarTest, ARandomColourDrawnBeforeItsPencilIsChosenWhenThePencilsAreAll) {
+TEST_F(ArtgameToolbarTest, AColourDrawnWhileThePencilsAppearIsChosenOnceAllAre) {
   // Layer 0 opens while four of the twelve pencils are there.
   BuildPicture({.layers = 1, .startDelay = 0.3f});
   Enter(true, TwelveColors());

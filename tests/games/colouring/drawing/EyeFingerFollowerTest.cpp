@@ -10,8 +10,8 @@
 
 namespace Velmoor::App::Artgame::Testing {
 
-using Platform::Testing::SetField;
 using Platform::Vector3;
+using Platform::Testing::SetField;
 
 class EyeFingerFollowerTest : public ArtgamePictureTest {
  protected:
@@ -44,9 +44,9 @@ TEST_F(EyeFingerFollowerTest, ThePupilSettlesAtTheRadiusTowardTheFinger) {
     Vector3 pupil;
   };
   // The finger draws on layer 0's square at (-3, 0).
-  for (const Case& c : {Case{"far right", {-43, 0}, {kRadius, 0, 0}},
-                        Case{"far left", {37, 0}, {-kRadius, 0, 0}},
-                        Case{"above", {-3, -40}, {0, kRadius, 0}}}) {
+  for (const Case& c :
+       {Case{"far right", {-43, 0}, {kRadius, 0, 0}}, Case{"far left", {37, 0}, {-kRadius, 0, 0}},
+        Case{"above", {-3, -40}, {0, kRadius, 0}}}) {
     SCOPED_TRACE(c.where);
     BuildPicture({.layers = 1});
     AddEye(c.eye);

@@ -4,19 +4,20 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "framework/binding/DynamicContextBehaviour.h"
 #include "framework/storage/localization/Localizator.h"
+#include "framework/widgets/ui/BumpAppearAnima.h"
 #include "games/colouring/ArtgameGameContent.h"
 #include "games/colouring/ArtgameGameState.h"
-#include "games/colouring/ArtgameNeighbours.h"
-#include "framework/binding/DynamicContextBehaviour.h"
-#include "framework/widgets/ui/BumpAppearAnima.h"
 #include "games/colouring/ArtgameGameTypes.h"
+#include "games/colouring/ArtgameNeighbours.h"
 #include "games/colouring/drawing/ModalButton.h"
 #include "games/colouring/gallery/ArtgameController.h"
 #include "games/colouring/gallery/ArtgameInformer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/SkeletonAnimator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
@@ -27,7 +28,6 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/SetField.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/graphics/Image.h"
@@ -38,19 +38,20 @@
 
 namespace Velmoor::App::Artgame::Testing {
 
-using Platform::Testing::SetField;
 using Platform::Vector3;
+using Platform::Testing::SetField;
 
 namespace {
 
 using Quarn::Engine::Localization::Localizator;
 
-constexpr float kLayerSpacing = 3.0f;
-constexpr float kCompletionDelay = 0.25f;
+constexpr float kPictureLayerSpacing = 3.0f;
+constexpr float kPictureCompletionDelay = 0.25f;
 
-constexpr const char* kGameBundle = "artgame-content";
+constexpr const char* kPictureTestBundle = "artgame-content";
 
-constexpr const char* kContent = R"({"type": "Velmoor.App.Artgame.ArtgameGameContent", "fields": {
+constexpr const char* kPictureTestContent =
+    R"({"type": "Velmoor.App.Artgame.ArtgameGameContent", "fields": {
   "_id": 8, "_bundleBaseName": "artgame", "_contentBundleName": "artgame-content",
   "_saveFileName": "artgame.json",
   "_config": {"_path": "Assets/AssetBundle/Artgame/Configs/ArtgameConfig.asset",
@@ -58,18 +59,18 @@ constexpr const char* kContent = R"({"type": "Velmoor.App.Artgame.ArtgameGameCon
   "_localizationTemplateBundleName": "artgame-content-loc-{language}"}})";
 
 // Stamps 0.25 apart.
-constexpr const char* kConfig = R"({"type": "Velmoor.App.Artgame.ArtgameConfig",
+constexpr const char* kPictureTestConfig = R"({"type": "Velmoor.App.Artgame.ArtgameConfig",
   "fields": {"_meshPointStep": 0.25}})";
 
-constexpr const char* kGameRoot = R"({"name": "Artgame",
+constexpr const char* kPictureTestRoot = R"({"name": "Artgame",
   "components": [{"type": "Velmoor.App.Artgame.ArtgameInformer",
                   "fields": {"_camera": {"ref": "GameCamera", "component": "Platform.Camera"}}}],
   "children": [{"name": "GameCamera", "transform": {"position": {"x": 0, "y": 0, "z": -10}},
                 "components": [{"type": "Platform.Camera",
                                 "fields": {"orthographic": true, "orthographicSize": 5.0}}]}]})";
 
-Ref<Platform::Animator> MakeAnimator(const Ref<Platform::GameObject>& object,
-                                     const char* parameters) {
+Ref<Platform::Animator> MakePictureAnimator(const Ref<Platform::GameObject>& object,
+                                            const char* parameters) {
   auto animator = object->AddComponent<Platform::Animator>();
   animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
       nlohmann::json::parse(std::string(R"({"parameters": )") + parameters +
@@ -78,7 +79,7 @@ Ref<Platform::Animator> MakeAnimator(const Ref<Platform::GameObject>& object,
   return animator;
 }
 
-Ref<Platform::Material> StencilMaterial(const char* shader) {
+Ref<Platform::Material> PictureMaterial(const char* shader) {
   return Platform::Material::Create(Platform::Shader::Find(shader));
 }
 
@@ -104,7 +105,8 @@ void RegisterPictureTestTypes() {
       .DefaultConstructor();
 }
 
-[[maybe_unused]] const bool kTestTypes = App::Testing::AddShellTestTypes(&RegisterPictureTestTypes);
+[[maybe_unused]] const bool kPictureTestTypes =
+    App::Testing::AddShellTestTypes(&RegisterPictureTestTypes);
 
 void ArtgamePictureTest::SetUp() {
   BundlesTest::SetUp();
@@ -143,19 +145,20 @@ void ArtgamePictureTest::AddRootUi() {
 }
 
 void ArtgamePictureTest::StartGame() {
-  Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
-        {"config",
-         {{"Config/LocalizationConfig.asset.json",
-           R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
-           R"("ContentLocalizationConfigs": [{"ContentId": 8, "SupportedLanguages": ["English"]}]}})"}},
-         {},
-         true},
-        {kGameBundle,
-         {{"Artgame/Prefab/Artgame.prefab.json", kGameRoot},
-          {"Artgame/Configs/ArtgameConfig.asset.json", kConfig}},
-         {},
-         true}});
-  Describe({{"Artgame", kContent}});
+  Pack(
+      {{"main", {{"Main/Badge.txt", "b"}}, {}, true},
+       {"config",
+        {{"Config/LocalizationConfig.asset.json",
+          R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
+          R"("ContentLocalizationConfigs": [{"ContentId": 8, "SupportedLanguages": ["English"]}]}})"}},
+        {},
+        true},
+       {kPictureTestBundle,
+        {{"Artgame/Prefab/Artgame.prefab.json", kPictureTestRoot},
+         {"Artgame/Configs/ArtgameConfig.asset.json", kPictureTestConfig}},
+        {},
+        true}});
+  Describe({{"Artgame", kPictureTestContent}});
   PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
   PermanentServicesCreator::Add<IArtgameNeighbours>(std::make_shared<ArtgameNeighbours>());
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
@@ -210,14 +213,14 @@ void ArtgamePictureTest::BuildPicture(const PictureSpec& spec) {
   if (spec.character) {
     auto characterObject = CreateObject("Character", root);
     skeleton = characterObject->AddComponent<Platform::SkeletonAnimator>();
-    character = MakeAnimator(characterObject, R"([{"name": "Complete", "type": "Trigger"},
+    character = MakePictureAnimator(characterObject, R"([{"name": "Complete", "type": "Trigger"},
                                                   {"name": "Idle", "type": "Trigger"}])");
     characterObject->SetActive(false);
   }
 
-  const auto maskMaterial = StencilMaterial("Stencil/Fill");
-  const auto inkMaterial = StencilMaterial("Stencil/Stroke");
-  const auto eraseMaterial = StencilMaterial("Stencil/Stroke");
+  const auto maskMaterial = PictureMaterial("Stencil/Fill");
+  const auto inkMaterial = PictureMaterial("Stencil/Stroke");
+  const auto eraseMaterial = PictureMaterial("Stencil/Stroke");
   layers_.clear();
   for (int i = 0; i < spec.layers; ++i) {
     auto layerObject = CreateObject("Layer" + std::to_string(i), root);
@@ -232,7 +235,7 @@ void ArtgamePictureTest::BuildPicture(const PictureSpec& spec) {
     SetField(layer, "_eraseLineMaterial", eraseMaterial);
     SetField(layer, "_width", 0.5f);
     SetField(layer, "_contourCollisionLayerMask", std::int32_t{1 << kContourLayer});
-    SetField(layer, "_delayAfterCompletion", kCompletionDelay);
+    SetField(layer, "_delayAfterCompletion", kPictureCompletionDelay);
     SetField(layer, "_drawingCompleteLengthCoef", 0.5f);
     layers_.push_back(layer);
   }
@@ -261,8 +264,8 @@ void ArtgamePictureTest::Enter(bool fromStart, std::vector<Platform::Color> colo
   viewObject->SetActive(false);
   toolbar = viewObject->AddComponent<ArtgameDrawingView>();
   auto eraser = CreateObject("Eraser", viewObject->Transform(), true)->AddComponent<ModalButton>();
-  MakeAnimator(CreateObject("Look", eraser->Transform(), true),
-               R"([{"name": "Active", "type": "Bool"}])");
+  MakePictureAnimator(CreateObject("Look", eraser->Transform(), true),
+                      R"([{"name": "Active", "type": "Bool"}])");
   SetField(toolbar, "_eraserButton", eraser);
   SetField(toolbar, "_colors", std::move(colors));
   if (withPencilList) AddPencilList(viewObject);
@@ -305,11 +308,12 @@ void ArtgamePictureTest::AddPencilList(const Ref<Platform::GameObject>& viewObje
 }
 
 Vector2 ArtgamePictureTest::Spot(int layer) {
-  return {-kLayerSpacing + kLayerSpacing * static_cast<float>(layer), 0.0f};
+  return {-kPictureLayerSpacing + kPictureLayerSpacing * static_cast<float>(layer), 0.0f};
 }
 
 void ArtgamePictureTest::WaitForPencils() {
-  StepSeconds(ArtgameDrawingView::kPencilAddInterval *
+  // Each wait of the routine ends on a frame: up to a frame later than its 0.077 s.
+  StepSeconds((ArtgameDrawingView::kPencilAddInterval + 1.0f / 60.0f) *
                   static_cast<float>(toolbar->Colors().size()) +
               0.05f);
 }
@@ -328,7 +332,7 @@ void ArtgamePictureTest::Tap(const Vector2& world) {
 
 void ArtgamePictureTest::Paint(int layer) {
   Tap(Spot(layer));
-  StepSeconds(kCompletionDelay + 0.05f);
+  StepSeconds(kPictureCompletionDelay + 0.05f);
 }
 
 std::shared_ptr<ArtgameLevelData> ArtgamePictureTest::Record() const {
@@ -351,7 +355,7 @@ void ArtgamePictureTest::SaveDrawing(int layers, bool completed) {
     LineData line;
     line.Color = ColorSerializer(0, 0, 1, 1);
     line.Points = {Vector2ShortSerializer(Spot(i)), Vector2ShortSerializer(Spot(i))};
-    record->Layers[static_cast<std::size_t>(i)].Lines.push_back(line);
+    record->Layers[static_cast<std::size_t>(i)].Lines = {line, line};
   }
   game->Storage()->FlushBuffers();
 }

@@ -93,7 +93,7 @@ class ArtgamePictureTest : public Brisola::Funvale::AssetBundles::Testing::Bundl
   std::shared_ptr<ArtgameLevelData> Record() const;
   // The save as stored in the file, read back into a fresh record of the picture.
   std::shared_ptr<ArtgameLevelData> StoredRecord() const;
-  // A saved drawing: one stroke at the spot of each of the first `layers` layers.
+  // A saved drawing: two blue strokes on the spot of each of the first `layers` layers.
   void SaveDrawing(int layers, bool completed);
   Ref<ArtgameDrawingLayerComponent> Layer(int index) const { return layers_.at(index); }
 

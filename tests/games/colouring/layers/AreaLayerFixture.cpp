@@ -1,8 +1,5 @@
 #include "tests/games/colouring/layers/AreaLayerFixture.h"
 
-#include "base/reflection/Builder.h"
-#include "base/reflection/Registry.h"
-#include "games/colouring/layers/detail/ArtgameAreaLayerTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
@@ -40,16 +37,7 @@ Polyline Square(Vector2 centre, float side) {
 
 float OwnAlpha(const Ref<Platform::Renderer>& renderer) { return renderer->Material()->Color().a; }
 
-void ColouringLayerTest::SetUpTestSuite() {
-  DrawingLayerTest::SetUpTestSuite();
-  auto& registry = Base::Reflection::Registry::Global();
-  // Until the layer part's registration calls the area and line layers' own.
-  if (registry.FindType("Velmoor.App.Artgame.ArtgameAreaDrawingLayerComponent") == nullptr) {
-    Base::Reflection::ModuleBuilder module = registry.AddModule(
-        {.fullName = "Artgame_Area_Layer_Tests", .references = {"Artgame_Game_Assembly"}});
-    detail::RegisterArtgameAreaAndLineLayerTypes(module);
-  }
-}
+void ColouringLayerTest::SetUpTestSuite() { DrawingLayerTest::SetUpTestSuite(); }
 
 void ColouringLayerTest::SetUp() {
   DrawingLayerTest::SetUp();

@@ -33,8 +33,8 @@ TEST_F(DrawingLayerCurvesTest, SegmentsAreTheWholeLengthButMoreThanThePoints) {
     std::vector<Vector3> points;
     int segments;
   };
-  for (const Case& c : {Case{{{0, 0, 0}, {7.9f, 0, 0}}, 7},
-                        Case{{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 4}}) {
+  for (const Case& c :
+       {Case{{{0, 0, 0}, {7.9f, 0, 0}}, 7}, Case{{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 4}}) {
     auto curve = Curve(c.points);
     EXPECT_EQ(ContourLayer::GetLineSegments(*curve), c.segments) << c.points.size();
   }
@@ -72,7 +72,8 @@ TEST_F(DrawingLayerCurvesTest, MasksCutGapsOutOfTheCurveInTheirOrder) {
              {3, 3}},
         Case{"a gap of no length is skipped", {{0.5f, 0}}, {{0, 1}}, {11}},
         Case{"a gap to the end", {{0.5f, 0.5f}}, {{0, 0.5f}}, {6}},
-        Case{"a short part still has a piece", {{0.05f, 0.9f}}, {{0, 0.05f}, {0.95f, 1}}, {2, 2}}}) {
+        Case{
+            "a short part still has a piece", {{0.05f, 0.9f}}, {{0, 0.05f}, {0.95f, 1}}, {2, 2}}}) {
     auto curve = Curve({{0, 0, 0}, {10, 0, 0}});
     const auto parts = ContourLayer::CreatePointsFromCurve(*curve, c.masks, 10);
     ASSERT_EQ(parts.size(), c.parts.size()) << c.name;

@@ -3,21 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/BaseTypes.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/engine/sound/AudioClipSound.h"
 #include "framework/engine/sound/SoundPlayer.h"
 #include "games/colouring/ArtgameGameTypes.h"
+#include "platform/PlatformTypes.h"
+#include "platform/assets/AssetTypes.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/render/Shader.h"
 #include "platform/testing/SetField.h"
 #include "platform/ui/events/Input.h"
@@ -51,10 +57,19 @@ void ContourLayer::CreateDrawingSiloutte() {
 void DrawingLayerTest::SetUpTestSuite() {
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
+  // The clones of the sound player's sources and of the contour template need the platform's
+  // own declarations, which the module's registration does not make.
+  Base::RegisterBaseTypes(registry);
+  Platform::RegisterPlatformTypes(registry);
+  Platform::RegisterAssetTypes(registry);
+  Platform::RegisterRenderTypes(registry);
+  Platform::RegisterAudioTypes(registry);
+  Platform::RegisterPhysicsTypes(registry);
   RegisterArtgameGameTypes(registry);
   if (registry.FindModule("Velmoor.Tests.ArtgameLayers") != nullptr) return;
-  ModuleBuilder m = registry.AddModule({.fullName = "Velmoor.Tests.ArtgameLayers",
-                                        .references = {"Base", "Platform", "Artgame_Game_Assembly"}});
+  ModuleBuilder m =
+      registry.AddModule({.fullName = "Velmoor.Tests.ArtgameLayers",
+                          .references = {"Base", "Platform", "Artgame_Game_Assembly"}});
   m.Class<ContourLayer>("Velmoor.Tests.ArtgameLayers.ContourLayer")
       .Base<ArtgameDrawingLayerComponent>()
       .DefaultConstructor();
@@ -91,7 +106,8 @@ void DrawingLayerTest::SetUp() {
   eraseMaterial = Platform::Material::Create(Platform::Shader::Find("Stencil/Stroke"));
 
   picture = CreateObject("Drawing");
-  auto bounds = CreateObject("Bounds", picture->Transform())->AddComponent<Platform::BoxCollider2D>();
+  auto bounds =
+      CreateObject("Bounds", picture->Transform())->AddComponent<Platform::BoxCollider2D>();
   bounds->SetSize({8, 7});
   // The view switches its drawing box off while a picture is coloured.
   bounds->SetEnabled(false);
@@ -174,9 +190,9 @@ void DrawingLayerTest::Drag(const Polyline& points, float step, bool release) {
 
 Ref<Quarn::Sound::AudioClipSound> DrawingLayerTest::SoundOf(float seconds, std::string name) {
   auto sound = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
-  sound->Data = {Platform::AudioClip::Create(std::move(name), static_cast<int>(seconds * 1000.0f),
-                                             1, 1000),
-                 1.0f, 0.0f, false};
+  sound->Data = {
+      Platform::AudioClip::Create(std::move(name), static_cast<int>(seconds * 1000.0f), 1, 1000),
+      1.0f, 0.0f, false};
   return sound;
 }
 

@@ -32,7 +32,8 @@ class DrawingLayerOrdersTest : public DrawingLayerTest {
 
   std::vector<int> Orders() const {
     std::vector<int> orders;
-    for (const auto& line : layer->Lines()) orders.push_back(line->StrokeRenderer()->SortingOrder());
+    for (const auto& line : layer->Lines())
+      orders.push_back(line->StrokeRenderer()->SortingOrder());
     return orders;
   }
   std::vector<int> TransitionOrders() const {

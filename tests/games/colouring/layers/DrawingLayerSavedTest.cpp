@@ -65,9 +65,8 @@ TEST_F(DrawingLayerSavedTest, PaintErasePaintGivesEraseIndexesZeroZeroOne) {
   // Layer 1 of the picture, second in the completed order: D = 1000, S = -30000.
   auto layer = StartLayer({.layerIndex = 1, .indexAfterCompletion = 2});
   PaintErasePaint(layer);
-  EXPECT_EQ(ShapesOf(*layer), (std::vector<Shape>{{false, 0, 0, 2003},
-                                                  {true, 0, 1, 2002},
-                                                  {false, 1, 1, 2004}}));
+  EXPECT_EQ(ShapesOf(*layer),
+            (std::vector<Shape>{{false, 0, 0, 2003}, {true, 0, 1, 2002}, {false, 1, 1, 2004}}));
   EXPECT_EQ(layer->CurrentErasingLayer(), 1);
   EXPECT_FALSE(layer->WasErasing());
   // An erase stroke is a line through its points at the world origin, its stroke's width.
@@ -91,15 +90,22 @@ TEST_F(DrawingLayerSavedTest, PaintErasePaintGivesEraseIndexesZeroZeroOne) {
   EXPECT_NEAR(saved.Lines[0].Points.front().ToVector2().x, -2.0f, 0.011f);
   EXPECT_NEAR(saved.Lines[0].Points.front().ToVector2().y, 1.0f, 0.011f);
 
-  // Into a fresh layer of the same place.
+  // Through the picture's stored stream, into a fresh layer of the same place.
+  ArtgameLevelData written;
+  written.Layers = {saved};
+  written.OnBeforeWrite();
+  ArtgameLevelData read;
+  read.PointsStream = written.PointsStream;
+  read.OnAfterRead();
+  ASSERT_EQ(read.Layers.size(), 1u);
   Platform::Object::Destroy(layer->GameObject());
   Step();
   auto loaded = AddLayer({.layerIndex = 1, .indexAfterCompletion = 2});
-  loaded->LoadLines(saved, true);
+  loaded->LoadLines(read.Layers[0], true);
   EXPECT_TRUE(loaded->IsCompleted());
-  EXPECT_EQ(ShapesOf(*loaded), (std::vector<Shape>{{false, 0, 0, -29997},
-                                                   {true, 0, 1, -29998},
-                                                   {false, 1, 1, -29996}}));
+  EXPECT_EQ(
+      ShapesOf(*loaded),
+      (std::vector<Shape>{{false, 0, 0, -29997}, {true, 0, 1, -29998}, {false, 1, 1, -29996}}));
   // Loading leaves the running erase index alone.
   EXPECT_EQ(loaded->CurrentErasingLayer(), 0);
   ASSERT_TRUE(loaded->StencilFill255());
@@ -128,7 +134,8 @@ TEST_F(DrawingLayerSavedTest, ErasingLayersGoUpAtEveryPaintStrokeAfterAnEraseStr
 TEST_F(DrawingLayerSavedTest, StampRotationsWrapIn32BitsFromStamp464On) {
   // 79 crossings of the band, 474 long: the first point and a stamp every 1 short of the end.
   std::vector<Vector2ShortSerializer> points;
-  for (int i = 0; i < 80; ++i) points.push_back({static_cast<std::int16_t>(i % 2 ? 300 : -300), 100});
+  for (int i = 0; i < 80; ++i)
+    points.push_back({static_cast<std::int16_t>(i % 2 ? 300 : -300), 100});
   LayerData saved;
   saved.Lines.push_back(SavedLine({1, 1, 0, 1}, points));
   auto layer = AddLayer();

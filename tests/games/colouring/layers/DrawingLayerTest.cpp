@@ -45,10 +45,10 @@ TEST_F(DrawingLayerInputTest, OnlyAColourOfSomeStrengthTakesThePointer) {
     bool draws;
   };
   // The squares of the four channels must sum to at least 1e-10.
-  for (const Case& c : {Case{"transparent black", {0, 0, 0, 0}, false},
-                        Case{"a trace of alpha", {0, 0, 0, 5e-6f}, false},
-                        Case{"a faint alpha", {0, 0, 0, 2e-5f}, true},
-                        Case{"opaque black", {0, 0, 0, 1}, true}}) {
+  for (const Case& c :
+       {Case{"transparent black", {0, 0, 0, 0}, false},
+        Case{"a trace of alpha", {0, 0, 0, 5e-6f}, false},
+        Case{"a faint alpha", {0, 0, 0, 2e-5f}, true}, Case{"opaque black", {0, 0, 0, 1}, true}}) {
     auto layer = AddLayer();
     layer->SetCurrentDrawColor(c.color);
     layer->ActivateDrawingMode(nullptr);
@@ -105,8 +105,8 @@ TEST_F(DrawingLayerInputTest, SmallMovesReplaceTheLastPointAndStampsComeEverySte
   };
   // The last point follows the finger until it lies 0.5 from the fixed point before it; stamps
   // come every MeshPointStep (1 here) of path.
-  for (const Move& m : {Move{-1.8f, 2, 1}, Move{-1.6f, 2, 1}, Move{-1.4f, 2, 1},
-                        Move{-1.2f, 3, 1}, Move{-0.8f, 3, 2}, Move{-0.6f, 4, 2}}) {
+  for (const Move& m : {Move{-1.8f, 2, 1}, Move{-1.6f, 2, 1}, Move{-1.4f, 2, 1}, Move{-1.2f, 3, 1},
+                        Move{-0.8f, 3, 2}, Move{-0.6f, 4, 2}}) {
     MoveTo({m.x, 1});
     const auto& line = *layer->Lines()[0];
     EXPECT_EQ(line.Points.size(), m.points) << m.x;

@@ -142,9 +142,9 @@ class NumbersDownloadFailureTest : public App::Testing::AppStartupTest {
   static std::vector<std::string> Records() {
     std::vector<std::string> rows;
     const NumbersGameState* state = NumbersGameState::Running();
-    if (state == nullptr) return rows;
+    if (state == nullptr || !state->Storage()) return rows;
     for (const auto& level : state->LevelsForDifficulty()) {
-      const auto record = state->Record(level->ID());
+      const auto record = state->Storage()->Get(level->ID());
       rows.push_back(std::to_string(level->ID()) + ":" +
                      (record ? std::to_string(record->LevelStartCount) + "," +
                                    (record->Complited ? "done" : "open")

@@ -39,37 +39,14 @@ Ref<Platform::Animator> MakeAnimator(const Ref<Platform::GameObject>& object,
 
 }  // namespace
 
-Ref<Platform::Object> LevelAssetProvider::Get(const Quarn::Engine::AssetReference<>& reference) {
-  return GetFromPath(reference.Path(), nullptr);
-}
-
-Ref<Platform::Object> LevelAssetProvider::GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                                   const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-
-Ref<Platform::Object> LevelAssetProvider::GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                                         const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-
-Ref<Platform::Object> LevelAssetProvider::GetFromPath(std::string_view path,
-                                                      const Base::Reflection::Type*) {
-  const auto found = Assets.find(std::string(path));
-  return found == Assets.end() ? nullptr : found->second;
-}
-
 void NumbersLevelTest::SetUpTestSuite() {
   ::App::RegisterModules();
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
+  Velmoor::Testing::RegisterMapAssetProvider();
   if (registry.FindModule("Velmoor.Tests.NumbersLevel") != nullptr) return;
   ModuleBuilder m = registry.AddModule(
       {.fullName = "Velmoor.Tests.NumbersLevel", .references = {"Base", "Platform", "Quarn"}});
-  m.Class<LevelAssetProvider>("Velmoor.Tests.NumbersLevel.LevelAssetProvider")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
   m.Class<PuzzleEventProbe>("Velmoor.Tests.NumbersLevel.PuzzleEventProbe")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()

@@ -31,6 +31,7 @@
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/MapAssetProvider.h"
 #include "shell/backend/data/LevelDataController.h"
 
 namespace Velmoor::App::Numbers::Testing {
@@ -39,19 +40,7 @@ using Platform::Ref;
 using Platform::Vector3;
 
 // Templates and clips by project path.
-class LevelAssetProvider final : public Quarn::Service::ServiceBase,
-                                 public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::unordered_map<std::string, Ref<Platform::Object>> Assets;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override;
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetFromPath(std::string_view path,
-                                    const Base::Reflection::Type* type) override;
-};
+using LevelAssetProvider = Velmoor::Testing::MapAssetProvider;
 
 // The target of the puzzle events' authored calls: Hit(k) records k.
 class PuzzleEventProbe final : public Platform::MonoBehaviour {

@@ -31,34 +31,14 @@ Ref<Platform::AudioClip> PuzzleClip(std::string name) {
 
 }  // namespace
 
-Ref<Platform::Object> PuzzleAssetProvider::Get(const Quarn::Engine::AssetReference<>& reference) {
-  return GetFromPath(reference.Path(), nullptr);
-}
-Ref<Platform::Object> PuzzleAssetProvider::GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                                    const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-Ref<Platform::Object> PuzzleAssetProvider::GetAssetOrNull(
-    Quarn::Engine::AssetReference<>& reference, const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-Ref<Platform::Object> PuzzleAssetProvider::GetFromPath(std::string_view path,
-                                                       const Base::Reflection::Type*) {
-  const auto found = Assets.find(std::string(path));
-  return found == Assets.end() ? nullptr : found->second;
-}
-
 void PuzzleLevelTest::SetUpTestSuite() {
   ::App::RegisterModules();
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
+  Velmoor::Testing::RegisterMapAssetProvider();
   if (registry.FindModule("Velmoor.Tests.NumbersPuzzles") != nullptr) return;
   ModuleBuilder m = registry.AddModule(
       {.fullName = "Velmoor.Tests.NumbersPuzzles", .references = {"Numbers_Game_Assembly"}});
-  m.Class<PuzzleAssetProvider>("Velmoor.Tests.NumbersPuzzles.PuzzleAssetProvider")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
   m.Class<FakeCustomPuzzle>("Velmoor.Tests.NumbersPuzzles.FakeCustomPuzzle")
       .Base<Platform::MonoBehaviour>()
       .Interface<INumbersCustomPuzzleInformer>()

@@ -33,6 +33,7 @@
 #include "games/numbers/puzzles/SelectVariantLevelController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/MapAssetProvider.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 
 namespace Velmoor::App::Numbers::Testing {
@@ -41,19 +42,7 @@ using Platform::Ref;
 using Platform::Vector3;
 
 // Templates and clips by project path.
-class PuzzleAssetProvider final : public Quarn::Service::ServiceBase,
-                                  public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::unordered_map<std::string, Ref<Platform::Object>> Assets;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override;
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetFromPath(std::string_view path,
-                                    const Base::Reflection::Type* type) override;
-};
+using PuzzleAssetProvider = Velmoor::Testing::MapAssetProvider;
 
 // A select-variant puzzle that counts what the controller asks of it.
 class FakeCustomPuzzle final : public Platform::MonoBehaviour, public INumbersCustomPuzzleInformer {

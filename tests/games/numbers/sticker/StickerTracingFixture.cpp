@@ -35,34 +35,9 @@ constexpr int kNumberSounds = 40;
 
 }  // namespace
 
-Ref<Platform::Object> TracingStickerAssets::Get(const Quarn::Engine::AssetReference<>& reference) {
-  return GetFromPath(reference.Path(), nullptr);
-}
-Ref<Platform::Object> TracingStickerAssets::GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                                     const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-Ref<Platform::Object> TracingStickerAssets::GetAssetOrNull(
-    Quarn::Engine::AssetReference<>& reference, const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-Ref<Platform::Object> TracingStickerAssets::GetFromPath(std::string_view path,
-                                                        const Base::Reflection::Type*) {
-  const auto found = Assets.find(std::string(path));
-  return found == Assets.end() ? nullptr : found->second;
-}
-
 void StickerTracingTest::SetUpTestSuite() {
   ::App::RegisterModules();
-  using namespace Base::Reflection;
-  Registry& registry = Registry::Global();
-  if (registry.FindModule("Velmoor.Tests.NumbersStickerTracing") != nullptr) return;
-  ModuleBuilder m = registry.AddModule({.fullName = "Velmoor.Tests.NumbersStickerTracing",
-                                        .references = {"Base", "Platform", "Quarn"}});
-  m.Class<TracingStickerAssets>("Velmoor.Tests.NumbersStickerTracing.TracingStickerAssets")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
+  Velmoor::Testing::RegisterMapAssetProvider();
 }
 
 Ref<Platform::AudioClip> StickerTracingTest::ConstantClip(float seconds, float value) {

@@ -19,6 +19,7 @@
 #include "games/numbers/level/NumbersControllerInitArgs.h"
 #include "games/numbers/sticker/NumbersStickerController.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/MapAssetProvider.h"
 
 namespace Platform {
 class AudioClip;
@@ -31,19 +32,7 @@ namespace Velmoor::App::Numbers::TracingTesting {
 using Platform::Ref;
 using Platform::Vector2;
 
-class TracingStickerAssets final : public Quarn::Service::ServiceBase,
-                                   public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::unordered_map<std::string, Ref<Platform::Object>> Assets;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override;
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetFromPath(std::string_view path,
-                                    const Base::Reflection::Type* type) override;
-};
+using TracingStickerAssets = Velmoor::Testing::MapAssetProvider;
 
 struct OutlineSpec {
   std::vector<float> offsets{0.0f, 0.25f, 0.5f, 0.75f};

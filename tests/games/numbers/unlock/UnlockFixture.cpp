@@ -18,37 +18,9 @@ namespace {
 constexpr const char* kHandPath = "Assets/Numbers/Templates/Hand.prefab";
 }
 
-Ref<Platform::Object> UnlockAssetProvider::Get(const Quarn::Engine::AssetReference<>& reference) {
-  return GetFromPath(reference.Path(), nullptr);
-}
-
-Ref<Platform::Object> UnlockAssetProvider::GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                                    const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-
-Ref<Platform::Object> UnlockAssetProvider::GetAssetOrNull(
-    Quarn::Engine::AssetReference<>& reference, const Base::Reflection::Type* type) {
-  return GetFromPath(reference.Path(), type);
-}
-
-Ref<Platform::Object> UnlockAssetProvider::GetFromPath(std::string_view path,
-                                                       const Base::Reflection::Type*) {
-  const auto found = Assets.find(std::string(path));
-  return found == Assets.end() ? nullptr : found->second;
-}
-
 void UnlockPuzzleTest::SetUpTestSuite() {
-  using namespace Base::Reflection;
-  Registry& registry = Registry::Global();
-  RegisterNumbersGameTypes(registry);
-  if (registry.FindModule("Velmoor.Tests.NumbersUnlock") != nullptr) return;
-  ModuleBuilder m = registry.AddModule(
-      {.fullName = "Velmoor.Tests.NumbersUnlock", .references = {"Base", "Platform", "Quarn"}});
-  m.Class<UnlockAssetProvider>("Velmoor.Tests.NumbersUnlock.UnlockAssetProvider")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
+  RegisterNumbersGameTypes(Base::Reflection::Registry::Global());
+  Velmoor::Testing::RegisterMapAssetProvider();
 }
 
 void UnlockPuzzleTest::SetUp() {

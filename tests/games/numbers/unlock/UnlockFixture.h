@@ -14,6 +14,7 @@
 #include "games/numbers/NumbersGameState.h"
 #include "platform/render/Camera.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/MapAssetProvider.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 
@@ -24,19 +25,7 @@ using Platform::Vector2;
 using Platform::Vector3;
 
 // Templates by project path.
-class UnlockAssetProvider final : public Quarn::Service::ServiceBase,
-                                  public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::unordered_map<std::string, Ref<Platform::Object>> Assets;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override;
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type* type) override;
-  Ref<Platform::Object> GetFromPath(std::string_view path,
-                                    const Base::Reflection::Type* type) override;
-};
+using UnlockAssetProvider = Velmoor::Testing::MapAssetProvider;
 
 class UnlockPuzzleTest : public Platform::Testing::EngineTest {
  protected:

@@ -49,40 +49,9 @@ void PutTag(std::vector<std::byte>& out, const char (&tag)[5]) {
 
 }  // namespace
 
-Ref<Object> ClipProviderService::Get(const Quarn::Engine::AssetReference<>& reference) {
-  const auto found = Assets.find(reference.Path());
-  return found == Assets.end() ? nullptr : found->second;
-}
-
-Ref<Object> ClipProviderService::GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                          const Base::Reflection::Type*) {
-  return reference.GetCachedOrLoadObject(
-      [this](Quarn::Engine::AssetReference<>& self, const Base::Any&) {
-        return std::pair{Base::Any(), Get(self)};
-      });
-}
-
-Ref<Object> ClipProviderService::GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                                const Base::Reflection::Type* type) {
-  return GetAsset(reference, type);
-}
-
-Ref<Object> ClipProviderService::GetFromPath(std::string_view path, const Base::Reflection::Type*) {
-  const auto found = Assets.find(std::string(path));
-  return found == Assets.end() ? nullptr : found->second;
-}
-
 void SharedWidgetsTest::SetUpTestSuite() {
   ::App::RegisterModules();
-  using namespace Base::Reflection;
-  Registry& registry = Registry::Global();
-  if (registry.FindModule("Velmoor.Tests.SharedWidgets") != nullptr) return;
-  ModuleBuilder m = registry.AddModule(
-      {.fullName = "Velmoor.Tests.SharedWidgets", .references = {"Base", "Platform", "Quarn"}});
-  m.Class<ClipProviderService>("Velmoor.Tests.ClipProviderService")
-      .Base<Quarn::Service::ServiceBase>()
-      .Interface<Quarn::Engine::IAssetProviderService>()
-      .DefaultConstructor();
+  Velmoor::Testing::RegisterMapAssetProvider();
 }
 
 void SharedWidgetsTest::SetUp() {

@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/support/MapAssetProvider.h"
 #include "platform/testing/SetField.h"
 #include "platform/ui/events/PointerEventData.h"
 
@@ -35,21 +36,7 @@ using Platform::Vector2;
 using Platform::Vector3;
 
 // Assets by project path for the asset references of the components under test.
-class ClipProviderService final : public Quarn::Service::ServiceBase,
-                                  public virtual Quarn::Engine::IAssetProviderService {
- public:
-  ClipProviderService() = default;
-
-  std::unordered_map<std::string, Platform::Ref<Platform::Object>> Assets;
-
-  Platform::Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override;
-  Platform::Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                           const Base::Reflection::Type* type) override;
-  Platform::Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                                 const Base::Reflection::Type* type) override;
-  Platform::Ref<Platform::Object> GetFromPath(std::string_view path,
-                                              const Base::Reflection::Type* type) override;
-};
+using ClipProviderService = Velmoor::Testing::MapAssetProvider;
 
 class SharedWidgetsTest : public Platform::Testing::EngineTest {
  protected:
