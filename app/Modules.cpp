@@ -3,6 +3,7 @@
 #include "app/AppTypes.h"
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
+#include "classroom/ClassroomGameTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/core/types/UtilityTypes.h"
@@ -53,6 +54,7 @@ void RegisterModules() {
   Velmoor::App::Alphabet::RegisterAlphabetGameTypes(registry);
   Velmoor::App::Numbers::RegisterNumbersGameTypes(registry);
   Velmoor::App::Artgame::RegisterArtgameGameTypes(registry);
+  Velmoor::App::Classroom::RegisterClassroomGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

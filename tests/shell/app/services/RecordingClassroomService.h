@@ -16,6 +16,20 @@ namespace Velmoor::App::Testing {
 class RecordingClassroomService final : public Quarn::Service::ServiceBase,
                                         public Classroom::IClassroomService {
  public:
+  std::string LanguageName() override { return "english"; }
+  std::string SectionName() override { return {}; }
+  bool CanSkipActivity() override { return false; }
+  bool CanStartWorkOnMistakes() override { return true; }
+  Platform::Ref<Classroom::ClassroomActivityConfig> ActivityConfig() override { return {}; }
+  Platform::Ref<Platform::GameObject> VideoView() override { return {}; }
+  std::string VideoServerUrl() override { return {}; }
+  std::string VideoTutorialServerUrl() override { return {}; }
+  void OnPlayTutorialVideo(const Platform::Ref<Classroom::ClassroomActivityBase>&) override {}
+  bool IsLevelCompleted(const std::string&) override { return false; }
+  Platform::Ref<Platform::Object> LoadLocalizedSound(const std::string&, bool) override {
+    return {};
+  }
+  void PlaySound(const std::string&) override {}
   bool HasSavedData() override { return false; }
   void ResetProgress() override {}
   Base::Event<const std::string&, std::int32_t, bool>& ActivityCompleted() override {

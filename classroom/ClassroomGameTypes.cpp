@@ -1,0 +1,28 @@
+#include "classroom/ClassroomGameTypes.h"
+
+#include "base/reflection/Builder.h"
+#include "base/reflection/Registry.h"
+#include "classroom/detail/ClassroomTypeParts.h"
+#include "onboarding/OnboardingTypes.h"
+#include "shell/ShellTypes.h"
+
+namespace Velmoor::App::Classroom {
+
+void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
+  if (registry.FindModule("Classroom_Game_Assembly") != nullptr) return;
+  RegisterShellTypes(registry);
+  Onboarding::RegisterOnboardingTypes(registry);
+  Base::Reflection::ModuleBuilder module = registry.AddModule(
+      {.fullName = "Classroom_Game_Assembly",
+       .references = {"Base", "Platform", "Quarn", "App_Assembly", "Onboarding"}});
+  detail::RegisterClassroomActivityTypes(module);
+  detail::RegisterClassroomDataTypes(module);
+  detail::RegisterClassroomCoreTypes(module);
+  detail::RegisterClassroomListTypes(module);
+  detail::RegisterClassroomMapTypes(module);
+  detail::RegisterClassroomLevelTypes(module);
+  detail::RegisterClassroomScreenTypes(module);
+  detail::RegisterClassroomManipulativesTypes(module);
+}
+
+}  // namespace Velmoor::App::Classroom

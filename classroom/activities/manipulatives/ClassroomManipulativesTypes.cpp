@@ -1,0 +1,8 @@
+#include "base/reflection/Builder.h"
+#include "classroom/detail/ClassroomTypeParts.h"
+
+namespace Velmoor::App::Classroom::detail {
+
+void RegisterClassroomManipulativesTypes(Base::Reflection::ModuleBuilder& /*module*/) {}
+
+}  // namespace Velmoor::App::Classroom::detail

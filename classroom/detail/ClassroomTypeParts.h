@@ -1,0 +1,29 @@
+#pragma once
+// Each part of the classroom module declares its own types into the module's builder.
+
+namespace Base::Reflection {
+class ModuleBuilder;
+}
+
+namespace Velmoor::App::Classroom::detail {
+
+// The activity framework: activity data and results, descriptors, the activity configuration,
+// the sound sets and the activity base.
+void RegisterClassroomActivityTypes(Base::Reflection::ModuleBuilder& module);
+// The curriculum's descriptors and configurations, the runtime records, the section map's
+// layout data and the server save.
+void RegisterClassroomDataTypes(Base::Reflection::ModuleBuilder& module);
+// The service and its managers, the content, the game state and the plan level descriptor.
+void RegisterClassroomCoreTypes(Base::Reflection::ModuleBuilder& module);
+// The sections list: its view, items, item overlays and window.
+void RegisterClassroomListTypes(Base::Reflection::ModuleBuilder& module);
+// The section map: its view, block views, tiles, decorations, markers, mascot and window.
+void RegisterClassroomMapTypes(Base::Reflection::ModuleBuilder& module);
+// The level runner, its analyzers and the classroom analytics.
+void RegisterClassroomLevelTypes(Base::Reflection::ModuleBuilder& module);
+// The level screen, its bubble and items, and the result, continue and placement-result screens.
+void RegisterClassroomScreenTypes(Base::Reflection::ModuleBuilder& module);
+// The manipulatives lessons (the bananas activity).
+void RegisterClassroomManipulativesTypes(Base::Reflection::ModuleBuilder& module);
+
+}  // namespace Velmoor::App::Classroom::detail
