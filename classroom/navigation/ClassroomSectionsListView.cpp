@@ -53,10 +53,10 @@ void ClassroomSectionsListView::InitBackground() {
   using Lib::TileGenerator::SceneHorizontalTileGenerator;
   for (const auto& generator :
        _backgroundHolder->GetComponentsInChildren<GameObjectHorizontalTileGenerator>(true))
-    generator->_cachedCamera = camera;
+    generator->Init(camera);
   for (const auto& generator :
        _backgroundHolder->GetComponentsInChildren<SceneHorizontalTileGenerator>(true))
-    generator->_cachedCamera = camera;
+    generator->Init(camera);
 }
 
 int ClassroomSectionsListView::CountRealItems() {
