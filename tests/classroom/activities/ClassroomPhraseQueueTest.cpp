@@ -10,7 +10,7 @@
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace phrase_queue_tests {
 
 
 class PhraseQueueTest : public ActivityTest {
@@ -209,5 +209,5 @@ TEST_F(ResultPhraseTest, NoGoodbyeAndNoCallbackUnlessTheResultFailed) {
   EXPECT_EQ(Speaking(), "");
 }
 
-}  // namespace
+}  // namespace phrase_queue_tests
 }  // namespace Velmoor::App::Classroom::Testing
