@@ -544,6 +544,490 @@ def localized_bundle():
                     clip_name(name))
 
 
+# ---- the level screen and the result, continue and placement-result screens --------------------
+
+LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
+TEXT_UI = "Platform.RichTextUI"
+GREEN, RED, BLUE = color(0.3, 0.75, 0.35), color(0.92, 0.34, 0.34), color(0.25, 0.5, 0.95)
+YELLOW, GREY = color(0.98, 0.8, 0.25), color(0.55, 0.55, 0.6)
+
+
+def group(name, rect_values, children=(), alpha=1.0, extra=(), active=True):
+    """A canvas group and its children; a hidden group blocks no taps."""
+    return ui(name, rect_values, [comp("Platform.CanvasGroup", m_Alpha=alpha,
+                                       m_Interactable=alpha > 0, m_BlocksRaycasts=alpha > 0)] +
+              list(extra), children, active=active)
+
+
+def localized_label(path, key="", size=60, colour=color(0.2, 0.2, 0.3)):
+    """A text and its localized key (the key set by the code when empty)."""
+    return [label("", size, colour),
+            comp(LOCALIZED, _key=key, _targetText=ref(path, TEXT_UI))]
+
+
+def hand(name, rect_values):
+    """A pointing hand (a palm and a finger), hidden until a hint shows it."""
+    return ui(name, rect_values, [], [
+        ui("Palm", rect((150, 170), (0, -40)), [image(color(1, 0.85, 0.7), raycast=False)]),
+        ui("Finger", rect((50, 120), (0, 90)), [image(color(1, 0.85, 0.7), raycast=False)]),
+    ], active=False)
+
+
+def level_item():
+    """One activity's mark in the level's progress row: one group per state."""
+    base = "Content/ActivitiesList/Item/"
+
+    def state(name, colour, shown):
+        return group(name, stretch(), [], alpha=1.0 if shown else 0.0,
+                     extra=[image(colour, raycast=False)])
+    item = ui("Item", rect((110, 110)), [comp(NS + "ClassroomLevelItemInformer",
+                                              **{"_" + n[0].lower() + n[1:]: ref(base + n, "Platform.CanvasGroup")
+                                                 for n in ("Empty", "EndEmpty", "Passed",
+                                                           "Completed", "Failed", "Current")})], [
+        state("Empty", color(1, 1, 1, 0.8), True),
+        state("EndEmpty", color(0.95, 0.9, 0.7, 0.8), False),
+        state("Passed", GREY, False),
+        state("Completed", GREEN, False),
+        state("Failed", RED, False),
+        state("Current", YELLOW, False),
+    ], active=False)
+    return item
+
+
+def bubble():
+    path = "Bubble"
+    return group(path, rect((1400, 360), (0, 200)), [
+        ui("Tail", rect((120, 120), (-700, 0)), [image(color(1, 1, 1), raycast=False)]),
+        ui("Text", rect((1300, 300)), localized_label(path + "/Text", size=80)),
+    ], alpha=0.0, extra=[image(color(1, 1, 1), raycast=False),
+                         comp("Platform.Outline", effectColor=color(0.3, 0.3, 0.4),
+                              effectDistance={"x": 6, "y": -6}),
+                         comp(NS + "ClassroomLevelBubbleInformer",
+                              _canvasGroup=ref(path, "Platform.CanvasGroup"),
+                              _tail=ref(path + "/Tail", "Platform.Transform"),
+                              _localizedText=ref(path + "/Text", LOCALIZED),
+                              _text=ref(path + "/Text", TEXT_UI),
+                              _rectTransform=ref(path, "Platform.RectTransform"),
+                              _outline=ref(path, "Platform.Outline"))])
+
+
+def level_view():
+    """The level screen over the activity: the progress row at the top, exit at the top left,
+    the task button at the top right, accept at the bottom right, restart beside it; the task
+    popup, the bubble, the hands and the lockers."""
+    view = NS + "ClassroomLevelViewInformer"
+    target = ref("", view)
+    controls = "Controls/"
+
+    def control(name, rect_values, fill, method, text, extra=(), children=()):
+        return button(name, rect_values, fill, on_click=call(target, method), text=text,
+                      text_size=110, extra=extra, children=children)
+    accept = control("AcceptButton", rect((420, 420), (-300, 300), (1, 0)), GREEN,
+                     "OnAcceptButtonPressedHandler", None, children=[
+                         ui("Normal", stretch(), [label("OK", 130)]),
+                         ui("Glow", rect((480, 480)), [image(color(1, 0.95, 0.4, 0.6),
+                                                             raycast=False)], active=False)])
+    faq_popup = group("FaqPopup", stretch(), [
+        ui("Panel", rect((2200, 1000)), [image(color(0.98, 0.95, 0.86))], [
+            ui("Title", rect((2000, 160), (0, 360)), localized_label("FaqPopup/Panel/Title",
+                                                                     size=90)),
+            ui("Text", rect((2000, 600), (0, -60)), localized_label("FaqPopup/Panel/Text",
+                                                                    size=70))]),
+    ], alpha=0.0, extra=[image(color(0.1, 0.1, 0.2, 0.5)),
+                         comp("AdvancedButton", onClick=call(target,
+                                                             "OnFaqPopupPressedHandler"))])
+    music = ui("MusicToggle", rect((200, 200), (-560, -170), (1, 1)), [
+        image(BLUE), comp("Platform.Toggle", isOn=True,
+                          graphic=ref(controls + "MusicToggle/On", "Platform.Image"),
+                          onValueChanged=[{"target": target, "method": "OnMusicToggleHandler",
+                                           "dynamic": True}])], [
+        ui("On", rect((120, 120)), [image(color(1, 1, 1), raycast=False)])], active=False)
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelView.prefab", ui("ClassroomLevelView", stretch(), [
+        comp(view,
+             _itemTemplate=ref("Content/ActivitiesList/Item", NS + "ClassroomLevelItemInformer"),
+             _content=ref("Content"),
+             _faqButton=ref(controls + "FaqButton"),
+             _acceptButton=ref(controls + "AcceptButton"),
+             _passButton=ref(controls + "PassButton"),
+             _restartButton=ref(controls + "RestartButton"),
+             _restartInTutorialVideoButton=ref(controls + "RestartInTutorialVideoButton"),
+             _failButton=ref(controls + "FailButton"),
+             _exitButton=ref(controls + "ExitButton"),
+             _videoButton=ref(controls + "VideoButton"),
+             _musicToggle=ref(controls + "MusicToggle", "Platform.Toggle"),
+             _faqPopup=ref("FaqPopup", "Platform.CanvasGroup"),
+             _controlGroup=ref("Controls", "Platform.CanvasGroup"),
+             _activitiesList=ref("Content/ActivitiesList"),
+             _faqTitle=ref("FaqPopup/Panel/Title", LOCALIZED),
+             _faqText=ref("FaqPopup/Panel/Text", LOCALIZED),
+             _replayScreenLocker=ref("ReplayScreenLocker", "Platform.Image"),
+             _screenLocker=ref("ScreenLocker", "Platform.Image"),
+             _additionalEffect=ref("AdditionalEffect", "Platform.Transform"),
+             _acceptButtonNormalStyle=ref(controls + "AcceptButton/Normal"),
+             _acceptButtonGlowStyle=ref(controls + "AcceptButton/Glow"),
+             _bubble=ref("Bubble", NS + "ClassroomLevelBubbleInformer"),
+             _acceptHelpHand=ref("AcceptHelpHand"),
+             _faqHelpHand=ref("FaqHelpHand"),
+             _shadePlane=ref("ShadePlane"))], [
+        ui("ShadePlane", stretch(), [image(color(0, 0, 0, 0.35), raycast=False)], active=False),
+        ui("Content", rect((1400, 160), (0, -110), (0.5, 1)), [], [
+            ui("ActivitiesList", stretch(), [
+                comp("Platform.HorizontalLayoutGroup", m_Spacing=30,
+                     m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
+                     m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                     m_ChildForceExpandHeight=False)], [level_item()])]),
+        bubble(),
+        group("Controls", stretch(), [
+            control("ExitButton", rect((220, 220), (170, -170), (0, 1)), RED,
+                    "OnBackButtonPressedHandler", "<"),
+            control("FaqButton", rect((220, 220), (-170, -170), (1, 1)), BLUE,
+                    "OnFAQButtonPressedHandler", "?"),
+            accept,
+            control("RestartButton", rect((260, 260), (-800, 230), (1, 0)), YELLOW,
+                    "OnRestartButtonPressedHandler", "R"),
+            control("PassButton", rect((220, 220), (-420, -170), (1, 1)), GREY,
+                    "OnPassButtonPressedHandler", ">>"),
+            control("FailButton", rect((220, 220), (-680, -170), (1, 1)), RED,
+                    "OnPassButtonPressedHandler", "X"),
+            control("VideoButton", rect((260, 260), (230, 230), (0, 0)), BLUE,
+                    "OnPlayTutorialVideoButtonPressedHandler", "V"),
+            control("RestartInTutorialVideoButton", rect((260, 260), (560, 230), (0, 0)), YELLOW,
+                    "OnRestartFromVideoButtonPressedHandler", "R"),
+            music,
+        ]),
+        faq_popup,
+        hand("AcceptHelpHand", rect((300, 300), (-300, 560), (1, 0))),
+        hand("FaqHelpHand", rect((300, 300), (-170, -420), (1, 1))),
+        ui("AdditionalEffect", stretch()),
+        ui("ReplayScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
+        ui("ScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
+    ]))
+
+
+def result_view():
+    """The level's result: the stars, the mascot and the text, then on by itself."""
+    view = NS + "ClassroomLevelResultViewInformer"
+    target = ref("", view)
+    stars = [ui("Star%d" % i, rect((260, 260), ((i - 1) * 320, 180 + (40 if i == 1 else 0))),
+                [comp("Platform.Image", m_Color=YELLOW, m_RaycastTarget=False, m_Type="Filled",
+                      m_FillMethod="Horizontal", m_FillAmount=0.0)]) for i in range(3)]
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelResultView.prefab",
+             ui("ClassroomLevelResultView", stretch(), [
+                 comp(view, _winObj=ref("Panel/Win"), _loseObj=ref("Panel/Lose"),
+                      _stars=[ref("Panel/Stars/Star%d" % i, "Platform.Image") for i in range(3)],
+                      _text=ref("Panel/Text", LOCALIZED),
+                      _mascot=ref("Panel/Mascot", "Platform.SkeletonGraphic"),
+                      _showDuration=3.0,
+                      _textsKeys=["Classroom_Result_Low", "Classroom_Result_Middle",
+                                  "Classroom_Result_High"])], [
+                 ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]),
+                 ui("Panel", rect((2000, 1300)), [image(color(0.98, 0.95, 0.86))], [
+                     ui("Win", rect((1800, 200), (0, 520)), [label("Well done!", 110, GREEN)]),
+                     ui("Lose", rect((1800, 200), (0, 520)), [label("Try again!", 110, RED)],
+                        active=False),
+                     ui("Stars", rect((1200, 400), (0, 120)), [], [
+                         ui("Back%d" % i, rect((260, 260), ((i - 1) * 320, 180 + (40 if i == 1 else 0))),
+                            [image(color(0.85, 0.85, 0.85), raycast=False)]) for i in range(3)] +
+                        stars),
+                     ui("Mascot", rect((300, 300), (-700, -300)), [
+                         comp("Platform.SkeletonGraphic",
+                              skeletonDataAsset=main_asset("UI/Mascot.json"))]),
+                     ui("Text", rect((1400, 200), (0, -200)), localized_label("Panel/Text",
+                                                                              size=80)),
+                     button("TryAgainButton", rect((360, 220), (-300, -480)), YELLOW,
+                            on_click=call(target, "OnTryAgainButtonPressedHandler"), text="R",
+                            text_size=110),
+                     button("NextButton", rect((360, 220), (300, -480)), GREEN,
+                            on_click=call(target, "OnNextButtonPressedHandler"), text=">",
+                            text_size=110),
+                 ])]))
+
+
+def continue_view():
+    view = NS + "ClassroomLevelContinueViewInformer"
+    target = ref("", view)
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelContinueView.prefab",
+             ui("ClassroomLevelContinueView", stretch(), [comp(view)], [
+                 ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]),
+                 ui("Panel", rect((1600, 900)), [image(color(0.98, 0.95, 0.86))], [
+                     ui("Title", rect((1400, 200), (0, 250)),
+                        localized_label("Panel/Title", "Classroom_Continue_Title", 90)),
+                     button("RestartButton", rect((500, 300), (-320, -150)), YELLOW,
+                            on_click=call(target, "OnRestartButtonPressedHandler"), text="R",
+                            text_size=110),
+                     button("ContinueButton", rect((500, 300), (320, -150)), GREEN,
+                            on_click=call(target, "OnContinueButtonPressedHandler"), text=">",
+                            text_size=110)])]))
+
+
+def preassesment_result_view():
+    view = NS + "ClassroomPreassesmentResultViewInformer"
+    target = ref("", view)
+    goals = "Panel/Goals/"
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomPreassesmentResultView.prefab",
+             ui("ClassroomPreassesmentResultView", stretch(), [
+                 comp(view, _itemTemplate=ref(goals + "Goal"))], [
+                 ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]),
+                 ui("Panel", rect((2000, 1200)), [image(color(0.98, 0.95, 0.86))], [
+                     ui("Title", rect((1800, 200), (0, 450)),
+                        localized_label("Panel/Title", "Classroom_Preassesment_Title", 90)),
+                     ui("Goals", rect((1800, 600), (0, 0)), [
+                         comp("Platform.HorizontalLayoutGroup", m_Spacing=60,
+                              m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
+                              m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                              m_ChildForceExpandHeight=False)], [
+                         ui("Goal", rect((500, 500)), [], [
+                             ui("Icon", rect((300, 300), (0, 60)), [image(color(1, 1, 1),
+                                                                          raycast=False)]),
+                             ui("Title", rect((480, 140), (0, -170)),
+                                localized_label(goals + "Goal/Title", size=60))])]),
+                     button("CloseButton", rect((360, 220), (0, -450)), GREEN,
+                            on_click=call(target, "OnCloseButtonClicked"), text=">",
+                            text_size=110)])]))
+
+
+def mascot_skeleton():
+    """The mascot of the result screen: one slot and a happy hop."""
+    write_bytes_in(MAIN, MAIN_FOLDER + "UI/Mascot.png",
+                   picture_png(64, 64, [((120, 190, 90, 255), ellipse(0.5, 0.42, 0.4, 0.36)),
+                                        ((255, 255, 255, 255), ellipse(0.36, 0.58, 0.1, 0.12)),
+                                        ((255, 255, 255, 255), ellipse(0.64, 0.58, 0.1, 0.12)),
+                                        ((30, 30, 40, 255), ellipse(0.37, 0.57, 0.05, 0.06)),
+                                        ((30, 30, 40, 255), ellipse(0.63, 0.57, 0.05, 0.06)),
+                                        ((200, 60, 60, 255), ellipse(0.5, 0.3, 0.14, 0.06))]))
+    write_in(MAIN, MAIN_FOLDER + "UI/Mascot", {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
+        "skins": [{"name": "default", "attachments": {"body": {"body": {
+            "width": 300, "height": 300}}}}],
+        "atlas": [{"texture": "Mascot.png"}],
+        "animations": [
+            {"name": "Idle", "duration": 1.0},
+            {"name": "Fun", "duration": 0.8, "bones": {"body": {"translate": [
+                {"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 0, "y": 60},
+                {"time": 0.8, "x": 0, "y": 0}]}}},
+            {"name": "Sad", "duration": 0.8, "bones": {"body": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 0.4, "angle": -10},
+                {"time": 0.8, "angle": 0}]}}}]})
+
+
+# ---- the sections list --------------------------------------------------------------------------
+
+# The list's world: the camera at rest shows 10 world units high, 72 pixels a unit on 1280 x 720,
+# world (x, y) at (640 + 72x, 360 - 72y); items stand ITEMS_DELTA apart from x 0.
+ITEMS_DELTA = 8.0
+ITEM_SIZE = (6.0, 5.0)
+QUESTS = "Velmoor.App.DailyQuests.DailyQuestsButton"
+MENU = "Velmoor.App.MainMenu."
+
+
+def world_camera(name, size, draggable=True, bounds=(40.0, 10.0)):
+    components = [
+        comp("Platform.Camera", orthographic=True, orthographicSize=size, nearClipPlane=-50.0,
+             farClipPlane=100.0, clearFlags="SolidColor",
+             backgroundColor=color(0.8, 0.92, 1.0), depth=0)]
+    if draggable:
+        components += [
+            comp("Velmoor.Lib.Cameras.DraggableCamera", AllowYAxisDrag=False),
+            # y holds the view exactly, so the camera stays level.
+            comp("Velmoor.Lib.Cameras.BoundedCamera",
+                 CameraBounds={"center": v3(bounds[0] / 2 - 8.9, 0, 0),
+                               "size": v3(bounds[0], 2 * size, 0)})]
+    components.append(comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting"))
+    return node(name, (0, 0, -10), components)
+
+
+def world_hand(name, position, order=900):
+    """The tutor hand over the world: a palm and a finger, no collider."""
+    return node(name, position, [], [
+        sprite("Palm", (0.8, 1.0), "#FFD9B3", (0, -0.3, 0), order=order, shape="Circle"),
+        sprite("Finger", (0.26, 0.75), "#FFD9B3", (0, 0.4, 0), order=order)], active=False)
+
+
+def hint_cloud(path, key):
+    """The caption cloud over an item, as the wagons have it: a title scaled to its text."""
+    title = text("Title", "", 4, (0, 0, -0.1), "#333344", order=61)
+    title["components"].append(comp(LOCALIZED, _key=key,
+                                    _targetText=ref(path + "/Title", "Platform.RichTextWorld")))
+    return node("LocalizedCloud", (0, 3.1, -0.2), [
+        comp(MENU + "LocalizedHintHierarchy",
+             Title=ref(path + "/Title", "Platform.RichTextWorld"),
+             LocalizedText=ref(path + "/Title", LOCALIZED),
+             CloudTransform=ref(path + "/Back", "Platform.Transform"))], [
+        node("Back", (0, 0, 0), [], [sprite("Puff", (4.2, 1.2), "#FFFFFF", order=60,
+                                            shape="Panel")]),
+        title])
+
+
+def island_skeleton(name, rgb):
+    """An island of the list: one slot whose picture is drawn here, and a tap wobble."""
+    light = tuple(min(255, c + 60) for c in rgb)
+    write_bytes_in(MAIN, MAIN_FOLDER + "Views/%s.png" % name, picture_png(96, 80, [
+        ((90, 160, 220, 255), ellipse(0.5, 0.18, 0.48, 0.14)),
+        (rgb + (255,), ellipse(0.5, 0.4, 0.42, 0.3)),
+        (light + (255,), ellipse(0.42, 0.5, 0.22, 0.14)),
+        ((120, 85, 60, 255), box(0.62, 0.45, 0.66, 0.75)),
+        ((60, 150, 70, 255), ellipse(0.64, 0.8, 0.12, 0.1))]))
+    write_in(MAIN, MAIN_FOLDER + "Views/%sSkeleton" % name, {
+        "bones": [{"name": "root"}, {"name": "island", "parent": "root"}],
+        "slots": [{"name": "island", "bone": "island", "attachment": "island"}],
+        "skins": [{"name": "default", "attachments": {"island": {"island": {
+            "width": ITEM_SIZE[0], "height": ITEM_SIZE[1]}}}}],
+        "atlas": [{"texture": name + ".png"}],
+        "animations": [
+            {"name": "Idle", "duration": 2.0, "bones": {"island": {"translate": [
+                {"time": 0, "x": 0, "y": 0}, {"time": 1.0, "x": 0, "y": 0.1},
+                {"time": 2.0, "x": 0, "y": 0}]}}},
+            {"name": "Tap", "duration": 0.5, "bones": {"island": {"scale": [
+                {"time": 0, "x": 1, "y": 1}, {"time": 0.25, "x": 1.08, "y": 0.94},
+                {"time": 0.5, "x": 1, "y": 1}]}}}]})
+    return main_asset("Views/%sSkeleton.json" % name)
+
+
+def item_controller():
+    """The item's animator: "Tap" wobbles the island once."""
+    write_in(MAIN, MAIN_FOLDER + "Views/ListItem.controller", {
+        "name": "ListItem", "parameters": [{"name": "Tap", "type": "Trigger"}],
+        "clips": [clip_doc("Idle", 1.0, wrap="Loop"),
+                  clip_doc("Tap", 0.5, [curve("Picture", "Transform", "m_LocalScale.y",
+                                              [(0, 1.0), (0.25, 0.92), (0.5, 1.0)])])],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle"),
+            {"name": "Tap", "motion": "Tap",
+             "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]}],
+            "anyStateTransitions": [{"to": "Tap", "conditions": [
+                {"mode": "If", "parameter": "Tap"}]}]}]})
+    return main_asset("Views/ListItem.controller")
+
+
+def item_state():
+    """The overlay an item clones over its island: one object per state, a world-space canvas a
+    hundred units a world unit."""
+    state = NS + "ClassroomSectionListItemState"
+
+    def world_rect(size, pos=(0, 0)):
+        return rect(size, pos)
+
+    def part(name, children, active=False, components=()):
+        return ui(name, stretch(), list(components), children, active=active)
+    downloading = part("Downloading", [
+        ui("Bar", world_rect((360, 40), (0, -150)), [image(color(0.2, 0.2, 0.25, 0.8), False)], [
+            ui("Progress", rect((0, 0), (0, 0), (0, 0), (0.35, 1), (0, 0.5)),
+               [image(color(0.3, 0.8, 1.0), False)])])])
+    coming = part("ComingSoon", [
+        ui("Title", world_rect((400, 80), (0, -150)),
+           [label("", 40, color(0.2, 0.2, 0.3)),
+            comp(LOCALIZED, _key="Classroom_ComingSoon",
+                 _targetText=ref("ComingSoon/Title", TEXT_UI))])])
+    not_loaded = part("NotLoaded", [
+        ui("Arrow", world_rect((90, 90), (0, -150)), [image(BLUE, False)],
+           [ui("Label", stretch(), [label("v", 60)])])])
+    play = part("Play", [ui("Button", world_rect((110, 110), (0, -150)), [image(GREEN, False)],
+                            [ui("Label", stretch(), [label(">", 70)])])])
+    locked = ui("Locked", stretch(), [comp("Platform.CanvasGroup", m_Alpha=1.0,
+                                           m_Interactable=False, m_BlocksRaycasts=False)], [
+        ui("Shade", world_rect((600, 500)), [image(color(0.2, 0.2, 0.3, 0.45), False)]),
+        ui("Lock", world_rect((120, 140), (0, 0)), [image(color(0.85, 0.7, 0.3), False)])],
+        active=False)
+    news = ui("News", world_rect((70, 70), (230, 190)), [image(RED, False)], active=False)
+    root = ui("ListItemState", world_rect((600, 500)), [
+        comp("Platform.Canvas", m_RenderMode="WorldSpace", m_SortingOrder=50,
+             m_OverrideSorting=True),
+        comp(state, _downloadingState=ref("Downloading"),
+             _downloadingProgress=ref("Downloading/Bar/Progress", "Platform.RectTransform"),
+             _comingSoonState=ref("ComingSoon"),
+             _comingSoonTitle=ref("ComingSoon/Title", LOCALIZED),
+             _notLoadedState=ref("NotLoaded"), _playState=ref("Play"),
+             _lockedState=ref("Locked", "Platform.CanvasGroup"), _animators=[],
+             _notification=ref("News"))],
+        [locked, downloading, coming, not_loaded, play, news])
+    root["rectTransform"]["scale"] = v3(0.01, 0.01, 1)
+    write_in(MAIN, MAIN_FOLDER + "Views/ListItemState.prefab", root)
+    return main_asset("Views/ListItemState.prefab")
+
+
+# The list's items: (file, skeleton name, colour, caption key).
+LIST_ITEMS = [("ListItem1", "IslandMath1", (240, 170, 90), "Classroom_Map_MathBlock1"),
+              ("ListItem2", "IslandMath2", (120, 200, 110), "Classroom_Map_MathBlock2"),
+              ("ListItemComingSoon", "IslandSoon", (170, 170, 180), "Classroom_ComingSoon")]
+
+
+def list_items():
+    controller = item_controller()
+    state = item_state()
+    for name, skeleton, rgb, key in LIST_ITEMS:
+        item = NS + "ClassroomSectionListItem"
+        write_in(MAIN, MAIN_FOLDER + "Views/%s.prefab" % name, node(name, (0, 0, 0), [
+            comp(item, _skeletonMeshRenderer=ref("Picture", "Platform.MeshRenderer"),
+                 _localizedHintHierarchy=ref("LocalizedCloud", MENU + "LocalizedHintHierarchy"),
+                 _stateUIPrefab=state, _animator=ref("", "Platform.Animator")),
+            comp("Platform.Animator", controller=controller),
+            comp("Platform.BoxCollider2D", size={"x": ITEM_SIZE[0], "y": ITEM_SIZE[1]})], [
+            node("Picture", (0, 0, 0), [
+                comp("Platform.SkeletonAnimation",
+                     skeletonDataAsset=island_skeleton(skeleton, rgb), animationName="Idle",
+                     loop=True),
+                comp("Platform.MeshRenderer", sortingOrder=10)]),
+            hint_cloud("LocalizedCloud", key)]))
+
+
+def list_view():
+    view = NS + "ClassroomSectionsListView"
+    sky = [sprite("Sky", (200, 12), "#CDEBFF", (60, 1, 5), order=-100),
+           sprite("Sea", (200, 4), "#5DADE2", (60, -4, 4.9), order=-99)]
+    write_in(MAIN, MAIN_FOLDER + "Views/ClassroomSectionsListView.prefab",
+             node("ClassroomSectionsListView", (0, 0, 0), [
+                 comp(view, _draggableCamera=ref("ListCamera", "Velmoor.Lib.Cameras.DraggableCamera"),
+                      _boundedCamera=ref("ListCamera", "Velmoor.Lib.Cameras.BoundedCamera"),
+                      _itemsDelta=ITEMS_DELTA, _minItemsCount=0,
+                      _itemPrefabs=[main_asset("Views/ListItemComingSoon.prefab")],
+                      _backgroundHolder=ref("Background"), _tutorHand=ref("TutorHand"),
+                      _screenFX=ref("ScreenFX"), _cicled=False)], [
+                 world_camera("ListCamera", ORTHO, bounds=(ITEMS_DELTA * 3 + 10, 10.0)),
+                 node("Background", (0, 0, 0), [], sky),
+                 world_hand("TutorHand", (0, 0, -3)),
+                 node("ScreenFX", (0, 0, -2), [], [
+                     sprite("Sparkle%d" % i, (0.4, 0.4), "#F2C94C", (x, y, 0), order=800,
+                            shape="Star") for i, (x, y) in enumerate([(-1.5, 2), (1.5, 2.2),
+                                                                      (0, 2.8)])],
+                      active=False)]))
+
+
+def list_window():
+    informer = NS + "ClassroomSectionsListViewInformer"
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomSectionsListWindow.prefab",
+             window("ClassroomSectionsListWindow", informer, "Classroom", "Classroom_Title"))
+
+
+def window(name, informer, window_type, title_key, title_path=None):
+    """A menu window over a world: back at the top left, the title at the top, the daily-quests
+    button at the bottom right."""
+    target = ref("", informer)
+    path = "DailyQuestsButton"
+    marks = [ui(mark, rect((40, 40), (40, 40)), [image(c, False)], active=False)
+             for mark, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
+                             ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
+    quests = button(path, rect((240, 240), (-180, 180), (1, 0)), color(0.95, 0.75, 0.3),
+                    call(ref(path, QUESTS), "ButtonClickedHandler"), text="Q", text_size=90,
+                    extra=[comp(QUESTS, **{"_" + m.lower(): ref(path + "/" + m)
+                                           for m in ("Tutorial", "Gift", "Quest", "Timer")})],
+                    children=marks)
+    title = ui("Title", rect((1600, 200), (0, -150), (0.5, 1)), [
+        image(color(1, 1, 1, 0.85), raycast=False)], [
+        ui("Text", stretch(), [label("", 90, color(0.2, 0.2, 0.3)),
+                               comp(LOCALIZED, _key=title_key,
+                                    _targetText=ref("Title/Text", TEXT_UI))])])
+    fields = {"_dailyQuestsButton": ref(path, QUESTS), "_dailyQueststutorialAvailable": False,
+              "_menuWindowType": window_type}
+    if title_path:
+        fields.update(title_path)
+    return ui(name, stretch(), [comp(informer, **fields)], [
+        title,
+        button("BackButton", rect((220, 220), (170, -170), (0, 1)), RED,
+               on_click=call(target, "OnCloseButtonClicked"), text="<", text_size=120),
+        quests])
+
+
 # ---- main ---------------------------------------------------------------------------------------
 
 def bundles():
@@ -561,6 +1045,14 @@ def main():
     section_config()
     activity_config()
     localized_bundle()
+    mascot_skeleton()
+    list_items()
+    list_view()
+    list_window()
+    level_view()
+    result_view()
+    continue_view()
+    preassesment_result_view()
 
 
 if __name__ == "__main__":
