@@ -1028,6 +1028,252 @@ def window(name, informer, window_type, title_key, title_path=None):
         quests])
 
 
+# ---- the bananas lesson -------------------------------------------------------------------------
+
+# The lesson's world: its camera shows 10 world units high, world (x, y) at (640 + 72x, 360 - 72y)
+# on 1280 x 720. Ten hooks a rope, a world unit apart from HOOK_X; the upper rope at UPPER_Y, the
+# lower at LOWER_Y; the basket's banana waits at BASKET; all clear of the level screen's buttons
+# (exit and task at the top corners, accept and restart at the bottom right).
+HOOKS = 10
+HOOK_X = -5.0
+UPPER_Y, LOWER_Y = 2.0, -0.8
+BASKET = (3.5, -2.6)
+BANANA_ORDER = 300
+
+
+def bananas_png(name, shapes, width=64, height=64):
+    write_bytes_in(BANANAS, BANANAS_FOLDER + "Sprites/%s.png" % name,
+                   picture_png(width, height, shapes))
+    return bananas_asset("Sprites/%s.png" % name)
+
+
+def picture(name, size, sprite_asset, position=(0.0, 0.0, 0.0), order=0, colour=None,
+            active=True):
+    fields = {"sprite": sprite_asset, "drawMode": "Sliced", "size": {"x": size[0], "y": size[1]},
+              "sortingOrder": order}
+    if colour:
+        fields["color"] = colour
+    return node(name, position, [comp("Platform.SpriteRenderer", **fields)], active=active)
+
+
+def bananas_pictures():
+    yellow, brown = (250, 215, 70, 255), (120, 80, 40, 255)
+    return {
+        "banana": bananas_png("Banana", [(yellow, crescent(0.45, 0.55, 0.38, 0.12, 0.14)),
+                                         (brown, box(0.72, 0.78, 0.84, 0.92))]),
+        "outline": bananas_png("BananaOutline", [((255, 255, 255, 200),
+                                                  crescent(0.45, 0.55, 0.46, 0.1, 0.12))]),
+        "basket": bananas_png("Basket", [((170, 110, 50, 255), box(0.05, 0.1, 0.95, 0.6)),
+                                         ((200, 140, 70, 255), box(0.05, 0.55, 0.95, 0.7)),
+                                         ((140, 90, 40, 255), box(0.1, 0.2, 0.9, 0.25))],
+                              96, 48),
+        "monkey": bananas_png("Monkey", [((140, 90, 50, 255), ellipse(0.5, 0.4, 0.36, 0.34)),
+                                         ((140, 90, 50, 255), ellipse(0.5, 0.75, 0.26, 0.22)),
+                                         ((240, 200, 160, 255), ellipse(0.5, 0.7, 0.16, 0.14)),
+                                         ((30, 30, 40, 255), ellipse(0.44, 0.74, 0.03, 0.04)),
+                                         ((30, 30, 40, 255), ellipse(0.56, 0.74, 0.03, 0.04)),
+                                         ((140, 90, 50, 255), ellipse(0.24, 0.8, 0.07, 0.07)),
+                                         ((140, 90, 50, 255), ellipse(0.76, 0.8, 0.07, 0.07))]),
+        "cross": bananas_png("Cross", [((230, 60, 60, 255),
+                                        lambda u, v: abs(u - v) < 0.1 or abs(u + v - 1) < 0.1)]),
+    }
+
+
+def monkey_controller():
+    """The monkey: "Fun" jumps, "Sad" droops; each ends by calling the lesson's
+    OnAnimationEnd."""
+    end = [{"time": 1.0, "function": "OnAnimationEnd"}]
+    write_in(BANANAS, BANANAS_FOLDER + "Monkey.controller", {
+        "name": "Monkey",
+        "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"}],
+        "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
+                                               [(0, 1.0), (1.0, 1.03), (2.0, 1.0)])], wrap="Loop"),
+                  clip_doc("Fun", 1.0, [curve("Body", "Transform", "m_LocalPosition.y",
+                                              [(0, 0), (0.25, 0.8), (0.5, 0), (0.75, 0.8),
+                                               (1.0, 0)])], events=end),
+                  clip_doc("Sad", 1.0, [curve("Body", "Transform", "localEulerAnglesRaw.z",
+                                              [(0, 0), (0.5, -12), (1.0, 0)])], events=end)],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle")] + [
+            {"name": n, "motion": n,
+             "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]}
+            for n in ("Fun", "Sad")],
+            "anyStateTransitions": [{"to": n, "conditions": [{"mode": "If", "parameter": n}]}
+                                    for n in ("Fun", "Sad")]}]})
+    return bananas_asset("Monkey.controller")
+
+
+def hook(name, x, y):
+    """A hook: its collider and "Sprite" while free, "Occupied" while a banana hangs on it."""
+    return node(name, (x, y, 0), [
+        comp("Platform.BoxCollider2D", size={"x": 0.95, "y": 1.6}, offset={"x": 0, "y": -0.5})], [
+        sprite("Sprite", (0.16, 0.4), "#6D4C41", (0, 0.05, 0), order=BANANA_ORDER - 10),
+        sprite("Occupied", (0.2, 0.2), "#8D6E63", (0, 0.15, 0), order=BANANA_ORDER - 10,
+               shape="Circle", active=False)])
+
+
+def rope(name, y, count):
+    line = sprite("Line", (count + 0.6, 0.12), "#8D6E63", (HOOK_X + (count - 1) / 2.0, y + 0.25, 0.1),
+                  order=BANANA_ORDER - 20)
+    return node(name, (0, 0, 0), [], [line] + [hook("Hook%d" % i, HOOK_X + i, y)
+                                               for i in range(count)])
+
+
+def sign(name, position):
+    """A rope's number sign: a round board and its number ("?" until it is known)."""
+    return node(name, position, [], [
+        sprite("Board", (1.3, 1.3), "#FFFFFF", (0, 0, 0.05), order=BANANA_ORDER - 5,
+               shape="Circle"),
+        text("Number", "?", 9, (0, 0, -0.05), "#333344", order=BANANA_ORDER - 4)])
+
+
+def banana_template(pictures):
+    path = "Templates/Banana"
+    return node("Banana", (0, 0, -0.5), [
+        comp("Velmoor.Lib.Util.DraggableObject"),
+        comp("Platform.BoxCollider2D", size={"x": 0.9, "y": 1.0})], [
+        picture("Sprite", (0.9, 0.9), pictures["banana"], (0, -0.45, 0), BANANA_ORDER),
+        picture("Outline", (1.1, 1.1), pictures["outline"], (0, -0.45, 0.01), BANANA_ORDER - 1,
+                active=False)], active=False), path
+
+
+def number_template():
+    def face(name, colour, active):
+        return node(name, (0, 0, 0), [], [
+            sprite("Back", (0.8, 0.8), colour, (0, 0, 0.02), order=BANANA_ORDER + 20,
+                   shape="Circle"),
+            text("Text", "1", 6, (0, 0, -0.02), "#FFFFFF", order=BANANA_ORDER + 21)],
+            active=active)
+    return node("Number", (0, 0, -0.8), [], [face("Selected", "#27AE60", False),
+                                           face("NotSelected", "#9B9BAA", True)], active=False)
+
+
+def bananas_view():
+    activity = NS + BANANAS_ACTIVITY
+    pictures = bananas_pictures()
+    banana, _ = banana_template(pictures)
+    upper = ["Ropes/Upper/Hook%d" % i for i in range(HOOKS)]
+    lower = ["Ropes/Lower/Hook%d" % i for i in range(HOOKS)]
+    fun = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "MonkeyFun", 0.5, 700, 0.5)
+    sad = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "MonkeySad", 0.6, 300, -0.3)
+    take = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "FruitTake", 0.1, 600, 0.4)
+    put = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "FruitPut", 0.12, 500, -0.2)
+    outline_points = [v3(HOOK_X - 0.7, LOWER_Y + 0.6), v3(HOOK_X + HOOKS - 0.3, LOWER_Y + 0.6),
+                      v3(HOOK_X + HOOKS - 0.3, LOWER_Y - 1.5), v3(HOOK_X - 0.7, LOWER_Y - 1.5),
+                      v3(HOOK_X - 0.7, LOWER_Y + 0.6)]
+    fields = {
+        # The lesson's phrases.
+        "WelcomingPhrase": BANANAS_PHRASES["welcome"],
+        "TaskExplanationPhrase": BANANAS_PHRASES["explanation"],
+        "CompletedPhrase": BANANAS_PHRASES["completed"],
+        "GoodbyePhraseSuccess": "", "GoodbyePhraseFail": "",
+        "CompletedPhraseDelay": 0.2, "CompletedGoodbyePhraseDelay": 0.4,
+        "_camera": ref("ActivityCamera", "Platform.Camera"),
+        "_mossel": ref("Mossel", "Platform.Animator"),
+        "_mosselSounds": common_asset("MosselSounds.asset"),
+        "_helpHand": ref("Templates/HelpHand"),
+        "_movingHelpHand": ref("Templates/MovingHelpHand"),
+        # The scene.
+        "_animator": ref("Monkey", "Platform.Animator"),
+        "_bananaTemplate": ref("Templates/Banana", "Velmoor.Lib.Util.DraggableObject"),
+        "_numberTemplate": ref("Templates/Number"),
+        "_hooksUpperRope": [ref(h) for h in upper],
+        "_hooksRope": [ref(h, "Platform.BoxCollider2D") for h in lower],
+        "_bananaInBasket": ref("Basket/BananaPlace", "Platform.Transform"),
+        "_roundNumberUpper": ref("Signs/Upper"),
+        "_roundNumberLower": ref("Signs/Lower"),
+        "_bananaPlaceTemplate": ref("Templates/BananaPlace"),
+        "_crossPlaceTemplate": ref("Templates/Cross"),
+        "_outlineRenderer": ref("Outline", "Platform.LineRenderer"),
+        "_basketRoot": ref("Basket"),
+        "_bubblePoint": ref("BubblePoint", "Platform.Transform"),
+        "_handTarget": ref("HandTarget", "Platform.Transform"),
+        "_monkeyFunClip": fun, "_monkeySadClip": sad,
+        "_fruitTakeClip": take, "_fruitPutClip": put,
+        "_letsHangBananaOnLowerRopeAudioName": BANANAS_PHRASES["letsHang"],
+        "_andOneMoreAudioName": BANANAS_PHRASES["andOneMore"],
+        "_letsCountBananaTogetherAudioName": BANANAS_PHRASES["letsCount"],
+    }
+    templates = node("Templates", (0, 0, 0), [], [
+        banana, number_template(),
+        node("BananaPlace", (0, 0, -0.3), [], [
+            sprite("Place", (0.9, 1.1), "#FFFFFF", (0, -0.45, 0), order=BANANA_ORDER - 2,
+                   shape="Circle")], active=False),
+        node("Cross", (0, 0, -0.9), [], [picture("Sprite", (0.9, 0.9), pictures["cross"],
+                                                 (0, -0.45, 0), BANANA_ORDER + 30)],
+             active=False),
+        world_hand("HelpHand", (0, 0, -2)),
+        world_hand("MovingHelpHand", (0, 0, -2)),
+    ])
+    monkey = node("Monkey", (-7.3, -3.1, 0), [comp("Platform.Animator",
+                                                   controller=monkey_controller())], [
+        node("Body", (0, 0, 0), [], [picture("Sprite", (2.2, 2.2), pictures["monkey"],
+                                             order=BANANA_ORDER - 30)])])
+    write_in(BANANAS, BANANAS_FOLDER + "MathMakeMathrackOneMoreOneLessView.prefab",
+             node("MathMakeMathrackOneMoreOneLessView", (0, 0, 0), [comp(activity, **fields)], [
+                 world_camera("ActivityCamera", ORTHO, draggable=False),
+                 sprite("Jungle", (20, 11), "#BFE3B4", (0, 0, 5), order=BANANA_ORDER - 100),
+                 sprite("Grass", (20, 2.2), "#7BC67E", (0, -4.2, 4.9), order=BANANA_ORDER - 99),
+                 node("Ropes", (0, 0, 0), [], [rope("Upper", UPPER_Y, HOOKS),
+                                               rope("Lower", LOWER_Y, HOOKS)]),
+                 node("Signs", (0, 0, 0), [], [sign("Upper", (-6.6, UPPER_Y - 0.4, 0)),
+                                               sign("Lower", (-6.6, LOWER_Y - 0.4, 0))]),
+                 node("Basket", (BASKET[0], BASKET[1], 0), [], [
+                     picture("Sprite", (2.4, 1.2), pictures["basket"], (0, -0.4, 0),
+                             BANANA_ORDER - 3),
+                     node("BananaPlace", (0, 0.2, -0.5))]),
+                 node("Outline", (0, 0, -0.2), [
+                     comp("Platform.LineRenderer", startWidth=0.08, endWidth=0.08,
+                          useWorldSpace=False, positions=outline_points,
+                          materials=[common_asset("Materials/Outline.mat")])], active=False),
+                 node("BubblePoint", (-1.0, 3.6, 0)),
+                 node("HandTarget", (HOOK_X + 1, LOWER_Y - 0.4, 0)),
+                 node("Mossel", (7.6, -3.3, 0), [comp("Platform.Animator",
+                                                      controller=common_asset("Mossel.controller"))],
+                      [sprite("Body", (1.4, 1.6), "#78BE5A", (0, 0, 0), order=BANANA_ORDER - 30,
+                              shape="Circle")]),
+                 monkey,
+                 templates]))
+
+
+# ---- what every activity uses -------------------------------------------------------------------
+
+def common_bundle():
+    folder = COMMON_FOLDER
+    write_in(COMMON, folder + "Materials/Outline.mat",
+             {"shader": "Sprites/Default", "properties": {"_Color": [1, 0.9, 0.3, 1]}})
+    happy = effect(COMMON, folder + "Sounds/", "MosselHappy", 0.4, 660, 0.5)
+    sad = effect(COMMON, folder + "Sounds/", "MosselSad", 0.5, 330, -0.3)
+    wrong = effect(COMMON, folder + "Sounds/", "MosselWrong", 0.3, 220, 0.0)
+    tap = effect(COMMON, folder + "Sounds/", "MosselTap", 0.1, 990, 0.0)
+    write_in(COMMON, folder + "MosselSounds.asset", {
+        "type": NS + "MosselSounds",
+        "fields": {"_happySound": happy, "_sadSound": sad, "_wrongSound": wrong,
+                   "_interactionSounds": [tap, happy, sad]}})
+    # The mascot: "Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad".
+    triggers = ["Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad"]
+    write_in(COMMON, folder + "Mossel.controller", {
+        "name": "Mossel", "parameters": [{"name": t, "type": "Trigger"} for t in triggers],
+        "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
+                                               [(0, 1.0), (1.0, 1.04), (2.0, 1.0)])], wrap="Loop")] +
+                 [clip_doc(t, 0.8, [curve("Body", "Transform", "m_LocalPosition.y",
+                                          [(0, 0), (0.4, 0.4 if t in ("Hello", "Fun") else -0.1),
+                                           (0.8, 0)])]) for t in triggers],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle")] + [
+            {"name": t, "motion": t,
+             "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]}
+            for t in triggers],
+            "anyStateTransitions": [{"to": t, "conditions": [{"mode": "If", "parameter": t}]}
+                                    for t in triggers]}]})
+    # The rewind demonstration's overlay: a tinted screen with a rewind mark.
+    write_in(COMMON, folder + "RewindEffect.prefab", ui("RewindEffect", stretch(), [], [
+        ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
+        ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
+                                                                  raycast=False)],
+           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+
+
 # ---- main ---------------------------------------------------------------------------------------
 
 def bundles():
@@ -1035,7 +1281,8 @@ def bundles():
     write("Bundles/%s/.bundle.json" % MAIN_FV, {"root": ASSETS_ROOT})
     write("Bundles/%s/.bundle.json" % COMMON, {})
     write("Bundles/%s/.bundle.json" % SECTION_BUNDLE, {})
-    write("Bundles/%s/.bundle.json" % BANANAS, {})
+    # The lesson's view uses the mascot, its sounds and the outline of the common bundle.
+    write("Bundles/%s/.bundle.json" % BANANAS, {"dependencies": [COMMON]})
 
 
 def main():
@@ -1049,6 +1296,8 @@ def main():
     list_items()
     list_view()
     list_window()
+    common_bundle()
+    bananas_view()
     level_view()
     result_view()
     continue_view()
