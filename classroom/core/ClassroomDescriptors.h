@@ -19,6 +19,7 @@
 #include "framework/engine/assets/ParentAsset.h"
 #include "framework/engine/assets/ScriptableObjectLocationAware.h"
 #include "platform/engine/Object.h"
+#include "shell/content/bundles/BundleQueryState.h"
 
 namespace Platform {
 class GameObject;
@@ -111,8 +112,13 @@ class ClassroomSectionConfig : public Quarn::Engine::ScriptableObjectWithChildre
   std::string GetSectionLocalizedBundleName(const std::string& languageName) const;
   static std::string GetSectionCommonBundleName() { return "classroom-activities-common"; }
   // Bundle, its localized bundle for the classroom language, the common activities bundle, then
-  // the main configuration's common activities bundles.
+  // the main configuration's common activities bundles (the classroom service's language and
+  // configuration; without them the localized and the configured bundles are left out).
   std::vector<std::string> GetSectionBundlesList() const;
+  std::vector<std::string> GetSectionBundlesList(
+      const std::string& languageName, const std::vector<std::string>& commonBundles) const;
+  // The asset manager's query over GetSectionBundlesList; an empty query without the manager.
+  Brisola::Funvale::AssetBundles::BundleQueryState GetSectionBundleQuery() const;
 };
 
 class ClassroomSectionsFolderCollector

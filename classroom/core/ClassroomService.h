@@ -50,7 +50,8 @@ struct ClassroomSectionData;
 struct ClassroomSectionsListData;
 
 class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<ClassroomSaveData>,
-                         public IClassroomService {
+                         public IClassroomService,
+                         public std::enable_shared_from_this<ClassroomService> {
  public:
   using BundleEntry = std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>;
   using BundleQueryState = Brisola::Funvale::AssetBundles::BundleQueryState;
@@ -97,7 +98,7 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
 
   // ---- loading ----
   void LoadSectionsList(const Base::Action<bool>& onComplete);
-  void LoadSection(const SectionListEntry& section, const std::string& blockId,
+  void LoadSection(const SectionListEntry& section, const std::optional<std::string>& blockId,
                    const Base::Action<>& onComplete);
 
   // ---- progress ----
@@ -160,10 +161,13 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
   // An asset from "classroom-main", else from "classroom-main-fv".
   template <class T>
   Platform::Ref<T> LoadMainAsset(const std::string& path);
+  // Every level before `from` on its road gets `result`, up to the end level or the first level
+  // already played.
   void WalkBackSettingResult(const std::shared_ptr<ClassroomLevelData>& from,
                              std::int32_t result,
-                             const std::shared_ptr<ClassroomLevelData>& endLevel,
-                             bool stopAtPlayed);
+                             const std::shared_ptr<ClassroomLevelData>& endLevel);
+  void TrackIslandLoadingCompleted(const std::string& sectionType,
+                                   const std::optional<std::string>& blockId);
 
   std::shared_ptr<ClassroomDataManager> _localData;
   std::shared_ptr<ClassroomAnalytic> _analytic;

@@ -109,7 +109,6 @@ class ClassroomSectionListItem : public Platform::MonoBehaviour,
   CheckProgress _checkProgress;
   bool _tracking = false;
   std::shared_ptr<IClassroomSectionsListNeighbours> _neighbours;
-  bool _dragging = false;
 };
 
 }  // namespace Velmoor::App::Classroom

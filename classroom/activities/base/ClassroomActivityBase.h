@@ -38,6 +38,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/text/RichTextLabel.h"
 
 namespace Platform {
 class Animator;
@@ -93,7 +94,7 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   ~ClassroomActivityBase() override;
 
   // ---- the level runner's calls ----------------------------------------------------------
-  void Show(const Platform::Ref<ClassroomLevelViewController>& viewController,
+  void Show(const std::shared_ptr<ClassroomLevelViewController>& viewController,
             const Platform::Ref<ClassroomActivityDescriptor>& config,
             const ClassroomActivityData& data);
   virtual void Hide(Base::Action<> onComplete);
@@ -120,7 +121,7 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   static void SetCurrentAudioInfo(Quarn::Sound::AudioInfo info) {
     _currentAudioInfo = std::move(info);
   }
-  static bool CurrentAudioInfoIsPlaying() { return _currentAudioInfo.IsPlaying(); }
+  static bool CurrentAudioInfoIsPlaying();
   // Forgets the queue and the current phrase without touching any sound (a fresh world).
   static void ResetPhraseQueue();
 
@@ -129,7 +130,7 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   const ClassroomActivityResult& Result() const noexcept { return _result; }
   const ClassroomActivityData& Data() const noexcept { return _data; }
   const Platform::Ref<ClassroomActivityDescriptor>& Config() const noexcept { return _config; }
-  const Platform::Ref<ClassroomLevelViewController>& ViewController() const noexcept {
+  const std::shared_ptr<ClassroomLevelViewController>& ViewController() const noexcept {
     return _viewController;
   }
   const Platform::Ref<Platform::Camera>& Camera() const noexcept { return _camera; }
@@ -243,11 +244,11 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
       Platform::Ref<Platform::Animator> animator, Base::Action<> onComplete);
 
   // ---- utilities ------------------------------------------------------------------------------
-  void ShowBubbleInWorldPosition(const Platform::Vector3& position, int direction,
+  void ShowBubbleInWorldPosition(const Platform::Vector3& position, float direction,
                                  const std::string& text, std::optional<Platform::Color> color,
-                                 std::optional<int> alignment, float finalScale,
-                                 Base::Action<> onComplete);
-  void ShowBubbleWithTidInWorldPosition(const Platform::Vector3& position, int direction,
+                                 std::optional<Platform::TextAlignmentOptions> alignment,
+                                 float finalScale, Base::Action<> onComplete);
+  void ShowBubbleWithTidInWorldPosition(const Platform::Vector3& position, float direction,
                                         const std::string& textTid, float finalScale,
                                         Base::Action<> onComplete);
   Platform::Sequence ShowRoundNumberWithFlip(const Platform::Ref<Platform::Transform>& numberTransform,
@@ -289,7 +290,7 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
  protected:
   virtual void Activate() {}
   virtual void Deactivate() {}
-  virtual void OnShow(const Platform::Ref<ClassroomLevelViewController>& viewController,
+  virtual void OnShow(const std::shared_ptr<ClassroomLevelViewController>& viewController,
                       const Platform::Ref<ClassroomActivityDescriptor>& config,
                       const ClassroomActivityData& data);
   virtual Platform::Routine OnFirstFail();
@@ -309,17 +310,19 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
 
  private:
   struct PhraseRequest;
-  static void StartPhrase(const Platform::Ref<Platform::Object>& audio, PhraseCallback onEnd);
+  // False (and onEnd called at once) when nothing could start.
+  static bool StartPhrase(const Platform::Ref<Platform::Object>& audio, PhraseCallback onEnd);
   static void PlayNext();
   Platform::Routine WorkOnMistakeRoutine(Platform::Routine hint, bool lock);
-  Platform::Routine TutorialNextHandLoop(Base::Func<bool> predicate);
-  Platform::Routine WaitActivityInactivityStep(Base::Func<Platform::Routine> inactivityRoutine);
+  Platform::Routine HelpHandShowing(Platform::Vector3 position, float duration);
+  void ShowNextHand(bool show);
+  void ShowFaqHand(bool show);
   void StopRoutine(Platform::Coroutine& routine);
   float Now() const;
 
   ClassroomActivityData _data;
   ClassroomActivityResult _result;
-  Platform::Ref<ClassroomLevelViewController> _viewController;
+  std::shared_ptr<ClassroomLevelViewController> _viewController;
   Platform::Ref<ClassroomActivityDescriptor> _config;
   bool _activated = false;
 

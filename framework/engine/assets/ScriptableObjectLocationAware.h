@@ -68,6 +68,10 @@ class AssetsFolderCollector : public ScriptableObjectLocationAware {
 
   const std::string& SubFolder() const noexcept { return _subFolder; }
   SearchOption GetSearchOption() const noexcept { return _searchOption; }
+  // The stored members, for modules that declare collector kinds of their own.
+  static constexpr auto SubFolderField() { return &AssetsFolderCollector::_subFolder; }
+  static constexpr auto SearchOptionField() { return &AssetsFolderCollector::_searchOption; }
+  static constexpr auto AssetsField() { return &AssetsFolderCollector::_assets; }
 
  private:
   friend void Quarn::RegisterEngineTypes(Base::Reflection::ModuleBuilder& m);

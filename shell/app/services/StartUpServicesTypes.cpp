@@ -15,7 +15,6 @@
 #include "shell/app/notifications/NotificationItem.h"
 #include "shell/app/progress/FunvaleResetProgressService.h"
 #include "shell/app/progress/FunvaleTouchPointsService.h"
-#include "shell/app/services/ClassroomService.h"
 #include "shell/app/services/FunvaleCallParentsService.h"
 #include "shell/app/services/FunvaleNavigationService.h"
 #include "shell/app/services/GameServiceBase.h"
@@ -118,12 +117,6 @@ void RegisterStartUpServicesTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
   m.Interface<Classroom::IClassroomService>("Velmoor.App.Classroom.IClassroomService")
       .Interface<IService>();
-  m.Class<Classroom::ClassroomService>("Velmoor.App.Classroom.ClassroomService")
-      .Base<ServiceBase>()
-      .Interface<Classroom::IClassroomService>()
-      .Attr<Quarn::Service::StartAttribute>(
-          Base::Reflection::TypeOf<Classroom::IClassroomService>())
-      .DefaultConstructor();
 }
 
 }  // namespace Velmoor::App

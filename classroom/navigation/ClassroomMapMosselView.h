@@ -1,0 +1,57 @@
+#pragma once
+// The classroom's mascot on the section map. It stands at the centre of the map camera's view
+// (the content makes it a child of the camera), so camera moves carry it; the code only turns it
+// and picks its animation: it runs while the map is dragged, walks or runs toward a tapped level
+// and jumps into a level before it starts. The dressed model comes from the daily-quests
+// customisation bundle; without it the mascot has no model, and Jump completes at once so that
+// levels can still be entered.
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Delegate.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/math/Vector3.h"
+
+namespace Platform {
+class Animator;
+}
+
+namespace Velmoor::App::Classroom {
+
+class ClassroomMapMosselView : public Platform::MonoBehaviour {
+ public:
+  enum class Animation : std::int32_t { Idle = 0, Run = 1, Walk = 2, Jump = 3 };
+
+  static constexpr const char* CustomizationBundle = "dailyquestscustomization-content";
+  static constexpr const char* CustomizedMosselAsset =
+      "Assets/AssetBundle/DailyQuestsCustomization/CustomizedMossel.prefab";
+
+  ClassroomMapMosselView() = default;
+
+  // Below this horizontal distance the mascot walks, otherwise it runs.
+  float WalkDistance = 5.0f;
+
+  // Clones the dressed model under the view when its bundle is on the device.
+  void Init();
+  void ChangeAnimation(Animation animation);
+  void Stop() { ChangeAnimation(Animation::Idle); }
+  // 1 keeps the model's facing (toward +x), -1 mirrors it.
+  void Rotate(float direction);
+  void MoveTo(const Platform::Vector3& target);
+  void RunTo(float horizontalDelta);
+  // Every completion registered since the last jump ended is called at the jump's end.
+  void Jump(Base::Action<> completion);
+
+  Animation CurrentAnimation() const noexcept { return _currentAnimation; }
+  const Platform::Ref<Platform::Animator>& ModelAnimator() const noexcept { return _animator; }
+
+ private:
+  void CompleteJump();
+
+  Platform::Ref<Platform::Animator> _animator;
+  Animation _currentAnimation = Animation::Idle;
+  std::vector<Base::Action<>> _jumpCompletions;
+};
+
+}  // namespace Velmoor::App::Classroom
