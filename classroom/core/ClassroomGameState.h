@@ -38,6 +38,7 @@ class StandardLoadingViewController;
 namespace Velmoor::App::Classroom {
 
 class ClassroomConfig;
+class ClassroomLevelSubState;
 class ClassroomSectionConfig;
 class ClassroomService;
 struct ClassroomLevelData;
@@ -67,8 +68,9 @@ class ClassroomGameState : public ContentBaseState<ClassroomGameContent> {
   }
   void SetSubState(std::shared_ptr<ClassroomSubStateBase> subState);
   void StartSectionsListSubState();
-  void SelectSection(const SectionListEntry& section, const std::string& blockId);
-  void StartSectionMapSubState(const std::string& sectionId, const std::string& blockId);
+  void SelectSection(const SectionListEntry& section, const std::optional<std::string>& blockId);
+  void StartSectionMapSubState(const std::string& sectionId,
+                               const std::optional<std::string>& blockId);
   // Nothing without level data. The plan passes a section id and a back action (completed).
   void SelectLevel(const std::shared_ptr<ClassroomLevelData>& levelData,
                    const std::optional<std::string>& sectionId,
@@ -117,10 +119,11 @@ class ClassroomGameState : public ContentBaseState<ClassroomGameContent> {
   void OnStop() override;
 
  private:
-  void OnCompleteLevel(const std::shared_ptr<ClassroomLevelData>& levelData,
+  void OnCompleteLevel(const std::shared_ptr<ClassroomLevelSubState>& level,
                        bool tutorialStepAtStart, const Base::Action<bool>& onBackAction,
                        const std::shared_ptr<bool>& levelCompleted);
   void GoToMainMenu();
+  std::weak_ptr<ClassroomGameState> Weak();
   BundleEntry HeldOrLastCached(BundleEntry& held, const std::string& name);
 
   static inline std::shared_ptr<ClassroomService> _service;
@@ -136,7 +139,7 @@ class ClassroomGameState : public ContentBaseState<ClassroomGameContent> {
   std::shared_ptr<FunvaleAccount> _account;
   Quarn::Sound::AudioInfo _musicInfo;
   Platform::Ref<Quarn::Sound::Sound> _music;
-  std::optional<Platform::Tween> _musicVolumeTween;
+  Platform::Tween _musicVolumeTween;
 };
 
 }  // namespace Velmoor::App::Classroom

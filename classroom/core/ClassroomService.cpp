@@ -10,6 +10,8 @@
 #include "classroom/core/ClassroomGameState.h"
 #include "classroom/core/ClassroomLoadingManager.h"
 #include "classroom/core/ClassroomNewsManager.h"
+#include "classroom/level/ClassroomAnalytic.h"
+#include "classroom/level/ClassroomLevelSubState.h"
 #include "classroom/core/ClassroomNotificationManager.h"
 #include "classroom/core/ClassroomTutorialManager.h"
 #include "framework/core/logging/LogUtil.h"
@@ -43,6 +45,7 @@ void ClassroomService::Initialize() {
   _localData = std::make_shared<ClassroomDataManager>([this] { return _config; });
   // Editor tooling makes the service without running the app: it needs the store only.
   if (!Platform::Application::IsPlaying()) return;
+  _analytic = std::make_shared<ClassroomAnalytic>();
   _notifications = std::make_shared<ClassroomNotificationManager>(*this);
   _news = std::make_shared<ClassroomNewsManager>(*this);
   _tutorial = std::make_shared<ClassroomTutorialManager>(*this);
@@ -130,8 +133,10 @@ void ClassroomService::ShowNetworkError(const std::string& errorText) {
   });
 }
 
-void ClassroomService::TrackIslandLoadingCompleted(const std::string& /*sectionType*/,
-                                                   const std::optional<std::string>& /*blockId*/) {}
+void ClassroomService::TrackIslandLoadingCompleted(const std::string& sectionType,
+                                                   const std::optional<std::string>& blockId) {
+  if (_analytic) _analytic->TrackIslandLoadingCompleted(sectionType, blockId.value_or(""));
+}
 
 // ---- loading ----
 
@@ -258,7 +263,11 @@ std::string ClassroomService::LanguageName() {
 }
 
 std::string ClassroomService::SectionName() {
-  return RunningLevelSectionName ? RunningLevelSectionName() : std::string{};
+  if (RunningLevelSectionName) return RunningLevelSectionName();
+  const std::shared_ptr<ClassroomLevelSubState> level = ClassroomLevelSubState::Instance();
+  const Platform::Ref<ClassroomSectionConfig> config =
+      level ? level->SectionConfig() : Platform::Ref<ClassroomSectionConfig>{};
+  return config ? config->Name() : std::string{};
 }
 
 std::string ClassroomService::LocalizedSoundPath(const std::string& sectionName,
@@ -271,7 +280,12 @@ std::string ClassroomService::LocalizedSoundPath(const std::string& sectionName,
 
 Platform::Ref<Platform::Object> ClassroomService::LoadLocalizedSound(const std::string& assetName,
                                                                      bool isSoundObject) {
-  const BundleEntry bundle = RunningLevelLocalizedBundle ? RunningLevelLocalizedBundle() : nullptr;
+  BundleEntry bundle;
+  if (RunningLevelLocalizedBundle) {
+    bundle = RunningLevelLocalizedBundle();
+  } else if (const std::shared_ptr<ClassroomLevelSubState> level = ClassroomLevelSubState::Instance()) {
+    bundle = level->LocalizedBundle;
+  }
   if (!bundle) return {};
   const std::string path = LocalizedSoundPath(SectionName(), LanguageName(), assetName, isSoundObject);
   if (!bundle->IsLoaded()) return {};

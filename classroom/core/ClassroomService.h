@@ -149,8 +149,8 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
                                         const std::string& languageName,
                                         const std::string& assetName, bool isSoundObject);
 
-  // Where the running level's localized bundle and section come from; the game state's level
-  // sub-state by default. Tests replace them.
+  // Where the running level's localized bundle and section come from when set; otherwise the
+  // level sub-state that runs.
   static inline Base::Func<BundleEntry> RunningLevelLocalizedBundle;
   static inline Base::Func<std::string> RunningLevelSectionName;
 

@@ -17,7 +17,7 @@ void ClassroomTutorialManager::CompleteTutorialStep(TutorialStep step) {
 }
 
 void ClassroomTutorialManager::InsertTutorialLevelIfNeeded(
-    const Platform::Ref<ClassroomMapLevelView>& /*mapLevelView*/) {}
+    const std::shared_ptr<ClassroomLevelData>& /*level*/) {}
 
 void ClassroomTutorialManager::PlayTutorialVideo(
     const Platform::Ref<ClassroomActivityBase>& /*activity*/) {}

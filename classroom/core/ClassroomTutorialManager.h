@@ -4,13 +4,15 @@
 // video are not built yet: those operations do nothing. Made by the classroom service, which
 // outlives it. Main thread only.
 
+#include <memory>
+
 #include "classroom/core/ClassroomDataManager.h"
 #include "platform/engine/Object.h"
 
 namespace Velmoor::App::Classroom {
 
 class ClassroomActivityBase;
-class ClassroomMapLevelView;
+struct ClassroomLevelData;
 class ClassroomService;
 
 class ClassroomTutorialManager {
@@ -20,7 +22,8 @@ class ClassroomTutorialManager {
   // The store's answer (it may end the tutorial as a side effect); false without a store.
   bool IsInTutorialStep(TutorialStep step);
   void CompleteTutorialStep(TutorialStep step);
-  void InsertTutorialLevelIfNeeded(const Platform::Ref<ClassroomMapLevelView>& mapLevelView);
+  // The level of the map level the child picked.
+  void InsertTutorialLevelIfNeeded(const std::shared_ptr<ClassroomLevelData>& level);
   void PlayTutorialVideo(const Platform::Ref<ClassroomActivityBase>& activity);
 
  private:

@@ -31,7 +31,7 @@ class IClassroomAnalyticSink {
   // Every logger (CamelCase).
   virtual void TrackEvent(const std::string& eventName,
                           const Brisola::Analytics::PropertiesRef& properties) = 0;
-  // The own backend; the name is given in snake case, the keys are converted there.
+  // The own backend; name and keys are converted to snake case there.
   virtual void TrackAndConvertEvent(const std::string& eventName,
                                     const Brisola::Analytics::PropertiesRef& properties) = 0;
   virtual void LogTimedEventStarted(const std::string& name) = 0;

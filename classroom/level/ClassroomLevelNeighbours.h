@@ -22,8 +22,13 @@ namespace Brisola::Funvale::AssetBundles {
 class AssetBundleStorageDataEntry;
 }
 
+namespace Quarn::Sound {
+class Sound;
+}
+
 namespace Velmoor::App::Classroom {
 
+class ClassroomAnalytic;
 class ExamLevelAnalyzerBase;
 
 // The level screen's progress-item states (0 to 5: Empty, Passed, Completed, Failed, EndEmpty,
@@ -140,8 +145,12 @@ class IClassroomLevelNeighbours {
   virtual float ActivityResultCheckTimeout() = 0;
   virtual void StopPlayingAllPhrases() = 0;
   virtual void ChangeMusicVolume(float volume, float duration) = 0;
+  // The activity configuration's level music.
+  virtual Platform::Ref<Quarn::Sound::Sound> LevelMusic() = 0;
 
   // ---- service ----
+  // The service's analytics vocabulary.
+  virtual std::shared_ptr<ClassroomAnalytic> Analytic() = 0;
   virtual std::string CurrentSectionId() = 0;
   virtual bool LevelHaveSavedProgress(const std::string& levelId) = 0;
   virtual std::vector<ClassroomActivityResult> GetLevelProgress(const std::string& levelId) = 0;
@@ -158,6 +167,7 @@ class IClassroomLevelNeighbours {
 
   // ---- the section configuration (of the override id, else the current section) ----
   virtual bool HasSectionConfig(const std::string& sectionId) = 0;
+  virtual Platform::Ref<ClassroomSectionConfig> GetSectionConfig(const std::string& sectionId) = 0;
   // The main configuration's text for the "Section config == null!" log.
   virtual std::string MainConfigText() = 0;
   // The section's goal of that id; none when the section does not define it.
@@ -172,5 +182,8 @@ class IClassroomLevelNeighbours {
   virtual void LoadSectionBundles(const std::string& sectionId, ClassroomBundleEntry& localized,
                                   ClassroomBundleEntry& common) = 0;
 };
+
+// The app's neighbours: the root UI, the asset manager, the classroom service and game state.
+std::shared_ptr<IClassroomLevelNeighbours> MakeClassroomLevelNeighbours();
 
 }  // namespace Velmoor::App::Classroom

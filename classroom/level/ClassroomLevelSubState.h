@@ -163,7 +163,6 @@ class ClassroomLevelSubState : public ClassroomSubStateBase,
   Base::DateTime _levelStartTime;
   Base::DateTime _activityStartTime;
   Platform::Tween _completeLevelChecker;
-  bool _levelCompleted = false;
 };
 
 }  // namespace Velmoor::App::Classroom

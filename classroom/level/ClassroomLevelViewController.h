@@ -123,6 +123,7 @@ class ClassroomLevelBubbleInformer : public Platform::MonoBehaviour {
   void Awake() override;
 
  private:
+  void TakeTextColor();
   void PlaceAndShow(const Platform::Vector3& viewportPosition, float direction);
   void FadeIn(float finalScale, Base::Action<> onComplete);
   void RebuildLayout();

@@ -25,35 +25,35 @@ class PreassesmentActivityAnalyzerBase {
   bool EndLevel = false;
 
   // Success: "winLevel", "winGoals"; otherwise "failLevel", "failGoals" and the test ends.
-  virtual void Analyze(const IClassroomLevelActivity& activity);
+  virtual void Analyze(IClassroomLevelActivity& activity);
 
-  // "2,3" → {1, 2} (numbers count from 1); empty or missing text gives an empty list, and so
-  // does a text with a piece that is not a number (logged).
+  // "2,3" → {1, 2} (numbers count from 1); empty or missing text gives an empty list. A piece
+  // that is not a number from 1 up is logged and left out.
   static std::vector<std::int32_t> FillNextActivitiesFromString(const std::optional<std::string>& text);
 
   // The analyzer for the activity's class (the base for every class without its own).
   static std::unique_ptr<PreassesmentActivityAnalyzerBase> Create(
-      const IClassroomLevelActivity& activity);
+      IClassroomLevelActivity& activity);
 };
 
 // The number wall: success while the "mistakes" detail stays within "winMistakesCount".
 class MathPreassesmentMistakesAnalyzer : public PreassesmentActivityAnalyzerBase {
  public:
-  void Analyze(const IClassroomLevelActivity& activity) override;
+  void Analyze(IClassroomLevelActivity& activity) override;
 };
 
 // Colouring: the first wrongly coloured number of the lists "result1".."resultN" decides the
 // fail goals and that list's level.
 class MathPreassesmentColoringAnalyzer : public PreassesmentActivityAnalyzerBase {
  public:
-  void Analyze(const IClassroomLevelActivity& activity) override;
+  void Analyze(IClassroomLevelActivity& activity) override;
 };
 
 // Search for numbers: the first list whose numbers were all found gives the next activities and
 // goals; none ends the test.
 class MathPreassesmentSearchForNumbersAnalyzer : public PreassesmentActivityAnalyzerBase {
  public:
-  void Analyze(const IClassroomLevelActivity& activity) override;
+  void Analyze(IClassroomLevelActivity& activity) override;
 };
 
 }  // namespace Velmoor::App::Classroom
