@@ -275,6 +275,12 @@ TEXTS = [
     ("Classroom_Push_Title", "The classroom"),
     ("Classroom_Push_Message1", "The monkey is waiting for its bananas!"),
     ("Classroom_Push_Message3", "New lessons wait in the classroom."),
+    ("Classroom_Title", "Classroom"),
+    ("Classroom_Result_Low", "Let's try once more!"),
+    ("Classroom_Result_Middle", "Good job!"),
+    ("Classroom_Result_High", "Excellent!"),
+    ("Classroom_Continue_Title", "Go on where you stopped?"),
+    ("Classroom_Preassesment_Title", "You already know:"),
 ]
 
 
@@ -668,7 +674,8 @@ def level_view():
              _bubble=ref("Bubble", NS + "ClassroomLevelBubbleInformer"),
              _acceptHelpHand=ref("AcceptHelpHand"),
              _faqHelpHand=ref("FaqHelpHand"),
-             _shadePlane=ref("ShadePlane"))], [
+             _shadePlane=ref("ShadePlane"),
+             _clickSound=fv_asset("Sounds/button_ui.asset"))], [
         ui("ShadePlane", stretch(), [image(color(0, 0, 0, 0.35), raycast=False)], active=False),
         ui("Content", rect((1400, 160), (0, -110), (0.5, 1)), [], [
             ui("ActivitiesList", stretch(), [
