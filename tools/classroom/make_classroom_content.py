@@ -351,8 +351,8 @@ def main_config():
 
 # ---- the math section: its configuration and map blocks -----------------------------------------
 
-# The map: the blocks side by side, each a tile 16 world units wide; a block's levels stand along
-# its road from left to right.
+# The map: the blocks side by side, each one tile 16 world units wide; a block's levels stand
+# along its road from left to right, in the block's own space.
 TILE_WIDTH = 16.0
 LEVEL_SPACING = 4.5
 # Exam analyzers by block: the mistakes a passed exam may hold.
@@ -360,7 +360,8 @@ ACCEPTABLE_MISTAKES = 1
 
 
 def level_position(block_index, level_index, count):
-    x = block_index * TILE_WIDTH + (level_index - (count - 1) / 2.0) * LEVEL_SPACING
+    # In the block's own space: its tiles cover x 0 to its width.
+    x = TILE_WIDTH / 2 + (level_index - (count - 1) / 2.0) * LEVEL_SPACING
     y = -1.0 if level_index % 2 == 0 else 1.0
     return (round(x, 3), y)
 
@@ -381,7 +382,7 @@ def map_levels(block_index, levels):
 
 
 def block_data(block_index, block, levels):
-    x = block_index * TILE_WIDTH
+    x = TILE_WIDTH / 2
     return {"Id": block, "Tiles": ["Meadow" if block_index % 2 == 0 else "Beach"],
             "Environment": [
                 {"Id": "Tree", "Order": 1, "Position": v3(round(x - 6.0, 3), 2.6),
@@ -1281,13 +1282,181 @@ def common_bundle():
            [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
 
 
+# ---- the section map ----------------------------------------------------------------------------
+
+MAP = NS + "ClassroomSectionMapLevelView"
+# The plain marker's styles: (style, back, icon, hides stars, shows its title).
+MARKER_STYLES = [("Task", "Task", "Task", False, True), ("Preassesment", "Preassesment", "Test",
+                                                         True, True),
+                 ("Exam", "Exam", "Exam", False, True), ("Disabled", "Disabled", "Lock", True, True),
+                 ("ComingSoon", "Disabled", "Soon", True, False),
+                 ("Downloading", "Task", "Download", True, True),
+                 ("Exam_Disabled", "Disabled", "Lock", True, True),
+                 ("Exam_CommingSoon", "Disabled", "Soon", True, False)]
+MARKER_BACKS = {"Task": "#F2994A", "Preassesment": "#9B51E0", "Exam": "#EB5757",
+                "Disabled": "#9E9E9E"}
+MARKER_ICONS = {"Task": "#FFFFFF", "Test": "#F2C94C", "Exam": "#F2C94C", "Lock": "#5D4037",
+                "Soon": "#E0E0E0", "Download": "#2F80ED"}
+MARKER_ORDER = 200
+
+
+def map_asset(name):
+    return asset(SECTION_BUNDLE, SECTION_FOLDER + name)
+
+
+def level_marker():
+    """A plain level marker: a round back and an icon per style, three stars, the title, the
+    download bar and the opening effect; its collider takes the taps."""
+    path = ""
+    backs = [sprite(name, (1.6, 1.6), colour, (0, 0, 0), order=MARKER_ORDER, shape="Circle",
+                    active=False) for name, colour in MARKER_BACKS.items()]
+    icons = [sprite(name, (0.6, 0.6), colour, (0, 0, -0.02), order=MARKER_ORDER + 1,
+                    shape="Star" if name in ("Task", "Exam", "Test") else "Panel", active=False)
+             for name, colour in MARKER_ICONS.items()]
+    stars = node("Stars", (0, 1.1, -0.03), [], [
+        node("Star%d" % i, ((i - 1) * 0.55, 0.1 if i == 1 else 0, 0), [], [
+            sprite("Back", (0.5, 0.5), "#BDBDBD", (0, 0, 0.01), order=MARKER_ORDER + 2,
+                   shape="Star"),
+            node("Fill", (0, 0, 0), [], [sprite("Shape", (0.5, 0.5), "#F2C94C",
+                                                order=MARKER_ORDER + 3, shape="Star")])])
+        for i in range(3)])
+    title = text("Text", "", 5, (0, -1.2, -0.03), "#333344", order=MARKER_ORDER + 4)
+    title_root = node("TitleRoot", (0, 0, 0), [], [title])
+    title["components"].append(comp(LOCALIZED, _key="",
+                                    _targetText=ref("TitleRoot/Text", "Platform.RichTextWorld")))
+    styles = [{"Type": style, "Back": ref("Backs/" + back), "Icon": ref("Icons/" + icon),
+               "IconCompleted": ref("Icons/" + icon), "HideStars": hide, "ShowTitle": show,
+               "TitleKey": ""} for style, back, icon, hide, show in MARKER_STYLES]
+    write_in(MAIN, MAIN_FOLDER + "Views/Map/LevelMarker.prefab", node("LevelMarker", (0, 0, 0), [
+        comp(MAP, Text=ref("TitleRoot/Text", "Platform.RichTextWorld"),
+             Renderer=ref("Backs/Task", "Platform.SpriteRenderer"),
+             StarsParent=ref("Stars"),
+             Stars=[ref("Stars/Star%d/Fill" % i, "Platform.Transform") for i in range(3)],
+             Backs=[ref("Backs/" + name) for name in MARKER_BACKS],
+             Icons=[ref("Icons/" + name) for name in MARKER_ICONS],
+             TitleRoot=ref("TitleRoot"),
+             TitleText=ref("TitleRoot/Text", LOCALIZED),
+             Road=ref("Road", "Platform.LineRenderer"),
+             DownloadProgress=ref("Download"),
+             DownloadProgressImage=ref("Download/Fill", "Platform.SpriteRenderer"),
+             Styles=styles, OpenFx=ref("OpenFx")),
+        comp("Platform.CircleCollider2D", radius=0.9)], [
+        node("Backs", (0, 0, 0), [], backs),
+        node("Icons", (0, 0, 0), [], icons),
+        stars, title_root,
+        node("Road", (0, 0, 0.5), [comp("Platform.LineRenderer", startWidth=0.15, endWidth=0.15,
+                                        useWorldSpace=True, positions=[],
+                                        materials=[main_asset("Views/Map/Road.mat")])]),
+        node("Download", (0, -0.2, -0.05), [], [
+            sprite("Back", (1.4, 0.25), "#333344", (0, 0, 0.01), order=MARKER_ORDER + 5),
+            sprite("Fill", (1.4, 0.25), "#56CCF2", (0, 0, 0), order=MARKER_ORDER + 6)],
+             active=False),
+        node("OpenFx", (0, 0, -0.1), [], [
+            sprite("Ray%d" % i, (0.3, 0.3), "#F2C94C", (x, y, 0), order=MARKER_ORDER + 7,
+                   shape="Star") for i, (x, y) in enumerate([(-0.9, 0.9), (0.9, 0.9), (0, 1.3),
+                                                            (-1.1, -0.2), (1.1, -0.2)])],
+             active=False),
+    ]))
+    write_in(MAIN, MAIN_FOLDER + "Views/Map/Road.mat",
+             {"shader": "Sprites/Default", "properties": {"_Color": [0.95, 0.85, 0.6, 1]}})
+    return main_asset("Views/Map/LevelMarker.prefab")
+
+
+def block_prefab(marker):
+    write_in(MAIN, MAIN_FOLDER + "Views/Map/Block.prefab", node("Block", (0, 0, 0), [
+        comp(NS + "ClassroomSectionMapBlockView", RequiredLevelPrefab=marker,
+             TilesFolder=ref("Tiles", "Platform.Transform"),
+             EnvironmentFolder=ref("Environment", "Platform.Transform"),
+             LevelsFolder=ref("Levels", "Platform.Transform"))], [
+        node("Tiles", (0, 0, 2)), node("Environment", (0, 0, 1)), node("Levels", (0, 0, 0))]))
+    return main_asset("Views/Map/Block.prefab")
+
+
+def tile(name, ground, path):
+    """A ground tile a block wide: it covers x 0 to its width from its origin."""
+    write_in(SECTION_BUNDLE, SECTION_FOLDER + "Tiles/%s.prefab" % name, node(name, (0, 0, 0), [
+        comp(NS + "ClassroomSectionMapTileView", Id=name, Width=TILE_WIDTH)], [
+        sprite("Ground", (TILE_WIDTH, 10.5), ground, (TILE_WIDTH / 2, 0, 0.5), order=-200),
+        sprite("Path", (TILE_WIDTH, 0.6), path, (TILE_WIDTH / 2, 0, 0.4), order=-199)]))
+    return map_asset("Tiles/%s.prefab" % name)
+
+
+def decoration(name, parts):
+    write_in(SECTION_BUNDLE, SECTION_FOLDER + "Environment/%s.prefab" % name,
+             node(name, (0, 0, 0), [comp(NS + "ClassroomSectionMapItemView", Id=name)], parts))
+    return map_asset("Environment/%s.prefab" % name)
+
+
+def map_config():
+    tiles = [tile("Meadow", "#A5D6A7", "#FFE0B2"), tile("Beach", "#FFF3C4", "#FFCC80")]
+    environment = [
+        decoration("Tree", [sprite("Trunk", (0.4, 1.4), "#795548", (0, -0.5, 0), order=-150),
+                            sprite("Crown", (1.8, 1.8), "#43A047", (0, 0.6, -0.01), order=-149,
+                                   shape="Circle")]),
+        decoration("Bush", [sprite("Leaves", (1.4, 0.9), "#66BB6A", order=-150,
+                                   shape="Circle")])]
+    write("Bundles/%s/.bundle.json" % SECTION_BUNDLE, {})
+    write_in(SECTION_BUNDLE, SECTION_FOLDER + "MathMapConfig.asset", {
+        "type": NS + "ClassroomSectionMapConfig",
+        "fields": {"TilePrefabs": tiles, "EnvironmentPrefabs": environment}})
+
+
+def mossel_view():
+    """The map's mascot: its model comes from the daily quests' bundle when it loads."""
+    return node("Mossel", (0, -2.2, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
+
+
+def map_view():
+    view = NS + "ClassroomSectionMapView"
+    marker = level_marker()
+    block = block_prefab(marker)
+    camera = world_camera("MapCamera", ORTHO, bounds=(TILE_WIDTH * len(BLOCKS) + 17.8, 10.0))
+    camera["children"] = [mossel_view(),
+                          node("LeftCameraPoint", (-8.9, 0, 10)),
+                          node("RightCameraPoint", (8.9, 0, 10))]
+    hand = world_hand("TutorHand", (0, 0, -3))
+    hand["components"] = [comp(NS + "ClassroomSectionMapTutorialHandHierarchy",
+                               Animator=ref("TutorHand", "Platform.Animator")),
+                          comp("Platform.Animator", controller=main_asset("Views/Map/Hand.controller")),
+                          comp("Platform.CircleCollider2D", radius=0.6)]
+    write_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
+        "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
+                                       {"name": "Hide", "type": "Trigger"}],
+        "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",
+                                              [(0, -0.3), (0.5, -0.1), (1.0, -0.3)])],
+                           wrap="Loop")],
+        "layers": [{"name": "Base Layer", "defaultState": "Tap",
+                    "states": [trigger_state("Tap", "Tap")]}]})
+    write_in(MAIN, MAIN_FOLDER + "Views/ClassroomSectionMapView.prefab",
+             node("ClassroomSectionMapView", (0, 0, 0), [
+                 comp(view, MapCamera=ref("MapCamera", "Platform.Camera"),
+                      Mossel=ref("MapCamera/Mossel", NS + "ClassroomMapMosselView"),
+                      TutorHandHierarchy=ref("TutorHand"),
+                      BackgroundHolder=ref("Background"),
+                      BlocksParent=ref("Blocks", "Platform.Transform"),
+                      BlockPrefab=block,
+                      LeftCameraPoint=ref("MapCamera/LeftCameraPoint", "Platform.Transform"),
+                      RighCameratPoint=ref("MapCamera/RightCameraPoint", "Platform.Transform"))], [
+                 camera,
+                 node("Background", (0, 0, 20), [], [
+                     sprite("Sky", (200, 12), "#CDEBFF", (60, 1, 0), order=-300)]),
+                 node("Blocks", (0, 0, 0)),
+                 hand]))
+
+
+def map_window():
+    informer = NS + "ClassroomSectionMapViewInformer"
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomSectionMapWindow.prefab",
+             window("ClassroomSectionMapWindow", informer, "ClassroomMap", "",
+                    {"_title": ref("Title/Text", LOCALIZED)}))
+
+
 # ---- main ---------------------------------------------------------------------------------------
 
 def bundles():
     write("Bundles/%s/.bundle.json" % MAIN, {})
     write("Bundles/%s/.bundle.json" % MAIN_FV, {"root": ASSETS_ROOT})
     write("Bundles/%s/.bundle.json" % COMMON, {})
-    write("Bundles/%s/.bundle.json" % SECTION_BUNDLE, {})
     # The lesson's view uses the mascot, its sounds and the outline of the common bundle.
     write("Bundles/%s/.bundle.json" % BANANAS, {"dependencies": [COMMON]})
 
@@ -1305,6 +1474,9 @@ def main():
     list_window()
     common_bundle()
     bananas_view()
+    map_config()
+    map_view()
+    map_window()
     level_view()
     result_view()
     continue_view()
