@@ -25,6 +25,8 @@
 #include "classroom/detail/ClassroomTypeParts.h"
 #include "classroom/navigation/ClassroomSectionMapConfig.h"
 #include "classroom/navigation/ClassroomSectionMapData.h"
+#include "classroom/navigation/ClassroomSectionMapView.h"
+#include "classroom/navigation/ClassroomSectionsListView.h"
 #include "framework/engine/assets/AssetRegistration.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
@@ -167,6 +169,8 @@ void RegisterConfigs(Base::Reflection::ModuleBuilder& m) {
   m.Class<ClassroomConfig>("Velmoor.App.Classroom.ClassroomConfig")
       .Base<Quarn::Engine::ScriptableObjectWithChildren>()
       .DefaultConstructor()
+      .Field("_listViewPrefab", &ClassroomConfig::_listViewPrefab)
+      .Field("_mapViewPrefab", &ClassroomConfig::_mapViewPrefab)
       .Field("_sectionsCollector", &ClassroomConfig::_sectionsCollector)
       .Field("VideoServerUrl", &ClassroomConfig::VideoServerUrl)
       .Field("VideoTutorialServerUrl", &ClassroomConfig::VideoTutorialServerUrl)

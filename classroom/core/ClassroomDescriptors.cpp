@@ -1,6 +1,7 @@
 #include "classroom/core/ClassroomDescriptors.h"
 
 #include "classroom/core/ClassroomData.h"
+#include "classroom/core/ClassroomService.h"
 #include "classroom/navigation/ClassroomSectionMapConfig.h"
 #include "framework/core/logging/LogUtil.h"
 #include "shell/app/services/IClassroomService.h"
@@ -86,11 +87,14 @@ std::vector<std::string> ClassroomSectionConfig::GetSectionBundlesList() const {
   const std::shared_ptr<IClassroomService> service = ClassroomUtils::Service();
   if (!service) {
     Quarn::LogUtil::LogError("No classroom service: the bundles of section " + Name() +
-                             " lack the localized and common ones");
+                             " lack the localized and the configured ones");
     return GetSectionBundlesList({}, {});
   }
-  const std::vector<std::string> noBundles;
-  return GetSectionBundlesList(service->LanguageName(), noBundles);
+  const auto classroom = std::dynamic_pointer_cast<ClassroomService>(service);
+  const ClassroomConfig* config = classroom ? classroom->Config().Get() : nullptr;
+  static const std::vector<std::string> kNoBundles;
+  return GetSectionBundlesList(service->LanguageName(),
+                               config != nullptr ? config->CommonActivitiesBundles() : kNoBundles);
 }
 
 Brisola::Funvale::AssetBundles::BundleQueryState ClassroomSectionConfig::GetSectionBundleQuery()
