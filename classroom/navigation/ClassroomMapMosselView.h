@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "base/Event.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 
 namespace Platform {
 class Animator;
+class GameObject;
 }
 
 namespace Velmoor::App::Classroom {
@@ -40,16 +42,22 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
   void Rotate(float direction);
   void MoveTo(const Platform::Vector3& target);
   void RunTo(float horizontalDelta);
-  // Every completion registered since the last jump ended is called at the jump's end.
+  // Every completion registered since the last landing is called at the jump's end; at once
+  // without a model.
   void Jump(Base::Action<> completion);
 
   Animation CurrentAnimation() const noexcept { return _currentAnimation; }
   const Platform::Ref<Platform::Animator>& ModelAnimator() const noexcept { return _animator; }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void CompleteJump();
 
+  Platform::Ref<Platform::GameObject> _model;
   Platform::Ref<Platform::Animator> _animator;
+  std::vector<Base::Subscription> _reactorSubscriptions;
   Animation _currentAnimation = Animation::Idle;
   std::vector<Base::Action<>> _jumpCompletions;
 };

@@ -96,7 +96,6 @@ class ClassroomSectionMapSubState : public ClassroomSubStateBase,
   Platform::Ref<ClassroomSectionMapView> _view;
   LevelViewRef _mosselPosition;
   bool _enteringLevel = false;
-  bool _started = false;
 };
 
 }  // namespace Velmoor::App::Classroom

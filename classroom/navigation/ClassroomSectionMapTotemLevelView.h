@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Event.h"
 #include "classroom/navigation/ClassroomSectionMapLevelBaseView.h"
 #include "platform/engine/math/Color.h"
 
@@ -95,6 +96,8 @@ class ClassroomSectionMapTotemLevelView : public ClassroomSectionMapLevelBaseVie
   void OnReactors(const char* tag, Base::Action<> handler);
 
   Platform::Tween _notCompletedTween;
+  // Reactor handlers stay for the marker's life (the animator controller may be shared).
+  std::vector<Base::Subscription> _reactorSubscriptions;
   const Skin* _skin = nullptr;
   const State* _state = nullptr;
   bool _overrideMaterials = false;
