@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/reflection/Attribute.h"
 #include "classroom/activities/base/ClassroomActivityData.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
@@ -35,7 +36,7 @@ class LevelDescriptorEvent : public Platform::ScriptableObject {
 };
 
 // A marker for the authors' localisation tooling: the field's texts are no localisation keys.
-struct OmitLocalizationNameCollectionAttribute {};
+class OmitLocalizationNameCollectionAttribute final : public Base::Reflection::Attribute {};
 
 template <class T>
 struct Property {
