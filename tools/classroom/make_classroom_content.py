@@ -1127,12 +1127,20 @@ def rope(name, y, count):
                                                for i in range(count)])
 
 
+def text_mesh(name, value, height, position, colour, order):
+    """A 3D text `height` world units tall (the lesson flips its digits)."""
+    return node(name, position, [comp("Platform.TextMesh", m_Text=value, m_FontSize=40,
+                                      m_CharacterSize=round(height / 4.0, 3),
+                                      m_Anchor="MiddleCenter", m_Alignment="Center",
+                                      m_Color=colour, sortingOrder=order)])
+
+
 def sign(name, position):
     """A rope's number sign: a round board and its number ("?" until it is known)."""
     return node(name, position, [], [
         sprite("Board", (1.3, 1.3), "#FFFFFF", (0, 0, 0.05), order=BANANA_ORDER - 5,
                shape="Circle"),
-        text("Number", "?", 9, (0, 0, -0.05), "#333344", order=BANANA_ORDER - 4)])
+        text_mesh("Number", "?", 0.8, (0, 0, -0.05), color(0.2, 0.2, 0.27), BANANA_ORDER - 4)])
 
 
 def banana_template(pictures):
@@ -1150,7 +1158,7 @@ def number_template():
         return node(name, (0, 0, 0), [], [
             sprite("Back", (0.8, 0.8), colour, (0, 0, 0.02), order=BANANA_ORDER + 20,
                    shape="Circle"),
-            text("Text", "1", 6, (0, 0, -0.02), "#FFFFFF", order=BANANA_ORDER + 21)],
+            text_mesh("Text", "1", 0.5, (0, 0, -0.02), color(1, 1, 1), BANANA_ORDER + 21)],
             active=active)
     return node("Number", (0, 0, -0.8), [], [face("Selected", "#27AE60", False),
                                            face("NotSelected", "#9B9BAA", True)], active=False)
@@ -1162,10 +1170,14 @@ def bananas_view():
     banana, _ = banana_template(pictures)
     upper = ["Ropes/Upper/Hook%d" % i for i in range(HOOKS)]
     lower = ["Ropes/Lower/Hook%d" % i for i in range(HOOKS)]
-    fun = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "MonkeyFun", 0.5, 700, 0.5)
-    sad = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "MonkeySad", 0.6, 300, -0.3)
-    take = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "FruitTake", 0.1, 600, 0.4)
-    put = effect(BANANAS, BANANAS_FOLDER + "Sounds/", "FruitPut", 0.12, 500, -0.2)
+    def clip(name, seconds, frequency, glide):
+        write_bytes_in(BANANAS, BANANAS_FOLDER + "Sounds/%s.wav" % name,
+                       tone(seconds, frequency, glide=glide))
+        return bananas_asset("Sounds/%s.wav" % name)
+    fun = clip("MonkeyFun", 0.5, 700, 0.5)
+    sad = clip("MonkeySad", 0.6, 300, -0.3)
+    take = clip("FruitTake", 0.1, 600, 0.4)
+    put = clip("FruitPut", 0.12, 500, -0.2)
     outline_points = [v3(HOOK_X - 0.7, LOWER_Y + 0.6), v3(HOOK_X + HOOKS - 0.3, LOWER_Y + 0.6),
                       v3(HOOK_X + HOOKS - 0.3, LOWER_Y - 1.5), v3(HOOK_X - 0.7, LOWER_Y - 1.5),
                       v3(HOOK_X - 0.7, LOWER_Y + 0.6)]
@@ -1185,15 +1197,15 @@ def bananas_view():
         "_animator": ref("Monkey", "Platform.Animator"),
         "_bananaTemplate": ref("Templates/Banana", "Velmoor.Lib.Util.DraggableObject"),
         "_numberTemplate": ref("Templates/Number"),
-        "_hooksUpperRope": [ref(h) for h in upper],
+        "_hooksUpperRope": [ref(h, "Platform.BoxCollider2D") for h in upper],
         "_hooksRope": [ref(h, "Platform.BoxCollider2D") for h in lower],
         "_bananaInBasket": ref("Basket/BananaPlace", "Platform.Transform"),
-        "_roundNumberUpper": ref("Signs/Upper"),
-        "_roundNumberLower": ref("Signs/Lower"),
+        "_roundNumberUpper": ref("Signs/Upper", "Platform.Transform"),
+        "_roundNumberLower": ref("Signs/Lower", "Platform.Transform"),
         "_bananaPlaceTemplate": ref("Templates/BananaPlace"),
         "_crossPlaceTemplate": ref("Templates/Cross"),
         "_outlineRenderer": ref("Outline", "Platform.LineRenderer"),
-        "_basketRoot": ref("Basket"),
+        "_basketRoot": ref("Basket", "Platform.Transform"),
         "_bubblePoint": ref("BubblePoint", "Platform.Transform"),
         "_handTarget": ref("HandTarget", "Platform.Transform"),
         "_monkeyFunClip": fun, "_monkeySadClip": sad,
@@ -1338,7 +1350,7 @@ def level_marker():
              TitleText=ref("TitleRoot/Text", LOCALIZED),
              Road=ref("Road", "Platform.LineRenderer"),
              DownloadProgress=ref("Download"),
-             DownloadProgressImage=ref("Download/Fill", "Platform.SpriteRenderer"),
+             DownloadProgressImage=ref("Download/Fill", "Platform.Image"),
              Styles=styles, OpenFx=ref("OpenFx")),
         comp("Platform.CircleCollider2D", radius=0.9)], [
         node("Backs", (0, 0, 0), [], backs),
@@ -1347,10 +1359,7 @@ def level_marker():
         node("Road", (0, 0, 0.5), [comp("Platform.LineRenderer", startWidth=0.15, endWidth=0.15,
                                         useWorldSpace=True, positions=[],
                                         materials=[main_asset("Views/Map/Road.mat")])]),
-        node("Download", (0, -0.2, -0.05), [], [
-            sprite("Back", (1.4, 0.25), "#333344", (0, 0, 0.01), order=MARKER_ORDER + 5),
-            sprite("Fill", (1.4, 0.25), "#56CCF2", (0, 0, 0), order=MARKER_ORDER + 6)],
-             active=False),
+        download_bar(),
         node("OpenFx", (0, 0, -0.1), [], [
             sprite("Ray%d" % i, (0.3, 0.3), "#F2C94C", (x, y, 0), order=MARKER_ORDER + 7,
                    shape="Star") for i, (x, y) in enumerate([(-0.9, 0.9), (0.9, 0.9), (0, 1.3),
@@ -1360,6 +1369,21 @@ def level_marker():
     write_in(MAIN, MAIN_FOLDER + "Views/Map/Road.mat",
              {"shader": "Sprites/Default", "properties": {"_Color": [0.95, 0.85, 0.6, 1]}})
     return main_asset("Views/Map/LevelMarker.prefab")
+
+
+def download_bar():
+    """The marker's download progress: a bar on a world-space canvas, a hundred units a world
+    unit."""
+    bar = ui("Download", rect((140, 25), (0, -20)), [
+        comp("Platform.Canvas", m_RenderMode="WorldSpace", m_SortingOrder=MARKER_ORDER + 5,
+             m_OverrideSorting=True),
+        image(color(0.2, 0.2, 0.27), raycast=False)], [
+        ui("Fill", stretch(), [comp("Platform.Image", m_Color=color(0.34, 0.8, 0.95),
+                                    m_RaycastTarget=False, m_Type="Filled",
+                                    m_FillMethod="Horizontal", m_FillAmount=0.0)])],
+        active=False)
+    bar["rectTransform"]["scale"] = v3(0.01, 0.01, 1)
+    return bar
 
 
 def block_prefab(marker):
@@ -1415,10 +1439,8 @@ def map_view():
                           node("LeftCameraPoint", (-8.9, 0, 10)),
                           node("RightCameraPoint", (8.9, 0, 10))]
     hand = world_hand("TutorHand", (0, 0, -3))
-    hand["components"] = [comp(NS + "ClassroomSectionMapTutorialHandHierarchy",
-                               Animator=ref("TutorHand", "Platform.Animator")),
-                          comp("Platform.Animator", controller=main_asset("Views/Map/Hand.controller")),
-                          comp("Platform.CircleCollider2D", radius=0.6)]
+    hand["components"] = [comp("Platform.Animator",
+                               controller=main_asset("Views/Map/Hand.controller"))]
     write_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
         "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
                                        {"name": "Hide", "type": "Trigger"}],
@@ -1432,7 +1454,7 @@ def map_view():
                  comp(view, MapCamera=ref("MapCamera", "Platform.Camera"),
                       Mossel=ref("MapCamera/Mossel", NS + "ClassroomMapMosselView"),
                       TutorHandHierarchy=ref("TutorHand"),
-                      BackgroundHolder=ref("Background"),
+                      BackgroundHolder=ref("Background", "Platform.Transform"),
                       BlocksParent=ref("Blocks", "Platform.Transform"),
                       BlockPrefab=block,
                       LeftCameraPoint=ref("MapCamera/LeftCameraPoint", "Platform.Transform"),
