@@ -15,6 +15,7 @@
 
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/base/ClassroomActivityDescriptor.h"
+#include "classroom/activities/manipulatives/MathMakeMathrackOneMoreOneLess.h"
 #include "classroom/core/ClassroomDescriptors.h"
 #include "classroom/core/ClassroomGameContent.h"
 #include "classroom/level/ClassroomLevelContinueViewController.h"
@@ -23,6 +24,7 @@
 #include "classroom/level/ClassroomPreassesmentResultViewController.h"
 #include "classroom/level/ExamLevelAnalyzerBase.h"
 #include "classroom/navigation/ClassroomSectionListItem.h"
+#include "classroom/navigation/ClassroomSectionMapView.h"
 #include "classroom/navigation/ClassroomSectionMapConfig.h"
 #include "classroom/navigation/ClassroomSectionsListView.h"
 #include "classroom/navigation/ClassroomSectionsListViewController.h"
@@ -129,7 +131,7 @@ TEST_F(ClassroomContentTest, TheDescriptorIsTheClassroomsWithItsMainBundlesAndSc
     EXPECT_EQ(screen.reference.BundleName(), kMain);
     const auto bundle = Load(kMain);
     ASSERT_TRUE(bundle);
-    const auto view = bundle->LoadAsset<Platform::GameObject>(screen.reference.Path(), true);
+    const auto view = bundle->LoadAsset<Platform::GameObject>(screen.reference.Path());
     ASSERT_TRUE(view);
     EXPECT_TRUE(screen.holds(view));
   }
@@ -220,7 +222,7 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
   const auto map = Load(kSection);
   ASSERT_TRUE(map);
   const auto mapConfig =
-      map->LoadAsset<ClassroomSectionMapConfig>(section->SectionConfigRef.Path(), true);
+      map->LoadAsset<ClassroomSectionMapConfig>(section->SectionConfigRef.Path());
   ASSERT_TRUE(mapConfig);
   EXPECT_FALSE(mapConfig->TilePrefabs.empty());
   EXPECT_TRUE(ExpectNoErrors());
@@ -238,7 +240,7 @@ TEST_F(ClassroomContentTest, TheActivityConfigurationFindsTheBananasLessonAndIts
   EXPECT_EQ(bananas->_view.BundleName(), kBananas);
   const auto bundle = Load(kBananas);
   ASSERT_TRUE(bundle);
-  EXPECT_TRUE(bundle->LoadAsset<Platform::GameObject>(bananas->_view.Path(), true));
+  EXPECT_TRUE(bundle->LoadAsset<Platform::GameObject>(bananas->_view.Path()));
   EXPECT_TRUE(config->MainMusic() && config->LevelMusic());
   ASSERT_TRUE(config->_commonSounds);
   std::vector<std::string> names;
@@ -285,7 +287,34 @@ TEST_F(ClassroomContentTest, TheViewsInstantiate) {
     ASSERT_TRUE(block && block->ListItem);
     EXPECT_TRUE(Platform::Object::Instantiate(block->ListItem->GameObject()));
   }
-  for (const auto& prefab : list->_itemPrefabs) EXPECT_TRUE(prefab);
+  for (const auto& prefab : config->_listViewPrefab->_itemPrefabs) EXPECT_TRUE(prefab);
+  ASSERT_TRUE(config->_mapViewPrefab);
+  EXPECT_TRUE(Platform::Object::Instantiate(config->_mapViewPrefab->GameObject()));
+  Step();
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The lesson's view, with the common bundle it uses loaded first, as the level loads them.
+TEST_F(ClassroomContentTest, TheBananasViewHasTwoRopesOfTenHooks) {
+  ASSERT_TRUE(Load("classroom-activities-common"));
+  const auto config = ActivityConfig();
+  ASSERT_TRUE(config && config->_activitiesCollector);
+  Ref<ClassroomActivityDescriptor> bananas;
+  for (const auto& descriptor : config->_activitiesCollector->Items())
+    if (descriptor && descriptor->Name() == kBananasActivity) bananas = descriptor;
+  ASSERT_TRUE(bananas);
+  const auto lesson = Template<MathMakeMathrackOneMoreOneLess>(kBananas, bananas->_view.Path());
+  ASSERT_TRUE(lesson);
+  EXPECT_EQ(lesson->_hooksUpperRope.size(), 10u);
+  EXPECT_EQ(lesson->_hooksRope.size(), 10u);
+  for (const auto& hook : lesson->_hooksRope) EXPECT_TRUE(hook);
+  EXPECT_TRUE(lesson->_bananaTemplate && lesson->_numberTemplate && lesson->_bananaInBasket &&
+              lesson->_roundNumberUpper && lesson->_roundNumberLower && lesson->_animator &&
+              lesson->_outlineRenderer && lesson->_basketRoot);
+  EXPECT_TRUE(lesson->_monkeyFunClip && lesson->_monkeySadClip && lesson->_fruitTakeClip &&
+              lesson->_fruitPutClip);
+  EXPECT_TRUE(lesson->_mosselSounds);
+  EXPECT_TRUE(Platform::Object::Instantiate(lesson->GameObject()));
   Step();
   EXPECT_TRUE(ExpectNoErrors());
 }
