@@ -962,12 +962,14 @@ LIST_ITEMS = [("ListItem1", "IslandMath1", (240, 170, 90), "Classroom_Map_MathBl
 def list_items():
     controller = item_controller()
     state = item_state()
-    for name, skeleton, rgb, key in LIST_ITEMS:
+    for pos, (name, skeleton, rgb, key) in enumerate(LIST_ITEMS):
         item = NS + "ClassroomSectionListItem"
         write_in(MAIN, MAIN_FOLDER + "Views/%s.prefab" % name, node(name, (0, 0, 0), [
             comp(item, _skeletonMeshRenderer=ref("Picture", "Platform.MeshRenderer"),
                  _localizedHintHierarchy=ref("LocalizedCloud", MENU + "LocalizedHintHierarchy"),
-                 _stateUIPrefab=state, _animator=ref("", "Platform.Animator")),
+                 _stateUIPrefab=state, _animator=ref("", "Platform.Animator"),
+                 # Its place in the row, ITEMS_DELTA apart.
+                 _pos=pos),
             comp("Platform.Animator", controller=controller),
             comp("Platform.BoxCollider2D", size={"x": ITEM_SIZE[0], "y": ITEM_SIZE[1]})], [
             node("Picture", (0, 0, 0), [
