@@ -23,8 +23,6 @@ Pictures are drawn by code, sounds synthesised. Writes only its own files, the s
 every run (a spoken line already written is kept: the encoder numbers its streams at random).
 Run from the repository root; the output is committed, so a build needs no Python."""
 
-import ctypes
-import ctypes.util
 import math
 import os
 import struct
@@ -38,7 +36,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, wav_bytes, write_bytes)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
-from make_quests_content import png  # noqa: E402  (pictures drawn by code)
+from make_quests_content import write_ogg  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
+from make_colouring_content import box, ellipse, picture_png  # noqa: E402  (drawn by code)
 
 NS = "Velmoor.App.Classroom."
 SOUND = "Quarn.Sound.AudioClipSound"
@@ -131,12 +131,6 @@ def melody(notes, beat, bass, rate=8000):
     return wav_bytes(samples, rate)
 
 
-class _SfInfo(ctypes.Structure):
-    _fields_ = [("frames", ctypes.c_int64), ("samplerate", ctypes.c_int),
-                ("channels", ctypes.c_int), ("format", ctypes.c_int),
-                ("sections", ctypes.c_int), ("seekable", ctypes.c_int)]
-
-
 def spoken_samples(line):
     """The line spoken by espeak-ng in US English at 11025 Hz (half espeak's rate)."""
     raw = subprocess.run(["espeak-ng", "-v", "en-us", "-s", "140", "--stdout", line],
@@ -149,48 +143,11 @@ def spoken_samples(line):
 def write_spoken_ogg(path, line):
     """A spoken line as Ogg Vorbis, mono. An existing file is kept: the encoder numbers its
     streams at random, and another espeak-ng speaks a little differently (delete it to remake)."""
-    full = os.path.join(ROOT, path)
-    if os.path.exists(full):
-        return
-    sndfile = ctypes.CDLL(ctypes.util.find_library("sndfile"))
-    sndfile.sf_open.restype = ctypes.c_void_p
-    sndfile.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(_SfInfo)]
-    sndfile.sf_writef_float.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_float),
-                                        ctypes.c_int64]
-    sndfile.sf_close.argtypes = [ctypes.c_void_p]
-    sf_write, sf_format_ogg, sf_format_vorbis = 0x20, 0x200000, 0x0060
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    samples = spoken_samples(line)
-    info = _SfInfo(0, 11025, 1, sf_format_ogg | sf_format_vorbis, 0, 0)
-    handle = sndfile.sf_open(full.encode(), sf_write, ctypes.byref(info))
-    if not handle:
-        raise RuntimeError("libsndfile cannot write " + full)
-    buffer = (ctypes.c_float * len(samples))(*samples)
-    sndfile.sf_writef_float(handle, buffer, len(samples))
-    sndfile.sf_close(handle)
+    if not os.path.exists(os.path.join(ROOT, path)):
+        write_ogg(path, spoken_samples(line), 11025)
 
 
 # ---- pictures drawn by code ---------------------------------------------------------------------
-
-def picture_png(width, height, shapes, background=(0, 0, 0, 0)):
-    """Shapes (rgba, test(u, v)) painted in order; u and v run 0 to 1 from the bottom left."""
-    def pixel(x, y):
-        u, v = (x + 0.5) / width, 1.0 - (y + 0.5) / height
-        found = background
-        for rgba, inside in shapes:
-            if inside(u, v):
-                found = rgba
-        return found
-    return png(width, height, pixel)
-
-
-def ellipse(cx, cy, rx, ry):
-    return lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1.0
-
-
-def box(u0, v0, u1, v1):
-    return lambda u, v: u0 <= u <= u1 and v0 <= v <= v1
-
 
 def crescent(cx, cy, r, dx, dy):
     """A crescent: a disc without the disc moved by (dx, dy)."""
@@ -1320,7 +1277,6 @@ def map_asset(name):
 def level_marker():
     """A plain level marker: a round back and an icon per style, three stars, the title, the
     download bar and the opening effect; its collider takes the taps."""
-    path = ""
     backs = [sprite(name, (1.6, 1.6), colour, (0, 0, 0), order=MARKER_ORDER, shape="Circle",
                     active=False) for name, colour in MARKER_BACKS.items()]
     icons = [sprite(name, (0.6, 0.6), colour, (0, 0, -0.02), order=MARKER_ORDER + 1,

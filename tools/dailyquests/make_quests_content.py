@@ -104,6 +104,14 @@ class _SfInfo(ctypes.Structure):
 def write_voice(path, seconds, pitch, rate=22050):
     """A soft tone as Ogg Vorbis, mono. An existing voice is kept: the encoder numbers its streams
     at random, so writing it again would change the bundle for nothing (delete it to remake it)."""
+    count = int(seconds * rate)
+    fade = int(0.05 * rate)
+    write_ogg(path, [0.3 * math.sin(2 * math.pi * pitch * i / rate) *
+                     min(1.0, i / fade, (count - i) / fade) for i in range(count)], rate)
+
+
+def write_ogg(path, samples, rate):
+    """Mono samples (-1 to 1) as Ogg Vorbis through libsndfile; an existing file is kept."""
     sndfile = ctypes.CDLL(ctypes.util.find_library("sndfile"))
     sndfile.sf_open.restype = ctypes.c_void_p
     sndfile.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(_SfInfo)]
@@ -119,12 +127,8 @@ def write_voice(path, seconds, pitch, rate=22050):
     handle = sndfile.sf_open(full.encode(), sf_write, ctypes.byref(info))
     if not handle:
         raise RuntimeError("libsndfile cannot write " + full)
-    count = int(seconds * rate)
-    fade = int(0.05 * rate)
-    samples = (ctypes.c_float * count)(*[
-        0.3 * math.sin(2 * math.pi * pitch * i / rate) * min(1.0, i / fade, (count - i) / fade)
-        for i in range(count)])
-    sndfile.sf_writef_float(handle, samples, count)
+    buffer = (ctypes.c_float * len(samples))(*samples)
+    sndfile.sf_writef_float(handle, buffer, len(samples))
     sndfile.sf_close(handle)
 
 
