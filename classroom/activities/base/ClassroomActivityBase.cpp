@@ -320,11 +320,7 @@ struct ClassroomActivityBase::PhraseRequest {
       if (IsCurrentPhrase(audio)) return PhraseOutcome::DroppedAsPlaying;
       _playQueue.clear();
       DropCurrentPhraseSubscribers();
-      if (const auto& task = _currentAudioInfo.Task()) {
-        task->Stop(true);
-      } else {
-        _currentAudioInfo.Stop();
-      }
+      _currentAudioInfo.Stop();
       StartPhrase(audio, onEnd);
       return PhraseOutcome::Started;
     }
@@ -394,6 +390,12 @@ void ClassroomActivityBase::PlayNext() {
 
 bool ClassroomActivityBase::CurrentAudioInfoIsPlaying() { return IsPhraseSpeaking(); }
 
+void ClassroomActivityBase::SetCurrentAudioInfo(Quarn::Sound::AudioInfo info) {
+  _currentAudioInfo = std::move(info);
+  currentPhraseObject = {};
+  phraseChainPending = false;
+}
+
 void ClassroomActivityBase::StopPlayingAllPhrases() {
   _playQueue.clear();
   if (IsPhraseSpeaking()) {
@@ -422,7 +424,7 @@ Routine ClassroomActivityBase::PlayLocalizedSoundRoutine(std::string assetPath,
   });
   const PhraseOutcome outcome =
       PhraseRequest::Play(assetPath, callback, isSoundObject, interrupt, repeate);
-  if (outcome == PhraseOutcome::DroppedAsPlaying || outcome == PhraseOutcome::DroppedAsQueued) {
+  if (outcome == PhraseOutcome::DroppedAsPlaying) {
     // The same phrase already speaks (or waits): this waiter ends with that copy instead of
     // waiting for an end of its own that never comes.
     const AudioInfo playing = _currentAudioInfo;

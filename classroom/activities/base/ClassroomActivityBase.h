@@ -118,9 +118,7 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
                                  bool repeat = false);
   static void StopPlayingAllPhrases();
   static const Quarn::Sound::AudioInfo& CurrentAudioInfo() noexcept { return _currentAudioInfo; }
-  static void SetCurrentAudioInfo(Quarn::Sound::AudioInfo info) {
-    _currentAudioInfo = std::move(info);
-  }
+  static void SetCurrentAudioInfo(Quarn::Sound::AudioInfo info);
   static bool CurrentAudioInfoIsPlaying();
   // Forgets the queue and the current phrase without touching any sound (a fresh world).
   static void ResetPhraseQueue();

@@ -81,7 +81,10 @@ class BananasTest : public ActivityTest {
   }
   Vector3 LowerHook(int i) const { return {static_cast<float>(i) * kHookSpacing, 0.0f, 0.0f}; }
   void HangFromBasket(int count) {
-    for (int i = 0; i < count; ++i) Drop(bananas->BananaInBasket(), LowerHook(0));
+    // Over the next free hook: a taken hook's collider is off.
+    for (int i = 0; i < count; ++i) {
+      Drop(bananas->BananaInBasket(), LowerHook(bananas->BananasOnRopeCount()));
+    }
   }
   int SlotOf(const Ref<Banana>& banana) const {
     const auto& slots = bananas->BananasOnRope();
