@@ -18,13 +18,13 @@
 
 namespace Velmoor::App::Classroom::Testing {
 
-using LevelType = ClassroomSectionMapBlockData::LevelType;
+using DataMapLevelType = ClassroomSectionMapBlockData::LevelType;
 
 // One place on a block's map: id, previous level id, type.
 struct MapLevelSpec {
   std::string Id;
   std::string PreviousLevelId;
-  LevelType Type = LevelType::Required;
+  DataMapLevelType Type = DataMapLevelType::Required;
 };
 
 class ClassroomDataFixture : public Platform::Testing::EngineTest {
@@ -105,8 +105,9 @@ class ClassroomDataFixture : public Platform::Testing::EngineTest {
     math.Blocks = {Block("B1", {Level("L1", "B1", 2), Level("L2", "B1"), Level("E1", "B1")}),
                    Block("B2", {Level("L3", "B2")})};
     mathConfig_ = MakeSectionConfig(
-        "Math", {MakeBlockConfig("B1", {{"L1", "L1"}, {"L2", "L1"}, {"E1", "L2", LevelType::Exam}}),
-                 MakeBlockConfig("B2", {{"L3", "L3", LevelType::Exam}}, secondBlockComingSoon)});
+        "Math",
+        {MakeBlockConfig("B1", {{"L1", "L1"}, {"L2", "L1"}, {"E1", "L2", DataMapLevelType::Exam}}),
+         MakeBlockConfig("B2", {{"L3", "L3", DataMapLevelType::Exam}}, secondBlockComingSoon)});
     config_ = MakeConfig({{"Math", false}, {"Reading", true}}, {math}, {mathConfig_});
   }
 
