@@ -21,7 +21,7 @@ namespace Velmoor::App::Classroom::Testing {
 using DataMapLevelType = ClassroomSectionMapBlockData::LevelType;
 
 // One place on a block's map: id, previous level id, type.
-struct MapLevelSpec {
+struct MapPlace {
   std::string Id;
   std::string PreviousLevelId;
   DataMapLevelType Type = DataMapLevelType::Required;
@@ -30,16 +30,16 @@ struct MapLevelSpec {
 class ClassroomDataFixture : public Platform::Testing::EngineTest {
  protected:
   static Platform::Ref<ClassroomSectionMapBlockConfig> MakeBlockConfig(
-      const std::string& blockId, const std::vector<MapLevelSpec>& levels,
+      const std::string& blockId, const std::vector<MapPlace>& levels,
       bool comingSoon = false) {
     auto block = Platform::ScriptableObject::CreateInstance<ClassroomSectionMapBlockConfig>();
     block->Data.Id = blockId;
     block->CommingSoon = comingSoon;
-    for (const MapLevelSpec& spec : levels) {
+    for (const MapPlace& place : levels) {
       auto level = std::make_shared<ClassroomSectionMapBlockData::Level>();
-      level->Id = spec.Id;
-      level->PreviousLevelId = spec.PreviousLevelId;
-      level->Type = spec.Type;
+      level->Id = place.Id;
+      level->PreviousLevelId = place.PreviousLevelId;
+      level->Type = place.Type;
       block->Data.Levels.push_back(level);
     }
     return block;
