@@ -88,6 +88,11 @@ def write_in(bundle, name, document):
     write("Bundles/%s/%s.json" % (bundle, name), document)
 
 
+def write_document_in(bundle, name, document):
+    """A document the engine reads by its own kind (".controller", ".mat"), without ".json"."""
+    write("Bundles/%s/%s" % (bundle, name), document)
+
+
 def write_bytes_in(bundle, name, data):
     write_bytes("Bundles/%s/%s" % (bundle, name), data)
 
@@ -414,6 +419,16 @@ def music(name, notes, bass):
                        FV_FOLDER + "Music/%s.wav" % name)
 
 
+def rewind_effect():
+    """The rewind demonstration's overlay: a tinted screen with a rewind mark."""
+    write_in(MAIN_FV, FV_FOLDER + "RewindEffect.prefab", ui("RewindEffect", stretch(), [], [
+        ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
+        ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
+                                                                  raycast=False)],
+           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+    return fv_asset("RewindEffect.prefab")
+
+
 def activity_config():
     sounds = [effect(MAIN_FV, FV_FOLDER + "Sounds/", name, seconds, frequency, glide)
               for name, seconds, frequency, glide in COMMON_SOUNDS]
@@ -439,7 +454,7 @@ def activity_config():
         "type": NS + "ClassroomActivityConfig",
         "fields": {
             "_activitiesCollector": fv_asset("Activities/ActivitiesCollector.asset"),
-            "_rewindEffect": common_asset("RewindEffect.prefab"),
+            "_rewindEffect": rewind_effect(),
             "_mainMusic": music("MainTheme", [523.25, 659.25, 783.99, 659.25, 587.33, 698.46,
                                               880.0, 698.46], [130.81, 174.61]),
             "_levelMusic": music("LevelTheme", [392.0, 493.88, 587.33, 493.88, 440.0, 523.25,
@@ -850,7 +865,7 @@ def island_skeleton(name, rgb):
 
 def item_controller():
     """The item's animator: "Tap" wobbles the island once."""
-    write_in(MAIN, MAIN_FOLDER + "Views/ListItem.controller", {
+    write_document_in(MAIN, MAIN_FOLDER + "Views/ListItem.controller", {
         "name": "ListItem", "parameters": [{"name": "Tap", "type": "Trigger"}],
         "clips": [clip_doc("Idle", 1.0, wrap="Loop"),
                   clip_doc("Tap", 0.5, [curve("Picture", "Transform", "m_LocalScale.y",
@@ -1049,7 +1064,7 @@ def monkey_controller():
     """The monkey: "Fun" jumps, "Sad" droops; each ends by calling the lesson's
     OnAnimationEnd."""
     end = [{"time": 1.0, "function": "OnAnimationEnd"}]
-    write_in(BANANAS, BANANAS_FOLDER + "Monkey.controller", {
+    write_document_in(BANANAS, BANANAS_FOLDER + "Monkey.controller", {
         "name": "Monkey",
         "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"}],
         "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
@@ -1218,7 +1233,7 @@ def bananas_view():
 
 def common_bundle():
     folder = COMMON_FOLDER
-    write_in(COMMON, folder + "Materials/Outline.mat",
+    write_document_in(COMMON, folder + "Materials/Outline.mat",
              {"shader": "Sprites/Default", "properties": {"_Color": [1, 0.9, 0.3, 1]}})
     happy = effect(COMMON, folder + "Sounds/", "MosselHappy", 0.4, 660, 0.5)
     sad = effect(COMMON, folder + "Sounds/", "MosselSad", 0.5, 330, -0.3)
@@ -1230,7 +1245,7 @@ def common_bundle():
                    "_interactionSounds": [tap, happy, sad]}})
     # The mascot: "Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad".
     triggers = ["Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad"]
-    write_in(COMMON, folder + "Mossel.controller", {
+    write_document_in(COMMON, folder + "Mossel.controller", {
         "name": "Mossel", "parameters": [{"name": t, "type": "Trigger"} for t in triggers],
         "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
                                                [(0, 1.0), (1.0, 1.04), (2.0, 1.0)])], wrap="Loop")] +
@@ -1244,12 +1259,7 @@ def common_bundle():
             for t in triggers],
             "anyStateTransitions": [{"to": t, "conditions": [{"mode": "If", "parameter": t}]}
                                     for t in triggers]}]})
-    # The rewind demonstration's overlay: a tinted screen with a rewind mark.
-    write_in(COMMON, folder + "RewindEffect.prefab", ui("RewindEffect", stretch(), [], [
-        ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
-        ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
-                                                                  raycast=False)],
-           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+
 
 
 # ---- the section map ----------------------------------------------------------------------------
@@ -1323,7 +1333,7 @@ def level_marker():
                                                             (-1.1, -0.2), (1.1, -0.2)])],
              active=False),
     ]))
-    write_in(MAIN, MAIN_FOLDER + "Views/Map/Road.mat",
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Road.mat",
              {"shader": "Sprites/Default", "properties": {"_Color": [0.95, 0.85, 0.6, 1]}})
     return main_asset("Views/Map/LevelMarker.prefab")
 
@@ -1398,7 +1408,7 @@ def map_view():
     hand = world_hand("TutorHand", (0, 0, -3))
     hand["components"] = [comp("Platform.Animator",
                                controller=main_asset("Views/Map/Hand.controller"))]
-    write_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
         "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
                                        {"name": "Hide", "type": "Trigger"}],
         "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",
