@@ -1123,7 +1123,7 @@ def banana_template(pictures):
         comp("Platform.BoxCollider2D", size={"x": 0.9, "y": 1.0})], [
         picture("Sprite", (0.9, 0.9), pictures["banana"], (0, -0.45, 0), BANANA_ORDER),
         picture("Outline", (1.1, 1.1), pictures["outline"], (0, -0.45, 0.01), BANANA_ORDER - 1,
-                active=False)], active=False), path
+                active=False)]), path
 
 
 def number_template():
@@ -1134,7 +1134,7 @@ def number_template():
             text_mesh("Text", "1", 0.5, (0, 0, -0.02), color(1, 1, 1), BANANA_ORDER + 21)],
             active=active)
     return node("Number", (0, 0, -0.8), [], [face("Selected", "#27AE60", False),
-                                           face("NotSelected", "#9B9BAA", True)], active=False)
+                                           face("NotSelected", "#9B9BAA", True)])
 
 
 def bananas_view():
@@ -1187,17 +1187,18 @@ def bananas_view():
         "_andOneMoreAudioName": BANANAS_PHRASES["andOneMore"],
         "_letsCountBananaTogetherAudioName": BANANAS_PHRASES["letsCount"],
     }
-    templates = node("Templates", (0, 0, 0), [], [
+    # The templates stay active (their clones are made active) out of the camera's sight.
+    hands = [world_hand("HelpHand", (0, 0, -2)), world_hand("MovingHelpHand", (0, 0, -2))]
+    for h in hands:
+        h.pop("active")
+    templates = node("Templates", (0, 60, 0), [], [
         banana, number_template(),
         node("BananaPlace", (0, 0, -0.3), [], [
             sprite("Place", (0.9, 1.1), "#FFFFFF", (0, -0.45, 0), order=BANANA_ORDER - 2,
-                   shape="Circle")], active=False),
+                   shape="Circle")]),
         node("Cross", (0, 0, -0.9), [], [picture("Sprite", (0.9, 0.9), pictures["cross"],
-                                                 (0, -0.45, 0), BANANA_ORDER + 30)],
-             active=False),
-        world_hand("HelpHand", (0, 0, -2)),
-        world_hand("MovingHelpHand", (0, 0, -2)),
-    ])
+                                                 (0, -0.45, 0), BANANA_ORDER + 30)]),
+    ] + hands)
     monkey = node("Monkey", (-7.3, -3.1, 0), [comp("Platform.Animator",
                                                    controller=monkey_controller())], [
         node("Body", (0, 0, 0), [], [picture("Sprite", (2.2, 2.2), pictures["monkey"],
@@ -1214,6 +1215,11 @@ def bananas_view():
                  node("Basket", (BASKET[0], BASKET[1], 0), [], [
                      picture("Sprite", (2.4, 1.2), pictures["basket"], (0, -0.4, 0),
                              BANANA_ORDER - 3),
+                     # Its heap: the banana offered to the finger shows only once lifted.
+                     picture("Heap1", (0.9, 0.9), pictures["banana"], (-0.5, 0.1, 0.05),
+                             BANANA_ORDER - 4),
+                     picture("Heap2", (0.9, 0.9), pictures["banana"], (0.45, 0.15, 0.05),
+                             BANANA_ORDER - 4),
                      node("BananaPlace", (0, 0.2, -0.5))]),
                  node("Outline", (0, 0, -0.2), [
                      comp("Platform.LineRenderer", startWidth=0.08, endWidth=0.08,
