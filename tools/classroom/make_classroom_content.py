@@ -552,7 +552,8 @@ def hand(name, rect_values):
 
 
 def level_item():
-    """One activity's mark in the level's progress row: one group per state."""
+    """One activity's mark in the level's progress row: one group per state. The view uses it as
+    the first mark and clones the others from it."""
     base = "Content/ActivitiesList/Item/"
 
     def state(name, colour, shown):
@@ -568,7 +569,7 @@ def level_item():
         state("Completed", GREEN, False),
         state("Failed", RED, False),
         state("Current", YELLOW, False),
-    ], active=False)
+    ])
     return item
 
 
