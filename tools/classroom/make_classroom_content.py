@@ -1063,17 +1063,17 @@ def bananas_pictures():
 
 def monkey_controller():
     """The monkey: "Fun" jumps, "Sad" droops; each ends by calling the lesson's
-    OnAnimationEnd."""
+    OnAnimationEnd, so the animator sits on the lesson's own object and moves "Monkey/Body"."""
     end = [{"time": 1.0, "function": "OnAnimationEnd"}]
     write_document_in(BANANAS, BANANAS_FOLDER + "Monkey.controller", {
         "name": "Monkey",
         "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"}],
-        "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
+        "clips": [clip_doc("Idle", 2.0, [curve("Monkey/Body", "Transform", "m_LocalScale.y",
                                                [(0, 1.0), (1.0, 1.03), (2.0, 1.0)])], wrap="Loop"),
-                  clip_doc("Fun", 1.0, [curve("Body", "Transform", "m_LocalPosition.y",
+                  clip_doc("Fun", 1.0, [curve("Monkey/Body", "Transform", "m_LocalPosition.y",
                                               [(0, 0), (0.25, 0.8), (0.5, 0), (0.75, 0.8),
                                                (1.0, 0)])], events=end),
-                  clip_doc("Sad", 1.0, [curve("Body", "Transform", "localEulerAnglesRaw.z",
+                  clip_doc("Sad", 1.0, [curve("Monkey/Body", "Transform", "localEulerAnglesRaw.z",
                                               [(0, 0), (0.5, -12), (1.0, 0)])], events=end)],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
             trigger_state("Idle", "Idle")] + [
@@ -1168,7 +1168,7 @@ def bananas_view():
         "_helpHand": ref("Templates/HelpHand"),
         "_movingHelpHand": ref("Templates/MovingHelpHand"),
         # The scene.
-        "_animator": ref("Monkey", "Platform.Animator"),
+        "_animator": ref("", "Platform.Animator"),
         "_bananaTemplate": ref("Templates/Banana", "Velmoor.Lib.Util.DraggableObject"),
         "_numberTemplate": ref("Templates/Number"),
         "_hooksUpperRope": [ref(h, "Platform.BoxCollider2D") for h in upper],
@@ -1200,12 +1200,13 @@ def bananas_view():
         node("Cross", (0, 0, -0.9), [], [picture("Sprite", (0.9, 0.9), pictures["cross"],
                                                  (0, -0.45, 0), BANANA_ORDER + 30)]),
     ] + hands)
-    monkey = node("Monkey", (-7.3, -3.1, 0), [comp("Platform.Animator",
-                                                   controller=monkey_controller())], [
+    monkey = node("Monkey", (-7.3, -3.1, 0), [], [
         node("Body", (0, 0, 0), [], [picture("Sprite", (2.2, 2.2), pictures["monkey"],
                                              order=BANANA_ORDER - 30)])])
     write_in(BANANAS, BANANAS_FOLDER + "MathMakeMathrackOneMoreOneLessView.prefab",
-             node("MathMakeMathrackOneMoreOneLessView", (0, 0, 0), [comp(activity, **fields)], [
+             node("MathMakeMathrackOneMoreOneLessView", (0, 0, 0), [
+                 comp(activity, **fields),
+                 comp("Platform.Animator", controller=monkey_controller())], [
                  world_camera("ActivityCamera", ORTHO, draggable=False),
                  sprite("Jungle", (20, 11), "#BFE3B4", (0, 0, 5), order=BANANA_ORDER - 100),
                  sprite("Grass", (20, 2.2), "#7BC67E", (0, -4.2, 4.9), order=BANANA_ORDER - 99),
