@@ -147,7 +147,8 @@ void ClassroomGameState::SetSubState(std::shared_ptr<ClassroomSubStateBase> subS
 }
 
 void ClassroomGameState::StartSectionsListSubState() {
-  auto list = std::make_shared<ClassroomSectionsListSubState>();
+  const std::shared_ptr<ClassroomSectionsListSubState> list =
+      SectionsListFactory ? SectionsListFactory() : std::make_shared<ClassroomSectionsListSubState>();
   SetSubState(list);
   const std::weak_ptr<ClassroomGameState> weak = Weak();
   list->OnSectionSelectedAction = [weak](const SectionListEntry& section,
@@ -176,7 +177,8 @@ void ClassroomGameState::StartSectionMapSubState(const std::string& sectionId,
   const std::shared_ptr<ClassroomService> service = Service();
   if (service && service->LocalData())
     service->LocalData()->UpdateCurrentSectionIdAndBlockId(sectionId, blockId.value_or(""));
-  auto map = std::make_shared<ClassroomSectionMapSubState>();
+  const std::shared_ptr<ClassroomSectionMapSubState> map =
+      SectionMapFactory ? SectionMapFactory() : std::make_shared<ClassroomSectionMapSubState>();
   SetSubState(map);
   const std::weak_ptr<ClassroomGameState> weak = Weak();
   map->OnLevelSelectedAction = [weak](const std::shared_ptr<ClassroomLevelData>& level) {
@@ -200,8 +202,10 @@ void ClassroomGameState::StartLevelSubState(const std::shared_ptr<ClassroomLevel
   const bool tutorialStepAtStart =
       service && service->Tutorial() &&
       service->Tutorial()->IsInTutorialStep(TutorialStep::ShowIslandAndFirstVideo);
-  auto level = std::make_shared<ClassroomLevelSubState>(
-      nullptr, service ? service->Analytic() : nullptr);
+  const std::shared_ptr<ClassroomLevelSubState> level =
+      LevelFactory ? LevelFactory()
+                   : std::make_shared<ClassroomLevelSubState>(
+                         nullptr, service ? service->Analytic() : nullptr);
   SetSubState(level);
   level->OverrideSectionId = sectionId;
   level->Init(levelData);

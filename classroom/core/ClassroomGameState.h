@@ -40,6 +40,8 @@ namespace Velmoor::App::Classroom {
 class ClassroomConfig;
 class ClassroomLevelSubState;
 class ClassroomSectionConfig;
+class ClassroomSectionMapSubState;
+class ClassroomSectionsListSubState;
 class ClassroomService;
 struct ClassroomLevelData;
 
@@ -61,6 +63,10 @@ class ClassroomGameState : public ContentBaseState<ClassroomGameContent> {
   static ClassroomGameState* Instance() noexcept { return _instance; }
   static Classroom::SubStateType LastSubState() noexcept { return _lastSubState; }
   static inline NextStateFactory MainMenuStateFactory;
+  // Makers of the three sub-states; none: each made with the app's own neighbours.
+  static inline Base::Func<std::shared_ptr<ClassroomSectionsListSubState>> SectionsListFactory;
+  static inline Base::Func<std::shared_ptr<ClassroomSectionMapSubState>> SectionMapFactory;
+  static inline Base::Func<std::shared_ptr<ClassroomLevelSubState>> LevelFactory;
 
   // ---- sub-states ----
   const std::shared_ptr<ClassroomSubStateBase>& CurrentSubState() const noexcept {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -87,6 +88,8 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
   // None while not loaded.
   const Platform::Ref<ClassroomConfig>& Config() const noexcept { return _config; }
   bool HasMainConfig() const noexcept { return static_cast<bool>(_config); }
+  // A configuration that does not come from the main bundles (tests, tools).
+  void SetConfig(Platform::Ref<ClassroomConfig> config) { _config = std::move(config); }
   void LoadMainBundleAndConfig();
   void UnloadMainBundleAndConfig();
   BundleQueryState GetClassroomMainQueryState();

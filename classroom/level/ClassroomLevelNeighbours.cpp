@@ -180,13 +180,20 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
   }
 
   void ShowContinueScreen(Base::Action<> onRestart, Base::Action<> onContinue) override {
+    // Without the window the level goes on where it was left.
     const auto templateObject = Template(&ClassroomGameContent::LevelContinueView);
     const auto ui = AppContext::UI();
-    if (!ui || !templateObject) return;
+    if (!ui || !templateObject) {
+      onContinue();
+      return;
+    }
     ui->BeginCreateForm<ClassroomLevelContinueViewInformer>(
         [this, onRestart, onContinue](const Platform::Ref<ClassroomLevelContinueViewInformer>& informer) {
           auto controller = ControllerFactory::Create<ClassroomLevelContinueViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            onContinue();
+            return;
+          }
           controller->Initialize();
           controller->RestartAction = onRestart;
           controller->ContinueAction = onContinue;
@@ -201,14 +208,21 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
 
   void ShowResultScreen(const std::string& levelId, float stars, Base::Action<> onNext,
                         Base::Action<> onTryAgain) override {
+    // Without the window the level ends as if Next had been pressed.
     const auto templateObject = Template(&ClassroomGameContent::LevelResultView);
     const auto ui = AppContext::UI();
-    if (!ui || !templateObject) return;
+    if (!ui || !templateObject) {
+      onNext();
+      return;
+    }
     ui->BeginCreateForm<ClassroomLevelResultViewInformer>(
         [this, levelId, stars, onNext, onTryAgain](
             const Platform::Ref<ClassroomLevelResultViewInformer>& informer) {
           auto controller = ControllerFactory::Create<ClassroomLevelResultViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            onNext();
+            return;
+          }
           controller->Initialize();
           controller->Init(levelId, stars);
           controller->NextAction = onNext;
@@ -236,7 +250,10 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
             const Platform::Ref<ClassroomPreassesmentResultViewInformer>& informer) {
           auto controller =
               ControllerFactory::Create<ClassroomPreassesmentResultViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            if (onClosed) onClosed();
+            return;
+          }
           controller->Initialize();
           controller->Init(goals);
           controller->StartAudio(greeting, playGreeting);
