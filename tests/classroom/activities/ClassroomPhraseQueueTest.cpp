@@ -10,9 +10,8 @@
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace phrase_queue_tests {
 
-using ActivityBase = ClassroomActivityBase;
 
 class PhraseQueueTest : public ActivityTest {
  protected:
@@ -40,12 +39,12 @@ class PhraseQueueTest : public ActivityTest {
 };
 
 TEST_F(PhraseQueueTest, LaterRequestsPlayInOrderEachAfterTheEndOfTheOneBefore) {
-  ActivityBase::PlayLocalizedSound("A", Ends("A"));
-  ActivityBase::PlayLocalizedSound("B", [this] {
+  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
+  ClassroomActivityBase::PlayLocalizedSound("B", [this] {
     ends.push_back("B");
     EXPECT_EQ(Speaking(), "") << "B's end runs before C starts";
   });
-  ActivityBase::PlayLocalizedSound("C", Ends("C"));
+  ClassroomActivityBase::PlayLocalizedSound("C", Ends("C"));
   EXPECT_EQ(Speaking(), "A");
   EXPECT_EQ(SpeakingAt({0.5f, 1.5f, 2.5f, 3.5f}), (std::vector<std::string>{"A", "B", "C", ""}));
   EXPECT_EQ(ends, (std::vector<std::string>{"A", "B", "C"}));
@@ -66,9 +65,9 @@ TEST_F(PhraseQueueTest, ARepeatOfThePlayingPhraseIsDroppedWithoutItsCallback) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ends.clear();
-    ActivityBase::PlayLocalizedSound("A", Ends("A"));
+    ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
     Step();
-    ActivityBase::PlayLocalizedSound("A", Ends("A again"), false, c.interrupt, c.repeat);
+    ClassroomActivityBase::PlayLocalizedSound("A", Ends("A again"), false, c.interrupt, c.repeat);
     StepSeconds(2.5f);
     EXPECT_EQ(ends, c.expectedEnds);
     EXPECT_EQ(Speaking(), "");
@@ -77,39 +76,39 @@ TEST_F(PhraseQueueTest, ARepeatOfThePlayingPhraseIsDroppedWithoutItsCallback) {
 
 TEST_F(PhraseQueueTest, AWaitingPairIsQueuedOnceButDifferentCallbacksQueueTwice) {
   const PhraseCallback sameEnd = Ends("B");
-  ActivityBase::PlayLocalizedSound("A");
-  ActivityBase::PlayLocalizedSound("B", sameEnd);
-  ActivityBase::PlayLocalizedSound("B", sameEnd);
+  ClassroomActivityBase::PlayLocalizedSound("A");
+  ClassroomActivityBase::PlayLocalizedSound("B", sameEnd);
+  ClassroomActivityBase::PlayLocalizedSound("B", sameEnd);
   StepSeconds(3.5f);
   EXPECT_EQ(ends, (std::vector<std::string>{"B"}));
 
   ends.clear();
-  ActivityBase::PlayLocalizedSound("A");
-  ActivityBase::PlayLocalizedSound("B", Ends("B1"));
-  ActivityBase::PlayLocalizedSound("B", Ends("B2"));
+  ClassroomActivityBase::PlayLocalizedSound("A");
+  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B1"));
+  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B2"));
   StepSeconds(3.5f);
   EXPECT_EQ(ends, (std::vector<std::string>{"B1", "B2"}));
 }
 
 TEST_F(PhraseQueueTest, AnInterruptCutsThePhraseAndDropsTheWaitingOnesSilently) {
   Phrase("D", 1.0f);
-  ActivityBase::PlayLocalizedSound("A", Ends("A"));
-  ActivityBase::PlayLocalizedSound("B", Ends("B"));
-  ActivityBase::PlayLocalizedSound("C", Ends("C"));
+  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
+  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B"));
+  ClassroomActivityBase::PlayLocalizedSound("C", Ends("C"));
   Step();
-  ActivityBase::PlayLocalizedSound("D", Ends("D"), false, true);
+  ClassroomActivityBase::PlayLocalizedSound("D", Ends("D"), false, true);
   EXPECT_EQ(Speaking(), "D");
   StepSeconds(3.0f);
   EXPECT_EQ(ends, (std::vector<std::string>{"D"}));
 }
 
 TEST_F(PhraseQueueTest, StopFadesThePhraseOutWithoutCompletionsAndDropsTheQueue) {
-  ActivityBase::PlayLocalizedSound("A", Ends("A"));
-  ActivityBase::PlayLocalizedSound("B", Ends("B"));
+  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
+  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B"));
   Step();
-  const auto playing = ActivityBase::CurrentAudioInfo();
-  ActivityBase::StopPlayingAllPhrases();
-  EXPECT_FALSE(ActivityBase::CurrentAudioInfoIsPlaying());
+  const auto playing = ClassroomActivityBase::CurrentAudioInfo();
+  ClassroomActivityBase::StopPlayingAllPhrases();
+  EXPECT_FALSE(ClassroomActivityBase::CurrentAudioInfoIsPlaying());
   StepSeconds(0.5f);
   EXPECT_TRUE(playing.IsPlaying()) << "still fading";
   StepSeconds(0.3f);
@@ -119,20 +118,20 @@ TEST_F(PhraseQueueTest, StopFadesThePhraseOutWithoutCompletionsAndDropsTheQueue)
 }
 
 TEST_F(PhraseQueueTest, AMissingOrEmptyPhraseEndsAtOnce) {
-  ActivityBase::PlayLocalizedSound("", Ends("empty"));
-  ActivityBase::PlayLocalizedSound("Unknown", Ends("unknown"));
+  ClassroomActivityBase::PlayLocalizedSound("", Ends("empty"));
+  ClassroomActivityBase::PlayLocalizedSound("Unknown", Ends("unknown"));
   EXPECT_EQ(ends, (std::vector<std::string>{"empty", "unknown"}));
 }
 
 TEST_F(PhraseQueueTest, AQueueStartedWhileAChainedPhrasePlaysRunsOneChainOnly) {
   // B is started by the chain; C and D are asked for while B speaks: one at a time after it.
   Phrase("D", 1.0f);
-  ActivityBase::PlayLocalizedSound("A");
-  ActivityBase::PlayLocalizedSound("B", Ends("B"));
+  ClassroomActivityBase::PlayLocalizedSound("A");
+  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B"));
   StepSeconds(1.5f);
   ASSERT_EQ(Speaking(), "B");
-  ActivityBase::PlayLocalizedSound("C", Ends("C"));
-  ActivityBase::PlayLocalizedSound("D", Ends("D"));
+  ClassroomActivityBase::PlayLocalizedSound("C", Ends("C"));
+  ClassroomActivityBase::PlayLocalizedSound("D", Ends("D"));
   EXPECT_EQ(SpeakingAt({1.0f, 2.0f, 3.0f}), (std::vector<std::string>{"C", "D", ""}));
   EXPECT_EQ(ends, (std::vector<std::string>{"B", "C", "D"}));
 }
@@ -140,7 +139,7 @@ TEST_F(PhraseQueueTest, AQueueStartedWhileAChainedPhrasePlaysRunsOneChainOnly) {
 TEST_F(PhraseQueueTest, ARoutineOnADroppedRepeatEndsWithThePlayingCopy) {
   const auto activity = MakeActivity<ProbeActivity>();
   bool done = false;
-  ActivityBase::PlayLocalizedSound("A");
+  ClassroomActivityBase::PlayLocalizedSound("A");
   Step();
   activity->StartCoroutine([](ProbeActivity& a, bool& finished) -> Platform::Routine {
     Platform::Routine phrase = a.PlayLocalizedSoundRoutine("A");
@@ -185,7 +184,7 @@ TEST_F(ResultPhraseTest, TheCompletedPhraseWaitsItsDelayAndTheGoodbyeFollowsAfte
 
 TEST_F(ResultPhraseTest, ACompletedPhraseWithoutDelayQueuesBehindTheFadingOne) {
   activity->CompletedPhrase = "Done";
-  ActivityBase::PlayLocalizedSound("A", Ends("A"));
+  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
   Step();
   activity->PlayResultPhrase(ClassroomActivityResult::ResultType::Completed);
   EXPECT_EQ(SpeakingAt({0.5f, 0.75f}), (std::vector<std::string>{"A", "Done"}));
@@ -194,7 +193,7 @@ TEST_F(ResultPhraseTest, ACompletedPhraseWithoutDelayQueuesBehindTheFadingOne) {
 
 TEST_F(ResultPhraseTest, TheFailureGoodbyeFollowsTheFadeAndThenRunsTheRestart) {
   activity->Result().Result = ClassroomActivityResult::ResultType::Failed;
-  ActivityBase::PlayLocalizedSound("A");
+  ClassroomActivityBase::PlayLocalizedSound("A");
   Step();
   activity->PlayGoodbyePhrase([this] { ends.push_back("restart"); });
   EXPECT_EQ(SpeakingAt({0.5f, 0.75f}), (std::vector<std::string>{"A", "Oops"}));
@@ -210,5 +209,5 @@ TEST_F(ResultPhraseTest, NoGoodbyeAndNoCallbackUnlessTheResultFailed) {
   EXPECT_EQ(Speaking(), "");
 }
 
-}  // namespace
+}  // namespace phrase_queue_tests
 }  // namespace Velmoor::App::Classroom::Testing
