@@ -1,6 +1,5 @@
 #include "classroom/level/ClassroomLevelNeighbours.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "base/reflection/Registry.h"
@@ -86,14 +85,6 @@ class LevelScreen final : public IClassroomLevelScreen {
   std::shared_ptr<ClassroomLevelViewController> _controller;
 };
 
-template <class Handle>
-Handle ScreenHandleOf(const std::shared_ptr<ClassroomLevelViewController>& controller) {
-  if constexpr (std::is_same_v<Handle, std::shared_ptr<ClassroomLevelViewController>>)
-    return controller;
-  else
-    return Handle(controller.get());
-}
-
 // An activity view (a component on the clone of its descriptor's template).
 class LevelActivity final : public IClassroomLevelActivity {
  public:
@@ -126,10 +117,7 @@ class LevelActivity final : public IClassroomLevelActivity {
     _activity->SetPreviousActivitiesResults(results);
   }
   void Show(const ClassroomActivityData& data) override {
-    // The activity's handle type for the level screen, whichever the base takes.
-    using ScreenHandle =
-        std::decay_t<decltype(std::declval<ClassroomActivityBase&>().ViewController())>;
-    _activity->Show(ScreenHandleOf<ScreenHandle>(_screen.lock()), _descriptor, data);
+    _activity->Show(_screen.lock(), _descriptor, data);
   }
   void Hide(Base::Action<> onComplete) override { _activity->Hide(std::move(onComplete)); }
   void ResetState(ResultType result) override { _activity->ResetState(result); }
