@@ -48,6 +48,14 @@ void LevelScreenSetActive(const Ref<T>& component, bool active) {
   if (component) component->GameObject()->SetActive(active);
 }
 
+// A touch blocker blocks while its object is active and its image enabled: templates switch
+// either one off.
+void LevelScreenSetBlocker(const Ref<Platform::Image>& blocker, bool on) {
+  if (!blocker) return;
+  blocker->SetEnabled(on);
+  blocker->GameObject()->SetActive(on);
+}
+
 // The UI camera while the app's UI runs; the main camera otherwise (a lesson run on its own).
 Ref<Platform::Camera> LevelScreenCamera() {
   if (auto ui = AppContext::UI()) {
@@ -411,7 +419,7 @@ void ClassroomLevelViewInformer::SetMode(Mode mode) {
   LevelScreenSetActive(_passButton, layout.pass);
   LevelScreenSetActive(_exitButton, layout.exit);
   LevelScreenSetActive(_acceptButton, layout.accept);
-  LevelScreenSetActive(_replayScreenLocker, layout.replayLocker);
+  LevelScreenSetBlocker(_replayScreenLocker, layout.replayLocker);
 }
 
 void ClassroomLevelViewInformer::SetContentActive(bool active) {
@@ -437,7 +445,7 @@ void ClassroomLevelViewInformer::SetControlHidden(bool hidden, Base::Action<> on
 }
 
 void ClassroomLevelViewInformer::SetScreenLocked(bool locked) {
-  LevelScreenSetActive(_screenLocker, locked);
+  LevelScreenSetBlocker(_screenLocker, locked);
 }
 
 Ref<Platform::GameObject> ClassroomLevelViewInformer::SetAdditionalEffect(

@@ -114,7 +114,9 @@ class LevelScreenTest : public ScreensFixture {
       return ::testing::AssertionFailure() << "item " << index << " is not opaque";
     return ::testing::AssertionSuccess();
   }
-  bool Blocked() const { return view->_screenLocker->GameObject()->ActiveSelf(); }
+  bool Blocked() const {
+    return view->_screenLocker->GameObject()->ActiveSelf() && view->_screenLocker->Enabled();
+  }
 
   static constexpr Platform::Color TemplateColor{0.2f, 0.3f, 0.4f, 1.0f};
   Ref<GameObject> root;
@@ -209,7 +211,9 @@ class LevelScreenModes : public LevelScreenTest,
   Layout Shown() const {
     return {view->_restartInTutorialVideoButton->ActiveSelf(), view->_faqButton->ActiveSelf(),
             view->_passButton->ActiveSelf(),      view->_exitButton->ActiveSelf(),
-            view->_acceptButton->ActiveSelf(),    view->_replayScreenLocker->GameObject()->ActiveSelf()};
+            view->_acceptButton->ActiveSelf(),
+            view->_replayScreenLocker->GameObject()->ActiveSelf() &&
+                view->_replayScreenLocker->Enabled()};
   }
 };
 

@@ -20,6 +20,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -108,6 +109,21 @@ TEST_F(ResultScreenTest, TheShareDecidesWinTextMascotAndSound) {
     EXPECT_EQ(current->Next()->Animation()->Name(), "Idle");
     EXPECT_TRUE(current->Next()->Loop());
   }
+}
+
+TEST_F(ResultScreenTest, AMascotWithoutTheLostAnimationLogsItAndStillIdles) {
+  view->_mascot->SetSkeletonDataAsset(Platform::SkeletonDataAsset::FromJson(
+      nlohmann::json::parse(R"({"bones": [{"name": "root"}], "slots": [],
+        "skins": [{"name": "default", "attachments": {}}],
+        "animations": [{"name": "Idle", "duration": 1}]})"),
+      "Plain"));
+  view->_mascot->Initialize(true);
+  controller->Init("L1", 0.0f);
+  EXPECT_TRUE(ExpectLog("Sad_cycle", Platform::LogType::Error));
+  const auto current = view->_mascot->AnimationState()->GetCurrent(0);
+  ASSERT_TRUE(current);
+  EXPECT_EQ(current->Animation()->Name(), "Idle");
+  EXPECT_EQ(service->Sounds, std::vector<std::string>{"level_fail"});
 }
 
 TEST_F(ResultScreenTest, HalfTheStarsFillOneAfterAnotherWithTheirSounds) {
