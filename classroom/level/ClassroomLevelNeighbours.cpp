@@ -1,6 +1,5 @@
 #include "classroom/level/ClassroomLevelNeighbours.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "base/reflection/Registry.h"
@@ -86,14 +85,6 @@ class LevelScreen final : public IClassroomLevelScreen {
   std::shared_ptr<ClassroomLevelViewController> _controller;
 };
 
-template <class Handle>
-Handle ScreenHandleOf(const std::shared_ptr<ClassroomLevelViewController>& controller) {
-  if constexpr (std::is_same_v<Handle, std::shared_ptr<ClassroomLevelViewController>>)
-    return controller;
-  else
-    return Handle(controller.get());
-}
-
 // An activity view (a component on the clone of its descriptor's template).
 class LevelActivity final : public IClassroomLevelActivity {
  public:
@@ -126,10 +117,7 @@ class LevelActivity final : public IClassroomLevelActivity {
     _activity->SetPreviousActivitiesResults(results);
   }
   void Show(const ClassroomActivityData& data) override {
-    // The activity's handle type for the level screen, whichever the base takes.
-    using ScreenHandle =
-        std::decay_t<decltype(std::declval<ClassroomActivityBase&>().ViewController())>;
-    _activity->Show(ScreenHandleOf<ScreenHandle>(_screen.lock()), _descriptor, data);
+    _activity->Show(_screen.lock(), _descriptor, data);
   }
   void Hide(Base::Action<> onComplete) override { _activity->Hide(std::move(onComplete)); }
   void ResetState(ResultType result) override { _activity->ResetState(result); }
@@ -180,13 +168,20 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
   }
 
   void ShowContinueScreen(Base::Action<> onRestart, Base::Action<> onContinue) override {
+    // Without the window the level goes on where it was left.
     const auto templateObject = Template(&ClassroomGameContent::LevelContinueView);
     const auto ui = AppContext::UI();
-    if (!ui || !templateObject) return;
+    if (!ui || !templateObject) {
+      onContinue();
+      return;
+    }
     ui->BeginCreateForm<ClassroomLevelContinueViewInformer>(
         [this, onRestart, onContinue](const Platform::Ref<ClassroomLevelContinueViewInformer>& informer) {
           auto controller = ControllerFactory::Create<ClassroomLevelContinueViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            onContinue();
+            return;
+          }
           controller->Initialize();
           controller->RestartAction = onRestart;
           controller->ContinueAction = onContinue;
@@ -201,14 +196,21 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
 
   void ShowResultScreen(const std::string& levelId, float stars, Base::Action<> onNext,
                         Base::Action<> onTryAgain) override {
+    // Without the window the level ends as if Next had been pressed.
     const auto templateObject = Template(&ClassroomGameContent::LevelResultView);
     const auto ui = AppContext::UI();
-    if (!ui || !templateObject) return;
+    if (!ui || !templateObject) {
+      onNext();
+      return;
+    }
     ui->BeginCreateForm<ClassroomLevelResultViewInformer>(
         [this, levelId, stars, onNext, onTryAgain](
             const Platform::Ref<ClassroomLevelResultViewInformer>& informer) {
           auto controller = ControllerFactory::Create<ClassroomLevelResultViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            onNext();
+            return;
+          }
           controller->Initialize();
           controller->Init(levelId, stars);
           controller->NextAction = onNext;
@@ -236,7 +238,10 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
             const Platform::Ref<ClassroomPreassesmentResultViewInformer>& informer) {
           auto controller =
               ControllerFactory::Create<ClassroomPreassesmentResultViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            if (onClosed) onClosed();
+            return;
+          }
           controller->Initialize();
           controller->Init(goals);
           controller->StartAudio(greeting, playGreeting);

@@ -188,7 +188,7 @@ TEST_F(ClassroomLevelSubStateTest, WrongAnswerThatMayCountIsRecordedAsFailedWith
 }
 
 TEST_F(ClassroomLevelSubStateTest, AcceptLogsTheActivityTimes) {
-  Run(MakeLevel({"Count"}));
+  const auto state = Run(MakeLevel({"Count"}));
   ClearLog();
   neighbours->screen->commands.OnAccept();
   EXPECT_TRUE(ExpectLog("Activity time: 0 || 0"));
@@ -318,7 +318,7 @@ TEST_F(ClassroomLevelSubStateTest, FaqGetsTheActivityParametersAndReportsTheClas
   ClassroomLevelSubState::GetAnalyticId = [](const ClassroomLevelData&, std::int32_t) {
     return std::string("plan_id");
   };
-  Run(level);
+  const auto state = Run(level);
   neighbours->screen->commands.OnFAQ();
   ClassroomLevelSubState::GetAnalyticId = &ClassroomLevelSubState::DefaultAnalyticId;
 
@@ -334,7 +334,7 @@ TEST_F(ClassroomLevelSubStateTest, FaqGetsTheActivityParametersAndReportsTheClas
 
 TEST_F(ClassroomLevelSubStateTest, CompletionPollLightsTheAcceptButtonOnceSolved) {
   neighbours->answers["a0"] = ResultType::Failed;
-  Run(MakeLevel({"Count"}));
+  const auto state = Run(MakeLevel({"Count"}));
   StepSeconds(2.5f);
   EXPECT_FALSE(neighbours->screen->glow);
   neighbours->answers["a0"] = ResultType::Completed;
@@ -387,7 +387,7 @@ TEST_F(ClassroomLevelSubStateTest, JustForFunExitCompletesWithFullStarsAndNoResu
 }
 
 TEST_F(ClassroomLevelSubStateTest, ExitOfAnOrdinaryLevelGoesBackWithoutCompleting) {
-  Run(MakeLevel({"Count", "Count"}));
+  const auto state = Run(MakeLevel({"Count", "Count"}));
   neighbours->screen->commands.OnClose();
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(backs, 1);
@@ -478,7 +478,7 @@ TEST_F(ClassroomLevelSubStateTest, PlacementTakenBeforeOnlyReplaysItsResultWindo
     auto level = MakeLevel({"Count", "Count"}, LevelType::Preassesment);
     level->Result = 0;
     backs = 0;
-    Run(level);
+    const auto state = Run(level);
     EXPECT_EQ(neighbours->screen, nullptr) << c.stored;
     EXPECT_EQ(neighbours->placementGoals, c.goals) << c.stored;
     EXPECT_EQ(neighbours->placementGreeting, c.greeting) << c.stored;
