@@ -490,6 +490,24 @@ void ClassroomLevelSubState::AddPreassesmentGoals(const std::string& goals) {
   }
 }
 
+std::optional<ClassroomActivityResultData> ClassroomLevelSubState::SendActivityResult() {
+  if (!_levelData || !_currentActivityData || !_currentActivityView ||
+      !_currentActivityView->IsAlive())
+    return std::nullopt;
+  const ClassroomActivityResult& result = _currentActivityView->Result();
+  ClassroomActivityResultData data;
+  data.Id = _currentActivityData->Id;
+  data.LevelId = _currentActivityData->LevelId;
+  data.BlockId = _levelData->BlockId;
+  data.SectionId = SectionId();
+  data.StartTimeSec = WholeSeconds(_activityStartTime - _levelStartTime);
+  data.FinishTimeSec = WholeSeconds(Base::DateTime::UtcNow() - _activityStartTime);
+  data.Completed = result.Result == ResultType::Completed;
+  data.AdditionalData = result.Details;
+  ActivityResultSent.Raise(data);
+  return data;
+}
+
 void ClassroomLevelSubState::AddActivityResult() {
   _results.push_back(_currentActivityView->Result());
   if (_levelData->Id != DebugLevelId) _neighbours->AddLevelProgress(_levelData->Id, _results);

@@ -194,6 +194,30 @@ TEST_F(ClassroomLevelSubStateTest, AcceptLogsTheActivityTimes) {
   EXPECT_TRUE(ExpectLog("Activity time: 0 || 0"));
 }
 
+TEST_F(ClassroomLevelSubStateTest, SendActivityResultReportsTheCurrentAttempt) {
+  const auto state = Run(MakeLevel({"Count", "Count"}));
+  std::vector<ClassroomActivityResultData> sent;
+  const auto subscription =
+      state->ActivityResultSent.Subscribe([&sent](const ClassroomActivityResultData& data) {
+        sent.push_back(data);
+      });
+  View(0)->result.Result = ResultType::Completed;
+  View(0)->result.Details = std::map<std::string, Base::Any>{{"mistakes", Base::Any::From(2)}};
+
+  const auto data = state->SendActivityResult();
+
+  ASSERT_TRUE(data.has_value());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(data->Id, "a0");
+  EXPECT_EQ(data->LevelId, "L");
+  EXPECT_EQ(data->BlockId, "B");
+  EXPECT_EQ(data->SectionId, "Math");
+  EXPECT_TRUE(data->Completed);
+  EXPECT_EQ(data->StartTimeSec, 0);
+  ASSERT_TRUE(data->AdditionalData.has_value());
+  EXPECT_EQ(data->AdditionalData->at("mistakes").Cast<int>(), 2);
+}
+
 // ---- the first-run tutorial step ----
 
 TEST_F(ClassroomLevelSubStateTest, TutorialStepCountsOnlyTheTutorialInsert) {
