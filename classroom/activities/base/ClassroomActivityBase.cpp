@@ -43,10 +43,10 @@ namespace {
 
 constexpr float kPhraseStopFade = 0.66f;
 constexpr float kGoodbyeAfterCompletedPause = 0.4f;
-constexpr float kNextHandInactivity = 10.0f;
-constexpr float kNextHandShowTime = 1.5f;
-constexpr int kFaqHandShowingsBeforeHandOver = 3;
-constexpr int kTapsBeforeHandOver = 3;
+constexpr float kActivityNextHandInactivity = 10.0f;
+constexpr float kActivityNextHandShowTime = 1.5f;
+constexpr int kActivityFaqShowingsBeforeHandOver = 3;
+constexpr int kActivityTapsBeforeHandOver = 3;
 
 // Whether a Play-next will run when the current phrase ends: either it is subscribed to that end,
 // or the phrase was started by Play-next itself. Keeps the chain single.
@@ -87,7 +87,7 @@ bool SubscribeToCurrentPhraseEnd(Base::Action<> callback) {
 }
 
 // The parameter text under the name, else under its upper-case form; only text counts.
-const std::string* FindProperty(const ClassroomActivityProperties& properties,
+const std::string* FindActivityProperty(const ClassroomActivityProperties& properties,
                                 const std::string& name) {
   if (const std::string* value = properties.Find(name)) return value;
   std::string upper = name;
@@ -237,7 +237,7 @@ void ClassroomActivityBase::InstantiateIfMasterOrOffline(const Base::Action<>& c
 
 std::string ClassroomActivityBase::GetProperty(const std::string& name,
                                                const std::string& defaultValue) const {
-  const std::string* value = FindProperty(_data.Properties, name);
+  const std::string* value = FindActivityProperty(_data.Properties, name);
   return value != nullptr ? *value : defaultValue;
 }
 
@@ -248,14 +248,14 @@ std::int32_t ClassroomActivityBase::GetPropertyInt(const std::string& name,
 
 std::optional<std::int32_t> ClassroomActivityBase::GetPropertyIntNullable(
     const std::string& name) const {
-  const std::string* value = FindProperty(_data.Properties, name);
+  const std::string* value = FindActivityProperty(_data.Properties, name);
   std::int32_t parsed = 0;
   if (value == nullptr || !Base::TryParseInt32(*value, parsed)) return std::nullopt;
   return parsed;
 }
 
 float ClassroomActivityBase::GetPropertyFloat(const std::string& name, float defaultValue) const {
-  const std::string* value = FindProperty(_data.Properties, name);
+  const std::string* value = FindActivityProperty(_data.Properties, name);
   float parsed = 0.0f;
   if (value == nullptr ||
       !Base::TryParseFloat(*value, Base::CultureInfo::InvariantCulture(), parsed)) {
@@ -265,7 +265,7 @@ float ClassroomActivityBase::GetPropertyFloat(const std::string& name, float def
 }
 
 bool ClassroomActivityBase::GetPropertyBool(const std::string& name, bool defaultValue) const {
-  const std::string* value = FindProperty(_data.Properties, name);
+  const std::string* value = FindActivityProperty(_data.Properties, name);
   bool parsed = false;
   if (value == nullptr || !Base::TryParseBool(*value, parsed)) return defaultValue;
   return parsed;
@@ -273,7 +273,7 @@ bool ClassroomActivityBase::GetPropertyBool(const std::string& name, bool defaul
 
 std::vector<std::int32_t> ClassroomActivityBase::GetPropertyIntArray(
     const std::string& name) const {
-  const std::string* value = FindProperty(_data.Properties, name);
+  const std::string* value = FindActivityProperty(_data.Properties, name);
   if (value == nullptr) return {};
   std::vector<std::int32_t> numbers;
   std::size_t start = 0;
@@ -294,48 +294,48 @@ std::vector<std::int32_t> ClassroomActivityBase::GetPropertyIntArray(
 
 namespace {
 
-enum class PhraseOutcome { Ended, Started, Queued, DroppedAsPlaying, DroppedAsQueued };
+enum class ActivityPhraseOutcome { Ended, Started, Queued, DroppedAsPlaying, DroppedAsQueued };
 
 }  // namespace
 
 struct ClassroomActivityBase::PhraseRequest {
   // The request of PlayLocalizedSound, telling what became of it.
-  static PhraseOutcome Play(const std::string& assetName, const PhraseCallback& onEnd,
+  static ActivityPhraseOutcome Play(const std::string& assetName, const PhraseCallback& onEnd,
                             bool isSoundObject, bool interrupt, bool repeat) {
     if (assetName.empty()) {
       onEnd();
-      return PhraseOutcome::Ended;
+      return ActivityPhraseOutcome::Ended;
     }
     const Ref<Platform::Object> audio =
         IService::Get<IClassroomService>()->LoadLocalizedSound(assetName, isSoundObject);
     if (!audio) {
       onEnd();
-      return PhraseOutcome::Ended;
+      return ActivityPhraseOutcome::Ended;
     }
     if (!IsPhraseSpeaking()) {
       StartPhrase(audio, onEnd);
-      return PhraseOutcome::Started;
+      return ActivityPhraseOutcome::Started;
     }
     if (interrupt) {
-      if (IsCurrentPhrase(audio)) return PhraseOutcome::DroppedAsPlaying;
+      if (IsCurrentPhrase(audio)) return ActivityPhraseOutcome::DroppedAsPlaying;
       _playQueue.clear();
       DropCurrentPhraseSubscribers();
       _currentAudioInfo.Stop();
       StartPhrase(audio, onEnd);
-      return PhraseOutcome::Started;
+      return ActivityPhraseOutcome::Started;
     }
     if (!repeat) {
-      if (IsCurrentPhrase(audio)) return PhraseOutcome::DroppedAsPlaying;
+      if (IsCurrentPhrase(audio)) return ActivityPhraseOutcome::DroppedAsPlaying;
       const auto same = [&](const auto& pair) { return pair.first == audio && pair.second == onEnd; };
       if (std::any_of(_playQueue.begin(), _playQueue.end(), same)) {
-        return PhraseOutcome::DroppedAsQueued;
+        return ActivityPhraseOutcome::DroppedAsQueued;
       }
     }
     _playQueue.emplace_back(audio, onEnd);
     if (_playQueue.size() == 1 && !phraseChainPending) {
       phraseChainPending = SubscribeToCurrentPhraseEnd([] { PlayNext(); });
     }
-    return PhraseOutcome::Queued;
+    return ActivityPhraseOutcome::Queued;
   }
 };
 
@@ -422,9 +422,9 @@ Routine ClassroomActivityBase::PlayLocalizedSoundRoutine(std::string assetPath,
     *ended = true;
     if (onEnd) onEnd();
   });
-  const PhraseOutcome outcome =
+  const ActivityPhraseOutcome outcome =
       PhraseRequest::Play(assetPath, callback, isSoundObject, interrupt, repeate);
-  if (outcome == PhraseOutcome::DroppedAsPlaying) {
+  if (outcome == ActivityPhraseOutcome::DroppedAsPlaying) {
     // The same phrase already speaks (or waits): this waiter ends with that copy instead of
     // waiting for an end of its own that never comes.
     const AudioInfo playing = _currentAudioInfo;
@@ -685,16 +685,16 @@ void ClassroomActivityBase::StopNextHelpHand() {
 }
 
 Routine ClassroomActivityBase::TutorialNextHandCoroutine(Base::Func<bool> predicate) {
-  StartWaitingNextHelpHand(kNextHandInactivity, kNextHandShowTime);
+  StartWaitingNextHelpHand(kActivityNextHandInactivity, kActivityNextHandShowTime);
   while (true) {
     co_await Platform::WaitUntil{predicate};
-    ResetNextHelpHand(kNextHandInactivity);
+    ResetNextHelpHand(kActivityNextHandInactivity);
   }
 }
 
 void ClassroomActivityBase::StopTutorialAndStartWaitingNextHelpHand() {
   StopTutorialCoroutine();
-  StartWaitingNextHelpHand(kNextHandInactivity, kNextHandShowTime);
+  StartWaitingNextHelpHand(kActivityNextHandInactivity, kActivityNextHandShowTime);
 }
 
 // ---- the FAQ-button hand --------------------------------------------------------------------------
@@ -764,7 +764,7 @@ Routine ClassroomActivityBase::TutorialCoroutine() {
     co_await Platform::WaitUntil{[] { return IsUserActive(); }};
     ResetFaqHelpHand();
     taps += 1;
-    if (_showingFaqHelpHandCount >= kFaqHandShowingsBeforeHandOver && taps >= kTapsBeforeHandOver) {
+    if (_showingFaqHelpHandCount >= kActivityFaqShowingsBeforeHandOver && taps >= kActivityTapsBeforeHandOver) {
       StopFaqHelpHand();
       Routine nextHand = TutorialNextHandCoroutine([] { return IsUserActive(); });
       co_await std::move(nextHand);
@@ -970,7 +970,7 @@ Routine ClassroomActivityBase::WaitingForPlayerCorrectActionRoutine(Base::Action
 
 namespace {
 
-void PlaySoundInstance(const Ref<Quarn::Sound::Sound>& sound) {
+void PlayMosselSoundInstance(const Ref<Quarn::Sound::Sound>& sound) {
   if (sound) Quarn::Sound::SoundUtil::PlayInstance(sound, std::nullopt, 0.0f, std::nullopt, 1.0f);
 }
 
@@ -986,7 +986,7 @@ void ClassroomActivityBase::MosselThinking() {
 
 void ClassroomActivityBase::MosselNono() {
   if (_mossel) _mossel->SetTrigger("Nonono");
-  if (_mosselSounds) PlaySoundInstance(_mosselSounds->WrongSound());
+  if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->WrongSound());
 }
 
 void ClassroomActivityBase::MosselFun() {
@@ -1000,11 +1000,11 @@ void ClassroomActivityBase::MosselSad() {
 }
 
 void ClassroomActivityBase::PlayMosselFunSound() {
-  if (_mosselSounds) PlaySoundInstance(_mosselSounds->HappySound());
+  if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->HappySound());
 }
 
 void ClassroomActivityBase::PlayMosselSadSound() {
-  if (_mosselSounds) PlaySoundInstance(_mosselSounds->SadSound());
+  if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->SadSound());
 }
 
 void ClassroomActivityBase::PlayMosselInteraction() {
@@ -1016,13 +1016,13 @@ void ClassroomActivityBase::PlayMosselInteraction() {
     _mossel->SetTrigger(Base::Format("Thinking_{0}", r - 1));
   }
   if (_mosselSounds && _mosselSounds->InteractionSounds().size() >= static_cast<std::size_t>(r)) {
-    PlaySoundInstance(_mosselSounds->InteractionSounds()[static_cast<std::size_t>(r - 1)]);
+    PlayMosselSoundInstance(_mosselSounds->InteractionSounds()[static_cast<std::size_t>(r - 1)]);
   }
 }
 
 Routine ClassroomActivityBase::AfterCompletedCoroutine(Ref<Platform::Animator> animator,
                                                        Base::Action<> onComplete) {
-  if (_mosselSounds) PlaySoundInstance(_mosselSounds->HappySound());
+  if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->HappySound());
   animator->SetTrigger("Fun");
   co_await Platform::WaitWhile{
       [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};
@@ -1033,7 +1033,7 @@ Routine ClassroomActivityBase::AfterCompletedCoroutine(Ref<Platform::Animator> a
 
 Routine ClassroomActivityBase::AfterFailedCoroutineWithReset(Ref<Platform::Animator> animator,
                                                              Base::Action<> onComplete) {
-  if (_mosselSounds) PlaySoundInstance(_mosselSounds->SadSound());
+  if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->SadSound());
   animator->SetTrigger("Sad");
   co_await Platform::WaitWhile{
       [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};

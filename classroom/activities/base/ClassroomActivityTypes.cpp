@@ -33,12 +33,12 @@ namespace Velmoor::App::Classroom::detail {
 
 namespace {
 
-nlohmann::json DetailToJson(const Base::Any& value) {
+nlohmann::json ActivityDetailToJson(const Base::Any& value) {
   if (!value.HasValue()) return nullptr;
   return Base::Json::ToJson(value);
 }
 
-Base::Any DetailFromJson(const nlohmann::json& json) {
+Base::Any ActivityDetailFromJson(const nlohmann::json& json) {
   if (json.is_null()) return {};
   if (json.is_boolean()) return Base::Any::From(json.get<bool>());
   if (json.is_number_integer()) {
@@ -54,8 +54,8 @@ Base::Any DetailFromJson(const nlohmann::json& json) {
   throw Base::FormatException("Expected a bool, a number or a text as a result detail.");
 }
 
-void RegisterActivityRecords(Base::Reflection::ModuleBuilder& m) {
-  Base::Json::RegisterConverter<Base::Any>(DetailToJson, DetailFromJson);
+void RegisterActivityFrameworkRecords(Base::Reflection::ModuleBuilder& m) {
+  Base::Json::RegisterConverter<Base::Any>(ActivityDetailToJson, ActivityDetailFromJson);
 
   m.Class<ClassroomActivityData>("Velmoor.App.Classroom.ClassroomActivityData")
       .DefaultConstructor()
@@ -86,7 +86,7 @@ void RegisterActivityRecords(Base::Reflection::ModuleBuilder& m) {
       .Field("AdditionalData", &ResultData::AdditionalData);
 }
 
-void RegisterDescriptors(Base::Reflection::ModuleBuilder& m) {
+void RegisterActivityFrameworkDescriptors(Base::Reflection::ModuleBuilder& m) {
   m.AttributeClass<OmitLocalizationNameCollectionAttribute>(
       "Velmoor.App.Classroom.OmitLocalizationNameCollectionAttribute");
 
@@ -139,7 +139,7 @@ void RegisterDescriptors(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
 }
 
-void RegisterConfiguration(Base::Reflection::ModuleBuilder& m) {
+void RegisterActivityFrameworkConfiguration(Base::Reflection::ModuleBuilder& m) {
   using Config = ClassroomActivityConfig;
   m.Class<Config>("Velmoor.App.Classroom.ClassroomActivityConfig")
       .Base<Quarn::Engine::ScriptableObjectWithChildren>()
@@ -173,7 +173,7 @@ void RegisterConfiguration(Base::Reflection::ModuleBuilder& m) {
       .Field("_sounds", &NumberSounds::_sounds);
 }
 
-void RegisterActivityBase(Base::Reflection::ModuleBuilder& m) {
+void RegisterActivityFrameworkBase(Base::Reflection::ModuleBuilder& m) {
   using Activity = ClassroomActivityBase;
   m.Class<Activity>("Velmoor.App.Classroom.ClassroomActivityBase")
       .Base<Platform::MonoBehaviour>()
@@ -197,10 +197,10 @@ void RegisterActivityBase(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterClassroomActivityTypes(Base::Reflection::ModuleBuilder& module) {
-  RegisterActivityRecords(module);
-  RegisterDescriptors(module);
-  RegisterConfiguration(module);
-  RegisterActivityBase(module);
+  RegisterActivityFrameworkRecords(module);
+  RegisterActivityFrameworkDescriptors(module);
+  RegisterActivityFrameworkConfiguration(module);
+  RegisterActivityFrameworkBase(module);
 }
 
 }  // namespace Velmoor::App::Classroom::detail

@@ -75,7 +75,7 @@ Platform::Routine ProbeActivity::OnSecondFail() {
   ActivityJournal().push_back("OnSecondFail end");
 }
 
-namespace {
+namespace activity_fixture_parts {
 
 constexpr std::string_view kActivityTestMixer = R"({
   "master": {"name": "Master", "children": [{"name": "Music"}, {"name": "Fx"}]},
@@ -101,17 +101,17 @@ void RegisterActivityTestTypes() {
       .DefaultConstructor();
 }
 
-}  // namespace
+}  // namespace activity_fixture_parts
 
 void ActivityTest::SetUp() {
   EngineTest::SetUp();
-  RegisterActivityTestTypes();
+  activity_fixture_parts::RegisterActivityTestTypes();
   ActivityJournal().clear();
   ClassroomActivityBase::ResetPhraseQueue();
 
   previousDevice_ = Platform::Device::SetAudio(
       std::make_shared<Platform::Device::RecordingDeviceAudio>(7.0f));
-  const auto mixer = Platform::AudioMixer::Parse("Mixer", kActivityTestMixer);
+  const auto mixer = Platform::AudioMixer::Parse("Mixer", activity_fixture_parts::kActivityTestMixer);
   const auto prefab = [this](const char* name) {
     auto object = CreateObject(name);
     object->SetActive(false);

@@ -18,7 +18,7 @@
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace activity_base_tests {
 
 using ResultType = ClassroomActivityResult::ResultType;
 
@@ -328,5 +328,5 @@ TEST_F(ActivityBaseTest, TheRewindShowsItsOverlayResetsTheSceneAndEndsOnTime) {
   EXPECT_TRUE(ended) << "ends at 3.2 s";
 }
 
-}  // namespace
+}  // namespace activity_base_tests
 }  // namespace Velmoor::App::Classroom::Testing

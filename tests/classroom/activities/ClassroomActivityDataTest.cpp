@@ -17,7 +17,7 @@
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace activity_data_tests {
 
 using Platform::Ref;
 using Platform::ScriptableObject;
@@ -141,5 +141,5 @@ TEST_F(ActivityDataTest, AResultDetailThatIsNoValueIsAFormatError) {
                ::Base::FormatException);
 }
 
-}  // namespace
+}  // namespace activity_data_tests
 }  // namespace Velmoor::App::Classroom::Testing

@@ -17,7 +17,7 @@
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace bananas_tests {
 
 using Platform::Ref;
 using Platform::Vector3;
@@ -192,5 +192,5 @@ TEST_F(BananasTest, AWrongAnswerCountsAMistakeAndEmptiesTheRope) {
   EXPECT_EQ(bananas->BananasOnRopeCount(), 0);
 }
 
-}  // namespace
+}  // namespace bananas_tests
 }  // namespace Velmoor::App::Classroom::Testing
