@@ -86,7 +86,8 @@ TEST_F(ActivityBaseTest, ShowRunsItsStepsInOrder) {
   EXPECT_EQ(ActivityJournal(),
             (std::vector<std::string>{"Activate", "OnShow active", "FadeOutAll unscaled",
                                       "Descriptor event", "ResetStateInternal", "Load Welcome",
-                                      "OnFirstPlay"}));
+                                      "OnTaskExplanationCompleted", "OnFirstPlay"}))
+      << "a missing welcome and an empty explanation end at once";
   EXPECT_EQ(activity->FailureCounter, 0);
   EXPECT_EQ(activity->Result().Result, ResultType::Passed);
   EXPECT_EQ(activity->Data().Id, "activity-1");
@@ -199,7 +200,7 @@ TEST_F(TutorialTest, WithoutTapsTheFaqHandShowsEveryFiveSecondsAndNeverHandsOver
   EXPECT_TRUE(FaqHandShown()) << "at 5 s";
   StepSeconds(1.5f);
   EXPECT_FALSE(FaqHandShown()) << "for 1.5 s";
-  StepSeconds(4.8f);
+  StepSeconds(5.0f);
   EXPECT_TRUE(FaqHandShown()) << "at 11.5 s";
   StepSeconds(30.0f);
   EXPECT_FALSE(NextHandShown());

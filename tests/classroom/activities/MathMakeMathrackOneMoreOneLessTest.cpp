@@ -72,8 +72,9 @@ class BananasTest : public ActivityTest {
   static std::string SignText(const Ref<Platform::Transform>& sign) {
     return sign->GetComponentInChildren<Platform::TextMesh>(true)->Text();
   }
-  // Drags the banana to the position and lets it go there.
-  void Drop(const Ref<Banana>& banana, const Vector3& at) {
+  // Drags the banana to the position and lets it go there. By value: the basket's handle
+  // changes as the drag begins.
+  void Drop(Ref<Banana> banana, const Vector3& at) {
     banana->CallBeginDrag(::Base::DateTime::Now());
     banana->Transform()->SetPosition(at);
     banana->CallEndDrag(::Base::DateTime::Now());
