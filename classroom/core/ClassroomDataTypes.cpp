@@ -47,7 +47,8 @@ void RegisterOrderedMapConverter() {
         return pairs;
       },
       [](const nlohmann::json& json) {
-        if (!json.is_array()) throw Base::FormatException("Expected an array of [key, value] pairs.");
+        if (!json.is_array())
+          throw Base::FormatException("Expected an array of [key, value] pairs.");
         OrderedMap<V> map;
         for (const nlohmann::json& pair : json) {
           if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string())

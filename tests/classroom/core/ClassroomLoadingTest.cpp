@@ -144,7 +144,8 @@ TEST_F(ClassroomLoadingTest, RepeatedIdsInTheConfigKeepTheFirst) {
 
 // ---- the server save ----
 
-std::shared_ptr<ClassroomSectionData> SectionRecord(std::vector<std::pair<std::string, int>> levels) {
+std::shared_ptr<ClassroomSectionData> SectionRecord(
+    std::vector<std::pair<std::string, int>> levels) {
   auto section = std::make_shared<ClassroomSectionData>();
   section->Id = section->Type = "Math";
   auto block = std::make_shared<ClassroomBlockData>();
