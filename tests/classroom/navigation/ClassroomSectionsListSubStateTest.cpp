@@ -20,9 +20,9 @@
 namespace Velmoor::App::Classroom::Testing {
 namespace {
 
-using State = ClassroomSectionListItemState::State;
+using ListItemKind = ClassroomSectionListItemState::State;
 using Brisola::Funvale::AssetBundles::AssetBundleCacheState;
-using Action = IClassroomSectionsListNeighbours::PendingAction;
+using ListPendingAction = IClassroomSectionsListNeighbours::PendingAction;
 
 class ClassroomSectionsListSubStateTest : public SectionsListTest {
  protected:
@@ -30,8 +30,9 @@ class ClassroomSectionsListSubStateTest : public SectionsListTest {
     SectionsListTest::SetUp();
     neighbours_->ViewPrefab = ViewTemplate(false, 2.0f, 1);
     neighbours_->ViewPrefab->_itemPrefabs = {ItemTemplate("Reading", 5)};
-    neighbours_->List = List({Section("Math", {{"MathBlock1"}, {"MathBlock2"}, {"MathBlock3"}}, {}, 0),
-                              Section("Logic", {{"LogicBlock1"}}, {}, 3), BareSection("Reading")});
+    neighbours_->List =
+        List({Section("Math", {{"MathBlock1"}, {"MathBlock2"}, {"MathBlock3"}}, {}, 0),
+              Section("Logic", {{"LogicBlock1"}}, {}, 3), BareSection("Reading")});
     neighbours_->Window = CreateWith<ClassroomSectionsListViewInformer>("ListWindow");
   }
 
@@ -46,7 +47,8 @@ class ClassroomSectionsListSubStateTest : public SectionsListTest {
     StepSeconds(0.5f);
   }
   Platform::Ref<ClassroomSectionListItem> Item(const std::string& section, const char* block) {
-    return state_->View()->GetItem(section, block ? std::optional<std::string>(block) : std::nullopt);
+    return state_->View()->GetItem(section,
+                                   block ? std::optional<std::string>(block) : std::nullopt);
   }
   float CameraX() const { return state_->View()->_draggableCamera->Transform()->Position().x; }
 
@@ -61,8 +63,8 @@ TEST_F(ClassroomSectionsListSubStateTest, ItShowsTheLoadedListAndOpensItsWindow)
   ASSERT_TRUE(state_->View());
   EXPECT_EQ(state_->View()->Items().size(), 5u);
   EXPECT_EQ(neighbours_->Calls,
-            (std::vector<std::string>{"ClearLastPlayedLevel", "LoadSectionsList", "ActualizeSectionList",
-                                      "CreateListWindow", "FadeOutAll"}));
+            (std::vector<std::string>{"ClearLastPlayedLevel", "LoadSectionsList",
+                                      "ActualizeSectionList", "CreateListWindow", "FadeOutAll"}));
   ASSERT_TRUE(state_->ViewController());
   EXPECT_EQ(neighbours_->Window->Controller(), state_->ViewController());
   // No current section: the hand points at Math's first block.
@@ -100,19 +102,33 @@ TEST_F(ClassroomSectionsListSubStateTest, TheFirstTutorialStepLeavesOnlyTheFirst
 TEST_F(ClassroomSectionsListSubStateTest, OpenIslandActionsOpenTheirSectionOnce) {
   struct Case {
     const char* name;
-    std::vector<Action> actions;
+    std::vector<ListPendingAction> actions;
     bool alreadyProcessed;
     std::vector<std::pair<std::string, std::string>> opened;
     bool processed;
   };
   const std::vector<Case> cases = {
-      {"section and block", {{"open_island", "Math:MathBlock1"}}, false, {{"Math", "MathBlock1"}}, true},
-      {"section only: any block", {{"open_island", "Logic"}}, false, {{"Logic", "LogicBlock1"}}, true},
+      {"section and block",
+       {{"open_island", "Math:MathBlock1"}},
+       false,
+       {{"Math", "MathBlock1"}},
+       true},
+      {"section only: any block",
+       {{"open_island", "Logic"}},
+       false,
+       {{"Logic", "LogicBlock1"}},
+       true},
       {"no such section, second untried",
-       {{"open_island", "Music"}, {"open_island", "Math:MathBlock1"}}, false, {}, true},
+       {{"open_island", "Music"}, {"open_island", "Math:MathBlock1"}},
+       false,
+       {},
+       true},
       {"no such block", {{"open_island", "Math:MathBlock7"}}, false, {}, true},
-      {"other actions first", {{"open_news", "3"}, {"open_island", "Logic"}}, false,
-       {{"Logic", "LogicBlock1"}}, true},
+      {"other actions first",
+       {{"open_news", "3"}, {"open_island", "Logic"}},
+       false,
+       {{"Logic", "LogicBlock1"}},
+       true},
       {"processed before", {{"open_island", "Math:MathBlock1"}}, true, {}, true},
       {"none", {}, false, {}, false},
   };
@@ -143,7 +159,8 @@ TEST_F(ClassroomSectionsListSubStateTest, AnOpenedIslandIsFocusedFirst) {
   StepSeconds(0.2f);
   EXPECT_TRUE(selected_.empty());
   StepSeconds(0.2f);
-  EXPECT_EQ(selected_, (std::vector<std::pair<std::string, std::string>>{{"Logic", "LogicBlock1"}}));
+  EXPECT_EQ(selected_,
+            (std::vector<std::pair<std::string, std::string>>{{"Logic", "LogicBlock1"}}));
   EXPECT_FLOAT_EQ(CameraX(), 6.0f);
 }
 
@@ -172,9 +189,9 @@ TEST_F(ClassroomSectionsListSubStateTest, AJustCompletedBlockPlaysTheNextOnesUnl
   const auto item = Item("Math", "MathBlock2");
   EXPECT_EQ(neighbours_->Count("CompleteCurrentBlockInSectionList"), 1);
   StepSeconds(0.6f);
-  EXPECT_EQ(item->GetState(), State::Unlocking);
+  EXPECT_EQ(item->GetState(), ListItemKind::Unlocking);
   StepSeconds(1.1f);
-  EXPECT_EQ(item->GetState(), State::Play);
+  EXPECT_EQ(item->GetState(), ListItemKind::Play);
   EXPECT_FLOAT_EQ(CameraX(), 2.0f);
   // The unlock replaces the default focus and its hand.
   EXPECT_FALSE(state_->View()->_tutorHand->ActiveSelf());
@@ -185,7 +202,7 @@ TEST_F(ClassroomSectionsListSubStateTest, WithoutAnUnlockedBlockNothingIsComplet
   neighbours_->BlockId = "MathBlock1";
   StartScreen();
   EXPECT_EQ(neighbours_->Count("CompleteCurrentBlockInSectionList"), 0);
-  EXPECT_EQ(Item("Math", "MathBlock2")->GetState(), State::Locked);
+  EXPECT_EQ(Item("Math", "MathBlock2")->GetState(), ListItemKind::Locked);
 }
 
 TEST_F(ClassroomSectionsListSubStateTest, ATapOnACachedSectionOpensIt) {
@@ -203,7 +220,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ATapOnMissingBundlesStartsTheirDownloa
   item->OnItemClicked();
   EXPECT_TRUE(selected_.empty());
   EXPECT_EQ(neighbours_->Downloads, std::vector<std::string>{"Math"});
-  EXPECT_EQ(item->GetState(), State::Downloading);
+  EXPECT_EQ(item->GetState(), ListItemKind::Downloading);
   EXPECT_TRUE(item->IsDownloadPolling());
   EXPECT_EQ(neighbours_->Count("TrackIslandDownloadClicked Math MathBlock1"), 1);
 
@@ -213,7 +230,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ATapOnMissingBundlesStartsTheirDownloa
 
   neighbours_->BundleStates.erase("Math");
   StepSeconds(1.1f);
-  EXPECT_EQ(item->GetState(), State::Play);
+  EXPECT_EQ(item->GetState(), ListItemKind::Play);
   EXPECT_EQ(neighbours_->Count("TrackIslandDownloadFinished Math MathBlock1"), 1);
   item->OnItemClicked();
   EXPECT_EQ(selected_.size(), 1u);
@@ -227,7 +244,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ATapWithoutConnectionOnlyShowsTheCheck
   EXPECT_EQ(neighbours_->Count("ShowCheckConnection"), 1);
   EXPECT_TRUE(neighbours_->Downloads.empty());
   EXPECT_TRUE(neighbours_->Errors.empty());
-  EXPECT_EQ(Item("Math", "MathBlock1")->GetState(), State::Play);
+  EXPECT_EQ(Item("Math", "MathBlock1")->GetState(), ListItemKind::Play);
 }
 
 TEST_F(ClassroomSectionsListSubStateTest, ATapOnALockedBlockPointsAtTheBlockBefore) {
@@ -247,7 +264,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ALockedBlockWithoutOneBeforeOnlyPlaysI
   neighbours_->List->Sections[1]->BlocksCompleted->Clear();
   StartScreen();
   const auto item = Item("Logic", "LogicBlock1");
-  ASSERT_EQ(item->GetState(), State::Locked);
+  ASSERT_EQ(item->GetState(), ListItemKind::Locked);
   const float before = CameraX();
   state_->View()->_tutorHand->SetActive(false);
   item->OnItemClicked();

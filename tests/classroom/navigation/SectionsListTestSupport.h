@@ -70,7 +70,8 @@ class FakeListNeighbours final : public IClassroomSectionsListNeighbours {
   bool HasSomethingNewInSection(const std::string&, const std::optional<std::string>&) override {
     return News;
   }
-  void TrackIslandClicked(const std::string& type, const std::optional<std::string>& block) override {
+  void TrackIslandClicked(const std::string& type,
+                          const std::optional<std::string>& block) override {
     Calls.push_back("TrackIslandClicked " + type + " " + block.value_or("-"));
   }
   void TrackIslandDownloadClicked(const std::string& type, const std::optional<std::string>& block,
@@ -123,8 +124,7 @@ class SectionsListTest : public Platform::Testing::EngineTest {
 
   // An item template at slot `pos`, named `name`, with the overlay template.
   Platform::Ref<ClassroomSectionListItem> ItemTemplate(const std::string& name, int pos);
-  // A view template: ring or row, slots `delta` apart; its camera is orthographic, size 5,
-  // aspect 2 (half width 10).
+  // A view template: ring or row, slots `delta` apart; its camera is orthographic, size 5.
   Platform::Ref<ClassroomSectionsListView> ViewTemplate(bool cicled, float delta, int minItems);
   // A configured section whose blocks have item templates at slots `firstPos`, `firstPos` + 1, …
   // and whose list record marks `completed` blocks done.
