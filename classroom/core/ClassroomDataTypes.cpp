@@ -4,6 +4,9 @@
 // links, remembered view states, download state, the list's Config) are not declared, so they
 // are never written and read back empty.
 //
+// The activity records these hold (ClassroomActivityData, ClassroomActivityResult) are declared
+// by the activity framework's part, which runs first.
+//
 // OrderedMap<V> is stored as a JSON array of [key, value] pairs, which keeps the order a JSON
 // object would lose: [["B1", true], ["B2", false]]. Reading takes the first of repeated keys.
 
@@ -15,8 +18,6 @@
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/reflection/Builder.h"
-#include "base/reflection/Registry.h"
-#include "classroom/activities/base/ClassroomActivityData.h"
 #include "classroom/core/ClassroomData.h"
 #include "classroom/core/ClassroomDataManager.h"
 #include "classroom/core/ClassroomDescriptors.h"
@@ -46,7 +47,8 @@ void RegisterOrderedMapConverter() {
         return pairs;
       },
       [](const nlohmann::json& json) {
-        if (!json.is_array()) throw Base::FormatException("Expected an array of [key, value] pairs.");
+        if (!json.is_array())
+          throw Base::FormatException("Expected an array of [key, value] pairs.");
         OrderedMap<V> map;
         for (const nlohmann::json& pair : json) {
           if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string())
@@ -55,31 +57,6 @@ void RegisterOrderedMapConverter() {
         }
         return map;
       });
-}
-
-void RegisterActivityRecords(Base::Reflection::ModuleBuilder& m) {
-  // The activity framework declares these when it has them; declaring twice is an error.
-  const Base::Reflection::Registry& registry = m.GetRegistry();
-  if (registry.FindType(typeid(ClassroomActivityData)) == nullptr) {
-    m.Class<ClassroomActivityData>("Velmoor.App.Classroom.ClassroomActivityData")
-        .DefaultConstructor()
-        .Field("Id", &ClassroomActivityData::Id)
-        .Field("LevelId", &ClassroomActivityData::LevelId)
-        .Field("Config", &ClassroomActivityData::Config)
-        .Field("Properties", &ClassroomActivityData::Properties);
-  }
-  if (registry.FindType(typeid(ClassroomActivityResult)) == nullptr) {
-    m.Class<ClassroomActivityResult>("Velmoor.App.Classroom.ClassroomActivityResult")
-        .DefaultConstructor()
-        .Field("Result", &ClassroomActivityResult::Result)
-        .Field("Details", &ClassroomActivityResult::Details);
-    m.Enum<ClassroomActivityResult::ResultType>(
-         "Velmoor.App.Classroom.ClassroomActivityResult.ResultType")
-        .NestedIn<ClassroomActivityResult>()
-        .Value(ClassroomActivityResult::ResultType::Passed, "Passed")
-        .Value(ClassroomActivityResult::ResultType::Failed, "Failed")
-        .Value(ClassroomActivityResult::ResultType::Completed, "Completed");
-  }
 }
 
 void RegisterDescriptors(Base::Reflection::ModuleBuilder& m) {
@@ -299,7 +276,6 @@ void RegisterSaveData(Base::Reflection::ModuleBuilder& m) {
 void RegisterClassroomDataTypes(Base::Reflection::ModuleBuilder& module) {
   RegisterOrderedMapConverter<bool>();
   RegisterOrderedMapConverter<std::string>();
-  RegisterActivityRecords(module);
   RegisterDescriptors(module);
   RegisterConfigs(module);
   RegisterMapLayout(module);

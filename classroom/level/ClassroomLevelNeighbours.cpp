@@ -1,6 +1,5 @@
 #include "classroom/level/ClassroomLevelNeighbours.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "base/reflection/Registry.h"
@@ -73,7 +72,9 @@ class LevelScreen final : public IClassroomLevelScreen {
   }
   void ShowFaqPopup() override { _controller->ShowFaqPopup(); }
   void HideFaqPopup() override { _controller->HideFaqPopup(); }
-  void SetModeNormal() override { _controller->SetMode(ClassroomLevelViewController::Mode::Normal); }
+  void SetModeNormal() override {
+    _controller->SetMode(ClassroomLevelViewController::Mode::Normal);
+  }
   void SetControlHidden(bool hidden, Base::Action<> onComplete) override {
     _controller->SetControlHidden(hidden, std::move(onComplete));
   }
@@ -85,14 +86,6 @@ class LevelScreen final : public IClassroomLevelScreen {
  private:
   std::shared_ptr<ClassroomLevelViewController> _controller;
 };
-
-template <class Handle>
-Handle ScreenHandleOf(const std::shared_ptr<ClassroomLevelViewController>& controller) {
-  if constexpr (std::is_same_v<Handle, std::shared_ptr<ClassroomLevelViewController>>)
-    return controller;
-  else
-    return Handle(controller.get());
-}
 
 // An activity view (a component on the clone of its descriptor's template).
 class LevelActivity final : public IClassroomLevelActivity {
@@ -126,10 +119,7 @@ class LevelActivity final : public IClassroomLevelActivity {
     _activity->SetPreviousActivitiesResults(results);
   }
   void Show(const ClassroomActivityData& data) override {
-    // The activity's handle type for the level screen, whichever the base takes.
-    using ScreenHandle =
-        std::decay_t<decltype(std::declval<ClassroomActivityBase&>().ViewController())>;
-    _activity->Show(ScreenHandleOf<ScreenHandle>(_screen.lock()), _descriptor, data);
+    _activity->Show(_screen.lock(), _descriptor, data);
   }
   void Hide(Base::Action<> onComplete) override { _activity->Hide(std::move(onComplete)); }
   void ResetState(ResultType result) override { _activity->ResetState(result); }
@@ -180,13 +170,22 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
   }
 
   void ShowContinueScreen(Base::Action<> onRestart, Base::Action<> onContinue) override {
+    // Without the window the level goes on where it was left.
     const auto templateObject = Template(&ClassroomGameContent::LevelContinueView);
     const auto ui = AppContext::UI();
-    if (!ui || !templateObject) return;
+    if (!ui || !templateObject) {
+      onContinue();
+      return;
+    }
     ui->BeginCreateForm<ClassroomLevelContinueViewInformer>(
-        [this, onRestart, onContinue](const Platform::Ref<ClassroomLevelContinueViewInformer>& informer) {
-          auto controller = ControllerFactory::Create<ClassroomLevelContinueViewController>(informer);
-          if (!controller) return;
+        [this, onRestart,
+         onContinue](const Platform::Ref<ClassroomLevelContinueViewInformer>& informer) {
+          auto controller =
+              ControllerFactory::Create<ClassroomLevelContinueViewController>(informer);
+          if (!controller) {
+            onContinue();
+            return;
+          }
           controller->Initialize();
           controller->RestartAction = onRestart;
           controller->ContinueAction = onContinue;
@@ -201,14 +200,21 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
 
   void ShowResultScreen(const std::string& levelId, float stars, Base::Action<> onNext,
                         Base::Action<> onTryAgain) override {
+    // Without the window the level ends as if Next had been pressed.
     const auto templateObject = Template(&ClassroomGameContent::LevelResultView);
     const auto ui = AppContext::UI();
-    if (!ui || !templateObject) return;
+    if (!ui || !templateObject) {
+      onNext();
+      return;
+    }
     ui->BeginCreateForm<ClassroomLevelResultViewInformer>(
-        [this, levelId, stars, onNext, onTryAgain](
-            const Platform::Ref<ClassroomLevelResultViewInformer>& informer) {
+        [this, levelId, stars, onNext,
+         onTryAgain](const Platform::Ref<ClassroomLevelResultViewInformer>& informer) {
           auto controller = ControllerFactory::Create<ClassroomLevelResultViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            onNext();
+            return;
+          }
           controller->Initialize();
           controller->Init(levelId, stars);
           controller->NextAction = onNext;
@@ -232,11 +238,14 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
       return;
     }
     ui->BeginCreateForm<ClassroomPreassesmentResultViewInformer>(
-        [goals, greeting, playGreeting, onClosed](
-            const Platform::Ref<ClassroomPreassesmentResultViewInformer>& informer) {
+        [goals, greeting, playGreeting,
+         onClosed](const Platform::Ref<ClassroomPreassesmentResultViewInformer>& informer) {
           auto controller =
               ControllerFactory::Create<ClassroomPreassesmentResultViewController>(informer);
-          if (!controller) return;
+          if (!controller) {
+            if (onClosed) onClosed();
+            return;
+          }
           controller->Initialize();
           controller->Init(goals);
           controller->StartAudio(greeting, playGreeting);
@@ -336,12 +345,14 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
   }
   void AddLevelProgress(const std::string& levelId,
                         const std::vector<ClassroomActivityResult>& results) override {
-    if (const auto service = ClassroomGameState::Service()) service->AddLevelProgress(levelId, results);
+    if (const auto service = ClassroomGameState::Service())
+      service->AddLevelProgress(levelId, results);
   }
   void RemoveLevelProgress(const std::string& levelId) override {
     if (const auto service = ClassroomGameState::Service()) service->RemoveLevelProgress(levelId);
   }
-  void OnActivityCompleted(const std::string& levelId, std::int32_t index, bool completed) override {
+  void OnActivityCompleted(const std::string& levelId, std::int32_t index,
+                           bool completed) override {
     if (const auto service = ClassroomGameState::Service())
       service->OnActivityCompleted(levelId, index, completed);
   }
@@ -377,7 +388,7 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
     return config ? config->Name() : std::string("null");
   }
   std::optional<ClassroomSectionConfig::Goal> GetGoal(const std::string& sectionId,
-                                                     const std::string& goalId) override {
+                                                      const std::string& goalId) override {
     const auto config = GetSectionConfig(sectionId);
     const auto* goal = config ? config->GetGoal(goalId) : nullptr;
     if (!goal) return std::nullopt;
@@ -391,7 +402,8 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
   bool IgnorePreassasmentWelcomeAudio(const std::string& sectionId,
                                       const std::string& blockId) override {
     const auto config = GetSectionConfig(sectionId);
-    const auto block = config ? config->GetBlock(blockId) : Platform::Ref<ClassroomSectionMapBlockConfig>{};
+    const auto block =
+        config ? config->GetBlock(blockId) : Platform::Ref<ClassroomSectionMapBlockConfig>{};
     return block && block->IgnorePreassasmentWelcomeAudio;
   }
   Platform::Ref<ExamLevelAnalyzerBase> GetBlockAnalyzer(const std::string& sectionId,
@@ -450,7 +462,8 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
     }
     const auto& reference = content.Get()->*member;
     auto found = LoadTemplate(reference);
-    if (!found) Quarn::LogUtil::LogError("Classroom level: no window template at " + reference.Path());
+    if (!found)
+      Quarn::LogUtil::LogError("Classroom level: no window template at " + reference.Path());
     return found;
   }
 

@@ -41,13 +41,20 @@ void ClassroomLevelResultViewInformer::Init(float starsPercent) {
   if (_loseObj) _loseObj->SetActive(!won);
 
   if (_mascot && _mascot->AnimationState()) {
-    try {
-      _mascot->AnimationState()->SetAnimation(0, won ? "Fun" : "Sad_cycle", false);
-      _mascot->AnimationState()->AddAnimation(0, "Idle", true, 0.0f);
-    } catch (const Base::Exception& error) {
-      Quarn::LogUtil::LogError(
-          Base::Format("The result mascot cannot play its animations: {0}", error.what()));
-    }
+    // A skeleton without one of the animations still plays the others.
+    const auto play = [this](const char* name, bool queued) {
+      try {
+        if (queued)
+          _mascot->AnimationState()->AddAnimation(0, name, true, 0.0f);
+        else
+          _mascot->AnimationState()->SetAnimation(0, name, false);
+      } catch (const Base::Exception& error) {
+        Quarn::LogUtil::LogError(
+            Base::Format("The result mascot has no animation {0}: {1}", name, error.what()));
+      }
+    };
+    play(won ? "Fun" : "Sad_cycle", false);
+    play("Idle", true);
   }
   ResultScreenPlaySound(won ? "level_done" : "level_fail");
   if (_text) _text->SetKey(TextKeyFor(starsPercent));

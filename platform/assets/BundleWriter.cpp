@@ -90,6 +90,15 @@ void ReadSettings(const fs::path& file, BundleWriter::Packed& packed) {
           fail("\"dependencies\" is a list of bundle names");
         packed.dependencies.push_back(name.get<std::string>());
       }
+    } else if (key == "root") {
+      // Below "Assets/" only, as a plain relative folder: the entries stay inside the archive's
+      // tree and the app finds them by their authored paths.
+      const std::string root = value.is_string() ? value.get<std::string>() : std::string();
+      if (!root.starts_with("Assets/") || !root.ends_with("/") ||
+          root.find("//") != std::string::npos || root.find("..") != std::string::npos ||
+          root.find('\\') != std::string::npos || root.find(':') != std::string::npos)
+        fail("\"root\" is a folder below \"Assets/\" ending in \"/\"");
+      packed.root = root;
     } else {
       fail("unknown key '" + key + "'");
     }
@@ -120,6 +129,9 @@ BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::p
   }
   if (error) throw Base::IOException("Cannot list '" + folder.string() + "': " + error.message());
   std::sort(files.begin(), files.end());
+  Packed packed;
+  packed.name = std::string(bundleName);
+  ReadSettings(folder / ".bundle.json", packed);
 
   zip_error_t zipError;
   zip_error_init(&zipError);
@@ -138,7 +150,7 @@ BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::p
     const std::string meta = nlohmann::json{{"name", std::string(bundleName)}}.dump();
     Add(zip, "AssetBundle.json", std::vector<std::uint8_t>(meta.begin(), meta.end()));
     for (const std::string& file : files)
-      Add(zip, std::string(kAssetRoot) + file, ReadAll(folder / file));
+      Add(zip, packed.root + file, ReadAll(folder / file));
   } catch (...) {
     zip_discard(zip);
     throw;
@@ -149,9 +161,6 @@ BundleWriter::Packed BundleWriter::Pack(std::string_view bundleName, const fs::p
     throw Base::IOException("Cannot write the archive: " + why);
   }
 
-  Packed packed;
-  packed.name = std::string(bundleName);
-  ReadSettings(folder / ".bundle.json", packed);
   if (zip_source_open(buffer.source) != 0) throw Base::IOException("Cannot read the archive.");
   zip_source_seek(buffer.source, 0, SEEK_END);
   const zip_int64_t size = zip_source_tell(buffer.source);

@@ -8,9 +8,12 @@
 // ({"name": "menu"}). Hidden files (".name") are left out. The folder's hidden ".bundle.json"
 // says how the bundle is delivered:
 //
-//   {"dependencies": ["main"], "embedded": true}   // both optional: none, false
+//   {"dependencies": ["main"], "embedded": true, "root": "Assets/"}   // optional: none, false,
+//                                                                    // "Assets/AssetBundle/"
 //
-// "dependencies" names the bundles it needs loaded beside it; "embedded" ships it inside the app.
+// "dependencies" names the bundles it needs loaded beside it; "embedded" ships it inside the app;
+// "root" is the folder its files go under, for assets whose authored paths lie outside the usual
+// one (a relative folder below "Assets/", ending in "/").
 // Bundle names are letters, digits, ".", "_" and "-", without "..", as the app accepts them.
 
 #include <cstdint>
@@ -32,6 +35,7 @@ class BundleWriter {
     std::vector<std::uint8_t> bytes;
     std::vector<std::string> dependencies;  // bundle names, from ".bundle.json"
     bool embedded = false;
+    std::string root{kAssetRoot};  // from ".bundle.json"
     // "<name>_<hash>.bundle"
     std::string FileName() const { return name + "_" + hash + ".bundle"; }
   };

@@ -3,7 +3,9 @@
 quests' settings "Configs/DailyQuestsConfig" with its dress-up items in unlock order (one item
 asset each, named after the mascot's animator parameter and value that show it, with a small
 picture), the dress-up bundle "dailyquestscustomization-content" (the window, the mascot's
-animator and the short voices, one per voice key and language) and the lecture list
+animator and the short voices, one per voice key and language, and the dressed mascot the
+classroom's map shows, "CustomizedMossel.prefab", with its run and jump animator) and the lecture
+list
 "Configs/nq-lectures" (two lectures). Run from the repository root; the output is committed, so
 a build needs no Python. The voices are Ogg Vorbis written through libsndfile, which the app
 links already."""
@@ -102,6 +104,14 @@ class _SfInfo(ctypes.Structure):
 def write_voice(path, seconds, pitch, rate=22050):
     """A soft tone as Ogg Vorbis, mono. An existing voice is kept: the encoder numbers its streams
     at random, so writing it again would change the bundle for nothing (delete it to remake it)."""
+    count = int(seconds * rate)
+    fade = int(0.05 * rate)
+    write_ogg(path, [0.3 * math.sin(2 * math.pi * pitch * i / rate) *
+                     min(1.0, i / fade, (count - i) / fade) for i in range(count)], rate)
+
+
+def write_ogg(path, samples, rate):
+    """Mono samples (-1 to 1) as Ogg Vorbis through libsndfile; an existing file is kept."""
     sndfile = ctypes.CDLL(ctypes.util.find_library("sndfile"))
     sndfile.sf_open.restype = ctypes.c_void_p
     sndfile.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(_SfInfo)]
@@ -117,12 +127,8 @@ def write_voice(path, seconds, pitch, rate=22050):
     handle = sndfile.sf_open(full.encode(), sf_write, ctypes.byref(info))
     if not handle:
         raise RuntimeError("libsndfile cannot write " + full)
-    count = int(seconds * rate)
-    fade = int(0.05 * rate)
-    samples = (ctypes.c_float * count)(*[
-        0.3 * math.sin(2 * math.pi * pitch * i / rate) * min(1.0, i / fade, (count - i) / fade)
-        for i in range(count)])
-    sndfile.sf_writef_float(handle, samples, count)
+    buffer = (ctypes.c_float * len(samples))(*samples)
+    sndfile.sf_writef_float(handle, buffer, len(samples))
     sndfile.sf_close(handle)
 
 
@@ -262,9 +268,62 @@ def dress_up_window():
         "children": [ui("Background", stretch(), [image(color(0, 0, 0, 0.6))]), window]})
 
 
+def customized_mossel():
+    """The dressed mascot the classroom's map clones at a fifth of its size: a body of shapes and
+    an animator whose "Jump" state reports its middle ("HalfOfJump") and its landing
+    ("JumpCompleted") to the map."""
+    reactor = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
+    flags = ["Idle", "Run", "Walk", "Jump"]
+    write(FOLDER + "CustomizedMossel.controller", {
+        "parameters": [{"name": f, "type": "Bool"} for f in flags],
+        "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"},
+                  {"name": "Run", "length": 0.4, "wrapMode": "Loop", "curves": [
+                      {"path": "Body", "type": "Transform", "property": "m_LocalPosition.y",
+                       "keys": [[0, 0], [0.2, 0.6], [0.4, 0]]}]},
+                  {"name": "Jump", "length": 0.8, "curves": [
+                      {"path": "Body", "type": "Transform", "property": "m_LocalPosition.y",
+                       "keys": [[0, 0], [0.4, 4], [0.8, 0]]}]}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            {"name": "Idle", "motion": "Idle"},
+            {"name": "Run", "motion": "Run"},
+            {"name": "Jump", "motion": "Jump",
+             "behaviours": [comp(reactor, normalizedTime=0.5, _tag="HalfOfJump"),
+                            comp(reactor, normalizedTime=0.95, _tag="JumpCompleted")]}],
+            # The map sets a flag and never clears it: a state is left only for another one.
+            "anyStateTransitions": [
+                {"to": "Jump", "duration": 0, "canTransitionToSelf": False,
+                 "conditions": [{"mode": "If", "parameter": "Jump"}]},
+                {"to": "Run", "duration": 0, "canTransitionToSelf": False,
+                 "conditions": [{"mode": "If", "parameter": "Run"},
+                                {"mode": "IfNot", "parameter": "Jump"}]},
+                {"to": "Run", "duration": 0, "canTransitionToSelf": False,
+                 "conditions": [{"mode": "If", "parameter": "Walk"},
+                                {"mode": "IfNot", "parameter": "Jump"}]}]
+        }]})
+
+    def shape(name, size, colour, x, y, order, kind="Circle"):
+        return {"name": name, "transform": {"position": {"x": x, "y": y, "z": 0}},
+                "components": [comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/" + kind},
+                                    drawMode="Sliced", size={"x": size[0], "y": size[1]},
+                                    color=colour, sortingOrder=order)]}
+    write(FOLDER + "CustomizedMossel.prefab.json", {
+        "name": "CustomizedMossel",
+        "components": [comp("Platform.Animator",
+                            controller=bundle_asset("CustomizedMossel.controller"))],
+        "children": [{"name": "Body", "transform": {"position": {"x": 0, "y": 0, "z": 0}},
+                      "components": [], "children": [
+            shape("Torso", (7, 8), "#78BE5A", 0, 4, 150),
+            shape("EyeLeft", (1.6, 1.8), "#FFFFFF", -1.3, 6, 151),
+            shape("EyeRight", (1.6, 1.8), "#FFFFFF", 1.3, 6, 151),
+            shape("PupilLeft", (0.7, 0.8), "#1B1B2F", -1.1, 6, 152),
+            shape("PupilRight", (0.7, 0.8), "#1B1B2F", 1.5, 6, 152),
+            shape("Mouth", (2.4, 0.7), "#C0392B", 0, 3.6, 151)]}]})
+
+
 def dress_up_bundle():
     write("Bundles/" + BUNDLE + "/.bundle.json", {"embedded": True})
     mascot_controller()
+    customized_mossel()
     dress_up_window()
     for language in LANGUAGES:
         for key, (seconds, pitch) in VOICES.items():

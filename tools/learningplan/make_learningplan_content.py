@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the learning plan's documents under content/: its content descriptor
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
-collector, two steps of two islands each (the math island holds the numbers game's first two
-levels, the creativity island the colouring game's first picture, the reading island the alphabet
-game's letter and object levels; the other games' level descriptors join the islands when the
-games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
+collector, two steps of islands (the math island holds the numbers game's first two levels, the
+creativity island the colouring game's first picture, the reading island the alphabet game's
+letter and object levels, the second step's math island the classroom's bananas lesson; the
+other games' level descriptors join the islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
 download fill; the islands a bound list coloured by environment; the panel the step's number,
@@ -20,6 +20,10 @@ from make_shell_content import (button, call, color, comp, image, label, rect, r
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 # The colouring game's plan levels: its generator knows the rooms and pictures.
 from make_colouring_content import PLAN_LEVELS as ARTGAME_LEVELS  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "classroom"))
+# The classroom's plan levels: its generator knows the activity descriptors.
+from make_classroom_content import PLAN_LEVELS as CLASSROOM_LEVELS  # noqa: E402
+from make_classroom_content import fv_reference as classroom_reference  # noqa: E402
 
 BUNDLE = "learningplan-content"
 ASSETS = "Assets/AssetBundle/LearningPlan/"
@@ -41,7 +45,8 @@ STEPS = [
     (color(0.95, 0.6, 0.29), color(1.0, 0.9, 0.78),
      [(1, "Grass", ["Numbers1", "Numbers2"]), (5, "Sand", ["ArtgameHouse"])]),
     (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
-     [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", [])]),
+     [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", []),
+      (1, "Grass", list(CLASSROOM_LEVELS))]),
 ]
 
 # The alphabet game's plan levels: (asset name, letter index among the content language's letter
@@ -88,6 +93,15 @@ def artgame_levels():
         write(root + name + ".asset.json", {
             "type": "Velmoor.App.Artgame.ArtgameLearningPlanLevelDescriptor",
             "fields": {"_level": level, "Image": picture}})
+
+
+def classroom_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, (activity, properties) in CLASSROOM_LEVELS.items():
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Classroom.ClassroomLearningPlanLevelDescriptor",
+            "fields": {"_level": classroom_reference("Activities/%s.asset" % activity),
+                       "_properties": [{"Key": k, "Value": v} for k, v in properties]}})
 
 
 def steps():
@@ -233,6 +247,7 @@ def main():
     alphabet_levels()
     numbers_levels()
     artgame_levels()
+    classroom_levels()
     steps()
     view()
 

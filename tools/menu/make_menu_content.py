@@ -66,7 +66,8 @@ GAMES = [
     ("Bamboo", 4, "#27AE60"), ("Numbers", 5, "#EB5757"), ("Rockband", 6, "#9B51E0"),
     ("Chemistry", 7, "#56CCF2"), ("Artgame", 8, "#F2C94C"), ("Dino", 9, "#219653"),
     ("CityLife", 10, "#BB6BD9"), ("Space", 11, "#2F80ED"), ("Cafe", 12, "#F2994A"),
-    ("Cartoons", 13, "#EB5757"), ("Songs", 15, "#6FCF97"), ("BedtimeStories", 19, "#828282"),
+    ("Cartoons", 13, "#EB5757"), ("Songs", 15, "#6FCF97"), ("Classroom", 16, "#F2994A"),
+    ("BedtimeStories", 19, "#828282"),
 ]
 
 
@@ -164,7 +165,8 @@ CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari trai
             "Alphabet": "Alphabet", "Bamboo": "River boat", "Numbers": "Numbers",
             "Rockband": "Band", "Chemistry": "Chemistry", "Artgame": "Colouring",
             "Dino": "Dinosaur", "CityLife": "City", "Space": "Rocket", "Cafe": "Cafe",
-            "Cartoons": "Cartoons", "Songs": "Songs", "BedtimeStories": "Bedtime stories"}
+            "Cartoons": "Cartoons", "Songs": "Songs", "Classroom": "Classroom",
+            "BedtimeStories": "Bedtime stories"}
 TEXTS = [(caption_key(caption), text) for caption, text in CAPTIONS.items()]
 
 
@@ -258,7 +260,7 @@ def menu_scene():
 
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
-OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame"}
+OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom"}
 
 
 def game_descriptors():

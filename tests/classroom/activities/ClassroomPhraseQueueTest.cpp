@@ -10,8 +10,9 @@
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace phrase_queue_tests {
+namespace {
 
+using PhraseBase = ClassroomActivityBase;
 
 class PhraseQueueTest : public ActivityTest {
  protected:
@@ -39,12 +40,12 @@ class PhraseQueueTest : public ActivityTest {
 };
 
 TEST_F(PhraseQueueTest, LaterRequestsPlayInOrderEachAfterTheEndOfTheOneBefore) {
-  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
-  ClassroomActivityBase::PlayLocalizedSound("B", [this] {
+  PhraseBase::PlayLocalizedSound("A", Ends("A"));
+  PhraseBase::PlayLocalizedSound("B", [this] {
     ends.push_back("B");
     EXPECT_EQ(Speaking(), "") << "B's end runs before C starts";
   });
-  ClassroomActivityBase::PlayLocalizedSound("C", Ends("C"));
+  PhraseBase::PlayLocalizedSound("C", Ends("C"));
   EXPECT_EQ(Speaking(), "A");
   EXPECT_EQ(SpeakingAt({0.5f, 1.5f, 2.5f, 3.5f}), (std::vector<std::string>{"A", "B", "C", ""}));
   EXPECT_EQ(ends, (std::vector<std::string>{"A", "B", "C"}));
@@ -65,9 +66,9 @@ TEST_F(PhraseQueueTest, ARepeatOfThePlayingPhraseIsDroppedWithoutItsCallback) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ends.clear();
-    ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
+    PhraseBase::PlayLocalizedSound("A", Ends("A"));
     Step();
-    ClassroomActivityBase::PlayLocalizedSound("A", Ends("A again"), false, c.interrupt, c.repeat);
+    PhraseBase::PlayLocalizedSound("A", Ends("A again"), false, c.interrupt, c.repeat);
     StepSeconds(2.5f);
     EXPECT_EQ(ends, c.expectedEnds);
     EXPECT_EQ(Speaking(), "");
@@ -76,39 +77,39 @@ TEST_F(PhraseQueueTest, ARepeatOfThePlayingPhraseIsDroppedWithoutItsCallback) {
 
 TEST_F(PhraseQueueTest, AWaitingPairIsQueuedOnceButDifferentCallbacksQueueTwice) {
   const PhraseCallback sameEnd = Ends("B");
-  ClassroomActivityBase::PlayLocalizedSound("A");
-  ClassroomActivityBase::PlayLocalizedSound("B", sameEnd);
-  ClassroomActivityBase::PlayLocalizedSound("B", sameEnd);
+  PhraseBase::PlayLocalizedSound("A");
+  PhraseBase::PlayLocalizedSound("B", sameEnd);
+  PhraseBase::PlayLocalizedSound("B", sameEnd);
   StepSeconds(3.5f);
   EXPECT_EQ(ends, (std::vector<std::string>{"B"}));
 
   ends.clear();
-  ClassroomActivityBase::PlayLocalizedSound("A");
-  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B1"));
-  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B2"));
+  PhraseBase::PlayLocalizedSound("A");
+  PhraseBase::PlayLocalizedSound("B", Ends("B1"));
+  PhraseBase::PlayLocalizedSound("B", Ends("B2"));
   StepSeconds(3.5f);
   EXPECT_EQ(ends, (std::vector<std::string>{"B1", "B2"}));
 }
 
 TEST_F(PhraseQueueTest, AnInterruptCutsThePhraseAndDropsTheWaitingOnesSilently) {
   Phrase("D", 1.0f);
-  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
-  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B"));
-  ClassroomActivityBase::PlayLocalizedSound("C", Ends("C"));
+  PhraseBase::PlayLocalizedSound("A", Ends("A"));
+  PhraseBase::PlayLocalizedSound("B", Ends("B"));
+  PhraseBase::PlayLocalizedSound("C", Ends("C"));
   Step();
-  ClassroomActivityBase::PlayLocalizedSound("D", Ends("D"), false, true);
+  PhraseBase::PlayLocalizedSound("D", Ends("D"), false, true);
   EXPECT_EQ(Speaking(), "D");
   StepSeconds(3.0f);
   EXPECT_EQ(ends, (std::vector<std::string>{"D"}));
 }
 
 TEST_F(PhraseQueueTest, StopFadesThePhraseOutWithoutCompletionsAndDropsTheQueue) {
-  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
-  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B"));
+  PhraseBase::PlayLocalizedSound("A", Ends("A"));
+  PhraseBase::PlayLocalizedSound("B", Ends("B"));
   Step();
-  const auto playing = ClassroomActivityBase::CurrentAudioInfo();
-  ClassroomActivityBase::StopPlayingAllPhrases();
-  EXPECT_FALSE(ClassroomActivityBase::CurrentAudioInfoIsPlaying());
+  const auto playing = PhraseBase::CurrentAudioInfo();
+  PhraseBase::StopPlayingAllPhrases();
+  EXPECT_FALSE(PhraseBase::CurrentAudioInfoIsPlaying());
   StepSeconds(0.5f);
   EXPECT_TRUE(playing.IsPlaying()) << "still fading";
   StepSeconds(0.3f);
@@ -118,20 +119,20 @@ TEST_F(PhraseQueueTest, StopFadesThePhraseOutWithoutCompletionsAndDropsTheQueue)
 }
 
 TEST_F(PhraseQueueTest, AMissingOrEmptyPhraseEndsAtOnce) {
-  ClassroomActivityBase::PlayLocalizedSound("", Ends("empty"));
-  ClassroomActivityBase::PlayLocalizedSound("Unknown", Ends("unknown"));
+  PhraseBase::PlayLocalizedSound("", Ends("empty"));
+  PhraseBase::PlayLocalizedSound("Unknown", Ends("unknown"));
   EXPECT_EQ(ends, (std::vector<std::string>{"empty", "unknown"}));
 }
 
 TEST_F(PhraseQueueTest, AQueueStartedWhileAChainedPhrasePlaysRunsOneChainOnly) {
   // B is started by the chain; C and D are asked for while B speaks: one at a time after it.
   Phrase("D", 1.0f);
-  ClassroomActivityBase::PlayLocalizedSound("A");
-  ClassroomActivityBase::PlayLocalizedSound("B", Ends("B"));
+  PhraseBase::PlayLocalizedSound("A");
+  PhraseBase::PlayLocalizedSound("B", Ends("B"));
   StepSeconds(1.5f);
   ASSERT_EQ(Speaking(), "B");
-  ClassroomActivityBase::PlayLocalizedSound("C", Ends("C"));
-  ClassroomActivityBase::PlayLocalizedSound("D", Ends("D"));
+  PhraseBase::PlayLocalizedSound("C", Ends("C"));
+  PhraseBase::PlayLocalizedSound("D", Ends("D"));
   EXPECT_EQ(SpeakingAt({1.0f, 2.0f, 3.0f}), (std::vector<std::string>{"C", "D", ""}));
   EXPECT_EQ(ends, (std::vector<std::string>{"B", "C", "D"}));
 }
@@ -139,7 +140,7 @@ TEST_F(PhraseQueueTest, AQueueStartedWhileAChainedPhrasePlaysRunsOneChainOnly) {
 TEST_F(PhraseQueueTest, ARoutineOnADroppedRepeatEndsWithThePlayingCopy) {
   const auto activity = MakeActivity<ProbeActivity>();
   bool done = false;
-  ClassroomActivityBase::PlayLocalizedSound("A");
+  PhraseBase::PlayLocalizedSound("A");
   Step();
   activity->StartCoroutine([](ProbeActivity& a, bool& finished) -> Platform::Routine {
     Platform::Routine phrase = a.PlayLocalizedSoundRoutine("A");
@@ -184,7 +185,7 @@ TEST_F(ResultPhraseTest, TheCompletedPhraseWaitsItsDelayAndTheGoodbyeFollowsAfte
 
 TEST_F(ResultPhraseTest, ACompletedPhraseWithoutDelayQueuesBehindTheFadingOne) {
   activity->CompletedPhrase = "Done";
-  ClassroomActivityBase::PlayLocalizedSound("A", Ends("A"));
+  PhraseBase::PlayLocalizedSound("A", Ends("A"));
   Step();
   activity->PlayResultPhrase(ClassroomActivityResult::ResultType::Completed);
   EXPECT_EQ(SpeakingAt({0.5f, 0.75f}), (std::vector<std::string>{"A", "Done"}));
@@ -193,7 +194,7 @@ TEST_F(ResultPhraseTest, ACompletedPhraseWithoutDelayQueuesBehindTheFadingOne) {
 
 TEST_F(ResultPhraseTest, TheFailureGoodbyeFollowsTheFadeAndThenRunsTheRestart) {
   activity->Result().Result = ClassroomActivityResult::ResultType::Failed;
-  ClassroomActivityBase::PlayLocalizedSound("A");
+  PhraseBase::PlayLocalizedSound("A");
   Step();
   activity->PlayGoodbyePhrase([this] { ends.push_back("restart"); });
   EXPECT_EQ(SpeakingAt({0.5f, 0.75f}), (std::vector<std::string>{"A", "Oops"}));
@@ -209,5 +210,5 @@ TEST_F(ResultPhraseTest, NoGoodbyeAndNoCallbackUnlessTheResultFailed) {
   EXPECT_EQ(Speaking(), "");
 }
 
-}  // namespace phrase_queue_tests
+}  // namespace
 }  // namespace Velmoor::App::Classroom::Testing

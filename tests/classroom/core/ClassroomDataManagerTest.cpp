@@ -234,9 +234,9 @@ TEST_F(ClassroomDataManagerTest, RecordsReadBackWithoutTheirMemoryOnlyMembers) {
   ClassroomActivityResult result;
   result.Result = ClassroomActivityResult::ResultType::Failed;
   result.Details.emplace();
-  result.Details->emplace("answer", Base::Any::From(std::string("3")));
-  result.Details->emplace("tries", Base::Any::From(2));
-  result.Details->emplace("first", Base::Any::From(true));
+  result.Details->emplace("answer", ::Base::Any::From(std::string("3")));
+  result.Details->emplace("tries", ::Base::Any::From(2));
+  result.Details->emplace("first", ::Base::Any::From(true));
   (*store->LevelsProgress())["L1"] = {ClassroomActivityResult{}, result};
   store->SaveLevelsProgress();
   store->UpdateCurrentSectionIdAndBlockId("Math", "B1");
@@ -269,7 +269,7 @@ TEST_F(ClassroomDataManagerTest, RecordsReadBackWithoutTheirMemoryOnlyMembers) {
   EXPECT_EQ(progress[1].Result, ClassroomActivityResult::ResultType::Failed);
   ASSERT_TRUE(progress[1].Details);
   EXPECT_EQ(progress[1].Details->size(), 3u);
-  EXPECT_EQ(Base::Json::ToJson(progress[1]), Base::Json::ToJson(result));
+  EXPECT_EQ(::Base::Json::ToJson(progress[1]), ::Base::Json::ToJson(result));
 }
 
 TEST_F(ClassroomDataManagerTest, DamagedFileStartsEmptyAndIsKeptAside) {

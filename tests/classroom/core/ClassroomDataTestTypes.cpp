@@ -10,7 +10,7 @@ namespace {
 
 class ClassroomDataTypesEnvironment final : public ::testing::Environment {
  public:
-  void SetUp() override { RegisterClassroomGameTypes(Base::Reflection::Registry::Global()); }
+  void SetUp() override { RegisterClassroomGameTypes(::Base::Reflection::Registry::Global()); }
 };
 
 [[maybe_unused]] ::testing::Environment* const kClassroomDataEnvironment =

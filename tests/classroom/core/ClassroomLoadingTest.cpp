@@ -144,7 +144,8 @@ TEST_F(ClassroomLoadingTest, RepeatedIdsInTheConfigKeepTheFirst) {
 
 // ---- the server save ----
 
-std::shared_ptr<ClassroomSectionData> SectionRecord(std::vector<std::pair<std::string, int>> levels) {
+std::shared_ptr<ClassroomSectionData> SectionRecord(
+    std::vector<std::pair<std::string, int>> levels) {
   auto section = std::make_shared<ClassroomSectionData>();
   section->Id = section->Type = "Math";
   auto block = std::make_shared<ClassroomBlockData>();
@@ -212,9 +213,9 @@ TEST(ClassroomSaveDataTest, StoredFormHasTheNamedMembersAndIsStable) {
   ClassroomSaveData save;
   const auto section = SectionRecord({{"L1", 75}});
   save.UpdateSectionDetailSave(*section);
-  const std::string once = Base::Json::Serialize(save);
+  const std::string once = ::Base::Json::Serialize(save);
   save.UpdateSectionDetailSave(*section);
-  EXPECT_EQ(Base::Json::Serialize(save), once);
+  EXPECT_EQ(::Base::Json::Serialize(save), once);
 
   const nlohmann::json json = nlohmann::json::parse(once);
   EXPECT_EQ(json["SaveTransfered"], true);
@@ -225,9 +226,9 @@ TEST(ClassroomSaveDataTest, StoredFormHasTheNamedMembersAndIsStable) {
   EXPECT_EQ(block["Goals"], "!|g1;g2");
   EXPECT_EQ(block["Levels"]["L1"]["Result"], 75);
 
-  const auto back = Base::Json::Deserialize<ClassroomSaveData>(once);
+  const auto back = ::Base::Json::Deserialize<ClassroomSaveData>(once);
   EXPECT_TRUE(back.IsLevelCompleted("L1"));
-  EXPECT_EQ(Base::Json::Serialize(back), once);
+  EXPECT_EQ(::Base::Json::Serialize(back), once);
 }
 
 }  // namespace

@@ -66,11 +66,8 @@ TEST(ClassroomStars, SplitsTheShareOverTheStarsInOrder) {
     std::vector<float> fills;
   };
   const std::vector<Case> cases = {
-      {0.5f, {1.0f, 0.5f, 0.0f}},
-      {0.34f, {1.0f, 0.02f, 0.0f}},
-      {1.0f, {1.0f, 1.0f, 1.0f}},
-      {0.0f, {0.0f, 0.0f, 0.0f}},
-      {-0.5f, {0.0f, 0.0f, 0.0f}},
+      {0.5f, {1.0f, 0.5f, 0.0f}}, {0.34f, {1.0f, 0.02f, 0.0f}}, {1.0f, {1.0f, 1.0f, 1.0f}},
+      {0.0f, {0.0f, 0.0f, 0.0f}}, {-0.5f, {0.0f, 0.0f, 0.0f}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, float>> got;

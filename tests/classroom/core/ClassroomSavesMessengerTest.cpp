@@ -30,7 +30,7 @@ class ClassroomSavesMessengerTest : public Platform::Testing::EngineTest {
   }
   // Records every batch and keeps its completion for the test to call.
   Messenger::DataSendDelegate Recorder() {
-    return [this](const Records& batch, Base::Action<bool> done) {
+    return [this](const Records& batch, ::Base::Action<bool> done) {
       batches_.push_back(batch);
       done_ = std::move(done);
     };
@@ -38,14 +38,14 @@ class ClassroomSavesMessengerTest : public Platform::Testing::EngineTest {
   Records Stored() { return *MakeSetting()->Value(); }
   // The last batch's report; a copy, since reporting may start the next batch.
   void Report(bool success) {
-    const Base::Action<bool> done = done_;
+    const ::Base::Action<bool> done = done_;
     done(success);
   }
 
   std::shared_ptr<Code::Lib::Quarn::Storage::FileStorageService> storage_;
   std::shared_ptr<Messenger::CurrentData> pending_;
   std::vector<Records> batches_;
-  Base::Action<bool> done_;
+  ::Base::Action<bool> done_;
 };
 
 TEST_F(ClassroomSavesMessengerTest, SentRecordsLeaveTheStoreAndNewOnesGoNext) {
@@ -86,7 +86,7 @@ TEST_F(ClassroomSavesMessengerTest, FailedSendKeepsTheRecordsAndRetriesAfterAPau
 TEST_F(ClassroomSavesMessengerTest, ReportOfAForgottenBatchIsIgnored) {
   Messenger messenger;
   messenger.Init(pending_, Recorder());
-  const Base::Action<bool> first = done_;
+  const ::Base::Action<bool> first = done_;
   messenger.Clear();
   EXPECT_TRUE(messenger.Sending().empty());
   messenger.TryToSend();

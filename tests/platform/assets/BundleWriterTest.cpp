@@ -48,9 +48,25 @@ TEST_F(BundleWriterTest, TheManifestNamesEachBundlesDependenciesWithTheirHashes)
 TEST_F(BundleWriterTest, SettingsThatAreNotAsDocumentedAreRefused) {
   for (const char* settings :
        {"[]", "{", R"({"embedded": 1})", R"({"dependencies": "main"})",
-        R"({"dependencies": ["../x"]})", R"({"dependencies": [2]})", R"({"shipped": true})"}) {
+        R"({"dependencies": ["../x"]})", R"({"dependencies": [2]})", R"({"shipped": true})",
+        R"({"root": "Other/"})", R"({"root": "Assets"})", R"({"root": "Assets/../x/"})",
+        R"({"root": "Assets//"})", R"({"root": 1})"}) {
     EXPECT_THROW(BundleWriter::Pack("x", Folder("x", settings)), Base::FormatException) << settings;
   }
+}
+
+TEST_F(BundleWriterTest, AnotherRootPutsTheFilesUnderItsFolder) {
+  BundleWriter::Packed usual = BundleWriter::Pack("usual", Folder("usual"));
+  BundleWriter::Packed other =
+      BundleWriter::Pack("other", Folder("other", R"({"root": "Assets/Game/Assets/"})"));
+  EXPECT_EQ(usual.root, BundleWriter::kAssetRoot);
+  EXPECT_EQ(other.root, "Assets/Game/Assets/");
+  WriteFile(TempFolder() / "other.bundle", std::string(other.bytes.begin(), other.bytes.end()));
+  Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(TempFolder() / "other.bundle");
+  ASSERT_TRUE(bundle);
+  EXPECT_TRUE(bundle->Contains("Assets/Game/Assets/Texts/other.txt"));
+  EXPECT_FALSE(bundle->Contains("Assets/AssetBundle/Texts/other.txt"));
+  bundle->Unload(true);
 }
 
 TEST(BundleNames, OnlyNamesThatAreSafeAsFileNamesAndAddressesAreValid) {

@@ -42,15 +42,16 @@ TEST_F(LearningPlanInAppTest,
   ASSERT_TRUE(neighbours.EnterLearningPlan());
   StepSeconds(1.5f);
   // The shipped plan holds the numbers game's levels, the colouring game's picture, then the
-  // alphabet's letter and object levels: its map stays up.
+  // alphabet's letter and object levels and the classroom's lesson: its map stays up.
   EXPECT_EQ(CountLog("The learning plan has no levels"), 0);
   StepSeconds(2.0f);
   const auto plan = std::dynamic_pointer_cast<LearningPlanGameState>(Current());
   ASSERT_TRUE(plan);
-  ASSERT_EQ(plan->Descriptors().size(), 6u);
+  ASSERT_EQ(plan->Descriptors().size(), 7u);
   EXPECT_EQ(plan->Descriptors().front()->Name(), "Numbers 1");
   EXPECT_EQ(plan->Descriptors()[2]->Name(), "Artgame GardenLevel House");
   EXPECT_EQ(plan->Descriptors()[3]->Name(), "Alphabet A");
+  EXPECT_EQ(plan->Descriptors()[6]->Name(), "Classroom MathMakeMathrackOneMoreOneLess");
 }
 
 TEST_F(LearningPlanInAppTest, TheSharedExitCoversTheScreenAndStopsTheLevelAtTheMidpoint) {

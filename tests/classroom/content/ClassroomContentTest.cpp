@@ -1,0 +1,324 @@
+// The shipped classroom content loaded as the classroom loads it: the descriptor from the
+// resources, the main bundles with the curriculum, the math section's configuration and map
+// blocks, the activity configuration with the bananas lesson's descriptor, the lesson's view from
+// its own bundle, the phrases from the section's localized bundle, and every view template the
+// classroom clones. Each loads without a load error and holds the components the classroom looks
+// for.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "classroom/activities/base/ClassroomActivityConfig.h"
+#include "classroom/activities/base/ClassroomActivityDescriptor.h"
+#include "classroom/activities/manipulatives/MathMakeMathrackOneMoreOneLess.h"
+#include "classroom/core/ClassroomDescriptors.h"
+#include "classroom/core/ClassroomGameContent.h"
+#include "classroom/level/ClassroomLevelContinueViewController.h"
+#include "classroom/level/ClassroomLevelResultViewController.h"
+#include "classroom/level/ClassroomLevelViewController.h"
+#include "classroom/level/ClassroomPreassesmentResultViewController.h"
+#include "classroom/level/ExamLevelAnalyzerBase.h"
+#include "classroom/navigation/ClassroomSectionListItem.h"
+#include "classroom/navigation/ClassroomSectionMapView.h"
+#include "classroom/navigation/ClassroomSectionMapConfig.h"
+#include "classroom/navigation/ClassroomSectionsListView.h"
+#include "classroom/navigation/ClassroomSectionsListViewController.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/BundleWriter.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/GameObject.h"
+#include "tests/shell/app/ShellAppTest.h"
+
+namespace Velmoor::App::Classroom {
+namespace {
+
+using Platform::Ref;
+namespace fs = std::filesystem;
+
+constexpr const char* kMain = "classroom-main";
+constexpr const char* kMainFV = "classroom-main-fv";
+constexpr const char* kSection = "classroom-math";
+constexpr const char* kLocalized = "classroom-math-loc-english";
+constexpr const char* kBananas = "classroom-activity-bananas";
+constexpr const char* kBananasActivity = "MathMakeMathrackOneMoreOneLess";
+
+class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
+ protected:
+  // The folder's bundle, packed as the build packs it and loaded into memory (once).
+  Ref<Platform::AssetBundle> Load(const std::string& name) {
+    if (const auto found = bundles_.find(name); found != bundles_.end()) return found->second;
+    Platform::BundleWriter::Packed packed =
+        Platform::BundleWriter::Pack(name, fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / name);
+    auto& bytes = packed_[name];
+    bytes = std::move(packed.bytes);
+    return bundles_[name] = Platform::AssetBundle::LoadFromMemory(bytes);
+  }
+  static Ref<ClassroomGameContent> Content() {
+    return Platform::Resources::Load<ClassroomGameContent>("Configs/Contents/Classroom");
+  }
+  Ref<ClassroomConfig> Config() {
+    const auto bundle = Load(kMain);
+    return bundle ? bundle->LoadAsset<ClassroomConfig>(
+                        "Assets/AssetBundle/Classroom/Main/ClassroomConfig.asset")
+                  : Ref<ClassroomConfig>{};
+  }
+  Ref<ClassroomActivityConfig> ActivityConfig() {
+    const auto bundle = Load(kMainFV);
+    return bundle ? bundle->LoadAsset<ClassroomActivityConfig>(
+                        "Assets/Classroom/Assets/Main/ClassroomActivityConfig.asset")
+                  : Ref<ClassroomActivityConfig>{};
+  }
+  Ref<ClassroomSectionConfig> MathConfig() {
+    const auto config = Config();
+    if (!config || !config->_sectionsCollector) return {};
+    for (const auto& section : config->_sectionsCollector->Items())
+      if (section && section->Name() == "Math") return section;
+    return {};
+  }
+  template <class C>
+  Ref<C> Template(const std::string& bundle, const std::string& path) {
+    const auto loaded = Load(bundle);
+    const auto object = loaded ? loaded->LoadAsset<Platform::GameObject>(path)
+                               : Ref<Platform::GameObject>{};
+    EXPECT_TRUE(object) << bundle << ": " << path;
+    return object ? object->GetComponent<C>() : Ref<C>{};
+  }
+
+  std::map<std::string, std::vector<std::uint8_t>> packed_;
+  std::map<std::string, Ref<Platform::AssetBundle>> bundles_;
+};
+
+TEST_F(ClassroomContentTest, TheDescriptorIsTheClassroomsWithItsMainBundlesAndScreens) {
+  const auto content = Content();
+  ASSERT_TRUE(content);
+  EXPECT_EQ(static_cast<int>(content->ID()), 16);
+  EXPECT_EQ(content->ContentBundleName(), kMain);
+  const auto additional = content->AdditionalContentBundleNames();
+  EXPECT_NE(std::find(additional.begin(), additional.end(), kMainFV), additional.end());
+  EXPECT_TRUE(content->ResetProgressIcon());
+  struct Screen {
+    const ClassroomGameContent::TemplateReference& reference;
+    bool (*holds)(const Ref<Platform::GameObject>&);
+  };
+  const std::vector<Screen> screens = {
+      {content->LevelView,
+       [](const Ref<Platform::GameObject>& o) { return bool(o->GetComponent<ClassroomLevelViewInformer>()); }},
+      {content->LevelResultView,
+       [](const Ref<Platform::GameObject>& o) {
+         return bool(o->GetComponent<ClassroomLevelResultViewInformer>());
+       }},
+      {content->PreassesmentResultView,
+       [](const Ref<Platform::GameObject>& o) {
+         return bool(o->GetComponent<ClassroomPreassesmentResultViewInformer>());
+       }},
+      {content->LevelContinueView,
+       [](const Ref<Platform::GameObject>& o) {
+         return bool(o->GetComponent<ClassroomLevelContinueViewInformer>());
+       }},
+      {content->SectionsListView,
+       [](const Ref<Platform::GameObject>& o) {
+         return bool(o->GetComponent<ClassroomSectionsListViewInformer>());
+       }},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.reference.Path());
+    EXPECT_EQ(screen.reference.BundleName(), kMain);
+    const auto bundle = Load(kMain);
+    ASSERT_TRUE(bundle);
+    const auto view = bundle->LoadAsset<Platform::GameObject>(screen.reference.Path());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(screen.holds(view));
+  }
+  EXPECT_FALSE(content->SectionMapView.Path().empty());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The first lesson is the child's first level: two bananas activities, one more then one less;
+// the block's placement test and exam follow it on the map.
+TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
+  const auto config = Config();
+  ASSERT_TRUE(config);
+  ASSERT_EQ(config->SectionsListConfig.Sections.size(), 2u);
+  EXPECT_EQ(config->SectionsListConfig.Sections[0].Type, "Math");
+  EXPECT_FALSE(config->SectionsListConfig.Sections[0].ComingSoon);
+  EXPECT_TRUE(config->SectionsListConfig.Sections[1].ComingSoon);
+  ASSERT_EQ(config->SectionsDataConfigs.size(), 1u);
+  const ClassroomSectionDescriptor& math = config->SectionsDataConfigs[0];
+  EXPECT_EQ(math.Type, "Math");
+  ASSERT_EQ(math.Blocks.size(), 2u);
+  EXPECT_EQ(math.Blocks[0].Id, "MathBlock1");
+  EXPECT_EQ(math.Blocks[1].Id, "MathBlock2");
+  ASSERT_GE(math.Blocks[0].Levels.size(), 3u);
+  const ClassroomLevelDescriptor& first = math.Blocks[0].Levels[0];
+  EXPECT_EQ(first.Id, "MathBlock1Level1");
+  EXPECT_EQ(first.BlockId, "MathBlock1");
+  ASSERT_EQ(first.Activities.size(), 2u);
+  struct Expected {
+    std::string number;
+    bool oneLess;
+  };
+  const Expected expected[] = {{"3", false}, {"2", true}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto& activity = first.Activities[i];
+    EXPECT_EQ(activity.Config, kBananasActivity);
+    ASSERT_FALSE(activity.Properties.empty());
+    EXPECT_EQ(activity.Properties[0].Key, "number");
+    EXPECT_EQ(activity.Properties[0].Value, expected[i].number);
+    const bool oneLess = std::any_of(
+        activity.Properties.begin(), activity.Properties.end(),
+        [](const auto& p) { return p.Key == "oneLess" && p.Value == "true"; });
+    EXPECT_EQ(oneLess, expected[i].oneLess);
+  }
+  for (const auto& block : math.Blocks)
+    for (const auto& level : block.Levels) {
+      EXPECT_EQ(level.BlockId, block.Id) << level.Id;
+      EXPECT_FALSE(level.Activities.empty()) << level.Id;
+      for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
+    }
+  EXPECT_TRUE(config->_listViewPrefab);
+  EXPECT_TRUE(config->_mapViewPrefab);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The section's map blocks are the descriptor's blocks, each level placed once with its type,
+// the road starting at the block's first level; each block has its exam analyzer and list item.
+TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
+  const auto config = Config();
+  ASSERT_TRUE(config);
+  const auto section = MathConfig();
+  ASSERT_TRUE(section);
+  EXPECT_EQ(section->Bundle, kSection);
+  EXPECT_EQ(section->SectionConfigRef.BundleName(), kSection);
+  const auto& blocks = config->SectionsDataConfigs[0].Blocks;
+  ASSERT_EQ(section->Blocks.size(), blocks.size());
+  using Type = ClassroomSectionMapBlockData::LevelType;
+  const std::map<std::string, Type> types = {{"MathBlock1Level1", Type::Required},
+                                             {"MathBlock1Level2", Type::Preassesment},
+                                             {"MathBlock1Level3", Type::Exam}};
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    const auto& block = section->Blocks[b];
+    ASSERT_TRUE(block);
+    SCOPED_TRACE(blocks[b].Id);
+    EXPECT_EQ(block->Data.Id, blocks[b].Id);
+    EXPECT_FALSE(block->CommingSoon);
+    EXPECT_TRUE(block->ExamAnalyzer);
+    EXPECT_TRUE(block->ListItem);
+    ASSERT_EQ(block->Data.Levels.size(), blocks[b].Levels.size());
+    for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l) {
+      const auto& level = block->Data.Levels[l];
+      EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
+      EXPECT_EQ(level->PreviousLevelId, l == 0 ? level->Id : blocks[b].Levels[l - 1].Id);
+      if (const auto found = types.find(level->Id); found != types.end()) {
+        EXPECT_EQ(level->Type, found->second) << level->Id;
+      }
+    }
+    EXPECT_EQ(block->Data.Levels.back()->Type, Type::Exam);
+  }
+  const auto map = Load(kSection);
+  ASSERT_TRUE(map);
+  const auto mapConfig =
+      map->LoadAsset<ClassroomSectionMapConfig>(section->SectionConfigRef.Path());
+  ASSERT_TRUE(mapConfig);
+  EXPECT_FALSE(mapConfig->TilePrefabs.empty());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(ClassroomContentTest, TheActivityConfigurationFindsTheBananasLessonAndItsView) {
+  const auto config = ActivityConfig();
+  ASSERT_TRUE(config);
+  ASSERT_TRUE(config->_activitiesCollector);
+  Ref<ClassroomActivityDescriptor> bananas;
+  for (const auto& descriptor : config->_activitiesCollector->Items())
+    if (descriptor && descriptor->Name() == kBananasActivity) bananas = descriptor;
+  ASSERT_TRUE(bananas);
+  EXPECT_EQ(bananas->_mainBundle, kBananas);
+  EXPECT_EQ(bananas->_view.BundleName(), kBananas);
+  const auto bundle = Load(kBananas);
+  ASSERT_TRUE(bundle);
+  EXPECT_TRUE(bundle->LoadAsset<Platform::GameObject>(bananas->_view.Path()));
+  EXPECT_TRUE(config->MainMusic() && config->LevelMusic());
+  ASSERT_TRUE(config->_commonSounds);
+  std::vector<std::string> names;
+  for (const auto& sound : *config->_commonSounds)
+    if (sound) names.push_back(sound->Name());
+  for (const char* name : {"island_tap", "button_ui", "level_done", "level_fail", "level_star_1",
+                           "level_star_2", "level_star_3"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  EXPECT_GT(config->ActivityResultCheckTimeout(), 0.0f);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// Spoken numbers, the rewind's phrase and the one-more and one-less templates are in the
+// section's localized bundle where the classroom service looks for them.
+TEST_F(ClassroomContentTest, ThePhrasesAreWhereTheServiceLooksForThem) {
+  const auto bundle = Load(kLocalized);
+  ASSERT_TRUE(bundle);
+  const std::string root = "Assets/Classroom/Assets/Localization/Math/english/";
+  std::vector<std::string> names = {"classroom_nowTryToSolveItYourself"};
+  for (int n = 1; n <= 10; ++n) {
+    names.push_back("classroom_number_" + std::to_string(n));
+    names.push_back("classroom_make_mathrack_oneMore_" + std::to_string(n));
+    names.push_back("classroom_make_mathrack_oneLess_" + std::to_string(n));
+  }
+  for (const std::string& name : names) {
+    const std::string path = root + name + "_english.ogg";
+    EXPECT_TRUE(bundle->LoadAsset<Platform::AudioClip>(path)) << path;
+  }
+  for (const char* name : {"Classroom_goodbye_success", "Classroom_goodbye_failure"})
+    EXPECT_TRUE(bundle->LoadAsset<Platform::Object>(root + name + "_english.asset")) << name;
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// Every template the classroom clones instantiates without a load error.
+TEST_F(ClassroomContentTest, TheViewsInstantiate) {
+  const auto config = Config();
+  ASSERT_TRUE(config);
+  ASSERT_TRUE(config->_listViewPrefab);
+  const auto list = Platform::Object::Instantiate(config->_listViewPrefab->GameObject());
+  EXPECT_TRUE(list);
+  const auto section = MathConfig();
+  ASSERT_TRUE(section);
+  for (const auto& block : section->Blocks) {
+    ASSERT_TRUE(block && block->ListItem);
+    EXPECT_TRUE(Platform::Object::Instantiate(block->ListItem->GameObject()));
+  }
+  for (const auto& prefab : config->_listViewPrefab->_itemPrefabs) EXPECT_TRUE(prefab);
+  ASSERT_TRUE(config->_mapViewPrefab);
+  EXPECT_TRUE(Platform::Object::Instantiate(config->_mapViewPrefab->GameObject()));
+  Step();
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The lesson's view, with the common bundle it uses loaded first, as the level loads them.
+TEST_F(ClassroomContentTest, TheBananasViewHasTwoRopesOfTenHooks) {
+  ASSERT_TRUE(Load("classroom-activities-common"));
+  const auto config = ActivityConfig();
+  ASSERT_TRUE(config && config->_activitiesCollector);
+  Ref<ClassroomActivityDescriptor> bananas;
+  for (const auto& descriptor : config->_activitiesCollector->Items())
+    if (descriptor && descriptor->Name() == kBananasActivity) bananas = descriptor;
+  ASSERT_TRUE(bananas);
+  const auto lesson = Template<MathMakeMathrackOneMoreOneLess>(kBananas, bananas->_view.Path());
+  ASSERT_TRUE(lesson);
+  EXPECT_EQ(lesson->_hooksUpperRope.size(), 10u);
+  EXPECT_EQ(lesson->_hooksRope.size(), 10u);
+  for (const auto& hook : lesson->_hooksRope) EXPECT_TRUE(hook);
+  EXPECT_TRUE(lesson->_bananaTemplate && lesson->_numberTemplate && lesson->_bananaInBasket &&
+              lesson->_roundNumberUpper && lesson->_roundNumberLower && lesson->_animator &&
+              lesson->_outlineRenderer && lesson->_basketRoot);
+  EXPECT_TRUE(lesson->_monkeyFunClip && lesson->_monkeySadClip && lesson->_fruitTakeClip &&
+              lesson->_fruitPutClip);
+  EXPECT_TRUE(lesson->_mosselSounds);
+  EXPECT_TRUE(Platform::Object::Instantiate(lesson->GameObject()));
+  Step();
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Classroom

@@ -1,0 +1,1484 @@
+#!/usr/bin/env python3
+"""Writes the classroom curriculum's documents under content/: its content descriptor
+"Configs/Contents/Classroom" (the wagon and tile the menu gave it, the reset icon, the view
+templates of its screens), and its bundles:
+
+- "classroom-main", fetched with the wagon: the main configuration
+  "Classroom/Main/ClassroomConfig.asset" with the curriculum (the sections list, the math
+  section's blocks, levels and activities), the math section's configuration and its map blocks,
+  the exam analyzer, the sections list and section map views and windows, the level screen and
+  the result, continue and placement-result screens;
+- "classroom-main-fv", fetched with the wagon: the activity configuration
+  "Assets/Classroom/Assets/Main/ClassroomActivityConfig.asset", the activity descriptors, the
+  music and the common sounds ("island_tap", "button_ui", "level_done", "level_fail",
+  "level_star_1" to "level_star_3");
+- "classroom-activities-common": what every activity uses (the sound sets, the rewind overlay);
+- "classroom-math", the math section's content (its map tiles and decorations), and
+  "classroom-math-loc-english", its phrases spoken by espeak-ng at
+  "Assets/Classroom/Assets/Localization/Math/english/<name>_english.ogg";
+- "classroom-activity-bananas", the bananas lesson's view (two ropes of hooks, bananas, the
+  basket, the number signs, the monkey).
+
+Pictures are drawn by code, sounds synthesised. Writes only its own files, the same bytes on
+every run (a spoken line already written is kept: the encoder numbers its streams at random).
+Run from the repository root; the output is committed, so a build needs no Python."""
+
+import math
+import os
+import struct
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
+                                ref, stretch, ui, write)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
+from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
+                                   trigger_state, v3, wav_bytes, write_bytes)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
+from make_quests_content import write_ogg  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
+from make_colouring_content import box, ellipse, picture_png  # noqa: E402  (drawn by code)
+
+NS = "Velmoor.App.Classroom."
+SOUND = "Quarn.Sound.AudioClipSound"
+MAIN = "classroom-main"
+MAIN_FV = "classroom-main-fv"
+COMMON = "classroom-activities-common"
+SECTION = "Math"
+SECTION_BUNDLE = "classroom-math"
+LANGUAGE = "english"
+SECTION_LOCALIZED = "%s-loc-%s" % (SECTION_BUNDLE, LANGUAGE)
+BANANAS = "classroom-activity-bananas"
+BANANAS_ACTIVITY = "MathMakeMathrackOneMoreOneLess"
+# The bundles whose assets sit below "Assets/" as their authored paths say, not below
+# "Assets/AssetBundle/" (the packer's "root" setting).
+ASSETS_ROOT = "Assets/"
+# Folders of the bundles' own files.
+MAIN_FOLDER = "Classroom/Main/"
+FV_FOLDER = "Classroom/Assets/Main/"
+COMMON_FOLDER = "Classroom/Activities/Common/"
+SECTION_FOLDER = "Classroom/Sections/Math/"
+LOCALIZATION_FOLDER = "Classroom/Assets/Localization/%s/%s/" % (SECTION, LANGUAGE)
+BANANAS_FOLDER = "Classroom/Activities/Bananas/"
+ORTHO = 5.0
+
+
+# ---- paths --------------------------------------------------------------------------------------
+
+def bundle_root(bundle):
+    return ASSETS_ROOT if bundle in (MAIN_FV, SECTION_LOCALIZED) else "Assets/AssetBundle/"
+
+
+def asset_path(bundle, name):
+    return bundle_root(bundle) + name
+
+
+def asset(bundle, name):
+    """An engine-object field naming an asset of a bundle (`name` below the bundle's root)."""
+    return {"asset": asset_path(bundle, name), "bundle": bundle}
+
+
+def reference(bundle, name):
+    """An asset-reference field (a path resolved when needed) into a bundle."""
+    return {"_path": asset_path(bundle, name), "_bundleName": bundle}
+
+
+def write_in(bundle, name, document):
+    write("Bundles/%s/%s.json" % (bundle, name), document)
+
+
+def write_document_in(bundle, name, document):
+    """A document the engine reads by its own kind (".controller", ".mat"), without ".json"."""
+    write("Bundles/%s/%s" % (bundle, name), document)
+
+
+def write_bytes_in(bundle, name, data):
+    write_bytes("Bundles/%s/%s" % (bundle, name), data)
+
+
+# ---- sounds -------------------------------------------------------------------------------------
+
+def sound_asset(bundle, name, clip):
+    """A `Sound` asset `name` (".asset") over the clip `clip` of the same bundle."""
+    write_in(bundle, name, {
+        "type": SOUND,
+        "fields": {"Data": {"Clip": asset(bundle, clip), "Volume": 1.0, "Delay": 0.0,
+                            "IsLooping": False}}})
+    return asset(bundle, name)
+
+
+def effect(bundle, folder, name, seconds, frequency, glide=0.0):
+    """A synthesised effect as a clip and its `Sound` asset, both named after the effect."""
+    write_bytes_in(bundle, folder + name + ".wav", tone(seconds, frequency, glide=glide))
+    return sound_asset(bundle, folder + name + ".asset", folder + name + ".wav")
+
+
+def chord(seconds, frequencies, rate=8000, volume=0.18):
+    count = int(seconds * rate)
+    fade = int(0.03 * rate)
+    return wav_bytes([volume * sum(math.sin(2 * math.pi * f * n / rate) for f in frequencies) /
+                      len(frequencies) * min(1.0, n / fade, (count - n) / fade)
+                      for n in range(count)], rate)
+
+
+def melody(notes, beat, bass, rate=8000):
+    """A short loop: the notes over a soft bass, one bass note per four notes."""
+    samples = []
+    for i, frequency in enumerate(notes):
+        low = bass[(i // 4) % len(bass)]
+        count = int(beat * rate)
+        for n in range(count):
+            t = n / rate
+            envelope = min(1.0, n / 80) * (1.0 - n / count) ** 1.5
+            samples.append(0.16 * envelope * math.sin(2 * math.pi * frequency * t) +
+                           0.07 * math.sin(2 * math.pi * low * (t + i * beat)))
+    return wav_bytes(samples, rate)
+
+
+def spoken_samples(line):
+    """The line spoken by espeak-ng in US English at 11025 Hz (half espeak's rate)."""
+    raw = subprocess.run(["espeak-ng", "-v", "en-us", "-s", "140", "--stdout", line],
+                         check=True, capture_output=True).stdout
+    data = raw[44:] if raw[:4] == b"RIFF" else raw
+    values = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
+    return [(values[i] + values[i + 1]) / 65534.0 for i in range(0, len(values) - 1, 2)]
+
+
+def write_spoken_ogg(path, line):
+    """A spoken line as Ogg Vorbis, mono. An existing file is kept: the encoder numbers its
+    streams at random, and another espeak-ng speaks a little differently (delete it to remake)."""
+    if not os.path.exists(os.path.join(ROOT, path)):
+        write_ogg(path, spoken_samples(line), 11025)
+
+
+# ---- pictures drawn by code ---------------------------------------------------------------------
+
+def crescent(cx, cy, r, dx, dy):
+    """A crescent: a disc without the disc moved by (dx, dy)."""
+    return lambda u, v: (((u - cx) ** 2 + (v - cy) ** 2 <= r * r) and
+                         ((u - cx - dx) ** 2 + (v - cy - dy) ** 2 > r * r))
+
+
+# ---- the curriculum -----------------------------------------------------------------------------
+
+def bananas(number, one_less=False):
+    properties = [("number", str(number))]
+    if one_less:
+        properties.append(("oneLess", "true"))
+    return (BANANAS_ACTIVITY, properties)
+
+
+# Map level types (ClassroomSectionMapBlockData.LevelType).
+REQUIRED, PREASSESMENT, EXAM = "Required", "Preassesment", "Exam"
+# The sections in list order: (type, coming soon). Only the math section has content.
+SECTIONS = [(SECTION, False), ("Logic", True)]
+# The math section's blocks: (block id, levels as (level id, map level type, icon,
+# activities)); a level's road starts at the level before it in the block.
+BLOCKS = [
+    ("MathBlock1", [
+        ("MathBlock1Level1", REQUIRED, "Task", [bananas(3), bananas(2, one_less=True)]),
+        # The placement test: played once, it may pass over the levels before its
+        # recommendation.
+        ("MathBlock1Level2", PREASSESMENT, "Task", [
+            (BANANAS_ACTIVITY, [("number", "4"), ("winGoals", "!|OneMore"),
+                                ("winLevel", "MathBlock1Level3"), ("failGoals", "?|OneMore"),
+                                ("failLevel", "MathBlock1Level2")])]),
+        ("MathBlock1Level3", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
+    ]),
+    ("MathBlock2", [
+        ("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)]),
+        ("MathBlock2Level2", EXAM, "Task", [bananas(7)]),
+    ]),
+]
+# Stars a level needs to count its block as done (carried, nothing reads it).
+COMPLETE_LEVEL_STAR_PERCENT = 70
+# The placement test's goals: (id, title key, phrase).
+GOALS = [("OneMore", "Classroom_Goal_OneMore", "classroom_goal_oneMore"),
+         ("OneLess", "Classroom_Goal_OneLess", "classroom_goal_oneLess")]
+
+# The plan levels the learning plan lists (tools/learningplan writes their descriptors), by
+# asset name: the activity descriptor's asset name and the activity's parameters.
+PLAN_LEVELS = {"ClassroomBananas": (BANANAS_ACTIVITY, [("number", "3")])}
+
+
+def level_descriptor(block, level, icon, activities):
+    return {"Id": level, "BlockId": block, "Icon": icon, "ComingSoon": False,
+            "Just4fun": False,
+            "Activities": [{"Config": config,
+                            "Properties": [{"Key": k, "Value": v} for k, v in properties]}
+                           for config, properties in activities]}
+
+
+def sections_data():
+    return [{"Type": SECTION, "Blocks": [
+        {"Id": block, "SectionId": SECTION, "CompleteLevelStarPercent": COMPLETE_LEVEL_STAR_PERCENT,
+         "Levels": [level_descriptor(block, level, icon, activities)
+                    for level, _, icon, activities in levels]}
+        for block, levels in BLOCKS]}]
+
+
+# The classroom's texts, as (key, English text) rows of the app's text table (written by
+# tools/text_table).
+TEXTS = [
+    ("Classroom_Section_Math", "Math"),
+    ("Classroom_Section_Logic", "Logic"),
+    ("Classroom_ComingSoon", "Coming soon"),
+    ("Classroom_Map_MathBlock1", "One more, one less"),
+    ("Classroom_Map_MathBlock2", "Bigger numbers"),
+    ("Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Activity_More1",
+     "Hang one banana more than on the top rope."),
+    ("Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Activity_Less1",
+     "Hang one banana less than on the top rope."),
+    ("Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
+     "Hang bananas on the lower rope: one more, or one less, than on the top rope."),
+    ("Classroom_Goal_OneMore", "One more"),
+    ("Classroom_Goal_OneLess", "One less"),
+    ("Classroom_Push_Title", "The classroom"),
+    ("Classroom_Push_Message1", "The monkey is waiting for its bananas!"),
+    ("Classroom_Push_Message3", "New lessons wait in the classroom."),
+    ("Classroom_Title", "Classroom"),
+    ("Classroom_Result_Low", "Let's try once more!"),
+    ("Classroom_Result_Middle", "Good job!"),
+    ("Classroom_Result_High", "Excellent!"),
+    ("Classroom_Continue_Title", "Go on where you stopped?"),
+    ("Classroom_Preassesment_Title", "You already know:"),
+]
+
+
+# ---- the descriptor -----------------------------------------------------------------------------
+
+def main_reference(name):
+    return reference(MAIN, MAIN_FOLDER + name)
+
+
+def main_asset(name):
+    return asset(MAIN, MAIN_FOLDER + name)
+
+
+def descriptor():
+    write("Resources/Configs/Contents/Classroom.asset.json", {
+        "type": NS + "ClassroomGameContent",
+        "fields": {
+            "_id": 16, "_analyticName": "Classroom", "_bundleBaseName": "classroom",
+            # The wagon fetches the two main bundles; the sections' bundles follow when the
+            # classroom starts or a section is tapped, an activity's when its level is.
+            "_contentBundleName": MAIN,
+            "_additionalContentBundleNames": [MAIN_FV],
+            "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonClassroom.prefab",
+                                "_bundleName": "main-menu"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#F2994A",
+                           "BookmarkItems": [{"Text": "Cl"}]},
+            "_resetProgressIcon": {"asset": "Sampler/Tile"},
+            "LevelView": main_reference("UI/ClassroomLevelView.prefab"),
+            "LevelResultView": main_reference("UI/ClassroomLevelResultView.prefab"),
+            "PreassesmentResultView": main_reference("UI/ClassroomPreassesmentResultView.prefab"),
+            "LevelContinueView": main_reference("UI/ClassroomLevelContinueView.prefab"),
+            "SectionMapView": main_reference("UI/ClassroomSectionMapWindow.prefab"),
+            "SectionsListView": main_reference("UI/ClassroomSectionsListWindow.prefab"),
+        }})
+
+
+# ---- the main configuration ---------------------------------------------------------------------
+
+def section_asset(name):
+    return main_asset("Sections/" + name)
+
+
+def main_config():
+    write_in(MAIN, MAIN_FOLDER + "ClassroomConfig.asset", {
+        "type": NS + "ClassroomConfig",
+        "fields": {
+            "_listViewPrefab": main_asset("Views/ClassroomSectionsListView.prefab"),
+            "_mapViewPrefab": main_asset("Views/ClassroomSectionMapView.prefab"),
+            "_sectionsCollector": section_asset("SectionsCollector.asset"),
+            # No lesson videos in this curriculum.
+            "VideoServerUrl": "",
+            "VideoTutorialServerUrl": "",
+            "VideoView": None,
+            "_commonActivitiesBundles": [],
+            "DisableNotifications": False,
+            "Pushs": [{"Days": 1, "TitleTid": "Classroom_Push_Title",
+                       "MessageTid": "Classroom_Push_Message1"},
+                      {"Days": 3, "TitleTid": "Classroom_Push_Title",
+                       "MessageTid": "Classroom_Push_Message3"}],
+            "SectionsListConfig": {"Sections": [{"Type": t, "ComingSoon": soon}
+                                                for t, soon in SECTIONS]},
+            "SectionsDataConfigs": sections_data(),
+        }})
+    write_in(MAIN, MAIN_FOLDER + "Sections/SectionsCollector.asset", {
+        "type": NS + "ClassroomSectionsFolderCollector",
+        "fields": {"_assets": [section_asset(SECTION + ".asset")]}})
+
+
+# ---- the math section: its configuration and map blocks -----------------------------------------
+
+# The map: the blocks side by side, each one tile 16 world units wide; a block's levels stand
+# along its road from left to right, in the block's own space.
+TILE_WIDTH = 16.0
+LEVEL_SPACING = 4.5
+# Exam analyzers by block: the mistakes a passed exam may hold.
+ACCEPTABLE_MISTAKES = 1
+
+
+def level_position(block_index, level_index, count):
+    # In the block's own space: its tiles cover x 0 to its width.
+    x = TILE_WIDTH / 2 + (level_index - (count - 1) / 2.0) * LEVEL_SPACING
+    y = -1.0 if level_index % 2 == 0 else 1.0
+    return (round(x, 3), y)
+
+
+def map_levels(block_index, levels):
+    result = []
+    for index, (level, kind, _, _) in enumerate(levels):
+        x, y = level_position(block_index, index, len(levels))
+        previous = levels[index - 1][0] if index > 0 else level
+        road = []
+        if index > 0:
+            px, py = level_position(block_index, index - 1, len(levels))
+            road = [v3(round(px + (x - px) * t, 3), round(py + (y - py) * t, 3))
+                    for t in (0.25, 0.5, 0.75)]
+        result.append({"Id": level, "PreviousLevelId": previous, "Title": str(index + 1),
+                       "Type": kind, "Position": v3(x, y), "Road": road})
+    return result
+
+
+def block_data(block_index, block, levels):
+    x = TILE_WIDTH / 2
+    return {"Id": block, "Tiles": ["Meadow" if block_index % 2 == 0 else "Beach"],
+            "Environment": [
+                {"Id": "Tree", "Order": 1, "Position": v3(round(x - 6.0, 3), 2.6),
+                 "Scale": v3(1, 1, 1), "Rotate": v3()},
+                {"Id": "Bush", "Order": 2, "Position": v3(round(x + 6.2, 3), -2.8),
+                 "Scale": v3(1, 1, 1), "Rotate": v3()}],
+            "Levels": map_levels(block_index, levels)}
+
+
+def section_config():
+    blocks = []
+    for index, (block, levels) in enumerate(BLOCKS):
+        name = "Sections/%s/%s.asset" % (SECTION, block)
+        write_in(MAIN, MAIN_FOLDER + "Sections/%s/%sExamAnalyzer.asset" % (SECTION, block), {
+            "type": NS + "MistakesExamLevelAnalyzer",
+            "fields": {"AcceptableMistakesAmount": ACCEPTABLE_MISTAKES}})
+        write_in(MAIN, MAIN_FOLDER + name, {
+            "type": NS + "ClassroomSectionMapBlockConfig",
+            "fields": {
+                "MapTid": "Classroom_Map_%s" % block,
+                "ExamAnalyzer": section_asset("%s/%sExamAnalyzer.asset" % (SECTION, block)),
+                "ListItem": main_asset("Views/ListItem%d.prefab" % (index + 1)),
+                "Data": block_data(index, block, levels),
+                "CommingSoon": False,
+                "IgnorePreassasmentWelcomeAudio": False}})
+        blocks.append(main_asset(name))
+    write_in(MAIN, MAIN_FOLDER + "Sections/%s.asset" % SECTION, {
+        "type": NS + "ClassroomSectionConfig",
+        "fields": {
+            "MapVersion": 1,
+            "Bundle": SECTION_BUNDLE,
+            "SectionConfigRef": reference(SECTION_BUNDLE, SECTION_FOLDER + "MathMapConfig.asset"),
+            "Blocks": blocks,
+            "GoalGreeting": "classroom_goal_greeting",
+            "IdealGoalGreeting": "classroom_ideal_goal_greeting",
+            "Goals": [{"Id": goal, "Icon": {"asset": "Sampler/Star"}, "TitleTid": title,
+                       "AudioId": audio} for goal, title, audio in GOALS]}})
+
+
+# ---- the activity configuration, descriptors, music and common sounds ---------------------------
+
+def fv_asset(name):
+    return asset(MAIN_FV, FV_FOLDER + name)
+
+
+def fv_reference(name):
+    return reference(MAIN_FV, FV_FOLDER + name)
+
+
+def common_asset(name):
+    return asset(COMMON, COMMON_FOLDER + name)
+
+
+def bananas_asset(name):
+    return asset(BANANAS, BANANAS_FOLDER + name)
+
+
+def bananas_reference(name):
+    return reference(BANANAS, BANANAS_FOLDER + name)
+
+
+# The common sounds, found by asset name: (name, seconds, frequency, glide).
+COMMON_SOUNDS = [("island_tap", 0.12, 660, 0.3), ("button_ui", 0.08, 880, 0.0),
+                 ("level_done", 0.6, 523, 0.5), ("level_fail", 0.5, 330, -0.3),
+                 ("level_star_1", 0.2, 784, 0.1), ("level_star_2", 0.2, 880, 0.1),
+                 ("level_star_3", 0.3, 988, 0.2)]
+
+
+def music(name, notes, bass):
+    write_bytes_in(MAIN_FV, FV_FOLDER + "Music/%s.wav" % name, melody(notes, 0.3, bass))
+    return sound_asset(MAIN_FV, FV_FOLDER + "Music/%s.asset" % name,
+                       FV_FOLDER + "Music/%s.wav" % name)
+
+
+def rewind_effect():
+    """The rewind demonstration's overlay: a tinted screen with a rewind mark."""
+    write_in(MAIN_FV, FV_FOLDER + "RewindEffect.prefab", ui("RewindEffect", stretch(), [], [
+        ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
+        ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
+                                                                  raycast=False)],
+           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+    return fv_asset("RewindEffect.prefab")
+
+
+def activity_config():
+    sounds = [effect(MAIN_FV, FV_FOLDER + "Sounds/", name, seconds, frequency, glide)
+              for name, seconds, frequency, glide in COMMON_SOUNDS]
+    write_in(MAIN_FV, FV_FOLDER + "Activities/ActivitiesCollector.asset", {
+        "type": NS + "ClassroomActivitiesFolderCollector",
+        "fields": {"_assets": [fv_asset("Activities/%s.asset" % BANANAS_ACTIVITY)]}})
+    write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % BANANAS_ACTIVITY, {
+        "type": NS + "ClassroomActivityDescriptor",
+        "fields": {
+            "_mainBundle": BANANAS,
+            "_additionalBundles": [],
+            "_view": bananas_reference("MathMakeMathrackOneMoreOneLessView.prefab"),
+            "_previewIconName": "Bananas",
+            "_faqTextTid": "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
+            "_localizationFiles": [],
+            "_debugOrder": 1,
+            "_debugBlockIndex": 1,
+            "_debugLevels": [{"_debugStringProperties": [{"_name": "number", "_value": "3"}]},
+                             {"_debugStringProperties": [{"_name": "number", "_value": "2"},
+                                                         {"_name": "oneLess", "_value": "true"}]}],
+        }})
+    write_in(MAIN_FV, FV_FOLDER + "ClassroomActivityConfig.asset", {
+        "type": NS + "ClassroomActivityConfig",
+        "fields": {
+            "_activitiesCollector": fv_asset("Activities/ActivitiesCollector.asset"),
+            "_rewindEffect": rewind_effect(),
+            "_mainMusic": music("MainTheme", [523.25, 659.25, 783.99, 659.25, 587.33, 698.46,
+                                              880.0, 698.46], [130.81, 174.61]),
+            "_levelMusic": music("LevelTheme", [392.0, 493.88, 587.33, 493.88, 440.0, 523.25,
+                                                659.25, 523.25], [98.0, 110.0]),
+            "_commonSounds": sounds,
+            # The first look at the answer a second after the lesson starts.
+            "_activityResultCheckTimeout": 1.0,
+            "_commonActivitiesBundles": [],
+        }})
+
+
+# ---- the math section's phrases -----------------------------------------------------------------
+
+BANANAS_PHRASE = "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess"
+# Phrase ids the bananas view names (its string fields).
+BANANAS_PHRASES = {
+    "welcome": BANANAS_PHRASE + "_Welcome",
+    "explanation": BANANAS_PHRASE + "_Explanation",
+    "completed": "classroom_completed_great_job",
+    "letsHang": BANANAS_PHRASE + "_LetsHangBanana",
+    "andOneMore": BANANAS_PHRASE + "_AndOneMore",
+    "letsCount": BANANAS_PHRASE + "_LetsCountTogether",
+}
+NUMBERS = range(1, 11)
+
+
+def phrases():
+    """The section's spoken lines: phrase id → text (plain clips)."""
+    lines = {
+        BANANAS_PHRASES["welcome"]: "The monkey wants bananas!",
+        BANANAS_PHRASES["explanation"]: "Hang bananas on the lower rope.",
+        BANANAS_PHRASES["completed"]: "Great job!",
+        BANANAS_PHRASES["letsHang"]: "Hang a banana on the lower rope.",
+        BANANAS_PHRASES["andOneMore"]: "And one more!",
+        BANANAS_PHRASES["letsCount"]: "Let's count the bananas together.",
+        "Classroom_BlockIsNotOpened": "Finish the levels before it first.",
+        "classroom_nowTryToSolveItYourself": "Now try to solve it yourself.",
+        "classroom_goal_greeting": "Well done! Here is what you can do.",
+        "classroom_ideal_goal_greeting": "Perfect! You know it all.",
+    }
+    for goal, _, audio in GOALS:
+        lines[audio] = {"OneMore": "One more.", "OneLess": "One less."}[goal]
+    for n in NUMBERS:
+        lines["classroom_number_%d" % n] = str(n)
+        lines["classroom_make_mathrack_oneMore_%d" % n] = "%d is one more than %d." % (n, n - 1)
+        lines["classroom_make_mathrack_oneLess_%d" % n] = "%d is one less than %d." % (n, n + 1)
+    return lines
+
+
+# Phrases played as sound assets (".asset" over the clip).
+SOUND_PHRASES = {"Classroom_goodbye_success": "Bye bye!",
+                 "Classroom_goodbye_failure": "Let's try again."}
+
+
+def localized_bundle():
+    write("Bundles/%s/.bundle.json" % SECTION_LOCALIZED, {"root": ASSETS_ROOT})
+
+    def clip_name(name):
+        return "%s%s_%s.ogg" % (LOCALIZATION_FOLDER, name, LANGUAGE)
+    for name, line in sorted(phrases().items()):
+        write_spoken_ogg("Bundles/%s/%s" % (SECTION_LOCALIZED, clip_name(name)), line)
+    for name, line in sorted(SOUND_PHRASES.items()):
+        write_spoken_ogg("Bundles/%s/%s" % (SECTION_LOCALIZED, clip_name(name)), line)
+        sound_asset(SECTION_LOCALIZED, "%s%s_%s.asset" % (LOCALIZATION_FOLDER, name, LANGUAGE),
+                    clip_name(name))
+
+
+# ---- the level screen and the result, continue and placement-result screens --------------------
+
+LOCALIZED = "Quarn.Engine.Localization.LocalizedRichText"
+TEXT_UI = "Platform.RichTextUI"
+GREEN, RED, BLUE = color(0.3, 0.75, 0.35), color(0.92, 0.34, 0.34), color(0.25, 0.5, 0.95)
+YELLOW, GREY = color(0.98, 0.8, 0.25), color(0.55, 0.55, 0.6)
+
+
+def group(name, rect_values, children=(), alpha=1.0, extra=(), active=True):
+    """A canvas group and its children; a hidden group blocks no taps."""
+    return ui(name, rect_values, [comp("Platform.CanvasGroup", m_Alpha=alpha,
+                                       m_Interactable=alpha > 0, m_BlocksRaycasts=alpha > 0)] +
+              list(extra), children, active=active)
+
+
+def localized_label(path, key="", size=60, colour=color(0.2, 0.2, 0.3)):
+    """A text and its localized key (the key set by the code when empty)."""
+    return [label("", size, colour),
+            comp(LOCALIZED, _key=key, _targetText=ref(path, TEXT_UI))]
+
+
+def hand(name, rect_values):
+    """A pointing hand (a palm and a finger), hidden until a hint shows it."""
+    return ui(name, rect_values, [], [
+        ui("Palm", rect((150, 170), (0, -40)), [image(color(1, 0.85, 0.7), raycast=False)]),
+        ui("Finger", rect((50, 120), (0, 90)), [image(color(1, 0.85, 0.7), raycast=False)]),
+    ], active=False)
+
+
+def level_item():
+    """One activity's mark in the level's progress row: one group per state. The view uses it as
+    the first mark and clones the others from it."""
+    base = "Content/ActivitiesList/Item/"
+
+    def state(name, colour, shown):
+        return group(name, stretch(), [], alpha=1.0 if shown else 0.0,
+                     extra=[image(colour, raycast=False)])
+    item = ui("Item", rect((110, 110)), [comp(NS + "ClassroomLevelItemInformer",
+                                              **{"_" + n[0].lower() + n[1:]: ref(base + n, "Platform.CanvasGroup")
+                                                 for n in ("Empty", "EndEmpty", "Passed",
+                                                           "Completed", "Failed", "Current")})], [
+        state("Empty", color(1, 1, 1, 0.8), True),
+        state("EndEmpty", color(0.95, 0.9, 0.7, 0.8), False),
+        state("Passed", GREY, False),
+        state("Completed", GREEN, False),
+        state("Failed", RED, False),
+        state("Current", YELLOW, False),
+    ])
+    return item
+
+
+def bubble():
+    path = "Bubble"
+    return group(path, rect((1400, 360), (0, 200)), [
+        ui("Tail", rect((120, 120), (-700, 0)), [image(color(1, 1, 1), raycast=False)]),
+        ui("Text", rect((1300, 300)), localized_label(path + "/Text", size=80)),
+    ], alpha=0.0, extra=[image(color(1, 1, 1), raycast=False),
+                         comp("Platform.Outline", m_EffectColor=color(0.3, 0.3, 0.4),
+                              m_EffectDistance={"x": 6, "y": -6}),
+                         comp(NS + "ClassroomLevelBubbleInformer",
+                              _canvasGroup=ref(path, "Platform.CanvasGroup"),
+                              _tail=ref(path + "/Tail", "Platform.Transform"),
+                              _localizedText=ref(path + "/Text", LOCALIZED),
+                              _text=ref(path + "/Text", TEXT_UI),
+                              _rectTransform=ref(path, "Platform.RectTransform"),
+                              _outline=ref(path, "Platform.Outline"))])
+
+
+def level_view():
+    """The level screen over the activity: the progress row at the top, exit at the top left,
+    the task button at the top right, accept at the bottom right, restart beside it; the task
+    popup, the bubble, the hands and the lockers."""
+    view = NS + "ClassroomLevelViewInformer"
+    target = ref("", view)
+    controls = "Controls/"
+
+    def control(name, rect_values, fill, method, text, extra=(), children=()):
+        return button(name, rect_values, fill, on_click=call(target, method), text=text,
+                      text_size=110, extra=extra, children=children)
+    accept = control("AcceptButton", rect((420, 420), (-300, 300), (1, 0)), GREEN,
+                     "OnAcceptButtonPressedHandler", None, children=[
+                         ui("Normal", stretch(), [label("OK", 130)]),
+                         ui("Glow", rect((480, 480)), [image(color(1, 0.95, 0.4, 0.6),
+                                                             raycast=False)], active=False)])
+    faq_popup = group("FaqPopup", stretch(), [
+        ui("Panel", rect((2200, 1000)), [image(color(0.98, 0.95, 0.86))], [
+            ui("Title", rect((2000, 160), (0, 360)), localized_label("FaqPopup/Panel/Title",
+                                                                     size=90)),
+            ui("Text", rect((2000, 600), (0, -60)), localized_label("FaqPopup/Panel/Text",
+                                                                    size=70))]),
+    ], alpha=0.0, extra=[image(color(0.1, 0.1, 0.2, 0.5)),
+                         comp("AdvancedButton", onClick=call(target,
+                                                             "OnFaqPopupPressedHandler"))])
+    music = ui("MusicToggle", rect((200, 200), (-560, -170), (1, 1)), [
+        image(BLUE), comp("Platform.Toggle", isOn=True,
+                          graphic=ref(controls + "MusicToggle/On", "Platform.Image"),
+                          onValueChanged=[{"target": target, "method": "OnMusicToggleHandler",
+                                           "dynamic": True}])], [
+        ui("On", rect((120, 120)), [image(color(1, 1, 1), raycast=False)])], active=False)
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelView.prefab", ui("ClassroomLevelView", stretch(), [
+        comp(view,
+             _itemTemplate=ref("Content/ActivitiesList/Item", NS + "ClassroomLevelItemInformer"),
+             _content=ref("Content"),
+             _faqButton=ref(controls + "FaqButton"),
+             _acceptButton=ref(controls + "AcceptButton"),
+             _passButton=ref(controls + "PassButton"),
+             _restartButton=ref(controls + "RestartButton"),
+             _restartInTutorialVideoButton=ref(controls + "RestartInTutorialVideoButton"),
+             _failButton=ref(controls + "FailButton"),
+             _exitButton=ref(controls + "ExitButton"),
+             _videoButton=ref(controls + "VideoButton"),
+             _musicToggle=ref(controls + "MusicToggle", "Platform.Toggle"),
+             _faqPopup=ref("FaqPopup", "Platform.CanvasGroup"),
+             _controlGroup=ref("Controls", "Platform.CanvasGroup"),
+             _activitiesList=ref("Content/ActivitiesList"),
+             _faqTitle=ref("FaqPopup/Panel/Title", LOCALIZED),
+             _faqText=ref("FaqPopup/Panel/Text", LOCALIZED),
+             _replayScreenLocker=ref("ReplayScreenLocker", "Platform.Image"),
+             _screenLocker=ref("ScreenLocker", "Platform.Image"),
+             _additionalEffect=ref("AdditionalEffect", "Platform.Transform"),
+             _acceptButtonNormalStyle=ref(controls + "AcceptButton/Normal"),
+             _acceptButtonGlowStyle=ref(controls + "AcceptButton/Glow"),
+             _bubble=ref("Bubble", NS + "ClassroomLevelBubbleInformer"),
+             _acceptHelpHand=ref("AcceptHelpHand"),
+             _faqHelpHand=ref("FaqHelpHand"),
+             _shadePlane=ref("ShadePlane"),
+             _clickSound=fv_asset("Sounds/button_ui.asset"))], [
+        ui("ShadePlane", stretch(), [image(color(0, 0, 0, 0.35), raycast=False)], active=False),
+        ui("Content", rect((1400, 160), (0, -110), (0.5, 1)), [], [
+            ui("ActivitiesList", stretch(), [
+                comp("Platform.HorizontalLayoutGroup", m_Spacing=30,
+                     m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
+                     m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                     m_ChildForceExpandHeight=False)], [level_item()])]),
+        bubble(),
+        group("Controls", stretch(), [
+            control("ExitButton", rect((220, 220), (170, -170), (0, 1)), RED,
+                    "OnBackButtonPressedHandler", "<"),
+            control("FaqButton", rect((220, 220), (-170, -170), (1, 1)), BLUE,
+                    "OnFAQButtonPressedHandler", "?"),
+            accept,
+            control("RestartButton", rect((260, 260), (-800, 230), (1, 0)), YELLOW,
+                    "OnRestartButtonPressedHandler", "R"),
+            control("PassButton", rect((220, 220), (-420, -170), (1, 1)), GREY,
+                    "OnPassButtonPressedHandler", ">>"),
+            control("FailButton", rect((220, 220), (-680, -170), (1, 1)), RED,
+                    "OnPassButtonPressedHandler", "X"),
+            control("VideoButton", rect((260, 260), (230, 230), (0, 0)), BLUE,
+                    "OnPlayTutorialVideoButtonPressedHandler", "V"),
+            control("RestartInTutorialVideoButton", rect((260, 260), (560, 230), (0, 0)), YELLOW,
+                    "OnRestartFromVideoButtonPressedHandler", "R"),
+            music,
+        ]),
+        faq_popup,
+        hand("AcceptHelpHand", rect((300, 300), (-300, 560), (1, 0))),
+        hand("FaqHelpHand", rect((300, 300), (-170, -420), (1, 1))),
+        ui("AdditionalEffect", stretch()),
+        ui("ReplayScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
+        ui("ScreenLocker", stretch(), [dict(image(color(0, 0, 0, 0)), enabled=False)]),
+    ]))
+
+
+def result_view():
+    """The level's result: the stars, the mascot and the text, then on by itself."""
+    view = NS + "ClassroomLevelResultViewInformer"
+    target = ref("", view)
+    stars = [ui("Star%d" % i, rect((260, 260), ((i - 1) * 320, 180 + (40 if i == 1 else 0))),
+                [comp("Platform.Image", m_Color=YELLOW, m_RaycastTarget=False, m_Type="Filled",
+                      m_FillMethod="Horizontal", m_FillAmount=0.0)]) for i in range(3)]
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelResultView.prefab",
+             ui("ClassroomLevelResultView", stretch(), [
+                 comp(view, _winObj=ref("Panel/Win"), _loseObj=ref("Panel/Lose"),
+                      _stars=[ref("Panel/Stars/Star%d" % i, "Platform.Image") for i in range(3)],
+                      _text=ref("Panel/Text", LOCALIZED),
+                      _mascot=ref("Panel/Mascot", "Platform.SkeletonGraphic"),
+                      _showDuration=3.0,
+                      _textsKeys=["Classroom_Result_Low", "Classroom_Result_Middle",
+                                  "Classroom_Result_High"])], [
+                 ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]),
+                 ui("Panel", rect((2000, 1300)), [image(color(0.98, 0.95, 0.86))], [
+                     ui("Win", rect((1800, 200), (0, 520)), [label("Well done!", 110, GREEN)]),
+                     ui("Lose", rect((1800, 200), (0, 520)), [label("Try again!", 110, RED)],
+                        active=False),
+                     ui("Stars", rect((1200, 400), (0, 120)), [], [
+                         ui("Back%d" % i, rect((260, 260), ((i - 1) * 320, 180 + (40 if i == 1 else 0))),
+                            [image(color(0.85, 0.85, 0.85), raycast=False)]) for i in range(3)] +
+                        stars),
+                     ui("Mascot", rect((300, 300), (-700, -300)), [
+                         comp("Platform.SkeletonGraphic",
+                              skeletonDataAsset=main_asset("UI/Mascot.json"))]),
+                     ui("Text", rect((1400, 200), (0, -200)), localized_label("Panel/Text",
+                                                                              size=80)),
+                     button("TryAgainButton", rect((360, 220), (-300, -480)), YELLOW,
+                            on_click=call(target, "OnTryAgainButtonPressedHandler"), text="R",
+                            text_size=110),
+                     button("NextButton", rect((360, 220), (300, -480)), GREEN,
+                            on_click=call(target, "OnNextButtonPressedHandler"), text=">",
+                            text_size=110),
+                 ])]))
+
+
+def continue_view():
+    view = NS + "ClassroomLevelContinueViewInformer"
+    target = ref("", view)
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelContinueView.prefab",
+             ui("ClassroomLevelContinueView", stretch(), [comp(view)], [
+                 ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]),
+                 ui("Panel", rect((1600, 900)), [image(color(0.98, 0.95, 0.86))], [
+                     ui("Title", rect((1400, 200), (0, 250)),
+                        localized_label("Panel/Title", "Classroom_Continue_Title", 90)),
+                     button("RestartButton", rect((500, 300), (-320, -150)), YELLOW,
+                            on_click=call(target, "OnRestartButtonPressedHandler"), text="R",
+                            text_size=110),
+                     button("ContinueButton", rect((500, 300), (320, -150)), GREEN,
+                            on_click=call(target, "OnContinueButtonPressedHandler"), text=">",
+                            text_size=110)])]))
+
+
+def preassesment_result_view():
+    view = NS + "ClassroomPreassesmentResultViewInformer"
+    target = ref("", view)
+    goals = "Panel/Goals/"
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomPreassesmentResultView.prefab",
+             ui("ClassroomPreassesmentResultView", stretch(), [
+                 comp(view, _itemTemplate=ref(goals + "Goal"))], [
+                 ui("Shade", stretch(), [image(color(0.1, 0.1, 0.2, 0.6))]),
+                 ui("Panel", rect((2000, 1200)), [image(color(0.98, 0.95, 0.86))], [
+                     ui("Title", rect((1800, 200), (0, 450)),
+                        localized_label("Panel/Title", "Classroom_Preassesment_Title", 90)),
+                     ui("Goals", rect((1800, 600), (0, 0)), [
+                         comp("Platform.HorizontalLayoutGroup", m_Spacing=60,
+                              m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
+                              m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                              m_ChildForceExpandHeight=False)], [
+                         ui("Goal", rect((500, 500)), [], [
+                             ui("Icon", rect((300, 300), (0, 60)), [image(color(1, 1, 1),
+                                                                          raycast=False)]),
+                             ui("Title", rect((480, 140), (0, -170)),
+                                localized_label(goals + "Goal/Title", size=60))])]),
+                     button("CloseButton", rect((360, 220), (0, -450)), GREEN,
+                            on_click=call(target, "OnCloseButtonClicked"), text=">",
+                            text_size=110)])]))
+
+
+def mascot_skeleton():
+    """The mascot of the result screen: one slot and a happy hop."""
+    write_bytes_in(MAIN, MAIN_FOLDER + "UI/Mascot.png",
+                   picture_png(64, 64, [((120, 190, 90, 255), ellipse(0.5, 0.42, 0.4, 0.36)),
+                                        ((255, 255, 255, 255), ellipse(0.36, 0.58, 0.1, 0.12)),
+                                        ((255, 255, 255, 255), ellipse(0.64, 0.58, 0.1, 0.12)),
+                                        ((30, 30, 40, 255), ellipse(0.37, 0.57, 0.05, 0.06)),
+                                        ((30, 30, 40, 255), ellipse(0.63, 0.57, 0.05, 0.06)),
+                                        ((200, 60, 60, 255), ellipse(0.5, 0.3, 0.14, 0.06))]))
+    write_in(MAIN, MAIN_FOLDER + "UI/Mascot", {
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
+        "skins": [{"name": "default", "attachments": {"body": {"body": {
+            "width": 300, "height": 300}}}}],
+        "atlas": [{"texture": "Mascot.png"}],
+        "animations": [
+            {"name": "Idle", "duration": 1.0},
+            {"name": "Fun", "duration": 0.8, "bones": {"body": {"translate": [
+                {"time": 0, "x": 0, "y": 0}, {"time": 0.4, "x": 0, "y": 60},
+                {"time": 0.8, "x": 0, "y": 0}]}}},
+            {"name": "Sad", "duration": 0.8, "bones": {"body": {"rotate": [
+                {"time": 0, "angle": 0}, {"time": 0.4, "angle": -10},
+                {"time": 0.8, "angle": 0}]}}}]})
+
+
+# ---- the sections list --------------------------------------------------------------------------
+
+# The list's world: the camera at rest shows 10 world units high, 72 pixels a unit on 1280 x 720,
+# world (x, y) at (640 + 72x, 360 - 72y); items stand ITEMS_DELTA apart from x 0.
+ITEMS_DELTA = 8.0
+ITEM_SIZE = (6.0, 5.0)
+QUESTS = "Velmoor.App.DailyQuests.DailyQuestsButton"
+MENU = "Velmoor.App.MainMenu."
+
+
+def world_camera(name, size, draggable=True, bounds=(40.0, 10.0)):
+    components = [
+        comp("Platform.Camera", orthographic=True, orthographicSize=size, nearClipPlane=-50.0,
+             farClipPlane=100.0, clearFlags="SolidColor",
+             backgroundColor=color(0.8, 0.92, 1.0), depth=0)]
+    if draggable:
+        components += [
+            comp("Velmoor.Lib.Cameras.DraggableCamera", AllowYAxisDrag=False),
+            # y holds the view exactly, so the camera stays level.
+            comp("Velmoor.Lib.Cameras.BoundedCamera",
+                 CameraBounds={"center": v3(bounds[0] / 2 - 8.9, 0, 0),
+                               "size": v3(bounds[0], 2 * size, 0)})]
+    components.append(comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting"))
+    return node(name, (0, 0, -10), components)
+
+
+def world_hand(name, position, order=900):
+    """The tutor hand over the world: a palm and a finger, no collider."""
+    return node(name, position, [], [
+        sprite("Palm", (0.8, 1.0), "#FFD9B3", (0, -0.3, 0), order=order, shape="Circle"),
+        sprite("Finger", (0.26, 0.75), "#FFD9B3", (0, 0.4, 0), order=order)], active=False)
+
+
+def hint_cloud(path, key):
+    """The caption cloud over an item, as the wagons have it: a title scaled to its text."""
+    title = text("Title", "", 4, (0, 0, -0.1), "#333344", order=61)
+    title["components"].append(comp(LOCALIZED, _key=key,
+                                    _targetText=ref(path + "/Title", "Platform.RichTextWorld")))
+    return node("LocalizedCloud", (0, 3.1, -0.2), [
+        comp(MENU + "LocalizedHintHierarchy",
+             Title=ref(path + "/Title", "Platform.RichTextWorld"),
+             LocalizedText=ref(path + "/Title", LOCALIZED),
+             CloudTransform=ref(path + "/Back", "Platform.Transform"))], [
+        node("Back", (0, 0, 0), [], [sprite("Puff", (4.2, 1.2), "#FFFFFF", order=60,
+                                            shape="Panel")]),
+        title])
+
+
+def island_skeleton(name, rgb):
+    """An island of the list: one slot whose picture is drawn here, and a tap wobble."""
+    light = tuple(min(255, c + 60) for c in rgb)
+    write_bytes_in(MAIN, MAIN_FOLDER + "Views/%s.png" % name, picture_png(96, 80, [
+        ((90, 160, 220, 255), ellipse(0.5, 0.18, 0.48, 0.14)),
+        (rgb + (255,), ellipse(0.5, 0.4, 0.42, 0.3)),
+        (light + (255,), ellipse(0.42, 0.5, 0.22, 0.14)),
+        ((120, 85, 60, 255), box(0.62, 0.45, 0.66, 0.75)),
+        ((60, 150, 70, 255), ellipse(0.64, 0.8, 0.12, 0.1))]))
+    write_in(MAIN, MAIN_FOLDER + "Views/%sSkeleton" % name, {
+        "bones": [{"name": "root"}, {"name": "island", "parent": "root"}],
+        "slots": [{"name": "island", "bone": "island", "attachment": "island"}],
+        "skins": [{"name": "default", "attachments": {"island": {"island": {
+            "width": ITEM_SIZE[0], "height": ITEM_SIZE[1]}}}}],
+        "atlas": [{"texture": name + ".png"}],
+        "animations": [
+            {"name": "Idle", "duration": 2.0, "bones": {"island": {"translate": [
+                {"time": 0, "x": 0, "y": 0}, {"time": 1.0, "x": 0, "y": 0.1},
+                {"time": 2.0, "x": 0, "y": 0}]}}},
+            {"name": "Tap", "duration": 0.5, "bones": {"island": {"scale": [
+                {"time": 0, "x": 1, "y": 1}, {"time": 0.25, "x": 1.08, "y": 0.94},
+                {"time": 0.5, "x": 1, "y": 1}]}}}]})
+    return main_asset("Views/%sSkeleton.json" % name)
+
+
+def item_controller():
+    """The item's animator: "Tap" wobbles the island once."""
+    write_document_in(MAIN, MAIN_FOLDER + "Views/ListItem.controller", {
+        "name": "ListItem", "parameters": [{"name": "Tap", "type": "Trigger"}],
+        "clips": [clip_doc("Idle", 1.0, wrap="Loop"),
+                  clip_doc("Tap", 0.5, [curve("Picture", "Transform", "m_LocalScale.y",
+                                              [(0, 1.0), (0.25, 0.92), (0.5, 1.0)])])],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle"),
+            {"name": "Tap", "motion": "Tap",
+             "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]}],
+            "anyStateTransitions": [{"to": "Tap", "conditions": [
+                {"mode": "If", "parameter": "Tap"}]}]}]})
+    return main_asset("Views/ListItem.controller")
+
+
+def item_state():
+    """The overlay an item clones over its island: one object per state, a world-space canvas a
+    hundred units a world unit."""
+    state = NS + "ClassroomSectionListItemState"
+
+    def world_rect(size, pos=(0, 0)):
+        return rect(size, pos)
+
+    def part(name, children, active=False, components=()):
+        return ui(name, stretch(), list(components), children, active=active)
+    downloading = part("Downloading", [
+        ui("Bar", world_rect((360, 40), (0, -150)), [image(color(0.2, 0.2, 0.25, 0.8), False)], [
+            ui("Progress", rect((0, 0), (0, 0), (0, 0), (0.35, 1), (0, 0.5)),
+               [image(color(0.3, 0.8, 1.0), False)])])])
+    coming = part("ComingSoon", [
+        ui("Title", world_rect((400, 80), (0, -150)),
+           [label("", 40, color(0.2, 0.2, 0.3)),
+            comp(LOCALIZED, _key="Classroom_ComingSoon",
+                 _targetText=ref("ComingSoon/Title", TEXT_UI))])])
+    not_loaded = part("NotLoaded", [
+        ui("Arrow", world_rect((90, 90), (0, -150)), [image(BLUE, False)],
+           [ui("Label", stretch(), [label("v", 60)])])])
+    play = part("Play", [ui("Button", world_rect((110, 110), (0, -150)), [image(GREEN, False)],
+                            [ui("Label", stretch(), [label(">", 70)])])])
+    locked = ui("Locked", stretch(), [comp("Platform.CanvasGroup", m_Alpha=1.0,
+                                           m_Interactable=False, m_BlocksRaycasts=False)], [
+        ui("Shade", world_rect((600, 500)), [image(color(0.2, 0.2, 0.3, 0.45), False)]),
+        ui("Lock", world_rect((120, 140), (0, 0)), [image(color(0.85, 0.7, 0.3), False)])],
+        active=False)
+    news = ui("News", world_rect((70, 70), (230, 190)), [image(RED, False)], active=False)
+    root = ui("ListItemState", world_rect((600, 500)), [
+        comp("Platform.Canvas", m_RenderMode="WorldSpace", m_SortingOrder=50,
+             m_OverrideSorting=True),
+        comp(state, _downloadingState=ref("Downloading"),
+             _downloadingProgress=ref("Downloading/Bar/Progress", "Platform.RectTransform"),
+             _comingSoonState=ref("ComingSoon"),
+             _comingSoonTitle=ref("ComingSoon/Title", LOCALIZED),
+             _notLoadedState=ref("NotLoaded"), _playState=ref("Play"),
+             _lockedState=ref("Locked", "Platform.CanvasGroup"), _animators=[],
+             _notification=ref("News"))],
+        [locked, downloading, coming, not_loaded, play, news])
+    root["rectTransform"]["scale"] = v3(0.01, 0.01, 1)
+    write_in(MAIN, MAIN_FOLDER + "Views/ListItemState.prefab", root)
+    return main_asset("Views/ListItemState.prefab")
+
+
+# The list's items: (file, skeleton name, colour, caption key).
+LIST_ITEMS = [("ListItem1", "IslandMath1", (240, 170, 90), "Classroom_Map_MathBlock1"),
+              ("ListItem2", "IslandMath2", (120, 200, 110), "Classroom_Map_MathBlock2"),
+              ("ListItemComingSoon", "IslandSoon", (170, 170, 180), "Classroom_ComingSoon")]
+
+
+def list_items():
+    controller = item_controller()
+    state = item_state()
+    for pos, (name, skeleton, rgb, key) in enumerate(LIST_ITEMS):
+        item = NS + "ClassroomSectionListItem"
+        write_in(MAIN, MAIN_FOLDER + "Views/%s.prefab" % name, node(name, (0, 0, 0), [
+            comp(item, _skeletonMeshRenderer=ref("Picture", "Platform.MeshRenderer"),
+                 _localizedHintHierarchy=ref("LocalizedCloud", MENU + "LocalizedHintHierarchy"),
+                 _stateUIPrefab=state, _animator=ref("", "Platform.Animator"),
+                 # Its place in the row, ITEMS_DELTA apart.
+                 _pos=pos),
+            comp("Platform.Animator", controller=controller),
+            comp("Platform.BoxCollider2D", size={"x": ITEM_SIZE[0], "y": ITEM_SIZE[1]})], [
+            node("Picture", (0, 0, 0), [
+                comp("Platform.SkeletonAnimation",
+                     skeletonDataAsset=island_skeleton(skeleton, rgb), animationName="Idle",
+                     loop=True),
+                comp("Platform.MeshRenderer", sortingOrder=10)]),
+            hint_cloud("LocalizedCloud", key)]))
+
+
+def list_view():
+    view = NS + "ClassroomSectionsListView"
+    sky = [sprite("Sky", (200, 12), "#CDEBFF", (60, 1, 5), order=-100),
+           sprite("Sea", (200, 4), "#5DADE2", (60, -4, 4.9), order=-99)]
+    write_in(MAIN, MAIN_FOLDER + "Views/ClassroomSectionsListView.prefab",
+             node("ClassroomSectionsListView", (0, 0, 0), [
+                 comp(view, _draggableCamera=ref("ListCamera", "Velmoor.Lib.Cameras.DraggableCamera"),
+                      _boundedCamera=ref("ListCamera", "Velmoor.Lib.Cameras.BoundedCamera"),
+                      _itemsDelta=ITEMS_DELTA, _minItemsCount=0,
+                      _itemPrefabs=[main_asset("Views/ListItemComingSoon.prefab")],
+                      _backgroundHolder=ref("Background"), _tutorHand=ref("TutorHand"),
+                      _screenFX=ref("ScreenFX"), _cicled=False)], [
+                 world_camera("ListCamera", ORTHO, bounds=(ITEMS_DELTA * 3 + 10, 10.0)),
+                 node("Background", (0, 0, 0), [], sky),
+                 world_hand("TutorHand", (0, 0, -3)),
+                 node("ScreenFX", (0, 0, -2), [], [
+                     sprite("Sparkle%d" % i, (0.4, 0.4), "#F2C94C", (x, y, 0), order=800,
+                            shape="Star") for i, (x, y) in enumerate([(-1.5, 2), (1.5, 2.2),
+                                                                      (0, 2.8)])],
+                      active=False)]))
+
+
+def list_window():
+    informer = NS + "ClassroomSectionsListViewInformer"
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomSectionsListWindow.prefab",
+             window("ClassroomSectionsListWindow", informer, "Classroom", "Classroom_Title"))
+
+
+def window(name, informer, window_type, title_key, title_path=None):
+    """A menu window over a world: back at the top left, the title at the top, the daily-quests
+    button at the bottom right."""
+    target = ref("", informer)
+    path = "DailyQuestsButton"
+    marks = [ui(mark, rect((40, 40), (40, 40)), [image(c, False)], active=False)
+             for mark, c in (("Tutorial", color(1, 0.9, 0.2)), ("Gift", color(0.9, 0.3, 0.6)),
+                             ("Quest", color(1, 0.6, 0.1)), ("Timer", color(0.5, 0.5, 0.6)))]
+    quests = button(path, rect((240, 240), (-180, 180), (1, 0)), color(0.95, 0.75, 0.3),
+                    call(ref(path, QUESTS), "ButtonClickedHandler"), text="Q", text_size=90,
+                    extra=[comp(QUESTS, **{"_" + m.lower(): ref(path + "/" + m)
+                                           for m in ("Tutorial", "Gift", "Quest", "Timer")})],
+                    children=marks)
+    title = ui("Title", rect((1600, 200), (0, -150), (0.5, 1)), [
+        image(color(1, 1, 1, 0.85), raycast=False)], [
+        ui("Text", stretch(), [label("", 90, color(0.2, 0.2, 0.3)),
+                               comp(LOCALIZED, _key=title_key,
+                                    _targetText=ref("Title/Text", TEXT_UI))])])
+    fields = {"_dailyQuestsButton": ref(path, QUESTS), "_dailyQueststutorialAvailable": False,
+              "_menuWindowType": window_type}
+    if title_path:
+        fields.update(title_path)
+    return ui(name, stretch(), [comp(informer, **fields)], [
+        title,
+        button("BackButton", rect((220, 220), (170, -170), (0, 1)), RED,
+               on_click=call(target, "OnCloseButtonClicked"), text="<", text_size=120),
+        quests])
+
+
+# ---- the bananas lesson -------------------------------------------------------------------------
+
+# The lesson's world: its camera shows 10 world units high, world (x, y) at (640 + 72x, 360 - 72y)
+# on 1280 x 720. Ten hooks a rope, a world unit apart from HOOK_X; the upper rope at UPPER_Y, the
+# lower at LOWER_Y; the basket's banana waits at BASKET; all clear of the level screen's buttons
+# (exit and task at the top corners, accept and restart at the bottom right).
+HOOKS = 10
+HOOK_X = -5.0
+UPPER_Y, LOWER_Y = 2.0, -0.8
+BASKET = (3.5, -2.6)
+BANANA_ORDER = 300
+
+
+def bananas_png(name, shapes, width=64, height=64):
+    write_bytes_in(BANANAS, BANANAS_FOLDER + "Sprites/%s.png" % name,
+                   picture_png(width, height, shapes))
+    return bananas_asset("Sprites/%s.png" % name)
+
+
+def picture(name, size, sprite_asset, position=(0.0, 0.0, 0.0), order=0, colour=None,
+            active=True):
+    fields = {"sprite": sprite_asset, "drawMode": "Sliced", "size": {"x": size[0], "y": size[1]},
+              "sortingOrder": order}
+    if colour:
+        fields["color"] = colour
+    return node(name, position, [comp("Platform.SpriteRenderer", **fields)], active=active)
+
+
+def bananas_pictures():
+    yellow, brown = (250, 215, 70, 255), (120, 80, 40, 255)
+    return {
+        "banana": bananas_png("Banana", [(yellow, crescent(0.45, 0.55, 0.38, 0.12, 0.14)),
+                                         (brown, box(0.72, 0.78, 0.84, 0.92))]),
+        "outline": bananas_png("BananaOutline", [((255, 255, 255, 200),
+                                                  crescent(0.45, 0.55, 0.46, 0.1, 0.12))]),
+        "basket": bananas_png("Basket", [((170, 110, 50, 255), box(0.05, 0.1, 0.95, 0.6)),
+                                         ((200, 140, 70, 255), box(0.05, 0.55, 0.95, 0.7)),
+                                         ((140, 90, 40, 255), box(0.1, 0.2, 0.9, 0.25))],
+                              96, 48),
+        "monkey": bananas_png("Monkey", [((140, 90, 50, 255), ellipse(0.5, 0.4, 0.36, 0.34)),
+                                         ((140, 90, 50, 255), ellipse(0.5, 0.75, 0.26, 0.22)),
+                                         ((240, 200, 160, 255), ellipse(0.5, 0.7, 0.16, 0.14)),
+                                         ((30, 30, 40, 255), ellipse(0.44, 0.74, 0.03, 0.04)),
+                                         ((30, 30, 40, 255), ellipse(0.56, 0.74, 0.03, 0.04)),
+                                         ((140, 90, 50, 255), ellipse(0.24, 0.8, 0.07, 0.07)),
+                                         ((140, 90, 50, 255), ellipse(0.76, 0.8, 0.07, 0.07))]),
+        "cross": bananas_png("Cross", [((230, 60, 60, 255),
+                                        lambda u, v: abs(u - v) < 0.1 or abs(u + v - 1) < 0.1)]),
+    }
+
+
+def monkey_controller():
+    """The monkey: "Fun" jumps, "Sad" droops; each ends by calling the lesson's
+    OnAnimationEnd, so the animator sits on the lesson's own object and moves "Monkey/Body"."""
+    end = [{"time": 1.0, "function": "OnAnimationEnd"}]
+    write_document_in(BANANAS, BANANAS_FOLDER + "Monkey.controller", {
+        "name": "Monkey",
+        "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"}],
+        "clips": [clip_doc("Idle", 2.0, [curve("Monkey/Body", "Transform", "m_LocalScale.y",
+                                               [(0, 1.0), (1.0, 1.03), (2.0, 1.0)])], wrap="Loop"),
+                  clip_doc("Fun", 1.0, [curve("Monkey/Body", "Transform", "m_LocalPosition.y",
+                                              [(0, 0), (0.25, 0.8), (0.5, 0), (0.75, 0.8),
+                                               (1.0, 0)])], events=end),
+                  clip_doc("Sad", 1.0, [curve("Monkey/Body", "Transform", "localEulerAnglesRaw.z",
+                                              [(0, 0), (0.5, -12), (1.0, 0)])], events=end)],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle")] + [
+            {"name": n, "motion": n,
+             "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]}
+            for n in ("Fun", "Sad")],
+            "anyStateTransitions": [{"to": n, "conditions": [{"mode": "If", "parameter": n}]}
+                                    for n in ("Fun", "Sad")]}]})
+    return bananas_asset("Monkey.controller")
+
+
+def hook(name, x, y):
+    """A hook: its collider and "Sprite" while free, "Occupied" while a banana hangs on it."""
+    return node(name, (x, y, 0), [
+        comp("Platform.BoxCollider2D", size={"x": 0.95, "y": 1.6}, offset={"x": 0, "y": -0.5})], [
+        sprite("Sprite", (0.16, 0.4), "#6D4C41", (0, 0.05, 0), order=BANANA_ORDER - 10),
+        sprite("Occupied", (0.2, 0.2), "#8D6E63", (0, 0.15, 0), order=BANANA_ORDER - 10,
+               shape="Circle", active=False)])
+
+
+def rope(name, y, count):
+    line = sprite("Line", (count + 0.6, 0.12), "#8D6E63", (HOOK_X + (count - 1) / 2.0, y + 0.25, 0.1),
+                  order=BANANA_ORDER - 20)
+    return node(name, (0, 0, 0), [], [line] + [hook("Hook%d" % i, HOOK_X + i, y)
+                                               for i in range(count)])
+
+
+def text_mesh(name, value, height, position, colour, order):
+    """A 3D text `height` world units tall (the lesson flips its digits)."""
+    return node(name, position, [comp("Platform.TextMesh", m_Text=value, m_FontSize=40,
+                                      m_CharacterSize=round(height / 4.0, 3),
+                                      m_Anchor="MiddleCenter", m_Alignment="Center",
+                                      m_Color=colour, sortingOrder=order)])
+
+
+def sign(name, position):
+    """A rope's number sign: a round board and its number ("?" until it is known)."""
+    return node(name, position, [], [
+        sprite("Board", (1.3, 1.3), "#FFFFFF", (0, 0, 0.05), order=BANANA_ORDER - 5,
+               shape="Circle"),
+        text_mesh("Number", "?", 0.8, (0, 0, -0.05), color(0.2, 0.2, 0.27), BANANA_ORDER - 4)])
+
+
+def banana_template(pictures):
+    path = "Templates/Banana"
+    return node("Banana", (0, 0, -0.5), [
+        comp("Velmoor.Lib.Util.DraggableObject"),
+        comp("Platform.BoxCollider2D", size={"x": 0.9, "y": 1.0})], [
+        picture("Sprite", (0.9, 0.9), pictures["banana"], (0, -0.45, 0), BANANA_ORDER),
+        picture("Outline", (1.1, 1.1), pictures["outline"], (0, -0.45, 0.01), BANANA_ORDER - 1,
+                active=False)]), path
+
+
+def number_template():
+    def face(name, colour, active):
+        return node(name, (0, 0, 0), [], [
+            sprite("Back", (0.8, 0.8), colour, (0, 0, 0.02), order=BANANA_ORDER + 20,
+                   shape="Circle"),
+            text_mesh("Text", "1", 0.5, (0, 0, -0.02), color(1, 1, 1), BANANA_ORDER + 21)],
+            active=active)
+    return node("Number", (0, 0, -0.8), [], [face("Selected", "#27AE60", False),
+                                           face("NotSelected", "#9B9BAA", True)])
+
+
+def bananas_view():
+    activity = NS + BANANAS_ACTIVITY
+    pictures = bananas_pictures()
+    banana, _ = banana_template(pictures)
+    upper = ["Ropes/Upper/Hook%d" % i for i in range(HOOKS)]
+    lower = ["Ropes/Lower/Hook%d" % i for i in range(HOOKS)]
+    def clip(name, seconds, frequency, glide):
+        write_bytes_in(BANANAS, BANANAS_FOLDER + "Sounds/%s.wav" % name,
+                       tone(seconds, frequency, glide=glide))
+        return bananas_asset("Sounds/%s.wav" % name)
+    fun = clip("MonkeyFun", 0.5, 700, 0.5)
+    sad = clip("MonkeySad", 0.6, 300, -0.3)
+    take = clip("FruitTake", 0.1, 600, 0.4)
+    put = clip("FruitPut", 0.12, 500, -0.2)
+    outline_points = [v3(HOOK_X - 0.7, LOWER_Y + 0.6), v3(HOOK_X + HOOKS - 0.3, LOWER_Y + 0.6),
+                      v3(HOOK_X + HOOKS - 0.3, LOWER_Y - 1.5), v3(HOOK_X - 0.7, LOWER_Y - 1.5),
+                      v3(HOOK_X - 0.7, LOWER_Y + 0.6)]
+    fields = {
+        # The lesson's phrases.
+        "WelcomingPhrase": BANANAS_PHRASES["welcome"],
+        "TaskExplanationPhrase": BANANAS_PHRASES["explanation"],
+        "CompletedPhrase": BANANAS_PHRASES["completed"],
+        "GoodbyePhraseSuccess": "", "GoodbyePhraseFail": "",
+        "CompletedPhraseDelay": 0.2,
+        "_camera": ref("ActivityCamera", "Platform.Camera"),
+        "_mossel": ref("Mossel", "Platform.Animator"),
+        "_mosselSounds": common_asset("MosselSounds.asset"),
+        "_helpHand": ref("Templates/HelpHand"),
+        "_movingHelpHand": ref("Templates/MovingHelpHand"),
+        # The scene.
+        "_animator": ref("", "Platform.Animator"),
+        "_bananaTemplate": ref("Templates/Banana", "Velmoor.Lib.Util.DraggableObject"),
+        "_numberTemplate": ref("Templates/Number"),
+        "_hooksUpperRope": [ref(h, "Platform.BoxCollider2D") for h in upper],
+        "_hooksRope": [ref(h, "Platform.BoxCollider2D") for h in lower],
+        "_bananaInBasket": ref("Basket/BananaPlace", "Platform.Transform"),
+        "_roundNumberUpper": ref("Signs/Upper", "Platform.Transform"),
+        "_roundNumberLower": ref("Signs/Lower", "Platform.Transform"),
+        "_bananaPlaceTemplate": ref("Templates/BananaPlace"),
+        "_crossPlaceTemplate": ref("Templates/Cross"),
+        "_outlineRenderer": ref("Outline", "Platform.LineRenderer"),
+        "_basketRoot": ref("Basket", "Platform.Transform"),
+        "_bubblePoint": ref("BubblePoint", "Platform.Transform"),
+        "_handTarget": ref("HandTarget", "Platform.Transform"),
+        "_monkeyFunClip": fun, "_monkeySadClip": sad,
+        "_fruitTakeClip": take, "_fruitPutClip": put,
+        "_letsHangBananaOnLowerRopeAudioName": BANANAS_PHRASES["letsHang"],
+        "_andOneMoreAudioName": BANANAS_PHRASES["andOneMore"],
+        "_letsCountBananaTogetherAudioName": BANANAS_PHRASES["letsCount"],
+    }
+    # The templates stay active (their clones are made active) out of the camera's sight.
+    hands = [world_hand("HelpHand", (0, 0, -2)), world_hand("MovingHelpHand", (0, 0, -2))]
+    for h in hands:
+        h.pop("active")
+    templates = node("Templates", (0, 60, 0), [], [
+        banana, number_template(),
+        node("BananaPlace", (0, 0, -0.3), [], [
+            sprite("Place", (0.9, 1.1), "#FFFFFF", (0, -0.45, 0), order=BANANA_ORDER - 2,
+                   shape="Circle")]),
+        node("Cross", (0, 0, -0.9), [], [picture("Sprite", (0.9, 0.9), pictures["cross"],
+                                                 (0, -0.45, 0), BANANA_ORDER + 30)]),
+    ] + hands)
+    monkey = node("Monkey", (-7.3, -3.1, 0), [], [
+        node("Body", (0, 0, 0), [], [picture("Sprite", (2.2, 2.2), pictures["monkey"],
+                                             order=BANANA_ORDER - 30)])])
+    write_in(BANANAS, BANANAS_FOLDER + "MathMakeMathrackOneMoreOneLessView.prefab",
+             node("MathMakeMathrackOneMoreOneLessView", (0, 0, 0), [
+                 comp(activity, **fields),
+                 comp("Platform.Animator", controller=monkey_controller())], [
+                 world_camera("ActivityCamera", ORTHO, draggable=False),
+                 sprite("Jungle", (20, 11), "#BFE3B4", (0, 0, 5), order=BANANA_ORDER - 100),
+                 sprite("Grass", (20, 2.2), "#7BC67E", (0, -4.2, 4.9), order=BANANA_ORDER - 99),
+                 node("Ropes", (0, 0, 0), [], [rope("Upper", UPPER_Y, HOOKS),
+                                               rope("Lower", LOWER_Y, HOOKS)]),
+                 node("Signs", (0, 0, 0), [], [sign("Upper", (-6.6, UPPER_Y - 0.4, 0)),
+                                               sign("Lower", (-6.6, LOWER_Y - 0.4, 0))]),
+                 node("Basket", (BASKET[0], BASKET[1], 0), [], [
+                     picture("Sprite", (2.4, 1.2), pictures["basket"], (0, -0.4, 0),
+                             BANANA_ORDER - 3),
+                     # Its heap: the banana offered to the finger shows only once lifted.
+                     picture("Heap1", (0.9, 0.9), pictures["banana"], (-0.5, 0.1, 0.05),
+                             BANANA_ORDER - 4),
+                     picture("Heap2", (0.9, 0.9), pictures["banana"], (0.45, 0.15, 0.05),
+                             BANANA_ORDER - 4),
+                     node("BananaPlace", (0, 0.2, -0.5))]),
+                 node("Outline", (0, 0, -0.2), [
+                     comp("Platform.LineRenderer", startWidth=0.08, endWidth=0.08,
+                          useWorldSpace=False, positions=outline_points,
+                          materials=[common_asset("Materials/Outline.mat")])], active=False),
+                 node("BubblePoint", (-1.0, 3.6, 0)),
+                 node("HandTarget", (HOOK_X + 1, LOWER_Y - 0.4, 0)),
+                 node("Mossel", (7.6, -3.3, 0), [comp("Platform.Animator",
+                                                      controller=common_asset("Mossel.controller"))],
+                      [sprite("Body", (1.4, 1.6), "#78BE5A", (0, 0, 0), order=BANANA_ORDER - 30,
+                              shape="Circle")]),
+                 monkey,
+                 templates]))
+
+
+# ---- what every activity uses -------------------------------------------------------------------
+
+def common_bundle():
+    folder = COMMON_FOLDER
+    write_document_in(COMMON, folder + "Materials/Outline.mat",
+             {"shader": "Sprites/Default", "properties": {"_Color": [1, 0.9, 0.3, 1]}})
+    happy = effect(COMMON, folder + "Sounds/", "MosselHappy", 0.4, 660, 0.5)
+    sad = effect(COMMON, folder + "Sounds/", "MosselSad", 0.5, 330, -0.3)
+    wrong = effect(COMMON, folder + "Sounds/", "MosselWrong", 0.3, 220, 0.0)
+    tap = effect(COMMON, folder + "Sounds/", "MosselTap", 0.1, 990, 0.0)
+    write_in(COMMON, folder + "MosselSounds.asset", {
+        "type": NS + "MosselSounds",
+        "fields": {"_happySound": happy, "_sadSound": sad, "_wrongSound": wrong,
+                   "_interactionSounds": [tap, happy, sad]}})
+    # The mascot: "Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad".
+    triggers = ["Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad"]
+    write_document_in(COMMON, folder + "Mossel.controller", {
+        "name": "Mossel", "parameters": [{"name": t, "type": "Trigger"} for t in triggers],
+        "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
+                                               [(0, 1.0), (1.0, 1.04), (2.0, 1.0)])], wrap="Loop")] +
+                 [clip_doc(t, 0.8, [curve("Body", "Transform", "m_LocalPosition.y",
+                                          [(0, 0), (0.4, 0.4 if t in ("Hello", "Fun") else -0.1),
+                                           (0.8, 0)])]) for t in triggers],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle")] + [
+            {"name": t, "motion": t,
+             "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]}
+            for t in triggers],
+            "anyStateTransitions": [{"to": t, "conditions": [{"mode": "If", "parameter": t}]}
+                                    for t in triggers]}]})
+
+
+
+# ---- the section map ----------------------------------------------------------------------------
+
+MAP = NS + "ClassroomSectionMapLevelView"
+# The plain marker's styles: (style, back, icon, hides stars, shows its title).
+MARKER_STYLES = [("Task", "Task", "Task", False, True), ("Preassesment", "Preassesment", "Test",
+                                                         True, True),
+                 ("Exam", "Exam", "Exam", False, True), ("Disabled", "Disabled", "Lock", True, True),
+                 ("ComingSoon", "Disabled", "Soon", True, False),
+                 ("Downloading", "Task", "Download", True, True),
+                 ("Exam_Disabled", "Disabled", "Lock", True, True),
+                 ("Exam_CommingSoon", "Disabled", "Soon", True, False)]
+MARKER_BACKS = {"Task": "#F2994A", "Preassesment": "#9B51E0", "Exam": "#EB5757",
+                "Disabled": "#9E9E9E"}
+MARKER_ICONS = {"Task": "#FFFFFF", "Test": "#F2C94C", "Exam": "#F2C94C", "Lock": "#5D4037",
+                "Soon": "#E0E0E0", "Download": "#2F80ED"}
+MARKER_ORDER = 200
+
+
+def map_asset(name):
+    return asset(SECTION_BUNDLE, SECTION_FOLDER + name)
+
+
+def level_marker():
+    """A plain level marker: a round back and an icon per style, three stars, the title, the
+    download bar and the opening effect; its collider takes the taps."""
+    backs = [sprite(name, (1.6, 1.6), colour, (0, 0, 0), order=MARKER_ORDER, shape="Circle",
+                    active=False) for name, colour in MARKER_BACKS.items()]
+    icons = [sprite(name, (0.6, 0.6), colour, (0, 0, -0.02), order=MARKER_ORDER + 1,
+                    shape="Star" if name in ("Task", "Exam", "Test") else "Panel", active=False)
+             for name, colour in MARKER_ICONS.items()]
+    stars = node("Stars", (0, 1.1, -0.03), [], [
+        node("Star%d" % i, ((i - 1) * 0.55, 0.1 if i == 1 else 0, 0), [], [
+            sprite("Back", (0.5, 0.5), "#BDBDBD", (0, 0, 0.01), order=MARKER_ORDER + 2,
+                   shape="Star"),
+            node("Fill", (0, 0, 0), [], [sprite("Shape", (0.5, 0.5), "#F2C94C",
+                                                order=MARKER_ORDER + 3, shape="Star")])])
+        for i in range(3)])
+    title = text("Text", "", 5, (0, -1.2, -0.03), "#333344", order=MARKER_ORDER + 4)
+    title_root = node("TitleRoot", (0, 0, 0), [], [title])
+    title["components"].append(comp(LOCALIZED, _key="",
+                                    _targetText=ref("TitleRoot/Text", "Platform.RichTextWorld")))
+    styles = [{"Type": style, "Back": ref("Backs/" + back), "Icon": ref("Icons/" + icon),
+               "IconCompleted": ref("Icons/" + icon), "HideStars": hide, "ShowTitle": show,
+               "TitleKey": ""} for style, back, icon, hide, show in MARKER_STYLES]
+    write_in(MAIN, MAIN_FOLDER + "Views/Map/LevelMarker.prefab", node("LevelMarker", (0, 0, 0), [
+        comp(MAP, Text=ref("TitleRoot/Text", "Platform.RichTextWorld"),
+             Renderer=ref("Backs/Task", "Platform.SpriteRenderer"),
+             StarsParent=ref("Stars"),
+             Stars=[ref("Stars/Star%d/Fill" % i, "Platform.Transform") for i in range(3)],
+             Backs=[ref("Backs/" + name) for name in MARKER_BACKS],
+             Icons=[ref("Icons/" + name) for name in MARKER_ICONS],
+             TitleRoot=ref("TitleRoot"),
+             TitleText=ref("TitleRoot/Text", LOCALIZED),
+             Road=ref("Road", "Platform.LineRenderer"),
+             DownloadProgress=ref("Download"),
+             DownloadProgressImage=ref("Download/Fill", "Platform.Image"),
+             Styles=styles, OpenFx=ref("OpenFx")),
+        comp("Platform.CircleCollider2D", radius=0.9)], [
+        node("Backs", (0, 0, 0), [], backs),
+        node("Icons", (0, 0, 0), [], icons),
+        stars, title_root,
+        node("Road", (0, 0, 0.5), [comp("Platform.LineRenderer", startWidth=0.15, endWidth=0.15,
+                                        useWorldSpace=True, positions=[],
+                                        materials=[main_asset("Views/Map/Road.mat")])]),
+        download_bar(),
+        node("OpenFx", (0, 0, -0.1), [], [
+            sprite("Ray%d" % i, (0.3, 0.3), "#F2C94C", (x, y, 0), order=MARKER_ORDER + 7,
+                   shape="Star") for i, (x, y) in enumerate([(-0.9, 0.9), (0.9, 0.9), (0, 1.3),
+                                                            (-1.1, -0.2), (1.1, -0.2)])],
+             active=False),
+    ]))
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Road.mat",
+             {"shader": "Sprites/Default", "properties": {"_Color": [0.95, 0.85, 0.6, 1]}})
+    return main_asset("Views/Map/LevelMarker.prefab")
+
+
+def download_bar():
+    """The marker's download progress: a bar on a world-space canvas, a hundred units a world
+    unit."""
+    bar = ui("Download", rect((140, 25), (0, -20)), [
+        comp("Platform.Canvas", m_RenderMode="WorldSpace", m_SortingOrder=MARKER_ORDER + 5,
+             m_OverrideSorting=True),
+        image(color(0.2, 0.2, 0.27), raycast=False)], [
+        ui("Fill", stretch(), [comp("Platform.Image", m_Color=color(0.34, 0.8, 0.95),
+                                    m_RaycastTarget=False, m_Type="Filled",
+                                    m_FillMethod="Horizontal", m_FillAmount=0.0)])],
+        active=False)
+    bar["rectTransform"]["scale"] = v3(0.01, 0.01, 1)
+    return bar
+
+
+def block_prefab(marker):
+    write_in(MAIN, MAIN_FOLDER + "Views/Map/Block.prefab", node("Block", (0, 0, 0), [
+        comp(NS + "ClassroomSectionMapBlockView", RequiredLevelPrefab=marker,
+             TilesFolder=ref("Tiles", "Platform.Transform"),
+             EnvironmentFolder=ref("Environment", "Platform.Transform"),
+             LevelsFolder=ref("Levels", "Platform.Transform"))], [
+        node("Tiles", (0, 0, 2)), node("Environment", (0, 0, 1)), node("Levels", (0, 0, 0))]))
+    return main_asset("Views/Map/Block.prefab")
+
+
+def tile(name, ground, path):
+    """A ground tile a block wide: it covers x 0 to its width from its origin."""
+    write_in(SECTION_BUNDLE, SECTION_FOLDER + "Tiles/%s.prefab" % name, node(name, (0, 0, 0), [
+        comp(NS + "ClassroomSectionMapTileView", Id=name, Width=TILE_WIDTH)], [
+        sprite("Ground", (TILE_WIDTH, 10.5), ground, (TILE_WIDTH / 2, 0, 0.5), order=-200),
+        sprite("Path", (TILE_WIDTH, 0.6), path, (TILE_WIDTH / 2, 0, 0.4), order=-199)]))
+    return map_asset("Tiles/%s.prefab" % name)
+
+
+def decoration(name, parts):
+    write_in(SECTION_BUNDLE, SECTION_FOLDER + "Environment/%s.prefab" % name,
+             node(name, (0, 0, 0), [comp(NS + "ClassroomSectionMapItemView", Id=name)], parts))
+    return map_asset("Environment/%s.prefab" % name)
+
+
+def map_config():
+    tiles = [tile("Meadow", "#A5D6A7", "#FFE0B2"), tile("Beach", "#FFF3C4", "#FFCC80")]
+    environment = [
+        decoration("Tree", [sprite("Trunk", (0.4, 1.4), "#795548", (0, -0.5, 0), order=-150),
+                            sprite("Crown", (1.8, 1.8), "#43A047", (0, 0.6, -0.01), order=-149,
+                                   shape="Circle")]),
+        decoration("Bush", [sprite("Leaves", (1.4, 0.9), "#66BB6A", order=-150,
+                                   shape="Circle")])]
+    write("Bundles/%s/.bundle.json" % SECTION_BUNDLE, {})
+    write_in(SECTION_BUNDLE, SECTION_FOLDER + "MathMapConfig.asset", {
+        "type": NS + "ClassroomSectionMapConfig",
+        "fields": {"TilePrefabs": tiles, "EnvironmentPrefabs": environment}})
+
+
+def mossel_view():
+    """The map's mascot: its model comes from the daily quests' bundle when it loads."""
+    return node("Mossel", (0, -2.2, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
+
+
+def map_view():
+    view = NS + "ClassroomSectionMapView"
+    marker = level_marker()
+    block = block_prefab(marker)
+    camera = world_camera("MapCamera", ORTHO, bounds=(TILE_WIDTH * len(BLOCKS) + 17.8, 10.0))
+    camera["children"] = [mossel_view(),
+                          node("LeftCameraPoint", (-8.9, 0, 10)),
+                          node("RightCameraPoint", (8.9, 0, 10))]
+    hand = world_hand("TutorHand", (0, 0, -3))
+    hand["components"] = [comp("Platform.Animator",
+                               controller=main_asset("Views/Map/Hand.controller"))]
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
+        "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
+                                       {"name": "Hide", "type": "Trigger"}],
+        "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",
+                                              [(0, -0.3), (0.5, -0.1), (1.0, -0.3)])],
+                           wrap="Loop")],
+        "layers": [{"name": "Base Layer", "defaultState": "Tap",
+                    "states": [trigger_state("Tap", "Tap")]}]})
+    write_in(MAIN, MAIN_FOLDER + "Views/ClassroomSectionMapView.prefab",
+             node("ClassroomSectionMapView", (0, 0, 0), [
+                 comp(view, MapCamera=ref("MapCamera", "Platform.Camera"),
+                      Mossel=ref("MapCamera/Mossel", NS + "ClassroomMapMosselView"),
+                      TutorHandHierarchy=ref("TutorHand"),
+                      BackgroundHolder=ref("Background", "Platform.Transform"),
+                      BlocksParent=ref("Blocks", "Platform.Transform"),
+                      BlockPrefab=block,
+                      LeftCameraPoint=ref("MapCamera/LeftCameraPoint", "Platform.Transform"),
+                      RighCameratPoint=ref("MapCamera/RightCameraPoint", "Platform.Transform"))], [
+                 camera,
+                 node("Background", (0, 0, 20), [], [
+                     sprite("Sky", (200, 12), "#CDEBFF", (60, 1, 0), order=-300)]),
+                 node("Blocks", (0, 0, 0)),
+                 hand]))
+
+
+def map_window():
+    informer = NS + "ClassroomSectionMapViewInformer"
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomSectionMapWindow.prefab",
+             window("ClassroomSectionMapWindow", informer, "ClassroomMap", "",
+                    {"_title": ref("Title/Text", LOCALIZED)}))
+
+
+# ---- main ---------------------------------------------------------------------------------------
+
+def bundles():
+    write("Bundles/%s/.bundle.json" % MAIN, {})
+    write("Bundles/%s/.bundle.json" % MAIN_FV, {"root": ASSETS_ROOT})
+    write("Bundles/%s/.bundle.json" % COMMON, {})
+    # The lesson's view uses the mascot, its sounds and the outline of the common bundle.
+    write("Bundles/%s/.bundle.json" % BANANAS, {"dependencies": [COMMON]})
+
+
+def main():
+    bundles()
+    descriptor()
+    main_config()
+    section_config()
+    activity_config()
+    localized_bundle()
+    mascot_skeleton()
+    list_items()
+    list_view()
+    list_window()
+    common_bundle()
+    bananas_view()
+    map_config()
+    map_view()
+    map_window()
+    level_view()
+    result_view()
+    continue_view()
+    preassesment_result_view()
+
+
+if __name__ == "__main__":
+    main()
