@@ -245,14 +245,16 @@ void ClassroomGameState::OnCompleteLevel(const std::shared_ptr<ClassroomLevelSub
   const bool preassesment =
       levelData->MapLevel && levelData->MapLevel->Type == LevelType::Preassesment;
   if (preassesment && levelData->Result >= 0) return;
-  // A share such as 0.7 is 69.99… in single precision: the tolerance keeps it at 70.
-  const auto result =
-      static_cast<std::int32_t>(std::floor(static_cast<double>(level->GetStarsPercent()) * 100.0 +
-                                           1e-3));
+  const std::int32_t result = ResultPercent(level->GetStarsPercent());
   const std::string& placement = level->PreassesmentLevel;
   service->SetLevelCompleted(levelData, result, level->GetPreassesmentGoals().value_or(""),
                              placement.empty() ? std::nullopt : std::optional<std::string>(placement),
                              level->GetExamResult());
+}
+
+std::int32_t ClassroomGameState::ResultPercent(float starsShare) {
+  // The tolerance is far below one percent and far above single precision's error.
+  return static_cast<std::int32_t>(std::floor(static_cast<double>(starsShare) * 100.0 + 1e-3));
 }
 
 void ClassroomGameState::BackFromCurrentSubState() {

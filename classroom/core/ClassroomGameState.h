@@ -85,6 +85,9 @@ class ClassroomGameState : public ContentBaseState<ClassroomGameContent> {
                           const std::optional<std::string>& sectionId,
                           Base::Action<bool> onBackAction);
   void BackFromCurrentSubState();
+  // A stars share (0..1) as the whole percent a level records, truncated; a share such as 0.7,
+  // 69.99… in single precision, is 70.
+  static std::int32_t ResultPercent(float starsShare);
   const std::shared_ptr<ClassroomLevelData>& CurrentLevelData() const noexcept {
     return _currentLevelData;
   }

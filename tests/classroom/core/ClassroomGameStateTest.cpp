@@ -225,6 +225,16 @@ TEST_F(ClassroomGameStateTest, FinishedLevelsRecordByTheirKind) {
   EXPECT_EQ(block->Levels[2]->Result, -1) << "no walk";
 }
 
+TEST(ClassroomResultPercentTest, TheStarsShareIsTruncatedToWholePercents) {
+  struct Case {
+    float share;
+    std::int32_t percent;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0.0f, 0}, {7.0f / 10.0f, 70}, {2.0f / 3.0f, 66}, {0.29f, 29}, {0.999f, 99}, {1.0f, 100}})
+    EXPECT_EQ(ClassroomGameState::ResultPercent(c.share), c.percent) << c.share;
+}
+
 TEST_F(ClassroomGameStateTest, ALearningPlanLevelReportsOnlyToThePlan) {
   state->SetLaunchMode(LaunchMode::LearningPlan);
   state->OnStart();
