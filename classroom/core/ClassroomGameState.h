@@ -79,8 +79,7 @@ class ClassroomGameState : public ContentBaseState<ClassroomGameContent> {
                                const std::optional<std::string>& blockId);
   // Nothing without level data. The plan passes a section id and a back action (completed).
   void SelectLevel(const std::shared_ptr<ClassroomLevelData>& levelData,
-                   const std::optional<std::string>& sectionId,
-                   Base::Action<bool> onBackAction);
+                   const std::optional<std::string>& sectionId, Base::Action<bool> onBackAction);
   void StartLevelSubState(const std::shared_ptr<ClassroomLevelData>& levelData,
                           const std::optional<std::string>& sectionId,
                           Base::Action<bool> onBackAction);

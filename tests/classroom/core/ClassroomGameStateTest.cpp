@@ -81,7 +81,8 @@ class QuietLevelNeighbours final : public IClassroomLevelNeighbours {
                                                         const std::string&) override {
     return {};
   }
-  void LoadSectionBundles(const std::string&, ClassroomBundleEntry&, ClassroomBundleEntry&) override {}
+  void LoadSectionBundles(const std::string&, ClassroomBundleEntry&,
+                          ClassroomBundleEntry&) override {}
 };
 
 // A screen of a given kind that only counts its starts and stops.
@@ -116,7 +117,8 @@ class ClassroomGameStateTest : public ClassroomCoreTest {
     ClassroomCoreTest::SetUp();
     StartService();
     ClassroomGameState::LevelFactory = [this] {
-      auto level = std::make_shared<ClassroomLevelSubState>(std::make_shared<QuietLevelNeighbours>());
+      auto level =
+          std::make_shared<ClassroomLevelSubState>(std::make_shared<QuietLevelNeighbours>());
       levels.push_back(level);
       return level;
     };
@@ -189,9 +191,8 @@ TEST_F(ClassroomGameStateTest, BackLeadsFromEachScreenToTheOneBeforeIt) {
 }
 
 TEST_F(ClassroomGameStateTest, FinishedLevelsRecordByTheirKind) {
-  const auto block = StoreBlock({{"MathBlock1Level1"},
-                                 {"P", LevelType::Preassesment},
-                                 {"MathBlock1Level2"}});
+  const auto block =
+      StoreBlock({{"MathBlock1Level1"}, {"P", LevelType::Preassesment}, {"MathBlock1Level2"}});
   ASSERT_EQ(Step(), TutorialStep::ShowIslandAndFirstVideo);
 
   // A debug level changes neither the results nor the tutorial.
@@ -230,8 +231,12 @@ TEST(ClassroomResultPercentTest, TheStarsShareIsTruncatedToWholePercents) {
     float share;
     std::int32_t percent;
   };
-  for (const Case& c : std::vector<Case>{
-           {0.0f, 0}, {7.0f / 10.0f, 70}, {2.0f / 3.0f, 66}, {0.29f, 29}, {0.999f, 99}, {1.0f, 100}})
+  for (const Case& c : std::vector<Case>{{0.0f, 0},
+                                         {7.0f / 10.0f, 70},
+                                         {2.0f / 3.0f, 66},
+                                         {0.29f, 29},
+                                         {0.999f, 99},
+                                         {1.0f, 100}})
     EXPECT_EQ(ClassroomGameState::ResultPercent(c.share), c.percent) << c.share;
 }
 
@@ -246,13 +251,15 @@ TEST_F(ClassroomGameStateTest, ALearningPlanLevelReportsOnlyToThePlan) {
     bool finish;
     std::vector<bool> reported;
   };
-  for (const Case& c : std::vector<Case>{{"finished", true, {true}}, {"left early", false, {false}}}) {
+  for (const Case& c :
+       std::vector<Case>{{"finished", true, {true}}, {"left early", false, {false}}}) {
     auto level = std::make_shared<ClassroomLevelData>();
     level->Id = "Learning Program";
     level->Result = 1;
     level->Activities.resize(1);
     std::vector<bool> reported;
-    state->SelectLevel(level, std::string("Math"), [&](bool completed) { reported.push_back(completed); });
+    state->SelectLevel(level, std::string("Math"),
+                       [&](bool completed) { reported.push_back(completed); });
     const auto running = levels.back();
     EXPECT_TRUE(running->SkipResultsWindow) << c.name;
     EXPECT_EQ(running->OverrideSectionId, std::optional<std::string>("Math")) << c.name;
