@@ -48,8 +48,9 @@ void RegisterClassroomCoreTypes(Base::Reflection::ModuleBuilder& module) {
       .Attr<GameStateAttribute>()
       .DefaultConstructor();
 
-  module.Class<ClassroomLearningPlanLevelDescriptor>(
-            "Velmoor.App.Classroom.ClassroomLearningPlanLevelDescriptor")
+  module
+      .Class<ClassroomLearningPlanLevelDescriptor>(
+          "Velmoor.App.Classroom.ClassroomLearningPlanLevelDescriptor")
       .Base<LearningPlan::LearningPlanLevelDescriptorBase<>>()
       .DefaultConstructor()
       .Field("_level", &ClassroomLearningPlanLevelDescriptor::_level)

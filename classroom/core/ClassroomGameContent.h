@@ -19,8 +19,7 @@ class ClassroomGameContent final : public BundledGameContent {
   ClassroomGameContent() = default;
 
   // The account's controller registered for the classroom service.
-  std::shared_ptr<Rarerar::Data::IDataController> GetContentData(
-      FunvaleAccount& account) override;
+  std::shared_ptr<Rarerar::Data::IDataController> GetContentData(FunvaleAccount& account) override;
   // The service's answer; false without a service.
   bool HasSavedData() override;
   // The service's progress reset.

@@ -72,8 +72,7 @@ void ClassroomGameState::OnStart() {
   _instance = this;
   if (const auto ui = AppContext::UI()) ui->DisableBackgroundSound();
   Platform::Resources::UnloadUnusedAssets();
-  ClassroomLevelSubState::GetAnalyticId = [](const ClassroomLevelData& level,
-                                             std::int32_t index) {
+  ClassroomLevelSubState::GetAnalyticId = [](const ClassroomLevelData& level, std::int32_t index) {
     return Base::Format("{0}_activity_{1}", level.Id, index);
   };
   const std::shared_ptr<ClassroomService> service = Service();
@@ -104,7 +103,7 @@ void ClassroomGameState::OnStop() {
   if (_loadingController) _loadingController->Close();
   if (_localizedBundle) {
     Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntryUtil::Unload(_localizedBundle,
-                                                                           false);
+                                                                            false);
     _localizedBundle.reset();
   }
   StopMusic();
@@ -123,10 +122,12 @@ void ClassroomGameState::GoToMainMenu() {
 }
 
 void ClassroomGameState::Reload() {
-  FadeInAndStartNextState(std::make_shared<TransitionState>(std::make_shared<ClassroomGameState>()));
+  FadeInAndStartNextState(
+      std::make_shared<TransitionState>(std::make_shared<ClassroomGameState>()));
 }
 
-void ClassroomGameState::SetContextDebugMenuGroup(std::shared_ptr<App::ContextDebugMenuGroup> group) {
+void ClassroomGameState::SetContextDebugMenuGroup(
+    std::shared_ptr<App::ContextDebugMenuGroup> group) {
   if (_debugMenuGroup && _debugMenuGroup != group) _debugMenuGroup->Dispose();
   _debugMenuGroup = std::move(group);
 }
@@ -148,7 +149,8 @@ void ClassroomGameState::SetSubState(std::shared_ptr<ClassroomSubStateBase> subS
 
 void ClassroomGameState::StartSectionsListSubState() {
   const std::shared_ptr<ClassroomSectionsListSubState> list =
-      SectionsListFactory ? SectionsListFactory() : std::make_shared<ClassroomSectionsListSubState>();
+      SectionsListFactory ? SectionsListFactory()
+                          : std::make_shared<ClassroomSectionsListSubState>();
   SetSubState(list);
   const std::weak_ptr<ClassroomGameState> weak = Weak();
   list->OnSectionSelectedAction = [weak](const SectionListEntry& section,
@@ -245,18 +247,22 @@ void ClassroomGameState::OnCompleteLevel(const std::shared_ptr<ClassroomLevelSub
   const bool preassesment =
       levelData->MapLevel && levelData->MapLevel->Type == LevelType::Preassesment;
   if (preassesment && levelData->Result >= 0) return;
-  // A share such as 0.7 is 69.99… in single precision: the tolerance keeps it at 70.
-  const auto result =
-      static_cast<std::int32_t>(std::floor(static_cast<double>(level->GetStarsPercent()) * 100.0 +
-                                           1e-3));
+  const std::int32_t result = ResultPercent(level->GetStarsPercent());
   const std::string& placement = level->PreassesmentLevel;
-  service->SetLevelCompleted(levelData, result, level->GetPreassesmentGoals().value_or(""),
-                             placement.empty() ? std::nullopt : std::optional<std::string>(placement),
-                             level->GetExamResult());
+  service->SetLevelCompleted(
+      levelData, result, level->GetPreassesmentGoals().value_or(""),
+      placement.empty() ? std::nullopt : std::optional<std::string>(placement),
+      level->GetExamResult());
+}
+
+std::int32_t ClassroomGameState::ResultPercent(float starsShare) {
+  // The tolerance is far below one percent and far above single precision's error.
+  return static_cast<std::int32_t>(std::floor(static_cast<double>(starsShare) * 100.0 + 1e-3));
 }
 
 void ClassroomGameState::BackFromCurrentSubState() {
-  const SubStateType type = _currentSubState ? _currentSubState->SubStateType() : SubStateType::None;
+  const SubStateType type =
+      _currentSubState ? _currentSubState->SubStateType() : SubStateType::None;
   const std::shared_ptr<ClassroomService> service = Service();
   switch (type) {
     case SubStateType::Level:

@@ -79,12 +79,14 @@ class ClassroomGameState : public ContentBaseState<ClassroomGameContent> {
                                const std::optional<std::string>& blockId);
   // Nothing without level data. The plan passes a section id and a back action (completed).
   void SelectLevel(const std::shared_ptr<ClassroomLevelData>& levelData,
-                   const std::optional<std::string>& sectionId,
-                   Base::Action<bool> onBackAction);
+                   const std::optional<std::string>& sectionId, Base::Action<bool> onBackAction);
   void StartLevelSubState(const std::shared_ptr<ClassroomLevelData>& levelData,
                           const std::optional<std::string>& sectionId,
                           Base::Action<bool> onBackAction);
   void BackFromCurrentSubState();
+  // A stars share (0..1) as the whole percent a level records, truncated; a share such as 0.7,
+  // 69.99… in single precision, is 70.
+  static std::int32_t ResultPercent(float starsShare);
   const std::shared_ptr<ClassroomLevelData>& CurrentLevelData() const noexcept {
     return _currentLevelData;
   }

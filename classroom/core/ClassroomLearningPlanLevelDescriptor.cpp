@@ -20,7 +20,9 @@ constexpr const char* kActivityBundleMark = "-activity-";
 
 }  // namespace
 
-std::string ClassroomLearningPlanLevelDescriptor::Name() const { return "Classroom " + _level.Name(); }
+std::string ClassroomLearningPlanLevelDescriptor::Name() const {
+  return "Classroom " + _level.Name();
+}
 
 std::string ClassroomLearningPlanLevelDescriptor::LevelAssetName() const {
   return _activityDescriptor ? _activityDescriptor->Name() : _level.Name();
@@ -152,10 +154,8 @@ std::shared_ptr<AppStateBase> ClassroomLearningPlanLevelDescriptor::StartLevel(
       std::move(onCompleted), existingState,
       [this](ClassroomGameState& state, Base::Action<bool> onExit) {
         // Installed after the state's start, which sets the classroom's own formatter.
-        ClassroomLevelSubState::GetAnalyticId = [name = AnalyticName()](const ClassroomLevelData&,
-                                                                        std::int32_t) {
-          return name;
-        };
+        ClassroomLevelSubState::GetAnalyticId =
+            [name = AnalyticName()](const ClassroomLevelData&, std::int32_t) { return name; };
         state.SelectLevel(MakeLevelData(), std::string(SectionId), std::move(onExit));
       });
 }

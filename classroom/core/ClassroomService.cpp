@@ -10,10 +10,10 @@
 #include "classroom/core/ClassroomGameState.h"
 #include "classroom/core/ClassroomLoadingManager.h"
 #include "classroom/core/ClassroomNewsManager.h"
-#include "classroom/level/ClassroomAnalytic.h"
-#include "classroom/level/ClassroomLevelSubState.h"
 #include "classroom/core/ClassroomNotificationManager.h"
 #include "classroom/core/ClassroomTutorialManager.h"
+#include "classroom/level/ClassroomAnalytic.h"
+#include "classroom/level/ClassroomLevelSubState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/engine/Application.h"
 #include "shell/app/context/AppContext.h"
@@ -81,7 +81,8 @@ void ClassroomService::LoadMainBundleAndConfig() {
     Quarn::LogUtil::LogError(*this, "No asset manager: the classroom's main bundles stay unloaded");
   }
   if (!_config) _config = LoadMainAsset<ClassroomConfig>(ConfigPath);
-  if (!_activityConfig) _activityConfig = LoadMainAsset<ClassroomActivityConfig>(ActivityConfigPath);
+  if (!_activityConfig)
+    _activityConfig = LoadMainAsset<ClassroomActivityConfig>(ActivityConfigPath);
   if (!_config) Quarn::LogUtil::LogError(*this, std::string("Not found: ") + ConfigPath);
   if (!_activityConfig)
     Quarn::LogUtil::LogError(*this, std::string("Not found: ") + ActivityConfigPath);
@@ -90,7 +91,8 @@ void ClassroomService::LoadMainBundleAndConfig() {
 void ClassroomService::UnloadMainBundleAndConfig() {
   _config = nullptr;
   for (BundleEntry* entry : {&_mainBundleEntry, &_mainFVBundleEntry}) {
-    if (*entry) Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntryUtil::Unload(*entry, false);
+    if (*entry)
+      Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntryUtil::Unload(*entry, false);
     entry->reset();
   }
 }
@@ -201,9 +203,9 @@ void ClassroomService::UnlockLevelsAfterPreassement(
   WalkBackSettingResult(level, 100, endLevel);
 }
 
-void ClassroomService::UnlockPreviousLevelFor(const std::shared_ptr<ClassroomLevelData>& targetLevel,
-                                              std::int32_t stars,
-                                              const std::shared_ptr<ClassroomLevelData>& endLevel) {
+void ClassroomService::UnlockPreviousLevelFor(
+    const std::shared_ptr<ClassroomLevelData>& targetLevel, std::int32_t stars,
+    const std::shared_ptr<ClassroomLevelData>& endLevel) {
   if (targetLevel) WalkBackSettingResult(targetLevel, stars, endLevel);
 }
 
@@ -225,7 +227,8 @@ bool ClassroomService::LevelHaveSavedProgress(const std::string& levelId) {
   return _localData && _localData->LevelsProgress()->count(levelId) != 0;
 }
 
-std::vector<ClassroomActivityResult> ClassroomService::GetLevelProgress(const std::string& levelId) {
+std::vector<ClassroomActivityResult> ClassroomService::GetLevelProgress(
+    const std::string& levelId) {
   if (!_localData) return {};
   const auto& progress = _localData->LevelsProgress();
   const auto found = progress->find(levelId);
@@ -247,7 +250,8 @@ void ClassroomService::RemoveLevelProgress(const std::string& levelId) {
 
 void ClassroomService::OnActivityCompleted(const std::string& levelId, std::int32_t activityIndex,
                                            bool completed) {
-  if (_activityCompleted.HasSubscribers()) _activityCompleted.Raise(levelId, activityIndex, completed);
+  if (_activityCompleted.HasSubscribers())
+    _activityCompleted.Raise(levelId, activityIndex, completed);
 }
 
 // ---- presentation ----
@@ -271,8 +275,7 @@ std::string ClassroomService::SectionName() {
 
 std::string ClassroomService::LocalizedSoundPath(const std::string& sectionName,
                                                  const std::string& languageName,
-                                                 const std::string& assetName,
-                                                 bool isSoundObject) {
+                                                 const std::string& assetName, bool isSoundObject) {
   return std::string(LocalizationRoot) + sectionName + "/" + languageName + "/" + assetName + "_" +
          languageName + "." + (isSoundObject ? "asset" : "ogg");
 }
@@ -282,11 +285,13 @@ Platform::Ref<Platform::Object> ClassroomService::LoadLocalizedSound(const std::
   BundleEntry bundle;
   if (RunningLevelLocalizedBundle) {
     bundle = RunningLevelLocalizedBundle();
-  } else if (const std::shared_ptr<ClassroomLevelSubState> level = ClassroomLevelSubState::Instance()) {
+  } else if (const std::shared_ptr<ClassroomLevelSubState> level =
+                 ClassroomLevelSubState::Instance()) {
     bundle = level->LocalizedBundle;
   }
   if (!bundle) return {};
-  const std::string path = LocalizedSoundPath(SectionName(), LanguageName(), assetName, isSoundObject);
+  const std::string path =
+      LocalizedSoundPath(SectionName(), LanguageName(), assetName, isSoundObject);
   if (!bundle->IsLoaded()) return {};
   // A missing phrase is normal: the activity then plays nothing.
   return bundle->LoadAsset(path, Base::Reflection::TypeOf<Platform::Object>(), true, true, false);

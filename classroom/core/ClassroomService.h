@@ -109,9 +109,9 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
   std::optional<std::string> CurrentBlockId();
   std::shared_ptr<ClassroomSectionData> CurrentSectionDetails();
   bool CurrentSectionBlockWasUnlocked();
-  void SetLevelCompleted(const std::shared_ptr<ClassroomLevelData>& levelData,
-                         std::int32_t result, const std::string& goals,
-                         const std::optional<std::string>& unlockLevelId, bool examCompleted);
+  void SetLevelCompleted(const std::shared_ptr<ClassroomLevelData>& levelData, std::int32_t result,
+                         const std::string& goals, const std::optional<std::string>& unlockLevelId,
+                         bool examCompleted);
   void UnlockLevelsAfterPreassement(const std::string& blockId,
                                     const std::optional<std::string>& levelId,
                                     const std::shared_ptr<ClassroomLevelData>& endLevel);
@@ -124,8 +124,7 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
                         const std::vector<ClassroomActivityResult>& results);
   void RemoveLevelProgress(const std::string& levelId);
   // Raises ActivityCompleted with what it was given.
-  void OnActivityCompleted(const std::string& levelId, std::int32_t activityIndex,
-                           bool completed);
+  void OnActivityCompleted(const std::string& levelId, std::int32_t activityIndex, bool completed);
 
   // ---- IClassroomService ----
   std::string LanguageName() override;
@@ -166,8 +165,7 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
   Platform::Ref<T> LoadMainAsset(const std::string& path);
   // Every level before `from` on its road gets `result`, up to the end level or the first level
   // already played.
-  void WalkBackSettingResult(const std::shared_ptr<ClassroomLevelData>& from,
-                             std::int32_t result,
+  void WalkBackSettingResult(const std::shared_ptr<ClassroomLevelData>& from, std::int32_t result,
                              const std::shared_ptr<ClassroomLevelData>& endLevel);
   void TrackIslandLoadingCompleted(const std::string& sectionType,
                                    const std::optional<std::string>& blockId);

@@ -13,6 +13,10 @@
 #include "classroom/level/ClassroomLevelSubState.h"
 #include "classroom/navigation/ClassroomSectionMapSubState.h"
 #include "classroom/navigation/ClassroomSectionsListSubState.h"
+#include "framework/engine/sound/AudioClipSound.h"
+#include "framework/engine/sound/SoundPlayer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "shell/app/states/AppStateBase.h"
 #include "tests/classroom/core/ClassroomCoreFixture.h"
 
@@ -77,7 +81,8 @@ class QuietLevelNeighbours final : public IClassroomLevelNeighbours {
                                                         const std::string&) override {
     return {};
   }
-  void LoadSectionBundles(const std::string&, ClassroomBundleEntry&, ClassroomBundleEntry&) override {}
+  void LoadSectionBundles(const std::string&, ClassroomBundleEntry&,
+                          ClassroomBundleEntry&) override {}
 };
 
 // A screen of a given kind that only counts its starts and stops.
@@ -112,7 +117,8 @@ class ClassroomGameStateTest : public ClassroomCoreTest {
     ClassroomCoreTest::SetUp();
     StartService();
     ClassroomGameState::LevelFactory = [this] {
-      auto level = std::make_shared<ClassroomLevelSubState>(std::make_shared<QuietLevelNeighbours>());
+      auto level =
+          std::make_shared<ClassroomLevelSubState>(std::make_shared<QuietLevelNeighbours>());
       levels.push_back(level);
       return level;
     };
@@ -185,9 +191,8 @@ TEST_F(ClassroomGameStateTest, BackLeadsFromEachScreenToTheOneBeforeIt) {
 }
 
 TEST_F(ClassroomGameStateTest, FinishedLevelsRecordByTheirKind) {
-  const auto block = StoreBlock({{"MathBlock1Level1"},
-                                 {"P", LevelType::Preassesment},
-                                 {"MathBlock1Level2"}});
+  const auto block =
+      StoreBlock({{"MathBlock1Level1"}, {"P", LevelType::Preassesment}, {"MathBlock1Level2"}});
   ASSERT_EQ(Step(), TutorialStep::ShowIslandAndFirstVideo);
 
   // A debug level changes neither the results nor the tutorial.
@@ -221,6 +226,20 @@ TEST_F(ClassroomGameStateTest, FinishedLevelsRecordByTheirKind) {
   EXPECT_EQ(block->Levels[2]->Result, -1) << "no walk";
 }
 
+TEST(ClassroomResultPercentTest, TheStarsShareIsTruncatedToWholePercents) {
+  struct Case {
+    float share;
+    std::int32_t percent;
+  };
+  for (const Case& c : std::vector<Case>{{0.0f, 0},
+                                         {7.0f / 10.0f, 70},
+                                         {2.0f / 3.0f, 66},
+                                         {0.29f, 29},
+                                         {0.999f, 99},
+                                         {1.0f, 100}})
+    EXPECT_EQ(ClassroomGameState::ResultPercent(c.share), c.percent) << c.share;
+}
+
 TEST_F(ClassroomGameStateTest, ALearningPlanLevelReportsOnlyToThePlan) {
   state->SetLaunchMode(LaunchMode::LearningPlan);
   state->OnStart();
@@ -232,13 +251,15 @@ TEST_F(ClassroomGameStateTest, ALearningPlanLevelReportsOnlyToThePlan) {
     bool finish;
     std::vector<bool> reported;
   };
-  for (const Case& c : std::vector<Case>{{"finished", true, {true}}, {"left early", false, {false}}}) {
+  for (const Case& c :
+       std::vector<Case>{{"finished", true, {true}}, {"left early", false, {false}}}) {
     auto level = std::make_shared<ClassroomLevelData>();
     level->Id = "Learning Program";
     level->Result = 1;
     level->Activities.resize(1);
     std::vector<bool> reported;
-    state->SelectLevel(level, std::string("Math"), [&](bool completed) { reported.push_back(completed); });
+    state->SelectLevel(level, std::string("Math"),
+                       [&](bool completed) { reported.push_back(completed); });
     const auto running = levels.back();
     EXPECT_TRUE(running->SkipResultsWindow) << c.name;
     EXPECT_EQ(running->OverrideSectionId, std::optional<std::string>("Math")) << c.name;
@@ -260,6 +281,33 @@ TEST_F(ClassroomGameStateTest, WithoutItsContentTheClassroomGoesBackToTheMenu) {
   // Headless there is no check-connection window to wait for: it counts as closed.
   EXPECT_EQ(menus, 1);
   state->OnStop();
+}
+
+TEST_F(ClassroomGameStateTest, MusicOfTheSameClipGoesOnAcrossScreens) {
+  const auto clip = Platform::AudioClip::Create("theme", 10000, 1, 1000);
+  auto map = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+  map->Data.Clip = clip;
+  map->Data.IsLooping = true;
+  auto level = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+  level->Data.Clip = clip;
+  auto other = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+  other->Data.Clip = Platform::AudioClip::Create("other", 10000, 1, 1000);
+
+  state->PlayMusic(map);
+  StepSeconds(0.5f);
+  const auto source = Quarn::Sound::SoundPlayer::Instance()->MusicAudioSource();
+  ASSERT_TRUE(source);
+  const float playedFor = source->Time();
+  ASSERT_GT(playedFor, 0.0f);
+  state->PlayMusic(level);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_FLOAT_EQ(source->Time(), playedFor) << "not restarted";
+
+  state->PlayMusic(other);
+  EXPECT_EQ(source->Clip(), other->Data.Clip);
+  EXPECT_LT(source->Time(), playedFor);
+  state->StopMusic();
+  EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(ClassroomGameStateTest, NoLevelDataStartsNothing) {

@@ -19,7 +19,8 @@ using Property = ClassroomLevelDescriptor::Activity::Property;
 class ClassroomLearningPlanLevelTest : public Platform::Testing::EngineTest {
  protected:
   Platform::Ref<ClassroomLearningPlanLevelDescriptor> Descriptor(std::vector<Property> properties) {
-    auto descriptor = Platform::ScriptableObject::CreateInstance<ClassroomLearningPlanLevelDescriptor>();
+    auto descriptor =
+        Platform::ScriptableObject::CreateInstance<ClassroomLearningPlanLevelDescriptor>();
     descriptor->_level = Quarn::Engine::AssetReference<ClassroomActivityDescriptor>(
         "Assets/Classroom/Assets/Activities/MathCountBananas.asset");
     descriptor->_properties = std::move(properties);
