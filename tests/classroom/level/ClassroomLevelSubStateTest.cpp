@@ -51,9 +51,8 @@ class ClassroomLevelSubStateTest : public Platform::Testing::EngineTest {
     return state;
   }
 
-  void Accept(ClassroomLevelSubState& state) {
-    (void)state, neighbours->screen->commands.OnAccept();
-  }
+  // The accept button of the level screen.
+  void Accept(ClassroomLevelSubState&) { neighbours->screen->commands.OnAccept(); }
   void AcceptAll(ClassroomLevelSubState& state, int times) {
     for (int i = 0; i < times; ++i) Accept(state);
   }
