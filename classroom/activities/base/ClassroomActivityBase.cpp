@@ -8,6 +8,7 @@
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/base/ClassroomActivityDescriptor.h"
 #include "classroom/level/ClassroomLevelViewController.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
 #include "framework/core/tasks/ITask.h"
 #include "framework/engine/sound/AudioTask.h"
@@ -1010,12 +1011,22 @@ void ClassroomActivityBase::MosselNono() {
 
 void ClassroomActivityBase::MosselFun() {
   PlayMosselFunSound();
-  _mossel->SetTrigger("Fun");
+  TriggerMossel("Fun");
 }
 
 void ClassroomActivityBase::MosselSad() {
   PlayMosselSadSound();
-  _mossel->SetTrigger("Sad");
+  TriggerMossel("Sad");
+}
+
+void ClassroomActivityBase::TriggerMossel(std::string_view trigger) {
+  // A view without its mascot is a content fault: the reaction is skipped, the lesson goes on.
+  if (!_mossel) {
+    Quarn::LogUtil::LogError(
+        *this, "The mascot is missing for its \"" + std::string(trigger) + "\" reaction.");
+    return;
+  }
+  _mossel->SetTrigger(trigger);
 }
 
 void ClassroomActivityBase::PlayMosselFunSound() {

@@ -320,7 +320,7 @@ bool MathMakeMathrackOneMoreOneLess::StopTutorialCoroutine() {
 Routine MathMakeMathrackOneMoreOneLess::OnFirstFail() {
   co_await Platform::WaitSeconds{1.0f};
   for (const Ref<Platform::GameObject>& banana : _upperBananas) {
-    if (banana) TweenUtil::PingAndOutline(banana);
+    if (BananaChild(banana, TweenUtil::OutlineName)) TweenUtil::PingAndOutline(banana);
     co_await Platform::WaitSeconds{0.3f};
   }
   co_await Platform::WaitSeconds{GetPropertyFloat("bananaHighlightDuration", 4.0f)};
@@ -357,7 +357,7 @@ Routine MathMakeMathrackOneMoreOneLess::OnSecondFail() {
   const std::int32_t h = _isOneLess ? _correctAnswer : _correctAnswer - 1;
   for (std::int32_t i = 0; i < h; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    if (index < _upperBananas.size() && _upperBananas[index]) {
+    if (index < _upperBananas.size() && BananaChild(_upperBananas[index], TweenUtil::OutlineName)) {
       TweenUtil::PingAndOutline(_upperBananas[index]);
     }
     if (index < _helpNumbers.size()) SelectTile(_helpNumbers[index]);
