@@ -28,6 +28,7 @@
 #include "classroom/navigation/ClassroomSectionMapConfig.h"
 #include "classroom/navigation/ClassroomSectionsListView.h"
 #include "classroom/navigation/ClassroomSectionsListViewController.h"
+#include "framework/engine/sound/AudioClipSound.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
