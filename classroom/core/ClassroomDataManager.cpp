@@ -12,7 +12,7 @@ namespace Velmoor::App::Classroom {
 
 namespace {
 
-constexpr const char* kFirstLevelId = "MathBlock1Level1";
+constexpr const char* kClassroomFirstLevelId = "MathBlock1Level1";
 
 }  // namespace
 
@@ -231,7 +231,7 @@ bool ClassroomDataManager::IsInTutorialStep(Classroom::TutorialStep step) {
     for (const auto& block : section->Blocks) {
       if (!block) continue;
       for (const auto& level : block->Levels) {
-        if (level && level->Result >= 0 && level->Id != kFirstLevelId) {
+        if (level && level->Result >= 0 && level->Id != kClassroomFirstLevelId) {
           _tutorialStep->SetValue(Classroom::TutorialStep::Completed);
           return false;
         }

@@ -38,7 +38,7 @@ namespace Velmoor::App::Classroom::detail {
 namespace {
 
 template <class V>
-void RegisterOrderedMapConverter() {
+void RegisterClassroomOrderedMapConverter() {
   Base::Json::RegisterConverter<OrderedMap<V>>(
       [](const OrderedMap<V>& map) {
         nlohmann::json pairs = nlohmann::json::array();
@@ -59,7 +59,7 @@ void RegisterOrderedMapConverter() {
       });
 }
 
-void RegisterDescriptors(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomDescriptorRecords(Base::Reflection::ModuleBuilder& m) {
   m.Enum<ClassroomLevelIcon>("Velmoor.App.Classroom.ClassroomLevelIcon")
       .Value(ClassroomLevelIcon::Video, "Video")
       .Value(ClassroomLevelIcon::Song, "Song")
@@ -111,7 +111,7 @@ void RegisterDescriptors(Base::Reflection::ModuleBuilder& m) {
       .Field("ComingSoon", &ListDescriptor::Section::ComingSoon);
 }
 
-void RegisterConfigs(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomConfigAssets(Base::Reflection::ModuleBuilder& m) {
   Quarn::Engine::RegisterAssetReference<ClassroomSectionMapConfig>(m);
 
   m.Class<ClassroomSectionConfig>("Velmoor.App.Classroom.ClassroomSectionConfig")
@@ -165,7 +165,7 @@ void RegisterConfigs(Base::Reflection::ModuleBuilder& m) {
       .Field("MessageTid", &ClassroomConfig::Push::MessageTid);
 }
 
-void RegisterMapLayout(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomMapLayoutRecords(Base::Reflection::ModuleBuilder& m) {
   using BlockData = ClassroomSectionMapBlockData;
   m.Class<BlockData>("Velmoor.App.Classroom.ClassroomSectionMapBlockData")
       .DefaultConstructor()
@@ -204,7 +204,7 @@ void RegisterMapLayout(Base::Reflection::ModuleBuilder& m) {
       .Field("Blocks", &ClassroomSectionMapData::Blocks);
 }
 
-void RegisterRuntimeRecords(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomRuntimeRecords(Base::Reflection::ModuleBuilder& m) {
   m.Class<ClassroomLevelData>("Velmoor.App.Classroom.ClassroomLevelData")
       .DefaultConstructor()
       .Field("Id", &ClassroomLevelData::Id)
@@ -246,7 +246,7 @@ void RegisterRuntimeRecords(Base::Reflection::ModuleBuilder& m) {
       .Value(TutorialStep::Completed, "Completed");
 }
 
-void RegisterSaveData(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomSaveRecords(Base::Reflection::ModuleBuilder& m) {
   using Save = ClassroomSaveData;
   m.Class<Save>("Velmoor.App.Classroom.ClassroomSaveData")
       .Base<Rarerar::Data::DataBase>()
@@ -274,13 +274,13 @@ void RegisterSaveData(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterClassroomDataTypes(Base::Reflection::ModuleBuilder& module) {
-  RegisterOrderedMapConverter<bool>();
-  RegisterOrderedMapConverter<std::string>();
-  RegisterDescriptors(module);
-  RegisterConfigs(module);
-  RegisterMapLayout(module);
-  RegisterRuntimeRecords(module);
-  RegisterSaveData(module);
+  RegisterClassroomOrderedMapConverter<bool>();
+  RegisterClassroomOrderedMapConverter<std::string>();
+  RegisterClassroomDescriptorRecords(module);
+  RegisterClassroomConfigAssets(module);
+  RegisterClassroomMapLayoutRecords(module);
+  RegisterClassroomRuntimeRecords(module);
+  RegisterClassroomSaveRecords(module);
 }
 
 }  // namespace Velmoor::App::Classroom::detail
