@@ -111,9 +111,10 @@ void ActivityTest::SetUp() {
   ActivityJournal().clear();
   ClassroomActivityBase::ResetPhraseQueue();
 
-  previousDevice_ = Platform::Device::SetAudio(
-      std::make_shared<Platform::Device::RecordingDeviceAudio>(7.0f));
-  const auto mixer = Platform::AudioMixer::Parse("Mixer", activity_fixture_parts::kActivityTestMixer);
+  previousDevice_ =
+      Platform::Device::SetAudio(std::make_shared<Platform::Device::RecordingDeviceAudio>(7.0f));
+  const auto mixer =
+      Platform::AudioMixer::Parse("Mixer", activity_fixture_parts::kActivityTestMixer);
   const auto prefab = [this](const char* name) {
     auto object = CreateObject(name);
     object->SetActive(false);

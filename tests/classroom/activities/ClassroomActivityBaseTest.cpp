@@ -46,9 +46,7 @@ class ActivityBaseTest : public ActivityTest {
             Platform::ScriptableObject::CreateInstance<JournalDescriptorEvent>()});
     activity = MakeActivity<ProbeActivity>();
   }
-  void Show(ClassroomActivityData data = DataWith()) {
-    activity->Show(screen, descriptor, data);
-  }
+  void Show(ClassroomActivityData data = DataWith()) { activity->Show(screen, descriptor, data); }
   // Steps until the queue is silent; the time it took.
   float StepUntilSilent() {
     float elapsed = 0.0f;
@@ -69,7 +67,9 @@ class ActivityBaseTest : public ActivityTest {
                 lines.end());
     return lines;
   }
-  std::size_t EffectCount() const { return static_cast<std::size_t>(screenView->_additionalEffect->ChildCount()); }
+  std::size_t EffectCount() const {
+    return static_cast<std::size_t>(screenView->_additionalEffect->ChildCount());
+  }
 
   Platform::Ref<ClassroomActivityDescriptor> descriptor;
   Platform::Ref<ProbeActivity> activity;
@@ -137,9 +137,9 @@ TEST_F(ActivityBaseTest, CloseAndDestroyStopsThePhrasesAndDestroysTheObject) {
 
 TEST_F(ActivityBaseTest, AnEmptyExplanationCountsAsCompletedAtOnce) {
   Show();
-  EXPECT_NE(std::find(ActivityJournal().begin(), ActivityJournal().end(),
-                      "OnTaskExplanationCompleted"),
-            ActivityJournal().end());
+  EXPECT_NE(
+      std::find(ActivityJournal().begin(), ActivityJournal().end(), "OnTaskExplanationCompleted"),
+      ActivityJournal().end());
 }
 
 // ---- parameters ------------------------------------------------------------------------------

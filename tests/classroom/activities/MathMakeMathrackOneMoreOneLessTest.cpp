@@ -71,9 +71,9 @@ class BananasTest : public ActivityTest {
     return sign->Transform();
   }
   void Show(int number, bool oneLess) {
-    bananas->Show(screen, {},
-                  DataWith({{"number", std::to_string(number)},
-                            {"oneLess", oneLess ? "true" : "false"}}));
+    bananas->Show(
+        screen, {},
+        DataWith({{"number", std::to_string(number)}, {"oneLess", oneLess ? "true" : "false"}}));
     StepSeconds(0.7f);  // the signs' flips
   }
   static std::string SignText(const Ref<Platform::Transform>& sign) {
@@ -119,8 +119,8 @@ TEST_F(BananasTest, OneMoreThanThreeHangsThreeUpperBananasAndAsksForFour) {
     int hung;
     ResultType result;
   };
-  for (const Case c : {Case{3, ResultType::Failed}, Case{4, ResultType::Completed},
-                       Case{5, ResultType::Failed}}) {
+  for (const Case c :
+       {Case{3, ResultType::Failed}, Case{4, ResultType::Completed}, Case{5, ResultType::Failed}}) {
     SCOPED_TRACE(c.hung);
     HangFromBasket(c.hung - bananas->BananasOnRopeCount());
     EXPECT_EQ(bananas->BananasOnRopeCount(), c.hung);
