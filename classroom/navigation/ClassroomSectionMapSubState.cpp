@@ -213,8 +213,12 @@ void ClassroomSectionMapSubState::DownloadBundlesForLevel(const LevelViewRef& le
   _neighbours->InsertTutorialLevelIfNeeded(data);
   const std::vector<std::string> bundles = GetLevelBundles(*data);
   if (bundles.empty()) return;
-  const auto neighbours = _neighbours;
-  data->DownloadBundlesChecker = [neighbours, bundles] { return neighbours->GetBundlesState(bundles); };
+  // The level record outlives the map: it must not keep the neighbours alive.
+  const std::weak_ptr<IClassroomSectionMapNeighbours> neighbours = _neighbours;
+  data->DownloadBundlesChecker = [neighbours, bundles] {
+    const auto live = neighbours.lock();
+    return (live ? live : IClassroomSectionMapNeighbours::Find())->GetBundlesState(bundles);
+  };
   if (data->DownloadBundlesChecker().IsDownloaded() || data->DownloadingInProgress) return;
   for (const std::string& bundle : bundles) _neighbours->ForceDownloadBundle(bundle);
   level->StartUpdateDownloadingState();

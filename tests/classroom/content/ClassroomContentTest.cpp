@@ -214,8 +214,9 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
       const auto& level = block->Data.Levels[l];
       EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
       EXPECT_EQ(level->PreviousLevelId, l == 0 ? level->Id : blocks[b].Levels[l - 1].Id);
-      if (const auto found = types.find(level->Id); found != types.end())
+      if (const auto found = types.find(level->Id); found != types.end()) {
         EXPECT_EQ(level->Type, found->second) << level->Id;
+      }
     }
     EXPECT_EQ(block->Data.Levels.back()->Type, Type::Exam);
   }

@@ -13,7 +13,7 @@
 #include "tests/classroom/navigation/SectionMapTestSupport.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace MapSubStateCases {
 
 using LevelType = ClassroomSectionMapBlockData::LevelType;
 using Animation = ClassroomMapMosselView::Animation;
@@ -276,5 +276,5 @@ TEST_F(SectionMapSubStateTest, AnExamFinishedShortOfFullMarksWarnsInsteadOfStars
   EXPECT_FALSE(exam->TotemAnimator->GetBool("StarsShowAnimated"));
 }
 
-}  // namespace
+}  // namespace MapSubStateCases
 }  // namespace Velmoor::App::Classroom::Testing
