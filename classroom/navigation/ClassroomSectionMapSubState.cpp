@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "classroom/core/ClassroomData.h"
 #include "classroom/core/ClassroomDescriptors.h"
@@ -276,8 +277,7 @@ void ClassroomSectionMapSubState::PlayReturnEffects() {
 
 void ClassroomSectionMapSubState::Stop() {
   _enteringLevel = false;
-  if (const auto controller = std::move(_viewController)) controller->Close();
-  _viewController = nullptr;
+  if (const auto controller = std::exchange(_viewController, nullptr)) controller->Close();
   if (_view) {
     _view->Dispose();
     Platform::Object::Destroy(_view->GameObject());
