@@ -9,6 +9,7 @@
 #include "classroom/detail/ClassroomTypeParts.h"
 #include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/StartAttribute.h"
+#include "framework/engine/assets/AssetRegistration.h"
 #include "shell/app/context/GameContentAttribute.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/app/services/IClassroomService.h"
@@ -48,6 +49,8 @@ void RegisterClassroomCoreTypes(Base::Reflection::ModuleBuilder& module) {
       .Attr<GameStateAttribute>()
       .DefaultConstructor();
 
+  // The plan level's document fills its typed reference to the activity descriptor.
+  Quarn::Engine::RegisterAssetReference<ClassroomActivityDescriptor>(module);
   module
       .Class<ClassroomLearningPlanLevelDescriptor>(
           "Velmoor.App.Classroom.ClassroomLearningPlanLevelDescriptor")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "classroom/core/ClassroomData.h"
 #include "classroom/core/ClassroomDescriptors.h"
@@ -213,8 +214,12 @@ void ClassroomSectionMapSubState::DownloadBundlesForLevel(const LevelViewRef& le
   _neighbours->InsertTutorialLevelIfNeeded(data);
   const std::vector<std::string> bundles = GetLevelBundles(*data);
   if (bundles.empty()) return;
-  const auto neighbours = _neighbours;
-  data->DownloadBundlesChecker = [neighbours, bundles] { return neighbours->GetBundlesState(bundles); };
+  // The level record outlives the map: it must not keep the neighbours alive.
+  const std::weak_ptr<IClassroomSectionMapNeighbours> neighbours = _neighbours;
+  data->DownloadBundlesChecker = [neighbours, bundles] {
+    const auto live = neighbours.lock();
+    return (live ? live : IClassroomSectionMapNeighbours::Find())->GetBundlesState(bundles);
+  };
   if (data->DownloadBundlesChecker().IsDownloaded() || data->DownloadingInProgress) return;
   for (const std::string& bundle : bundles) _neighbours->ForceDownloadBundle(bundle);
   level->StartUpdateDownloadingState();
@@ -272,8 +277,7 @@ void ClassroomSectionMapSubState::PlayReturnEffects() {
 
 void ClassroomSectionMapSubState::Stop() {
   _enteringLevel = false;
-  if (const auto controller = std::move(_viewController)) controller->Close();
-  _viewController = nullptr;
+  if (const auto controller = std::exchange(_viewController, nullptr)) controller->Close();
   if (_view) {
     _view->Dispose();
     Platform::Object::Destroy(_view->GameObject());

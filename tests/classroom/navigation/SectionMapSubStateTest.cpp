@@ -13,7 +13,7 @@
 #include "tests/classroom/navigation/SectionMapTestSupport.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace MapSubStateCases {
 
 using LevelType = ClassroomSectionMapBlockData::LevelType;
 using Animation = ClassroomMapMosselView::Animation;
@@ -74,10 +74,11 @@ TEST_F(SectionMapSubStateTest, StartShowsTheCurrentBlockAndOpensTheTitledWindow)
   StepSeconds(3.0f);
   EXPECT_TRUE(selected_.empty());
 
-  // Close goes back to the list.
-  neighbours_->Controller->CommandClose();
+  // The close button goes back to the list, with the classroom's button sound.
+  neighbours_->Controller->Informer()->OnCloseButtonClicked();
   EXPECT_EQ(backs_, 1);
   EXPECT_FALSE(map->ViewController());
+  EXPECT_EQ(neighbours_->Sounds, std::vector<std::string>{"button_ui"});
 }
 
 TEST_F(SectionMapSubStateTest, InTheFirstTutorialStepTheMapTapsTheFirstLevelItself) {
@@ -276,5 +277,5 @@ TEST_F(SectionMapSubStateTest, AnExamFinishedShortOfFullMarksWarnsInsteadOfStars
   EXPECT_FALSE(exam->TotemAnimator->GetBool("StarsShowAnimated"));
 }
 
-}  // namespace
+}  // namespace MapSubStateCases
 }  // namespace Velmoor::App::Classroom::Testing

@@ -173,6 +173,9 @@ Ref<ClassroomSectionMapView> SectionMapTest::MakeMapViewTemplate() {
   view->LeftCameraPoint = CreateObject("Left", camera->Transform())->Transform();
   view->RighCameratPoint = CreateObject("Right", camera->Transform())->Transform();
   view->BlockPrefab = blockTemplate_;
+  // The map's camera bounds are in the view's own space: the template stays at the origin.
+  root->SetParent(nullptr, false);
+  root->SetPosition({0.0f, 0.0f, 0.0f});
   return view;
 }
 

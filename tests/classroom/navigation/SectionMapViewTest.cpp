@@ -13,7 +13,7 @@
 #include "tests/classroom/navigation/SectionMapTestSupport.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace MapViewCases {
 
 using Animation = ClassroomMapMosselView::Animation;
 
@@ -45,7 +45,7 @@ TEST_F(SectionMapViewTest, WithoutABlockIdEveryBlockIsLaidOutAfterThePrevious) {
   EXPECT_TRUE(section_->Blocks[1]->Locked);
   // Bounds: extents Width / 2 + view width / 2 - 1, centre at the blocks' parent + Width / 2.
   const auto bounds = view->MapCamera->GetComponent<Lib::Cameras::BoundedCamera>()->CameraBounds;
-  const float viewWidth = 2.0f * 5.0f * 2.0f;
+  const float viewWidth = 2.0f * 5.0f * view->MapCamera->Aspect();
   EXPECT_FLOAT_EQ(bounds.Extents().x, 23.23f / 2.0f + viewWidth / 2.0f - 1.0f);
   EXPECT_FLOAT_EQ(bounds.Center().x, view->BlocksParent->LocalPosition().x + 23.23f / 2.0f);
   // The camera's edge markers sit at the view's edges.
@@ -172,5 +172,5 @@ TEST_F(SectionMapViewTest, TheHandPointsAtTheLastAvailableLevelAfterInactivity) 
   EXPECT_EQ(clicks_, std::vector<std::string>{"MathBlock1Level2"});
 }
 
-}  // namespace
+}  // namespace MapViewCases
 }  // namespace Velmoor::App::Classroom::Testing

@@ -18,7 +18,7 @@
 #include "tests/classroom/navigation/SectionMapTestSupport.h"
 
 namespace Velmoor::App::Classroom::Testing {
-namespace {
+namespace MapViewsCases {
 
 using LevelType = ClassroomSectionMapBlockData::LevelType;
 using Style = ClassroomSectionMapLevelView::StyleType;
@@ -154,6 +154,7 @@ TEST_F(SectionMapViews, TotemPlaysTheStarsShowOnlyForMoreWholeStars) {
   EXPECT_EQ(task->TotemAnimator->GetInteger("Stars_count"), 2);
 
   task->TotemAnimator->SetInteger("Stars_count", 0);
+  task->TotemAnimator->SetBool("StarsShowAnimated", false);
   Level("Task")->Result = 90;
   task->TurnOnStarsEffect(80);
   EXPECT_EQ(task->TotemAnimator->GetInteger("Stars_count"), 0);
@@ -301,5 +302,5 @@ TEST_F(SectionMapViews, AMarkerPassesTapsAndIgnoresThemWithoutALevel) {
   EXPECT_TRUE(ExpectLog("OnPointerClick A"));
 }
 
-}  // namespace
+}  // namespace MapViewsCases
 }  // namespace Velmoor::App::Classroom::Testing

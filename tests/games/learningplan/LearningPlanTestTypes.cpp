@@ -1,10 +1,11 @@
 // The program's types, before any test: the shell's and the plan's module as the app registers
-// them, the alphabet, numbers and colouring games' (the shipped plan holds their levels), then the
-// fake games. Nothing else of the app's module list.
+// them, the alphabet, numbers and colouring games' and the classroom's (the shipped plan holds
+// their levels), then the fake games. Nothing else of the app's module list.
 
 #include <gtest/gtest.h>
 
 #include "base/reflection/Registry.h"
+#include "classroom/ClassroomGameTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
@@ -23,6 +24,7 @@ class PlanTypesEnvironment final : public ::testing::Environment {
     Alphabet::RegisterAlphabetGameTypes(Base::Reflection::Registry::Global());
     Numbers::RegisterNumbersGameTypes(Base::Reflection::Registry::Global());
     Artgame::RegisterArtgameGameTypes(Base::Reflection::Registry::Global());
+    Classroom::RegisterClassroomGameTypes(Base::Reflection::Registry::Global());
     RegisterFakeGames();
   }
 };
