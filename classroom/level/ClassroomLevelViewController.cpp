@@ -10,10 +10,12 @@
 #include "framework/engine/sound/Sound.h"
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
@@ -137,7 +139,16 @@ void ClassroomLevelBubbleInformer::TakeTextColor() {
 
 void ClassroomLevelBubbleInformer::PlaceAndShow(const Platform::Vector3& viewportPosition,
                                                 float direction) {
-  if (auto camera = LevelScreenCamera()) {
+  // An overlay canvas lays its children out in screen pixels; any other is seen by a camera.
+  Ref<Platform::Canvas> canvas = GetComponentInParent<Platform::Canvas>();
+  if (canvas) canvas = canvas->RootCanvas();
+  if (canvas && canvas->RenderMode() == Platform::RenderMode::ScreenSpaceOverlay) {
+    Transform()->SetPosition(Platform::Vector3(
+        viewportPosition.x * static_cast<float>(Platform::Screen::Width()),
+        viewportPosition.y * static_cast<float>(Platform::Screen::Height()),
+        Transform()->Position().z));
+  } else if (auto camera = canvas && canvas->WorldCamera() ? canvas->WorldCamera()
+                                                          : LevelScreenCamera()) {
     Platform::Vector3 world = camera->ViewportToWorldPoint(viewportPosition);
     // The bubble stays on its canvas plane.
     world.z = Transform()->Position().z;

@@ -539,12 +539,13 @@ void ClassroomActivityBase::PlayGoodbyeFailurePhrase(Base::Action<> onEnd) {
 // ----------------------------------------------------------------------------------
 
 void ClassroomActivityBase::ShowHelpHand(const Vector3& pos, std::optional<float> scale) {
-  if (_helpHandClone) {
-    _helpHandClone->SetActive(true);
-  } else {
+  if (!_helpHandClone) {
+    if (!_helpHand) return;
     _helpHandClone = Platform::Object::Instantiate(_helpHand, Transform(), false);
     _helpHandInitialScale = _helpHandClone->Transform()->LocalScale();
   }
+  // A template kept hidden in its view makes a hidden clone.
+  _helpHandClone->SetActive(true);
   _helpHandClone->Transform()->SetPosition(pos);
   _helpHandClone->Transform()->SetLocalScale(scale ? _helpHandInitialScale * *scale
                                                    : _helpHandInitialScale);
@@ -597,12 +598,12 @@ Routine ClassroomActivityBase::WaitMovingHandRoutine(Vector3 startPosition, Vect
 
 Routine ClassroomActivityBase::WaitMovingHandRoutineOnce(Vector3 startPosition, Vector3 endPosition,
                                                          float duration, float scale) {
-  if (_movingHandClone) {
-    _movingHandClone->SetActive(true);
-  } else {
+  if (!_movingHandClone) {
+    if (!_movingHelpHand) co_return;
     _movingHandClone = Platform::Object::Instantiate(_movingHelpHand, Transform(), false);
     _movingHandClone->Transform()->SetLocalScale({scale, scale, scale});
   }
+  _movingHandClone->SetActive(true);
   const Ref<Platform::Transform> hand = _movingHandClone->Transform();
   hand->SetPosition(startPosition);
   _movingHandTween =

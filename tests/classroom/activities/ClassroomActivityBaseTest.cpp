@@ -135,6 +135,35 @@ TEST_F(ActivityBaseTest, CloseAndDestroyStopsThePhrasesAndDestroysTheObject) {
             ActivityJournal().end());
 }
 
+TEST_F(ActivityBaseTest, HandsFromHiddenTemplatesShowWhenAsked) {
+  // View templates keep their hands hidden until an activity points with them.
+  const auto hiddenTemplate = [](const char* name) {
+    Platform::Ref<Platform::GameObject> hand = Platform::GameObject::Create(name);
+    hand->SetActive(false);
+    return hand;
+  };
+  activity->_helpHand = hiddenTemplate("Hand");
+  activity->_movingHelpHand = hiddenTemplate("MovingHand");
+  Show();
+
+  activity->ShowHelpHand(Platform::Vector3(1.0f, 2.0f, 0.0f));
+  const Platform::Ref<Platform::Transform> hand = activity->Transform()->Find("Hand");
+  ASSERT_TRUE(hand);
+  EXPECT_TRUE(hand->GameObject()->ActiveSelf());
+  activity->StopHelpHand();
+  EXPECT_FALSE(hand->GameObject()->ActiveSelf());
+
+  activity->StartWaitingMovingHand(Platform::Vector3(0.0f, 0.0f, 0.0f),
+                                   Platform::Vector3(3.0f, 0.0f, 0.0f), 0.0f, 1.0f, 1.0f, 1.0f);
+  Step();
+  const Platform::Ref<Platform::Transform> moving =
+      activity->Transform()->Find("MovingHand");
+  ASSERT_TRUE(moving);
+  EXPECT_TRUE(moving->GameObject()->ActiveSelf());
+  activity->StopMovingHand();
+  EXPECT_FALSE(moving->GameObject()->ActiveSelf());
+}
+
 TEST_F(ActivityBaseTest, AnEmptyExplanationCountsAsCompletedAtOnce) {
   Show();
   EXPECT_NE(

@@ -10,7 +10,9 @@
 #include "classroom/level/ClassroomLevelViewController.h"
 #include "framework/storage/localization/LocalizedRichText.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/graphics/Image.h"
@@ -439,6 +441,15 @@ TEST_F(LevelScreenTest, HidingAHiddenBubbleCallsNothing) {
   controller->HideBubble([&hidden] { ++hidden; });
   StepSeconds(0.5f);
   EXPECT_EQ(hidden, 0);
+}
+
+TEST_F(LevelScreenTest, OnAnOverlayCanvasTheBubbleStandsAtTheViewportPointInPixels) {
+  const auto canvas = root->AddComponent<Platform::Canvas>();
+  canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceOverlay);
+  controller->ShowBubble(Platform::Vector3(0.25f, 0.75f, 0.0f), 1.0f, "Hi");
+  const Platform::Vector3 at = view->_bubble->Transform()->Position();
+  EXPECT_FLOAT_EQ(at.x, 0.25f * static_cast<float>(Platform::Screen::Width()));
+  EXPECT_FLOAT_EQ(at.y, 0.75f * static_cast<float>(Platform::Screen::Height()));
 }
 
 TEST_F(LevelScreenTest, ABubbleFadesInWithItsTextAndOutAgain) {
