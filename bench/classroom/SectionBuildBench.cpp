@@ -20,7 +20,8 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Engine.h"
 
-namespace {
+// Named, so that its helpers do not meet the other classroom benchmarks' in a unity batch.
+namespace SectionBuildBench {
 
 using namespace Velmoor::App::Classroom;
 
@@ -124,4 +125,4 @@ void BM_LinkA100LevelSectionToItsMap(benchmark::State& state) {
 }
 BENCHMARK(BM_LinkA100LevelSectionToItsMap)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace SectionBuildBench

@@ -9,8 +9,8 @@ namespace Velmoor::App::Classroom {
 namespace {
 
 const ClassroomSectionMapBlockConfig* FindListBlockConfig(const ClassroomSectionConfig& config,
-                                                      const std::string& blockId,
-                                                      std::size_t* index = nullptr) {
+                                                          const std::string& blockId,
+                                                          std::size_t* index = nullptr) {
   for (std::size_t i = 0; i < config.Blocks.size(); ++i) {
     const ClassroomSectionMapBlockConfig* block = config.Blocks[i].Get();
     if (block != nullptr && block->Data.Id == blockId) {

@@ -12,15 +12,16 @@ namespace Velmoor::App::Classroom {
 
 namespace {
 
-constexpr const char* kFirstLevelId = "MathBlock1Level1";
+constexpr const char* kClassroomFirstLevelId = "MathBlock1Level1";
 
 }  // namespace
 
 ClassroomDataManager::ClassroomDataManager(ConfigSource config,
                                            std::shared_ptr<Quarn::Storage::IStorageService> storage)
     : _config(std::move(config)),
-      _storage(storage ? std::move(storage)
-                       : std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(FileName)) {
+      _storage(storage
+                   ? std::move(storage)
+                   : std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(FileName)) {
   _sectionsListData = std::make_unique<Setting<std::shared_ptr<ClassroomSectionsListData>>>(
       "Account.ClassroomLastSectionsListData", nullptr, _storage);
   _sectionsData = std::make_unique<Setting<std::shared_ptr<SectionsMap>>>(
@@ -158,15 +159,15 @@ void ClassroomDataManager::ActualizeSectionData(const std::string& sectionId) {
                                  level->Id + " not found!");
         continue;
       }
-      if (mapLevel->Type == ClassroomSectionMapBlockData::LevelType::Exam &&
-          level->Result == 100 && !block->Completed) {
+      if (mapLevel->Type == ClassroomSectionMapBlockData::LevelType::Exam && level->Result == 100 &&
+          !block->Completed) {
         SetBlockCompleted(block->Id, sectionId, true);
       }
       level->MapLevel = mapLevel;
       // A level naming itself is the first of its road, not its own predecessor.
       const bool hasPrevious = mapLevel->PreviousLevelId != level->Id;
-      level->PreviousMapLevel = hasPrevious ? mapBlock->GetLevel(mapLevel->PreviousLevelId)
-                                            : nullptr;
+      level->PreviousMapLevel =
+          hasPrevious ? mapBlock->GetLevel(mapLevel->PreviousLevelId) : nullptr;
       const std::shared_ptr<ClassroomLevelData> previous =
           hasPrevious ? block->GetLevel(mapLevel->PreviousLevelId) : nullptr;
       level->PreviousLevelData = previous;
@@ -217,7 +218,8 @@ void ClassroomDataManager::CompleteCurrentBlockInSectionList() {
   const std::optional<std::string> blockId = CurrentBlockId();
   const std::shared_ptr<ClassroomSectionsListData> list = SectionsListData();
   if (!sectionId || !blockId || !list) return;
-  const std::shared_ptr<ClassroomSectionsListData::SectionData> entry = list->GetSection(*sectionId);
+  const std::shared_ptr<ClassroomSectionsListData::SectionData> entry =
+      list->GetSection(*sectionId);
   if (!entry) return;
   if (!entry->BlocksCompleted) entry->BlocksCompleted.emplace();
   entry->BlocksCompleted->Set(*blockId, true);
@@ -229,7 +231,7 @@ bool ClassroomDataManager::IsInTutorialStep(Classroom::TutorialStep step) {
     for (const auto& block : section->Blocks) {
       if (!block) continue;
       for (const auto& level : block->Levels) {
-        if (level && level->Result >= 0 && level->Id != kFirstLevelId) {
+        if (level && level->Result >= 0 && level->Id != kClassroomFirstLevelId) {
           _tutorialStep->SetValue(Classroom::TutorialStep::Completed);
           return false;
         }

@@ -4,6 +4,9 @@
 // links, remembered view states, download state, the list's Config) are not declared, so they
 // are never written and read back empty.
 //
+// The activity records these hold (ClassroomActivityData, ClassroomActivityResult) are declared
+// by the activity framework's part, which runs first.
+//
 // OrderedMap<V> is stored as a JSON array of [key, value] pairs, which keeps the order a JSON
 // object would lose: [["B1", true], ["B2", false]]. Reading takes the first of repeated keys.
 
@@ -15,8 +18,6 @@
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/reflection/Builder.h"
-#include "base/reflection/Registry.h"
-#include "classroom/activities/base/ClassroomActivityData.h"
 #include "classroom/core/ClassroomData.h"
 #include "classroom/core/ClassroomDataManager.h"
 #include "classroom/core/ClassroomDescriptors.h"
@@ -37,7 +38,7 @@ namespace Velmoor::App::Classroom::detail {
 namespace {
 
 template <class V>
-void RegisterOrderedMapConverter() {
+void RegisterClassroomOrderedMapConverter() {
   Base::Json::RegisterConverter<OrderedMap<V>>(
       [](const OrderedMap<V>& map) {
         nlohmann::json pairs = nlohmann::json::array();
@@ -46,7 +47,8 @@ void RegisterOrderedMapConverter() {
         return pairs;
       },
       [](const nlohmann::json& json) {
-        if (!json.is_array()) throw Base::FormatException("Expected an array of [key, value] pairs.");
+        if (!json.is_array())
+          throw Base::FormatException("Expected an array of [key, value] pairs.");
         OrderedMap<V> map;
         for (const nlohmann::json& pair : json) {
           if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string())
@@ -57,32 +59,7 @@ void RegisterOrderedMapConverter() {
       });
 }
 
-void RegisterActivityRecords(Base::Reflection::ModuleBuilder& m) {
-  // The activity framework declares these when it has them; declaring twice is an error.
-  const Base::Reflection::Registry& registry = m.GetRegistry();
-  if (registry.FindType(typeid(ClassroomActivityData)) == nullptr) {
-    m.Class<ClassroomActivityData>("Velmoor.App.Classroom.ClassroomActivityData")
-        .DefaultConstructor()
-        .Field("Id", &ClassroomActivityData::Id)
-        .Field("LevelId", &ClassroomActivityData::LevelId)
-        .Field("Config", &ClassroomActivityData::Config)
-        .Field("Properties", &ClassroomActivityData::Properties);
-  }
-  if (registry.FindType(typeid(ClassroomActivityResult)) == nullptr) {
-    m.Class<ClassroomActivityResult>("Velmoor.App.Classroom.ClassroomActivityResult")
-        .DefaultConstructor()
-        .Field("Result", &ClassroomActivityResult::Result)
-        .Field("Details", &ClassroomActivityResult::Details);
-    m.Enum<ClassroomActivityResult::ResultType>(
-         "Velmoor.App.Classroom.ClassroomActivityResult.ResultType")
-        .NestedIn<ClassroomActivityResult>()
-        .Value(ClassroomActivityResult::ResultType::Passed, "Passed")
-        .Value(ClassroomActivityResult::ResultType::Failed, "Failed")
-        .Value(ClassroomActivityResult::ResultType::Completed, "Completed");
-  }
-}
-
-void RegisterDescriptors(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomDescriptorRecords(Base::Reflection::ModuleBuilder& m) {
   m.Enum<ClassroomLevelIcon>("Velmoor.App.Classroom.ClassroomLevelIcon")
       .Value(ClassroomLevelIcon::Video, "Video")
       .Value(ClassroomLevelIcon::Song, "Song")
@@ -134,7 +111,7 @@ void RegisterDescriptors(Base::Reflection::ModuleBuilder& m) {
       .Field("ComingSoon", &ListDescriptor::Section::ComingSoon);
 }
 
-void RegisterConfigs(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomConfigAssets(Base::Reflection::ModuleBuilder& m) {
   Quarn::Engine::RegisterAssetReference<ClassroomSectionMapConfig>(m);
 
   m.Class<ClassroomSectionConfig>("Velmoor.App.Classroom.ClassroomSectionConfig")
@@ -188,7 +165,7 @@ void RegisterConfigs(Base::Reflection::ModuleBuilder& m) {
       .Field("MessageTid", &ClassroomConfig::Push::MessageTid);
 }
 
-void RegisterMapLayout(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomMapLayoutRecords(Base::Reflection::ModuleBuilder& m) {
   using BlockData = ClassroomSectionMapBlockData;
   m.Class<BlockData>("Velmoor.App.Classroom.ClassroomSectionMapBlockData")
       .DefaultConstructor()
@@ -227,7 +204,7 @@ void RegisterMapLayout(Base::Reflection::ModuleBuilder& m) {
       .Field("Blocks", &ClassroomSectionMapData::Blocks);
 }
 
-void RegisterRuntimeRecords(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomRuntimeRecords(Base::Reflection::ModuleBuilder& m) {
   m.Class<ClassroomLevelData>("Velmoor.App.Classroom.ClassroomLevelData")
       .DefaultConstructor()
       .Field("Id", &ClassroomLevelData::Id)
@@ -269,7 +246,7 @@ void RegisterRuntimeRecords(Base::Reflection::ModuleBuilder& m) {
       .Value(TutorialStep::Completed, "Completed");
 }
 
-void RegisterSaveData(Base::Reflection::ModuleBuilder& m) {
+void RegisterClassroomSaveRecords(Base::Reflection::ModuleBuilder& m) {
   using Save = ClassroomSaveData;
   m.Class<Save>("Velmoor.App.Classroom.ClassroomSaveData")
       .Base<Rarerar::Data::DataBase>()
@@ -297,14 +274,13 @@ void RegisterSaveData(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterClassroomDataTypes(Base::Reflection::ModuleBuilder& module) {
-  RegisterOrderedMapConverter<bool>();
-  RegisterOrderedMapConverter<std::string>();
-  RegisterActivityRecords(module);
-  RegisterDescriptors(module);
-  RegisterConfigs(module);
-  RegisterMapLayout(module);
-  RegisterRuntimeRecords(module);
-  RegisterSaveData(module);
+  RegisterClassroomOrderedMapConverter<bool>();
+  RegisterClassroomOrderedMapConverter<std::string>();
+  RegisterClassroomDescriptorRecords(module);
+  RegisterClassroomConfigAssets(module);
+  RegisterClassroomMapLayoutRecords(module);
+  RegisterClassroomRuntimeRecords(module);
+  RegisterClassroomSaveRecords(module);
 }
 
 }  // namespace Velmoor::App::Classroom::detail

@@ -12,22 +12,22 @@ namespace Velmoor::App::Classroom {
 
 namespace {
 
-const ClassroomSaveData::Section* FindSavedSection(const ClassroomSaveData* save,
-                                                   const std::string& sectionId) {
+const ClassroomSaveData::Section* FindClassroomSavedSection(const ClassroomSaveData* save,
+                                                            const std::string& sectionId) {
   if (save == nullptr || !save->Sections) return nullptr;
   const auto it = save->Sections->find(sectionId);
   return it == save->Sections->end() ? nullptr : &it->second;
 }
 
-const ClassroomSaveData::Block* FindSavedBlock(const ClassroomSaveData::Section* section,
-                                               const std::string& blockId) {
+const ClassroomSaveData::Block* FindClassroomSavedBlock(const ClassroomSaveData::Section* section,
+                                                        const std::string& blockId) {
   if (section == nullptr || !section->Blocks) return nullptr;
   const auto it = section->Blocks->find(blockId);
   return it == section->Blocks->end() ? nullptr : &it->second;
 }
 
-const ClassroomSaveData::Level* FindSavedLevel(const ClassroomSaveData::Block* block,
-                                               const std::string& levelId) {
+const ClassroomSaveData::Level* FindClassroomSavedLevel(const ClassroomSaveData::Block* block,
+                                                        const std::string& levelId) {
   if (block == nullptr || !block->Levels) return nullptr;
   const auto it = block->Levels->find(levelId);
   return it == block->Levels->end() ? nullptr : &it->second;
@@ -63,7 +63,8 @@ std::shared_ptr<ClassroomSectionsListData> ClassroomLoadingManager::GetSectionLi
     } else if (!entry.ComingSoon) {
       Quarn::LogUtil::LogError("Classroom section " + entry.Type + " has no descriptor");
     }
-    if (const ClassroomSaveData::Section* saved = FindSavedSection(save.get(), entry.Type)) {
+    if (const ClassroomSaveData::Section* saved =
+            FindClassroomSavedSection(save.get(), entry.Type)) {
       if (saved->Blocks) {
         for (const auto& [blockId, savedBlock] : *saved->Blocks)
           blocks.Set(blockId, savedBlock.Completed);
@@ -85,7 +86,8 @@ std::shared_ptr<ClassroomSectionData> ClassroomLoadingManager::GetSectionData(
     return section;
   }
   const std::shared_ptr<const ClassroomSaveData> save = _save ? _save() : nullptr;
-  const ClassroomSaveData::Section* savedSection = FindSavedSection(save.get(), descriptor->Type);
+  const ClassroomSaveData::Section* savedSection =
+      FindClassroomSavedSection(save.get(), descriptor->Type);
 
   section->Id = descriptor->Type;
   section->Type = descriptor->Type;
@@ -101,7 +103,8 @@ std::shared_ptr<ClassroomSectionData> ClassroomLoadingManager::GetSectionData(
     block->Id = blockDescriptor.Id;
     block->SectionId = blockDescriptor.SectionId;
     block->CompleteLevelStarPercent = blockDescriptor.CompleteLevelStarPercent;
-    const ClassroomSaveData::Block* savedBlock = FindSavedBlock(savedSection, blockDescriptor.Id);
+    const ClassroomSaveData::Block* savedBlock =
+        FindClassroomSavedBlock(savedSection, blockDescriptor.Id);
     if (savedBlock != nullptr) {
       block->Completed = savedBlock->Completed;
       block->CurrentGoals = savedBlock->Goals;
@@ -119,7 +122,8 @@ std::shared_ptr<ClassroomSectionData> ClassroomLoadingManager::GetSectionData(
       level->Icon = levelDescriptor.Icon;
       level->Just4fun = levelDescriptor.Just4fun;
       level->ComingSoon = levelDescriptor.ComingSoon;
-      const ClassroomSaveData::Level* savedLevel = FindSavedLevel(savedBlock, levelDescriptor.Id);
+      const ClassroomSaveData::Level* savedLevel =
+          FindClassroomSavedLevel(savedBlock, levelDescriptor.Id);
       level->Result = savedLevel != nullptr ? savedLevel->Result : -1;
       level->Activities.reserve(levelDescriptor.Activities.size());
       std::int32_t position = 0;

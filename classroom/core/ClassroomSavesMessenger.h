@@ -67,9 +67,7 @@ class ClassroomSavesMessenger {
     Platform::Tween retry;
   };
 
-  static const std::shared_ptr<Records>& Stored(State& state) {
-    return state.currentData->Value();
-  }
+  static const std::shared_ptr<Records>& Stored(State& state) { return state.currentData->Value(); }
 
   static void TryToSend(const std::shared_ptr<State>& state) {
     if (!state->currentData || !state->send) return;

@@ -18,28 +18,28 @@
 
 namespace Velmoor::App::Classroom::Testing {
 
-using LevelType = ClassroomSectionMapBlockData::LevelType;
+using DataMapLevelType = ClassroomSectionMapBlockData::LevelType;
 
 // One place on a block's map: id, previous level id, type.
-struct MapLevelSpec {
+struct MapPlace {
   std::string Id;
   std::string PreviousLevelId;
-  LevelType Type = LevelType::Required;
+  DataMapLevelType Type = DataMapLevelType::Required;
 };
 
 class ClassroomDataFixture : public Platform::Testing::EngineTest {
  protected:
   static Platform::Ref<ClassroomSectionMapBlockConfig> MakeBlockConfig(
-      const std::string& blockId, const std::vector<MapLevelSpec>& levels,
+      const std::string& blockId, const std::vector<MapPlace>& levels,
       bool comingSoon = false) {
     auto block = Platform::ScriptableObject::CreateInstance<ClassroomSectionMapBlockConfig>();
     block->Data.Id = blockId;
     block->CommingSoon = comingSoon;
-    for (const MapLevelSpec& spec : levels) {
+    for (const MapPlace& place : levels) {
       auto level = std::make_shared<ClassroomSectionMapBlockData::Level>();
-      level->Id = spec.Id;
-      level->PreviousLevelId = spec.PreviousLevelId;
-      level->Type = spec.Type;
+      level->Id = place.Id;
+      level->PreviousLevelId = place.PreviousLevelId;
+      level->Type = place.Type;
       block->Data.Levels.push_back(level);
     }
     return block;
@@ -105,8 +105,9 @@ class ClassroomDataFixture : public Platform::Testing::EngineTest {
     math.Blocks = {Block("B1", {Level("L1", "B1", 2), Level("L2", "B1"), Level("E1", "B1")}),
                    Block("B2", {Level("L3", "B2")})};
     mathConfig_ = MakeSectionConfig(
-        "Math", {MakeBlockConfig("B1", {{"L1", "L1"}, {"L2", "L1"}, {"E1", "L2", LevelType::Exam}}),
-                 MakeBlockConfig("B2", {{"L3", "L3", LevelType::Exam}}, secondBlockComingSoon)});
+        "Math",
+        {MakeBlockConfig("B1", {{"L1", "L1"}, {"L2", "L1"}, {"E1", "L2", DataMapLevelType::Exam}}),
+         MakeBlockConfig("B2", {{"L3", "L3", DataMapLevelType::Exam}}, secondBlockComingSoon)});
     config_ = MakeConfig({{"Math", false}, {"Reading", true}}, {math}, {mathConfig_});
   }
 

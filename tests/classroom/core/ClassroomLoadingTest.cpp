@@ -144,7 +144,8 @@ TEST_F(ClassroomLoadingTest, RepeatedIdsInTheConfigKeepTheFirst) {
 
 // ---- the server save ----
 
-std::shared_ptr<ClassroomSectionData> SectionRecord(std::vector<std::pair<std::string, int>> levels) {
+std::shared_ptr<ClassroomSectionData> SavedSectionRecord(
+    std::vector<std::pair<std::string, int>> levels) {
   auto section = std::make_shared<ClassroomSectionData>();
   section->Id = section->Type = "Math";
   auto block = std::make_shared<ClassroomBlockData>();
@@ -165,7 +166,7 @@ TEST(ClassroomSaveDataTest, EmptyOrUnplayedSaveHoldsNoProgress) {
   EXPECT_FALSE(save.HasSavedData());
   EXPECT_FALSE(save.IsLevelCompleted("L1"));
 
-  save.UpdateSectionDetailSave(*SectionRecord({{"L1", -1}, {"L2", -1}}));
+  save.UpdateSectionDetailSave(*SavedSectionRecord({{"L1", -1}, {"L2", -1}}));
   EXPECT_TRUE(save.SaveTransfered);
   EXPECT_TRUE(save.Sections && save.Sections->contains("Math"));
   EXPECT_FALSE(save.HasSavedData());
@@ -179,8 +180,8 @@ TEST(ClassroomSaveDataTest, EmptyOrUnplayedSaveHoldsNoProgress) {
 TEST(ClassroomSaveDataTest, CopiesTheSectionAndKeepsWhatTheRecordDoesNotMention) {
   ClassroomSaveData save;
   save.TutorialStep = 3;
-  save.UpdateSectionDetailSave(*SectionRecord({{"L1", 0}, {"L2", -1}}));
-  auto other = SectionRecord({{"L3", 50}});
+  save.UpdateSectionDetailSave(*SavedSectionRecord({{"L1", 0}, {"L2", -1}}));
+  auto other = SavedSectionRecord({{"L3", 50}});
   other->Blocks[0]->Id = "B2";
   other->Blocks[0]->Completed = true;
   save.UpdateSectionDetailSave(*other);
@@ -198,7 +199,7 @@ TEST(ClassroomSaveDataTest, CopiesTheSectionAndKeepsWhatTheRecordDoesNotMention)
 
 TEST(ClassroomSaveDataTest, ALevelInTwoBlocksAnswersFromTheFirstBlock) {
   ClassroomSaveData save;
-  auto section = SectionRecord({{"L1", -1}});
+  auto section = SavedSectionRecord({{"L1", -1}});
   auto second = std::make_shared<ClassroomBlockData>(*section->Blocks[0]);
   second->Id = "B2";
   second->Levels = {std::make_shared<ClassroomLevelData>(*section->Blocks[0]->Levels[0])};
@@ -210,7 +211,7 @@ TEST(ClassroomSaveDataTest, ALevelInTwoBlocksAnswersFromTheFirstBlock) {
 
 TEST(ClassroomSaveDataTest, StoredFormHasTheNamedMembersAndIsStable) {
   ClassroomSaveData save;
-  const auto section = SectionRecord({{"L1", 75}});
+  const auto section = SavedSectionRecord({{"L1", 75}});
   save.UpdateSectionDetailSave(*section);
   const std::string once = ::Base::Json::Serialize(save);
   save.UpdateSectionDetailSave(*section);

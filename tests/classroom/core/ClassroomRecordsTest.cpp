@@ -16,7 +16,7 @@ namespace {
 
 using SectionData = ClassroomSectionsListData::SectionData;
 
-SectionData WithBlocks(std::vector<std::pair<std::string, bool>> blocks) {
+SectionData ListEntryWithBlocks(std::vector<std::pair<std::string, bool>> blocks) {
   SectionData section;
   OrderedMap<bool>& map = section.BlocksCompleted.emplace();
   for (auto& [id, completed] : blocks) map.Set(id, completed);
@@ -38,14 +38,14 @@ TEST(ClassroomSectionListRecords, BlockUnlocksOnceTheBlockBeforeIsCompleted) {
       {{}, "B1", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WithBlocks(c.blocks).BlockIsUnlocked(c.blockId), c.unlocked) << c.blockId;
+    EXPECT_EQ(ListEntryWithBlocks(c.blocks).BlockIsUnlocked(c.blockId), c.unlocked) << c.blockId;
   }
   EXPECT_FALSE(SectionData().BlockIsUnlocked("B1")) << "no map at all";
 }
 
 TEST(ClassroomSectionListRecords, BlockIsCompletedNeedsTheSectionAndTheEntry) {
   ClassroomSectionsListData list;
-  auto math = std::make_shared<SectionData>(WithBlocks({{"B1", true}, {"B2", false}}));
+  auto math = std::make_shared<SectionData>(ListEntryWithBlocks({{"B1", true}, {"B2", false}}));
   math->Type = "Math";
   auto bare = std::make_shared<SectionData>();
   bare->Type = "Reading";
@@ -66,11 +66,8 @@ TEST(ClassroomStars, SplitsTheShareOverTheStarsInOrder) {
     std::vector<float> fills;
   };
   const std::vector<Case> cases = {
-      {0.5f, {1.0f, 0.5f, 0.0f}},
-      {0.34f, {1.0f, 0.02f, 0.0f}},
-      {1.0f, {1.0f, 1.0f, 1.0f}},
-      {0.0f, {0.0f, 0.0f, 0.0f}},
-      {-0.5f, {0.0f, 0.0f, 0.0f}},
+      {0.5f, {1.0f, 0.5f, 0.0f}}, {0.34f, {1.0f, 0.02f, 0.0f}}, {1.0f, {1.0f, 1.0f, 1.0f}},
+      {0.0f, {0.0f, 0.0f, 0.0f}}, {-0.5f, {0.0f, 0.0f, 0.0f}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int, float>> got;
