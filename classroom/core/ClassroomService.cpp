@@ -72,15 +72,14 @@ Platform::Ref<T> ClassroomService::LoadMainAsset(const std::string& path) {
 }
 
 void ClassroomService::LoadMainBundleAndConfig() {
-  const std::shared_ptr<AssetsManager> manager = AssetsManager::Instance();
-  if (!manager) {
+  if (const std::shared_ptr<AssetsManager> manager = AssetsManager::Instance()) {
+    if (!_mainBundleEntry)
+      _mainBundleEntry = manager->GetLastCachedBundleAndLoadIfNeeded(ClassroomMain, false);
+    if (!_mainFVBundleEntry)
+      _mainFVBundleEntry = manager->GetLastCachedBundleAndLoadIfNeeded(ClassroomMainFV, false);
+  } else {
     Quarn::LogUtil::LogError(*this, "No asset manager: the classroom's main bundles stay unloaded");
-    return;
   }
-  if (!_mainBundleEntry)
-    _mainBundleEntry = manager->GetLastCachedBundleAndLoadIfNeeded(ClassroomMain, false);
-  if (!_mainFVBundleEntry)
-    _mainFVBundleEntry = manager->GetLastCachedBundleAndLoadIfNeeded(ClassroomMainFV, false);
   if (!_config) _config = LoadMainAsset<ClassroomConfig>(ConfigPath);
   if (!_activityConfig) _activityConfig = LoadMainAsset<ClassroomActivityConfig>(ActivityConfigPath);
   if (!_config) Quarn::LogUtil::LogError(*this, std::string("Not found: ") + ConfigPath);

@@ -115,8 +115,8 @@ void ClassroomAnalytic::TrackLevelStarted(const std::string& /*levelId*/) {
 
 void ClassroomAnalytic::TrackLevelPlaytime(const std::string& levelId, ClassroomLevelIcon icon,
                                            bool ended) {
-  const auto options = MakeProperties(
-      {{"LevelId", levelId}, {"LevelType", LevelType(icon)}, {"LevelEnded", ended}});
+  const auto options =
+      MakeProperties({{"LevelId", levelId}, {"LevelType", LevelType(icon)}, {"LevelEnded", ended}});
   const auto seconds =
       static_cast<std::int32_t>(_sink->GetDuration(LevelTimedEntry).TotalSeconds());
   _sink->TrackPlaytime(LevelTimedEntry, seconds, options);
@@ -134,9 +134,9 @@ void ClassroomAnalytic::TrackLevelCompleted(const std::string& levelId, Classroo
 void ClassroomAnalytic::TrackPreassesmentLevelCompleted(const std::string& /*levelId*/,
                                                         const std::string& assignedLevel) {
   const Base::TimeSpan duration = _sink->GetDuration(LevelTimedEntry);
-  _sink->TrackEvent("CRPrevaluationCompleted",
-                    MakeProperties({{"LevelAssigned", assignedLevel},
-                                    {"DurationSec", duration.TotalSeconds()}}));
+  _sink->TrackEvent(
+      "CRPrevaluationCompleted",
+      MakeProperties({{"LevelAssigned", assignedLevel}, {"DurationSec", duration.TotalSeconds()}}));
   _sink->TrackAndConvertEvent("cr_prevaluation_completed",
                               MakeProperties({{"level_assigned", assignedLevel},
                                               {"duration_in_seconds", RoundedSeconds(duration)}}));

@@ -62,7 +62,8 @@ class ClassroomAnalytic {
   void TrackLevelStarted(const std::string& levelId);
   void TrackLevelPlaytime(const std::string& levelId, ClassroomLevelIcon icon, bool ended);
   // `result`: the stars percentage times 100.
-  void TrackLevelCompleted(const std::string& levelId, ClassroomLevelIcon icon, std::int32_t result);
+  void TrackLevelCompleted(const std::string& levelId, ClassroomLevelIcon icon,
+                           std::int32_t result);
   void TrackPreassesmentLevelCompleted(const std::string& levelId,
                                        const std::string& assignedLevel);
   // "CRLevelEndScreenNextClicked" or "CRLevelEndScreenTryAgainClicked".

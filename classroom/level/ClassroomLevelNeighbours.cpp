@@ -72,7 +72,9 @@ class LevelScreen final : public IClassroomLevelScreen {
   }
   void ShowFaqPopup() override { _controller->ShowFaqPopup(); }
   void HideFaqPopup() override { _controller->HideFaqPopup(); }
-  void SetModeNormal() override { _controller->SetMode(ClassroomLevelViewController::Mode::Normal); }
+  void SetModeNormal() override {
+    _controller->SetMode(ClassroomLevelViewController::Mode::Normal);
+  }
   void SetControlHidden(bool hidden, Base::Action<> onComplete) override {
     _controller->SetControlHidden(hidden, std::move(onComplete));
   }
@@ -176,8 +178,10 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
       return;
     }
     ui->BeginCreateForm<ClassroomLevelContinueViewInformer>(
-        [this, onRestart, onContinue](const Platform::Ref<ClassroomLevelContinueViewInformer>& informer) {
-          auto controller = ControllerFactory::Create<ClassroomLevelContinueViewController>(informer);
+        [this, onRestart,
+         onContinue](const Platform::Ref<ClassroomLevelContinueViewInformer>& informer) {
+          auto controller =
+              ControllerFactory::Create<ClassroomLevelContinueViewController>(informer);
           if (!controller) {
             onContinue();
             return;
@@ -204,8 +208,8 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
       return;
     }
     ui->BeginCreateForm<ClassroomLevelResultViewInformer>(
-        [this, levelId, stars, onNext, onTryAgain](
-            const Platform::Ref<ClassroomLevelResultViewInformer>& informer) {
+        [this, levelId, stars, onNext,
+         onTryAgain](const Platform::Ref<ClassroomLevelResultViewInformer>& informer) {
           auto controller = ControllerFactory::Create<ClassroomLevelResultViewController>(informer);
           if (!controller) {
             onNext();
@@ -234,8 +238,8 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
       return;
     }
     ui->BeginCreateForm<ClassroomPreassesmentResultViewInformer>(
-        [goals, greeting, playGreeting, onClosed](
-            const Platform::Ref<ClassroomPreassesmentResultViewInformer>& informer) {
+        [goals, greeting, playGreeting,
+         onClosed](const Platform::Ref<ClassroomPreassesmentResultViewInformer>& informer) {
           auto controller =
               ControllerFactory::Create<ClassroomPreassesmentResultViewController>(informer);
           if (!controller) {
@@ -341,12 +345,14 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
   }
   void AddLevelProgress(const std::string& levelId,
                         const std::vector<ClassroomActivityResult>& results) override {
-    if (const auto service = ClassroomGameState::Service()) service->AddLevelProgress(levelId, results);
+    if (const auto service = ClassroomGameState::Service())
+      service->AddLevelProgress(levelId, results);
   }
   void RemoveLevelProgress(const std::string& levelId) override {
     if (const auto service = ClassroomGameState::Service()) service->RemoveLevelProgress(levelId);
   }
-  void OnActivityCompleted(const std::string& levelId, std::int32_t index, bool completed) override {
+  void OnActivityCompleted(const std::string& levelId, std::int32_t index,
+                           bool completed) override {
     if (const auto service = ClassroomGameState::Service())
       service->OnActivityCompleted(levelId, index, completed);
   }
@@ -382,7 +388,7 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
     return config ? config->Name() : std::string("null");
   }
   std::optional<ClassroomSectionConfig::Goal> GetGoal(const std::string& sectionId,
-                                                     const std::string& goalId) override {
+                                                      const std::string& goalId) override {
     const auto config = GetSectionConfig(sectionId);
     const auto* goal = config ? config->GetGoal(goalId) : nullptr;
     if (!goal) return std::nullopt;
@@ -396,7 +402,8 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
   bool IgnorePreassasmentWelcomeAudio(const std::string& sectionId,
                                       const std::string& blockId) override {
     const auto config = GetSectionConfig(sectionId);
-    const auto block = config ? config->GetBlock(blockId) : Platform::Ref<ClassroomSectionMapBlockConfig>{};
+    const auto block =
+        config ? config->GetBlock(blockId) : Platform::Ref<ClassroomSectionMapBlockConfig>{};
     return block && block->IgnorePreassasmentWelcomeAudio;
   }
   Platform::Ref<ExamLevelAnalyzerBase> GetBlockAnalyzer(const std::string& sectionId,
@@ -455,7 +462,8 @@ class AppLevelNeighbours final : public IClassroomLevelNeighbours {
     }
     const auto& reference = content.Get()->*member;
     auto found = LoadTemplate(reference);
-    if (!found) Quarn::LogUtil::LogError("Classroom level: no window template at " + reference.Path());
+    if (!found)
+      Quarn::LogUtil::LogError("Classroom level: no window template at " + reference.Path());
     return found;
   }
 

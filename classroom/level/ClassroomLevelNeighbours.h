@@ -35,7 +35,8 @@ class ExamLevelAnalyzerBase;
 // Current), defined with the level screen.
 enum class ClassroomLevelState : std::int32_t;
 
-using ClassroomBundleEntry = std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>;
+using ClassroomBundleEntry =
+    std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>;
 
 // The level screen as the runner drives it.
 class IClassroomLevelScreen {
@@ -86,7 +87,8 @@ class IClassroomLevelActivity {
   // The parameter as an integer; `defaultValue` when missing or not a number.
   virtual std::int32_t GetPropertyInt(const std::string& name, std::int32_t defaultValue) const = 0;
 
-  virtual void SetPreviousActivitiesResults(const std::vector<ClassroomActivityResult>& results) = 0;
+  virtual void SetPreviousActivitiesResults(
+      const std::vector<ClassroomActivityResult>& results) = 0;
   virtual void Show(const ClassroomActivityData& data) = 0;
   virtual void Hide(Base::Action<> onComplete) = 0;
   virtual void ResetState(ResultType result) = 0;
@@ -115,7 +117,8 @@ class IClassroomLevelNeighbours {
 
   // ---- windows (each created with the content's template and the show mode the runner uses;
   // the callbacks run when the window is made; none when it could not be made) ----
-  virtual void CreateLevelScreen(Base::Action<std::shared_ptr<IClassroomLevelScreen>> onCreated) = 0;
+  virtual void CreateLevelScreen(
+      Base::Action<std::shared_ptr<IClassroomLevelScreen>> onCreated) = 0;
   // Continue window: onRestart / onContinue; CloseContinueScreen closes it.
   virtual void ShowContinueScreen(Base::Action<> onRestart, Base::Action<> onContinue) = 0;
   virtual void CloseContinueScreen() = 0;
@@ -135,13 +138,15 @@ class IClassroomLevelNeighbours {
   virtual std::optional<ClassroomLevelActivityDescriptor> GetActivityDescriptor(
       const std::string& config) = 0;
   virtual std::vector<std::string> CommonActivitiesBundles() = 0;
-  virtual ClassroomBundleEntry GetLastCachedBundleAndLoadIfNeeded(const std::string& bundleName) = 0;
+  virtual ClassroomBundleEntry GetLastCachedBundleAndLoadIfNeeded(
+      const std::string& bundleName) = 0;
   virtual void UnloadBundle(const ClassroomBundleEntry& entry) = 0;
   // The service's MainBundleEntry or MainFVBundleEntry.
   virtual bool IsServiceMainBundle(const ClassroomBundleEntry& entry) = 0;
   virtual void SetLocaleAudioBundle(const ClassroomBundleEntry& entry) = 0;
   // A clone of the descriptor's view template, without a parent; none when it has none.
-  virtual std::shared_ptr<IClassroomLevelActivity> CreateActivityView(const std::string& config) = 0;
+  virtual std::shared_ptr<IClassroomLevelActivity> CreateActivityView(
+      const std::string& config) = 0;
   virtual float ActivityResultCheckTimeout() = 0;
   virtual void StopPlayingAllPhrases() = 0;
   virtual void ChangeMusicVolume(float volume, float duration) = 0;
@@ -172,12 +177,12 @@ class IClassroomLevelNeighbours {
   virtual std::string MainConfigText() = 0;
   // The section's goal of that id; none when the section does not define it.
   virtual std::optional<ClassroomSectionConfig::Goal> GetGoal(const std::string& sectionId,
-                                                             const std::string& goalId) = 0;
+                                                              const std::string& goalId) = 0;
   virtual std::string GoalGreeting(const std::string& sectionId, bool ideal) = 0;
   virtual bool IgnorePreassasmentWelcomeAudio(const std::string& sectionId,
                                               const std::string& blockId) = 0;
   virtual Platform::Ref<ExamLevelAnalyzerBase> GetBlockAnalyzer(const std::string& sectionId,
-                                                    const std::string& blockId) = 0;
+                                                                const std::string& blockId) = 0;
   // The section's localized and common bundles through the game state.
   virtual void LoadSectionBundles(const std::string& sectionId, ClassroomBundleEntry& localized,
                                   ClassroomBundleEntry& common) = 0;

@@ -29,8 +29,7 @@ namespace Velmoor::App::Classroom {
 
 class ClassroomLevelResultViewController;
 
-class ClassroomLevelResultViewInformer
-    : public WindowInformer<ClassroomLevelResultViewController> {
+class ClassroomLevelResultViewInformer : public WindowInformer<ClassroomLevelResultViewController> {
  public:
   // At or below: lost, and the low text; from it up to HighResult: the middle text.
   static constexpr float WinThreshold = 0.33f;

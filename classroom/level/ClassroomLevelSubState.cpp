@@ -53,8 +53,9 @@ std::int64_t WholeSeconds(const Base::TimeSpan& span) {
 
 using namespace level_detail;
 
-ClassroomLevelSubState::ClassroomLevelSubState(std::shared_ptr<IClassroomLevelNeighbours> neighbours,
-                                               std::shared_ptr<ClassroomAnalytic> analytic)
+ClassroomLevelSubState::ClassroomLevelSubState(
+    std::shared_ptr<IClassroomLevelNeighbours> neighbours,
+    std::shared_ptr<ClassroomAnalytic> analytic)
     : _neighbours(neighbours ? std::move(neighbours) : MakeClassroomLevelNeighbours()),
       _analytic(analytic ? std::move(analytic) : _neighbours->Analytic()) {
   if (!_analytic) _analytic = std::make_shared<ClassroomAnalytic>();
@@ -218,10 +219,10 @@ void ClassroomLevelSubState::OnLevelScreenCreated(
       if (const auto self = weak.lock()) (self.get()->*method)();
     };
   };
-  screen->SetCommands({call(&ClassroomLevelSubState::OnClose), call(&ClassroomLevelSubState::ShowFAQ),
-                       call(&ClassroomLevelSubState::TryToAcceptActivity),
-                       call(&ClassroomLevelSubState::PassActivity),
-                       call(&ClassroomLevelSubState::HideFAQ)});
+  screen->SetCommands(
+      {call(&ClassroomLevelSubState::OnClose), call(&ClassroomLevelSubState::ShowFAQ),
+       call(&ClassroomLevelSubState::TryToAcceptActivity),
+       call(&ClassroomLevelSubState::PassActivity), call(&ClassroomLevelSubState::HideFAQ)});
   SetRestartToDefault();
   if (LevelHaveSavedProgress())
     ShowRestoreWindow();
@@ -282,7 +283,8 @@ void ClassroomLevelSubState::StartLevel() {
 
 void ClassroomLevelSubState::StartActivityView(std::int32_t index) {
   _activityStartTime = Base::DateTime::UtcNow();
-  if (!_levelData || index < 0 || index >= static_cast<std::int32_t>(_levelData->Activities.size())) {
+  if (!_levelData || index < 0 ||
+      index >= static_cast<std::int32_t>(_levelData->Activities.size())) {
     Quarn::LogUtil::LogError(Base::Format("Level: no activity {0} to start", index));
     return;
   }
@@ -349,7 +351,8 @@ void ClassroomLevelSubState::UnloadCurrentActivityView(const ClassroomActivityDa
     _currentActivityView->CloseAndDestroy();
   _currentActivityView = nullptr;
   _currentActivityConfig.reset();
-  if (_currentActivityBundleEntry && _currentActivityBundleEntry->BundleName() != ClassroomMainFvBundle)
+  if (_currentActivityBundleEntry &&
+      _currentActivityBundleEntry->BundleName() != ClassroomMainFvBundle)
     _neighbours->UnloadBundle(_currentActivityBundleEntry);
   _currentActivityBundleEntry = nullptr;
 
@@ -433,9 +436,9 @@ void ClassroomLevelSubState::OnActivityResultUpdated(bool tutorial) {
   }
   if (tutorial) {
     _neighbours->CompleteNextLevelTutorialStep();
-    _availableActivities.insert(
-        _availableActivities.begin() + std::min<std::ptrdiff_t>(1, std::ssize(_availableActivities)),
-        1);
+    _availableActivities.insert(_availableActivities.begin() +
+                                    std::min<std::ptrdiff_t>(1, std::ssize(_availableActivities)),
+                                1);
     GoToTheNextActivity(completed ? ItemCompleted : ItemFailed, [weak = Weak()] {
       const auto self = weak.lock();
       if (!self) return;
@@ -470,9 +473,9 @@ void ClassroomLevelSubState::AddPreassesmentGoals(const std::string& goals) {
   if (goals.empty()) return;
   const auto parts = SplitText(goals, '|');
   if (parts.size() != 2) {
-    Quarn::LogUtil::LogError("Activity " +
-                             (_currentActivityConfig ? _currentActivityConfig->Name : std::string()) +
-                             " goals pars error: \r\n " + goals);
+    Quarn::LogUtil::LogError(
+        "Activity " + (_currentActivityConfig ? _currentActivityConfig->Name : std::string()) +
+        " goals pars error: \r\n " + goals);
     return;
   }
   if (parts[0] != "+") PreassesmentGoals.clear();
@@ -488,6 +491,24 @@ void ClassroomLevelSubState::AddPreassesmentGoals(const std::string& goals) {
                                      [&id](const Goal& held) { return held.Id == id; });
     if (!present) PreassesmentGoals.push_back(*goal);
   }
+}
+
+std::optional<ClassroomActivityResultData> ClassroomLevelSubState::SendActivityResult() {
+  if (!_levelData || !_currentActivityData || !_currentActivityView ||
+      !_currentActivityView->IsAlive())
+    return std::nullopt;
+  const ClassroomActivityResult& result = _currentActivityView->Result();
+  ClassroomActivityResultData data;
+  data.Id = _currentActivityData->Id;
+  data.LevelId = _currentActivityData->LevelId;
+  data.BlockId = _levelData->BlockId;
+  data.SectionId = SectionId();
+  data.StartTimeSec = WholeSeconds(_activityStartTime - _levelStartTime);
+  data.FinishTimeSec = WholeSeconds(Base::DateTime::UtcNow() - _activityStartTime);
+  data.Completed = result.Result == ResultType::Completed;
+  data.AdditionalData = result.Details;
+  ActivityResultSent.Raise(data);
+  return data;
 }
 
 void ClassroomLevelSubState::AddActivityResult() {
@@ -654,7 +675,8 @@ void ClassroomLevelSubState::ShowPreassesmentResultView() {
     const auto self = weak.lock();
     if (!self) return;
     const std::string sectionId = self->SectionId();
-    const std::string greeting = self->_neighbours->GoalGreeting(sectionId, self->PreassesmentIdealGoals);
+    const std::string greeting =
+        self->_neighbours->GoalGreeting(sectionId, self->PreassesmentIdealGoals);
     const bool playGreeting =
         !self->_neighbours->IgnorePreassasmentWelcomeAudio(sectionId, self->_levelData->BlockId);
     self->_neighbours->ShowPreassesmentResultScreen(self->PreassesmentGoals, greeting, playGreeting,

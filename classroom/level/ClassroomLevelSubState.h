@@ -32,6 +32,7 @@
 
 #include "base/DateTime.h"
 #include "base/Delegate.h"
+#include "base/Event.h"
 #include "classroom/activities/base/ClassroomActivityData.h"
 #include "classroom/core/ClassroomDescriptors.h"
 #include "classroom/core/ClassroomSubStateBase.h"
@@ -111,6 +112,11 @@ class ClassroomLevelSubState : public ClassroomSubStateBase,
   void EndLevel();
   // Applies a goals text: mode "+" adds, any other mode first clears.
   void AddPreassesmentGoals(const std::string& goals);
+  // The current activity's attempt as a report (ids, whole seconds from the level's start to
+  // the activity's and from the activity's start to now, Completed, the result's details),
+  // raised through ActivityResultSent and returned; none without a current activity.
+  std::optional<ClassroomActivityResultData> SendActivityResult();
+  Base::Event<const ClassroomActivityResultData&> ActivityResultSent;
 
   // ---- state, for the game state's debug menu and tests ----
   const std::shared_ptr<ClassroomLevelData>& LevelData() const noexcept { return _levelData; }

@@ -209,12 +209,11 @@ void ClassroomLevelBubbleInformer::Hide(Base::Action<> onComplete) {
     if (onComplete) onComplete();
     return;
   }
-  _tweener =
-      LevelScreenFade(_canvasGroup, 0.0f, FadeDuration)
-          .OnComplete([self, onComplete = std::move(onComplete)] {
-            if (self) self->GameObject()->SetActive(false);
-            if (onComplete) onComplete();
-          });
+  _tweener = LevelScreenFade(_canvasGroup, 0.0f, FadeDuration)
+                 .OnComplete([self, onComplete = std::move(onComplete)] {
+                   if (self) self->GameObject()->SetActive(false);
+                   if (onComplete) onComplete();
+                 });
 }
 
 void ClassroomLevelBubbleInformer::Blink(float times, float duration) {
@@ -222,16 +221,14 @@ void ClassroomLevelBubbleInformer::Blink(float times, float duration) {
   _outline->SetEnabled(true);
   Quarn::Engine::TweenUtil::TryKill(_blinkTween);
   const Ref<Platform::Outline> outline = _outline;
-  _blinkTween = Quarn::Engine::TweenUtil::Blink(times, duration,
-                                                [outline](float value) {
-                                                  if (!outline) return;
-                                                  Platform::Color color = outline->EffectColor();
-                                                  color.a = value;
-                                                  outline->SetEffectColor(color);
-                                                })
-                    .OnComplete([outline] {
-                      if (outline) outline->SetEnabled(false);
-                    });
+  _blinkTween = Quarn::Engine::TweenUtil::Blink(times, duration, [outline](float value) {
+                  if (!outline) return;
+                  Platform::Color color = outline->EffectColor();
+                  color.a = value;
+                  outline->SetEffectColor(color);
+                }).OnComplete([outline] {
+    if (outline) outline->SetEnabled(false);
+  });
 }
 
 void ClassroomLevelBubbleInformer::RebuildLayout() {
@@ -436,12 +433,11 @@ void ClassroomLevelViewInformer::SetControlHidden(bool hidden, Base::Action<> on
     return;
   }
   const Ref<CanvasGroup> group = _controlGroup;
-  _controlHiddenTweener =
-      LevelScreenFade(group, hidden ? 0.0f : 1.0f, ControlFadeDuration)
-          .OnComplete([group, hidden, onComplete = std::move(onComplete)] {
-            if (group) group->SetInteractable(!hidden);
-            if (onComplete) onComplete();
-          });
+  _controlHiddenTweener = LevelScreenFade(group, hidden ? 0.0f : 1.0f, ControlFadeDuration)
+                              .OnComplete([group, hidden, onComplete = std::move(onComplete)] {
+                                if (group) group->SetInteractable(!hidden);
+                                if (onComplete) onComplete();
+                              });
 }
 
 void ClassroomLevelViewInformer::SetScreenLocked(bool locked) {
@@ -573,8 +569,7 @@ void ClassroomLevelViewController::SetItemState(std::int32_t index,
                                                 ClassroomActivityResult::ResultType result) {
   if (informer_) informer_->SetItemState(index, result);
 }
-void ClassroomLevelViewController::ChangeItemState(std::int32_t index,
-                                                   ClassroomLevelState state) {
+void ClassroomLevelViewController::ChangeItemState(std::int32_t index, ClassroomLevelState state) {
   if (informer_) informer_->ChangeItemState(index, state);
 }
 void ClassroomLevelViewController::InitFAQ(
@@ -590,8 +585,7 @@ void ClassroomLevelViewController::HideFaqPopup() {
 }
 void ClassroomLevelViewController::ShowBubbleWithTid(const Platform::Vector3& viewportPosition,
                                                      float direction, const std::string& textTid,
-                                                     float finalScale,
-                                                     Base::Action<> onComplete) {
+                                                     float finalScale, Base::Action<> onComplete) {
   if (informer_)
     informer_->ShowBubbleWithTid(viewportPosition, direction, textTid, finalScale,
                                  std::move(onComplete));
@@ -668,9 +662,7 @@ void ClassroomLevelViewController::CommandClose() {
   WindowController::CommandClose();
 }
 void ClassroomLevelViewController::CommandFAQ() { LevelScreenInvoke(OnFAQClickedAction); }
-void ClassroomLevelViewController::CommandFAQPopup() {
-  LevelScreenInvoke(OnFAQPopupClickedAction);
-}
+void ClassroomLevelViewController::CommandFAQPopup() { LevelScreenInvoke(OnFAQPopupClickedAction); }
 void ClassroomLevelViewController::CommandPass() { LevelScreenInvoke(OnPassClickedAction); }
 void ClassroomLevelViewController::CommandAccept() { LevelScreenInvoke(OnAcceptClickedAction); }
 void ClassroomLevelViewController::CommandRestart() { LevelScreenInvoke(OnRestartClickedAction); }

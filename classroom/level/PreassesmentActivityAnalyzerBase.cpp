@@ -29,8 +29,7 @@ std::optional<bool> BoolDetail(IClassroomLevelActivity& activity, const std::str
   return std::nullopt;
 }
 
-std::optional<std::int64_t> IntDetail(IClassroomLevelActivity& activity,
-                                      const std::string& key) {
+std::optional<std::int64_t> IntDetail(IClassroomLevelActivity& activity, const std::string& key) {
   const Base::Any* value = FindDetail(activity, key);
   if (!value || !value->HasValue()) return std::nullopt;
   if (const auto* v = value->TryGet<std::int32_t>()) return *v;

@@ -29,7 +29,8 @@ class PreassesmentActivityAnalyzerBase {
 
   // "2,3" → {1, 2} (numbers count from 1); empty or missing text gives an empty list. A piece
   // that is not a number from 1 up is logged and left out.
-  static std::vector<std::int32_t> FillNextActivitiesFromString(const std::optional<std::string>& text);
+  static std::vector<std::int32_t> FillNextActivitiesFromString(
+      const std::optional<std::string>& text);
 
   // The analyzer for the activity's class (the base for every class without its own).
   static std::unique_ptr<PreassesmentActivityAnalyzerBase> Create(

@@ -127,6 +127,11 @@ class ClassroomSectionsListAppNeighbours final : public IClassroomSectionsListNe
     return connection && connection->IsAvailable();
   }
   void CheckConnection(Base::Action<bool> onChecked) override {
+    // The shell's check insists on its service; without one there is no connection to report.
+    if (!Quarn::Service::IService::GetOrNull<ConnectionCheckService>()) {
+      if (onChecked) onChecked(false);
+      return;
+    }
     ConnectionCheckService::CheckConnection(
         [onChecked] {
           if (onChecked) onChecked(true);

@@ -88,6 +88,11 @@ def write_in(bundle, name, document):
     write("Bundles/%s/%s.json" % (bundle, name), document)
 
 
+def write_document_in(bundle, name, document):
+    """A document the engine reads by its own kind (".controller", ".mat"), without ".json"."""
+    write("Bundles/%s/%s" % (bundle, name), document)
+
+
 def write_bytes_in(bundle, name, data):
     write_bytes("Bundles/%s/%s" % (bundle, name), data)
 
@@ -414,6 +419,16 @@ def music(name, notes, bass):
                        FV_FOLDER + "Music/%s.wav" % name)
 
 
+def rewind_effect():
+    """The rewind demonstration's overlay: a tinted screen with a rewind mark."""
+    write_in(MAIN_FV, FV_FOLDER + "RewindEffect.prefab", ui("RewindEffect", stretch(), [], [
+        ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
+        ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
+                                                                  raycast=False)],
+           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+    return fv_asset("RewindEffect.prefab")
+
+
 def activity_config():
     sounds = [effect(MAIN_FV, FV_FOLDER + "Sounds/", name, seconds, frequency, glide)
               for name, seconds, frequency, glide in COMMON_SOUNDS]
@@ -439,7 +454,7 @@ def activity_config():
         "type": NS + "ClassroomActivityConfig",
         "fields": {
             "_activitiesCollector": fv_asset("Activities/ActivitiesCollector.asset"),
-            "_rewindEffect": common_asset("RewindEffect.prefab"),
+            "_rewindEffect": rewind_effect(),
             "_mainMusic": music("MainTheme", [523.25, 659.25, 783.99, 659.25, 587.33, 698.46,
                                               880.0, 698.46], [130.81, 174.61]),
             "_levelMusic": music("LevelTheme", [392.0, 493.88, 587.33, 493.88, 440.0, 523.25,
@@ -537,7 +552,8 @@ def hand(name, rect_values):
 
 
 def level_item():
-    """One activity's mark in the level's progress row: one group per state."""
+    """One activity's mark in the level's progress row: one group per state. The view uses it as
+    the first mark and clones the others from it."""
     base = "Content/ActivitiesList/Item/"
 
     def state(name, colour, shown):
@@ -553,7 +569,7 @@ def level_item():
         state("Completed", GREEN, False),
         state("Failed", RED, False),
         state("Current", YELLOW, False),
-    ], active=False)
+    ])
     return item
 
 
@@ -850,7 +866,7 @@ def island_skeleton(name, rgb):
 
 def item_controller():
     """The item's animator: "Tap" wobbles the island once."""
-    write_in(MAIN, MAIN_FOLDER + "Views/ListItem.controller", {
+    write_document_in(MAIN, MAIN_FOLDER + "Views/ListItem.controller", {
         "name": "ListItem", "parameters": [{"name": "Tap", "type": "Trigger"}],
         "clips": [clip_doc("Idle", 1.0, wrap="Loop"),
                   clip_doc("Tap", 0.5, [curve("Picture", "Transform", "m_LocalScale.y",
@@ -1047,17 +1063,17 @@ def bananas_pictures():
 
 def monkey_controller():
     """The monkey: "Fun" jumps, "Sad" droops; each ends by calling the lesson's
-    OnAnimationEnd."""
+    OnAnimationEnd, so the animator sits on the lesson's own object and moves "Monkey/Body"."""
     end = [{"time": 1.0, "function": "OnAnimationEnd"}]
-    write_in(BANANAS, BANANAS_FOLDER + "Monkey.controller", {
+    write_document_in(BANANAS, BANANAS_FOLDER + "Monkey.controller", {
         "name": "Monkey",
         "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"}],
-        "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
+        "clips": [clip_doc("Idle", 2.0, [curve("Monkey/Body", "Transform", "m_LocalScale.y",
                                                [(0, 1.0), (1.0, 1.03), (2.0, 1.0)])], wrap="Loop"),
-                  clip_doc("Fun", 1.0, [curve("Body", "Transform", "m_LocalPosition.y",
+                  clip_doc("Fun", 1.0, [curve("Monkey/Body", "Transform", "m_LocalPosition.y",
                                               [(0, 0), (0.25, 0.8), (0.5, 0), (0.75, 0.8),
                                                (1.0, 0)])], events=end),
-                  clip_doc("Sad", 1.0, [curve("Body", "Transform", "localEulerAnglesRaw.z",
+                  clip_doc("Sad", 1.0, [curve("Monkey/Body", "Transform", "localEulerAnglesRaw.z",
                                               [(0, 0), (0.5, -12), (1.0, 0)])], events=end)],
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
             trigger_state("Idle", "Idle")] + [
@@ -1108,7 +1124,7 @@ def banana_template(pictures):
         comp("Platform.BoxCollider2D", size={"x": 0.9, "y": 1.0})], [
         picture("Sprite", (0.9, 0.9), pictures["banana"], (0, -0.45, 0), BANANA_ORDER),
         picture("Outline", (1.1, 1.1), pictures["outline"], (0, -0.45, 0.01), BANANA_ORDER - 1,
-                active=False)], active=False), path
+                active=False)]), path
 
 
 def number_template():
@@ -1119,7 +1135,7 @@ def number_template():
             text_mesh("Text", "1", 0.5, (0, 0, -0.02), color(1, 1, 1), BANANA_ORDER + 21)],
             active=active)
     return node("Number", (0, 0, -0.8), [], [face("Selected", "#27AE60", False),
-                                           face("NotSelected", "#9B9BAA", True)], active=False)
+                                           face("NotSelected", "#9B9BAA", True)])
 
 
 def bananas_view():
@@ -1152,7 +1168,7 @@ def bananas_view():
         "_helpHand": ref("Templates/HelpHand"),
         "_movingHelpHand": ref("Templates/MovingHelpHand"),
         # The scene.
-        "_animator": ref("Monkey", "Platform.Animator"),
+        "_animator": ref("", "Platform.Animator"),
         "_bananaTemplate": ref("Templates/Banana", "Velmoor.Lib.Util.DraggableObject"),
         "_numberTemplate": ref("Templates/Number"),
         "_hooksUpperRope": [ref(h, "Platform.BoxCollider2D") for h in upper],
@@ -1172,23 +1188,25 @@ def bananas_view():
         "_andOneMoreAudioName": BANANAS_PHRASES["andOneMore"],
         "_letsCountBananaTogetherAudioName": BANANAS_PHRASES["letsCount"],
     }
-    templates = node("Templates", (0, 0, 0), [], [
+    # The templates stay active (their clones are made active) out of the camera's sight.
+    hands = [world_hand("HelpHand", (0, 0, -2)), world_hand("MovingHelpHand", (0, 0, -2))]
+    for h in hands:
+        h.pop("active")
+    templates = node("Templates", (0, 60, 0), [], [
         banana, number_template(),
         node("BananaPlace", (0, 0, -0.3), [], [
             sprite("Place", (0.9, 1.1), "#FFFFFF", (0, -0.45, 0), order=BANANA_ORDER - 2,
-                   shape="Circle")], active=False),
+                   shape="Circle")]),
         node("Cross", (0, 0, -0.9), [], [picture("Sprite", (0.9, 0.9), pictures["cross"],
-                                                 (0, -0.45, 0), BANANA_ORDER + 30)],
-             active=False),
-        world_hand("HelpHand", (0, 0, -2)),
-        world_hand("MovingHelpHand", (0, 0, -2)),
-    ])
-    monkey = node("Monkey", (-7.3, -3.1, 0), [comp("Platform.Animator",
-                                                   controller=monkey_controller())], [
+                                                 (0, -0.45, 0), BANANA_ORDER + 30)]),
+    ] + hands)
+    monkey = node("Monkey", (-7.3, -3.1, 0), [], [
         node("Body", (0, 0, 0), [], [picture("Sprite", (2.2, 2.2), pictures["monkey"],
                                              order=BANANA_ORDER - 30)])])
     write_in(BANANAS, BANANAS_FOLDER + "MathMakeMathrackOneMoreOneLessView.prefab",
-             node("MathMakeMathrackOneMoreOneLessView", (0, 0, 0), [comp(activity, **fields)], [
+             node("MathMakeMathrackOneMoreOneLessView", (0, 0, 0), [
+                 comp(activity, **fields),
+                 comp("Platform.Animator", controller=monkey_controller())], [
                  world_camera("ActivityCamera", ORTHO, draggable=False),
                  sprite("Jungle", (20, 11), "#BFE3B4", (0, 0, 5), order=BANANA_ORDER - 100),
                  sprite("Grass", (20, 2.2), "#7BC67E", (0, -4.2, 4.9), order=BANANA_ORDER - 99),
@@ -1199,6 +1217,11 @@ def bananas_view():
                  node("Basket", (BASKET[0], BASKET[1], 0), [], [
                      picture("Sprite", (2.4, 1.2), pictures["basket"], (0, -0.4, 0),
                              BANANA_ORDER - 3),
+                     # Its heap: the banana offered to the finger shows only once lifted.
+                     picture("Heap1", (0.9, 0.9), pictures["banana"], (-0.5, 0.1, 0.05),
+                             BANANA_ORDER - 4),
+                     picture("Heap2", (0.9, 0.9), pictures["banana"], (0.45, 0.15, 0.05),
+                             BANANA_ORDER - 4),
                      node("BananaPlace", (0, 0.2, -0.5))]),
                  node("Outline", (0, 0, -0.2), [
                      comp("Platform.LineRenderer", startWidth=0.08, endWidth=0.08,
@@ -1218,7 +1241,7 @@ def bananas_view():
 
 def common_bundle():
     folder = COMMON_FOLDER
-    write_in(COMMON, folder + "Materials/Outline.mat",
+    write_document_in(COMMON, folder + "Materials/Outline.mat",
              {"shader": "Sprites/Default", "properties": {"_Color": [1, 0.9, 0.3, 1]}})
     happy = effect(COMMON, folder + "Sounds/", "MosselHappy", 0.4, 660, 0.5)
     sad = effect(COMMON, folder + "Sounds/", "MosselSad", 0.5, 330, -0.3)
@@ -1230,7 +1253,7 @@ def common_bundle():
                    "_interactionSounds": [tap, happy, sad]}})
     # The mascot: "Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad".
     triggers = ["Hello", "Thinking_1", "Thinking_2", "Nonono", "Fun", "Sad"]
-    write_in(COMMON, folder + "Mossel.controller", {
+    write_document_in(COMMON, folder + "Mossel.controller", {
         "name": "Mossel", "parameters": [{"name": t, "type": "Trigger"} for t in triggers],
         "clips": [clip_doc("Idle", 2.0, [curve("Body", "Transform", "m_LocalScale.y",
                                                [(0, 1.0), (1.0, 1.04), (2.0, 1.0)])], wrap="Loop")] +
@@ -1244,12 +1267,7 @@ def common_bundle():
             for t in triggers],
             "anyStateTransitions": [{"to": t, "conditions": [{"mode": "If", "parameter": t}]}
                                     for t in triggers]}]})
-    # The rewind demonstration's overlay: a tinted screen with a rewind mark.
-    write_in(COMMON, folder + "RewindEffect.prefab", ui("RewindEffect", stretch(), [], [
-        ui("Tint", stretch(), [image(color(0.3, 0.4, 0.8, 0.25), raycast=False)]),
-        ui("Mark", rect((300, 300), (-250, -250), (1, 1)), [image(color(1, 1, 1, 0.8),
-                                                                  raycast=False)],
-           [ui("Label", stretch(), [label("<<", 120, color(0.3, 0.4, 0.8))])])]))
+
 
 
 # ---- the section map ----------------------------------------------------------------------------
@@ -1323,7 +1341,7 @@ def level_marker():
                                                             (-1.1, -0.2), (1.1, -0.2)])],
              active=False),
     ]))
-    write_in(MAIN, MAIN_FOLDER + "Views/Map/Road.mat",
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Road.mat",
              {"shader": "Sprites/Default", "properties": {"_Color": [0.95, 0.85, 0.6, 1]}})
     return main_asset("Views/Map/LevelMarker.prefab")
 
@@ -1398,7 +1416,7 @@ def map_view():
     hand = world_hand("TutorHand", (0, 0, -3))
     hand["components"] = [comp("Platform.Animator",
                                controller=main_asset("Views/Map/Hand.controller"))]
-    write_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
         "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
                                        {"name": "Hide", "type": "Trigger"}],
         "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",

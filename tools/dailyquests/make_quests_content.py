@@ -274,7 +274,7 @@ def customized_mossel():
     ("JumpCompleted") to the map."""
     reactor = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
     flags = ["Idle", "Run", "Walk", "Jump"]
-    write(FOLDER + "CustomizedMossel.controller.json", {
+    write(FOLDER + "CustomizedMossel.controller", {
         "parameters": [{"name": f, "type": "Bool"} for f in flags],
         "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"},
                   {"name": "Run", "length": 0.4, "wrapMode": "Loop", "curves": [

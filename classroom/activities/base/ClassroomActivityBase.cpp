@@ -8,14 +8,15 @@
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/base/ClassroomActivityDescriptor.h"
 #include "classroom/level/ClassroomLevelViewController.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
+#include "framework/core/tasks/ITask.h"
 #include "framework/engine/sound/AudioTask.h"
 #include "framework/engine/sound/Sound.h"
 #include "framework/engine/sound/SoundUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/audio/AudioClip.h"
-#include "framework/core/tasks/ITask.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -88,7 +89,7 @@ bool SubscribeToCurrentPhraseEnd(Base::Action<> callback) {
 
 // The parameter text under the name, else under its upper-case form; only text counts.
 const std::string* FindActivityProperty(const ClassroomActivityProperties& properties,
-                                const std::string& name) {
+                                        const std::string& name) {
   if (const std::string* value = properties.Find(name)) return value;
   std::string upper = name;
   std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -101,7 +102,8 @@ const std::string* FindActivityProperty(const ClassroomActivityProperties& prope
 ClassroomActivityBase::ClassroomActivityBase() = default;
 ClassroomActivityBase::~ClassroomActivityBase() = default;
 
-// ---- services ------------------------------------------------------------------------------------
+// ---- services
+// ------------------------------------------------------------------------------------
 
 std::shared_ptr<Rarerar::Account::AccountBase> ClassroomActivityBase::Account() const {
   return IService::Get<Rarerar::Account::AccountBase>();
@@ -124,11 +126,12 @@ void ClassroomActivityBase::StopRoutine(Coroutine& routine) {
   routine = {};
 }
 
-// ---- life cycle ----------------------------------------------------------------------------------
+// ---- life cycle
+// ----------------------------------------------------------------------------------
 
-void ClassroomActivityBase::Show(const std::shared_ptr<ClassroomLevelViewController>& viewController,
-                                 const Ref<ClassroomActivityDescriptor>& config,
-                                 const ClassroomActivityData& data) {
+void ClassroomActivityBase::Show(
+    const std::shared_ptr<ClassroomLevelViewController>& viewController,
+    const Ref<ClassroomActivityDescriptor>& config, const ClassroomActivityData& data) {
   FailureCounter = 0;
   StopPlayingAllPhrases();
   _config = config;
@@ -290,7 +293,8 @@ std::vector<std::int32_t> ClassroomActivityBase::GetPropertyIntArray(
   return numbers;
 }
 
-// ---- the shared phrase queue ---------------------------------------------------------------------
+// ---- the shared phrase queue
+// ---------------------------------------------------------------------
 
 namespace {
 
@@ -301,7 +305,7 @@ enum class ActivityPhraseOutcome { Ended, Started, Queued, DroppedAsPlaying, Dro
 struct ClassroomActivityBase::PhraseRequest {
   // The request of PlayLocalizedSound, telling what became of it.
   static ActivityPhraseOutcome Play(const std::string& assetName, const PhraseCallback& onEnd,
-                            bool isSoundObject, bool interrupt, bool repeat) {
+                                    bool isSoundObject, bool interrupt, bool repeat) {
     if (assetName.empty()) {
       onEnd();
       return ActivityPhraseOutcome::Ended;
@@ -326,7 +330,9 @@ struct ClassroomActivityBase::PhraseRequest {
     }
     if (!repeat) {
       if (IsCurrentPhrase(audio)) return ActivityPhraseOutcome::DroppedAsPlaying;
-      const auto same = [&](const auto& pair) { return pair.first == audio && pair.second == onEnd; };
+      const auto same = [&](const auto& pair) {
+        return pair.first == audio && pair.second == onEnd;
+      };
       if (std::any_of(_playQueue.begin(), _playQueue.end(), same)) {
         return ActivityPhraseOutcome::DroppedAsQueued;
       }
@@ -422,17 +428,15 @@ Routine ClassroomActivityBase::PlayLocalizedSoundRoutine(std::string assetPath,
     *ended = true;
     if (onEnd) onEnd();
   });
-  const ActivityPhraseOutcome outcome =
-      PhraseRequest::Play(assetPath, callback, isSoundObject, interrupt, repeate);
-  if (outcome == ActivityPhraseOutcome::DroppedAsPlaying) {
-    // The same phrase already speaks (or waits): this waiter ends with that copy instead of
-    // waiting for an end of its own that never comes.
-    const AudioInfo playing = _currentAudioInfo;
-    co_await Platform::WaitWhile{[playing] { return playing.IsPlaying(); }};
-    if (!*ended) callback();
-  } else {
-    co_await Platform::WaitUntil{[ended] { return *ended; }};
-  }
+  const bool dropped = PhraseRequest::Play(assetPath, callback, isSoundObject, interrupt,
+                                           repeate) == ActivityPhraseOutcome::DroppedAsPlaying;
+  // A repeat of the phrase that speaks is dropped: this waiter then ends with that copy instead
+  // of waiting for an end of its own that never comes.
+  const AudioInfo playing = dropped ? _currentAudioInfo : AudioInfo{};
+  Platform::WaitUntil phraseEnded{
+      [ended, dropped, playing] { return *ended || (dropped && !playing.IsPlaying()); }};
+  co_await std::move(phraseEnded);
+  if (!*ended) callback();
   if (pause != 0.0f) co_await Platform::WaitSeconds{pause};
 }
 
@@ -531,7 +535,8 @@ void ClassroomActivityBase::PlayGoodbyeFailurePhrase(Base::Action<> onEnd) {
   }
 }
 
-// ---- help hands ----------------------------------------------------------------------------------
+// ---- help hands
+// ----------------------------------------------------------------------------------
 
 void ClassroomActivityBase::ShowHelpHand(const Vector3& pos, std::optional<float> scale) {
   if (_helpHandClone) {
@@ -553,15 +558,14 @@ Routine ClassroomActivityBase::TutorialHelpHandCoroutine(Base::Func<bool> predic
                                                          Vector3 position, float startDelay,
                                                          float delay, float duration) {
   const Ref<ClassroomActivityBase> self(this);
-  Routine wait = WaitActivity(
-      delay, std::move(predicate),
-      Base::Func<Routine>([self, position, duration]() -> Routine {
-        return self->HelpHandShowing(position, duration);
-      }),
-      Base::Action<>([self] {
-        if (self) self->StopHelpHand();
-      }),
-      startDelay);
+  Routine wait = WaitActivity(delay, std::move(predicate),
+                              Base::Func<Routine>([self, position, duration]() -> Routine {
+                                return self->HelpHandShowing(position, duration);
+                              }),
+                              Base::Action<>([self] {
+                                if (self) self->StopHelpHand();
+                              }),
+                              startDelay);
   co_await std::move(wait);
 }
 
@@ -581,8 +585,8 @@ void ClassroomActivityBase::StartWaitingMovingHand(const Vector3& startPosition,
 }
 
 Routine ClassroomActivityBase::WaitMovingHandRoutine(Vector3 startPosition, Vector3 endPosition,
-                                                     float startDelay, float delay,
-                                                     float duration, float scale) {
+                                                     float startDelay, float delay, float duration,
+                                                     float scale) {
   co_await Platform::WaitSeconds{startDelay};
   while (true) {
     Routine once = WaitMovingHandRoutineOnce(startPosition, endPosition, duration, scale);
@@ -591,9 +595,8 @@ Routine ClassroomActivityBase::WaitMovingHandRoutine(Vector3 startPosition, Vect
   }
 }
 
-Routine ClassroomActivityBase::WaitMovingHandRoutineOnce(Vector3 startPosition,
-                                                         Vector3 endPosition, float duration,
-                                                         float scale) {
+Routine ClassroomActivityBase::WaitMovingHandRoutineOnce(Vector3 startPosition, Vector3 endPosition,
+                                                         float duration, float scale) {
   if (_movingHandClone) {
     _movingHandClone->SetActive(true);
   } else {
@@ -625,7 +628,8 @@ Routine ClassroomActivityBase::TutorialMovingHandCoroutine(Base::Func<bool> pred
                                                            float delay, float duration,
                                                            float scale) {
   StartWaitingMovingHand(startPosition, endPosition, startDelay, delay, duration, scale);
-  co_await Platform::WaitUntil{std::move(predicate)};
+  Platform::WaitUntil predicateHolds{std::move(predicate)};
+  co_await std::move(predicateHolds);
   StopMovingHand();
 }
 
@@ -643,7 +647,8 @@ void ClassroomActivityBase::StartWaitingNextHelpHand(float inactivityDuration, f
   if (!_isWaitingForNextHelpHand) {
     _isWaitingForNextHelpHand = true;
     _isShowingNextHelpHand = false;
-    _waitNextHelpHandRoutine = StartCoroutine(WaitNextHelpHandRoutine(inactivityDuration, showTime));
+    _waitNextHelpHandRoutine =
+        StartCoroutine(WaitNextHelpHandRoutine(inactivityDuration, showTime));
   } else if (_isShowingNextHelpHand) {
     _nextHelpHandStopTime = 0.0f;
   } else {
@@ -654,11 +659,13 @@ void ClassroomActivityBase::StartWaitingNextHelpHand(float inactivityDuration, f
 Routine ClassroomActivityBase::WaitNextHelpHandRoutine(float helpHandDelay, float showTime) {
   _nextHelpHandStartTime = Now() + helpHandDelay;
   while (true) {
-    co_await Platform::WaitUntil{[this] { return Now() > _nextHelpHandStartTime; }};
+    Platform::WaitUntil handDue{[this] { return Now() > _nextHelpHandStartTime; }};
+    co_await std::move(handDue);
     _nextHelpHandStopTime = Now() + showTime;
     ShowNextHand(true);
     _isShowingNextHelpHand = true;
-    co_await Platform::WaitUntil{[this] { return Now() > _nextHelpHandStopTime; }};
+    Platform::WaitUntil handShownLongEnough{[this] { return Now() > _nextHelpHandStopTime; }};
+    co_await std::move(handShownLongEnough);
     ShowNextHand(false);
     _isShowingNextHelpHand = false;
     _nextHelpHandStartTime = Now() + helpHandDelay;
@@ -687,7 +694,8 @@ void ClassroomActivityBase::StopNextHelpHand() {
 Routine ClassroomActivityBase::TutorialNextHandCoroutine(Base::Func<bool> predicate) {
   StartWaitingNextHelpHand(kActivityNextHandInactivity, kActivityNextHandShowTime);
   while (true) {
-    co_await Platform::WaitUntil{predicate};
+    Platform::WaitUntil nextTap{predicate};
+    co_await std::move(nextTap);
     ResetNextHelpHand(kActivityNextHandInactivity);
   }
 }
@@ -697,7 +705,8 @@ void ClassroomActivityBase::StopTutorialAndStartWaitingNextHelpHand() {
   StartWaitingNextHelpHand(kActivityNextHandInactivity, kActivityNextHandShowTime);
 }
 
-// ---- the FAQ-button hand --------------------------------------------------------------------------
+// ---- the FAQ-button hand
+// --------------------------------------------------------------------------
 
 void ClassroomActivityBase::StartWaitingFaqHelpHand() {
   if (_isWaitingForFaqHelpHand) return;
@@ -710,11 +719,13 @@ void ClassroomActivityBase::StartWaitingFaqHelpHand() {
 Routine ClassroomActivityBase::WaitFaqHelpHandRoutine() {
   _faqHelpHandStartTime = Now() + _faqHelpHandDelay;
   while (true) {
-    co_await Platform::WaitUntil{[this] { return Now() > _faqHelpHandStartTime; }};
+    Platform::WaitUntil faqHandDue{[this] { return Now() > _faqHelpHandStartTime; }};
+    co_await std::move(faqHandDue);
     _faqHelpHandStopTime = Now() + _faqHelpHandShowingTime;
     ShowFaqHand(true);
     _isShowingFaqHelpHand = true;
-    co_await Platform::WaitUntil{[this] { return Now() > _faqHelpHandStopTime; }};
+    Platform::WaitUntil faqHandShownLongEnough{[this] { return Now() > _faqHelpHandStopTime; }};
+    co_await std::move(faqHandShownLongEnough);
     _showingFaqHelpHandCount += 1;
     ShowFaqHand(false);
     _isShowingFaqHelpHand = false;
@@ -751,7 +762,8 @@ void ClassroomActivityBase::StartTutorialCoroutine() {
 Routine ClassroomActivityBase::TutorialInternalCoroutine() {
   if (IsTutorialWaitExplanation() && !OmitWelcomingAndExplanationsPhrase()) {
     _explanationPhraseCompleted = false;
-    co_await Platform::WaitUntil{[this] { return _explanationPhraseCompleted; }};
+    Platform::WaitUntil explanationEnded{[this] { return _explanationPhraseCompleted; }};
+    co_await std::move(explanationEnded);
   }
   Routine tutorial = TutorialCoroutine();
   co_await std::move(tutorial);
@@ -761,10 +773,12 @@ Routine ClassroomActivityBase::TutorialCoroutine() {
   StartWaitingFaqHelpHand();
   int taps = 0;
   while (true) {
-    co_await Platform::WaitUntil{[] { return IsUserActive(); }};
+    Platform::WaitUntil tap{[] { return IsUserActive(); }};
+    co_await std::move(tap);
     ResetFaqHelpHand();
     taps += 1;
-    if (_showingFaqHelpHandCount >= kActivityFaqShowingsBeforeHandOver && taps >= kActivityTapsBeforeHandOver) {
+    if (_showingFaqHelpHandCount >= kActivityFaqShowingsBeforeHandOver &&
+        taps >= kActivityTapsBeforeHandOver) {
       StopFaqHelpHand();
       Routine nextHand = TutorialNextHandCoroutine([] { return IsUserActive(); });
       co_await std::move(nextHand);
@@ -785,7 +799,8 @@ bool ClassroomActivityBase::StopTutorialCoroutine() {
   return true;
 }
 
-// ---- waits -----------------------------------------------------------------------------------------
+// ---- waits
+// -----------------------------------------------------------------------------------------
 
 Routine ClassroomActivityBase::Wait(float delay, Base::Func<bool> predicate) {
   const float start = Now();
@@ -831,8 +846,8 @@ Routine ClassroomActivityBase::WaitActivity(float delay, Base::Func<bool> predic
 }
 
 Routine ClassroomActivityBase::WaitActivity(float delay, Base::Func<bool> predicate,
-                                            Base::Action<> onInactivity,
-                                            Base::Action<> onActivity, float startDelay) {
+                                            Base::Action<> onInactivity, Base::Action<> onActivity,
+                                            float startDelay) {
   Routine first = Wait(startDelay, predicate);
   co_await std::move(first);
   if (predicate()) co_return;
@@ -871,7 +886,8 @@ Routine ClassroomActivityBase::StandardInactivityTutorialCoroutine(
 
 void ClassroomActivityBase::StopExplanationRoutine() { StopRoutine(_explanationRoutine); }
 
-// ---- results and mistakes ------------------------------------------------------------------------
+// ---- results and mistakes
+// ------------------------------------------------------------------------
 
 void ClassroomActivityBase::UpdateResult(Base::Action<> onComplete) {
   StopWorkOnMistake();
@@ -950,23 +966,27 @@ Routine ClassroomActivityBase::DuringRewindRoutine() {
 Routine ClassroomActivityBase::WaitingForPlayerActionRoutine(Base::Func<bool> predicate,
                                                              float pause) {
   if (_viewController) _viewController->SetScreenLocked(false);
-  co_await Platform::WaitWhile{predicate};
+  Platform::WaitWhile stepDone{predicate};
+  co_await std::move(stepDone);
   if (_viewController) _viewController->SetScreenLocked(true);
   if (pause > 0.0f) co_await Platform::WaitSeconds{pause};
 }
 
 Routine ClassroomActivityBase::WaitingForPlayerCorrectActionRoutine() {
-  co_await Platform::WaitWhile{[this] { return CheckResult() != ResultType::Completed; }};
+  Platform::WaitWhile answerRight{[this] { return CheckResult() != ResultType::Completed; }};
+  co_await std::move(answerRight);
 }
 
 Routine ClassroomActivityBase::WaitingForPlayerCorrectActionRoutine(Base::Action<> onUpdate) {
-  co_await Platform::WaitWhile{[this, onUpdate] {
+  Platform::WaitWhile answerRightNow{[this, onUpdate] {
     if (onUpdate) onUpdate();
     return CheckResult() != ResultType::Completed;
   }};
+  co_await std::move(answerRightNow);
 }
 
-// ---- the mascot ------------------------------------------------------------------------------------
+// ---- the mascot
+// ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -991,12 +1011,22 @@ void ClassroomActivityBase::MosselNono() {
 
 void ClassroomActivityBase::MosselFun() {
   PlayMosselFunSound();
-  _mossel->SetTrigger("Fun");
+  TriggerMossel("Fun");
 }
 
 void ClassroomActivityBase::MosselSad() {
   PlayMosselSadSound();
-  _mossel->SetTrigger("Sad");
+  TriggerMossel("Sad");
+}
+
+void ClassroomActivityBase::TriggerMossel(std::string_view trigger) {
+  // A view without its mascot is a content fault: the reaction is skipped, the lesson goes on.
+  if (!_mossel) {
+    Quarn::LogUtil::LogError(
+        *this, "The mascot is missing for its \"" + std::string(trigger) + "\" reaction.");
+    return;
+  }
+  _mossel->SetTrigger(trigger);
 }
 
 void ClassroomActivityBase::PlayMosselFunSound() {
@@ -1024,10 +1054,12 @@ Routine ClassroomActivityBase::AfterCompletedCoroutine(Ref<Platform::Animator> a
                                                        Base::Action<> onComplete) {
   if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->HappySound());
   animator->SetTrigger("Fun");
-  co_await Platform::WaitWhile{
+  Platform::WaitWhile leftIdle{
       [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};
-  co_await Platform::WaitWhile{
+  co_await std::move(leftIdle);
+  Platform::WaitWhile funEnded{
       [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Fun"); }};
+  co_await std::move(funEnded);
   if (onComplete) onComplete();
 }
 
@@ -1035,15 +1067,18 @@ Routine ClassroomActivityBase::AfterFailedCoroutineWithReset(Ref<Platform::Anima
                                                              Base::Action<> onComplete) {
   if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->SadSound());
   animator->SetTrigger("Sad");
-  co_await Platform::WaitWhile{
+  Platform::WaitWhile leftIdleForSad{
       [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};
-  co_await Platform::WaitWhile{[animator] {
+  co_await std::move(leftIdleForSad);
+  Platform::WaitWhile sadEnded{[animator] {
     return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Sad_no_cycle");
   }};
+  co_await std::move(sadEnded);
   if (onComplete) onComplete();
 }
 
-// ---- utilities ---------------------------------------------------------------------------------------
+// ---- utilities
+// ---------------------------------------------------------------------------------------
 
 void ClassroomActivityBase::ShowBubbleInWorldPosition(
     const Vector3& position, float direction, const std::string& text,
@@ -1093,15 +1128,17 @@ Routine ClassroomActivityBase::WaitForAnimationStateEnd(Ref<Platform::Animator> 
                                                         std::string stateName,
                                                         float normalizedCallbackTime,
                                                         Base::Action<> callback) {
-  co_await Platform::WaitWhile{[animator, stateName, normalizedCallbackTime] {
+  Platform::WaitWhile callbackTimeReached{[animator, stateName, normalizedCallbackTime] {
     if (!animator) return false;
     const auto info = animator->GetCurrentAnimatorStateInfo(0);
     return info.IsName(stateName) && info.NormalizedTime() <= normalizedCallbackTime;
   }};
+  co_await std::move(callbackTimeReached);
   if (callback) callback();
-  co_await Platform::WaitWhile{[animator, stateName] {
+  Platform::WaitWhile stateLeft{[animator, stateName] {
     return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(stateName);
   }};
+  co_await std::move(stateLeft);
 }
 
 Routine ClassroomActivityBase::WaitCoroutine(Routine customWait, Base::Action<> onComplete) {

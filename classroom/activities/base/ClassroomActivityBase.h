@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -170,8 +171,9 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   // ---- hands, tutorials, waits ---------------------------------------------------------------
   void ShowHelpHand(const Platform::Vector3& pos, std::optional<float> scale = std::nullopt);
   void StopHelpHand();
-  Platform::Routine TutorialHelpHandCoroutine(Base::Func<bool> predicate, Platform::Vector3 position,
-                                              float startDelay, float delay, float duration);
+  Platform::Routine TutorialHelpHandCoroutine(Base::Func<bool> predicate,
+                                              Platform::Vector3 position, float startDelay,
+                                              float delay, float duration);
   void StartWaitingMovingHand(const Platform::Vector3& startPosition,
                               const Platform::Vector3& endPosition, float startDelay, float delay,
                               float duration, float scale);
@@ -249,10 +251,9 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   void ShowBubbleWithTidInWorldPosition(const Platform::Vector3& position, float direction,
                                         const std::string& textTid, float finalScale,
                                         Base::Action<> onComplete);
-  Platform::Sequence ShowRoundNumberWithFlip(const Platform::Ref<Platform::Transform>& numberTransform,
-                                             std::int32_t value, float scaleXInitial,
-                                             float duration,
-                                             std::optional<Platform::Color> showedColor = {});
+  Platform::Sequence ShowRoundNumberWithFlip(
+      const Platform::Ref<Platform::Transform>& numberTransform, std::int32_t value,
+      float scaleXInitial, float duration, std::optional<Platform::Color> showedColor = {});
   static Platform::Tween ObjectThrow(const Platform::Ref<Platform::GameObject>& object);
   static Platform::Routine WaitForAnimationStateEnd(Platform::Ref<Platform::Animator> animator,
                                                     std::string stateName,
@@ -313,6 +314,7 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   static void PlayNext();
   Platform::Routine WorkOnMistakeRoutine(Platform::Routine hint, bool lock);
   Platform::Routine HelpHandShowing(Platform::Vector3 position, float duration);
+  void TriggerMossel(std::string_view trigger);
   void ShowNextHand(bool show);
   void ShowFaqHand(bool show);
   void StopRoutine(Platform::Coroutine& routine);

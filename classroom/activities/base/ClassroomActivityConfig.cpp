@@ -11,7 +11,8 @@ namespace Velmoor::App::Classroom {
 
 using Platform::Ref;
 
-const std::vector<Ref<ClassroomActivityDescriptor>>& ClassroomActivityConfig::ActivityDescriptors() {
+const std::vector<Ref<ClassroomActivityDescriptor>>&
+ClassroomActivityConfig::ActivityDescriptors() {
   if (!_cachedConfigs) {
     std::vector<Ref<ClassroomActivityDescriptor>> descriptors;
     if (_activitiesCollector) {

@@ -10,8 +10,8 @@ void ClassroomActivityDescriptor::FillProperties(ClassroomActivityProperties& pr
   const auto count = static_cast<std::int32_t>(_debugLevels.size());
   const std::int32_t index = ((i % count) + count) % count;
   bool first = true;
-  for (const StringProperty& property : _debugLevels[static_cast<std::size_t>(index)]
-                                            .DebugStringProperties()) {
+  for (const StringProperty& property :
+       _debugLevels[static_cast<std::size_t>(index)].DebugStringProperties()) {
     props.Set(property.Name(), property.Value());
     if (first && !props.Contains("tutorialQuality360")) {
       props.Set("tutorialQuality360", "Math/Block1/Classroom_Math1_DoNext_360p_600kbps.mp4");

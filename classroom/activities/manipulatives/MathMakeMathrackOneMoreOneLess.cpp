@@ -26,9 +26,9 @@ namespace Velmoor::App::Classroom {
 using Platform::Ref;
 using Platform::Routine;
 using Platform::Vector3;
+using Quarn::Engine::TweenUtil;
 using Velmoor::Lib::Util::BaseDraggableObject;
 using Velmoor::Lib::Util::DraggableObject;
-using Quarn::Engine::TweenUtil;
 
 namespace {
 
@@ -79,8 +79,9 @@ void MathMakeMathrackOneMoreOneLess::HookOccupied(const Ref<Platform::Collider2D
 
 Vector3 MathMakeMathrackOneMoreOneLess::UpperHookPosition(std::int32_t index) const {
   const auto i = static_cast<std::size_t>(index);
-  return i < _hooksUpperRope.size() && _hooksUpperRope[i] ? _hooksUpperRope[i]->Transform()->Position()
-                                                          : Transform()->Position();
+  return i < _hooksUpperRope.size() && _hooksUpperRope[i]
+             ? _hooksUpperRope[i]->Transform()->Position()
+             : Transform()->Position();
 }
 
 Vector3 MathMakeMathrackOneMoreOneLess::LowerHookPosition(std::int32_t index) const {
@@ -147,7 +148,8 @@ void MathMakeMathrackOneMoreOneLess::CreateBananas() {
       _upperBananas.push_back(banana);
       HookOccupied(_hooksUpperRope[static_cast<std::size_t>(i)], true);
     }
-    for (std::size_t i = static_cast<std::size_t>(std::max(a, 0)); i < _hooksUpperRope.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(a, 0)); i < _hooksUpperRope.size();
+         ++i) {
       HookOccupied(_hooksUpperRope[i], false);
     }
   }
@@ -211,9 +213,9 @@ void MathMakeMathrackOneMoreOneLess::OnBananaEndDrag(BaseDraggableObject& dragge
   if (_bananasOnRopeCount == static_cast<std::int32_t>(LowerRopeSlots)) SetBasketBananaShown(false);
   banana->SetEnabled(false);
   PlayClip(_fruitPutClip);
-  const Ref<Platform::Collider2D> hook =
-      static_cast<std::size_t>(j) < _hooksRope.size() ? _hooksRope[static_cast<std::size_t>(j)]
-                                                      : Ref<Platform::Collider2D>{};
+  const Ref<Platform::Collider2D> hook = static_cast<std::size_t>(j) < _hooksRope.size()
+                                             ? _hooksRope[static_cast<std::size_t>(j)]
+                                             : Ref<Platform::Collider2D>{};
   Platform::Tweens::Move(banana->Transform(), LowerHookPosition(j), HangDuration)
       .OnComplete([banana, hook] {
         HookOccupied(hook, true);
@@ -222,7 +224,8 @@ void MathMakeMathrackOneMoreOneLess::OnBananaEndDrag(BaseDraggableObject& dragge
   if (IsWorkingOnMistakes && _bananasOnRopeCount > _correctAnswer) MosselNono();
 }
 
-// ---- the answer ----------------------------------------------------------------------------------
+// ---- the answer
+// ----------------------------------------------------------------------------------
 
 ClassroomActivityBase::ResultType MathMakeMathrackOneMoreOneLess::CheckResult() {
   return _bananasOnRopeCount == _correctAnswer ? ResultType::Completed : ResultType::Failed;
@@ -254,7 +257,8 @@ void MathMakeMathrackOneMoreOneLess::UpdateResult(Base::Action<> onComplete) {
 }
 
 Routine MathMakeMathrackOneMoreOneLess::ResultRoutine(bool completed, Base::Action<> onComplete) {
-  co_await Platform::WaitUntil{[this] { return _animationCompleted; }};
+  Platform::WaitUntil animationEnded{[this] { return _animationCompleted; }};
+  co_await std::move(animationEnded);
   if (completed) {
     if (onComplete) onComplete();
     co_return;
@@ -310,12 +314,13 @@ bool MathMakeMathrackOneMoreOneLess::StopTutorialCoroutine() {
   return wasRunning;
 }
 
-// ---- mistakes ------------------------------------------------------------------------------------
+// ---- mistakes
+// ------------------------------------------------------------------------------------
 
 Routine MathMakeMathrackOneMoreOneLess::OnFirstFail() {
   co_await Platform::WaitSeconds{1.0f};
   for (const Ref<Platform::GameObject>& banana : _upperBananas) {
-    if (banana) TweenUtil::PingAndOutline(banana);
+    if (BananaChild(banana, TweenUtil::OutlineName)) TweenUtil::PingAndOutline(banana);
     co_await Platform::WaitSeconds{0.3f};
   }
   co_await Platform::WaitSeconds{GetPropertyFloat("bananaHighlightDuration", 4.0f)};
@@ -339,7 +344,8 @@ Routine MathMakeMathrackOneMoreOneLess::OnSecondFail() {
   co_await std::move(counting);
 
   for (std::int32_t i = 0; i < _correctAnswer; ++i) {
-    const Ref<Platform::GameObject> tile = Platform::Object::Instantiate(_numberTemplate, Transform());
+    const Ref<Platform::GameObject> tile =
+        Platform::Object::Instantiate(_numberTemplate, Transform());
     tile->Transform()->SetPosition(UpperHookPosition(i));
     _helpNumbers.push_back(tile);
     SetBananaChildActive(tile, "Selected", false);
@@ -351,7 +357,7 @@ Routine MathMakeMathrackOneMoreOneLess::OnSecondFail() {
   const std::int32_t h = _isOneLess ? _correctAnswer : _correctAnswer - 1;
   for (std::int32_t i = 0; i < h; ++i) {
     const auto index = static_cast<std::size_t>(i);
-    if (index < _upperBananas.size() && _upperBananas[index]) {
+    if (index < _upperBananas.size() && BananaChild(_upperBananas[index], TweenUtil::OutlineName)) {
       TweenUtil::PingAndOutline(_upperBananas[index]);
     }
     if (index < _helpNumbers.size()) SelectTile(_helpNumbers[index]);
@@ -361,8 +367,8 @@ Routine MathMakeMathrackOneMoreOneLess::OnSecondFail() {
       TweenUtil::PingObject(_hooksUpperRope[index]->GameObject(), 0.2f);
     }
     SetBasketBananaShown(true);
-    Routine step = WaitingForPlayerActionRoutine(
-        [this, i] { return _bananasOnRopeCount < i + 1; }, 0.0f);
+    Routine step =
+        WaitingForPlayerActionRoutine([this, i] { return _bananasOnRopeCount < i + 1; }, 0.0f);
     co_await std::move(step);
     SetBasketBananaShown(false);
     co_await Platform::WaitSeconds{0.4f};
@@ -401,10 +407,9 @@ Routine MathMakeMathrackOneMoreOneLess::OnSecondFail() {
   TweenUtil::PingObject(_cross, 0.2f);
 
   if (_isOneLess || _correctAnswer >= 2) {
-    const std::string phrase =
-        Base::Format(_isOneLess ? _someNumberIsOneLessThanAudioNameTemplate
-                                : _someNumberIsOneMoreThanAudioNameTemplate,
-                     _correctAnswer);
+    const std::string phrase = Base::Format(_isOneLess ? _someNumberIsOneLessThanAudioNameTemplate
+                                                       : _someNumberIsOneMoreThanAudioNameTemplate,
+                                            _correctAnswer);
     Routine rule = PlayLocalizedSoundRoutine(phrase, {}, false, true);
     co_await std::move(rule);
   }

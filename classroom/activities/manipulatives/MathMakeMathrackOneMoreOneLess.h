@@ -118,7 +118,8 @@ class MathMakeMathrackOneMoreOneLess : public ClassroomActivityBase {
   Platform::Routine TutorialExplanation();
 
   std::vector<Platform::Ref<Platform::GameObject>> _upperBananas;
-  std::array<Platform::Ref<Velmoor::Lib::Util::BaseDraggableObject>, LowerRopeSlots> _bananasOnRope{};
+  std::array<Platform::Ref<Velmoor::Lib::Util::BaseDraggableObject>, LowerRopeSlots>
+      _bananasOnRope{};
   std::int32_t _bananasOnRopeCount = 0;
   std::int32_t _correctAnswer = 0;
   bool _isOneLess = false;

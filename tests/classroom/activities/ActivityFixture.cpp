@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
@@ -86,6 +87,7 @@ constexpr std::string_view kActivityTestMixer = R"({
 
 void RegisterActivityTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
+  ::App::RegisterModules();
   RegisterClassroomGameTypes(registry);
   if (registry.FindModule("Tests.ClassroomActivities") != nullptr) return;
   Base::Reflection::ModuleBuilder m = registry.AddModule(
@@ -109,9 +111,10 @@ void ActivityTest::SetUp() {
   ActivityJournal().clear();
   ClassroomActivityBase::ResetPhraseQueue();
 
-  previousDevice_ = Platform::Device::SetAudio(
-      std::make_shared<Platform::Device::RecordingDeviceAudio>(7.0f));
-  const auto mixer = Platform::AudioMixer::Parse("Mixer", activity_fixture_parts::kActivityTestMixer);
+  previousDevice_ =
+      Platform::Device::SetAudio(std::make_shared<Platform::Device::RecordingDeviceAudio>(7.0f));
+  const auto mixer =
+      Platform::AudioMixer::Parse("Mixer", activity_fixture_parts::kActivityTestMixer);
   const auto prefab = [this](const char* name) {
     auto object = CreateObject(name);
     object->SetActive(false);

@@ -46,9 +46,7 @@ class ActivityBaseTest : public ActivityTest {
             Platform::ScriptableObject::CreateInstance<JournalDescriptorEvent>()});
     activity = MakeActivity<ProbeActivity>();
   }
-  void Show(ClassroomActivityData data = DataWith()) {
-    activity->Show(screen, descriptor, data);
-  }
+  void Show(ClassroomActivityData data = DataWith()) { activity->Show(screen, descriptor, data); }
   // Steps until the queue is silent; the time it took.
   float StepUntilSilent() {
     float elapsed = 0.0f;
@@ -69,7 +67,9 @@ class ActivityBaseTest : public ActivityTest {
                 lines.end());
     return lines;
   }
-  std::size_t EffectCount() const { return static_cast<std::size_t>(screenView->_additionalEffect->ChildCount()); }
+  std::size_t EffectCount() const {
+    return static_cast<std::size_t>(screenView->_additionalEffect->ChildCount());
+  }
 
   Platform::Ref<ClassroomActivityDescriptor> descriptor;
   Platform::Ref<ProbeActivity> activity;
@@ -86,7 +86,8 @@ TEST_F(ActivityBaseTest, ShowRunsItsStepsInOrder) {
   EXPECT_EQ(ActivityJournal(),
             (std::vector<std::string>{"Activate", "OnShow active", "FadeOutAll unscaled",
                                       "Descriptor event", "ResetStateInternal", "Load Welcome",
-                                      "OnFirstPlay"}));
+                                      "OnTaskExplanationCompleted", "OnFirstPlay"}))
+      << "a missing welcome and an empty explanation end at once";
   EXPECT_EQ(activity->FailureCounter, 0);
   EXPECT_EQ(activity->Result().Result, ResultType::Passed);
   EXPECT_EQ(activity->Data().Id, "activity-1");
@@ -136,9 +137,9 @@ TEST_F(ActivityBaseTest, CloseAndDestroyStopsThePhrasesAndDestroysTheObject) {
 
 TEST_F(ActivityBaseTest, AnEmptyExplanationCountsAsCompletedAtOnce) {
   Show();
-  EXPECT_NE(std::find(ActivityJournal().begin(), ActivityJournal().end(),
-                      "OnTaskExplanationCompleted"),
-            ActivityJournal().end());
+  EXPECT_NE(
+      std::find(ActivityJournal().begin(), ActivityJournal().end(), "OnTaskExplanationCompleted"),
+      ActivityJournal().end());
 }
 
 // ---- parameters ------------------------------------------------------------------------------
@@ -199,7 +200,7 @@ TEST_F(TutorialTest, WithoutTapsTheFaqHandShowsEveryFiveSecondsAndNeverHandsOver
   EXPECT_TRUE(FaqHandShown()) << "at 5 s";
   StepSeconds(1.5f);
   EXPECT_FALSE(FaqHandShown()) << "for 1.5 s";
-  StepSeconds(4.8f);
+  StepSeconds(5.0f);
   EXPECT_TRUE(FaqHandShown()) << "at 11.5 s";
   StepSeconds(30.0f);
   EXPECT_FALSE(NextHandShown());

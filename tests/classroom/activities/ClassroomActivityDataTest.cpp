@@ -74,8 +74,8 @@ TEST_F(ActivityDataTest, FillPropertiesWrapsAndAddsTheTutorialPathsOnlyWhenAbsen
   const auto descriptor = Descriptor("Bananas", 0);
   descriptor->_debugLevels = {
       DebugLevelDescriptor{{StringProperty{{"number", "4"}}, StringProperty{{"oneLess", "true"}}}},
-      DebugLevelDescriptor{{StringProperty{{"tutorialQuality360", "own.mp4"}},
-                            StringProperty{{"number", "2"}}}},
+      DebugLevelDescriptor{
+          {StringProperty{{"tutorialQuality360", "own.mp4"}}, StringProperty{{"number", "2"}}}},
       DebugLevelDescriptor{}};
   struct Case {
     std::int32_t level;
@@ -83,9 +83,11 @@ TEST_F(ActivityDataTest, FillPropertiesWrapsAndAddsTheTutorialPathsOnlyWhenAbsen
     std::string number;
   };
   const std::vector<Case> cases = {
-      {0, {"number", "tutorialQuality360", "tutorialQuality540", "tutorialQuality720", "oneLess"},
+      {0,
+       {"number", "tutorialQuality360", "tutorialQuality540", "tutorialQuality720", "oneLess"},
        "4"},
-      {3, {"number", "tutorialQuality360", "tutorialQuality540", "tutorialQuality720", "oneLess"},
+      {3,
+       {"number", "tutorialQuality360", "tutorialQuality540", "tutorialQuality720", "oneLess"},
        "4"},
       {1, {"tutorialQuality360", "number"}, "2"},
       {2, {}, ""},
@@ -109,7 +111,8 @@ TEST_F(ActivityDataTest, FillPropertiesWrapsAndAddsTheTutorialPathsOnlyWhenAbsen
 
 TEST_F(ActivityDataTest, RecordsAndResultsRoundTripThroughJson) {
   ClassroomActivityData data = DataWith({{"number", "4"}, {"oneLess", "true"}});
-  const auto readData = ::Base::Json::Deserialize<ClassroomActivityData>(::Base::Json::Serialize(data));
+  const auto readData =
+      ::Base::Json::Deserialize<ClassroomActivityData>(::Base::Json::Serialize(data));
   EXPECT_EQ(readData.Id, data.Id);
   EXPECT_EQ(readData.LevelId, data.LevelId);
   EXPECT_EQ(readData.Config, data.Config);
@@ -117,9 +120,10 @@ TEST_F(ActivityDataTest, RecordsAndResultsRoundTripThroughJson) {
 
   ClassroomActivityResult result;
   result.Result = ClassroomActivityResult::ResultType::Completed;
-  result.Details = std::map<std::string, ::Base::Any>{{"right", ::Base::Any::From(true)},
-                                                      {"answer", ::Base::Any::From(std::int32_t{7})},
-                                                      {"name", ::Base::Any::From(std::string("x"))}};
+  result.Details =
+      std::map<std::string, ::Base::Any>{{"right", ::Base::Any::From(true)},
+                                         {"answer", ::Base::Any::From(std::int32_t{7})},
+                                         {"name", ::Base::Any::From(std::string("x"))}};
   const std::string text = ::Base::Json::Serialize(result);
   const auto read = ::Base::Json::Deserialize<ClassroomActivityResult>(text);
   EXPECT_EQ(read.Result, ClassroomActivityResult::ResultType::Completed);

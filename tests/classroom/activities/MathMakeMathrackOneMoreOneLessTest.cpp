@@ -48,6 +48,13 @@ class BananasTest : public ActivityTest {
     bananas->_bananaInBasket->SetPosition({-10.0f, 0.0f, 0.0f});
     bananas->_animator = CreateObject("Monkey")->AddComponent<Platform::Animator>();
     bananas->_mossel = CreateObject("Mossel")->AddComponent<Platform::Animator>();
+    auto tile = CreateObject("NumberTile");
+    tile->Transform()->SetPosition({100.0f, -100.0f, 0.0f});
+    CreateObject("Selected", tile->Transform())->AddComponent<Platform::TextMesh>();
+    CreateObject("NotSelected", tile->Transform())->AddComponent<Platform::TextMesh>();
+    bananas->_numberTemplate = tile;
+    bananas->_bananaPlaceTemplate = CreateObject("BananaPlace");
+    bananas->_crossPlaceTemplate = CreateObject("Cross");
     root->SetActive(true);
   }
 
@@ -64,16 +71,17 @@ class BananasTest : public ActivityTest {
     return sign->Transform();
   }
   void Show(int number, bool oneLess) {
-    bananas->Show(screen, {},
-                  DataWith({{"number", std::to_string(number)},
-                            {"oneLess", oneLess ? "true" : "false"}}));
+    bananas->Show(
+        screen, {},
+        DataWith({{"number", std::to_string(number)}, {"oneLess", oneLess ? "true" : "false"}}));
     StepSeconds(0.7f);  // the signs' flips
   }
   static std::string SignText(const Ref<Platform::Transform>& sign) {
     return sign->GetComponentInChildren<Platform::TextMesh>(true)->Text();
   }
-  // Drags the banana to the position and lets it go there.
-  void Drop(const Ref<Banana>& banana, const Vector3& at) {
+  // Drags the banana to the position and lets it go there. By value: the basket's handle
+  // changes as the drag begins.
+  void Drop(Ref<Banana> banana, const Vector3& at) {
     banana->CallBeginDrag(::Base::DateTime::Now());
     banana->Transform()->SetPosition(at);
     banana->CallEndDrag(::Base::DateTime::Now());
@@ -111,8 +119,8 @@ TEST_F(BananasTest, OneMoreThanThreeHangsThreeUpperBananasAndAsksForFour) {
     int hung;
     ResultType result;
   };
-  for (const Case c : {Case{3, ResultType::Failed}, Case{4, ResultType::Completed},
-                       Case{5, ResultType::Failed}}) {
+  for (const Case c :
+       {Case{3, ResultType::Failed}, Case{4, ResultType::Completed}, Case{5, ResultType::Failed}}) {
     SCOPED_TRACE(c.hung);
     HangFromBasket(c.hung - bananas->BananasOnRopeCount());
     EXPECT_EQ(bananas->BananasOnRopeCount(), c.hung);
@@ -190,6 +198,32 @@ TEST_F(BananasTest, AWrongAnswerCountsAMistakeAndEmptiesTheRope) {
   Step(2);
   EXPECT_TRUE(completed);
   EXPECT_EQ(bananas->BananasOnRopeCount(), 0);
+}
+
+TEST_F(BananasTest, TheSecondMistakeCountsAlongStepByStepThenRewindsTheRope) {
+  Show(2, false);
+  bananas->FailureCounter = 2;
+  bananas->ResetState(ResultType::Passed);
+  StepSeconds(0.5f);  // the tiles
+  EXPECT_TRUE(bananas->IsWorkingOnMistakes);
+  EXPECT_TRUE(bananas->BananaInBasket()->GameObject()->ActiveSelf()) << "offered for step 1";
+  std::vector<std::string> tiles;
+  for (const auto& text : bananas->GetComponentsInChildren<Platform::TextMesh>(true)) {
+    if (text->GameObject()->Name() == "NotSelected") tiles.push_back(text->Text());
+  }
+  EXPECT_EQ(tiles, (std::vector<std::string>{"1", "2"}));
+  StepSeconds(2.0f);
+  EXPECT_TRUE(bananas->IsWorkingOnMistakes) << "waits for the child's step";
+  HangFromBasket(1);
+  StepSeconds(0.5f);
+  EXPECT_TRUE(bananas->BananaInBasket()->GameObject()->ActiveSelf()) << "offered for the last";
+  HangFromBasket(1);
+  EXPECT_EQ(bananas->BananasOnRopeCount(), 2);
+  StepSeconds(4.0f);  // the cross, the rule and the rewind
+  EXPECT_EQ(bananas->BananasOnRopeCount(), 0);
+  EXPECT_FALSE(bananas->IsWorkingOnMistakes);
+  EXPECT_FALSE(ScreenLocked());
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 }  // namespace bananas_tests

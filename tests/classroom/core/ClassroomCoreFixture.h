@@ -37,13 +37,11 @@ class ClassroomCoreTest : public App::Testing::ShellAppTest {
   }
   void TearDown() override {
     ClassroomGameStateReset();
-    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
     service.reset();
     ShellAppTest::TearDown();
   }
   // The account and the classroom service in the "Permanent" layer, initialised.
   void StartService() {
-    Quarn::Service::ServiceContainer::Dispose(Quarn::Service::ServiceContainer::PermanentLayerId);
     auto layer = Quarn::Service::ServiceContainer::PermanentServices();
     layer->Add<Quarn::Storage::StorageService>(std::make_shared<Quarn::Storage::StorageService>());
     account = layer->Add<FunvaleAccount>(std::make_shared<FunvaleAccount>());

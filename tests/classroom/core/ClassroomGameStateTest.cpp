@@ -13,6 +13,10 @@
 #include "classroom/level/ClassroomLevelSubState.h"
 #include "classroom/navigation/ClassroomSectionMapSubState.h"
 #include "classroom/navigation/ClassroomSectionsListSubState.h"
+#include "framework/engine/sound/AudioClipSound.h"
+#include "framework/engine/sound/SoundPlayer.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "shell/app/states/AppStateBase.h"
 #include "tests/classroom/core/ClassroomCoreFixture.h"
 
@@ -260,6 +264,33 @@ TEST_F(ClassroomGameStateTest, WithoutItsContentTheClassroomGoesBackToTheMenu) {
   // Headless there is no check-connection window to wait for: it counts as closed.
   EXPECT_EQ(menus, 1);
   state->OnStop();
+}
+
+TEST_F(ClassroomGameStateTest, MusicOfTheSameClipGoesOnAcrossScreens) {
+  const auto clip = Platform::AudioClip::Create("theme", 10000, 1, 1000);
+  auto map = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+  map->Data.Clip = clip;
+  map->Data.IsLooping = true;
+  auto level = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+  level->Data.Clip = clip;
+  auto other = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
+  other->Data.Clip = Platform::AudioClip::Create("other", 10000, 1, 1000);
+
+  state->PlayMusic(map);
+  StepSeconds(0.5f);
+  const auto source = Quarn::Sound::SoundPlayer::Instance()->MusicAudioSource();
+  ASSERT_TRUE(source);
+  const float playedFor = source->Time();
+  ASSERT_GT(playedFor, 0.0f);
+  state->PlayMusic(level);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_FLOAT_EQ(source->Time(), playedFor) << "not restarted";
+
+  state->PlayMusic(other);
+  EXPECT_EQ(source->Clip(), other->Data.Clip);
+  EXPECT_LT(source->Time(), playedFor);
+  state->StopMusic();
+  EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(ClassroomGameStateTest, NoLevelDataStartsNothing) {

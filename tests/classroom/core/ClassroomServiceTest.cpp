@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "classroom/core/ClassroomGameContent.h"
 #include "classroom/core/ClassroomLoadingManager.h"
+#include "shell/content/bundles/BundleInstanceId.h"
 #include "tests/classroom/core/ClassroomCoreFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
@@ -104,6 +106,18 @@ TEST_F(ClassroomServiceTest, AResetLeavesNothingCompletedInTheNextList) {
   const auto list = service->LocalData()->SectionsListData();
   EXPECT_FALSE(list->BlockIsCompleted("Math", "B1"));
   EXPECT_FALSE(list->BlockIsCompleted("Math", "B2"));
+}
+
+TEST_F(ClassroomServiceTest, TheContentAnswersForTheServicesSave) {
+  auto content = Platform::ScriptableObject::CreateInstance<ClassroomGameContent>();
+  EXPECT_FALSE(content->HasSavedData());
+  const auto block = StoreBlock({{"L1"}});
+  service->SetLevelCompleted(block->Levels[0], 60, {}, std::nullopt, false);
+  EXPECT_TRUE(content->HasSavedData());
+  EXPECT_EQ(content->GetContentData(*account), service->DataController);
+  content->ClearSavedData(*account);
+  EXPECT_FALSE(content->HasSavedData());
+  EXPECT_FALSE(content->GetDefaultBundleChecker()({})) << "no bundle is the content's own";
 }
 
 TEST_F(ClassroomServiceTest, ADamagedSaveIsSetAsideAndReadEmpty) {

@@ -52,10 +52,12 @@ TEST_F(ClassroomAnalyticTest, SectionEventsGoToBothPathsWithTheirEntries) {
                          {"all", "CRSectionLoadingFinished"},
                          {"backend", "cr_section_loading_finished"}}));
   EXPECT_EQ(sink->started, (std::vector<std::string>{"B1_downloadClicked", "B1_loading"}));
-  EXPECT_EQ(Texts(sink->events[0]), (Pairs{{"islandType", "Math"}, {"block", "B1"}, {"progress", "42"}}));
+  EXPECT_EQ(Texts(sink->events[0]),
+            (Pairs{{"islandType", "Math"}, {"block", "B1"}, {"progress", "42"}}));
   EXPECT_EQ(Texts(sink->events[2]),
             (Pairs{{"islandType", "Math"}, {"duration", "7.5"}, {"block", "B1"}}));
-  EXPECT_EQ(Texts(sink->events[6]), (Pairs{{"islandType", "Math"}, {"duration", "0"}, {"block", "B1"}}));
+  EXPECT_EQ(Texts(sink->events[6]),
+            (Pairs{{"islandType", "Math"}, {"duration", "0"}, {"block", "B1"}}));
 }
 
 TEST_F(ClassroomAnalyticTest, ActivityDurationsAreDoublesAndRoundedSecondsHalvesToEven) {
@@ -90,10 +92,10 @@ TEST_F(ClassroomAnalyticTest, LevelCompletedAndPlaytimeCarryTheLevelType) {
     ClassroomLevelIcon icon;
     std::string type;
   };
-  for (const Case& c : {Case{ClassroomLevelIcon::Task, "excercise"},
-                        Case{ClassroomLevelIcon::Song, "video"},
-                        Case{ClassroomLevelIcon::Entertainment, "video"},
-                        Case{ClassroomLevelIcon::Video, "video"}}) {
+  for (const Case& c :
+       {Case{ClassroomLevelIcon::Task, "excercise"}, Case{ClassroomLevelIcon::Song, "video"},
+        Case{ClassroomLevelIcon::Entertainment, "video"},
+        Case{ClassroomLevelIcon::Video, "video"}}) {
     sink->events.clear();
     analytic.TrackLevelCompleted("L", c.icon, 66);
     EXPECT_EQ(Texts(sink->Of("backend", "cr_level_completed").at(0)),

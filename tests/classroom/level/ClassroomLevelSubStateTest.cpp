@@ -51,7 +51,8 @@ class ClassroomLevelSubStateTest : public Platform::Testing::EngineTest {
     return state;
   }
 
-  void Accept(ClassroomLevelSubState& state) { (void)state, neighbours->screen->commands.OnAccept(); }
+  // The accept button of the level screen.
+  void Accept(ClassroomLevelSubState&) { neighbours->screen->commands.OnAccept(); }
   void AcceptAll(ClassroomLevelSubState& state, int times) {
     for (int i = 0; i < times; ++i) Accept(state);
   }
@@ -177,7 +178,8 @@ TEST_F(ClassroomLevelSubStateTest, WrongAnswerThatMayCountIsRecordedAsFailedWith
   EXPECT_EQ(neighbours->screen->items[0], static_cast<int>(ClassroomLevelState::Failed));
   EXPECT_EQ(neighbours->shown, (std::vector<std::string>{"a0", "a1"}));
   // The service's event and both analytics forms carry the failure.
-  EXPECT_EQ(neighbours->activityCompleted, (std::vector<std::pair<std::int32_t, bool>>{{0, false}}));
+  EXPECT_EQ(neighbours->activityCompleted,
+            (std::vector<std::pair<std::int32_t, bool>>{{0, false}}));
   const auto completed = sink->Of("all", "CRActivityCompleted");
   ASSERT_EQ(completed.size(), 1u);
   EXPECT_EQ(std::get<std::string>(*completed[0].properties->Find("Result")), "Fail");
@@ -192,6 +194,28 @@ TEST_F(ClassroomLevelSubStateTest, AcceptLogsTheActivityTimes) {
   ClearLog();
   neighbours->screen->commands.OnAccept();
   EXPECT_TRUE(ExpectLog("Activity time: 0 || 0"));
+}
+
+TEST_F(ClassroomLevelSubStateTest, SendActivityResultReportsTheCurrentAttempt) {
+  const auto state = Run(MakeLevel({"Count", "Count"}));
+  std::vector<ClassroomActivityResultData> sent;
+  const auto subscription = state->ActivityResultSent.Subscribe(
+      [&sent](const ClassroomActivityResultData& data) { sent.push_back(data); });
+  View(0)->result.Result = ResultType::Completed;
+  View(0)->result.Details = std::map<std::string, Base::Any>{{"mistakes", Base::Any::From(2)}};
+
+  const auto data = state->SendActivityResult();
+
+  ASSERT_TRUE(data.has_value());
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(data->Id, "a0");
+  EXPECT_EQ(data->LevelId, "L");
+  EXPECT_EQ(data->BlockId, "B");
+  EXPECT_EQ(data->SectionId, "Math");
+  EXPECT_TRUE(data->Completed);
+  EXPECT_EQ(data->StartTimeSec, 0);
+  ASSERT_TRUE(data->AdditionalData.has_value());
+  EXPECT_EQ(data->AdditionalData->at("mistakes").Cast<int>(), 2);
 }
 
 // ---- the first-run tutorial step ----
@@ -252,10 +276,12 @@ TEST_F(ClassroomLevelSubStateTest, RestartDeletesStoredProgressAndStartsAtTheFir
   EXPECT_TRUE(state->Results().empty());
 }
 
-TEST_F(ClassroomLevelSubStateTest, StoredProgressThatDoesNotFitTheLevelIsDroppedAndTheLevelStartsFresh) {
+TEST_F(ClassroomLevelSubStateTest,
+       StoredProgressThatDoesNotFitTheLevelIsDroppedAndTheLevelStartsFresh) {
   for (const std::size_t stored : {std::size_t{3}, std::size_t{4}}) {
     neighbours = std::make_shared<FakeNeighbours>();
-    neighbours->progress["L"] = std::vector<ClassroomActivityResult>(stored, Of(ResultType::Completed));
+    neighbours->progress["L"] =
+        std::vector<ClassroomActivityResult>(stored, Of(ResultType::Completed));
     ClearLog();
     const auto state = Run(MakeLevel({"Count", "Count", "Count"}));
     EXPECT_FALSE(neighbours->continueShown) << stored;
@@ -352,7 +378,8 @@ TEST_F(ClassroomLevelSubStateTest, StarsAreTheShareOfCompletedResults) {
   };
   const std::vector<Case> cases = {
       {{ResultType::Completed, ResultType::Completed, ResultType::Completed, ResultType::Failed},
-       0.75f, 75},
+       0.75f,
+       75},
       {{ResultType::Completed, ResultType::Completed, ResultType::Failed}, 2.0f / 3.0f, 66},
       {{ResultType::Failed}, 0.0f, 0},
   };
@@ -381,9 +408,9 @@ TEST_F(ClassroomLevelSubStateTest, JustForFunExitCompletesWithFullStarsAndNoResu
   EXPECT_EQ(backs, 1);
   EXPECT_EQ(neighbours->resultScreens, 0);
   EXPECT_FLOAT_EQ(state->GetStarsPercent(), 1.0f);
-  EXPECT_EQ(std::get<std::int32_t>(
-                *sink->Of("all", "CRLevelCompleted").at(0).properties->Find("Result")),
-            100);
+  EXPECT_EQ(
+      std::get<std::int32_t>(*sink->Of("all", "CRLevelCompleted").at(0).properties->Find("Result")),
+      100);
 }
 
 TEST_F(ClassroomLevelSubStateTest, ExitOfAnOrdinaryLevelGoesBackWithoutCompleting) {
@@ -471,8 +498,8 @@ TEST_F(ClassroomLevelSubStateTest, PlacementTakenBeforeOnlyReplaysItsResultWindo
     std::vector<std::string> goals;
     std::string greeting;
   };
-  for (const Case& c : {Case{"!|g1;g2", {"g1", "g2"}, "ideal_greeting"},
-                        Case{"g1;g2", {"g1", "g2"}, "greeting"}}) {
+  for (const Case& c :
+       {Case{"!|g1;g2", {"g1", "g2"}, "ideal_greeting"}, Case{"g1;g2", {"g1", "g2"}, "greeting"}}) {
     neighbours = std::make_shared<FakeNeighbours>();
     neighbours->blockGoals = c.stored;
     auto level = MakeLevel({"Count", "Count"}, LevelType::Preassesment);
@@ -490,8 +517,8 @@ TEST_F(ClassroomLevelSubStateTest, PlacementTakenBeforeOnlyReplaysItsResultWindo
 TEST_F(ClassroomLevelSubStateTest, MissingSectionConfigIsLoggedAndTheLevelStarts) {
   neighbours->hasSectionConfig = false;
   Run(MakeLevel({"Count"}));
-  EXPECT_TRUE(ExpectLog("Section config == null! MainConfig = ClassroomConfig",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("Section config == null! MainConfig = ClassroomConfig", Platform::LogType::Error));
   EXPECT_EQ(neighbours->shown, (std::vector<std::string>{"a0"}));
 }
 

@@ -27,8 +27,8 @@ using Platform::CanvasGroup;
 using Platform::GameObject;
 using Platform::Ref;
 using Quarn::Engine::Localization::LocalizedRichText;
-using Mode = ClassroomLevelViewInformer::Mode;
-using State = ClassroomLevelState;
+using ScreenMode = ClassroomLevelViewInformer::Mode;
+using ItemState = ClassroomLevelState;
 
 class LevelScreenTest : public ScreensFixture {
  protected:
@@ -99,12 +99,12 @@ class LevelScreenTest : public ScreensFixture {
     return object->AddComponent<LocalizedRichText>();
   }
   // The shown group of item `index` is the state's, and it is the only active one.
-  ::testing::AssertionResult Shows(std::size_t index, State state) const {
+  ::testing::AssertionResult Shows(std::size_t index, ItemState state) const {
     const auto& item = view->Items().at(index);
     if (item->CurrentGroup() != item->GroupOf(state))
       return ::testing::AssertionFailure() << "item " << index << " shows another state";
-    for (State other : {State::Empty, State::Passed, State::Completed, State::Failed,
-                        State::EndEmpty, State::Current}) {
+    for (ItemState other : {ItemState::Empty, ItemState::Passed, ItemState::Completed,
+                            ItemState::Failed, ItemState::EndEmpty, ItemState::Current}) {
       const bool active = item->GroupOf(other)->GameObject()->ActiveSelf();
       if (active != (other == state))
         return ::testing::AssertionFailure()
@@ -146,7 +146,7 @@ TEST_F(LevelScreenTest, FourActivitiesStartEmptyEmptyEmptyEndEmptyUnderOneParent
   EXPECT_EQ(view->Items()[0], view->_itemTemplate);
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(view->Items()[i]->Transform()->Parent(), view->_activitiesList->Transform());
-    EXPECT_TRUE(Shows(i, i == 3 ? State::EndEmpty : State::Empty));
+    EXPECT_TRUE(Shows(i, i == 3 ? ItemState::EndEmpty : ItemState::Empty));
   }
   EXPECT_FALSE(view->_faqPopup->GameObject()->ActiveSelf());
 }
@@ -157,60 +157,62 @@ TEST_F(LevelScreenTest, ResultTypesShowTheirStatesAndIndexesOutsideTheRowAreIgno
   controller->SetItemState(0, ResultType::Completed);
   controller->SetItemState(1, ResultType::Failed);
   controller->SetItemState(2, ResultType::Passed);
-  controller->SetItemState(3, State::Current);
+  controller->SetItemState(3, ItemState::Current);
   controller->SetItemState(-1, ResultType::Completed);
-  controller->ChangeItemState(7, State::Current);
-  EXPECT_TRUE(Shows(0, State::Completed));
-  EXPECT_TRUE(Shows(1, State::Failed));
-  EXPECT_TRUE(Shows(2, State::Passed));
+  controller->ChangeItemState(7, ItemState::Current);
+  EXPECT_TRUE(Shows(0, ItemState::Completed));
+  EXPECT_TRUE(Shows(1, ItemState::Failed));
+  EXPECT_TRUE(Shows(2, ItemState::Passed));
 }
 
 TEST_F(LevelScreenTest, ChangingAnItemCrossFadesAndTheLastChangeWins) {
   controller->Init(2, false, false);
-  controller->ChangeItemState(0, State::Current);
+  controller->ChangeItemState(0, ItemState::Current);
   StepSeconds(0.15f);
   const auto& item = view->Items()[0];
   EXPECT_TRUE(item->_empty->GameObject()->ActiveSelf());
   EXPECT_TRUE(item->_current->GameObject()->ActiveSelf());
   EXPECT_LT(item->_current->Alpha(), 1.0f);
   StepSeconds(0.3f);
-  EXPECT_TRUE(Shows(0, State::Current));
+  EXPECT_TRUE(Shows(0, ItemState::Current));
 
   // Back and forth within one fade: the first fade-out must not switch the final group off.
-  controller->ChangeItemState(0, State::Completed);
+  controller->ChangeItemState(0, ItemState::Completed);
   StepSeconds(0.1f);
-  controller->ChangeItemState(0, State::Current);
+  controller->ChangeItemState(0, ItemState::Current);
   StepSeconds(0.5f);
-  EXPECT_TRUE(Shows(0, State::Current));
-  controller->ChangeItemState(0, State::Current);
+  EXPECT_TRUE(Shows(0, ItemState::Current));
+  controller->ChangeItemState(0, ItemState::Current);
   StepSeconds(0.5f);
-  EXPECT_TRUE(Shows(0, State::Current));
+  EXPECT_TRUE(Shows(0, ItemState::Current));
 }
 
 // ---- button layouts -------------------------------------------------------------------------
 
-struct Layout {
+struct LevelScreenLayout {
   bool restartInVideo, faq, pass, exit, accept, replayLocker;
-  bool operator==(const Layout&) const = default;
+  bool operator==(const LevelScreenLayout&) const = default;
 };
 
-struct ModeCase {
+struct LevelScreenModeCase {
   const char* name;
-  Mode mode;
+  ScreenMode mode;
   bool placement = false;
   bool canSkip = false;
   bool passDisabled = false;
   bool exitDisabled = false;
   bool spectator = false;
-  Layout expected;
+  LevelScreenLayout expected;
 };
 
 class LevelScreenModes : public LevelScreenTest,
-                         public ::testing::WithParamInterface<ModeCase> {
+                         public ::testing::WithParamInterface<LevelScreenModeCase> {
  protected:
-  Layout Shown() const {
-    return {view->_restartInTutorialVideoButton->ActiveSelf(), view->_faqButton->ActiveSelf(),
-            view->_passButton->ActiveSelf(),      view->_exitButton->ActiveSelf(),
+  LevelScreenLayout Shown() const {
+    return {view->_restartInTutorialVideoButton->ActiveSelf(),
+            view->_faqButton->ActiveSelf(),
+            view->_passButton->ActiveSelf(),
+            view->_exitButton->ActiveSelf(),
             view->_acceptButton->ActiveSelf(),
             view->_replayScreenLocker->GameObject()->ActiveSelf() &&
                 view->_replayScreenLocker->Enabled()};
@@ -218,7 +220,7 @@ class LevelScreenModes : public LevelScreenTest,
 };
 
 TEST_P(LevelScreenModes, ShowTheirButtons) {
-  const ModeCase& c = GetParam();
+  const LevelScreenModeCase& c = GetParam();
   service->CanSkip = c.canSkip;
   controller->Init(3, c.placement, false);
   controller->SetPassButtonAlwaysDisabled(c.passDisabled);
@@ -233,36 +235,97 @@ TEST_P(LevelScreenModes, ShowTheirButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelScreenModes,
-    ::testing::Values(
-        ModeCase{"NormalInAPlacementLevel", Mode::Normal, true, false, false, false, false,
-                 {false, true, false, false, true, false}},
-        ModeCase{"NormalWhenSkippingIsAllowed", Mode::Normal, false, true, false, false, false,
-                 {false, true, true, true, true, false}},
-        ModeCase{"NormalWithThePassButtonDisabled", Mode::Normal, false, true, true, false, false,
-                 {false, true, false, true, true, false}},
-        ModeCase{"FailWithTheExitDisabled", Mode::Fail, false, false, false, true, false,
-                 {false, true, false, false, false, true}},
-        ModeCase{"Hidden", Mode::Hidden, false, true, false, false, false,
-                 {false, false, false, false, false, false}},
-        ModeCase{"HiddenExceptExitInAPlacementLevel", Mode::HiddenExceptExit, true, false, false,
-                 false, false, {false, false, false, true, false, false}},
-        ModeCase{"HiddenExceptExitWithTheExitDisabled", Mode::HiddenExceptExit, false, false,
-                 false, true, false, {false, false, false, false, false, false}},
-        ModeCase{"Video", Mode::Video, false, true, false, false, false,
-                 {false, false, true, true, false, false}},
-        ModeCase{"TutorialVideo", Mode::TutorialVideo, false, true, false, false, false,
-                 {true, false, false, true, false, false}},
-        ModeCase{"SpectatorAsksNormal", Mode::Normal, false, true, false, false, true,
-                 {false, false, false, false, false, false}}),
-    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(LevelScreenModeCase{"NormalInAPlacementLevel",
+                                          ScreenMode::Normal,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          false,
+                                          {false, true, false, false, true, false}},
+                      LevelScreenModeCase{"NormalWhenSkippingIsAllowed",
+                                          ScreenMode::Normal,
+                                          false,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          {false, true, true, true, true, false}},
+                      LevelScreenModeCase{"NormalWithThePassButtonDisabled",
+                                          ScreenMode::Normal,
+                                          false,
+                                          true,
+                                          true,
+                                          false,
+                                          false,
+                                          {false, true, false, true, true, false}},
+                      LevelScreenModeCase{"FailWithTheExitDisabled",
+                                          ScreenMode::Fail,
+                                          false,
+                                          false,
+                                          false,
+                                          true,
+                                          false,
+                                          {false, true, false, false, false, true}},
+                      LevelScreenModeCase{"Hidden",
+                                          ScreenMode::Hidden,
+                                          false,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          {false, false, false, false, false, false}},
+                      LevelScreenModeCase{"HiddenExceptExitInAPlacementLevel",
+                                          ScreenMode::HiddenExceptExit,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          false,
+                                          {false, false, false, true, false, false}},
+                      LevelScreenModeCase{"HiddenExceptExitWithTheExitDisabled",
+                                          ScreenMode::HiddenExceptExit,
+                                          false,
+                                          false,
+                                          false,
+                                          true,
+                                          false,
+                                          {false, false, false, false, false, false}},
+                      LevelScreenModeCase{"Video",
+                                          ScreenMode::Video,
+                                          false,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          {false, false, true, true, false, false}},
+                      LevelScreenModeCase{"TutorialVideo",
+                                          ScreenMode::TutorialVideo,
+                                          false,
+                                          true,
+                                          false,
+                                          false,
+                                          false,
+                                          {true, false, false, true, false, false}},
+                      LevelScreenModeCase{"SpectatorAsksNormal",
+                                          ScreenMode::Normal,
+                                          false,
+                                          true,
+                                          false,
+                                          false,
+                                          true,
+                                          {false, false, false, false, false, false}}),
+    [](const ::testing::TestParamInfo<LevelScreenModeCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(LevelScreenTest, TheMusicToggleShowsOnlyOnceAllowedAndSetsWithoutRaising) {
   controller->Init(2, false, false);
   EXPECT_TRUE(controller->MusicToggleAlwaysDisabled());
-  controller->SetMode(Mode::Normal);
+  controller->SetMode(ScreenMode::Normal);
   EXPECT_FALSE(view->_musicToggle->GameObject()->ActiveSelf());
   controller->SetMusicToggleAlwaysDisabled(false);
-  controller->SetMode(Mode::Hidden);
+  controller->SetMode(ScreenMode::Hidden);
   EXPECT_TRUE(view->_musicToggle->GameObject()->ActiveSelf());
 
   std::vector<bool> toggled;
@@ -353,8 +416,8 @@ TEST_F(LevelScreenTest, TheFaqButtonKeepsThePopupItsActionOpenedAndRaisesItsEven
   controller->Init(2, false, false);
   controller->OnFAQClickedAction = [this] { controller->ShowFaqPopup(); };
   int pressed = 0;
-  auto subscription = view->OnFAQPressed().Subscribe(
-      [&pressed, this](ClassroomLevelViewInformer& sender) {
+  auto subscription =
+      view->OnFAQPressed().Subscribe([&pressed, this](ClassroomLevelViewInformer& sender) {
         EXPECT_EQ(&sender, view.Get());
         ++pressed;
       });

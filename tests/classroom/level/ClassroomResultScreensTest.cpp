@@ -41,7 +41,7 @@ constexpr const char* kMascotSkeleton = R"({
   "animations": [{"name": "Fun", "duration": 1}, {"name": "Sad_cycle", "duration": 1},
                  {"name": "Idle", "duration": 1}]})";
 
-class ResultScreenTest : public ScreensFixture {
+class LevelResultScreenTest : public ScreensFixture {
  protected:
   void SetUp() override {
     ScreensFixture::SetUp();
@@ -81,7 +81,7 @@ class ResultScreenTest : public ScreensFixture {
   int tryAgains = 0;
 };
 
-TEST_F(ResultScreenTest, TheShareDecidesWinTextMascotAndSound) {
+TEST_F(LevelResultScreenTest, TheShareDecidesWinTextMascotAndSound) {
   struct Case {
     float p;
     bool won;
@@ -111,7 +111,7 @@ TEST_F(ResultScreenTest, TheShareDecidesWinTextMascotAndSound) {
   }
 }
 
-TEST_F(ResultScreenTest, AMascotWithoutTheLostAnimationLogsItAndStillIdles) {
+TEST_F(LevelResultScreenTest, AMascotWithoutTheLostAnimationLogsItAndStillIdles) {
   view->_mascot->SetSkeletonDataAsset(Platform::SkeletonDataAsset::FromJson(
       nlohmann::json::parse(R"({"bones": [{"name": "root"}], "slots": [],
         "skins": [{"name": "default", "attachments": {}}],
@@ -126,16 +126,16 @@ TEST_F(ResultScreenTest, AMascotWithoutTheLostAnimationLogsItAndStillIdles) {
   EXPECT_EQ(service->Sounds, std::vector<std::string>{"level_fail"});
 }
 
-TEST_F(ResultScreenTest, HalfTheStarsFillOneAfterAnotherWithTheirSounds) {
+TEST_F(LevelResultScreenTest, HalfTheStarsFillOneAfterAnotherWithTheirSounds) {
   controller->Init("L1", 0.5f);
   Step();
-  EXPECT_EQ(service->Sounds, (std::vector<std::string>{"level_fail", "level_star_1"}));
+  EXPECT_EQ(service->Sounds, (std::vector<std::string>{"level_done", "level_star_1"}));
   EXPECT_EQ(view->_stars[2]->FillAmount(), 0.0f);
   StepSeconds(0.45f);
   EXPECT_EQ(service->Sounds.size(), 2u);
   StepSeconds(0.1f);
   EXPECT_EQ(service->Sounds,
-            (std::vector<std::string>{"level_fail", "level_star_1", "level_star_2"}));
+            (std::vector<std::string>{"level_done", "level_star_1", "level_star_2"}));
   StepSeconds(0.5f);
   const std::vector<float> fills = Fills();
   EXPECT_FLOAT_EQ(fills[0], 1.0f);
@@ -145,14 +145,14 @@ TEST_F(ResultScreenTest, HalfTheStarsFillOneAfterAnotherWithTheirSounds) {
   EXPECT_EQ(service->Sounds.size(), 3u);
 }
 
-TEST_F(ResultScreenTest, AFullShareFillsEveryStar) {
+TEST_F(LevelResultScreenTest, AFullShareFillsEveryStar) {
   controller->Init("L1", 1.0f);
   StepSeconds(1.6f);
   for (float fill : Fills()) EXPECT_FLOAT_EQ(fill, 1.0f);
   EXPECT_EQ(service->Sounds.back(), "level_star_3");
 }
 
-TEST_F(ResultScreenTest, NextHappensByItselfOnceAfterTheShowDurationOfUnscaledTime) {
+TEST_F(LevelResultScreenTest, NextHappensByItselfOnceAfterTheShowDurationOfUnscaledTime) {
   view->_showDuration = 2.0f;
   Platform::Time::SetTimeScale(0.0f);
   controller->Init("L1", 1.0f);
@@ -164,7 +164,7 @@ TEST_F(ResultScreenTest, NextHappensByItselfOnceAfterTheShowDurationOfUnscaledTi
   EXPECT_EQ(nexts, 1);
 }
 
-TEST_F(ResultScreenTest, APressedButtonCancelsTheAutomaticNext) {
+TEST_F(LevelResultScreenTest, APressedButtonCancelsTheAutomaticNext) {
   controller->Init("L1", 1.0f);
   view->OnTryAgainButtonPressedHandler();
   EXPECT_EQ(tryAgains, 1);
@@ -175,7 +175,7 @@ TEST_F(ResultScreenTest, APressedButtonCancelsTheAutomaticNext) {
   EXPECT_EQ(nexts, 1);
 }
 
-TEST_F(ResultScreenTest, AClosedScreenGoesOnToNothing) {
+TEST_F(LevelResultScreenTest, AClosedScreenGoesOnToNothing) {
   controller->Init("L1", 1.0f);
   controller->Close();
   StepSeconds(3.5f);
@@ -202,7 +202,7 @@ TEST_F(ScreensFixture, TheContinueButtonsInvokeTheirActionsThenTheClickSound) {
 
 // ---- placement result -----------------------------------------------------------------------
 
-class PlacementResultTest : public ScreensFixture {
+class PlacementResultScreenTest : public ScreensFixture {
  protected:
   using Goal = ClassroomSectionConfig::Goal;
 
@@ -221,7 +221,7 @@ class PlacementResultTest : public ScreensFixture {
     controller = ControllerFactory::Create<ClassroomPreassesmentResultViewController>(view);
     controller->Initialize();
     icon = Platform::Sprite::Create(Platform::Object::CreateAsset<Platform::Texture2D>(2, 2),
-                                   Platform::Rect(0, 0, 2, 2), Platform::Vector2(0.5f, 0.5f));
+                                    Platform::Rect(0, 0, 2, 2), Platform::Vector2(0.5f, 0.5f));
   }
   void TearDown() override {
     ClassroomActivityBase::ResetPhraseQueue();
@@ -235,7 +235,7 @@ class PlacementResultTest : public ScreensFixture {
   Ref<Platform::Sprite> icon;
 };
 
-TEST_F(PlacementResultTest, EachGoalGetsAnItemWithItsIconAndTitle) {
+TEST_F(PlacementResultScreenTest, EachGoalGetsAnItemWithItsIconAndTitle) {
   const Goal add{"add", icon, "CR_Goal_Add", "goal_add"};
   const Goal count{"count", {}, "CR_Goal_Count", "goal_count"};
   controller->Init(std::vector<const Goal*>{&add, nullptr, &count});
@@ -244,14 +244,15 @@ TEST_F(PlacementResultTest, EachGoalGetsAnItemWithItsIconAndTitle) {
   EXPECT_FALSE(view->_itemTemplate->ActiveSelf());
   const auto& first = view->Items()[0];
   EXPECT_EQ(first->Transform()->Parent(), view->_itemTemplate->Transform()->Parent());
-  EXPECT_EQ(first->Transform()->GetChild(1)->GameObject()->GetComponent<Platform::Image>()->Sprite(),
-            icon);
+  EXPECT_EQ(
+      first->Transform()->GetChild(1)->GameObject()->GetComponent<Platform::Image>()->Sprite(),
+      icon);
   EXPECT_EQ(first->GetComponentInChildren<LocalizedRichText>(true)->Key(), "CR_Goal_Add");
   EXPECT_EQ(view->Items()[1]->GetComponentInChildren<LocalizedRichText>(true)->Key(),
             "CR_Goal_Count");
 }
 
-TEST_F(PlacementResultTest, TheGoalsAreReadAfterTheGreetingOrAtOnceWithoutIt) {
+TEST_F(PlacementResultScreenTest, TheGoalsAreReadAfterTheGreetingOrAtOnceWithoutIt) {
   // No phrase is on the device: each ends at once and the next one is asked for.
   controller->Init(std::vector<Goal>{{"add", icon, "CR_Goal_Add", "goal_add"},
                                      {"silent", icon, "CR_Goal_Silent", ""},
@@ -264,7 +265,7 @@ TEST_F(PlacementResultTest, TheGoalsAreReadAfterTheGreetingOrAtOnceWithoutIt) {
             (std::vector<std::string>{"greeting", "goal_add", "goal_count"}));
 }
 
-TEST_F(PlacementResultTest, WithoutGoalsNothingIsReadAndThePlayingPhraseStops) {
+TEST_F(PlacementResultScreenTest, WithoutGoalsNothingIsReadAndThePlayingPhraseStops) {
   service->Phrases["hello"] = Platform::AudioClip::Create("hello", 5000, 1, 1000);
   int helloEnded = 0;
   ClassroomActivityBase::PlayLocalizedSound("hello", [&helloEnded] { ++helloEnded; });
@@ -280,7 +281,7 @@ TEST_F(PlacementResultTest, WithoutGoalsNothingIsReadAndThePlayingPhraseStops) {
   EXPECT_EQ(helloEnded, 0);
 }
 
-TEST_F(PlacementResultTest, TheCloseButtonStopsTheReadingClosesAndClicks) {
+TEST_F(PlacementResultScreenTest, TheCloseButtonStopsTheReadingClosesAndClicks) {
   service->Phrases["goal_add"] = Platform::AudioClip::Create("goal_add", 5000, 1, 1000);
   controller->Init(std::vector<Goal>{{"add", icon, "CR_Goal_Add", "goal_add"},
                                      {"count", icon, "CR_Goal_Count", "goal_count"}});

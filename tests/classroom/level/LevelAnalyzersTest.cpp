@@ -49,8 +49,8 @@ class LevelAnalyzersTest : public ::testing::Test {
   std::unique_ptr<FakeActivity> activity;
 };
 
-const Props kWinFail = {{"winGoals", "*|w"}, {"failGoals", "*|f"}, {"winLevel", "LW"},
-                        {"failLevel", "LF"}};
+const Props kWinFail = {
+    {"winGoals", "*|w"}, {"failGoals", "*|f"}, {"winLevel", "LW"}, {"failLevel", "LF"}};
 
 TEST_F(LevelAnalyzersTest, BaseRuleWinsOrEndsTheTest) {
   const Outcome win = Analyze(Activity("Other", kWinFail, ResultType::Completed));
@@ -67,9 +67,8 @@ TEST_F(LevelAnalyzersTest, BaseRuleWinsOrEndsTheTest) {
 
 TEST_F(LevelAnalyzersTest, NumberWallJudgesByItsMistakes) {
   Props props = kWinFail;
-  props.insert(props.end(), {{"winMistakesCount", "2"},
-                             {"winActivities", "2,3"},
-                             {"failActivities", "4"}});
+  props.insert(props.end(),
+               {{"winMistakesCount", "2"}, {"winActivities", "2,3"}, {"failActivities", "4"}});
   struct Case {
     std::optional<std::int32_t> mistakes;
     bool win;
@@ -77,15 +76,15 @@ TEST_F(LevelAnalyzersTest, NumberWallJudgesByItsMistakes) {
   for (const Case& c : {Case{0, true}, Case{2, true}, Case{3, false}, Case{std::nullopt, false}}) {
     Details details;
     if (c.mistakes) details["mistakes"] = Base::Any::From(*c.mistakes);
-    const Outcome outcome =
-        Analyze(Activity(std::string("Velmoor.App.Classroom.MathPreassesmentMakeNumberWallActivity"),
-                         props, ResultType::Failed, details));
+    const Outcome outcome = Analyze(
+        Activity(std::string("Velmoor.App.Classroom.MathPreassesmentMakeNumberWallActivity"), props,
+                 ResultType::Failed, details));
     const auto label = c.mistakes ? std::to_string(*c.mistakes) : std::string("none");
     EXPECT_FALSE(outcome.endLevel) << label;
     EXPECT_EQ(outcome.goals, c.win ? "*|w" : "*|f") << label;
     EXPECT_EQ(outcome.level, c.win ? "LW" : "LF") << label;
-    const std::vector<std::int32_t> next = c.win ? std::vector<std::int32_t>{1, 2}
-                                                 : std::vector<std::int32_t>{3};
+    const std::vector<std::int32_t> next =
+        c.win ? std::vector<std::int32_t>{1, 2} : std::vector<std::int32_t>{3};
     EXPECT_EQ(outcome.next, next) << label;
   }
 }
@@ -100,8 +99,8 @@ TEST_F(LevelAnalyzersTest, ColouringFirstWrongNumberDecidesGoalsAndItsListLevel)
   const std::string colouring = "Velmoor.App.Classroom.MathPreassesmentColoringActivity";
 
   // List 1 has a wrong number, even though list 2 is right; a missing number is skipped.
-  Outcome outcome = Analyze(Activity(
-      colouring, props, ResultType::Completed, {{"2", Flag(false)}, {"3", Flag(true)}, {"4", Flag(true)}}));
+  Outcome outcome = Analyze(Activity(colouring, props, ResultType::Completed,
+                                     {{"2", Flag(false)}, {"3", Flag(true)}, {"4", Flag(true)}}));
   EXPECT_EQ(outcome.goals, "*|f");
   EXPECT_EQ(outcome.level, "L1");
   EXPECT_FALSE(outcome.endLevel);
@@ -177,8 +176,8 @@ TEST_F(ExamAnalyzersTest, MistakesExamCountsResultsOtherThanCompleted) {
     bool completed;
   };
   const std::vector<Case> cases = {
-      {1, "CFC", true}, {1, "FFC", false}, {0, "CC", true}, {0, "CF", false}, {2, "FFC", true},
-      {0, "", true},
+      {1, "CFC", true}, {1, "FFC", false}, {0, "CC", true},
+      {0, "CF", false}, {2, "FFC", true},  {0, "", true},
   };
   for (const Case& c : cases) {
     const auto exam = Platform::ScriptableObject::CreateInstance<MistakesExamLevelAnalyzer>();

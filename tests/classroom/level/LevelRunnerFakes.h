@@ -66,11 +66,14 @@ struct FakeScreen final : IClassroomLevelScreen {
 struct FakeNeighbours;
 
 struct FakeActivity final : IClassroomLevelActivity {
-  FakeActivity(FakeNeighbours& owner, std::string configName) : neighbours(&owner), config(std::move(configName)) {}
+  FakeActivity(FakeNeighbours& owner, std::string configName)
+      : neighbours(&owner), config(std::move(configName)) {}
 
   bool IsAlive() const override { return alive; }
   ClassroomActivityResult& Result() override { return result; }
-  bool IsOfClass(const std::string& fullTypeName) const override { return fullTypeName == className; }
+  bool IsOfClass(const std::string& fullTypeName) const override {
+    return fullTypeName == className;
+  }
   std::optional<std::string> GetProperty(const std::string& name) const override {
     if (const auto* value = data.Properties.Find(name)) return *value;
     return std::nullopt;
@@ -158,7 +161,8 @@ struct FakeNeighbours final : IClassroomLevelNeighbours {
   std::optional<ClassroomLevelActivityDescriptor> GetActivityDescriptor(
       const std::string& config) override {
     const auto found = descriptors.find(config);
-    if (found == descriptors.end()) return ClassroomLevelActivityDescriptor{config, {}, {}, config + "_faq"};
+    if (found == descriptors.end())
+      return ClassroomLevelActivityDescriptor{config, {}, {}, config + "_faq"};
     return found->second;
   }
   std::vector<std::string> CommonActivitiesBundles() override { return commonBundles; }
@@ -177,8 +181,10 @@ struct FakeNeighbours final : IClassroomLevelNeighbours {
   void SetLocaleAudioBundle(const ClassroomBundleEntry&) override {}
   std::shared_ptr<IClassroomLevelActivity> CreateActivityView(const std::string& config) override {
     auto view = std::make_shared<FakeActivity>(*this, config);
-    if (const auto found = classes.find(config); found != classes.end()) view->className = found->second;
-    if (const auto found = strict.find(config); found != strict.end()) view->canBeFailedComplete = false;
+    if (const auto found = classes.find(config); found != classes.end())
+      view->className = found->second;
+    if (const auto found = strict.find(config); found != strict.end())
+      view->canBeFailedComplete = false;
     views.push_back(view);
     return view;
   }
@@ -221,7 +227,7 @@ struct FakeNeighbours final : IClassroomLevelNeighbours {
   Platform::Ref<ClassroomSectionConfig> GetSectionConfig(const std::string&) override { return {}; }
   std::string MainConfigText() override { return "ClassroomConfig"; }
   std::optional<ClassroomSectionConfig::Goal> GetGoal(const std::string&,
-                                                     const std::string& goalId) override {
+                                                      const std::string& goalId) override {
     if (goalId.rfind("g", 0) != 0) return std::nullopt;
     ClassroomSectionConfig::Goal goal;
     goal.Id = goalId;
@@ -237,7 +243,8 @@ struct FakeNeighbours final : IClassroomLevelNeighbours {
                                                         const std::string&) override {
     return examAnalyzer;
   }
-  void LoadSectionBundles(const std::string&, ClassroomBundleEntry&, ClassroomBundleEntry&) override {}
+  void LoadSectionBundles(const std::string&, ClassroomBundleEntry&,
+                          ClassroomBundleEntry&) override {}
 
   // The ids of the activities shown, in order.
   std::vector<std::string> shown;

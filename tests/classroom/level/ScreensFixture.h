@@ -18,8 +18,7 @@
 
 namespace Velmoor::App::Classroom::Testing {
 
-class ScreensRecordingService final : public Quarn::Service::ServiceBase,
-                                      public IClassroomService {
+class ScreensRecordingService final : public Quarn::Service::ServiceBase, public IClassroomService {
  public:
   bool CanSkip = false;
   std::vector<std::string> Sounds;
@@ -38,8 +37,7 @@ class ScreensRecordingService final : public Quarn::Service::ServiceBase,
   std::string VideoTutorialServerUrl() override { return {}; }
   void OnPlayTutorialVideo(const Platform::Ref<ClassroomActivityBase>&) override {}
   bool IsLevelCompleted(const std::string&) override { return false; }
-  Platform::Ref<Platform::Object> LoadLocalizedSound(const std::string& assetName,
-                                                     bool) override {
+  Platform::Ref<Platform::Object> LoadLocalizedSound(const std::string& assetName, bool) override {
     LoadedPhrases.push_back(assetName);
     const auto found = Phrases.find(assetName);
     return found != Phrases.end() ? found->second : Platform::Ref<Platform::Object>();

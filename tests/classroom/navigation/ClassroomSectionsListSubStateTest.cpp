@@ -20,9 +20,9 @@
 namespace Velmoor::App::Classroom::Testing {
 namespace {
 
-using State = ClassroomSectionListItemState::State;
+using ListItemKind = ClassroomSectionListItemState::State;
 using Brisola::Funvale::AssetBundles::AssetBundleCacheState;
-using Action = IClassroomSectionsListNeighbours::PendingAction;
+using ListPendingAction = IClassroomSectionsListNeighbours::PendingAction;
 
 class ClassroomSectionsListSubStateTest : public SectionsListTest {
  protected:
@@ -100,7 +100,7 @@ TEST_F(ClassroomSectionsListSubStateTest, TheFirstTutorialStepLeavesOnlyTheFirst
 TEST_F(ClassroomSectionsListSubStateTest, OpenIslandActionsOpenTheirSectionOnce) {
   struct Case {
     const char* name;
-    std::vector<Action> actions;
+    std::vector<ListPendingAction> actions;
     bool alreadyProcessed;
     std::vector<std::pair<std::string, std::string>> opened;
     bool processed;
@@ -172,9 +172,9 @@ TEST_F(ClassroomSectionsListSubStateTest, AJustCompletedBlockPlaysTheNextOnesUnl
   const auto item = Item("Math", "MathBlock2");
   EXPECT_EQ(neighbours_->Count("CompleteCurrentBlockInSectionList"), 1);
   StepSeconds(0.6f);
-  EXPECT_EQ(item->GetState(), State::Unlocking);
+  EXPECT_EQ(item->GetState(), ListItemKind::Unlocking);
   StepSeconds(1.1f);
-  EXPECT_EQ(item->GetState(), State::Play);
+  EXPECT_EQ(item->GetState(), ListItemKind::Play);
   EXPECT_FLOAT_EQ(CameraX(), 2.0f);
   // The unlock replaces the default focus and its hand.
   EXPECT_FALSE(state_->View()->_tutorHand->ActiveSelf());
@@ -185,7 +185,7 @@ TEST_F(ClassroomSectionsListSubStateTest, WithoutAnUnlockedBlockNothingIsComplet
   neighbours_->BlockId = "MathBlock1";
   StartScreen();
   EXPECT_EQ(neighbours_->Count("CompleteCurrentBlockInSectionList"), 0);
-  EXPECT_EQ(Item("Math", "MathBlock2")->GetState(), State::Locked);
+  EXPECT_EQ(Item("Math", "MathBlock2")->GetState(), ListItemKind::Locked);
 }
 
 TEST_F(ClassroomSectionsListSubStateTest, ATapOnACachedSectionOpensIt) {
@@ -203,7 +203,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ATapOnMissingBundlesStartsTheirDownloa
   item->OnItemClicked();
   EXPECT_TRUE(selected_.empty());
   EXPECT_EQ(neighbours_->Downloads, std::vector<std::string>{"Math"});
-  EXPECT_EQ(item->GetState(), State::Downloading);
+  EXPECT_EQ(item->GetState(), ListItemKind::Downloading);
   EXPECT_TRUE(item->IsDownloadPolling());
   EXPECT_EQ(neighbours_->Count("TrackIslandDownloadClicked Math MathBlock1"), 1);
 
@@ -213,7 +213,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ATapOnMissingBundlesStartsTheirDownloa
 
   neighbours_->BundleStates.erase("Math");
   StepSeconds(1.1f);
-  EXPECT_EQ(item->GetState(), State::Play);
+  EXPECT_EQ(item->GetState(), ListItemKind::Play);
   EXPECT_EQ(neighbours_->Count("TrackIslandDownloadFinished Math MathBlock1"), 1);
   item->OnItemClicked();
   EXPECT_EQ(selected_.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ATapWithoutConnectionOnlyShowsTheCheck
   EXPECT_EQ(neighbours_->Count("ShowCheckConnection"), 1);
   EXPECT_TRUE(neighbours_->Downloads.empty());
   EXPECT_TRUE(neighbours_->Errors.empty());
-  EXPECT_EQ(Item("Math", "MathBlock1")->GetState(), State::Play);
+  EXPECT_EQ(Item("Math", "MathBlock1")->GetState(), ListItemKind::Play);
 }
 
 TEST_F(ClassroomSectionsListSubStateTest, ATapOnALockedBlockPointsAtTheBlockBefore) {
@@ -247,7 +247,7 @@ TEST_F(ClassroomSectionsListSubStateTest, ALockedBlockWithoutOneBeforeOnlyPlaysI
   neighbours_->List->Sections[1]->BlocksCompleted->Clear();
   StartScreen();
   const auto item = Item("Logic", "LogicBlock1");
-  ASSERT_EQ(item->GetState(), State::Locked);
+  ASSERT_EQ(item->GetState(), ListItemKind::Locked);
   const float before = CameraX();
   state_->View()->_tutorHand->SetActive(false);
   item->OnItemClicked();

@@ -8,6 +8,7 @@
 #include "classroom/navigation/ClassroomSectionListItemState.h"
 #include "classroom/navigation/ClassroomSectionsListView.h"
 #include "framework/engine/scene/DraggableCamera.h"
+#include "platform/render/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
@@ -17,8 +18,8 @@
 namespace Velmoor::App::Classroom::Testing {
 namespace {
 
-using State = ClassroomSectionListItemState::State;
-using LoadState = Brisola::Funvale::AssetBundles::DependedBundlesLoadState;
+using ListItemKind = ClassroomSectionListItemState::State;
+
 using Brisola::Funvale::AssetBundles::AssetBundleCacheState;
 
 class ClassroomSectionsListViewTest : public SectionsListTest {};
@@ -68,10 +69,11 @@ TEST_F(ClassroomSectionsListViewTest, ARowKeepsTheCameraWithinItsItems) {
   const auto view = BuildView(ViewTemplate(false, 2.0f, 10), list);
   ASSERT_EQ(view->Items().size(), 3u);
   EXPECT_EQ(ItemXs(*view), (std::vector<float>{0, 2, 4}));
-  // Half width 10, last item at 4: centre 2, extents 10 + 2 + 1.
+  // Half width h = 5 × aspect, last item at 4: centre 2, extents h + 2 + 1.
+  const float halfWidth = 5.0f * view->_draggableCamera->Camera()->Aspect();
   const Platform::Bounds bounds = view->_boundedCamera->CameraBounds;
   EXPECT_EQ(bounds.Center(), Platform::Vector3(2, 0, 0));
-  EXPECT_FLOAT_EQ(bounds.Extents().x, 13.0f);
+  EXPECT_FLOAT_EQ(bounds.Extents().x, halfWidth + 3.0f);
   EXPECT_FLOAT_EQ(bounds.Extents().z, 0.0f);
   EXPECT_TRUE(view->_boundedCamera->Enabled());
 }
@@ -84,10 +86,10 @@ TEST_F(ClassroomSectionsListViewTest, ASectionWithoutConfigurationIsOneComingSoo
   // "Science" has no template: skipped.
   ASSERT_EQ(view->Items().size(), 1u);
   const auto item = view->Items()[0];
-  EXPECT_EQ(item->GetState(), State::CommingSoon);
+  EXPECT_EQ(item->GetState(), ListItemKind::CommingSoon);
   EXPECT_FALSE(item->BlockId());
   EXPECT_FLOAT_EQ(item->Transform()->LocalPosition().x, 6.0f);
-  EXPECT_EQ(view->GetItemState(*list->Sections[1]), State::CommingSoon);
+  EXPECT_EQ(view->GetItemState(*list->Sections[1]), ListItemKind::CommingSoon);
 }
 
 TEST_F(ClassroomSectionsListViewTest, AnItemShowsPlayLockedOrComingSoonByItsBlock) {
@@ -98,19 +100,19 @@ TEST_F(ClassroomSectionsListViewTest, AnItemShowsPlayLockedOrComingSoonByItsBloc
   struct Case {
     const char* section;
     const char* block;
-    State state;
+    ListItemKind state;
     bool news;
   };
-  for (const Case& c : {Case{"Math", "B1", State::Play, true}, Case{"Math", "B2", State::Play, true},
-                        Case{"Math", "B3", State::Locked, false},
-                        Case{"Math", "B4", State::CommingSoon, false},
-                        Case{"Logic", "L2", State::Locked, false}}) {
+  for (const Case& c : {Case{"Math", "B1", ListItemKind::Play, true}, Case{"Math", "B2", ListItemKind::Play, true},
+                        Case{"Math", "B3", ListItemKind::Locked, false},
+                        Case{"Math", "B4", ListItemKind::CommingSoon, false},
+                        Case{"Logic", "L2", ListItemKind::Locked, false}}) {
     const auto item = view->GetItem(c.section, std::string(c.block));
     ASSERT_TRUE(item) << c.block;
     EXPECT_EQ(item->GetState(), c.state) << c.block;
     EXPECT_EQ(item->StateUI()->_notification->ActiveSelf(), c.news) << c.block;
-    EXPECT_EQ(item->StateUI()->_lockedState->GameObject()->ActiveSelf(), c.state == State::Locked);
-    EXPECT_EQ(item->StateUI()->_playState->ActiveSelf(), c.state == State::Play);
+    EXPECT_EQ(item->StateUI()->_lockedState->GameObject()->ActiveSelf(), c.state == ListItemKind::Locked);
+    EXPECT_EQ(item->StateUI()->_playState->ActiveSelf(), c.state == ListItemKind::Play);
   }
   EXPECT_EQ(CountLog(ClassroomSectionListItem::NoMaterialError), 0);
 }
@@ -122,7 +124,7 @@ TEST_F(ClassroomSectionsListViewTest, TheProgressBarShowsAtLeastAThird) {
   for (const auto& [progress, shown] : {std::pair{0.1f, 0.35f}, std::pair{0.0f, 0.35f},
                                         std::pair{0.6f, 0.6f}}) {
     overlay->SetDownloadingState(progress);
-    EXPECT_EQ(overlay->CurrentState(), State::Downloading);
+    EXPECT_EQ(overlay->CurrentState(), ListItemKind::Downloading);
     EXPECT_FLOAT_EQ(overlay->_downloadingProgress->AnchorMax().x, shown) << progress;
     EXPECT_FLOAT_EQ(overlay->_downloadingProgress->AnchorMax().y, 1.0f);
   }
@@ -138,7 +140,7 @@ TEST_F(ClassroomSectionsListViewTest, ADownloadIsPolledEverySecondUntilItsBundle
   item->OnItemClicked();
   EXPECT_EQ(neighbours_->Sounds, std::vector<std::string>{"island_tap"});
   view->StartDownloadItem(*list->Sections[0]);
-  EXPECT_EQ(item->GetState(), State::Downloading);
+  EXPECT_EQ(item->GetState(), ListItemKind::Downloading);
   EXPECT_TRUE(item->IsDownloadPolling());
 
   neighbours_->BundleStates["Math"] = {AssetBundleCacheState::Unknown, 0.7f};
@@ -146,7 +148,7 @@ TEST_F(ClassroomSectionsListViewTest, ADownloadIsPolledEverySecondUntilItsBundle
   EXPECT_FLOAT_EQ(item->StateUI()->_downloadingProgress->AnchorMax().x, 0.7f);
   neighbours_->BundleStates.erase("Math");
   StepSeconds(1.1f);
-  EXPECT_EQ(item->GetState(), State::Play);
+  EXPECT_EQ(item->GetState(), ListItemKind::Play);
   EXPECT_FALSE(item->IsDownloadPolling());
   EXPECT_EQ(neighbours_->Count("TrackIslandDownloadFinished Math B1"), 1);
 
@@ -166,7 +168,7 @@ TEST_F(ClassroomSectionsListViewTest, ALostConnectionStopsThePollingAndSaysSo) {
   EXPECT_EQ(neighbours_->Errors, std::vector<std::string>{"No connection to internet!"});
   EXPECT_EQ(neighbours_->Count("ShowCheckConnection"), 1);
   EXPECT_FALSE(item->IsDownloadPolling());
-  EXPECT_EQ(item->GetState(), State::Downloading);
+  EXPECT_EQ(item->GetState(), ListItemKind::Downloading);
   StepSeconds(3.0f);
   EXPECT_EQ(neighbours_->Errors.size(), 1u);
 }
@@ -176,27 +178,27 @@ TEST_F(ClassroomSectionsListViewTest, LockedAndComingSoonItemsDoNotDownload) {
   const auto view = BuildView(ViewTemplate(false, 2.0f, 1), list);
   neighbours_->BundleStates["Math"] = {AssetBundleCacheState::Unknown, 0.5f};
   view->StartDownloadItem(*list->Sections[0]);
-  EXPECT_EQ(view->GetItem("Math", std::string("B1"))->GetState(), State::Downloading);
-  EXPECT_EQ(view->GetItem("Math", std::string("B2"))->GetState(), State::Locked);
-  EXPECT_EQ(view->GetItem("Math", std::string("B3"))->GetState(), State::CommingSoon);
+  EXPECT_EQ(view->GetItem("Math", std::string("B1"))->GetState(), ListItemKind::Downloading);
+  EXPECT_EQ(view->GetItem("Math", std::string("B2"))->GetState(), ListItemKind::Locked);
+  EXPECT_EQ(view->GetItem("Math", std::string("B3"))->GetState(), ListItemKind::CommingSoon);
 }
 
 TEST_F(ClassroomSectionsListViewTest, TheUnlockAnimationFocusesFadesAndPlays) {
   const auto section = Section("Math", {{"B1"}, {"B2"}, {"B3"}});
   const auto view = BuildView(ViewTemplate(false, 2.0f, 1), List({section}));
   const auto item = view->GetItem("Math", std::string("B2"));
-  ASSERT_EQ(item->GetState(), State::Locked);
+  ASSERT_EQ(item->GetState(), ListItemKind::Locked);
   section->BlocksCompleted->Set("B1", true);
   int completed = 0;
   view->ShowUnlockAnimation("Math", std::string("B2"), [&] { ++completed; });
   StepSeconds(0.6f);
   EXPECT_FLOAT_EQ(view->_draggableCamera->Transform()->Position().x, 2.0f);
-  EXPECT_EQ(item->GetState(), State::Unlocking);
+  EXPECT_EQ(item->GetState(), ListItemKind::Unlocking);
   EXPECT_TRUE(item->StateUI()->_playState->ActiveSelf());
   EXPECT_EQ(completed, 0);
   StepSeconds(1.1f);
   EXPECT_EQ(completed, 1);
-  EXPECT_EQ(item->GetState(), State::Play);
+  EXPECT_EQ(item->GetState(), ListItemKind::Play);
   EXPECT_FALSE(item->StateUI()->_lockedState->GameObject()->ActiveSelf());
 
   // No such item: nothing happens.

@@ -101,7 +101,6 @@ Platform::Ref<ClassroomSectionsListView> SectionsListTest::ViewTemplate(bool cic
   const auto camera = view->Transform()->Find("Camera")->GetComponent<Platform::Camera>();
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(5.0f);
-  camera->SetAspect(2.0f);
   return view->GetComponent<ClassroomSectionsListView>();
 }
 

@@ -123,8 +123,7 @@ class SectionsListTest : public Platform::Testing::EngineTest {
 
   // An item template at slot `pos`, named `name`, with the overlay template.
   Platform::Ref<ClassroomSectionListItem> ItemTemplate(const std::string& name, int pos);
-  // A view template: ring or row, slots `delta` apart; its camera is orthographic, size 5,
-  // aspect 2 (half width 10).
+  // A view template: ring or row, slots `delta` apart; its camera is orthographic, size 5.
   Platform::Ref<ClassroomSectionsListView> ViewTemplate(bool cicled, float delta, int minItems);
   // A configured section whose blocks have item templates at slots `firstPos`, `firstPos` + 1, …
   // and whose list record marks `completed` blocks done.
