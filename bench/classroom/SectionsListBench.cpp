@@ -65,7 +65,8 @@ class QuietListNeighbours final : public IClassroomSectionsListNeighbours {
   void TrackIslandClicked(const std::string&, const std::optional<std::string>&) override {}
   void TrackIslandDownloadClicked(const std::string&, const std::optional<std::string>&,
                                   const LoadState&) override {}
-  void TrackIslandDownloadFinished(const std::string&, const std::optional<std::string>&) override {}
+  void TrackIslandDownloadFinished(const std::string&, const std::optional<std::string>&) override {
+  }
   LoadState SectionBundlesState(const SectionData&) override {
     return LoadState::CreateAllCachedState();
   }
@@ -94,7 +95,8 @@ constexpr const char* kBenchOverlay = R"({"name": "ItemState", "components": [
 
 struct ListWorld {
   ListWorld() {
-    const auto overlay = Platform::DocumentLoader::LoadTemplate(kBenchOverlay, "ItemState.prefab.json", "ItemState");
+    const auto overlay =
+        Platform::DocumentLoader::LoadTemplate(kBenchOverlay, "ItemState.prefab.json", "ItemState");
     auto list = std::make_shared<ClassroomSectionsListData>();
     int pos = 0;
     for (const char* id : {"Math", "Logic", "Shapes"}) {
@@ -107,7 +109,8 @@ struct ListWorld {
         auto block = Platform::ScriptableObject::CreateInstance<ClassroomSectionMapBlockConfig>();
         block->Data.Id = blockId;
         const auto item = Platform::DocumentLoader::LoadTemplate(
-            R"({"name": ")" + blockId + R"(", "components": [{"type": "Velmoor.App.Classroom.ClassroomSectionListItem", "fields": {"_pos": )" +
+            R"({"name": ")" + blockId +
+                R"(", "components": [{"type": "Velmoor.App.Classroom.ClassroomSectionListItem", "fields": {"_pos": )" +
                 std::to_string(pos++) + "}}]}",
             blockId + ".prefab.json", blockId);
         block->ListItem = item->GetComponent<ClassroomSectionListItem>();
@@ -119,18 +122,20 @@ struct ListWorld {
       section->BlocksCompleted = std::move(done);
       list->Sections.push_back(section);
     }
-    const auto prefab = Platform::DocumentLoader::LoadTemplate(kBenchView, "ListView.prefab.json", "ListView");
+    const auto prefab =
+        Platform::DocumentLoader::LoadTemplate(kBenchView, "ListView.prefab.json", "ListView");
     view = Platform::Object::Instantiate(prefab->GetComponent<ClassroomSectionsListView>());
     const auto neighbours = std::make_shared<QuietListNeighbours>();
     view->Init(
         list, [](const auto&, const auto&) {},
-        [neighbours](const auto& section) { return neighbours->SectionBundlesState(*section); }, neighbours);
+        [neighbours](const auto& section) { return neighbours->SectionBundlesState(*section); },
+        neighbours);
     engine.Tick(kListFrame);
   }
 
-  Platform::Engine engine{
-      {.persistentDataPath = std::filesystem::temp_directory_path() / "funvale-classroom-list-bench",
-       .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
+  Platform::Engine engine{{.persistentDataPath = std::filesystem::temp_directory_path() /
+                                                 "funvale-classroom-list-bench",
+                           .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   Ref<ClassroomSectionsListView> view;
 };
 

@@ -33,9 +33,11 @@ void ClassroomSectionListItem::Init(Platform::Ref<Lib::Cameras::DraggableCamera>
   _blockId = std::move(blockId);
   _clickAction = std::move(clickAction);
   _checkProgress = std::move(checkProgress);
-  if (_stateUIPrefab && !_stateUI) _stateUI = Platform::Object::Instantiate(_stateUIPrefab, Transform());
+  if (_stateUIPrefab && !_stateUI)
+    _stateUI = Platform::Object::Instantiate(_stateUIPrefab, Transform());
   if (_localizedHintHierarchy) {
-    _localizedHintController = std::make_unique<MainMenu::LocalizedHintController>(_localizedHintHierarchy);
+    _localizedHintController =
+        std::make_unique<MainMenu::LocalizedHintController>(_localizedHintHierarchy);
     // The hierarchy keeps the key it was authored with.
     _localizedHintController->Init();
     _localizedHintController->Show();
@@ -53,17 +55,21 @@ bool ClassroomSectionListItem::IsUnlocked() const {
   return _data && _data->BlockIsUnlocked(_blockId.value_or(std::string()));
 }
 
-bool ClassroomSectionListItem::IsDownloadPolling() const { return _downloadProgressTween.IsActive(); }
+bool ClassroomSectionListItem::IsDownloadPolling() const {
+  return _downloadProgressTween.IsActive();
+}
 
 void ClassroomSectionListItem::FixSkeletonShader() {
-  const Platform::Ref<Platform::Material> material =
-      _skeletonMeshRenderer ? _skeletonMeshRenderer->SharedMaterial() : Platform::Ref<Platform::Material>{};
+  const Platform::Ref<Platform::Material> material = _skeletonMeshRenderer
+                                                         ? _skeletonMeshRenderer->SharedMaterial()
+                                                         : Platform::Ref<Platform::Material>{};
   if (!material) {
     Quarn::LogUtil::LogError(NoMaterialError);
     return;
   }
   // Materials from a bundle keep a stale program; finding the shader again by name rebinds it.
-  if (const auto shader = material->Shader()) material->SetShader(Platform::Shader::Find(shader->Name()));
+  if (const auto shader = material->Shader())
+    material->SetShader(Platform::Shader::Find(shader->Name()));
 }
 
 void ClassroomSectionListItem::UpdateNewsBadge() {

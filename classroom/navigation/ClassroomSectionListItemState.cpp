@@ -47,7 +47,8 @@ void ClassroomSectionListItemState::SetNotLoadedState() { ChangeState(State::Not
 void ClassroomSectionListItemState::SetDownloadingState(float progress) {
   ChangeState(State::Downloading);
   if (_downloadingProgress)
-    _downloadingProgress->SetAnchorMax(Platform::Vector2(std::max(progress, MinDownloadProgress), 1.0f));
+    _downloadingProgress->SetAnchorMax(
+        Platform::Vector2(std::max(progress, MinDownloadProgress), 1.0f));
 }
 
 void ClassroomSectionListItemState::PlayTapAnimation() {

@@ -67,7 +67,8 @@ class ClassroomSectionsListAppNeighbours final : public IClassroomSectionsListNe
   }
   Platform::Ref<Quarn::Sound::Sound> MainMusic() override {
     const auto service = Service();
-    const auto config = service ? service->ActivityConfig() : Platform::Ref<ClassroomActivityConfig>{};
+    const auto config =
+        service ? service->ActivityConfig() : Platform::Ref<ClassroomActivityConfig>{};
     return config ? config->MainMusic() : Platform::Ref<Quarn::Sound::Sound>{};
   }
   void PlaySound(const std::string& soundId) override { ClassroomGameState::PlaySound(soundId); }
@@ -103,7 +104,8 @@ class ClassroomSectionsListAppNeighbours final : public IClassroomSectionsListNe
 
   void TrackIslandClicked(const std::string& sectionType,
                           const std::optional<std::string>& blockId) override {
-    if (const auto analytic = Analytic()) analytic->TrackIslandClicked(sectionType, blockId.value_or(""));
+    if (const auto analytic = Analytic())
+      analytic->TrackIslandClicked(sectionType, blockId.value_or(""));
   }
   void TrackIslandDownloadClicked(const std::string& sectionType,
                                   const std::optional<std::string>& blockId,
@@ -144,7 +146,8 @@ class ClassroomSectionsListAppNeighbours final : public IClassroomSectionsListNe
   std::vector<PendingAction> PendingActions() override {
     std::vector<PendingAction> actions;
     if (const auto scheduled = Scheduled())
-      for (const auto& action : scheduled->GetActions()) actions.push_back({action.Action, action.Parameter});
+      for (const auto& action : scheduled->GetActions())
+        actions.push_back({action.Action, action.Parameter});
     return actions;
   }
   bool ActionWasProcessed(const std::string& action, const std::string& place) override {

@@ -22,12 +22,13 @@ constexpr float ListPrevBlockFocusTime = 0.5f;
 constexpr float ListPrevBlockHandTime = 1.0f;
 
 // "Math:MathBlock2" → ("Math", "MathBlock2"); "Math" → ("Math", none).
-std::pair<std::string, std::optional<std::string>> SplitOpenIslandParameter(const std::string& text) {
+std::pair<std::string, std::optional<std::string>> SplitOpenIslandParameter(
+    const std::string& text) {
   const std::size_t colon = text.find(':');
   if (colon == std::string::npos) return {text, std::nullopt};
   const std::size_t next = text.find(':', colon + 1);
-  return {text.substr(0, colon), text.substr(colon + 1, next == std::string::npos ? std::string::npos
-                                                                                  : next - colon - 1)};
+  return {text.substr(0, colon),
+          text.substr(colon + 1, next == std::string::npos ? std::string::npos : next - colon - 1)};
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ void ClassroomSectionsListSubState::ShowView() {
   std::weak_ptr<ClassroomSectionsListSubState> weak = weak_from_this();
   _view->Init(
       list,
-      [weak](const std::shared_ptr<SectionData>& section, const std::optional<std::string>& blockId) {
+      [weak](const std::shared_ptr<SectionData>& section,
+             const std::optional<std::string>& blockId) {
         if (const auto self = weak.lock()) self->OnSectionClicked(section, blockId);
       },
       [weak](const std::shared_ptr<SectionData>& section) {
@@ -97,7 +99,8 @@ void ClassroomSectionsListSubState::ShowView() {
 
   if (const auto unlocked = _neighbours->GetCurrentUnlockedBlockId()) {
     _neighbours->CompleteCurrentBlockInSectionList();
-    _view->ShowUnlockAnimation(_neighbours->CurrentSectionId().value_or(std::string()), unlocked, {});
+    _view->ShowUnlockAnimation(_neighbours->CurrentSectionId().value_or(std::string()), unlocked,
+                               {});
   } else {
     FocusOnNotificationOrDefaultIsland();
   }
@@ -117,9 +120,10 @@ void ClassroomSectionsListSubState::ShowView() {
     }
   }
 
-  _neighbours->CreateListWindow([weak](const Platform::Ref<ClassroomSectionsListViewInformer>& informer) {
-    if (const auto self = weak.lock()) self->OnWindowCreated(informer);
-  });
+  _neighbours->CreateListWindow(
+      [weak](const Platform::Ref<ClassroomSectionsListViewInformer>& informer) {
+        if (const auto self = weak.lock()) self->OnWindowCreated(informer);
+      });
 }
 
 void ClassroomSectionsListSubState::OnWindowCreated(
@@ -166,7 +170,8 @@ void ClassroomSectionsListSubState::FocusOnNotificationOrDefaultIsland() {
     if (action.Name != OpenIslandAction) continue;
     if (_neighbours->ActionWasProcessed(OpenIslandAction, IslandsListPlace)) break;
     _neighbours->AddProcessedAction(OpenIslandAction, IslandsListPlace);
-    const auto [sectionId, blockId] = SplitOpenIslandParameter(action.Parameter.value_or(std::string()));
+    const auto [sectionId, blockId] =
+        SplitOpenIslandParameter(action.Parameter.value_or(std::string()));
     if (IsValidSection(sectionId, blockId)) {
       island = sectionId;
       block = blockId;
@@ -187,8 +192,8 @@ void ClassroomSectionsListSubState::FocusOnNotificationOrDefaultIsland() {
                      });
 }
 
-void ClassroomSectionsListSubState::OnSectionClicked(const std::shared_ptr<SectionData>& sectionData,
-                                                     const std::optional<std::string>& blockId) {
+void ClassroomSectionsListSubState::OnSectionClicked(
+    const std::shared_ptr<SectionData>& sectionData, const std::optional<std::string>& blockId) {
   if (!sectionData) return;
   const std::string block = blockId.value_or(std::string());
   if (sectionData->ComingSoon || sectionData->BlockIsComingSoon(block)) return;
@@ -202,7 +207,8 @@ void ClassroomSectionsListSubState::OnSectionClicked(const std::shared_ptr<Secti
     if (OnSectionSelectedAction) OnSectionSelectedAction(sectionData, blockId);
     return;
   }
-  if (!_view || _view->GetItemState(*sectionData) == ClassroomSectionListItemState::State::Downloading)
+  if (!_view ||
+      _view->GetItemState(*sectionData) == ClassroomSectionListItemState::State::Downloading)
     return;
   std::weak_ptr<ClassroomSectionsListSubState> weak = weak_from_this();
   _neighbours->CheckConnection([weak, sectionData, blockId, state](bool connected) {
@@ -240,8 +246,8 @@ ClassroomSectionsListSubState::LoadState ClassroomSectionsListSubState::CheckSec
   return sectionData ? _neighbours->SectionBundlesState(*sectionData) : LoadState{};
 }
 
-bool ClassroomSectionsListSubState::IsValidSection(const std::string& sectionId,
-                                                   const std::optional<std::string>& blockId) const {
+bool ClassroomSectionsListSubState::IsValidSection(
+    const std::string& sectionId, const std::optional<std::string>& blockId) const {
   if (!_view) return false;
   for (const auto& item : _view->Items()) {
     if (!item || !item->Data() || item->Data()->Id != sectionId) continue;

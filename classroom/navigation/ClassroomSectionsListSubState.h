@@ -56,7 +56,8 @@ class ClassroomSectionsListSubState final
   void OnSectionClicked(const std::shared_ptr<SectionData>& sectionData,
                         const std::optional<std::string>& blockId);
   LoadState CheckSectionBundleState(const std::shared_ptr<SectionData>& sectionData);
-  bool IsValidSection(const std::string& sectionId, const std::optional<std::string>& blockId) const;
+  bool IsValidSection(const std::string& sectionId,
+                      const std::optional<std::string>& blockId) const;
 
   // ---- for tests and the game state ----
   const Platform::Ref<ClassroomSectionsListView>& View() const noexcept { return _view; }

@@ -85,26 +85,28 @@ void ClassroomSectionsListView::CreateItems(
     for (const auto& section : _sectionData->Sections) {
       if (!section) continue;
       if (!section->Config) {
-        const auto prefab = std::find_if(_itemPrefabs.begin(), _itemPrefabs.end(), [&](const auto& p) {
-          return p && p->GameObject()->Name() == section->Type;
-        });
+        const auto prefab = std::find_if(
+            _itemPrefabs.begin(), _itemPrefabs.end(),
+            [&](const auto& p) { return p && p->GameObject()->Name() == section->Type; });
         if (prefab != _itemPrefabs.end()) AddItem(*prefab, section, std::nullopt, neighbours);
         continue;
       }
       for (const auto& block : section->Config->Blocks) {
         if (!block) continue;
         const auto config = section->Config->GetBlock(block->Data.Id);
-        if (config && config->ListItem) AddItem(config->ListItem, section, block->Data.Id, neighbours);
+        if (config && config->ListItem)
+          AddItem(config->ListItem, section, block->Data.Id, neighbours);
       }
     }
   }
 }
 
 void ClassroomSectionsListView::AddItem(
-    const Platform::Ref<ClassroomSectionListItem>& prefab, const std::shared_ptr<SectionData>& section,
-    const std::optional<std::string>& blockId,
+    const Platform::Ref<ClassroomSectionListItem>& prefab,
+    const std::shared_ptr<SectionData>& section, const std::optional<std::string>& blockId,
     const std::shared_ptr<IClassroomSectionsListNeighbours>& neighbours) {
-  const Platform::Ref<ClassroomSectionListItem> item = Platform::Object::Instantiate(prefab, Transform());
+  const Platform::Ref<ClassroomSectionListItem> item =
+      Platform::Object::Instantiate(prefab, Transform());
   const Platform::Ref<ClassroomSectionsListView> self(this);
   item->Init(
       _draggableCamera, section, blockId,
@@ -170,7 +172,8 @@ void ClassroomSectionsListView::LateUpdate() {
 Platform::Ref<ClassroomSectionListItem> ClassroomSectionsListView::GetItem(
     const std::string& sectionId, const std::optional<std::string>& blockId) const {
   for (const auto& item : _items)
-    if (item && item->Data() && item->Data()->Id == sectionId && item->BlockId() == blockId) return item;
+    if (item && item->Data() && item->Data()->Id == sectionId && item->BlockId() == blockId)
+      return item;
   return {};
 }
 
@@ -191,12 +194,13 @@ void ClassroomSectionsListView::FocusOnItem(const Platform::Ref<ClassroomSection
   _draggableCamera->LockCamera();
   _focusTween.Kill();
   const Platform::Ref<ClassroomSectionsListView> self(this);
-  _focusTween = Platform::Tweens::MoveX(_draggableCamera->Transform(), item->Transform()->Position().x, time)
-                    .OnComplete([self, item, onComplete = std::move(onComplete)] {
-                      if (!self) return;
-                      if (self->_draggableCamera) self->_draggableCamera->UnlockCamera();
-                      if (onComplete) onComplete(item);
-                    });
+  _focusTween =
+      Platform::Tweens::MoveX(_draggableCamera->Transform(), item->Transform()->Position().x, time)
+          .OnComplete([self, item, onComplete = std::move(onComplete)] {
+            if (!self) return;
+            if (self->_draggableCamera) self->_draggableCamera->UnlockCamera();
+            if (onComplete) onComplete(item);
+          });
 }
 
 ClassroomSectionListItemState::State ClassroomSectionsListView::GetItemState(
@@ -221,7 +225,8 @@ void ClassroomSectionsListView::ShowUnlockAnimation(const std::string& sectionId
   _draggableCamera->LockCamera();
   const Platform::Ref<ClassroomSectionsListView> self(this);
   FocusOnItem(item, ListUnlockFocusTime,
-              [self, onComplete = std::move(onComplete)](const Platform::Ref<ClassroomSectionListItem>& focused) {
+              [self, onComplete = std::move(onComplete)](
+                  const Platform::Ref<ClassroomSectionListItem>& focused) {
                 if (!self || !focused) return;
                 // The arrival unlocks the camera; it stays still until the lock has faded.
                 if (self->_draggableCamera) self->_draggableCamera->LockCamera();

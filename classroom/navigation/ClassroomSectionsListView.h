@@ -100,7 +100,8 @@ class ClassroomSectionsListView : public Platform::MonoBehaviour {
   int CountRealItems();
   void CreateItems(const std::shared_ptr<IClassroomSectionsListNeighbours>& neighbours);
   void AddItem(const Platform::Ref<ClassroomSectionListItem>& prefab,
-               const std::shared_ptr<SectionData>& section, const std::optional<std::string>& blockId,
+               const std::shared_ptr<SectionData>& section,
+               const std::optional<std::string>& blockId,
                const std::shared_ptr<IClassroomSectionsListNeighbours>& neighbours);
   void OnItemClicked(const std::shared_ptr<SectionData>& section,
                      const std::optional<std::string>& blockId);

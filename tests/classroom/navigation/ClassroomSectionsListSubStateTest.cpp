@@ -30,8 +30,9 @@ class ClassroomSectionsListSubStateTest : public SectionsListTest {
     SectionsListTest::SetUp();
     neighbours_->ViewPrefab = ViewTemplate(false, 2.0f, 1);
     neighbours_->ViewPrefab->_itemPrefabs = {ItemTemplate("Reading", 5)};
-    neighbours_->List = List({Section("Math", {{"MathBlock1"}, {"MathBlock2"}, {"MathBlock3"}}, {}, 0),
-                              Section("Logic", {{"LogicBlock1"}}, {}, 3), BareSection("Reading")});
+    neighbours_->List =
+        List({Section("Math", {{"MathBlock1"}, {"MathBlock2"}, {"MathBlock3"}}, {}, 0),
+              Section("Logic", {{"LogicBlock1"}}, {}, 3), BareSection("Reading")});
     neighbours_->Window = CreateWith<ClassroomSectionsListViewInformer>("ListWindow");
   }
 
@@ -46,7 +47,8 @@ class ClassroomSectionsListSubStateTest : public SectionsListTest {
     StepSeconds(0.5f);
   }
   Platform::Ref<ClassroomSectionListItem> Item(const std::string& section, const char* block) {
-    return state_->View()->GetItem(section, block ? std::optional<std::string>(block) : std::nullopt);
+    return state_->View()->GetItem(section,
+                                   block ? std::optional<std::string>(block) : std::nullopt);
   }
   float CameraX() const { return state_->View()->_draggableCamera->Transform()->Position().x; }
 
@@ -61,8 +63,8 @@ TEST_F(ClassroomSectionsListSubStateTest, ItShowsTheLoadedListAndOpensItsWindow)
   ASSERT_TRUE(state_->View());
   EXPECT_EQ(state_->View()->Items().size(), 5u);
   EXPECT_EQ(neighbours_->Calls,
-            (std::vector<std::string>{"ClearLastPlayedLevel", "LoadSectionsList", "ActualizeSectionList",
-                                      "CreateListWindow", "FadeOutAll"}));
+            (std::vector<std::string>{"ClearLastPlayedLevel", "LoadSectionsList",
+                                      "ActualizeSectionList", "CreateListWindow", "FadeOutAll"}));
   ASSERT_TRUE(state_->ViewController());
   EXPECT_EQ(neighbours_->Window->Controller(), state_->ViewController());
   // No current section: the hand points at Math's first block.
@@ -106,13 +108,27 @@ TEST_F(ClassroomSectionsListSubStateTest, OpenIslandActionsOpenTheirSectionOnce)
     bool processed;
   };
   const std::vector<Case> cases = {
-      {"section and block", {{"open_island", "Math:MathBlock1"}}, false, {{"Math", "MathBlock1"}}, true},
-      {"section only: any block", {{"open_island", "Logic"}}, false, {{"Logic", "LogicBlock1"}}, true},
+      {"section and block",
+       {{"open_island", "Math:MathBlock1"}},
+       false,
+       {{"Math", "MathBlock1"}},
+       true},
+      {"section only: any block",
+       {{"open_island", "Logic"}},
+       false,
+       {{"Logic", "LogicBlock1"}},
+       true},
       {"no such section, second untried",
-       {{"open_island", "Music"}, {"open_island", "Math:MathBlock1"}}, false, {}, true},
+       {{"open_island", "Music"}, {"open_island", "Math:MathBlock1"}},
+       false,
+       {},
+       true},
       {"no such block", {{"open_island", "Math:MathBlock7"}}, false, {}, true},
-      {"other actions first", {{"open_news", "3"}, {"open_island", "Logic"}}, false,
-       {{"Logic", "LogicBlock1"}}, true},
+      {"other actions first",
+       {{"open_news", "3"}, {"open_island", "Logic"}},
+       false,
+       {{"Logic", "LogicBlock1"}},
+       true},
       {"processed before", {{"open_island", "Math:MathBlock1"}}, true, {}, true},
       {"none", {}, false, {}, false},
   };
@@ -143,7 +159,8 @@ TEST_F(ClassroomSectionsListSubStateTest, AnOpenedIslandIsFocusedFirst) {
   StepSeconds(0.2f);
   EXPECT_TRUE(selected_.empty());
   StepSeconds(0.2f);
-  EXPECT_EQ(selected_, (std::vector<std::pair<std::string, std::string>>{{"Logic", "LogicBlock1"}}));
+  EXPECT_EQ(selected_,
+            (std::vector<std::pair<std::string, std::string>>{{"Logic", "LogicBlock1"}}));
   EXPECT_FLOAT_EQ(CameraX(), 6.0f);
 }
 

@@ -8,10 +8,10 @@
 #include "classroom/navigation/ClassroomSectionListItemState.h"
 #include "classroom/navigation/ClassroomSectionsListView.h"
 #include "framework/engine/scene/DraggableCamera.h"
-#include "platform/render/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "tests/classroom/navigation/SectionsListTestSupport.h"
 
@@ -29,8 +29,8 @@ TEST(ClassroomSectionsListView, CopiesCountFillsTheRingTwiceAtLeast) {
     bool cicled;
     int minItems, real, copies;
   };
-  for (const Case& c : {Case{true, 10, 3, 4}, Case{true, 2, 3, 2}, Case{true, 9, 3, 3},
-                        Case{false, 10, 3, 1}})
+  for (const Case& c :
+       {Case{true, 10, 3, 4}, Case{true, 2, 3, 2}, Case{true, 9, 3, 3}, Case{false, 10, 3, 1}})
     EXPECT_EQ(ClassroomSectionsListView::CopiesCount(c.cicled, c.minItems, c.real), c.copies)
         << c.cicled << " " << c.minItems << " " << c.real;
 }
@@ -103,15 +103,17 @@ TEST_F(ClassroomSectionsListViewTest, AnItemShowsPlayLockedOrComingSoonByItsBloc
     ListItemKind state;
     bool news;
   };
-  for (const Case& c : {Case{"Math", "B1", ListItemKind::Play, true}, Case{"Math", "B2", ListItemKind::Play, true},
-                        Case{"Math", "B3", ListItemKind::Locked, false},
-                        Case{"Math", "B4", ListItemKind::CommingSoon, false},
-                        Case{"Logic", "L2", ListItemKind::Locked, false}}) {
+  for (const Case& c :
+       {Case{"Math", "B1", ListItemKind::Play, true}, Case{"Math", "B2", ListItemKind::Play, true},
+        Case{"Math", "B3", ListItemKind::Locked, false},
+        Case{"Math", "B4", ListItemKind::CommingSoon, false},
+        Case{"Logic", "L2", ListItemKind::Locked, false}}) {
     const auto item = view->GetItem(c.section, std::string(c.block));
     ASSERT_TRUE(item) << c.block;
     EXPECT_EQ(item->GetState(), c.state) << c.block;
     EXPECT_EQ(item->StateUI()->_notification->ActiveSelf(), c.news) << c.block;
-    EXPECT_EQ(item->StateUI()->_lockedState->GameObject()->ActiveSelf(), c.state == ListItemKind::Locked);
+    EXPECT_EQ(item->StateUI()->_lockedState->GameObject()->ActiveSelf(),
+              c.state == ListItemKind::Locked);
     EXPECT_EQ(item->StateUI()->_playState->ActiveSelf(), c.state == ListItemKind::Play);
   }
   EXPECT_EQ(CountLog(ClassroomSectionListItem::NoMaterialError), 0);
@@ -121,8 +123,8 @@ TEST_F(ClassroomSectionsListViewTest, TheProgressBarShowsAtLeastAThird) {
   const auto list = List({Section("Math", {{"B1"}})});
   const auto view = BuildView(ViewTemplate(false, 2.0f, 1), list);
   const auto overlay = view->Items()[0]->StateUI();
-  for (const auto& [progress, shown] : {std::pair{0.1f, 0.35f}, std::pair{0.0f, 0.35f},
-                                        std::pair{0.6f, 0.6f}}) {
+  for (const auto& [progress, shown] :
+       {std::pair{0.1f, 0.35f}, std::pair{0.0f, 0.35f}, std::pair{0.6f, 0.6f}}) {
     overlay->SetDownloadingState(progress);
     EXPECT_EQ(overlay->CurrentState(), ListItemKind::Downloading);
     EXPECT_FLOAT_EQ(overlay->_downloadingProgress->AnchorMax().x, shown) << progress;

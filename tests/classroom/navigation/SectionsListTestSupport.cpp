@@ -42,7 +42,8 @@ std::string ItemDocument(const std::string& name, int pos) {
   return R"({"name": ")" + name + R"(",
     "components": [
       {"type": "Velmoor.App.Classroom.ClassroomSectionListItem", "fields": {
-        "_pos": )" + std::to_string(pos) + R"(,
+        "_pos": )" +
+         std::to_string(pos) + R"(,
         "_skeletonMeshRenderer": {"ref": "Skeleton", "component": "Platform.MeshRenderer"}}},
       {"type": "Platform.BoxCollider2D"}],
     "children": [{"name": "Skeleton", "components": [{"type": "Platform.MeshRenderer"}]}]})";
@@ -53,9 +54,12 @@ std::string ViewDocument(bool cicled, float delta, int minItems) {
     "components": [{"type": "Velmoor.App.Classroom.ClassroomSectionsListView", "fields": {
       "_draggableCamera": {"ref": "Camera", "component": "Velmoor.Lib.Cameras.DraggableCamera"},
       "_boundedCamera": {"ref": "Camera", "component": "Velmoor.Lib.Cameras.BoundedCamera"},
-      "_itemsDelta": )" + std::to_string(delta) + R"(,
-      "_minItemsCount": )" + std::to_string(minItems) + R"(,
-      "_cicled": )" + (cicled ? "true" : "false") + R"(,
+      "_itemsDelta": )" +
+         std::to_string(delta) + R"(,
+      "_minItemsCount": )" +
+         std::to_string(minItems) + R"(,
+      "_cicled": )" +
+         (cicled ? "true" : "false") + R"(,
       "_tutorHand": {"ref": "Hand"},
       "_screenFX": {"ref": "FX"}}}],
     "children": [
@@ -73,7 +77,8 @@ void FakeListNeighbours::CompleteCurrentBlockInSectionList() {
   Calls.push_back("CompleteCurrentBlockInSectionList");
   if (!List || !SectionId || !BlockId) return;
   for (const auto& section : List->Sections)
-    if (section->Id == *SectionId && section->BlocksCompleted) section->BlocksCompleted->Set(*BlockId, true);
+    if (section->Id == *SectionId && section->BlocksCompleted)
+      section->BlocksCompleted->Set(*BlockId, true);
 }
 
 int FakeListNeighbours::Count(const std::string& call) const {
@@ -84,9 +89,12 @@ void SectionsListTest::SetUpTestSuite() {
   RegisterClassroomGameTypes(Base::Reflection::Registry::Global());
 }
 
-Platform::Ref<ClassroomSectionListItem> SectionsListTest::ItemTemplate(const std::string& name, int pos) {
-  const auto overlay = Platform::DocumentLoader::LoadTemplate(kOverlay, "ItemState.prefab.json", "ItemState");
-  const auto item = Platform::DocumentLoader::LoadTemplate(ItemDocument(name, pos), name + ".prefab.json", name);
+Platform::Ref<ClassroomSectionListItem> SectionsListTest::ItemTemplate(const std::string& name,
+                                                                       int pos) {
+  const auto overlay =
+      Platform::DocumentLoader::LoadTemplate(kOverlay, "ItemState.prefab.json", "ItemState");
+  const auto item =
+      Platform::DocumentLoader::LoadTemplate(ItemDocument(name, pos), name + ".prefab.json", name);
   const auto component = item->GetComponent<ClassroomSectionListItem>();
   component->_stateUIPrefab = overlay->GetComponent<ClassroomSectionListItemState>();
   component->_skeletonMeshRenderer->SetSharedMaterial(

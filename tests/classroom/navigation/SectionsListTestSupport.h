@@ -70,7 +70,8 @@ class FakeListNeighbours final : public IClassroomSectionsListNeighbours {
   bool HasSomethingNewInSection(const std::string&, const std::optional<std::string>&) override {
     return News;
   }
-  void TrackIslandClicked(const std::string& type, const std::optional<std::string>& block) override {
+  void TrackIslandClicked(const std::string& type,
+                          const std::optional<std::string>& block) override {
     Calls.push_back("TrackIslandClicked " + type + " " + block.value_or("-"));
   }
   void TrackIslandDownloadClicked(const std::string& type, const std::optional<std::string>& block,
