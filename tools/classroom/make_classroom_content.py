@@ -688,9 +688,11 @@ def result_view():
     """The level's result: the stars, the mascot and the text, then on by itself."""
     view = NS + "ClassroomLevelResultViewInformer"
     target = ref("", view)
+    star = {"asset": "Sampler/Star"}
     stars = [ui("Star%d" % i, rect((260, 260), ((i - 1) * 320, 180 + (40 if i == 1 else 0))),
-                [comp("Platform.Image", m_Color=YELLOW, m_RaycastTarget=False, m_Type="Filled",
-                      m_FillMethod="Horizontal", m_FillAmount=0.0)]) for i in range(3)]
+                [comp("Platform.Image", m_Sprite=star, m_Color=YELLOW, m_RaycastTarget=False,
+                      m_Type="Filled", m_FillMethod="Horizontal", m_FillAmount=0.0)])
+             for i in range(3)]
     write_in(MAIN, MAIN_FOLDER + "UI/ClassroomLevelResultView.prefab",
              ui("ClassroomLevelResultView", stretch(), [
                  comp(view, _winObj=ref("Panel/Win"), _loseObj=ref("Panel/Lose"),
@@ -707,7 +709,8 @@ def result_view():
                         active=False),
                      ui("Stars", rect((1200, 400), (0, 120)), [], [
                          ui("Back%d" % i, rect((260, 260), ((i - 1) * 320, 180 + (40 if i == 1 else 0))),
-                            [image(color(0.85, 0.85, 0.85), raycast=False)]) for i in range(3)] +
+                            [comp("Platform.Image", m_Sprite=star, m_Color=color(0.85, 0.85, 0.85),
+                                  m_RaycastTarget=False)]) for i in range(3)] +
                         stars),
                      ui("Mascot", rect((300, 300), (-700, -300)), [
                          comp("Platform.SkeletonGraphic",
@@ -1435,8 +1438,10 @@ def map_view():
                       LeftCameraPoint=ref("MapCamera/LeftCameraPoint", "Platform.Transform"),
                       RighCameratPoint=ref("MapCamera/RightCameraPoint", "Platform.Transform"))], [
                  camera,
+                 # Meadow beyond the blocks' ends, where the camera's view reaches past them.
                  node("Background", (0, 0, 20), [], [
-                     sprite("Sky", (200, 12), "#CDEBFF", (60, 1, 0), order=-300)]),
+                     sprite("Sky", (200, 12), "#CDEBFF", (60, 1, 0), order=-300),
+                     sprite("Meadow", (200, 10.5), "#A5D6A7", (60, 0, -0.1), order=-299)]),
                  node("Blocks", (0, 0, 0)),
                  hand]))
 

@@ -28,6 +28,7 @@
 #include "classroom/navigation/ClassroomSectionMapConfig.h"
 #include "classroom/navigation/ClassroomSectionsListView.h"
 #include "classroom/navigation/ClassroomSectionsListViewController.h"
+#include "framework/engine/sound/AudioClipSound.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
@@ -62,14 +63,20 @@ class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
   static Ref<ClassroomGameContent> Content() {
     return Platform::Resources::Load<ClassroomGameContent>("Configs/Contents/Classroom");
   }
+  // Both main bundles, as the classroom loads them: each names assets of the other.
+  Ref<Platform::AssetBundle> LoadMain() {
+    const auto fv = Load(kMainFV);
+    const auto main = Load(kMain);
+    return fv && main ? main : Ref<Platform::AssetBundle>{};
+  }
   Ref<ClassroomConfig> Config() {
-    const auto bundle = Load(kMain);
+    const auto bundle = LoadMain();
     return bundle ? bundle->LoadAsset<ClassroomConfig>(
                         "Assets/AssetBundle/Classroom/Main/ClassroomConfig.asset")
                   : Ref<ClassroomConfig>{};
   }
   Ref<ClassroomActivityConfig> ActivityConfig() {
-    const auto bundle = Load(kMainFV);
+    const auto bundle = LoadMain() ? Load(kMainFV) : Ref<Platform::AssetBundle>{};
     return bundle ? bundle->LoadAsset<ClassroomActivityConfig>(
                         "Assets/Classroom/Assets/Main/ClassroomActivityConfig.asset")
                   : Ref<ClassroomActivityConfig>{};
@@ -129,7 +136,7 @@ TEST_F(ClassroomContentTest, TheDescriptorIsTheClassroomsWithItsMainBundlesAndSc
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.reference.Path());
     EXPECT_EQ(screen.reference.BundleName(), kMain);
-    const auto bundle = Load(kMain);
+    const auto bundle = LoadMain();
     ASSERT_TRUE(bundle);
     const auto view = bundle->LoadAsset<Platform::GameObject>(screen.reference.Path());
     ASSERT_TRUE(view);
@@ -239,6 +246,8 @@ TEST_F(ClassroomContentTest, TheActivityConfigurationFindsTheBananasLessonAndIts
   ASSERT_TRUE(bananas);
   EXPECT_EQ(bananas->_mainBundle, kBananas);
   EXPECT_EQ(bananas->_view.BundleName(), kBananas);
+  // The lesson's view names the mascot and its sounds of the common bundle, loaded first.
+  ASSERT_TRUE(Load("classroom-activities-common"));
   const auto bundle = Load(kBananas);
   ASSERT_TRUE(bundle);
   EXPECT_TRUE(bundle->LoadAsset<Platform::GameObject>(bananas->_view.Path()));
