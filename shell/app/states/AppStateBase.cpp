@@ -39,11 +39,16 @@ void AppStateBase::OnEnded(bool forced) {
 
 void AppStateBase::FadeInAndStartNextState(std::shared_ptr<AppStateBase> nextState) {
   if (!RunsOnAppMachine()) return;
-  UI()->FadeInAll(
-      [nextState = std::move(nextState)] {
-        if (auto machine = AppContext::SM()) machine->ScheduleState(nextState, true);
-      },
-      false);
+  auto schedule = [nextState = std::move(nextState)] {
+    if (auto machine = AppContext::SM()) machine->ScheduleState(nextState, true);
+  };
+  // Without the root UI there is no cover to wait for.
+  const auto ui = UI();
+  if (!ui) {
+    schedule();
+    return;
+  }
+  ui->FadeInAll(std::move(schedule), false);
 }
 
 void AppStateBase::FinishAndStartNextState(Base::Action<> fadeInCallBack) {

@@ -69,6 +69,9 @@ TEST_F(MenuStateTest, AWorksheetsPushAtStartGoesThroughTheFlag) {
 }
 
 TEST_F(MenuStateTest, AnIslandWithoutAClassroomStateIsLoggedAndTheMenuStarts) {
+  App::Testing::UseAppContents(TempFolder(), "Lessons.LessonsContent",
+                               {{"Other", {{"_id", static_cast<int>(GameContentId::Numbers)}}}},
+                               ContentDir());
   actions_->ScheduleAction("open_island", "3");
   auto menu = StartMenu();
   EXPECT_GE(CountLog("No classroom state for the \"open_island\" action"), 1);

@@ -1,6 +1,7 @@
 // The main menu's touch point after game progress and the parents' progress reset.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "base/Clock.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/assets/Resources.h"
+#include "platform/engine/Application.h"
 #include "shell/app/progress/FunvaleResetProgressService.h"
 #include "shell/app/progress/FunvaleTouchPointsService.h"
 #include "shell/app/progress/TouchPointGameProgress.h"
@@ -100,6 +102,8 @@ class ResetListTest : public ShellAppTest {
         {{"WithoutIcon", {{"_id", 3}}},
          {"WithIcon", {{"_id", 16}, {"_resetProgressIcon", {{"asset", "Sprites/News/Star"}}}}}},
         ContentDir());
+    // The app's persistent folder exists before any save is written.
+    std::filesystem::create_directories(Platform::Application::PersistentDataPath());
     LoadEntry();
   }
 };
@@ -109,11 +113,11 @@ TEST_F(ResetListTest, OnlyContentsWithAnIconAreListedAndTheClassroomGoesThroughI
       Quarn::Service::IService::Get<Rarerar::Account::ResetProgressService>()->GetMiniGames();
   ASSERT_EQ(games.size(), 1u) << "a content without an icon is never listed";
   EXPECT_TRUE(games[0].Icon);
-  EXPECT_FALSE(games[0].HasProgress()) << "the classroom service has no saved progress here";
+  EXPECT_FALSE(games[0].HasProgress()) << "a fresh classroom save holds no finished level";
   std::optional<bool> serverCleared;
   EXPECT_TRUE(games[0].ResetProgressFunc([&](bool cleared) { serverCleared = cleared; }));
-  EXPECT_TRUE(ExpectLog("ResetProgress: the classroom has no saved progress"));
-  EXPECT_EQ(serverCleared, true) << "the classroom has no server copy to wait for";
+  EXPECT_TRUE(ExpectLog("progress saved")) << "the emptied save goes to the server at once";
+  EXPECT_EQ(serverCleared, true) << "the classroom's own upload does not hold the reset up";
   EXPECT_TRUE(games[0].ResetProgressFunc({})) << "the completion is optional";
 }
 
