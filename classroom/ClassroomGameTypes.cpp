@@ -23,6 +23,8 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomLevelTypes(module);
   detail::RegisterClassroomScreenTypes(module);
   detail::RegisterClassroomManipulativesTypes(module);
+  detail::RegisterClassroomNumberTypes(module);
+  detail::RegisterClassroomVideoTypes(module);
 }
 
 }  // namespace Velmoor::App::Classroom

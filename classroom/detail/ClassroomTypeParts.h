@@ -25,5 +25,9 @@ void RegisterClassroomLevelTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterClassroomScreenTypes(Base::Reflection::ModuleBuilder& module);
 // The manipulatives lessons (the bananas activity).
 void RegisterClassroomManipulativesTypes(Base::Reflection::ModuleBuilder& module);
+// The number widgets and the rolling apple.
+void RegisterClassroomNumberTypes(Base::Reflection::ModuleBuilder& module);
+// The video lesson.
+void RegisterClassroomVideoTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Classroom::detail
