@@ -51,7 +51,8 @@ class Dice : public NumberBase {
   // Forgets the dot (the object is the caller's) and lowers the number by one; a dot the dice
   // does not hold is refused with a logged error.
   void RemoveItem(const DotRef& dot);
-  // Re-lays the current number, moving the dots over `duration`.
+  // Re-lays the current number (or `count`, which needs no change to be taken), moving the dots
+  // over `duration`; Changed is not raised.
   void SetNumberAnimated(float duration);
   void SetNumberAnimated(std::int32_t count, float duration);
   // Dot `index`'s place in a layout of `count` dots; zero when count < 1 or index is not below
@@ -80,7 +81,11 @@ class Dice : public NumberBase {
   void Layout(std::int32_t count, float duration, bool animated);
   void PlaceDot(const DotRef& dot, const Platform::Vector3& position, float duration,
                 bool animated);
-  std::int32_t LiveItems() const;
+  // Whether `count` dots can be laid out (logged when not): not negative, and a template for
+  // the dots it lacks.
+  bool CanShow(std::int32_t count) const;
+  // Places below `count` without a live dot.
+  std::int32_t MissingDots(std::int32_t count) const;
 
   std::unordered_map<DotRef, Platform::Tween> _moves;
 };

@@ -19,9 +19,7 @@ class Number : public NumberBase {
   Number() = default;
 
   bool CheckNumber(std::int32_t value) const override;
-  const Platform::Ref<Platform::SpriteRenderer>& SpriteRenderer() const noexcept {
-    return _sprite;
-  }
+  const Platform::Ref<Platform::SpriteRenderer>& SpriteRenderer() const noexcept { return _sprite; }
 
   std::vector<Platform::Ref<Platform::Sprite>> _numbers;
   Platform::Ref<Platform::SpriteRenderer> _sprite;
