@@ -74,6 +74,10 @@ struct ClassroomDebugUtil {
       const Descriptor& descriptor, GroupCreated onGroupCreated, ActivityClicked clicked,
       Base::Action<> onExit);
 
+  // A button whose action may replace the page it is on; none keeps the default text size.
+  static void AddPageButton(ContextDebugMenuGroup& group, const std::string& title,
+                            Base::Action<> action, std::optional<int> textSize = std::nullopt);
+
   // ---- the pieces of the block page ----
   // The words of an activity name: every "Math" removed, split at case and letter boundaries
   // ("MathNumberGatesAB2" → "Number", "Gates", "AB", "2").
