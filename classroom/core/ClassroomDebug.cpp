@@ -66,11 +66,10 @@ void ShowBlocksPage(const StateHandle& handle, const std::string& sectionId) {
     const auto section = save->Sections->find(sectionId);
     if (section != save->Sections->end() && section->second.Blocks) {
       for (const auto& [blockId, block] : *section->second.Blocks) {
-        ClassroomDebugUtil::AddPageButton(*page, "Complete " + blockId,
-                                          [sectionId, blockId = blockId] {
-                                            ClassroomDebug::CompleteSectionBlock(sectionId,
-                                                                                 blockId);
-                                          });
+        ClassroomDebugUtil::AddPageButton(
+            *page, "Complete " + blockId, [sectionId, blockId = blockId] {
+              ClassroomDebug::CompleteSectionBlock(sectionId, blockId);
+            });
       }
     }
   }
@@ -85,10 +84,9 @@ void ShowSectionsPage(const StateHandle& handle) {
   const std::shared_ptr<ClassroomSaveData> save = service ? service->Data() : nullptr;
   if (save && save->Sections) {
     for (const auto& [sectionId, section] : *save->Sections) {
-      ClassroomDebugUtil::AddPageButton(*page, "Complete " + sectionId,
-                                        [handle, sectionId = sectionId] {
-                                          ShowBlocksPage(handle, sectionId);
-                                        });
+      ClassroomDebugUtil::AddPageButton(
+          *page, "Complete " + sectionId,
+          [handle, sectionId = sectionId] { ShowBlocksPage(handle, sectionId); });
     }
   }
   page->SetActive();
@@ -139,8 +137,7 @@ void ClassroomDebug::CompleteSectionBlock(const std::string& sectionId,
   if (!section) return;
   const std::shared_ptr<ClassroomBlockData> block = section->GetBlock(blockId);
   if (!block) {
-    Quarn::LogUtil::LogError("Classroom debug: section " + sectionId + " has no block " +
-                             blockId);
+    Quarn::LogUtil::LogError("Classroom debug: section " + sectionId + " has no block " + blockId);
     return;
   }
   bool comingSoon = false;

@@ -59,10 +59,10 @@ std::string NameOf(const ClassroomDebugUtil::Descriptor& descriptor) {
 }  // namespace
 
 const std::vector<Platform::Color> ClassroomDebugUtil::DebugColors = {
-    {0.0f, 1.0f, 1.0f, 1.0f},  {1.0f, 0.92156863f, 0.015686275f, 1.0f},
-    {0.0f, 1.0f, 0.0f, 1.0f},  {0.9f, 0.6f, 0.6f, 1.0f},
-    {1.0f, 0.6f, 0.2f, 1.0f},  {1.0f, 0.0f, 1.0f, 1.0f},
-    {0.1f, 0.6f, 1.0f, 1.0f},  {0.7f, 1.0f, 0.3f, 1.0f},
+    {0.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.92156863f, 0.015686275f, 1.0f},
+    {0.0f, 1.0f, 0.0f, 1.0f}, {0.9f, 0.6f, 0.6f, 1.0f},
+    {1.0f, 0.6f, 0.2f, 1.0f}, {1.0f, 0.0f, 1.0f, 1.0f},
+    {0.1f, 0.6f, 1.0f, 1.0f}, {0.7f, 1.0f, 0.3f, 1.0f},
     {1.0f, 1.0f, 1.0f, 1.0f}};
 
 const std::vector<std::pair<std::string, Platform::Color>> ClassroomDebugUtil::DebugColorsForWords =
@@ -100,8 +100,7 @@ ClassroomDebugUtil::ActivitiesByBlocks ClassroomDebugUtil::GetActivitiesByBlocks
   return blocks;
 }
 
-void ClassroomDebugUtil::AddBlockButtons(ContextDebugMenuGroup& group,
-                                         GroupCreated onGroupCreated,
+void ClassroomDebugUtil::AddBlockButtons(ContextDebugMenuGroup& group, GroupCreated onGroupCreated,
                                          ActivityClicked activityClicked,
                                          Base::Action<> onBlockExit) {
   AddBlockButtons(group, GetActivitiesByBlocks(), std::move(onGroupCreated),
@@ -206,9 +205,9 @@ std::shared_ptr<ContextDebugMenuGroup> ClassroomDebugUtil::CreateActivityBlockBu
                                onBlockExit);
   };
   const std::weak_ptr<ContextDebugMenuGroup> weakGroup = group;
-  const auto showActivities = std::make_shared<Base::Action<>>(
-      [weakGroup, named, tagColors, blockIndex, activityClicked, onGroupCreated, onBlockExit,
-       reopen] {
+  const auto showActivities =
+      std::make_shared<Base::Action<>>([weakGroup, named, tagColors, blockIndex, activityClicked,
+                                        onGroupCreated, onBlockExit, reopen] {
         const std::shared_ptr<ContextDebugMenuGroup> page = weakGroup.lock();
         if (!page) return;
         page->ClearButtons();
@@ -217,10 +216,10 @@ std::shared_ptr<ContextDebugMenuGroup> ClassroomDebugUtil::CreateActivityBlockBu
                       LogUtil::Colored("Block#" + std::to_string(blockIndex + 1), kYellow),
                   onBlockExit);
         for (const auto& [activity, words] : named) {
-          const bool shown =
-              SelectedTagWords.empty() ||
-              std::any_of(words.begin(), words.end(),
-                          [](const std::string& word) { return SelectedTagWords.contains(word); });
+          const bool shown = SelectedTagWords.empty() ||
+                             std::any_of(words.begin(), words.end(), [](const std::string& word) {
+                               return SelectedTagWords.contains(word);
+                             });
           if (!shown) continue;
           const std::string title = Join(words, [&tagColors](const std::string& word) {
             const auto tag = tagColors.find(word);
