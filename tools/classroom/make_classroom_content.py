@@ -429,6 +429,24 @@ def rewind_effect():
     return fv_asset("RewindEffect.prefab")
 
 
+# What the debug menu lists of each activity descriptor: its curriculum block (from 0), its place
+# in the lists and its sample parameter sets, in order.
+ACTIVITY_DEBUG = {
+    BANANAS_ACTIVITY: (0, 1, [{"number": "3"}, {"number": "2", "oneLess": "true"}]),
+}
+
+
+def debug_fields(activity):
+    block, order, levels = ACTIVITY_DEBUG[activity]
+    return {
+        "_debugOrder": order,
+        "_debugBlockIndex": block,
+        "_debugLevels": [{"_debugStringProperties": [{"_name": name, "_value": value}
+                                                     for name, value in level.items()]}
+                         for level in levels],
+    }
+
+
 def activity_config():
     sounds = [effect(MAIN_FV, FV_FOLDER + "Sounds/", name, seconds, frequency, glide)
               for name, seconds, frequency, glide in COMMON_SOUNDS]
@@ -444,11 +462,7 @@ def activity_config():
             "_previewIconName": "Bananas",
             "_faqTextTid": "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
             "_localizationFiles": [],
-            "_debugOrder": 1,
-            "_debugBlockIndex": 1,
-            "_debugLevels": [{"_debugStringProperties": [{"_name": "number", "_value": "3"}]},
-                             {"_debugStringProperties": [{"_name": "number", "_value": "2"},
-                                                         {"_name": "oneLess", "_value": "true"}]}],
+            **debug_fields(BANANAS_ACTIVITY),
         }})
     write_in(MAIN_FV, FV_FOLDER + "ClassroomActivityConfig.asset", {
         "type": NS + "ClassroomActivityConfig",
