@@ -99,17 +99,6 @@ class ClassroomDebugTest : public ClassroomCoreTest {
     collector->SetItems(items);
     return descriptor;
   }
-  // A main configuration listing "Math" with blocks B1 and B2.
-  void UseListConfig() {
-    auto config = Platform::ScriptableObject::CreateInstance<ClassroomConfig>();
-    config->SectionsListConfig.Sections.push_back({"Math", false});
-    ClassroomSectionDescriptor math;
-    math.Type = "Math";
-    math.Blocks = {ClassroomSectionDescriptor::Block{"B1", "Math", 60, {}},
-                   ClassroomSectionDescriptor::Block{"B2", "Math", 60, {}}};
-    config->SectionsDataConfigs = {math};
-    service->SetConfig(config);
-  }
   // Writes the stored section into the save, as playing it would have.
   void SaveSection() {
     service->Data()->UpdateSectionDetailSave(*service->LocalData()->GetSectionData("Math"));
@@ -243,7 +232,7 @@ TEST_F(ClassroomDebugTest, CompletingABlockFillsResultsAndOpensTheNextBlockUnles
                                          {"all playable", false, {0, 40, 0}, true}}) {
     SCOPED_TRACE(c.name);
     service->ResetProgress();
-    UseListConfig();
+    UseMathConfig();
     const auto block = StoreBlock({{"L1"}, {"L2", LevelType::Required, 40}, {"L3"}});
     block->Levels[2]->ComingSoon = c.comingSoon;
     SaveSection();
