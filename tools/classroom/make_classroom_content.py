@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the classroom curriculum's documents under content/: its content descriptor
 "Configs/Contents/Classroom" (the wagon and tile the menu gave it, the reset icon, the view
-templates of its screens), and its bundles:
+templates of its screens), its skill exercise "Configs/Skills/ClassroomSkillExercise" (which the
+menu's skills configuration lists, importing EXERCISES from here), and its bundles:
 
 - "classroom-main", fetched with the wagon: the main configuration
   "Classroom/Main/ClassroomConfig.asset" with the curriculum (the sections list, the math
@@ -277,6 +278,17 @@ def descriptor():
             "SectionMapView": main_reference("UI/ClassroomSectionMapWindow.prefab"),
             "SectionsListView": main_reference("UI/ClassroomSectionsListWindow.prefab"),
         }})
+
+
+# The skill exercise as the menu's skills configuration lists it, by skill name.
+EXERCISES = {"Math": [{"asset": "Configs/Skills/ClassroomSkillExercise"}]}
+
+
+def exercise():
+    # Counted in classroom levels finished with a result above 0.
+    write("Resources/Configs/Skills/ClassroomSkillExercise.asset.json", {
+        "type": NS + "ClassroomSkillExercise",
+        "fields": {"_exerciseName": "Finish the classroom lessons", "_levels": [5, 15, 30]}})
 
 
 # ---- the main configuration ---------------------------------------------------------------------
@@ -1480,6 +1492,7 @@ def bundles():
 def main():
     bundles()
     descriptor()
+    exercise()
     main_config()
     section_config()
     activity_config()
