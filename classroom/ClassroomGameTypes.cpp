@@ -25,6 +25,9 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomManipulativesTypes(module);
   detail::RegisterClassroomNumberTypes(module);
   detail::RegisterClassroomVideoTypes(module);
+  detail::RegisterClassroomKitTypes(module);
+  detail::RegisterClassroomTracingTypes(module);
+  detail::RegisterClassroomNumberActivityTypes(module);
 }
 
 }  // namespace Velmoor::App::Classroom

@@ -29,5 +29,11 @@ void RegisterClassroomManipulativesTypes(Base::Reflection::ModuleBuilder& module
 void RegisterClassroomNumberTypes(Base::Reflection::ModuleBuilder& module);
 // The video lesson.
 void RegisterClassroomVideoTypes(Base::Reflection::ModuleBuilder& module);
+// The lesson kit: drag and drop, the number path strip and the 2D widgets.
+void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module);
+// The digit-tracing lesson and its layers.
+void RegisterClassroomTracingTypes(Base::Reflection::ModuleBuilder& module);
+// The number lessons: their base and the number gates.
+void RegisterClassroomNumberActivityTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Classroom::detail

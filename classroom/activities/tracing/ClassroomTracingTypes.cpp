@@ -1,0 +1,8 @@
+#include "base/reflection/Builder.h"
+#include "classroom/detail/ClassroomTypeParts.h"
+
+namespace Velmoor::App::Classroom::detail {
+
+void RegisterClassroomTracingTypes(Base::Reflection::ModuleBuilder& module) { (void)module; }
+
+}  // namespace Velmoor::App::Classroom::detail
