@@ -4,7 +4,8 @@
 // and picks its animation: it runs while the map is dragged, walks or runs toward a tapped level
 // and jumps into a level before it starts. The dressed model comes from the daily-quests
 // customisation bundle; without it the mascot has no model, and Jump completes at once so that
-// levels can still be entered.
+// levels can still be entered. Each jump calls its own completion once, at the first landing
+// after it began; a completion never rides on a later jump.
 
 #include <cstdint>
 #include <vector>
@@ -42,9 +43,11 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
   void Rotate(float direction);
   void MoveTo(const Platform::Vector3& target);
   void RunTo(float horizontalDelta);
-  // Every completion registered since the last landing is called at the jump's end; at once
-  // without a model.
+  // `completion` is called once, when the model reports the landing ("JumpCompleted"); at once
+  // without a model or without a landing report. A jump right after a landing plays again.
   void Jump(Base::Action<> completion);
+  // A jump has begun and not landed yet.
+  bool IsJumping() const noexcept { return _jumping; }
 
   Animation CurrentAnimation() const noexcept { return _currentAnimation; }
   const Platform::Ref<Platform::Animator>& ModelAnimator() const noexcept { return _animator; }
@@ -53,13 +56,12 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  void CompleteJump();
-
   Platform::Ref<Platform::GameObject> _model;
   Platform::Ref<Platform::Animator> _animator;
+  // The reactor handlers of the jumps not landed yet; each is disposed once it has run.
   std::vector<Base::Subscription> _reactorSubscriptions;
   Animation _currentAnimation = Animation::Idle;
-  std::vector<Base::Action<>> _jumpCompletions;
+  bool _jumping = false;
 };
 
 }  // namespace Velmoor::App::Classroom
