@@ -1,6 +1,9 @@
 #include "classroom/navigation/ClassroomMapMosselView.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -73,43 +76,68 @@ void ClassroomMapMosselView::RunTo(float horizontalDelta) {
 }
 
 void ClassroomMapMosselView::Jump(Base::Action<> completion) {
-  if (completion) _jumpCompletions.push_back(std::move(completion));
-  bool waits = false;
+  PruneLandedJumps();
+  PendingJump jump{std::make_shared<Base::Action<>>(std::move(completion)), {}};
   if (_animator) {
     const Platform::Ref<ClassroomMapMosselView> self(this);
+    const std::weak_ptr<Base::Action<>> own = jump.completion;
     for (const auto& reactor :
          _animator->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
       const std::string tag = reactor->Tag().value_or("");
       if (tag == "HalfOfJump") {
-        _reactorSubscriptions.push_back(reactor->InRange().Subscribe([self](const auto&) {
+        jump.subscriptions.push_back(reactor->InRange().Subscribe([self](const auto&) {
           if (!self || !self->_model) return;
           if (const auto renderer = self->_model->GetComponentInChildren<Platform::MeshRenderer>(true))
             renderer->SetSortingOrder(MosselSortingOrderAfterHalfJump);
         }));
       } else if (tag == "JumpCompleted") {
-        waits = true;
-        _reactorSubscriptions.push_back(reactor->InRange().Subscribe([self](const auto&) {
-          if (self) self->CompleteJump();
+        jump.subscriptions.push_back(reactor->InRange().Subscribe([self, own](const auto&) {
+          if (self) self->_jumping = false;
+          // The first landing report after this jump began takes its completion; later ones
+          // (another reactor, a later jump) find it gone.
+          if (const auto completion = own.lock())
+            if (auto call = std::exchange(*completion, nullptr)) call();
         }));
       }
     }
   }
-  ChangeAnimation(Animation::Jump);
-  // Without a model (or one that never reports the landing) the level is entered at once.
-  if (!waits) CompleteJump();
+  if (!HasLandingReport()) {
+    for (auto& subscription : jump.subscriptions) subscription.Dispose();
+    ChangeAnimation(Animation::Jump);
+    // Without a model (or one that never reports the landing) the level is entered at once.
+    if (auto call = std::exchange(*jump.completion, nullptr)) call();
+    return;
+  }
+  // A jump right after a landing plays again; one still in the air takes this completion along.
+  if (_currentAnimation == Animation::Jump && !_jumping)
+    _animator->SetBool(AnimationParameter(Animation::Jump), true);
+  else
+    ChangeAnimation(Animation::Jump);
+  _jumping = true;
+  _jumps.push_back(std::move(jump));
 }
 
-void ClassroomMapMosselView::CompleteJump() {
-  auto completions = std::move(_jumpCompletions);
-  _jumpCompletions.clear();
-  for (auto& completion : completions)
-    if (completion) completion();
+bool ClassroomMapMosselView::HasLandingReport() const {
+  if (!_animator) return false;
+  for (const auto& reactor :
+       _animator->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>())
+    if (reactor->Tag() == std::optional<std::string>("JumpCompleted")) return true;
+  return false;
+}
+
+void ClassroomMapMosselView::PruneLandedJumps() {
+  // A landed jump's handlers are dropped, so they never run for a later jump.
+  std::erase_if(_jumps, [](PendingJump& jump) {
+    if (jump.completion && *jump.completion) return false;
+    for (auto& subscription : jump.subscriptions) subscription.Dispose();
+    return true;
+  });
 }
 
 void ClassroomMapMosselView::OnDestroy() {
-  for (auto& subscription : _reactorSubscriptions) subscription.Dispose();
-  _reactorSubscriptions.clear();
-  _jumpCompletions.clear();
+  for (auto& jump : _jumps)
+    for (auto& subscription : jump.subscriptions) subscription.Dispose();
+  _jumps.clear();
 }
 
 }  // namespace Velmoor::App::Classroom

@@ -8,6 +8,7 @@
 // after it began; a completion never rides on a later jump.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -56,10 +57,19 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
   void OnDestroy() override;
 
  private:
+  // One jump that has not landed yet: its completion (emptied when called) and its handlers on
+  // the model's reactors.
+  struct PendingJump {
+    std::shared_ptr<Base::Action<>> completion;
+    std::vector<Base::Subscription> subscriptions;
+  };
+
+  bool HasLandingReport() const;
+  void PruneLandedJumps();
+
   Platform::Ref<Platform::GameObject> _model;
   Platform::Ref<Platform::Animator> _animator;
-  // The reactor handlers of the jumps not landed yet; each is disposed once it has run.
-  std::vector<Base::Subscription> _reactorSubscriptions;
+  std::vector<PendingJump> _jumps;
   Animation _currentAnimation = Animation::Idle;
   bool _jumping = false;
 };
