@@ -38,8 +38,12 @@ void ClassroomMapMosselView::Init() {
   // Not downloaded: the manager logs it and the mascot stays without a model.
   const auto bundle = assets->GetLastCachedBundleAndLoadIfNeeded(CustomizationBundle, false);
   if (!bundle) return;
-  const auto model = assets->LoadAsset<Platform::GameObject>(bundle, CustomizedMosselAsset);
+  Dress(assets->LoadAsset<Platform::GameObject>(bundle, CustomizedMosselAsset));
+}
+
+void ClassroomMapMosselView::Dress(const Platform::Ref<Platform::GameObject>& model) {
   if (!model) return;
+  if (_model) Platform::Object::Destroy(_model);
   const auto clone = Platform::Object::Instantiate(model, Transform(), false);
   clone->Transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   clone->Transform()->SetLocalScale({0.2f, 0.2f, 1.0f});

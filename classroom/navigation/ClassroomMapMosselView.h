@@ -38,6 +38,8 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
 
   // Clones the dressed model under the view when its bundle is on the device.
   void Init();
+  // Clones `model` (the dressed mascot's template) under the view as its model.
+  void Dress(const Platform::Ref<Platform::GameObject>& model);
   void ChangeAnimation(Animation animation);
   void Stop() { ChangeAnimation(Animation::Idle); }
   // 1 keeps the model's facing (toward +x), -1 mirrors it.

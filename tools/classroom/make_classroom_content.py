@@ -1405,7 +1405,8 @@ def map_config():
 
 def mossel_view():
     """The map's mascot: its model comes from the daily quests' bundle when it loads."""
-    return node("Mossel", (0, -2.2, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
+    # Below the markers' titles, at the middle of the camera's view, which carries it.
+    return node("Mossel", (0, -3.8, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
 
 
 def map_hand():

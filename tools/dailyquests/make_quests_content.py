@@ -357,7 +357,8 @@ def customized_mossel():
                 "components": [comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/" + kind},
                                     drawMode="Sliced", size={"x": size[0], "y": size[1]},
                                     color=colour, sortingOrder=order)]}
-    items = [shape(name, size, colours[name], x, y, 153, kind, active=False)
+    # Drawn over the map's level markers (sorting orders 200 to 207), the items over the body.
+    items = [shape(name, size, colours[name], x, y, 213, kind, active=False)
              for name, _, _, size, (x, y), kind in MOSSEL_ITEMS]
     write(FOLDER + "CustomizedMossel.prefab.json", {
         "name": "CustomizedMossel",
@@ -367,12 +368,12 @@ def customized_mossel():
                             _animator=ref("", "Platform.Animator"))],
         "children": [{"name": "Body", "transform": {"position": {"x": 0, "y": 0, "z": 0}},
                       "components": [], "children": [
-            shape("Torso", (7, 8), "#78BE5A", 0, 4, 150),
-            shape("EyeLeft", (1.6, 1.8), "#FFFFFF", -1.3, 6, 151),
-            shape("EyeRight", (1.6, 1.8), "#FFFFFF", 1.3, 6, 151),
-            shape("PupilLeft", (0.7, 0.8), "#1B1B2F", -1.1, 6, 152),
-            shape("PupilRight", (0.7, 0.8), "#1B1B2F", 1.5, 6, 152),
-            shape("Mouth", (2.4, 0.7), "#C0392B", 0, 3.6, 151)] + items}]})
+            shape("Torso", (7, 8), "#78BE5A", 0, 4, 210),
+            shape("EyeLeft", (1.6, 1.8), "#FFFFFF", -1.3, 6, 211),
+            shape("EyeRight", (1.6, 1.8), "#FFFFFF", 1.3, 6, 211),
+            shape("PupilLeft", (0.7, 0.8), "#1B1B2F", -1.1, 6, 212),
+            shape("PupilRight", (0.7, 0.8), "#1B1B2F", 1.5, 6, 212),
+            shape("Mouth", (2.4, 0.7), "#C0392B", 0, 3.6, 211)] + items}]})
 
 
 def dress_up_bundle():
