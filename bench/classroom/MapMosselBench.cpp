@@ -32,8 +32,8 @@ namespace {
 using namespace Velmoor::App::Classroom;
 using Platform::Ref;
 
-constexpr float kFrame = 1.0f / 60.0f;
-const std::filesystem::path kContent = FUNVALE_CONTENT_DIR;
+constexpr float kMosselFrame = 1.0f / 60.0f;
+const std::filesystem::path kMosselContent = FUNVALE_CONTENT_DIR;
 
 Ref<Platform::GameObject> MosselBenchObject(const std::string& name,
                                             const Ref<Platform::Transform>& parent) {
@@ -49,11 +49,11 @@ struct DressedMapWorld {
       return true;
     }();
     (void)registered;
-    Platform::Resources::AddRoot(kContent / "Resources");
+    Platform::Resources::AddRoot(kMosselContent / "Resources");
     // The shipped bundle, packed as the build packs it.
     const auto packed = Platform::BundleWriter::Pack(
         ClassroomMapMosselView::CustomizationBundle,
-        kContent / "Bundles" / ClassroomMapMosselView::CustomizationBundle);
+        kMosselContent / "Bundles" / ClassroomMapMosselView::CustomizationBundle);
     const auto file = std::filesystem::temp_directory_path() / "funvale-classroom-mossel-bench" /
                       packed.FileName();
     std::filesystem::create_directories(file.parent_path());
@@ -88,7 +88,7 @@ struct DressedMapWorld {
     drag->SetPosition({960.0f, 540.0f});
     drag->SetDelta({-8.0f, 0.0f});
     view->DraggableCamera()->OnBeginDrag(*drag);
-    engine.Tick(kFrame);
+    engine.Tick(kMosselFrame);
   }
   ~DressedMapWorld() {
     using Quarn::Service::ServiceContainer;
@@ -117,7 +117,7 @@ void BM_SectionMapFrameWithTheDressedMascotRunningWhileDragged(benchmark::State&
     world.drag->SetDelta({delta, 0.0f});
     world.drag->SetPosition({960.0f + delta, 540.0f});
     world.view->DraggableCamera()->OnDrag(*world.drag);
-    world.engine.Tick(kFrame);
+    world.engine.Tick(kMosselFrame);
   }
   state.counters["running"] =
       world.view->Mossel->CurrentAnimation() == ClassroomMapMosselView::Animation::Run ? 1 : 0;
