@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
@@ -82,6 +81,7 @@ void ClassroomMapMosselView::RunTo(float horizontalDelta) {
 void ClassroomMapMosselView::Jump(Base::Action<> completion) {
   PruneLandedJumps();
   PendingJump jump{std::make_shared<Base::Action<>>(std::move(completion)), {}};
+  bool reportsLanding = false;
   if (_animator) {
     const Platform::Ref<ClassroomMapMosselView> self(this);
     const std::weak_ptr<Base::Action<>> own = jump.completion;
@@ -95,6 +95,7 @@ void ClassroomMapMosselView::Jump(Base::Action<> completion) {
             renderer->SetSortingOrder(MosselSortingOrderAfterHalfJump);
         }));
       } else if (tag == "JumpCompleted") {
+        reportsLanding = true;
         jump.subscriptions.push_back(reactor->InRange().Subscribe([self, own](const auto&) {
           if (self) self->_jumping = false;
           // The first landing report after this jump began takes its completion; later ones
@@ -105,7 +106,7 @@ void ClassroomMapMosselView::Jump(Base::Action<> completion) {
       }
     }
   }
-  if (!HasLandingReport()) {
+  if (!reportsLanding) {
     for (auto& subscription : jump.subscriptions) subscription.Dispose();
     ChangeAnimation(Animation::Jump);
     // Without a model (or one that never reports the landing) the level is entered at once.
@@ -119,14 +120,6 @@ void ClassroomMapMosselView::Jump(Base::Action<> completion) {
     ChangeAnimation(Animation::Jump);
   _jumping = true;
   _jumps.push_back(std::move(jump));
-}
-
-bool ClassroomMapMosselView::HasLandingReport() const {
-  if (!_animator) return false;
-  for (const auto& reactor :
-       _animator->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>())
-    if (reactor->Tag() == std::optional<std::string>("JumpCompleted")) return true;
-  return false;
 }
 
 void ClassroomMapMosselView::PruneLandedJumps() {

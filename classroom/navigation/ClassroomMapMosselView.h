@@ -66,7 +66,6 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
     std::vector<Base::Subscription> subscriptions;
   };
 
-  bool HasLandingReport() const;
   void PruneLandedJumps();
 
   Platform::Ref<Platform::GameObject> _model;
