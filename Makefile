@@ -19,7 +19,7 @@ CMAKE_ARGS += -DFUNVALE_UNITY=ON
 else
 CMAKE_ARGS += -DFUNVALE_UNITY=OFF
 endif
-# LINK_JOBS=N caps the links that run at once (default: one per 3 GB of memory).
+# LINK_JOBS=N caps the links that run at once (default: one per 7 GB of memory).
 ifdef LINK_JOBS
 CMAKE_ARGS += -DFUNVALE_LINK_JOBS=$(LINK_JOBS)
 endif

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential g++ cmake ninja-build pkg-config ccache clang
+  build-essential g++ cmake ninja-build pkg-config ccache clang lld
   # fuzzing (scripts/fuzz.sh): clang 16 with its libFuzzer and sanitizer runtimes
   clang-16 libclang-rt-16-dev
   # the content generators (make content); espeak-ng speaks the games' voice lines

@@ -5,6 +5,7 @@
 #include "classroom/core/ClassroomGameState.h"
 #include "classroom/core/ClassroomLearningPlanLevelDescriptor.h"
 #include "classroom/core/ClassroomService.h"
+#include "classroom/core/ClassroomSkillExercise.h"
 #include "classroom/core/ClassroomSubStateBase.h"
 #include "classroom/detail/ClassroomTypeParts.h"
 #include "framework/core/services/ServiceBase.h"
@@ -58,6 +59,11 @@ void RegisterClassroomCoreTypes(Base::Reflection::ModuleBuilder& module) {
       .DefaultConstructor()
       .Field("_level", &ClassroomLearningPlanLevelDescriptor::_level)
       .Field("_properties", &ClassroomLearningPlanLevelDescriptor::_properties);
+
+  // The skills configuration's asset; its name and thresholds are the base's fields.
+  module.Class<ClassroomSkillExercise>("Velmoor.App.Classroom.ClassroomSkillExercise")
+      .Base<Skills::LevelPhasesSkillExerciseBase>()
+      .DefaultConstructor();
 }
 
 }  // namespace Velmoor::App::Classroom::detail

@@ -5,6 +5,7 @@
 
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/core/ClassroomData.h"
+#include "classroom/core/ClassroomDebug.h"
 #include "classroom/core/ClassroomDescriptors.h"
 #include "classroom/core/ClassroomService.h"
 #include "classroom/core/ClassroomTutorialManager.h"
@@ -36,7 +37,6 @@ using LevelType = ClassroomSectionMapBlockData::LevelType;
 
 namespace {
 
-constexpr const char* kDebugLevelId = "DebugLevel";
 constexpr const char* kDefaultSection = "Math";
 
 // The clip a music asset plays; none for kinds that choose their clip when played.
@@ -94,6 +94,7 @@ void ClassroomGameState::OnStart() {
     service->ShowNetworkError("The classroom's main configuration is not on the device");
     return;
   }
+  ClassroomDebug::InitDebugMenu(*this);
   StartSectionsListSubState();
 }
 
@@ -239,7 +240,7 @@ void ClassroomGameState::OnCompleteLevel(const std::shared_ptr<ClassroomLevelSub
     return;
   }
   const std::shared_ptr<ClassroomLevelData>& levelData = level->LevelData();
-  if (!levelData || levelData->Id == kDebugLevelId) return;
+  if (!levelData || levelData->Id == ClassroomDebug::DebugLevelId) return;
   const std::shared_ptr<ClassroomService> service = Service();
   if (!service) return;
   if (tutorialStepAtStart && service->Tutorial())

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the classroom curriculum's documents under content/: its content descriptor
 "Configs/Contents/Classroom" (the wagon and tile the menu gave it, the reset icon, the view
-templates of its screens), and its bundles:
+templates of its screens), its skill exercise "Configs/Skills/ClassroomSkillExercise" (which the
+menu's skills configuration lists, importing EXERCISES from here), and its bundles:
 
 - "classroom-main", fetched with the wagon: the main configuration
   "Classroom/Main/ClassroomConfig.asset" with the curriculum (the sections list, the math
@@ -279,6 +280,17 @@ def descriptor():
         }})
 
 
+# The skill exercise as the menu's skills configuration lists it, by skill name.
+EXERCISES = {"Math": [{"asset": "Configs/Skills/ClassroomSkillExercise"}]}
+
+
+def exercise():
+    # Counted in classroom levels finished with a result above 0.
+    write("Resources/Configs/Skills/ClassroomSkillExercise.asset.json", {
+        "type": NS + "ClassroomSkillExercise",
+        "fields": {"_exerciseName": "Finish the classroom lessons", "_levels": [5, 15, 30]}})
+
+
 # ---- the main configuration ---------------------------------------------------------------------
 
 def section_asset(name):
@@ -429,6 +441,24 @@ def rewind_effect():
     return fv_asset("RewindEffect.prefab")
 
 
+# What the debug menu lists of each activity descriptor: its curriculum block (from 0), its place
+# in the lists and its sample parameter sets, in order.
+ACTIVITY_DEBUG = {
+    BANANAS_ACTIVITY: (0, 1, [{"number": "3"}, {"number": "2", "oneLess": "true"}]),
+}
+
+
+def debug_fields(activity):
+    block, order, levels = ACTIVITY_DEBUG[activity]
+    return {
+        "_debugOrder": order,
+        "_debugBlockIndex": block,
+        "_debugLevels": [{"_debugStringProperties": [{"_name": name, "_value": value}
+                                                     for name, value in level.items()]}
+                         for level in levels],
+    }
+
+
 def activity_config():
     sounds = [effect(MAIN_FV, FV_FOLDER + "Sounds/", name, seconds, frequency, glide)
               for name, seconds, frequency, glide in COMMON_SOUNDS]
@@ -444,11 +474,7 @@ def activity_config():
             "_previewIconName": "Bananas",
             "_faqTextTid": "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
             "_localizationFiles": [],
-            "_debugOrder": 1,
-            "_debugBlockIndex": 1,
-            "_debugLevels": [{"_debugStringProperties": [{"_name": "number", "_value": "3"}]},
-                             {"_debugStringProperties": [{"_name": "number", "_value": "2"},
-                                                         {"_name": "oneLess", "_value": "true"}]}],
+            **debug_fields(BANANAS_ACTIVITY),
         }})
     write_in(MAIN_FV, FV_FOLDER + "ClassroomActivityConfig.asset", {
         "type": NS + "ClassroomActivityConfig",
@@ -1491,6 +1517,7 @@ def bundles():
 def main():
     bundles()
     descriptor()
+    exercise()
     main_config()
     section_config()
     activity_config()

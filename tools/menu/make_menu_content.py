@@ -26,6 +26,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "numbers"))
 from make_numbers_content import EXERCISES as NUMBERS_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 from make_colouring_content import EXERCISES as COLOURING_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "classroom"))
+from make_classroom_content import EXERCISES as CLASSROOM_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -49,7 +51,8 @@ def skills_config():
     for name, value, colour, games in SKILLS:
         fields = {"Skill": value, "Color": colour, "Contents": games}
         exercises = (VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, []) +
-                     NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []))
+                     NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []) +
+                     CLASSROOM_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {

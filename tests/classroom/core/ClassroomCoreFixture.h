@@ -14,6 +14,7 @@
 
 #include "classroom/core/ClassroomData.h"
 #include "classroom/core/ClassroomDataManager.h"
+#include "classroom/core/ClassroomDescriptors.h"
 #include "classroom/core/ClassroomGameState.h"
 #include "classroom/core/ClassroomSaveData.h"
 #include "classroom/core/ClassroomService.h"
@@ -90,6 +91,17 @@ class ClassroomCoreTest : public App::Testing::ShellAppTest {
     service->LocalData()->UpdateSectionData(section);
     service->LocalData()->UpdateCurrentSectionIdAndBlockId("Math", "B1");
     return block;
+  }
+  // A main configuration listing "Math" with blocks B1 and B2 (no levels).
+  void UseMathConfig() {
+    auto config = Platform::ScriptableObject::CreateInstance<ClassroomConfig>();
+    config->SectionsListConfig.Sections.push_back({"Math", false});
+    ClassroomSectionDescriptor math;
+    math.Type = "Math";
+    math.Blocks = {ClassroomSectionDescriptor::Block{"B1", "Math", 60, {}},
+                   ClassroomSectionDescriptor::Block{"B2", "Math", 60, {}}};
+    config->SectionsDataConfigs = {math};
+    service->SetConfig(config);
   }
   static std::vector<std::int32_t> Results(const ClassroomBlockData& block) {
     std::vector<std::int32_t> results;

@@ -133,17 +133,6 @@ class ClassroomGameStateTest : public ClassroomCoreTest {
     levels.clear();
     ClassroomCoreTest::TearDown();
   }
-  // A main configuration listing "Math" with blocks B1 and B2 (no levels).
-  void UseConfig() {
-    auto config = Platform::ScriptableObject::CreateInstance<ClassroomConfig>();
-    config->SectionsListConfig.Sections.push_back({"Math", false});
-    ClassroomSectionDescriptor math;
-    math.Type = "Math";
-    math.Blocks = {ClassroomSectionDescriptor::Block{"B1", "Math", 60, {}},
-                   ClassroomSectionDescriptor::Block{"B2", "Math", 60, {}}};
-    config->SectionsDataConfigs = {math};
-    service->SetConfig(config);
-  }
   std::shared_ptr<CountingSubState> Current(Classroom::SubStateType type) {
     auto subState = std::make_shared<CountingSubState>(type);
     state->SetSubState(subState);
@@ -161,7 +150,7 @@ class ClassroomGameStateTest : public ClassroomCoreTest {
 };
 
 TEST_F(ClassroomGameStateTest, BackLeadsFromEachScreenToTheOneBeforeIt) {
-  UseConfig();
+  UseMathConfig();
   StoreBlock({{"L1"}, {"E1", LevelType::Exam}});
   service->LoadSectionsList({});
 

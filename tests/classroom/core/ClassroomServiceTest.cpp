@@ -84,14 +84,7 @@ TEST_F(ClassroomServiceTest, APlacementTowardsAnUnknownLevelOpensNothing) {
 }
 
 TEST_F(ClassroomServiceTest, AResetLeavesNothingCompletedInTheNextList) {
-  auto config = Platform::ScriptableObject::CreateInstance<ClassroomConfig>();
-  config->SectionsListConfig.Sections.push_back({"Math", false});
-  ClassroomSectionDescriptor math;
-  math.Type = "Math";
-  math.Blocks = {ClassroomSectionDescriptor::Block{"B1", "Math", 60, {}},
-                 ClassroomSectionDescriptor::Block{"B2", "Math", 60, {}}};
-  config->SectionsDataConfigs = {math};
-  service->SetConfig(config);
+  UseMathConfig();
   const auto block = StoreBlock({{"E1", LevelType::Exam}});
   service->SetLevelCompleted(block->Levels[0], 100, {}, std::nullopt, true);
   service->LoadSectionsList({});
