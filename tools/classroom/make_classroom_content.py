@@ -1431,7 +1431,42 @@ def map_config():
 
 def mossel_view():
     """The map's mascot: its model comes from the daily quests' bundle when it loads."""
-    return node("Mossel", (0, -2.2, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
+    # Below the markers' titles, at the middle of the camera's view, which carries it.
+    return node("Mossel", (0, -3.8, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
+
+
+def map_hand():
+    """The map's tutorial hand: it taps in place while shown, pops in on "Show" and shrinks away
+    on "Hide"; its collider takes taps for the level it points at and hands drags to the map."""
+    hand = world_hand("TutorHand", (0, 0, -3))
+    hand["components"] = [
+        comp("Platform.Animator", controller=main_asset("Views/Map/Hand.controller")),
+        comp(NS + "ClassroomSectionMapTutorialHandHierarchy",
+             Animator=ref("TutorHand", "Platform.Animator")),
+        comp("Platform.CircleCollider2D", radius=0.7)]
+
+    def scale(keys):
+        return [curve("", "Transform", "m_LocalScale." + axis, keys) for axis in "xy"]
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
+        "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
+                                       {"name": "Hide", "type": "Trigger"}],
+        "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",
+                                              [(0, -0.3), (0.5, -0.1), (1.0, -0.3)])] +
+                           scale([(0, 1), (1.0, 1)]), wrap="Loop"),
+                  clip_doc("Show", 0.25, scale([(0, 0.2), (0.18, 1.15), (0.25, 1)])),
+                  clip_doc("Hidden", 0.2, scale([(0, 1), (0.2, 0)]))],
+        "layers": [{"name": "Base Layer", "defaultState": "Tap",
+                    "states": [trigger_state("Tap", "Tap"),
+                               dict(trigger_state("Show", "Show"), transitions=[
+                                   {"to": "Tap", "hasExitTime": True, "exitTime": 1.0,
+                                    "duration": 0}]),
+                               trigger_state("Hidden", "Hidden")],
+                    "anyStateTransitions": [
+                        {"to": "Show", "duration": 0,
+                         "conditions": [{"mode": "If", "parameter": "Show"}]},
+                        {"to": "Hidden", "duration": 0,
+                         "conditions": [{"mode": "If", "parameter": "Hide"}]}]}]})
+    return hand
 
 
 def map_view():
@@ -1442,17 +1477,7 @@ def map_view():
     camera["children"] = [mossel_view(),
                           node("LeftCameraPoint", (-8.9, 0, 10)),
                           node("RightCameraPoint", (8.9, 0, 10))]
-    hand = world_hand("TutorHand", (0, 0, -3))
-    hand["components"] = [comp("Platform.Animator",
-                               controller=main_asset("Views/Map/Hand.controller"))]
-    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
-        "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
-                                       {"name": "Hide", "type": "Trigger"}],
-        "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",
-                                              [(0, -0.3), (0.5, -0.1), (1.0, -0.3)])],
-                           wrap="Loop")],
-        "layers": [{"name": "Base Layer", "defaultState": "Tap",
-                    "states": [trigger_state("Tap", "Tap")]}]})
+    hand = map_hand()
     write_in(MAIN, MAIN_FOLDER + "Views/ClassroomSectionMapView.prefab",
              node("ClassroomSectionMapView", (0, 0, 0), [
                  comp(view, MapCamera=ref("MapCamera", "Platform.Camera"),
