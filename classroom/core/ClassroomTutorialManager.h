@@ -27,7 +27,7 @@ class ClassroomService;
 class ClassroomVideoPlayer;
 struct ClassroomLevelData;
 
-class ClassroomTutorialManager {
+class ClassroomTutorialManager : public std::enable_shared_from_this<ClassroomTutorialManager> {
  public:
   static constexpr const char* TutorialActivityConfig = "MathTutorial";
   static constexpr const char* TutorialLevelId = "MathBlock1Level2Tutorial";
