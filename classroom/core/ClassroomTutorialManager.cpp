@@ -1,11 +1,13 @@
 #include "classroom/core/ClassroomTutorialManager.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
+#include "classroom/activities/base/ClassroomActivityDescriptor.h"
 #include "classroom/activities/video/ClassroomVideoPlayer.h"
 #include "classroom/core/ClassroomData.h"
 #include "classroom/core/ClassroomService.h"
@@ -45,8 +47,16 @@ void ClassroomTutorialManager::InsertTutorialLevelIfNeeded(
   if (level->Activities.empty() ||
       level->Activities.front().Config.find("Preassesment") == std::string::npos)
     return;
+  // Looked up without GetActivityDescriptor, which logs a missing one as an error: a
+  // curriculum without the tutorial activity is normal.
   const Platform::Ref<ClassroomActivityConfig> config = _service->ActivityConfig();
-  if (!config || !config->GetActivityDescriptor(TutorialActivityConfig)) return;
+  if (!config) return;
+  const auto& descriptors = config->ActivityDescriptors();
+  if (std::none_of(descriptors.begin(), descriptors.end(),
+                   [](const Platform::Ref<ClassroomActivityDescriptor>& descriptor) {
+                     return descriptor && descriptor->Name() == TutorialActivityConfig;
+                   }))
+    return;
   ClassroomActivityData tutorial;
   tutorial.Config = TutorialActivityConfig;
   tutorial.LevelId = TutorialLevelId;

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/controls/Toggle.h"
 #include "shell/app/services/IClassroomService.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
@@ -141,10 +142,13 @@ void ClassroomVideoPlayer::StartAtEndOfFrame(Ref<VideoData> video, std::string v
                                              std::optional<std::string> subtitlesUrl) {
   if (!_playerView || !video || !_settings) return;
   _playerView->StartVideo(video, videoRootUrl, _settings->Quality().Value(), 0.0f, false, false);
-  if (subtitlesUrl)
+  if (subtitlesUrl) {
+    // The view is shared: an earlier video without subtitles left the button hidden.
+    if (_playerView->_subtitlesToggle) _playerView->_subtitlesToggle->GameObject()->SetActive(true);
     _playerView->LoadSubtitles(*subtitlesUrl, _settings->SubtitlesEnabled().Value());
-  else
+  } else {
     _playerView->HideSubtitleBtn();
+  }
   if (_titlePanelText) _playerView->SetTitlePanelText(*_titlePanelText);
 }
 
@@ -153,7 +157,10 @@ void ClassroomVideoPlayer::Hide() {
   _shown = false;
   ++_showing;
   UnwireView();
-  if (_playerView) _playerView->GameObject()->SetActive(false);
+  if (_playerView) {
+    ResetView();
+    _playerView->GameObject()->SetActive(false);
+  }
   RestoreMusic();
   _availability.Dispose();
   CloseConfirmWindow();
@@ -205,6 +212,7 @@ void ClassroomVideoPlayer::WireView() {
   view.OnVideoQualityChanged.Clear();
   view.OnSubtitlesEnabledChanged.Clear();
   view.OnError.Clear();
+  ResetView();
   const std::weak_ptr<ClassroomVideoPlayer> weak = weak_from_this();
   _viewEvents.push_back(view.OnPauseChanged.Subscribe([weak](bool paused) {
     const auto self = weak.lock();
@@ -227,6 +235,14 @@ void ClassroomVideoPlayer::WireView() {
   _viewEvents.push_back(view.OnError.Subscribe([weak] {
     if (const auto self = weak.lock()) self->ShowConnectionError();
   }));
+}
+
+void ClassroomVideoPlayer::ResetView() {
+  // A view switched off while it played keeps that state, and would take its stopped engine
+  // player for the end of the next video as soon as it is shown again. Its back stops it; nobody
+  // listens at this point.
+  if (_playerView && _playerView->CurrentState() != VideoPlayerView::States::Initializing)
+    _playerView->BackClicked();
 }
 
 void ClassroomVideoPlayer::UnwireView() {

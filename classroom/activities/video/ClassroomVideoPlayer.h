@@ -114,6 +114,7 @@ class ClassroomVideoPlayer final : public Quarn::ILogMessenger,
   void FindOrCreatePlayerView();
   void WireView();
   void UnwireView();
+  void ResetView();
   void StartAtEndOfFrame(Platform::Ref<VideoData> video, std::string videoRootUrl,
                          std::optional<std::string> subtitlesUrl);
   void OnAvailabilityChanged(bool available);
