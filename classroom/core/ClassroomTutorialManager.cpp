@@ -92,8 +92,7 @@ void ClassroomTutorialManager::PlayTutorialVideo(
   _screen = screen;
   if (screen) {
     // Leaving the level while the video plays must not leave the music off.
-    _subscriptions.push_back(
-        screen->Closed().Subscribe([end](IWindowController&) { end(false); }));
+    _subscriptions.push_back(screen->Closed().Subscribe([end](IWindowController&) { end(false); }));
   }
   _videoPlayer->Show(activity, _service->VideoTutorialServerUrl(),
                      ClassroomVideoPlayer::PropertyNames::VideoTutorialActivity());

@@ -48,9 +48,7 @@ class ClassroomTutorialManager : public std::enable_shared_from_this<ClassroomTu
   void PlayTutorialVideo(const Platform::Ref<ClassroomActivityBase>& activity);
 
   // The tutorial video's player while it plays; none otherwise.
-  const std::shared_ptr<ClassroomVideoPlayer>& VideoPlayer() const noexcept {
-    return _videoPlayer;
-  }
+  const std::shared_ptr<ClassroomVideoPlayer>& VideoPlayer() const noexcept { return _videoPlayer; }
 
  private:
   // restart: whether the activity starts over (not when its level screen is gone).

@@ -46,8 +46,9 @@ Platform::Routine StartVideoAtEndOfFrame(std::weak_ptr<ClassroomVideoPlayer> pla
 // ---- property names ---------------------------------------------------------------------------
 
 const ClassroomVideoPlayer::PropertyNames& ClassroomVideoPlayer::PropertyNames::VideoActivity() {
-  static const PropertyNames names{"titleKey",  "quality360",         "quality540",       "quality720",
-                                   "subtitles", "localizationsVideo", "localizationsSubs"};
+  static const PropertyNames names{"titleKey",         "quality360", "quality540",
+                                   "quality720",       "subtitles",  "localizationsVideo",
+                                   "localizationsSubs"};
   return names;
 }
 
@@ -105,8 +106,8 @@ void ClassroomVideoPlayer::Show(const Ref<ClassroomActivityBase>& activity,
   if (!title || !low || !sd || !hd) {
     Quarn::LogUtil::LogError(*this, "The activity names no video (" + propertyNames.TitleKey +
                                         ", " + propertyNames.Quality360 + ", " +
-                                        propertyNames.Quality540 + ", " +
-                                        propertyNames.Quality720 + ")");
+                                        propertyNames.Quality540 + ", " + propertyNames.Quality720 +
+                                        ")");
     if (screen) screen->SetContentActive(true);
     return;
   }
@@ -309,7 +310,8 @@ std::optional<std::vector<std::string>> ClassroomVideoPlayer::GetAvailableLangua
   std::string::size_type from = 0;
   while (true) {
     const std::string::size_type at = value->find(';', from);
-    languages.push_back(value->substr(from, at == std::string::npos ? std::string::npos : at - from));
+    languages.push_back(
+        value->substr(from, at == std::string::npos ? std::string::npos : at - from));
     if (at == std::string::npos) break;
     from = at + 1;
   }

@@ -54,7 +54,8 @@ class ClassroomTutorialManagerTest : public VideoLessonTest {
 
   // An activity configuration holding descriptors of these names.
   void UseDescriptors(const std::vector<std::string>& names) {
-    auto collector = Platform::ScriptableObject::CreateInstance<ClassroomActivitiesFolderCollector>();
+    auto collector =
+        Platform::ScriptableObject::CreateInstance<ClassroomActivitiesFolderCollector>();
     std::vector<Ref<ClassroomActivityDescriptor>> descriptors;
     for (const std::string& name : names) {
       auto descriptor = Platform::ScriptableObject::CreateInstance<ClassroomActivityDescriptor>();

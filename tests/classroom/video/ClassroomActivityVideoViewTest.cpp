@@ -41,8 +41,7 @@ TEST_F(VideoLessonTest, TheVideoAndSubtitleAddressesFollowTheChildsLanguage) {
   const Case cases[] = {
       {"English even when others are listed", "English", "German;Spanish", "Spanish", "English",
        "Hello"},
-      {"Spanish listed for both", "Spanish", "German;Spanish", "German;Spanish", "Spanish",
-       "Hola"},
+      {"Spanish listed for both", "Spanish", "German;Spanish", "German;Spanish", "Spanish", "Hola"},
       {"Spanish not listed", "Spanish", "German;French", std::nullopt, "English", std::nullopt},
       {"Spanish videos only", "Spanish", "Spanish", "German", "Spanish", std::nullopt},
       {"a listed name must match whole", "Spanish", "Spanish2;spanish", ";", "English",
@@ -76,8 +75,9 @@ TEST_F(VideoLessonTest, TheVideoAndSubtitleAddressesFollowTheChildsLanguage) {
     }
     previousView = view.Get();
     const std::string folder = std::string("Math/") + c.videoFolder + "/lesson_";
-    EXPECT_EQ(view->Video()->Qualities,
-              (std::vector<std::string>{folder + "360.y4m", folder + "540.y4m", folder + "720.y4m"}));
+    EXPECT_EQ(
+        view->Video()->Qualities,
+        (std::vector<std::string>{folder + "360.y4m", folder + "540.y4m", folder + "720.y4m"}));
     EXPECT_EQ(view->VideoUrl(), Root() + "/" + folder + "540.y4m");
     if (c.subtitles) {
       ASSERT_TRUE(WaitUntil([&] { return !view->SubtitlesLoading() && view->SubtitlesLoaded(); }));

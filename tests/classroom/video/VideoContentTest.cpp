@@ -55,9 +55,9 @@ class VideoContentTest : public ::Velmoor::App::Testing::ShellAppTest {
   }
   Ref<ClassroomActivityDescriptor> VideoDescriptor() {
     if (!Config()) return {};
-    const auto config = Load(ClassroomService::ClassroomMainFV)
-                            ->LoadAsset<ClassroomActivityConfig>(
-                                ClassroomService::ActivityConfigPath);
+    const auto config =
+        Load(ClassroomService::ClassroomMainFV)
+            ->LoadAsset<ClassroomActivityConfig>(ClassroomService::ActivityConfigPath);
     if (!config || !config->_activitiesCollector) return {};
     for (const auto& descriptor : config->_activitiesCollector->Items())
       if (descriptor && descriptor->Name() == "Video") return descriptor;

@@ -121,8 +121,8 @@ void VideoLessonTest::Clip(const std::string& relative, double seconds) {
 void VideoLessonTest::SubtitleFile(const std::string& relative, const std::string& text) {
   const std::filesystem::path path = VideoFolder() / relative;
   std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << "1\r\n00:00:00,100 --> 00:00:00,900\r\n" << text
-                                        << "\r\n";
+  std::ofstream(path, std::ios::binary) << "1\r\n00:00:00,100 --> 00:00:00,900\r\n"
+                                        << text << "\r\n";
 }
 
 VideoLessonTest::Properties VideoLessonTest::LessonProperties() {
