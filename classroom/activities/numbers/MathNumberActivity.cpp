@@ -49,14 +49,16 @@ void MathNumberActivity::GetProperties() {
   // A negative target would make "nothing picked" a right answer; tiles stop at 99.
   _currentNumber = std::clamp(number, MinTargetNumber, MaxTargetNumber);
   if (_currentNumber != number) {
-    Quarn::LogUtil::LogError(*this, Base::Format("The number {0} is outside {1}..{2}; {3} is used.",
-                                                 number, MinTargetNumber, MaxTargetNumber,
-                                                 _currentNumber));
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("The number {0} is outside {1}..{2}; {3} is used.", number,
+                            MinTargetNumber, MaxTargetNumber, _currentNumber));
   }
   _maxNumber = GetPropertyInt(std::string(kMaxNumberParameter), 0);
 }
 
-void MathNumberActivity::ResetState(ResultType result) { ClassroomActivityBase::ResetState(result); }
+void MathNumberActivity::ResetState(ResultType result) {
+  ClassroomActivityBase::ResetState(result);
+}
 
 void MathNumberActivity::ResetStateInternal() {
   ClassroomActivityBase::ResetStateInternal();
@@ -103,12 +105,13 @@ Routine MathNumberActivity::Move(Ref<Platform::Transform> objectTransform, std::
     moveTweens[static_cast<std::size_t>(index)] = tween;
   } else {
     // The lesson loses its handle on the tween, not the move.
-    Quarn::LogUtil::LogError(*this, Base::Format("No move tween place {0} of {1}.", index,
-                                                 moveTweens.size()));
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("No move tween place {0} of {1}.", index, moveTweens.size()));
   }
   co_await Platform::WaitSeconds{duration};
   co_await Platform::EndOfFrame{};
-  if (putSound) Quarn::Sound::SoundUtil::PlayInstance(putSound, std::nullopt, 0.0f, std::nullopt, 1.0f);
+  if (putSound)
+    Quarn::Sound::SoundUtil::PlayInstance(putSound, std::nullopt, 0.0f, std::nullopt, 1.0f);
   if (onComplete) onComplete();
 }
 

@@ -53,8 +53,8 @@ Routine MathNumberGatesActivity::AfterFailedCoroutineWithReset(Ref<Platform::Ani
   PlayGateSound(_gatesTrembleFailSound);
   Routine afterGate = AfterGateWrong();
   if (afterGate) co_await std::move(afterGate);
-  Routine mascot = MathNumberActivity::AfterFailedCoroutineWithReset(std::move(animator),
-                                                                     std::move(onComplete));
+  Routine mascot =
+      MathNumberActivity::AfterFailedCoroutineWithReset(std::move(animator), std::move(onComplete));
   co_await std::move(mascot);
 }
 
