@@ -87,6 +87,9 @@ class Scroll2D : public Platform::MonoBehaviour,
   Platform::Vector3 OnAxes(const Platform::Vector3& offset) const;
   // Returns the nearest child (with centering), or -1.
   int Rebase();
+  // The child whose local position is nearest the content's origin (the first on a tie); -1 when
+  // it has none.
+  int NearestChild() const;
   void Stop(bool centered);
   void GlideTo(const Platform::Vector3& worldPoint);
   void StopGlide();
@@ -96,6 +99,7 @@ class Scroll2D : public Platform::MonoBehaviour,
   Platform::Vector3 _dragDelta;
   Platform::Vector3 _currentVelocity;
   Platform::Coroutine _glide;
+  int _glideSerial = 0;
 };
 
 }  // namespace Velmoor::App::Classroom
