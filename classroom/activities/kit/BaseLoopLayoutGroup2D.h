@@ -69,8 +69,8 @@ class BaseLoopLayoutGroup2D : public Platform::MonoBehaviour {
   // The child's offset from the scroll centre along the strip's axis.
   virtual float CalculateDelta(const Platform::Vector3& childLocalPosition) const = 0;
   // Moved by the strip's length against `sign`.
-  virtual Platform::Vector3 CalculateNewChildLocalPosition(const Platform::Vector3& childLocalPosition,
-                                                           int sign) const = 0;
+  virtual Platform::Vector3 CalculateNewChildLocalPosition(
+      const Platform::Vector3& childLocalPosition, int sign) const = 0;
 
   void Awake() override;
   void OnDestroy() override;

@@ -73,7 +73,8 @@ void HorizontalSlider2D::PointerTo(Platform::PointerEventData& eventData) {
   _targetPositionX = Platform::Mathf::Clamp(world.x, _minHandlePositionX, _maxHandlePositionX);
   if (_isMoving) return;
   _isMoving = true;
-  if (_sliderMoveSound) _sliderMoveSoundInfo = Quarn::Sound::SoundUtil::PlayInstance(_sliderMoveSound);
+  if (_sliderMoveSound)
+    _sliderMoveSoundInfo = Quarn::Sound::SoundUtil::PlayInstance(_sliderMoveSound);
 }
 
 void HorizontalSlider2D::OnPointerUp(Platform::PointerEventData&) {

@@ -151,7 +151,8 @@ void Scroll2D::Stop(bool centered) {
       // A short swipe still moves on by one child when the threshold is half the spacing.
       const Platform::Vector3 direction =
           length > kMinDirectionLength ? _dragDelta / length : Platform::Vector3::Zero();
-      GlideTo(_content->TransformPoint(child->LocalPosition() - direction * (2.0f * _minSwipeDelta)));
+      GlideTo(
+          _content->TransformPoint(child->LocalPosition() - direction * (2.0f * _minSwipeDelta)));
     } else {
       GlideTo(child->Position());
     }

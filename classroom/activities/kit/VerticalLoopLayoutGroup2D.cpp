@@ -8,8 +8,7 @@ Platform::Vector3 VerticalLoopLayoutGroup2D::CalculateChildLocalPosition(int ind
   return {0.0f, _startY + _step * static_cast<float>(index), 0.0f};
 }
 
-float VerticalLoopLayoutGroup2D::CalculateDelta(
-    const Platform::Vector3& childLocalPosition) const {
+float VerticalLoopLayoutGroup2D::CalculateDelta(const Platform::Vector3& childLocalPosition) const {
   return childLocalPosition.y + _transform->LocalPosition().y;
 }
 

@@ -48,8 +48,10 @@ TEST_F(Slider2DTest, TheValueAndTheHandlePositionMapIntoEachOther) {
     float x, value;
   };
   const std::vector<Case> cases = {
-      {"start", true, 0.0f, 0.0f},          {"end", true, 5.0f, 10.0f},
-      {"left of the track", true, -3.0f, 0.0f}, {"right of the track", true, 9.0f, 10.0f},
+      {"start", true, 0.0f, 0.0f},
+      {"end", true, 5.0f, 10.0f},
+      {"left of the track", true, -3.0f, 0.0f},
+      {"right of the track", true, 9.0f, 10.0f},
       {"a half goes down to even", true, 1.25f, 2.0f},
       {"a half goes up to even", true, 1.75f, 4.0f},
       {"not whole", false, 1.25f, 2.5f},

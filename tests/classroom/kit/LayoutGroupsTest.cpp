@@ -203,9 +203,8 @@ TEST_F(RowLayoutTest, EachNewChildNarrowsTheRowToItsWidthAndShrinksBelowTheMinim
     float scale;
   };
   const std::vector<Case> cases = {
-      {6, 1, 2, 1},    {6, 2, 2, 1},        {6, 4, 2, 1},      {6, 5, 1.5f, 1},
-      {3, 2, 2, 1},    {3, 3, 1.5f, 1},     {3, 4, 1, 1},      {3, 5, 0.75f, 0.75f},
-      {3, 7, 0.5f, 0.5f},
+      {6, 1, 2, 1},    {6, 2, 2, 1}, {6, 4, 2, 1},         {6, 5, 1.5f, 1},    {3, 2, 2, 1},
+      {3, 3, 1.5f, 1}, {3, 4, 1, 1}, {3, 5, 0.75f, 0.75f}, {3, 7, 0.5f, 0.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("width " + std::to_string(c.width) + ", " + std::to_string(c.children) +

@@ -89,7 +89,8 @@ void WidgetKitTest::Drag(const Vector3& from, const Vector3& to, int steps) {
   pointer->Press(Screen(from));
   Step();
   for (int i = 1; i <= steps; ++i) {
-    pointer->MoveTo(Screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
+    pointer->MoveTo(
+        Screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))));
     Step();
   }
   pointer->Release(Screen(to));
@@ -105,8 +106,7 @@ void WidgetKitTest::Touchable(const Ref<Platform::GameObject>& object, const Vec
   object->AddComponent<Platform::BoxCollider2D>()->SetSize(size);
 }
 
-std::shared_ptr<Platform::PointerEventData> WidgetKitTest::Pointer(const Vector3& at,
-                                                                   Vector2 delta,
+std::shared_ptr<Platform::PointerEventData> WidgetKitTest::Pointer(const Vector3& at, Vector2 delta,
                                                                    bool withCamera) {
   auto data = std::make_shared<Platform::PointerEventData>(Ref<Platform::EventSystem>());
   data->SetPointerId(-1);

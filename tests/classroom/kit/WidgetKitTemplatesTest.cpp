@@ -47,7 +47,8 @@ TEST_F(WidgetKitTemplatesTest, ACounterTemplateCarriesItsDrumButtonRowAndSlider)
   const auto counter = Platform::Object::Instantiate(holder);
   ASSERT_TRUE(counter);
   const auto drum = counter->Transform()->Find("Drum")->GetComponent<Scroll2D>();
-  const auto strip = counter->Transform()->Find("Drum/Strip")->GetComponent<HorizontalLoopLayoutGroup2D>();
+  const auto strip =
+      counter->Transform()->Find("Drum/Strip")->GetComponent<HorizontalLoopLayoutGroup2D>();
   ASSERT_TRUE(drum && strip);
   EXPECT_EQ(drum->Content(), strip->Transform());
   EXPECT_EQ(strip->_scroll, drum);
