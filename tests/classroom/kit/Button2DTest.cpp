@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "classroom/activities/kit/Button2D.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
@@ -93,6 +97,34 @@ TEST_F(Button2DTest, ATintedButtonDarkensWhilePressed) {
   pointer->Release(Screen({0, 0, 0}));
   Step();
   EXPECT_EQ(sprite->Color(), Platform::Color::White());
+}
+
+TEST_F(Button2DTest, AnAnimatedButtonHoldsPressedWhilePressed) {
+  auto object = CreateObject("Button");
+  object->SetActive(false);
+  auto animator = object->AddComponent<Platform::Animator>();
+  animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
+      {{"parameters", {{{"name", "Pressed"}, {"type", "Bool"}}}},
+       {"layers", {{{"name", "Base"}, {"states", {{{"name", "Idle"}}}}}}}},
+      "Button"));
+  auto button = object->AddComponent<Button2D>();
+  button->_transition = Button2D::Transition::Animation;
+  object->SetActive(true);
+  animator->SetBool("Pressed", true);
+  Platform::Object::Destroy(button);
+  Step();
+  // A new button clears the flag at creation.
+  object->SetActive(false);
+  button = object->AddComponent<Button2D>();
+  button->_transition = Button2D::Transition::Animation;
+  object->SetActive(true);
+  ASSERT_FALSE(animator->GetBool("Pressed"));
+  auto data = Pointer({0, 0, 0});
+  button->OnPointerDown(*data);
+  EXPECT_TRUE(animator->GetBool("Pressed"));
+  button->OnPointerUp(*data);
+  EXPECT_FALSE(animator->GetBool("Pressed"));
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(Button2DTest, AMovingButtonPushesItsFirstChildWhilePressed) {

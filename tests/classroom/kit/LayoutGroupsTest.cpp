@@ -164,6 +164,29 @@ TEST_F(LoopStripTest, StopSilencesTheStripAtOnce) {
   EXPECT_EQ(Playing(moving), 1);
 }
 
+TEST_F(LoopStripTest, AnEarlyInitializationListensOnlyOnce) {
+  auto drum = CreateObject("Drum");
+  scroll = drum->AddComponent<Scroll2D>();
+  scroll->_horizontal = true;
+  auto stripObject = CreateObject("Strip", drum->Transform());
+  stripObject->SetActive(false);
+  auto strip = stripObject->AddComponent<HorizontalLoopLayoutGroup2D>();
+  scroll->_content = stripObject->Transform();
+  strip->_scroll = scroll;
+  strip->_step = 1.0f;
+  strip->_maxDelta = 1.2f;
+  strip->_startX = -1.0f;
+  strip->Initialization();
+  stripObject->SetActive(true);
+  const auto tile = CreateObject("Tile");
+  for (int i = 0; i < 3; ++i) strip->AddChild(i, tile);
+  strip->OnPositionChanged.Subscribe(
+      [this](int index, bool forward) { changes.emplace_back(index, forward); });
+  scroll->MoveImmediate({0.5f, 0, 0});
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{2, true}}));
+  EXPECT_EQ(strip->Children()[2]->LocalPosition(), Vector3(-2.0f, 0, 0));
+}
+
 TEST_F(LoopStripTest, ADestroyedStripNoLongerListensToItsScroller) {
   auto strip = MakeStrip<HorizontalLoopLayoutGroup2D>(5, 1.0f, -2.0f, 0.5f);
   Platform::Object::Destroy(strip);
