@@ -1,8 +1,11 @@
 #include "base/reflection/Builder.h"
+#include "classroom/activities/kit/WidgetKitTypes.h"
 #include "classroom/detail/ClassroomTypeParts.h"
 
 namespace Velmoor::App::Classroom::detail {
 
-void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module) { (void)module; }
+void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module) {
+  RegisterWidgetKitTypes(module);
+}
 
 }  // namespace Velmoor::App::Classroom::detail
