@@ -3,6 +3,11 @@
 
 namespace Velmoor::App::Classroom::detail {
 
-void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module) { (void)module; }
+// Drag and drop and the number path strip (DragAndPathTypes.cpp).
+void RegisterDragAndPathTypes(Base::Reflection::ModuleBuilder& module);
+
+void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module) {
+  RegisterDragAndPathTypes(module);
+}
 
 }  // namespace Velmoor::App::Classroom::detail
