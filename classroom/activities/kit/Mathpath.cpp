@@ -113,24 +113,29 @@ void Mathpath::Hide() {
 }
 
 Routine Mathpath::ShowRoutine() {
+  // The caller runs this on its own object, which may outlive the strip.
+  const Ref<Mathpath> self(this);
   LoopGuard loop;
   if (_showSound) {
     _showSoundInfo = SoundUtil::PlayInstance(_showSound, {}, std::nullopt, true);
     loop.sound = _showSoundInfo;
   }
   Show();
-  for (std::size_t i = 0; i < _numbers.size(); ++i) {
-    if (_numbers[i]) _numbers[i]->SetActive(true);
+  for (std::size_t i = 0; i < self->_numbers.size(); ++i) {
+    if (self->_numbers[i]) self->_numbers[i]->SetActive(true);
     co_await Platform::WaitSeconds{TileStep};
+    if (!self) co_return;
   }
   loop.sound.Stop(ShowSoundFade);
   loop.sound = {};
 }
 
 Routine Mathpath::HideRoutine() {
+  const Ref<Mathpath> self(this);
   for (std::size_t i = _numbers.size(); i-- > 0;) {
-    if (_numbers[i]) _numbers[i]->SetActive(false);
+    if (i < self->_numbers.size() && self->_numbers[i]) self->_numbers[i]->SetActive(false);
     co_await Platform::WaitSeconds{TileStep};
+    if (!self) co_return;
   }
   TweenUtil::KillAndClear(_scaleTween, false);
   const Ref<Platform::GameObject> strip = GameObject();
