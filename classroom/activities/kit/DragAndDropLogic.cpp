@@ -27,8 +27,7 @@ Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
 
 }  // namespace
 
-void DragAndDropLogic::Initialization(Draggables draggableObjects,
-                                      std::vector<Vector2> dropPoints,
+void DragAndDropLogic::Initialization(Draggables draggableObjects, std::vector<Vector2> dropPoints,
                                       Base::Action<int> beginDrag, Predicate2Int skipDropPoint,
                                       Base::Action<int, int> dropPointFound,
                                       Base::Action<int> endDrag,
@@ -40,13 +39,10 @@ void DragAndDropLogic::Initialization(Draggables draggableObjects,
                          zeroLocalDraggableObjectPosition);
 }
 
-void DragAndDropLogic::Initialization(Draggables draggableObjects,
-                                      std::vector<Ref<Platform::Collider2D>> dropColliders,
-                                      bool move, Base::Action<int> beginDrag,
-                                      Predicate2Int skipDropPoint,
-                                      Base::Action<int, int> dropPointFound,
-                                      Base::Action<int> endDrag,
-                                      bool zeroLocalDraggableObjectPosition) {
+void DragAndDropLogic::Initialization(
+    Draggables draggableObjects, std::vector<Ref<Platform::Collider2D>> dropColliders, bool move,
+    Base::Action<int> beginDrag, Predicate2Int skipDropPoint, Base::Action<int, int> dropPointFound,
+    Base::Action<int> endDrag, bool zeroLocalDraggableObjectPosition) {
   _dropColliders = std::move(dropColliders);
   _move = move;
   InitializationInternal(std::move(draggableObjects), std::move(beginDrag),
@@ -85,8 +81,7 @@ void DragAndDropLogic::InitializationInternal(Draggables draggableObjects,
     draggable->ClearCallbacks();
     _dragColliders[i] = draggable->GetComponentInChildren<Platform::Collider2D>(true);
     if (!_dragColliders[i]) {
-      Quarn::LogUtil::LogError(*this,
-                               Base::Format("Draggable object {0} has no 2D collider.", i));
+      Quarn::LogUtil::LogError(*this, Base::Format("Draggable object {0} has no 2D collider.", i));
     }
     _draggableObjectsPositions[i] = Flat(draggable->Transform()->Position());
     const int index = static_cast<int>(i);
@@ -120,7 +115,8 @@ void DragAndDropLogic::ResetState(std::optional<std::vector<Vector2>> dropPoints
     if (!draggable) continue;
     const Vector2 home = _draggableObjectsPositions[i];
     draggable->Transform()->SetPosition({home.x, home.y, 0.0f});
-    if (_zeroLocalDraggableObjectPosition) draggable->Transform()->SetLocalPosition(Vector3::Zero());
+    if (_zeroLocalDraggableObjectPosition)
+      draggable->Transform()->SetLocalPosition(Vector3::Zero());
     if (const auto collider = draggable->GetComponent<Platform::Collider2D>()) {
       collider->SetEnabled(true);
     }
@@ -204,17 +200,15 @@ void DragAndDropLogic::OnRelease(int index) {
   CancelFlight(i);
   const Ref<DragAndDropLogic> self(this);
   if (target >= 0) {
-    _routines[i] = StartCoroutine(EndDragRoutine(index, targetPosition, _move, false,
-                                                 [self, index, target] {
-                                                   if (!self) return;
-                                                   self->CallDropPointCalled(index, target);
-                                                   self->DropPointCalled.Raise(*self, index,
-                                                                               target);
-                                                 }));
+    _routines[i] =
+        StartCoroutine(EndDragRoutine(index, targetPosition, _move, false, [self, index, target] {
+          if (!self) return;
+          self->CallDropPointCalled(index, target);
+          self->DropPointCalled.Raise(*self, index, target);
+        }));
   } else {
     _routines[i] = StartCoroutine(EndDragRoutine(index, _draggableObjectsPositions[i], true,
-                                                 _zeroLocalDraggableObjectPosition,
-                                                 [self, index] {
+                                                 _zeroLocalDraggableObjectPosition, [self, index] {
                                                    if (!self) return;
                                                    self->CallEndDragCalled(index);
                                                    self->EndDragCalled.Raise(*self, index);
@@ -231,10 +225,10 @@ Routine DragAndDropLogic::EndDragRoutine(int index, Vector2 target, bool moving,
   if (collider) collider->SetEnabled(false);
   if (moving) {
     const Platform::Tween flight =
-        zeroLocal ? Platform::Tweens::LocalMove(draggable->Transform(), Vector3::Zero(),
-                                                FlightDuration)
-                  : Platform::Tweens::Move(draggable->Transform(), {target.x, target.y, 0.0f},
-                                           FlightDuration);
+        zeroLocal
+            ? Platform::Tweens::LocalMove(draggable->Transform(), Vector3::Zero(), FlightDuration)
+            : Platform::Tweens::Move(draggable->Transform(), {target.x, target.y, 0.0f},
+                                     FlightDuration);
     _choiceTweens[i] = flight.SetEase(Platform::Ease::InOutCubic);
     co_await Platform::WaitSeconds{FlightWait};
   }

@@ -93,8 +93,8 @@ class DragAndDropLogic : public Platform::MonoBehaviour {
   void OnBeginDrag(int index);
   void OnRelease(int index);
   bool Skipped(int index, int j) const;
-  Platform::Routine EndDragRoutine(int index, Platform::Vector2 target, bool moving,
-                                   bool zeroLocal, Base::Action<> completion);
+  Platform::Routine EndDragRoutine(int index, Platform::Vector2 target, bool moving, bool zeroLocal,
+                                   Base::Action<> completion);
 
   Draggables _draggableObjects;
   std::vector<Platform::Ref<Platform::Collider2D>> _dragColliders;

@@ -65,11 +65,10 @@ void Mathpath::ResizeRunState() {
   _originalColors.assign(count, Color::White());
   _labelTweens.assign(count, nullptr);
   _backingTweens.assign(count, nullptr);
+  _pingTweens.assign(count, nullptr);
 }
 
-void Mathpath::OnDestroy() {
-  _showSoundInfo.Stop();
-}
+void Mathpath::OnDestroy() { _showSoundInfo.Stop(); }
 
 Ref<Platform::RichTextLabel> Mathpath::Label(std::size_t index) const {
   const Ref<Platform::GameObject>& tile = _numbers[index];
@@ -139,10 +138,10 @@ Routine Mathpath::HideRoutine() {
   }
   TweenUtil::KillAndClear(_scaleTween, false);
   const Ref<Platform::GameObject> strip = GameObject();
-  _scaleTween = Platform::Tweens::Scale(Transform(), Vector3::Zero(), ScaleDuration)
-                    .OnComplete([strip] {
-                      if (strip) strip->SetActive(false);
-                    });
+  _scaleTween =
+      Platform::Tweens::Scale(Transform(), Vector3::Zero(), ScaleDuration).OnComplete([strip] {
+        if (strip) strip->SetActive(false);
+      });
 }
 
 // ---- marks ----------------------------------------------------------------------------------
@@ -171,9 +170,14 @@ void Mathpath::Ping(int number) {
   if (!Valid(number)) return;
   const Ref<Platform::GameObject>& tile = _numbers[static_cast<std::size_t>(number)];
   if (!tile) return;
+  // A punch ends on the scale it started from: one started during another would leave the tile
+  // at the earlier punch's swing, so that one jumps to its end first.
+  Platform::Tween& punch = _pingTweens[static_cast<std::size_t>(number)];
+  TweenUtil::KillAndClear(punch, true);
   const float scale = tile->Transform()->LocalScale().x / 5.0f;
-  Platform::Tweens::PunchScale(tile->Transform(), {scale, scale, scale}, PingDuration, 10, 1.0f)
-      .SetEase(Platform::Ease::InOutCubic);
+  punch =
+      Platform::Tweens::PunchScale(tile->Transform(), {scale, scale, scale}, PingDuration, 10, 1.0f)
+          .SetEase(Platform::Ease::InOutCubic);
   if (_pingSound) SoundUtil::PlayInstance(_pingSound);
 }
 
@@ -186,22 +190,20 @@ void Mathpath::TweenLabel(std::size_t index, const Color& color) {
   TweenUtil::KillAndClear(_labelTweens[index], false);
   const auto label = Label(index);
   if (!label) return;
-  _labelTweens[index] =
-      Platform::Tweens::ToTarget(
-          label.As<Platform::Component>(), [label] { return label->Color(); },
-          [label](Color c) { label->SetColor(c); }, color, MarkDuration)
-          .SetEase(Platform::Ease::InOutCubic);
+  _labelTweens[index] = Platform::Tweens::ToTarget(
+                            label.As<Platform::Component>(), [label] { return label->Color(); },
+                            [label](Color c) { label->SetColor(c); }, color, MarkDuration)
+                            .SetEase(Platform::Ease::InOutCubic);
 }
 
 void Mathpath::TweenBacking(std::size_t index, const Color& color) {
   TweenUtil::KillAndClear(_backingTweens[index], false);
   const auto backing = Backing(index);
   if (!backing) return;
-  _backingTweens[index] =
-      Platform::Tweens::ToTarget(
-          backing, [backing] { return backing->Color(); },
-          [backing](Color c) { backing->SetColor(c); }, color, MarkDuration)
-          .SetEase(Platform::Ease::InOutCubic);
+  _backingTweens[index] = Platform::Tweens::ToTarget(
+                              backing, [backing] { return backing->Color(); },
+                              [backing](Color c) { backing->SetColor(c); }, color, MarkDuration)
+                              .SetEase(Platform::Ease::InOutCubic);
 }
 
 void Mathpath::Highlight(int number, bool hideOthers) {

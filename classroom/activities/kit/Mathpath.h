@@ -104,6 +104,7 @@ class Mathpath : public Platform::MonoBehaviour {
   std::vector<Platform::Color> _originalColors;
   std::vector<Platform::Tween> _labelTweens;
   std::vector<Platform::Tween> _backingTweens;
+  std::vector<Platform::Tween> _pingTweens;
   Platform::Tween _scaleTween;
   Quarn::Sound::AudioInfo _showSoundInfo;
 };

@@ -206,9 +206,11 @@ TEST_F(DragAndDropLogicTest, PredicateGetsDraggableAndTargetIndices) {
   EXPECT_EQ(Outcomes(), (Strings{"drop 1 1", "Drop 1 1"}));
 }
 
-// ---- the flight and the callbacks' timing --------------------------------------------------------
+// ---- the flight and the callbacks' timing
+// --------------------------------------------------------
 
-TEST_F(DragAndDropLogicTest, FlightTakesPointFortyTwoAndTheCallbackComesAfterPointFortyThreeAndAFrame) {
+TEST_F(DragAndDropLogicTest,
+       FlightTakesPointFortyTwoAndTheCallbackComesAfterPointFortyThreeAndAFrame) {
   const auto draggable = MakeDraggable({0.0f, 0.0f, 0.0f});
   const auto collider = draggable->GetComponent<Platform::Collider2D>();
   const auto renderer = draggable->GetComponent<Platform::SpriteRenderer>();
@@ -291,6 +293,16 @@ TEST_F(DragAndDropLogicTest, RegrabStopsTheFlightWhereItIsWithoutEndDrag) {
   EXPECT_EQ(Outcomes(), (Strings{"end 0", "End 0"}));
   EXPECT_EQ(Flat(draggable), Vector2(0.0f, 0.0f));
   EXPECT_TRUE(draggable->GetComponent<Platform::Collider2D>()->Enabled());
+}
+
+TEST_F(DragAndDropLogicTest, ReleaseWithoutAGrabReplacesTheFlightAndReportsOnce) {
+  const auto draggable = MakeDraggable({0.0f, 0.0f, 0.0f});
+  InitPoints({{10.0f, 0.0f}});
+  Release(draggable, {10.0f, 0.0f, 0.0f});
+  StepSeconds(0.1f, Frame);
+  draggable->Interrupt();  // an end of drag with no begin, as a disabled draggable raises
+  Land();
+  EXPECT_EQ(Outcomes(), (Strings{"drop 0 0", "Drop 0 0"}));
 }
 
 // ---- collider mode ------------------------------------------------------------------------------
@@ -467,7 +479,8 @@ TEST_F(DragAndDropLogicTest, ZeroLocalFlagSendsRejectedObjectsToTheirParentsOrig
   EXPECT_EQ(Flat(draggable), Vector2(20.0f, 0.0f));
 }
 
-// ---- set-up ---------------------------------------------------------------------------------------
+// ---- set-up
+// ---------------------------------------------------------------------------------------
 
 TEST_F(DragAndDropLogicTest, SecondComponentTakesTheDraggablesOver) {
   const auto draggable = MakeDraggable({0.0f, 0.0f, 0.0f});

@@ -117,7 +117,8 @@ class MathpathTest : public ActivityTest {
 
 using Indices = std::vector<int>;
 
-// ---- creation and marks on text tiles -------------------------------------------------------------
+// ---- creation and marks on text tiles
+// -------------------------------------------------------------
 
 TEST_F(MathpathTest, TextTilesKeepTheirColourAndTwoObjectTilesStartHidden) {
   const auto text = MakeStrip(3);
@@ -149,6 +150,19 @@ TEST_F(MathpathTest, PingSelectAndHighlightLeavesOneSelectionAndKeepsHighlights)
   EXPECT_EQ(LabelOf(strip, 0)->Color(), Color::White());
   EXPECT_EQ(LabelOf(strip, 1)->Color(), LabelColor);
   EXPECT_EQ(strip->_numbers[2]->Transform()->LocalScale(), Vector3(1.0f, 1.0f, 1.0f));
+}
+
+TEST_F(MathpathTest, PingDuringAPingStillEndsOnTheTilesScale) {
+  const auto strip = MakeStrip(3);
+  strip->_numbers[1]->Transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+  strip->Ping(1);
+  StepSeconds(0.1f, Frame);
+  strip->Ping(1);
+  StepSeconds(0.2f, Frame);
+  strip->PingSelectAndHighlight(1);
+  StepSeconds(0.7f, Frame);
+  EXPECT_EQ(strip->_numbers[1]->Transform()->LocalScale(), Vector3(1.5f, 1.5f, 1.5f));
+  EXPECT_EQ(Playing(pingSound), 0);
 }
 
 TEST_F(MathpathTest, NegativeIndexOnlyClearsTheOthers) {
@@ -231,7 +245,8 @@ TEST_F(MathpathTest, SetNumberTextIgnoresIndicesOutOfRange) {
   EXPECT_EQ(LabelOf(strip, 2)->Text(), "7");
 }
 
-// ---- two-object tiles -------------------------------------------------------------------------------
+// ---- two-object tiles
+// -------------------------------------------------------------------------------
 
 TEST_F(MathpathTest, TwoObjectSelectionShowsNothingWhileHighlightMakesATileAppear) {
   for (const bool withNotSelected : {true, false}) {
@@ -261,7 +276,8 @@ TEST_F(MathpathTest, TwoObjectSelectionShowsNothingWhileHighlightMakesATileAppea
   }
 }
 
-// ---- entrance and exit -------------------------------------------------------------------------------
+// ---- entrance and exit
+// -------------------------------------------------------------------------------
 
 TEST_F(MathpathTest, HideRoutineOfTenTilesWaitsOneSecondBeforeItsShrink) {
   // Frames of 1/128 s, which the clock adds up exactly; each wait ends in the first frame past
