@@ -1,10 +1,8 @@
 #include "base/reflection/Builder.h"
+#include "classroom/activities/kit/DragAndPathTypes.h"
 #include "classroom/detail/ClassroomTypeParts.h"
 
 namespace Velmoor::App::Classroom::detail {
-
-// Drag and drop and the number path strip (DragAndPathTypes.cpp).
-void RegisterDragAndPathTypes(Base::Reflection::ModuleBuilder& module);
 
 void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module) {
   RegisterDragAndPathTypes(module);

@@ -1,6 +1,7 @@
 // The drag-and-drop logic (set up in code only, no serialized fields) and the number path strip
 // with the fields its templates set.
 
+#include "classroom/activities/kit/DragAndPathTypes.h"
 #include "base/reflection/Builder.h"
 #include "classroom/activities/kit/DragAndDropLogic.h"
 #include "classroom/activities/kit/Mathpath.h"
