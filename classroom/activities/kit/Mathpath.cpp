@@ -106,10 +106,7 @@ void Mathpath::Show() {
   _scaleTween = Platform::Tweens::Scale(Transform(), _initialScale, ScaleDuration);
 }
 
-void Mathpath::Hide() {
-  TweenUtil::KillAndClear(_scaleTween, false);
-  GameObject()->SetActive(false);
-}
+void Mathpath::Hide() { GameObject()->SetActive(false); }
 
 Routine Mathpath::ShowRoutine() {
   // The caller runs this on its own object, which may outlive the strip.

@@ -365,5 +365,12 @@ TEST_F(MathpathTest, EntranceLoopStopsWhenTheStripGoesOrTheRoutineIsStopped) {
   }
 }
 
+TEST_F(MathpathTest, TearDownDuringTheEntranceIsSafe) {
+  const auto strip = MakeStrip(10);
+  Run(strip->ShowRoutine());
+  StepSeconds(0.3f, Frame);
+  EXPECT_EQ(Playing(showSound, true), 1);
+}
+
 }  // namespace mathpath_test
 }  // namespace Velmoor::App::Classroom::Testing
