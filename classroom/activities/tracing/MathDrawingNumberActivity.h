@@ -131,7 +131,6 @@ class MathDrawingNumberActivity : public ClassroomActivityBase {
   std::vector<Platform::Ref<Platform::SpriteRenderer>> _workOnMistakesFilledSprites;
   Platform::Coroutine _failShowDrawRoutine;
   Platform::Tween _tutorialHandMoveTween;
-  std::vector<Platform::Tween> _appleTweens;
   Platform::Vector3 _bottomLeftCorner;
 };
 

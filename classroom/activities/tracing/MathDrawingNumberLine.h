@@ -65,6 +65,7 @@ class MathDrawingNumberLine {
   Platform::Ref<Platform::Material> _material;
   std::vector<Platform::Ref<Platform::MeshRenderer>> _stamps;
   Platform::Ref<Platform::MeshRenderer> _merged;
+  Platform::Ref<Platform::Mesh> _mergedMesh;
   float _stampedLength = 0.0f;
   std::int32_t _stampsCount = 0;
 };
