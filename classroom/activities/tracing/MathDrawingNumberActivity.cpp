@@ -208,7 +208,7 @@ Routine MathDrawingNumberActivity::SuccessRoutine(Base::Action<> onComplete) {
   co_await Platform::WaitSeconds{2.0f};
   const auto tid = static_cast<std::size_t>(_currentNumber);
   if (!_drawingDescriptors.empty() && _drawingDescriptors.front() &&
-      _drawingDescriptors.front()->BubblePosition() && ViewController()) {
+      _drawingDescriptors.front()->BubblePosition() && ViewController() && Camera()) {
     if (tid < _numberTids.size()) {
       ShowBubbleWithTidInWorldPosition(_drawingDescriptors.front()->BubblePosition()->Position(),
                                        1.0f, _numberTids[tid], 1.0f, {});
