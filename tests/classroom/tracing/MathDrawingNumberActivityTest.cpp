@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "classroom/activities/tracing/MathDrawingNumberLine.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
 #include "tests/classroom/tracing/TracingFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
@@ -52,6 +53,43 @@ TEST_F(TracingActivityTest, TheNumberLaysOutItsDigits) {
     }
     EXPECT_EQ(CountLog("is outside 0 to 99", Platform::LogType::Error) > 0, c.logged) << c.number;
   }
+}
+
+TEST_F(TracingActivityTest, TheFingerTracesThroughThePointer) {
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(10.0f);
+  camera->Transform()->SetPosition({kActivityX, 0.0f, -10.0f});
+  Show(7);
+  const auto layer = LayerAt(0);
+  const auto screen = [this](Platform::Vector2 world) {
+    const Vector3 p = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return Platform::Vector2{p.x, p.y};
+  };
+  const Platform::Vector2 from = First(layer, 0);
+  const Platform::Vector2 to = Last(layer, 0);
+  // Sliding onto the digit from outside draws nothing.
+  pointer->Press(screen({kActivityX + 15.0f, 4.0f}));
+  Step(1);
+  pointer->MoveTo(screen(from));
+  Step(2);
+  EXPECT_TRUE(layer->Lines().empty());
+  pointer->Release(screen(from));
+  Step(2);
+
+  pointer->Press(screen(from));
+  Step(1);
+  for (int k = 1; k <= 80; ++k) {
+    pointer->MoveTo(screen(from + (to - from) * (static_cast<float>(k) / 80.0f)));
+    Step(1);
+  }
+  EXPECT_TRUE(activity->IsDraw());
+  EXPECT_EQ(layer->CompleteLinesCount(), 0);
+  pointer->Release(screen(to));
+  Step(2);
+  EXPECT_FALSE(activity->IsDraw());
+  EXPECT_EQ(layer->CompleteLinesCount(), 1);
+  EXPECT_TRUE(layer->IsCompleted());
+  EXPECT_EQ(activity->CheckResult(), ResultType::Completed);
 }
 
 TEST_F(TracingActivityTest, EveryDigitMustBeTraced) {
