@@ -228,5 +228,52 @@ TEST_F(TracingActivityTest, TheFirstHintDrawsEveryDigitWhileTheScreenIsLocked) {
   EXPECT_TRUE(layer->CanDraw());
 }
 
+TEST_F(TracingActivityTest, TheSecondHintLeavesAWholeCopyAndKeepsDemonstratingUntilTheAnswer) {
+  Phrase("Classroom_Math_Block1_Drawing_Mis1", 1.0f);
+  Phrase("Classroom_Math_Block1_Drawing_Mis2", 1.0f);
+  templates[7]->DrawingLayer()->FilledSprite()->SetMaskInteraction(
+      Platform::SpriteMaskInteraction::VisibleInsideMask);
+  activity->_helpingFilledColor = Platform::Color{0.2f, 0.4f, 0.6f, 0.5f};
+  Show(7);
+  for (int failure = 1; failure <= 2; ++failure) {
+    activity->UpdateResult({});
+    StepSeconds(1.5f);
+    activity->ResetState(ResultType::Passed);
+    if (failure == 1) StepSeconds(6.0f);
+  }
+  ASSERT_EQ(activity->FailureCounter, 2);
+  const auto layer = LayerAt(0);
+  ASSERT_EQ(activity->WorkOnMistakesFilledSprites().size(), 1u);
+  const auto copy = activity->WorkOnMistakesFilledSprites()[0];
+  EXPECT_EQ(copy->Transform()->Parent(), layer->Transform());
+  EXPECT_EQ(copy->Color(), activity->_helpingFilledColor);
+  EXPECT_FALSE(layer->CanDraw());
+  const auto hand = [this] {
+    for (const auto& child : activity->GetComponentsInChildren<Platform::Transform>(true)) {
+      if (child->GameObject()->Name() == "HelpHand") return child->GameObject();
+    }
+    return Ref<Platform::GameObject>{};
+  };
+  // Phrase 1 s, the drawn demonstration 2.1 s, then 2 s before the child draws again.
+  StepSeconds(5.3f);
+  EXPECT_TRUE(layer->CanDraw());
+  EXPECT_TRUE(layer->Lines().empty());
+  EXPECT_EQ(copy->MaskInteraction(), Platform::SpriteMaskInteraction::None);
+  EXPECT_EQ(copy->SortingOrder(), -1);
+  ASSERT_TRUE(hand());
+  EXPECT_TRUE(hand()->ActiveSelf()) << "the looping demonstration";
+  StepSeconds(2.0f);
+  EXPECT_FALSE(hand()->ActiveSelf()) << "between two demonstrations";
+  StepSeconds(2.3f);
+  EXPECT_TRUE(hand()->ActiveSelf()) << "again";
+  TraceAll(layer);
+  activity->UpdateResult({});
+  EXPECT_EQ(activity->Result().Result, ResultType::Completed);
+  EXPECT_FALSE(hand()->ActiveSelf());
+  EXPECT_TRUE(activity->WorkOnMistakesFilledSprites().empty());
+  StepSeconds(5.0f);
+  EXPECT_FALSE(hand()->ActiveSelf()) << "the loop ended with the answer";
+}
+
 }  // namespace tracing_activity_tests
 }  // namespace Velmoor::App::Classroom::Testing
