@@ -90,8 +90,9 @@ void MathDrawingNumberActivity::OnShow(
   const std::int32_t number = GetPropertyInt("number", 0);
   _currentNumber = std::clamp(number, 0, MaxNumber);
   if (_currentNumber != number) {
-    Quarn::LogUtil::LogError(*this, Base::Format("The number {0} is outside 0 to {1}: {2} is traced.",
-                                                 number, MaxNumber, _currentNumber));
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("The number {0} is outside 0 to {1}: {2} is traced.", number, MaxNumber,
+                            _currentNumber));
   }
   if (_currentNumber < 10) {
     CreateDigit(_currentNumber, 0.0f);
@@ -104,7 +105,8 @@ void MathDrawingNumberActivity::OnShow(
 void MathDrawingNumberActivity::CreateDigit(std::int32_t digit, float shift) {
   const auto index = static_cast<std::size_t>(digit);
   if (index >= _numberDescriptors.size() || !_numberDescriptors[index]) {
-    Quarn::LogUtil::LogError(*this, Base::Format("The template of the digit {0} is missing.", digit));
+    Quarn::LogUtil::LogError(*this,
+                             Base::Format("The template of the digit {0} is missing.", digit));
     return;
   }
   const Ref<MathDrawingNumberDescriptor> copy =
@@ -213,8 +215,7 @@ Routine MathDrawingNumberActivity::SuccessRoutine(Base::Action<> onComplete) {
       ShowBubbleWithTidInWorldPosition(_drawingDescriptors.front()->BubblePosition()->Position(),
                                        1.0f, _numberTids[tid], 1.0f, {});
     } else {
-      Quarn::LogUtil::LogError(*this,
-                               Base::Format("The name of the number {0} is missing.", tid));
+      Quarn::LogUtil::LogError(*this, Base::Format("The name of the number {0} is missing.", tid));
     }
   }
   co_await Platform::WaitSeconds{4.0f};
@@ -297,7 +298,8 @@ void MathDrawingNumberActivity::RollOutApples() {
 
 void MathDrawingNumberActivity::ShowHand(const Vector3& position) { ShowHelpHand(position); }
 
-Routine MathDrawingNumberActivity::FingerDemonstration(Ref<MathDrawingNumberDescriptor> descriptor) {
+Routine MathDrawingNumberActivity::FingerDemonstration(
+    Ref<MathDrawingNumberDescriptor> descriptor) {
   const Ref<Layer> layer = LayerOf(descriptor);
   if (!layer) co_return;
   const float d = RightDrawingDuration();

@@ -81,7 +81,8 @@ void MathDrawingNumberLayerComponent::Clear() {
 }
 
 void MathDrawingNumberLayerComponent::ResetIncompleteLines() {
-  if (_isCompleted) return;
+  // A traced digit keeps its strokes.
+  if (IsCompleted()) return;
   for (auto i = static_cast<std::ptrdiff_t>(_drawLines.size()) - 1; i >= 0; --i) {
     MathDrawingNumberLine& line = *_drawLines[static_cast<std::size_t>(i)];
     const auto contour = static_cast<std::size_t>(line.Index());
@@ -142,8 +143,7 @@ void MathDrawingNumberLayerComponent::BuildContourPoints() {
     auto& points = _contourPoints2DWorld[c];
     points.reserve(static_cast<std::size_t>(n) + 1);
     for (std::int32_t k = 0; k <= n; ++k) {
-      const Platform::Vector3 p =
-          curve->GetPointAt(static_cast<float>(k) / static_cast<float>(n));
+      const Platform::Vector3 p = curve->GetPointAt(static_cast<float>(k) / static_cast<float>(n));
       points.push_back({p.x, p.y});
     }
     _contourPoints2DWorldPainted[c].assign(points.size(), false);
@@ -285,7 +285,8 @@ void MathDrawingNumberLayerComponent::OnLineDrawingStart(const Ref<Platform::Gam
     const float distance = delta.Magnitude();
     const auto samples = static_cast<std::int32_t>(std::floor(distance / kSampleStep));
     for (std::int32_t k = 0; k <= samples && distance > 0.0f; ++k) {
-      const Vector2 sample = _lastInputPoint + delta * (static_cast<float>(k) * kSampleStep / distance);
+      const Vector2 sample =
+          _lastInputPoint + delta * (static_cast<float>(k) * kSampleStep / distance);
       if (HitTest(sample) == hit) {
         start = sample;
         break;
@@ -317,7 +318,8 @@ void MathDrawingNumberLayerComponent::AddPoint(const Vector2& point) {
   Vector2 previous = line.Points.back();
   _lastDrawPoint = point;
   if ((point - previous).SqrMagnitude() < 1e-10f) return;
-  if (_isLastPointFloating && line.Points.size() >= 2) previous = line.Points[line.Points.size() - 2];
+  if (_isLastPointFloating && line.Points.size() >= 2)
+    previous = line.Points[line.Points.size() - 2];
   const auto place = [&] {
     if (_isLastPointFloating) {
       line.Points.back() = point;
@@ -341,8 +343,8 @@ void MathDrawingNumberLayerComponent::Cover(const Vector2& from, const Vector2& 
   const float half = FingerWidth() / 2.0f;
   const Vector2 delta = to - from;
   const float distance = delta.Magnitude();
-  const auto n = half > 0.0f ? static_cast<std::int32_t>(std::min(std::floor(distance / half), 1.0e6f))
-                             : 0;
+  const auto n =
+      half > 0.0f ? static_cast<std::int32_t>(std::min(std::floor(distance / half), 1.0e6f)) : 0;
   const Vector2 direction = distance > 0.00001f ? delta / distance : Vector2{0.0f, 0.0f};
   for (std::int32_t k = 0; k < std::max(n, 1); ++k) {
     CoverAround(_currentLine->Index(), from + direction * (half * static_cast<float>(k)));

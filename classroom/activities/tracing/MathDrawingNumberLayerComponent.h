@@ -124,7 +124,9 @@ class MathDrawingNumberLayerComponent : public Platform::MonoBehaviour {
                                   const Platform::Vector2& point);
 
  private:
-  float FingerWidth() const noexcept { return _drawingFingerWidth > 0.0f ? _drawingFingerWidth : _width; }
+  float FingerWidth() const noexcept {
+    return _drawingFingerWidth > 0.0f ? _drawingFingerWidth : _width;
+  }
   void BuildContourPoints();
   Platform::Ref<Platform::GameObject> HitTest(const Platform::Vector2& point) const;
   bool IsOnContour(const Platform::Ref<Platform::GameObject>& hit) const;

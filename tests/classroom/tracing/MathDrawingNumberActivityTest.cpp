@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "classroom/activities/tracing/MathDrawingNumberLine.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "tests/classroom/tracing/TracingFixture.h"
 
@@ -53,6 +54,19 @@ TEST_F(TracingActivityTest, TheNumberLaysOutItsDigits) {
     }
     EXPECT_EQ(CountLog("is outside 0 to 99", Platform::LogType::Error) > 0, c.logged) << c.number;
   }
+}
+
+TEST_F(TracingActivityTest, TheDrawingAreaIsTakenAsTheLessonBecomesActive) {
+  auto area = CreateObject("DrawingArea");
+  area->Transform()->SetPosition({kActivityX, 1.0f, 0.0f});
+  auto bounds = area->AddComponent<Platform::BoxCollider2D>();
+  bounds->SetSize({10.0f, 6.0f});
+  Step(1);
+  activity->GameObject()->SetActive(false);
+  activity->_boundsCollider = bounds;
+  activity->GameObject()->SetActive(true);
+  EXPECT_EQ(activity->BottomLeftCorner(), (Vector3{kActivityX - 5.0f, -2.0f, 0.0f}));
+  EXPECT_FALSE(bounds->Enabled()) << "the area is not touched";
 }
 
 TEST_F(TracingActivityTest, TheFingerTracesThroughThePointer) {

@@ -39,8 +39,8 @@ TEST(MathDrawingNumberLine, StampAnglesLookRandomAndRepeat) {
     float degrees;
   };
   // 464² × 10000 no longer fits 32 bits: the product wraps and the remainder turns negative.
-  for (const Case& c : {Case{0, 0.0f}, Case{1, 280.0f}, Case{2, 40.0f}, Case{3, 0.0f},
-                        Case{464, -96.0f}}) {
+  for (const Case& c :
+       {Case{0, 0.0f}, Case{1, 280.0f}, Case{2, 40.0f}, Case{3, 0.0f}, Case{464, -96.0f}}) {
     EXPECT_FLOAT_EQ(MathDrawingNumberLine::StampAngle(c.k), c.degrees) << "stamp " << c.k;
   }
 }
@@ -72,8 +72,8 @@ TEST_F(TracingLayerTest, AStrokeStartsOnlyFromANewPressAtTheContoursFirstPoint) 
       {"a forced point with no stroke in progress", start, true, true, false},
       {"a press just off the first point, beyond half the finger", start + Vector2{0.6f, 0.0f},
        true, false, false},
-      {"a press within half the finger width of the first point", start + Vector2{0.4f, 0.0f},
-       true, false, true},
+      {"a press within half the finger width of the first point", start + Vector2{0.4f, 0.0f}, true,
+       false, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(layer->TryDraw(false, c.firstPress, c.at, c.forced), c.draws) << c.what;
@@ -160,9 +160,8 @@ TEST_F(TracingLayerTest, AFingerCoversOnlyTheStretchNearerTheContoursStart) {
   // A contour that doubles back: down 4, then up again beside itself.
   templates[7] = Digit("Back7", {{{0.0f, 4.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}}, 0.8f);
   auto curve = templates[7]->DrawingLayer()->_lines[0];
-  curve->SetPoints({{{0.0f, 4.0f, 0.0f}, {}, {}},
-                    {{0.0f, 0.0f, 0.0f}, {}, {}},
-                    {{0.2f, 4.0f, 0.0f}, {}, {}}});
+  curve->SetPoints(
+      {{{0.0f, 4.0f, 0.0f}, {}, {}}, {{0.0f, 0.0f, 0.0f}, {}, {}}, {{0.2f, 4.0f, 0.0f}, {}, {}}});
   activity->_numberDescriptors = templates;
   Show(7);
   const auto layer = LayerAt(0);
@@ -234,6 +233,10 @@ TEST_F(TracingLayerTest, ADigitWithoutCurvesIsLoggedAndDrawsNothing) {
   EXPECT_TRUE(layer->Lines().empty());
   EXPECT_FALSE(layer->IsCompleted());
   EXPECT_EQ(activity->CheckResult(), ClassroomActivityResult::ResultType::Failed);
+  bool goesOn = false;
+  activity->UpdateResult([&goesOn] { goesOn = true; });
+  StepSeconds(2.0f);
+  EXPECT_TRUE(goesOn) << "the level goes on";
 }
 
 TEST_F(TracingLayerTest, AContourGetsAtLeastOneSegment) {

@@ -116,7 +116,9 @@ bool TracingTest::Drag(const Ref<Layer>& layer, Vector2 from, Vector2 to, float 
   return drawn;
 }
 
-void TracingTest::Lift(const Ref<Layer>& layer, Vector2 at) { layer->TryDraw(true, false, at, false); }
+void TracingTest::Lift(const Ref<Layer>& layer, Vector2 at) {
+  layer->TryDraw(true, false, at, false);
+}
 
 void TracingTest::TraceAll(const Ref<Layer>& layer) {
   for (std::size_t c = 0; c < layer->ContourPoints().size(); ++c) {
