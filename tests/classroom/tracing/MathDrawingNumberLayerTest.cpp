@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classroom/activities/tracing/MathDrawingNumberLine.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
@@ -43,6 +44,47 @@ TEST(MathDrawingNumberLine, StampAnglesLookRandomAndRepeat) {
        {Case{0, 0.0f}, Case{1, 280.0f}, Case{2, 40.0f}, Case{3, 0.0f}, Case{464, -96.0f}}) {
     EXPECT_FLOAT_EQ(MathDrawingNumberLine::StampAngle(c.k), c.degrees) << "stamp " << c.k;
   }
+}
+
+TEST_F(TracingLayerTest, TemplatesSetTheLessonsAndTheLayersFieldsByName) {
+  constexpr const char* kDigit = R"({"name": "Digit", "components": [
+      {"type": "Velmoor.App.Classroom.MathDrawingNumberDescriptor", "fields": {
+        "_drawingLayer": {"ref": "Layer", "component":
+                          "Velmoor.App.Classroom.MathDrawingNumberLayerComponent"},
+        "_showAllMask": {"ref": "Mask"}}}],
+    "children": [
+      {"name": "Mask", "active": false},
+      {"name": "Layer", "components": [
+        {"type": "Velmoor.App.Classroom.MathDrawingNumberLayerComponent", "fields": {
+          "_lines": [{"ref": "Layer/Line0", "component": "Platform.BezierCurve"}],
+          "_width": 1.5, "_drawingFingerWidth": 2, "_lineSegmentation": 0.25,
+          "_contourCollisionLayerMask": {"value": 256}, "_drawingCompleteLengthCoef": 0.7}}],
+        "children": [{"name": "Line0", "components": [{"type": "Platform.BezierCurve"}]}]}]})";
+  const auto digit = Platform::DocumentLoader::LoadTemplate(kDigit, "Digit.prefab.json", "Digit")
+                         ->GetComponent<MathDrawingNumberDescriptor>();
+  ASSERT_TRUE(digit);
+  const auto layer = digit->DrawingLayer();
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->_lines.size(), 1u);
+  EXPECT_TRUE(layer->_lines[0]);
+  EXPECT_FLOAT_EQ(layer->Width(), 1.5f);
+  EXPECT_FLOAT_EQ(layer->DrawingFingerWidth(), 2.0f);
+  EXPECT_EQ(layer->_contourCollisionLayerMask.value, 256);
+  EXPECT_FLOAT_EQ(layer->_drawingCompleteLengthCoef, 0.7f);
+  EXPECT_TRUE(digit->ShowAllMask());
+
+  constexpr const char* kLesson = R"({"name": "Lesson", "components": [
+      {"type": "Velmoor.App.Classroom.MathDrawingNumberActivity", "fields": {
+        "_drawingConfig": {"MeshPointStep": 3, "MaxLinesCountPerLayer": 5},
+        "_appleDelay": 0.5, "_numberTids": ["zero", "one"]}}]})";
+  const auto lesson =
+      Platform::DocumentLoader::LoadTemplate(kLesson, "Lesson.prefab.json", "Lesson")
+          ->GetComponent<MathDrawingNumberActivity>();
+  ASSERT_TRUE(lesson);
+  EXPECT_EQ(lesson->DrawingConfig(), (ClassroomActivityDrawingConfig{3.0f, 5}));
+  EXPECT_FLOAT_EQ(lesson->_appleDelay, 0.5f);
+  EXPECT_EQ(lesson->_numberTids, (std::vector<std::string>{"zero", "one"}));
+  EXPECT_EQ(lesson->_letsLookTogetherHowToAudioName, "Classroom_Math_Block1_Drawing_Mis1");
 }
 
 TEST_F(TracingLayerTest, ContourPointsEverySegmentationWithBothEnds) {
