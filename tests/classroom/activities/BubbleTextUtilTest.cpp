@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/CultureInfo.h"
 #include "classroom/activities/base/BubbleTextUtil.h"
 #include "classroom/activities/base/NumbersPattern.h"
-#include "platform/assets/DocumentLoader.h"
+#include "platform/assets/Resources.h"
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {
@@ -89,16 +91,17 @@ TEST_F(BubbleTextTest, ACountWithoutAPatternIsLoggedAndDrawsNothing) {
   EXPECT_EQ(BubbleTextUtil::CreateOnePatternText(patterns, 6, "o", 5), "");
 }
 
-TEST_F(BubbleTextTest, ThePatternAssetLoadsFromItsDocument) {
-  const auto asset = Platform::DocumentLoader::LoadConfigAsset(
-      R"({"type": "Velmoor.App.Classroom.NumbersPattern",
-          "fields": {"pattern": [{"_pattern": "$"}, {"_pattern": "$\n$"}]}})",
-      "NumbersPattern.asset.json", "NumbersPattern");
-  const auto loaded = asset.As<NumbersPattern>();
-  ASSERT_TRUE(loaded);
-  ASSERT_EQ(loaded->Patterns().size(), 2u);
-  EXPECT_EQ(loaded->Patterns()[1].Pattern(), "$\n$");
-  EXPECT_EQ(BubbleTextUtil::CreateBubbleText(loaded->Patterns(), 2, "o", 10.0f, 5),
+TEST_F(BubbleTextTest, ThePatternAssetIsTheAppsOneResource) {
+  const std::filesystem::path folder = TempFolder() / "Resources";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "NumbersPattern.asset.json") << R"({"type": "NumbersPattern",
+      "fields": {"pattern": [{"_pattern": "$"}, {"_pattern": "$\n$"}]}})";
+  Platform::Resources::AddRoot(folder);
+  const auto asset = NumbersPattern::Instance();
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(NumbersPattern::Instance(), asset);
+  ASSERT_EQ(asset->Patterns().size(), 2u);
+  EXPECT_EQ(BubbleTextUtil::CreateBubbleText(asset->Patterns(), 2, "o", 10.0f, 5),
             "<size=10/>o\no");
 }
 

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,7 +21,7 @@
 #include "classroom/activities/base/LevelDescriptorConditions.h"
 #include "classroom/activities/base/LevelDescriptorEvent.h"
 #include "classroom/activities/base/LevelDescriptors.h"
-#include "platform/assets/DocumentLoader.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Random.h"
 #include "tests/classroom/activities/ActivityFixture.h"
@@ -411,26 +414,45 @@ TEST_F(LevelDescriptorTest, ResultEqualComparesTheWholeNumberAnswer) {
 // ---- documents
 // -----------------------------------------------------------------------------------
 
-TEST_F(LevelDescriptorTest, ConditionsAndDescriptorsLoadFromTheirDocuments) {
-  const auto compare = Platform::DocumentLoader::LoadConfigAsset(
-      R"({"type": "ParameterCompareClassroomLevelDescriptorCondition",
-          "fields": {"_parameter1Name": "a", "_parameter2Name": "b", "_compareFunction": 4}})",
-      "Compare.asset.json", "Compare");
-  const auto loaded = compare.As<ParameterCompareClassroomLevelDescriptorCondition>();
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->_compareFunction, CompareFunction::LessEqual) << "stored as its number";
-  EXPECT_TRUE(compare.As<IClassroomLevelDescriptorCondition>());
+TEST_F(LevelDescriptorTest, AnAuthoredDescriptorWithItsEventLoadsAndApplies) {
+  const std::filesystem::path folder = TempFolder() / "Resources";
+  const auto write = [&](const std::string& name, std::string_view text) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / (name + ".asset.json")) << text;
+  };
+  write("Activities/Probe", R"({"type": "ClassroomActivityDescriptor", "fields": {
+      "_levelDescriptorsEvents": {"_items": [{"asset": "LevelDescriptors/Event"}]}}})");
+  write("LevelDescriptors/Event", R"({"type": "LevelDescriptorEvent", "fields": {
+      "_conditions": {"_items": [{"asset": "LevelDescriptors/Less"}]},
+      "_descriptors": {"_items": [{"asset": "LevelDescriptors/Ending"},
+                                  {"asset": "LevelDescriptors/Play"}]}}})");
+  write("LevelDescriptors/Less", R"({"type": "ParameterCompareClassroomLevelDescriptorCondition",
+      "fields": {"_parameter1Name": "a", "_parameter2Name": "b", "_compareFunction": 2}})");
+  write("LevelDescriptors/Ending",
+        R"({"type": "Velmoor.App.Classroom.EndingPhraseInsertParameterLevelDescriptor",
+      "fields": {"_parameterName": "number", "_completedPhrase": "classroom_made_{0}",
+                 "_completedPhraseDelay": 0.5, "_completedGoodbyePhraseDelay": 1.0}})");
+  write("LevelDescriptors/Play",
+        R"({"type": "PlayPhraseLevelDescriptor", "fields": {"_phrase": "Cheer"}})");
+  Platform::Resources::AddRoot(folder);
+  Phrase("Cheer", 1.0f);
 
-  const auto ending = Platform::DocumentLoader::LoadConfigAsset(
-      R"({"type": "Velmoor.App.Classroom.EndingPhraseInsertResultLevelDescriptor",
-          "fields": {"_completedPhrase": "classroom_result_{0}", "_completedPhraseDelay": 0.5,
-                     "_completedGoodbyePhraseDelay": 1.0}})",
-      "Ending.asset.json", "Ending");
-  const auto result = ending.As<EndingPhraseInsertResultLevelDescriptor>();
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->CompletedPhrase(), "classroom_result_{0}");
-  EXPECT_FLOAT_EQ(result->CompletedPhraseDelay(), 0.5f);
-  EXPECT_FLOAT_EQ(result->CompletedGoodbyePhraseDelay(), 1.0f);
+  descriptor = Platform::Resources::Load<ClassroomActivityDescriptor>("Activities/Probe");
+  ASSERT_TRUE(descriptor);
+  const auto less = Platform::Resources::Load<ParameterCompareClassroomLevelDescriptorCondition>(
+      "LevelDescriptors/Less");
+  ASSERT_TRUE(less);
+  EXPECT_EQ(less->_compareFunction, CompareFunction::Less) << "stored as its number";
+  const auto ending = Platform::Resources::Load<EndingPhraseInsertParameterLevelDescriptor>(
+      "LevelDescriptors/Ending");
+  ASSERT_TRUE(ending);
+  EXPECT_FLOAT_EQ(ending->CompletedGoodbyePhraseDelay(), 1.0f);
+
+  Show(activity, DataWith({{"a", "3"}, {"b", "5"}, {"number", "7"}}));
+  EXPECT_EQ(activity->CompletedPhrase, "classroom_made_7");
+  EXPECT_FLOAT_EQ(activity->CompletedPhraseDelay, 0.5f);
+  EXPECT_EQ(Speaking(), "Cheer");
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 }  // namespace level_descriptor_tests
