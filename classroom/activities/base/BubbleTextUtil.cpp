@@ -9,7 +9,7 @@
 
 namespace Velmoor::App::Classroom {
 
-namespace {
+namespace bubble_text_detail {
 
 constexpr std::string_view kLogPrefix = "BubbleTextUtil";
 
@@ -43,7 +43,9 @@ bool HasPattern(const std::vector<BubbleTextUtil::NumbersPattern>& pattern, std:
   return false;
 }
 
-}  // namespace
+}  // namespace bubble_text_detail
+
+using namespace bubble_text_detail;
 
 std::string BubbleTextUtil::CreateOnePatternText(const std::vector<NumbersPattern>& pattern,
                                                  std::int32_t number, const std::string& itemText,

@@ -9,7 +9,7 @@
 
 namespace Velmoor::App::Classroom {
 
-namespace {
+namespace level_conditions_detail {
 
 constexpr std::string_view kNoIntResult = " is not IHaveIntResultClassroomActivity activity!";
 
@@ -21,8 +21,7 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-}  // namespace
-
+// a `function` b.
 bool Compare(CompareFunction function, std::int32_t a, std::int32_t b) {
   switch (function) {
     case CompareFunction::Less:
@@ -45,6 +44,10 @@ bool Compare(CompareFunction function, std::int32_t a, std::int32_t b) {
   }
   return false;
 }
+
+}  // namespace level_conditions_detail
+
+using namespace level_conditions_detail;
 
 bool IfResultClassroomLevelDescriptorCondition::Check(ClassroomActivityBase& activityBase) const {
   return activityBase.CheckResult() == _resultType;

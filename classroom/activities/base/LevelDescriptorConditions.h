@@ -11,7 +11,7 @@
 
 namespace Velmoor::App::Classroom {
 
-// Stored as its number.
+// Stored as its number; a number outside the kinds compares false.
 enum class CompareFunction : std::int32_t {
   Disabled = 0,
   Never = 1,
@@ -23,9 +23,6 @@ enum class CompareFunction : std::int32_t {
   GreaterEqual = 7,
   Always = 8,
 };
-
-// a `function` b; false for Disabled, Never and numbers outside the kinds.
-bool Compare(CompareFunction function, std::int32_t a, std::int32_t b);
 
 // The activity's answer as CheckResult gives it now (at Show a fresh scene is not yet solved).
 class IfResultClassroomLevelDescriptorCondition : public Platform::ScriptableObject,

@@ -8,7 +8,7 @@
 
 namespace Velmoor::App::Classroom {
 
-namespace {
+namespace level_event_detail {
 
 // The live entries of a child list that are of the kind; an entry of another kind is an
 // authoring error, logged and passed over so that the rest of the level still plays.
@@ -31,7 +31,9 @@ std::vector<Platform::Ref<T>> EntriesOf(const Quarn::Engine::ChildAssetProperty<
   return entries;
 }
 
-}  // namespace
+}  // namespace level_event_detail
+
+using namespace level_event_detail;
 
 void LevelDescriptorEvent::Invoke(ClassroomActivityBase& activity) {
   const auto conditions = EntriesOf(_conditions, *this);

@@ -10,7 +10,7 @@
 
 namespace Velmoor::App::Classroom {
 
-namespace {
+namespace level_descriptors_detail {
 
 // The authored format with its value; a broken format is logged and keeps the phrase as it was.
 template <class T>
@@ -24,7 +24,9 @@ void SetFormatted(std::string& phrase, const std::string& format, const T& value
   }
 }
 
-}  // namespace
+}  // namespace level_descriptors_detail
+
+using namespace level_descriptors_detail;
 
 void StartingPhraseLevelDescriptor::Apply(ClassroomActivityBase& activity) const {
   activity.WelcomingPhrase = _welcomingPhrase;

@@ -29,6 +29,7 @@ TEST_F(BubbleTextTest, OnePatternMakesGapsBlanksAndDotsItems) {
   EXPECT_EQ(BubbleTextUtil::CreateOnePatternText(patterns, 5, "o", 3), "o   o\n   o   \no   o");
   EXPECT_EQ(BubbleTextUtil::CreateOnePatternText(patterns, 4, "-", 1), "- -\n- -")
       << "an item text is not taken for a gap";
+  EXPECT_EQ(BubbleTextUtil::CreateOnePatternText(patterns, 4, "o", -2), "oo\noo");
   EXPECT_EQ(BubbleTextUtil::CreateBubbleText(patterns, 2, "o", 112.0f, 5), "<size=112/>o\no");
 }
 
