@@ -16,6 +16,7 @@
 #include "classroom/level/ClassroomLevelSubState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/engine/Application.h"
+#include "shell/app/EnvSpecificConfig.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/FunvaleAccount.h"
@@ -316,11 +317,14 @@ bool ClassroomService::CanSkipActivity() { return FunvaleConfig::IsDebug(); }
 Platform::Ref<Platform::GameObject> ClassroomService::VideoView() {
   return _config ? _config->VideoView : Platform::Ref<Platform::GameObject>{};
 }
+// The configured roots name the development backend's host, which --backend replaces for a run.
 std::string ClassroomService::VideoServerUrl() {
-  return _config ? _config->VideoServerUrl : std::string{};
+  return _config ? EnvSpecificConfig::ResolveBackendAddress(_config->VideoServerUrl)
+                 : std::string{};
 }
 std::string ClassroomService::VideoTutorialServerUrl() {
-  return _config ? _config->VideoTutorialServerUrl : std::string{};
+  return _config ? EnvSpecificConfig::ResolveBackendAddress(_config->VideoTutorialServerUrl)
+                 : std::string{};
 }
 
 void ClassroomService::OnPlayTutorialVideo(const Platform::Ref<ClassroomActivityBase>& activity) {

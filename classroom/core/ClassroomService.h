@@ -90,6 +90,9 @@ class ClassroomService : public Rarerar::Data::AccountServerSaveServiceBase<Clas
   bool HasMainConfig() const noexcept { return static_cast<bool>(_config); }
   // A configuration that does not come from the main bundles (tests, tools).
   void SetConfig(Platform::Ref<ClassroomConfig> config) { _config = std::move(config); }
+  void SetActivityConfig(Platform::Ref<ClassroomActivityConfig> config) {
+    _activityConfig = std::move(config);
+  }
   void LoadMainBundleAndConfig();
   void UnloadMainBundleAndConfig();
   BundleQueryState GetClassroomMainQueryState();

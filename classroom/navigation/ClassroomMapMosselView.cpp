@@ -1,6 +1,8 @@
 #include "classroom/navigation/ClassroomMapMosselView.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -35,8 +37,12 @@ void ClassroomMapMosselView::Init() {
   // Not downloaded: the manager logs it and the mascot stays without a model.
   const auto bundle = assets->GetLastCachedBundleAndLoadIfNeeded(CustomizationBundle, false);
   if (!bundle) return;
-  const auto model = assets->LoadAsset<Platform::GameObject>(bundle, CustomizedMosselAsset);
+  Dress(assets->LoadAsset<Platform::GameObject>(bundle, CustomizedMosselAsset));
+}
+
+void ClassroomMapMosselView::Dress(const Platform::Ref<Platform::GameObject>& model) {
   if (!model) return;
+  if (_model) Platform::Object::Destroy(_model);
   const auto clone = Platform::Object::Instantiate(model, Transform(), false);
   clone->Transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   clone->Transform()->SetLocalScale({0.2f, 0.2f, 1.0f});
@@ -73,43 +79,62 @@ void ClassroomMapMosselView::RunTo(float horizontalDelta) {
 }
 
 void ClassroomMapMosselView::Jump(Base::Action<> completion) {
-  if (completion) _jumpCompletions.push_back(std::move(completion));
-  bool waits = false;
+  PruneLandedJumps();
+  PendingJump jump{std::make_shared<Base::Action<>>(std::move(completion)), {}};
+  bool reportsLanding = false;
   if (_animator) {
     const Platform::Ref<ClassroomMapMosselView> self(this);
+    const std::weak_ptr<Base::Action<>> own = jump.completion;
     for (const auto& reactor :
          _animator->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
       const std::string tag = reactor->Tag().value_or("");
       if (tag == "HalfOfJump") {
-        _reactorSubscriptions.push_back(reactor->InRange().Subscribe([self](const auto&) {
+        jump.subscriptions.push_back(reactor->InRange().Subscribe([self](const auto&) {
           if (!self || !self->_model) return;
           if (const auto renderer = self->_model->GetComponentInChildren<Platform::MeshRenderer>(true))
             renderer->SetSortingOrder(MosselSortingOrderAfterHalfJump);
         }));
       } else if (tag == "JumpCompleted") {
-        waits = true;
-        _reactorSubscriptions.push_back(reactor->InRange().Subscribe([self](const auto&) {
-          if (self) self->CompleteJump();
+        reportsLanding = true;
+        jump.subscriptions.push_back(reactor->InRange().Subscribe([self, own](const auto&) {
+          if (self) self->_jumping = false;
+          // The first landing report after this jump began takes its completion; later ones
+          // (another reactor, a later jump) find it gone.
+          if (const auto completion = own.lock())
+            if (auto call = std::exchange(*completion, nullptr)) call();
         }));
       }
     }
   }
-  ChangeAnimation(Animation::Jump);
-  // Without a model (or one that never reports the landing) the level is entered at once.
-  if (!waits) CompleteJump();
+  if (!reportsLanding) {
+    for (auto& subscription : jump.subscriptions) subscription.Dispose();
+    ChangeAnimation(Animation::Jump);
+    // Without a model (or one that never reports the landing) the level is entered at once.
+    if (auto call = std::exchange(*jump.completion, nullptr)) call();
+    return;
+  }
+  // A jump right after a landing plays again; one still in the air takes this completion along.
+  if (_currentAnimation == Animation::Jump && !_jumping)
+    _animator->SetBool(AnimationParameter(Animation::Jump), true);
+  else
+    ChangeAnimation(Animation::Jump);
+  _jumping = true;
+  _jumps.push_back(std::move(jump));
 }
 
-void ClassroomMapMosselView::CompleteJump() {
-  auto completions = std::move(_jumpCompletions);
-  _jumpCompletions.clear();
-  for (auto& completion : completions)
-    if (completion) completion();
+void ClassroomMapMosselView::PruneLandedJumps() {
+  // A landed jump's handlers are dropped, so they never run for a later jump.
+  std::erase_if(_jumps, [](PendingJump& jump) {
+    if (jump.completion && *jump.completion) return false;
+    for (auto& subscription : jump.subscriptions) subscription.Dispose();
+    return true;
+  });
 }
 
 void ClassroomMapMosselView::OnDestroy() {
-  for (auto& subscription : _reactorSubscriptions) subscription.Dispose();
-  _reactorSubscriptions.clear();
-  _jumpCompletions.clear();
+  for (auto& jump : _jumps)
+    for (auto& subscription : jump.subscriptions) subscription.Dispose();
+  _jumps.clear();
 }
 
 }  // namespace Velmoor::App::Classroom

@@ -4,9 +4,11 @@
 // and picks its animation: it runs while the map is dragged, walks or runs toward a tapped level
 // and jumps into a level before it starts. The dressed model comes from the daily-quests
 // customisation bundle; without it the mascot has no model, and Jump completes at once so that
-// levels can still be entered.
+// levels can still be entered. Each jump calls its own completion once, at the first landing
+// after it began; a completion never rides on a later jump.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -36,15 +38,19 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
 
   // Clones the dressed model under the view when its bundle is on the device.
   void Init();
+  // Clones `model` (the dressed mascot's template) under the view as its model.
+  void Dress(const Platform::Ref<Platform::GameObject>& model);
   void ChangeAnimation(Animation animation);
   void Stop() { ChangeAnimation(Animation::Idle); }
   // 1 keeps the model's facing (toward +x), -1 mirrors it.
   void Rotate(float direction);
   void MoveTo(const Platform::Vector3& target);
   void RunTo(float horizontalDelta);
-  // Every completion registered since the last landing is called at the jump's end; at once
-  // without a model.
+  // `completion` is called once, when the model reports the landing ("JumpCompleted"); at once
+  // without a model or without a landing report. A jump right after a landing plays again.
   void Jump(Base::Action<> completion);
+  // A jump has begun and not landed yet.
+  bool IsJumping() const noexcept { return _jumping; }
 
   Animation CurrentAnimation() const noexcept { return _currentAnimation; }
   const Platform::Ref<Platform::Animator>& ModelAnimator() const noexcept { return _animator; }
@@ -53,13 +59,20 @@ class ClassroomMapMosselView : public Platform::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  void CompleteJump();
+  // One jump that has not landed yet: its completion (emptied when called) and its handlers on
+  // the model's reactors.
+  struct PendingJump {
+    std::shared_ptr<Base::Action<>> completion;
+    std::vector<Base::Subscription> subscriptions;
+  };
+
+  void PruneLandedJumps();
 
   Platform::Ref<Platform::GameObject> _model;
   Platform::Ref<Platform::Animator> _animator;
-  std::vector<Base::Subscription> _reactorSubscriptions;
+  std::vector<PendingJump> _jumps;
   Animation _currentAnimation = Animation::Idle;
-  std::vector<Base::Action<>> _jumpCompletions;
+  bool _jumping = false;
 };
 
 }  // namespace Velmoor::App::Classroom

@@ -1,6 +1,6 @@
 // The section map's types: its configuration assets, the map view and its window, the block,
-// tile, decoration and marker views with their serialized records, the mascot and the map's
-// neighbours. Serialized fields carry the names the content writes.
+// tile, decoration and marker views with their serialized records, the mascot, the tutorial
+// hand and the map's neighbours. Serialized fields carry the names the content writes.
 
 #include "base/reflection/Builder.h"
 #include "classroom/detail/ClassroomTypeParts.h"
@@ -13,6 +13,7 @@
 #include "classroom/navigation/ClassroomSectionMapLevelView.h"
 #include "classroom/navigation/ClassroomSectionMapNeighbours.h"
 #include "classroom/navigation/ClassroomSectionMapTotemLevelView.h"
+#include "classroom/navigation/ClassroomSectionMapTutorialHandHierarchy.h"
 #include "classroom/navigation/ClassroomSectionMapView.h"
 #include "classroom/navigation/ClassroomSectionMapViewController.h"
 #include "framework/core/services/StartAttribute.h"
@@ -192,6 +193,16 @@ void RegisterMapViewTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("WalkDistance", &Mossel::WalkDistance);
+  using Hand = ClassroomSectionMapTutorialHandHierarchy;
+  m.Class<Hand>("Velmoor.App.Classroom.ClassroomSectionMapTutorialHandHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .Interface<Platform::IPointerClickHandler>()
+      .Interface<Platform::IBeginDragHandler>()
+      .Interface<Platform::IDragHandler>()
+      .Interface<Platform::IEndDragHandler>()
+      .Interface<Platform::IPointerDownHandler>()
+      .DefaultConstructor()
+      .Field("Animator", &Hand::Animator);
   using View = ClassroomSectionMapView;
   m.Class<View>("Velmoor.App.Classroom.ClassroomSectionMapView")
       .Base<Platform::MonoBehaviour>()

@@ -7,6 +7,7 @@
 #include "classroom/navigation/ClassroomMapMosselView.h"
 #include "classroom/navigation/ClassroomSectionMapBlockView.h"
 #include "classroom/navigation/ClassroomSectionMapConfig.h"
+#include "classroom/navigation/ClassroomSectionMapTutorialHandHierarchy.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/scene/DraggableCamera.h"
 #include "framework/engine/scene/HorizontalTileGenerator.h"
@@ -79,7 +80,16 @@ void ClassroomSectionMapView::Init(ClassroomSectionMapLevelBaseView::ClickAction
   }
 
   _levelClickAction = std::move(levelClickAction);
-  if (TutorHandHierarchy) TutorHandHierarchy->SetActive(false);
+  if (TutorHandHierarchy) {
+    // A tap on the hand counts as a tap on the level it points at.
+    if (const auto hand = TutorHandHierarchy->GetComponent<ClassroomSectionMapTutorialHandHierarchy>()) {
+      const Platform::Ref<ClassroomSectionMapView> self(this);
+      hand->Init(_draggableCamera, [self] {
+        if (self) self->TutorialHandClickAction();
+      });
+    }
+    TutorHandHierarchy->SetActive(false);
+  }
   if (BlocksParent && MapCamera) {
     const float left = MapCamera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).x;
     BlocksParent->SetPosition({left, 0.0f, 0.0f});

@@ -18,7 +18,11 @@ menu's skills configuration lists, importing EXERCISES from here), and its bundl
   "classroom-math-loc-english", its phrases spoken by espeak-ng at
   "Assets/Classroom/Assets/Localization/Math/english/<name>_english.ogg";
 - "classroom-activity-bananas", the bananas lesson's view (two ropes of hooks, bananas, the
-  basket, the number signs, the monkey).
+  basket, the number signs, the monkey);
+- "classroom-activity-video", the video lesson's view; the level "MathBlock1Video" plays the
+  development backend's classroom clips (content/Server/Videos/Classroom/, written by
+  tools/video_contents/encoder), in the level screen's video player view that the main
+  configuration names.
 
 Pictures are drawn by code, sounds synthesised. Writes only its own files, the same bytes on
 every run (a spoken line already written is kept: the encoder numbers its streams at random).
@@ -40,6 +44,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
 from make_quests_content import write_ogg  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 from make_colouring_content import box, ellipse, picture_png  # noqa: E402  (drawn by code)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
+from video_player_view import player_view  # noqa: E402
 
 NS = "Velmoor.App.Classroom."
 SOUND = "Quarn.Sound.AudioClipSound"
@@ -62,6 +68,9 @@ COMMON_FOLDER = "Classroom/Activities/Common/"
 SECTION_FOLDER = "Classroom/Sections/Math/"
 LOCALIZATION_FOLDER = "Classroom/Assets/Localization/%s/%s/" % (SECTION, LANGUAGE)
 BANANAS_FOLDER = "Classroom/Activities/Bananas/"
+VIDEO = "classroom-activity-video"
+VIDEO_ACTIVITY = "Video"
+VIDEO_FOLDER = "Classroom/Activities/Video/"
 ORTHO = 5.0
 
 
@@ -215,7 +224,7 @@ def sections_data():
     return [{"Type": SECTION, "Blocks": [
         {"Id": block, "SectionId": SECTION, "CompleteLevelStarPercent": COMPLETE_LEVEL_STAR_PERCENT,
          "Levels": [level_descriptor(block, level, icon, activities)
-                    for level, _, icon, activities in levels]}
+                    for level, _, icon, activities in levels + video_levels(block)]}
         for block, levels in BLOCKS]}]
 
 
@@ -245,6 +254,87 @@ TEXTS = [
     ("Classroom_Continue_Title", "Go on where you stopped?"),
     ("Classroom_Preassesment_Title", "You already know:"),
 ]
+
+
+# ---- the video lesson ---------------------------------------------------------------------------
+
+# The development backend's classroom clips: the app's --backend replaces the host for the run.
+VIDEO_SERVER = "http://127.0.0.1:8480/videos/Classroom/"
+# The clips' names below the root, written for English; the encoder writes these files.
+VIDEO_CLIP = "Math/Block1/Classroom_Math1_intro"
+VIDEO_LEVELS = {"MathBlock1": "MathBlock1Video"}
+# Where a block's video level stands on its map, off the block's road and on one of its own.
+VIDEO_LEVEL_POSITION = (8.0, -2.6)
+VIDEO_TEXTS = [
+    ("CR_Video_level", "Help video: level {level}, activity {activity}"),
+    ("Classroom_Video_MathBlock1", "One more, one less"),
+]
+TEXTS += VIDEO_TEXTS
+
+
+def video_lesson(block):
+    return (VIDEO_ACTIVITY, [("titleKey", "Classroom_Video_%s" % block),
+                             ("quality360", VIDEO_CLIP + "_360p.mp4"),
+                             ("quality540", VIDEO_CLIP + "_540p.mp4"),
+                             ("quality720", VIDEO_CLIP + "_720p.mp4"),
+                             # Only English clips and subtitles are served: no language is
+                             # listed under "localizationsVideo" or "localizationsSubs".
+                             ("subtitles", VIDEO_CLIP + "_English.srt")])
+
+
+def video_levels(block):
+    """The block's video level, as the curriculum's levels are listed."""
+    if block not in VIDEO_LEVELS:
+        return []
+    return [(VIDEO_LEVELS[block], REQUIRED, "Video", [video_lesson(block)])]
+
+
+def video_map_levels(block):
+    """The block's video level on the map: the first (and only) level of its own road."""
+    if block not in VIDEO_LEVELS:
+        return []
+    level = VIDEO_LEVELS[block]
+    return [{"Id": level, "PreviousLevelId": level, "Title": "", "Type": REQUIRED,
+             "Position": v3(*VIDEO_LEVEL_POSITION), "Road": []}]
+
+
+def video_config_fields():
+    """The main configuration's video roots and the level screen's player view."""
+    return {"VideoServerUrl": VIDEO_SERVER,
+            "VideoTutorialServerUrl": VIDEO_SERVER,
+            "VideoView": main_asset("UI/ClassroomVideoView.prefab")}
+
+
+def video_view():
+    """The player view the video lessons clone under the level screen."""
+    write_in(MAIN, MAIN_FOLDER + "UI/ClassroomVideoView.prefab",
+             player_view("ClassroomVideoView"))
+
+
+def video_descriptor():
+    write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % VIDEO_ACTIVITY, {
+        "type": NS + "ClassroomActivityDescriptor",
+        "fields": {
+            "_mainBundle": VIDEO,
+            "_additionalBundles": [],
+            "_view": reference(VIDEO, VIDEO_FOLDER + "ClassroomActivityVideoView.prefab"),
+            "_previewIconName": "Video",
+            "_faqTextTid": "",
+            "_localizationFiles": [],
+            "_debugOrder": 2,
+            "_debugBlockIndex": 1,
+            "_debugLevels": [{"_debugStringProperties": [
+                {"_name": name, "_value": value}
+                for name, value in video_lesson("MathBlock1")[1]]}],
+        }})
+    return fv_asset("Activities/%s.asset" % VIDEO_ACTIVITY)
+
+
+def video_activity_view():
+    """The video lesson's view: the activity alone; the player view is the level screen's."""
+    write_in(VIDEO, VIDEO_FOLDER + "ClassroomActivityVideoView.prefab",
+             node("ClassroomActivityVideoView", (0, 0, 0),
+                  [comp(NS + "ClassroomActivityVideoView")]))
 
 
 # ---- the descriptor -----------------------------------------------------------------------------
@@ -304,10 +394,7 @@ def main_config():
             "_listViewPrefab": main_asset("Views/ClassroomSectionsListView.prefab"),
             "_mapViewPrefab": main_asset("Views/ClassroomSectionMapView.prefab"),
             "_sectionsCollector": section_asset("SectionsCollector.asset"),
-            # No lesson videos in this curriculum.
-            "VideoServerUrl": "",
-            "VideoTutorialServerUrl": "",
-            "VideoView": None,
+            **video_config_fields(),
             "_commonActivitiesBundles": [],
             "DisableNotifications": False,
             "Pushs": [{"Days": 1, "TitleTid": "Classroom_Push_Title",
@@ -363,7 +450,7 @@ def block_data(block_index, block, levels):
                  "Scale": v3(1, 1, 1), "Rotate": v3()},
                 {"Id": "Bush", "Order": 2, "Position": v3(round(x + 6.2, 3), -2.8),
                  "Scale": v3(1, 1, 1), "Rotate": v3()}],
-            "Levels": map_levels(block_index, levels)}
+            "Levels": map_levels(block_index, levels) + video_map_levels(block)}
 
 
 def section_config():
@@ -464,7 +551,8 @@ def activity_config():
               for name, seconds, frequency, glide in COMMON_SOUNDS]
     write_in(MAIN_FV, FV_FOLDER + "Activities/ActivitiesCollector.asset", {
         "type": NS + "ClassroomActivitiesFolderCollector",
-        "fields": {"_assets": [fv_asset("Activities/%s.asset" % BANANAS_ACTIVITY)]}})
+        "fields": {"_assets": [fv_asset("Activities/%s.asset" % BANANAS_ACTIVITY),
+                               video_descriptor()]}})
     write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % BANANAS_ACTIVITY, {
         "type": NS + "ClassroomActivityDescriptor",
         "fields": {
@@ -1309,11 +1397,12 @@ MARKER_STYLES = [("Task", "Task", "Task", False, True), ("Preassesment", "Preass
                  ("ComingSoon", "Disabled", "Soon", True, False),
                  ("Downloading", "Task", "Download", True, True),
                  ("Exam_Disabled", "Disabled", "Lock", True, True),
-                 ("Exam_CommingSoon", "Disabled", "Soon", True, False)]
+                 ("Exam_CommingSoon", "Disabled", "Soon", True, False),
+                 ("Video", "Video", "Play", True, False)]
 MARKER_BACKS = {"Task": "#F2994A", "Preassesment": "#9B51E0", "Exam": "#EB5757",
-                "Disabled": "#9E9E9E"}
+                "Disabled": "#9E9E9E", "Video": "#27AE60"}
 MARKER_ICONS = {"Task": "#FFFFFF", "Test": "#F2C94C", "Exam": "#F2C94C", "Lock": "#5D4037",
-                "Soon": "#E0E0E0", "Download": "#2F80ED"}
+                "Soon": "#E0E0E0", "Download": "#2F80ED", "Play": "#FFFFFF"}
 MARKER_ORDER = 200
 
 
@@ -1431,7 +1520,42 @@ def map_config():
 
 def mossel_view():
     """The map's mascot: its model comes from the daily quests' bundle when it loads."""
-    return node("Mossel", (0, -2.2, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
+    # Below the markers' titles, at the middle of the camera's view, which carries it.
+    return node("Mossel", (0, -3.8, 9.5), [comp(NS + "ClassroomMapMosselView", WalkDistance=5.0)])
+
+
+def map_hand():
+    """The map's tutorial hand: it taps in place while shown, pops in on "Show" and shrinks away
+    on "Hide"; its collider takes taps for the level it points at and hands drags to the map."""
+    hand = world_hand("TutorHand", (0, 0, -3))
+    hand["components"] = [
+        comp("Platform.Animator", controller=main_asset("Views/Map/Hand.controller")),
+        comp(NS + "ClassroomSectionMapTutorialHandHierarchy",
+             Animator=ref("TutorHand", "Platform.Animator")),
+        comp("Platform.CircleCollider2D", radius=0.7)]
+
+    def scale(keys):
+        return [curve("", "Transform", "m_LocalScale." + axis, keys) for axis in "xy"]
+    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
+        "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
+                                       {"name": "Hide", "type": "Trigger"}],
+        "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",
+                                              [(0, -0.3), (0.5, -0.1), (1.0, -0.3)])] +
+                           scale([(0, 1), (1.0, 1)]), wrap="Loop"),
+                  clip_doc("Show", 0.25, scale([(0, 0.2), (0.18, 1.15), (0.25, 1)])),
+                  clip_doc("Hidden", 0.2, scale([(0, 1), (0.2, 0)]))],
+        "layers": [{"name": "Base Layer", "defaultState": "Tap",
+                    "states": [trigger_state("Tap", "Tap"),
+                               dict(trigger_state("Show", "Show"), transitions=[
+                                   {"to": "Tap", "hasExitTime": True, "exitTime": 1.0,
+                                    "duration": 0}]),
+                               trigger_state("Hidden", "Hidden")],
+                    "anyStateTransitions": [
+                        {"to": "Show", "duration": 0,
+                         "conditions": [{"mode": "If", "parameter": "Show"}]},
+                        {"to": "Hidden", "duration": 0,
+                         "conditions": [{"mode": "If", "parameter": "Hide"}]}]}]})
+    return hand
 
 
 def map_view():
@@ -1442,17 +1566,7 @@ def map_view():
     camera["children"] = [mossel_view(),
                           node("LeftCameraPoint", (-8.9, 0, 10)),
                           node("RightCameraPoint", (8.9, 0, 10))]
-    hand = world_hand("TutorHand", (0, 0, -3))
-    hand["components"] = [comp("Platform.Animator",
-                               controller=main_asset("Views/Map/Hand.controller"))]
-    write_document_in(MAIN, MAIN_FOLDER + "Views/Map/Hand.controller", {
-        "name": "Hand", "parameters": [{"name": "Show", "type": "Trigger"},
-                                       {"name": "Hide", "type": "Trigger"}],
-        "clips": [clip_doc("Tap", 1.0, [curve("Palm", "Transform", "m_LocalPosition.y",
-                                              [(0, -0.3), (0.5, -0.1), (1.0, -0.3)])],
-                           wrap="Loop")],
-        "layers": [{"name": "Base Layer", "defaultState": "Tap",
-                    "states": [trigger_state("Tap", "Tap")]}]})
+    hand = map_hand()
     write_in(MAIN, MAIN_FOLDER + "Views/ClassroomSectionMapView.prefab",
              node("ClassroomSectionMapView", (0, 0, 0), [
                  comp(view, MapCamera=ref("MapCamera", "Platform.Camera"),
@@ -1487,6 +1601,7 @@ def bundles():
     write("Bundles/%s/.bundle.json" % COMMON, {})
     # The lesson's view uses the mascot, its sounds and the outline of the common bundle.
     write("Bundles/%s/.bundle.json" % BANANAS, {"dependencies": [COMMON]})
+    write("Bundles/%s/.bundle.json" % VIDEO, {})
 
 
 def main():
@@ -1510,6 +1625,8 @@ def main():
     result_view()
     continue_view()
     preassesment_result_view()
+    video_activity_view()
+    video_view()
 
 
 if __name__ == "__main__":

@@ -4,8 +4,8 @@ quests' settings "Configs/DailyQuestsConfig" with its dress-up items in unlock o
 asset each, named after the mascot's animator parameter and value that show it, with a small
 picture), the dress-up bundle "dailyquestscustomization-content" (the window, the mascot's
 animator and the short voices, one per voice key and language, and the dressed mascot the
-classroom's map shows, "CustomizedMossel.prefab", with its run and jump animator) and the lecture
-list
+classroom's map shows, "CustomizedMossel.prefab", wearing the chosen items, with its walk, run
+and jump animator) and the lecture list
 "Configs/nq-lectures" (two lectures). Run from the repository root; the output is committed, so
 a build needs no Python. The voices are Ogg Vorbis written through libsndfile, which the app
 links already."""
@@ -268,56 +268,112 @@ def dress_up_window():
         "children": [ui("Background", stretch(), [image(color(0, 0, 0, 0.6))]), window]})
 
 
-def customized_mossel():
-    """The dressed mascot the classroom's map clones at a fifth of its size: a body of shapes and
-    an animator whose "Jump" state reports its middle ("HalfOfJump") and its landing
-    ("JumpCompleted") to the map."""
-    reactor = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
-    flags = ["Idle", "Run", "Walk", "Jump"]
-    write(FOLDER + "CustomizedMossel.controller", {
-        "parameters": [{"name": f, "type": "Bool"} for f in flags],
-        "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"},
-                  {"name": "Run", "length": 0.4, "wrapMode": "Loop", "curves": [
-                      {"path": "Body", "type": "Transform", "property": "m_LocalPosition.y",
-                       "keys": [[0, 0], [0.2, 0.6], [0.4, 0]]}]},
-                  {"name": "Jump", "length": 0.8, "curves": [
-                      {"path": "Body", "type": "Transform", "property": "m_LocalPosition.y",
-                       "keys": [[0, 0], [0.4, 4], [0.8, 0]]}]}],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-            {"name": "Idle", "motion": "Idle"},
-            {"name": "Run", "motion": "Run"},
-            {"name": "Jump", "motion": "Jump",
-             "behaviours": [comp(reactor, normalizedTime=0.5, _tag="HalfOfJump"),
-                            comp(reactor, normalizedTime=0.95, _tag="JumpCompleted")]}],
-            # The map sets a flag and never clears it: a state is left only for another one.
-            "anyStateTransitions": [
-                {"to": "Jump", "duration": 0, "canTransitionToSelf": False,
-                 "conditions": [{"mode": "If", "parameter": "Jump"}]},
-                {"to": "Run", "duration": 0, "canTransitionToSelf": False,
-                 "conditions": [{"mode": "If", "parameter": "Run"},
-                                {"mode": "IfNot", "parameter": "Jump"}]},
-                {"to": "Run", "duration": 0, "canTransitionToSelf": False,
-                 "conditions": [{"mode": "If", "parameter": "Walk"},
-                                {"mode": "IfNot", "parameter": "Jump"}]}]
-        }]})
+# The dressed mascot's items: (item, animator parameter, value, size, position, shape), drawn over
+# its body; colours as in STUFF.
+MOSSEL_ITEMS = [
+    ("RedHat", "Hat", 1, (5.0, 2.2), (0, 8.9), "Panel"),
+    ("RoundGlasses", "Glasses", 1, (4.6, 1.6), (0.1, 6), "Panel"),
+    ("StripedShirt", "Tshirt", 1, (7.2, 3.2), (0, 2.4), "Panel"),
+    ("StarShirt", "Tshirt", 2, (7.2, 3.2), (0, 2.4), "Panel"),
+    ("BlueShorts", "Short", 1, (6.4, 1.6), (0, 0.6), "Panel"),
+    ("Sneakers", "Shoes", 1, (7.4, 0.9), (0, -0.3), "Circle"),
+]
 
-    def shape(name, size, colour, x, y, order, kind="Circle"):
-        return {"name": name, "transform": {"position": {"x": x, "y": y, "z": 0}},
+
+def customized_mossel():
+    """The dressed mascot the classroom's map clones at a fifth of its size: a body of shapes, the
+    items it can wear (CustomizationManager sets the items' parameters, one layer per parameter
+    shows them) and its moves. The map sets a move's flag and never clears it, so each state
+    clears its own flag when it is entered; "Jump" reports its middle ("HalfOfJump") and its
+    landing ("JumpCompleted") to the map and goes back to "Idle" at its end."""
+    reactor = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
+    clear = "Velmoor.Lib.Animation.AnimatorStateSetBoolBehaviour"
+    flags = ["Idle", "Run", "Walk", "Jump"]
+
+    def body_curve(keys, prop="m_LocalPosition.y"):
+        return {"path": "Body", "type": "Transform", "property": prop, "keys": keys}
+
+    def move(name, behaviours=(), transitions=()):
+        state = {"name": name, "motion": name,
+                 "behaviours": [comp(clear, NormalizedTime=0.0, _parameterName=name,
+                                     _value=False)] + list(behaviours)}
+        if transitions:
+            state["transitions"] = list(transitions)
+        return state
+
+    def item_layer(parameter):
+        items = [i for i in MOSSEL_ITEMS if i[1] == parameter]
+        values = [0] + [i[2] for i in items]
+
+        def clip_name(value):
+            return "%s_%d" % (parameter, value)
+        clips = [{"name": clip_name(v), "length": 1, "wrapMode": "Loop", "curves": [
+            {"path": "Body/" + i[0], "type": "GameObject", "property": "m_IsActive",
+             "keys": [[0, 1 if i[2] == v else 0]]} for i in items]} for v in values]
+        layer = {"name": parameter, "defaultWeight": 1, "defaultState": clip_name(0),
+                 "states": [{"name": clip_name(v), "motion": clip_name(v)} for v in values],
+                 "anyStateTransitions": [
+                     {"to": clip_name(v), "duration": 0, "canTransitionToSelf": False,
+                      "conditions": [{"mode": "Equals", "parameter": parameter, "threshold": v}]}
+                     for v in values]}
+        return clips, layer
+
+    item_clips, item_layers = [], []
+    for parameter in MASCOT_PARAMETERS:
+        clips, layer = item_layer(parameter)
+        item_clips += clips
+        item_layers.append(layer)
+
+    write(FOLDER + "CustomizedMossel.controller", {
+        "parameters": [{"name": f, "type": "Bool"} for f in flags] +
+                      [{"name": p, "type": "Int"} for p in MASCOT_PARAMETERS] +
+                      [{"name": "UpdateCloth", "type": "Trigger"}],
+        "clips": [{"name": "Idle", "length": 1.6, "wrapMode": "Loop", "curves": [
+                      body_curve([[0, 0], [0.8, 0.15], [1.6, 0]])]},
+                  {"name": "Walk", "length": 0.6, "wrapMode": "Loop", "curves": [
+                      body_curve([[0, 0], [0.15, 0.35], [0.3, 0], [0.45, 0.35], [0.6, 0]]),
+                      body_curve([[0, -3], [0.3, 3], [0.6, -3]], "localEulerAnglesRaw.z")]},
+                  {"name": "Run", "length": 0.36, "wrapMode": "Loop", "curves": [
+                      body_curve([[0, 0], [0.18, 0.9], [0.36, 0]]),
+                      body_curve([[0, -10], [0.36, -10]], "localEulerAnglesRaw.z")]},
+                  {"name": "Jump", "length": 0.8, "curves": [
+                      body_curve([[0, 0], [0.4, 4], [0.8, 0]])]}] + item_clips,
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            move("Idle"), move("Walk"), move("Run"),
+            move("Jump", [comp(reactor, normalizedTime=0.5, _tag="HalfOfJump"),
+                          comp(reactor, normalizedTime=0.95, _tag="JumpCompleted")],
+                 [{"to": "Idle", "hasExitTime": True, "exitTime": 1.0, "duration": 0}])],
+            # A flag set again in its own state restarts it (a second jump jumps again).
+            "anyStateTransitions": [
+                {"to": f, "duration": 0, "canTransitionToSelf": True,
+                 "conditions": [{"mode": "If", "parameter": f}]}
+                for f in ["Jump", "Run", "Walk", "Idle"]]}] + item_layers})
+
+    colours = {name: "#%02X%02X%02X" % rgb for name, _, _, _, _, rgb in STUFF}
+
+    def shape(name, size, colour, x, y, order, kind="Circle", active=True):
+        return {"name": name, "active": active,
+                "transform": {"position": {"x": x, "y": y, "z": 0}},
                 "components": [comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/" + kind},
                                     drawMode="Sliced", size={"x": size[0], "y": size[1]},
                                     color=colour, sortingOrder=order)]}
+    # Drawn over the map's level markers (sorting orders 200 to 207), the items over the body.
+    items = [shape(name, size, colours[name], x, y, 213, kind, active=False)
+             for name, _, _, size, (x, y), kind in MOSSEL_ITEMS]
     write(FOLDER + "CustomizedMossel.prefab.json", {
         "name": "CustomizedMossel",
         "components": [comp("Platform.Animator",
-                            controller=bundle_asset("CustomizedMossel.controller"))],
+                            controller=bundle_asset("CustomizedMossel.controller")),
+                       comp("Velmoor.App.DailyQuests.CustomizationManager",
+                            _animator=ref("", "Platform.Animator"))],
         "children": [{"name": "Body", "transform": {"position": {"x": 0, "y": 0, "z": 0}},
                       "components": [], "children": [
-            shape("Torso", (7, 8), "#78BE5A", 0, 4, 150),
-            shape("EyeLeft", (1.6, 1.8), "#FFFFFF", -1.3, 6, 151),
-            shape("EyeRight", (1.6, 1.8), "#FFFFFF", 1.3, 6, 151),
-            shape("PupilLeft", (0.7, 0.8), "#1B1B2F", -1.1, 6, 152),
-            shape("PupilRight", (0.7, 0.8), "#1B1B2F", 1.5, 6, 152),
-            shape("Mouth", (2.4, 0.7), "#C0392B", 0, 3.6, 151)]}]})
+            shape("Torso", (7, 8), "#78BE5A", 0, 4, 210),
+            shape("EyeLeft", (1.6, 1.8), "#FFFFFF", -1.3, 6, 211),
+            shape("EyeRight", (1.6, 1.8), "#FFFFFF", 1.3, 6, 211),
+            shape("PupilLeft", (0.7, 0.8), "#1B1B2F", -1.1, 6, 212),
+            shape("PupilRight", (0.7, 0.8), "#1B1B2F", 1.5, 6, 212),
+            shape("Mouth", (2.4, 0.7), "#C0392B", 0, 3.6, 211)] + items}]})
 
 
 def dress_up_bundle():

@@ -128,6 +128,8 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   ClassroomActivityResult& Result() noexcept { return _result; }
   const ClassroomActivityResult& Result() const noexcept { return _result; }
   const ClassroomActivityData& Data() const noexcept { return _data; }
+  // For the few callers that add a parameter of their own (the tutorial video's title).
+  ClassroomActivityData& Data() noexcept { return _data; }
   const Platform::Ref<ClassroomActivityDescriptor>& Config() const noexcept { return _config; }
   const std::shared_ptr<ClassroomLevelViewController>& ViewController() const noexcept {
     return _viewController;

@@ -186,6 +186,8 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
     for (const auto& level : block.Levels) {
       EXPECT_EQ(level.BlockId, block.Id) << level.Id;
       EXPECT_FALSE(level.Activities.empty()) << level.Id;
+      // A video level stands apart; every other lesson is the bananas one.
+      if (level.Icon == ClassroomLevelIcon::Video) continue;
       for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
     }
   EXPECT_TRUE(config->_listViewPrefab);
@@ -217,15 +219,24 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
     EXPECT_TRUE(block->ExamAnalyzer);
     EXPECT_TRUE(block->ListItem);
     ASSERT_EQ(block->Data.Levels.size(), blocks[b].Levels.size());
+    // The block's road runs through its lessons to the exam; a video level is a road of its own.
+    std::string previous;
+    Type last = Type::Required;
     for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l) {
       const auto& level = block->Data.Levels[l];
       EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
-      EXPECT_EQ(level->PreviousLevelId, l == 0 ? level->Id : blocks[b].Levels[l - 1].Id);
+      if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video) {
+        EXPECT_EQ(level->PreviousLevelId, level->Id);
+        continue;
+      }
+      EXPECT_EQ(level->PreviousLevelId, previous.empty() ? level->Id : previous);
+      previous = level->Id;
+      last = level->Type;
       if (const auto found = types.find(level->Id); found != types.end()) {
         EXPECT_EQ(level->Type, found->second) << level->Id;
       }
     }
-    EXPECT_EQ(block->Data.Levels.back()->Type, Type::Exam);
+    EXPECT_EQ(last, Type::Exam);
   }
   const auto map = Load(kSection);
   ASSERT_TRUE(map);

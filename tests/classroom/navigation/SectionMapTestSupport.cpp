@@ -5,6 +5,7 @@
 #include "classroom/navigation/ClassroomMapMosselView.h"
 #include "classroom/navigation/ClassroomSectionMapItemView.h"
 #include "classroom/navigation/ClassroomSectionMapSubState.h"
+#include "classroom/navigation/ClassroomSectionMapTutorialHandHierarchy.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/core/services/ServiceContainerLayer.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
@@ -169,6 +170,7 @@ Ref<ClassroomSectionMapView> SectionMapTest::MakeMapViewTemplate() {
   view->MapCamera = camera;
   view->Mossel = CreateWith<ClassroomMapMosselView>("Mossel", camera->Transform());
   view->TutorHandHierarchy = CreateObject("Hand", root);
+  view->TutorHandHierarchy->AddComponent<ClassroomSectionMapTutorialHandHierarchy>();
   view->BlocksParent = CreateObject("Blocks", root)->Transform();
   view->LeftCameraPoint = CreateObject("Left", camera->Transform())->Transform();
   view->RighCameratPoint = CreateObject("Right", camera->Transform())->Transform();

@@ -1,9 +1,9 @@
 #pragma once
 // The section map's fixture: the headless engine, a recording fake of the map's neighbours in
 // the Permanent service layer, and a map built in code: a map view template (camera with drag and
-// bounds, the mascot under the camera, the hand, the blocks' parent), a block template with a
-// plain or a totem marker template, tiles, and a section of blocks "MathBlock1", "MathBlock2"
-// whose layout and runtime records are linked as the progress store links them.
+// bounds, the mascot under the camera, the hand with its hierarchy, the blocks' parent), a block
+// template with a plain or a totem marker template, tiles, and a section of blocks "MathBlock1",
+// "MathBlock2" whose layout and runtime records are linked as the progress store links them.
 
 #include <map>
 #include <memory>

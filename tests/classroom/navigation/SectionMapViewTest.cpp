@@ -149,7 +149,7 @@ TEST_F(SectionMapViewTest, TheMascotWalksToNearLevelsAndRunsToFarOnes) {
   mossel->MoveTo({x - 5.0f, 0.0f, 0.0f});
   EXPECT_EQ(mossel->CurrentAnimation(), Animation::Run);
   EXPECT_FLOAT_EQ(mossel->Transform()->LocalScale().x, -1.0f);
-  // Without a model the jump lands at once, every completion registered so far with it.
+  // Without a model the jump lands at once.
   int landed = 0;
   mossel->Jump([&landed] { ++landed; });
   EXPECT_EQ(landed, 1);

@@ -1,7 +1,9 @@
 // funvale_test_episodes <folder>: writes the development backend's test episodes into the folder
 // (content/Server/Videos/): each episode in every quality as an MP4 file (H.264 numbered frames,
-// an AAC tone) and the SubRip file of episode 1. The output is the same byte for byte on every
-// run: bit-exact flags, one encoder thread, no dates or version strings in the files.
+// an AAC tone) and the SubRip file of episode 1; and the classroom's lesson clip under
+// "Classroom/" at the addresses its video level names (360, 540 and 720 lines, English
+// subtitles). The output is the same byte for byte on every run: bit-exact flags, one encoder
+// thread, no dates or version strings in the files.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -200,6 +202,30 @@ class EpisodeWriter {
   std::unique_ptr<SwsContext, FreeScaler> scaler_;
 };
 
+// The classroom's video lesson: a short clip of its own colour and tone.
+constexpr Episode kClassroomLesson{5, 4, 587.33, 39, 150, 110};
+constexpr const char* kClassroomClip = "Classroom/Math/Block1/Classroom_Math1_intro";
+
+struct ClassroomQuality {
+  Quality quality;
+  const char* suffix;
+};
+
+void WriteClassroomClips(const std::filesystem::path& folder) {
+  static const ClassroomQuality qualities[] = {{{"360p", 640, 360, 26}, "_360p.mp4"},
+                                               {{"540p", 960, 540, 26}, "_540p.mp4"},
+                                               {{"720p", 1280, 720, 26}, "_720p.mp4"}};
+  const std::filesystem::path clip = folder / kClassroomClip;
+  std::filesystem::create_directories(clip.parent_path());
+  for (const ClassroomQuality& q : qualities)
+    EpisodeWriter(clip.string() + q.suffix, kClassroomLesson, q.quality).Write();
+  const std::string subtitlesFile = clip.string() + "_English.srt";
+  std::ofstream subtitles(subtitlesFile, std::ios::binary | std::ios::trunc);
+  subtitles << "1\r\n00:00:00,300 --> 00:00:01,800\r\nOne banana more!\r\n\r\n"
+               "2\r\n00:00:02,000 --> 00:00:03,700\r\nOne banana less!\r\n";
+  if (!subtitles.flush()) throw std::runtime_error("cannot write " + subtitlesFile);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,6 +243,7 @@ int main(int argc, char** argv) {
     std::ofstream subtitles(folder / "episode1.srt", std::ios::binary | std::ios::trunc);
     subtitles << EpisodeOneSubtitles();
     if (!subtitles.flush()) throw std::runtime_error("cannot write episode1.srt");
+    WriteClassroomClips(folder);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "funvale_test_episodes: %s\n", error.what());
     return 1;
