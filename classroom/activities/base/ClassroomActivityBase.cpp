@@ -244,6 +244,16 @@ std::string ClassroomActivityBase::GetProperty(const std::string& name,
   return value != nullptr ? *value : defaultValue;
 }
 
+bool ClassroomActivityBase::TryGetProperty(const std::string& name, std::string& value) const {
+  const std::string* found = FindActivityProperty(_data.Properties, name);
+  if (found == nullptr) {
+    value.clear();
+    return false;
+  }
+  value = *found;
+  return true;
+}
+
 std::int32_t ClassroomActivityBase::GetPropertyInt(const std::string& name,
                                                    std::int32_t defaultValue) const {
   return GetPropertyIntNullable(name).value_or(defaultValue);

@@ -151,6 +151,9 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
 
   // ---- parameters (Data().Properties) ------------------------------------------------------
   std::string GetProperty(const std::string& name, const std::string& defaultValue) const;
+  // True and the text when the parameter is present (the level descriptors tell an absent
+  // parameter from an empty one).
+  bool TryGetProperty(const std::string& name, std::string& value) const;
   std::int32_t GetPropertyInt(const std::string& name, std::int32_t defaultValue) const;
   std::optional<std::int32_t> GetPropertyIntNullable(const std::string& name) const;
   // Invariant number format whatever the device's culture ("0.5").

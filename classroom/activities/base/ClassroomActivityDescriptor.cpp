@@ -2,8 +2,6 @@
 
 namespace Velmoor::App::Classroom {
 
-void LevelDescriptorEvent::Invoke(ClassroomActivityBase& /*activity*/) {}
-
 void ClassroomActivityDescriptor::FillProperties(ClassroomActivityProperties& props,
                                                  std::int32_t i) const {
   if (_debugLevels.empty()) return;

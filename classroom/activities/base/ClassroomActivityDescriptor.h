@@ -12,6 +12,7 @@
 
 #include "base/reflection/Attribute.h"
 #include "classroom/activities/base/ClassroomActivityData.h"
+#include "classroom/activities/base/LevelDescriptorEvent.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/assets/ChildAssetProperty.h"
 #include "framework/engine/assets/ParentAsset.h"
@@ -24,16 +25,6 @@ class GameObject;
 }
 
 namespace Velmoor::App::Classroom {
-
-class ClassroomActivityBase;
-
-// A phrase or parameter rule of an activity descriptor, run against the activity by
-// ApplyDescriptors. The rules themselves come later; this one does nothing.
-class LevelDescriptorEvent : public Platform::ScriptableObject {
- public:
-  LevelDescriptorEvent() = default;
-  virtual void Invoke(ClassroomActivityBase& activity);
-};
 
 // A marker for the authors' localisation tooling: the field's texts are no localisation keys.
 class OmitLocalizationNameCollectionAttribute final : public Base::Reflection::Attribute {};

@@ -1,6 +1,7 @@
 // The activity framework's types: the activity records and results as "classroom.json" and the
-// result reports hold them, the descriptors, the configuration, the sound sets and the activity
-// base's serialized fields.
+// result reports hold them, the descriptors with their level-descriptor events, kinds and
+// conditions, the configuration, the sound sets, the activity base's serialized fields and the
+// bubble's dot patterns.
 //
 // Result details hold bool, whole-number or text values; they are written as those JSON values
 // and read back as bool, int (int64 beyond its range), double or text.
@@ -16,10 +17,15 @@
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/reflection/Builder.h"
+#include "classroom/activities/base/BubbleTextUtil.h"
 #include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/base/ClassroomActivityData.h"
 #include "classroom/activities/base/ClassroomActivityDescriptor.h"
+#include "classroom/activities/base/LevelDescriptorConditions.h"
+#include "classroom/activities/base/LevelDescriptorEvent.h"
+#include "classroom/activities/base/LevelDescriptors.h"
+#include "classroom/activities/base/NumbersPattern.h"
 #include "classroom/detail/ClassroomTypeParts.h"
 #include "framework/engine/CreateAssetMenuAttribute.h"
 #include "framework/engine/assets/AssetRegistration.h"
@@ -86,13 +92,142 @@ void RegisterActivityFrameworkRecords(Base::Reflection::ModuleBuilder& m) {
       .Field("AdditionalData", &ResultData::AdditionalData);
 }
 
+void RegisterLevelDescriptorKinds(Base::Reflection::ModuleBuilder& m) {
+  m.Class<LevelDescriptor>("Velmoor.App.Classroom.LevelDescriptor")
+      .Base<Platform::ScriptableObject>()
+      .Abstract();
+  using StartingPhrase = StartingPhraseLevelDescriptor;
+  m.Class<StartingPhrase>("Velmoor.App.Classroom.StartingPhraseLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_welcomingPhrase", &StartingPhrase::_welcomingPhrase)
+      .Field("_taskExplanationPhrase", &StartingPhrase::_taskExplanationPhrase);
+  using StartingParameter = StartingPhraseInsertParameterLevelDescriptor;
+  m.Class<StartingParameter>("Velmoor.App.Classroom.StartingPhraseInsertParameterLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_parameterName", &StartingParameter::_parameterName)
+      .Field("_welcomingPhrase", &StartingParameter::_welcomingPhrase)
+      .Field("_taskExplanationPhrase", &StartingParameter::_taskExplanationPhrase);
+  using StartingRandom = StartingPhraseRandomLevelDescriptor;
+  m.Class<StartingRandom>("Velmoor.App.Classroom.StartingPhraseRandomLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_welcomingPhrases", &StartingRandom::_welcomingPhrases)
+      .Field("_taskExplanationPhrases", &StartingRandom::_taskExplanationPhrases);
+  using EndingPhrase = EndingPhraseLevelDescriptor;
+  m.Class<EndingPhrase>("Velmoor.App.Classroom.EndingPhraseLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_completedPhrase", &EndingPhrase::_completedPhrase)
+      .Field("_completedPhraseDelay", &EndingPhrase::_completedPhraseDelay)
+      .Field("_completedGoodbyePhraseDelay", &EndingPhrase::_completedGoodbyePhraseDelay);
+  using EndingParameter = EndingPhraseInsertParameterLevelDescriptor;
+  m.Class<EndingParameter>("Velmoor.App.Classroom.EndingPhraseInsertParameterLevelDescriptor")
+      .Base<EndingPhrase>()
+      .DefaultConstructor()
+      .Field("_parameterName", &EndingParameter::_parameterName);
+  m.Class<EndingPhraseInsertResultLevelDescriptor>(
+       "Velmoor.App.Classroom.EndingPhraseInsertResultLevelDescriptor")
+      .Base<EndingPhrase>()
+      .DefaultConstructor();
+  using GoodbyeFail = GoodbyeFailPhraseOverrideLevelDescriptor;
+  m.Class<GoodbyeFail>("Velmoor.App.Classroom.GoodbyeFailPhraseOverrideLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_completedPhrase", &GoodbyeFail::_completedPhrase);
+  using Goodbye = GoodbyePhraseOverrideLevelDescriptor;
+  m.Class<Goodbye>("Velmoor.App.Classroom.GoodbyePhraseOverrideLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_completedPhrase", &Goodbye::_completedPhrase);
+  using GoodbyeSuccess = GoodbyeSuccessPhraseOverrideLevelDescriptor;
+  m.Class<GoodbyeSuccess>("Velmoor.App.Classroom.GoodbyeSuccessPhraseOverrideLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_completedPhrase", &GoodbyeSuccess::_completedPhrase);
+  m.Class<PlayPhraseLevelDescriptor>("Velmoor.App.Classroom.PlayPhraseLevelDescriptor")
+      .Base<LevelDescriptor>()
+      .DefaultConstructor()
+      .Field("_phrase", &PlayPhraseLevelDescriptor::_phrase);
+}
+
+void RegisterLevelDescriptorConditions(Base::Reflection::ModuleBuilder& m) {
+  using Condition = IClassroomLevelDescriptorCondition;
+  m.Interface<Condition>("Velmoor.App.Classroom.IClassroomLevelDescriptorCondition");
+  m.Enum<CompareFunction>("Velmoor.App.Classroom.CompareFunction")
+      .Value(CompareFunction::Disabled, "Disabled")
+      .Value(CompareFunction::Never, "Never")
+      .Value(CompareFunction::Less, "Less")
+      .Value(CompareFunction::Equal, "Equal")
+      .Value(CompareFunction::LessEqual, "LessEqual")
+      .Value(CompareFunction::Greater, "Greater")
+      .Value(CompareFunction::NotEqual, "NotEqual")
+      .Value(CompareFunction::GreaterEqual, "GreaterEqual")
+      .Value(CompareFunction::Always, "Always");
+  using IfResult = IfResultClassroomLevelDescriptorCondition;
+  m.Class<IfResult>("Velmoor.App.Classroom.IfResultClassroomLevelDescriptorCondition")
+      .Base<Platform::ScriptableObject>()
+      .Interface<Condition>()
+      .DefaultConstructor()
+      .Field("_resultType", &IfResult::_resultType);
+  using IfResultEqual = IfResultEqualClassroomLevelDescriptorCondition;
+  m.Class<IfResultEqual>("Velmoor.App.Classroom.IfResultEqualClassroomLevelDescriptorCondition")
+      .Base<Platform::ScriptableObject>()
+      .Interface<Condition>()
+      .DefaultConstructor()
+      .Field("_value", &IfResultEqual::_value);
+  using ParameterCompare = ParameterCompareClassroomLevelDescriptorCondition;
+  m.Class<ParameterCompare>(
+       "Velmoor.App.Classroom.ParameterCompareClassroomLevelDescriptorCondition")
+      .Base<Platform::ScriptableObject>()
+      .Interface<Condition>()
+      .DefaultConstructor()
+      .Field("_parameter1Name", &ParameterCompare::_parameter1Name)
+      .Field("_parameter2Name", &ParameterCompare::_parameter2Name)
+      .Field("_compareFunction", &ParameterCompare::_compareFunction);
+  using TaskProperty = TaskPropertyClassroomLevelDescriptorCondition;
+  m.Class<TaskProperty>("Velmoor.App.Classroom.TaskPropertyClassroomLevelDescriptorCondition")
+      .Base<Platform::ScriptableObject>()
+      .Interface<Condition>()
+      .DefaultConstructor()
+      .Field("_parameterName", &TaskProperty::_parameterName)
+      .Field("_parameterValue", &TaskProperty::_parameterValue);
+}
+
+void RegisterLevelDescriptors(Base::Reflection::ModuleBuilder& m) {
+  RegisterLevelDescriptorKinds(m);
+  RegisterLevelDescriptorConditions(m);
+  m.Interface<IHaveIntResultClassroomActivity>(
+      "Velmoor.App.Classroom.IHaveIntResultClassroomActivity");
+  Quarn::Engine::RegisterChildAssetProperty<IClassroomLevelDescriptorCondition>(m);
+  Quarn::Engine::RegisterChildAssetProperty<LevelDescriptor>(m);
+  m.Class<LevelDescriptorEvent>("Velmoor.App.Classroom.LevelDescriptorEvent")
+      .Base<Platform::ScriptableObject>()
+      .DefaultConstructor()
+      .Field("_conditions", &LevelDescriptorEvent::_conditions)
+      .Field("_descriptors", &LevelDescriptorEvent::_descriptors);
+}
+
+void RegisterBubblePatterns(Base::Reflection::ModuleBuilder& m) {
+  m.StaticClass<BubbleTextUtil>("Velmoor.App.Classroom.BubbleTextUtil");
+  m.Class<BubbleTextUtil::NumbersPattern>("Velmoor.App.Classroom.BubbleTextUtil.NumbersPattern")
+      .NestedIn<BubbleTextUtil>()
+      .DefaultConstructor()
+      .Field("_pattern", &BubbleTextUtil::NumbersPattern::_pattern);
+  m.Class<NumbersPattern>("Velmoor.App.Classroom.NumbersPattern")
+      .Base<Platform::ScriptableObject>()
+      .Attr<Quarn::Engine::CreateAssetMenuAttribute>(std::string(NumbersPattern::FileName),
+                                                     std::string(NumbersPattern::MenuName))
+      .DefaultConstructor()
+      .Field("pattern", &NumbersPattern::pattern);
+}
+
 void RegisterActivityFrameworkDescriptors(Base::Reflection::ModuleBuilder& m) {
   m.AttributeClass<OmitLocalizationNameCollectionAttribute>(
       "Velmoor.App.Classroom.OmitLocalizationNameCollectionAttribute");
 
-  m.Class<LevelDescriptorEvent>("Velmoor.App.Classroom.LevelDescriptorEvent")
-      .Base<Platform::ScriptableObject>()
-      .DefaultConstructor();
+  RegisterLevelDescriptors(m);
   Quarn::Engine::RegisterChildAssetProperty<LevelDescriptorEvent>(m);
 
   m.Class<IntProperty>("Velmoor.App.Classroom.IntProperty")
@@ -201,6 +336,7 @@ void RegisterClassroomActivityTypes(Base::Reflection::ModuleBuilder& module) {
   RegisterActivityFrameworkDescriptors(module);
   RegisterActivityFrameworkConfiguration(module);
   RegisterActivityFrameworkBase(module);
+  RegisterBubblePatterns(module);
 }
 
 }  // namespace Velmoor::App::Classroom::detail
