@@ -321,11 +321,7 @@ def video_descriptor():
             "_previewIconName": "Video",
             "_faqTextTid": "",
             "_localizationFiles": [],
-            "_debugOrder": 2,
-            "_debugBlockIndex": 1,
-            "_debugLevels": [{"_debugStringProperties": [
-                {"_name": name, "_value": value}
-                for name, value in video_lesson("MathBlock1")[1]]}],
+            **debug_fields(VIDEO_ACTIVITY),
         }})
     return fv_asset("Activities/%s.asset" % VIDEO_ACTIVITY)
 
@@ -532,6 +528,7 @@ def rewind_effect():
 # in the lists and its sample parameter sets, in order.
 ACTIVITY_DEBUG = {
     BANANAS_ACTIVITY: (0, 1, [{"number": "3"}, {"number": "2", "oneLess": "true"}]),
+    VIDEO_ACTIVITY: (0, 2, [dict(video_lesson("MathBlock1")[1])]),
 }
 
 
