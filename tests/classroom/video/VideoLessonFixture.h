@@ -19,6 +19,7 @@
 #include "classroom/core/ClassroomService.h"
 #include "classroom/level/ClassroomLevelViewController.h"
 #include "onboarding/video/VideoPlayerView.h"
+#include "platform/audio/AudioMixer.h"
 #include "shell/backend/account/AccountBase.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 #include "tests/shell/app/ShellAppTest.h"
