@@ -41,7 +41,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
                                    trigger_state, v3, wav_bytes, write_bytes)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
-from make_quests_content import write_ogg  # noqa: E402
+from make_quests_content import png, write_ogg  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 from make_colouring_content import box, ellipse, picture_png  # noqa: E402  (drawn by code)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
@@ -71,6 +71,9 @@ BANANAS_FOLDER = "Classroom/Activities/Bananas/"
 VIDEO = "classroom-activity-video"
 VIDEO_ACTIVITY = "Video"
 VIDEO_FOLDER = "Classroom/Activities/Video/"
+TRACING = "classroom-activity-tracing"
+TRACING_ACTIVITY = "MathDrawingNumber"
+TRACING_FOLDER = "Classroom/Activities/Tracing/"
 ORTHO = 5.0
 
 
@@ -192,9 +195,9 @@ BLOCKS = [
         # recommendation.
         ("MathBlock1Level2", PREASSESMENT, "Task", [
             (BANANAS_ACTIVITY, [("number", "4"), ("winGoals", "!|OneMore"),
-                                ("winLevel", "MathBlock1Level3"), ("failGoals", "?|OneMore"),
+                                ("winLevel", "MathBlock1Level4"), ("failGoals", "?|OneMore"),
                                 ("failLevel", "MathBlock1Level2")])]),
-        ("MathBlock1Level3", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
+        ("MathBlock1Level4", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
     ]),
     ("MathBlock2", [
         ("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)]),
@@ -224,7 +227,8 @@ def sections_data():
     return [{"Type": SECTION, "Blocks": [
         {"Id": block, "SectionId": SECTION, "CompleteLevelStarPercent": COMPLETE_LEVEL_STAR_PERCENT,
          "Levels": [level_descriptor(block, level, icon, activities)
-                    for level, _, icon, activities in levels + video_levels(block)]}
+                    for level, _, icon, activities in
+                    levels + video_levels(block) + tracing_levels(block)]}
         for block, levels in BLOCKS]}]
 
 
@@ -331,6 +335,366 @@ def video_activity_view():
     write_in(VIDEO, VIDEO_FOLDER + "ClassroomActivityVideoView.prefab",
              node("ClassroomActivityVideoView", (0, 0, 0),
                   [comp(NS + "ClassroomActivityVideoView")]))
+
+
+# ---- the bananas lesson's level events ----------------------------------------------------------
+
+# The lesson's opening phrases, and its closing line naming the bananas on the lower rope (the
+# parameter "number"), chosen by the descriptor's events as the lesson shows and at each accept.
+BANANAS_COMPLETED = "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Completed_"
+BANANAS_EVENT_PHRASES = {BANANAS_COMPLETED + str(n): "Great job! %d on the lower rope." % n
+                         for n in range(1, 11)}
+
+
+def bananas_level_events():
+    folder = FV_FOLDER + "LevelDescriptors/"
+
+    def write_asset(name, kind, fields):
+        write_in(MAIN_FV, folder + name + ".asset", {"type": NS + kind, "fields": fields})
+        return asset(MAIN_FV, folder + name + ".asset")
+    starting = write_asset("BananasStartingPhrase", "StartingPhraseLevelDescriptor", {
+        "_welcomingPhrase": BANANAS_PHRASE + "_Welcome",
+        "_taskExplanationPhrase": BANANAS_PHRASE + "_Explanation"})
+    ending = write_asset("BananasEndingPhrase", "EndingPhraseInsertParameterLevelDescriptor", {
+        "_parameterName": "number", "_completedPhrase": BANANAS_COMPLETED + "{0}",
+        "_completedPhraseDelay": 0.2, "_completedGoodbyePhraseDelay": 0.5})
+    return [write_asset("BananasPhrases", "LevelDescriptorEvent", {
+        "_conditions": {"_items": []}, "_descriptors": {"_items": [starting, ending]}})]
+
+
+# ---- the bubble's dot patterns ------------------------------------------------------------------
+
+# Counts 1 to 5: "$" a dot, "-" a gap, rows apart by line feeds; the 5 has three rows.
+NUMBERS_PATTERNS = ["$", "$-$", "$-$\n-$-", "$-$\n$-$", "$-$\n-$-\n$-$"]
+
+
+def numbers_pattern():
+    write("Resources/NumbersPattern.asset.json", {
+        "type": NS + "NumbersPattern",
+        "fields": {"pattern": [{"_pattern": p} for p in NUMBERS_PATTERNS]}})
+
+
+# ---- the digit-tracing lesson -------------------------------------------------------------------
+
+# The level that plays it, on a road of its own in the first block, and the number it writes: a
+# 7, whose two strokes are straight.
+TRACING_LEVELS = {"MathBlock1": "MathBlock1Level3"}
+TRACING_NUMBER = 7
+TRACING_LEVEL_POSITION = (12.5, 2.4)
+TRACING_PHRASE = "Classroom_Math_Block1_Drawing"
+TRACING_PHRASES = {
+    TRACING_PHRASE + "_Welcome": "Let's write a number!",
+    TRACING_PHRASE + "_Explanation": "Trace the number with your finger, from the dot.",
+    TRACING_PHRASE + "_Mis1": "Let's look together how to write it.",
+    TRACING_PHRASE + "_Mis2": "Let's look once more how to write it.",
+}
+# The number names the bubble shows, 0 to 99.
+ONES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+        "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen",
+        "nineteen"]
+TENS = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"]
+
+
+def number_name(n):
+    if n < 20:
+        return ONES[n]
+    return TENS[n // 10] + ("-" + ONES[n % 10] if n % 10 else "")
+
+
+def number_tid(n):
+    return "Classroom_Number_%d" % n
+
+
+TEXTS += [(number_tid(n), "%d, %s" % (n, number_name(n))) for n in range(100)]
+TEXTS += [("Classroom_Math_Block1_Drawing_Faq",
+           "Trace each stroke of the number from its dot, then press OK.")]
+
+# The digits' world: the lesson's camera as the bananas' (72 pixels a unit on 1280 x 720); a digit
+# is DIGIT_SIZE units (its strokes inside -1.5 … 1.5 by -2.8 … 2.8), drawn STROKE_WIDTH wide.
+DIGIT_SIZE = (3.6, 6.6)
+STROKE_WIDTH = 1.0
+FINGER_WIDTH = 1.2
+CONTOUR_LAYER = 8
+DIGIT_ORDER = 300
+APPLE_ROW = (0.0, -3.9)
+
+
+def arc(cx, cy, r, start, end, steps):
+    """Points of a circle's arc from angle `start` to `end` (degrees, counter-clockwise when end
+    is larger)."""
+    return [(round(cx + r * math.cos(math.radians(start + (end - start) * k / steps)), 3),
+             round(cy + r * math.sin(math.radians(start + (end - start) * k / steps)), 3))
+            for k in range(steps + 1)]
+
+
+def digit_strokes(d):
+    """The digit's strokes in writing order, each a polyline from its starting point."""
+    if d == 0:
+        return [[(round(1.5 * math.cos(math.radians(90 + 15 * k)), 3),
+                  round(2.8 * math.sin(math.radians(90 + 15 * k)), 3)) for k in range(25)]]
+    if d == 1:
+        return [[(-1.0, 1.6), (0.3, 2.8)], [(0.3, 2.8), (0.3, -2.8)]]
+    if d == 2:
+        return [arc(0, 1.4, 1.4, 160, -40, 10) + [(-1.5, -2.8), (1.5, -2.8)]]
+    if d == 3:
+        return [arc(0, 1.45, 1.35, 150, -90, 12) + arc(0, -1.35, 1.45, 90, -150, 12)[1:]]
+    if d == 4:
+        return [[(0.8, 2.8), (-1.5, -0.8), (1.5, -0.8)], [(0.8, 2.8), (0.8, -2.8)]]
+    if d == 5:
+        return [[(1.3, 2.8), (-1.2, 2.8)], [(-1.2, 2.8), (-1.3, 0.3)] + arc(0, -1.3, 1.5, 125, -145, 14)]
+    if d == 6:
+        return [[(1.0, 2.8), (-0.6, 1.8), (-1.4, -0.4)] + arc(0, -1.4, 1.4, 180, 540, 18)]
+    if d == 7:
+        return [[(-1.5, 2.8), (1.5, 2.8)], [(1.5, 2.8), (-0.4, -2.8)]]
+    if d == 8:
+        return [arc(0, 1.55, 1.25, 90, 450, 18), arc(0, -1.35, 1.45, 90, 450, 18)]
+    return [arc(0, 1.35, 1.4, 0, 360, 18) + [(1.4, -2.8)]]
+
+
+def segment_distance(u, v, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((u - a[0]) * dx + (v - a[1]) * dy) / length))
+    return math.hypot(u - a[0] - t * dx, v - a[1] - t * dy)
+
+
+def digit_png(d, rgba, width, dots=False):
+    """The digit's strokes `width` units wide on a picture of DIGIT_SIZE, 20 pixels a unit; with
+    `dots`, each stroke's start as a darker dot."""
+    w, h = int(DIGIT_SIZE[0] * 20), int(DIGIT_SIZE[1] * 20)
+    segments = [(a, b) for stroke in digit_strokes(d) for a, b in zip(stroke, stroke[1:])]
+    starts = [stroke[0] for stroke in digit_strokes(d)] if dots else []
+    dark = tuple(int(c * 0.6) for c in rgba[:3]) + (255,)
+
+    def pixel(x, y):
+        u = (x + 0.5) / 20 - DIGIT_SIZE[0] / 2
+        v = DIGIT_SIZE[1] / 2 - (y + 0.5) / 20
+        if any(math.hypot(u - s[0], v - s[1]) < 0.3 for s in starts):
+            return dark
+        if any(segment_distance(u, v, a, b) < width / 2 for a, b in segments):
+            return rgba
+        return (0, 0, 0, 0)
+    return png(w, h, pixel)
+
+
+def tracing_asset(name):
+    return asset(TRACING, TRACING_FOLDER + name)
+
+
+def tracing_reference(name):
+    return reference(TRACING, TRACING_FOLDER + name)
+
+
+def tracing_levels(block):
+    """The block's tracing level, as the curriculum's levels are listed."""
+    if block not in TRACING_LEVELS:
+        return []
+    return [(TRACING_LEVELS[block], REQUIRED, "Task",
+             [(TRACING_ACTIVITY, [("number", str(TRACING_NUMBER))])])]
+
+
+def tracing_map_levels(block):
+    """The block's tracing level on the map: the first (and only) level of its own road, so it
+    is open from the start and the block's road stays as it is."""
+    if block not in TRACING_LEVELS:
+        return []
+    level = TRACING_LEVELS[block]
+    return [{"Id": level, "PreviousLevelId": level, "Title": "7", "Type": REQUIRED,
+             "Position": v3(*TRACING_LEVEL_POSITION), "Road": []}]
+
+
+def tracing_descriptor():
+    write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % TRACING_ACTIVITY, {
+        "type": NS + "ClassroomActivityDescriptor",
+        "fields": {
+            "_mainBundle": TRACING,
+            "_additionalBundles": [],
+            "_view": tracing_reference("MathDrawingNumberView.prefab"),
+            "_previewIconName": "Drawing",
+            "_faqTextTid": "Classroom_Math_Block1_Drawing_Faq",
+            "_localizationFiles": [],
+            **debug_fields(TRACING_ACTIVITY),
+        }})
+    return fv_asset("Activities/%s.asset" % TRACING_ACTIVITY)
+
+
+def tracing_sound(name, seconds, frequency, glide=0.0):
+    return effect(TRACING, TRACING_FOLDER + "Sounds/", name, seconds, frequency, glide)
+
+
+def digit_controller():
+    """A digit's animator: "Open" pops it, "Move_out" shrinks it away."""
+    def scale(keys):
+        return [curve("", "Transform", "m_LocalScale." + axis, keys) for axis in "xy"]
+    write_document_in(TRACING, TRACING_FOLDER + "Digit.controller", {
+        "name": "Digit", "parameters": [{"name": "Open", "type": "Trigger"},
+                                        {"name": "Move_out", "type": "Trigger"}],
+        "clips": [clip_doc("Idle", 1.0, wrap="Loop"),
+                  clip_doc("Open", 0.6, scale([(0, 1.0), (0.3, 1.15), (0.6, 1.0)])),
+                  clip_doc("Move_out", 0.8, scale([(0, 1.0), (0.8, 0.0)]))],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle"),
+            dict(trigger_state("Open", "Open"), transitions=[
+                {"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]),
+            trigger_state("Move_out", "Move_out")],
+            "anyStateTransitions": [{"to": t, "conditions": [{"mode": "If", "parameter": t}]}
+                                    for t in ("Open", "Move_out")]}]})
+    return tracing_asset("Digit.controller")
+
+
+def tracing_materials():
+    """The stamps (square quads, each turned its own way) write the stencil where the finger
+    went; the filled digit shows only there."""
+    write_document_in(TRACING, TRACING_FOLDER + "Materials/Stamp.mat", {
+        "shader": "Stencil/Fill", "properties": {"_StencilMask": 1}})
+    write_document_in(TRACING, TRACING_FOLDER + "Materials/Filled.mat", {
+        "shader": "Sprites/Masked", "properties": {"_Stencil": 1}})
+    write_document_in(TRACING, TRACING_FOLDER + "Materials/Brush.mat", {
+        "shader": "Legacy Shaders/Particles/Alpha Blended",
+        "properties": {"_TintColor": [1, 0.85, 0.3, 0.8]}})
+    return (tracing_asset("Materials/Stamp.mat"), tracing_asset("Materials/Filled.mat"),
+            tracing_asset("Materials/Brush.mat"))
+
+
+def digit_template(d, controller, materials, sounds):
+    """Digit d's template: its outline with the strokes' starting dots, the drawing layer on the
+    contour layer with a collider over the digit, the filled digit the stamps reveal, and one
+    contour curve per stroke."""
+    stamp, filled, _ = materials
+    name = "Digit%d" % d
+    folder = TRACING_FOLDER + "Digits/"
+    write_bytes_in(TRACING, folder + name + "Outline.png",
+                   digit_png(d, (205, 215, 235, 255), STROKE_WIDTH + 0.2, dots=True))
+    write_bytes_in(TRACING, folder + name + "Filled.png",
+                   digit_png(d, (255, 255, 255, 255), STROKE_WIDTH + 0.2))
+    strokes = digit_strokes(d)
+    lines = [node("Line%d" % i, (0, 0, 0), [comp("Platform.BezierCurve", points=[
+        {"position": v3(x, y), "handle1": v3(), "handle2": v3()} for x, y in stroke])])
+        for i, stroke in enumerate(strokes)]
+    size = {"x": DIGIT_SIZE[0], "y": DIGIT_SIZE[1]}
+    layer = node("Layer", (0, 0, 0), [
+        comp("Platform.BoxCollider2D", size={"x": 3.8, "y": 7.0}),
+        comp(NS + "MathDrawingNumberLayerComponent",
+             _lines=[ref("Layer/Lines/Line%d" % i, "Platform.BezierCurve")
+                     for i in range(len(strokes))],
+             _width=STROKE_WIDTH, _drawingFingerWidth=FINGER_WIDTH, _lineSegmentation=0.25,
+             _contourCollisionLayerMask={"value": 1 << CONTOUR_LAYER},
+             # Most of each stroke is enough: a finger that stops a little short still counts.
+             _drawingCompleteLengthCoef=0.85,
+             _maskMaterial=stamp,
+             _filledSprite=ref("Layer/Filled", "Platform.SpriteRenderer"),
+             _startSound=sounds["start"], _completeSound=sounds["complete"])], [
+        node("Filled", (0, 0, -0.1), [comp(
+            "Platform.SpriteRenderer", sprite=asset(TRACING, folder + name + "Filled.png"),
+            drawMode="Sliced", size=size, color=color(0.95, 0.45, 0.3), sortingOrder=DIGIT_ORDER,
+            materials=[filled])]),
+        node("Lines", (0, 0, 0), [], lines)], layer=CONTOUR_LAYER)
+    write_in(TRACING, folder + name + ".prefab", node(name, (0, 0, 0), [
+        comp(NS + "MathDrawingNumberDescriptor",
+             _drawingLayer=ref("Layer", NS + "MathDrawingNumberLayerComponent"),
+             _animator=ref("", "Platform.Animator"),
+             _showAllMask=ref("ShowAllMask"),
+             _bubblePosition=ref("BubblePosition", "Platform.Transform"),
+             _completeSound=sounds["digit"]),
+        comp("Platform.Animator", controller=controller)], [
+        node("Outline", (0, 0, 0.1), [comp(
+            "Platform.SpriteRenderer", sprite=asset(TRACING, folder + name + "Outline.png"),
+            drawMode="Sliced", size=size, sortingOrder=DIGIT_ORDER - 10)]),
+        layer,
+        # The whole digit revealed at once (the stencil over the digit's box).
+        node("ShowAllMask", (0, 0, 0), [comp(
+            "Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"}, drawMode="Sliced",
+            size=size, sortingOrder=-1, materials=[stamp])], active=False),
+        node("BubblePosition", (-1.6, 3.2, 0))]))
+    return asset(TRACING, folder + name + ".prefab")
+
+
+def apple_template(name, picture):
+    return picture_node(name, (1.0, 1.0), picture, DIGIT_ORDER + 40)
+
+
+def picture_node(name, size, sprite_asset, order, position=(0.0, 0.0, 0.0)):
+    return node(name, position, [comp("Platform.SpriteRenderer", sprite=sprite_asset,
+                                      drawMode="Sliced", size={"x": size[0], "y": size[1]},
+                                      sortingOrder=order)])
+
+
+def constant(value):
+    """A particle curve that holds one value."""
+    return {"constantMin": value, "constantMax": value}
+
+
+def tracing_view():
+    """The lesson's view: the camera, a slate behind the digits, the drawing area, the apples'
+    row and templates, the paint brush, the help hand and the mascot; the ten digits are
+    templates of their own."""
+    red, green = (220, 50, 50, 255), (120, 200, 60, 255)
+    apples = []
+    for name, rgba in (("Apple", red), ("GreenApple", green)):
+        write_bytes_in(TRACING, TRACING_FOLDER + "Sprites/%s.png" % name, picture_png(48, 48, [
+            (rgba, ellipse(0.5, 0.45, 0.42, 0.4)),
+            ((255, 255, 255, 120), ellipse(0.35, 0.58, 0.1, 0.08)),
+            ((110, 70, 30, 255), box(0.47, 0.8, 0.53, 0.98)),
+            ((60, 160, 60, 255), ellipse(0.65, 0.9, 0.12, 0.06))]))
+        apples.append(tracing_asset("Sprites/%s.png" % name))
+    sounds = {"start": tracing_sound("Start", 0.15, 520, 0.2),
+              "complete": tracing_sound("Complete", 0.4, 660, 0.5),
+              "draw": tracing_sound("Draw", 0.6, 300, 0.1)}
+    write_bytes_in(TRACING, TRACING_FOLDER + "Sounds/DigitDone.wav", tone(0.5, 784, glide=0.3))
+    sounds["digit"] = tracing_asset("Sounds/DigitDone.wav")
+    controller = digit_controller()
+    materials = tracing_materials()
+    digits = [digit_template(d, controller, materials, sounds) for d in range(10)]
+    hand = world_hand("HelpHand", (0, 0, -2))
+    hand.pop("active")
+    templates = node("Templates", (0, 60, 0), [], [
+        apple_template("Apple", apples[0]), apple_template("GreenApple", apples[1]), hand])
+    brush = node("PaintBrush", (0, 0, -0.5), [], [node("Particles", (0, 0, 0), [
+        comp("Platform.ParticleSystem",
+             main={"playOnAwake": False, "loop": True, "startLifetime": constant(0.4),
+                   "startSpeed": constant(0.6), "startSize": constant(0.25), "maxParticles": 60},
+             emission={"rateOverTime": constant(40)}),
+        comp("Platform.ParticleSystemRenderer", materials=[materials[2]],
+             sortingOrder=DIGIT_ORDER + 20)])])
+    fields = {
+        "WelcomingPhrase": TRACING_PHRASE + "_Welcome",
+        "TaskExplanationPhrase": TRACING_PHRASE + "_Explanation",
+        "CompletedPhrase": BANANAS_PHRASES["completed"],
+        "GoodbyePhraseSuccess": "", "GoodbyePhraseFail": "",
+        "CompletedPhraseDelay": 0.2,
+        "_camera": ref("ActivityCamera", "Platform.Camera"),
+        "_mossel": ref("Mossel", "Platform.Animator"),
+        "_mosselSounds": common_asset("MosselSounds.asset"),
+        "_helpHand": ref("Templates/HelpHand"),
+        "_numberDescriptors": [dict(d) for d in digits],
+        "_drawingConfig": {"MeshPointStep": 0.2, "MaxLinesCountPerLayer": 1000},
+        "_paintBrush": ref("PaintBrush"),
+        "_drawSound": sounds["draw"],
+        "_boundsCollider": ref("DrawingArea", "Platform.BoxCollider2D"),
+        "_appleTemplates": [ref("Templates/Apple"), ref("Templates/GreenApple")],
+        "_appleCenterPosition": ref("AppleRow", "Platform.Transform"),
+        "_appleFlyDuration": 1.3, "_appleDelay": 0.3, "_appleGap": 1.0,
+        "_numberTids": [number_tid(n) for n in range(100)],
+        "_helpingFilledColor": color(0.6, 0.8, 1.0, 0.7),
+        "_letsLookTogetherHowToAudioName": TRACING_PHRASE + "_Mis1",
+        "_letsLookTogetherAgainHowToAudioName": TRACING_PHRASE + "_Mis2",
+    }
+    write_in(TRACING, TRACING_FOLDER + "MathDrawingNumberView.prefab",
+             node("MathDrawingNumberView", (0, 0, 0), [comp(NS + "MathDrawingNumberActivity",
+                                                            **fields)], [
+                 world_camera("ActivityCamera", ORTHO, draggable=False),
+                 sprite("Wall", (20, 11), "#FFF4DC", (0, 0, 5), order=DIGIT_ORDER - 100),
+                 sprite("Slate", (9.5, 7.6), "#3E6B4F", (0, 0.1, 4.9), order=DIGIT_ORDER - 99),
+                 sprite("Grass", (20, 1.6), "#7BC67E", (0, -4.6, 4.8), order=DIGIT_ORDER - 98),
+                 node("DrawingArea", (0, 0.1, 0), [
+                     comp("Platform.BoxCollider2D", size={"x": 9.5, "y": 7.6})]),
+                 node("AppleRow", (APPLE_ROW[0], APPLE_ROW[1], -0.5)),
+                 brush,
+                 node("Mossel", (7.6, -3.3, 0), [comp("Platform.Animator",
+                                                      controller=common_asset("Mossel.controller"))],
+                      [sprite("Body", (1.4, 1.6), "#78BE5A", (0, 0, 0), order=DIGIT_ORDER - 30,
+                              shape="Circle")]),
+                 templates]))
 
 
 # ---- the descriptor -----------------------------------------------------------------------------
@@ -446,7 +810,8 @@ def block_data(block_index, block, levels):
                  "Scale": v3(1, 1, 1), "Rotate": v3()},
                 {"Id": "Bush", "Order": 2, "Position": v3(round(x + 6.2, 3), -2.8),
                  "Scale": v3(1, 1, 1), "Rotate": v3()}],
-            "Levels": map_levels(block_index, levels) + video_map_levels(block)}
+            "Levels": (map_levels(block_index, levels) + video_map_levels(block) +
+                       tracing_map_levels(block))}
 
 
 def section_config():
@@ -529,6 +894,7 @@ def rewind_effect():
 ACTIVITY_DEBUG = {
     BANANAS_ACTIVITY: (0, 1, [{"number": "3"}, {"number": "2", "oneLess": "true"}]),
     VIDEO_ACTIVITY: (0, 2, [dict(video_lesson("MathBlock1")[1])]),
+    TRACING_ACTIVITY: (0, 3, [{"number": str(TRACING_NUMBER)}, {"number": "40"}, {"number": "0"}]),
 }
 
 
@@ -549,7 +915,7 @@ def activity_config():
     write_in(MAIN_FV, FV_FOLDER + "Activities/ActivitiesCollector.asset", {
         "type": NS + "ClassroomActivitiesFolderCollector",
         "fields": {"_assets": [fv_asset("Activities/%s.asset" % BANANAS_ACTIVITY),
-                               video_descriptor()]}})
+                               video_descriptor(), tracing_descriptor()]}})
     write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % BANANAS_ACTIVITY, {
         "type": NS + "ClassroomActivityDescriptor",
         "fields": {
@@ -559,6 +925,7 @@ def activity_config():
             "_previewIconName": "Bananas",
             "_faqTextTid": "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
             "_localizationFiles": [],
+            "_levelDescriptorsEvents": {"_items": bananas_level_events()},
             **debug_fields(BANANAS_ACTIVITY),
         }})
     write_in(MAIN_FV, FV_FOLDER + "ClassroomActivityConfig.asset", {
@@ -608,6 +975,8 @@ def phrases():
     }
     for goal, _, audio in GOALS:
         lines[audio] = {"OneMore": "One more.", "OneLess": "One less."}[goal]
+    lines.update(BANANAS_EVENT_PHRASES)
+    lines.update(TRACING_PHRASES)
     for n in NUMBERS:
         lines["classroom_number_%d" % n] = str(n)
         lines["classroom_make_mathrack_oneMore_%d" % n] = "%d is one more than %d." % (n, n - 1)
@@ -1599,6 +1968,8 @@ def bundles():
     # The lesson's view uses the mascot, its sounds and the outline of the common bundle.
     write("Bundles/%s/.bundle.json" % BANANAS, {"dependencies": [COMMON]})
     write("Bundles/%s/.bundle.json" % VIDEO, {})
+    # The digits' view uses the mascot and its sounds of the common bundle.
+    write("Bundles/%s/.bundle.json" % TRACING, {"dependencies": [COMMON]})
 
 
 def main():
@@ -1624,6 +1995,8 @@ def main():
     preassesment_result_view()
     video_activity_view()
     video_view()
+    numbers_pattern()
+    tracing_view()
 
 
 if __name__ == "__main__":

@@ -15,7 +15,13 @@
 
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/base/ClassroomActivityDescriptor.h"
+#include "classroom/activities/base/LevelDescriptorEvent.h"
+#include "classroom/activities/base/LevelDescriptors.h"
+#include "classroom/activities/base/NumbersPattern.h"
 #include "classroom/activities/manipulatives/MathMakeMathrackOneMoreOneLess.h"
+#include "classroom/activities/tracing/MathDrawingNumberActivity.h"
+#include "classroom/activities/tracing/MathDrawingNumberDescriptor.h"
+#include "classroom/activities/tracing/MathDrawingNumberLayerComponent.h"
 #include "classroom/core/ClassroomDescriptors.h"
 #include "classroom/core/ClassroomGameContent.h"
 #include "classroom/level/ClassroomLevelContinueViewController.h"
@@ -33,7 +39,13 @@
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/render/BezierCurve.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Classroom {
@@ -48,6 +60,9 @@ constexpr const char* kSection = "classroom-math";
 constexpr const char* kLocalized = "classroom-math-loc-english";
 constexpr const char* kBananas = "classroom-activity-bananas";
 constexpr const char* kBananasActivity = "MathMakeMathrackOneMoreOneLess";
+constexpr const char* kTracing = "classroom-activity-tracing";
+constexpr const char* kTracingActivity = "MathDrawingNumber";
+constexpr const char* kTracingLevel = "MathBlock1Level3";
 
 class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
@@ -86,6 +101,13 @@ class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     if (!config || !config->_sectionsCollector) return {};
     for (const auto& section : config->_sectionsCollector->Items())
       if (section && section->Name() == "Math") return section;
+    return {};
+  }
+  Ref<ClassroomActivityDescriptor> Descriptor(const std::string& name) {
+    const auto config = ActivityConfig();
+    if (!config || !config->_activitiesCollector) return {};
+    for (const auto& descriptor : config->_activitiesCollector->Items())
+      if (descriptor && descriptor->Name() == name) return descriptor;
     return {};
   }
   template <class C>
@@ -186,8 +208,14 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
     for (const auto& level : block.Levels) {
       EXPECT_EQ(level.BlockId, block.Id) << level.Id;
       EXPECT_FALSE(level.Activities.empty()) << level.Id;
-      // A video level stands apart; every other lesson is the bananas one.
+      // A video level stands apart, the tracing level writes its number; every other lesson is
+      // the bananas one.
       if (level.Icon == ClassroomLevelIcon::Video) continue;
+      if (level.Id == kTracingLevel) {
+        ASSERT_EQ(level.Activities.size(), 1u);
+        EXPECT_EQ(level.Activities[0].Config, kTracingActivity);
+        continue;
+      }
       for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
     }
   EXPECT_TRUE(config->_listViewPrefab);
@@ -209,7 +237,8 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
   using Type = ClassroomSectionMapBlockData::LevelType;
   const std::map<std::string, Type> types = {{"MathBlock1Level1", Type::Required},
                                              {"MathBlock1Level2", Type::Preassesment},
-                                             {"MathBlock1Level3", Type::Exam}};
+                                             {"MathBlock1Level3", Type::Required},
+                                             {"MathBlock1Level4", Type::Exam}};
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     const auto& block = section->Blocks[b];
     ASSERT_TRUE(block);
@@ -219,13 +248,14 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
     EXPECT_TRUE(block->ExamAnalyzer);
     EXPECT_TRUE(block->ListItem);
     ASSERT_EQ(block->Data.Levels.size(), blocks[b].Levels.size());
-    // The block's road runs through its lessons to the exam; a video level is a road of its own.
+    // The block's road runs through its lessons to the exam; a video level and the tracing level
+    // are roads of their own, open from the start.
     std::string previous;
     Type last = Type::Required;
     for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l) {
       const auto& level = block->Data.Levels[l];
       EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
-      if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video) {
+      if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video || level->Id == kTracingLevel) {
         EXPECT_EQ(level->PreviousLevelId, level->Id);
         continue;
       }
@@ -285,7 +315,11 @@ TEST_F(ClassroomContentTest, ThePhrasesAreWhereTheServiceLooksForThem) {
     names.push_back("classroom_number_" + std::to_string(n));
     names.push_back("classroom_make_mathrack_oneMore_" + std::to_string(n));
     names.push_back("classroom_make_mathrack_oneLess_" + std::to_string(n));
+    names.push_back("Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Completed_" +
+                    std::to_string(n));
   }
+  for (const char* name : {"Welcome", "Explanation", "Mis1", "Mis2"})
+    names.push_back(std::string("Classroom_Math_Block1_Drawing_") + name);
   for (const std::string& name : names) {
     const std::string path = root + name + "_english.ogg";
     EXPECT_TRUE(bundle->LoadAsset<Platform::AudioClip>(path)) << path;
@@ -335,6 +369,103 @@ TEST_F(ClassroomContentTest, TheBananasViewHasTwoRopesOfTenHooks) {
   EXPECT_TRUE(lesson->_monkeyFunClip && lesson->_monkeySadClip && lesson->_fruitTakeClip &&
               lesson->_fruitPutClip);
   EXPECT_TRUE(lesson->_mosselSounds);
+  EXPECT_TRUE(Platform::Object::Instantiate(lesson->GameObject()));
+  Step();
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The bananas' descriptor chooses its opening phrases and a closing line naming the number.
+TEST_F(ClassroomContentTest, TheBananasDescriptorsEventChoosesItsPhrases) {
+  const auto bananas = Descriptor(kBananasActivity);
+  ASSERT_TRUE(bananas);
+  const auto events = bananas->LevelDescriptors();
+  ASSERT_TRUE(events);
+  ASSERT_EQ(events->size(), 1u);
+  const auto& event = events->front();
+  ASSERT_TRUE(event);
+  const auto descriptors = event->_descriptors.Items();
+  ASSERT_TRUE(descriptors);
+  ASSERT_EQ(descriptors->size(), 2u);
+  const auto starting = (*descriptors)[0].As<StartingPhraseLevelDescriptor>();
+  ASSERT_TRUE(starting);
+  EXPECT_EQ(starting->_welcomingPhrase, "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Welcome");
+  const auto ending = (*descriptors)[1].As<EndingPhraseInsertParameterLevelDescriptor>();
+  ASSERT_TRUE(ending);
+  EXPECT_EQ(ending->_parameterName, "number");
+  EXPECT_EQ(ending->CompletedPhrase(),
+            "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Completed_{0}");
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The bubble's dot patterns are the app's one resource: counts 1 to 5, the 5 on three rows.
+TEST_F(ClassroomContentTest, TheNumbersPatternHoldsTheCountsOneToFive) {
+  const auto asset = NumbersPattern::Instance();
+  ASSERT_TRUE(asset);
+  ASSERT_EQ(asset->Patterns().size(), 5u);
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::string& pattern = asset->Patterns()[k]._pattern;
+    EXPECT_EQ(static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '$')), k + 1)
+        << pattern;
+  }
+  EXPECT_EQ(std::count(asset->Patterns()[4]._pattern.begin(), asset->Patterns()[4]._pattern.end(),
+                       '\n'),
+            2);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+// The tracing lesson: its descriptor with debug levels in the first block, its view with ten
+// digits, each with contour curves inside its drawing layer's collider, a completion coefficient
+// below 1, a filled picture, stamp material and the "Open" and "Move_out" triggers; the apples,
+// the paint brush, the drawing area and the numbers' names.
+TEST_F(ClassroomContentTest, TheTracingLessonShipsTenDigitsWithTheirStrokes) {
+  ASSERT_TRUE(Load("classroom-activities-common"));
+  const auto tracing = Descriptor(kTracingActivity);
+  ASSERT_TRUE(tracing);
+  EXPECT_EQ(tracing->_mainBundle, kTracing);
+  EXPECT_EQ(tracing->_view.BundleName(), kTracing);
+  EXPECT_EQ(tracing->DebugBlockIndex(), 0);
+  EXPECT_FALSE(tracing->DebugLevels().empty());
+  const auto lesson = Template<MathDrawingNumberActivity>(kTracing, tracing->_view.Path());
+  ASSERT_TRUE(lesson);
+  ASSERT_EQ(lesson->_numberDescriptors.size(), 10u);
+  for (std::size_t d = 0; d < 10; ++d) {
+    SCOPED_TRACE("digit " + std::to_string(d));
+    const auto& digit = lesson->_numberDescriptors[d];
+    ASSERT_TRUE(digit);
+    const auto layer = digit->DrawingLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(digit->ShowAllMask() && digit->BubblePosition() && digit->CompleteSound());
+    ASSERT_TRUE(digit->Animator());
+    std::vector<std::string> triggers;
+    for (const auto& parameter : digit->Animator()->Parameters()) triggers.push_back(parameter.name);
+    EXPECT_NE(std::find(triggers.begin(), triggers.end(), "Open"), triggers.end());
+    EXPECT_NE(std::find(triggers.begin(), triggers.end(), "Move_out"), triggers.end());
+    EXPECT_GT(layer->_drawingCompleteLengthCoef, 0.0f);
+    EXPECT_LT(layer->_drawingCompleteLengthCoef, 1.0f);
+    EXPECT_TRUE(layer->FilledSprite() && layer->FilledSprite()->Sprite());
+    EXPECT_TRUE(layer->_maskMaterial);
+    EXPECT_TRUE(layer->_contourCollisionLayerMask.value & (1 << layer->GameObject()->Layer()));
+    const auto collider = layer->GameObject()->GetComponent<Platform::BoxCollider2D>();
+    ASSERT_TRUE(collider);
+    const Platform::Vector2 half = collider->Size() * 0.5f;
+    ASSERT_FALSE(layer->_lines.empty());
+    for (const auto& line : layer->_lines) {
+      ASSERT_TRUE(line);
+      EXPECT_GT(line->Length(), layer->_lineSegmentation);
+      // Every contour point must be on the layer's collider, or the finger leaves the digit.
+      for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+        const Platform::Vector3 p = line->GetPointAt(t) - layer->Transform()->Position();
+        EXPECT_TRUE(std::abs(p.x) < half.x && std::abs(p.y) < half.y) << "at " << t;
+      }
+    }
+  }
+  EXPECT_EQ(lesson->_appleTemplates.size(), 2u);
+  for (const auto& apple : lesson->_appleTemplates) EXPECT_TRUE(apple);
+  EXPECT_TRUE(lesson->_appleCenterPosition && lesson->_boundsCollider && lesson->DrawSound());
+  ASSERT_TRUE(lesson->PaintBrush());
+  EXPECT_TRUE(lesson->PaintBrush()->GetComponentInChildren<Platform::ParticleSystem>(true));
+  EXPECT_EQ(lesson->_numberTids.size(), 100u);
+  EXPECT_GT(lesson->DrawingConfig().MeshPointStep, 0.0f);
   EXPECT_TRUE(Platform::Object::Instantiate(lesson->GameObject()));
   Step();
   EXPECT_TRUE(ExpectNoErrors());

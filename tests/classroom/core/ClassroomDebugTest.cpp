@@ -311,7 +311,8 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
   service->ActivityConfig()->_commonActivitiesBundles = {"common-x"};
   EXPECT_EQ(ClassroomDebug::AllActivityBundleNames(),
             (Strings{"classroom-activities-common", "extra-a", "extra-b",
-                     "classroom-activity-bananas", "classroom-activity-video", "common-x"}));
+                     "classroom-activity-bananas", "classroom-activity-video",
+                     "classroom-activity-tracing", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
