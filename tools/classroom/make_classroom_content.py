@@ -380,7 +380,7 @@ def numbers_pattern():
 # 7, whose two strokes are straight.
 TRACING_LEVELS = {"MathBlock1": "MathBlock1Level3"}
 TRACING_NUMBER = 7
-TRACING_LEVEL_POSITION = (12.5, 2.4)
+TRACING_LEVEL_POSITION = (5.4, 2.4)
 TRACING_PHRASE = "Classroom_Math_Block1_Drawing"
 TRACING_PHRASES = {
     TRACING_PHRASE + "_Welcome": "Let's write a number!",
