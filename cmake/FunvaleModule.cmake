@@ -106,9 +106,13 @@ function(funvale_library name)
   funvale_warnings(${name})
 endfunction()
 
-# funvale_tests(<name> DIR <dir> LIBS <libs>...): one GoogleTest executable per module.
+# funvale_tests(<name> DIR <dir> LIBS <libs>... [PROCESSORS <n>]): one GoogleTest executable per
+# module; PROCESSORS is how many of ctest's job slots each of its tests takes (default 1).
 function(funvale_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PROCESSORS" "LIBS;EXCLUDE" ${ARGN})
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   foreach(pattern IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${pattern}")
@@ -126,7 +130,8 @@ function(funvale_tests name)
     target_precompile_headers(${name} PRIVATE <platform/testing/EngineTest.h>)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "FUNVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "FUNVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                                  PROCESSORS ${ARG_PROCESSORS})
 endfunction()
 
 # funvale_bench(<name> SOURCES <files>... LIBS <libs>...)

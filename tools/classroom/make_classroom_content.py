@@ -293,13 +293,18 @@ def video_levels(block):
     return [(VIDEO_LEVELS[block], REQUIRED, "Video", [video_lesson(block)])]
 
 
+def own_road_level(level, title, position):
+    """A map level that is the first (and only) level of its own road: open from the start, and
+    the block's road stays as it is."""
+    return {"Id": level, "PreviousLevelId": level, "Title": title, "Type": REQUIRED,
+            "Position": v3(*position), "Road": []}
+
+
 def video_map_levels(block):
-    """The block's video level on the map: the first (and only) level of its own road."""
+    """The block's video level on the map."""
     if block not in VIDEO_LEVELS:
         return []
-    level = VIDEO_LEVELS[block]
-    return [{"Id": level, "PreviousLevelId": level, "Title": "", "Type": REQUIRED,
-             "Position": v3(*VIDEO_LEVEL_POSITION), "Road": []}]
+    return [own_road_level(VIDEO_LEVELS[block], "", VIDEO_LEVEL_POSITION)]
 
 
 def video_config_fields():
@@ -494,13 +499,10 @@ def tracing_levels(block):
 
 
 def tracing_map_levels(block):
-    """The block's tracing level on the map: the first (and only) level of its own road, so it
-    is open from the start and the block's road stays as it is."""
+    """The block's tracing level on the map, titled with its number."""
     if block not in TRACING_LEVELS:
         return []
-    level = TRACING_LEVELS[block]
-    return [{"Id": level, "PreviousLevelId": level, "Title": "7", "Type": REQUIRED,
-             "Position": v3(*TRACING_LEVEL_POSITION), "Road": []}]
+    return [own_road_level(TRACING_LEVELS[block], str(TRACING_NUMBER), TRACING_LEVEL_POSITION)]
 
 
 def tracing_descriptor():
