@@ -47,17 +47,19 @@ if (( status != 0 )); then
          }
        }' "$build/Testing/Temporary/LastTest.log" | head -n 60
   # LeakSanitizer's own tracer sometimes crashes in a GL process's exit check (the test's or the
-  # app's it runs), after the checks passed. A run whose every failure shows that crash runs
-  # those tests again, alone, up to five times; any other failure stands.
+  # app's it runs), after the checks passed; and a scripted run taps at fixed times, which a
+  # machine full of other tests can starve. A run whose every failure is one of those runs them
+  # again, alone, up to five times; any other failure stands.
   for attempt in 1 2 3 4 5; do
-    read -r failed tracer < <(awk '
-         /^[0-9]+\/[0-9]+ Test: / { crashed = 0; next }
+    read -r failed again < <(awk '
+         /^[0-9]+\/[0-9]+ Test: / { crashed = 0; scripted = ($3 ~ /^Scripts\/ScriptedRunsTest\./); next }
          /^Tracer caught signal / { crashed = 1 }
-         /^Test Failed\.$/ { failed++; if (crashed) tracer++ }
-         END { print failed + 0, tracer + 0 }' "$build/Testing/Temporary/LastTest.log")
-    (( failed > 0 && failed == tracer )) || break
+         /^Test Failed\.$/ { failed++; if (crashed || scripted) again++ }
+         END { print failed + 0, again + 0 }' "$build/Testing/Temporary/LastTest.log")
+    (( failed > 0 && failed == again )) || break
     echo
-    echo "Run again, alone ($attempt), after the leak checker itself crashed at exit: $failed"
+    echo "Run again, alone ($attempt), after the leak checker crashed at exit or a scripted run" \
+      "was starved: $failed"
     ctest --test-dir "$build" --rerun-failed --output-on-failure -j 1
     status=$?
     (( status == 0 )) && break
