@@ -36,7 +36,6 @@
 #include "classroom/navigation/ClassroomSectionsListViewController.h"
 #include "framework/engine/sound/AudioClipSound.h"
 #include "platform/assets/AssetBundle.h"
-#include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/animation/Animator.h"
@@ -46,13 +45,13 @@
 #include "platform/render/BezierCurve.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/classroom/content/ShippedBundles.h"
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Classroom {
 namespace {
 
 using Platform::Ref;
-namespace fs = std::filesystem;
 
 constexpr const char* kMain = "classroom-main";
 constexpr const char* kMainFV = "classroom-main-fv";
@@ -67,14 +66,7 @@ constexpr const char* kTracingLevel = "MathBlock1Level3";
 class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
   // The folder's bundle, packed as the build packs it and loaded into memory (once).
-  Ref<Platform::AssetBundle> Load(const std::string& name) {
-    if (const auto found = bundles_.find(name); found != bundles_.end()) return found->second;
-    Platform::BundleWriter::Packed packed =
-        Platform::BundleWriter::Pack(name, fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / name);
-    auto& bytes = packed_[name];
-    bytes = std::move(packed.bytes);
-    return bundles_[name] = Platform::AssetBundle::LoadFromMemory(bytes);
-  }
+  Ref<Platform::AssetBundle> Load(const std::string& name) { return shipped_.Load(name); }
   static Ref<ClassroomGameContent> Content() {
     return Platform::Resources::Load<ClassroomGameContent>("Configs/Contents/Classroom");
   }
@@ -119,8 +111,7 @@ class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     return object ? object->GetComponent<C>() : Ref<C>{};
   }
 
-  std::map<std::string, std::vector<std::uint8_t>> packed_;
-  std::map<std::string, Ref<Platform::AssetBundle>> bundles_;
+  Testing::ShippedBundles shipped_;
 };
 
 TEST_F(ClassroomContentTest, TheDescriptorIsTheClassroomsWithItsMainBundlesAndScreens) {

@@ -18,12 +18,12 @@
 #include "classroom/level/ClassroomLevelSubState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/assets/AssetBundle.h"
-#include "platform/assets/BundleWriter.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/ui/controls/Button.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/content/bundles/AssetsManager.h"
+#include "tests/classroom/content/ShippedBundles.h"
 #include "tests/classroom/core/ClassroomCoreFixture.h"
 #include "tests/classroom/level/LevelRunnerFakes.h"
 
@@ -72,9 +72,7 @@ class ClassroomDebugTest : public ClassroomCoreTest {
     for (const char* name : {ClassroomService::ClassroomMainFV, ClassroomService::ClassroomMain}) {
       const auto entry = manager->GetEntry(name);
       ASSERT_TRUE(entry) << name;
-      packed_.push_back(Platform::BundleWriter::Pack(
-          name, std::filesystem::path(FUNVALE_CONTENT_DIR) / "Bundles" / name));
-      entry->AssetBundle = Platform::AssetBundle::LoadFromMemory(packed_.back().bytes);
+      entry->AssetBundle = shipped_.Load(name);
       entry->CacheState = AssetBundleCacheState::Cached;
     }
     service->LoadMainBundleAndConfig();
@@ -138,7 +136,7 @@ class ClassroomDebugTest : public ClassroomCoreTest {
   std::vector<std::shared_ptr<ClassroomLevelSubState>> levels;
 
  private:
-  std::vector<Platform::BundleWriter::Packed> packed_;
+  ShippedBundles shipped_;
   std::vector<Platform::Ref<ClassroomActivityDescriptor>> added_;
 };
 

@@ -19,11 +19,11 @@
 #include "classroom/navigation/ClassroomSectionMapData.h"
 #include "onboarding/video/VideoPlayerView.h"
 #include "platform/assets/AssetBundle.h"
-#include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "shell/app/Config.h"
 #include "shell/app/EnvSpecificConfig.h"
+#include "tests/classroom/content/ShippedBundles.h"
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Classroom {
@@ -37,14 +37,8 @@ constexpr const char* kServerRoot = "http://127.0.0.1:8480/videos/Classroom/";
 
 class VideoContentTest : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
-  Ref<Platform::AssetBundle> Load(const std::string& name) {
-    if (const auto found = bundles_.find(name); found != bundles_.end()) return found->second;
-    Platform::BundleWriter::Packed packed =
-        Platform::BundleWriter::Pack(name, fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / name);
-    auto& bytes = packed_[name];
-    bytes = std::move(packed.bytes);
-    return bundles_[name] = Platform::AssetBundle::LoadFromMemory(bytes);
-  }
+  // The folder's bundle, packed as the build packs it and loaded into memory (once).
+  Ref<Platform::AssetBundle> Load(const std::string& name) { return shipped_.Load(name); }
   // The main configuration, with the other main bundle loaded first (each names the other's).
   Ref<ClassroomConfig> Config() {
     if (!Load(ClassroomService::ClassroomMainFV)) return {};
@@ -72,8 +66,7 @@ class VideoContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     return nullptr;
   }
 
-  std::map<std::string, std::vector<std::uint8_t>> packed_;
-  std::map<std::string, Ref<Platform::AssetBundle>> bundles_;
+  Testing::ShippedBundles shipped_;
 };
 
 TEST_F(VideoContentTest, TheVideoDescriptorNamesItsBundleAndTheLessonsView) {
