@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "platform/net/HttpClient.h"
@@ -42,6 +43,10 @@ TEST_F(ConnectionTimeoutTest, TheGatewaysSlowReplyTimesOutTwiceAndIsReportedAsAT
   StartLoops();
   int completions = 0;
   const auto command = StartCommand(completions);
+  // Read when this command ends: the token loop's own requests, answered later, overwrite it.
+  std::optional<Remote::RemoteCommandErrorResult> errorResult;
+  command->Completed().Subscribe(
+      [&](Remote::IRemoteCommand&) { errorResult = remote->LastCommandErrorResult(); });
   ASSERT_TRUE(StepUntil([&] { return completions > 0; }));
 
   EXPECT_EQ(command->Status(), CommandStatus::Error);
@@ -65,8 +70,8 @@ TEST_F(ConnectionTimeoutTest, TheGatewaysSlowReplyTimesOutTwiceAndIsReportedAsAT
   EXPECT_EQ(std::count(analytics->events.begin(), analytics->events.end(),
                        "connection_timeout RemoteCommandConnectionTimeout"),
             1);
-  ASSERT_TRUE(remote->LastCommandErrorResult());
-  EXPECT_EQ(*remote->LastCommandErrorResult(),
+  ASSERT_TRUE(errorResult);
+  EXPECT_EQ(*errorResult,
             (Remote::RemoteCommandErrorResult{true, 0, "RemoteCommandConnectionTimeout:0"}));
   EXPECT_EQ(remote->ServerUrl(), Api()) << "a command sent to its own address moves no end point";
 }
