@@ -28,6 +28,12 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomKitTypes(module);
   detail::RegisterClassroomTracingTypes(module);
   detail::RegisterClassroomNumberActivityTypes(module);
+  detail::RegisterClassroomNumberDrumTypes(module);
+  detail::RegisterClassroomCountingLessonTypes(module);
+  detail::RegisterClassroomDiceLessonTypes(module);
+  detail::RegisterClassroomTenFrameLessonTypes(module);
+  detail::RegisterClassroomBuoysTypes(module);
+  detail::RegisterClassroomColouredTenFrameTypes(module);
 }
 
 }  // namespace Velmoor::App::Classroom

@@ -35,5 +35,17 @@ void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterClassroomTracingTypes(Base::Reflection::ModuleBuilder& module);
 // The number lessons: their base and the number gates.
 void RegisterClassroomNumberActivityTypes(Base::Reflection::ModuleBuilder& module);
+// The number drum lessons: the gates with a counter, the ten-frame choice bases and the biggest-or-smallest ten frame.
+void RegisterClassroomNumberDrumTypes(Base::Reflection::ModuleBuilder& module);
+// The counting lessons with a drum: the crystal counter, the missing part and the chameleon.
+void RegisterClassroomCountingLessonTypes(Base::Reflection::ModuleBuilder& module);
+// The dice lessons: the dice number path and dice one more / one less.
+void RegisterClassroomDiceLessonTypes(Base::Reflection::ModuleBuilder& module);
+// The ten-frame lessons: difference and sum, and the ten frame for a spoken number.
+void RegisterClassroomTenFrameLessonTypes(Base::Reflection::ModuleBuilder& module);
+// The buoys in number order.
+void RegisterClassroomBuoysTypes(Base::Reflection::ModuleBuilder& module);
+// The ten frame with colours and its guided help.
+void RegisterClassroomColouredTenFrameTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Classroom::detail
