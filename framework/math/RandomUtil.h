@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Random.h"
@@ -34,6 +35,21 @@ requires std::predicate<F&, std::int32_t> std::int32_t RandomUnless(std::int32_t
     const std::int32_t value = Platform::Random::Range(min, max);
     if (!unlessCallback(value)) return value;
   }
+}
+// As RandomUnless, but at most `tries` draws; then the lowest value in [min, max) the callback
+// accepts. None when it accepts no value in range, so a caller can relax its rule instead of
+// drawing for ever.
+template <class F>
+requires std::predicate<F&, std::int32_t> std::optional<std::int32_t> RandomUnlessBounded(
+    std::int32_t min, std::int32_t max, F unlessCallback, int tries = 100) {
+  if (max <= min) return std::nullopt;
+  for (int i = 0; i < tries; ++i) {
+    const std::int32_t value = Platform::Random::Range(min, max);
+    if (!unlessCallback(value)) return value;
+  }
+  for (std::int32_t value = min; value < max; ++value)
+    if (!unlessCallback(value)) return value;
+  return std::nullopt;
 }
 // Up to count distinct integers in [min, max), in draw order: at least one and at most 1001
 // draws, so fewer than count values may come back (and none for a count of 0 or less).

@@ -25,6 +25,13 @@ TEST_F(RandomUtilTest, IntegerDraws) {
   EXPECT_FALSE(RandomUtil::CheckCoef(0.5f));
   Platform::Random::Script({2, 2, 5});
   EXPECT_EQ(RandomUtil::RandomUnless(0, 10, [](int v) { return v == 2; }), 5);
+  // Bounded: a draw while draws last, then the lowest accepted value, none when nothing is.
+  Platform::Random::Script({2, 7});
+  EXPECT_EQ(RandomUtil::RandomUnlessBounded(0, 10, [](int v) { return v == 2; }), 7);
+  Platform::Random::Script({4, 4});
+  EXPECT_EQ(RandomUtil::RandomUnlessBounded(3, 6, [](int v) { return v != 5; }, 2), 5);
+  EXPECT_EQ(RandomUtil::RandomUnlessBounded(0, 4, [](int) { return true; }), std::nullopt);
+  EXPECT_EQ(RandomUtil::RandomUnlessBounded(3, 3, [](int) { return false; }), std::nullopt);
   // Distinct values in draw order.
   Platform::Random::Script({1, 1, 0, 1, 2});
   EXPECT_EQ(RandomUtil::GetMany(3, 0, 3), (std::vector<std::int32_t>{1, 0, 2}));
