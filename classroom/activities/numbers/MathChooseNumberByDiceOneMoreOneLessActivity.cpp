@@ -43,6 +43,7 @@ constexpr const char* kIdle = "Idle";
 constexpr const char* kPressed = "Pressed";
 constexpr const char* kFallTag = "Fall";
 constexpr float kOutlineFadeDuration = 0.3f;
+constexpr int kDrawTries = 100;
 
 void SetTrigger(const Ref<Platform::Animator>& animator, const char* trigger) {
   if (animator) animator->SetTrigger(trigger);
@@ -118,10 +119,22 @@ void MathChooseNumberByDiceOneMoreOneLessActivity::DealNumbers() {
   for (std::int32_t i = 0; i < _numbersCount; ++i) {
     std::int32_t value = _rightNumber;
     if (i != rightSlot) {
+      int tries = 0;
       const std::optional<std::int32_t> drawn = Quarn::RandomUtil::RandomUnlessBounded(
-          1, _maxNumber + 1, [&used](std::int32_t v) { return used.contains(v); });
+          1, _maxNumber + 1,
+          [&used, &tries](std::int32_t v) {
+            ++tries;
+            return used.contains(v);
+          },
+          kDrawTries);
       if (drawn) {
         value = *drawn;
+        // More looks than draws: every draw met a dealt value and the lowest free one was taken.
+        if (tries > kDrawTries) {
+          Quarn::LogUtil::LogWarning(
+              *this, Base::Format("Gave up drawing a tile value after {0} draws; {1} is used.",
+                                  kDrawTries, value));
+        }
       } else {
         // Five distinct values always fit from 1 to at least 5; this keeps them distinct anyway.
         value = *used.rbegin() + 1;

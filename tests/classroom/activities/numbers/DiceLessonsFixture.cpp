@@ -10,6 +10,8 @@
 #include "classroom/numbers/Dice.h"
 #include "classroom/numbers/SelectableTextNumber.h"
 #include "framework/engine/sound/AudioClipSound.h"
+#include "framework/storage/localization/LanguageInfo.h"
+#include "framework/storage/localization/Localizator.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/InspectorEvent.h"
@@ -247,6 +249,23 @@ float DiceNumberPathTest::HandleX(int number, int count) {
 
 void DiceOneMoreOneLessTest::SetUp() {
   DiceLessonTest::SetUp();
+  using Quarn::Engine::Localization::Localizator;
+  using Lesson = MathChooseNumberByDiceOneMoreOneLessActivity;
+  Localizator::Reset();
+  auto languages = std::make_shared<Localizator::LanguageList>();
+  const auto english =
+      std::make_shared<Quarn::Engine::Localization::LanguageInfo>("English", false, "en");
+  languages->push_back(english);
+  {
+    english->AddString(Lesson::_oneMoreThan, "{0} is one more than {1}", {});
+    english->AddString(Lesson::_oneLessThan, "{0} is one less than {1}", {});
+    english->AddString(Lesson::_oneMoreThan_Tutorial, "Tutorial more", {});
+    english->AddString(Lesson::_oneLessThan_Tutorial, "Tutorial less", {});
+  }
+  english->MarkLoaded();
+  Localizator::SetLanguagesList(languages);
+  Localizator::SetCurrentLanguage(english);
+  Localizator::LoadLanguageHeaders(false);
   lesson = MakeLesson<MathChooseNumberByDiceOneMoreOneLessActivity>("Dice one more lesson");
   const Ref<Platform::Transform> root = lesson->Transform();
   lesson->_taskExplanationPhrase2More = "Dice_Task2_More";
@@ -308,6 +327,11 @@ void DiceOneMoreOneLessTest::SetUp() {
   lesson->_numberButtonSound = ClipSound("NumberButton", 0.2f);
   lesson->_diceSound = ClipSound("DiceDrop", 0.2f);
   root->GameObject()->SetActive(true);
+}
+
+void DiceOneMoreOneLessTest::TearDown() {
+  DiceLessonTest::TearDown();
+  Quarn::Engine::Localization::Localizator::Reset();
 }
 
 void DiceOneMoreOneLessTest::Show(Properties properties) {

@@ -94,7 +94,10 @@ class DiceOneMoreOneLessTest : public DiceLessonTest {
  protected:
   static constexpr float kFallSeconds = 0.5f;
 
+  // The localiser carries the lesson's sentences: "{0} is one more than {1}", "{0} is one less
+  // than {1}", "Tutorial more", "Tutorial less".
   void SetUp() override;
+  void TearDown() override;
   void Show(Properties properties);
   // The five tiles' numbers, in order.
   std::vector<int> TileValues() const;
