@@ -12,6 +12,11 @@ namespace Velmoor::App::Classroom {
 void Apple::Awake() {
   _transform = Component::Transform();
   _defaultPosition = _transform->Position();
+  for (std::size_t color = 0; color < 3; ++color) {
+    if (color >= _apples.size() || !_apples[color])
+      Quarn::LogUtil::LogError(*this,
+                               Base::Format("No picture of colour {0} for the apple.", color));
+  }
   SetColor(_appleColor);
 }
 
@@ -28,12 +33,8 @@ bool Apple::Lit() const { return _light && _light->Enabled(); }
 void Apple::SetColor(AppleColor color) {
   _appleColor = color;
   const auto index = static_cast<std::size_t>(color);
-  if (index < _apples.size() && _apples[index]) {
-    if (_spriteRenderer) _spriteRenderer->SetSprite(_apples[index]);
-  } else {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("No picture of colour {0} for the apple.", static_cast<int>(color)));
-  }
+  if (index < _apples.size() && _apples[index] && _spriteRenderer)
+    _spriteRenderer->SetSprite(_apples[index]);
 }
 
 void Apple::SetVisible(bool visible) {
