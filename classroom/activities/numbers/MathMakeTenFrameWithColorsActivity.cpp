@@ -479,11 +479,11 @@ Routine MathMakeTenFrameWithColorsActivity::TutorialCoroutine() {
 Routine MathMakeTenFrameWithColorsActivity::AfterCompletedCoroutine(
     Ref<Platform::Animator> animator, Base::Action<> onComplete) {
   if (_text) {
-    _text->SetText(
-        _applesCount == 3
-            ? Base::Format(SuccessEquationThree, _redApplesCount, _greenApplesCount,
-                           _yellowApplesCount, _platesCount)
-            : Base::Format(SuccessEquationTwo, _redApplesCount, _yellowApplesCount, _platesCount));
+    _text->SetText(_applesCount == 3
+                       ? Base::Format(SuccessEquationThree, _redApplesCount, _greenApplesCount,
+                                      _yellowApplesCount, PlatesToFill())
+                       : Base::Format(SuccessEquationTwo, _redApplesCount, _yellowApplesCount,
+                                      PlatesToFill()));
   }
   Routine sort = SortPlates();
   co_await std::move(sort);

@@ -487,6 +487,12 @@ TEST_F(TenFrameWithColorsTest, MissingPartsAreSkippedAndTheGuidedHelpStillEnds) 
   EXPECT_TRUE(StepUntil([&] { return !lesson->IsWorkingOnMistakes; }, 10.0f));
   EXPECT_FALSE(lesson->IsInTutorialHelpMode());
   EXPECT_GT(CountLog("No guided-help phrase"), 0);
+
+  // The success counts the plates there are.
+  lesson->_text = text->GameObject()->GetComponent<Platform::RichTextLabel>();
+  FillWith({0, 1, 1});
+  EXPECT_EQ(Accept(), ResultType::Completed);
+  EXPECT_EQ(Numbers(text->Text()), "1 + 2 = 3");
 }
 
 }  // namespace coloured_ten_frame_tests
