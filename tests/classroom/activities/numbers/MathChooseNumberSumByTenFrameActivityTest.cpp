@@ -108,6 +108,27 @@ TEST_F(SumTest, TheSecondMistakeCountsAcrossBothFramesOnTheStripAndTurnsTheDrumA
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(SumTest, TheTutorialCountsTheAnimalsWithTheTaskAgainAfterTheFirstMistake) {
+  ShowLesson(2, 3);
+  StepSeconds(0.1f);
+  EXPECT_EQ(Speaking(), kTask);
+  EXPECT_EQ(sum->_parrotsHighlight->CurrentNumber(), 1);
+  StepSeconds(2.0f);  // the parrots one per second, then the monkeys
+  EXPECT_EQ(sum->_parrotsHighlight->CurrentNumber(), 2);
+  EXPECT_EQ(sum->_monkeysHighlight->CurrentNumber(), 1);
+  Accept();
+  StepSeconds(0.1f);
+  EXPECT_EQ(Speaking(), kTask);
+  EXPECT_EQ(sum->_parrotsHighlight->CurrentNumber(), 1);
+  EXPECT_EQ(sum->_monkeysHighlight->CurrentNumber(), 0);
+  StepSeconds(1.0f);
+  Accept();
+  // From the second mistake on: neither the task nor the tutorial.
+  StepSeconds(1.0f);
+  EXPECT_EQ(sum->_parrotsHighlight->CurrentNumber(), 0);
+  EXPECT_EQ(sum->_monkeysHighlight->CurrentNumber(), 0);
+}
+
 TEST_F(SumTest, ARewindWithNoOtherNumberToTurnToIsLoggedAndLeavesTheDrum) {
   ShowLesson(1, 1, 2);
   StepSeconds(1.5f);
