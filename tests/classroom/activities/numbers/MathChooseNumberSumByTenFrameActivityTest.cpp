@@ -129,6 +129,22 @@ TEST_F(SumTest, TheTutorialCountsTheAnimalsWithTheTaskAgainAfterTheFirstMistake)
   EXPECT_EQ(sum->_monkeysHighlight->CurrentNumber(), 0);
 }
 
+TEST_F(SumTest, WithoutTheStripAndTheEquationTheSecondHintStillCounts) {
+  auto bare = MakeLesson<Lesson>();
+  ShowLesson(1, 2);
+  StepSeconds(1.5f);
+  Accept();
+  StepSeconds(1.5f);
+  Accept();
+  ASSERT_EQ(bare->FailureCounter, 2);
+  ASSERT_TRUE(StepUntilSpeaking(Number(3), 8.0f));
+  EXPECT_EQ(OutlinesShown(bare->_monkeys), 2);
+  StepSeconds(10.0f);
+  EXPECT_FALSE(bare->IsWorkingOnMistakes);
+  EXPECT_EQ(OutlinesShown(bare->_parrots) + OutlinesShown(bare->_monkeys), 0);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(SumTest, ARewindWithNoOtherNumberToTurnToIsLoggedAndLeavesTheDrum) {
   ShowLesson(1, 1, 2);
   StepSeconds(1.5f);

@@ -291,6 +291,41 @@ TEST_F(VoiceNumberTest, ANumberAboveTheDotsIsLoggedAndTheLessonGoesOn) {
   EXPECT_EQ(lesson->FailureCounter, 2);
 }
 
+TEST_F(VoiceNumberTest, AViewWithoutAFrameOrItsExtrasStillPlays) {
+  lesson->_tenFrames[3] = {};
+  lesson->_numbers = {};
+  lesson->_tenFrameTapSound = {};
+  lesson->_numberSound = {};
+  lesson->_bubblePosition = {};
+  Platform::Random::Script({3, 1, 3});  // the right slot is the missing frame's
+  ShowLesson(2, 5);
+  EXPECT_TRUE(ExpectLog("Ten frame 3 is missing."));
+  EXPECT_EQ(lesson->_tenFrames[0]->CurrentNumber(), 2);
+  EXPECT_EQ(lesson->_tenFrames[1]->CurrentNumber(), 1);
+  EXPECT_EQ(lesson->_tenFrames[2]->CurrentNumber(), 3);
+  Platform::Random::Script({3, 1, 3});
+  AcceptFrame(1);
+  ASSERT_EQ(lesson->FailureCounter, 1);
+  StepSeconds(4.0f);
+  Platform::Random::Script({1, 3, 1, 3});  // the mascot's thinking, then the deal
+  AcceptFrame(1);
+  ASSERT_EQ(lesson->FailureCounter, 2);
+  StepSeconds(12.0f);  // the second hint, without a bubble
+  EXPECT_TRUE(ExpectLog("The number bubble has no point, camera or screen."));
+  EXPECT_FALSE(lesson->IsWorkingOnMistakes);
+  int right = 0;
+  while (right < 3 && lesson->_tenFrames[static_cast<std::size_t>(right)]->CurrentNumber() != 2) {
+    ++right;
+  }
+  ASSERT_LT(right, 3);
+  TapFrame(right);
+  bool ended = false;
+  lesson->UpdateResult([&] { ended = true; });
+  StepSeconds(kMascotSeconds + 0.3f);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(lesson->Result().Result, ResultType::Completed);
+}
+
 TEST_F(VoiceNumberTest, ATapChoosesTheFrameAndTappingItAgainChangesNothing) {
   Platform::Random::Script({2, 1, 3, 4});
   ShowLesson(2, 5);
@@ -365,7 +400,7 @@ TEST_F(VoiceNumberTest, TheSecondMistakeCountsTheDotsOfTheRightFrameAndKeepsTheF
   AcceptFrame(0);
   ASSERT_EQ(Dealt(), (Numbers{1, 3, 2, 4}));
   Platform::Random::Script({1, 3, 1, 2, 4});  // the mascot's thinking, then the deal
-  StepSeconds(4.0f);  // the first hint
+  StepSeconds(4.0f);                          // the first hint
   AcceptFrame(0);
   ASSERT_EQ(lesson->FailureCounter, 2);
   const Numbers dealt = Dealt();
