@@ -164,5 +164,26 @@ TEST_F(DifferenceTest, ATutorialLightsTheAnimalsWithTheTaskOrTheRepeatedQuestion
   EXPECT_EQ(difference->_parrotsHighlight->CurrentNumber(), 1);
 }
 
+TEST_F(DifferenceTest, AClonedViewKeepsItsPhrases) {
+  difference->_countAndTellDifferenceAudioName = "CountAndTell";
+  difference->_letsCountParrotsAudioName = "Parrots";
+  difference->_letsCountMonkeysAudioName = "Monkeys";
+  difference->_letsCompareAudioName = "Compare";
+  difference->_parrotsLessThanMonkeysAudioNameTemplate = "More{0}";
+  difference->_nowFindThisNumberAudioName = "FindIt";
+  const auto original = difference->GameObject();
+  original->SetActive(false);
+  const auto copy = Platform::Object::Instantiate(original)->GetComponent<Lesson>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->_countAndTellDifferenceAudioName, "CountAndTell");
+  EXPECT_EQ(copy->TaskExplanationFail1Phrase(), "CountAndTell");
+  EXPECT_EQ(copy->_letsCountParrotsAudioName, "Parrots");
+  EXPECT_EQ(copy->_letsCountMonkeysAudioName, "Monkeys");
+  EXPECT_EQ(copy->_letsCompareAudioName, "Compare");
+  EXPECT_EQ(copy->_parrotsLessThanMonkeysAudioNameTemplate, "More{0}");
+  EXPECT_EQ(copy->_nowFindThisNumberAudioName, "FindIt");
+  EXPECT_EQ(copy->_parrots->Transform()->Root(), copy->Transform()->Root());
+}
+
 }  // namespace difference_tests
 }  // namespace Velmoor::App::Classroom::Testing

@@ -159,5 +159,19 @@ TEST_F(SumTest, ARewindWithNoOtherNumberToTurnToIsLoggedAndLeavesTheDrum) {
   EXPECT_GE(CountLog("to turn the drum to"), 1);
 }
 
+TEST_F(SumTest, AClonedViewKeepsItsEquationStripAndPhrases) {
+  sum->_letsCountThemTogetherAudioName = "Together";
+  sum->_soThisIsHowManySumAudioName = "SoThis";
+  const auto original = sum->GameObject();
+  original->SetActive(false);
+  const auto clone = Platform::Object::Instantiate(original);
+  const auto copy = clone->GetComponent<Lesson>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->_equation->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(copy->_mathpath->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(copy->_letsCountThemTogetherAudioName, "Together");
+  EXPECT_EQ(copy->_soThisIsHowManySumAudioName, "SoThis");
+}
+
 }  // namespace sum_tests
 }  // namespace Velmoor::App::Classroom::Testing

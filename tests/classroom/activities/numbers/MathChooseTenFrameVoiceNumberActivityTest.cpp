@@ -466,5 +466,34 @@ TEST_F(VoiceNumberTest, AcceptingDuringTheBlinkLeavesOnlyTheChosenFrameMarked) {
   EXPECT_EQ(Selections(), (std::vector<bool>{false, false, false, false}));
 }
 
+TEST_F(VoiceNumberTest, AClonedViewKeepsItsFramesDisplayAndPhrases) {
+  lesson->_letsListenWhantNumberAudioName = "Listen";
+  lesson->_letsCountThemTogetherAudioName = "Together";
+  const auto original = lesson->GameObject();
+  original->SetActive(false);
+  const auto clone = Platform::Object::Instantiate(original);
+  const auto copy = clone->GetComponent<Lesson>();
+  ASSERT_TRUE(copy);
+  const auto inClone = [&](const Ref<Platform::Transform>& part) {
+    return part && part->Root() == clone->Transform();
+  };
+  ASSERT_EQ(copy->_tenFrames.size(), 4u);
+  for (const auto& frame : copy->_tenFrames) {
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(inClone(frame->Transform()));
+    EXPECT_TRUE(inClone(frame->SelectedTenFrame()->Transform()));
+    EXPECT_TRUE(inClone(frame->_tenFrame->Transform()));
+    ASSERT_EQ(frame->Crystals().size(), 10u);
+    for (const auto& dot : frame->Crystals()) EXPECT_TRUE(inClone(dot->Transform()));
+  }
+  EXPECT_TRUE(inClone(copy->_numbers->Transform()));
+  EXPECT_TRUE(inClone(copy->_bubblePosition));
+  EXPECT_EQ(copy->_tenFrameTapSound, lesson->_tenFrameTapSound);
+  EXPECT_EQ(copy->_numberSound, lesson->_numberSound);
+  EXPECT_EQ(copy->_letsListenWhantNumberAudioName, "Listen");
+  EXPECT_EQ(copy->_letsCountThemTogetherAudioName, "Together");
+  EXPECT_EQ(copy->_gates, lesson->_gates);
+}
+
 }  // namespace voice_number_tests
 }  // namespace Velmoor::App::Classroom::Testing
