@@ -71,7 +71,8 @@ struct DrumLessonWorld {
           if (const auto number = NumberDrum::NumberAt(numbers, child)) selected = *number;
         },
         [this](int child, bool left) {
-          NumberDrum::NumberPositionChanged(numbers, child, left, kDrumBenchTiles, kDrumBenchMaxNumber);
+          NumberDrum::NumberPositionChanged(numbers, child, left, kDrumBenchTiles,
+                                            kDrumBenchMaxNumber);
           ++wraps;
         });
     engine.Tick(kDrumBenchFrame);

@@ -23,8 +23,10 @@ constexpr const char* kSmallest = "Math_Block1_Choose_Smallest_ByTenFrame";
 constexpr const char* kMis1 = "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_Mis1";
 constexpr const char* kMis2 = "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_Mis2";
 constexpr const char* kTogether = "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_Mis1_2";
-constexpr const char* kMoreParrots = "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_More2";
-constexpr const char* kMoreMonkeys = "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_More3";
+constexpr const char* kMoreParrots =
+    "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_More2";
+constexpr const char* kMoreMonkeys =
+    "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_More3";
 constexpr const char* kTryYourself = "classroom_nowTryToSolveItYourself";
 
 class BiggestSmallestTest : public TenFrameLessonTest {
@@ -153,10 +155,10 @@ TEST_F(BiggestSmallestTest, TheSecondHintCountsBothGroupsPointsAtTheRightButtonA
   EXPECT_TRUE(lesson->_mathpath2->GameObject()->ActiveSelf());
 
   ASSERT_TRUE(StepUntil([&] { return Active(lesson->_monkeysButtonHighlight); }, 10.0f));
-  EXPECT_EQ(spoken, (std::vector<std::string>{
-                        kTogether, "classroom_number_1", "classroom_number_2", "classroom_number_3",
-                        "classroom_number_4", "classroom_number_5", "classroom_number_6",
-                        "classroom_number_7", kMoreMonkeys}));
+  EXPECT_EQ(spoken, (std::vector<std::string>{kTogether, "classroom_number_1", "classroom_number_2",
+                                              "classroom_number_3", "classroom_number_4",
+                                              "classroom_number_5", "classroom_number_6",
+                                              "classroom_number_7", kMoreMonkeys}));
   EXPECT_FALSE(Active(lesson->_parrotsButtonHighlight));
   for (int i = 0; i < 7; ++i) {
     EXPECT_TRUE(lesson->_mathpath->IsSelected(i)) << i;
@@ -273,6 +275,29 @@ TEST_F(BiggestSmallestTest, AcceptDuringABlinkPutsTheHighlightAway) {
   Accept(*lesson);
   EXPECT_FALSE(Active(lesson->_monkeysButtonHighlight));
   EXPECT_FLOAT_EQ(lesson->_monkeysButtonHighlight->Color().a, 1.0f);
+}
+
+TEST_F(BiggestSmallestTest, AClonedViewKeepsItsPartsAndPhrases) {
+  const auto original = MakeBiggestSmallestLesson();
+  original->_countAndTellMoreAudioName = "Other_Mis1";
+  original->_duration = 2.5f;
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  lesson = clone->GetComponent<BiggestSmallestProbe>();
+  ASSERT_TRUE(lesson);
+  const auto inClone = [&](const Ref<Platform::Transform>& part) {
+    return part && part->Root() == clone->Transform();
+  };
+  EXPECT_TRUE(inClone(lesson->_parrots->Transform()));
+  EXPECT_TRUE(inClone(lesson->_monkeys->Transform()));
+  EXPECT_TRUE(inClone(lesson->_moreOrLess->Transform()));
+  EXPECT_TRUE(inClone(lesson->_mathpath->Transform()));
+  EXPECT_TRUE(inClone(lesson->_mathpath2->Transform()));
+  EXPECT_TRUE(inClone(lesson->_parrotsButtonHighlight->Transform()));
+  EXPECT_TRUE(inClone(lesson->_monkeysButtonHighlight->Transform()));
+  EXPECT_EQ(lesson->_crossTemplate, crossTemplate) << "outside the view: kept";
+  EXPECT_EQ(lesson->_countAndTellMoreAudioName, "Other_Mis1");
+  EXPECT_EQ(lesson->_countAndTellLessAudioName, kMis2);
+  EXPECT_FLOAT_EQ(lesson->_duration, 2.5f);
 }
 
 TEST_F(BiggestSmallestTest, ALessonWithoutItsSignIsLoggedAndCannotBeAnsweredRight) {

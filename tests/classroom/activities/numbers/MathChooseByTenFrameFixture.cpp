@@ -42,8 +42,8 @@ Ref<TenFrame> TenFrameLessonTest::Frame(const Ref<Platform::Transform>& parent,
                                         const std::string& name, float x) {
   auto frame = CreateWith<TenFrame>(name, parent);
   for (int i = 0; i < 10; ++i) {
-    auto cell = CreateWith<Platform::SpriteRenderer>(Base::Format("Cell{0}", i),
-                                                     frame->Transform());
+    auto cell =
+        CreateWith<Platform::SpriteRenderer>(Base::Format("Cell{0}", i), frame->Transform());
     cell->Transform()->SetPosition({x + static_cast<float>(i % 5), i < 5 ? 2.0f : 1.0f, 0.0f});
     cell->SetEnabled(false);
     CreateWith<Platform::SpriteRenderer>("Outline", cell->Transform())
@@ -112,8 +112,7 @@ Ref<BiggestSmallestProbe> TenFrameLessonTest::MakeBiggestSmallestLesson(bool wit
 }
 
 ClassroomActivityData TenFrameLessonTest::Data(std::int32_t number, std::int32_t number2,
-                                               const std::string& config,
-                                               std::int32_t maxNumber) {
+                                               const std::string& config, std::int32_t maxNumber) {
   ClassroomActivityData data = DataWith({{"number", std::to_string(number)},
                                          {"number2", std::to_string(number2)},
                                          {"maxNumber", std::to_string(maxNumber)}});
@@ -122,8 +121,7 @@ ClassroomActivityData TenFrameLessonTest::Data(std::int32_t number, std::int32_t
 }
 
 bool TenFrameLessonTest::OutlineShown(const Ref<TenFrame>& frame, std::int32_t cell) {
-  const auto outline =
-      frame->Items()[static_cast<std::size_t>(cell)]->Transform()->Find("Outline");
+  const auto outline = frame->Items()[static_cast<std::size_t>(cell)]->Transform()->Find("Outline");
   return outline && outline->GameObject()->ActiveSelf();
 }
 

@@ -58,7 +58,8 @@ class TenFrameLessonTest : public NumberDrumTest {
   static bool OutlineShown(const Platform::Ref<TenFrame>& frame, std::int32_t cell);
   static float CellAlpha(const Platform::Ref<TenFrame>& frame, std::int32_t cell);
   // The crosses now under the frame.
-  static std::vector<Platform::Ref<Platform::Transform>> Crosses(const Platform::Ref<TenFrame>& frame);
+  static std::vector<Platform::Ref<Platform::Transform>> Crosses(
+      const Platform::Ref<TenFrame>& frame);
 
   Platform::Ref<Platform::GameObject> crossTemplate;
 };

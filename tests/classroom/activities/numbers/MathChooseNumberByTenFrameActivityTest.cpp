@@ -91,8 +91,8 @@ TEST_F(NumberTenFrameTest, EveryResetFillsTheFramesAndStandsTheDrumOffTheRightNu
 
 TEST_F(NumberTenFrameTest, AFrameTooSmallForItsNumberIsLoggedAndKeepsWhatItShowed) {
   ShowLesson(12, 3);
-  EXPECT_TRUE(ExpectLog("The parrots' ten frame cannot show 12 of 10 cells.",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("The parrots' ten frame cannot show 12 of 10 cells.", Platform::LogType::Error));
   EXPECT_EQ(lesson->_parrots->CurrentNumber(), -1);
   EXPECT_EQ(lesson->_monkeys->CurrentNumber(), 3);
 }
@@ -242,8 +242,8 @@ TEST_F(NumberTenFrameTest, ADrumWithNoOtherNumberToTurnToIsLoggedAndTheTutorialG
   // The right number 2 and the pick 1 leave nothing from 1 to 2 to turn the drum to.
   ShowLesson(1, 1, 2);
   StepSeconds(HighlightSeconds(1, 1) + 0.1f);
-  EXPECT_TRUE(ExpectLog("No number from 1 to 2 is left to turn the drum to.",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("No number from 1 to 2 is left to turn the drum to.", Platform::LogType::Error));
   EXPECT_FALSE(drum.scroll->IsGliding());
   StepSeconds(10.2f);
   EXPECT_TRUE(NextHandShown());
@@ -258,8 +258,7 @@ TEST_F(NumberTenFrameTest, StoppingTheTutorialWhileItLightsOrFadesClearsTheOverl
     SCOPED_TRACE(c.what);
     ShowLesson(2, 1);
     StepSeconds(c.after);
-    ASSERT_GT(Lit(lesson->_parrotsHighlight) + Lit(lesson->_monkeysHighlight),
-              0);
+    ASSERT_GT(Lit(lesson->_parrotsHighlight) + Lit(lesson->_monkeysHighlight), 0);
     Accept(*lesson);
     EXPECT_EQ(Lit(lesson->_parrotsHighlight), 0);
     EXPECT_EQ(Lit(lesson->_monkeysHighlight), 0);
@@ -272,6 +271,33 @@ TEST_F(NumberTenFrameTest, StoppingTheTutorialWhileItLightsOrFadesClearsTheOverl
     Platform::Object::Destroy(lesson->GameObject());
     Step();
   }
+}
+
+TEST_F(NumberTenFrameTest, AClonedViewKeepsItsFramesAndDrum) {
+  const auto original = MakeNumberLesson();
+  original->GameObject()->SetActive(false);
+  original->_numbersCount = 5;
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  lesson = clone->GetComponent<SumByTenFrameProbe>();
+  ASSERT_TRUE(lesson);
+  const auto inClone = [&](const Ref<Platform::Transform>& part) {
+    return part && part->Root() == clone->Transform();
+  };
+  EXPECT_TRUE(inClone(lesson->_parrots->Transform()));
+  EXPECT_TRUE(inClone(lesson->_monkeys->Transform()));
+  EXPECT_TRUE(inClone(lesson->_parrotsHighlight->Transform()));
+  EXPECT_TRUE(inClone(lesson->_monkeysHighlight->Transform()));
+  EXPECT_TRUE(inClone(lesson->_gatesHighlight->Transform()));
+  EXPECT_TRUE(inClone(lesson->_numberTemplate->Transform()));
+  EXPECT_TRUE(inClone(lesson->_numbersLayout->Transform()));
+  EXPECT_TRUE(inClone(lesson->_numbersScroll->Transform()));
+  EXPECT_EQ(lesson->_crossTemplate, crossTemplate);
+  EXPECT_EQ(lesson->_numbersCount, 5);
+  drum = {lesson->_numberTemplate, lesson->_numbersLayout, lesson->_numbersScroll};
+  clone->SetActive(true);
+  lesson->Show(screen, {}, Data(2, 3));
+  EXPECT_EQ(Reading(), (std::vector<int>{10, 1, 2, 3, 4}));
+  EXPECT_EQ(lesson->_parrots->CurrentNumber(), 2);
 }
 
 TEST_F(NumberTenFrameTest, TheTutorialAlsoStartsWithTheLessonsOtherExplanation) {
