@@ -85,7 +85,7 @@ class MathMoveBuoysRightPlaceActivity : public MathNumberActivity {
   bool StopTutorialCoroutine() override;
 
   // ---- the lesson's operations ---------------------------------------------------------------
-  // The number of path position `index` (row after row); -1 before the first reset.
+  // The number of path position `index` (row after row); -1 for a negative index.
   std::int32_t GetNumberByPathIndex(std::int32_t index) const;
   // The path buoy of empty place `pointIndex` (none for an index out of range).
   Platform::Ref<PathBuoy> GetDropPointBuoy(std::int32_t pointIndex) const;
@@ -173,9 +173,10 @@ class MathMoveBuoysRightPlaceActivity : public MathNumberActivity {
   void RefuseLayout(const std::string& why);
   void PlaceGull();
   std::optional<std::int32_t> DropPointIndexOf(const Platform::Ref<PathBuoy>& place) const;
-  std::int32_t LooseBuoyIndexOf(const Platform::Ref<Buoy>& buoy) const;
-  // The drag-and-drop reactions.
+  // The drag-and-drop reactions. A pick-up reports whether the buoy sat on a place (which it
+  // leaves); OnBeginDrag also stops the buoy's swim.
   bool OnBeginDrag(std::int32_t index);
+  bool PickUp(std::int32_t index);
   bool SkipDropPoint(std::int32_t index, std::int32_t pointIndex) const;
   void OnDropPointFound(std::int32_t index, std::int32_t pointIndex);
   void OnEndDrag(std::int32_t index);
