@@ -22,6 +22,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -210,6 +211,21 @@ TEST_F(BuoysLessonTest, ADrawThatCannotKeepTheRuleGivesUpRelaxesItAndSaysSo) {
               1);
     EXPECT_TRUE(ExpectNoErrors());
   }
+
+  // A draw that keeps hitting a forbidden number stops after its tries and takes the lowest
+  // allowed one.
+  ClearLog();
+  Build(1, 10, 2);
+  Show();
+  Platform::Random::Script({5});
+  for (int i = 0; i < MathMoveBuoysRightPlaceActivity::DrawTries; ++i) Platform::Random::Script({5});
+  Reset();
+  Platform::Random::ClearScript();
+  EXPECT_EQ(lesson->_draggableBuoys[0]->CurrentNumber(), 5);
+  EXPECT_EQ(lesson->_draggableBuoys[1]->CurrentNumber(), 1);
+  EXPECT_TRUE(ExpectLog(
+      "Row 0 drew 100 times without an allowed missing number; the first allowed one, 1, is taken.",
+      LogType::Warning));
 }
 
 TEST_F(BuoysLessonTest, ALayoutThatCannotBeDealtIsLoggedAndShowsEveryRowFull) {
