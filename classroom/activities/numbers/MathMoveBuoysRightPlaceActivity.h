@@ -102,9 +102,7 @@ class MathMoveBuoysRightPlaceActivity : public MathNumberActivity {
   // ---- what the scene holds (for the level and its tests) ------------------------------------
   std::int32_t MinNumber() const noexcept { return _minNumber; }
   bool ReverseOrder() const noexcept { return _reverseOrder; }
-  const std::vector<std::int32_t>& NumbersParameters() const noexcept {
-    return _numbersParameters;
-  }
+  const std::vector<std::int32_t>& NumbersParameters() const noexcept { return _numbersParameters; }
   const std::vector<std::int32_t>& MissingPathIndexes() const noexcept {
     return _missingPathIndexes;
   }

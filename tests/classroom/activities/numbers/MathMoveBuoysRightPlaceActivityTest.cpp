@@ -140,9 +140,9 @@ TEST_F(BuoysLessonTest, RowsCountFromTheLargestNumberUpOrDown) {
     ASSERT_EQ(lesson->MissingPathIndexes().size(), 4u);
     for (int i = 0; i < 4; ++i) {
       const Ref<PathBuoy> place = lesson->GetDropPointBuoy(i);
-      const auto path = static_cast<int>(
-          std::find(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(), place) -
-          lesson->_pathBuoys.begin());
+      const auto path =
+          static_cast<int>(std::find(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(), place) -
+                           lesson->_pathBuoys.begin());
       EXPECT_EQ(path / 10, i / 2) << "the loose buoys of a row fill that row";
       EXPECT_EQ(lesson->_draggableBuoys[static_cast<std::size_t>(i)]->CurrentNumber(),
                 lesson->GetNumberByPathIndex(path));
@@ -218,7 +218,8 @@ TEST_F(BuoysLessonTest, ADrawThatCannotKeepTheRuleGivesUpRelaxesItAndSaysSo) {
   Build(1, 10, 2);
   Show();
   Platform::Random::Script({5});
-  for (int i = 0; i < MathMoveBuoysRightPlaceActivity::DrawTries; ++i) Platform::Random::Script({5});
+  for (int i = 0; i < MathMoveBuoysRightPlaceActivity::DrawTries; ++i)
+    Platform::Random::Script({5});
   Reset();
   Platform::Random::ClearScript();
   EXPECT_EQ(lesson->_draggableBuoys[0]->CurrentNumber(), 5);
@@ -236,12 +237,24 @@ TEST_F(BuoysLessonTest, ALayoutThatCannotBeDealtIsLoggedAndShowsEveryRowFull) {
     const char* logged;
   };
   const std::vector<Case> cases = {
-      {1, 10, 11, {}, false,
+      {1,
+       10,
+       11,
+       {},
+       false,
        "A row of 10 places has no room for 11 missing numbers. Every row is shown full."},
-      {1, 10, 3, {{"numbers", "1,2,3,4,5,6,7,8"}}, false,
+      {1,
+       10,
+       3,
+       {{"numbers", "1,2,3,4,5,6,7,8"}},
+       false,
        "Row 0 keeps 8 numbers on the path and has 2 left for 3 missing ones. Every row is shown "
        "full."},
-      {2, 10, 2, {}, true,
+      {2,
+       10,
+       2,
+       {},
+       true,
        "19 places and 4 loose buoys do not make 2 equal rows. Every row is shown full."},
   };
   for (const Case& c : cases) {
@@ -477,10 +490,9 @@ TEST_F(BuoysLessonTest, TheGullSitsOnANumberedBuoyOfTheFirstRow) {
   for (int round = 0; round < 40; ++round) {
     Reset();
     const Vector3 gull = lesson->_gull->Transform()->Position();
-    const auto seat = std::find_if(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(),
-                                   [&](const Ref<PathBuoy>& p) {
-                                     return Near(p->StandPosition(), gull);
-                                   });
+    const auto seat =
+        std::find_if(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(),
+                     [&](const Ref<PathBuoy>& p) { return Near(p->StandPosition(), gull); });
     ASSERT_NE(seat, lesson->_pathBuoys.end());
     EXPECT_LT(seat - lesson->_pathBuoys.begin(), 10);
     EXPECT_FALSE((*seat)->IsDropPoint());
@@ -531,8 +543,8 @@ TEST_F(BuoysLessonTest, TheSecondHintCountsTheWholeRowOnTheNumberPathWaitsForThe
   EXPECT_TRUE(ScreenLocked());
   EXPECT_TRUE(lesson->IsWorkingOnMistakes);
   // Step to the moment the last number of the row is spoken.
-  for (int frame = 0; frame < 2000 && (recorder->spoken.empty() ||
-                                       recorder->spoken.back() != Number(10));
+  for (int frame = 0;
+       frame < 2000 && (recorder->spoken.empty() || recorder->spoken.back() != Number(10));
        ++frame) {
     Step(1);
   }
@@ -605,8 +617,9 @@ TEST_F(BuoysLessonTest, AWalkWithoutItsMascotOrItsMascotsStatesStillEnds) {
     bool withMascot;
     const char* logged;
   };
-  for (const Case c : {Case{false, "The mascot is missing; the result goes on without a walk."},
-                       Case{true, "The mascot did not reach its state Jump_move; it moves anyway."}}) {
+  for (const Case c :
+       {Case{false, "The mascot is missing; the result goes on without a walk."},
+        Case{true, "The mascot did not reach its state Jump_move; it moves anyway."}}) {
     SCOPED_TRACE(c.logged);
     ClearLog();
     Build(1, 10, 2);
@@ -639,10 +652,9 @@ TEST_F(BuoysLessonTest, TheViewTemplateFieldsAreRegistered) {
       {registry.TypeOf<BuoysRowData>(), {"MosselFallSortingOrder", "FallHeightPoint"}},
       {registry.TypeOf<MathMoveBuoysRightPlaceActivity>(),
        {"_draggableBuoys", "_pathBuoys", "_buoysRows", "_gull", "_galago", "_mosselRenderer",
-        "_mathpath", "_finishPoint", "_jumpSound", "_jumpWrongSound", "_gullSound",
-        "_buoyTapSound", "_buoyMoveSound", "_letsLookAtNumbersAudioName",
-        "_whatBuoysShouldBeBetweenAudioName", "_allNumbersGoInOrderAudioName",
-        "_nowPlaceBuoysWithCorrectNumbersAudioName"}},
+        "_mathpath", "_finishPoint", "_jumpSound", "_jumpWrongSound", "_gullSound", "_buoyTapSound",
+        "_buoyMoveSound", "_letsLookAtNumbersAudioName", "_whatBuoysShouldBeBetweenAudioName",
+        "_allNumbersGoInOrderAudioName", "_nowPlaceBuoysWithCorrectNumbersAudioName"}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.type, nullptr);
