@@ -31,6 +31,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
+#include "shell/app/services/IClassroomService.h"
 
 namespace Velmoor::App::Classroom {
 
@@ -718,9 +719,12 @@ Routine MathMoveBuoysRightPlaceActivity::RewindRoutine() {
 
 Routine MathMoveBuoysRightPlaceActivity::TutorialCoroutine() {
   if (FailureCounter == 0) {
-    Platform::WaitUntil explaining{[this] {
+    // A phrase's clip is named after its file, which carries the language ("..._english").
+    const std::string localized =
+        Service() ? TaskExplanationPhrase + "_" + Service()->LanguageName() : std::string();
+    Platform::WaitUntil explaining{[this, localized] {
       const Ref<Platform::AudioClip>& clip = CurrentAudioInfo().Clip();
-      return clip && clip->Name() == TaskExplanationPhrase;
+      return clip && (clip->Name() == TaskExplanationPhrase || clip->Name() == localized);
     }};
     co_await std::move(explaining);
   } else {

@@ -21,6 +21,7 @@
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
@@ -585,9 +586,11 @@ TEST_F(BuoysLessonTest, TheSecondHintCountsTheWholeRowOnTheNumberPathWaitsForThe
 
 TEST_F(BuoysLessonTest, TheTutorialBlinksTheBuoysWhileTheTaskIsExplainedUntilTheChildMovesOne) {
   Build(1, 10, 2);
+  // The shipped phrase's clip is named after its file, language included.
+  service->phrases["Explain"] = Platform::AudioClip::Create("Explain_english", 500, 1, 1000);
   Show();
   StepSeconds(0.1f);
-  ASSERT_EQ(Speaking(), "Explain");
+  ASSERT_EQ(Speaking(), "Explain_english");
   for (const Ref<Buoy>& buoy : lesson->_draggableBuoys) EXPECT_TRUE(OutlineShown(buoy));
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(OutlineShown(lesson->GetDropPointBuoy(i)));
   StepSeconds(3.0f);
