@@ -332,6 +332,17 @@ TEST_F(CrystalsTest, TheTutorialGoesStraightToTheAcceptHandWhenTheDrumShowsTheCo
   EXPECT_TRUE(RunUntil([&] { return NextHandShown(); }, 3.0f));
 }
 
+TEST_F(CrystalsTest, TheTutorialGivesUpTurningTheDrumWhenNoOtherNumberIsLeft) {
+  // The drum shows 1 and 2 only: neither the answer 2 nor the drum's 1 leaves a third.
+  ShowAndListen(2, 0, 2);
+  CountAll();
+  ASSERT_TRUE(RunUntil(
+      [&] { return CountLog("No number from 1 to 2 is left", Platform::LogType::Error) > 0; },
+      3.0f));
+  EXPECT_EQ(lesson->SelectedNumber(), 1) << "the drum stays";
+  EXPECT_TRUE(RunUntil([&] { return NextHandShown(); }, 12.0f)) << "the tutorial goes on";
+}
+
 TEST_F(CrystalsTest, BadParametersAreLoggedAndTheLessonStillShows) {
   struct Case {
     std::vector<std::pair<std::string, std::string>> properties;
@@ -373,6 +384,7 @@ TEST_F(CrystalsTest, TheGuidedCountGoesOnWhenNoOtherDrumNumberIsLeft) {
   TapCrystal(0);
   Run(3.5f);
   EXPECT_TRUE(HighlightShown()) << "the hint went on";
+  EXPECT_TRUE(ExpectLog("No number from 1 to 1 is left", Platform::LogType::Error));
   TurnDrumTo(Tiles(), drum.scroll, 1);
   Run(8.0f);
   EXPECT_FALSE(lesson->IsWorkingOnMistakes);

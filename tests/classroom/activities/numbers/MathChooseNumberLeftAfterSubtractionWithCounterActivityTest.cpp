@@ -202,7 +202,10 @@ TEST_F(ChameleonTest, TheChameleonEatsTheFliesAboveTheNumberOneCatchAtATime) {
 TEST_F(ChameleonTest, ANumberAtOrAboveTheFliesEatsNoneAndEndsTheMealAtOnce) {
   for (const int number : {kFlies, kFlies + 3}) {
     SCOPED_TRACE(number);
+    ClearLog();
     Show(number, 10);
+    EXPECT_EQ(CountLog("is not a count of flies left of 5", Platform::LogType::Error),
+              number > kFlies ? 1 : 0);
     Run(2.0f / 60.0f);
     EXPECT_FALSE(lesson->IsMealRunning());
     EXPECT_EQ(Flies(), kFlies);
@@ -372,7 +375,7 @@ TEST_F(ChameleonTest, TheSecondHintGoesOnWhenTheDrumHasNoOtherNumber) {
   ASSERT_TRUE(RunUntil([&] { return TapAreas() == Only(1); }, 8.0f));
   TapAt(FlyAt(1));
   ASSERT_TRUE(RunUntil([&] { return SpokenCount(kSecond2) == 1; }, 4.0f)) << "no freeze";
-  EXPECT_GT(CountLog("", Platform::LogType::Error), 0);
+  EXPECT_TRUE(ExpectLog("No number from 1 to 1 is left", Platform::LogType::Error));
 }
 
 }  // namespace chameleon_tests
