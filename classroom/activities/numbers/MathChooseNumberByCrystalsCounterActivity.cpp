@@ -87,6 +87,9 @@ void MathChooseNumberByCrystalsCounterActivity::ResetStateInternal() {
     }
   }
 
+  // A guided count stopped half-way (an accept, a restart) must not leave its mode behind; the
+  // second hint sets it again after the reset.
+  _isInTutorialHelpMode = false;
   _clickedCrystalsCount = -1;
   CrystalClickHandler();
 

@@ -285,6 +285,26 @@ TEST_F(CrystalsTest, TheSecondMistakeGuidesTheCountWithTheDrumFollowingAndRewind
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(CrystalsTest, AGuidedCountCutShortLeavesTheNextAttemptCountingAsUsual) {
+  ShowAndListen(3, 0);
+  lesson->FailureCounter = 2;
+  lesson->ResetState(ResultType::Passed);
+  Run(1.5f);
+  TapCrystal(0);
+  ASSERT_TRUE(lesson->IsInTutorialHelpMode());
+  lesson->FailureCounter = 0;  // the accept makes it the first mistake
+  ASSERT_TRUE(Accept());
+  lesson->ResetState(ResultType::Passed);
+  EXPECT_FALSE(lesson->IsInTutorialHelpMode());
+  Run(1.5f);
+  spoken.clear();
+  CountAll();
+  Run(1.5f);
+  EXPECT_EQ(spoken, (std::vector<std::string>{NumberPhrase(1), NumberPhrase(2), NumberPhrase(3),
+                                              kTask2, NumberPhrase(3)}));
+  EXPECT_TRUE(HighlightShown());
+}
+
 TEST_F(CrystalsTest, TheTutorialLightsTheRowThenPointsAtTheNextCrystalThenAtTheDrum) {
   Show(3, 0);
   ASSERT_TRUE(RunUntil([] { return Speaking() == kTask; }, 3.0f));
