@@ -419,5 +419,32 @@ TEST_F(CrystalsTest, ClosingKillsTheFall) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(CrystalsTest, AClonedViewCountsItsOwnCrystals) {
+  // The level runner clones the view template.
+  const auto original = lesson;
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  original->GameObject()->SetActive(false);
+  lesson = clone->GetComponent<Crystals>();
+  ASSERT_TRUE(lesson);
+  for (const Ref<Platform::Transform>& part :
+       {lesson->_crystalTemplate->Transform(), lesson->_crystalsLayout->Transform(),
+        lesson->_numberTemplate->Transform(), lesson->_numbersScroll->Transform()}) {
+    EXPECT_EQ(part->Root(), clone->Transform());
+  }
+  EXPECT_EQ(lesson->_taskExplanationPhrase2, kTask2);
+  EXPECT_EQ(lesson->_letsCountCrystalsAudioName, kLetsCount);
+  EXPECT_EQ(lesson->_crystalTapSound, tapSound);
+  drum = {lesson->_numbersScroll, lesson->_numbersLayout, lesson->_numberTemplate};
+  lesson->WelcomingPhrase = kWelcome;
+  lesson->TaskExplanationPhrase = kTask;
+  ShowAndListen(3, 2);
+  CountAll();
+  EXPECT_EQ(lesson->ClickedCrystalsCount(), 3) << "the copied crystals' buttons count";
+  Run(2.0f);
+  TurnDrumTo(Tiles(), drum.scroll, 3);
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
+  EXPECT_EQ(original->_crystalsLayout->ChildrenCount(), 0) << "the template's row is untouched";
+}
+
 }  // namespace crystals_tests
 }  // namespace Velmoor::App::Classroom::Testing

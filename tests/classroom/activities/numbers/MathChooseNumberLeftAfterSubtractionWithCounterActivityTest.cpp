@@ -378,5 +378,26 @@ TEST_F(ChameleonTest, TheSecondHintGoesOnWhenTheDrumHasNoOtherNumber) {
   EXPECT_TRUE(ExpectLog("No number from 1 to 1 is left", Platform::LogType::Error));
 }
 
+TEST_F(ChameleonTest, AClonedViewServesItsOwnMealAndHearsItsOwnFlies) {
+  const auto original = lesson;
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  original->GameObject()->SetActive(false);
+  lesson = clone->GetComponent<Chameleon>();
+  ASSERT_TRUE(lesson);
+  EXPECT_EQ(lesson->FliesCount(), kFlies);
+  ASSERT_EQ(lesson->_flyColliders.size(), static_cast<std::size_t>(kFlies));
+  const auto button = lesson->_flyColliders[0]->GetComponent<Button2D>();
+  EXPECT_EQ(button->_onButtonClick.GetPersistentTarget(0), lesson) << "taps reach the copy";
+  EXPECT_EQ(lesson->_chameleon->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_chameleonEatSounds.size(), 2u);
+  EXPECT_EQ(lesson->_secondFailExplanationPhrase2, kSecond2);
+  drum = {lesson->_numbersScroll, lesson->_numbersLayout, lesson->_numberTemplate};
+  ShowAndWaitForTheMeal(3);
+  EXPECT_EQ(Flies(), 3);
+  EXPECT_EQ(original->_flies->CurrentNumber(), -1) << "the template's flies are untouched";
+  TurnDrumTo(Tiles(), drum.scroll, 3);
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
+}
+
 }  // namespace chameleon_tests
 }  // namespace Velmoor::App::Classroom::Testing
