@@ -131,9 +131,7 @@ Routine MathChooseBiggestSmallestByTenFrameActivity::OnSecondFail() {
   if (right)
     glow =
         TweenUtil::GlowOutlineAndStay(right, kBiggestSmallestBlink, {}, kBiggestSmallestMinAlpha);
-  // The hint is locked: the child's press needs the screen open while it waits for it.
-  Routine answer = WaitingForPlayerActionRoutine(
-      [this] { return CheckResult() != ResultType::Completed; }, 0.0f);
+  Routine answer = WaitingForPlayerCorrectActionRoutine();
   co_await std::move(answer);
 
   BiggestSmallestHideOutlines(_parrots);
