@@ -268,9 +268,7 @@ Routine MathChooseNumberByCrystalsCounterActivity::OnSecondFail() {
   co_await std::move(number);
 
   ShowGatesHighlight(true);
-  // The screen is locked during this hint: the child gets the drum back for the answer.
-  Routine answer = WaitingForPlayerActionRoutine(
-      [this] { return CheckResult() != ResultType::Completed; }, 0.0f);
+  Routine answer = WaitingForPlayerCorrectActionRoutine();
   co_await std::move(answer);
 
   Routine rewind = TryWithoutMeAndRewind(DuringRewindRoutine());

@@ -370,11 +370,10 @@ Routine MathChooseNumberByDiceOneMoreOneLessActivity::SecondFailRewind() {
 Routine MathChooseNumberByDiceOneMoreOneLessActivity::TutorialCoroutine() {
   Platform::WaitUntil explained{[this] {
     if (_isCubeDropped) return true;
-    const Ref<Platform::AudioClip>& clip = CurrentAudioInfo().Clip();
-    if (!clip || !CurrentAudioInfoIsPlaying()) return false;
-    const std::string& name = clip->Name();
-    return name == TaskExplanationPhrase ||
-           name == (_isOneMore ? _clickBoxWithOneMoreAudioName : _clickBoxWithOneLessAudioName);
+    if (!CurrentAudioInfoIsPlaying()) return false;
+    return IsCurrentPhrase(TaskExplanationPhrase) ||
+           IsCurrentPhrase(_isOneMore ? _clickBoxWithOneMoreAudioName
+                                      : _clickBoxWithOneLessAudioName);
   }};
   co_await std::move(explained);
 
