@@ -73,7 +73,8 @@ class MathChooseNumberByTenFrameActivity : public MathChooseByTenFrameActivity,
   // ---- the view template's fields ---------------------------------------------------------
   // One drum tile carrying a LightableTextNumber. Required for a working drum (logged).
   Platform::Ref<Platform::GameObject> _numberTemplate;
-  // The drum's looping strip (on the scroller's content). Required.
+  // The drum's looping strip (on the scroller's content). Required. Every reset glides tile 1 to
+  // the centre, so _startX = −_step saves the glide.
   Platform::Ref<HorizontalLoopLayoutGroup2D> _numbersLayout;
   // The drum's scroller. Required.
   Platform::Ref<Scroll2D> _numbersScroll;
