@@ -475,6 +475,18 @@ Routine ClassroomActivityBase::PlayNumberSoundRoutine(std::int32_t number, float
   co_await std::move(phrase);
 }
 
+Routine ClassroomActivityBase::PlayNumberSoundRoutine(Ref<NumberSounds> sounds,
+                                                      std::int32_t number) {
+  if (sounds && number >= 0 && static_cast<std::size_t>(number) < sounds->Sounds().size()) {
+    Routine speech =
+        PlayLocalizedSoundRoutine(sounds->Sounds()[static_cast<std::size_t>(number)]);
+    co_await std::move(speech);
+    co_return;
+  }
+  Routine speech = PlayNumberSoundRoutine(number, 0.0f);
+  co_await std::move(speech);
+}
+
 void ClassroomActivityBase::PlayExplanationsPhrase(Base::Action<> onComplete) {
   _explanationPhraseCompleted = false;
   if (IsTutorialRestart() && FailureCounter < MaxTutorialFailureCount()) StartTutorialCoroutine();

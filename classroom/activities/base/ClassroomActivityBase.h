@@ -62,6 +62,7 @@ class ClassroomActivityDescriptor;
 class ClassroomLevelViewController;
 class IClassroomService;
 class MosselSounds;
+class NumberSounds;
 
 // An end callback of a phrase request with an identity: copies of one callback are the same
 // callback (a request repeated with it is dropped), two callbacks made apart are different.
@@ -170,6 +171,9 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
                                               float pause = 0.0f, bool repeate = false);
   void PlayNumberSound(std::int32_t number, bool interrupt);
   Platform::Routine PlayNumberSoundRoutine(std::int32_t number, float pause);
+  // `number` from a lesson's own spoken numbers when the set has that entry, else as above.
+  Platform::Routine PlayNumberSoundRoutine(Platform::Ref<NumberSounds> sounds,
+                                           std::int32_t number);
   virtual void PlayExplanationsPhrase(Base::Action<> onComplete);
   virtual void OnTaskExplanationCompleted() {}
   void PlaySuccessPhrase();

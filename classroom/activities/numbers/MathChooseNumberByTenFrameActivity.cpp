@@ -63,18 +63,7 @@ bool MathChooseNumberByTenFrameActivity::IsCompleted() {
 
 void MathChooseNumberByTenFrameActivity::Activate() {
   MathChooseByTenFrameActivity::Activate();
-  const Ref<MathChooseNumberByTenFrameActivity> self(this);
-  _drum.Connect(
-      _numbersScroll, _numbersLayout,
-      [self] {
-        if (self) self->OnScroll();
-      },
-      [self](std::int32_t child) {
-        if (self) self->EndScroll(child);
-      },
-      [self](std::int32_t child, bool left) {
-        if (self) self->NumberPositionChanged(child, left);
-      });
+  _drum.ConnectTo(*this, _numbersScroll, _numbersLayout);
 }
 
 void MathChooseNumberByTenFrameActivity::Deactivate() {

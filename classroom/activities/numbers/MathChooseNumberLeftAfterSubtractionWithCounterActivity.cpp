@@ -61,18 +61,7 @@ void MathChooseNumberLeftAfterSubtractionWithCounterActivity::GetProperties() {
 
 void MathChooseNumberLeftAfterSubtractionWithCounterActivity::Activate() {
   MathNumberGatesActivity::Activate();
-  const Ref<MathChooseNumberLeftAfterSubtractionWithCounterActivity> self(this);
-  _drum.Connect(
-      _numbersScroll, _numbersLayout,
-      [self] {
-        if (self) self->OnScroll();
-      },
-      [self](std::int32_t child) {
-        if (self) self->EndScroll(child);
-      },
-      [self](std::int32_t child, bool left) {
-        if (self) self->NumberPositionChanged(child, left);
-      });
+  _drum.ConnectTo(*this, _numbersScroll, _numbersLayout);
 }
 
 void MathChooseNumberLeftAfterSubtractionWithCounterActivity::Deactivate() {
@@ -228,14 +217,7 @@ Routine MathChooseNumberLeftAfterSubtractionWithCounterActivity::Say(std::string
 }
 
 Routine MathChooseNumberLeftAfterSubtractionWithCounterActivity::SayNumber(std::int32_t number) {
-  const std::vector<std::string>* sounds = _numberSounds ? &_numberSounds->Sounds() : nullptr;
-  if (sounds && number >= 0 && static_cast<std::size_t>(number) < sounds->size()) {
-    Routine speech = PlayLocalizedSoundRoutine((*sounds)[static_cast<std::size_t>(number)]);
-    co_await std::move(speech);
-    co_return;
-  }
-  Routine speech = PlayNumberSoundRoutine(number, 0.0f);
-  co_await std::move(speech);
+  return PlayNumberSoundRoutine(_numberSounds, number);
 }
 
 // ---- the answer --------------------------------------------------------------------------------

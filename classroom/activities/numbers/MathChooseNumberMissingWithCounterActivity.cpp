@@ -89,18 +89,7 @@ void MathChooseNumberMissingWithCounterActivity::SetLight(std::int32_t index, bo
 
 void MathChooseNumberMissingWithCounterActivity::Activate() {
   MathNumberGatesActivity::Activate();
-  const Ref<MathChooseNumberMissingWithCounterActivity> self(this);
-  _drum.Connect(
-      _numbersScroll, _numbersLayout,
-      [self] {
-        if (self) self->OnScroll();
-      },
-      [self](std::int32_t child) {
-        if (self) self->EndScroll(child);
-      },
-      [self](std::int32_t child, bool left) {
-        if (self) self->NumberPositionChanged(child, left);
-      });
+  _drum.ConnectTo(*this, _numbersScroll, _numbersLayout);
 }
 
 void MathChooseNumberMissingWithCounterActivity::Deactivate() {
@@ -142,14 +131,7 @@ Routine MathChooseNumberMissingWithCounterActivity::Say(std::string phrase) {
 }
 
 Routine MathChooseNumberMissingWithCounterActivity::SayNumber(std::int32_t number) {
-  const std::vector<std::string>* sounds = _numberSounds ? &_numberSounds->Sounds() : nullptr;
-  if (sounds && number >= 0 && static_cast<std::size_t>(number) < sounds->size()) {
-    Routine speech = PlayLocalizedSoundRoutine((*sounds)[static_cast<std::size_t>(number)]);
-    co_await std::move(speech);
-    co_return;
-  }
-  Routine speech = PlayNumberSoundRoutine(number, 0.0f);
-  co_await std::move(speech);
+  return PlayNumberSoundRoutine(_numberSounds, number);
 }
 
 // ---- the answer --------------------------------------------------------------------------------

@@ -33,19 +33,8 @@ MathNumberGatesWithCounterActivity::MathNumberGatesWithCounterActivity() {
 
 void MathNumberGatesWithCounterActivity::Activate() {
   MathNumberGatesActivity::Activate();
-  const Ref<MathNumberGatesWithCounterActivity> self(this);
-  // Bound through the virtual slots, so a lesson's overrides receive the drum's events.
-  _drum.Connect(
-      _numbersScroll, _numbersLayout,
-      [self] {
-        if (self) self->OnScroll();
-      },
-      [self](std::int32_t child) {
-        if (self) self->EndScroll(child);
-      },
-      [self](std::int32_t child, bool left) {
-        if (self) self->NumberPositionChanged(child, left);
-      });
+  // Through the virtual slots, so a lesson's overrides receive the drum's events.
+  _drum.ConnectTo(*this, _numbersScroll, _numbersLayout);
 }
 
 void MathNumberGatesWithCounterActivity::Deactivate() {

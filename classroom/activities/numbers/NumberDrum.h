@@ -71,6 +71,24 @@ class NumberDrum {
                Base::Action<std::int32_t> onEndScroll,
                Base::Action<std::int32_t, bool> onPositionChanged);
   void Disconnect();
+  // Connect to a lesson's OnScroll, EndScroll (child) and NumberPositionChanged (child, left),
+  // called through the lesson's own class, so its overrides receive the events.
+  template <class Lesson>
+  void ConnectTo(Lesson& lesson, const Platform::Ref<Scroll2D>& numbersScroll,
+                 const Platform::Ref<BaseLoopLayoutGroup2D>& numbersLayout) {
+    const Platform::Ref<Lesson> self(&lesson);
+    Connect(
+        numbersScroll, numbersLayout,
+        [self] {
+          if (self) self->OnScroll();
+        },
+        [self](std::int32_t child) {
+          if (self) self->EndScroll(child);
+        },
+        [self](std::int32_t child, bool left) {
+          if (self) self->NumberPositionChanged(child, left);
+        });
+  }
 
   // The wrap renumbering: tile `child` that wrapped to the left end (`left`) or the right end
   // shows the next number of the cycle there. Nothing for a child outside the tiles, a missing

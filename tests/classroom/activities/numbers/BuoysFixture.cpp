@@ -1,4 +1,5 @@
 #include "tests/classroom/activities/numbers/BuoysFixture.h"
+#include "tests/classroom/activities/numbers/NumberLessonControllers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -87,14 +88,6 @@ constexpr const char* kMascot = R"({
     {"name": "Fall_end", "motion": "FallEnd", "transitions": [
       {"to": "Idle", "conditions": [{"mode": "If", "parameter": "Idle"}]}]}]}]})";
 
-Ref<Platform::Animator> Animated(const Ref<Platform::GameObject>& object, const char* document,
-                                 const char* name) {
-  auto animator = object->AddComponent<Platform::Animator>();
-  animator->SetRuntimeAnimatorController(
-      Platform::AnimatorController::FromJson(nlohmann::json::parse(document), name));
-  return animator;
-}
-
 void RegisterBuoysTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindModule("Tests.ClassroomBuoys") != nullptr) return;
@@ -176,7 +169,7 @@ void BuoysTest::Build(int rowCount, int placeCount, int looseCount) {
     buoy._text = CreateWith<Platform::RichTextWorld>("Text", object->Transform());
     buoy._outline = CreateWith<Platform::SpriteRenderer>("Outline", object->Transform());
     buoy._outline->GameObject()->SetActive(false);
-    buoy._animator = buoys_fixture::Animated(object, buoys_fixture::kBuoy, "Buoy");
+    buoy._animator = Animated(object, buoys_fixture::kBuoy, "Buoy");
   };
 
   for (int r = 0; r < rows; ++r) {
@@ -208,7 +201,7 @@ void BuoysTest::Build(int rowCount, int placeCount, int looseCount) {
   }
 
   auto mascot = part("Mossel", {-3.0f, 0.5f, 0.0f});
-  lesson->_mossel = buoys_fixture::Animated(mascot, buoys_fixture::kMascot, "Mossel");
+  lesson->_mossel = Animated(mascot, buoys_fixture::kMascot, "Mossel");
   lesson->_mosselRenderer = CreateWith<Platform::MeshRenderer>("MosselBody", mascot->Transform());
   mascotEvents = mascot->AddComponent<BuoysMascotEvents>();
   mascotEvents->lesson = lesson;
@@ -216,8 +209,8 @@ void BuoysTest::Build(int rowCount, int placeCount, int looseCount) {
   recorder->mascot = mascot->Transform();
 
   lesson->_gull =
-      buoys_fixture::Animated(part("Gull", {0.0f, 3.0f, 0.0f}), buoys_fixture::kGull, "Gull");
-  lesson->_galago = buoys_fixture::Animated(part("Galago", {40.0f, 0.0f, 0.0f}),
+      Animated(part("Gull", {0.0f, 3.0f, 0.0f}), buoys_fixture::kGull, "Gull");
+  lesson->_galago = Animated(part("Galago", {40.0f, 0.0f, 0.0f}),
                                             buoys_fixture::kGalago, "Galago");
   lesson->_finishPoint = part("Finish", {kSpacing * places + 2.0f, 0.5f, 0.0f})->Transform();
 

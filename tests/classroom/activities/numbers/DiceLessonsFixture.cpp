@@ -1,4 +1,5 @@
 #include "tests/classroom/activities/numbers/DiceLessonsFixture.h"
+#include "tests/classroom/activities/numbers/NumberLessonControllers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,25 +33,6 @@ using Platform::Ref;
 
 namespace dice_lessons_fixture {
 
-constexpr const char* kGates = R"({
-  "parameters": [{"name": "Idle", "type": "Trigger"}, {"name": "Right", "type": "Trigger"},
-                 {"name": "Wrong", "type": "Trigger"}],
-  "clips": [{"name": "Closed", "length": 1, "wrapMode": "Loop"}],
-  "layers": [{"name": "Base Layer", "states": [{"name": "Closed", "motion": "Closed"}]}]})";
-
-constexpr const char* kMascot = R"({
-  "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"},
-                 {"name": "Hello", "type": "Trigger"}, {"name": "Thinking_1", "type": "Trigger"},
-                 {"name": "Thinking_2", "type": "Trigger"}, {"name": "Nonono", "type": "Trigger"}],
-  "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"}, {"name": "Fun", "length": 0.5},
-            {"name": "Sad", "length": 0.5}],
-  "layers": [{"name": "Base Layer", "states": [
-    {"name": "Idle", "motion": "Idle", "transitions": [
-      {"to": "Fun", "conditions": [{"mode": "If", "parameter": "Fun"}]},
-      {"to": "Sad_no_cycle", "conditions": [{"mode": "If", "parameter": "Sad"}]}]},
-    {"name": "Fun", "motion": "Fun", "transitions": [{"to": "Idle", "exitTime": 1}]},
-    {"name": "Sad_no_cycle", "motion": "Sad", "transitions": [{"to": "Idle", "exitTime": 1}]}]}]})";
-
 // "Idle" from any state consumes the trigger even while the cube is up.
 constexpr const char* kCube = R"({
   "parameters": [{"name": "Cube_edge", "type": "Int"}, {"name": "Drop_cube", "type": "Trigger"},
@@ -67,14 +49,6 @@ constexpr const char* kBox = R"({
   "parameters": [{"name": "Pressed", "type": "Bool"}],
   "clips": [{"name": "Box", "length": 1, "wrapMode": "Loop"}],
   "layers": [{"name": "Base Layer", "states": [{"name": "Box", "motion": "Box"}]}]})";
-
-Ref<Platform::Animator> Animated(const Ref<Platform::GameObject>& object, const char* document,
-                                 const char* name) {
-  auto animator = object->AddComponent<Platform::Animator>();
-  animator->SetRuntimeAnimatorController(
-      Platform::AnimatorController::FromJson(nlohmann::json::parse(document), name));
-  return animator;
-}
 
 Ref<Platform::Sprite> Picture(const std::string& name) {
   auto sprite = Platform::Sprite::Create(Platform::Object::CreateAsset<Platform::Texture2D>(2, 2),
@@ -103,8 +77,8 @@ void DiceLessonTest::FillBase(MathNumberGatesActivity& lesson) {
   const Ref<Platform::Transform> root = lesson.Transform();
   lesson._camera = camera;
   lesson.TaskExplanationPhrase = kTaskPhrase;
-  lesson._gates = fixture::Animated(CreateObject("Gates", root), fixture::kGates, "Gates");
-  lesson._mossel = fixture::Animated(CreateObject("Mossel", root), fixture::kMascot, "Mossel");
+  lesson._gates = Animated(CreateObject("Gates", root), kNumberGatesController, "Gates");
+  lesson._mossel = Animated(CreateObject("Mossel", root), kNumberMascotController, "Mossel");
   lesson._gatesOpenSound = ClipSound("GatesOpen", 1.0f);
   lesson._gatesTrembleFailSound = ClipSound("GatesTremble", 1.0f);
   lesson._helpHand = CreateObject("HelpHand");
@@ -295,10 +269,10 @@ void DiceOneMoreOneLessTest::SetUp() {
   text = CreateWith<Platform::RichTextWorld>("Sentence", root);
   lesson->_text = text;
 
-  lesson->_cube1 = fixture::Animated(CreateObject("Cube1", root), fixture::kCube, "Cube");
+  lesson->_cube1 = Animated(CreateObject("Cube1", root), fixture::kCube, "Cube");
   lesson->_cube1->Transform()->SetPosition({2.0f, 1.0f, 0.0f});
-  lesson->_cube2 = fixture::Animated(CreateObject("Cube2", root), fixture::kCube, "Cube");
-  lesson->_cubeButton = fixture::Animated(CreateObject("Box", root), fixture::kBox, "Box");
+  lesson->_cube2 = Animated(CreateObject("Cube2", root), fixture::kCube, "Cube");
+  lesson->_cubeButton = Animated(CreateObject("Box", root), fixture::kBox, "Box");
   lesson->_cubeButton->GameObject()->AddComponent<Platform::BoxCollider2D>();
 
   auto strip = CreateObject("Mathpath", root);

@@ -1,4 +1,5 @@
 #include "tests/classroom/activities/numbers/MathMakeTenFrameWithColorsFixture.h"
+#include "tests/classroom/activities/numbers/NumberLessonControllers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,27 +36,6 @@ constexpr const char* kMonkey = R"({
                  {"name": "Idle", "type": "Trigger"}, {"name": "Right", "type": "Bool"}],
   "clips": [{"name": "Waiting", "length": 1, "wrapMode": "Loop"}],
   "layers": [{"name": "Base Layer", "states": [{"name": "Waiting_loop", "motion": "Waiting"}]}]})";
-
-constexpr const char* kMascot = R"({
-  "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"},
-                 {"name": "Hello", "type": "Trigger"}, {"name": "Thinking_1", "type": "Trigger"},
-                 {"name": "Thinking_2", "type": "Trigger"}],
-  "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"}, {"name": "Fun", "length": 0.5},
-            {"name": "Sad", "length": 0.5}],
-  "layers": [{"name": "Base Layer", "states": [
-    {"name": "Idle", "motion": "Idle", "transitions": [
-      {"to": "Fun", "conditions": [{"mode": "If", "parameter": "Fun"}]},
-      {"to": "Sad_no_cycle", "conditions": [{"mode": "If", "parameter": "Sad"}]}]},
-    {"name": "Fun", "motion": "Fun", "transitions": [{"to": "Idle", "exitTime": 1}]},
-    {"name": "Sad_no_cycle", "motion": "Sad", "transitions": [{"to": "Idle", "exitTime": 1}]}]}]})";
-
-Ref<Platform::Animator> Animated(const Ref<Platform::GameObject>& object, const char* document,
-                                 const char* name) {
-  auto animator = object->AddComponent<Platform::Animator>();
-  animator->SetRuntimeAnimatorController(
-      Platform::AnimatorController::FromJson(nlohmann::json::parse(document), name));
-  return animator;
-}
 
 Ref<Platform::Sprite> Picture(const std::string& name) {
   auto sprite = Platform::Sprite::Create(Platform::Object::CreateAsset<Platform::Texture2D>(2, 2),
@@ -97,7 +77,7 @@ void TenFrameWithColorsTest::Build(int basketCount, int plateCount,
   root->SetActive(false);
   lesson = root->AddComponent<Lesson>();
   lesson->_camera = camera;
-  lesson->_mossel = Animated(CreateObject("Mossel", root->Transform()), kMascot, "Mossel");
+  lesson->_mossel = Animated(CreateObject("Mossel", root->Transform()), kNumberMascotController, "Mossel");
   auto hand = CreateObject("MovingHand");
   hand->SetActive(false);
   lesson->_movingHelpHand = hand;

@@ -1,4 +1,5 @@
 #include "tests/classroom/activities/numbers/NumberDrumFixture.h"
+#include "tests/classroom/activities/numbers/NumberLessonControllers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,33 +20,6 @@ namespace Velmoor::App::Classroom::Testing {
 using Platform::Ref;
 
 namespace number_drum_fixture {
-
-constexpr const char* kGates = R"({
-  "parameters": [{"name": "Idle", "type": "Trigger"}, {"name": "Right", "type": "Trigger"},
-                 {"name": "Wrong", "type": "Trigger"}],
-  "clips": [{"name": "Closed", "length": 1, "wrapMode": "Loop"}],
-  "layers": [{"name": "Base Layer", "states": [{"name": "Closed", "motion": "Closed"}]}]})";
-
-constexpr const char* kMascot = R"({
-  "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"},
-                 {"name": "Hello", "type": "Trigger"}, {"name": "Thinking_1", "type": "Trigger"},
-                 {"name": "Thinking_2", "type": "Trigger"}, {"name": "Nonono", "type": "Trigger"}],
-  "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"}, {"name": "Fun", "length": 0.5},
-            {"name": "Sad", "length": 0.5}],
-  "layers": [{"name": "Base Layer", "states": [
-    {"name": "Idle", "motion": "Idle", "transitions": [
-      {"to": "Fun", "conditions": [{"mode": "If", "parameter": "Fun"}]},
-      {"to": "Sad_no_cycle", "conditions": [{"mode": "If", "parameter": "Sad"}]}]},
-    {"name": "Fun", "motion": "Fun", "transitions": [{"to": "Idle", "exitTime": 1}]},
-    {"name": "Sad_no_cycle", "motion": "Sad", "transitions": [{"to": "Idle", "exitTime": 1}]}]}]})";
-
-Ref<Platform::Animator> Animated(const Ref<Platform::GameObject>& object, const char* document,
-                                 const char* name) {
-  auto animator = object->AddComponent<Platform::Animator>();
-  animator->SetRuntimeAnimatorController(
-      Platform::AnimatorController::FromJson(nlohmann::json::parse(document), name));
-  return animator;
-}
 
 void RegisterNumberDrumTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
@@ -80,13 +54,13 @@ Ref<Platform::GameObject> NumberDrumTest::LessonRoot(const std::string& name) {
 }
 
 Ref<Platform::Animator> NumberDrumTest::Gates(const Ref<Platform::GameObject>& root) {
-  return number_drum_fixture::Animated(CreateObject("Gates", root->Transform()),
-                                       number_drum_fixture::kGates, "Gates");
+  return Animated(CreateObject("Gates", root->Transform()),
+                                       kNumberGatesController, "Gates");
 }
 
 Ref<Platform::Animator> NumberDrumTest::Mascot(const Ref<Platform::GameObject>& root) {
-  return number_drum_fixture::Animated(CreateObject("Mossel", root->Transform()),
-                                       number_drum_fixture::kMascot, "Mossel");
+  return Animated(CreateObject("Mossel", root->Transform()),
+                                       kNumberMascotController, "Mossel");
 }
 
 DrumParts NumberDrumTest::Drum(const Ref<Platform::GameObject>& root) {

@@ -1,4 +1,5 @@
 #include "tests/classroom/activities/numbers/NumberGatesFixture.h"
+#include "tests/classroom/activities/numbers/NumberLessonControllers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,34 +19,6 @@ using Platform::Ref;
 using Platform::Routine;
 
 namespace number_gates_fixture {
-
-constexpr const char* kGates = R"({
-  "parameters": [{"name": "Idle", "type": "Trigger"}, {"name": "Right", "type": "Trigger"},
-                 {"name": "Wrong", "type": "Trigger"}],
-  "clips": [{"name": "Closed", "length": 1, "wrapMode": "Loop"}],
-  "layers": [{"name": "Base Layer", "states": [{"name": "Closed", "motion": "Closed"}]}]})";
-
-// Fun and Sad_no_cycle last kMascotSeconds, then back to Idle.
-constexpr const char* kMascot = R"({
-  "parameters": [{"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"},
-                 {"name": "Hello", "type": "Trigger"}, {"name": "Thinking_1", "type": "Trigger"},
-                 {"name": "Thinking_2", "type": "Trigger"}],
-  "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"}, {"name": "Fun", "length": 0.5},
-            {"name": "Sad", "length": 0.5}],
-  "layers": [{"name": "Base Layer", "states": [
-    {"name": "Idle", "motion": "Idle", "transitions": [
-      {"to": "Fun", "conditions": [{"mode": "If", "parameter": "Fun"}]},
-      {"to": "Sad_no_cycle", "conditions": [{"mode": "If", "parameter": "Sad"}]}]},
-    {"name": "Fun", "motion": "Fun", "transitions": [{"to": "Idle", "exitTime": 1}]},
-    {"name": "Sad_no_cycle", "motion": "Sad", "transitions": [{"to": "Idle", "exitTime": 1}]}]}]})";
-
-Ref<Platform::Animator> Animated(const Ref<Platform::GameObject>& object, const char* document,
-                                 const char* name) {
-  auto animator = object->AddComponent<Platform::Animator>();
-  animator->SetRuntimeAnimatorController(
-      Platform::AnimatorController::FromJson(nlohmann::json::parse(document), name));
-  return animator;
-}
 
 void RegisterNumberGatesTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
@@ -100,10 +73,10 @@ void NumberGatesTest::SetUp() {
   root->SetActive(false);
   gates = root->AddComponent<GatesProbe>();
   gates->_camera = camera;
-  gates->_gates = number_gates_fixture::Animated(CreateObject("Gates", root->Transform()),
-                                                 number_gates_fixture::kGates, "Gates");
-  gates->_mossel = number_gates_fixture::Animated(CreateObject("Mossel", root->Transform()),
-                                                  number_gates_fixture::kMascot, "Mossel");
+  gates->_gates = Animated(CreateObject("Gates", root->Transform()),
+                                                 kNumberGatesController, "Gates");
+  gates->_mossel = Animated(CreateObject("Mossel", root->Transform()),
+                                                  kNumberMascotController, "Mossel");
   openSound = ClipSound("GatesOpen");
   trembleSound = ClipSound("GatesTremble");
   gates->_gatesOpenSound = openSound;
