@@ -78,9 +78,9 @@ BLOCKS = [
         # recommendation.
         ("MathBlock1Level2", PREASSESMENT, "Task", [
             (BANANAS_ACTIVITY, [("number", "4"), ("winGoals", "!|OneMore"),
-                                ("winLevel", "MathBlock1Level4"), ("failGoals", "?|OneMore"),
+                                ("winLevel", "MathBlock1Exam"), ("failGoals", "?|OneMore"),
                                 ("failLevel", "MathBlock1Level2")])]),
-        ("MathBlock1Level4", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
+        ("MathBlock1Exam", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
     ]),
     ("MathBlock2", [
         ("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)]),

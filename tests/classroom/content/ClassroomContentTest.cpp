@@ -229,7 +229,7 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
   const std::map<std::string, Type> types = {{"MathBlock1Level1", Type::Required},
                                              {"MathBlock1Level2", Type::Preassesment},
                                              {"MathBlock1Level3", Type::Required},
-                                             {"MathBlock1Level4", Type::Exam}};
+                                             {"MathBlock1Exam", Type::Exam}};
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     const auto& block = section->Blocks[b];
     ASSERT_TRUE(block);
