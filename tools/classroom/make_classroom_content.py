@@ -23,6 +23,9 @@ menu's skills configuration lists, importing EXERCISES from here), and its bundl
   development backend's classroom clips (content/Server/Videos/Classroom/, written by
   tools/video_contents/encoder), in the level screen's video player view that the main
   configuration names.
+- the number lessons (number_lessons.py and the families' modules beside it): each lesson's
+  bundle "classroom-activity-<name>", its descriptor, phrases and task text; the crystal counter
+  plays in the level "MathBlock1Level4", on a road of its own.
 
 Pictures are drawn by code, sounds synthesised. Writes only its own files, the same bytes on
 every run (a spoken line already written is kept: the encoder numbers its streams at random).
@@ -46,6 +49,7 @@ from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER, 
                            write_in, write_spoken_ogg)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 from video_player_view import player_view  # noqa: E402
+import number_lessons  # noqa: E402
 
 BANANAS = "classroom-activity-bananas"
 BANANAS_ACTIVITY = "MathMakeMathrackOneMoreOneLess"
@@ -111,7 +115,8 @@ def sections_data():
         {"Id": block, "SectionId": SECTION, "CompleteLevelStarPercent": COMPLETE_LEVEL_STAR_PERCENT,
          "Levels": [level_descriptor(block, level, icon, activities)
                     for level, _, icon, activities in
-                    levels + video_levels(block) + tracing_levels(block)]}
+                    levels + video_levels(block) + tracing_levels(block) +
+                    number_lessons.levels(block)]}
         for block, levels in BLOCKS]}]
 
 
@@ -280,6 +285,7 @@ def number_tid(n):
 TEXTS += [(number_tid(n), "%d, %s" % (n, number_name(n))) for n in range(100)]
 TEXTS += [("Classroom_Math_Block1_Drawing_Faq",
            "Trace each stroke of the number from its dot, then press OK.")]
+TEXTS += number_lessons.TEXTS
 
 # The digits' world: the lesson's camera as the bananas' (72 pixels a unit on 1280 x 720); a digit
 # is DIGIT_SIZE units (its strokes inside -1.5 … 1.5 by -2.8 … 2.8), drawn STROKE_WIDTH wide.
@@ -650,7 +656,7 @@ def block_data(block_index, block, levels):
                 {"Id": "Bush", "Order": 2, "Position": v3(round(x + 6.2, 3), -2.8),
                  "Scale": v3(1, 1, 1), "Rotate": v3()}],
             "Levels": (map_levels(block_index, levels) + video_map_levels(block) +
-                       tracing_map_levels(block))}
+                       tracing_map_levels(block) + number_lessons.map_levels(block))}
 
 
 def section_config():
@@ -723,6 +729,7 @@ ACTIVITY_DEBUG = {
     BANANAS_ACTIVITY: (0, 1, [{"number": "3"}, {"number": "2", "oneLess": "true"}]),
     VIDEO_ACTIVITY: (0, 2, [dict(video_lesson("MathBlock1")[1])]),
     TRACING_ACTIVITY: (0, 3, [{"number": str(TRACING_NUMBER)}, {"number": "40"}, {"number": "0"}]),
+    **number_lessons.ACTIVITY_DEBUG,
 }
 
 
@@ -732,7 +739,8 @@ def activity_config():
     write_in(MAIN_FV, FV_FOLDER + "Activities/ActivitiesCollector.asset", {
         "type": NS + "ClassroomActivitiesFolderCollector",
         "fields": {"_assets": [fv_asset("Activities/%s.asset" % BANANAS_ACTIVITY),
-                               video_descriptor(), tracing_descriptor()]}})
+                               video_descriptor(), tracing_descriptor()] +
+                              number_lessons.descriptors()}})
     activity_descriptor(
         BANANAS_ACTIVITY, BANANAS, bananas_reference("MathMakeMathrackOneMoreOneLessView.prefab"),
         "Bananas", "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
@@ -786,6 +794,7 @@ def phrases():
         lines[audio] = {"OneMore": "One more.", "OneLess": "One less."}[goal]
     lines.update(BANANAS_EVENT_PHRASES)
     lines.update(TRACING_PHRASES)
+    lines.update(number_lessons.phrases())
     for n in NUMBERS:
         lines["classroom_number_%d" % n] = str(n)
         lines["classroom_make_mathrack_oneMore_%d" % n] = "%d is one more than %d." % (n, n - 1)
@@ -1735,6 +1744,7 @@ def bundles():
     write("Bundles/%s/.bundle.json" % VIDEO, {})
     # The digits' view uses the mascot and its sounds of the common bundle.
     write("Bundles/%s/.bundle.json" % TRACING, {"dependencies": [COMMON]})
+    number_lessons.bundles()
 
 
 def main():
@@ -1762,6 +1772,7 @@ def main():
     video_view()
     numbers_pattern()
     tracing_view()
+    number_lessons.views()
 
 
 if __name__ == "__main__":

@@ -310,7 +310,7 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
   EXPECT_EQ(ClassroomDebug::AllActivityBundleNames(),
             (Strings{"classroom-activities-common", "extra-a", "extra-b",
                      "classroom-activity-bananas", "classroom-activity-video",
-                     "classroom-activity-tracing", "common-x"}));
+                     "classroom-activity-tracing", "classroom-activity-crystals", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""The scenery the number lessons share, written into each lesson's own bundle: the gates (their
+animator with "Idle", "Right" and "Wrong", their sounds and highlight), the number drum (a
+Scroll2D over a HorizontalLoopLayoutGroup2D of LightableTextNumber tiles), the lesson's camera,
+backdrop, mascot and hands, and the record that describes one number lesson to the generator
+(number_lessons.py)."""
+
+from collections import namedtuple
+
+from classroom_kit import (COMMON, NS, ORTHO, asset, clip_doc, color, comp, common_asset,  # noqa: F401
+                           curve, effect, mossel, node, picture, picture_png, ref, reference,
+                           sprite, text, trigger_state, world_camera, world_hand, write,
+                           write_bytes_in, write_document_in)
+
+# One number lesson as the generator ships it:
+# - activity: the descriptor's asset name (the levels' "Config"); its component is NS + component;
+# - bundle, folder: its own bundle and the folder of its files there; view: its template's file;
+# - icon, faq (key, English text): the debug list's icon and the task popup's text;
+# - debug: (block from 0, place in the lists, sample parameter sets);
+# - phrases: phrase id -> the line espeak-ng speaks;
+# - write: writes its bundle's files (the view and what it uses).
+Lesson = namedtuple("Lesson", "activity component bundle folder view icon faq debug phrases write")
+
+# Sorting orders of the number lessons' scenes: backdrop, gates, drum, objects, hands.
+BACK_ORDER = 100
+GATES_ORDER = 200
+DRUM_ORDER = 260
+OBJECT_ORDER = 300
+# World (x, y) on 1280 x 720: (640 + 72x, 360 - 72y). The level screen keeps the top 100 pixels
+# (progress, exit, task button) and the bottom-right corner (accept, restart).
+GATES_POSITION = (0.0, -0.2)
+DRUM_POSITION = (0.0, -3.0)
+DRUM_STEP = 1.8
+TILE_SIZE = 1.5
+
+
+def lesson_asset(lesson, name):
+    return asset(lesson.bundle, lesson.folder + name)
+
+
+def lesson_reference(lesson, name):
+    return reference(lesson.bundle, lesson.folder + name)
+
+
+def lesson_png(lesson, name, shapes, width=64, height=64):
+    write_bytes_in(lesson.bundle, lesson.folder + "Sprites/%s.png" % name,
+                   picture_png(width, height, shapes))
+    return lesson_asset(lesson, "Sprites/%s.png" % name)
+
+
+def lesson_sound(lesson, name, seconds, frequency, glide=0.0):
+    return effect(lesson.bundle, lesson.folder + "Sounds/", name, seconds, frequency, glide)
+
+
+def polygon(points):
+    """A test of the inside of a polygon of (u, v) points (even-odd rule)."""
+    def inside(u, v):
+        result = False
+        for (u0, v0), (u1, v1) in zip(points, points[1:] + points[:1]):
+            if (v0 > v) != (v1 > v) and u < u0 + (v - v0) * (u1 - u0) / (v1 - v0):
+                result = not result
+        return result
+    return inside
+
+
+# ---- the lesson's frame: camera, backdrop, mascot, hands ----------------------------------------
+
+def backdrop(wall="#DDEFFB", ground="#9ED39A"):
+    return [sprite("Wall", (20, 11), wall, (0, 0, 5), order=BACK_ORDER - 50),
+            sprite("Ground", (20, 2.6), ground, (0, -4.1, 4.9), order=BACK_ORDER - 49)]
+
+
+def hands():
+    """The help hand and the moving help hand, active templates out of the camera's sight (the
+    activity clones them)."""
+    result = [world_hand("HelpHand", (0, 0, -2)), world_hand("MovingHelpHand", (0, 0, -2))]
+    for h in result:
+        h.pop("active")
+    return result
+
+
+def base_fields(lesson, welcome, explanation):
+    """The activity base's fields: its phrases, camera, mascot and hands."""
+    return {
+        "WelcomingPhrase": welcome,
+        "TaskExplanationPhrase": explanation,
+        "CompletedPhrase": "classroom_completed_great_job",
+        "GoodbyePhraseSuccess": "", "GoodbyePhraseFail": "",
+        "CompletedPhraseDelay": 0.2,
+        "_camera": ref("ActivityCamera", "Platform.Camera"),
+        "_mossel": ref("Mossel", "Platform.Animator"),
+        "_mosselSounds": common_asset("MosselSounds.asset"),
+        "_helpHand": ref("Templates/HelpHand"),
+        "_movingHelpHand": ref("Templates/MovingHelpHand"),
+    }
+
+
+def frame(children):
+    """The lesson's camera, backdrop and mascot around its own objects."""
+    return ([world_camera("ActivityCamera", ORTHO, draggable=False)] + backdrop() + children +
+            [mossel(OBJECT_ORDER - 30)])
+
+
+# ---- the gates ----------------------------------------------------------------------------------
+
+GATE_WIDTH, GATE_HEIGHT = 1.5, 2.6
+
+
+def gates_controller(lesson):
+    """The gates' animator: "Idle" closed, "Right" swings both doors open and keeps them open,
+    "Wrong" shakes them and closes again."""
+    def doors(prop, left, right):
+        return [curve("Left", "Transform", prop, left), curve("Right", "Transform", prop, right)]
+    opening = [(0, 1.0), (0.5, 0.12)]
+    shake = [(0, 0), (0.1, 0.12), (0.2, -0.12), (0.3, 0.12), (0.4, -0.12), (0.5, 0)]
+    write_document_in(lesson.bundle, lesson.folder + "Gates.controller", {
+        "name": "Gates",
+        "parameters": [{"name": t, "type": "Trigger"} for t in ("Idle", "Right", "Wrong")],
+        "clips": [clip_doc("Idle", 1.0, doors("m_LocalScale.x", [(0, 1.0)], [(0, 1.0)]),
+                           wrap="Loop"),
+                  clip_doc("Right", 0.5, doors("m_LocalScale.x", opening, opening)),
+                  clip_doc("Open", 1.0, doors("m_LocalScale.x", [(0, 0.12)], [(0, 0.12)]),
+                           wrap="Loop"),
+                  clip_doc("Wrong", 0.5, doors("localEulerAnglesRaw.z",
+                                               [(t, v * 40) for t, v in shake],
+                                               [(t, -v * 40) for t, v in shake]))],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            trigger_state("Idle", "Idle"),
+            dict(trigger_state("Right", "Right"), transitions=[
+                {"to": "Open", "exitTime": 1.0, "hasExitTime": True}]),
+            trigger_state("Open", "Open"),
+            dict(trigger_state("Wrong", "Wrong"), transitions=[
+                {"to": "Idle", "exitTime": 1.0, "hasExitTime": True}])],
+            "anyStateTransitions": [{"to": t, "conditions": [{"mode": "If", "parameter": t}]}
+                                    for t in ("Idle", "Right", "Wrong")]}]})
+    return lesson_asset(lesson, "Gates.controller")
+
+
+def gates(lesson, position=GATES_POSITION):
+    """The gates: two posts, two doors hinged on the posts (each door's picture sits inside its
+    hinge, so scaling the hinge swings it), a path behind and the highlight, hidden."""
+    wood = lesson_png(lesson, "GateDoor", [((170, 110, 60, 255), lambda u, v: True),
+                                           ((130, 80, 40, 255), lambda u, v: v < 0.12 or v > 0.88
+                                            or u < 0.08 or u > 0.92),
+                                           ((130, 80, 40, 255), lambda u, v: abs(u - v) < 0.05)],
+                      32, 56)
+
+    def door(name, hinge_x, offset):
+        return node(name, (hinge_x, 0, 0), [], [
+            picture("Door", (GATE_WIDTH, GATE_HEIGHT), wood, (offset, 0, 0), GATES_ORDER + 2)])
+    x, y = position
+    return node("Gates", (x, y, 0), [comp("Platform.Animator", controller=gates_controller(lesson))], [
+        sprite("Highlight", (2 * GATE_WIDTH + 1.4, GATE_HEIGHT + 1.0), color(1, 0.93, 0.4, 0.7),
+               (0, 0, 0.2), order=GATES_ORDER - 2, shape="Circle", active=False),
+        sprite("Path", (2 * GATE_WIDTH, GATE_HEIGHT), "#F3E2B3", (0, 0, 0.1),
+               order=GATES_ORDER - 1),
+        sprite("LeftPost", (0.35, GATE_HEIGHT + 0.5), "#7A4E2A", (-GATE_WIDTH - 0.15, 0.1, 0),
+               order=GATES_ORDER + 4),
+        sprite("RightPost", (0.35, GATE_HEIGHT + 0.5), "#7A4E2A", (GATE_WIDTH + 0.15, 0.1, 0),
+               order=GATES_ORDER + 4),
+        door("Left", -GATE_WIDTH, GATE_WIDTH / 2),
+        door("Right", GATE_WIDTH, -GATE_WIDTH / 2)])
+
+
+def gates_fields(lesson):
+    return {"_gates": ref("Gates", "Platform.Animator"),
+            "_gatesOpenSound": lesson_sound(lesson, "GatesOpen", 0.5, 440, 0.5),
+            "_gatesTrembleFailSound": lesson_sound(lesson, "GatesTremble", 0.4, 180, -0.2)}
+
+
+# ---- the number drum ----------------------------------------------------------------------------
+
+def tile_template(lesson, path="Templates/NumberTile"):
+    """One drum tile: a LightableTextNumber on a round board; its draggable button (a swipe over
+    it turns the drum instead of pressing it) raises the tile's click."""
+    write_document_in(lesson.bundle, lesson.folder + "Materials/TileText.mat",
+                      {"shader": "Sprites/Default", "properties": {"_Color": [1, 1, 1, 1]}})
+    write_document_in(lesson.bundle, lesson.folder + "Materials/TileTextLit.mat",
+                      {"shader": "Sprites/Default", "properties": {"_Color": [1, 0.9, 0.3, 1]}})
+    tile = lesson_png(lesson, "Tile", [((255, 255, 255, 255), lambda u, v: True),
+                                       ((90, 120, 200, 255), lambda u, v: min(u, v, 1 - u, 1 - v)
+                                        < 0.07)], 48, 48)
+    name = path.rsplit("/", 1)[-1]
+    number = NS + "LightableTextNumber"
+    return node(name, (0, 0, -0.2), [
+        comp("Platform.SpriteRenderer", sprite=tile, drawMode="Sliced",
+             size={"x": TILE_SIZE, "y": TILE_SIZE}, sortingOrder=DRUM_ORDER + 2),
+        comp("Platform.BoxCollider2D", size={"x": TILE_SIZE, "y": TILE_SIZE}),
+        comp(number, _text=ref(path + "/Text", "Platform.RichTextWorld"),
+             _textDefaultMaterial=lesson_asset(lesson, "Materials/TileText.mat"),
+             _textHighlightedMaterial=lesson_asset(lesson, "Materials/TileTextLit.mat")),
+        comp(NS + "Button2D", _transition="Moving", _draggable=True, _child=ref(path + "/Text",
+                                                                                  "Platform.Transform"),
+             _onButtonClick=[{"target": ref(path, number), "method": "ButtonClickHandler"}])], [
+        text("Text", "1", 11, (0, 0, -0.05), "#2D3A66", order=DRUM_ORDER + 3)])
+
+
+def drum(lesson, position=DRUM_POSITION):
+    """The drum: a scroll that glides a tile to its centre over a strip of DRUM_STEP apart that
+    wraps a tile past 1.5 steps to the other end, so three tiles always show."""
+    x, y = position
+    scroll = ref("Drum", NS + "Scroll2D")
+    return node("Drum", (x, y, 0), [
+        comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"}, drawMode="Sliced",
+             size={"x": 3 * DRUM_STEP + 0.4, "y": TILE_SIZE + 0.4}, color="#5D6D9E",
+             sortingOrder=DRUM_ORDER),
+        comp("Platform.BoxCollider2D", size={"x": 3 * DRUM_STEP + 0.4, "y": TILE_SIZE + 0.4}),
+        comp(NS + "Scroll2D", _content=ref("Drum/Content", "Platform.Transform"),
+             _horizontal=True, _vertical=False, _centering=True, _minSwipeDelta=DRUM_STEP / 2,
+             _eventCamera=ref("ActivityCamera", "Platform.Camera"))], [
+        # The centre's frame: the tile inside it is the answer.
+        sprite("Window", (TILE_SIZE + 0.25, TILE_SIZE + 0.25), "#F2C94C", (0, 0, 0.05),
+               order=DRUM_ORDER + 1),
+        node("Content", (0, 0, 0), [comp(
+            NS + "HorizontalLoopLayoutGroup2D", _step=DRUM_STEP, _maxDelta=1.5 * DRUM_STEP,
+            _startX=-DRUM_STEP, _scroll=scroll,
+            _scrollMoveSound=lesson_sound(lesson, "DrumMove", 0.3, 300, 0.05),
+            _scrollStopSound=lesson_sound(lesson, "DrumStop", 0.1, 520))])])
+
+
+def drum_fields(first_fail_phrase, count=3):
+    """The gates-with-counter fields: the tile template, the strip, the scroll, the highlight."""
+    return {"_numberTemplate": ref("Templates/NumberTile"),
+            "_numbersLayout": ref("Drum/Content", NS + "HorizontalLoopLayoutGroup2D"),
+            "_numbersScroll": ref("Drum", NS + "Scroll2D"),
+            "_gatesHighlight": ref("Gates/Highlight"),
+            "_firstFailExplanationPhrase1": first_fail_phrase,
+            "_numbersCount": count}
+
+
+def write_view(lesson, fields, children, extra_components=()):
+    """The lesson's view template: its activity component at the root."""
+    write("Bundles/%s/%s%s.json" % (lesson.bundle, lesson.folder, lesson.view),
+          node(lesson.view.rsplit(".", 1)[0], (0, 0, 0),
+               [comp(NS + lesson.component, **fields)] + list(extra_components), frame(children)))
