@@ -1,10 +1,44 @@
 // The ten-frame lessons: difference and sum, and the ten frame for a spoken number.
 
 #include "base/reflection/Builder.h"
+#include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
+#include "classroom/activities/numbers/MathNumberGatesActivity.h"
+#include "classroom/activities/numbers/SelectableTenFrame.h"
 #include "classroom/detail/ClassroomTypeParts.h"
+#include "framework/engine/sound/Sound.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Velmoor::App::Classroom::detail {
 
-void RegisterClassroomTenFrameLessonTypes(Base::Reflection::ModuleBuilder& module) { (void)module; }
+namespace {
+
+void RegisterVoiceNumber(Base::Reflection::ModuleBuilder& module) {
+  module.Class<SelectableTenFrame>("Velmoor.App.Classroom.SelectableTenFrame")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_crystals", &SelectableTenFrame::_crystals)
+      .Field("_tenFrame", &SelectableTenFrame::_tenFrame)
+      .Field("_selectedTenFrame", &SelectableTenFrame::_selectedTenFrame)
+      .Method("ButtonClickHandler", &SelectableTenFrame::ButtonClickHandler);
+  using Voice = MathChooseTenFrameVoiceNumberActivity;
+  module.Class<Voice>("Velmoor.App.Classroom.MathChooseTenFrameVoiceNumberActivity")
+      .Base<MathNumberGatesActivity>()
+      .DefaultConstructor()
+      .Field("_tenFrames", &Voice::_tenFrames)
+      .Field("_numbers", &Voice::_numbers)
+      .Field("_tenFrameTapSound", &Voice::_tenFrameTapSound)
+      .Field("_numberSound", &Voice::_numberSound)
+      .Field("_bubblePosition", &Voice::_bubblePosition)
+      .Field("_letsListenWhantNumberAudioName", &Voice::_letsListenWhantNumberAudioName)
+      .Field("_letsCountThemTogetherAudioName", &Voice::_letsCountThemTogetherAudioName);
+}
+
+}  // namespace
+
+void RegisterClassroomTenFrameLessonTypes(Base::Reflection::ModuleBuilder& module) {
+  RegisterVoiceNumber(module);
+}
 
 }  // namespace Velmoor::App::Classroom::detail
