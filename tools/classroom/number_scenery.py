@@ -7,7 +7,7 @@ backdrop, mascot and hands, and the record that describes one number lesson to t
 
 from collections import namedtuple
 
-from classroom_kit import (COMMON, NS, ORTHO, asset, clip_doc, color, comp, common_asset,  # noqa: F401
+from classroom_kit import (NS, ORTHO, asset, clip_doc, color, comp, common_asset,  # noqa: F401
                            curve, effect, mossel, node, picture, picture_png, ref, reference,
                            sprite, text, trigger_state, world_camera, world_hand, write,
                            write_bytes_in, write_document_in)
@@ -18,8 +18,12 @@ from classroom_kit import (COMMON, NS, ORTHO, asset, clip_doc, color, comp, comm
 # - icon, faq (key, English text): the debug list's icon and the task popup's text;
 # - debug: (block from 0, place in the lists, sample parameter sets);
 # - phrases: phrase id -> the line espeak-ng speaks;
-# - write: writes its bundle's files (the view and what it uses).
-Lesson = namedtuple("Lesson", "activity component bundle folder view icon faq debug phrases write")
+# - write: writes its bundle's files (the view and what it uses);
+# - starting: (welcome, explanation[, parameter]) phrase ids that the descriptor's level event puts
+#   in place of the view's (with a parameter, the explanation's {0} is its value); None keeps the
+#   view's.
+Lesson = namedtuple("Lesson", "activity component bundle folder view icon faq debug phrases write "
+                              "starting", defaults=(None,))
 
 # Sorting orders of the number lessons' scenes: backdrop, gates, drum, objects, hands.
 BACK_ORDER = 100
@@ -95,10 +99,11 @@ def base_fields(lesson, welcome, explanation):
     }
 
 
-def frame(children):
-    """The lesson's camera, backdrop and mascot around its own objects."""
+def frame(children, mascot=True):
+    """The lesson's camera, backdrop and (unless the lesson has its own) mascot around its own
+    objects."""
     return ([world_camera("ActivityCamera", ORTHO, draggable=False)] + backdrop() + children +
-            [mossel(OBJECT_ORDER - 30)])
+            ([mossel(OBJECT_ORDER - 30)] if mascot else []))
 
 
 # ---- the gates ----------------------------------------------------------------------------------
@@ -228,8 +233,94 @@ def drum_fields(first_fail_phrase, count=3):
             "_numbersCount": count}
 
 
-def write_view(lesson, fields, children, extra_components=()):
+def write_view(lesson, fields, children, extra_components=(), mascot=True):
     """The lesson's view template: its activity component at the root."""
     write("Bundles/%s/%s%s.json" % (lesson.bundle, lesson.folder, lesson.view),
           node(lesson.view.rsplit(".", 1)[0], (0, 0, 0),
-               [comp(NS + lesson.component, **fields)] + list(extra_components), frame(children)))
+               [comp(NS + lesson.component, **fields)] + list(extra_components),
+               frame(children, mascot)))
+
+
+# ---- ten frames, number paths, animals ----------------------------------------------------------
+
+CELL_STEP = 1.0
+CELL_SIZE = 0.86
+
+
+def cell_position(i, rows=2, columns=5, step=CELL_STEP):
+    """Cell i of a frame of `rows` x `columns` (filled row by row from the top left), centred."""
+    r, c = divmod(i, columns)
+    return (round((c - (columns - 1) / 2.0) * step, 3), round(((rows - 1) / 2.0 - r) * step, 3))
+
+
+def frame_cells(path, picture_asset, order, cells=10, rows=2, step=CELL_STEP, size=CELL_SIZE,
+                colour=None, board=True, name="Cell"):
+    """A frame's board, its empty places and its cells: each cell's renderer is off until the
+    frame shows it, and its hidden "Outline" is what the hints ping. Returns (children, the
+    cells' renderer references)."""
+    columns = (cells + rows - 1) // rows
+    children = []
+    if board:
+        children.append(sprite("Board", (columns * step + 0.2 * step, rows * step + 0.2 * step),
+                               "#FFFFFF", (0, 0, 0.1), order=order - 3))
+        children += [sprite("Place%d" % i, (size, size), "#E4E9F2",
+                            cell_position(i, rows, columns, step) + (0.05,), order=order - 2)
+                     for i in range(cells)]
+    for i in range(cells):
+        x, y = cell_position(i, rows, columns, step)
+        renderer = {"type": "Platform.SpriteRenderer", "enabled": False, "fields": {
+            "sprite": picture_asset, "drawMode": "Sliced", "size": {"x": size, "y": size},
+            "sortingOrder": order}}
+        if colour:
+            renderer["fields"]["color"] = colour
+        children.append(node("%s%d" % (name, i), (x, y, 0), [renderer], [
+            sprite("Outline", (size + 0.14, size + 0.14), "#F2C94C", (0, 0, 0.02),
+                   order=order - 1, active=False)]))
+    return children, [ref("%s/%s%d" % (path, name, i), "Platform.SpriteRenderer")
+                      for i in range(cells)]
+
+
+def ten_frame(path, position, picture_asset, order=OBJECT_ORDER, cells=10, rows=2, board=True,
+              colour=None, step=CELL_STEP, size=CELL_SIZE):
+    """A TenFrame at `path` over its cells (frame_cells)."""
+    children, items = frame_cells(path, picture_asset, order, cells, rows, step, size, colour,
+                                  board)
+    return node(path.rsplit("/", 1)[-1], position + (0,), [comp(NS + "TenFrame", _items=items)],
+                children)
+
+
+def number_path(path, position, count=10, step=0.62, order=OBJECT_ORDER + 20):
+    """A number path at `path`: tiles for 1 to `count`, each a backing and its label."""
+    name = path.rsplit("/", 1)[-1]
+    tiles = [node("Number%d" % (k + 1), (round((k - (count - 1) / 2.0) * step, 3), 0, 0), [], [
+        sprite("Back", (step - 0.06, step - 0.06), color(1, 1, 1, 0), (0, 0, 0.02), order=order),
+        text("Label", str(k + 1), 4.5, (0, 0, -0.02), "#3A4A7A", order=order + 1)])
+        for k in range(count)]
+    return node(name, position + (0,), [
+        comp(NS + "Mathpath", _numbers=[ref("%s/Number%d" % (path, k + 1)) for k in range(count)])],
+        [sprite("Strip", (count * step + 0.1, step + 0.1), "#8FA7D9", (0, 0, 0.05),
+                order=order - 1)] + tiles)
+
+
+def animal_pictures(lesson):
+    """A parrot and a monkey, round and simple."""
+    parrot = lesson_png(lesson, "Parrot", [
+        ((40, 170, 80, 255), lambda u, v: (u - 0.5) ** 2 + (v - 0.42) ** 2 <= 0.1),
+        ((230, 60, 50, 255), lambda u, v: (u - 0.5) ** 2 + (v - 0.72) ** 2 <= 0.04),
+        ((250, 200, 40, 255), polygon([(0.6, 0.74), (0.82, 0.68), (0.6, 0.64)])),
+        ((20, 20, 30, 255), lambda u, v: (u - 0.54) ** 2 + (v - 0.76) ** 2 <= 0.0008)], 40, 40)
+    monkey = lesson_png(lesson, "Monkey", [
+        ((140, 90, 50, 255), lambda u, v: (u - 0.5) ** 2 + (v - 0.5) ** 2 <= 0.15),
+        ((140, 90, 50, 255), lambda u, v: (u - 0.14) ** 2 + (v - 0.62) ** 2 <= 0.012),
+        ((140, 90, 50, 255), lambda u, v: (u - 0.86) ** 2 + (v - 0.62) ** 2 <= 0.012),
+        ((240, 200, 160, 255), lambda u, v: (u - 0.5) ** 2 + (v - 0.42) ** 2 <= 0.05),
+        ((20, 20, 30, 255), lambda u, v: (u - 0.4) ** 2 + (v - 0.58) ** 2 <= 0.0012),
+        ((20, 20, 30, 255), lambda u, v: (u - 0.6) ** 2 + (v - 0.58) ** 2 <= 0.0012)], 40, 40)
+    return parrot, monkey
+
+
+def cross_template(lesson, name="Cross"):
+    """A red cross over an empty cell."""
+    cross = lesson_png(lesson, "Cross", [((230, 60, 60, 255), lambda u, v: abs(u - v) < 0.1 or
+                                          abs(u + v - 1) < 0.1)], 32, 32)
+    return picture(name, (0.8, 0.8), cross, (0, 0, -0.3), OBJECT_ORDER + 30)

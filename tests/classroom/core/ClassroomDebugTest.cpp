@@ -310,7 +310,11 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
   EXPECT_EQ(ClassroomDebug::AllActivityBundleNames(),
             (Strings{"classroom-activities-common", "extra-a", "extra-b",
                      "classroom-activity-bananas", "classroom-activity-video",
-                     "classroom-activity-tracing", "classroom-activity-crystals", "common-x"}));
+                     "classroom-activity-tracing", "classroom-activity-crystals",
+                     // The bigger and the smaller group share their view's bundle.
+                     "classroom-activity-tenframes", "classroom-activity-tenframes",
+                     "classroom-activity-tenframe-voice", "classroom-activity-buoys",
+                     "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(

@@ -1,0 +1,193 @@
+// The number lessons' shipped content: each lesson's bundle, its descriptor with debug levels and
+// its view, whose root is the lesson with the fields it cannot run without, checked per lesson
+// family (the activity base, the gates, the drum, the lesson's own scene).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classroom/activities/base/ClassroomActivityBase.h"
+#include "classroom/activities/kit/Button2D.h"
+#include "classroom/activities/numbers/Buoy.h"
+#include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
+#include "classroom/activities/numbers/MathMoveBuoysRightPlaceActivity.h"
+#include "classroom/activities/numbers/PathBuoy.h"
+#include "classroom/activities/numbers/SelectableTenFrame.h"
+#include "classroom/activities/kit/Mathpath.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Transform.h"
+#include "framework/engine/scene/BaseDraggableObject.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tests/classroom/content/ClassroomContentFixture.h"
+
+namespace Velmoor::App::Classroom {
+namespace {
+
+using Platform::Ref;
+using Testing::ClassroomContentTest;
+
+// What every lesson's view needs of the activity base: its camera, the mascot with its sounds,
+// the help hand and the opening phrases.
+std::vector<std::string> ExpectActivityBase(const ClassroomActivityBase& lesson) {
+  EXPECT_TRUE(lesson._camera);
+  EXPECT_TRUE(lesson._mossel && lesson._mossel->RuntimeAnimatorController());
+  EXPECT_TRUE(lesson._mosselSounds);
+  EXPECT_TRUE(lesson._helpHand);
+  EXPECT_FALSE(lesson.TaskExplanationPhrase.empty());
+  return {lesson.WelcomingPhrase, lesson.TaskExplanationPhrase};
+}
+
+std::vector<std::string> Triggers(const Ref<Platform::Animator>& animator) {
+  std::vector<std::string> names;
+  if (animator)
+    for (const auto& parameter : animator->Parameters()) names.push_back(parameter.name);
+  return names;
+}
+
+// The gates close, open and tremble through their animator's triggers.
+void ExpectGates(const MathNumberGatesActivity& lesson) {
+  ASSERT_TRUE(lesson._gates);
+  const auto triggers = Triggers(lesson._gates);
+  for (const char* trigger : {"Idle", "Right", "Wrong"})
+    EXPECT_NE(std::find(triggers.begin(), triggers.end(), trigger), triggers.end()) << trigger;
+  EXPECT_TRUE(lesson._gatesOpenSound && lesson._gatesTrembleFailSound);
+}
+
+std::vector<std::string> ExpectVoiceNumber(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseTenFrameVoiceNumberActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectGates(*lesson);
+  EXPECT_EQ(lesson->_tenFrames.size(), 4u);
+  for (const auto& frame : lesson->_tenFrames) {
+    if (!frame) {
+      ADD_FAILURE() << "a missing entry";
+      continue;
+    }
+    EXPECT_EQ(frame->_crystals.size(), 10u);
+    for (const auto& dot : frame->_crystals) EXPECT_TRUE(dot && !dot->Enabled()) << "dots start off";
+    EXPECT_TRUE(frame->_selectedTenFrame);
+    EXPECT_TRUE(frame->GetComponent<Button2D>() && frame->GetComponent<Platform::Collider2D>());
+  }
+  const auto triggers = Triggers(lesson->_numbers);
+  for (const char* name : {"Number", "SetNumber"})
+    EXPECT_NE(std::find(triggers.begin(), triggers.end(), name), triggers.end()) << name;
+  EXPECT_TRUE(lesson->_bubblePosition && lesson->_tenFrameTapSound && lesson->_numberSound);
+  phrases.insert(phrases.end(), {lesson->_letsListenWhantNumberAudioName,
+                                 lesson->_letsCountThemTogetherAudioName});
+  // The descriptor's task phrase names the number.
+  for (int n = 1; n <= 10; ++n)
+    phrases.push_back("classroom_choose_tenframe_voicenumber_" + std::to_string(n));
+  return phrases;
+}
+
+// A buoy shows its number on its body, lifts through its animator and glows by its outline.
+void ExpectBuoy(const Buoy& buoy) {
+  EXPECT_TRUE(buoy._text && buoy._buoy && buoy._outline);
+  const auto bools = Triggers(buoy._animator);
+  EXPECT_NE(std::find(bools.begin(), bools.end(), "Active"), bools.end());
+}
+
+std::vector<std::string> ExpectBuoys(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathMoveBuoysRightPlaceActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  if (lesson->_buoysRows.empty()) {
+    ADD_FAILURE() << "no rows";
+    return phrases;
+  }
+  EXPECT_EQ(lesson->_pathBuoys.size() % lesson->_buoysRows.size(), 0u) << "rows of equal length";
+  EXPECT_EQ(lesson->_draggableBuoys.size() % lesson->_buoysRows.size(), 0u);
+  EXPECT_LT(lesson->_draggableBuoys.size(), lesson->_pathBuoys.size());
+  for (const auto& row : lesson->_buoysRows) EXPECT_TRUE(row.FallHeightPoint);
+  for (const auto& place : lesson->_pathBuoys) {
+    if (!place) {
+      ADD_FAILURE() << "a missing entry";
+      continue;
+    }
+    ExpectBuoy(*place);
+    EXPECT_TRUE(place->_dropPoint && place->_standPoint);
+  }
+  for (const auto& buoy : lesson->_draggableBuoys) {
+    if (!buoy) {
+      ADD_FAILURE() << "a missing entry";
+      continue;
+    }
+    ExpectBuoy(*buoy);
+    EXPECT_TRUE(buoy->GetComponentInChildren<Velmoor::Lib::Util::BaseDraggableObject>(true))
+        << "a loose buoy cannot be dragged";
+  }
+  // The walk waits on the mascot's states, which its triggers and bools reach.
+  const auto parameters = Triggers(lesson->_mossel);
+  for (const char* name : {"Jump", "Fall", "Idle", "JumpAndFall", "JumpAndWin", "Fun", "Sad"})
+    EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
+  const auto gull = Triggers(lesson->_gull);
+  EXPECT_NE(std::find(gull.begin(), gull.end(), "Fly"), gull.end());
+  EXPECT_TRUE(lesson->_finishPoint && lesson->_mathpath);
+  EXPECT_EQ(lesson->_mathpath->NumbersCount(),
+            static_cast<int>(lesson->_pathBuoys.size() / lesson->_buoysRows.size()));
+  phrases.insert(phrases.end(), {lesson->_letsLookAtNumbersAudioName,
+                                 lesson->_whatBuoysShouldBeBetweenAudioName,
+                                 lesson->_allNumbersGoInOrderAudioName,
+                                 lesson->_nowPlaceBuoysWithCorrectNumbersAudioName});
+  return phrases;
+}
+
+struct NumberLesson {
+  const char* descriptor;
+  const char* bundle;
+  // Checks the view's root component; returns the phrase ids it names.
+  std::function<std::vector<std::string>(const Ref<Platform::GameObject>&)> check;
+};
+
+const std::vector<NumberLesson>& NumberLessons() {
+  static const std::vector<NumberLesson> lessons = {
+      {"MathChooseTenFrameVoiceNumber", "classroom-activity-tenframe-voice", ExpectVoiceNumber},
+      {"MathMoveBuoysRightPlace", "classroom-activity-buoys", ExpectBuoys},
+  };
+  return lessons;
+}
+
+// Every number lesson ships in a bundle of its own with a descriptor that the debug menu can
+// start (a debug level in a block), and a view whose root is the lesson with what it cannot run
+// without; each phrase it names is in the section's localized bundle.
+TEST_F(ClassroomContentTest, EveryNumberLessonShipsItsViewDescriptorAndPhrases) {
+  ASSERT_TRUE(Load("classroom-activities-common"));
+  const auto localized = Load(kLocalized);
+  ASSERT_TRUE(localized);
+  for (const NumberLesson& lesson : NumberLessons()) {
+    SCOPED_TRACE(lesson.descriptor);
+    const auto descriptor = Descriptor(lesson.descriptor);
+    ASSERT_TRUE(descriptor);
+    EXPECT_EQ(descriptor->_mainBundle, lesson.bundle);
+    EXPECT_NE(std::string(lesson.bundle).find("-activity-"), std::string::npos);
+    EXPECT_EQ(descriptor->_view.BundleName(), lesson.bundle);
+    EXPECT_GE(descriptor->DebugBlockIndex(), 0);
+    ASSERT_FALSE(descriptor->DebugLevels().empty());
+    for (const auto& level : descriptor->DebugLevels())
+      EXPECT_FALSE(level.DebugStringProperties().empty()) << "a debug level without parameters";
+    const auto bundle = Load(lesson.bundle);
+    ASSERT_TRUE(bundle);
+    const auto view = bundle->LoadAsset<Platform::GameObject>(descriptor->_view.Path());
+    ASSERT_TRUE(view) << descriptor->_view.Path();
+    for (const std::string& phrase : lesson.check(view)) {
+      if (phrase.empty()) continue;
+      const std::string path =
+          "Assets/Classroom/Assets/Localization/Math/english/" + phrase + "_english.ogg";
+      EXPECT_TRUE(localized->LoadAsset<Platform::AudioClip>(path)) << path;
+    }
+    EXPECT_TRUE(Platform::Object::Instantiate(view));
+    Step();
+  }
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Classroom
