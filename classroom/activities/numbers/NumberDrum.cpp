@@ -1,0 +1,191 @@
+#include "classroom/activities/numbers/NumberDrum.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Format.h"
+#include "classroom/activities/kit/BaseLoopLayoutGroup2D.h"
+#include "classroom/activities/kit/Scroll2D.h"
+#include "classroom/numbers/LightableTextNumber.h"
+#include "framework/core/logging/LogUtil.h"
+#include "framework/math/RandomUtil.h"
+#include "platform/engine/GameObject.h"
+
+namespace Velmoor::App::Classroom {
+
+using Platform::Ref;
+
+namespace {
+
+constexpr int kNumberDrumRandomTries = 100;
+
+}  // namespace
+
+NumberDrum::~NumberDrum() { Disconnect(); }
+
+std::int32_t NumberDrum::StartNumber(std::int32_t index, std::int32_t rightNumber,
+                                     std::int32_t maxNumber) {
+  if (rightNumber == 1) return index + 1;
+  return index == 0 ? maxNumber : index;
+}
+
+std::optional<std::int32_t> NumberDrum::WrappedNumber(std::int32_t number, bool left,
+                                                      std::int32_t numbersCount,
+                                                      std::int32_t maxNumber) {
+  // A drum that shows every number only reorders its tiles; this also keeps a maxNumber of 0
+  // away from the modulo.
+  if (numbersCount >= maxNumber) return std::nullopt;
+  std::int32_t next = number + (left ? maxNumber - numbersCount : numbersCount);
+  next %= maxNumber;
+  if (next <= 0) next += maxNumber;
+  return next;
+}
+
+bool NumberDrum::BuildTiles(const Platform::Object& context,
+                            const Ref<BaseLoopLayoutGroup2D>& numbersLayout,
+                            const Ref<Platform::GameObject>& numberTemplate,
+                            std::int32_t numbersCount, std::int32_t rightNumber,
+                            std::int32_t maxNumber, Tiles& numbers, TileClick onClick) {
+  for (auto& click : _clicks) click.Dispose();
+  _clicks.clear();
+  const std::size_t count = static_cast<std::size_t>(std::max(numbersCount, 0));
+  if (numbers.size() != count) numbers.assign(count, {});
+  if (!numbersLayout) {
+    Quarn::LogUtil::LogError(context, "The number drum has no strip; its tiles are not built.");
+    return false;
+  }
+  if (maxNumber < numbersCount) {
+    Quarn::LogUtil::LogError(
+        context, Base::Format("The number drum's {0} tiles cannot show numbers 1 to {1} apart.",
+                              numbersCount, maxNumber));
+  }
+  if (rightNumber < 1 || rightNumber > maxNumber) {
+    Quarn::LogUtil::LogError(
+        context,
+        Base::Format("The right number {0} is not on the drum of 1 to {1}.", rightNumber,
+                     maxNumber));
+  }
+  bool complete = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto index = static_cast<std::int32_t>(i);
+    const Ref<Platform::GameObject> child = numbersLayout->AddChild(index, numberTemplate);
+    Ref<LightableTextNumber> tile = child ? child->GetComponent<LightableTextNumber>() : nullptr;
+    numbers[i] = tile;
+    if (!tile) {
+      complete = false;
+      continue;
+    }
+    tile->SetCurrentNumber(StartNumber(index, rightNumber, maxNumber));
+    if (onClick) _clicks.push_back(tile->OnNumberClick.Subscribe(onClick));
+  }
+  if (!complete)
+    Quarn::LogUtil::LogError(context, "A number drum tile is missing or has no number on it.");
+  return complete;
+}
+
+void NumberDrum::Connect(const Ref<Scroll2D>& numbersScroll,
+                         const Ref<BaseLoopLayoutGroup2D>& numbersLayout, Base::Action<> onScroll,
+                         Base::Action<std::int32_t> onEndScroll,
+                         Base::Action<std::int32_t, bool> onPositionChanged) {
+  Disconnect();
+  if (numbersScroll) {
+    _scroll = numbersScroll;
+    if (onScroll) {
+      _scrollListener = std::move(onScroll);
+      _scroll->OnScroll.AddListener(_scrollListener);
+    }
+    if (onEndScroll) {
+      _endScrollListener = [onEndScroll = std::move(onEndScroll)](int child) {
+        onEndScroll(child);
+      };
+      _scroll->OnEndScroll.AddListener(_endScrollListener);
+    }
+  }
+  if (numbersLayout && onPositionChanged) {
+    _positionChanged = numbersLayout->OnPositionChanged.Subscribe(
+        [onPositionChanged = std::move(onPositionChanged)](int child, bool left) {
+          onPositionChanged(child, left);
+        });
+  }
+}
+
+void NumberDrum::Disconnect() {
+  if (_scroll) {
+    if (_scrollListener) _scroll->OnScroll.RemoveListener(_scrollListener);
+    if (_endScrollListener) _scroll->OnEndScroll.RemoveListener(_endScrollListener);
+  }
+  _scroll = {};
+  _scrollListener = nullptr;
+  _endScrollListener = nullptr;
+  _positionChanged.Dispose();
+}
+
+void NumberDrum::NumberPositionChanged(std::span<const Ref<LightableTextNumber>> numbers,
+                                       std::int32_t child, bool left, std::int32_t numbersCount,
+                                       std::int32_t maxNumber) {
+  if (child < 0 || static_cast<std::size_t>(child) >= numbers.size()) return;
+  const Ref<LightableTextNumber>& tile = numbers[static_cast<std::size_t>(child)];
+  if (!tile) return;
+  if (const auto next = WrappedNumber(tile->CurrentNumber(), left, numbersCount, maxNumber))
+    tile->SetCurrentNumber(*next);
+}
+
+std::optional<std::int32_t> NumberDrum::NumberAt(
+    std::span<const Ref<LightableTextNumber>> numbers, std::int32_t child) {
+  if (child < 0 || static_cast<std::size_t>(child) >= numbers.size()) return std::nullopt;
+  const Ref<LightableTextNumber>& tile = numbers[static_cast<std::size_t>(child)];
+  if (!tile) return std::nullopt;
+  return tile->CurrentNumber();
+}
+
+void NumberDrum::MoveToNumber(const Platform::Object& context, const Ref<Scroll2D>& numbersScroll,
+                              std::span<const Ref<LightableTextNumber>> numbers,
+                              const Ref<BaseLoopLayoutGroup2D>& numbersLayout,
+                              std::int32_t maxNumber, std::int32_t number) {
+  if (!numbersScroll) {
+    Quarn::LogUtil::LogError(context, "The number drum has no scroller to turn.");
+    return;
+  }
+  std::vector<INumberWithPosition*> tiles;
+  tiles.reserve(numbers.size());
+  for (const auto& tile : numbers) {
+    if (!tile) {
+      Quarn::LogUtil::LogError(context, "The number drum has a missing tile; it is not turned.");
+      return;
+    }
+    tiles.push_back(tile.Get());
+  }
+  numbersScroll->MoveToNumber(tiles, numbersLayout, maxNumber, number);
+}
+
+void NumberDrum::MoveToTile(const Platform::Object& context, const Ref<Scroll2D>& numbersScroll,
+                            const LightableTextNumber& tile) {
+  if (!numbersScroll) {
+    Quarn::LogUtil::LogError(context, "The number drum has no scroller to turn.");
+    return;
+  }
+  numbersScroll->MoveToPosition(tile.Position());
+}
+
+std::optional<std::int32_t> NumberDrum::RandomOtherNumber(const Platform::Object& context,
+                                                          std::int32_t maxNumber,
+                                                          std::span<const std::int32_t> excluded) {
+  int draws = 0;
+  const auto taken = [&](std::int32_t value) {
+    ++draws;
+    return std::find(excluded.begin(), excluded.end(), value) != excluded.end();
+  };
+  const std::optional<std::int32_t> number =
+      Quarn::RandomUtil::RandomUnlessBounded(1, maxNumber + 1, taken, kNumberDrumRandomTries);
+  if (!number) {
+    Quarn::LogUtil::LogError(
+        context, Base::Format("No number from 1 to {0} is left to turn the drum to.", maxNumber));
+  } else if (draws > kNumberDrumRandomTries) {
+    Quarn::LogUtil::LogWarning(
+        context, Base::Format("No other number drawn in {0} tries; {1} is used.",
+                              kNumberDrumRandomTries, *number));
+  }
+  return number;
+}
+
+}  // namespace Velmoor::App::Classroom
