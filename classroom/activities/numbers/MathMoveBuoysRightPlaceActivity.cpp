@@ -12,6 +12,7 @@
 #include "classroom/activities/kit/Mathpath.h"
 #include "classroom/activities/numbers/Buoy.h"
 #include "classroom/activities/numbers/PathBuoy.h"
+#include "classroom/level/ClassroomLevelViewController.h"
 #include "framework/collections/ArrayExtRandom.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/utilities/Util.h"
@@ -255,7 +256,7 @@ bool MathMoveBuoysRightPlaceActivity::DealRow(std::int32_t row) {
   }
   if (sliceLength > 0 && candidates.size() < static_cast<std::size_t>(perRow)) {
     RefuseLayout(Base::Format(
-        "Row {0} keeps its numbers {1} on the path and has {2} left for {3} missing numbers.", row,
+        "Row {0} keeps {1} numbers on the path and has {2} left for {3} missing ones.", row,
         sliceLength, candidates.size(), perRow));
     return false;
   }
@@ -690,8 +691,11 @@ Routine MathMoveBuoysRightPlaceActivity::OnSecondFail() {
   if (_mathpath) _mathpath->Reset();
   for (const Ref<Buoy>& buoy : _draggableBuoys) HideOutline(buoy);
   PlayLocalizedSound(_nowPlaceBuoysWithCorrectNumbersAudioName);
+  // The child places the buoys now: the locked hint lets go of the screen until they are right.
+  if (ViewController()) ViewController()->SetScreenLocked(false);
   Routine answer = WaitingForPlayerCorrectActionRoutine();
   co_await std::move(answer);
+  if (ViewController()) ViewController()->SetScreenLocked(true);
   Routine rewind = TryWithoutMeAndRewind(RewindRoutine());
   co_await std::move(rewind);
 }
