@@ -50,7 +50,8 @@ class Apple : public Platform::MonoBehaviour {
   // The apple's own transform (cached at Awake).
   Platform::Ref<Platform::Transform> Transform() const;
 
-  // The colour and its picture from _apples (a colour without a picture keeps the old one).
+  // The colour and its picture from _apples (a colour without a picture keeps the old one;
+  // Awake logged it).
   void SetColor(AppleColor color);
   void SetVisible(bool visible);
   // Blocked: the collider is off.

@@ -71,6 +71,9 @@ class MathMakeTenFrameWithColorsActivity : public MathNumberActivity {
 
   MathMakeTenFrameWithColorsActivity() = default;
 
+  using MathNumberActivity::StopMove;
+  // Leaves the guided mode of an interrupted guided help before restarting.
+  void ResetState(ResultType result) override;
   bool IsCompleted() override;
   Platform::Routine TutorialCoroutine() override;
   Platform::Routine AfterCompletedCoroutine(Platform::Ref<Platform::Animator> animator,
@@ -133,7 +136,8 @@ class MathMakeTenFrameWithColorsActivity : public MathNumberActivity {
   std::vector<Platform::Ref<Platform::Animator>> _monkeys;
   // The container of the guided help's display (live equation and dots). May be absent.
   Platform::Ref<Platform::GameObject> _tutorial;
-  // One dot per plate, in plate order, shown in its group's colour during the guided help.
+  // One dot per plate, in plate order, shown (its object active) in its group's colour during
+  // the guided help. Entries may be absent.
   std::vector<Platform::Ref<Platform::SpriteRenderer>> _tutorialPoints;
   // The dot colour per basket index.
   std::vector<Platform::Color> _tutorialPointColors;
@@ -165,6 +169,12 @@ class MathMakeTenFrameWithColorsActivity : public MathNumberActivity {
   std::int32_t BasketOf(AppleColor color) const;
   std::int32_t PlateSlot(std::int32_t plateIndex) const { return _applesCount + plateIndex; }
   std::int32_t PlatesFilled() const;
+  // The plates the view has (a missing entry is none).
+  std::int32_t PlatesToFill() const;
+  Platform::Color PointColor(std::int32_t basket) const;
+  // Stops the slot's move, then flies the apple in it.
+  void StartMove(std::int32_t slot, const Platform::Ref<Apple>& apple, AppleColor color,
+                 const Platform::Vector3& start, const Platform::Vector3& end, bool withSound);
   void PlaySound(const Platform::Ref<Quarn::Sound::Sound>& sound) const;
   // The drag callbacks of the two logics.
   void BeginDrag(std::int32_t index);
