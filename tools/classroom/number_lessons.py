@@ -9,9 +9,12 @@ from classroom_kit import (COMMON, FV_FOLDER, MAIN_FV, NS, REQUIRED, activity_de
 from number_scenery import lesson_reference
 import buoys_lessons
 import counting_lessons
+import dice_lessons
 import tenframe_lessons
 
-LESSONS = counting_lessons.LESSONS + tenframe_lessons.LESSONS + buoys_lessons.LESSONS
+# By family; the debug lists sort by each lesson's own place.
+LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LESSONS +
+           buoys_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.

@@ -324,3 +324,39 @@ def cross_template(lesson, name="Cross"):
     cross = lesson_png(lesson, "Cross", [((230, 60, 60, 255), lambda u, v: abs(u - v) < 0.1 or
                                           abs(u + v - 1) < 0.1)], 32, 32)
     return picture(name, (0.8, 0.8), cross, (0, 0, -0.3), OBJECT_ORDER + 30)
+
+
+# ---- digits drawn by code -----------------------------------------------------------------------
+
+# A 3 x 5 pixel font of the digits, rows from the top.
+DIGIT_FONT = {"0": "111101101101111", "1": "010110010010111", "2": "111001111100111",
+              "3": "111001111001111", "4": "101101111001001", "5": "111100111001111",
+              "6": "111100111101111", "7": "111001010010010", "8": "111101111101111",
+              "9": "111101111001111"}
+
+
+def digits_png(value, rgba, width=48, height=48):
+    """The number in the pixel font, centred and as large as fits; white where drawn is
+    `rgba`."""
+    text_value = str(value)
+    columns = 4 * len(text_value) - 1
+    cell = min(0.8 / columns, 0.8 / 5)
+    left = 0.5 - columns * cell / 2
+    top = 0.5 + 5 * cell / 2
+
+    def inside(u, v):
+        c = int((u - left) // cell)
+        r = int((top - v) // cell)
+        if not (0 <= c < columns and 0 <= r < 5) or c % 4 == 3:
+            return False
+        return DIGIT_FONT[text_value[c // 4]][r * 3 + c % 4] == "1"
+    return picture_png(width, height, [(rgba, inside)])
+
+
+def digit_pictures(lesson, count, rgba=(255, 255, 255, 255)):
+    """Pictures of 1 to `count` (white, for renderers to tint), by number − 1."""
+    result = []
+    for n in range(1, count + 1):
+        write_bytes_in(lesson.bundle, lesson.folder + "Digits/%d.png" % n, digits_png(n, rgba))
+        result.append(lesson_asset(lesson, "Digits/%d.png" % n))
+    return result

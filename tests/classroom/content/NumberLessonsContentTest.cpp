@@ -11,12 +11,18 @@
 
 #include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/kit/Button2D.h"
+#include "classroom/activities/kit/HorizontalSlider2D.h"
 #include "classroom/activities/numbers/Buoy.h"
+#include "classroom/activities/numbers/ColorNumber.h"
+#include "classroom/activities/numbers/MathChooseNumberByDiceNumberPathActivity.h"
+#include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
 #include "classroom/activities/numbers/MathMoveBuoysRightPlaceActivity.h"
 #include "classroom/activities/numbers/PathBuoy.h"
 #include "classroom/activities/numbers/SelectableTenFrame.h"
 #include "classroom/activities/kit/Mathpath.h"
+#include "classroom/numbers/Dice.h"
+#include "classroom/numbers/TenFrame.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
@@ -87,6 +93,82 @@ std::vector<std::string> ExpectVoiceNumber(const Ref<Platform::GameObject>& view
   return phrases;
 }
 
+// A frame of ten cells, each off until the frame shows it, with the outline the hints ping.
+void ExpectTenFrame(const Ref<TenFrame>& frame) {
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(frame->_items.size(), 10u);
+  for (const auto& cell : frame->_items) {
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->Enabled());
+    EXPECT_TRUE(cell->Transform()->Find("Outline"));
+  }
+}
+
+std::vector<std::string> ExpectBiggestSmallest(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseBiggestSmallestByTenFrameActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectGates(*lesson);
+  ExpectTenFrame(lesson->_parrots);
+  ExpectTenFrame(lesson->_monkeys);
+  EXPECT_TRUE(lesson->_crossTemplate);
+  EXPECT_TRUE(lesson->_moreOrLess) << "no answer can be given";
+  if (lesson->_moreOrLess) {
+    EXPECT_FALSE(lesson->_moreOrLess->GameObject()->ActiveSelf()) << "shown before a press";
+  }
+  EXPECT_TRUE(lesson->_mathpath && lesson->_mathpath->NumbersCount() >= 10);
+  EXPECT_TRUE(lesson->_parrotsButtonHighlight && lesson->_monkeysButtonHighlight);
+  // Each button is bound to its handler on the lesson.
+  for (const auto& highlight : {lesson->_parrotsButtonHighlight, lesson->_monkeysButtonHighlight}) {
+    if (!highlight) continue;
+    const auto button = highlight->Transform()->Parent()->GetComponent<Button2D>();
+    EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1);
+  }
+  phrases.insert(phrases.end(), {lesson->_countAndTellMoreAudioName,
+                                 lesson->_countAndTellLessAudioName,
+                                 lesson->_letsCountAnimalsTogetherAudioName,
+                                 lesson->_thereAreMoreParrotsAudioName,
+                                 lesson->_thereAreMoreMonkeysAudioName,
+                                 "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_Explanation_Less"});
+  return phrases;
+}
+
+std::vector<std::string> ExpectDicePath(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberByDiceNumberPathActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectGates(*lesson);
+  EXPECT_TRUE(lesson->_plate && lesson->_plateSquare && lesson->_plateRectangular);
+  EXPECT_TRUE(lesson->_dice && lesson->_dice->Prefab()) << "the dots cannot be laid out";
+  EXPECT_TRUE(lesson->_gatesHighlight && lesson->_gatesHighlightRectangular);
+  EXPECT_TRUE(lesson->_numbersLayout);
+  const auto tile = lesson->_numberTemplate
+                        ? lesson->_numberTemplate->GetComponent<ColorNumber>()
+                        : Ref<ColorNumber>{};
+  EXPECT_TRUE(tile && tile->SpriteRenderer());
+  // Every debug level's path length needs a digit and a step sound per tile.
+  constexpr std::size_t kTiles = 10;
+  if (tile) {
+    EXPECT_GE(tile->_numbers.size(), kTiles);
+  }
+  EXPECT_GE(lesson->_numbersSound.size(), kTiles);
+  for (const auto& sound : lesson->_numbersSound) EXPECT_TRUE(sound);
+  const auto& slider = lesson->_slider;
+  EXPECT_TRUE(slider);
+  if (slider) {
+    EXPECT_TRUE(slider->_handle);
+    EXPECT_EQ(slider->OnValueChanged().GetPersistentEventCount(), 1) << "the handle moves nothing";
+    EXPECT_TRUE(slider->GetComponent<Platform::Collider2D>()) << "the handle takes no drags";
+    EXPECT_LT(slider->_minHandlePositionX, slider->MaxHandlePositionX());
+  }
+  phrases.insert(phrases.end(), {lesson->_lookHowManyCrystalAreOnGateAudioName,
+                                 lesson->_moveTurtleToNumberAudioName,
+                                 lesson->_letsCountCrystalsTogetherAudioName});
+  return phrases;
+}
+
 // A buoy shows its number on its body, lifts through its animator and glows by its outline.
 void ExpectBuoy(const Buoy& buoy) {
   EXPECT_TRUE(buoy._text && buoy._buoy && buoy._outline);
@@ -149,6 +231,9 @@ struct NumberLesson {
 
 const std::vector<NumberLesson>& NumberLessons() {
   static const std::vector<NumberLesson> lessons = {
+      {"MathChooseBiggestByTenFrame", "classroom-activity-tenframes", ExpectBiggestSmallest},
+      {"MathChooseSmallestByTenFrame", "classroom-activity-tenframes", ExpectBiggestSmallest},
+      {"MathChooseNumberByDiceNumberPath", "classroom-activity-dice-path", ExpectDicePath},
       {"MathChooseTenFrameVoiceNumber", "classroom-activity-tenframe-voice", ExpectVoiceNumber},
       {"MathMoveBuoysRightPlace", "classroom-activity-buoys", ExpectBuoys},
   };

@@ -313,7 +313,8 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      "classroom-activity-tracing", "classroom-activity-crystals",
                      // The bigger and the smaller group share their view's bundle.
                      "classroom-activity-tenframes", "classroom-activity-tenframes",
-                     "classroom-activity-tenframe-voice", "classroom-activity-buoys",
+                     "classroom-activity-tenframe-voice", "classroom-activity-dice-path",
+                     "classroom-activity-buoys",
                      "common-x"}));
 
   const auto manager = AssetsManager::Instance();
