@@ -18,7 +18,7 @@ LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LE
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.
-TEXTS = [lesson.faq for lesson in LESSONS]
+TEXTS = [row for lesson in LESSONS for row in [lesson.faq] + list(lesson.texts)]
 TEXTS = [t for i, t in enumerate(TEXTS) if t not in TEXTS[:i]]
 # Levels on the math map, each the first (and only) level of a road of its own: by block, (level
 # id, map title, position in the block's space, activity, parameters).

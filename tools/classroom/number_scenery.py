@@ -21,9 +21,10 @@ from classroom_kit import (NS, ORTHO, asset, clip_doc, color, comp, common_asset
 # - write: writes its bundle's files (the view and what it uses);
 # - starting: (welcome, explanation[, parameter]) phrase ids that the descriptor's level event puts
 #   in place of the view's (with a parameter, the explanation's {0} is its value); None keeps the
-#   view's.
+#   view's;
+# - texts: further (key, English text) rows of the text table that the lesson shows.
 Lesson = namedtuple("Lesson", "activity component bundle folder view icon faq debug phrases write "
-                              "starting", defaults=(None,))
+                              "starting texts", defaults=(None, ()))
 
 # Sorting orders of the number lessons' scenes: backdrop, gates, drum, objects, hands.
 BACK_ORDER = 100

@@ -15,6 +15,7 @@
 #include "classroom/activities/numbers/Buoy.h"
 #include "classroom/activities/numbers/ColorNumber.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceNumberPathActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberByDiceOneMoreOneLessActivity.h"
 #include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
 #include "classroom/activities/numbers/MathMoveBuoysRightPlaceActivity.h"
@@ -22,11 +23,13 @@
 #include "classroom/activities/numbers/SelectableTenFrame.h"
 #include "classroom/activities/kit/Mathpath.h"
 #include "classroom/numbers/Dice.h"
+#include "classroom/numbers/SelectableTextNumber.h"
 #include "classroom/numbers/TenFrame.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
+#include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/classroom/content/ClassroomContentFixture.h"
@@ -169,6 +172,58 @@ std::vector<std::string> ExpectDicePath(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
+std::vector<std::string> ExpectDiceOneMoreOneLess(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberByDiceOneMoreOneLessActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectGates(*lesson);
+  EXPECT_EQ(lesson->_numbers.size(), 5u);
+  for (const auto& tile : lesson->_numbers) {
+    if (!tile) {
+      ADD_FAILURE() << "a missing tile";
+      continue;
+    }
+    EXPECT_TRUE(tile->_text && tile->_outline && tile->_selected);
+    const auto button = tile->GetComponent<Button2D>();
+    EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1);
+    EXPECT_TRUE(tile->GetComponent<Platform::BoxCollider2D>());
+  }
+  for (const auto& cube : {lesson->_cube1, lesson->_cube2}) {
+    const auto parameters = Triggers(cube);
+    for (const char* name : {"Cube_edge", "Drop_cube", "Idle"})
+      EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
+  }
+  const auto box = Triggers(lesson->_cubeButton);
+  EXPECT_NE(std::find(box.begin(), box.end(), "Pressed"), box.end());
+  if (lesson->_cubeButton) {
+    const auto button = lesson->_cubeButton->GetComponent<Button2D>();
+    EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1)
+        << "the box drops nothing";
+    EXPECT_TRUE(lesson->_cubeButton->GetComponent<Platform::BoxCollider2D>());
+  }
+  // A dot highlight for every count up to ten, its dots in counting order.
+  EXPECT_EQ(lesson->_diceHighlights.size(), 10u) << "counts without highlights";
+  for (std::size_t n = 0; n < lesson->_diceHighlights.size(); ++n) {
+    const auto& highlight = lesson->_diceHighlights[n];
+    if (!highlight) {
+      ADD_FAILURE() << "no highlight for " << n + 1;
+      continue;
+    }
+    EXPECT_EQ(highlight->GetComponentsInChildren<Platform::SpriteRenderer>(true).size(), n + 1);
+  }
+  EXPECT_TRUE(lesson->_diceHighlightsRoot && lesson->_mathPath);
+  phrases.insert(phrases.end(), {lesson->_taskExplanationPhrase2More,
+                                 lesson->_taskExplanationPhrase2Less,
+                                 lesson->_clickBoxWithOneMoreAudioName,
+                                 lesson->_clickBoxWithOneLessAudioName,
+                                 lesson->_clickBoxAndLetsSeeWhatNumberAudioName,
+                                 lesson->_letsCountDotsTogetherAudioName,
+                                 lesson->_thisNumberOneMoreAudioName, lesson->_soHereItIsAudioName,
+                                 lesson->_thisNumberOneLessAudioName, lesson->_andOneMore});
+  return phrases;
+}
+
 // A buoy shows its number on its body, lifts through its animator and glows by its outline.
 void ExpectBuoy(const Buoy& buoy) {
   EXPECT_TRUE(buoy._text && buoy._buoy && buoy._outline);
@@ -234,6 +289,8 @@ const std::vector<NumberLesson>& NumberLessons() {
       {"MathChooseBiggestByTenFrame", "classroom-activity-tenframes", ExpectBiggestSmallest},
       {"MathChooseSmallestByTenFrame", "classroom-activity-tenframes", ExpectBiggestSmallest},
       {"MathChooseNumberByDiceNumberPath", "classroom-activity-dice-path", ExpectDicePath},
+      {"MathChooseNumberByDiceOneMoreOneLess", "classroom-activity-dice-more",
+       ExpectDiceOneMoreOneLess},
       {"MathChooseTenFrameVoiceNumber", "classroom-activity-tenframe-voice", ExpectVoiceNumber},
       {"MathMoveBuoysRightPlace", "classroom-activity-buoys", ExpectBuoys},
   };

@@ -314,6 +314,7 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      // The bigger and the smaller group share their view's bundle.
                      "classroom-activity-tenframes", "classroom-activity-tenframes",
                      "classroom-activity-tenframe-voice", "classroom-activity-dice-path",
+                     "classroom-activity-dice-more",
                      "classroom-activity-buoys",
                      "common-x"}));
 
