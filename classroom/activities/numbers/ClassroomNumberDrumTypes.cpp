@@ -2,10 +2,10 @@
 // biggest-or-smallest ten frame, with the fields their view templates set.
 
 #include "base/reflection/Builder.h"
-#include "classroom/activities/kit/HorizontalLoopLayoutGroup2D.h"
-#include "classroom/activities/kit/Scroll2D.h"
 #include "classroom/activities/base/LevelDescriptorEvent.h"
+#include "classroom/activities/kit/HorizontalLoopLayoutGroup2D.h"
 #include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/kit/Scroll2D.h"
 #include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByTenFrameActivity.h"

@@ -128,7 +128,9 @@ Routine MathChooseBiggestSmallestByTenFrameActivity::OnSecondFail() {
   const Ref<Platform::SpriteRenderer> right =
       moreParrots == _isMore ? _parrotsButtonHighlight : _monkeysButtonHighlight;
   Platform::Tween glow;
-  if (right) glow = TweenUtil::GlowOutlineAndStay(right, kBiggestSmallestBlink, {}, kBiggestSmallestMinAlpha);
+  if (right)
+    glow =
+        TweenUtil::GlowOutlineAndStay(right, kBiggestSmallestBlink, {}, kBiggestSmallestMinAlpha);
   // The hint is locked: the child's press needs the screen open while it waits for it.
   Routine answer = WaitingForPlayerActionRoutine(
       [this] { return CheckResult() != ResultType::Completed; }, 0.0f);
@@ -168,7 +170,8 @@ Routine MathChooseBiggestSmallestByTenFrameActivity::RewindDemonstration(
 Routine MathChooseBiggestSmallestByTenFrameActivity::TutorialCoroutine() {
   Platform::WaitUntil explained{[this] {
     return BiggestSmallestLastPhraseIs(TaskExplanationPhrase) ||
-           BiggestSmallestLastPhraseIs(_isMore ? _countAndTellMoreAudioName : _countAndTellLessAudioName);
+           BiggestSmallestLastPhraseIs(_isMore ? _countAndTellMoreAudioName
+                                               : _countAndTellLessAudioName);
   }};
   co_await std::move(explained);
   if (!_isButtonCliked) {
@@ -198,7 +201,8 @@ Routine MathChooseBiggestSmallestByTenFrameActivity::SpriteBlink(
     Ref<Platform::SpriteRenderer> spriteRenderer) {
   if (!spriteRenderer) co_return;
   _spriteRenderer = spriteRenderer;
-  _tween = TweenUtil::GlowOutlineAndStay(spriteRenderer, kBiggestSmallestBlink, {}, kBiggestSmallestMinAlpha);
+  _tween = TweenUtil::GlowOutlineAndStay(spriteRenderer, kBiggestSmallestBlink, {},
+                                         kBiggestSmallestMinAlpha);
   Routine shown = Wait(kBiggestSmallestBlink, [this] { return _isButtonCliked; });
   co_await std::move(shown);
   co_await Platform::EndOfFrame{};

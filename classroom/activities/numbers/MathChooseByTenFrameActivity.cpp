@@ -24,16 +24,17 @@ constexpr float kTenFrameCountEndPause = 0.4f;
 constexpr float kTenFrameCrossPing = 0.2f;
 
 // Shows `number` cells; a frame without that many cells keeps what it showed (logged).
-void TenFrameShowCells(const ClassroomActivityBase& lesson, const Ref<TenFrame>& frame, const char* what,
-               std::int32_t number) {
+void TenFrameShowCells(const ClassroomActivityBase& lesson, const Ref<TenFrame>& frame,
+                       const char* what, std::int32_t number) {
   if (!frame) {
     Quarn::LogUtil::LogError(lesson, Base::Format("The {0}' ten frame is missing.", what));
     return;
   }
   frame->SetCurrentNumber(number);
   if (frame->CurrentNumber() != number) {
-    Quarn::LogUtil::LogError(lesson, Base::Format("The {0}' ten frame cannot show {1} of {2} cells.",
-                                                  what, number, frame->Items().size()));
+    Quarn::LogUtil::LogError(
+        lesson, Base::Format("The {0}' ten frame cannot show {1} of {2} cells.", what, number,
+                             frame->Items().size()));
   }
 }
 
@@ -79,8 +80,8 @@ Routine MathChooseByTenFrameActivity::HighlightMonkeysAndParrots(
       return;
     }
     if (!_crossTemplate) return;
-    const Ref<Platform::GameObject> cross = Platform::Object::Instantiate(
-        _crossTemplate, cell->Transform()->Parent(), false);
+    const Ref<Platform::GameObject> cross =
+        Platform::Object::Instantiate(_crossTemplate, cell->Transform()->Parent(), false);
     cross->SetActive(true);
     cross->Transform()->SetPosition(cell->Transform()->Position());
     if (crosses) crosses->push_back(cross);

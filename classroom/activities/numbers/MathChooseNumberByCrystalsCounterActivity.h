@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,11 +81,17 @@ class MathChooseNumberByCrystalsCounterActivity : public MathNumberGatesWithCoun
   void OnCloseAndDestroy() override;
 
  private:
-  // A number from 1 to maxNumber that is none of `excluded`; none when there is none.
-  std::int32_t OtherDrumNumber(std::initializer_list<std::int32_t> excluded);
+  // A number from 1 to maxNumber that is none of `excluded` (bounded draws, logged fallback);
+  // none when there is none.
+  std::optional<std::int32_t> OtherDrumNumber(std::initializer_list<std::int32_t> excluded);
+  bool AllCounted() const;
+  // The phrase queue speaks this phrase now.
+  bool IsSpeaking(const std::string& phrase) const;
   void ShowGatesHighlight(bool shown);
   void KillFall();
   Platform::Routine LightingRun();
+  // The tutorial once every crystal is counted: turn the drum away and point at it.
+  Platform::Routine DrumHint();
 
   std::vector<Platform::Ref<Crystal>> _crystals;
   std::int32_t _crystalsCount = 0;
@@ -93,7 +100,6 @@ class MathChooseNumberByCrystalsCounterActivity : public MathNumberGatesWithCoun
   Platform::Sequence dropCrystalsTween;
   std::vector<Platform::Tween> _spinTweens;
   bool _isInTutorialHelpMode = false;
-  bool _helpHandShown = false;
 };
 
 }  // namespace Velmoor::App::Classroom

@@ -53,8 +53,8 @@ void NumberFrameSetAlpha(const Ref<Platform::SpriteRenderer>& cell, float alpha)
 
 Tween NumberFrameFadeOut(const Ref<Platform::SpriteRenderer>& cell, float duration) {
   return Platform::Tweens::ToTarget(
-      cell, [cell] { return cell->Color().a; }, [cell](float a) { NumberFrameSetAlpha(cell, a); }, 0.0f,
-      duration);
+      cell, [cell] { return cell->Color().a; }, [cell](float a) { NumberFrameSetAlpha(cell, a); },
+      0.0f, duration);
 }
 
 }  // namespace
@@ -169,8 +169,8 @@ Routine MathChooseNumberByTenFrameActivity::LightCells(Ref<TenFrame> frame, std:
     if (!frame) break;
     frame->SetCurrentNumber(i + 1);
     if (const auto cell = NumberFrameCell(frame, i); cell && _tweens) {
-      (*_tweens)[static_cast<std::size_t>(i)] =
-          Quarn::Engine::TweenUtil::GlowOutlineAndStay(cell, kNumberFrameLightStep, {}, kNumberFrameMinAlpha);
+      (*_tweens)[static_cast<std::size_t>(i)] = Quarn::Engine::TweenUtil::GlowOutlineAndStay(
+          cell, kNumberFrameLightStep, {}, kNumberFrameMinAlpha);
     }
     co_await Platform::WaitSeconds{kNumberFrameLightStep};
   }
@@ -181,7 +181,8 @@ Routine MathChooseNumberByTenFrameActivity::FadeCells(Ref<TenFrame> frame, std::
   for (std::int32_t i = count - 1; i >= 0; --i) {
     if (!frame) break;
     const auto cell = NumberFrameCell(frame, i);
-    if (cell && _tweens) (*_tweens)[static_cast<std::size_t>(i)] = NumberFrameFadeOut(cell, kNumberFrameFadeStep);
+    if (cell && _tweens)
+      (*_tweens)[static_cast<std::size_t>(i)] = NumberFrameFadeOut(cell, kNumberFrameFadeStep);
     co_await Platform::WaitSeconds{kNumberFrameFadeStep};
     co_await Platform::EndOfFrame{};
     NumberFrameSetAlpha(cell, 1.0f);
@@ -207,7 +208,8 @@ Routine MathChooseNumberByTenFrameActivity::HighlightCoroutine() {
 
 Routine MathChooseNumberByTenFrameActivity::TutorialCoroutine() {
   Platform::WaitUntil explained{[this] {
-    return NumberFrameLastPhraseIs(TaskExplanationPhrase) || NumberFrameLastPhraseIs(TaskExplanationFail1Phrase());
+    return NumberFrameLastPhraseIs(TaskExplanationPhrase) ||
+           NumberFrameLastPhraseIs(TaskExplanationFail1Phrase());
   }};
   co_await std::move(explained);
   Routine highlight = HighlightCoroutine();
@@ -227,9 +229,9 @@ Routine MathChooseNumberByTenFrameActivity::TutorialCoroutine() {
       choice = _selectedNumber;
       if (choice == *other && _numbersScroll) {
         _isDrumMoving = false;
-        Routine hand = TutorialHelpHandCoroutine([this] { return _isDrumMoving; },
-                                                 _numbersScroll->Transform()->Position(),
-                                                 kNumberFrameHandDelay, kNumberFrameHandDelay, kNumberFrameHandShown);
+        Routine hand = TutorialHelpHandCoroutine(
+            [this] { return _isDrumMoving; }, _numbersScroll->Transform()->Position(),
+            kNumberFrameHandDelay, kNumberFrameHandDelay, kNumberFrameHandShown);
         co_await std::move(hand);
       }
     }

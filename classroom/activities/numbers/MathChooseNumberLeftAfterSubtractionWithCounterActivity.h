@@ -117,6 +117,7 @@ class MathChooseNumberLeftAfterSubtractionWithCounterActivity : public MathNumbe
   Platform::Routine SayNumber(std::int32_t number);
   // The flies the chameleon eats: all above "number".
   std::int32_t EatenCount() const;
+  void ShowGatesHighlight(bool shown);
 
   std::int32_t _fliesCount = 0;
   std::vector<Platform::Ref<LightableTextNumber>> _numbers;

@@ -39,6 +39,8 @@ class MathChooseNumberMissingWithCounterActivity : public MathNumberGatesActivit
 
   MathChooseNumberMissingWithCounterActivity() = default;
 
+  // "number" outside 1 .. _maxCrystalsCount cannot be dealt: logged, the frame shows what fits.
+  void GetProperties() override;
   Platform::Routine AfterCompletedCoroutine(Platform::Ref<Platform::Animator> animator,
                                             Base::Action<> onComplete) override;
   // The success phrase is spoken inside the success animation.
@@ -104,9 +106,11 @@ class MathChooseNumberMissingWithCounterActivity : public MathNumberGatesActivit
   Platform::Routine SayNumber(std::int32_t number);
   Platform::Routine Say(std::string phrase);
   Platform::Routine Blink();
+  Platform::Tween FadeText(float alpha, float duration);
 
   std::vector<Platform::Ref<LightableTextNumber>> _numbers;
   bool _isDrumMoving = false;
+  Platform::Tween _textFade;
   NumberDrum _drum;
 };
 

@@ -56,8 +56,8 @@ void MathNumberGatesWithCounterActivity::Deactivate() {
 void MathNumberGatesWithCounterActivity::ResetStateInternal() {
   MathNumberGatesActivity::ResetStateInternal();
   const Ref<MathNumberGatesWithCounterActivity> self(this);
-  _drum.BuildTiles(*this, _numbersLayout, _numberTemplate, _numbersCount, RightNumber(),
-                   _maxNumber, _numbers, [self](LightableTextNumber& tile) {
+  _drum.BuildTiles(*this, _numbersLayout, _numberTemplate, _numbersCount, RightNumber(), _maxNumber,
+                   _numbers, [self](LightableTextNumber& tile) {
                      if (self) self->NumberClickHandler(tile);
                    });
   if (_gatesHighlight) _gatesHighlight->SetActive(false);
@@ -119,8 +119,8 @@ Routine MathNumberGatesWithCounterActivity::TutorialCoroutine() {
     const Vector3 drum = _numbersScroll->Transform()->Position();
     Routine moving = TutorialMovingHandCoroutine(
         [this] { return CheckDrumMoved(); }, drum - Vector3{kCounterHandReach, 0.0f, 0.0f},
-        drum + Vector3{kCounterHandReach, 0.0f, 0.0f}, kCounterHandStartDelay, kCounterHandDelay, kCounterHandDuration,
-        kCounterHandScale);
+        drum + Vector3{kCounterHandReach, 0.0f, 0.0f}, kCounterHandStartDelay, kCounterHandDelay,
+        kCounterHandDuration, kCounterHandScale);
     co_await std::move(moving);
   } else {
     Quarn::LogUtil::LogError(*this, "The number drum has no scroller to point at.");

@@ -61,9 +61,8 @@ bool NumberDrum::BuildTiles(const Platform::Object& context,
   }
   if (rightNumber < 1 || rightNumber > maxNumber) {
     Quarn::LogUtil::LogError(
-        context,
-        Base::Format("The right number {0} is not on the drum of 1 to {1}.", rightNumber,
-                     maxNumber));
+        context, Base::Format("The right number {0} is not on the drum of 1 to {1}.", rightNumber,
+                              maxNumber));
   }
   bool complete = true;
   for (std::size_t i = 0; i < count; ++i) {
@@ -130,8 +129,8 @@ void NumberDrum::NumberPositionChanged(std::span<const Ref<LightableTextNumber>>
     tile->SetCurrentNumber(*next);
 }
 
-std::optional<std::int32_t> NumberDrum::NumberAt(
-    std::span<const Ref<LightableTextNumber>> numbers, std::int32_t child) {
+std::optional<std::int32_t> NumberDrum::NumberAt(std::span<const Ref<LightableTextNumber>> numbers,
+                                                 std::int32_t child) {
   if (child < 0 || static_cast<std::size_t>(child) >= numbers.size()) return std::nullopt;
   const Ref<LightableTextNumber>& tile = numbers[static_cast<std::size_t>(child)];
   if (!tile) return std::nullopt;
@@ -181,9 +180,9 @@ std::optional<std::int32_t> NumberDrum::RandomOtherNumber(const Platform::Object
     Quarn::LogUtil::LogError(
         context, Base::Format("No number from 1 to {0} is left to turn the drum to.", maxNumber));
   } else if (draws > kNumberDrumRandomTries) {
-    Quarn::LogUtil::LogWarning(
-        context, Base::Format("No other number drawn in {0} tries; {1} is used.",
-                              kNumberDrumRandomTries, *number));
+    Quarn::LogUtil::LogWarning(context,
+                               Base::Format("No other number drawn in {0} tries; {1} is used.",
+                                            kNumberDrumRandomTries, *number));
   }
   return number;
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/classroom/tracing/TracingFixture.h"
 
 namespace Velmoor::App::Classroom::Testing {

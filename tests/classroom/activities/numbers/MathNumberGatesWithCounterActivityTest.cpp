@@ -31,9 +31,9 @@ class DrumLessonTest : public NumberDrumTest {
     lesson->TaskExplanationPhrase = "Drum_Task";
     lesson->_firstFailExplanationPhrase1 = "Drum_Mis1";
     lesson->GameObject()->SetActive(true);
-    lesson->Show(screen, {},
-                 DataWith({{"number", std::to_string(number)},
-                           {"maxNumber", std::to_string(maxNumber)}}));
+    lesson->Show(
+        screen, {},
+        DataWith({{"number", std::to_string(number)}, {"maxNumber", std::to_string(maxNumber)}}));
     return lesson;
   }
   void TapTile(int number) {
@@ -284,6 +284,31 @@ TEST_F(DrumLessonTest, TheViewTemplateSetsTheDrumFields) {
   EXPECT_EQ(Reading(), (std::vector<int>{10, 1, 2, 3}));
 }
 
+TEST_F(DrumLessonTest, AClonedViewDrivesItsOwnDrum) {
+  const auto original = MakeDrumLesson<CounterProbe>("Drum lesson");
+  original->_numbersCount = 4;
+  original->_firstFailExplanationPhrase1 = "Drum_Mis1";
+  const DrumParts originalDrum = drum;
+  // The level runner clones the view template.
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  lesson = clone->GetComponent<CounterProbe>();
+  ASSERT_TRUE(lesson);
+  EXPECT_EQ(lesson->_numbersCount, 4);
+  EXPECT_EQ(lesson->_firstFailExplanationPhrase1, "Drum_Mis1");
+  EXPECT_EQ(lesson->_numbersLayout->GameObject()->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_numbersScroll->GameObject()->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_numberTemplate->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_gatesHighlight->Transform()->Root(), clone->Transform());
+  drum = {lesson->_numberTemplate, lesson->_numbersLayout, lesson->_numbersScroll};
+  clone->SetActive(true);
+  lesson->TaskExplanationPhrase = "Drum_Task";
+  lesson->Show(screen, {}, DataWith({{"number", "3"}, {"maxNumber", "10"}}));
+  EXPECT_EQ(Reading(), (std::vector<int>{10, 1, 2, 3}));
+  Swipe(-1.0f);
+  EXPECT_EQ(lesson->SelectedNumber(), 2);
+  EXPECT_TRUE(originalDrum.strip->Children().empty()) << "the template's drum is untouched";
+}
+
 TEST_F(DrumLessonTest, ADrumWithoutItsPartsIsLoggedAndTheLessonGoesOn) {
   lesson = MakeDrumLesson<CounterProbe>("Drum lesson");
   lesson->TaskExplanationPhrase = "Drum_Task";
@@ -308,8 +333,8 @@ TEST_F(DrumLessonTest, ADrumTooShortForItsNumbersIsLoggedAndBuiltAllTheSame) {
   ShowLesson(4, 2);
   EXPECT_TRUE(ExpectLog("The number drum's 3 tiles cannot show numbers 1 to 2 apart.",
                         Platform::LogType::Error));
-  EXPECT_TRUE(ExpectLog("The right number 4 is not on the drum of 1 to 2.",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("The right number 4 is not on the drum of 1 to 2.", Platform::LogType::Error));
   EXPECT_EQ(Reading(), (std::vector<int>{2, 1, 2}));
   Swipe(-3.0f);
   EXPECT_EQ(lesson->SelectedNumber(), CentreNumber());

@@ -127,8 +127,7 @@ std::int32_t NumberDrumTest::CentreNumber() const {
     if (!nearest || std::fabs(child->Position().x) < std::fabs(nearest->Position().x))
       nearest = child;
   }
-  return nearest ? nearest->GameObject()->GetComponent<LightableTextNumber>()->CurrentNumber()
-                 : -1;
+  return nearest ? nearest->GameObject()->GetComponent<LightableTextNumber>()->CurrentNumber() : -1;
 }
 
 Ref<LightableTextNumber> NumberDrumTest::TileShowing(std::int32_t number) const {

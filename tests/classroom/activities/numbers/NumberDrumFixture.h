@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "classroom/activities/kit/HorizontalLoopLayoutGroup2D.h"
-#include "classroom/activities/numbers/MathNumberGatesWithCounterActivity.h"
 #include "classroom/activities/kit/Scroll2D.h"
+#include "classroom/activities/numbers/MathNumberGatesWithCounterActivity.h"
 #include "classroom/numbers/LightableTextNumber.h"
 #include "platform/engine/GameObject.h"
 #include "tests/classroom/activities/ActivityFixture.h"

@@ -19,8 +19,8 @@ TEST(NumberDrum, TilesStartOnOneTwoThreeForTheRightNumberOneElseOnTheLargestNumb
     std::vector<int> tiles;
   };
   const std::vector<Case> cases = {
-      {1, 10, {1, 2, 3}}, {3, 10, {10, 1, 2}}, {2, 3, {3, 1, 2}}, {10, 10, {10, 1, 2}},
-      {1, 3, {1, 2, 3}},  {4, 5, {5, 1, 2, 3, 4}},
+      {1, 10, {1, 2, 3}},   {3, 10, {10, 1, 2}}, {2, 3, {3, 1, 2}},
+      {10, 10, {10, 1, 2}}, {1, 3, {1, 2, 3}},   {4, 5, {5, 1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rightNumber);
@@ -40,11 +40,11 @@ TEST(NumberDrum, AWrappedTileContinuesTheCycleAtItsNewEnd) {
     std::optional<int> shown;
   };
   const std::vector<Case> cases = {
-      {10, false, 3, 10, 3},          // 10, 1, 2 swiped left: 10 reappears on the right as 3
-      {2, true, 3, 10, 9},            // 10, 1, 2 swiped right: 2 reappears on the left as 9
-      {8, false, 3, 10, 1},           // past the largest number back to 1
-      {3, true, 3, 10, 10},           // a result of 0 is the largest number
-      {1, true, 3, 4, 2},             // four numbers on three tiles
+      {10, false, 3, 10, 3},           // 10, 1, 2 swiped left: 10 reappears on the right as 3
+      {2, true, 3, 10, 9},             // 10, 1, 2 swiped right: 2 reappears on the left as 9
+      {8, false, 3, 10, 1},            // past the largest number back to 1
+      {3, true, 3, 10, 10},            // a result of 0 is the largest number
+      {1, true, 3, 4, 2},              // four numbers on three tiles
       {2, false, 3, 3, std::nullopt},  // three tiles show every number: no renumbering
       {1, true, 5, 3, std::nullopt},
       {1, false, 3, 0, std::nullopt},  // no numbers at all never reaches the modulo
@@ -64,8 +64,8 @@ TEST_F(NumberDrumRandomTest, ARandomOtherNumberGivesUpDrawingAndSaysSo) {
     for (int i = 0; i < 100; ++i) Platform::Random::Script({1 + i % 2});
     const std::vector<int> excluded = {1, 2};
     EXPECT_EQ(NumberDrum::RandomOtherNumber(*root, 3, excluded), 3);
-    EXPECT_TRUE(ExpectLog("No other number drawn in 100 tries; 3 is used.",
-                          Platform::LogType::Warning));
+    EXPECT_TRUE(
+        ExpectLog("No other number drawn in 100 tries; 3 is used.", Platform::LogType::Warning));
   }
   ClearLog();
   {
@@ -77,8 +77,8 @@ TEST_F(NumberDrumRandomTest, ARandomOtherNumberGivesUpDrawingAndSaysSo) {
   // Nothing left: none, and the lesson hears why.
   const std::vector<int> all = {1, 2};
   EXPECT_EQ(NumberDrum::RandomOtherNumber(*root, 2, all), std::nullopt);
-  EXPECT_TRUE(ExpectLog("No number from 1 to 2 is left to turn the drum to.",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("No number from 1 to 2 is left to turn the drum to.", Platform::LogType::Error));
   EXPECT_EQ(NumberDrum::RandomOtherNumber(*root, 0, {}), std::nullopt);
 }
 
