@@ -142,9 +142,10 @@ def gates_controller(lesson):
     return lesson_asset(lesson, "Gates.controller")
 
 
-def gates(lesson, position=GATES_POSITION):
+def gates(lesson, position=GATES_POSITION, highlight_renderer_off=False):
     """The gates: two posts, two doors hinged on the posts (each door's picture sits inside its
-    hinge, so scaling the hinge swings it), a path behind and the highlight, hidden."""
+    hinge, so scaling the hinge swings it), a path behind and the highlight, hidden (its object
+    inactive, or for lessons that switch its renderer, the renderer off)."""
     wood = lesson_png(lesson, "GateDoor", [((170, 110, 60, 255), lambda u, v: True),
                                            ((130, 80, 40, 255), lambda u, v: v < 0.12 or v > 0.88
                                             or u < 0.08 or u > 0.92),
@@ -155,9 +156,13 @@ def gates(lesson, position=GATES_POSITION):
         return node(name, (hinge_x, 0, 0), [], [
             picture("Door", (GATE_WIDTH, GATE_HEIGHT), wood, (offset, 0, 0), GATES_ORDER + 2)])
     x, y = position
+    highlight = sprite("Highlight", (2 * GATE_WIDTH + 1.4, GATE_HEIGHT + 1.0),
+                       color(1, 0.93, 0.4, 0.7), (0, 0, 0.2), order=GATES_ORDER - 2,
+                       shape="Circle", active=highlight_renderer_off)
+    if highlight_renderer_off:
+        highlight["components"][0]["enabled"] = False
     return node("Gates", (x, y, 0), [comp("Platform.Animator", controller=gates_controller(lesson))], [
-        sprite("Highlight", (2 * GATE_WIDTH + 1.4, GATE_HEIGHT + 1.0), color(1, 0.93, 0.4, 0.7),
-               (0, 0, 0.2), order=GATES_ORDER - 2, shape="Circle", active=False),
+        highlight,
         sprite("Path", (2 * GATE_WIDTH, GATE_HEIGHT), "#F3E2B3", (0, 0, 0.1),
                order=GATES_ORDER - 1),
         sprite("LeftPost", (0.35, GATE_HEIGHT + 0.5), "#7A4E2A", (-GATE_WIDTH - 0.15, 0.1, 0),
@@ -361,3 +366,11 @@ def digit_pictures(lesson, count, rgba=(255, 255, 255, 255)):
         write_bytes_in(lesson.bundle, lesson.folder + "Digits/%d.png" % n, digits_png(n, rgba))
         result.append(lesson_asset(lesson, "Digits/%d.png" % n))
     return result
+
+
+def number_sounds(lesson, count=10):
+    """The spoken numbers' phrase names by number (0 says nothing), as the lessons' NumberSounds."""
+    write("Bundles/%s/%sNumberSounds.asset.json" % (lesson.bundle, lesson.folder), {
+        "type": NS + "NumberSounds",
+        "fields": {"_sounds": [""] + ["classroom_number_%d" % n for n in range(1, count + 1)]}})
+    return lesson_asset(lesson, "NumberSounds.asset")

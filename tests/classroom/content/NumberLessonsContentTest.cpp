@@ -10,19 +10,29 @@
 #include <vector>
 
 #include "classroom/activities/base/ClassroomActivityBase.h"
+#include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/kit/Button2D.h"
 #include "classroom/activities/kit/HorizontalSlider2D.h"
 #include "classroom/activities/numbers/Buoy.h"
 #include "classroom/activities/numbers/ColorNumber.h"
+#include "classroom/activities/numbers/Crystal.h"
+#include "classroom/activities/numbers/MathChooseNumberByCrystalsCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceNumberPathActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceOneMoreOneLessActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberLeftAfterSubtractionWithCounterActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberMissingWithCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
 #include "classroom/activities/numbers/MathMoveBuoysRightPlaceActivity.h"
+#include "classroom/activities/numbers/MathNumberGatesWithCounterActivity.h"
 #include "classroom/activities/numbers/PathBuoy.h"
 #include "classroom/activities/numbers/SelectableTenFrame.h"
+#include "classroom/activities/kit/HorizontalLayoutGroup2D.h"
+#include "classroom/activities/kit/HorizontalLoopLayoutGroup2D.h"
 #include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/kit/Scroll2D.h"
 #include "classroom/numbers/Dice.h"
+#include "classroom/numbers/LightableTextNumber.h"
 #include "classroom/numbers/SelectableTextNumber.h"
 #include "classroom/numbers/TenFrame.h"
 #include "platform/animation/Animator.h"
@@ -67,6 +77,139 @@ void ExpectGates(const MathNumberGatesActivity& lesson) {
   EXPECT_TRUE(lesson._gatesOpenSound && lesson._gatesTrembleFailSound);
 }
 
+// The drum: a tappable tile with its text, the looping strip on the scroll's content, listening
+// to that scroll.
+std::vector<std::string> ExpectDrum(const MathNumberGatesWithCounterActivity& lesson) {
+  ExpectGates(lesson);
+  EXPECT_GT(lesson._numbersCount, 0);
+  EXPECT_TRUE(lesson._gatesHighlight);
+  const auto& tile = lesson._numberTemplate;
+  EXPECT_TRUE(tile);
+  if (tile) {
+    const auto number = tile->GetComponent<LightableTextNumber>();
+    EXPECT_TRUE(number && number->_text);
+    EXPECT_TRUE(tile->GetComponent<Button2D>() && tile->GetComponent<Platform::Collider2D>());
+  }
+  const auto& layout = lesson._numbersLayout;
+  const auto& scroll = lesson._numbersScroll;
+  EXPECT_TRUE(layout && scroll);
+  if (layout && scroll) {
+    EXPECT_EQ(layout->_scroll, scroll);
+    EXPECT_EQ(scroll->_content, layout->Transform());
+    EXPECT_GT(layout->Step(), 0.0f);
+    EXPECT_TRUE(scroll->_horizontal && scroll->_centering);
+    EXPECT_TRUE(scroll->GetComponent<Platform::Collider2D>()) << "the drum takes no swipes";
+  }
+  return {lesson._firstFailExplanationPhrase1};
+}
+
+std::vector<std::string> ExpectCrystals(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberByCrystalsCounterActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  for (auto& phrase : ExpectDrum(*lesson)) phrases.push_back(phrase);
+  EXPECT_TRUE(lesson->_crystalsLayout);
+  EXPECT_TRUE(lesson->_crystalTapSound);
+  const auto crystal =
+      lesson->_crystalTemplate ? lesson->_crystalTemplate->GetComponent<Crystal>() : Ref<Crystal>{};
+  EXPECT_TRUE(crystal);
+  if (crystal) {
+    EXPECT_TRUE(crystal->_button && crystal->_sprite && crystal->_crystal && crystal->_crystalLight);
+    EXPECT_TRUE(crystal->GetComponent<Platform::Collider2D>());
+  }
+  phrases.insert(phrases.end(), {lesson->_taskExplanationPhrase2,
+                                 lesson->_letsCountCrystalsAudioName,
+                                 lesson->_nowChooseNumberAudioName});
+  return phrases;
+}
+
+// A frame of ten cells, each off until the frame shows it, with the outline the hints ping.
+void ExpectTenFrame(const Ref<TenFrame>& frame) {
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(frame->_items.size(), 10u);
+  for (const auto& cell : frame->_items) {
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->Enabled());
+    EXPECT_TRUE(cell->Transform()->Find("Outline"));
+  }
+}
+
+// A drum that is the lesson's own (not the counter base's), built the same way.
+void ExpectOwnDrum(const Ref<Platform::GameObject>& tile,
+                   const Ref<HorizontalLoopLayoutGroup2D>& layout, const Ref<Scroll2D>& scroll) {
+  EXPECT_TRUE(tile && tile->GetComponent<LightableTextNumber>() && tile->GetComponent<Button2D>());
+  EXPECT_TRUE(layout && scroll);
+  if (layout && scroll) {
+    EXPECT_EQ(layout->_scroll, scroll);
+    EXPECT_EQ(scroll->_content, layout->Transform());
+  }
+}
+
+// The spoken numbers by number, up to ten.
+void ExpectNumberSounds(const Ref<NumberSounds>& sounds, std::vector<std::string>& phrases) {
+  ASSERT_TRUE(sounds);
+  ASSERT_GE(sounds->Sounds().size(), 11u);
+  for (std::size_t n = 1; n <= 10; ++n) {
+    EXPECT_EQ(sounds->Sounds()[n], "classroom_number_" + std::to_string(n));
+    phrases.push_back(sounds->Sounds()[n]);
+  }
+}
+
+std::vector<std::string> ExpectMissingPart(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberMissingWithCounterActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectGates(*lesson);
+  for (const auto& frame :
+       {lesson->_grovesTenFrame, lesson->_crystalsTenFrame, lesson->_redCrystalsTenFrame})
+    ExpectTenFrame(frame);
+  EXPECT_EQ(lesson->_crystalLightings.size(), static_cast<std::size_t>(lesson->_maxCrystalsCount));
+  for (const auto& light : lesson->_crystalLightings) EXPECT_TRUE(light && !light->Enabled());
+  ExpectOwnDrum(lesson->_numberTemplate, lesson->_numbersLayout, lesson->_numbersScroll);
+  EXPECT_TRUE(lesson->_text && lesson->_gatesHighlight);
+  EXPECT_EQ(lesson->_secondFailExplanationPhrases.size(), 5u);
+  ExpectNumberSounds(lesson->_numberSounds, phrases);
+  phrases.insert(phrases.end(), {lesson->_firstFailExplanationPhrase1,
+                                 lesson->_firstFailExplanationPhrase2});
+  phrases.insert(phrases.end(), lesson->_secondFailExplanationPhrases.begin(),
+                 lesson->_secondFailExplanationPhrases.end());
+  return phrases;
+}
+
+std::vector<std::string> ExpectChameleon(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberLeftAfterSubtractionWithCounterActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectGates(*lesson);
+  ExpectTenFrame(lesson->_flies);
+  ExpectTenFrame(lesson->_highlightFlies);
+  // One tap area per fly, off until a counting hint, each telling the lesson of the tap.
+  EXPECT_EQ(lesson->_flyColliders.size(), 10u);
+  for (const auto& collider : lesson->_flyColliders) {
+    if (!collider) {
+      ADD_FAILURE() << "a fly without its tap area";
+      continue;
+    }
+    EXPECT_FALSE(collider->Enabled());
+    const auto button = collider->GetComponent<Button2D>();
+    EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1);
+  }
+  const auto parameters = Triggers(lesson->_chameleon);
+  for (const char* name : {"Tap", "FlyNumber", "SetNumber", "FinalAnimation"})
+    EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
+  ExpectOwnDrum(lesson->_numberTemplate, lesson->_numbersLayout, lesson->_numbersScroll);
+  EXPECT_TRUE(lesson->_subtraction && lesson->_subtractionMaterial && lesson->_gatesHighlight);
+  EXPECT_FALSE(lesson->_chameleonEatSounds.empty());
+  ExpectNumberSounds(lesson->_numberSounds, phrases);
+  phrases.insert(phrases.end(),
+                 {lesson->_firstFailExplanationPhrase1, lesson->_firstFailExplanationPhrase2,
+                  lesson->_secondFailExplanationPhrase1, lesson->_secondFailExplanationPhrase2});
+  return phrases;
+}
+
 std::vector<std::string> ExpectVoiceNumber(const Ref<Platform::GameObject>& view) {
   const auto lesson = view->GetComponent<MathChooseTenFrameVoiceNumberActivity>();
   EXPECT_TRUE(lesson);
@@ -94,17 +237,6 @@ std::vector<std::string> ExpectVoiceNumber(const Ref<Platform::GameObject>& view
   for (int n = 1; n <= 10; ++n)
     phrases.push_back("classroom_choose_tenframe_voicenumber_" + std::to_string(n));
   return phrases;
-}
-
-// A frame of ten cells, each off until the frame shows it, with the outline the hints ping.
-void ExpectTenFrame(const Ref<TenFrame>& frame) {
-  ASSERT_TRUE(frame);
-  ASSERT_EQ(frame->_items.size(), 10u);
-  for (const auto& cell : frame->_items) {
-    ASSERT_TRUE(cell);
-    EXPECT_FALSE(cell->Enabled());
-    EXPECT_TRUE(cell->Transform()->Find("Outline"));
-  }
 }
 
 std::vector<std::string> ExpectBiggestSmallest(const Ref<Platform::GameObject>& view) {
@@ -286,6 +418,10 @@ struct NumberLesson {
 
 const std::vector<NumberLesson>& NumberLessons() {
   static const std::vector<NumberLesson> lessons = {
+      {"MathChooseNumberByCrystalsCounter", "classroom-activity-crystals", ExpectCrystals},
+      {"MathChooseNumberMissingWithCounter", "classroom-activity-missing", ExpectMissingPart},
+      {"MathChooseNumberLeftAfterSubtractionWithCounter", "classroom-activity-chameleon",
+       ExpectChameleon},
       {"MathChooseBiggestByTenFrame", "classroom-activity-tenframes", ExpectBiggestSmallest},
       {"MathChooseSmallestByTenFrame", "classroom-activity-tenframes", ExpectBiggestSmallest},
       {"MathChooseNumberByDiceNumberPath", "classroom-activity-dice-path", ExpectDicePath},

@@ -314,9 +314,8 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      // The bigger and the smaller group share their view's bundle.
                      "classroom-activity-tenframes", "classroom-activity-tenframes",
                      "classroom-activity-tenframe-voice", "classroom-activity-dice-path",
-                     "classroom-activity-dice-more",
-                     "classroom-activity-buoys",
-                     "common-x"}));
+                     "classroom-activity-dice-more", "classroom-activity-missing",
+                     "classroom-activity-chameleon", "classroom-activity-buoys", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
