@@ -983,16 +983,20 @@ Routine ClassroomActivityBase::WaitingForPlayerActionRoutine(Base::Func<bool> pr
   if (pause > 0.0f) co_await Platform::WaitSeconds{pause};
 }
 
+// Inside a locked hint the child must be able to answer: the screen is unlocked while waiting.
 Routine ClassroomActivityBase::WaitingForPlayerCorrectActionRoutine() {
-  Platform::WaitWhile answerRight{[this] { return CheckResult() != ResultType::Completed; }};
+  Routine answerRight = WaitingForPlayerActionRoutine(
+      [this] { return CheckResult() != ResultType::Completed; }, 0.0f);
   co_await std::move(answerRight);
 }
 
 Routine ClassroomActivityBase::WaitingForPlayerCorrectActionRoutine(Base::Action<> onUpdate) {
-  Platform::WaitWhile answerRightNow{[this, onUpdate] {
-    if (onUpdate) onUpdate();
-    return CheckResult() != ResultType::Completed;
-  }};
+  Routine answerRightNow = WaitingForPlayerActionRoutine(
+      [this, onUpdate] {
+        if (onUpdate) onUpdate();
+        return CheckResult() != ResultType::Completed;
+      },
+      0.0f);
   co_await std::move(answerRightNow);
 }
 

@@ -230,6 +230,7 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
                                           std::optional<std::string> phrase = std::nullopt);
   Platform::Routine RewindEffectRoutine(Platform::Routine demonstration);
   Platform::Routine WaitingForPlayerActionRoutine(Base::Func<bool> predicate, float pause);
+  // Both unlock the screen until CheckResult is Completed, then lock it again.
   Platform::Routine WaitingForPlayerCorrectActionRoutine();
   Platform::Routine WaitingForPlayerCorrectActionRoutine(Base::Action<> onUpdate);
 

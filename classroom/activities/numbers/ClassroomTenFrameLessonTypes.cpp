@@ -1,6 +1,10 @@
 // The ten-frame lessons: difference and sum, and the ten frame for a spoken number.
 
 #include "base/reflection/Builder.h"
+#include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/numbers/MathChooseNumberByTenFrameActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberDifferenceByTenFrameActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberSumByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
 #include "classroom/activities/numbers/MathNumberGatesActivity.h"
 #include "classroom/activities/numbers/SelectableTenFrame.h"
@@ -9,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/text/RichTextWorld.h"
 
 namespace Velmoor::App::Classroom::detail {
 
@@ -35,10 +40,33 @@ void RegisterVoiceNumber(Base::Reflection::ModuleBuilder& module) {
       .Field("_letsCountThemTogetherAudioName", &Voice::_letsCountThemTogetherAudioName);
 }
 
+void RegisterDifferenceAndSum(Base::Reflection::ModuleBuilder& module) {
+  using Difference = MathChooseNumberDifferenceByTenFrameActivity;
+  module.Class<Difference>("Velmoor.App.Classroom.MathChooseNumberDifferenceByTenFrameActivity")
+      .Base<MathChooseNumberByTenFrameActivity>()
+      .DefaultConstructor()
+      .Field("_countAndTellDifferenceAudioName", &Difference::_countAndTellDifferenceAudioName)
+      .Field("_letsCountParrotsAudioName", &Difference::_letsCountParrotsAudioName)
+      .Field("_letsCountMonkeysAudioName", &Difference::_letsCountMonkeysAudioName)
+      .Field("_letsCompareAudioName", &Difference::_letsCompareAudioName)
+      .Field("_parrotsLessThanMonkeysAudioNameTemplate",
+             &Difference::_parrotsLessThanMonkeysAudioNameTemplate)
+      .Field("_nowFindThisNumberAudioName", &Difference::_nowFindThisNumberAudioName);
+  using Sum = MathChooseNumberSumByTenFrameActivity;
+  module.Class<Sum>("Velmoor.App.Classroom.MathChooseNumberSumByTenFrameActivity")
+      .Base<MathChooseNumberByTenFrameActivity>()
+      .DefaultConstructor()
+      .Field("_equation", &Sum::_equation)
+      .Field("_mathpath", &Sum::_mathpath)
+      .Field("_letsCountThemTogetherAudioName", &Sum::_letsCountThemTogetherAudioName)
+      .Field("_soThisIsHowManySumAudioName", &Sum::_soThisIsHowManySumAudioName);
+}
+
 }  // namespace
 
 void RegisterClassroomTenFrameLessonTypes(Base::Reflection::ModuleBuilder& module) {
   RegisterVoiceNumber(module);
+  RegisterDifferenceAndSum(module);
 }
 
 }  // namespace Velmoor::App::Classroom::detail

@@ -14,12 +14,10 @@
 // the right answer and rewinds. The inactivity tutorial points at the box, then blinks the hint
 // text and the tiles until a tile is tapped.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/Event.h"
 #include "classroom/activities/numbers/MathNumberGatesActivity.h"
 
 namespace Platform {
@@ -80,8 +78,8 @@ class MathChooseNumberByDiceOneMoreOneLessActivity : public MathNumberGatesActiv
   }
 
   // ---- the view template's fields ---------------------------------------------------------
-  // The five answer tiles, each with a box collider and an outline sprite (_outline); a missing
-  // tile is logged and skipped.
+  // The five answer tiles, each with a box collider and an outline sprite (its _outline, else a
+  // child named "Outline"); a missing tile is logged and skipped.
   std::vector<Platform::Ref<SelectableTextNumber>> _numbers;
   // The result sentence after a right answer, or the tutorial's hint text; may be absent.
   Platform::Ref<Platform::RichTextLabel> _text;

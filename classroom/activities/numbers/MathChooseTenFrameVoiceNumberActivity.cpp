@@ -84,7 +84,14 @@ void MathChooseTenFrameVoiceNumberActivity::DealTenFrames() {
         Base::Format("maxNumber {0} is above the dots of a ten frame; the frame's dots are used.",
                      _maxNumber));
   }
-  const std::int32_t rightSlot = Platform::Random::Range(0, std::min(count, _tenFramesCount));
+  std::int32_t rightSlot = Platform::Random::Range(0, std::min(count, _tenFramesCount));
+  // The number goes on a frame the child can see.
+  if (!_tenFrames[static_cast<std::size_t>(rightSlot)]) {
+    const auto present = std::find_if(_tenFrames.begin(), _tenFrames.end(),
+                                      [](const auto& frame) { return static_cast<bool>(frame); });
+    if (present == _tenFrames.end()) return;
+    rightSlot = static_cast<std::int32_t>(present - _tenFrames.begin());
+  }
   std::vector<std::int32_t> useCounts;
   for (std::int32_t i = 0; i < count; ++i) {
     const Ref<SelectableTenFrame>& frame = _tenFrames[static_cast<std::size_t>(i)];

@@ -155,8 +155,11 @@ void MathMakeTenFrameWithColorsActivity::ResetStateInternal() {
     apple->SetBlock(false);
     StopMove(i, apple);
   }
+  // The dots belong to the guided help, wherever the view keeps them.
   for (const Ref<Platform::SpriteRenderer>& point : _tutorialPoints) {
-    if (point) SetAlpha(point, 1.0f);
+    if (!point) continue;
+    SetAlpha(point, 1.0f);
+    point->GameObject()->SetActive(false);
   }
   if (_text) _text->SetText("");
   for (const Ref<Platform::Animator>& monkey : _monkeys) {
@@ -346,7 +349,7 @@ void MathMakeTenFrameWithColorsActivity::BasketClickHandler(std::int32_t index) 
   const Ref<Apple> basketApple = BasketApple(index);
   if (!basketApple) return;
   // In the guided help only the lit basket takes a tap.
-  if (basketApple->Blocked()) return;
+  if (_isInTutorialHelpMode && basketApple->Blocked()) return;
   _isBeginDrag = true;
   for (std::int32_t i = 0; i < _platesCount; ++i) {
     const Ref<Apple> plate = PlateApple(i);
@@ -476,11 +479,11 @@ Routine MathMakeTenFrameWithColorsActivity::TutorialCoroutine() {
 Routine MathMakeTenFrameWithColorsActivity::AfterCompletedCoroutine(
     Ref<Platform::Animator> animator, Base::Action<> onComplete) {
   if (_text) {
-    _text->SetText(
-        _applesCount == 3
-            ? Base::Format(SuccessEquationThree, _redApplesCount, _greenApplesCount,
-                           _yellowApplesCount, _platesCount)
-            : Base::Format(SuccessEquationTwo, _redApplesCount, _yellowApplesCount, _platesCount));
+    _text->SetText(_applesCount == 3
+                       ? Base::Format(SuccessEquationThree, _redApplesCount, _greenApplesCount,
+                                      _yellowApplesCount, PlatesToFill())
+                       : Base::Format(SuccessEquationTwo, _redApplesCount, _yellowApplesCount,
+                                      PlatesToFill()));
   }
   Routine sort = SortPlates();
   co_await std::move(sort);

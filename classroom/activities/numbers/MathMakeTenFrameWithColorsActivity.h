@@ -137,7 +137,7 @@ class MathMakeTenFrameWithColorsActivity : public MathNumberActivity {
   // The container of the guided help's display (live equation and dots). May be absent.
   Platform::Ref<Platform::GameObject> _tutorial;
   // One dot per plate, in plate order, shown (its object active) in its group's colour during
-  // the guided help. Entries may be absent.
+  // the guided help and hidden at every reset. Entries may be absent.
   std::vector<Platform::Ref<Platform::SpriteRenderer>> _tutorialPoints;
   // The dot colour per basket index.
   std::vector<Platform::Color> _tutorialPointColors;

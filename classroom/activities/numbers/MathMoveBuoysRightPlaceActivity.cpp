@@ -31,6 +31,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
+#include "shell/app/services/IClassroomService.h"
 
 namespace Velmoor::App::Classroom {
 
@@ -255,9 +256,9 @@ bool MathMoveBuoysRightPlaceActivity::DealRow(std::int32_t row) {
     candidates.erase(std::remove(candidates.begin(), candidates.end(), kept), candidates.end());
   }
   if (sliceLength > 0 && candidates.size() < static_cast<std::size_t>(perRow)) {
-    RefuseLayout(Base::Format(
-        "Row {0} keeps {1} numbers on the path and has {2} left for {3} missing ones.", row,
-        sliceLength, candidates.size(), perRow));
+    RefuseLayout(
+        Base::Format("Row {0} keeps {1} numbers on the path and has {2} left for {3} missing ones.",
+                     row, sliceLength, candidates.size(), perRow));
     return false;
   }
 
@@ -278,8 +279,8 @@ bool MathMoveBuoysRightPlaceActivity::DealRow(std::int32_t row) {
       if (!n) {
         // No number keeps three in a row apart: any number not yet missing will do.
         n = Quarn::RandomUtil::RandomUnlessBounded(
-            _minNumber, _maxNumber + 1,
-            [&](std::int32_t value) { return Contains(chosen, value); }, DrawTries);
+            _minNumber, _maxNumber + 1, [&](std::int32_t value) { return Contains(chosen, value); },
+            DrawTries);
         Quarn::LogUtil::LogWarning(
             *this, Base::Format("Row {0} cannot miss {1} numbers without three in a row; {2} "
                                 "goes missing beside the others.",
@@ -438,8 +439,8 @@ Routine MathMoveBuoysRightPlaceActivity::SwimRoutine(std::int32_t index) {
     } else {
       place->SetCurrentNumber(buoy->CurrentNumber());
       _swimPlaces[i] = place;
-      _movingTweens[i] = Platform::Tweens::Move(buoy->Transform(), Flat(place->Position()),
-                                                SwimDuration);
+      _movingTweens[i] =
+          Platform::Tweens::Move(buoy->Transform(), Flat(place->Position()), SwimDuration);
       co_await Platform::WaitSeconds{SwimDuration};
       co_await Platform::EndOfFrame{};
       _swimPlaces[i] = {};
@@ -668,9 +669,9 @@ Routine MathMoveBuoysRightPlaceActivity::OnSecondFail() {
     const Ref<PathBuoy> place = _pathBuoys[i];
     Ref<Buoy> target = place;
     if (place && place->IsActive() && place->IsDropPoint()) {
-      const auto loose = std::find_if(
-          _draggableBuoys.begin(), _draggableBuoys.end(),
-          [n](const Ref<Buoy>& buoy) { return buoy && buoy->CurrentNumber() == n; });
+      const auto loose =
+          std::find_if(_draggableBuoys.begin(), _draggableBuoys.end(),
+                       [n](const Ref<Buoy>& buoy) { return buoy && buoy->CurrentNumber() == n; });
       target = loose != _draggableBuoys.end() ? *loose : Ref<Buoy>{};
     }
     if (target) TweenUtil::PingAndGlowOutlineAndStay(target, 0.1f, 2.0f, TweenUtil::OutlineName);
@@ -718,9 +719,12 @@ Routine MathMoveBuoysRightPlaceActivity::RewindRoutine() {
 
 Routine MathMoveBuoysRightPlaceActivity::TutorialCoroutine() {
   if (FailureCounter == 0) {
-    Platform::WaitUntil explaining{[this] {
+    // A phrase's clip is named after its file, which carries the language ("..._english").
+    const std::string localized =
+        Service() ? TaskExplanationPhrase + "_" + Service()->LanguageName() : std::string();
+    Platform::WaitUntil explaining{[this, localized] {
       const Ref<Platform::AudioClip>& clip = CurrentAudioInfo().Clip();
-      return clip && clip->Name() == TaskExplanationPhrase;
+      return clip && (clip->Name() == TaskExplanationPhrase || clip->Name() == localized);
     }};
     co_await std::move(explaining);
   } else {
@@ -739,9 +743,8 @@ Routine MathMoveBuoysRightPlaceActivity::TutorialCoroutine() {
       },
       0.0f);
   co_await std::move(activity);
-  Routine hand = TutorialNextHandCoroutine([self] {
-    return self && Quarn::Util::Check(self->_isBuoyMoved);
-  });
+  Routine hand =
+      TutorialNextHandCoroutine([self] { return self && Quarn::Util::Check(self->_isBuoyMoved); });
   co_await std::move(hand);
 }
 

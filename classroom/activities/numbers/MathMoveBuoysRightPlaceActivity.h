@@ -13,8 +13,8 @@
 // draws the row's D missing numbers: from the row's slice of "numbers" removed, when given, or
 // freely with never three consecutive numbers missing. A draw that cannot keep that rule gives up
 // after a bounded number of tries and relaxes it (logged); a layout that cannot be dealt at all
-// (no rows, rows of unequal length, more loose buoys than places or candidates) is logged and
-// shows every row full, its loose buoys hidden, and counts as answered.
+// (no rows, rows of unequal length, a missing buoy, more loose buoys than places or candidates) is
+// logged and shows every row full, its loose buoys hidden, and counts as answered.
 //
 // Mistakes: the first glows and counts the numbered places; the second lays the number path
 // beside the rows, counts every position pointing at the loose buoy that belongs to an empty
@@ -92,7 +92,9 @@ class MathMoveBuoysRightPlaceActivity : public MathNumberActivity {
   // Bound to the loose buoys' buttons: loose buoy `index` swims to the first empty place, or
   // home when it sits on a place.
   void BuoyTapHandler(std::int32_t index);
-  // Animation events of the mascot's clips.
+  // Animation events of the mascot's clips: JumpHandler in each hop (it counts the next right
+  // number aloud), JumpWrongHandler in a fall, HappyHandler in the winning landing (the success
+  // phrase). Clip events reach only components on the animator's own object.
   void JumpHandler();
   void JumpWrongHandler();
   void HappyHandler();
@@ -102,9 +104,7 @@ class MathMoveBuoysRightPlaceActivity : public MathNumberActivity {
   // ---- what the scene holds (for the level and its tests) ------------------------------------
   std::int32_t MinNumber() const noexcept { return _minNumber; }
   bool ReverseOrder() const noexcept { return _reverseOrder; }
-  const std::vector<std::int32_t>& NumbersParameters() const noexcept {
-    return _numbersParameters;
-  }
+  const std::vector<std::int32_t>& NumbersParameters() const noexcept { return _numbersParameters; }
   const std::vector<std::int32_t>& MissingPathIndexes() const noexcept {
     return _missingPathIndexes;
   }

@@ -107,6 +107,7 @@ class ProbeActivity : public ClassroomActivityBase {
 
   using ClassroomActivityBase::DuringRewindRoutine;
   using ClassroomActivityBase::IsTutorialAfterWorkOnMistakes;
+  using ClassroomActivityBase::WaitingForPlayerCorrectActionRoutine;
 
  protected:
   void Activate() override { ActivityJournal().push_back("Activate"); }

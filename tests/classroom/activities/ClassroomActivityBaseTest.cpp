@@ -302,6 +302,34 @@ TEST_F(ActivityBaseTest, TheSecondMistakeLocksTheScreenDuringTheHintAndStartsNoT
   EXPECT_FALSE(FaqHandShown());
 }
 
+TEST_F(ActivityBaseTest, InsideALockedHintTheWaitForTheRightAnswerUnlocksTheScreenUntilItComes) {
+  activity->hintSeconds = 30.0f;
+  Show();
+  FailAndRestart();
+  FailAndRestart();
+  ASSERT_TRUE(ScreenLocked());
+  for (const bool withUpdate : {false, true}) {
+    activity->answer = ResultType::Failed;
+    int updates = 0;
+    bool ended = false;
+    activity->StartCoroutine([](ProbeActivity& a, bool update, int& calls,
+                                bool& done) -> Platform::Routine {
+      Platform::Routine wait = update ? a.WaitingForPlayerCorrectActionRoutine([&calls] { ++calls; })
+                                      : a.WaitingForPlayerCorrectActionRoutine();
+      co_await std::move(wait);
+      done = true;
+    }(*activity, withUpdate, updates, ended));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ScreenLocked()) << withUpdate;
+    EXPECT_FALSE(ended);
+    activity->answer = ResultType::Completed;
+    StepSeconds(0.1f);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(ScreenLocked()) << "locked again for the rest of the hint";
+    EXPECT_EQ(updates > 0, withUpdate);
+  }
+}
+
 TEST_F(ActivityBaseTest, TheThirdMistakeIsFinalAndArmsTheTutorialVideo) {
   Show();
   FailAndRestart();

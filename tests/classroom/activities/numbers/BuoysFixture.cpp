@@ -143,11 +143,11 @@ void BuoysTest::SetUp() {
   ActivityTest::SetUp();
   buoys_fixture::RegisterBuoysTestTypes();
   for (int n = 1; n <= 20; ++n) Phrase(Base::Format("classroom_number_{0}", n), 0.3f);
-  for (const char* name : {"Classroom_Math_Block1_Move_Buoys_RightPlace_Mis1",
-                           "Classroom_Math_Block1_Move_Buoys_RightPlace_Mis1_2",
-                           "Classroom_Math_Block1_Choose_LastTurtle_Mis2",
-                           "Classroom_Math_Block1_Move_Buoys_RightPlace_Mis2", "Explain", "Success",
-                           "TryYourself"}) {
+  for (const char* name :
+       {"Classroom_Math_Block1_Move_Buoys_RightPlace_Mis1",
+        "Classroom_Math_Block1_Move_Buoys_RightPlace_Mis1_2",
+        "Classroom_Math_Block1_Choose_LastTurtle_Mis2",
+        "Classroom_Math_Block1_Move_Buoys_RightPlace_Mis2", "Explain", "Success", "TryYourself"}) {
     Phrase(name, 0.5f);
   }
   config->_nowTryToSolveItYourselfAudioName = "TryYourself";
@@ -181,10 +181,10 @@ void BuoysTest::Build(int rowCount, int placeCount, int looseCount) {
 
   for (int r = 0; r < rows; ++r) {
     auto fall = part(Base::Format("Water{0}", r), {0.0f, -kRowDrop * r - 2.0f, 0.0f});
-    lesson->_buoysRows.push_back({.MosselFallSortingOrder = 11 + r, .FallHeightPoint = fall->Transform()});
+    lesson->_buoysRows.push_back(
+        {.MosselFallSortingOrder = 11 + r, .FallHeightPoint = fall->Transform()});
     for (int c = 0; c < places; ++c) {
-      auto object =
-          part(Base::Format("Place{0}_{1}", r, c), {kSpacing * c, -kRowDrop * r, 0.0f});
+      auto object = part(Base::Format("Place{0}_{1}", r, c), {kSpacing * c, -kRowDrop * r, 0.0f});
       auto place = object->AddComponent<PathBuoy>();
       buoyParts(object, *place);
       place->_dropPoint = CreateWith<Platform::SpriteRenderer>("DropPoint", object->Transform());
@@ -215,10 +215,10 @@ void BuoysTest::Build(int rowCount, int placeCount, int looseCount) {
   mascotEvents->journal = &events;
   recorder->mascot = mascot->Transform();
 
-  lesson->_gull = buoys_fixture::Animated(part("Gull", {0.0f, 3.0f, 0.0f}), buoys_fixture::kGull,
-                                          "Gull");
-  lesson->_galago =
-      buoys_fixture::Animated(part("Galago", {40.0f, 0.0f, 0.0f}), buoys_fixture::kGalago, "Galago");
+  lesson->_gull =
+      buoys_fixture::Animated(part("Gull", {0.0f, 3.0f, 0.0f}), buoys_fixture::kGull, "Gull");
+  lesson->_galago = buoys_fixture::Animated(part("Galago", {40.0f, 0.0f, 0.0f}),
+                                            buoys_fixture::kGalago, "Galago");
   lesson->_finishPoint = part("Finish", {kSpacing * places + 2.0f, 0.5f, 0.0f})->Transform();
 
   auto strip = part("Mathpath", {0.0f, 8.0f, 0.0f});
@@ -255,7 +255,8 @@ std::int32_t BuoysTest::Shown(std::size_t i) const {
 
 std::vector<std::int32_t> BuoysTest::ShownRow(int row) const {
   std::vector<std::int32_t> shown;
-  for (int c = 0; c < places; ++c) shown.push_back(Shown(static_cast<std::size_t>(row * places + c)));
+  for (int c = 0; c < places; ++c)
+    shown.push_back(Shown(static_cast<std::size_t>(row * places + c)));
   return shown;
 }
 

@@ -146,6 +146,15 @@ TEST_F(DiceOneMoreOneLessTest, TheBoxDropsOneCubeUpToFiveAndTheSecondAfterTheFir
   }
 }
 
+TEST_F(DiceOneMoreOneLessTest, MoreDotsThanTwoCubesShowAreLoggedAndTheLessonStillPlays) {
+  Show({{"number", "12"}, {"more", "true"}});
+  EXPECT_TRUE(ExpectLog("Two cubes show at most 10 dots, not 12.", Platform::LogType::Error));
+  DropCubes();
+  EXPECT_EQ(lesson->_cube2->GetInteger("Cube_edge"), 7);
+  TileShowing(13)->ButtonClickHandler();
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
+}
+
 TEST_F(DiceOneMoreOneLessTest, TheRightTileWithoutTheBoxFails) {
   Show({{"number", "4"}, {"more", "true"}});
   TileShowing(5)->ButtonClickHandler();

@@ -291,6 +291,41 @@ TEST_F(VoiceNumberTest, ANumberAboveTheDotsIsLoggedAndTheLessonGoesOn) {
   EXPECT_EQ(lesson->FailureCounter, 2);
 }
 
+TEST_F(VoiceNumberTest, AViewWithoutAFrameOrItsExtrasStillPlays) {
+  lesson->_tenFrames[3] = {};
+  lesson->_numbers = {};
+  lesson->_tenFrameTapSound = {};
+  lesson->_numberSound = {};
+  lesson->_bubblePosition = {};
+  Platform::Random::Script({3, 1, 3});  // the right slot is the missing frame's
+  ShowLesson(2, 5);
+  EXPECT_TRUE(ExpectLog("Ten frame 3 is missing."));
+  EXPECT_EQ(lesson->_tenFrames[0]->CurrentNumber(), 2);
+  EXPECT_EQ(lesson->_tenFrames[1]->CurrentNumber(), 1);
+  EXPECT_EQ(lesson->_tenFrames[2]->CurrentNumber(), 3);
+  Platform::Random::Script({3, 1, 3});
+  AcceptFrame(1);
+  ASSERT_EQ(lesson->FailureCounter, 1);
+  StepSeconds(4.0f);
+  Platform::Random::Script({1, 3, 1, 3});  // the mascot's thinking, then the deal
+  AcceptFrame(1);
+  ASSERT_EQ(lesson->FailureCounter, 2);
+  StepSeconds(12.0f);  // the second hint, without a bubble
+  EXPECT_TRUE(ExpectLog("The number bubble has no point, camera or screen."));
+  EXPECT_FALSE(lesson->IsWorkingOnMistakes);
+  int right = 0;
+  while (right < 3 && lesson->_tenFrames[static_cast<std::size_t>(right)]->CurrentNumber() != 2) {
+    ++right;
+  }
+  ASSERT_LT(right, 3);
+  TapFrame(right);
+  bool ended = false;
+  lesson->UpdateResult([&] { ended = true; });
+  StepSeconds(kMascotSeconds + 0.3f);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(lesson->Result().Result, ResultType::Completed);
+}
+
 TEST_F(VoiceNumberTest, ATapChoosesTheFrameAndTappingItAgainChangesNothing) {
   Platform::Random::Script({2, 1, 3, 4});
   ShowLesson(2, 5);
@@ -365,7 +400,7 @@ TEST_F(VoiceNumberTest, TheSecondMistakeCountsTheDotsOfTheRightFrameAndKeepsTheF
   AcceptFrame(0);
   ASSERT_EQ(Dealt(), (Numbers{1, 3, 2, 4}));
   Platform::Random::Script({1, 3, 1, 2, 4});  // the mascot's thinking, then the deal
-  StepSeconds(4.0f);  // the first hint
+  StepSeconds(4.0f);                          // the first hint
   AcceptFrame(0);
   ASSERT_EQ(lesson->FailureCounter, 2);
   const Numbers dealt = Dealt();
@@ -429,6 +464,35 @@ TEST_F(VoiceNumberTest, AcceptingDuringTheBlinkLeavesOnlyTheChosenFrameMarked) {
   EXPECT_EQ(Selections(), (std::vector<bool>{false, false, false, false}));
   StepSeconds(3.0f);
   EXPECT_EQ(Selections(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(VoiceNumberTest, AClonedViewKeepsItsFramesDisplayAndPhrases) {
+  lesson->_letsListenWhantNumberAudioName = "Listen";
+  lesson->_letsCountThemTogetherAudioName = "Together";
+  const auto original = lesson->GameObject();
+  original->SetActive(false);
+  const auto clone = Platform::Object::Instantiate(original);
+  const auto copy = clone->GetComponent<Lesson>();
+  ASSERT_TRUE(copy);
+  const auto inClone = [&](const Ref<Platform::Transform>& part) {
+    return part && part->Root() == clone->Transform();
+  };
+  ASSERT_EQ(copy->_tenFrames.size(), 4u);
+  for (const auto& frame : copy->_tenFrames) {
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(inClone(frame->Transform()));
+    EXPECT_TRUE(inClone(frame->SelectedTenFrame()->Transform()));
+    EXPECT_TRUE(inClone(frame->_tenFrame->Transform()));
+    ASSERT_EQ(frame->Crystals().size(), 10u);
+    for (const auto& dot : frame->Crystals()) EXPECT_TRUE(inClone(dot->Transform()));
+  }
+  EXPECT_TRUE(inClone(copy->_numbers->Transform()));
+  EXPECT_TRUE(inClone(copy->_bubblePosition));
+  EXPECT_EQ(copy->_tenFrameTapSound, lesson->_tenFrameTapSound);
+  EXPECT_EQ(copy->_numberSound, lesson->_numberSound);
+  EXPECT_EQ(copy->_letsListenWhantNumberAudioName, "Listen");
+  EXPECT_EQ(copy->_letsCountThemTogetherAudioName, "Together");
+  EXPECT_EQ(copy->_gates, lesson->_gates);
 }
 
 }  // namespace voice_number_tests

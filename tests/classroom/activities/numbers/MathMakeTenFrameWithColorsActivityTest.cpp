@@ -463,6 +463,10 @@ TEST_F(TenFrameWithColorsTest, MissingPartsAreSkippedAndTheGuidedHelpStillEnds) 
   lesson->_applePutSound = {};
   lesson->_secondFailExplanationPhrase1 = {"Colours_Mis2_1_0"};
   lesson->_secondFailExplanationPhrase2 = {};
+  for (const Ref<Apple>& apple : baskets) apple->_light = {};
+  for (const Ref<Apple>& apple : plates) {
+    if (apple) apple->_light = {};
+  }
   Show();
   FillWith({0, 1, 0});
   EXPECT_EQ(Plates(), "R?YR");
@@ -473,9 +477,9 @@ TEST_F(TenFrameWithColorsTest, MissingPartsAreSkippedAndTheGuidedHelpStillEnds) 
   EXPECT_EQ(Accept(), ResultType::Failed);
 
   for (const std::vector<int>& cycle : {std::vector<int>{0, 1, 1}, std::vector<int>{0, 1, 1}}) {
-    ASSERT_TRUE(StepUntil([&] { return baskets[0]->Lit(); }, 10.0f));
+    ASSERT_TRUE(StepUntil([&] { return !plates[0]->Blocked() && plates[2]->Blocked(); }, 10.0f));
     TapBasket(cycle[0]);
-    ASSERT_TRUE(StepUntil([&] { return baskets[1]->Lit(); }, 1.0f));
+    ASSERT_TRUE(StepUntil([&] { return !plates[2]->Blocked(); }, 1.0f));
     FillWith({cycle.begin() + 1, cycle.end()});
     EXPECT_EQ(Plates(), "R?YY");
     ASSERT_TRUE(StepUntil([&] { return Plates() == "_?__"; }, 15.0f));
@@ -483,6 +487,12 @@ TEST_F(TenFrameWithColorsTest, MissingPartsAreSkippedAndTheGuidedHelpStillEnds) 
   EXPECT_TRUE(StepUntil([&] { return !lesson->IsWorkingOnMistakes; }, 10.0f));
   EXPECT_FALSE(lesson->IsInTutorialHelpMode());
   EXPECT_GT(CountLog("No guided-help phrase"), 0);
+
+  // The success counts the plates there are.
+  lesson->_text = text->GameObject()->GetComponent<Platform::RichTextLabel>();
+  FillWith({0, 1, 1});
+  EXPECT_EQ(Accept(), ResultType::Completed);
+  EXPECT_EQ(Numbers(text->Text()), "1 + 2 = 3");
 }
 
 }  // namespace coloured_ten_frame_tests

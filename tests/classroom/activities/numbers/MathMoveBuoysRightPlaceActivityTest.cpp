@@ -21,7 +21,9 @@
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -139,9 +141,9 @@ TEST_F(BuoysLessonTest, RowsCountFromTheLargestNumberUpOrDown) {
     ASSERT_EQ(lesson->MissingPathIndexes().size(), 4u);
     for (int i = 0; i < 4; ++i) {
       const Ref<PathBuoy> place = lesson->GetDropPointBuoy(i);
-      const auto path = static_cast<int>(
-          std::find(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(), place) -
-          lesson->_pathBuoys.begin());
+      const auto path =
+          static_cast<int>(std::find(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(), place) -
+                           lesson->_pathBuoys.begin());
       EXPECT_EQ(path / 10, i / 2) << "the loose buoys of a row fill that row";
       EXPECT_EQ(lesson->_draggableBuoys[static_cast<std::size_t>(i)]->CurrentNumber(),
                 lesson->GetNumberByPathIndex(path));
@@ -210,6 +212,22 @@ TEST_F(BuoysLessonTest, ADrawThatCannotKeepTheRuleGivesUpRelaxesItAndSaysSo) {
               1);
     EXPECT_TRUE(ExpectNoErrors());
   }
+
+  // A draw that keeps hitting a forbidden number stops after its tries and takes the lowest
+  // allowed one.
+  ClearLog();
+  Build(1, 10, 2);
+  Show();
+  Platform::Random::Script({5});
+  for (int i = 0; i < MathMoveBuoysRightPlaceActivity::DrawTries; ++i)
+    Platform::Random::Script({5});
+  Reset();
+  Platform::Random::ClearScript();
+  EXPECT_EQ(lesson->_draggableBuoys[0]->CurrentNumber(), 5);
+  EXPECT_EQ(lesson->_draggableBuoys[1]->CurrentNumber(), 1);
+  EXPECT_TRUE(ExpectLog(
+      "Row 0 drew 100 times without an allowed missing number; the first allowed one, 1, is taken.",
+      LogType::Warning));
 }
 
 TEST_F(BuoysLessonTest, ALayoutThatCannotBeDealtIsLoggedAndShowsEveryRowFull) {
@@ -220,12 +238,24 @@ TEST_F(BuoysLessonTest, ALayoutThatCannotBeDealtIsLoggedAndShowsEveryRowFull) {
     const char* logged;
   };
   const std::vector<Case> cases = {
-      {1, 10, 11, {}, false,
+      {1,
+       10,
+       11,
+       {},
+       false,
        "A row of 10 places has no room for 11 missing numbers. Every row is shown full."},
-      {1, 10, 3, {{"numbers", "1,2,3,4,5,6,7,8"}}, false,
+      {1,
+       10,
+       3,
+       {{"numbers", "1,2,3,4,5,6,7,8"}},
+       false,
        "Row 0 keeps 8 numbers on the path and has 2 left for 3 missing ones. Every row is shown "
        "full."},
-      {2, 10, 2, {}, true,
+      {2,
+       10,
+       2,
+       {},
+       true,
        "19 places and 4 loose buoys do not make 2 equal rows. Every row is shown full."},
   };
   for (const Case& c : cases) {
@@ -461,10 +491,9 @@ TEST_F(BuoysLessonTest, TheGullSitsOnANumberedBuoyOfTheFirstRow) {
   for (int round = 0; round < 40; ++round) {
     Reset();
     const Vector3 gull = lesson->_gull->Transform()->Position();
-    const auto seat = std::find_if(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(),
-                                   [&](const Ref<PathBuoy>& p) {
-                                     return Near(p->StandPosition(), gull);
-                                   });
+    const auto seat =
+        std::find_if(lesson->_pathBuoys.begin(), lesson->_pathBuoys.end(),
+                     [&](const Ref<PathBuoy>& p) { return Near(p->StandPosition(), gull); });
     ASSERT_NE(seat, lesson->_pathBuoys.end());
     EXPECT_LT(seat - lesson->_pathBuoys.begin(), 10);
     EXPECT_FALSE((*seat)->IsDropPoint());
@@ -515,8 +544,8 @@ TEST_F(BuoysLessonTest, TheSecondHintCountsTheWholeRowOnTheNumberPathWaitsForThe
   EXPECT_TRUE(ScreenLocked());
   EXPECT_TRUE(lesson->IsWorkingOnMistakes);
   // Step to the moment the last number of the row is spoken.
-  for (int frame = 0; frame < 2000 && (recorder->spoken.empty() ||
-                                       recorder->spoken.back() != Number(10));
+  for (int frame = 0;
+       frame < 2000 && (recorder->spoken.empty() || recorder->spoken.back() != Number(10));
        ++frame) {
     Step(1);
   }
@@ -557,9 +586,11 @@ TEST_F(BuoysLessonTest, TheSecondHintCountsTheWholeRowOnTheNumberPathWaitsForThe
 
 TEST_F(BuoysLessonTest, TheTutorialBlinksTheBuoysWhileTheTaskIsExplainedUntilTheChildMovesOne) {
   Build(1, 10, 2);
+  // The shipped phrase's clip is named after its file, language included.
+  service->phrases["Explain"] = Platform::AudioClip::Create("Explain_english", 500, 1, 1000);
   Show();
   StepSeconds(0.1f);
-  ASSERT_EQ(Speaking(), "Explain");
+  ASSERT_EQ(Speaking(), "Explain_english");
   for (const Ref<Buoy>& buoy : lesson->_draggableBuoys) EXPECT_TRUE(OutlineShown(buoy));
   for (int i = 0; i < 2; ++i) EXPECT_FALSE(OutlineShown(lesson->GetDropPointBuoy(i)));
   StepSeconds(3.0f);
@@ -589,8 +620,9 @@ TEST_F(BuoysLessonTest, AWalkWithoutItsMascotOrItsMascotsStatesStillEnds) {
     bool withMascot;
     const char* logged;
   };
-  for (const Case c : {Case{false, "The mascot is missing; the result goes on without a walk."},
-                       Case{true, "The mascot did not reach its state Jump_move; it moves anyway."}}) {
+  for (const Case c :
+       {Case{false, "The mascot is missing; the result goes on without a walk."},
+        Case{true, "The mascot did not reach its state Jump_move; it moves anyway."}}) {
     SCOPED_TRACE(c.logged);
     ClearLog();
     Build(1, 10, 2);
@@ -623,10 +655,9 @@ TEST_F(BuoysLessonTest, TheViewTemplateFieldsAreRegistered) {
       {registry.TypeOf<BuoysRowData>(), {"MosselFallSortingOrder", "FallHeightPoint"}},
       {registry.TypeOf<MathMoveBuoysRightPlaceActivity>(),
        {"_draggableBuoys", "_pathBuoys", "_buoysRows", "_gull", "_galago", "_mosselRenderer",
-        "_mathpath", "_finishPoint", "_jumpSound", "_jumpWrongSound", "_gullSound",
-        "_buoyTapSound", "_buoyMoveSound", "_letsLookAtNumbersAudioName",
-        "_whatBuoysShouldBeBetweenAudioName", "_allNumbersGoInOrderAudioName",
-        "_nowPlaceBuoysWithCorrectNumbersAudioName"}},
+        "_mathpath", "_finishPoint", "_jumpSound", "_jumpWrongSound", "_gullSound", "_buoyTapSound",
+        "_buoyMoveSound", "_letsLookAtNumbersAudioName", "_whatBuoysShouldBeBetweenAudioName",
+        "_allNumbersGoInOrderAudioName", "_nowPlaceBuoysWithCorrectNumbersAudioName"}},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.type, nullptr);
