@@ -55,7 +55,7 @@ bool phraseChainPending = false;
 // The object the current phrase was started from (clip or sound asset).
 Ref<Platform::Object> currentPhraseObject;
 
-bool IsCurrentPhrase(const Ref<Platform::Object>& audio) {
+bool IsCurrentPhraseAudio(const Ref<Platform::Object>& audio) {
   const AudioInfo& current = ClassroomActivityBase::CurrentAudioInfo();
   if (currentPhraseObject && currentPhraseObject == audio) return true;
   return current.Clip() && current.Clip() == audio;
@@ -331,7 +331,7 @@ struct ClassroomActivityBase::PhraseRequest {
       return ActivityPhraseOutcome::Started;
     }
     if (interrupt) {
-      if (IsCurrentPhrase(audio)) return ActivityPhraseOutcome::DroppedAsPlaying;
+      if (IsCurrentPhraseAudio(audio)) return ActivityPhraseOutcome::DroppedAsPlaying;
       _playQueue.clear();
       DropCurrentPhraseSubscribers();
       _currentAudioInfo.Stop();
@@ -339,7 +339,7 @@ struct ClassroomActivityBase::PhraseRequest {
       return ActivityPhraseOutcome::Started;
     }
     if (!repeat) {
-      if (IsCurrentPhrase(audio)) return ActivityPhraseOutcome::DroppedAsPlaying;
+      if (IsCurrentPhraseAudio(audio)) return ActivityPhraseOutcome::DroppedAsPlaying;
       const auto same = [&](const auto& pair) {
         return pair.first == audio && pair.second == onEnd;
       };
@@ -405,6 +405,15 @@ void ClassroomActivityBase::PlayNext() {
 }
 
 bool ClassroomActivityBase::CurrentAudioInfoIsPlaying() { return IsPhraseSpeaking(); }
+
+bool ClassroomActivityBase::IsCurrentPhrase(const std::string& phraseId) const {
+  const Platform::Ref<Platform::AudioClip>& clip = _currentAudioInfo.Clip();
+  if (phraseId.empty() || !clip) return false;
+  const std::string& name = clip->Name();
+  if (name == phraseId) return true;
+  const std::shared_ptr<IClassroomService> service = Service();
+  return service && name == phraseId + "_" + service->LanguageName();
+}
 
 void ClassroomActivityBase::SetCurrentAudioInfo(Quarn::Sound::AudioInfo info) {
   _currentAudioInfo = std::move(info);

@@ -121,6 +121,9 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   static const Quarn::Sound::AudioInfo& CurrentAudioInfo() noexcept { return _currentAudioInfo; }
   static void SetCurrentAudioInfo(Quarn::Sound::AudioInfo info);
   static bool CurrentAudioInfoIsPlaying();
+  // Whether the clip last started is the phrase `phraseId` (false for an empty id). A shipped
+  // phrase's clip is named after its file, which adds the language: "<id>_<language>".
+  bool IsCurrentPhrase(const std::string& phraseId) const;
   // Forgets the queue and the current phrase without touching any sound (a fresh world).
   static void ResetPhraseQueue();
 

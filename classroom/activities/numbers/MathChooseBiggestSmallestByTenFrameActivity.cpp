@@ -33,12 +33,6 @@ constexpr float kBiggestSmallestRewindStart = 1.0f;
 constexpr float kBiggestSmallestHandDelay = 8.5f;
 constexpr float kBiggestSmallestHandStartDelay = 5.0f;
 
-bool BiggestSmallestLastPhraseIs(const std::string& phrase) {
-  if (phrase.empty()) return false;
-  const auto& clip = ClassroomActivityBase::CurrentAudioInfo().Clip();
-  return clip && clip->Name() == phrase;
-}
-
 bool BiggestSmallestShown(const Ref<Platform::SpriteRenderer>& sprite) {
   return sprite && sprite->GameObject()->ActiveSelf();
 }
@@ -131,9 +125,7 @@ Routine MathChooseBiggestSmallestByTenFrameActivity::OnSecondFail() {
   if (right)
     glow =
         TweenUtil::GlowOutlineAndStay(right, kBiggestSmallestBlink, {}, kBiggestSmallestMinAlpha);
-  // The hint is locked: the child's press needs the screen open while it waits for it.
-  Routine answer = WaitingForPlayerActionRoutine(
-      [this] { return CheckResult() != ResultType::Completed; }, 0.0f);
+  Routine answer = WaitingForPlayerCorrectActionRoutine();
   co_await std::move(answer);
 
   BiggestSmallestHideOutlines(_parrots);
@@ -169,8 +161,8 @@ Routine MathChooseBiggestSmallestByTenFrameActivity::RewindDemonstration(
 
 Routine MathChooseBiggestSmallestByTenFrameActivity::TutorialCoroutine() {
   Platform::WaitUntil explained{[this] {
-    return BiggestSmallestLastPhraseIs(TaskExplanationPhrase) ||
-           BiggestSmallestLastPhraseIs(_isMore ? _countAndTellMoreAudioName
+    return IsCurrentPhrase(TaskExplanationPhrase) ||
+           IsCurrentPhrase(_isMore ? _countAndTellMoreAudioName
                                                : _countAndTellLessAudioName);
   }};
   co_await std::move(explained);

@@ -87,6 +87,9 @@ void MathChooseNumberByCrystalsCounterActivity::ResetStateInternal() {
     }
   }
 
+  // A guided count stopped half-way (an accept, a restart) must not leave its mode behind; the
+  // second hint sets it again after the reset.
+  _isInTutorialHelpMode = false;
   _clickedCrystalsCount = -1;
   CrystalClickHandler();
 
@@ -200,14 +203,25 @@ std::optional<std::int32_t> MathChooseNumberByCrystalsCounterActivity::OtherDrum
       *this, _maxNumber, std::span<const std::int32_t>(excluded.begin(), excluded.size()));
 }
 
-bool MathChooseNumberByCrystalsCounterActivity::IsSpeaking(const std::string& phrase) const {
+bool MathChooseNumberByCrystalsCounterActivity::IsSpeaking(const std::string& phrase) {
   if (phrase.empty() || !CurrentAudioInfoIsPlaying()) return false;
   const Ref<Platform::AudioClip>& clip = CurrentAudioInfo().Clip();
   if (!clip) return false;
-  const std::shared_ptr<IClassroomService> service = Service();
-  if (!service) return false;
-  const Ref<Platform::Object> audio = service->LoadLocalizedSound(phrase, false);
-  return audio && audio == clip;
+  // Asked every frame of a wait: the phrase's audio is looked up once.
+  auto known = std::find_if(_phraseAudio.begin(), _phraseAudio.end(),
+                            [&](const auto& entry) { return entry.first == phrase; });
+  if (known == _phraseAudio.end() || !known->second) {
+    const std::shared_ptr<IClassroomService> service = Service();
+    if (!service) return false;
+    const Ref<Platform::Object> audio = service->LoadLocalizedSound(phrase, false);
+    if (!audio) return false;
+    if (known == _phraseAudio.end()) {
+      known = _phraseAudio.insert(_phraseAudio.end(), {phrase, audio});
+    } else {
+      known->second = audio;
+    }
+  }
+  return known->second == clip;
 }
 
 // ---- mistakes ----------------------------------------------------------------------------------
@@ -254,9 +268,7 @@ Routine MathChooseNumberByCrystalsCounterActivity::OnSecondFail() {
   co_await std::move(number);
 
   ShowGatesHighlight(true);
-  // The screen is locked during this hint: the child gets the drum back for the answer.
-  Routine answer = WaitingForPlayerActionRoutine(
-      [this] { return CheckResult() != ResultType::Completed; }, 0.0f);
+  Routine answer = WaitingForPlayerCorrectActionRoutine();
   co_await std::move(answer);
 
   Routine rewind = TryWithoutMeAndRewind(DuringRewindRoutine());

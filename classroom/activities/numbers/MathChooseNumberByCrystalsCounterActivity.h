@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classroom/activities/numbers/MathNumberGatesWithCounterActivity.h"
@@ -86,7 +87,7 @@ class MathChooseNumberByCrystalsCounterActivity : public MathNumberGatesWithCoun
   std::optional<std::int32_t> OtherDrumNumber(std::initializer_list<std::int32_t> excluded);
   bool AllCounted() const;
   // The phrase queue speaks this phrase now.
-  bool IsSpeaking(const std::string& phrase) const;
+  bool IsSpeaking(const std::string& phrase);
   void ShowGatesHighlight(bool shown);
   void KillFall();
   Platform::Routine LightingRun();
@@ -100,6 +101,7 @@ class MathChooseNumberByCrystalsCounterActivity : public MathNumberGatesWithCoun
   Platform::Sequence dropCrystalsTween;
   std::vector<Platform::Tween> _spinTweens;
   bool _isInTutorialHelpMode = false;
+  std::vector<std::pair<std::string, Platform::Ref<Platform::Object>>> _phraseAudio;
 };
 
 }  // namespace Velmoor::App::Classroom

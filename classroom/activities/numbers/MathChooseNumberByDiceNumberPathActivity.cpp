@@ -219,10 +219,8 @@ Routine MathChooseNumberByDiceNumberPathActivity::SecondFailRewind() {
 
 Routine MathChooseNumberByDiceNumberPathActivity::TutorialCoroutine() {
   Platform::WaitUntil explained{[this] {
-    const Ref<Platform::AudioClip>& clip = CurrentAudioInfo().Clip();
-    if (!clip || !CurrentAudioInfoIsPlaying()) return false;
-    const std::string& name = clip->Name();
-    return name == TaskExplanationPhrase || name == _moveTurtleToNumberAudioName;
+    if (!CurrentAudioInfoIsPlaying()) return false;
+    return IsCurrentPhrase(TaskExplanationPhrase) || IsCurrentPhrase(_moveTurtleToNumberAudioName);
   }};
   co_await std::move(explained);
   if (!_slider) {

@@ -43,7 +43,7 @@ constexpr const char* kIdle = "Idle";
 constexpr const char* kPressed = "Pressed";
 constexpr const char* kFallTag = "Fall";
 constexpr float kOutlineFadeDuration = 0.3f;
-constexpr int kDrawTries = 100;
+constexpr int kDiceDrawTries = 100;
 
 void SetTrigger(const Ref<Platform::Animator>& animator, const char* trigger) {
   if (animator) animator->SetTrigger(trigger);
@@ -126,14 +126,14 @@ void MathChooseNumberByDiceOneMoreOneLessActivity::DealNumbers() {
             ++tries;
             return used.contains(v);
           },
-          kDrawTries);
+          kDiceDrawTries);
       if (drawn) {
         value = *drawn;
         // More looks than draws: every draw met a dealt value and the lowest free one was taken.
-        if (tries > kDrawTries) {
+        if (tries > kDiceDrawTries) {
           Quarn::LogUtil::LogWarning(
               *this, Base::Format("Gave up drawing a tile value after {0} draws; {1} is used.",
-                                  kDrawTries, value));
+                                  kDiceDrawTries, value));
         }
       } else {
         // Five distinct values always fit from 1 to at least 5; this keeps them distinct anyway.
@@ -344,9 +344,7 @@ Routine MathChooseNumberByDiceOneMoreOneLessActivity::OnSecondFail() {
   PlayLocalizedSound(_soHereItIsAudioName);
   SetTileCollidersEnabled(true);
   SetBoxColliderEnabled(false);
-  // The screen is locked through the hint: the child's tap on the right tile needs it open.
-  Routine answer = WaitingForPlayerActionRoutine(
-      [this] { return CheckResult() != ResultType::Completed; }, 0.0f);
+  Routine answer = WaitingForPlayerCorrectActionRoutine();
   co_await std::move(answer);
 
   SetBoxColliderEnabled(true);
@@ -372,11 +370,10 @@ Routine MathChooseNumberByDiceOneMoreOneLessActivity::SecondFailRewind() {
 Routine MathChooseNumberByDiceOneMoreOneLessActivity::TutorialCoroutine() {
   Platform::WaitUntil explained{[this] {
     if (_isCubeDropped) return true;
-    const Ref<Platform::AudioClip>& clip = CurrentAudioInfo().Clip();
-    if (!clip || !CurrentAudioInfoIsPlaying()) return false;
-    const std::string& name = clip->Name();
-    return name == TaskExplanationPhrase ||
-           name == (_isOneMore ? _clickBoxWithOneMoreAudioName : _clickBoxWithOneLessAudioName);
+    if (!CurrentAudioInfoIsPlaying()) return false;
+    return IsCurrentPhrase(TaskExplanationPhrase) ||
+           IsCurrentPhrase(_isOneMore ? _clickBoxWithOneMoreAudioName
+                                      : _clickBoxWithOneLessAudioName);
   }};
   co_await std::move(explained);
 

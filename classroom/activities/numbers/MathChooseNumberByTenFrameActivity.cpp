@@ -32,12 +32,6 @@ constexpr float kNumberFrameFadeStep = 0.2f;
 constexpr float kNumberFrameHandDelay = 5.0f;
 constexpr float kNumberFrameHandShown = 1.5f;
 
-bool NumberFrameLastPhraseIs(const std::string& phrase) {
-  if (phrase.empty()) return false;
-  const auto& clip = ClassroomActivityBase::CurrentAudioInfo().Clip();
-  return clip && clip->Name() == phrase;
-}
-
 Ref<Platform::SpriteRenderer> NumberFrameCell(const Ref<TenFrame>& frame, std::int32_t index) {
   if (!frame || index < 0 || static_cast<std::size_t>(index) >= frame->Items().size()) return {};
   const auto& cell = frame->Items()[static_cast<std::size_t>(index)];
@@ -208,8 +202,8 @@ Routine MathChooseNumberByTenFrameActivity::HighlightCoroutine() {
 
 Routine MathChooseNumberByTenFrameActivity::TutorialCoroutine() {
   Platform::WaitUntil explained{[this] {
-    return NumberFrameLastPhraseIs(TaskExplanationPhrase) ||
-           NumberFrameLastPhraseIs(TaskExplanationFail1Phrase());
+    return IsCurrentPhrase(TaskExplanationPhrase) ||
+           IsCurrentPhrase(TaskExplanationFail1Phrase());
   }};
   co_await std::move(explained);
   Routine highlight = HighlightCoroutine();

@@ -114,13 +114,9 @@ Routine MathChooseNumberDifferenceByTenFrameActivity::OnSecondFail() {
   Routine findIt = PlayLocalizedSoundRoutine(_nowFindThisNumberAudioName);
   co_await std::move(findIt);
   if (_gatesHighlight) _gatesHighlight->SetActive(true);
-  // The hint runs on a locked screen: the child could not turn the drum to the answer the
-  // hint waits for, so the screen is open for that step.
   const std::int32_t answer = CorrectAnswerNumber();
   if (answer >= 1 && answer <= _maxNumber) {
-    const Ref<MathChooseNumberDifferenceByTenFrameActivity> self(this);
-    Routine answered = WaitingForPlayerActionRoutine(
-        [self] { return self && self->CheckResult() != ResultType::Completed; }, 0.0f);
+    Routine answered = WaitingForPlayerCorrectActionRoutine();
     co_await std::move(answered);
   } else {
     // Equal groups (or a difference above maxNumber) cannot be set on the drum.

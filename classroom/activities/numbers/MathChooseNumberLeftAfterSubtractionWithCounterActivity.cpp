@@ -51,6 +51,14 @@ void MathChooseNumberLeftAfterSubtractionWithCounterActivity::Awake() {
   _numbers.assign(static_cast<std::size_t>(std::max(_numbersCount, 0)), {});
 }
 
+void MathChooseNumberLeftAfterSubtractionWithCounterActivity::GetProperties() {
+  MathNumberGatesActivity::GetProperties();
+  if (_currentNumber < 1 || _currentNumber > _fliesCount) {
+    Quarn::LogUtil::LogError(*this, Base::Format("number {0} is not a count of flies left of {1}.",
+                                                 _currentNumber, _fliesCount));
+  }
+}
+
 void MathChooseNumberLeftAfterSubtractionWithCounterActivity::Activate() {
   MathNumberGatesActivity::Activate();
   const Ref<MathChooseNumberLeftAfterSubtractionWithCounterActivity> self(this);

@@ -41,6 +41,9 @@ class MathChooseNumberLeftAfterSubtractionWithCounterActivity : public MathNumbe
 
   MathChooseNumberLeftAfterSubtractionWithCounterActivity() = default;
 
+  // A "number" outside 1 .. the flies is logged; the meal then eats all flies above it, if any.
+  void GetProperties() override;
+
   Platform::Routine AfterCompletedCoroutine(Platform::Ref<Platform::Animator> animator,
                                             Base::Action<> onComplete) override;
   Platform::Routine TutorialCoroutine() override;

@@ -30,7 +30,7 @@ using Quarn::Engine::TweenUtil;
 
 namespace {
 
-constexpr int kDrawTries = 100;
+constexpr int kVoiceDrawTries = 100;
 constexpr float kBlinkDelay = 7.0f;
 
 void PlaySound(const Ref<Quarn::Sound::Sound>& sound) {
@@ -141,18 +141,18 @@ std::int32_t MathChooseTenFrameVoiceNumberActivity::DrawWrongNumber(
     return !(fewNumbers && uses == 2);
   };
   if (const auto drawn =
-          Quarn::RandomUtil::RandomUnlessBounded(1, maxValue + 1, rejected, kDrawTries)) {
-    if (draws > kDrawTries) {
+          Quarn::RandomUtil::RandomUnlessBounded(1, maxValue + 1, rejected, kVoiceDrawTries)) {
+    if (draws > kVoiceDrawTries) {
       Quarn::LogUtil::LogWarning(
           *this,
-          Base::Format("No wrong number drawn in {0} tries; {1} is taken.", kDrawTries, *drawn));
+          Base::Format("No wrong number drawn in {0} tries; {1} is taken.", kVoiceDrawTries, *drawn));
     }
     return *drawn;
   }
   // The rule leaves nothing: a wrong number may repeat.
   const auto notNumber = [number](std::int32_t value) { return value == number; };
   if (const auto repeated =
-          Quarn::RandomUtil::RandomUnlessBounded(1, maxValue + 1, notNumber, kDrawTries)) {
+          Quarn::RandomUtil::RandomUnlessBounded(1, maxValue + 1, notNumber, kVoiceDrawTries)) {
     Quarn::LogUtil::LogWarning(
         *this, Base::Format("No unused wrong number from 1 to {0} for {1}; {2} is repeated.",
                             maxValue, number, *repeated));

@@ -692,11 +692,8 @@ Routine MathMoveBuoysRightPlaceActivity::OnSecondFail() {
   if (_mathpath) _mathpath->Reset();
   for (const Ref<Buoy>& buoy : _draggableBuoys) HideOutline(buoy);
   PlayLocalizedSound(_nowPlaceBuoysWithCorrectNumbersAudioName);
-  // The child places the buoys now: the locked hint lets go of the screen until they are right.
-  if (ViewController()) ViewController()->SetScreenLocked(false);
   Routine answer = WaitingForPlayerCorrectActionRoutine();
   co_await std::move(answer);
-  if (ViewController()) ViewController()->SetScreenLocked(true);
   Routine rewind = TryWithoutMeAndRewind(RewindRoutine());
   co_await std::move(rewind);
 }
@@ -719,13 +716,7 @@ Routine MathMoveBuoysRightPlaceActivity::RewindRoutine() {
 
 Routine MathMoveBuoysRightPlaceActivity::TutorialCoroutine() {
   if (FailureCounter == 0) {
-    // A phrase's clip is named after its file, which carries the language ("..._english").
-    const std::string localized =
-        Service() ? TaskExplanationPhrase + "_" + Service()->LanguageName() : std::string();
-    Platform::WaitUntil explaining{[this, localized] {
-      const Ref<Platform::AudioClip>& clip = CurrentAudioInfo().Clip();
-      return clip && (clip->Name() == TaskExplanationPhrase || clip->Name() == localized);
-    }};
+    Platform::WaitUntil explaining{[this] { return IsCurrentPhrase(TaskExplanationPhrase); }};
     co_await std::move(explaining);
   } else {
     Routine wait = Wait(5.0f, [this] { return _isBuoyMoved; });

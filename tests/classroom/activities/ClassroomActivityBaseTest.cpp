@@ -330,6 +330,22 @@ TEST_F(ActivityBaseTest, InsideALockedHintTheWaitForTheRightAnswerUnlocksTheScre
   }
 }
 
+TEST_F(ActivityBaseTest, ThePhraseSpeakingNowIsKnownByItsIdAlsoWhenItsClipCarriesTheLanguage) {
+  Show();
+  service->phrases["Task"] = Platform::AudioClip::Create("Task_english", 1000, 1, 1000);
+  Phrase("Plain", 1.0f);
+  EXPECT_FALSE(activity->IsCurrentPhrase("Task")) << "nothing started yet";
+  ClassroomActivityBase::PlayLocalizedSound("Task");
+  Step();
+  for (const auto& [id, current] : std::vector<std::pair<std::string, bool>>{
+           {"Task", true}, {"Task_english", true}, {"Tas", false}, {"Task_2", false}, {"", false}})
+    EXPECT_EQ(activity->IsCurrentPhrase(id), current) << id;
+  ClassroomActivityBase::PlayLocalizedSound("Plain", {}, false, true);
+  Step();
+  EXPECT_TRUE(activity->IsCurrentPhrase("Plain"));
+  EXPECT_FALSE(activity->IsCurrentPhrase("Task"));
+}
+
 TEST_F(ActivityBaseTest, TheThirdMistakeIsFinalAndArmsTheTutorialVideo) {
   Show();
   FailAndRestart();

@@ -285,6 +285,26 @@ TEST_F(CrystalsTest, TheSecondMistakeGuidesTheCountWithTheDrumFollowingAndRewind
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(CrystalsTest, AGuidedCountCutShortLeavesTheNextAttemptCountingAsUsual) {
+  ShowAndListen(3, 0);
+  lesson->FailureCounter = 2;
+  lesson->ResetState(ResultType::Passed);
+  Run(1.5f);
+  TapCrystal(0);
+  ASSERT_TRUE(lesson->IsInTutorialHelpMode());
+  lesson->FailureCounter = 0;  // the accept makes it the first mistake
+  ASSERT_TRUE(Accept());
+  lesson->ResetState(ResultType::Passed);
+  EXPECT_FALSE(lesson->IsInTutorialHelpMode());
+  Run(1.5f);
+  spoken.clear();
+  CountAll();
+  Run(1.5f);
+  EXPECT_EQ(spoken, (std::vector<std::string>{NumberPhrase(1), NumberPhrase(2), NumberPhrase(3),
+                                              kTask2, NumberPhrase(3)}));
+  EXPECT_TRUE(HighlightShown());
+}
+
 TEST_F(CrystalsTest, TheTutorialLightsTheRowThenPointsAtTheNextCrystalThenAtTheDrum) {
   Show(3, 0);
   ASSERT_TRUE(RunUntil([] { return Speaking() == kTask; }, 3.0f));
@@ -332,6 +352,17 @@ TEST_F(CrystalsTest, TheTutorialGoesStraightToTheAcceptHandWhenTheDrumShowsTheCo
   EXPECT_TRUE(RunUntil([&] { return NextHandShown(); }, 3.0f));
 }
 
+TEST_F(CrystalsTest, TheTutorialGivesUpTurningTheDrumWhenNoOtherNumberIsLeft) {
+  // The drum shows 1 and 2 only: neither the answer 2 nor the drum's 1 leaves a third.
+  ShowAndListen(2, 0, 2);
+  CountAll();
+  ASSERT_TRUE(RunUntil(
+      [&] { return CountLog("No number from 1 to 2 is left", Platform::LogType::Error) > 0; },
+      3.0f));
+  EXPECT_EQ(lesson->SelectedNumber(), 1) << "the drum stays";
+  EXPECT_TRUE(RunUntil([&] { return NextHandShown(); }, 12.0f)) << "the tutorial goes on";
+}
+
 TEST_F(CrystalsTest, BadParametersAreLoggedAndTheLessonStillShows) {
   struct Case {
     std::vector<std::pair<std::string, std::string>> properties;
@@ -373,6 +404,7 @@ TEST_F(CrystalsTest, TheGuidedCountGoesOnWhenNoOtherDrumNumberIsLeft) {
   TapCrystal(0);
   Run(3.5f);
   EXPECT_TRUE(HighlightShown()) << "the hint went on";
+  EXPECT_TRUE(ExpectLog("No number from 1 to 1 is left", Platform::LogType::Error));
   TurnDrumTo(Tiles(), drum.scroll, 1);
   Run(8.0f);
   EXPECT_FALSE(lesson->IsWorkingOnMistakes);
@@ -385,6 +417,33 @@ TEST_F(CrystalsTest, ClosingKillsTheFall) {
   Run(2.0f);
   EXPECT_FALSE(lesson);
   EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(CrystalsTest, AClonedViewCountsItsOwnCrystals) {
+  // The level runner clones the view template.
+  const auto original = lesson;
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  original->GameObject()->SetActive(false);
+  lesson = clone->GetComponent<Crystals>();
+  ASSERT_TRUE(lesson);
+  for (const Ref<Platform::Transform>& part :
+       {lesson->_crystalTemplate->Transform(), lesson->_crystalsLayout->Transform(),
+        lesson->_numberTemplate->Transform(), lesson->_numbersScroll->Transform()}) {
+    EXPECT_EQ(part->Root(), clone->Transform());
+  }
+  EXPECT_EQ(lesson->_taskExplanationPhrase2, kTask2);
+  EXPECT_EQ(lesson->_letsCountCrystalsAudioName, kLetsCount);
+  EXPECT_EQ(lesson->_crystalTapSound, tapSound);
+  drum = {lesson->_numbersScroll, lesson->_numbersLayout, lesson->_numberTemplate};
+  lesson->WelcomingPhrase = kWelcome;
+  lesson->TaskExplanationPhrase = kTask;
+  ShowAndListen(3, 2);
+  CountAll();
+  EXPECT_EQ(lesson->ClickedCrystalsCount(), 3) << "the copied crystals' buttons count";
+  Run(2.0f);
+  TurnDrumTo(Tiles(), drum.scroll, 3);
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
+  EXPECT_EQ(original->_crystalsLayout->ChildrenCount(), 0) << "the template's row is untouched";
 }
 
 }  // namespace crystals_tests

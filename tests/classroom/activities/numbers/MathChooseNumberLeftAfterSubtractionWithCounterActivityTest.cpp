@@ -202,7 +202,10 @@ TEST_F(ChameleonTest, TheChameleonEatsTheFliesAboveTheNumberOneCatchAtATime) {
 TEST_F(ChameleonTest, ANumberAtOrAboveTheFliesEatsNoneAndEndsTheMealAtOnce) {
   for (const int number : {kFlies, kFlies + 3}) {
     SCOPED_TRACE(number);
+    ClearLog();
     Show(number, 10);
+    EXPECT_EQ(CountLog("is not a count of flies left of 5", Platform::LogType::Error),
+              number > kFlies ? 1 : 0);
     Run(2.0f / 60.0f);
     EXPECT_FALSE(lesson->IsMealRunning());
     EXPECT_EQ(Flies(), kFlies);
@@ -372,7 +375,28 @@ TEST_F(ChameleonTest, TheSecondHintGoesOnWhenTheDrumHasNoOtherNumber) {
   ASSERT_TRUE(RunUntil([&] { return TapAreas() == Only(1); }, 8.0f));
   TapAt(FlyAt(1));
   ASSERT_TRUE(RunUntil([&] { return SpokenCount(kSecond2) == 1; }, 4.0f)) << "no freeze";
-  EXPECT_GT(CountLog("", Platform::LogType::Error), 0);
+  EXPECT_TRUE(ExpectLog("No number from 1 to 1 is left", Platform::LogType::Error));
+}
+
+TEST_F(ChameleonTest, AClonedViewServesItsOwnMealAndHearsItsOwnFlies) {
+  const auto original = lesson;
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  original->GameObject()->SetActive(false);
+  lesson = clone->GetComponent<Chameleon>();
+  ASSERT_TRUE(lesson);
+  EXPECT_EQ(lesson->FliesCount(), kFlies);
+  ASSERT_EQ(lesson->_flyColliders.size(), static_cast<std::size_t>(kFlies));
+  const auto button = lesson->_flyColliders[0]->GetComponent<Button2D>();
+  EXPECT_EQ(button->_onButtonClick.GetPersistentTarget(0), lesson) << "taps reach the copy";
+  EXPECT_EQ(lesson->_chameleon->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_chameleonEatSounds.size(), 2u);
+  EXPECT_EQ(lesson->_secondFailExplanationPhrase2, kSecond2);
+  drum = {lesson->_numbersScroll, lesson->_numbersLayout, lesson->_numberTemplate};
+  ShowAndWaitForTheMeal(3);
+  EXPECT_EQ(Flies(), 3);
+  EXPECT_EQ(original->_flies->CurrentNumber(), -1) << "the template's flies are untouched";
+  TurnDrumTo(Tiles(), drum.scroll, 3);
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
 }
 
 }  // namespace chameleon_tests

@@ -264,5 +264,28 @@ TEST_F(MissingPartTest, ANumberThatIsNoPartOfTheWholeIsLoggedAndTheFrameShowsWha
   }
 }
 
+TEST_F(MissingPartTest, AClonedViewDealsItsOwnFramesAndDrum) {
+  const auto original = lesson;
+  const auto clone = Platform::Object::Instantiate(original->GameObject());
+  original->GameObject()->SetActive(false);
+  lesson = clone->GetComponent<Missing>();
+  ASSERT_TRUE(lesson);
+  EXPECT_EQ(lesson->_grovesTenFrame->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_redCrystalsTenFrame->Transform()->Root(), clone->Transform());
+  ASSERT_EQ(lesson->_crystalLightings.size(), 10u);
+  EXPECT_EQ(lesson->_crystalLightings[9]->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_text->Transform()->Root(), clone->Transform());
+  EXPECT_EQ(lesson->_secondFailExplanationPhrases.size(), 5u);
+  EXPECT_EQ(lesson->_firstFailExplanationPhrase2, kFirst2);
+  EXPECT_EQ(lesson->_numberSounds, original->_numberSounds);
+  drum = {lesson->_numbersScroll, lesson->_numbersLayout, lesson->_numberTemplate};
+  Show(4);
+  EXPECT_EQ(lesson->_crystalsTenFrame->CurrentNumber(), 6);
+  EXPECT_EQ(original->_crystalsTenFrame->CurrentNumber(), -1)
+      << "the template's frame is untouched";
+  TurnDrumTo(Tiles(), drum.scroll, 4);
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
+}
+
 }  // namespace missing_part_tests
 }  // namespace Velmoor::App::Classroom::Testing

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "classroom/activities/numbers/MathNumberGatesActivity.h"
+#include "platform/animation/Animator.h"
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Quarn::Sound {
