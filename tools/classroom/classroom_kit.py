@@ -209,9 +209,10 @@ def world_camera(name, size, draggable=True, bounds=(40.0, 10.0)):
     return node(name, (0, 0, -10), components)
 
 
-def mossel(order):
-    """The lesson's mascot at the bottom right: the common bundle's animator over a round body."""
-    return node("Mossel", (7.6, -3.3, 0), [comp("Platform.Animator",
+def mossel(order, position=(7.6, -3.3, 0)):
+    """The lesson's mascot (at the bottom right unless placed): the common bundle's animator over
+    a round body."""
+    return node("Mossel", position, [comp("Platform.Animator",
                                                  controller=common_asset("Mossel.controller"))],
                 [sprite("Body", (1.4, 1.6), "#78BE5A", (0, 0, 0), order=order, shape="Circle")])
 

@@ -8,13 +8,14 @@ from classroom_kit import (COMMON, FV_FOLDER, MAIN_FV, NS, REQUIRED, activity_de
                            own_road_level, write, write_in)
 from number_scenery import lesson_reference
 import buoys_lessons
+import colours_lessons
 import counting_lessons
 import dice_lessons
 import tenframe_lessons
 
 # By family; the debug lists sort by each lesson's own place.
 LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LESSONS +
-           buoys_lessons.LESSONS)
+           buoys_lessons.LESSONS + colours_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.
@@ -23,7 +24,7 @@ TEXTS = [t for i, t in enumerate(TEXTS) if t not in TEXTS[:i]]
 # Levels on the math map, each the first (and only) level of a road of its own: by block, (level
 # id, map title, position in the block's space, activity, parameters).
 LEVELS = {"MathBlock1": [
-    ("MathBlock1Level4", "3", (1.6, 2.4), counting_lessons.CRYSTALS.activity,
+    ("MathBlock1Level4", "3", (10.4, 2.4), counting_lessons.CRYSTALS.activity,
      [("number", "3"), ("subtractNumber", "2"), ("maxNumber", "5")])]}
 
 

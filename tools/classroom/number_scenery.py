@@ -37,6 +37,8 @@ GATES_POSITION = (0.0, -0.2)
 DRUM_POSITION = (0.0, -3.0)
 DRUM_STEP = 1.8
 TILE_SIZE = 1.5
+# The mascot on the left, where the level screen's buttons leave it in sight.
+MOSSEL_POSITION = (-7.2, -1.8, 0)
 
 
 def lesson_asset(lesson, name):
@@ -104,7 +106,7 @@ def frame(children, mascot=True):
     """The lesson's camera, backdrop and (unless the lesson has its own) mascot around its own
     objects."""
     return ([world_camera("ActivityCamera", ORTHO, draggable=False)] + backdrop() + children +
-            ([mossel(OBJECT_ORDER - 30)] if mascot else []))
+            ([mossel(OBJECT_ORDER - 30, MOSSEL_POSITION)] if mascot else []))
 
 
 # ---- the gates ----------------------------------------------------------------------------------

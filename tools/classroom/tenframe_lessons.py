@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """The ten-frame lessons under the gates: parrots in one ten frame, monkeys in the other. Which
 group is bigger, or smaller (two descriptors over one view: the one whose name holds "Biggest"
-asks for the bigger group); the ten frame for a spoken number."""
+asks for the bigger group); the ten frame for a spoken number; the difference and the sum of the
+two groups, answered on a number drum."""
 
 from classroom_kit import (NS, clip_doc, comp, curve, node, picture, ref, sprite, text,
                            trigger_state, write_document_in)
 from number_scenery import (OBJECT_ORDER, Lesson, animal_pictures, base_fields, cross_template,
-                            frame_cells, gates, gates_fields, hands, lesson_asset, lesson_png,
-                            lesson_sound, number_path, polygon, ten_frame, write_view)
+                            drum, drum_fields, frame_cells, gates, gates_fields, hands,
+                            lesson_asset, lesson_png, lesson_sound, number_path, polygon,
+                            ten_frame, tile_template, write_view)
 
 TENFRAMES = "classroom-activity-tenframes"
 TENFRAMES_FOLDER = "Classroom/Activities/TenFrames/"
@@ -201,3 +203,101 @@ VOICE = Lesson(
     starting=(VOICE_PHRASE + "_Welcome", VOICE_EXPLANATION, "number"))
 
 LESSONS.append(VOICE)
+
+# ---- the difference and the sum of two ten frames -----------------------------------------------
+
+DIFFERENCE_PHRASE = "Classroom_Math_Block1_Choose_Number_Difference_ByTenFrame"
+DIFFERENCE_PHRASES = {
+    DIFFERENCE_PHRASE + "_Welcome": "Look at the parrots and the monkeys!",
+    DIFFERENCE_PHRASE + "_Explanation": "How many more are there in the bigger group? Turn the "
+                                        "drum to that number.",
+    # The lesson's own defaults.
+    DIFFERENCE_PHRASE + "_Mis1": "Count both groups and tell how many more.",
+    DIFFERENCE_PHRASE + "_Mis1_2": "Let's count the parrots.",
+    DIFFERENCE_PHRASE + "_Mis1_3": "Let's count the monkeys.",
+    DIFFERENCE_PHRASE + "_Mis1_4": "Let's compare them.",
+    DIFFERENCE_PHRASE + "_Mis1_5": "Now find this number on the drum.",
+}
+DIFFERENCE_PHRASES.update({DIFFERENCE_PHRASE + "_%dmore" % n: "%d more." % n
+                           for n in range(1, 10)})
+DIFFERENCE_FAQ = (DIFFERENCE_PHRASE + "_Faq", "Count the parrots and the monkeys, turn the drum to "
+                                              "how many more one group has, then press OK.")
+SUM_PHRASE = "Classroom_Math_Block1_Choose_Number_Sum_ByTenFrame"
+SUM_PHRASES = {
+    SUM_PHRASE + "_Welcome": "Look at the parrots and the monkeys!",
+    SUM_PHRASE + "_Explanation": "How many animals are there together? Turn the drum to that "
+                                 "number.",
+    SUM_PHRASE + "_Mis2": "So this is how many there are together.",
+    # Shared with the bigger-or-smaller lesson, whose phrases are in its own table too.
+    BIGGEST_PHRASE + "_Mis1_2": "Let's count the animals together.",
+}
+SUM_FAQ = (SUM_PHRASE + "_Faq", "Count the parrots and the monkeys together, turn the drum to "
+                                "their number, then press OK.")
+
+
+def two_frames_view(lesson, welcome, explanation, extra_fields=None, extra_children=()):
+    """Parrots and monkeys in two ten frames with their lighting overlays, the gates and the
+    drum."""
+    parrot, monkey = animal_pictures(lesson)
+    glow = lesson_png(lesson, "CellLight", [((255, 235, 120, 170), lambda u, v: (u - 0.5) ** 2 +
+                                             (v - 0.5) ** 2 <= 0.25)], 24, 24)
+    fields = base_fields(lesson, welcome, explanation)
+    fields.update(gates_fields(lesson))
+    drum_part = drum_fields("")
+    fields.update({key: drum_part[key] for key in ("_numberTemplate", "_numbersLayout",
+                                                    "_numbersScroll", "_numbersCount",
+                                                    "_gatesHighlight")})
+    fields.update({
+        "_parrots": ref("Parrots", NS + "TenFrame"),
+        "_monkeys": ref("Monkeys", NS + "TenFrame"),
+        "_crossTemplate": ref("Templates/Cross"),
+        "_parrotsHighlight": ref("ParrotsLight", NS + "TenFrame"),
+        "_monkeysHighlight": ref("MonkeysLight", NS + "TenFrame"),
+    })
+    fields.update(extra_fields or {})
+    write_view(lesson, fields, [
+        ten_frame("Parrots", (PARROTS_X, FRAMES_Y + 0.3), parrot),
+        ten_frame("Monkeys", (MONKEYS_X, FRAMES_Y + 0.3), monkey),
+        ten_frame("ParrotsLight", (PARROTS_X, FRAMES_Y + 0.3), glow, order=OBJECT_ORDER + 1,
+                  board=False),
+        ten_frame("MonkeysLight", (MONKEYS_X, FRAMES_Y + 0.3), glow, order=OBJECT_ORDER + 1,
+                  board=False),
+        gates(lesson, (0.0, -0.6)),
+        drum(lesson)] + list(extra_children) + [
+        node("Templates", (0, 60, 0), [], [tile_template(lesson), cross_template(lesson)] +
+             hands())])
+
+
+def difference_view(lesson):
+    two_frames_view(lesson, DIFFERENCE_PHRASE + "_Welcome", DIFFERENCE_PHRASE + "_Explanation")
+
+
+def sum_view(lesson):
+    two_frames_view(lesson, SUM_PHRASE + "_Welcome", SUM_PHRASE + "_Explanation", {
+        "_equation": ref("Equation", "Platform.RichTextWorld"),
+        "_mathpath": ref("NumberPath", NS + "Mathpath")}, [
+        node("Equation", (0, 1.05, -0.1), [comp(
+            "Platform.RichTextWorld", m_text="", m_fontSize=9, m_textAlignment="Center",
+            m_fontColor="#2D3A66", sortingOrder=OBJECT_ORDER + 20)]),
+        number_path("NumberPath", (-4.9, -1.6), count=10, step=0.48)])
+
+
+DIFFERENCE = Lesson(
+    activity="MathChooseNumberDifferenceByTenFrame",
+    component="MathChooseNumberDifferenceByTenFrameActivity",
+    bundle="classroom-activity-tenframe-difference",
+    folder="Classroom/Activities/TenFrameDifference/",
+    view="MathChooseNumberDifferenceByTenFrameView.prefab", icon="TenFrames",
+    faq=DIFFERENCE_FAQ,
+    debug=(0, 15, [{"number": "3", "number2": "5", "maxNumber": "10"},
+                   {"number": "7", "number2": "4", "maxNumber": "10"}]),
+    phrases=DIFFERENCE_PHRASES, write=difference_view)
+SUM = Lesson(
+    activity="MathChooseNumberSumByTenFrame", component="MathChooseNumberSumByTenFrameActivity",
+    bundle="classroom-activity-tenframe-sum", folder="Classroom/Activities/TenFrameSum/",
+    view="MathChooseNumberSumByTenFrameView.prefab", icon="TenFrames", faq=SUM_FAQ,
+    debug=(0, 16, [{"number": "2", "number2": "3", "maxNumber": "10"},
+                   {"number": "4", "number2": "5", "maxNumber": "10"}]),
+    phrases=SUM_PHRASES, write=sum_view)
+
+LESSONS += [DIFFERENCE, SUM]

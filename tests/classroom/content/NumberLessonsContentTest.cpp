@@ -9,20 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
 #include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/kit/Button2D.h"
 #include "classroom/activities/kit/HorizontalSlider2D.h"
+#include "classroom/activities/numbers/Apple.h"
 #include "classroom/activities/numbers/Buoy.h"
 #include "classroom/activities/numbers/ColorNumber.h"
 #include "classroom/activities/numbers/Crystal.h"
 #include "classroom/activities/numbers/MathChooseNumberByCrystalsCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceNumberPathActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceOneMoreOneLessActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberDifferenceByTenFrameActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberSumByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberLeftAfterSubtractionWithCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberMissingWithCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
+#include "classroom/activities/numbers/MathMakeTenFrameWithColorsActivity.h"
 #include "classroom/activities/numbers/MathMoveBuoysRightPlaceActivity.h"
 #include "classroom/activities/numbers/MathNumberGatesWithCounterActivity.h"
 #include "classroom/activities/numbers/PathBuoy.h"
@@ -356,6 +361,90 @@ std::vector<std::string> ExpectDiceOneMoreOneLess(const Ref<Platform::GameObject
   return phrases;
 }
 
+// Parrots and monkeys with their lighting overlays, the gates and the drum of the number
+// ten-frame base.
+std::vector<std::string> ExpectNumberByTenFrame(const MathChooseNumberByTenFrameActivity& lesson) {
+  auto phrases = ExpectActivityBase(lesson);
+  ExpectGates(lesson);
+  for (const auto& frame :
+       {lesson._parrots, lesson._monkeys, lesson._parrotsHighlight, lesson._monkeysHighlight})
+    ExpectTenFrame(frame);
+  EXPECT_TRUE(lesson._crossTemplate && lesson._gatesHighlight);
+  ExpectOwnDrum(lesson._numberTemplate, lesson._numbersLayout, lesson._numbersScroll);
+  return phrases;
+}
+
+std::vector<std::string> ExpectDifference(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberDifferenceByTenFrameActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectNumberByTenFrame(*lesson);
+  phrases.insert(phrases.end(), {lesson->_countAndTellDifferenceAudioName,
+                                 lesson->_letsCountParrotsAudioName,
+                                 lesson->_letsCountMonkeysAudioName, lesson->_letsCompareAudioName,
+                                 lesson->_nowFindThisNumberAudioName});
+  // The difference is named for every pair of the debug levels.
+  for (int n = 1; n <= 9; ++n)
+    phrases.push_back(Base::Format(lesson->_parrotsLessThanMonkeysAudioNameTemplate, n));
+  return phrases;
+}
+
+std::vector<std::string> ExpectSum(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberSumByTenFrameActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectNumberByTenFrame(*lesson);
+  EXPECT_TRUE(lesson->_equation && lesson->_mathpath);
+  phrases.insert(phrases.end(), {lesson->_letsCountThemTogetherAudioName,
+                                 lesson->_soThisIsHowManySumAudioName});
+  return phrases;
+}
+
+// An apple shows its colour's picture, takes taps and drops on its collider and drags by its
+// handle; its button tells the lesson of a tap.
+void ExpectApple(const Ref<Apple>& apple) {
+  ASSERT_TRUE(apple);
+  EXPECT_TRUE(apple->_spriteRenderer && apple->_collider && apple->_draggableObject);
+  EXPECT_EQ(apple->_apples.size(), 3u);
+  for (const auto& picture : apple->_apples) EXPECT_TRUE(picture);
+  const auto button = apple->GetComponent<Button2D>();
+  EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1);
+}
+
+std::vector<std::string> ExpectTenFrameWithColours(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathMakeTenFrameWithColorsActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  const std::size_t baskets = lesson->_draggableApples.size();
+  EXPECT_TRUE(baskets == 2 || baskets == 3);
+  for (const auto& apple : lesson->_draggableApples) ExpectApple(apple);
+  EXPECT_EQ(lesson->_dropPointApples.size(), 10u) << "a ten frame of plates";
+  for (const auto& apple : lesson->_dropPointApples) {
+    ExpectApple(apple);
+    if (apple && apple->_spriteRenderer) {
+      EXPECT_FALSE(apple->_spriteRenderer->Enabled()) << "an empty plate shows an apple";
+    }
+  }
+  EXPECT_EQ(lesson->_tutorialPoints.size(), lesson->_dropPointApples.size());
+  EXPECT_EQ(lesson->_tutorialPointColors.size(), baskets);
+  EXPECT_EQ(lesson->_secondFailExplanationPhrase1.size(), baskets + 3);
+  EXPECT_EQ(lesson->_secondFailExplanationPhrase2.size(), baskets + 1);
+  for (const auto& monkey : lesson->_monkeys) {
+    const auto parameters = Triggers(monkey);
+    for (const char* name : {"Tap", "Result", "Idle", "Right"})
+      EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
+  }
+  EXPECT_TRUE(lesson->_tutorial && lesson->_monkeySounds && lesson->_appleTakeSound &&
+              lesson->_applePutSound);
+  phrases.push_back(lesson->_firstFailExplanationPhrase);
+  phrases.insert(phrases.end(), lesson->_secondFailExplanationPhrase1.begin(),
+                 lesson->_secondFailExplanationPhrase1.end());
+  phrases.insert(phrases.end(), lesson->_secondFailExplanationPhrase2.begin(),
+                 lesson->_secondFailExplanationPhrase2.end());
+  return phrases;
+}
+
 // A buoy shows its number on its body, lifts through its animator and glows by its outline.
 void ExpectBuoy(const Buoy& buoy) {
   EXPECT_TRUE(buoy._text && buoy._buoy && buoy._outline);
@@ -428,7 +517,12 @@ const std::vector<NumberLesson>& NumberLessons() {
       {"MathChooseNumberByDiceOneMoreOneLess", "classroom-activity-dice-more",
        ExpectDiceOneMoreOneLess},
       {"MathChooseTenFrameVoiceNumber", "classroom-activity-tenframe-voice", ExpectVoiceNumber},
+      {"MathChooseNumberDifferenceByTenFrame", "classroom-activity-tenframe-difference",
+       ExpectDifference},
+      {"MathChooseNumberSumByTenFrame", "classroom-activity-tenframe-sum", ExpectSum},
       {"MathMoveBuoysRightPlace", "classroom-activity-buoys", ExpectBuoys},
+      {"MathMakeTenFrameWithColors", "classroom-activity-tenframe-colours",
+       ExpectTenFrameWithColours},
   };
   return lessons;
 }

@@ -315,7 +315,9 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      "classroom-activity-tenframes", "classroom-activity-tenframes",
                      "classroom-activity-tenframe-voice", "classroom-activity-dice-path",
                      "classroom-activity-dice-more", "classroom-activity-missing",
-                     "classroom-activity-chameleon", "classroom-activity-buoys", "common-x"}));
+                     "classroom-activity-chameleon", "classroom-activity-buoys",
+                     "classroom-activity-tenframe-colours", "classroom-activity-tenframe-difference",
+                     "classroom-activity-tenframe-sum", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
