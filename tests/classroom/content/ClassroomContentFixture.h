@@ -69,8 +69,8 @@ class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
   template <class C>
   Ref<C> Template(const std::string& bundle, const std::string& path) {
     const auto loaded = Load(bundle);
-    const auto object = loaded ? loaded->LoadAsset<Platform::GameObject>(path)
-                               : Ref<Platform::GameObject>{};
+    const auto object =
+        loaded ? loaded->LoadAsset<Platform::GameObject>(path) : Ref<Platform::GameObject>{};
     EXPECT_TRUE(object) << bundle << ": " << path;
     return object ? object->GetComponent<C>() : Ref<C>{};
   }

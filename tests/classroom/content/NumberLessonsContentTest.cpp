@@ -13,37 +13,37 @@
 #include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/kit/Button2D.h"
+#include "classroom/activities/kit/HorizontalLayoutGroup2D.h"
+#include "classroom/activities/kit/HorizontalLoopLayoutGroup2D.h"
 #include "classroom/activities/kit/HorizontalSlider2D.h"
+#include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/kit/Scroll2D.h"
 #include "classroom/activities/numbers/Apple.h"
 #include "classroom/activities/numbers/Buoy.h"
 #include "classroom/activities/numbers/ColorNumber.h"
 #include "classroom/activities/numbers/Crystal.h"
+#include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByCrystalsCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceNumberPathActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceOneMoreOneLessActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberDifferenceByTenFrameActivity.h"
-#include "classroom/activities/numbers/MathChooseNumberSumByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberLeftAfterSubtractionWithCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberMissingWithCounterActivity.h"
-#include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberSumByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseTenFrameVoiceNumberActivity.h"
 #include "classroom/activities/numbers/MathMakeTenFrameWithColorsActivity.h"
 #include "classroom/activities/numbers/MathMoveBuoysRightPlaceActivity.h"
 #include "classroom/activities/numbers/MathNumberGatesWithCounterActivity.h"
 #include "classroom/activities/numbers/PathBuoy.h"
 #include "classroom/activities/numbers/SelectableTenFrame.h"
-#include "classroom/activities/kit/HorizontalLayoutGroup2D.h"
-#include "classroom/activities/kit/HorizontalLoopLayoutGroup2D.h"
-#include "classroom/activities/kit/Mathpath.h"
-#include "classroom/activities/kit/Scroll2D.h"
 #include "classroom/numbers/Dice.h"
 #include "classroom/numbers/LightableTextNumber.h"
 #include "classroom/numbers/SelectableTextNumber.h"
 #include "classroom/numbers/TenFrame.h"
+#include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
-#include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -120,12 +120,13 @@ std::vector<std::string> ExpectCrystals(const Ref<Platform::GameObject>& view) {
       lesson->_crystalTemplate ? lesson->_crystalTemplate->GetComponent<Crystal>() : Ref<Crystal>{};
   EXPECT_TRUE(crystal);
   if (crystal) {
-    EXPECT_TRUE(crystal->_button && crystal->_sprite && crystal->_crystal && crystal->_crystalLight);
+    EXPECT_TRUE(crystal->_button && crystal->_sprite && crystal->_crystal &&
+                crystal->_crystalLight);
     EXPECT_TRUE(crystal->GetComponent<Platform::Collider2D>());
   }
-  phrases.insert(phrases.end(), {lesson->_taskExplanationPhrase2,
-                                 lesson->_letsCountCrystalsAudioName,
-                                 lesson->_nowChooseNumberAudioName});
+  phrases.insert(phrases.end(),
+                 {lesson->_taskExplanationPhrase2, lesson->_letsCountCrystalsAudioName,
+                  lesson->_nowChooseNumberAudioName});
   return phrases;
 }
 
@@ -176,8 +177,8 @@ std::vector<std::string> ExpectMissingPart(const Ref<Platform::GameObject>& view
   EXPECT_TRUE(lesson->_text && lesson->_gatesHighlight);
   EXPECT_EQ(lesson->_secondFailExplanationPhrases.size(), 5u);
   ExpectNumberSounds(lesson->_numberSounds, phrases);
-  phrases.insert(phrases.end(), {lesson->_firstFailExplanationPhrase1,
-                                 lesson->_firstFailExplanationPhrase2});
+  phrases.insert(phrases.end(),
+                 {lesson->_firstFailExplanationPhrase1, lesson->_firstFailExplanationPhrase2});
   phrases.insert(phrases.end(), lesson->_secondFailExplanationPhrases.begin(),
                  lesson->_secondFailExplanationPhrases.end());
   return phrases;
@@ -228,7 +229,8 @@ std::vector<std::string> ExpectVoiceNumber(const Ref<Platform::GameObject>& view
       continue;
     }
     EXPECT_EQ(frame->_crystals.size(), 10u);
-    for (const auto& dot : frame->_crystals) EXPECT_TRUE(dot && !dot->Enabled()) << "dots start off";
+    for (const auto& dot : frame->_crystals)
+      EXPECT_TRUE(dot && !dot->Enabled()) << "dots start off";
     EXPECT_TRUE(frame->_selectedTenFrame);
     EXPECT_TRUE(frame->GetComponent<Button2D>() && frame->GetComponent<Platform::Collider2D>());
   }
@@ -265,12 +267,11 @@ std::vector<std::string> ExpectBiggestSmallest(const Ref<Platform::GameObject>& 
     const auto button = highlight->Transform()->Parent()->GetComponent<Button2D>();
     EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1);
   }
-  phrases.insert(phrases.end(), {lesson->_countAndTellMoreAudioName,
-                                 lesson->_countAndTellLessAudioName,
-                                 lesson->_letsCountAnimalsTogetherAudioName,
-                                 lesson->_thereAreMoreParrotsAudioName,
-                                 lesson->_thereAreMoreMonkeysAudioName,
-                                 "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_Explanation_Less"});
+  phrases.insert(phrases.end(),
+                 {lesson->_countAndTellMoreAudioName, lesson->_countAndTellLessAudioName,
+                  lesson->_letsCountAnimalsTogetherAudioName, lesson->_thereAreMoreParrotsAudioName,
+                  lesson->_thereAreMoreMonkeysAudioName,
+                  "Classroom_Math_Block1_Choose_BiggestSmallest_ByTenFrame_Explanation_Less"});
   return phrases;
 }
 
@@ -284,9 +285,8 @@ std::vector<std::string> ExpectDicePath(const Ref<Platform::GameObject>& view) {
   EXPECT_TRUE(lesson->_dice && lesson->_dice->Prefab()) << "the dots cannot be laid out";
   EXPECT_TRUE(lesson->_gatesHighlight && lesson->_gatesHighlightRectangular);
   EXPECT_TRUE(lesson->_numbersLayout);
-  const auto tile = lesson->_numberTemplate
-                        ? lesson->_numberTemplate->GetComponent<ColorNumber>()
-                        : Ref<ColorNumber>{};
+  const auto tile = lesson->_numberTemplate ? lesson->_numberTemplate->GetComponent<ColorNumber>()
+                                            : Ref<ColorNumber>{};
   EXPECT_TRUE(tile && tile->SpriteRenderer());
   // Every debug level's path length needs a digit and a step sound per tile.
   constexpr std::size_t kTiles = 10;
@@ -350,14 +350,13 @@ std::vector<std::string> ExpectDiceOneMoreOneLess(const Ref<Platform::GameObject
     EXPECT_EQ(highlight->GetComponentsInChildren<Platform::SpriteRenderer>(true).size(), n + 1);
   }
   EXPECT_TRUE(lesson->_diceHighlightsRoot && lesson->_mathPath);
-  phrases.insert(phrases.end(), {lesson->_taskExplanationPhrase2More,
-                                 lesson->_taskExplanationPhrase2Less,
-                                 lesson->_clickBoxWithOneMoreAudioName,
-                                 lesson->_clickBoxWithOneLessAudioName,
-                                 lesson->_clickBoxAndLetsSeeWhatNumberAudioName,
-                                 lesson->_letsCountDotsTogetherAudioName,
-                                 lesson->_thisNumberOneMoreAudioName, lesson->_soHereItIsAudioName,
-                                 lesson->_thisNumberOneLessAudioName, lesson->_andOneMore});
+  phrases.insert(
+      phrases.end(),
+      {lesson->_taskExplanationPhrase2More, lesson->_taskExplanationPhrase2Less,
+       lesson->_clickBoxWithOneMoreAudioName, lesson->_clickBoxWithOneLessAudioName,
+       lesson->_clickBoxAndLetsSeeWhatNumberAudioName, lesson->_letsCountDotsTogetherAudioName,
+       lesson->_thisNumberOneMoreAudioName, lesson->_soHereItIsAudioName,
+       lesson->_thisNumberOneLessAudioName, lesson->_andOneMore});
   return phrases;
 }
 
@@ -379,10 +378,10 @@ std::vector<std::string> ExpectDifference(const Ref<Platform::GameObject>& view)
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
   auto phrases = ExpectNumberByTenFrame(*lesson);
-  phrases.insert(phrases.end(), {lesson->_countAndTellDifferenceAudioName,
-                                 lesson->_letsCountParrotsAudioName,
-                                 lesson->_letsCountMonkeysAudioName, lesson->_letsCompareAudioName,
-                                 lesson->_nowFindThisNumberAudioName});
+  phrases.insert(phrases.end(),
+                 {lesson->_countAndTellDifferenceAudioName, lesson->_letsCountParrotsAudioName,
+                  lesson->_letsCountMonkeysAudioName, lesson->_letsCompareAudioName,
+                  lesson->_nowFindThisNumberAudioName});
   // The difference is named for every pair of the debug levels.
   for (int n = 1; n <= 9; ++n)
     phrases.push_back(Base::Format(lesson->_parrotsLessThanMonkeysAudioNameTemplate, n));
@@ -395,8 +394,8 @@ std::vector<std::string> ExpectSum(const Ref<Platform::GameObject>& view) {
   if (!lesson) return {};
   auto phrases = ExpectNumberByTenFrame(*lesson);
   EXPECT_TRUE(lesson->_equation && lesson->_mathpath);
-  phrases.insert(phrases.end(), {lesson->_letsCountThemTogetherAudioName,
-                                 lesson->_soThisIsHowManySumAudioName});
+  phrases.insert(phrases.end(),
+                 {lesson->_letsCountThemTogetherAudioName, lesson->_soThisIsHowManySumAudioName});
   return phrases;
 }
 
@@ -491,10 +490,10 @@ std::vector<std::string> ExpectBuoys(const Ref<Platform::GameObject>& view) {
   EXPECT_TRUE(lesson->_finishPoint && lesson->_mathpath);
   EXPECT_EQ(lesson->_mathpath->NumbersCount(),
             static_cast<int>(lesson->_pathBuoys.size() / lesson->_buoysRows.size()));
-  phrases.insert(phrases.end(), {lesson->_letsLookAtNumbersAudioName,
-                                 lesson->_whatBuoysShouldBeBetweenAudioName,
-                                 lesson->_allNumbersGoInOrderAudioName,
-                                 lesson->_nowPlaceBuoysWithCorrectNumbersAudioName});
+  phrases.insert(
+      phrases.end(),
+      {lesson->_letsLookAtNumbersAudioName, lesson->_whatBuoysShouldBeBetweenAudioName,
+       lesson->_allNumbersGoInOrderAudioName, lesson->_nowPlaceBuoysWithCorrectNumbersAudioName});
   return phrases;
 }
 
