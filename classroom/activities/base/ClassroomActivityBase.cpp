@@ -168,6 +168,9 @@ void ClassroomActivityBase::Hide(Base::Action<> onComplete) {
 void ClassroomActivityBase::ResetState(ResultType result) {
   _result.Result = result;
   ResetState();
+  // Cleared before this round's phrases: an empty or missing phrase ends at once, before the
+  // tutorial below starts waiting for it.
+  _explanationPhraseCompleted = false;
   if (!OmitWelcomingAndExplanationsPhrase()) {
     if (!_welcomePlayedInSession) {
       _welcomePlayedInSession = true;
@@ -473,6 +476,7 @@ Routine ClassroomActivityBase::PlayNumberSoundRoutine(std::int32_t number, float
 }
 
 void ClassroomActivityBase::PlayExplanationsPhrase(Base::Action<> onComplete) {
+  _explanationPhraseCompleted = false;
   if (IsTutorialRestart() && FailureCounter < MaxTutorialFailureCount()) StartTutorialCoroutine();
   const Ref<ClassroomActivityBase> self(this);
   PlayLocalizedSound(TaskExplanationPhrase, [self, onComplete = std::move(onComplete)] {
@@ -781,7 +785,6 @@ void ClassroomActivityBase::StartTutorialCoroutine() {
 
 Routine ClassroomActivityBase::TutorialInternalCoroutine() {
   if (IsTutorialWaitExplanation() && !OmitWelcomingAndExplanationsPhrase()) {
-    _explanationPhraseCompleted = false;
     Platform::WaitUntil explanationEnded{[this] { return _explanationPhraseCompleted; }};
     co_await std::move(explanationEnded);
   }

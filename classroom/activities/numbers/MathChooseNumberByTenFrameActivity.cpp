@@ -136,8 +136,11 @@ bool MathChooseNumberByTenFrameActivity::StopTutorialCoroutine() {
   const bool wasRunning = MathChooseByTenFrameActivity::StopTutorialCoroutine();
   if (wasRunning) {
     StopHighlight();
+    // Stopped in the 2 s hold the lit overlays would stay on screen through the hints.
+    if (_isHighlighting) ClearOverlays();
     StopWaitActivity();
   }
+  _isHighlighting = false;
   return wasRunning;
 }
 
@@ -145,6 +148,10 @@ void MathChooseNumberByTenFrameActivity::StopHighlight() {
   if (!_tweens || _tweens->empty()) return;
   for (Tween& tween : *_tweens) Quarn::Engine::TweenUtil::KillAndClear(tween, false);
   _tweens.reset();
+  ClearOverlays();
+}
+
+void MathChooseNumberByTenFrameActivity::ClearOverlays() {
   for (const Ref<TenFrame>& frame : {_monkeysHighlight, _parrotsHighlight}) {
     if (!frame) continue;
     for (std::int32_t i = 0; i < std::max(frame->CurrentNumber(), 0); ++i) {
@@ -187,6 +194,7 @@ Routine MathChooseNumberByTenFrameActivity::FadeCells(Ref<TenFrame> frame, std::
 Routine MathChooseNumberByTenFrameActivity::HighlightCoroutine() {
   const std::int32_t parrots = std::max(_currentNumber, 0);
   const std::int32_t monkeys = std::max(_currentNumber2, 0);
+  _isHighlighting = true;
   Routine lightParrots = LightCells(_parrotsHighlight, parrots);
   co_await std::move(lightParrots);
   Routine lightMonkeys = LightCells(_monkeysHighlight, monkeys);
@@ -198,6 +206,7 @@ Routine MathChooseNumberByTenFrameActivity::HighlightCoroutine() {
   Routine fadeParrots = FadeCells(_parrotsHighlight, parrots);
   co_await std::move(fadeParrots);
   _tweens.reset();
+  _isHighlighting = false;
 }
 
 Routine MathChooseNumberByTenFrameActivity::TutorialCoroutine() {

@@ -62,7 +62,7 @@ class MathChooseNumberByTenFrameActivity : public MathChooseByTenFrameActivity,
   // The tutorial's lighting of the counted animals on the overlay frames.
   Platform::Routine HighlightCoroutine();
   // Ends a running lighting or fading phase of HighlightCoroutine and clears the overlays;
-  // nothing between the phases.
+  // nothing between the phases. (Stopping the tutorial also clears them in the hold between.)
   void StopHighlight();
 
   const std::vector<Platform::Ref<LightableTextNumber>>& Numbers() const noexcept {
@@ -73,7 +73,8 @@ class MathChooseNumberByTenFrameActivity : public MathChooseByTenFrameActivity,
   // ---- the view template's fields ---------------------------------------------------------
   // One drum tile carrying a LightableTextNumber. Required for a working drum (logged).
   Platform::Ref<Platform::GameObject> _numberTemplate;
-  // The drum's looping strip (on the scroller's content). Required.
+  // The drum's looping strip (on the scroller's content). Required. Every reset glides tile 1 to
+  // the centre, so _startX = −_step saves the glide.
   Platform::Ref<HorizontalLoopLayoutGroup2D> _numbersLayout;
   // The drum's scroller. Required.
   Platform::Ref<Scroll2D> _numbersScroll;
@@ -98,9 +99,13 @@ class MathChooseNumberByTenFrameActivity : public MathChooseByTenFrameActivity,
   bool _isDrumMoving = false;
   // The running cell tweens of a lighting or fading phase; none between phases.
   std::optional<std::vector<Platform::Tween>> _tweens;
+  // HighlightCoroutine runs (any phase, the hold included).
+  bool _isHighlighting = false;
 
  private:
   bool CheckDrumMoved();
+  // Every overlay cell opaque again and both overlays showing none.
+  void ClearOverlays();
   // One lighting phase (cells 0 .. count − 1, 1 s apart) or fading phase (from the last cell).
   Platform::Routine LightCells(Platform::Ref<TenFrame> frame, std::int32_t count);
   Platform::Routine FadeCells(Platform::Ref<TenFrame> frame, std::int32_t count);

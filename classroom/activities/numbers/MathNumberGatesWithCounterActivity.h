@@ -60,7 +60,9 @@ class MathNumberGatesWithCounterActivity : public MathNumberGatesActivity {
   // One drum tile carrying a LightableTextNumber whose button raises its click; cloned into the
   // strip at the first reset. Required for a working drum (its absence is logged).
   Platform::Ref<Platform::GameObject> _numberTemplate;
-  // The looping strip holding the tiles (on the scroller's content). Required.
+  // The looping strip holding the tiles (on the scroller's content). Required. Its _startX
+  // decides which tile stands in the centre after a reset (−_step: tile 1, which never shows the
+  // right number); the reset does not centre the drum itself.
   Platform::Ref<HorizontalLoopLayoutGroup2D> _numbersLayout;
   // The scroller that turns the drum. Required.
   Platform::Ref<Scroll2D> _numbersScroll;

@@ -257,6 +257,14 @@ TEST_F(TutorialTest, ATapWhileTheFaqHandShowsHidesItAndCountsTheShowing) {
   EXPECT_FALSE(FaqHandShown());
 }
 
+TEST_F(ActivityBaseTest, WithoutWelcomeOrExplanationPhrasesTheTutorialStillStarts) {
+  activity->WelcomingPhrase = "";
+  activity->TaskExplanationPhrase = "";
+  Show();
+  StepSeconds(5.2f);
+  EXPECT_TRUE(FaqHandShown()) << "the empty explanation ended before the tutorial waited for it";
+}
+
 // ---- mistakes ------------------------------------------------------------------------------
 
 TEST_F(ActivityBaseTest, TheFirstMistakeHintsUnlockedWithTheTutorialBesideIt) {

@@ -249,12 +249,13 @@ TEST_F(NumberTenFrameTest, ADrumWithNoOtherNumberToTurnToIsLoggedAndTheTutorialG
   EXPECT_TRUE(NextHandShown());
 }
 
-TEST_F(NumberTenFrameTest, StoppingTheTutorialWhileItLightsOrFadesClearsTheOverlays) {
+TEST_F(NumberTenFrameTest, StoppingTheTutorialWhileItLightsHoldsOrFadesClearsTheOverlays) {
   struct Case {
     const char* what;
     float after;
   };
-  for (const Case& c : {Case{"while lighting", 1.5f}, Case{"while fading", 5.1f}}) {
+  for (const Case& c : {Case{"while lighting", 1.5f}, Case{"in the hold between", 4.0f},
+                        Case{"while fading", 5.1f}}) {
     SCOPED_TRACE(c.what);
     ShowLesson(2, 1);
     StepSeconds(c.after);
