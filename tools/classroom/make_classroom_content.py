@@ -23,6 +23,9 @@ menu's skills configuration lists, importing EXERCISES from here), and its bundl
   development backend's classroom clips (content/Server/Videos/Classroom/, written by
   tools/video_contents/encoder), in the level screen's video player view that the main
   configuration names.
+- the number lessons (number_lessons.py and the families' modules beside it): each lesson's
+  bundle "classroom-activity-<name>", its descriptor, phrases and task text; the crystal counter
+  plays in the level "MathBlock1Level4", on a road of its own.
 
 Pictures are drawn by code, sounds synthesised. Writes only its own files, the same bytes on
 every run (a spoken line already written is kept: the encoder numbers its streams at random).
@@ -30,43 +33,26 @@ Run from the repository root; the output is committed, so a build needs no Pytho
 
 import math
 import os
-import struct
-import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
-from make_shell_content import (ROOT, button, call, color, comp, image, label, rect,  # noqa: E402
-                                ref, stretch, ui, write)
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
-from make_alphabet_content import (clip_doc, curve, node, sprite, text, tone,  # noqa: E402
-                                   trigger_state, v3, wav_bytes, write_bytes)
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
-from make_quests_content import png, write_ogg  # noqa: E402
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
-from make_colouring_content import box, ellipse, picture_png  # noqa: E402  (drawn by code)
+sys.path.insert(0, os.path.dirname(__file__))
+from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER,  # noqa: E402
+                           LANGUAGE, LOCALIZATION_FOLDER, MAIN, MAIN_FOLDER, MAIN_FV, NS, ORTHO,
+                           PREASSESMENT, REQUIRED, SECTION, SECTION_BUNDLE, SECTION_FOLDER,
+                           SECTION_LOCALIZED, activity_descriptor, asset, box, button, call,
+                           clip_doc, color, comp, common_asset, constant, crescent, curve, effect,
+                           ellipse, fv_asset, fv_reference, image, label, main_asset,
+                           main_reference, melody, mossel, node, own_road_level, picture,
+                           picture_node, picture_png, png, rect, ref, reference, sound_asset,
+                           sprite, stretch, text, text_mesh, tone, trigger_state, ui, v3,
+                           world_camera, world_hand, write, write_bytes_in, write_document_in,
+                           write_in, write_spoken_ogg)
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 from video_player_view import player_view  # noqa: E402
+import number_lessons  # noqa: E402
 
-NS = "Velmoor.App.Classroom."
-SOUND = "Quarn.Sound.AudioClipSound"
-MAIN = "classroom-main"
-MAIN_FV = "classroom-main-fv"
-COMMON = "classroom-activities-common"
-SECTION = "Math"
-SECTION_BUNDLE = "classroom-math"
-LANGUAGE = "english"
-SECTION_LOCALIZED = "%s-loc-%s" % (SECTION_BUNDLE, LANGUAGE)
 BANANAS = "classroom-activity-bananas"
 BANANAS_ACTIVITY = "MathMakeMathrackOneMoreOneLess"
-# The bundles whose assets sit below "Assets/" as their authored paths say, not below
-# "Assets/AssetBundle/" (the packer's "root" setting).
-ASSETS_ROOT = "Assets/"
-# Folders of the bundles' own files.
-MAIN_FOLDER = "Classroom/Main/"
-FV_FOLDER = "Classroom/Assets/Main/"
-COMMON_FOLDER = "Classroom/Activities/Common/"
-SECTION_FOLDER = "Classroom/Sections/Math/"
-LOCALIZATION_FOLDER = "Classroom/Assets/Localization/%s/%s/" % (SECTION, LANGUAGE)
 BANANAS_FOLDER = "Classroom/Activities/Bananas/"
 VIDEO = "classroom-activity-video"
 VIDEO_ACTIVITY = "Video"
@@ -74,103 +60,6 @@ VIDEO_FOLDER = "Classroom/Activities/Video/"
 TRACING = "classroom-activity-tracing"
 TRACING_ACTIVITY = "MathDrawingNumber"
 TRACING_FOLDER = "Classroom/Activities/Tracing/"
-ORTHO = 5.0
-
-
-# ---- paths --------------------------------------------------------------------------------------
-
-def bundle_root(bundle):
-    return ASSETS_ROOT if bundle in (MAIN_FV, SECTION_LOCALIZED) else "Assets/AssetBundle/"
-
-
-def asset_path(bundle, name):
-    return bundle_root(bundle) + name
-
-
-def asset(bundle, name):
-    """An engine-object field naming an asset of a bundle (`name` below the bundle's root)."""
-    return {"asset": asset_path(bundle, name), "bundle": bundle}
-
-
-def reference(bundle, name):
-    """An asset-reference field (a path resolved when needed) into a bundle."""
-    return {"_path": asset_path(bundle, name), "_bundleName": bundle}
-
-
-def write_in(bundle, name, document):
-    write("Bundles/%s/%s.json" % (bundle, name), document)
-
-
-def write_document_in(bundle, name, document):
-    """A document the engine reads by its own kind (".controller", ".mat"), without ".json"."""
-    write("Bundles/%s/%s" % (bundle, name), document)
-
-
-def write_bytes_in(bundle, name, data):
-    write_bytes("Bundles/%s/%s" % (bundle, name), data)
-
-
-# ---- sounds -------------------------------------------------------------------------------------
-
-def sound_asset(bundle, name, clip):
-    """A `Sound` asset `name` (".asset") over the clip `clip` of the same bundle."""
-    write_in(bundle, name, {
-        "type": SOUND,
-        "fields": {"Data": {"Clip": asset(bundle, clip), "Volume": 1.0, "Delay": 0.0,
-                            "IsLooping": False}}})
-    return asset(bundle, name)
-
-
-def effect(bundle, folder, name, seconds, frequency, glide=0.0):
-    """A synthesised effect as a clip and its `Sound` asset, both named after the effect."""
-    write_bytes_in(bundle, folder + name + ".wav", tone(seconds, frequency, glide=glide))
-    return sound_asset(bundle, folder + name + ".asset", folder + name + ".wav")
-
-
-def chord(seconds, frequencies, rate=8000, volume=0.18):
-    count = int(seconds * rate)
-    fade = int(0.03 * rate)
-    return wav_bytes([volume * sum(math.sin(2 * math.pi * f * n / rate) for f in frequencies) /
-                      len(frequencies) * min(1.0, n / fade, (count - n) / fade)
-                      for n in range(count)], rate)
-
-
-def melody(notes, beat, bass, rate=8000):
-    """A short loop: the notes over a soft bass, one bass note per four notes."""
-    samples = []
-    for i, frequency in enumerate(notes):
-        low = bass[(i // 4) % len(bass)]
-        count = int(beat * rate)
-        for n in range(count):
-            t = n / rate
-            envelope = min(1.0, n / 80) * (1.0 - n / count) ** 1.5
-            samples.append(0.16 * envelope * math.sin(2 * math.pi * frequency * t) +
-                           0.07 * math.sin(2 * math.pi * low * (t + i * beat)))
-    return wav_bytes(samples, rate)
-
-
-def spoken_samples(line):
-    """The line spoken by espeak-ng in US English at 11025 Hz (half espeak's rate)."""
-    raw = subprocess.run(["espeak-ng", "-v", "en-us", "-s", "140", "--stdout", line],
-                         check=True, capture_output=True).stdout
-    data = raw[44:] if raw[:4] == b"RIFF" else raw
-    values = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
-    return [(values[i] + values[i + 1]) / 65534.0 for i in range(0, len(values) - 1, 2)]
-
-
-def write_spoken_ogg(path, line):
-    """A spoken line as Ogg Vorbis, mono. An existing file is kept: the encoder numbers its
-    streams at random, and another espeak-ng speaks a little differently (delete it to remake)."""
-    if not os.path.exists(os.path.join(ROOT, path)):
-        write_ogg(path, spoken_samples(line), 11025)
-
-
-# ---- pictures drawn by code ---------------------------------------------------------------------
-
-def crescent(cx, cy, r, dx, dy):
-    """A crescent: a disc without the disc moved by (dx, dy)."""
-    return lambda u, v: (((u - cx) ** 2 + (v - cy) ** 2 <= r * r) and
-                         ((u - cx - dx) ** 2 + (v - cy - dy) ** 2 > r * r))
 
 
 # ---- the curriculum -----------------------------------------------------------------------------
@@ -182,8 +71,6 @@ def bananas(number, one_less=False):
     return (BANANAS_ACTIVITY, properties)
 
 
-# Map level types (ClassroomSectionMapBlockData.LevelType).
-REQUIRED, PREASSESMENT, EXAM = "Required", "Preassesment", "Exam"
 # The sections in list order: (type, coming soon). Only the math section has content.
 SECTIONS = [(SECTION, False), ("Logic", True)]
 # The math section's blocks: (block id, levels as (level id, map level type, icon,
@@ -195,9 +82,9 @@ BLOCKS = [
         # recommendation.
         ("MathBlock1Level2", PREASSESMENT, "Task", [
             (BANANAS_ACTIVITY, [("number", "4"), ("winGoals", "!|OneMore"),
-                                ("winLevel", "MathBlock1Level4"), ("failGoals", "?|OneMore"),
+                                ("winLevel", "MathBlock1Exam"), ("failGoals", "?|OneMore"),
                                 ("failLevel", "MathBlock1Level2")])]),
-        ("MathBlock1Level4", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
+        ("MathBlock1Exam", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
     ]),
     ("MathBlock2", [
         ("MathBlock2Level1", REQUIRED, "Task", [bananas(6), bananas(5, one_less=True)]),
@@ -228,7 +115,8 @@ def sections_data():
         {"Id": block, "SectionId": SECTION, "CompleteLevelStarPercent": COMPLETE_LEVEL_STAR_PERCENT,
          "Levels": [level_descriptor(block, level, icon, activities)
                     for level, _, icon, activities in
-                    levels + video_levels(block) + tracing_levels(block)]}
+                    levels + video_levels(block) + tracing_levels(block) +
+                    number_lessons.levels(block)]}
         for block, levels in BLOCKS]}]
 
 
@@ -293,13 +181,6 @@ def video_levels(block):
     return [(VIDEO_LEVELS[block], REQUIRED, "Video", [video_lesson(block)])]
 
 
-def own_road_level(level, title, position):
-    """A map level that is the first (and only) level of its own road: open from the start, and
-    the block's road stays as it is."""
-    return {"Id": level, "PreviousLevelId": level, "Title": title, "Type": REQUIRED,
-            "Position": v3(*position), "Road": []}
-
-
 def video_map_levels(block):
     """The block's video level on the map."""
     if block not in VIDEO_LEVELS:
@@ -321,18 +202,9 @@ def video_view():
 
 
 def video_descriptor():
-    write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % VIDEO_ACTIVITY, {
-        "type": NS + "ClassroomActivityDescriptor",
-        "fields": {
-            "_mainBundle": VIDEO,
-            "_additionalBundles": [],
-            "_view": reference(VIDEO, VIDEO_FOLDER + "ClassroomActivityVideoView.prefab"),
-            "_previewIconName": "Video",
-            "_faqTextTid": "",
-            "_localizationFiles": [],
-            **debug_fields(VIDEO_ACTIVITY),
-        }})
-    return fv_asset("Activities/%s.asset" % VIDEO_ACTIVITY)
+    return activity_descriptor(
+        VIDEO_ACTIVITY, VIDEO, reference(VIDEO, VIDEO_FOLDER + "ClassroomActivityVideoView.prefab"),
+        "Video", "", ACTIVITY_DEBUG[VIDEO_ACTIVITY])
 
 
 def video_activity_view():
@@ -413,6 +285,7 @@ def number_tid(n):
 TEXTS += [(number_tid(n), "%d, %s" % (n, number_name(n))) for n in range(100)]
 TEXTS += [("Classroom_Math_Block1_Drawing_Faq",
            "Trace each stroke of the number from its dot, then press OK.")]
+TEXTS += number_lessons.TEXTS
 
 # The digits' world: the lesson's camera as the bananas' (72 pixels a unit on 1280 x 720); a digit
 # is DIGIT_SIZE units (its strokes inside -1.5 … 1.5 by -2.8 … 2.8), drawn STROKE_WIDTH wide.
@@ -506,18 +379,9 @@ def tracing_map_levels(block):
 
 
 def tracing_descriptor():
-    write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % TRACING_ACTIVITY, {
-        "type": NS + "ClassroomActivityDescriptor",
-        "fields": {
-            "_mainBundle": TRACING,
-            "_additionalBundles": [],
-            "_view": tracing_reference("MathDrawingNumberView.prefab"),
-            "_previewIconName": "Drawing",
-            "_faqTextTid": "Classroom_Math_Block1_Drawing_Faq",
-            "_localizationFiles": [],
-            **debug_fields(TRACING_ACTIVITY),
-        }})
-    return fv_asset("Activities/%s.asset" % TRACING_ACTIVITY)
+    return activity_descriptor(
+        TRACING_ACTIVITY, TRACING, tracing_reference("MathDrawingNumberView.prefab"), "Drawing",
+        "Classroom_Math_Block1_Drawing_Faq", ACTIVITY_DEBUG[TRACING_ACTIVITY])
 
 
 def tracing_sound(name, seconds, frequency, glide=0.0):
@@ -615,17 +479,6 @@ def apple_template(name, picture):
     return picture_node(name, (1.0, 1.0), picture, DIGIT_ORDER + 40)
 
 
-def picture_node(name, size, sprite_asset, order, position=(0.0, 0.0, 0.0)):
-    return node(name, position, [comp("Platform.SpriteRenderer", sprite=sprite_asset,
-                                      drawMode="Sliced", size={"x": size[0], "y": size[1]},
-                                      sortingOrder=order)])
-
-
-def constant(value):
-    """A particle curve that holds one value."""
-    return {"constantMin": value, "constantMax": value}
-
-
 def tracing_view():
     """The lesson's view: the camera, a slate behind the digits, the drawing area, the apples'
     row and templates, the paint brush, the help hand and the mascot; the ten digits are
@@ -692,21 +545,11 @@ def tracing_view():
                      comp("Platform.BoxCollider2D", size={"x": 9.5, "y": 7.6})]),
                  node("AppleRow", (APPLE_ROW[0], APPLE_ROW[1], -0.5)),
                  brush,
-                 node("Mossel", (7.6, -3.3, 0), [comp("Platform.Animator",
-                                                      controller=common_asset("Mossel.controller"))],
-                      [sprite("Body", (1.4, 1.6), "#78BE5A", (0, 0, 0), order=DIGIT_ORDER - 30,
-                              shape="Circle")]),
+                 mossel(DIGIT_ORDER - 30),
                  templates]))
 
 
 # ---- the descriptor -----------------------------------------------------------------------------
-
-def main_reference(name):
-    return reference(MAIN, MAIN_FOLDER + name)
-
-
-def main_asset(name):
-    return asset(MAIN, MAIN_FOLDER + name)
 
 
 def descriptor():
@@ -813,7 +656,7 @@ def block_data(block_index, block, levels):
                 {"Id": "Bush", "Order": 2, "Position": v3(round(x + 6.2, 3), -2.8),
                  "Scale": v3(1, 1, 1), "Rotate": v3()}],
             "Levels": (map_levels(block_index, levels) + video_map_levels(block) +
-                       tracing_map_levels(block))}
+                       tracing_map_levels(block) + number_lessons.map_levels(block))}
 
 
 def section_config():
@@ -847,17 +690,6 @@ def section_config():
 
 
 # ---- the activity configuration, descriptors, music and common sounds ---------------------------
-
-def fv_asset(name):
-    return asset(MAIN_FV, FV_FOLDER + name)
-
-
-def fv_reference(name):
-    return reference(MAIN_FV, FV_FOLDER + name)
-
-
-def common_asset(name):
-    return asset(COMMON, COMMON_FOLDER + name)
 
 
 def bananas_asset(name):
@@ -897,18 +729,8 @@ ACTIVITY_DEBUG = {
     BANANAS_ACTIVITY: (0, 1, [{"number": "3"}, {"number": "2", "oneLess": "true"}]),
     VIDEO_ACTIVITY: (0, 2, [dict(video_lesson("MathBlock1")[1])]),
     TRACING_ACTIVITY: (0, 3, [{"number": str(TRACING_NUMBER)}, {"number": "40"}, {"number": "0"}]),
+    **number_lessons.ACTIVITY_DEBUG,
 }
-
-
-def debug_fields(activity):
-    block, order, levels = ACTIVITY_DEBUG[activity]
-    return {
-        "_debugOrder": order,
-        "_debugBlockIndex": block,
-        "_debugLevels": [{"_debugStringProperties": [{"_name": name, "_value": value}
-                                                     for name, value in level.items()]}
-                         for level in levels],
-    }
 
 
 def activity_config():
@@ -917,19 +739,12 @@ def activity_config():
     write_in(MAIN_FV, FV_FOLDER + "Activities/ActivitiesCollector.asset", {
         "type": NS + "ClassroomActivitiesFolderCollector",
         "fields": {"_assets": [fv_asset("Activities/%s.asset" % BANANAS_ACTIVITY),
-                               video_descriptor(), tracing_descriptor()]}})
-    write_in(MAIN_FV, FV_FOLDER + "Activities/%s.asset" % BANANAS_ACTIVITY, {
-        "type": NS + "ClassroomActivityDescriptor",
-        "fields": {
-            "_mainBundle": BANANAS,
-            "_additionalBundles": [],
-            "_view": bananas_reference("MathMakeMathrackOneMoreOneLessView.prefab"),
-            "_previewIconName": "Bananas",
-            "_faqTextTid": "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
-            "_localizationFiles": [],
-            "_levelDescriptorsEvents": {"_items": bananas_level_events()},
-            **debug_fields(BANANAS_ACTIVITY),
-        }})
+                               video_descriptor(), tracing_descriptor()] +
+                              number_lessons.descriptors()}})
+    activity_descriptor(
+        BANANAS_ACTIVITY, BANANAS, bananas_reference("MathMakeMathrackOneMoreOneLessView.prefab"),
+        "Bananas", "Classroom_Math_Block1_Make_Mathrack_OneMoreOneLess_Faq",
+        ACTIVITY_DEBUG[BANANAS_ACTIVITY], events=bananas_level_events())
     write_in(MAIN_FV, FV_FOLDER + "ClassroomActivityConfig.asset", {
         "type": NS + "ClassroomActivityConfig",
         "fields": {
@@ -979,6 +794,7 @@ def phrases():
         lines[audio] = {"OneMore": "One more.", "OneLess": "One less."}[goal]
     lines.update(BANANAS_EVENT_PHRASES)
     lines.update(TRACING_PHRASES)
+    lines.update(number_lessons.phrases())
     for n in NUMBERS:
         lines["classroom_number_%d" % n] = str(n)
         lines["classroom_make_mathrack_oneMore_%d" % n] = "%d is one more than %d." % (n, n - 1)
@@ -1286,29 +1102,6 @@ QUESTS = "Velmoor.App.DailyQuests.DailyQuestsButton"
 MENU = "Velmoor.App.MainMenu."
 
 
-def world_camera(name, size, draggable=True, bounds=(40.0, 10.0)):
-    components = [
-        comp("Platform.Camera", orthographic=True, orthographicSize=size, nearClipPlane=-50.0,
-             farClipPlane=100.0, clearFlags="SolidColor",
-             backgroundColor=color(0.8, 0.92, 1.0), depth=0)]
-    if draggable:
-        components += [
-            comp("Velmoor.Lib.Cameras.DraggableCamera", AllowYAxisDrag=False),
-            # y holds the view exactly, so the camera stays level.
-            comp("Velmoor.Lib.Cameras.BoundedCamera",
-                 CameraBounds={"center": v3(bounds[0] / 2 - 8.9, 0, 0),
-                               "size": v3(bounds[0], 2 * size, 0)})]
-    components.append(comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting"))
-    return node(name, (0, 0, -10), components)
-
-
-def world_hand(name, position, order=900):
-    """The tutor hand over the world: a palm and a finger, no collider."""
-    return node(name, position, [], [
-        sprite("Palm", (0.8, 1.0), "#FFD9B3", (0, -0.3, 0), order=order, shape="Circle"),
-        sprite("Finger", (0.26, 0.75), "#FFD9B3", (0, 0.4, 0), order=order)], active=False)
-
-
 def hint_cloud(path, key):
     """The caption cloud over an item, as the wagons have it: a title scaled to its text."""
     title = text("Title", "", 4, (0, 0, -0.1), "#333344", order=61)
@@ -1514,15 +1307,6 @@ def bananas_png(name, shapes, width=64, height=64):
     return bananas_asset("Sprites/%s.png" % name)
 
 
-def picture(name, size, sprite_asset, position=(0.0, 0.0, 0.0), order=0, colour=None,
-            active=True):
-    fields = {"sprite": sprite_asset, "drawMode": "Sliced", "size": {"x": size[0], "y": size[1]},
-              "sortingOrder": order}
-    if colour:
-        fields["color"] = colour
-    return node(name, position, [comp("Platform.SpriteRenderer", **fields)], active=active)
-
-
 def bananas_pictures():
     yellow, brown = (250, 215, 70, 255), (120, 80, 40, 255)
     return {
@@ -1584,14 +1368,6 @@ def rope(name, y, count):
                   order=BANANA_ORDER - 20)
     return node(name, (0, 0, 0), [], [line] + [hook("Hook%d" % i, HOOK_X + i, y)
                                                for i in range(count)])
-
-
-def text_mesh(name, value, height, position, colour, order):
-    """A 3D text `height` world units tall (the lesson flips its digits)."""
-    return node(name, position, [comp("Platform.TextMesh", m_Text=value, m_FontSize=40,
-                                      m_CharacterSize=round(height / 4.0, 3),
-                                      m_Anchor="MiddleCenter", m_Alignment="Center",
-                                      m_Color=colour, sortingOrder=order)])
 
 
 def sign(name, position):
@@ -1714,10 +1490,7 @@ def bananas_view():
                           materials=[common_asset("Materials/Outline.mat")])], active=False),
                  node("BubblePoint", (-1.0, 3.6, 0)),
                  node("HandTarget", (HOOK_X + 1, LOWER_Y - 0.4, 0)),
-                 node("Mossel", (7.6, -3.3, 0), [comp("Platform.Animator",
-                                                      controller=common_asset("Mossel.controller"))],
-                      [sprite("Body", (1.4, 1.6), "#78BE5A", (0, 0, 0), order=BANANA_ORDER - 30,
-                              shape="Circle")]),
+                 mossel(BANANA_ORDER - 30),
                  monkey,
                  templates]))
 
@@ -1752,7 +1525,6 @@ def common_bundle():
             for t in triggers],
             "anyStateTransitions": [{"to": t, "conditions": [{"mode": "If", "parameter": t}]}
                                     for t in triggers]}]})
-
 
 
 # ---- the section map ----------------------------------------------------------------------------
@@ -1972,6 +1744,7 @@ def bundles():
     write("Bundles/%s/.bundle.json" % VIDEO, {})
     # The digits' view uses the mascot and its sounds of the common bundle.
     write("Bundles/%s/.bundle.json" % TRACING, {"dependencies": [COMMON]})
+    number_lessons.bundles()
 
 
 def main():
@@ -1999,6 +1772,7 @@ def main():
     video_view()
     numbers_pattern()
     tracing_view()
+    number_lessons.views()
 
 
 if __name__ == "__main__":

@@ -45,74 +45,23 @@
 #include "platform/render/BezierCurve.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/classroom/content/ShippedBundles.h"
-#include "tests/shell/app/ShellAppTest.h"
+#include "tests/classroom/content/ClassroomContentFixture.h"
 
 namespace Velmoor::App::Classroom {
 namespace {
 
 using Platform::Ref;
 
-constexpr const char* kMain = "classroom-main";
-constexpr const char* kMainFV = "classroom-main-fv";
 constexpr const char* kSection = "classroom-math";
-constexpr const char* kLocalized = "classroom-math-loc-english";
 constexpr const char* kBananas = "classroom-activity-bananas";
 constexpr const char* kBananasActivity = "MathMakeMathrackOneMoreOneLess";
 constexpr const char* kTracing = "classroom-activity-tracing";
 constexpr const char* kTracingActivity = "MathDrawingNumber";
 constexpr const char* kTracingLevel = "MathBlock1Level3";
+constexpr const char* kCrystalsActivity = "MathChooseNumberByCrystalsCounter";
+constexpr const char* kCrystalsLevel = "MathBlock1Level4";
 
-class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
- protected:
-  // The folder's bundle, packed as the build packs it and loaded into memory (once).
-  Ref<Platform::AssetBundle> Load(const std::string& name) { return shipped_.Load(name); }
-  static Ref<ClassroomGameContent> Content() {
-    return Platform::Resources::Load<ClassroomGameContent>("Configs/Contents/Classroom");
-  }
-  // Both main bundles, as the classroom loads them: each names assets of the other.
-  Ref<Platform::AssetBundle> LoadMain() {
-    const auto fv = Load(kMainFV);
-    const auto main = Load(kMain);
-    return fv && main ? main : Ref<Platform::AssetBundle>{};
-  }
-  Ref<ClassroomConfig> Config() {
-    const auto bundle = LoadMain();
-    return bundle ? bundle->LoadAsset<ClassroomConfig>(
-                        "Assets/AssetBundle/Classroom/Main/ClassroomConfig.asset")
-                  : Ref<ClassroomConfig>{};
-  }
-  Ref<ClassroomActivityConfig> ActivityConfig() {
-    const auto bundle = LoadMain() ? Load(kMainFV) : Ref<Platform::AssetBundle>{};
-    return bundle ? bundle->LoadAsset<ClassroomActivityConfig>(
-                        "Assets/Classroom/Assets/Main/ClassroomActivityConfig.asset")
-                  : Ref<ClassroomActivityConfig>{};
-  }
-  Ref<ClassroomSectionConfig> MathConfig() {
-    const auto config = Config();
-    if (!config || !config->_sectionsCollector) return {};
-    for (const auto& section : config->_sectionsCollector->Items())
-      if (section && section->Name() == "Math") return section;
-    return {};
-  }
-  Ref<ClassroomActivityDescriptor> Descriptor(const std::string& name) {
-    const auto config = ActivityConfig();
-    if (!config || !config->_activitiesCollector) return {};
-    for (const auto& descriptor : config->_activitiesCollector->Items())
-      if (descriptor && descriptor->Name() == name) return descriptor;
-    return {};
-  }
-  template <class C>
-  Ref<C> Template(const std::string& bundle, const std::string& path) {
-    const auto loaded = Load(bundle);
-    const auto object = loaded ? loaded->LoadAsset<Platform::GameObject>(path)
-                               : Ref<Platform::GameObject>{};
-    EXPECT_TRUE(object) << bundle << ": " << path;
-    return object ? object->GetComponent<C>() : Ref<C>{};
-  }
-
-  Testing::ShippedBundles shipped_;
-};
+using Testing::ClassroomContentTest;
 
 TEST_F(ClassroomContentTest, TheDescriptorIsTheClassroomsWithItsMainBundlesAndScreens) {
   const auto content = Content();
@@ -199,12 +148,22 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
     for (const auto& level : block.Levels) {
       EXPECT_EQ(level.BlockId, block.Id) << level.Id;
       EXPECT_FALSE(level.Activities.empty()) << level.Id;
-      // A video level stands apart, the tracing level writes its number; every other lesson is
-      // the bananas one.
+      // A video level stands apart, the tracing level writes its number, the crystal level
+      // counts the three crystals left of five on a drum up to 5; every other lesson is the
+      // bananas one.
       if (level.Icon == ClassroomLevelIcon::Video) continue;
       if (level.Id == kTracingLevel) {
         ASSERT_EQ(level.Activities.size(), 1u);
         EXPECT_EQ(level.Activities[0].Config, kTracingActivity);
+        continue;
+      }
+      if (level.Id == kCrystalsLevel) {
+        ASSERT_EQ(level.Activities.size(), 1u);
+        EXPECT_EQ(level.Activities[0].Config, kCrystalsActivity);
+        std::map<std::string, std::string> properties;
+        for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
+        EXPECT_EQ(properties, (std::map<std::string, std::string>{
+                                  {"number", "3"}, {"subtractNumber", "2"}, {"maxNumber", "5"}}));
         continue;
       }
       for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
@@ -229,7 +188,7 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
   const std::map<std::string, Type> types = {{"MathBlock1Level1", Type::Required},
                                              {"MathBlock1Level2", Type::Preassesment},
                                              {"MathBlock1Level3", Type::Required},
-                                             {"MathBlock1Level4", Type::Exam}};
+                                             {"MathBlock1Exam", Type::Exam}};
   for (std::size_t b = 0; b < blocks.size(); ++b) {
     const auto& block = section->Blocks[b];
     ASSERT_TRUE(block);
@@ -239,14 +198,15 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
     EXPECT_TRUE(block->ExamAnalyzer);
     EXPECT_TRUE(block->ListItem);
     ASSERT_EQ(block->Data.Levels.size(), blocks[b].Levels.size());
-    // The block's road runs through its lessons to the exam; a video level and the tracing level
-    // are roads of their own, open from the start.
+    // The block's road runs through its lessons to the exam; a video level, the tracing level
+    // and the crystal level are roads of their own, open from the start.
     std::string previous;
     Type last = Type::Required;
     for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l) {
       const auto& level = block->Data.Levels[l];
       EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
-      if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video || level->Id == kTracingLevel) {
+      if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video || level->Id == kTracingLevel ||
+          level->Id == kCrystalsLevel) {
         EXPECT_EQ(level->PreviousLevelId, level->Id);
         continue;
       }

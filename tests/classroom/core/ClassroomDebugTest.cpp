@@ -310,7 +310,14 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
   EXPECT_EQ(ClassroomDebug::AllActivityBundleNames(),
             (Strings{"classroom-activities-common", "extra-a", "extra-b",
                      "classroom-activity-bananas", "classroom-activity-video",
-                     "classroom-activity-tracing", "common-x"}));
+                     "classroom-activity-tracing", "classroom-activity-crystals",
+                     // The bigger and the smaller group share their view's bundle.
+                     "classroom-activity-tenframes", "classroom-activity-tenframes",
+                     "classroom-activity-tenframe-voice", "classroom-activity-dice-path",
+                     "classroom-activity-dice-more", "classroom-activity-missing",
+                     "classroom-activity-chameleon", "classroom-activity-buoys",
+                     "classroom-activity-tenframe-colours", "classroom-activity-tenframe-difference",
+                     "classroom-activity-tenframe-sum", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
