@@ -509,8 +509,8 @@ class Builder {
       }
     } else if (wanted->IsAssignableFrom(TypeOf<GameObject>())) {
       return go;
-    } else if (TypeOf<Component>()->IsAssignableFrom(wanted)) {
-      componentType = wanted;
+    } else if (TypeOf<Component>()->IsAssignableFrom(wanted) || wanted->IsInterface()) {
+      componentType = wanted;  // an interface: the first component that implements it
     } else {
       Fail(where, "an object of the document is not a '" + wanted->FullName() + "'");
     }

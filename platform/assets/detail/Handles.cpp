@@ -55,7 +55,9 @@ void Scan(HandleTable& table) {
 bool IsHandle(const ValueOps& ops) {
   if (!IsRefValue(ops) || ops.type == nullptr) return false;
   const Base::Reflection::Type* type = ops.type();
-  return type != nullptr && Base::Reflection::TypeOf<Object>()->IsAssignableFrom(type);
+  // A Ref to an interface holds the engine object that implements it.
+  return type != nullptr &&
+         (Base::Reflection::TypeOf<Object>()->IsAssignableFrom(type) || type->IsInterface());
 }
 
 bool MakeHandle(const Base::Reflection::Type* type, Object* object, Base::Any& out) {

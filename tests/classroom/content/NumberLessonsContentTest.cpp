@@ -314,6 +314,7 @@ std::vector<std::string> ExpectDiceOneMoreOneLess(const Ref<Platform::GameObject
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
   auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_TRUE(lesson->_text) << "the sentence";
   ExpectGates(*lesson);
   EXPECT_EQ(lesson->_numbers.size(), 5u);
   for (const auto& tile : lesson->_numbers) {
@@ -415,6 +416,7 @@ std::vector<std::string> ExpectTenFrameWithColours(const Ref<Platform::GameObjec
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
   auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_TRUE(lesson->_text && lesson->_tutorialText) << "the equations";
   const std::size_t baskets = lesson->_draggableApples.size();
   EXPECT_TRUE(baskets == 2 || baskets == 3);
   for (const auto& apple : lesson->_draggableApples) ExpectApple(apple);

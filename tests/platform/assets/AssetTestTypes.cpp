@@ -26,6 +26,8 @@ void AssetsTest::SetUpTestSuite() {
       .Field("label", &Slot::label)
       .Field("item", &Slot::item)
       .Field("onPick", &Slot::onPick);
+  m.Interface<IMark>("AssetTests.IMark");
+  m.Class<Marked>("AssetTests.Marked").Base<Component>().Interface<IMark>().DefaultConstructor();
   m.Class<Probe>("AssetTests.Probe")
       .Base<MonoBehaviour>()
       .DefaultConstructor()
@@ -43,6 +45,7 @@ void AssetsTest::SetUpTestSuite() {
       .Field("anchor", &Probe::anchor)
       .Field("icon", &Probe::icon)
       .Field("text", &Probe::text)
+      .Field("mark", &Probe::mark)
       .Field("frames", &Probe::frames)
       .Field("slots", &Probe::slots)
       .Field("onClick", &Probe::onClick)

@@ -31,6 +31,18 @@ struct Slot {
 // What happened to probes, in order ("<object>.<what>").
 std::vector<std::string>& ProbeLog();
 
+// An interface a component implements; a field may refer to it.
+class IMark {
+ public:
+  virtual ~IMark() = default;
+  virtual int Mark() const = 0;
+};
+
+class Marked : public Component, public IMark {
+ public:
+  int Mark() const override { return 42; }
+};
+
 class Probe : public MonoBehaviour {
  public:
   int count = 0;
@@ -47,6 +59,7 @@ class Probe : public MonoBehaviour {
   Ref<Platform::Transform> anchor;
   Ref<Sprite> icon;
   Ref<TextAsset> text;
+  Ref<IMark> mark;
   std::vector<Ref<Sprite>> frames;
   std::vector<Slot> slots;
   InspectorEvent<> onClick;

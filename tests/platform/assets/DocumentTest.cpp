@@ -113,6 +113,31 @@ TEST_F(DocumentTest, InstancesOfATemplateAreIndependentAndOnlyTheyWake) {
   EXPECT_EQ(button->awakes, 1);
 }
 
+TEST_F(DocumentTest, AFieldOfAnInterfaceHoldsTheComponentThatImplementsItAlsoInAClone) {
+  for (const char* reference :
+       {R"({"ref": "Mark", "component": "AssetTests.Marked"})", R"({"ref": "Mark"})"}) {
+    const std::string document =
+        std::string(R"({"name": "Root", "components": [{"type": "Probe", "fields": {"mark": )") +
+        reference +
+        R"(}}], "children": [{"name": "Mark", "components": [{"type": "AssetTests.Marked"}]}]})";
+    Ref<GameObject> root = DocumentLoader::LoadTemplate(document, "Mark.prefab.json", "Mark");
+    ASSERT_TRUE(root) << reference;
+    Ref<Probe> probe = root->GetComponent<Probe>();
+    Ref<Transform> mark = root->Transform()->Find("Mark");
+    ASSERT_TRUE(probe && mark);
+    ASSERT_TRUE(probe->mark) << reference;
+    EXPECT_EQ(probe->mark->Mark(), 42);
+    EXPECT_TRUE(probe->mark == mark->GetComponent<Marked>());
+    Ref<GameObject> clone = Object::Instantiate(root);
+    Ref<Probe> cloned = clone->GetComponent<Probe>();
+    EXPECT_TRUE(cloned->mark == clone->Transform()->Find("Mark")->GetComponent<Marked>());
+  }
+  EXPECT_THROW(DocumentLoader::LoadTemplate(
+                   R"({"name": "Root", "components": [{"type": "Probe", "fields": {"mark": {"ref": ""}}}]})",
+                   "Unmarked.prefab.json", "Unmarked"),
+               Base::FormatException);
+}
+
 TEST_F(DocumentTest, BadDocumentsNameTheDocumentAndPathAndMakeNothing) {
   struct Case {
     const char* name;
