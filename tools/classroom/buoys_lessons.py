@@ -114,6 +114,11 @@ def path_buoy(index, body, controller, drop_point):
                 children)
 
 
+def relayed(time, method):
+    """A clip's events: `method` of the lesson, called at `time` through the mascot's relay."""
+    return [{"time": time, "function": "Relay", "string": method}]
+
+
 def mascot_controller(lesson):
     """The hopping mascot: the classroom mascot's reactions ("Hello", "Thinking_1", "Thinking_2",
     "Nonono", "Fun", "Sad") and its hops: "Jump" (Jump_move, then Jump_end, Jump_and_fall_end or
@@ -130,13 +135,16 @@ def mascot_controller(lesson):
              [clip_doc(t, 0.8, body("m_LocalPosition.y", [(0, 0), (0.4, 0.4 if t in (
                  "Hello", "Fun") else -0.1), (0.8, 0)])) for t in reactions] +
              [clip_doc("Jump_move", 0.5, body("m_LocalScale.y", [(0, 1.1), (0.5, 1.0)])),
-              clip_doc("Jump_end", 0.3, squash),
+              clip_doc("Jump_end", 0.3, squash, relayed(0.0, "JumpHandler")),
               clip_doc("Jump_and_fall_end", 0.4, body("localEulerAnglesRaw.z",
-                                                       [(0, 0), (0.4, 30)])),
+                                                       [(0, 0), (0.4, 30)]),
+                       relayed(0.0, "JumpWrongHandler")),
               clip_doc("Jump_end_win", 0.6, body("m_LocalPosition.y", [(0, 0), (0.3, 0.5),
-                                                                       (0.6, 0)])),
+                                                                       (0.6, 0)]),
+                       relayed(0.3, "HappyHandler")),
               clip_doc("Fall_move", 0.6, body("localEulerAnglesRaw.z", [(0, 0), (0.6, 90)])),
-              clip_doc("Fall_end", 0.4, body("m_LocalScale.y", [(0, 1.0), (0.4, 0.2)]))])
+              clip_doc("Fall_end", 0.4, body("m_LocalScale.y", [(0, 1.0), (0.4, 0.2)]),
+                       relayed(0.0, "JumpWrongHandler"))])
     back = [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]
     states = ([trigger_state("Idle", "Idle")] +
               [dict(trigger_state(t, t), transitions=back) for t in reactions] + [
@@ -211,7 +219,9 @@ def buoys_view(lesson):
         "_buoyMoveSound": lesson_sound(lesson, "BuoyMove", 0.2, 400, -0.1),
     })
     mascot = node("Mossel", (round(ROW_X - PLACE_STEP, 3), ROW_Y + 0.8, -0.5), [
-        comp("Platform.Animator", controller=mascot_controller(lesson))], [
+        comp("Platform.Animator", controller=mascot_controller(lesson)),
+        # The clips' events reach the lesson on the view's root through the relay.
+        comp(NS + "AnimationEventRelay", _target=ref("", NS + "MathMoveBuoysRightPlaceActivity"))], [
         sprite("Body", (1.0, 1.2), "#78BE5A", (0, 0, 0), order=BUOY_ORDER + 20,
                shape="Circle")])
     row = node("Row", (0, ROW_Y, 0), [], [

@@ -4,6 +4,7 @@
 #include "classroom/activities/kit/WidgetKitTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "classroom/activities/kit/AnimationEventRelay.h"
 #include "classroom/activities/kit/BaseLoopLayoutGroup2D.h"
 #include "classroom/activities/kit/Button2D.h"
 #include "classroom/activities/kit/HorizontalLayoutGroup2D.h"
@@ -19,6 +20,11 @@
 namespace Velmoor::App::Classroom::detail {
 
 void RegisterWidgetKitTypes(Base::Reflection::ModuleBuilder& module) {
+  module.Class<AnimationEventRelay>("Velmoor.App.Classroom.AnimationEventRelay")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_target", &AnimationEventRelay::_target)
+      .Method("Relay", &AnimationEventRelay::Relay);
   module.Enum<Button2D::Transition>("Velmoor.App.Classroom.Button2D.Transition")
       .Value(Button2D::Transition::None, "None")
       .Value(Button2D::Transition::SpriteColorTint, "SpriteColorTint")

@@ -25,6 +25,7 @@
 #include "classroom/activities/numbers/MathChooseBiggestSmallestByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByCrystalsCounterActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceNumberPathActivity.h"
+#include "classroom/activities/kit/AnimationEventRelay.h"
 #include "classroom/activities/numbers/MathChooseNumberByDiceOneMoreOneLessActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberDifferenceByTenFrameActivity.h"
 #include "classroom/activities/numbers/MathChooseNumberLeftAfterSubtractionWithCounterActivity.h"
@@ -458,6 +459,10 @@ std::vector<std::string> ExpectBuoys(const Ref<Platform::GameObject>& view) {
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
   auto phrases = ExpectActivityBase(*lesson);
+  // The walk counts and cheers from the mascot's clip events, relayed to the lesson.
+  const auto relay = lesson->_mossel ? lesson->_mossel->GetComponent<AnimationEventRelay>()
+                                     : Ref<AnimationEventRelay>();
+  EXPECT_TRUE(relay && relay->_target == lesson);
   if (lesson->_buoysRows.empty()) {
     ADD_FAILURE() << "no rows";
     return phrases;
