@@ -1092,7 +1092,12 @@ void ClassroomActivityBase::PlayMosselInteraction() {
 Routine ClassroomActivityBase::AfterCompletedCoroutine(Ref<Platform::Animator> animator,
                                                        Base::Action<> onComplete) {
   if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->HappySound());
-  animator->SetTrigger("Fun");
+  // Without the mascot the lesson still ends: only its reaction is missing.
+  if (animator) {
+    animator->SetTrigger("Fun");
+  } else {
+    Quarn::LogUtil::LogError(*this, "No mascot to react to the answer.");
+  }
   Platform::WaitWhile leftIdle{
       [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};
   co_await std::move(leftIdle);
@@ -1105,7 +1110,12 @@ Routine ClassroomActivityBase::AfterCompletedCoroutine(Ref<Platform::Animator> a
 Routine ClassroomActivityBase::AfterFailedCoroutineWithReset(Ref<Platform::Animator> animator,
                                                              Base::Action<> onComplete) {
   if (_mosselSounds) PlayMosselSoundInstance(_mosselSounds->SadSound());
-  animator->SetTrigger("Sad");
+  // Without the mascot the lesson still ends: only its reaction is missing.
+  if (animator) {
+    animator->SetTrigger("Sad");
+  } else {
+    Quarn::LogUtil::LogError(*this, "No mascot to react to the answer.");
+  }
   Platform::WaitWhile leftIdleForSad{
       [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};
   co_await std::move(leftIdleForSad);

@@ -354,6 +354,20 @@ TEST_F(ActivityBaseTest, ThePhraseSpeakingNowIsKnownByItsIdAlsoWhenItsClipCarrie
   EXPECT_FALSE(activity->IsCurrentPhrase("Task"));
 }
 
+TEST_F(ActivityBaseTest, WithoutAMascotTheReactionToTheAnswerIsLoggedAndTheLessonGoesOn) {
+  Show();
+  for (const bool success : {true, false}) {
+    bool ended = false;
+    Platform::Routine reaction =
+        success ? activity->AfterCompletedCoroutine({}, [&ended] { ended = true; })
+                : activity->AfterFailedCoroutineWithReset({}, [&ended] { ended = true; });
+    activity->StartCoroutine(std::move(reaction));
+    StepSeconds(0.1f);
+    EXPECT_TRUE(ended) << success;
+  }
+  EXPECT_EQ(CountLog("No mascot to react to the answer.", Platform::LogType::Error), 2);
+}
+
 TEST_F(ActivityBaseTest, TheThirdMistakeIsFinalAndArmsTheTutorialVideo) {
   Show();
   FailAndRestart();
