@@ -28,6 +28,7 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomKitTypes(module);
   detail::RegisterClassroomTracingTypes(module);
   detail::RegisterClassroomNumberActivityTypes(module);
+  detail::RegisterClassroomChoiceSetTypes(module);
   detail::RegisterClassroomNumberDrumTypes(module);
   detail::RegisterClassroomCountingLessonTypes(module);
   detail::RegisterClassroomDiceLessonTypes(module);

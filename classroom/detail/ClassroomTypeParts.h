@@ -35,6 +35,8 @@ void RegisterClassroomKitTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterClassroomTracingTypes(Base::Reflection::ModuleBuilder& module);
 // The number lessons: their base and the number gates.
 void RegisterClassroomNumberActivityTypes(Base::Reflection::ModuleBuilder& module);
+// The choice-set lessons: their base and the beads one more / one less.
+void RegisterClassroomChoiceSetTypes(Base::Reflection::ModuleBuilder& module);
 // The number drum lessons: the gates with a counter, the ten-frame choice bases and the biggest-or-smallest ten frame.
 void RegisterClassroomNumberDrumTypes(Base::Reflection::ModuleBuilder& module);
 // The counting lessons with a drum: the crystal counter, the missing part and the chameleon.
