@@ -251,6 +251,8 @@ void ChoiceSet::Initialize(ChoiceObjects choiceObjects, ChoiceCallback onDragSta
                            ChoiceCallback onEndDragCorrect, ChoiceCallback onEndDragNotCorrect,
                            CollisionCheck additionalCollisionCheck, bool resetScaleOnEndDrag,
                            bool swappable) {
+  // Choices of an earlier initialisation must not reach this set under their old indices.
+  Unsubscribe();
   for (Tween& tween : Choicetweens) TweenUtil::KillAndClear(tween, false);
   const std::size_t count = choiceObjects.size();
   _choiceObjects.assign(choiceObjects.begin(), choiceObjects.end());
