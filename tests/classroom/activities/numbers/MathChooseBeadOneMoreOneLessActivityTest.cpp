@@ -194,7 +194,11 @@ TEST_F(BeadsTest, AnyReleaseFillsTheGapAndTheRightBeadGoesToTheBearLady) {
   const auto right = BeadWith(5);
   const auto wrong = BeadWithout(5);
   ASSERT_TRUE(right && wrong);
-  Drop(right);
+  const auto bearCollider = lesson->_animator->GetComponent<Platform::BoxCollider2D>();
+  right->CallBeginDrag(Base::DateTime::Now());
+  EXPECT_FALSE(bearCollider->Enabled()) << "the bear lady lets a held bead pass";
+  right->CallEndDrag(Base::DateTime::Now());
+  EXPECT_TRUE(bearCollider->Enabled());
   StepSeconds(0.5f);
   EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
   EXPECT_TRUE(NearPosition(right->Transform()->Position(), lesson->_dropPoint->Position()));

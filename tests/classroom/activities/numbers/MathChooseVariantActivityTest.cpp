@@ -106,6 +106,23 @@ TEST_F(ChoiceSetTest, ALiftGrowsDrawsHigherAndTheFlightEndRestoresTheOrders) {
   }
 }
 
+TEST_F(ChoiceSetTest, AnEarlyReleaseStopsTheGrowthWhereItIs) {
+  for (const bool resetScale : {false, true}) {
+    SCOPED_TRACE(resetScale);
+    choices.clear();
+    points.clear();
+    MakeChoices(1);
+    MakeDropPoints(1);
+    InitializePlain(resetScale);
+    Lift(0);
+    StepSeconds(0.1f);
+    const float halfway = choices[0]->Transform()->LocalScale().x;
+    Release(0, kChoiceSetAnywhere);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(choices[0]->Transform()->LocalScale().x, resetScale ? 1.0f : halfway, 1e-3f);
+  }
+}
+
 TEST_F(ChoiceSetTest, RandomValuesHoldTheAnswerOnceAndDistinctWrongOnes) {
   MakeChoices(3);
   MakeDropPoints(1);
