@@ -35,6 +35,13 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomTenFrameLessonTypes(module);
   detail::RegisterClassroomBuoysTypes(module);
   detail::RegisterClassroomColouredTenFrameTypes(module);
+  detail::RegisterClassroomRiverLessonTypes(module);
+  detail::RegisterClassroomStairsLessonTypes(module);
+  detail::RegisterClassroomCardsTypes(module);
+  detail::RegisterClassroomTraysTypes(module);
+  detail::RegisterClassroomRodLessonTypes(module);
+  detail::RegisterClassroomAbacusTypes(module);
+  detail::RegisterClassroomRodTrainTypes(module);
 }
 
 }  // namespace Velmoor::App::Classroom

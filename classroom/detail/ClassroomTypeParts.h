@@ -49,5 +49,19 @@ void RegisterClassroomTenFrameLessonTypes(Base::Reflection::ModuleBuilder& modul
 void RegisterClassroomBuoysTypes(Base::Reflection::ModuleBuilder& module);
 // The ten frame with colours and its guided help.
 void RegisterClassroomColouredTenFrameTypes(Base::Reflection::ModuleBuilder& module);
+// The last turtle and the bubble box.
+void RegisterClassroomRiverLessonTypes(Base::Reflection::ModuleBuilder& module);
+// The stairs number ordering, its move-numbers base, and the two ladders.
+void RegisterClassroomStairsLessonTypes(Base::Reflection::ModuleBuilder& module);
+// The cards by number and their card.
+void RegisterClassroomCardsTypes(Base::Reflection::ModuleBuilder& module);
+// The trays: their base, the biggest or smallest tray and the equal trays.
+void RegisterClassroomTraysTypes(Base::Reflection::ModuleBuilder& module);
+// The car battery rod and the rod ladder.
+void RegisterClassroomRodLessonTypes(Base::Reflection::ModuleBuilder& module);
+// The abacus row and the abacus lessons.
+void RegisterClassroomAbacusTypes(Base::Reflection::ModuleBuilder& module);
+// The rod train, its wagons and hints, and the rod wall.
+void RegisterClassroomRodTrainTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Classroom::detail
