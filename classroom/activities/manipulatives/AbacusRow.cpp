@@ -64,8 +64,13 @@ void AbacusRow::OnDestroy() {
 // ---- building the row --------------------------------------------------------------------------
 
 void AbacusRow::DestroyItems() {
+  // A grab of an old apple ends with it, not on the new row.
+  _draggedIndex = -1;
   for (const Ref<Platform::Collider2D>& apple : _items) {
-    if (apple) Platform::Object::Destroy(apple->GameObject());
+    if (!apple) continue;
+    // Until the deferred destroy takes effect the old bodies would push the new apples.
+    apple->GameObject()->SetActive(false);
+    Platform::Object::Destroy(apple->GameObject());
   }
   _items.clear();
   _rigidBodies.clear();
