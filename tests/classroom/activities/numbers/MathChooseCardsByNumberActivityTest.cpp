@@ -298,6 +298,27 @@ TEST_F(CardsTest, ACardWithoutItsBurnIsReplacedAtOnceAndLogged) {
   EXPECT_TRUE(ExpectLog("replaced without burning"));
 }
 
+TEST_F(CardsTest, ABurnThatNeverLeavesIdleEndsAfterThreeSecondsLogged) {
+  const char* const stuck = R"({
+    "parameters": [{"name": "Delete", "type": "Trigger"}],
+    "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"}, {"name": "Burn", "length": 1}],
+    "layers": [{"name": "Base Layer", "states": [
+      {"name": "Idle", "motion": "Idle"}, {"name": "Burn", "motion": "Burn"}]}]})";
+  Show(2);
+  const Ref<Card> card = lesson->_cards[0];
+  card->GameObject()->SetActive(true);
+  card->_animator->SetRuntimeAnimatorController(
+      Platform::AnimatorController::FromJson(nlohmann::json::parse(stuck), "Stuck"));
+  bool called = false;
+  card->Delete([&] { called = true; });
+  StepSeconds(2.5f);
+  EXPECT_FALSE(called);
+  StepSeconds(1.0f);
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(card->_collider->Enabled());
+  EXPECT_TRUE(ExpectLog("waits at most 3 s"));
+}
+
 TEST_F(CardsTest, TheFirstHintForgetsTheWrongCardsAndNamesTheNumber) {
   Show(3);
   StepSeconds(kCardsPhraseSeconds + 0.1f);  // the explanation's second part
