@@ -221,10 +221,10 @@ void AbacusRow::OnBeginDrag(Platform::PointerEventData& eventData) {
 void AbacusRow::Grab(const PointerData& data) {
   if (_items.empty()) return;
   _movingDirection = 0;
+  _draggedIndex = -1;
   Vector3 point;
   if (!PointerWorld(data, point)) return;
   _worldPosPrev = point;
-  _draggedIndex = -1;
   for (std::size_t i = 0; i < _items.size(); ++i) {
     const Ref<Platform::Collider2D>& apple = _items[i];
     if (!apple || !AbacusRowTriggerEnabled(apple) || !apple->OverlapPoint({point.x, point.y})) {
