@@ -161,7 +161,6 @@ class MathCuisenaireRodsCarChooseRod : public MathChooseVariantActivity {
   std::vector<Platform::Ref<Draggable>> _batteriesDraggable;
   bool _onArrowTapped = false;
   std::int32_t _startBattery = -1;
-  bool _tutorialRunning = false;
 };
 
 }  // namespace Velmoor::App::Classroom

@@ -134,7 +134,6 @@ class MathCuisenaireRodsMakeLadder : public MathChooseVariantActivity {
   void PingTile(std::int32_t tile);
 
   ChoiceSet _choiceSet;
-  bool _tutorialRunning = false;
 };
 
 }  // namespace Velmoor::App::Classroom
