@@ -1,5 +1,5 @@
 // A headless frame of the car battery lesson while its list of nine batteries scrolls: the list's
-// snapper glides its content to another battery every half second (and reports it centred), the
+// snapper glides its content to another battery every 2.5 s (and reports it centred), the
 // lesson's inactivity tutorial polls the slot and the list's centred battery, and the slot device
 // and monkey animators advance. No phrase is loaded: every phrase request ends at once.
 
@@ -43,7 +43,7 @@ using Platform::Vector3;
 
 constexpr float kBatteryBenchFrame = 1.0f / 60.0f;
 constexpr int kBatteryBenchValues = 9;
-constexpr int kBatteryBenchFramesPerBattery = 30;
+constexpr int kBatteryBenchFramesPerBattery = 150;
 
 constexpr const char* kBatteryBenchController = R"({
   "parameters": [{"name": "Lightning", "type": "Bool"}, {"name": "Rod", "type": "Trigger"},
