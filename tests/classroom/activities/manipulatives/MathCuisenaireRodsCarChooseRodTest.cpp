@@ -342,6 +342,9 @@ TEST_F(CarBatteryTest, AScriptedChildThroughBothHints) {
   StepSeconds(0.5f);
   AcceptAndRestart();
   ASSERT_EQ(lesson->FailureCounter, 1);
+  EXPECT_EQ(lesson->Choice().DropPoint1Value(), -1) << "the restart empties the slot";
+  EXPECT_FALSE(Lightning());
+  EXPECT_EQ(Handle(4)->Transform()->Parent(), Entry(4)->Transform()) << "and brings 4 home";
 
   // First hint: the car's cubes, then the slot's outline blinks.
   std::vector<std::string> heard;
