@@ -35,7 +35,10 @@ void RegisterClassroomRiverLessonTypes(Base::Reflection::ModuleBuilder& module) 
       .Field("_whatNumberWillBeNextAudioName", &Turtle::_whatNumberWillBeNextAudioName)
       .Field("_allNumbersGoInOrderAudioName", &Turtle::_allNumbersGoInOrderAudioName)
       .Field("_nextNumberInThisOrderIsAudioName", &Turtle::_nextNumberInThisOrderIsAudioName)
-      .Field("_nowTryToPlaceCorrectTurtleAudioName", &Turtle::_nowTryToPlaceCorrectTurtleAudioName);
+      .Field("_nowTryToPlaceCorrectTurtleAudioName", &Turtle::_nowTryToPlaceCorrectTurtleAudioName)
+      .Method("MosselOnTurtleAnimationCallback", &Turtle::MosselOnTurtleAnimationCallback)
+      .Method("MosselOnTurtleFallAnimationCallback", &Turtle::MosselOnTurtleFallAnimationCallback)
+      .Method("MosselHappyCallback", &Turtle::MosselHappyCallback);
 
   using Box = MathChooseNumberByBubbleBoxActivity;
   module.Class<Box>("Velmoor.App.Classroom.MathChooseNumberByBubbleBoxActivity")
@@ -57,8 +60,13 @@ void RegisterClassroomRiverLessonTypes(Base::Reflection::ModuleBuilder& module) 
       .Field("_monkeySadClip", &Box::_monkeySadClip)
       .Field("_nowMonkeyWillShowYouHowManyAudioName", &Box::_nowMonkeyWillShowYouHowManyAudioName)
       .Field("_letsCountApplesTogetherAudioName", &Box::_letsCountApplesTogetherAudioName)
-      .Field("_nowFindBoxWithThisAppleCountAudioName",
-             &Box::_nowFindBoxWithThisAppleCountAudioName);
+      .Field("_nowFindBoxWithThisAppleCountAudioName", &Box::_nowFindBoxWithThisAppleCountAudioName)
+      .Method("OnAnimationEnd", &Box::OnAnimationEnd)
+      .Method("ShowBubble", &Box::ShowBubble)
+      .Method("ShowTooltipBubbleWithAppleHighlight", &Box::ShowTooltipBubbleWithAppleHighlight)
+      .Method("GlowBoxes", &Box::GlowBoxes)
+      .Method("OpenBox", &Box::OpenBox, {"index"})
+      .Method("CloseBox", &Box::CloseBox, {"index"});
 }
 
 }  // namespace Velmoor::App::Classroom::detail

@@ -19,6 +19,7 @@
 
 #include "classroom/activities/numbers/MathChooseVariantActivity.h"
 #include "platform/engine/Routine.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 class Animator;
@@ -119,6 +120,8 @@ class MathChooseLastTurtleActivity : public MathChooseVariantActivity {
   void ShowShadow(bool show) const;
   void SetShadowGlowAlpha(float alpha) const;
   void MosselTrigger(const char* trigger) const;
+  // PingAndGlowOutline when the turtle has its outline sprite (else logged).
+  void PingAndGlow(const Platform::Ref<Platform::GameObject>& turtle, float duration);
   // Until the mascot's base layer is in `state`; at most MosselStateWaitLimit, and not at all
   // when its controller has no such state (both logged).
   Platform::Routine WaitForMosselState(const char* state);
@@ -129,7 +132,7 @@ class MathChooseLastTurtleActivity : public MathChooseVariantActivity {
 
   ChoiceSet _choiceSet;
   std::int32_t _soundIndex = 0;
-  bool _tutorialRunning = false;
+  Platform::Tween _shadowGlowTween;
 };
 
 }  // namespace Velmoor::App::Classroom

@@ -133,8 +133,9 @@ class MathChooseNumberByBubbleBoxActivity : public MathChooseVariantActivity {
   void PlayClip(const Platform::Ref<Quarn::Sound::Sound>& clip) const;
   void MonkeyTrigger(const char* trigger) const;
   void HideBubble();
-  // Until OnAnimationEnd; at once without a monkey, at most AnimationEndWaitLimit (logged).
-  Platform::Routine WaitForAnimationEnd();
+  // Until OnAnimationEnd of `reaction`; not at all without a monkey or when its controller has
+  // no such trigger, at most AnimationEndWaitLimit (each logged).
+  Platform::Routine WaitForAnimationEnd(const char* reaction);
   Platform::Routine SuccessRoutine(Base::Action<> onComplete);
   Platform::Routine FailRoutine(Base::Action<> onComplete);
   Platform::Routine TutorialExplanation();
