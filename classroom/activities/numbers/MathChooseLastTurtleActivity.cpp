@@ -307,10 +307,16 @@ Routine MathChooseLastTurtleActivity::OnSecondFail() {
   co_await Platform::WaitSeconds{1.0f};
 
   PlayLocalizedSound(_nowTryToPlaceCorrectTurtleAudioName);
-  const Ref<MathChooseLastTurtleActivity> self(this);
-  Routine place = WaitingForPlayerActionRoutine(
-      [self] { return self && self->CheckResult() != ResultType::Completed; }, 0.0f);
-  co_await std::move(place);
+  if (TurtleWith(_correctAnswer)) {
+    const Ref<MathChooseLastTurtleActivity> self(this);
+    Routine place = WaitingForPlayerActionRoutine(
+        [self] { return self && self->CheckResult() != ResultType::Completed; }, 0.0f);
+    co_await std::move(place);
+  } else {
+    // No turtle carries the answer: waiting for it would hold the locked hint for good.
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("No loose turtle carries {0}; the hint goes on.", _correctAnswer));
+  }
 
   if (glows && right) TweenUtil::DeactivateOutline(right);
   Routine rewind = TryWithoutMeAndRewind(DuringRewindRoutine());

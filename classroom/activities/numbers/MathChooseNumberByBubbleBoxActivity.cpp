@@ -292,8 +292,6 @@ void MathChooseNumberByBubbleBoxActivity::OnAnimationEnd() { _animationCompleted
 void MathChooseNumberByBubbleBoxActivity::UpdateResult(Base::Action<> onComplete) {
   StopTutorialCoroutine();
   StopAllCoroutines();
-  // A reaction that ended earlier (a wrong box during the hint) must not cut this one short.
-  _animationCompleted = false;
   if (CheckResult() == ResultType::Completed) {
     Result().Result = ResultType::Completed;
     MonkeyTrigger("Fun");
@@ -385,8 +383,14 @@ Routine MathChooseNumberByBubbleBoxActivity::OnSecondFail() {
   }
 
   PlayLocalizedSound(_nowFindBoxWithThisAppleCountAudioName);
-  Routine answer = WaitingForPlayerCorrectActionRoutine();
-  co_await std::move(answer);
+  if (BoxWith(_correctAnswer)) {
+    Routine answer = WaitingForPlayerCorrectActionRoutine();
+    co_await std::move(answer);
+  } else {
+    // No box carries the answer: waiting for it would hold the locked hint for good.
+    Quarn::LogUtil::LogError(*this,
+                             Base::Format("No box carries {0}; the hint goes on.", _correctAnswer));
+  }
 
   MonkeyTrigger("Fun");
   TweenUtil::KillAndClear(_bubbleHideTween);
