@@ -507,6 +507,19 @@ TEST_F(TurtleTest, AViewWithoutTurtlesOrPlaceIsLoggedAndStillJudged) {
   EXPECT_FALSE(lesson->IsWorkingOnMistakes);
 }
 
+TEST_F(TurtleTest, ATurtleWithoutItsOutlineIsLoggedAndTheHintGoesOn) {
+  Platform::Object::DestroyImmediate(
+      lesson->_turtlesInRiver[1]->Transform()->Find("Outline")->GameObject());
+  Show({{"number", "6"}, {"turtleHighlightDuration", "0.5"}});
+  StepSeconds(kTurtlePhraseSeconds + 0.1f);
+  FailOnce();
+  const auto heard = Listen(4.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{lesson->_letsLookAtNumbersOnTurtlesAudioName,
+                                             TurtleNumber(3), TurtleNumber(4), TurtleNumber(5),
+                                             lesson->_whatNumberWillBeNextAudioName}));
+  EXPECT_TRUE(ExpectLog("has no \"Outline\" sprite"));
+}
+
 // The view template as the content ships it: two river turtles, two loose ones, the mascot with
 // its relay.
 constexpr const char* kTurtleTemplate = R"({
