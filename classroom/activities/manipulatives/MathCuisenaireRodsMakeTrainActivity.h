@@ -223,7 +223,8 @@ class MathCuisenaireRodsMakeTrainActivity : public MathNumberActivity {
   Platform::Routine OnSecondFail5();
   Platform::Routine OnSecondFail5_4();
   Platform::Routine Speak(const std::string& phrase);
-  // Waits until Check(flag) or other, 0.4 s (when `pause`), runs `afterWait`, then Check(flag2).
+  // Waits until Check(*beginFlag) or *foundFlag, then `pause` seconds, runs afterFirst, then
+  // waits until Check(*foundFlag): an act before the wait counts once.
   Platform::Routine WaitPut(bool* beginFlag, bool* foundFlag, float pause,
                             Base::Action<> afterFirst);
   Platform::Routine CompletCoroutine();
@@ -231,7 +232,8 @@ class MathCuisenaireRodsMakeTrainActivity : public MathNumberActivity {
                               bool localMove, std::int32_t index,
                               std::vector<Platform::Tween>* tweens, float duration);
   void StartInventoryMove(std::int32_t index, const Platform::Vector3& position, bool localMove);
-  void StartTrainMove(std::int32_t index, const Platform::Vector3& position, bool localMove);
+  void StartTrainMove(std::int32_t index, const Platform::Vector3& position, bool localMove,
+                      float duration = WagonMoveDuration);
   void StopWagonBlinks(std::optional<std::vector<Platform::Tween>>& tweens,
                        const std::vector<Platform::Ref<Platform::SpriteRenderer>>& outlines);
   void GlowWagonOutline(std::optional<std::vector<Platform::Tween>>& tweens,
