@@ -50,23 +50,40 @@ void RegisterClassroomRodTrainTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("_backlight", &Train::_backlight)
       .Field("_monkeySounds", &Train::_monkeySounds)
       .Field("_firstFailExplanationPhrases", &Train::_firstFailExplanationPhrases)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_1", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_1)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_2", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_2)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_3", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_3)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_4", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_4)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_5", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_5)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_6", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_6)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_7", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_7)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_8", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_8)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_9", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_9)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_10", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_10)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_11", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_11)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_12", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_12)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_13", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_13)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_14", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_14)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_15", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_15)
-      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_16", &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_16)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_1",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_1)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_2",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_2)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_3",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_3)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_4",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_4)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_5",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_5)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_6",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_6)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_7",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_7)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_8",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_8)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_9",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_9)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_10",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_10)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_11",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_11)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_12",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_12)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_13",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_13)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_14",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_14)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_15",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_15)
+      .Field("_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_16",
+             &Train::_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_16)
       .Method("PlayMonkeyInteraction", &Train::PlayMonkeyInteraction)
       .Method("StopMoveInventoryWagon", &Train::StopMoveInventoryWagon, {"index"})
       .Method("StopMoveTrainWagon", &Train::StopMoveTrainWagon, {"index"})

@@ -54,8 +54,9 @@ void MathCuisenaireRodsMakeTrainActivity::Awake() {
     // parent.
     _yellowRodStartPosition = _yellowRodStart->Position();
   } else {
-    LogUtil::LogError(*this, "The yellow rod's start marker is missing; the train starts at the "
-                             "activity's place.");
+    LogUtil::LogError(*this,
+                      "The yellow rod's start marker is missing; the train starts at the "
+                      "activity's place.");
     _yellowRodStartPosition = Transform()->Position();
   }
   if (_monkey) {
@@ -222,8 +223,8 @@ void MathCuisenaireRodsMakeTrainActivity::PutInventoryWagon(Wagon& wagon) {
   const std::int32_t slotIndex = _activeTrainWagonsCount;
   const Ref<Wagon> slot = TrainWagon(slotIndex);
   if (!slot) {
-    LogUtil::LogError(*this, Base::Format("No train wagon slot {0} for a wagon of {1}.",
-                                          slotIndex, n));
+    LogUtil::LogError(*this,
+                      Base::Format("No train wagon slot {0} for a wagon of {1}.", slotIndex, n));
     PlaySound(_errorSound);
     return;
   }
@@ -283,8 +284,8 @@ void MathCuisenaireRodsMakeTrainActivity::ReturnTrainWagon(std::int32_t index) {
 }
 
 Routine MathCuisenaireRodsMakeTrainActivity::MoveWagon(Ref<Wagon> wagon, Vector3 position,
-                                                      bool localMove, std::int32_t index,
-                                                      std::vector<Tween>* tweens, float duration) {
+                                                       bool localMove, std::int32_t index,
+                                                       std::vector<Tween>* tweens, float duration) {
   if (!wagon) co_return;
   const Ref<BaseDraggableObject> draggable = wagon->DraggableObject();
   if (draggable) draggable->BringToDragLayer();
@@ -297,17 +298,16 @@ Routine MathCuisenaireRodsMakeTrainActivity::MoveWagon(Ref<Wagon> wagon, Vector3
 }
 
 void MathCuisenaireRodsMakeTrainActivity::StartInventoryMove(std::int32_t index,
-                                                            const Vector3& position,
-                                                            bool localMove) {
+                                                             const Vector3& position,
+                                                             bool localMove) {
   if (index < 0 || index >= _inventoryWagonsCount) return;
   _inventoryMoveCoroutines[static_cast<std::size_t>(index)] = StartCoroutine(MoveWagon(
-      InventoryWagon(index), position, localMove, index, &_inventoryMoveTweens,
-      WagonMoveDuration));
+      InventoryWagon(index), position, localMove, index, &_inventoryMoveTweens, WagonMoveDuration));
 }
 
 void MathCuisenaireRodsMakeTrainActivity::StartTrainMove(std::int32_t index,
-                                                        const Vector3& position, bool localMove,
-                                                        float duration) {
+                                                         const Vector3& position, bool localMove,
+                                                         float duration) {
   if (index < 0 || index >= _trainWagonsCount) return;
   _trainMoveCoroutines[static_cast<std::size_t>(index)] = StartCoroutine(
       MoveWagon(TrainWagon(index), position, localMove, index, &_trainMoveTweens, duration));
@@ -330,7 +330,7 @@ void MathCuisenaireRodsMakeTrainActivity::InventoryBeginDrag(std::int32_t index)
 }
 
 bool MathCuisenaireRodsMakeTrainActivity::InventorySkipDropPoint(std::int32_t index,
-                                                                std::int32_t /*target*/) {
+                                                                 std::int32_t /*target*/) {
   const Ref<Wagon> wagon = InventoryWagon(index);
   if (!wagon || _activeTrainWagonsSum + wagon->CurrentNumber() > _yellowRodLength) {
     PlaySound(_errorSound);
@@ -340,7 +340,7 @@ bool MathCuisenaireRodsMakeTrainActivity::InventorySkipDropPoint(std::int32_t in
 }
 
 void MathCuisenaireRodsMakeTrainActivity::InventoryDropPointFound(std::int32_t index,
-                                                                 std::int32_t /*target*/) {
+                                                                  std::int32_t /*target*/) {
   if (const Ref<Wagon> wagon = InventoryWagon(index)) PutInventoryWagon(*wagon);
 }
 
@@ -355,7 +355,7 @@ void MathCuisenaireRodsMakeTrainActivity::TrainBeginDrag(std::int32_t index) {
 }
 
 void MathCuisenaireRodsMakeTrainActivity::TrainDropPointFound(std::int32_t index,
-                                                             std::int32_t /*target*/) {
+                                                              std::int32_t /*target*/) {
   ReturnTrainWagon(index);
 }
 
@@ -418,8 +418,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::AfterFailedCoroutineWithReset(
   if (_monkey) _monkey->SetBool("Right", false);
   Routine departure = CompletCoroutine();
   co_await std::move(departure);
-  Routine mascot = MathNumberActivity::AfterFailedCoroutineWithReset(std::move(animator),
-                                                                     std::move(onComplete));
+  Routine mascot =
+      MathNumberActivity::AfterFailedCoroutineWithReset(std::move(animator), std::move(onComplete));
   co_await std::move(mascot);
 }
 

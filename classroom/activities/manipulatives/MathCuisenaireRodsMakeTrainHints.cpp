@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "classroom/activities/kit/DragAndDropLogic.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsMakeTrainActivity.h"
 #include "classroom/activities/manipulatives/Wagon.h"
-#include "classroom/activities/kit/DragAndDropLogic.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/utilities/Util.h"
 #include "framework/engine/TweenUtil.h"
@@ -70,8 +70,8 @@ void MathCuisenaireRodsMakeTrainActivity::PutTrainWagon(std::int32_t length) {
   const std::int32_t index = _activeTrainWagonsCount;
   const Ref<Wagon> slot = TrainWagon(index);
   if (!slot) {
-    LogUtil::LogError(*this, Base::Format("No train wagon slot {0} for the example wagon {1}.",
-                                          index, length));
+    LogUtil::LogError(
+        *this, Base::Format("No train wagon slot {0} for the example wagon {1}.", index, length));
     return;
   }
   StopMoveTrainWagon(index);
@@ -146,8 +146,9 @@ void MathCuisenaireRodsMakeTrainActivity::StopTrainWagonBlinks() {
 }
 
 Routine MathCuisenaireRodsMakeTrainActivity::WaitPut(bool* beginFlag, bool* foundFlag, float pause,
-                                                    Base::Action<> afterFirst) {
-  Platform::WaitUntil begun{[beginFlag, foundFlag] { return Util::Check(*beginFlag) || *foundFlag; }};
+                                                     Base::Action<> afterFirst) {
+  Platform::WaitUntil begun{
+      [beginFlag, foundFlag] { return Util::Check(*beginFlag) || *foundFlag; }};
   co_await std::move(begun);
   if (pause > 0.0f) co_await Platform::WaitSeconds{pause};
   if (afterFirst) afterFirst();
@@ -156,8 +157,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::WaitPut(bool* beginFlag, bool* foun
 }
 
 Routine MathCuisenaireRodsMakeTrainActivity::BlinkInventoryWagons(std::int32_t targetCount,
-                                                                 std::int32_t firstIndex,
-                                                                 std::int32_t endIndex) {
+                                                                  std::int32_t firstIndex,
+                                                                  std::int32_t endIndex) {
   const std::int32_t first = std::max(firstIndex, 0);
   const std::int32_t end = std::min(endIndex, _inventoryWagonsCount);
   if (end <= first) {
@@ -174,7 +175,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::BlinkInventoryWagons(std::int32_t t
       if (const Ref<Wagon> wagon = InventoryWagon(i)) wagon->SetIsColliderActive(true);
     }
     PlaySound(_backlight);
-    Routine put = WaitPut(&_isBeginDrag, &_isPointFound, 0.0f, [this] { StopInventoryWagonBlinks(); });
+    Routine put =
+        WaitPut(&_isBeginDrag, &_isPointFound, 0.0f, [this] { StopInventoryWagonBlinks(); });
     co_await std::move(put);
     for (std::int32_t i = first; i < end; ++i) {
       if (const Ref<Wagon> wagon = InventoryWagon(i)) wagon->SetIsColliderActive(false);
@@ -204,7 +206,8 @@ void MathCuisenaireRodsMakeTrainActivity::StopBlink() {
   if (!_tweens || _tweens->empty() || _tweens->front() == nullptr) return;
   const std::size_t count = std::min(_tweens->size(), _railOutlines.size());
   for (std::size_t i = 0; i < count; ++i) {
-    if (_railOutlines[i]) TweenUtil::StopOutlineBlink(_railOutlines[i], static_cast<int>(i), &*_tweens);
+    if (_railOutlines[i])
+      TweenUtil::StopOutlineBlink(_railOutlines[i], static_cast<int>(i), &*_tweens);
   }
   _tweens.reset();
 }
@@ -227,8 +230,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail() {
       script = OnSecondFail5();
       break;
     default:
-      LogUtil::LogError(*this, Base::Format("No second-mistake hint for the number {0}.",
-                                            _currentNumber));
+      LogUtil::LogError(*this,
+                        Base::Format("No second-mistake hint for the number {0}.", _currentNumber));
       co_return;
   }
   Routine common = CommonSecondFail(std::move(script));
@@ -308,8 +311,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail3() {
     Routine s10 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_10);
     co_await std::move(s10);
     // Only the wagons that still leave a unit for each wagon to come.
-    Routine offer = BlinkInventoryWagons(
-        i, 0, i + _yellowRodLength - _activeTrainWagonsSum - _currentNumber);
+    Routine offer =
+        BlinkInventoryWagons(i, 0, i + _yellowRodLength - _activeTrainWagonsSum - _currentNumber);
     co_await std::move(offer);
     Routine s11 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_11);
     co_await std::move(s11);
@@ -340,8 +343,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail5_4() {
     if (_activeTrainWagonsCount > 0) {
       PlayLocalizedSound(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_2, {}, false, true);
     }
-    Routine put =
-        WaitPut(&_isBeginDrag, &_isPointFound, kRodHintTakeWait, [this] { StopInventoryWagonBlinks(); });
+    Routine put = WaitPut(&_isBeginDrag, &_isPointFound, kRodHintTakeWait,
+                          [this] { StopInventoryWagonBlinks(); });
     co_await std::move(put);
   }
   SetScreenLocked(true);
@@ -382,8 +385,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail4() {
     _inventoryWagonTweens.emplace(_inventoryWagonOutlines.size(), nullptr);
     GlowWagonOutline(_inventoryWagonTweens, _inventoryWagonOutlines, 1);
     PlaySound(_backlight);
-    Routine put =
-        WaitPut(&_isBeginDrag, &_isPointFound, kRodHintTakeWait, [this] { StopInventoryWagonBlinks(); });
+    Routine put = WaitPut(&_isBeginDrag, &_isPointFound, kRodHintTakeWait,
+                          [this] { StopInventoryWagonBlinks(); });
     co_await std::move(put);
   }
   Routine s8 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_8);

@@ -69,8 +69,8 @@ void MathCuisenaireRodsWall::OnShow(
       if (row.DropPoints().empty()) {
         LogUtil::LogError(*this, Base::Format("Wall row {0} has no cube places.", i + 1));
       }
-      row.SetCubesInRows(
-          std::vector<Ref<BaseDraggableObject>>(row.DropPoints().size(), Ref<BaseDraggableObject>{}));
+      row.SetCubesInRows(std::vector<Ref<BaseDraggableObject>>(row.DropPoints().size(),
+                                                               Ref<BaseDraggableObject>{}));
     }
     row.SetCubesInRowsCount(0);
   }
@@ -304,8 +304,8 @@ Routine MathCuisenaireRodsWall::OnSecondFail() {
         RodWallRowObject(_dropRows[static_cast<std::size_t>(_correctAnswer - 1)]);
     if (rowObject) TweenUtil::GlowOutlineAndStay<Platform::SpriteRenderer>(rowObject, 2.0f, 0.4f);
   }
-  Routine which = PlayLocalizedSoundRoutine(_inWhatRowWeNeedToPlaceAudioName, {}, false, false,
-                                            0.3f);
+  Routine which =
+      PlayLocalizedSoundRoutine(_inWhatRowWeNeedToPlaceAudioName, {}, false, false, 0.3f);
   co_await std::move(which);
   if (hasRow) {
     Routine wait = WaitingForPlayerCorrectActionRoutine();
