@@ -200,8 +200,12 @@ void MathCuisenaireRodsMakeTrainActivity::ResetStateInternal() {
   StopInventoryWagonBlinks();
   StopTrainWagonBlinks();
   // The counting of a hint cut short by the accept leaves no lit rail behind.
-  for (Tween* tween : {&_railTween1, &_railTween2}) {
-    if (*tween != nullptr) TweenUtil::KillAndClear(*tween);
+  if (_railTween1 != nullptr || _railTween2 != nullptr) {
+    TweenUtil::KillAndClear(_railTween1);
+    TweenUtil::KillAndClear(_railTween2);
+    for (const Ref<Platform::SpriteRenderer>& rail : _railOutlines) {
+      if (rail) TweenUtil::StopSpriteBlink(rail, false);
+    }
   }
 }
 

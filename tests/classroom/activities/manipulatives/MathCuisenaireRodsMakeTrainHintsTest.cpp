@@ -219,6 +219,20 @@ TEST_F(RodTrainHintsTest, ANumberWithoutAScriptSkipsTheSecondHint) {
   EXPECT_FALSE(ScreenLocked());
 }
 
+TEST_F(RodTrainHintsTest, ARestartDuringTheCountingPutsOutTheRails) {
+  StartSecondHint(2);
+  ASSERT_TRUE(WaitForOffer("1111"));
+  TapWagon(1);
+  ASSERT_TRUE(StepUntil([&] { return LitRails() == "001100"; }, 6.0f));
+  lesson->StopWorkOnMistake();
+  lesson->ResetState(ResultType::Passed);
+  EXPECT_EQ(LitRails(), "000000");
+  StepSeconds(3.0f);
+  EXPECT_EQ(LitRails(), "000000");
+  EXPECT_FLOAT_EQ(railOutlines[2]->Color().a, 1.0f);
+  EXPECT_EQ(Train(), "");
+}
+
 // The scripted child who does nothing.
 TEST_F(RodTrainHintsTest, TheTutorialLightsTheRailsOnTheTaskThenPointsUntilTheTrainIsFull) {
   Build();
