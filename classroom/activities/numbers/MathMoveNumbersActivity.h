@@ -119,8 +119,8 @@ class MathMoveNumbersActivity : public MathMoveNumbersBaseActivity {
   Platform::Tween _mosselJumpTween;
   // The mascot's world position when the lesson was created.
   Platform::Vector3 _startPoint;
+  // The tutorial's explanation ran once.
   bool _explanationRun = false;
-  bool _tapped = false;
 };
 
 }  // namespace Velmoor::App::Classroom
