@@ -79,8 +79,7 @@ void RegisterClassroomStairsLessonTypes(Base::Reflection::ModuleBuilder& module)
       .Field("_firstLetsBuildLadderToUpAudioName", &Ladders::_firstLetsBuildLadderToUpAudioName)
       .Field("_nowLetsCompareAudioNameTemplate", &Ladders::_nowLetsCompareAudioNameTemplate)
       .Field("_oneLessAudioNameTemplate", &Ladders::_oneLessAudioNameTemplate)
-      .Field("_letsFindStepWithSameNumberAudioName",
-             &Ladders::_letsFindStepWithSameNumberAudioName)
+      .Field("_letsFindStepWithSameNumberAudioName", &Ladders::_letsFindStepWithSameNumberAudioName)
       .Field("_andOneMoreAudioName", &Ladders::_andOneMoreAudioName);
 }
 

@@ -72,21 +72,23 @@ MathMoveNumbers5_1::MathMoveNumbers5_1()
       _letsFindStepWithSameNumberAudioName("Classroom_Math_Block1_Move_Numbers_1_6_Mis2_2"),
       _andOneMoreAudioName("Classroom_Math_Block1_Choose_Bead_OneMoreOneLess_Mis1_2") {}
 
-// ---- creation and reset ---------------------------------------------------------------------------
+// ---- creation and reset
+// ---------------------------------------------------------------------------
 
 void MathMoveNumbers5_1::Awake() {
   MathMoveNumbersBaseActivity::Awake();
   if (_dragBoxesLeft.size() != _dragBoxesRight.size()) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The shelves hold {0} and {1} boxes; both need as many.",
-                            _dragBoxesLeft.size(), _dragBoxesRight.size()));
+    Quarn::LogUtil::LogError(*this,
+                             Base::Format("The shelves hold {0} and {1} boxes; both need as many.",
+                                          _dragBoxesLeft.size(), _dragBoxesRight.size()));
   }
   InitializeLadder(_choiceSetLeft, _dragBoxesLeft, _dropPointsLeft, true);
   InitializeLadder(_choiceSetRight, _dragBoxesRight, _dropPointsRight, false);
 }
 
 void MathMoveNumbers5_1::InitializeLadder(ChoiceSet& set, const std::vector<Ref<Draggable>>& boxes,
-                                          const std::vector<Ref<Platform::Transform>>& points, bool left) {
+                                          const std::vector<Ref<Platform::Transform>>& points,
+                                          bool left) {
   if (boxes.size() != points.size()) {
     Quarn::LogUtil::LogError(
         *this, Base::Format("The {0} ladder has {1} boxes for {2} steps.", left ? "left" : "right",
@@ -165,18 +167,25 @@ void MathMoveNumbers5_1::DealLadder(ChoiceSet& set, const std::vector<Ref<Dragga
         slot = usedSlots[i];
       } else {
         Quarn::LogUtil::LogError(
-            *this, Base::Format("The shelves differ; box {0} of the right shelf is placed alone.", i));
+            *this,
+            Base::Format("The shelves differ; box {0} of the right shelf is placed alone.", i));
         for (std::int32_t s = 0; s < slotCount && slot < 0; ++s)
           if (!dealt[LaddersIndex(s)]) slot = s;
       }
     } else {
-      std::optional<std::int32_t> drawn = Quarn::RandomUtil::RandomUnlessBounded(0, slotCount, taken);
-      if (!drawn) {
-        for (std::int32_t s = 0; s < slotCount && !drawn; ++s)
-          if (!taken(s)) drawn = s;
+      int checks = 0;
+      const std::optional<std::int32_t> drawn = Quarn::RandomUtil::RandomUnlessBounded(
+          0, slotCount,
+          [&taken, &checks](std::int32_t s) {
+            ++checks;
+            return taken(s);
+          },
+          SlotDrawTries);
+      if (!drawn || checks > SlotDrawTries) {
         Quarn::LogUtil::LogError(
-            *this, Base::Format("No free shelf slot was drawn; slot {0} is taken instead.",
-                                drawn.value_or(-1)));
+            *this, Base::Format("No free shelf slot was drawn in {0} tries; slot {1} is taken "
+                                "instead.",
+                                SlotDrawTries, drawn.value_or(-1)));
       }
       slot = drawn.value_or(-1);
       usedSlots.push_back(slot);
@@ -191,7 +200,8 @@ void MathMoveNumbers5_1::DealLadder(ChoiceSet& set, const std::vector<Ref<Dragga
   }
 }
 
-// ---- the boxes ------------------------------------------------------------------------------------
+// ---- the boxes
+// ------------------------------------------------------------------------------------
 
 void MathMoveNumbers5_1::OnBoxPut(bool left, std::int32_t index) {
   PlayStairsSound(_stairsNumberPutSound);
@@ -209,7 +219,8 @@ bool MathMoveNumbers5_1::BothLaddersFull() const {
   return _choiceSetLeft.IsAllSlotsSet() && _choiceSetRight.IsAllSlotsSet();
 }
 
-// ---- the answer -----------------------------------------------------------------------------------
+// ---- the answer
+// -----------------------------------------------------------------------------------
 
 MathMoveNumbers5_1::ResultType MathMoveNumbers5_1::CheckResult() {
   for (std::size_t k = 0; k < _dropPointsLeft.size(); ++k) {
@@ -303,7 +314,8 @@ Routine MathMoveNumbers5_1::AfterCompletedCoroutineJumpFail(Base::Action<> onCom
   if (onComplete) onComplete();
 }
 
-// ---- mistakes -------------------------------------------------------------------------------------
+// ---- mistakes
+// -------------------------------------------------------------------------------------
 
 Routine MathMoveNumbers5_1::OnFirstFail() {
   Routine phrase = PlayLocalizedSoundRoutine(_letsPlaceNumbersInOrderAudioName);
@@ -478,7 +490,8 @@ Routine MathMoveNumbers5_1::RewindDemonstration() {
   co_await std::move(reset);
 }
 
-// ---- the inactivity tutorial ----------------------------------------------------------------------
+// ---- the inactivity tutorial
+// ----------------------------------------------------------------------
 
 Routine MathMoveNumbers5_1::TutorialCoroutine() {
   co_await Platform::WaitSeconds{5.0f};

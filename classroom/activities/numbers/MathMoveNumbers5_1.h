@@ -30,6 +30,8 @@ class MathMoveNumbers5_1 : public MathMoveNumbersBaseActivity {
  public:
   static constexpr float BoxHomeDuration = 0.4f;
   static constexpr float CollisionDistance = 1.0f;
+  // Draws of a shelf slot before the first free one is taken.
+  static constexpr int SlotDrawTries = 100;
 
   MathMoveNumbers5_1();
 

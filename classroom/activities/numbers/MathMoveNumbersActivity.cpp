@@ -75,7 +75,8 @@ MathMoveNumbersActivity::MathMoveNumbersActivity()
       _letsFindStepWithSameNumberAudioName("Classroom_Math_Block1_Move_Numbers_1_6_Mis2_2"),
       _andOneMoreAudioName("Classroom_Math_Block1_Choose_Bead_OneMoreOneLess_Mis1_2") {}
 
-// ---- creation and reset ---------------------------------------------------------------------------
+// ---- creation and reset
+// ---------------------------------------------------------------------------
 
 void MathMoveNumbersActivity::Awake() {
   MathMoveNumbersBaseActivity::Awake();
@@ -183,7 +184,8 @@ void MathMoveNumbersActivity::ResetStateInternal() {
   }
 }
 
-// ---- the boxes ------------------------------------------------------------------------------------
+// ---- the boxes
+// ------------------------------------------------------------------------------------
 
 void MathMoveNumbersActivity::OnBoxLift(std::int32_t) {
   PlayStairsSound(_stairsNumberTakeSound);
@@ -233,7 +235,8 @@ void MathMoveNumbersActivity::PingHelpNumber(const Ref<Platform::Component>& obj
   PlayNumberSound(number, false);
 }
 
-// ---- the answer -----------------------------------------------------------------------------------
+// ---- the answer
+// -----------------------------------------------------------------------------------
 
 MathMoveNumbersActivity::ResultType MathMoveNumbersActivity::CheckResult() {
   for (std::size_t k = 0; k < _dropPoints.size(); ++k) {
@@ -258,7 +261,8 @@ void MathMoveNumbersActivity::UpdateResult(Base::Action<> onComplete) {
   }
 }
 
-// ---- the mascot's moves ---------------------------------------------------------------------------
+// ---- the mascot's moves
+// ---------------------------------------------------------------------------
 
 Routine MathMoveNumbersActivity::JumpMossel(Vector3 position, Base::Action<> jumpEndCallback) {
   TweenUtil::KillAndClear(_mosselJumpTween);
@@ -306,10 +310,9 @@ Routine MathMoveNumbersActivity::FallStepsMossel(std::int32_t index, Vector3 fin
 
   const Vector3 firstTarget = index == 0 ? finishPosition : StandPosition(index - 1);
   TweenUtil::KillAndClear(_mosselJumpTween);
-  _mosselJumpTween =
-      Platform::Tweens::Jump(mossel->Transform(), firstTarget, 0.3f, 1,
-                             0.8f * mossel->GetCurrentAnimatorStateInfo(0).Length())
-          .SetEase(Platform::Ease::Linear);
+  _mosselJumpTween = Platform::Tweens::Jump(mossel->Transform(), firstTarget, 0.3f, 1,
+                                            0.8f * mossel->GetCurrentAnimatorStateInfo(0).Length())
+                         .SetEase(Platform::Ease::Linear);
   Routine hop = StairsWaitTween(_mosselJumpTween);
   co_await std::move(hop);
   Routine start = WaitWhileMosselState("Fall_start");
@@ -340,7 +343,8 @@ Routine MathMoveNumbersActivity::FallStepsMossel(std::int32_t index, Vector3 fin
   co_await std::move(end);
 }
 
-// ---- the climbs -----------------------------------------------------------------------------------
+// ---- the climbs
+// -----------------------------------------------------------------------------------
 
 Routine MathMoveNumbersActivity::AfterCompletedCoroutineJumpSuccess(Ref<Platform::Animator> mascot,
                                                                     Base::Action<> onComplete) {
@@ -416,7 +420,8 @@ Routine MathMoveNumbersActivity::AfterCompletedCoroutineJumpFail(Base::Action<> 
   if (onComplete) onComplete();
 }
 
-// ---- mistakes -------------------------------------------------------------------------------------
+// ---- mistakes
+// -------------------------------------------------------------------------------------
 
 Routine MathMoveNumbersActivity::OnFirstFail() {
   Routine phrase = PlayLocalizedSoundRoutine(_letsPlaceNumbersInOrderAudioName);
@@ -427,7 +432,8 @@ Routine MathMoveNumbersActivity::OnSecondFail() {
   co_await Platform::WaitSeconds{0.6f};
   if (!_mathPath) {
     for (const Ref<MathMoveNumbersDropPoint>& step : _dropPoints) {
-      const Ref<Platform::Component> number = step ? step->Number.As<Platform::Component>() : nullptr;
+      const Ref<Platform::Component> number =
+          step ? step->Number.As<Platform::Component>() : nullptr;
       if (!number) break;
       number->GameObject()->SetActive(true);
       TweenUtil::PingObject(number, 0.2f);
@@ -570,7 +576,8 @@ Routine MathMoveNumbersActivity::RewindDemonstration() {
   co_await Platform::WaitSeconds{2.0f};
 }
 
-// ---- the inactivity tutorial ----------------------------------------------------------------------
+// ---- the inactivity tutorial
+// ----------------------------------------------------------------------
 
 Routine MathMoveNumbersActivity::Explanation() {
   for (std::size_t i = 0; i < _dropPoints.size() && i < _dragBoxes.size(); ++i) {

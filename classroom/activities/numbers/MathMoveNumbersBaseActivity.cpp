@@ -20,7 +20,9 @@ void MathMoveNumbersBaseActivity::PlayStairsSound(const Ref<Quarn::Sound::Sound>
   if (sound) Quarn::Sound::SoundUtil::PlayInstance(sound, std::nullopt, 0.0f, std::nullopt, 1.0f);
 }
 
-void MathMoveNumbersBaseActivity::MosselJumpAnimationCallback() { PlayStairsSound(_stairsJumpSound); }
+void MathMoveNumbersBaseActivity::MosselJumpAnimationCallback() {
+  PlayStairsSound(_stairsJumpSound);
+}
 
 void MathMoveNumbersBaseActivity::MosselFallAnimationCallback() {
   PlayStairsSound(_stairsFallSound);
