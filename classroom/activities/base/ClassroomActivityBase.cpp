@@ -1126,6 +1126,61 @@ Routine ClassroomActivityBase::AfterFailedCoroutineWithReset(Ref<Platform::Anima
   if (onComplete) onComplete();
 }
 
+namespace {
+
+// False, logged, when there is no animator or its controller has no such state on layer 0.
+bool CanWaitForAnimatorState(const ClassroomActivityBase& lesson,
+                             const Ref<Platform::Animator>& animator, const std::string& state,
+                             const std::string& who) {
+  if (!animator) {
+    Quarn::LogUtil::LogError(lesson, Base::Format("No {0} to reach its state {1}.", who, state));
+    return false;
+  }
+  if (!animator->HasState(0, Platform::Animator::StringToHash(state))) {
+    Quarn::LogUtil::LogError(
+        lesson, Base::Format("The {0} has no state {1}; the lesson goes on.", who, state));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Routine ClassroomActivityBase::WaitUntilAnimatorState(Ref<Platform::Animator> animator,
+                                                      std::string state, float limit,
+                                                      std::string who) {
+  if (!CanWaitForAnimatorState(*this, animator, state, who)) co_return;
+  const float start = Platform::Time::Time();
+  Platform::WaitUntil reached{[animator, state, start, limit] {
+    return !animator || animator->GetCurrentAnimatorStateInfo(0).IsName(state) ||
+           Platform::Time::Time() - start > limit;
+  }};
+  co_await std::move(reached);
+  if (animator && !animator->GetCurrentAnimatorStateInfo(0).IsName(state)) {
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("The {0} did not reach its state {1}; the lesson goes on.", who, state));
+  }
+}
+
+Routine ClassroomActivityBase::WaitWhileAnimatorState(Ref<Platform::Animator> animator,
+                                                      std::string state, bool untilEnd,
+                                                      float limit, std::string who) {
+  if (!CanWaitForAnimatorState(*this, animator, state, who)) co_return;
+  const float start = Platform::Time::Time();
+  const auto inState = [animator, state, untilEnd] {
+    if (!animator) return false;
+    const Platform::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    return info.IsName(state) && (!untilEnd || info.NormalizedTime() < 1.0f);
+  };
+  Platform::WaitWhile staying{
+      [inState, start, limit] { return inState() && Platform::Time::Time() - start <= limit; }};
+  co_await std::move(staying);
+  if (inState()) {
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("The {0} stays in its state {1}; the lesson goes on.", who, state));
+  }
+}
+
 // ---- utilities
 // ---------------------------------------------------------------------------------------
 

@@ -255,6 +255,16 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
                                                     Base::Action<> onComplete);
   virtual Platform::Routine AfterFailedCoroutineWithReset(
       Platform::Ref<Platform::Animator> animator, Base::Action<> onComplete);
+  // Bounded waits on a named state (layer 0) of a mascot's or monkey's animator: a controller that
+  // lacks the state, or never reaches or leaves it, must not stop the lesson for good. A missing
+  // animator or state ends the wait at once, the limit (in seconds) ends it too; each is logged,
+  // naming the animator as `who` ("mascot", "monkey").
+  Platform::Routine WaitUntilAnimatorState(Platform::Ref<Platform::Animator> animator,
+                                           std::string state, float limit, std::string who);
+  // Waits while the animator plays `state`; with untilEnd, only until the state's first loop ends.
+  Platform::Routine WaitWhileAnimatorState(Platform::Ref<Platform::Animator> animator,
+                                           std::string state, bool untilEnd, float limit,
+                                           std::string who);
 
   // ---- utilities ------------------------------------------------------------------------------
   void ShowBubbleInWorldPosition(const Platform::Vector3& position, float direction,

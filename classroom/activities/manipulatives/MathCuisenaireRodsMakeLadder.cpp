@@ -106,29 +106,6 @@ Routine MathCuisenaireRodsMakeLadder::SpeakStep(std::int32_t n, float pause) {
   co_await std::move(say);
 }
 
-Routine MathCuisenaireRodsMakeLadder::WaitForMonkeyState(std::string state) {
-  const Ref<Platform::Animator> monkey = _monkey1;
-  if (!monkey) {
-    Quarn::LogUtil::LogError(*this, Base::Format("No monkey to reach its state {0}.", state));
-    co_return;
-  }
-  if (!monkey->HasState(0, Platform::Animator::StringToHash(state))) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The monkey has no state {0}; the lesson goes on.", state));
-    co_return;
-  }
-  const float deadline = Platform::Time::Time() + MonkeyStateWaitLimit;
-  Platform::WaitUntil reached{[monkey, state, deadline] {
-    return !monkey || monkey->GetCurrentAnimatorStateInfo(0).IsName(state) ||
-           Platform::Time::Time() >= deadline;
-  }};
-  co_await std::move(reached);
-  if (monkey && !monkey->GetCurrentAnimatorStateInfo(0).IsName(state)) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The monkey did not reach its state {0}; the lesson goes on.", state));
-  }
-}
-
 // ---- the ladder
 // ----------------------------------------------------------------------------------
 
@@ -308,7 +285,7 @@ Routine MathCuisenaireRodsMakeLadder::SuccessRoutine(Base::Action<> onComplete) 
     co_await std::move(colour);
   }
   if (_monkey1) _monkey1->SetTrigger("Jump");
-  Routine happy = WaitForMonkeyState(kLadderHappyLoop);
+  Routine happy = WaitUntilAnimatorState(_monkey1, kLadderHappyLoop, MonkeyStateWaitLimit, "monkey");
   co_await std::move(happy);
   co_await Platform::WaitSeconds{1.0f};
   if (onComplete) onComplete();
@@ -321,7 +298,8 @@ Routine MathCuisenaireRodsMakeLadder::FailRoutine(Base::Action<> onComplete) {
     _monkey1->SetInteger(kLadderWrongRodIndex, fail + 1);
     _monkey1->SetTrigger("Jump");
   }
-  Routine sad = WaitForMonkeyState(kLadderSadLoopPrefix + std::to_string(fail));
+  Routine sad = WaitUntilAnimatorState(_monkey1, kLadderSadLoopPrefix + std::to_string(fail),
+                                        MonkeyStateWaitLimit, "monkey");
   co_await std::move(sad);
   GlowColumn(ColumnOnPlace(fail));
   co_await Platform::WaitSeconds{1.4f};

@@ -124,9 +124,6 @@ class MathCuisenaireRodsMakeLadder : public MathChooseVariantActivity {
   bool NearAnotherColumn(std::int32_t place, const Platform::Ref<Draggable>& column) const;
   void SetBlocksColor(std::int32_t column, const Platform::Color& color);
   void PlayClip(const Platform::Ref<Quarn::Sound::Sound>& clip) const;
-  // Waits until the monkey's layer-0 state is `state`: at once when it has no such state, at most
-  // MonkeyStateWaitLimit otherwise (both logged).
-  Platform::Routine WaitForMonkeyState(std::string state);
   Platform::Routine Speak(std::string phrase, float pause);
   Platform::Routine SpeakStep(std::int32_t n, float pause);
   Platform::Routine SuccessRoutine(Base::Action<> onComplete);

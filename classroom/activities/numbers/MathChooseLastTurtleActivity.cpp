@@ -187,37 +187,13 @@ void MathChooseLastTurtleActivity::UpdateResult(Base::Action<> onComplete) {
   }));
 }
 
-Routine MathChooseLastTurtleActivity::WaitForMosselState(const char* state) {
-  const Ref<Platform::Animator> mossel = _mossel;
-  if (!mossel) {
-    Quarn::LogUtil::LogError(*this, Base::Format("No mascot to reach its state {0}.", state));
-    co_return;
-  }
-  if (!mossel->HasState(0, Platform::Animator::StringToHash(state))) {
-    // Waiting for a state the controller lacks would stop the lesson for good.
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The mascot has no state {0}; the lesson goes on.", state));
-    co_return;
-  }
-  const float start = Platform::Time::Time();
-  Platform::WaitUntil reached{[mossel, state, start] {
-    return !mossel || mossel->GetCurrentAnimatorStateInfo(0).IsName(state) ||
-           Platform::Time::Time() - start > MosselStateWaitLimit;
-  }};
-  co_await std::move(reached);
-  if (mossel && !mossel->GetCurrentAnimatorStateInfo(0).IsName(state)) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The mascot did not reach its state {0}; the lesson goes on.", state));
-  }
-}
-
 Routine MathChooseLastTurtleActivity::AfterCompletedCoroutineJumpSuccess(
     Ref<Platform::Animator> mossel, Base::Action<> onComplete) {
   if (mossel) {
     mossel->SetInteger(kTurtleFailIndex, 0);
     mossel->SetTrigger("Jump");
   }
-  Routine landed = WaitForMosselState("Idle_End");
+  Routine landed = WaitUntilAnimatorState(_mossel, "Idle_End", MosselStateWaitLimit, "mascot");
   co_await std::move(landed);
   if (onComplete) onComplete();
 }
@@ -228,7 +204,7 @@ Routine MathChooseLastTurtleActivity::WaitFailCoroutine(Base::Action<> onComplet
     _mossel->SetTrigger("Jump");
     _mossel->SetInteger(kTurtleFailIndex, placed ? 4 : 3);
   }
-  Routine fallen = WaitForMosselState(placed ? "Fall_4" : "Fall_3");
+  Routine fallen = WaitUntilAnimatorState(_mossel, placed ? "Fall_4" : "Fall_3", MosselStateWaitLimit, "mascot");
   co_await std::move(fallen);
   co_await Platform::WaitSeconds{FailWait};
   if (onComplete) onComplete();

@@ -124,9 +124,6 @@ class MathChooseLastTurtleActivity : public MathChooseVariantActivity {
   void MosselTrigger(const char* trigger) const;
   // PingAndGlowOutline when the turtle has its outline sprite (else logged).
   void PingAndGlow(const Platform::Ref<Platform::GameObject>& turtle, float duration);
-  // Until the mascot's base layer is in `state`; at most MosselStateWaitLimit, and not at all
-  // when its controller has no such state (both logged).
-  Platform::Routine WaitForMosselState(const char* state);
   Platform::Routine AfterCompletedCoroutineJumpSuccess(Platform::Ref<Platform::Animator> mossel,
                                                        Base::Action<> onComplete);
   Platform::Routine WaitFailCoroutine(Base::Action<> onComplete);

@@ -550,27 +550,12 @@ Routine MathMoveBuoysRightPlaceActivity::UpdateResultCoroutine(bool success,
   if (onComplete) onComplete();
 }
 
-Routine MathMoveBuoysRightPlaceActivity::WaitForMosselState(const char* state) {
-  const float start = Platform::Time::Time();
-  const Ref<Platform::Animator> mossel = _mossel;
-  Platform::WaitUntil reached{[mossel, state, start] {
-    return !mossel || mossel->GetCurrentAnimatorStateInfo(0).IsName(state) ||
-           Platform::Time::Time() - start > JumpStateWaitLimit;
-  }};
-  co_await std::move(reached);
-  if (mossel && !mossel->GetCurrentAnimatorStateInfo(0).IsName(state)) {
-    // A controller without the state would stop the walk for good.
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The mascot did not reach its state {0}; it moves anyway.", state));
-  }
-}
-
 Routine MathMoveBuoysRightPlaceActivity::Jump(Vector3 position, float power) {
   TweenUtil::KillAndClear(_mosselJumpTween);
   const Ref<Platform::Animator> mossel = _mossel;
   if (!mossel) co_return;
   mossel->SetTrigger("Jump");
-  Routine moving = WaitForMosselState("Jump_move");
+  Routine moving = WaitUntilAnimatorState(mossel, "Jump_move", JumpStateWaitLimit, "mascot");
   co_await std::move(moving);
   if (!mossel) co_return;
   const float duration = mossel->GetCurrentAnimatorStateInfo(0).Length();
@@ -593,7 +578,7 @@ Routine MathMoveBuoysRightPlaceActivity::Fall(Vector3 position) {
   const Ref<Platform::Animator> mossel = _mossel;
   if (!mossel) co_return;
   mossel->SetTrigger("Fall");
-  Routine moving = WaitForMosselState("Fall_move");
+  Routine moving = WaitUntilAnimatorState(mossel, "Fall_move", JumpStateWaitLimit, "mascot");
   co_await std::move(moving);
   if (!mossel) co_return;
   const float duration = mossel->GetCurrentAnimatorStateInfo(0).Length();

@@ -186,7 +186,6 @@ class MathMoveBuoysRightPlaceActivity : public MathNumberActivity {
   Platform::Routine UpdateResultCoroutine(bool success, Base::Action<> onComplete);
   Platform::Routine Jump(Platform::Vector3 position, float power);
   Platform::Routine Fall(Platform::Vector3 position);
-  Platform::Routine WaitForMosselState(const char* state);
   Platform::Routine RewindRoutine();
   Platform::Routine BuoysBlinkCoroutine();
   Platform::Tween BlinkOutline(const Platform::Ref<Buoy>& buoy);

@@ -37,56 +37,13 @@ void MathMoveNumbersBaseActivity::MosselHappyAnimationCallback() {
   if (_mosselSounds) PlayStairsSound(_mosselSounds->HappySound());
 }
 
-bool MathMoveNumbersBaseActivity::MosselHasState(const std::string& state) const {
-  return _mossel && _mossel->HasState(0, Platform::Animator::StringToHash(state));
-}
-
 Routine MathMoveNumbersBaseActivity::WaitUntilMosselState(std::string state) {
-  const Ref<Platform::Animator> mossel = _mossel;
-  if (!mossel) co_return;
-  if (!MosselHasState(state)) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The mascot's controller has no state {0}; the lesson does not wait "
-                            "for it.",
-                            state));
-    co_return;
-  }
-  const float start = Platform::Time::Time();
-  Platform::WaitUntil reached{[mossel, state, start] {
-    return !mossel || mossel->GetCurrentAnimatorStateInfo(0).IsName(state) ||
-           Platform::Time::Time() - start > MosselStateWaitLimit;
-  }};
-  co_await std::move(reached);
-  if (mossel && !mossel->GetCurrentAnimatorStateInfo(0).IsName(state)) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The mascot did not reach its state {0}; the lesson goes on.", state));
-  }
+  return WaitUntilAnimatorState(_mossel, std::move(state), MosselStateWaitLimit, "mascot");
 }
 
 Routine MathMoveNumbersBaseActivity::WaitWhileMosselState(std::string state, bool untilEnd) {
-  const Ref<Platform::Animator> mossel = _mossel;
-  if (!mossel) co_return;
-  if (!MosselHasState(state)) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The mascot's controller has no state {0}; the lesson does not wait "
-                            "for it.",
-                            state));
-    co_return;
-  }
-  const float start = Platform::Time::Time();
-  const auto inState = [mossel, state, untilEnd] {
-    if (!mossel) return false;
-    const Platform::AnimatorStateInfo info = mossel->GetCurrentAnimatorStateInfo(0);
-    return info.IsName(state) && (!untilEnd || info.NormalizedTime() < 1.0f);
-  };
-  Platform::WaitWhile staying{[inState, start] {
-    return inState() && Platform::Time::Time() - start <= MosselStateWaitLimit;
-  }};
-  co_await std::move(staying);
-  if (inState()) {
-    Quarn::LogUtil::LogError(
-        *this, Base::Format("The mascot stays in its state {0}; the lesson goes on.", state));
-  }
+  return WaitWhileAnimatorState(_mossel, std::move(state), untilEnd, MosselStateWaitLimit,
+                                "mascot");
 }
 
 Routine MathMoveNumbersBaseActivity::WaitWhileMosselTimeBelow(float time) {

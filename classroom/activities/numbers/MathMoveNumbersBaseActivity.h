@@ -44,10 +44,6 @@ class MathMoveNumbersBaseActivity : public MathChooseVariantActivity {
   // Plays the mascot's HappySound (when _mosselSounds is set).
   void MosselHappyAnimationCallback();
 
-  // Whether the mascot's controller has a state of that (short) name on layer 0; false without a
-  // mascot.
-  bool MosselHasState(const std::string& state) const;
-
   // ---- the view template's fields ---------------------------------------------------------
   // The normal and the highlighted look of a number label in the hints (each may be absent:
   // the label keeps its look).

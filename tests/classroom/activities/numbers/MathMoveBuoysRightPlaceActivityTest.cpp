@@ -622,7 +622,7 @@ TEST_F(BuoysLessonTest, AWalkWithoutItsMascotOrItsMascotsStatesStillEnds) {
   };
   for (const Case c :
        {Case{false, "The mascot is missing; the result goes on without a walk."},
-        Case{true, "The mascot did not reach its state Jump_move; it moves anyway."}}) {
+        Case{true, "The mascot has no state Jump_move; the lesson goes on."}}) {
     SCOPED_TRACE(c.logged);
     ClearLog();
     Build(1, 10, 2);
