@@ -134,6 +134,7 @@ class MathMakeTraysOneMoreOneLess : public ClassroomActivityBase {
 
  private:
   Platform::Ref<Dice> Tray(std::int32_t index) const;
+  std::int32_t IndexOf(const Platform::Ref<Dice>& tray) const;
   void AttachTrayHandlers(std::int32_t index);
   Platform::Ref<DragTrigger> CloneApple(const char* name);
   bool WorldPoint(const PointerData& data, Platform::Vector3& world) const;

@@ -120,6 +120,7 @@ class MathMoveApplesByBubbleMathrackActivity : public ClassroomActivityBase {
   void PlayClip(const Platform::Ref<Platform::AudioClip>& clip) const;
   void SetMonkeyTrigger(const char* trigger);
   Platform::Routine TutorialExplanation();
+  Platform::Routine AfterAnswer(bool right, Base::Action<> onComplete);
   // Basket point of counted apple i (the last one for i past the end; none without points).
   Platform::Ref<Platform::Transform> BasketPosition(std::int32_t index) const;
 
