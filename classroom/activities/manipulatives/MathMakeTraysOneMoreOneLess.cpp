@@ -61,6 +61,9 @@ void MathMakeTraysOneMoreOneLess::Awake() {
     if (!Tray(i)) Quarn::LogUtil::LogError(*this, Base::Format("Tray {0} is missing.", i));
   }
   if (!_appleTemplate) Quarn::LogUtil::LogError(*this, "The apple template is missing.");
+  if (!_appleInBasketPosition) {
+    Quarn::LogUtil::LogError(*this, "The basket point is missing; the apple waits at the root.");
+  }
   AttachTrayHandlers(0);
   AttachTrayHandlers(2);
   _droppableTrays = {Tray(0), Tray(2)};
@@ -73,7 +76,8 @@ void MathMakeTraysOneMoreOneLess::OnShow(
   _number = GetPropertyInt("number", 0);
   if (_number < 1 || _number >= TrayCapacity) {
     Quarn::LogUtil::LogError(
-        *this, Base::Format("\"number\" {0} leaves no right answer (1 to 9 can be made).", _number));
+        *this,
+        Base::Format("\"number\" {0} leaves no right answer (1 to 9 can be made).", _number));
   }
 }
 
@@ -174,7 +178,8 @@ void MathMakeTraysOneMoreOneLess::CreateAppleFromBasket() {
 }
 
 void MathMakeTraysOneMoreOneLess::Apple_BasketBeginDrag() {
-  if (_appleDraggedFromBasket) OneMoreOneLessShowSprite(_appleDraggedFromBasket->GameObject(), true);
+  if (_appleDraggedFromBasket)
+    OneMoreOneLessShowSprite(_appleDraggedFromBasket->GameObject(), true);
   PlayClip(_fruitTrayClip);
 }
 
@@ -385,8 +390,8 @@ Routine MathMakeTraysOneMoreOneLess::OnSecondFail() {
   co_await std::move(oneMore);
   Routine more = SpeakNumber(_number, _number + 1);
   co_await std::move(more);
-  Routine exact = PlayLocalizedSoundRoutine(_excellentThisIsExactCountAudioName, {}, false, false,
-                                            HintPause);
+  Routine exact =
+      PlayLocalizedSoundRoutine(_excellentThisIsExactCountAudioName, {}, false, false, HintPause);
   co_await std::move(exact);
   Routine putRight = PlayLocalizedSoundRoutine(_letsPutApplesOnTheRightAudioName);
   co_await std::move(putRight);
@@ -408,8 +413,8 @@ Routine MathMakeTraysOneMoreOneLess::OnSecondFail() {
       Base::Format(_someNumberIsOneLessThanAudioNameTemplate, _number - 1), {}, false, true);
   co_await std::move(lessThan);
   co_await Platform::WaitSeconds{HintPause};
-  Routine exactAgain = PlayLocalizedSoundRoutine(_excellentThisIsExactCountAudioName, {}, false,
-                                                 false, HintPause);
+  Routine exactAgain =
+      PlayLocalizedSoundRoutine(_excellentThisIsExactCountAudioName, {}, false, false, HintPause);
   co_await std::move(exactAgain);
   Routine putLeft = PlayLocalizedSoundRoutine(_letsPutApplesOnTheLeftAudioName);
   co_await std::move(putLeft);

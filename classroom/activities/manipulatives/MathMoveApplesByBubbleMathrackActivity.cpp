@@ -370,7 +370,8 @@ Routine MathMoveApplesByBubbleMathrackActivity::TutorialCoroutine() {
   _tutorialRunning = true;
   const Ref<MathMoveApplesByBubbleMathrackActivity> self(this);
   Routine tutorial = StandardInactivityTutorialCoroutine(
-      [self]() -> Routine { return self ? self->TutorialExplanation() : Routine{}; }, TutorialDelay);
+      [self]() -> Routine { return self ? self->TutorialExplanation() : Routine{}; },
+      TutorialDelay);
   co_await std::move(tutorial);
   _tutorialRunning = false;
 }

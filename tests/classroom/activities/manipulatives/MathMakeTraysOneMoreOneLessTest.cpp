@@ -95,7 +95,8 @@ class TraysOneMoreOneLessTest : public TraysTest {
     l._mathPath = strip->AddComponent<Mathpath>();
     for (int i = 0; i < 10; ++i) {
       const auto tile = CreateObject(Base::Format("Tile{0}", i), strip->Transform());
-      CreateWith<Platform::RichTextWorld>("Label", tile->Transform())->SetText(std::to_string(i + 1));
+      CreateWith<Platform::RichTextWorld>("Label", tile->Transform())
+          ->SetText(std::to_string(i + 1));
       CreateWith<Platform::SpriteRenderer>("Back", tile->Transform());
       l._mathPath->_numbers.push_back(tile);
     }
@@ -127,8 +128,8 @@ class TraysOneMoreOneLessTest : public TraysTest {
   }
   // The child presses tray `tray` at `from` and lets go at `to`.
   void FromTray(int tray, const Vector3& from, const Vector3& to) {
-    const auto trigger = lesson->_trays[static_cast<std::size_t>(tray)]
-                             ->GetComponent<DraggableEventTrigger>();
+    const auto trigger =
+        lesson->_trays[static_cast<std::size_t>(tray)]->GetComponent<DraggableEventTrigger>();
     ASSERT_TRUE(trigger);
     trigger->OnPointerDown(*PointerAt(from));
     trigger->OnDrag(*PointerAt(to));
@@ -210,6 +211,7 @@ TEST_F(TraysOneMoreOneLessTest, TwoLeftAndFourRightForThreeReLayTheTraysAndTheMo
   EXPECT_FALSE(done);
   StepSeconds(0.3f);
   EXPECT_TRUE(done);
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(TraysOneMoreOneLessTest, AWrongAnswerSaddensTheMonkeysAndCountsAFailure) {
@@ -293,6 +295,7 @@ TEST_F(TraysOneMoreOneLessTest, AResetRestoresTheTraysAndKeepsOneBasketApple) {
   EXPECT_NEAR(apple->Transform()->Position().y, kOneMoreBasket.y, 1e-4f);
   apple->OnPointerDown(*PointerAt(kOneMoreBasket));
   EXPECT_TRUE(apple->Transform()->Find("Sprite")->GameObject()->ActiveSelf());
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(TraysOneMoreOneLessTest, TheFirstHintAsksToFeedTheMonkeys) {
@@ -312,11 +315,11 @@ TEST_F(TraysOneMoreOneLessTest, TheSecondHintCountsAndWaitsForEachTrayToBeExact)
   Step();
   ASSERT_TRUE(ScreenLocked());
   std::vector<std::string> heard = Listen(15.0f, [&] { return !ScreenLocked(); });
-  EXPECT_EQ(heard, (std::vector<std::string>{
-                       lesson->_letsCountApplesInCenterAudioName, TraysNumber(1), TraysNumber(2),
-                       TraysNumber(3), lesson->_andOneMoreAudioName, TraysNumber(4),
-                       lesson->_excellentThisIsExactCountAudioName,
-                       lesson->_letsPutApplesOnTheRightAudioName}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{lesson->_letsCountApplesInCenterAudioName, TraysNumber(1),
+                                      TraysNumber(2), TraysNumber(3), lesson->_andOneMoreAudioName,
+                                      TraysNumber(4), lesson->_excellentThisIsExactCountAudioName,
+                                      lesson->_letsPutApplesOnTheRightAudioName}));
   EXPECT_TRUE(lesson->_mathPath->IsSelected(3)) << "tile 4 marked";
   ASSERT_FALSE(ScreenLocked());
   EXPECT_TRUE(OutlineShown(lesson->_trays[2]->Transform()));
@@ -328,12 +331,12 @@ TEST_F(TraysOneMoreOneLessTest, TheSecondHintCountsAndWaitsForEachTrayToBeExact)
   EXPECT_TRUE(ScreenLocked());
   heard = Listen(15.0f, [&] { return !ScreenLocked(); });
   EXPECT_FALSE(OutlineShown(lesson->_trays[2]->Transform()));
-  EXPECT_EQ(heard, (std::vector<std::string>{
-                       lesson->_nowLetSeeHowManyApplesLeftMonkeyWantsAudioName, TraysNumber(3),
-                       lesson->_whatNumberIsOneLessAudioName, TraysNumber(2),
-                       "classroom_make_mathrack_oneLess_2",
-                       lesson->_excellentThisIsExactCountAudioName,
-                       lesson->_letsPutApplesOnTheLeftAudioName}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{lesson->_nowLetSeeHowManyApplesLeftMonkeyWantsAudioName,
+                                      TraysNumber(3), lesson->_whatNumberIsOneLessAudioName,
+                                      TraysNumber(2), "classroom_make_mathrack_oneLess_2",
+                                      lesson->_excellentThisIsExactCountAudioName,
+                                      lesson->_letsPutApplesOnTheLeftAudioName}));
   ASSERT_FALSE(ScreenLocked());
   Fill(0, 2);
   heard = Listen(10.0f, [&] { return !lesson->IsWorkingOnMistakes; });
@@ -343,6 +346,7 @@ TEST_F(TraysOneMoreOneLessTest, TheSecondHintCountsAndWaitsForEachTrayToBeExact)
   EXPECT_EQ(Count(0), 0) << "rewound and reset";
   EXPECT_EQ(Count(2), 0);
   EXPECT_FALSE(lesson->_mathPath->GameObject()->ActiveSelf());
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(TraysOneMoreOneLessTest, TheTutorialIsTheBasesTaskButtonHand) {
@@ -361,6 +365,7 @@ TEST_F(TraysOneMoreOneLessTest, WithoutTraysOrTemplateTheLessonIsLoggedAndStillE
   broken->SetActive(true);
   EXPECT_TRUE(ExpectLog("Tray 0 is missing"));
   EXPECT_TRUE(ExpectLog("apple template is missing"));
+  EXPECT_TRUE(ExpectLog("basket point is missing"));
   other->Show(screen, {}, DataWith({{"number", "12"}}));
   Step();
   EXPECT_TRUE(ExpectLog("leaves no right answer"));
@@ -369,6 +374,12 @@ TEST_F(TraysOneMoreOneLessTest, WithoutTraysOrTemplateTheLessonIsLoggedAndStillE
   other->UpdateResult([&] { done = true; });
   StepSeconds(3.5f);
   EXPECT_TRUE(done);
+
+  // The hints get through without trays or strip.
+  other->FailureCounter = 2;
+  other->ResetState(ResultType::Passed);
+  for (int i = 0; i < 60 && other->IsWorkingOnMistakes; ++i) StepSeconds(0.5f);
+  EXPECT_FALSE(other->IsWorkingOnMistakes);
 }
 
 }  // namespace trays_one_more_tests

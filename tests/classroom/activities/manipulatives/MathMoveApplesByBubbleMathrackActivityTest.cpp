@@ -88,7 +88,8 @@ class BubbleApplesTest : public AbacusTest {
   }
   std::string Sign() const { return lesson->_roundNumberText->Text(); }
   bool Grabbable(int i) {
-    const auto trigger = Row().Items()[static_cast<std::size_t>(i)]
+    const auto trigger = Row()
+                             .Items()[static_cast<std::size_t>(i)]
                              ->GetComponent<Velmoor::Lib::Util::DraggableEventTrigger>();
     return trigger && trigger->Enabled();
   }
@@ -287,6 +288,7 @@ TEST_F(BubbleApplesTest, TheSecondHintCountsWithTheChildOnlyTheApplesItNeeds) {
   EXPECT_EQ(Row().LeftCount(), 0) << "rewound and reset";
   EXPECT_TRUE(Grabbable(9));
   EXPECT_EQ(Sign(), "?");
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 TEST_F(BubbleApplesTest, TheTutorialHandRunsFromTheFirstRightAppleFourUnitsLeft) {
@@ -348,6 +350,39 @@ TEST_F(BubbleApplesTest, WithoutItsRowTheLessonIsLoggedAndStillEnds) {
   StepSeconds(3.0f);
   EXPECT_TRUE(done);
   EXPECT_TRUE(ExpectLog("No monkey"));
+}
+
+TEST_F(BubbleApplesTest, ARowWithoutTemplatesOrRoomIsLoggedAndTheLessonGoesOn) {
+  struct Case {
+    const char* name;
+    bool templates;
+    float rightX;
+    const char* log;
+  };
+  for (const Case c : {Case{"no templates", false, kRightX, "no apple template"},
+                       Case{"cramped stops", true, 6.0f, "cannot hold 10 apples"}}) {
+    SCOPED_TRACE(c.name);
+    ClearLog();
+    if (!c.templates) lesson->_appleTemplates.clear();
+    Row()._rightX = c.rightX;
+    Show(3);
+    EXPECT_TRUE(ExpectLog(c.log));
+    EXPECT_EQ(lesson->CheckResult(), ResultType::Failed);
+    bool done = false;
+    lesson->UpdateResult([&] { done = true; });
+    StepSeconds(3.0f);
+    EXPECT_TRUE(done);
+    lesson->FailureCounter = 2;
+    lesson->ResetState(ResultType::Passed);
+    // The child's pushes are played where the row has apples.
+    for (int i = 0; i < 40 && lesson->IsWorkingOnMistakes; ++i) {
+      if (!Row().Items().empty() && Row().GetLeftCount() < 3) TapLeft(3);
+      StepSeconds(0.5f);
+    }
+    EXPECT_FALSE(lesson->IsWorkingOnMistakes) << "the hint ends";
+    lesson->_appleTemplates = templates;
+    Row()._rightX = kRightX;
+  }
 }
 
 }  // namespace bubble_apples_tests
