@@ -292,6 +292,8 @@ void MathMakeTraysOneMoreOneLess::RelaySideTrays() {
 
 void MathMakeTraysOneMoreOneLess::ResetStateInternal() {
   ClassroomActivityBase::ResetStateInternal();
+  // Falling apples finish on their own; only the handles are let go.
+  _tweens.clear();
   const std::int32_t counts[3] = {0, _number, 0};
   for (std::int32_t i = 0; i < 3; ++i) {
     const Ref<Dice> tray = Tray(i);
