@@ -196,7 +196,9 @@ class MathMoveApplesTwoRopes : public ClassroomActivityBase {
   void BlinkBubble(float times, float duration);
   std::int32_t UpperLeft() const;
   std::int32_t LowerLeft() const;
+  // Waits for the child (screen unlocked) while predicate holds, running onUpdate first.
   Platform::Routine WaitWhile(Base::Func<bool> predicate, Base::Action<> onUpdate);
+  Platform::Routine Say(std::string phrase, float pause);
 
   float _scaleXInitial = 1.0f;
   std::int32_t _leftSideStartMax = 0;
