@@ -312,6 +312,18 @@ TEST_F(TwoRopesTest, GivenApplesAreSplitAtRandomAndTheSignsShowThem) {
     EXPECT_EQ(UpperSign(), std::to_string(upper));
     EXPECT_EQ(LowerSign(), std::to_string(3 - upper));
   }
+  // More than a rope holds: the rest goes on the other rope.
+  Platform::Random::Script({0, 2});
+  Show({{"number", "5"}, {"leftSideStartMax", "15"}});
+  EXPECT_EQ(Upper().GetLeftCount(), 5);
+  EXPECT_EQ(Lower().GetLeftCount(), 10);
+  EXPECT_EQ(Lower().Items().size(), 10u);
+}
+
+TEST_F(TwoRopesTest, APatternRangeUpsideDownIsLoggedAndTakesItsMinimum) {
+  Show({{"useNumberPatterns", "true"}, {"minNumber", "4"}, {"maxNumber", "2"}});
+  EXPECT_TRUE(ExpectLog("is below minNumber"));
+  EXPECT_EQ(lesson->CorrectAnswer(), 4);
 }
 
 TEST_F(TwoRopesTest, TheFirstHintCountsTheGivenApplesOrAsksForBothRopes) {
@@ -445,6 +457,24 @@ TEST_F(TwoRopesTest, TheDifferentOptionsDemonstrationMakesFourAndOneThenTwoAndTh
   EXPECT_TRUE(Heard(lesson->_thatAllSimpleNowTryWithoutMeAudioName));
   EXPECT_FALSE(lesson->IsWorkingOnMistakes);
   EXPECT_EQ(Upper().GetLeftCount(), 0);
+}
+
+TEST_F(TwoRopesTest, SignsWithoutAnOutlineAreLoggedAndTheDemonstrationGoesOn) {
+  for (const auto& sign : {lesson->_roundNumberUpper, lesson->_roundNumberLower}) {
+    sign->Find("Outline")->GameObject()->SetName("Shine");
+  }
+  Show({{"number", "5"}, {"useBothRopes", "true"}});
+  StartSecondHint();
+  ASSERT_TRUE(ListenUntilUnlocked(5.0f));
+  PutLeft(Upper(), 4);
+  PutLeft(Lower(), 1);
+  ASSERT_TRUE(ListenUntilUnlocked(15.0f));
+  EXPECT_TRUE(ExpectLog("has no \"Outline\" sprite"));
+  TapBack(Upper());
+  ASSERT_TRUE(ListenUntilUnlocked(2.0f));
+  TapLeft(Lower(), 2);
+  Listen(20.0f);
+  EXPECT_FALSE(lesson->IsWorkingOnMistakes);
 }
 
 TEST_F(TwoRopesTest, TheGivenApplesDemonstrationAddsAndCountsTheAddedApples) {
