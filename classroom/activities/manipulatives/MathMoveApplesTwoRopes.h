@@ -19,9 +19,10 @@
 // for a right answer on the upper rope alone, which "useBothRopes" never accepts: with both set
 // it is skipped, logged, so the locked screen is never left without a way out.
 //
-// Bad input: missing ropes, apple templates, signs, card template or basket points are logged
-// once when the lesson wakes and the lesson shows what it can; counted apples beyond the basket
-// points fly to the last one. Main thread only.
+// Bad input: missing ropes, apple templates or basket points are logged when the lesson wakes, a
+// missing card template, bubble patterns or sign outline when first needed; the lesson shows what
+// it can. Counted apples beyond the basket points fly to the last one. A demonstration whose
+// guided moves cannot make the number is skipped, logged. Main thread only.
 
 #include <cstdint>
 #include <string>
