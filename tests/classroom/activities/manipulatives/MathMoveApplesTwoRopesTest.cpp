@@ -477,6 +477,41 @@ TEST_F(TwoRopesTest, SignsWithoutAnOutlineAreLoggedAndTheDemonstrationGoesOn) {
   EXPECT_FALSE(lesson->IsWorkingOnMistakes);
 }
 
+TEST_F(TwoRopesTest, ADemonstrationThatCannotMakeTheNumberIsSkippedLogged) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> properties;
+    const char* log;
+  };
+  const std::vector<Case> cases = {
+      {{{"useNumberPatterns", "true"}, {"minNumber", "12"}, {"maxNumber", "12"}},
+       "number demonstration cannot make 12"},
+      {{{"number", "7"}, {"useBothRopes", "true"}},
+       "different-options demonstration cannot make 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    Platform::Random::Script({0});
+    Show(c.properties);
+    lesson->FailureCounter = 2;
+    lesson->ResetState(ResultType::Passed);
+    Listen(0.5f);
+    EXPECT_TRUE(ExpectLog(c.log));
+    EXPECT_FALSE(lesson->IsWorkingOnMistakes) << "the hint is over, the screen free";
+    EXPECT_FALSE(ScreenLocked());
+  }
+}
+
+TEST_F(TwoRopesTest, GivenApplesAboveTheNumberAreRemovedEvenBelowFive) {
+  Platform::Random::Script({0, 2, 2});
+  Show({{"number", "3"}, {"leftSideStartMax", "4"}});
+  StartSecondHint();
+  ASSERT_TRUE(ListenUntilUnlocked(10.0f));
+  EXPECT_EQ(heard.back(), lesson->_moreThanFiveRemoveByOneAudioName);
+  TapBack(Lower());
+  Listen(15.0f);
+  EXPECT_FALSE(lesson->IsWorkingOnMistakes);
+}
+
 TEST_F(TwoRopesTest, TheGivenApplesDemonstrationAddsAndCountsTheAddedApples) {
   Platform::Random::Script({0, 2, 2});
   Show({{"number", "5"}, {"leftSideStartMax", "3"}});
