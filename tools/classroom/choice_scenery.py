@@ -131,14 +131,14 @@ def base_fields(welcome, explanation, mossel_path="Mossel"):
 
 
 def write_choice_view(lesson, fields, children, templates=(), scenery=None, mascot=True,
-                      extra_components=()):
+                      extra_components=(), mossel_at=MOSSEL_AT):
     """The lesson's view template: its activity at the root, the camera, the backdrop, the lesson's
     own objects, the base's mascot (unless the lesson brings its own) and the templates out of
     sight."""
     scenery = scenery if scenery is not None else backdrop("#DDEFFB", "#9ED39A")
     root_children = ([world_camera("ActivityCamera", ORTHO, draggable=False)] + scenery +
                      list(children) +
-                     ([mossel(CHARACTER - 10, MOSSEL_AT)] if mascot else []) +
+                     ([mossel(CHARACTER - 10, mossel_at)] if mascot else []) +
                      [node("Templates", (0, 60, 0), [], list(templates) + hands())])
     write("Bundles/%s/%s%s.json" % (lesson.bundle, lesson.folder, lesson.view),
           node(lesson.view.rsplit(".", 1)[0], (0, 0, 0),
