@@ -195,6 +195,11 @@ class MathChooseVariantActivity : public ClassroomActivityBase {
                             std::vector<std::int32_t> choiceVariants,
                             SetDataCallback setDataCallback, ResetCallback resetCallback);
 
+  // Step one of a reset for choice `index`: resetCallback when given; else the choice glides home
+  // (0.6 s) when it stands elsewhere, and is draggable again. For lessons that deal values
+  // their own way.
+  static void ResetChoice(ChoiceSet& choiceSet, const Platform::Ref<Platform::Component>& choice,
+                          std::int32_t index, const ResetCallback& resetCallback);
   // Writes value in decimal into the text among the choice's children (none: nothing).
   static void WriteValue(const Platform::Ref<Platform::Component>& choice, std::int32_t value);
 
@@ -224,9 +229,6 @@ class MathChooseVariantActivity : public ClassroomActivityBase {
   std::int32_t _minNumber = 0;
   std::int32_t _maxNumber = 0;
 
- private:
-  static void ResetChoice(ChoiceSet& choiceSet, const Platform::Ref<Platform::Component>& choice,
-                          std::int32_t index, const ResetCallback& resetCallback);
 };
 
 }  // namespace Velmoor::App::Classroom
