@@ -7,8 +7,8 @@ number_lessons.py ships them."""
 from classroom_kit import (NS, clip_doc, color, comp, curve, node, rect, ref, sprite,
                            trigger_state, ui, v3, write_document_in)
 from choice_scenery import (CHARACTER, CHOICE, SCENERY, backdrop, base_fields,
-                            character_controller, square_png, write_choice_view)
-from number_scenery import Lesson, lesson_asset, lesson_sound
+                            character_controller, relayed, square_png, write_choice_view)
+from number_scenery import Lesson, lesson_asset, lesson_sound, number_path
 
 # The rods' colours by value (1 to 10), as Cuisenaire rods have them.
 ROD_COLOURS = ["#F4F4F4", "#E04A3C", "#8BD35A", "#A05CC8", "#F2D23C", "#2F8F4E", "#3A3A3A",
@@ -236,4 +236,180 @@ BATTERY = Lesson(
                                                        "maxNumber": "10"}]),
     phrases=BATTERY_PHRASES, write=battery_view)
 
-LESSONS = [BATTERY]
+
+# ---- the rod ladder -----------------------------------------------------------------------------
+
+LADDER_PHRASE = "Classroom_Math_Block2_Cuisenaire_Rods_Make_Ladder"
+LADDER_PHRASES = {
+    LADDER_PHRASE + "_Welcome": "The monkey wants to climb up to the bananas!",
+    LADDER_PHRASE + "_Explanation": "Swap the rods so they make a staircase, from the smallest "
+                                    "to the biggest.",
+    LADDER_PHRASE + "_Mis1": "We need to swap some rods.",
+    LADDER_PHRASE + "_Mis2": "Let's help the monkey build the staircase.",
+    # The second hint's steps, from the template "_Mis2_{0}".
+    LADDER_PHRASE + "_Mis2_1": "The first step needs the smallest rod, of one cube.",
+    LADDER_PHRASE + "_Mis2_2": "Swap it into the first place.",
+    LADDER_PHRASE + "_Mis2_3": "Good! The first step is ready.",
+    LADDER_PHRASE + "_Mis2_4": "The second step needs the rod of two cubes.",
+    LADDER_PHRASE + "_Mis2_5": "Swap it into the second place.",
+    LADDER_PHRASE + "_Mis2_6": "Good! The second step is ready.",
+    LADDER_PHRASE + "_Mis2_7": "The third step needs the rod of three cubes.",
+    LADDER_PHRASE + "_Mis2_8": "Swap it into the third place.",
+    LADDER_PHRASE + "_Mis2_9": "Good! The third step is ready.",
+    LADDER_PHRASE + "_Mis2_10": "The fourth step needs the rod of four cubes.",
+    LADDER_PHRASE + "_Mis2_11": "Now the staircase is ready. Let's count the steps.",
+}
+LADDER_FAQ = (LADDER_PHRASE + "_Faq", "Drag the rods to swap them until they climb from the "
+                                      "smallest to the biggest, then press OK.")
+LADDER_BLOCK = 0.6
+LADDER_STEP = 1.3
+LADDER_X = -2.6
+LADDER_Y = -2.9
+LADDER_MONKEY_AT = (-4.6, -2.3)
+
+
+def ladder_place(k):
+    return (round(LADDER_X + k * LADDER_STEP, 3), LADDER_Y)
+
+
+def ladder_column(k, block):
+    """Column k: k + 1 white "block" children standing up from its place, a collider over them
+    (the swap's hit test) and its glow."""
+    height = (k + 1) * LADDER_BLOCK
+    blocks = [node("block%d" % j, (0, round((j + 0.5) * LADDER_BLOCK, 3), -0.01), [comp(
+        "Platform.SpriteRenderer", sprite=block, drawMode="Sliced",
+        size={"x": 1.0, "y": LADDER_BLOCK}, color="#FFFFFF", sortingOrder=CHOICE + 1)])
+        for j in range(k + 1)]
+    return node("Column%d" % k, ladder_place(k) + (0,), [
+        comp("Velmoor.Lib.Util.DraggableObject"),
+        comp("Platform.BoxCollider2D", size={"x": 1.0, "y": height},
+             offset={"x": 0, "y": height / 2})], blocks + [
+        sprite("Outline", (1.25, height + 0.25), "#F2C94C", (0, height / 2, 0.02),
+               order=CHOICE, active=False)])
+
+
+def ladder_monkey_controller(lesson):
+    """The monkey on the ladder's left: "Jump" climbs all five steps to "Happy_loop", or, with
+    "WrongRodIndex" k > 0, climbs to step k - 1 and falls there ("Sad_loop_pos_{k-1}"); with
+    "JumpWait" on it waits at the foot and hops one step each time "JumpWait" goes off (the second
+    hint). "Reset" brings it back. Clip events reach the lesson through the relay."""
+    def at(keys):
+        return [curve("Body", "Transform", "m_LocalPosition.x", [(t, x) for t, x, _ in keys]),
+                curve("Body", "Transform", "m_LocalPosition.y", [(t, y) for t, _, y in keys])]
+
+    def step(k):
+        x = round(LADDER_X - LADDER_MONKEY_AT[0] + k * LADDER_STEP, 3)
+        return x, round((k + 1) * LADDER_BLOCK + 0.3, 3)
+    climb = [(0, 0, 0)] + [(0.4 * (k + 1), step(k)[0], step(k)[1]) for k in range(5)]
+    clips = [clip_doc("Idle", 2.0, at([(0, 0, 0), (1.0, 0, 0.05), (2.0, 0, 0)]), wrap="Loop"),
+             clip_doc("Climb", 2.0, at(climb), relayed(0.0, "OnMonkeyJump") +
+                      relayed(2.0, "OnMonkeyFun")),
+             clip_doc("Happy_loop", 1.0, at([(0, step(4)[0], step(4)[1]),
+                                             (0.5, step(4)[0], step(4)[1] + 0.3),
+                                             (1.0, step(4)[0], step(4)[1])]), wrap="Loop"),
+             clip_doc("Wait_loop", 1.0, at([(0, 0, 0)]), wrap="Loop"),
+             clip_doc("Hop", 0.5, at([(0, 0, 0), (0.25, 0, 0.5), (0.5, 0, 0)]),
+                      relayed(0.0, "OnMonkeyJump"))]
+    states = [trigger_state("Idle", "Idle"),
+              dict(trigger_state("Climb", "Climb"), transitions=[
+                  {"to": "Happy_loop", "exitTime": 1.0, "hasExitTime": True, "duration": 0}]),
+              trigger_state("Happy_loop", "Happy_loop"),
+              dict(trigger_state("Wait_loop", "Wait_loop"), transitions=[
+                  {"to": "Hop", "duration": 0,
+                   "conditions": [{"mode": "IfNot", "parameter": "JumpWait"}]}]),
+              dict(trigger_state("Hop", "Hop"), transitions=[
+                  {"to": "Wait_loop", "exitTime": 1.0, "hasExitTime": True, "duration": 0}])]
+    jump = [{"to": "Wait_loop", "duration": 0,
+             "conditions": [{"mode": "If", "parameter": "Jump"},
+                            {"mode": "If", "parameter": "JumpWait"}]}]
+    for k in range(1, 6):
+        fall_at = step(k - 1)
+        keys = climb[:k] + [(0.4 * k, fall_at[0], fall_at[1]),
+                            (0.4 * k + 0.5, fall_at[0] + 0.4, 0.0)]
+        clips += [clip_doc("Fall_%d" % k, 0.4 * k + 0.5, at(keys),
+                           relayed(0.0, "OnMonkeyJump") + relayed(0.4 * k + 0.5, "OnMonkeySad")),
+                  clip_doc("Sad_loop_pos_%d" % (k - 1), 1.0,
+                           at([(0, fall_at[0] + 0.4, 0.0), (1.0, fall_at[0] + 0.4, 0.0)]),
+                           wrap="Loop")]
+        states += [dict(trigger_state("Fall_%d" % k, "Fall_%d" % k), transitions=[
+            {"to": "Sad_loop_pos_%d" % (k - 1), "exitTime": 1.0, "hasExitTime": True,
+             "duration": 0}]),
+            trigger_state("Sad_loop_pos_%d" % (k - 1), "Sad_loop_pos_%d" % (k - 1))]
+        jump.append({"to": "Fall_%d" % k, "duration": 0,
+                     "conditions": [{"mode": "If", "parameter": "Jump"},
+                                    {"mode": "IfNot", "parameter": "JumpWait"},
+                                    {"mode": "Equals", "parameter": "WrongRodIndex",
+                                     "threshold": k}]})
+    jump.append({"to": "Climb", "duration": 0,
+                 "conditions": [{"mode": "If", "parameter": "Jump"},
+                                {"mode": "IfNot", "parameter": "JumpWait"},
+                                {"mode": "Equals", "parameter": "WrongRodIndex",
+                                 "threshold": 0}]})
+    jump.append({"to": "Idle", "duration": 0, "canTransitionToSelf": True,
+                 "conditions": [{"mode": "If", "parameter": "Reset"}]})
+    write_document_in(lesson.bundle, lesson.folder + "Monkey.controller", {
+        "name": "LadderMonkey",
+        "parameters": [{"name": "Reset", "type": "Trigger"}, {"name": "Jump", "type": "Trigger"},
+                       {"name": "WrongRodIndex", "type": "Int"},
+                       {"name": "JumpWait", "type": "Bool"}],
+        "clips": clips,
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
+                    "anyStateTransitions": jump}]})
+    return lesson_asset(lesson, "Monkey.controller")
+
+
+def ladder_view(lesson):
+    block = square_png(lesson, "Block", (255, 255, 255, 255), border=(70, 70, 70, 255), size=24)
+    activity = ref("", NS + "MathCuisenaireRodsMakeLadder")
+    fields = base_fields(LADDER_PHRASE + "_Welcome", LADDER_PHRASE + "_Explanation")
+    fields.update({
+        "_columns": [ref("Columns/Column%d" % k, "Velmoor.Lib.Util.DraggableObject")
+                     for k in range(5)],
+        "_dropPoints": [ref("Places/Place%d" % k, "Platform.Transform") for k in range(5)],
+        "_columnColors": [ROD_COLOURS[k] for k in range(5)],
+        "_mathpath": ref("NumberPath", NS + "Mathpath"),
+        "_monkey1": ref("Monkey", "Platform.Animator"),
+        "_handStart": ref("HandStart", "Platform.Transform"),
+        "_handTarget": ref("HandTarget", "Platform.Transform"),
+        "_monkeyFunClip": lesson_sound(lesson, "MonkeyFun", 0.5, 660, 0.5),
+        "_monkeySadClip": lesson_sound(lesson, "MonkeySad", 0.5, 300, -0.4),
+        "_monkeyJumpClip": lesson_sound(lesson, "MonkeyJump", 0.2, 520, 0.4),
+        "_levelClips": [lesson_sound(lesson, "Level%d" % k, 0.25, 400 + 80 * k, 0.1)
+                        for k in range(1, 5)],
+    })
+    monkey = node("Monkey", LADDER_MONKEY_AT + (-0.2,), [
+        comp("Platform.Animator", controller=ladder_monkey_controller(lesson)),
+        comp(NS + "AnimationEventRelay", _target=activity)], [
+        node("Body", (0, 0, 0), [], [
+            sprite("Head", (0.9, 0.85), "#8C5A32", (0, 0.3, 0), order=CHARACTER + 1,
+                   shape="Circle"),
+            sprite("Belly", (0.8, 0.9), "#8C5A32", (0, -0.3, 0.01), order=CHARACTER,
+                   shape="Circle"),
+            sprite("Face", (0.55, 0.45), "#F0C8A0", (0, 0.25, -0.01), order=CHARACTER + 2,
+                   shape="Circle")])])
+    write_choice_view(lesson, fields, [
+        node("Places", (0, 0, 0), [], [
+            node("Place%d" % k, ladder_place(k) + (0,), [], [
+                sprite("Mark", (1.1, 0.16), "#8D6E63", (0, -0.08, 0.1), order=SCENERY + 2)])
+            for k in range(5)]),
+        # The columns' parent stays at the origin: their homes are the places' world positions.
+        node("Columns", (0, 0, 0), [], [ladder_column(k, block) for k in range(5)]),
+        sprite("Bananas", (1.0, 0.7), "#F2D23C", (round(LADDER_X + 4 * LADDER_STEP, 3),
+                                                  round(LADDER_Y + 5 * LADDER_BLOCK + 0.8, 3),
+                                                  0.1), order=SCENERY + 3, shape="Circle"),
+        number_path("NumberPath", (round(LADDER_X + 2 * LADDER_STEP - 0.65, 3), 3.0), count=6,
+                    step=0.7, order=SCENERY + 20, first=0),
+        monkey,
+        node("HandStart", (round(LADDER_X + LADDER_STEP, 3), LADDER_Y + 0.6, 0)),
+        node("HandTarget", (round(LADDER_X + 3 * LADDER_STEP, 3), LADDER_Y + 0.6, 0))],
+        mossel_at=(-7.4, 0.9, 0))
+
+
+LADDER = Lesson(
+    activity="MathCuisenaireRodsMakeLadder", component="MathCuisenaireRodsMakeLadder",
+    bundle="classroom-activity-rod-ladder", folder="Classroom/Activities/RodLadder/",
+    view="MathCuisenaireRodsMakeLadderView.prefab", icon="RodLadder", faq=LADDER_FAQ,
+    debug=(1, 34, [{"number": "5"}]),
+    phrases=LADDER_PHRASES, write=ladder_view)
+
+LESSONS = [BATTERY, LADDER]

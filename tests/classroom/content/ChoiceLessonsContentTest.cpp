@@ -9,13 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
 #include "classroom/activities/base/ClassroomActivityBase.h"
+#include "classroom/activities/kit/Button2D.h"
+#include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/manipulatives/MathChooseTraysBiggestSmallest.h"
+#include "classroom/activities/manipulatives/MathChooseTraysEqual.h"
+#include "classroom/activities/manipulatives/MathCuisenaireRodsCarChooseRod.h"
+#include "classroom/activities/manipulatives/MathCuisenaireRodsMakeLadder.h"
+#include "classroom/activities/kit/AnimationEventRelay.h"
 #include "classroom/activities/numbers/MathChooseBeadOneMoreOneLessActivity.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
+#include "framework/widgets/ui/ScrollViewElementSnapper.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/controls/ScrollRect.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/text/TextMesh.h"
@@ -52,6 +63,17 @@ std::vector<std::string> ExpectActivityBase(const ClassroomActivityBase& lesson)
   EXPECT_TRUE(lesson._helpHand && lesson._movingHelpHand);
   EXPECT_FALSE(lesson.TaskExplanationPhrase.empty());
   return {lesson.WelcomingPhrase, lesson.TaskExplanationPhrase};
+}
+
+// A descendant by name, depth first.
+Ref<Platform::Transform> FindBelow(const Ref<Platform::Transform>& parent, const std::string& name) {
+  if (!parent) return {};
+  for (int i = 0; i < parent->ChildCount(); ++i) {
+    const auto child = parent->GetChild(i);
+    if (child->GameObject()->Name() == name) return child;
+    if (const auto found = FindBelow(child, name)) return found;
+  }
+  return {};
 }
 
 bool HasChild(const Ref<Platform::GameObject>& object, const std::string& name) {
@@ -107,6 +129,162 @@ std::vector<std::string> ExpectBeads(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
+// The car battery: the car with its cubes and monkey, the slot device, and the list whose
+// batteries are rect-transform entries (so the snapper can centre them) with a drag handle and an
+// outline per cube.
+std::vector<std::string> ExpectBattery(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathCuisenaireRodsCarChooseRod>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_TRUE(lesson->_dropPoint && HasChild(lesson->_dropPoint->GameObject(), "Outline"))
+      << "the slot and the outline its first hint blinks";
+  ExpectParameters(lesson->_monkey1, {"Fun", "Sad"});
+  ExpectParameters(lesson->_batterySlotDeviceAnimator, {"Lightning", "Rod"});
+  EXPECT_TRUE(lesson->_trolley);
+  EXPECT_GE(lesson->_batteryTemplates.size(), 7u);
+  for (std::size_t i = 0; i < lesson->_batteryTemplates.size(); ++i) {
+    const auto& battery = lesson->_batteryTemplates[i];
+    EXPECT_TRUE(battery);
+    if (!battery) continue;
+    EXPECT_TRUE(battery->GetComponent<Platform::RectTransform>()) << battery->Name();
+    const auto handle = battery->GetComponentInChildren<Draggable>(true);
+    EXPECT_TRUE(handle && handle->GetComponent<Platform::Collider2D>()) << battery->Name();
+    for (std::size_t k = 1; k <= i + 1; ++k) {
+      const auto outline = FindBelow(battery->Transform(), "Outline_" + std::to_string(k));
+      EXPECT_TRUE(outline && outline->GetComponent<Platform::SpriteRenderer>())
+          << battery->Name() << " cube " << k;
+    }
+    EXPECT_FALSE(FindBelow(battery->Transform(), "Outline_" + std::to_string(i + 2)))
+        << battery->Name() << " has one cube too many";
+  }
+  EXPECT_TRUE(lesson->_trainDice && lesson->_trainDice->Prefab() &&
+              HasChild(lesson->_trainDice->Prefab(), "Outline"));
+  const auto& snapper = lesson->_scrollViewElementSnapper;
+  EXPECT_TRUE(snapper);
+  if (snapper) {
+    const auto scroll = snapper->GetComponent<Platform::ScrollRect>();
+    EXPECT_TRUE(scroll && scroll->Content());
+    if (scroll && scroll->Content() && lesson->_batteryScrollContents) {
+      EXPECT_EQ(scroll->Content()->GameObject(), lesson->_batteryScrollContents->GameObject());
+    }
+  }
+  EXPECT_TRUE(lesson->_batteryScrollViewport && lesson->_rightArrow &&
+              lesson->_batteryChoicePoint);
+  // Both arrows step the list and tell the lesson.
+  for (const char* arrow : {"LeftArrow", "RightArrow"}) {
+    const auto found = view->Transform()->Find(arrow);
+    const auto button = found ? found->GetComponent<Button2D>() : Ref<Button2D>();
+    EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 2) << arrow;
+  }
+  EXPECT_TRUE(lesson->_monkeyFunClip && lesson->_monkeySadClip);
+  phrases.insert(phrases.end(),
+                 {lesson->_howManyCubesAreOnCarAudioName,
+                  lesson->_nowFindBatteryWithSuitableNumberAudioName,
+                  lesson->_letsSeeHowManyCubesAreOnCarAudioName,
+                  lesson->_howDoYouThinkHowManyAudioName, lesson->_howManyCubesInBatteryNowAudioName,
+                  lesson->_thisBatteryIsLessThanWeNeedAudioName,
+                  lesson->_thisBatteryIsMoreThanWeNeedAudioName,
+                  lesson->_thisBatteryIsJustWhatWeNeedAudioName});
+  return phrases;
+}
+
+// What both tray lessons need: a tray that is a dragged Dice of apples with its count and
+// outline, its places, the counting strip and the sounds.
+void ExpectTrays(const MathChooseTraysBase& lesson, std::size_t trays) {
+  const auto& tray = lesson._tray;
+  EXPECT_TRUE(tray);
+  if (tray) {
+    EXPECT_TRUE(tray->GetComponentInChildren<Draggable>(true));
+    EXPECT_TRUE(tray->GetComponentInChildren<Platform::Collider2D>(true));
+    EXPECT_TRUE(tray->GetComponentInChildren<Platform::TextMesh>(true));
+    EXPECT_TRUE(HasChild(tray->GameObject(), "Outline"));
+    EXPECT_TRUE(tray->Prefab() && HasChild(tray->Prefab(), "Outline"));
+  }
+  EXPECT_EQ(lesson._trayPlaces.size(), trays);
+  for (const auto& place : lesson._trayPlaces) EXPECT_TRUE(place);
+  EXPECT_TRUE(lesson._mathPath && lesson._mathPath->NumbersCount() >= 10);
+  EXPECT_TRUE(lesson._handStartLeft && lesson._handStartRight);
+  EXPECT_TRUE(lesson._monkeyFunClip && lesson._monkeySadClip && lesson._takeTrayClip &&
+              lesson._placeTrayClip);
+}
+
+bool HasSprite(const Ref<Platform::Transform>& place) {
+  return place && place->GetComponentInChildren<Platform::SpriteRenderer>(true);
+}
+
+std::vector<std::string> ExpectBiggestSmallestTray(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseTraysBiggestSmallest>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectTrays(*lesson, 3);
+  ExpectParameters(lesson->_monkey1, {"Fun", "Sad", "WantEat"});
+  ExpectParameters(lesson->_monkeyThin, {"Fun", "Sad", "WantEat"});
+  EXPECT_TRUE(HasSprite(lesson->_trayPlace1)) << "the place's outline";
+  EXPECT_TRUE(lesson->_handTargetLeft && lesson->_handTargetRight);
+  phrases.insert(phrases.end(), {lesson->_placeTrayWithBiggestNumberAudioName,
+                                 lesson->_placeTrayWithSmallestNumberAudioName,
+                                 lesson->_lookTrayWithBiggestNumberAudioName,
+                                 lesson->_lookTrayWithSmallestNumberAudioName,
+                                 lesson->_letsCountApplesTogetherAudioName});
+  EXPECT_FALSE(lesson->_placeTrayWithSmallestNumberAudioName.empty());
+  EXPECT_FALSE(lesson->_lookTrayWithSmallestNumberAudioName.empty());
+  return phrases;
+}
+
+std::vector<std::string> ExpectEqualTrays(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseTraysEqual>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectTrays(*lesson, 4);
+  ExpectParameters(lesson->_monkey1, {"Fun", "Sad", "WantEat"});
+  ExpectParameters(lesson->_monkey2, {"Fun", "Sad", "WantEat"});
+  EXPECT_TRUE(lesson->_equalSign);
+  EXPECT_TRUE(HasSprite(lesson->_trayPlace1) && HasSprite(lesson->_trayPlace2));
+  EXPECT_TRUE(lesson->_leftPlaceOutline && lesson->_rightPlaceOutline);
+  EXPECT_FALSE(lesson->_findTwoTraysWithEqualCountAudioName.empty());
+  phrases.insert(phrases.end(), {lesson->_findTwoTraysWithEqualCountAudioName,
+                                 lesson->_letsCountApplesTogetherAudioName,
+                                 lesson->_hereTheyAreAudioName,
+                                 lesson->_onTheseTraysApplesAreEqualAudioName});
+  return phrases;
+}
+
+// The rod ladder: five columns of 1 to 5 "block" children on five places, the monkey whose
+// states the lesson waits for (its clip events relayed to the lesson), the strip of 0 to 5.
+std::vector<std::string> ExpectRodLadder(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathCuisenaireRodsMakeLadder>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_EQ(lesson->_columns.size(), 5u);
+  EXPECT_EQ(lesson->_dropPoints.size(), 5u);
+  EXPECT_EQ(lesson->_columnColors.size(), 5u);
+  for (std::size_t k = 0; k < lesson->_columns.size(); ++k) {
+    const auto& column = lesson->_columns[k];
+    EXPECT_TRUE(column && column->GetComponent<Platform::Collider2D>()) << k;
+    if (!column) continue;
+    std::size_t blocks = 0;
+    for (int i = 0; i < column->Transform()->ChildCount(); ++i)
+      if (column->Transform()->GetChild(i)->GameObject()->Name().rfind("block", 0) == 0) ++blocks;
+    EXPECT_EQ(blocks, k + 1) << "column " << k;
+  }
+  ExpectParameters(lesson->_monkey1, {"Reset", "Jump", "WrongRodIndex", "JumpWait"});
+  const auto relay = lesson->_monkey1 ? lesson->_monkey1->GetComponent<AnimationEventRelay>()
+                                      : Ref<AnimationEventRelay>();
+  EXPECT_TRUE(relay && relay->_target == lesson);
+  EXPECT_TRUE(lesson->_mathpath && lesson->_mathpath->NumbersCount() == 6);
+  EXPECT_TRUE(lesson->_handStart && lesson->_handTarget);
+  EXPECT_TRUE(lesson->_monkeyFunClip && lesson->_monkeySadClip && lesson->_monkeyJumpClip);
+  phrases.insert(phrases.end(),
+                 {lesson->_weNeedToSwapColumnsAudioName, lesson->_letsHelpMonkeyAudioName});
+  for (int n = 1; n <= 11; ++n)
+    phrases.push_back(Base::Format(lesson->_columnsOneAudioNameTemplate, n));
+  return phrases;
+}
+
 struct ChoiceLesson {
   const char* descriptor;
   const char* bundle;
@@ -117,6 +295,11 @@ struct ChoiceLesson {
 const std::vector<ChoiceLesson>& ChoiceLessons() {
   static const std::vector<ChoiceLesson> lessons = {
       {"MathChooseBeadOneMoreOneLess", "classroom-activity-beads", ExpectBeads},
+      {"MathChooseTraysBiggest", "classroom-activity-trays", ExpectBiggestSmallestTray},
+      {"MathChooseTraysSmallest", "classroom-activity-trays", ExpectBiggestSmallestTray},
+      {"MathChooseTraysEqual", "classroom-activity-trays-equal", ExpectEqualTrays},
+      {"MathCuisenaireRodsCarChooseRod", "classroom-activity-car-battery", ExpectBattery},
+      {"MathCuisenaireRodsMakeLadder", "classroom-activity-rod-ladder", ExpectRodLadder},
   };
   return lessons;
 }

@@ -333,7 +333,10 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      "classroom-activity-chameleon", "classroom-activity-buoys",
                      "classroom-activity-tenframe-colours", "classroom-activity-tenframe-difference",
                      "classroom-activity-tenframe-sum", "classroom-activity-beads",
-                     "classroom-activity-car-battery", "common-x"}));
+                     // So do the biggest and the smallest tray.
+                     "classroom-activity-trays", "classroom-activity-trays",
+                     "classroom-activity-trays-equal", "classroom-activity-car-battery",
+                     "classroom-activity-rod-ladder", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
