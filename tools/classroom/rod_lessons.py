@@ -4,11 +4,11 @@ child finds the battery of as many cubes in a sliding list and drags it into the
 the rod ladder (rod_ladder below). Each lesson's bundle holds its view template and what it uses;
 number_lessons.py ships them."""
 
-from classroom_kit import (NS, clip_doc, color, comp, curve, node, rect, ref, sprite,
-                           trigger_state, ui, v3, write_document_in)
+from classroom_kit import (NS, clip_doc, color, comp, curve, node, picture_png, rect, ref,
+                           sprite, trigger_state, ui, v3, write_bytes_in, write_document_in)
 from choice_scenery import (CHARACTER, CHOICE, SCENERY, backdrop, base_fields,
                             character_controller, relayed, square_png, write_choice_view)
-from number_scenery import Lesson, lesson_asset, lesson_sound, number_path
+from number_scenery import Lesson, lesson_asset, lesson_sound, number_path, polygon
 
 # The rods' colours by value (1 to 10), as Cuisenaire rods have them.
 ROD_COLOURS = ["#F4F4F4", "#E04A3C", "#8BD35A", "#A05CC8", "#F2D23C", "#2F8F4E", "#3A3A3A",
@@ -44,7 +44,9 @@ LIST_AT = (-0.6, -1.85)
 LIST_SIZE = (10.0, 3.0)
 ARROWS_X = (-6.3, 5.1)
 CAR_AT = (-1.2, 1.5)
-SLOT_AT = (3.0, 0.4)        # on the car
+# The slot is a charging post beside the car's front: the charged car drives off and leaves the
+# battery in it.
+SLOT_AT = (3.0, 0.4)
 CAR_CUBES_AT = (0.4, 1.0)   # on the car
 MONKEY_AT = (-1.7, 1.0)     # on the car, in its cab
 LIST = "List/BatteryList"
@@ -55,6 +57,13 @@ LIST_ORDER = SCENERY + 1
 
 def cube_picture(lesson):
     return square_png(lesson, "Cube", (255, 255, 255, 255), border=(60, 60, 60, 255), size=24)
+
+
+def arrow_png(lesson):
+    """A white arrow pointing right (the left arrow mirrors it)."""
+    write_bytes_in(lesson.bundle, lesson.folder + "Sprites/Arrow.png", picture_png(32, 32, [
+        ((255, 255, 255, 255), polygon([(0.2, 0.15), (0.85, 0.5), (0.2, 0.85)]))]))
+    return lesson_asset(lesson, "Sprites/Arrow.png")
 
 
 def battery_template(value, cube, frame):
@@ -119,7 +128,7 @@ def slot_controller(lesson):
 
 
 def car(lesson, cube):
-    """The car: its body and wheels, the monkey in the cab, the cubes on its bed (a Dice of
+    """The car (its body and wheels, the monkey in the cab, the cubes on its bed, a Dice of
     cubes) and the battery slot at its front (the lesson's drop point)."""
     monkey = node("Monkey", MONKEY_AT + (-0.05,), [
         comp("Platform.Animator", controller=character_controller(lesson, "Monkey",
@@ -129,7 +138,7 @@ def car(lesson, cube):
                    shape="Circle"),
             sprite("Face", (0.6, 0.5), "#F0C8A0", (0, -0.1, -0.01), order=CHARACTER + 1,
                    shape="Circle")])])
-    slot = node("Slot", SLOT_AT + (0,), [
+    slot = node("Slot", (CAR_AT[0] + SLOT_AT[0], CAR_AT[1] + SLOT_AT[1], 0), [
         comp("Platform.Animator", controller=slot_controller(lesson))], [
         node("Device", (0, 0, 0.1), [], [
             sprite("Socket", (0.9, 3.0), "#4A4E69", (0, 0, 0), order=SCENERY + 3),
@@ -147,10 +156,10 @@ def car(lesson, cube):
         node("Cubes", CAR_CUBES_AT + (0,), [comp(
             NS + "Dice", _sizeX=0.24, _sizeY=0.24, _spacing=0.85, _type="Horizontal",
             _prefab=ref("Templates/CarCube"))]),
-        monkey, slot])
+        monkey]), slot
 
 
-def battery_list():
+def battery_list(glyph):
     """The list: a world-space canvas whose scroll view slides the batteries sideways, the
     snapper that centres one of them, and the two arrows that step it and tell the lesson."""
     activity = ref("", NS + "MathCuisenaireRodsCarChooseRod")
@@ -170,7 +179,6 @@ def battery_list():
         comp("Platform.Canvas", m_RenderMode="WorldSpace", m_SortingOrder=LIST_ORDER,
              m_OverrideSorting=True, m_Camera=ref("ActivityCamera", "Platform.Camera")),
         comp("Platform.GraphicRaycaster"),
-        comp("Platform.Image", m_Color=color(0.55, 0.42, 0.3, 0.9), m_RaycastTarget=False),
         comp("Platform.ScrollRect", content=ref(LIST + "/Viewport/Content",
                                                 "Platform.RectTransform"),
              viewport=ref(LIST + "/Viewport", "Platform.RectTransform"), horizontal=True,
@@ -179,7 +187,7 @@ def battery_list():
              _normalizedSnapTargetPosition=0.5)], [viewport])
     root["rectTransform"]["scale"] = v3(1 / UNITS, 1 / UNITS, 1)
 
-    def arrow(name, x, step, direction, glyph):
+    def arrow(name, x, step, direction):
         return node(name, (x, LIST_AT[1], -0.2), [
             comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
                  size={"x": 1.0, "y": 1.0}, color="#4EA8DE", sortingOrder=SCENERY + 20),
@@ -187,17 +195,20 @@ def battery_list():
             comp(NS + "Button2D", _onButtonClick=[
                 {"target": snapper, "method": step},
                 {"target": activity, "method": "OnArrowTapped", "int": direction}])], [
-            sprite("Glyph", (0.36, 0.5), "#FFFFFF", (0.08 * direction, 0, -0.01),
-                   order=SCENERY + 21, shape=glyph)])
-    # A plain object places the canvas in the world.
-    return [node("List", LIST_AT + (0,), [], [root]), arrow("LeftArrow", ARROWS_X[0], "SelectPrevious", -1, "Circle"),
-            arrow("RightArrow", ARROWS_X[1], "SelectNext", 1, "Circle")]
+            node("Glyph", (0.06 * direction, 0, -0.01), [comp(
+                "Platform.SpriteRenderer", sprite=glyph, drawMode="Sliced",
+                size={"x": 0.5, "y": 0.5}, sortingOrder=SCENERY + 21)], scale=(direction, 1))])
+    # A plain object places the canvas in the world; the list's board is a sprite behind it.
+    board = sprite("Board", LIST_SIZE, "#8C6A4E", (0, 0, 0.2), order=SCENERY - 2)
+    return [node("List", LIST_AT + (0,), [], [board, root]),
+            arrow("LeftArrow", ARROWS_X[0], "SelectPrevious", -1),
+            arrow("RightArrow", ARROWS_X[1], "SelectNext", 1)]
 
 
 def battery_view(lesson):
     cube = cube_picture(lesson)
     frame = square_png(lesson, "RodFrame", (250, 250, 250, 255), border=(90, 90, 90, 255), size=16)
-    slot = "Car/Slot"
+    slot = "Slot"
     fields = base_fields(BATTERY_PHRASE + "_Welcome", BATTERY_PHRASE + "_Explanation")
     fields.update({
         "_dropPoint": ref(slot, "Platform.Transform"),
@@ -223,7 +234,7 @@ def battery_view(lesson):
     templates["rectTransform"]["scale"] = v3(1 / UNITS, 1 / UNITS, 1)
     write_choice_view(lesson, fields, [
         sprite("Road", (20, 0.6), "#8D99AE", (0, 0.55, 4.5), order=SCENERY - 5),
-        car(lesson, cube)] + battery_list() + [
+        *car(lesson, cube)] + battery_list(arrow_png(lesson)) + [
         node("ChoicePoint", LIST_AT + (0,))], [templates, car_cube(cube)],
         scenery=backdrop("#CDEBFF", "#A7D49B", ground_y=-2.6, ground_height=5.6))
 
