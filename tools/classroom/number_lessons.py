@@ -12,14 +12,17 @@ import choice_lessons
 import colours_lessons
 import counting_lessons
 import dice_lessons
+import river_lessons
 import rod_lessons
+import stairs_lessons
 import tenframe_lessons
 import tray_lessons
 
 # By family; the debug lists sort by each lesson's own place.
 LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LESSONS +
            buoys_lessons.LESSONS + colours_lessons.LESSONS + choice_lessons.LESSONS +
-           tray_lessons.LESSONS + rod_lessons.LESSONS)
+           tray_lessons.LESSONS + rod_lessons.LESSONS +
+           stairs_lessons.LESSONS + river_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.

@@ -19,6 +19,11 @@
 #include "classroom/activities/manipulatives/MathCuisenaireRodsMakeLadder.h"
 #include "classroom/activities/kit/AnimationEventRelay.h"
 #include "classroom/activities/numbers/MathChooseBeadOneMoreOneLessActivity.h"
+#include "classroom/activities/numbers/MathChooseLastTurtleActivity.h"
+#include "classroom/activities/numbers/MathChooseNumberByBubbleBoxActivity.h"
+#include "classroom/activities/numbers/MathMoveNumbers5_1.h"
+#include "classroom/activities/numbers/MathMoveNumbersActivity.h"
+#include "classroom/activities/numbers/MathMoveNumbersDropPoint.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
@@ -29,6 +34,8 @@
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/text/RichTextLabel.h"
+#include "platform/ui/text/RichTextWorld.h"
 #include "platform/ui/text/TextMesh.h"
 #include "tests/classroom/content/ClassroomContentFixture.h"
 
@@ -285,6 +292,158 @@ std::vector<std::string> ExpectRodLadder(const Ref<Platform::GameObject>& view) 
   return phrases;
 }
 
+// The mascot of a lesson that waits for its named states: every state the lesson names is on its
+// controller, and its clip events reach the lesson through the relay beside it.
+void ExpectOwnMascot(const ClassroomActivityBase& lesson, const std::vector<std::string>& states) {
+  ASSERT_TRUE(lesson._mossel && lesson._mossel->RuntimeAnimatorController());
+  for (const std::string& state : states)
+    EXPECT_TRUE(lesson._mossel->HasState(0, Platform::Animator::StringToHash(state))) << state;
+  const auto relay = lesson._mossel->GetComponent<AnimationEventRelay>();
+  EXPECT_TRUE(relay && relay->_target.Get() == &lesson);
+}
+
+// A box dragged by itself with its number on a rich-text label.
+void ExpectNumberBox(const Ref<Draggable>& box) {
+  EXPECT_TRUE(box);
+  if (!box) return;
+  EXPECT_TRUE(box->GetComponentInChildren<Platform::RichTextWorld>(true)) << box->Name();
+  EXPECT_TRUE(box->GetComponent<Platform::Collider2D>()) << box->Name();
+}
+
+std::vector<std::string> ExpectStairs(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathMoveNumbersActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectOwnMascot(*lesson, {"Idle", "Jump_move", "Jump_end", "Fall_start", "Fall_move",
+                            "Fall_end", "Win_end"});
+  ExpectParameters(lesson->_mossel, {"Jump", "Win", "Idle", "Fall"});
+  EXPECT_EQ(lesson->_dragBoxes.size(), lesson->_dropPoints.size());
+  EXPECT_FALSE(lesson->_dropPoints.empty());
+  for (const auto& box : lesson->_dragBoxes) ExpectNumberBox(box);
+  for (std::size_t k = 0; k < lesson->_dropPoints.size(); ++k) {
+    const auto& step = lesson->_dropPoints[k];
+    EXPECT_TRUE(step);
+    if (!step) continue;
+    EXPECT_EQ(step->_value, static_cast<std::int32_t>(k) + 1) << "steps rise by one";
+    EXPECT_TRUE(step->StandPoint && step->HelpNumber && step->Number && step->FinishFallPoint);
+    EXPECT_TRUE(step->CrystalsLayout && step->_crystalTemplate && step->_crystalStep > 0.0f);
+  }
+  EXPECT_TRUE(lesson->_box6 && lesson->_box6->Find("StandPoint") &&
+              lesson->_box6->Find("HelpNumber"));
+  EXPECT_TRUE(lesson->_mathPath && lesson->_dragHandStart && lesson->_dragHandTarget &&
+              lesson->_finishWinPoint);
+  EXPECT_TRUE(lesson->_stairsNumberTakeSound && lesson->_stairsNumberPutSound &&
+              lesson->_stairsJumpSound && lesson->_stairsFallSound &&
+              lesson->_stairsFallStepSound);
+  phrases.insert(phrases.end(),
+                 {lesson->_letsPlaceNumbersInOrderAudioName, lesson->_lookAtNumbersOrderAudioName,
+                  lesson->_letsFindStepWithSameNumberAudioName, lesson->_andOneMoreAudioName});
+  return phrases;
+}
+
+std::vector<std::string> ExpectLadders(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathMoveNumbers5_1>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  std::vector<std::string> states = {"Idle_Start", "Jump_6", "Idle_End"};
+  for (int k = 1; k <= 5; ++k) {
+    for (const char* form : {"Jump_{0}", "Fall_{0}", "Jump_down_{0}", "Fall_Right_{0}"})
+      states.push_back(Base::Format(form, k));
+  }
+  ExpectOwnMascot(*lesson, states);
+  ExpectParameters(lesson->_mossel, {"Jump", "Reset", "FailIndex"});
+  EXPECT_EQ(lesson->_dragBoxesLeft.size(), 5u);
+  EXPECT_EQ(lesson->_dragBoxesRight.size(), 5u);
+  for (const auto* boxes : {&lesson->_dragBoxesLeft, &lesson->_dragBoxesRight})
+    for (const auto& box : *boxes) ExpectNumberBox(box);
+  // Left step k counts 1 + k crystals, right step k 5 - k; each crystal has its outline.
+  for (const auto* side : {&lesson->_dropPointsLeft, &lesson->_dropPointsRight}) {
+    EXPECT_EQ(side->size(), 5u);
+    for (std::size_t k = 0; k < side->size(); ++k) {
+      const auto crystals = (*side)[k] ? (*side)[k]->Find("Crystals") : Ref<Platform::Transform>();
+      EXPECT_TRUE(crystals);
+      if (!crystals) continue;
+      const int wanted = side == &lesson->_dropPointsLeft ? 1 + static_cast<int>(k)
+                                                          : 5 - static_cast<int>(k);
+      EXPECT_EQ(crystals->ChildCount(), wanted);
+      for (int c = 0; c < crystals->ChildCount(); ++c)
+        EXPECT_TRUE(crystals->GetChild(c)->Find("Outline"));
+    }
+  }
+  EXPECT_TRUE(lesson->_box6 && lesson->_box6->Find("Crystals"));
+  EXPECT_TRUE(lesson->_dragHandStart && lesson->_dragHandTarget);
+  phrases.insert(phrases.end(), {lesson->_letsPlaceNumbersInOrderAudioName,
+                                 lesson->_lookAtNumbersOrderAudioName,
+                                 lesson->_firstLetsBuildLadderToUpAudioName,
+                                 lesson->_letsFindStepWithSameNumberAudioName,
+                                 lesson->_andOneMoreAudioName});
+  for (int c = 1; c <= 6; ++c)
+    phrases.push_back(Base::Format(lesson->_nowLetsCompareAudioNameTemplate, c));
+  for (int n = 1; n <= 5; ++n) phrases.push_back(Base::Format(lesson->_oneLessAudioNameTemplate, n));
+  return phrases;
+}
+
+std::vector<std::string> ExpectLastTurtle(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseLastTurtleActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectOwnMascot(*lesson, {"Idle_End", "Fall_3", "Fall_4"});
+  ExpectParameters(lesson->_mossel, {"Jump", "idle", "FailIndex"});
+  EXPECT_TRUE(lesson->_dropPoint);
+  EXPECT_GE(lesson->_turtles.size(), 3u);
+  for (const auto& turtle : lesson->_turtles) {
+    ExpectNumberBox(turtle);
+    EXPECT_TRUE(turtle && HasChild(turtle->GameObject(), "Outline"));
+  }
+  EXPECT_FALSE(lesson->_turtlesInRiver.empty());
+  for (const auto& turtle : lesson->_turtlesInRiver) {
+    EXPECT_TRUE(turtle && turtle->GetComponentInChildren<Platform::RichTextWorld>(true));
+    EXPECT_TRUE(HasChild(turtle, "Outline"));
+  }
+  EXPECT_TRUE(lesson->_turtleShadow && lesson->_mathpath && lesson->_shadowGlow);
+  EXPECT_TRUE(lesson->_turleTake && lesson->_turlePut && lesson->_stepSound && lesson->_fallSound);
+  phrases.insert(phrases.end(),
+                 {lesson->_letsLookAtNumbersOnTurtlesAudioName,
+                  lesson->_whatNumberWillBeNextAudioName, lesson->_allNumbersGoInOrderAudioName,
+                  lesson->_nextNumberInThisOrderIsAudioName,
+                  lesson->_nowTryToPlaceCorrectTurtleAudioName});
+  return phrases;
+}
+
+std::vector<std::string> ExpectBubbleBox(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseNumberByBubbleBoxActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectParameters(lesson->_animator, {"Fun", "Sad"});
+  // Both reactions end with the event the accept waits for, relayed to the lesson.
+  const auto relay = lesson->_animator ? lesson->_animator->GetComponent<AnimationEventRelay>()
+                                       : Ref<AnimationEventRelay>();
+  EXPECT_TRUE(relay && relay->_target == lesson);
+  EXPECT_TRUE(lesson->_dropPoint && lesson->_contourBox);
+  EXPECT_GE(lesson->_boxes.size(), 3u);
+  for (const auto& box : lesson->_boxes) {
+    ExpectNumberBox(box);
+    if (!box) continue;
+    const auto closed = box->Transform()->Find("ClosedParts");
+    EXPECT_TRUE(closed && closed->GetComponent<Platform::SpriteRenderer>());
+    const auto apples = box->Transform()->Find("OpenParts/Apples");
+    EXPECT_TRUE(apples && apples->ChildCount() >= 10) << "apples for the largest count";
+  }
+  EXPECT_TRUE(lesson->_patterns) << "the bubble's dot patterns";
+  EXPECT_TRUE(lesson->_bubblePoint && lesson->_bubbleAppleTemplate &&
+              HasChild(lesson->_bubbleAppleTemplate, "Outline"));
+  EXPECT_TRUE(lesson->_boxTapClip && lesson->_boxPlaceClip && lesson->_monkeyFunClip &&
+              lesson->_monkeySadClip);
+  phrases.insert(phrases.end(), {lesson->_nowMonkeyWillShowYouHowManyAudioName,
+                                 lesson->_letsCountApplesTogetherAudioName,
+                                 lesson->_nowFindBoxWithThisAppleCountAudioName});
+  return phrases;
+}
+
 struct ChoiceLesson {
   const char* descriptor;
   const char* bundle;
@@ -295,6 +454,10 @@ struct ChoiceLesson {
 const std::vector<ChoiceLesson>& ChoiceLessons() {
   static const std::vector<ChoiceLesson> lessons = {
       {"MathChooseBeadOneMoreOneLess", "classroom-activity-beads", ExpectBeads},
+      {"MathChooseLastTurtle", "classroom-activity-last-turtle", ExpectLastTurtle},
+      {"MathChooseNumberByBubbleBox", "classroom-activity-bubble-box", ExpectBubbleBox},
+      {"MathMoveNumbers", "classroom-activity-stairs", ExpectStairs},
+      {"MathMoveNumbers5_1", "classroom-activity-ladders", ExpectLadders},
       {"MathChooseTraysBiggest", "classroom-activity-trays", ExpectBiggestSmallestTray},
       {"MathChooseTraysSmallest", "classroom-activity-trays", ExpectBiggestSmallestTray},
       {"MathChooseTraysEqual", "classroom-activity-trays-equal", ExpectEqualTrays},

@@ -333,6 +333,8 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      "classroom-activity-chameleon", "classroom-activity-buoys",
                      "classroom-activity-tenframe-colours", "classroom-activity-tenframe-difference",
                      "classroom-activity-tenframe-sum", "classroom-activity-beads",
+                     "classroom-activity-last-turtle", "classroom-activity-bubble-box",
+                     "classroom-activity-stairs", "classroom-activity-ladders",
                      // So do the biggest and the smallest tray.
                      "classroom-activity-trays", "classroom-activity-trays",
                      "classroom-activity-trays-equal", "classroom-activity-car-battery",
