@@ -14,7 +14,8 @@ TRAYS = "classroom-activity-trays"
 TRAYS_FOLDER = "Classroom/Activities/Trays/"
 TRAY_SIZE = (2.2, 1.5)
 APPLE = 0.36
-MONKEY_TRIGGERS = ["Fun", "Sad", "WantEat"]
+# The monkeys' reactions; "Action" and the bool "Right" as the other monkey characters have them.
+MONKEY_TRIGGERS = ["Fun", "Sad", "WantEat", "Action"]
 TRAY_Y = -2.5
 STRIP_AT = (-1.8, 2.7)
 
@@ -56,8 +57,8 @@ def tray_template(lesson):
 def monkey(lesson, name, position, thin=False):
     width = 1.3 if thin else 1.9
     return node(name, position + (0,), [
-        comp("Platform.Animator", controller=character_controller(lesson, "Monkey",
-                                                                  MONKEY_TRIGGERS))], [
+        comp("Platform.Animator", controller=character_controller(
+            lesson, "Monkey", MONKEY_TRIGGERS, bools=["Right"]))], [
         node("Body", (0, 0, 0), [], [
             sprite("Belly", (width, 1.8), "#8C5A32", (0, -0.4, 0.05), order=CHARACTER,
                    shape="Circle"),
