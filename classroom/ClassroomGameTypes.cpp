@@ -41,7 +41,10 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomTraysTypes(module);
   detail::RegisterClassroomRodLessonTypes(module);
   detail::RegisterClassroomAbacusTypes(module);
+  detail::RegisterClassroomTwoRopeAbacusTypes(module);
+  detail::RegisterClassroomAppleLessonTypes(module);
   detail::RegisterClassroomRodTrainTypes(module);
+  detail::RegisterClassroomRodShapesTypes(module);
 }
 
 }  // namespace Velmoor::App::Classroom

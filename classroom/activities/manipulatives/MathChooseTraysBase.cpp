@@ -58,9 +58,9 @@ void MathChooseTraysBase::DestroyTrays() {
   _trays.clear();
 }
 
-void MathChooseTraysBase::OnShow(const std::shared_ptr<ClassroomLevelViewController>& viewController,
-                                 const Ref<ClassroomActivityDescriptor>& config,
-                                 const ClassroomActivityData& data) {
+void MathChooseTraysBase::OnShow(
+    const std::shared_ptr<ClassroomLevelViewController>& viewController,
+    const Ref<ClassroomActivityDescriptor>& config, const ClassroomActivityData& data) {
   ClassroomActivityBase::OnShow(viewController, config, data);
   DestroyTrays();
   if (!_tray) {
@@ -69,7 +69,8 @@ void MathChooseTraysBase::OnShow(const std::shared_ptr<ClassroomLevelViewControl
   for (std::size_t i = 0; _tray && i < _trayPlaces.size(); ++i) {
     const Ref<Platform::Transform>& place = _trayPlaces[i];
     if (!place) {
-      Quarn::LogUtil::LogError(*this, Base::Format("Tray place {0} is missing; its tray is left out.", i));
+      Quarn::LogUtil::LogError(*this,
+                               Base::Format("Tray place {0} is missing; its tray is left out.", i));
       continue;
     }
     const Ref<Dice> widget = Quarn::Engine::EngineUtil::Clone(_tray, Transform());
@@ -121,9 +122,9 @@ void MathChooseTraysBase::SetTrayValue(const Ref<Platform::Component>& tray, std
   if (!tray) return;
   MathChooseVariantActivity::WriteValue(tray, value);
   const auto found = std::find(_trays.begin(), _trays.end(), tray);
-  const Ref<Dice> widget =
-      found == _trays.end() ? tray->GetComponentInChildren<Dice>(true)
-                            : _trayWidgets[static_cast<std::size_t>(found - _trays.begin())];
+  const Ref<Dice> widget = found == _trays.end()
+                               ? tray->GetComponentInChildren<Dice>(true)
+                               : _trayWidgets[static_cast<std::size_t>(found - _trays.begin())];
   if (widget) widget->SetCurrentNumber(value);
 }
 
@@ -144,7 +145,8 @@ void MathChooseTraysBase::HideAppleOutlines(std::int32_t index) {
 
 void MathChooseTraysBase::GlowPlace(const Ref<Platform::Transform>& place) {
   if (!place) return;
-  for (const auto& sprite : place->GameObject()->GetComponentsInChildren<Platform::SpriteRenderer>(true)) {
+  for (const auto& sprite :
+       place->GameObject()->GetComponentsInChildren<Platform::SpriteRenderer>(true)) {
     // The place's own sprite (if any) is not its glow: the first one under it is.
     if (!sprite || sprite->GameObject() == place->GameObject()) continue;
     TweenUtil::GlowOutlineAndStay(sprite, 2.0f, {}, 0.4f);

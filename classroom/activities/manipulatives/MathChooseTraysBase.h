@@ -44,7 +44,8 @@ class MathChooseTraysBase : public ClassroomActivityBase {
   MathChooseTraysBase();
 
   // For i from 0 to count − 1: lights and pings strip tile i, pings and outlines apple i of every
-  // tray the predicate accepts (trays with fewer apples are passed over), speaks i + 1, waits 0.4 s.
+  // tray the predicate accepts (trays with fewer apples are passed over), speaks i + 1, waits 0.4
+  // s.
   Platform::Routine HighlightApplesOnTrays(TrayPredicate predicate, std::int32_t count);
 
   // ---- what the scene holds (for the level and its tests) ------------------------------------

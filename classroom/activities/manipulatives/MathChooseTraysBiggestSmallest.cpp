@@ -59,7 +59,8 @@ void MathChooseTraysBiggestSmallest::OnShow(
   _currentMonkey = IsBiggest() ? _monkey1 : _monkeyThin;
   BiggestTraysSetActive(IsBiggest() ? _monkeyThin : _monkey1, false);
   BiggestTraysSetActive(_currentMonkey, true);
-  if (!_currentMonkey) Quarn::LogUtil::LogError(*this, "The trays lesson has no monkey for its mode.");
+  if (!_currentMonkey)
+    Quarn::LogUtil::LogError(*this, "The trays lesson has no monkey for its mode.");
   if (!CanBeSolved())
     Quarn::LogUtil::LogError(*this, "The trays lesson has no tray to place; it cannot be solved.");
 }
@@ -78,9 +79,7 @@ void MathChooseTraysBiggestSmallest::ResetStateInternal() {
       {}, std::vector<std::int32_t>{_correctAnswer});
 }
 
-bool MathChooseTraysBiggestSmallest::CanBeSolved() const {
-  return _trayPlace1 && !_trays.empty();
-}
+bool MathChooseTraysBiggestSmallest::CanBeSolved() const { return _trayPlace1 && !_trays.empty(); }
 
 Ref<MathChooseTraysBase::Draggable> MathChooseTraysBiggestSmallest::CorrectTray() const {
   const std::int32_t index = _choiceSet.CorrectAnswerIndex;
@@ -99,7 +98,8 @@ void MathChooseTraysBiggestSmallest::OnTrayPlacedCorrectPosition() {
   if (IsWorkingOnMistakes && CheckResult() != ResultType::Completed) MosselNono();
 }
 
-// ---- the answer ----------------------------------------------------------------------------------
+// ---- the answer
+// ----------------------------------------------------------------------------------
 
 void MathChooseTraysBiggestSmallest::UpdateResult(Base::Action<> onComplete) {
   StopTutorialCoroutine();
@@ -130,7 +130,8 @@ Routine MathChooseTraysBiggestSmallest::FailRoutine(Base::Action<> onComplete) {
   ClassroomActivityBase::UpdateResult(std::move(onComplete));
 }
 
-// ---- mistakes ------------------------------------------------------------------------------------
+// ---- mistakes
+// ------------------------------------------------------------------------------------
 
 Routine MathChooseTraysBiggestSmallest::OnFirstFail() {
   SetMonkeyTrigger(_currentMonkey, "WantEat");
@@ -152,7 +153,8 @@ Routine MathChooseTraysBiggestSmallest::OnSecondFail() {
                                  : _lookTrayWithSmallestNumberAudioName);
   const Ref<Draggable> correct = CorrectTray();
   const Ref<Platform::GameObject> correctObject = correct ? correct->GameObject() : nullptr;
-  if (correctObject) TweenUtil::GlowOutlineAndStay<Platform::SpriteRenderer>(correctObject, 2.0f, 0.4f);
+  if (correctObject)
+    TweenUtil::GlowOutlineAndStay<Platform::SpriteRenderer>(correctObject, 2.0f, 0.4f);
   // A lesson without a tray to place would wait here for ever.
   if (CanBeSolved()) {
     Routine answer = WaitingForPlayerCorrectActionRoutine();
@@ -181,10 +183,10 @@ Routine MathChooseTraysBiggestSmallest::DuringRewindRoutine() {
   co_await std::move(reset);
 }
 
-// ---- the tutorial --------------------------------------------------------------------------------
+// ---- the tutorial
+// --------------------------------------------------------------------------------
 
 Routine MathChooseTraysBiggestSmallest::TutorialCoroutine() {
-  _tutorialRunning = true;
   const Ref<MathChooseTraysBiggestSmallest> self(this);
   Routine inactivity = StandardInactivityTutorialCoroutine(
       [self]() -> Routine {
@@ -193,7 +195,6 @@ Routine MathChooseTraysBiggestSmallest::TutorialCoroutine() {
       },
       5.0f);
   co_await std::move(inactivity);
-  _tutorialRunning = false;
 }
 
 Routine MathChooseTraysBiggestSmallest::TutorialExplanation() {
@@ -211,7 +212,6 @@ Routine MathChooseTraysBiggestSmallest::TutorialExplanation() {
 bool MathChooseTraysBiggestSmallest::StopTutorialCoroutine() {
   const bool wasRunning = MathChooseTraysBase::StopTutorialCoroutine();
   if (wasRunning) StopMovingHand();
-  _tutorialRunning = false;
   return wasRunning;
 }
 

@@ -85,7 +85,6 @@ class MathChooseTraysBiggestSmallest : public MathChooseTraysBase {
   Platform::Ref<Platform::Animator> _currentMonkey;
   // The hand's previous run started on the left (kept across runs and shows).
   bool _lastHandStartWasLeft = false;
-  bool _tutorialRunning = false;
 };
 
 }  // namespace Velmoor::App::Classroom

@@ -34,22 +34,24 @@ MathChooseTraysEqual::MathChooseTraysEqual()
       _hereTheyAreAudioName("Classroom_Math_Block1_Choose_Trays_Equal_Mis2_2"),
       _onTheseTraysApplesAreEqualAudioName("Classroom_Math_Block1_Choose_Trays_Equal_Mis2_3") {}
 
-void MathChooseTraysEqual::OnShow(const std::shared_ptr<ClassroomLevelViewController>& viewController,
-                                  const Ref<ClassroomActivityDescriptor>& config,
-                                  const ClassroomActivityData& data) {
+void MathChooseTraysEqual::OnShow(
+    const std::shared_ptr<ClassroomLevelViewController>& viewController,
+    const Ref<ClassroomActivityDescriptor>& config, const ClassroomActivityData& data) {
   std::vector<Ref<Platform::Transform>> points;
   for (const Ref<Platform::Transform>& place : {_trayPlace1, _trayPlace2}) {
     if (place) points.push_back(place);
   }
   if (points.size() < 2)
-    Quarn::LogUtil::LogError(*this, "The equal trays need two tray places; the pair cannot be placed.");
+    Quarn::LogUtil::LogError(*this,
+                             "The equal trays need two tray places; the pair cannot be placed.");
   _choiceSet.SetDropPoints(std::move(points));
   MathChooseTraysBase::OnShow(viewController, config, data);
   _correctAnswer = GetPropertyInt(kEqualTraysNumberParameter, 0);
   _minNumber = GetPropertyInt(kEqualTraysMinNumberParameter, std::max(_correctAnswer - 2, 1));
   _maxNumber = GetPropertyInt(kEqualTraysMaxNumberParameter, std::min(10, _correctAnswer + 2));
   if (_trays.size() < 2)
-    Quarn::LogUtil::LogError(*this, Base::Format("The equal trays need two trays, not {0}.", _trays.size()));
+    Quarn::LogUtil::LogError(
+        *this, Base::Format("The equal trays need two trays, not {0}.", _trays.size()));
 }
 
 bool MathChooseTraysEqual::CanBeSolved() const {
@@ -102,8 +104,8 @@ void MathChooseTraysEqual::ResetVariantsDouble(
       continue;
     }
     bool found = false;
-    for (int attempt = 0; attempt < MathChooseVariantActivity::ValueDrawTries && minNumber <= maxNumber;
-         ++attempt) {
+    for (int attempt = 0;
+         attempt < MathChooseVariantActivity::ValueDrawTries && minNumber <= maxNumber; ++attempt) {
       const std::int32_t value = Platform::Random::Range(minNumber, maxNumber + 1);
       if (std::find(used.begin(), used.end(), value) != used.end()) continue;
       choiceSet.ChoiceVariants[EqualTraysIndex(i)] = value;
@@ -113,9 +115,9 @@ void MathChooseTraysEqual::ResetVariantsDouble(
       break;
     }
     if (!found) {
-      Quarn::LogUtil::LogWarning(Base::Format(
-          "No free value from {0} to {1} for tray {2}; it keeps {3}.", minNumber, maxNumber, i,
-          choiceSet.ChoiceVariants[EqualTraysIndex(i)]));
+      Quarn::LogUtil::LogWarning(
+          Base::Format("No free value from {0} to {1} for tray {2}; it keeps {3}.", minNumber,
+                       maxNumber, i, choiceSet.ChoiceVariants[EqualTraysIndex(i)]));
     }
   }
 }
@@ -139,7 +141,8 @@ void MathChooseTraysEqual::OnTrayPlacedCorrectPosition() {
   }
 }
 
-// ---- the answer ----------------------------------------------------------------------------------
+// ---- the answer
+// ----------------------------------------------------------------------------------
 
 void MathChooseTraysEqual::UpdateResult(Base::Action<> onComplete) {
   StopTutorialCoroutine();
@@ -183,7 +186,8 @@ Routine MathChooseTraysEqual::FailRoutine(Base::Action<> onComplete) {
   ClassroomActivityBase::UpdateResult(std::move(onComplete));
 }
 
-// ---- mistakes ------------------------------------------------------------------------------------
+// ---- mistakes
+// ------------------------------------------------------------------------------------
 
 Routine MathChooseTraysEqual::OnFirstFail() {
   SetMonkeyTrigger(_monkey1, "WantEat");
@@ -236,10 +240,10 @@ Routine MathChooseTraysEqual::DuringRewindRoutine() {
   co_await std::move(reset);
 }
 
-// ---- the tutorial --------------------------------------------------------------------------------
+// ---- the tutorial
+// --------------------------------------------------------------------------------
 
 Routine MathChooseTraysEqual::TutorialCoroutine() {
-  _tutorialRunning = true;
   const Ref<MathChooseTraysEqual> self(this);
   Routine wait = WaitActivity(
       TutorialDelay, [self] { return !self || self->_choiceSet.IsAllSlotsSet(); },
@@ -252,7 +256,6 @@ Routine MathChooseTraysEqual::TutorialCoroutine() {
       }),
       0.0f);
   co_await std::move(wait);
-  _tutorialRunning = false;
 }
 
 Routine MathChooseTraysEqual::TutorialExplanation() {
@@ -262,11 +265,13 @@ Routine MathChooseTraysEqual::TutorialExplanation() {
   if (!_choiceSet.IsValueSelectedForDropPoint(0) && _trayPlace1) {
     GlowPlace(_trayPlace1);
     co_await Platform::WaitSeconds{0.2f};
-    Routine hand = WaitMovingHandRoutineOnce(start(_handStartLeft), _trayPlace1->Position(), 1.0f, 0.7f);
+    Routine hand =
+        WaitMovingHandRoutineOnce(start(_handStartLeft), _trayPlace1->Position(), 1.0f, 0.7f);
     co_await std::move(hand);
   } else if (!_choiceSet.IsValueSelectedForDropPoint(1) && _trayPlace2) {
     GlowPlace(_trayPlace2);
-    Routine hand = WaitMovingHandRoutineOnce(start(_handStartRight), _trayPlace2->Position(), 1.0f, 0.7f);
+    Routine hand =
+        WaitMovingHandRoutineOnce(start(_handStartRight), _trayPlace2->Position(), 1.0f, 0.7f);
     co_await std::move(hand);
   }
 }
@@ -274,7 +279,6 @@ Routine MathChooseTraysEqual::TutorialExplanation() {
 bool MathChooseTraysEqual::StopTutorialCoroutine() {
   const bool wasRunning = MathChooseTraysBase::StopTutorialCoroutine();
   if (wasRunning) StopMovingHand();
-  _tutorialRunning = false;
   return wasRunning;
 }
 

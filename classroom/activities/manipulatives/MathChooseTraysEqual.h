@@ -98,7 +98,6 @@ class MathChooseTraysEqual : public MathChooseTraysBase {
   // "minNumber", "maxNumber": the range of the other trays.
   std::int32_t _minNumber = 0;
   std::int32_t _maxNumber = 0;
-  bool _tutorialRunning = false;
 };
 
 }  // namespace Velmoor::App::Classroom

@@ -9,9 +9,11 @@
 // wrong turtle ("FailIndex" 4).
 //
 // Mistakes: the first names the river's numbers one by one; the second also shows the number
-// strip, counts along it, shows the right turtle, waits until it lies in the place and rewinds.
-// The inactivity tutorial runs only before the first mistake. Waits for the mascot's states
-// end, logged, when its controller has no such state or never reaches it. Main thread only.
+// strip, counts along it, shows the right turtle, waits until it lies in the place (not when no
+// turtle carries the answer, logged) and rewinds. The inactivity tutorial runs only before the
+// first mistake. Waits for the mascot's states end, logged, when its controller has no such state
+// or never reaches it. The mascot's animation events reach the lesson through an
+// AnimationEventRelay beside its animator. Main thread only.
 
 #include <cstdint>
 #include <string>

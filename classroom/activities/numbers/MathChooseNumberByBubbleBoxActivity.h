@@ -10,7 +10,10 @@
 // after a failure it shows and stays; every reset and accept hides it. The boxes are closed until
 // the second failure and open (showing their apples) from then on. Mistakes: the first shows the
 // bubble; the second opens the boxes, counts the bubble's apples in text order, waits for the
-// right box at the monkey and rewinds. Main thread only.
+// right box at the monkey (not when no box carries the answer, logged) and rewinds. Waits for the
+// monkey's reactions end, logged, when it has no such reaction or its end event never comes.
+// Animation events reach the lesson through an AnimationEventRelay beside the monkey's animator.
+// Main thread only.
 
 #include <cstdint>
 #include <string>

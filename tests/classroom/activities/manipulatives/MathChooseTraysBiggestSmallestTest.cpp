@@ -6,11 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "classroom/activities/manipulatives/MathChooseTraysBiggestSmallest.h"
 #include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/manipulatives/MathChooseTraysBiggestSmallest.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "tests/classroom/activities/manipulatives/TraysFixture.h"
@@ -36,11 +37,10 @@ class TraysBiggestTest : public TraysTest {
     lesson->_handTargetRight = Point("HandRight", {8.0f, 0.0f, 0.0f});
     lesson->_placeTrayWithSmallestNumberAudioName = "Trays_Smallest_Mis1";
     lesson->_lookTrayWithSmallestNumberAudioName = "Trays_Smallest_Mis2";
-    Phrases({lesson->_placeTrayWithBiggestNumberAudioName,
-             lesson->_placeTrayWithSmallestNumberAudioName,
-             lesson->_lookTrayWithBiggestNumberAudioName,
-             lesson->_lookTrayWithSmallestNumberAudioName,
-             lesson->_letsCountApplesTogetherAudioName});
+    Phrases(
+        {lesson->_placeTrayWithBiggestNumberAudioName,
+         lesson->_placeTrayWithSmallestNumberAudioName, lesson->_lookTrayWithBiggestNumberAudioName,
+         lesson->_lookTrayWithSmallestNumberAudioName, lesson->_letsCountApplesTogetherAudioName});
     root->SetActive(true);
   }
 
@@ -48,7 +48,9 @@ class TraysBiggestTest : public TraysTest {
     lesson->Show(screen, {}, DataWith(std::move(properties)));
   }
   Ref<Biggest::Draggable> Right() const { return TrayWith(*lesson, lesson->CorrectAnswer()); }
-  Ref<Biggest::Draggable> Wrong() const { return TrayWith(*lesson, lesson->CorrectAnswer(), false); }
+  Ref<Biggest::Draggable> Wrong() const {
+    return TrayWith(*lesson, lesson->CorrectAnswer(), false);
+  }
   // The runner's accept, then (after a wrong answer) its restart.
   void AcceptAndRestart() {
     ClassroomActivityBase::StopPlayingAllPhrases();
@@ -125,7 +127,8 @@ TEST_F(TraysBiggestTest, TheTrayOnThePlaceIsTheAnswerAndFillingItArmsTheAcceptHa
   EXPECT_EQ(lesson->CheckResult(), ResultType::Completed) << "the new tray takes the place";
   const auto wrongIndex = static_cast<std::size_t>(
       std::find(lesson->Trays().begin(), lesson->Trays().end(), wrong) - lesson->Trays().begin());
-  EXPECT_TRUE(NearPosition(wrong->Transform()->Position(), lesson->_trayPlaces[wrongIndex]->Position()))
+  EXPECT_TRUE(
+      NearPosition(wrong->Transform()->Position(), lesson->_trayPlaces[wrongIndex]->Position()))
       << "the first went back to its start";
   EXPECT_FALSE(NextHandShown());
   StepSeconds(10.2f);
@@ -201,9 +204,8 @@ TEST_F(TraysBiggestTest, TheSecondHintCountsWaitsForTheRightTrayAndRewinds) {
   FailTwice();
   ASSERT_EQ(lesson->FailureCounter, 2);
   const auto right = Right();
-  const std::vector<std::string> heard = Listen(20.0f, Base::Func<bool>([&] {
-    return OutlineShown(right->Transform()) && !ScreenLocked();
-  }));
+  const std::vector<std::string> heard = Listen(
+      20.0f, Base::Func<bool>([&] { return OutlineShown(right->Transform()) && !ScreenLocked(); }));
   const std::vector<std::string> expected = {lesson->_letsCountApplesTogetherAudioName,
                                              TraysNumber(1), TraysNumber(2), TraysNumber(3),
                                              lesson->_lookTrayWithBiggestNumberAudioName};
@@ -272,6 +274,17 @@ TEST_F(TraysBiggestTest, AShowInTheOtherModeBringsItsMonkeyBack) {
   EXPECT_EQ(trays, 4);
 }
 
+TEST_F(TraysBiggestTest, WithoutBoundsTheOtherTraysKeepTheirCountsAfterBoundedDraws) {
+  Show({{"number", "5"}});
+  EXPECT_FALSE(lesson->IsBiggest());
+  const auto& values = lesson->Choice().ChoiceVariants;
+  EXPECT_EQ(std::count(values.begin(), values.end(), 5), 1);
+  EXPECT_EQ(CountLog("No free value from 5 to 5"), 3) << "one message per unserved tray";
+  Drop(Right());
+  StepSeconds(0.5f);
+  EXPECT_EQ(lesson->CheckResult(), ResultType::Completed);
+}
+
 TEST_F(TraysBiggestTest, ALessonWithoutTraysIsLoggedAndItsSecondHintEnds) {
   lesson->_tray = nullptr;
   lesson->_monkey1->SetRuntimeAnimatorController({});
@@ -288,6 +301,69 @@ TEST_F(TraysBiggestTest, ALessonWithoutTraysIsLoggedAndItsSecondHintEnds) {
   StepSeconds(20.0f);
   EXPECT_FALSE(ScreenLocked()) << "the second hint ended instead of waiting for ever";
   EXPECT_FALSE(lesson->_mathPath->GameObject()->ActiveSelf());
+}
+
+constexpr const char* kBiggestTraysTemplate = R"({
+  "name": "BiggestTray",
+  "components": [{"type": "Velmoor.App.Classroom.MathChooseTraysBiggestSmallest", "fields": {
+    "_tray": {"ref": "Templates/Tray", "component": "Velmoor.App.Classroom.Dice"},
+    "_trayPlaces": [{"ref": "Start0", "component": "Platform.Transform"},
+                    {"ref": "Start1", "component": "Platform.Transform"},
+                    {"ref": "Start2", "component": "Platform.Transform"}],
+    "_mathPath": {"ref": "Mathpath", "component": "Velmoor.App.Classroom.Mathpath"},
+    "_handStartLeft": {"ref": "HandLeft", "component": "Platform.Transform"},
+    "_handStartRight": {"ref": "HandRight", "component": "Platform.Transform"},
+    "_monkey1": {"ref": "Monkey", "component": "Platform.Animator"},
+    "_monkeyThin": {"ref": "Monkey2", "component": "Platform.Animator"},
+    "_trayPlace1": {"ref": "Place1", "component": "Platform.Transform"},
+    "_handTargetLeft": {"ref": "HandLeft", "component": "Platform.Transform"},
+    "_handTargetRight": {"ref": "HandRight", "component": "Platform.Transform"},
+    "_placeTrayWithSmallestNumberAudioName": "Smallest_Mis1",
+    "_lookTrayWithSmallestNumberAudioName": "Smallest_Mis2"}}],
+  "children": [
+    {"name": "Templates", "active": false, "children": [
+      {"name": "Apple", "components": [{"type": "Platform.SpriteRenderer"}], "children": [
+        {"name": "Outline", "active": false, "components": [{"type": "Platform.SpriteRenderer"}]}]},
+      {"name": "Tray", "components": [
+        {"type": "Velmoor.App.Classroom.Dice", "fields": {"_prefab": {"ref": "Templates/Apple"}}},
+        {"type": "Velmoor.Lib.Util.DraggableObject"}, {"type": "Platform.SpriteRenderer"}],
+       "children": [
+        {"name": "Outline", "active": false, "components": [{"type": "Platform.SpriteRenderer"}]},
+        {"name": "Text", "components": [{"type": "Platform.TextMesh"}]}]}]},
+    {"name": "Start0", "transform": {"position": [-3, -3, 0]}},
+    {"name": "Start1", "transform": {"position": [0, -3, 0]}},
+    {"name": "Start2", "transform": {"position": [3, -3, 0]}},
+    {"name": "HandLeft"}, {"name": "HandRight"},
+    {"name": "Mathpath", "components": [{"type": "Velmoor.App.Classroom.Mathpath"}]},
+    {"name": "Monkey", "components": [{"type": "Platform.Animator"}]},
+    {"name": "Monkey2", "components": [{"type": "Platform.Animator"}]},
+    {"name": "Place1", "children": [{"name": "Glow", "components": [{"type": "Platform.SpriteRenderer"}]}]}
+  ]
+})";
+
+using TraysBiggestTemplateTest = TraysTest;
+
+TEST_F(TraysBiggestTemplateTest, TheViewTemplateSetsEveryField) {
+  const auto holder = Platform::DocumentLoader::LoadTemplate(
+      kBiggestTraysTemplate, "BiggestTray.prefab.json", "BiggestTray");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  const auto lesson = copy->GetComponent<Biggest>();
+  ASSERT_TRUE(lesson);
+  EXPECT_TRUE(lesson->_tray && lesson->_mathPath && lesson->_handStartLeft);
+  EXPECT_EQ(lesson->_trayPlaces.size(), 3u);
+  EXPECT_TRUE(lesson->_monkey1 && lesson->_monkeyThin);
+  EXPECT_EQ(lesson->_trayPlace1->GameObject()->Name(), "Place1");
+  EXPECT_EQ(lesson->_handTargetLeft->GameObject()->Name(), "HandLeft");
+  EXPECT_EQ(lesson->_handTargetRight->GameObject()->Name(), "HandRight");
+  EXPECT_EQ(lesson->_placeTrayWithSmallestNumberAudioName, "Smallest_Mis1");
+  EXPECT_EQ(lesson->_lookTrayWithSmallestNumberAudioName, "Smallest_Mis2");
+  EXPECT_EQ(lesson->_placeTrayWithBiggestNumberAudioName,
+            "Classroom_Math_Block1_Choose_Tray_Biggest_Mis1");
+  lesson->_camera = camera;
+  lesson->Show(screen, {}, DataWith({{"number", "2"}, {"maxNumber", "6"}}));
+  ASSERT_EQ(lesson->Trays().size(), 3u);
+  EXPECT_EQ(lesson->CurrentMonkey(), lesson->_monkeyThin);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "classroom/activities/manipulatives/MathChooseTraysEqual.h"
 #include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/manipulatives/MathChooseTraysEqual.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
@@ -43,8 +44,9 @@ class TraysEqualTest : public TraysTest {
     lesson->_leftPlaceOutline = outline("LeftOutline");
     lesson->_rightPlaceOutline = outline("RightOutline");
     lesson->_findTwoTraysWithEqualCountAudioName = "Trays_Equal_Mis1";
-    Phrases({lesson->_findTwoTraysWithEqualCountAudioName, lesson->_letsCountApplesTogetherAudioName,
-             lesson->_hereTheyAreAudioName, lesson->_onTheseTraysApplesAreEqualAudioName});
+    Phrases({lesson->_findTwoTraysWithEqualCountAudioName,
+             lesson->_letsCountApplesTogetherAudioName, lesson->_hereTheyAreAudioName,
+             lesson->_onTheseTraysApplesAreEqualAudioName});
     root->SetActive(true);
   }
   void SetUp() override {
@@ -321,6 +323,77 @@ TEST_F(TraysEqualOneTrayTest, OneTrayCannotMakeAPairFailsAndTheSecondHintEnds) {
   StepSeconds(25.0f);
   EXPECT_FALSE(ScreenLocked()) << "the second hint ended instead of waiting for ever";
   EXPECT_FALSE(lesson->_mathPath->GameObject()->ActiveSelf());
+}
+
+constexpr const char* kEqualTraysTemplate = R"({
+  "name": "EqualTrays",
+  "components": [{"type": "Velmoor.App.Classroom.MathChooseTraysEqual", "fields": {
+    "_tray": {"ref": "Templates/Tray", "component": "Velmoor.App.Classroom.Dice"},
+    "_trayPlaces": [{"ref": "Start0", "component": "Platform.Transform"},
+                    {"ref": "Start1", "component": "Platform.Transform"},
+                    {"ref": "Start2", "component": "Platform.Transform"}],
+    "_mathPath": {"ref": "Mathpath", "component": "Velmoor.App.Classroom.Mathpath"},
+    "_handStartLeft": {"ref": "HandLeft", "component": "Platform.Transform"},
+    "_handStartRight": {"ref": "HandRight", "component": "Platform.Transform"},
+    "_monkey1": {"ref": "Monkey", "component": "Platform.Animator"},
+    "_monkey2": {"ref": "Monkey2", "component": "Platform.Animator"},
+    "_equalSign": {"ref": "Equal"},
+    "_trayPlace1": {"ref": "Place1", "component": "Platform.Transform"},
+    "_trayPlace2": {"ref": "Place2", "component": "Platform.Transform"},
+    "_leftPlaceOutline": {"ref": "Place1/Glow", "component": "Platform.SpriteRenderer"},
+    "_rightPlaceOutline": {"ref": "Place2/Glow", "component": "Platform.SpriteRenderer"},
+    "_findTwoTraysWithEqualCountAudioName": "Find_Two",
+    "_hereTheyAreAudioName": "Here_They_Are"}}],
+  "children": [
+    {"name": "Templates", "active": false, "children": [
+      {"name": "Apple", "components": [{"type": "Platform.SpriteRenderer"}], "children": [
+        {"name": "Outline", "active": false, "components": [{"type": "Platform.SpriteRenderer"}]}]},
+      {"name": "Tray", "components": [
+        {"type": "Velmoor.App.Classroom.Dice", "fields": {"_prefab": {"ref": "Templates/Apple"}}},
+        {"type": "Velmoor.Lib.Util.DraggableObject"}, {"type": "Platform.SpriteRenderer"}],
+       "children": [
+        {"name": "Outline", "active": false, "components": [{"type": "Platform.SpriteRenderer"}]},
+        {"name": "Text", "components": [{"type": "Platform.TextMesh"}]}]}]},
+    {"name": "Start0", "transform": {"position": [-3, -3, 0]}},
+    {"name": "Start1", "transform": {"position": [0, -3, 0]}},
+    {"name": "Start2", "transform": {"position": [3, -3, 0]}},
+    {"name": "HandLeft"}, {"name": "HandRight"},
+    {"name": "Mathpath", "components": [{"type": "Velmoor.App.Classroom.Mathpath"}]},
+    {"name": "Monkey", "components": [{"type": "Platform.Animator"}]},
+    {"name": "Monkey2", "components": [{"type": "Platform.Animator"}]},
+    {"name": "Equal"},
+    {"name": "Place1", "children": [{"name": "Glow", "components": [{"type": "Platform.SpriteRenderer"}]}]},
+    {"name": "Place2", "children": [{"name": "Glow", "components": [{"type": "Platform.SpriteRenderer"}]}]}
+  ]
+})";
+
+using TraysEqualTemplateTest = TraysTest;
+
+TEST_F(TraysEqualTemplateTest, TheViewTemplateSetsEveryField) {
+  const auto holder = Platform::DocumentLoader::LoadTemplate(
+      kEqualTraysTemplate, "EqualTrays.prefab.json", "EqualTrays");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  const auto lesson = copy->GetComponent<Equal>();
+  ASSERT_TRUE(lesson);
+  EXPECT_TRUE(lesson->_tray && lesson->_tray->_prefab);
+  EXPECT_EQ(lesson->_trayPlaces.size(), 3u);
+  EXPECT_TRUE(lesson->_mathPath && lesson->_handStartLeft && lesson->_handStartRight);
+  EXPECT_FALSE(lesson->_mathPath->GameObject()->ActiveSelf()) << "hidden when created";
+  EXPECT_TRUE(lesson->_monkey1 && lesson->_monkey2 && lesson->_equalSign);
+  EXPECT_EQ(lesson->_trayPlace2->GameObject()->Name(), "Place2");
+  EXPECT_EQ(lesson->_rightPlaceOutline->Transform()->Parent(), lesson->_trayPlace2);
+  EXPECT_TRUE(lesson->_leftPlaceOutline);
+  EXPECT_EQ(lesson->_findTwoTraysWithEqualCountAudioName, "Find_Two");
+  EXPECT_EQ(lesson->_hereTheyAreAudioName, "Here_They_Are");
+  EXPECT_EQ(lesson->_letsCountApplesTogetherAudioName,
+            "Classroom_Math_Block1_Choose_Trays_Equal_Mis2")
+      << "an absent id keeps its default";
+  lesson->_camera = camera;
+  lesson->Show(screen, {}, DataWith({{"number", "4"}}));
+  ASSERT_EQ(lesson->Trays().size(), 3u);
+  EXPECT_EQ(TextOf(lesson->Trays()[1]), std::to_string(lesson->Choice().ChoiceVariants[1]));
+  EXPECT_TRUE(NearPosition(lesson->Trays()[2]->Transform()->Position(), {3.0f, -3.0f, 0.0f}));
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "classroom/activities/kit/Button2D.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/RectTransform.h"
@@ -41,6 +43,45 @@ constexpr float kBatteryPhraseSeconds = 0.5f;
 constexpr float kBatteryNumberSeconds = 0.2f;
 constexpr int kBatteryTemplates = 9;
 const Vector3 kBatteryCar{500.0f, 300.0f, 0.0f};
+
+constexpr const char* kBatteryView = R"({
+  "name": "Battery",
+  "components": [{"type": "Velmoor.App.Classroom.MathCuisenaireRodsCarChooseRod", "fields": {
+    "_dropPoint": {"ref": "Car/Slot"},
+    "_monkey1": {"ref": "Monkey", "component": "Platform.Animator"},
+    "_batterySlotDeviceAnimator": {"ref": "Car/Slot", "component": "Platform.Animator"},
+    "_trolley": {"ref": "Car"},
+    "_batteryTemplates": [{"ref": "Templates/Battery1"}, {"ref": "Templates/Battery2"}],
+    "_trainDice": {"ref": "Car/Cubes", "component": "Velmoor.App.Classroom.Dice"},
+    "_batteryScrollContents": {"ref": "List/Viewport/Content"},
+    "_batteryScrollViewport": {"ref": "List/Viewport"},
+    "_rightArrow": {"ref": "RightArrow"},
+    "_scrollViewElementSnapper": {"ref": "List",
+                                  "component": "Quarn.Engine.UI.ScrollViewElementSnapper"},
+    "_batteryChoicePoint": {"ref": "ChoicePoint"},
+    "_howManyCubesAreOnCarAudioName": "Mis1",
+    "_thisBatteryIsJustWhatWeNeedAudioName": "Mis2_5"}}],
+  "children": [
+    {"name": "Monkey", "components": [{"type": "Platform.Animator"}]},
+    {"name": "Car", "transform": {"position": [5, 3, 0]}, "children": [
+      {"name": "Slot", "components": [{"type": "Platform.Animator"}]},
+      {"name": "Cubes", "components": [{"type": "Velmoor.App.Classroom.Dice"}]}]},
+    {"name": "List", "rectTransform": {"sizeDelta": [400, 100]}, "components": [
+      {"type": "Platform.ScrollRect"}, {"type": "Quarn.Engine.UI.ScrollViewElementSnapper"}],
+     "children": [{"name": "Viewport", "rectTransform": {"sizeDelta": [400, 100]}, "children": [
+       {"name": "Content", "rectTransform": {"sizeDelta": [400, 100]}}]}]},
+    {"name": "RightArrow", "components": [
+      {"type": "Velmoor.App.Classroom.Button2D", "fields": {"_onButtonClick": [
+        {"target": {"ref": "", "component": "Velmoor.App.Classroom.MathCuisenaireRodsCarChooseRod"},
+         "method": "OnArrowTapped", "int": 1}]}}]},
+    {"name": "ChoicePoint"},
+    {"name": "Templates", "active": false, "children": [
+      {"name": "Battery1", "rectTransform": {"sizeDelta": [100, 100]}, "children": [
+        {"name": "Handle", "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}]}]},
+      {"name": "Battery2", "rectTransform": {"sizeDelta": [100, 100]}, "children": [
+        {"name": "Handle", "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}]}]}]}
+  ]
+})";
 
 std::string BatteryNumber(int n) { return "classroom_number_" + std::to_string(n); }
 
@@ -301,6 +342,9 @@ TEST_F(CarBatteryTest, AScriptedChildThroughBothHints) {
   StepSeconds(0.5f);
   AcceptAndRestart();
   ASSERT_EQ(lesson->FailureCounter, 1);
+  EXPECT_EQ(lesson->Choice().DropPoint1Value(), -1) << "the restart empties the slot";
+  EXPECT_FALSE(Lightning());
+  EXPECT_EQ(Handle(4)->Transform()->Parent(), Entry(4)->Transform()) << "and brings 4 home";
 
   // First hint: the car's cubes, then the slot's outline blinks.
   std::vector<std::string> heard;
@@ -426,6 +470,33 @@ TEST_F(CarBatteryTest, MissingPartsAreLoggedAndTheLessonStillJudges) {
   lesson->UpdateResult([&ended] { ended = true; });
   StepSeconds(2.4f);
   EXPECT_TRUE(ended);
+}
+
+TEST_F(CarBatteryTest, TheViewTemplateSetsTheFieldsAndAnArrowButtonReachesTheLesson) {
+  const auto holder =
+      Platform::DocumentLoader::LoadTemplate(kBatteryView, "Battery.prefab.json", "Battery");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  const auto view = copy->GetComponent<Battery>();
+  ASSERT_TRUE(view);
+  view->_camera = camera;
+  EXPECT_EQ(view->_trolley, copy->Transform()->Find("Car"));
+  EXPECT_EQ(view->_batteryTemplates.size(), 2u);
+  EXPECT_TRUE(view->_trainDice && view->_monkey1 && view->_batterySlotDeviceAnimator);
+  EXPECT_EQ(view->_scrollViewElementSnapper->GameObject()->Name(), "List");
+  EXPECT_EQ(view->_batteryScrollContents->Name(), "Content");
+  EXPECT_EQ(view->_howManyCubesAreOnCarAudioName, "Mis1");
+  EXPECT_EQ(view->_nowFindBatteryWithSuitableNumberAudioName,
+            "Classroom_Math_Block2_Cuisenaire_Rods_Car_ChooseRod_Mis1_1")
+      << "an id the template leaves out keeps its default";
+  EXPECT_TRUE(NearPosition(view->TrolleyPositionInitial(), Vector3{5, 3, 0}));
+
+  view->Show(screen, {}, DataWith({{"number", "1"}, {"minNumber", "1"}, {"maxNumber", "2"}}));
+  EXPECT_EQ(view->Batteries().size(), 2u);
+  EXPECT_EQ(view->StartBattery(), 2);
+  EXPECT_FALSE(view->ArrowTapped());
+  copy->Transform()->Find("RightArrow")->GetComponent<Button2D>()->CallClicked();
+  EXPECT_TRUE(view->ArrowTapped());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "classroom/activities/kit/Mathpath.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
@@ -55,6 +56,27 @@ constexpr float kLadderPhraseSeconds = 0.5f;
 constexpr float kLadderNumberSeconds = 0.2f;
 constexpr const char* kLadderTask = "Ladder_Task";
 
+constexpr const char* kLadderView = R"({
+  "name": "Ladder",
+  "components": [{"type": "Velmoor.App.Classroom.MathCuisenaireRodsMakeLadder", "fields": {
+    "_columns": [{"ref": "C0", "component": "Velmoor.Lib.Util.DraggableObject"},
+                 {"ref": "C1", "component": "Velmoor.Lib.Util.DraggableObject"}],
+    "_dropPoints": [{"ref": "P0"}, {"ref": "P1"}],
+    "_columnColors": [[1, 0, 0, 1], [0, 1, 0, 1]],
+    "_mathpath": {"ref": "Strip", "component": "Velmoor.App.Classroom.Mathpath"},
+    "_monkey1": {"ref": "Monkey", "component": "Platform.Animator"},
+    "_handStart": {"ref": "P0"},
+    "_handTarget": {"ref": "P1"},
+    "_columnsOneAudioNameTemplate": "Step_{0}"}}],
+  "children": [
+    {"name": "C0", "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}]},
+    {"name": "C1", "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}]},
+    {"name": "P0"}, {"name": "P1", "transform": {"position": [2, 0, 0]}},
+    {"name": "Strip", "components": [{"type": "Velmoor.App.Classroom.Mathpath"}]},
+    {"name": "Monkey", "components": [{"type": "Platform.Animator"}]}
+  ]
+})";
+
 std::string LadderNumber(int n) { return "classroom_number_" + std::to_string(n); }
 
 // The draws of RemoveRandom that put columns in `order` onto places 0 to 4.
@@ -69,8 +91,8 @@ void LadderScriptOrder(std::vector<int> order) {
   Platform::Random::Script({draws[0], draws[1], draws[2], draws[3], draws[4]});
 }
 
-// Places at world (2p, 0); column k has k + 1 "block" sprites and a "Shadow" sprite, a unit box
-// collider; a six-tile number strip.
+// Places at (2p, 0) in a lesson standing at (1, 1); column k has k + 1 "block" sprites and a
+// "Shadow" sprite, a unit box collider; a six-tile number strip.
 class RodLadderTest : public ActivityTest {
  protected:
   void SetUp() override {
@@ -121,6 +143,8 @@ class RodLadderTest : public ActivityTest {
     lesson->_handStart = CreateObject("HandStart", root->Transform())->Transform();
     lesson->_handTarget = CreateObject("HandTarget", root->Transform())->Transform();
     lesson->_handTarget->SetPosition({4.0f, 0.0f, 0.0f});
+    // Off the origin: homes are the places' positions in the columns' parent.
+    root->Transform()->SetPosition({1.0f, 1.0f, 0.0f});
     root->SetActive(true);
   }
 
@@ -132,7 +156,10 @@ class RodLadderTest : public ActivityTest {
     lesson->Show(screen, {}, DataWith({}));
   }
   std::vector<int> Order() const { return lesson->Choice().PlacedDropPoints; }
-  // Column k dragged and released at `at`.
+  Vector3 Place(int p) const {
+    return lesson->_dropPoints[static_cast<std::size_t>(p)]->Position();
+  }
+  // Column k dragged and released at `at` (world).
   void Drop(int k, const Vector3& at) {
     const auto column = lesson->_columns[static_cast<std::size_t>(k)];
     column->CallBeginDrag(Base::DateTime::Now());
@@ -246,7 +273,7 @@ TEST_F(RodLadderTest, AColumnDroppedBesideAnotherSwapsWithIt) {
   Show({0, 1, 2, 3, 4});
   StepSeconds(0.7f);
   // 0.4 beside column 1's centre, far above every place's point: only the extra test hits.
-  Drop(0, {2.4f, 10.0f, 0.0f});
+  Drop(0, Place(1) + Vector3{0.4f, 10.0f, 0.0f});
   EXPECT_EQ(Order(), (std::vector<int>{1, 0, 2, 3, 4}));
   StepSeconds(0.5f);
   EXPECT_TRUE(NearPosition(lesson->_columns[0]->Transform()->Position(),
@@ -255,7 +282,7 @@ TEST_F(RodLadderTest, AColumnDroppedBesideAnotherSwapsWithIt) {
                            lesson->_dropPoints[0]->Position()));
 
   // Over a place's point: a swap; nowhere near: home, no change.
-  Drop(0, {4.0f, 0.2f, 0.0f});
+  Drop(0, Place(2) + Vector3{0.0f, 0.2f, 0.0f});
   EXPECT_EQ(Order(), (std::vector<int>{1, 2, 0, 3, 4}));
   StepSeconds(0.5f);
   Drop(3, {20.0f, 10.0f, 0.0f});
@@ -294,7 +321,7 @@ TEST_F(RodLadderTest, AScriptedChildThroughBothHintsAndTheStepByStepStaircase) {
                !lesson->_columns[2]->Enabled() && !lesson->_columns[4]->Enabled() &&
                lesson->Choice().DisabledDropPoints ==
                    (std::vector<bool>{false, false, true, true, true});
-      Drop(0, {0.0f, 0.2f, 0.0f});
+      Drop(0, Place(0) + Vector3{0.0f, 0.2f, 0.0f});
       swapped = true;
     }
     if (now == config->NowTryToSolveItYourselfAudioName()) break;
@@ -327,7 +354,7 @@ TEST_F(RodLadderTest, TheTutorialMovesTheHandAlongItsPath) {
   const auto moving = lesson->Transform()->Find("MovingHand");
   ASSERT_TRUE(moving);
   EXPECT_TRUE(moving->GameObject()->ActiveSelf());
-  Drop(0, {2.0f, 0.0f, 0.0f});
+  Drop(0, Place(1));
   Step(2);
   EXPECT_FALSE(moving->GameObject()->ActiveSelf()) << "a drag stops the tutorial";
 }
@@ -366,6 +393,23 @@ TEST_F(RodLadderTest, TooFewColumnsAreLoggedAndTheLessonStillJudges) {
   lesson->UpdateResult([&ended] { ended = true; });
   StepSeconds(2.6f);
   EXPECT_TRUE(ended);
+}
+
+TEST_F(RodLadderTest, TheViewTemplateSetsTheFields) {
+  const auto holder =
+      Platform::DocumentLoader::LoadTemplate(kLadderView, "Ladder.prefab.json", "Ladder");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  const auto view = copy->GetComponent<Ladder>();
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->_columns.size(), 2u);
+  EXPECT_EQ(view->_columns[1]->GameObject()->Name(), "C1");
+  EXPECT_EQ(view->_dropPoints[1]->Position(), Vector3(2, 0, 0));
+  EXPECT_EQ(view->_columnColors[1], Platform::Color(0, 1, 0, 1));
+  EXPECT_TRUE(view->_mathpath && view->_monkey1 && view->_handStart && view->_handTarget);
+  EXPECT_EQ(view->_columnsOneAudioNameTemplate, "Step_{0}");
+  EXPECT_EQ(view->_weNeedToSwapColumnsAudioName,
+            "Classroom_Math_Block2_Cuisenaire_Rods_Make_Ladder_Mis1");
 }
 
 }  // namespace

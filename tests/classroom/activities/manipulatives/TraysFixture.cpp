@@ -60,8 +60,8 @@ Ref<Platform::Transform> TraysTest::Place(const std::string& name, const Vector3
 void TraysTest::Fill(MathChooseTraysBase& lesson, int trays) {
   lesson._camera = camera;
   lesson.TaskExplanationPhrase = kTraysTask;
-  lesson._mossel = Animated(CreateObject("Mossel", root->Transform()), kNumberMascotController,
-                            "Mossel");
+  lesson._mossel =
+      Animated(CreateObject("Mossel", root->Transform()), kNumberMascotController, "Mossel");
   lesson._helpHand = CreateObject("HelpHand");
   lesson._helpHand->SetActive(false);
   lesson._movingHelpHand = CreateObject("MovingHand");
@@ -106,8 +106,8 @@ void TraysTest::Drop(const Ref<MathChooseTraysBase::Draggable>& tray) {
   tray->CallEndDrag(Base::DateTime::Now());
 }
 
-Ref<MathChooseTraysBase::Draggable> TraysTest::TrayWith(const MathChooseTraysBase& lesson, int value,
-                                                        bool with) {
+Ref<MathChooseTraysBase::Draggable> TraysTest::TrayWith(const MathChooseTraysBase& lesson,
+                                                        int value, bool with) {
   const auto& values = lesson.Choice().ChoiceVariants;
   for (std::size_t i = 0; i < lesson.Trays().size() && i < values.size(); ++i) {
     if ((values[i] == value) == with) return lesson.Trays()[i];

@@ -18,6 +18,8 @@
 #include "classroom/activities/numbers/MathChooseLastTurtleActivity.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -503,6 +505,134 @@ TEST_F(TurtleTest, AViewWithoutTurtlesOrPlaceIsLoggedAndStillJudged) {
   EXPECT_TRUE(ExpectLog("No loose turtle carries 6"));
   EXPECT_FALSE(ScreenLocked());
   EXPECT_FALSE(lesson->IsWorkingOnMistakes);
+}
+
+TEST_F(TurtleTest, ATurtleWithoutItsOutlineIsLoggedAndTheHintGoesOn) {
+  Platform::Object::DestroyImmediate(
+      lesson->_turtlesInRiver[1]->Transform()->Find("Outline")->GameObject());
+  Show({{"number", "6"}, {"turtleHighlightDuration", "0.5"}});
+  StepSeconds(kTurtlePhraseSeconds + 0.1f);
+  FailOnce();
+  const auto heard = Listen(4.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{lesson->_letsLookAtNumbersOnTurtlesAudioName,
+                                             TurtleNumber(3), TurtleNumber(4), TurtleNumber(5),
+                                             lesson->_whatNumberWillBeNextAudioName}));
+  EXPECT_TRUE(ExpectLog("has no \"Outline\" sprite"));
+}
+
+// The view template as the content ships it: two river turtles, two loose ones, the mascot with
+// its relay.
+constexpr const char* kTurtleTemplate = R"({
+  "name": "Turtles",
+  "components": [{"type": "Velmoor.App.Classroom.MathChooseLastTurtleActivity", "fields": {
+    "_dropPoint": {"ref": "Place", "component": "Platform.Transform"},
+    "_mossel": {"ref": "Mossel", "component": "Platform.Animator"},
+    "_turtles": [{"ref": "Loose0", "component": "Velmoor.Lib.Util.DraggableObject"},
+                 {"ref": "Loose1", "component": "Velmoor.Lib.Util.DraggableObject"}],
+    "_turtlesInRiver": [{"ref": "River0"}, {"ref": "River1"}],
+    "_turtleShadow": {"ref": "Shadow"},
+    "_mathpath": {"ref": "Strip", "component": "Velmoor.App.Classroom.Mathpath"},
+    "_shadowGlow": {"ref": "Glow", "component": "Platform.SpriteRenderer"},
+    "_letsLookAtNumbersOnTurtlesAudioName": "Look",
+    "_whatNumberWillBeNextAudioName": "Next",
+    "_allNumbersGoInOrderAudioName": "Order",
+    "_nextNumberInThisOrderIsAudioName": "NextIs",
+    "_nowTryToPlaceCorrectTurtleAudioName": "Place it"}}],
+  "children": [
+    {"name": "Place", "transform": {"position": [4, 2, 0]}},
+    {"name": "Mossel", "components": [{"type": "Platform.Animator"},
+      {"type": "Velmoor.App.Classroom.AnimationEventRelay", "fields": {
+        "_target": {"ref": "", "component": "Velmoor.App.Classroom.MathChooseLastTurtleActivity"}}}]},
+    {"name": "Loose0", "transform": {"position": [-1, -3, 0]},
+     "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}],
+     "children": [{"name": "Text", "components": [{"type": "Platform.TextMesh"}]},
+                  {"name": "Outline", "active": false,
+                   "components": [{"type": "Platform.SpriteRenderer"}]}]},
+    {"name": "Loose1", "transform": {"position": [1, -3, 0]},
+     "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}],
+     "children": [{"name": "Text", "components": [{"type": "Platform.TextMesh"}]},
+                  {"name": "Outline", "active": false,
+                   "components": [{"type": "Platform.SpriteRenderer"}]}]},
+    {"name": "River0", "children": [{"name": "Text", "components": [{"type": "Platform.TextMesh"}]}]},
+    {"name": "River1", "children": [{"name": "Text", "components": [{"type": "Platform.TextMesh"}]}]},
+    {"name": "Shadow", "components": [{"type": "Platform.SpriteRenderer"}]},
+    {"name": "Glow", "components": [{"type": "Platform.SpriteRenderer"}]},
+    {"name": "Strip", "components": [{"type": "Velmoor.App.Classroom.Mathpath"}]}
+  ]
+})";
+
+// Two hops over the river and one onto the placed turtle, each landing relayed to the lesson.
+constexpr const char* kTurtleTemplateMascot = R"({
+  "parameters": [{"name": "idle", "type": "Trigger"}, {"name": "Jump", "type": "Trigger"},
+                 {"name": "FailIndex", "type": "Int"}],
+  "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"},
+            {"name": "Hop", "length": 0.3,
+             "events": [{"time": 0.1, "function": "Relay", "string": "MosselOnTurtleAnimationCallback"}]}],
+  "layers": [{"name": "Base Layer", "states": [
+    {"name": "Idle_Start", "motion": "Idle", "transitions": [
+      {"to": "Idle_Start", "conditions": [{"mode": "If", "parameter": "idle"}]},
+      {"to": "Hop_1", "conditions": [{"mode": "If", "parameter": "Jump"}]}]},
+    {"name": "Hop_1", "motion": "Hop", "transitions": [{"to": "Hop_2", "exitTime": 1}]},
+    {"name": "Hop_2", "motion": "Hop", "transitions": [{"to": "Hop_3", "exitTime": 1}]},
+    {"name": "Hop_3", "motion": "Hop", "transitions": [{"to": "Idle_End", "exitTime": 1}]},
+    {"name": "Idle_End", "motion": "Idle"}]}]})";
+
+class TurtleTemplateTest : public ActivityTest {
+ protected:
+  static std::string TextOf(const Ref<Platform::GameObject>& object) {
+    const auto text = object ? object->GetComponentInChildren<Platform::TextMesh>(true) : nullptr;
+    return text ? text->Text() : std::string("-");
+  }
+  std::vector<std::string> Listen(float limit, const std::function<bool()>& done) {
+    std::vector<std::string> heard;
+    std::string last;
+    for (int frame = 0; frame < static_cast<int>(limit * 60.0f) && !done(); ++frame) {
+      const std::string now = Speaking();
+      if (!now.empty() && now != last) heard.push_back(now);
+      last = now;
+      Step();
+    }
+    return heard;
+  }
+};
+
+TEST_F(TurtleTemplateTest, TheTemplateSetsTheTurtlesAndTheMascotsHopsReachTheLesson) {
+  const auto holder =
+      Platform::DocumentLoader::LoadTemplate(kTurtleTemplate, "Turtles.prefab.json", "Turtles");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  ASSERT_TRUE(copy);
+  const auto lesson = copy->GetComponent<Turtle>();
+  ASSERT_TRUE(lesson);
+  lesson->_camera = camera;
+  ASSERT_EQ(lesson->_turtles.size(), 2u);
+  ASSERT_EQ(lesson->_turtlesInRiver.size(), 2u);
+  EXPECT_EQ(lesson->_turtlesInRiver[1]->Name(), "River1");
+  EXPECT_TRUE(lesson->_turtleShadow && lesson->_mathpath && lesson->_shadowGlow);
+  EXPECT_FALSE(lesson->_shadowGlow->GameObject()->ActiveSelf()) << "hidden at creation";
+  EXPECT_FALSE(lesson->_mathpath->GameObject()->ActiveSelf());
+  EXPECT_EQ(lesson->_nowTryToPlaceCorrectTurtleAudioName, "Place it");
+  EXPECT_EQ(lesson->_allNumbersGoInOrderAudioName, "Order");
+  lesson->_mossel->SetRuntimeAnimatorController(
+      Animated(CreateObject("Template mascot"), kTurtleTemplateMascot, "Mossel")
+          ->RuntimeAnimatorController());
+  for (int n = 0; n <= 9; ++n) Phrase(TurtleNumber(n), kTurtleNumberSeconds);
+
+  lesson->Show(screen, {}, DataWith({{"number", "5"}, {"minNumber", "4"}, {"maxNumber", "6"}}));
+  EXPECT_EQ(TextOf(lesson->_turtlesInRiver[0]), "3");
+  EXPECT_EQ(TextOf(lesson->_turtlesInRiver[1]), "4");
+  const auto right = lesson->TurtleWith(5);
+  ASSERT_TRUE(right);
+  right->CallBeginDrag(Base::DateTime::Now());
+  right->CallEndDrag(Base::DateTime::Now());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(NearPosition(right->Transform()->Position(), Vector3{4.0f, 2.0f, 0.0f}));
+  ASSERT_EQ(lesson->CheckResult(), ResultType::Completed);
+  TurtleEnd ended;
+  lesson->UpdateResult(ended.Callback());
+  const auto heard = Listen(2.0f, [ended] { return ended.Done(); });
+  EXPECT_TRUE(ended.Done());
+  EXPECT_EQ(heard, (std::vector<std::string>{TurtleNumber(3), TurtleNumber(4), TurtleNumber(5)}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "classroom/level/ClassroomLevelViewController.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -251,6 +252,20 @@ TEST_F(BubbleBoxTest, AfterTheExplanationTheBubbleShowsTheApplesForShowTimeOfRea
     StepSeconds(kBoxPhraseSeconds);
   }
   Platform::Time::SetTimeScale(1.0f);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(BubbleBoxTest, DestroyingTheLessonHidesItsBubble) {
+  Show({{"number", "4"}, {"showTime", "4"}});
+  Listen(2.0f, [this] { return BubbleShown(); });
+  ASSERT_TRUE(BubbleShown());
+  Platform::Object::Destroy(root);
+  Step(2);
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(BubbleShown());
+  screen->ShowBubble({0.5f, 0.5f, 0.0f}, 1.0f, "next lesson");
+  StepSeconds(5.0f);
+  EXPECT_TRUE(BubbleShown()) << "the killed hide does not touch a later bubble";
   EXPECT_TRUE(ExpectNoErrors());
 }
 
@@ -488,6 +503,101 @@ TEST_F(BubbleBoxTest, NoBoxWithTheAnswerDoesNotHoldTheSecondHint) {
   EXPECT_TRUE(ExpectLog("No box carries 4"));
   EXPECT_FALSE(ScreenLocked());
   EXPECT_FALSE(lesson->IsWorkingOnMistakes);
+}
+
+// The view template as the content ships it: two boxes, the monkey with its relay, the contour.
+constexpr const char* kBoxTemplate = R"({
+  "name": "Boxes",
+  "components": [{"type": "Velmoor.App.Classroom.MathChooseNumberByBubbleBoxActivity", "fields": {
+    "_dropPoint": {"ref": "AtMonkey", "component": "Platform.Transform"},
+    "_mossel": {"ref": "Mossel", "component": "Platform.Animator"},
+    "_animator": {"ref": "Monkey", "component": "Platform.Animator"},
+    "_boxes": [{"ref": "Box0", "component": "Velmoor.Lib.Util.DraggableObject"},
+               {"ref": "Box1", "component": "Velmoor.Lib.Util.DraggableObject"}],
+    "_contourBox": {"ref": "Contour", "component": "Platform.SpriteRenderer"},
+    "_bubblePoint": {"ref": "BubblePoint", "component": "Platform.Transform"},
+    "_bubbleAppleTemplate": {"ref": "BubbleApple"},
+    "_correctColor": [0, 0, 1, 1],
+    "_wrongColor": [1, 0, 1, 1],
+    "_bubbleFontSize": 42,
+    "_nowMonkeyWillShowYouHowManyAudioName": "Show",
+    "_letsCountApplesTogetherAudioName": "Count",
+    "_nowFindBoxWithThisAppleCountAudioName": "Find"}}],
+  "children": [
+    {"name": "AtMonkey", "transform": {"position": [0, 2, 0]}},
+    {"name": "BubblePoint"},
+    {"name": "Mossel", "components": [{"type": "Platform.Animator"}]},
+    {"name": "Monkey", "components": [{"type": "Platform.Animator"},
+      {"type": "Velmoor.App.Classroom.AnimationEventRelay", "fields": {
+        "_target": {"ref": "",
+                    "component": "Velmoor.App.Classroom.MathChooseNumberByBubbleBoxActivity"}}}]},
+    {"name": "Box0", "transform": {"position": [-1, -3, 0]},
+     "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}],
+     "children": [{"name": "Text", "components": [{"type": "Platform.TextMesh"}]},
+                  {"name": "ClosedParts", "components": [{"type": "Platform.SpriteRenderer"}]},
+                  {"name": "OpenParts", "active": false, "children": [{"name": "Apples", "children": [
+                    {"name": "A0"}, {"name": "A1"}, {"name": "A2"}, {"name": "A3"}, {"name": "A4"},
+                    {"name": "A5"}, {"name": "A6"}]}]}]},
+    {"name": "Box1", "transform": {"position": [1, -3, 0]},
+     "components": [{"type": "Velmoor.Lib.Util.DraggableObject"}],
+     "children": [{"name": "Text", "components": [{"type": "Platform.TextMesh"}]},
+                  {"name": "ClosedParts", "components": [{"type": "Platform.SpriteRenderer"}]},
+                  {"name": "OpenParts", "active": false, "children": [{"name": "Apples", "children": [
+                    {"name": "A0"}, {"name": "A1"}, {"name": "A2"}, {"name": "A3"}, {"name": "A4"},
+                    {"name": "A5"}, {"name": "A6"}]}]}]},
+    {"name": "Contour", "components": [{"type": "Platform.SpriteRenderer", "fields": {
+      "color": [1, 1, 0, 1]}}]},
+    {"name": "BubbleApple", "active": false, "children": [{"name": "Outline", "active": false}]}
+  ]
+})";
+
+using BubbleBoxTemplateTest = ActivityTest;
+
+TEST_F(BubbleBoxTemplateTest, TheTemplateSetsTheBoxesAndTheMonkeysEventEndsTheAnswer) {
+  const auto holder =
+      Platform::DocumentLoader::LoadTemplate(kBoxTemplate, "Boxes.prefab.json", "Boxes");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  ASSERT_TRUE(copy);
+  const auto lesson = copy->GetComponent<Box>();
+  ASSERT_TRUE(lesson);
+  lesson->_camera = camera;
+  ASSERT_EQ(lesson->_boxes.size(), 2u);
+  EXPECT_TRUE(lesson->_contourBox && lesson->_bubblePoint && lesson->_bubbleAppleTemplate);
+  EXPECT_EQ(lesson->_correctColor, Platform::Color(0, 0, 1, 1));
+  EXPECT_EQ(lesson->_wrongColor, Platform::Color(1, 0, 1, 1));
+  EXPECT_FLOAT_EQ(lesson->_bubbleFontSize, 42.0f);
+  EXPECT_EQ(lesson->_nowFindBoxWithThisAppleCountAudioName, "Find");
+  lesson->_animator->SetRuntimeAnimatorController(
+      Animated(CreateObject("Template monkey"), kBoxMonkey, "Monkey")->RuntimeAnimatorController());
+
+  lesson->Show(screen, {}, DataWith({{"number", "3"}}));
+  EXPECT_EQ(lesson->_contourBox->Color(), Platform::Color(1, 1, 0, 1)) << "its authored colour";
+  for (const auto& box : lesson->_boxes) {
+    EXPECT_TRUE(box->Transform()->Find("ClosedParts")->GameObject()->ActiveSelf());
+    EXPECT_FALSE(box->Transform()->Find("OpenParts")->GameObject()->ActiveSelf());
+  }
+  lesson->OpenBox(0);
+  const auto apples = lesson->_boxes[0]->Transform()->Find("OpenParts/Apples");
+  int shown = 0;
+  for (int a = 0; a < apples->ChildCount(); ++a)
+    shown += apples->GetChild(a)->GameObject()->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, lesson->Choice().ChoiceVariants[0]);
+  EXPECT_TRUE(apples->GetChild(apples->ChildCount() - 1)->GameObject()->ActiveSelf());
+
+  const auto right = lesson->BoxWith(3);
+  ASSERT_TRUE(right);
+  right->CallBeginDrag(Base::DateTime::Now());
+  right->CallEndDrag(Base::DateTime::Now());
+  StepSeconds(0.5f);
+  ASSERT_EQ(lesson->CheckResult(), ResultType::Completed);
+  BoxEnd ended;
+  lesson->UpdateResult(ended.Callback());
+  StepSeconds(0.2f);
+  EXPECT_FALSE(ended.Done());
+  StepSeconds(0.3f);
+  EXPECT_TRUE(ended.Done()) << "the relayed OnAnimationEnd ended it";
+  EXPECT_TRUE(lesson->AnimationCompleted());
 }
 
 }  // namespace
