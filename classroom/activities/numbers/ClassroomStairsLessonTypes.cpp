@@ -19,22 +19,22 @@
 namespace Velmoor::App::Classroom::detail {
 
 void RegisterClassroomStairsLessonTypes(Base::Reflection::ModuleBuilder& module) {
-  using Base = MathMoveNumbersBaseActivity;
-  module.Class<Base>("Velmoor.App.Classroom.MathMoveNumbersBaseActivity")
+  using MoveBase = MathMoveNumbersBaseActivity;
+  module.Class<MoveBase>("Velmoor.App.Classroom.MathMoveNumbersBaseActivity")
       .Base<MathChooseVariantActivity>()
-      .Field("_exampleTextDefaultMaterial", &Base::_exampleTextDefaultMaterial)
-      .Field("_exampleTextHighlightedMaterial", &Base::_exampleTextHighlightedMaterial)
-      .Field("_box6", &Base::_box6)
-      .Field("_mathPath", &Base::_mathPath)
-      .Field("_stairsNumberTakeSound", &Base::_stairsNumberTakeSound)
-      .Field("_stairsNumberPutSound", &Base::_stairsNumberPutSound)
-      .Field("_stairsJumpSound", &Base::_stairsJumpSound)
-      .Field("_stairsFallSound", &Base::_stairsFallSound)
-      .Field("_stairsFallStepSound", &Base::_stairsFallStepSound)
-      .Method("MosselJumpAnimationCallback", &Base::MosselJumpAnimationCallback)
-      .Method("MosselFallAnimationCallback", &Base::MosselFallAnimationCallback)
-      .Method("MosselFallStepAnimationCallback", &Base::MosselFallStepAnimationCallback)
-      .Method("MosselHappyAnimationCallback", &Base::MosselHappyAnimationCallback);
+      .Field("_exampleTextDefaultMaterial", &MoveBase::_exampleTextDefaultMaterial)
+      .Field("_exampleTextHighlightedMaterial", &MoveBase::_exampleTextHighlightedMaterial)
+      .Field("_box6", &MoveBase::_box6)
+      .Field("_mathPath", &MoveBase::_mathPath)
+      .Field("_stairsNumberTakeSound", &MoveBase::_stairsNumberTakeSound)
+      .Field("_stairsNumberPutSound", &MoveBase::_stairsNumberPutSound)
+      .Field("_stairsJumpSound", &MoveBase::_stairsJumpSound)
+      .Field("_stairsFallSound", &MoveBase::_stairsFallSound)
+      .Field("_stairsFallStepSound", &MoveBase::_stairsFallStepSound)
+      .Method("MosselJumpAnimationCallback", &MoveBase::MosselJumpAnimationCallback)
+      .Method("MosselFallAnimationCallback", &MoveBase::MosselFallAnimationCallback)
+      .Method("MosselFallStepAnimationCallback", &MoveBase::MosselFallStepAnimationCallback)
+      .Method("MosselHappyAnimationCallback", &MoveBase::MosselHappyAnimationCallback);
 
   using Step = MathMoveNumbersDropPoint;
   module.Class<Step>("Velmoor.App.Classroom.MathMoveNumbersDropPoint")
@@ -51,7 +51,7 @@ void RegisterClassroomStairsLessonTypes(Base::Reflection::ModuleBuilder& module)
 
   using Stairs = MathMoveNumbersActivity;
   module.Class<Stairs>("Velmoor.App.Classroom.MathMoveNumbersActivity")
-      .Base<Base>()
+      .Base<MoveBase>()
       .DefaultConstructor()
       .Field("_dragBoxes", &Stairs::_dragBoxes)
       .Field("_dropPoints", &Stairs::_dropPoints)
@@ -66,7 +66,7 @@ void RegisterClassroomStairsLessonTypes(Base::Reflection::ModuleBuilder& module)
 
   using Ladders = MathMoveNumbers5_1;
   module.Class<Ladders>("Velmoor.App.Classroom.MathMoveNumbers5_1")
-      .Base<Base>()
+      .Base<MoveBase>()
       .DefaultConstructor()
       .Field("_dragBoxesLeft", &Ladders::_dragBoxesLeft)
       .Field("_dragBoxesRight", &Ladders::_dragBoxesRight)

@@ -196,6 +196,12 @@ TEST_F(LaddersTest, TheWalkBreaksOffAtTheFirstWrongStep) {
 }
 
 TEST_F(LaddersTest, AScriptedChildThroughTheTutorialAndTheHints) {
+  // Crystals without an outline are still counted (pinged without one).
+  for (const auto& step : {lesson->_dropPointsLeft[2], lesson->_box6}) {
+    const auto crystals = step->Find("Crystals");
+    const auto last = crystals->GetChild(crystals->ChildCount() - 1);
+    Platform::Object::DestroyImmediate(last->Find("Outline")->GameObject());
+  }
   Show();
   StepSeconds(10.2f);
   const auto hand = root->Transform()->Find("MovingHand");
