@@ -12,6 +12,7 @@ import choice_lessons
 import colours_lessons
 import counting_lessons
 import dice_lessons
+import manipulative_lessons
 import river_lessons
 import rod_lessons
 import stairs_lessons
@@ -22,7 +23,7 @@ import tray_lessons
 LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LESSONS +
            buoys_lessons.LESSONS + colours_lessons.LESSONS + choice_lessons.LESSONS +
            tray_lessons.LESSONS + rod_lessons.LESSONS +
-           stairs_lessons.LESSONS + river_lessons.LESSONS)
+           stairs_lessons.LESSONS + river_lessons.LESSONS + manipulative_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.
@@ -33,7 +34,9 @@ TEXTS = [t for i, t in enumerate(TEXTS) if t not in TEXTS[:i]]
 LEVELS = {"MathBlock1": [
     ("MathBlock1Level4", "3", (10.4, 2.4), counting_lessons.CRYSTALS.activity,
      [("number", "3"), ("subtractNumber", "2"), ("maxNumber", "5")]),
-    ("MathBlock1Level5", "5", (10.4, -0.6), rod_lessons.BATTERY.activity, [("number", "5")])]}
+    ("MathBlock1Level5", "5", (10.4, -0.6), rod_lessons.BATTERY.activity, [("number", "5")]),
+    ("MathBlock1Level6", "3", (5.4, -2.6), manipulative_lessons.TRAYS.activity,
+     [("number", "3")])]}
 
 
 def phrases():

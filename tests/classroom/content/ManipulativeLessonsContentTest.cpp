@@ -1,0 +1,146 @@
+// The manipulative lessons' shipped content: each lesson's bundle, its descriptor with debug
+// levels and its view, whose root is the lesson with the fields it cannot run without.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "base/Format.h"
+#include "classroom/activities/base/ClassroomActivityBase.h"
+#include "classroom/activities/base/ClassroomActivityConfig.h"
+#include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/manipulatives/MathMakeTraysOneMoreOneLess.h"
+#include "classroom/numbers/Dice.h"
+#include "framework/engine/scene/BaseDraggableObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/ui/text/TextMesh.h"
+#include "tests/classroom/content/ClassroomContentFixture.h"
+
+namespace Velmoor::App::Classroom {
+namespace {
+// Apart from the other content tests' helpers, which share a unity file with these.
+namespace manipulative_content {
+
+using Platform::Ref;
+using Testing::ClassroomContentTest;
+
+std::vector<std::string> ExpectActivityBase(const ClassroomActivityBase& lesson) {
+  EXPECT_TRUE(lesson._camera);
+  EXPECT_TRUE(lesson._mossel && lesson._mossel->RuntimeAnimatorController());
+  EXPECT_TRUE(lesson._mosselSounds);
+  EXPECT_TRUE(lesson._helpHand);
+  EXPECT_FALSE(lesson.TaskExplanationPhrase.empty());
+  return {lesson.WelcomingPhrase, lesson.TaskExplanationPhrase};
+}
+
+void ExpectParameters(const Ref<Platform::Animator>& animator,
+                      std::initializer_list<const char*> names) {
+  ASSERT_TRUE(animator && animator->RuntimeAnimatorController());
+  std::vector<std::string> found;
+  for (const auto& parameter : animator->Parameters()) found.push_back(parameter.name);
+  for (const char* name : names)
+    EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << name;
+}
+
+std::vector<std::string> ExpectTrays(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathMakeTraysOneMoreOneLess>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_EQ(lesson->_trays.size(), 3u) << "left, centre and right";
+  for (const auto& tray : lesson->_trays) {
+    if (!tray) {
+      ADD_FAILURE() << "a missing tray";
+      continue;
+    }
+    // The apples are laid out from the tray's own template, and glow when counted.
+    EXPECT_TRUE(tray->Prefab() && tray->Prefab()->Transform()->Find("Outline"));
+    EXPECT_TRUE(tray->Transform()->Find("Outline"));
+    EXPECT_TRUE(tray->GetComponentInChildren<Platform::TextMesh>(true)) << "no count";
+    EXPECT_TRUE(tray->GetComponent<Platform::Collider2D>()) << "takes no apples";
+  }
+  EXPECT_FALSE(lesson->_monkeys.empty());
+  for (const auto& monkey : lesson->_monkeys) ExpectParameters(monkey, {"Fun", "Sad"});
+  // The dragged apple: pressed on its collider, its picture shown once it is taken.
+  const auto& apple = lesson->_appleTemplate;
+  EXPECT_TRUE(apple) << "no apple can be taken";
+  if (apple) {
+    EXPECT_TRUE(apple->GetComponent<Platform::Collider2D>());
+    EXPECT_TRUE(apple->Transform()->Find("Sprite"));
+  }
+  EXPECT_TRUE(lesson->_appleInBasketPosition);
+  EXPECT_TRUE(lesson->_mathPath && lesson->_mathPath->NumbersCount() >= 10)
+      << "the counting hint marks up to number + 1";
+  EXPECT_TRUE(lesson->_monkeyFunClip && lesson->_monkeySadClip && lesson->_fruitTrayClip &&
+              lesson->_fruitPutClip && lesson->_traySelectedClip);
+  phrases.insert(phrases.end(),
+                 {lesson->_youNeedToGiveApplesToMonkeysAudioName,
+                  lesson->_letsCountApplesInCenterAudioName, lesson->_andOneMoreAudioName,
+                  lesson->_excellentThisIsExactCountAudioName,
+                  lesson->_letsPutApplesOnTheRightAudioName,
+                  lesson->_nowLetSeeHowManyApplesLeftMonkeyWantsAudioName,
+                  lesson->_whatNumberIsOneLessAudioName, lesson->_letsPutApplesOnTheLeftAudioName});
+  // The second hint names one less than every debug level's number.
+  for (int n = 0; n <= 8; ++n)
+    phrases.push_back(Base::Format(lesson->_someNumberIsOneLessThanAudioNameTemplate, n));
+  return phrases;
+}
+
+struct ManipulativeLesson {
+  const char* descriptor;
+  const char* bundle;
+  // Checks the view's root component; returns the phrase ids it names.
+  std::function<std::vector<std::string>(const Ref<Platform::GameObject>&)> check;
+};
+
+const std::vector<ManipulativeLesson>& ManipulativeLessons() {
+  static const std::vector<ManipulativeLesson> lessons = {
+      {"MathMakeTraysOneMoreOneLess", "classroom-activity-trays-one-more", ExpectTrays},
+  };
+  return lessons;
+}
+
+// Every manipulative lesson ships in a bundle of its own with a descriptor that the debug menu can
+// start (a debug level in a block), and a view whose root is the lesson with what it cannot run
+// without; each phrase it names is in the section's localized bundle.
+TEST_F(ClassroomContentTest, EveryManipulativeLessonShipsItsViewDescriptorAndPhrases) {
+  ASSERT_TRUE(Load("classroom-activities-common"));
+  const auto localized = Load(kLocalized);
+  ASSERT_TRUE(localized);
+  for (const ManipulativeLesson& lesson : ManipulativeLessons()) {
+    SCOPED_TRACE(lesson.descriptor);
+    const auto descriptor = Descriptor(lesson.descriptor);
+    ASSERT_TRUE(descriptor);
+    EXPECT_EQ(descriptor->_mainBundle, lesson.bundle);
+    EXPECT_NE(std::string(lesson.bundle).find("-activity-"), std::string::npos);
+    EXPECT_EQ(descriptor->_view.BundleName(), lesson.bundle);
+    EXPECT_GE(descriptor->DebugBlockIndex(), 0);
+    ASSERT_FALSE(descriptor->DebugLevels().empty());
+    for (const auto& level : descriptor->DebugLevels())
+      EXPECT_FALSE(level.DebugStringProperties().empty()) << "a debug level without parameters";
+    const auto bundle = Load(lesson.bundle);
+    ASSERT_TRUE(bundle);
+    const auto view = bundle->LoadAsset<Platform::GameObject>(descriptor->_view.Path());
+    ASSERT_TRUE(view) << descriptor->_view.Path();
+    for (const std::string& phrase : lesson.check(view)) {
+      if (phrase.empty()) continue;
+      const std::string path =
+          "Assets/Classroom/Assets/Localization/Math/english/" + phrase + "_english.ogg";
+      EXPECT_TRUE(localized->LoadAsset<Platform::AudioClip>(path)) << path;
+    }
+    EXPECT_TRUE(Platform::Object::Instantiate(view));
+    Step();
+  }
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+}  // namespace manipulative_content
+}  // namespace
+}  // namespace Velmoor::App::Classroom
