@@ -4,9 +4,9 @@ less (three trays of apples in front of three monkeys, a basket of apples to fil
 from). Each lesson's bundle holds its view template and what it uses; number_lessons.py ships
 them."""
 
-from classroom_kit import NS, comp, effect, node, picture_png, ref, sprite, text_mesh, write_bytes_in
-from choice_scenery import (CHARACTER, CHOICE, SCENERY, backdrop, base_fields,
-                            character_controller, write_choice_view)
+from classroom_kit import (NS, clip_doc, comp, curve, effect, node, picture_png, ref, sprite,
+                           text_mesh, trigger_state, write_bytes_in, write_document_in)
+from choice_scenery import CHARACTER, CHOICE, SCENERY, backdrop, base_fields, write_choice_view
 from number_scenery import Lesson, lesson_asset, number_path
 
 
@@ -39,9 +39,50 @@ def renderer(picture, size, order):
                 size={"x": size[0], "y": size[1]}, sortingOrder=order)
 
 
+def monkey_controller(lesson, triggers=("Fun", "Sad", "Action"), bools=("Right",)):
+    """The monkeys' animator: "Idle" breathes; "Fun" jumps twice with the arms up, "Sad" droops,
+    "Action" and "Tap" hop once; each goes back to "Idle" (an "Idle" trigger goes there at once).
+    Bools are declared for the lessons to set."""
+    def body(prop, keys):
+        return curve("Body", "Transform", prop, keys)
+
+    def arms(shown):
+        return [curve("Body/" + arm, "GameObject", "m_IsActive", [(0, 1.0 if shown else 0.0)])
+                for arm in ("ArmLeft", "ArmRight")]
+    clips = {
+        "Idle": (2.0, [body("m_LocalScale.y", [(0, 1.0), (1.0, 1.04), (2.0, 1.0)])] + arms(False)),
+        "Fun": (1.6, [body("m_LocalPosition.y", [(0, 0), (0.4, 0.9), (0.8, 0), (1.2, 0.9),
+                                                 (1.6, 0)])] + arms(True)),
+        "Sad": (1.6, [body("m_LocalScale.y", [(0, 1.0), (0.4, 0.82), (1.2, 0.82), (1.6, 1.0)]),
+                      body("m_LocalPosition.y", [(0, 0), (0.4, -0.2), (1.2, -0.2),
+                                                 (1.6, 0)])] + arms(False)),
+        "Action": (0.8, [body("m_LocalPosition.y", [(0, 0), (0.4, 0.4), (0.8, 0)])] + arms(False)),
+        "Tap": (0.5, [body("m_LocalScale.x", [(0, 1.0), (0.25, 1.12), (0.5, 1.0)])] + arms(False)),
+    }
+    back = [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]
+    states = [trigger_state("Idle", "Idle")] + [dict(trigger_state(t, t), transitions=back)
+                                                for t in triggers if t != "Idle"]
+    write_document_in(lesson.bundle, lesson.folder + "Monkey.controller", {
+        "name": "Monkey",
+        "parameters": [{"name": t, "type": "Trigger"} for t in triggers] +
+                      [{"name": b, "type": "Bool"} for b in bools],
+        "clips": [clip_doc(name, length, curves, wrap="Loop" if name == "Idle" else "Once")
+                  for name, (length, curves) in clips.items()
+                  if name == "Idle" or name in triggers],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
+                    "anyStateTransitions": [
+                        {"to": t, "duration": 0, "canTransitionToSelf": True,
+                         "conditions": [{"mode": "If", "parameter": t}]} for t in triggers]}]})
+    return lesson_asset(lesson, "Monkey.controller")
+
+
 def monkey(lesson, name, position, controller):
     return node(name, position + (0,), [comp("Platform.Animator", controller=controller)], [
         node("Body", (0, 0, 0), [], [
+            sprite("ArmLeft", (0.35, 1.1), "#8C5A32", (-0.95, 0.5, 0.06), order=CHARACTER,
+                   active=False),
+            sprite("ArmRight", (0.35, 1.1), "#8C5A32", (0.95, 0.5, 0.06), order=CHARACTER,
+                   active=False),
             sprite("Belly", (1.9, 1.8), "#8C5A32", (0, -0.4, 0.05), order=CHARACTER,
                    shape="Circle"),
             sprite("Head", (1.3, 1.2), "#8C5A32", (0, 0.8, 0), order=CHARACTER + 1,
@@ -106,10 +147,10 @@ def trays_view(lesson):
     basket = png(lesson, "Basket", [
         ((220, 50, 50, 255), disc(0.3, 0.62, 0.02)), ((200, 40, 40, 255), disc(0.5, 0.66, 0.022)),
         ((220, 50, 50, 255), disc(0.7, 0.62, 0.02)),
-        ((170, 120, 60, 255), lambda u, v: v < 0.6 and abs(u - 0.5) < 0.42 - (0.6 - v) * 0.3),
-        ((130, 90, 40, 255), lambda u, v: v < 0.6 and abs(u - 0.5) < 0.42 - (0.6 - v) * 0.3 and
+        ((170, 120, 60, 255), lambda u, v: 0.04 < v < 0.6 and abs(u - 0.5) < 0.42 - (0.6 - v) * 0.3),
+        ((130, 90, 40, 255), lambda u, v: 0.04 < v < 0.6 and abs(u - 0.5) < 0.42 - (0.6 - v) * 0.3 and
          int(v * 12) % 3 == 0)], 48, 32)
-    controller = character_controller(lesson, "Monkey", ["Fun", "Sad", "Action"], bools=["Right"])
+    controller = monkey_controller(lesson)
     # The tray apples: what the trays' dice clone, with the outline the counting hint glows.
     tray_apple = node("TrayApple", (0, 0, -0.05), [renderer(apple, (TRAY_APPLE, TRAY_APPLE),
                                                             CHOICE + 2)], [

@@ -7,6 +7,7 @@ reached through the debug levels). The lessons themselves are in their families'
 from classroom_kit import (COMMON, FV_FOLDER, MAIN_FV, NS, REQUIRED, activity_descriptor, asset,
                            own_road_level, write, write_in)
 from number_scenery import lesson_reference
+import abacus_lessons
 import buoys_lessons
 import choice_lessons
 import colours_lessons
@@ -23,7 +24,8 @@ import tray_lessons
 LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LESSONS +
            buoys_lessons.LESSONS + colours_lessons.LESSONS + choice_lessons.LESSONS +
            tray_lessons.LESSONS + rod_lessons.LESSONS +
-           stairs_lessons.LESSONS + river_lessons.LESSONS + manipulative_lessons.LESSONS)
+           stairs_lessons.LESSONS + river_lessons.LESSONS + manipulative_lessons.LESSONS +
+           abacus_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.

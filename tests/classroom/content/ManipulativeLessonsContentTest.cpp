@@ -12,14 +12,21 @@
 #include "base/Format.h"
 #include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
+#include "classroom/activities/kit/Button2D.h"
 #include "classroom/activities/kit/Mathpath.h"
+#include "classroom/activities/manipulatives/AbacusRow.h"
+#include "classroom/activities/manipulatives/MathHideAndSickMathrack5Activity.h"
+#include "classroom/activities/manipulatives/MathMoveApplesByBubbleMathrackActivity.h"
+#include "classroom/activities/manipulatives/MathMoveApplesTwoRopes.h"
 #include "classroom/activities/manipulatives/MathMakeTraysOneMoreOneLess.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/ui/text/TextMesh.h"
 #include "tests/classroom/content/ClassroomContentFixture.h"
 
@@ -93,6 +100,117 @@ std::vector<std::string> ExpectTrays(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
+// A rope with room for its ten apples, from its two looks: each slides on the rope alone (no
+// gravity, no turning, y held), is grabbed by its drag trigger and glows by its outline.
+void ExpectRopes(std::initializer_list<Ref<AbacusRow>> rows,
+                 const std::vector<Ref<Platform::Collider2D>>& apples) {
+  float itemSize = 0.0f;
+  for (const auto& row : rows) {
+    EXPECT_TRUE(row) << "a missing rope";
+    if (!row) continue;
+    itemSize = row->_itemSize;
+    EXPECT_GT(row->_itemSize, 0.0f);
+    EXPECT_GE(row->_rightX - row->_leftX, 10 * row->_itemSize) << "ten apples do not fit";
+  }
+  EXPECT_EQ(apples.size(), 2u) << "apples 1-5 and 6-10 of a group";
+  for (const auto& apple : apples) {
+    if (!apple) {
+      ADD_FAILURE() << "a missing apple template";
+      continue;
+    }
+    const auto body = apple->GetComponent<Platform::Rigidbody2D>();
+    EXPECT_TRUE(body);
+    if (body) {
+      EXPECT_EQ(body->GravityScale(), 0.0f) << "apples fall off the rope";
+      EXPECT_EQ(body->Constraints(), Platform::RigidbodyConstraints2D::FreezePositionY |
+                                         Platform::RigidbodyConstraints2D::FreezeRotation);
+    }
+    const auto circle = apple->GetComponent<Platform::CircleCollider2D>();
+    EXPECT_TRUE(circle);
+    if (circle) {
+      EXPECT_LT(2 * circle->Radius(), itemSize) << "resting apples push";
+    }
+    EXPECT_TRUE(apple->GetComponent<Velmoor::Lib::Util::DraggableEventTrigger>());
+    EXPECT_TRUE(apple->Transform()->Find("Outline"));
+  }
+}
+
+// A sign flips by its transform and glows by its "Outline" sprite.
+void ExpectSign(const Ref<Platform::Transform>& sign, const Ref<Platform::RichTextLabel>& text) {
+  EXPECT_TRUE(sign && sign->Find("Outline"));
+  EXPECT_TRUE(text);
+}
+
+std::vector<std::string> ExpectBubbleAbacus(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathMoveApplesByBubbleMathrackActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectRopes({lesson->_abacusRow}, lesson->_appleTemplates);
+  EXPECT_GE(lesson->_appleBasketPositions.size(), 10u);
+  ExpectParameters(lesson->_animator, {"Fun", "Sad"});
+  ExpectSign(lesson->_roundNumber, lesson->_roundNumberText);
+  EXPECT_TRUE(lesson->_bubblePoint);
+  phrases.insert(phrases.end(), {lesson->_letsCountApplesTogetherAudioName,
+                                 lesson->_nowLetsMoveThatAppleToTheLeftAudioName,
+                                 lesson->_excellentThisIsRightNumberOfApplesAudioName});
+  return phrases;
+}
+
+std::vector<std::string> ExpectTwoRopes(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathMoveApplesTwoRopes>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectRopes({lesson->_abacusRowUpper, lesson->_abacusRowLower}, lesson->_apples);
+  EXPECT_GE(lesson->_appleBasketPositions.size(), 10u) << "counted apples beyond fly to one";
+  ExpectParameters(lesson->_animator, {"Fun", "Sad"});
+  ExpectSign(lesson->_roundNumberUpper, lesson->_roundNumberTextUpper);
+  ExpectSign(lesson->_roundNumberLower, lesson->_roundNumberTextLower);
+  EXPECT_TRUE(lesson->_bubblePoint && lesson->_handStart && lesson->_handTarget);
+  for (const std::string* phrase :
+       {&lesson->_moveHowManyApplesMoneyWantsAudioName, &lesson->_howDoYouThinkAudioName,
+        &lesson->_letsUseBothRopesAudioName, &lesson->_monkeyNeedsApplesAudioName,
+        &lesson->_moveApplesToTheLeftAudioName, &lesson->_moveApplesToTheRightAudioName,
+        &lesson->_excellentThisIsRightNumberOfApplesAudioName,
+        &lesson->_fourPlusOneIsFiveAudioName, &lesson->_twoPlusThreeIsFiveAudioName,
+        &lesson->_canWeRemoveFromUpperAudioName, &lesson->_ofCourseWeCanAudioName,
+        &lesson->_goodJobNowAddOnLowerRopeAudioName,
+        &lesson->_thatAllSimpleNowTryWithoutMeAudioName,
+        &lesson->_letsCountApplesTogetherAudioName, &lesson->_howManyApplesTillFiveAudioName,
+        &lesson->_lessThanFiveAudioName, &lesson->_moreThanFiveRemoveByOneAudioName,
+        &lesson->_letsAddApplesOnAnyRopeOneAudioName,
+        &lesson->_letsCountHowManyApplesWeAddedAudioName,
+        &lesson->_howManyApplesWereAtBeginningAudioName, &lesson->_howManyApplesWeAddedAudioName,
+        &lesson->_andTogetherTheyAreFiveAudioName})
+    phrases.push_back(*phrase);
+  return phrases;
+}
+
+std::vector<std::string> ExpectHideAndSeek(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathHideAndSickMathrack5Activity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  ExpectRopes({lesson->_abacusRowUpper, lesson->_abacusRowLower}, lesson->_apples);
+  ExpectSign(lesson->_roundNumberUpper, lesson->_roundNumberTextUpper);
+  ExpectSign(lesson->_roundNumberLower, lesson->_roundNumberTextLower);
+  EXPECT_FALSE(lesson->_monkeys.empty());
+  for (const auto& monkey : lesson->_monkeys) {
+    ExpectParameters(monkey, {"Idle", "Tap", "Action", "Right"});
+    // A tap on a monkey reaches the lesson.
+    const auto button = monkey ? monkey->GetComponent<Button2D>() : Ref<Button2D>();
+    EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1);
+    EXPECT_TRUE(monkey && monkey->GetComponent<Platform::Collider2D>());
+  }
+  EXPECT_TRUE(lesson->_monkeySounds && lesson->_numberSounds);
+  EXPECT_EQ(lesson->_secondFailExplanationPhrases.size(), 10u);
+  phrases.push_back(lesson->_firstFailExplanationPhrase1);
+  phrases.insert(phrases.end(), lesson->_secondFailExplanationPhrases.begin(),
+                 lesson->_secondFailExplanationPhrases.end());
+  return phrases;
+}
+
 struct ManipulativeLesson {
   const char* descriptor;
   const char* bundle;
@@ -103,6 +221,9 @@ struct ManipulativeLesson {
 const std::vector<ManipulativeLesson>& ManipulativeLessons() {
   static const std::vector<ManipulativeLesson> lessons = {
       {"MathMakeTraysOneMoreOneLess", "classroom-activity-trays-one-more", ExpectTrays},
+      {"MathMoveApplesByBubbleMathrack", "classroom-activity-abacus-bubble", ExpectBubbleAbacus},
+      {"MathMoveApplesTwoRopes", "classroom-activity-abacus-two-ropes", ExpectTwoRopes},
+      {"MathHideAndSickMathrack5", "classroom-activity-abacus-hide", ExpectHideAndSeek},
   };
   return lessons;
 }
