@@ -9,6 +9,7 @@ from classroom_kit import (COMMON, FV_FOLDER, MAIN_FV, NS, REQUIRED, activity_de
 from number_scenery import lesson_reference
 import abacus_lessons
 import buoys_lessons
+import cards_lessons
 import choice_lessons
 import colours_lessons
 import counting_lessons
@@ -25,7 +26,7 @@ LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LE
            buoys_lessons.LESSONS + colours_lessons.LESSONS + choice_lessons.LESSONS +
            tray_lessons.LESSONS + rod_lessons.LESSONS +
            stairs_lessons.LESSONS + river_lessons.LESSONS + manipulative_lessons.LESSONS +
-           abacus_lessons.LESSONS)
+           abacus_lessons.LESSONS + cards_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.

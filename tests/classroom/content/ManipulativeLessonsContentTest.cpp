@@ -18,6 +18,10 @@
 #include "classroom/activities/manipulatives/MathHideAndSickMathrack5Activity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesByBubbleMathrackActivity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesTwoRopes.h"
+#include "classroom/activities/numbers/Card.h"
+#include "classroom/activities/numbers/MathChooseCardsByNumberActivity.h"
+#include "classroom/numbers/Hands.h"
+#include "classroom/numbers/TenFrame.h"
 #include "classroom/activities/manipulatives/MathMakeTraysOneMoreOneLess.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
@@ -211,6 +215,65 @@ std::vector<std::string> ExpectHideAndSeek(const Ref<Platform::GameObject>& view
   return phrases;
 }
 
+// A card burns through its animator and shows each of its four forms, every form off until the
+// card shows it.
+void ExpectCard(const Ref<Card>& card) {
+  ASSERT_TRUE(card);
+  ExpectParameters(card->_animator, {"Delete"});
+  if (card->_animator) {
+    for (const char* state : {Card::IdleState, Card::BurnState})
+      EXPECT_TRUE(card->_animator->HasState(0, Platform::Animator::StringToHash(state))) << state;
+  }
+  EXPECT_TRUE(card->_collider);
+  for (const auto& form : {card->TenFrame(), card->Hands(), card->Dice(), card->SimpleNumber()}) {
+    EXPECT_TRUE(form) << "a form the card cannot show";
+    if (form) {
+      EXPECT_FALSE(form->GameObject()->ActiveSelf()) << "shown before it is dealt";
+    }
+  }
+  if (const auto cells = card->TenFrame().As<TenFrame>()) {
+    EXPECT_EQ(cells->_items.size(), 10u);
+    for (const auto& cell : cells->_items) EXPECT_TRUE(cell && !cell->Enabled());
+  }
+  if (const auto fingers = card->Hands().As<Hands>()) {
+    EXPECT_EQ(fingers->_numbers.size(), 5u) << "one to five fingers";
+    EXPECT_TRUE(fingers->SpriteRenderer() && fingers->_left && fingers->_right);
+  }
+  if (const auto dots = card->Dice().As<Dice>()) {
+    EXPECT_TRUE(dots->Prefab());
+  }
+}
+
+std::vector<std::string> ExpectCards(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathChooseCardsByNumberActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_TRUE(lesson->_gates && lesson->_number);
+  EXPECT_EQ(lesson->_cardPlaces.size(), 3u);
+  for (const auto& place : lesson->_cardPlaces) EXPECT_TRUE(place);
+  EXPECT_EQ(lesson->_cards.size(), 3u);
+  for (const auto& card : lesson->_cards) ExpectCard(card);
+  ExpectCard(lesson->_nextCard);
+  ExpectCard(lesson->_draggableCard);
+  // The dragged card is dragged and tapped; the bin is tapped.
+  if (lesson->_draggableCard) {
+    EXPECT_TRUE(lesson->_draggableCard->GetComponent<Velmoor::Lib::Util::BaseDraggableObject>());
+    const auto tap = lesson->_draggableCard->GetComponent<Button2D>();
+    EXPECT_TRUE(tap && tap->_onButtonClick.GetPersistentEventCount() == 1);
+  }
+  EXPECT_TRUE(lesson->_deleteButton);
+  if (lesson->_deleteButton) {
+    const auto bin = lesson->_deleteButton->GameObject()->GetComponent<Button2D>();
+    EXPECT_TRUE(bin && bin->_onButtonClick.GetPersistentEventCount() == 1);
+  }
+  phrases.insert(phrases.end(),
+                 {lesson->_taskExplanationPhrase2, lesson->_placeOnlyCorrectCardsAudioName,
+                  lesson->_letsWhatCardsAudioName, lesson->_nowFindCardSameOnGateAudioName,
+                  lesson->_throwIncorrectCardsAudioName});
+  return phrases;
+}
+
 struct ManipulativeLesson {
   const char* descriptor;
   const char* bundle;
@@ -224,6 +287,7 @@ const std::vector<ManipulativeLesson>& ManipulativeLessons() {
       {"MathMoveApplesByBubbleMathrack", "classroom-activity-abacus-bubble", ExpectBubbleAbacus},
       {"MathMoveApplesTwoRopes", "classroom-activity-abacus-two-ropes", ExpectTwoRopes},
       {"MathHideAndSickMathrack5", "classroom-activity-abacus-hide", ExpectHideAndSeek},
+      {"MathChooseCardsByNumber", "classroom-activity-cards", ExpectCards},
   };
   return lessons;
 }
