@@ -15,6 +15,7 @@
 #include "classroom/activities/kit/Button2D.h"
 #include "classroom/activities/kit/Mathpath.h"
 #include "classroom/activities/manipulatives/AbacusRow.h"
+#include "classroom/activities/manipulatives/MathCuisenaireRodsWall.h"
 #include "classroom/activities/manipulatives/MathHideAndSickMathrack5Activity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesByBubbleMathrackActivity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesTwoRopes.h"
@@ -274,6 +275,31 @@ std::vector<std::string> ExpectCards(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
+std::vector<std::string> ExpectRodWall(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathCuisenaireRodsWall>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_TRUE(lesson->_gates && lesson->_numberText);
+  // Row i is the row of i + 1: its area with its outline, and i + 1 places with theirs.
+  EXPECT_GE(lesson->_dropRows.size(), 5u);
+  for (std::size_t i = 0; i < lesson->_dropRows.size(); ++i) {
+    const auto& row = lesson->_dropRows[i];
+    EXPECT_TRUE(row.Collider() && row.Collider()->Transform()->Find("Outline")) << "row " << i;
+    EXPECT_EQ(row.DropPoints().size(), i + 1);
+    for (const auto& place : row.DropPoints()) EXPECT_TRUE(place && place->Find("Outline"));
+  }
+  const auto& cube = lesson->_cubeTemplate;
+  EXPECT_TRUE(cube && cube->GetComponent<Platform::Collider2D>() &&
+              cube->Transform()->Find("Sprite"));
+  EXPECT_TRUE(lesson->_cubeInBasket && lesson->_handTarget);
+  phrases.insert(phrases.end(),
+                 {lesson->_chooseRightRowAudioName, lesson->_letsSeeHowManyCubesAudioName,
+                  lesson->_howManyCubesWeNeedToPlaceAudioName,
+                  lesson->_inWhatRowWeNeedToPlaceAudioName});
+  return phrases;
+}
+
 struct ManipulativeLesson {
   const char* descriptor;
   const char* bundle;
@@ -288,6 +314,7 @@ const std::vector<ManipulativeLesson>& ManipulativeLessons() {
       {"MathMoveApplesTwoRopes", "classroom-activity-abacus-two-ropes", ExpectTwoRopes},
       {"MathHideAndSickMathrack5", "classroom-activity-abacus-hide", ExpectHideAndSeek},
       {"MathChooseCardsByNumber", "classroom-activity-cards", ExpectCards},
+      {"MathCuisenaireRodsWall", "classroom-activity-rod-wall", ExpectRodWall},
   };
   return lessons;
 }
