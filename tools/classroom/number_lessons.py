@@ -8,14 +8,21 @@ from classroom_kit import (COMMON, FV_FOLDER, MAIN_FV, NS, REQUIRED, activity_de
                            own_road_level, write, write_in)
 from number_scenery import lesson_reference
 import buoys_lessons
+import choice_lessons
 import colours_lessons
 import counting_lessons
 import dice_lessons
+import river_lessons
+import rod_lessons
+import stairs_lessons
 import tenframe_lessons
+import tray_lessons
 
 # By family; the debug lists sort by each lesson's own place.
 LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LESSONS +
-           buoys_lessons.LESSONS + colours_lessons.LESSONS)
+           buoys_lessons.LESSONS + colours_lessons.LESSONS + choice_lessons.LESSONS +
+           tray_lessons.LESSONS + rod_lessons.LESSONS +
+           stairs_lessons.LESSONS + river_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.
@@ -25,7 +32,8 @@ TEXTS = [t for i, t in enumerate(TEXTS) if t not in TEXTS[:i]]
 # id, map title, position in the block's space, activity, parameters).
 LEVELS = {"MathBlock1": [
     ("MathBlock1Level4", "3", (10.4, 2.4), counting_lessons.CRYSTALS.activity,
-     [("number", "3"), ("subtractNumber", "2"), ("maxNumber", "5")])]}
+     [("number", "3"), ("subtractNumber", "2"), ("maxNumber", "5")]),
+    ("MathBlock1Level5", "5", (10.4, -0.6), rod_lessons.BATTERY.activity, [("number", "5")])]}
 
 
 def phrases():

@@ -297,12 +297,13 @@ def ten_frame(path, position, picture_asset, order=OBJECT_ORDER, cells=10, rows=
                 children)
 
 
-def number_path(path, position, count=10, step=0.62, order=OBJECT_ORDER + 20):
-    """A number path at `path`: tiles for 1 to `count`, each a backing and its label."""
+def number_path(path, position, count=10, step=0.62, order=OBJECT_ORDER + 20, first=1):
+    """A number path at `path`: tiles for `first` to `first` + `count` - 1, each a backing and
+    its label."""
     name = path.rsplit("/", 1)[-1]
     tiles = [node("Number%d" % (k + 1), (round((k - (count - 1) / 2.0) * step, 3), 0, 0), [], [
         sprite("Back", (step - 0.06, step - 0.06), color(1, 1, 1, 0), (0, 0, 0.02), order=order),
-        text("Label", str(k + 1), 4.5, (0, 0, -0.02), "#3A4A7A", order=order + 1)])
+        text("Label", str(k + first), 4.5, (0, 0, -0.02), "#3A4A7A", order=order + 1)])
         for k in range(count)]
     return node(name, position + (0,), [
         comp(NS + "Mathpath", _numbers=[ref("%s/Number%d" % (path, k + 1)) for k in range(count)])],

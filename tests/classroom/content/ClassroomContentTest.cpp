@@ -60,6 +60,8 @@ constexpr const char* kTracingActivity = "MathDrawingNumber";
 constexpr const char* kTracingLevel = "MathBlock1Level3";
 constexpr const char* kCrystalsActivity = "MathChooseNumberByCrystalsCounter";
 constexpr const char* kCrystalsLevel = "MathBlock1Level4";
+constexpr const char* kBatteryActivity = "MathCuisenaireRodsCarChooseRod";
+constexpr const char* kBatteryLevel = "MathBlock1Level5";
 
 using Testing::ClassroomContentTest;
 
@@ -149,8 +151,8 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
       EXPECT_EQ(level.BlockId, block.Id) << level.Id;
       EXPECT_FALSE(level.Activities.empty()) << level.Id;
       // A video level stands apart, the tracing level writes its number, the crystal level
-      // counts the three crystals left of five on a drum up to 5; every other lesson is the
-      // bananas one.
+      // counts the three crystals left of five on a drum up to 5, the battery level looks for the
+      // battery of five cubes; every other lesson is the bananas one.
       if (level.Icon == ClassroomLevelIcon::Video) continue;
       if (level.Id == kTracingLevel) {
         ASSERT_EQ(level.Activities.size(), 1u);
@@ -164,6 +166,14 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
         for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
         EXPECT_EQ(properties, (std::map<std::string, std::string>{
                                   {"number", "3"}, {"subtractNumber", "2"}, {"maxNumber", "5"}}));
+        continue;
+      }
+      if (level.Id == kBatteryLevel) {
+        ASSERT_EQ(level.Activities.size(), 1u);
+        EXPECT_EQ(level.Activities[0].Config, kBatteryActivity);
+        std::map<std::string, std::string> properties;
+        for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
+        EXPECT_EQ(properties, (std::map<std::string, std::string>{{"number", "5"}}));
         continue;
       }
       for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
@@ -198,15 +208,15 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
     EXPECT_TRUE(block->ExamAnalyzer);
     EXPECT_TRUE(block->ListItem);
     ASSERT_EQ(block->Data.Levels.size(), blocks[b].Levels.size());
-    // The block's road runs through its lessons to the exam; a video level, the tracing level
-    // and the crystal level are roads of their own, open from the start.
+    // The block's road runs through its lessons to the exam; a video level, the tracing level,
+    // the crystal level and the battery level are roads of their own, open from the start.
     std::string previous;
     Type last = Type::Required;
     for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l) {
       const auto& level = block->Data.Levels[l];
       EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
       if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video || level->Id == kTracingLevel ||
-          level->Id == kCrystalsLevel) {
+          level->Id == kCrystalsLevel || level->Id == kBatteryLevel) {
         EXPECT_EQ(level->PreviousLevelId, level->Id);
         continue;
       }

@@ -107,6 +107,21 @@ class ClassroomDebugTest : public ClassroomCoreTest {
     control.UpdateTitle();
     return control.Text->Value();
   }
+  // The title without its colour tags (words shared by several lessons of a block are coloured
+  // as tags).
+  static std::string PlainTitle(DebugControlBase& control) {
+    std::string title = TitleOf(control), plain;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+      const bool tag = title.compare(i, 7, "<color=") == 0 || title.compare(i, 8, "</color>") == 0;
+      const std::size_t end = tag ? title.find('>', i) : std::string::npos;
+      if (end != std::string::npos) {
+        i = end;
+        continue;
+      }
+      plain += title[i];
+    }
+    return plain;
+  }
   Strings Titles() const {
     Strings titles;
     const auto found = menu->Groups().find(ClassroomDebugUtil::GroupName);
@@ -119,7 +134,7 @@ class ClassroomDebugTest : public ClassroomCoreTest {
   void Click(const std::string& title) {
     Platform::Ref<Platform::Button> button;
     for (const auto& control : menu->Groups().at(ClassroomDebugUtil::GroupName)->Controls) {
-      if (TitleOf(*control) != title) continue;
+      if (TitleOf(*control) != title && PlainTitle(*control) != title) continue;
       ASSERT_TRUE(control->SceneObject());
       button = control->SceneObject()->GetComponentInChildren<Platform::Button>(true);
       break;
@@ -317,7 +332,13 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      "classroom-activity-dice-more", "classroom-activity-missing",
                      "classroom-activity-chameleon", "classroom-activity-buoys",
                      "classroom-activity-tenframe-colours", "classroom-activity-tenframe-difference",
-                     "classroom-activity-tenframe-sum", "common-x"}));
+                     "classroom-activity-tenframe-sum", "classroom-activity-beads",
+                     "classroom-activity-last-turtle", "classroom-activity-bubble-box",
+                     "classroom-activity-stairs", "classroom-activity-ladders",
+                     // So do the biggest and the smallest tray.
+                     "classroom-activity-trays", "classroom-activity-trays",
+                     "classroom-activity-trays-equal", "classroom-activity-car-battery",
+                     "classroom-activity-rod-ladder", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
