@@ -42,6 +42,7 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomRodLessonTypes(module);
   detail::RegisterClassroomAbacusTypes(module);
   detail::RegisterClassroomRodTrainTypes(module);
+  detail::RegisterClassroomRodShapesTypes(module);
 }
 
 }  // namespace Velmoor::App::Classroom

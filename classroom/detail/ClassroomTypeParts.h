@@ -63,5 +63,7 @@ void RegisterClassroomRodLessonTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterClassroomAbacusTypes(Base::Reflection::ModuleBuilder& module);
 // The rod train, its wagons and hints, and the rod wall.
 void RegisterClassroomRodTrainTypes(Base::Reflection::ModuleBuilder& module);
+// The white rods in the car, and the rod animal puzzle with its rods.
+void RegisterClassroomRodShapesTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Classroom::detail

@@ -78,7 +78,8 @@ class MathCuisenaireRodsCarPutWhiteRodsActivity : public MathNumberActivity {
   // A tap on the bag: a cube flies to the first free place (nothing when the car is full or the
   // bag's cube is away).
   void PutInventoryCube();
-  // A tap on car cube `index`: it flies back to the bag (nothing while it is away from its place).
+  // A tap on car cube `index`: it flies back to the bag (nothing while it is away from its place,
+  // flies or is dragged).
   void ReturnWagonCube(std::int32_t index);
   // When the monkey idles (layer 0 state "Idle_1"): trigger "Tap" and the interaction sound.
   void PlayMonkeyInteraction();
@@ -148,6 +149,7 @@ class MathCuisenaireRodsCarPutWhiteRodsActivity : public MathNumberActivity {
   Platform::Ref<Velmoor::Lib::Util::BaseDraggableObject> WagonCube(std::int32_t index) const;
   void SetPlaceShown(std::int32_t index, bool shown);
   bool IsInventoryCubeHome() const;
+  bool IsFlying(std::int32_t index) const;
   Platform::Vector3 InventoryCubePosition() const;
   void PlaySound(const Platform::Ref<Quarn::Sound::Sound>& sound) const;
   void SetBatteryTrigger(const char* trigger) const;
@@ -169,6 +171,8 @@ class MathCuisenaireRodsCarPutWhiteRodsActivity : public MathNumberActivity {
   Platform::Ref<DragAndDropLogic> _wagonDragAndDropLogic;
   std::vector<Platform::Tween> _wagonMoveTweens;
   std::vector<Platform::Coroutine> _wagonMoveCoroutines;
+  // Per place: its cube flies back to the bag after a tap (already uncounted).
+  std::vector<bool> _returning;
   bool _isPointFound = false;
   bool _isBeginDrag = false;
   bool _isWagonCubePointFound = false;
