@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "classroom/activities/kit/Button2D.h"
 #include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
@@ -21,6 +23,74 @@ namespace {
 
 using Platform::Ref;
 using Platform::Vector3;
+
+constexpr const char* kRodCarDocument = R"({
+  "name": "Car",
+  "components": [{"type": "Velmoor.App.Classroom.MathCuisenaireRodsCarPutWhiteRodsActivity",
+    "fields": {
+      "_inventoryCube": {"ref": "Bag/BagCube",
+                         "component": "Velmoor.Lib.Util.DraggableObjectForButton"},
+      "_wagonCubes": [{"ref": "Cube0", "component": "Velmoor.Lib.Util.DraggableObject"},
+                      {"ref": "Cube1", "component": "Velmoor.Lib.Util.DraggableObject"}],
+      "_wagonCubeShadows": {"ref": "Shadows", "component": "Velmoor.App.Classroom.Dice"},
+      "_bagOutline": {"ref": "Bag/Outline", "component": "Platform.SpriteRenderer"},
+      "_firstFailExplanationPhrase": "Car_Mis1"}}],
+  "children": [
+    {"name": "Bag", "transform": {"position": [-8, -4, 0]}, "children": [
+      {"name": "BagCube", "components": [
+        {"type": "Platform.BoxCollider2D"}, {"type": "Velmoor.Lib.Util.DraggableObjectForButton"},
+        {"type": "Velmoor.App.Classroom.Button2D", "fields": {"_onButtonClick": [
+          {"target": {"ref": "", "component":
+             "Velmoor.App.Classroom.MathCuisenaireRodsCarPutWhiteRodsActivity"},
+           "method": "PutInventoryCube"}]}}]},
+      {"name": "Outline", "active": false, "components": [{"type": "Platform.SpriteRenderer"}]}]},
+    {"name": "Cube0", "components": [
+      {"type": "Platform.BoxCollider2D"}, {"type": "Velmoor.Lib.Util.DraggableObject"},
+      {"type": "Velmoor.App.Classroom.Button2D", "fields": {"_onButtonClick": [
+        {"target": {"ref": "", "component":
+           "Velmoor.App.Classroom.MathCuisenaireRodsCarPutWhiteRodsActivity"},
+         "method": "ReturnWagonCube", "int": 0}]}}]},
+    {"name": "Cube1", "components": [
+      {"type": "Platform.BoxCollider2D"}, {"type": "Velmoor.Lib.Util.DraggableObject"},
+      {"type": "Velmoor.App.Classroom.Button2D", "fields": {"_onButtonClick": [
+        {"target": {"ref": "", "component":
+           "Velmoor.App.Classroom.MathCuisenaireRodsCarPutWhiteRodsActivity"},
+         "method": "ReturnWagonCube", "int": 1}]}}]},
+    {"name": "Shadows", "components": [{"type": "Velmoor.App.Classroom.Dice", "fields": {
+      "_prefab": {"ref": "Dot"}, "_spacing": 6}}]},
+    {"name": "Dot", "transform": {"position": [50, 50, 0]}}
+  ]
+})";
+
+TEST_F(RodCarTest, TheTemplateSetsThePlacesAndTheButtonsLoadAndUnloadTheCar) {
+  const auto holder =
+      Platform::DocumentLoader::LoadTemplate(kRodCarDocument, "Car.prefab.json", "Car");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  ASSERT_TRUE(copy);
+  const auto car = copy->GetComponent<Lesson>();
+  ASSERT_TRUE(car);
+  ASSERT_EQ(car->_wagonCubes.size(), 2u);
+  EXPECT_EQ(car->_firstFailExplanationPhrase, "Car_Mis1");
+  EXPECT_EQ(car->_classroom_Math_Block2_Cuisenaire_Rods_Car_PutWhiteRods_Mis2,
+            "Classroom_Math_Block2_Cuisenaire_Rods_Car_PutWhiteRods_Mis2");
+  car->_camera = camera;
+  car->Show(screen, {}, DataWith({{"number", "2"}}));
+  Step();
+  // Two places only: logged, and the car takes what it has.
+  EXPECT_TRUE(
+      ExpectLog("The car has 2 cube places; 5 are needed for 2.", Platform::LogType::Error));
+  copy->Transform()->Find("Bag/BagCube")->GetComponent<Button2D>()->CallClicked();
+  copy->Transform()->Find("Bag/BagCube")->GetComponent<Button2D>()->CallClicked();
+  StepSeconds(0.7f);
+  EXPECT_EQ(car->ActiveWagonCubesCount(), 2);
+  EXPECT_EQ(car->CheckResult(), ResultType::Completed);
+  // The reset put the cubes under the dots: the button is found through the place.
+  car->_wagonCubes[1]->GetComponent<Button2D>()->CallClicked();
+  StepSeconds(0.7f);
+  EXPECT_TRUE(car->IsPlaceTaken(0));
+  EXPECT_FALSE(car->IsPlaceTaken(1));
+}
 
 TEST_F(RodCarTest, TheRegroupingTable) {
   EXPECT_EQ(Lesson::TargetPlaces(1), (std::vector<int>{2}));
@@ -200,6 +270,28 @@ TEST_F(RodCarTest, ASecondQuickTapOnACarCubeIsIgnoredWhileItFlies) {
   StepSeconds(0.7f);
   EXPECT_EQ(Taken(), "1");
   EXPECT_EQ(lesson->ActiveWagonCubesCount(), 1);
+}
+
+// Mended: of two cubes let go over the same free place, the second to land goes home.
+TEST_F(RodCarTest, TwoCubesReleasedOverOneFreePlaceLeaveTheCountRight) {
+  for (const bool bagFirst : {true, false}) {
+    SCOPED_TRACE(bagFirst ? "bag cube first" : "car cube first");
+    Build();
+    Show(4);
+    TapBag();
+    const Ref<Velmoor::Lib::Util::BaseDraggableObject> bagCube = lesson->_inventoryCube;
+    const auto release = [&](const Ref<Velmoor::Lib::Util::BaseDraggableObject>& cube) {
+      cube->CallBeginDrag(::Base::DateTime::Now());
+      cube->Transform()->SetPosition(PlacePoint(3));
+      cube->CallEndDrag(::Base::DateTime::Now());
+    };
+    release(bagFirst ? bagCube : cubes[0]);
+    Step();
+    release(bagFirst ? cubes[0] : bagCube);
+    StepSeconds(1.5f);
+    EXPECT_EQ(Taken(), bagFirst ? "0,3" : "3");
+    EXPECT_EQ(lesson->ActiveWagonCubesCount(), bagFirst ? 2 : 1);
+  }
 }
 
 // Mended: a cube caught on its way back to the bag counts again.

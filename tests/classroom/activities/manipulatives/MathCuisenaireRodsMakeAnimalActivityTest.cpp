@@ -8,6 +8,7 @@
 
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -20,6 +21,58 @@ namespace {
 
 using Platform::Ref;
 using Platform::Vector3;
+
+constexpr const char* kRodAnimalDocument = R"({
+  "name": "Animal",
+  "components": [{"type": "Velmoor.App.Classroom.MathCuisenaireRodsMakeAnimalActivity",
+    "fields": {
+      "_grid": {"ref": "Grid"},
+      "_gridStartPosition": [2, 1],
+      "_gridStep": 1.5,
+      "_platePrefab": {"ref": "Plate"},
+      "_stickPrefab": {"ref": "Rod", "component": "Velmoor.App.Classroom.Stick"},
+      "_inventorySticks": [{"ref": "Inventory/Rod2", "component": "Velmoor.App.Classroom.Stick"}],
+      "_inventory": {"ref": "Inventory"},
+      "_firstFailExplanationPhrase": "Animal_Mis1"}}],
+  "children": [
+    {"name": "Grid", "components": [{"type": "Platform.BoxCollider2D"}]},
+    {"name": "Plate", "children": [{"name": "Highlight", "active": false}]},
+    {"name": "Rod", "components": [
+      {"type": "Platform.BoxCollider2D"},
+      {"type": "Velmoor.App.Classroom.Stick", "fields": {
+        "_collider": {"ref": "Rod", "component": "Platform.BoxCollider2D"}}}]},
+    {"name": "Inventory", "children": [
+      {"name": "Rod2", "components": [
+        {"type": "Platform.BoxCollider2D"}, {"type": "Velmoor.Lib.Util.DraggableObject"},
+        {"type": "Velmoor.App.Classroom.Stick", "fields": {
+          "_draggableObject": {"ref": "Inventory/Rod2",
+                               "component": "Velmoor.Lib.Util.DraggableObject"},
+          "_collider": {"ref": "Inventory/Rod2", "component": "Platform.BoxCollider2D"},
+          "_defaultNumber": 2, "_colliderSize": 1.5}}]}]}
+  ]
+})";
+
+TEST_F(RodAnimalTest, TheTemplateSetsTheGridAndTheRods) {
+  const auto holder =
+      Platform::DocumentLoader::LoadTemplate(kRodAnimalDocument, "Animal.prefab.json", "Animal");
+  ASSERT_TRUE(holder);
+  const auto copy = Platform::Object::Instantiate(holder);
+  ASSERT_TRUE(copy);
+  const auto puzzle = copy->GetComponent<Lesson>();
+  ASSERT_TRUE(puzzle);
+  EXPECT_EQ(puzzle->_gridStartPosition, Platform::Vector2(2.0f, 1.0f));
+  EXPECT_FLOAT_EQ(puzzle->_gridStep, 1.5f);
+  EXPECT_EQ(puzzle->CellPosition(1.0f, 2.0f), Vector3(3.5f, 4.0f, 0.0f));
+  ASSERT_EQ(puzzle->_inventorySticks.size(), 1u);
+  EXPECT_TRUE(puzzle->_inventorySticks[0]->DraggableObject());
+  EXPECT_EQ(puzzle->_inventorySticks[0]->_defaultNumber, 2);
+  EXPECT_FLOAT_EQ(puzzle->_inventorySticks[0]->_colliderSize, 1.5f);
+  EXPECT_TRUE(puzzle->_stickPrefab);
+  EXPECT_EQ(puzzle->_firstFailExplanationPhrase, "Animal_Mis1");
+  // No picture in this view: logged, an empty grid.
+  EXPECT_TRUE(ExpectLog("The shape picture is missing", Platform::LogType::Error));
+  EXPECT_EQ(puzzle->MaxPuzzleCount(), 0);
+}
 
 TEST_F(RodAnimalTest, ThePictureGivesOnePlatePerCellWithARedChannelOfZero) {
   Build({"####"});
