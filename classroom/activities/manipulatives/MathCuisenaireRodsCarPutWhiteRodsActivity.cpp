@@ -349,6 +349,14 @@ bool MathCuisenaireRodsCarPutWhiteRodsActivity::IsCompleted() {
 Routine MathCuisenaireRodsCarPutWhiteRodsActivity::AfterCompletedCoroutine(
     Ref<Platform::Animator> animator, Base::Action<> onComplete) {
   if (_monkey) _monkey->SetTrigger("Fun");
+  // The accept stopped every flight: a cube tapped back (already uncounted) leaves the car now,
+  // so the regrouping sees the load that was judged.
+  for (std::int32_t i = 0; i < _wagonCubesCount; ++i) {
+    if (!_returning[static_cast<std::size_t>(i)]) continue;
+    _returning[static_cast<std::size_t>(i)] = false;
+    StopMoveCube(i);
+    SetPlaceShown(i, false);
+  }
   if (_currentNumber != RowPlaces && _currentNumber != 2 * RowPlaces) {
     const std::vector<std::int32_t> target = TargetPlaces(_currentNumber);
     std::vector<std::int32_t> toEmpty;

@@ -294,6 +294,19 @@ TEST_F(RodCarTest, TwoCubesReleasedOverOneFreePlaceLeaveTheCountRight) {
   }
 }
 
+// Mended: the accept stops the flights; a cube on its way back to the bag still leaves the car.
+TEST_F(RodCarTest, ACubeTappedBackJustBeforeTheAcceptIsNotRegrouped) {
+  Build();
+  Show(2);
+  TapBag();
+  TapBag();
+  TapBag();
+  lesson->ReturnWagonCube(2);
+  Step();
+  EXPECT_EQ(Accept(), ResultType::Completed);
+  EXPECT_EQ(Taken(), "0,4");
+}
+
 // Mended: a cube caught on its way back to the bag counts again.
 TEST_F(RodCarTest, ACubeCaughtOnItsWayBackToTheBagCountsAgain) {
   Build();
