@@ -41,6 +41,8 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomTraysTypes(module);
   detail::RegisterClassroomRodLessonTypes(module);
   detail::RegisterClassroomAbacusTypes(module);
+  detail::RegisterClassroomTwoRopeAbacusTypes(module);
+  detail::RegisterClassroomAppleLessonTypes(module);
   detail::RegisterClassroomRodTrainTypes(module);
   detail::RegisterClassroomRodShapesTypes(module);
 }

@@ -61,9 +61,13 @@ void RegisterClassroomTraysTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterClassroomRodLessonTypes(Base::Reflection::ModuleBuilder& module);
 // The abacus row and the abacus lessons.
 void RegisterClassroomAbacusTypes(Base::Reflection::ModuleBuilder& module);
+// The two-rope abacus and its second-mistake demonstrations.
+void RegisterClassroomTwoRopeAbacusTypes(Base::Reflection::ModuleBuilder& module);
+// The apples to the bubble number and the trays one more and one less.
+void RegisterClassroomAppleLessonTypes(Base::Reflection::ModuleBuilder& module);
 // The rod train, its wagons and hints, and the rod wall.
 void RegisterClassroomRodTrainTypes(Base::Reflection::ModuleBuilder& module);
-// The white rods in the car, and the rod animal puzzle with its rods.
+// The white rods in the car and the rod animal puzzle.
 void RegisterClassroomRodShapesTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Classroom::detail
