@@ -143,7 +143,7 @@ function(funvale_bench name)
   add_executable(${name} ${ARG_SOURCES})
   # Each benchmark file keeps its own file-local helpers (frame steps, fixtures): batching them
   # into one unit would make those names clash.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  set_source_files_properties(${ARG_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   funvale_warnings(${name})
   set_property(GLOBAL APPEND PROPERTY FUNVALE_BENCHES ${name})

@@ -4,8 +4,8 @@ frame, drawn low in the sorting orders (the lessons draw their choices from orde
 held one 100 orders higher), the characters' animators (one clip per trigger, back to "Idle"),
 and the pieces drawn by code (round pictures, numbered choices, outlines)."""
 
-from classroom_kit import (NS, ORTHO, clip_doc, common_asset, comp, curve, mossel, node, picture_png, ref,
-                           sprite, text_mesh, trigger_state, world_camera, write,
+from classroom_kit import (NS, ORTHO, clip_doc, common_asset, comp, curve, mossel, node,
+                           picture_png, ref, sprite, text_mesh, trigger_state, world_camera, write,
                            write_bytes_in, write_document_in)
 from number_scenery import hands, lesson_asset
 
