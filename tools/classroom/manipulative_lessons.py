@@ -40,8 +40,8 @@ def renderer(picture, size, order):
 
 
 def monkey_controller(lesson, triggers=("Fun", "Sad", "Action"), bools=("Right",)):
-    """The monkeys' animator: "Idle" breathes; "Fun" jumps twice with the arms up, "Sad" droops,
-    "Action" and "Tap" hop once; each goes back to "Idle" (an "Idle" trigger goes there at once).
+    """The monkeys' animator: "Idle" breathes; "Fun" (and "Jump") jumps twice with the arms up,
+    "Sad" (and "SadInStartPos") droops, "Action" and "Tap" hop once; each goes back to "Idle" (an "Idle" trigger goes there at once).
     Bools are declared for the lessons to set."""
     def body(prop, keys):
         return curve("Body", "Transform", prop, keys)
@@ -59,6 +59,8 @@ def monkey_controller(lesson, triggers=("Fun", "Sad", "Action"), bools=("Right",
         "Action": (0.8, [body("m_LocalPosition.y", [(0, 0), (0.4, 0.4), (0.8, 0)])] + arms(False)),
         "Tap": (0.5, [body("m_LocalScale.x", [(0, 1.0), (0.25, 1.12), (0.5, 1.0)])] + arms(False)),
     }
+    # The rod train's monkey: its jump is the cheer, its sadness at the start the droop.
+    clips["Jump"], clips["SadInStartPos"] = clips["Fun"], clips["Sad"]
     back = [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]
     states = [trigger_state("Idle", "Idle")] + [dict(trigger_state(t, t), transitions=back)
                                                 for t in triggers if t != "Idle"]

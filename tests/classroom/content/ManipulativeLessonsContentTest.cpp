@@ -15,7 +15,11 @@
 #include "classroom/activities/kit/Button2D.h"
 #include "classroom/activities/kit/Mathpath.h"
 #include "classroom/activities/manipulatives/AbacusRow.h"
+#include "classroom/activities/manipulatives/MathCuisenaireRodsMakeTrainActivity.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsWall.h"
+#include "classroom/activities/manipulatives/Wagon.h"
+#include "platform/assets/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "classroom/activities/manipulatives/MathHideAndSickMathrack5Activity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesByBubbleMathrackActivity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesTwoRopes.h"
@@ -300,6 +304,63 @@ std::vector<std::string> ExpectRodWall(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
+// A wagon shows the rod of each length as wide as that many units, its back and outline follow
+// it, and it is dragged by its handle.
+void ExpectWagon(const Ref<Wagon>& wagon, float step) {
+  ASSERT_TRUE(wagon);
+  EXPECT_TRUE(wagon->_draggableObject && wagon->_collider && wagon->_back && wagon->_outline);
+  EXPECT_GE(wagon->_numbers.size(), 5u) << "lengths 1 to 5";
+  for (std::size_t n = 1; n <= wagon->_numbers.size(); ++n) {
+    const auto& rod = wagon->_numbers[n - 1];
+    if (!rod) {
+      ADD_FAILURE() << "no rod of length " << n;
+      continue;
+    }
+    EXPECT_NEAR(rod->Rect().Width() / rod->PixelsPerUnit(), step * static_cast<float>(n), 0.01f)
+        << "the rod of " << n << " does not fit its units";
+  }
+  EXPECT_FLOAT_EQ(wagon->_colliderSize, step);
+}
+
+std::vector<std::string> ExpectRodTrain(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathCuisenaireRodsMakeTrainActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_GE(lesson->_trainWagons.size(), 5u);
+  for (const auto& slot : lesson->_trainWagons) {
+    ExpectWagon(slot, lesson->_trainWagonsStep);
+    if (slot) {
+      EXPECT_FALSE(slot->GameObject()->ActiveSelf()) << "a train slot shown before it is used";
+    }
+  }
+  EXPECT_GE(lesson->_inventoryWagons.size(), 4u);
+  for (std::size_t k = 0; k < lesson->_inventoryWagons.size(); ++k) {
+    const auto& wagon = lesson->_inventoryWagons[k];
+    ExpectWagon(wagon, lesson->_trainWagonsStep);
+    if (!wagon) continue;
+    EXPECT_EQ(wagon->_defaultNumber, static_cast<std::int32_t>(k) + 1);
+    const auto tap = wagon->GetComponent<Button2D>();
+    EXPECT_TRUE(tap && tap->_onButtonClick.GetPersistentEventCount() == 1);
+  }
+  EXPECT_TRUE(lesson->_rails && lesson->_inventory && lesson->_yellowRodStart);
+  EXPECT_EQ(lesson->_railOutlines.size(),
+            static_cast<std::size_t>(lesson->_yellowRodLength) + 1);
+  ExpectParameters(lesson->_monkey, {"Idle", "Tap", "Jump", "SadInStartPos", "Right"});
+  if (lesson->_monkey) {
+    const auto tap = lesson->_monkey->GetComponent<Button2D>();
+    EXPECT_TRUE(tap && tap->_onButtonClick.GetPersistentEventCount() == 1);
+  }
+  EXPECT_TRUE(lesson->_arm && lesson->_currentWagonNumberText && lesson->_monkeySounds);
+  EXPECT_EQ(lesson->_firstFailExplanationPhrases.size(), 4u) << "numbers 5 to 2";
+  phrases.insert(phrases.end(), lesson->_firstFailExplanationPhrases.begin(),
+                 lesson->_firstFailExplanationPhrases.end());
+  phrases.push_back(lesson->_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2);
+  for (int i = 1; i <= 16; ++i)
+    phrases.push_back(Base::Format("Classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_{0}", i));
+  return phrases;
+}
+
 struct ManipulativeLesson {
   const char* descriptor;
   const char* bundle;
@@ -315,6 +376,7 @@ const std::vector<ManipulativeLesson>& ManipulativeLessons() {
       {"MathHideAndSickMathrack5", "classroom-activity-abacus-hide", ExpectHideAndSeek},
       {"MathChooseCardsByNumber", "classroom-activity-cards", ExpectCards},
       {"MathCuisenaireRodsWall", "classroom-activity-rod-wall", ExpectRodWall},
+      {"MathCuisenaireRodsMakeTrain", "classroom-activity-rod-train", ExpectRodTrain},
   };
   return lessons;
 }
