@@ -4,11 +4,11 @@ asking for apples. Apples to the bubble number (one rope), the two-rope abacus a
 hide-and-seek abacus (two ropes, three monkeys). Each lesson's bundle holds its view template and
 what it uses; number_lessons.py ships them."""
 
-from classroom_kit import NS, comp, node, ref, sprite
-from choice_scenery import CHARACTER, CHOICE, SCENERY, backdrop, base_fields, write_choice_view
-from manipulative_lessons import apple_png, clip, disc, monkey, monkey_controller, png, renderer
+from classroom_kit import NS, comp, node, ref, sprite, write
+from choice_scenery import CHOICE, SCENERY, backdrop, base_fields, write_choice_view
+from manipulative_lessons import (apple_png, basket_body, basket_stripes, clip, disc, monkey,
+                                  monkey_controller, png, renderer)
 from number_scenery import Lesson, lesson_asset, lesson_sound, number_sounds
-from classroom_kit import write
 
 # World (x, y) on 1280 x 720: (640 + 72x, 360 - 72y). A rope: its first apple rests at ROPE_X,
 # ten apples ITEM apart, the last one on the right one ITEM inside ROPE_WIDTH.
@@ -69,9 +69,8 @@ def sign(name, y):
 def basket(lesson, position, count=APPLES):
     """The basket and its points, one per apple that may fly into it."""
     picture = png(lesson, "Basket", [
-        ((170, 120, 60, 255), lambda u, v: 0.04 < v < 0.7 and abs(u - 0.5) < 0.45 - (0.7 - v) * 0.3),
-        ((130, 90, 40, 255), lambda u, v: 0.04 < v < 0.7 and abs(u - 0.5) < 0.45 - (0.7 - v) * 0.3
-         and int(v * 12) % 3 == 0)], 48, 32)
+        ((170, 120, 60, 255), basket_body(0.7, 0.45)),
+        ((130, 90, 40, 255), basket_stripes(0.7, 0.45))], 48, 32)
     points = [node("Point%d" % i, (round(-0.8 + 0.4 * (i % 5), 3), round(0.2 + 0.25 * (i // 5), 3),
                                    -0.2)) for i in range(count)]
     return node("Basket", position + (0,), [renderer(picture, (2.6, 1.6), SCENERY + 8)], points)

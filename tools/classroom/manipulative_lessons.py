@@ -26,6 +26,20 @@ def disc(cx, cy, r2):
     return lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r2
 
 
+def basket_body(top, half):
+    """A basket's weave below `top`, narrowing to its bottom."""
+    return lambda u, v: 0.04 < v < top and abs(u - 0.5) < half - (top - v) * 0.3
+
+
+def basket_stripes(top, half):
+    body = basket_body(top, half)
+    return lambda u, v: body(u, v) and int(v * 12) % 3 == 0
+
+
+def border(width):
+    return lambda u, v: min(u, v, 1 - u, 1 - v) < width
+
+
 def apple_png(lesson):
     return png(lesson, "Apple", [((220, 50, 50, 255), disc(0.5, 0.45, 0.16)),
                                  ((250, 130, 120, 255), disc(0.38, 0.55, 0.012)),
@@ -39,10 +53,11 @@ def renderer(picture, size, order):
                 size={"x": size[0], "y": size[1]}, sortingOrder=order)
 
 
-def monkey_controller(lesson, triggers=("Fun", "Sad", "Action"), bools=("Right",)):
-    """The monkeys' animator: "Idle" breathes; "Fun" (and "Jump") jumps twice with the arms up,
-    "Sad" (and "SadInStartPos") droops, "Action" and "Tap" hop once; each goes back to "Idle" (an "Idle" trigger goes there at once).
-    Bools are declared for the lessons to set."""
+def monkey_controller(lesson, triggers=("Fun", "Sad", "Action"), bools=("Right",), idle="Idle"):
+    """The monkeys' animator: the resting state `idle` ("Idle", or "Idle_1" where a lesson waits
+    for that) breathes; "Fun" (and "Jump") jumps twice with the arms up, "Sad" (and
+    "SadInStartPos") droops, "Action" and "Tap" hop once; each goes back to rest (an "Idle"
+    trigger at once). Bools are declared for the lessons to set."""
     def body(prop, keys):
         return curve("Body", "Transform", prop, keys)
 
@@ -50,7 +65,7 @@ def monkey_controller(lesson, triggers=("Fun", "Sad", "Action"), bools=("Right",
         return [curve("Body/" + arm, "GameObject", "m_IsActive", [(0, 1.0 if shown else 0.0)])
                 for arm in ("ArmLeft", "ArmRight")]
     clips = {
-        "Idle": (2.0, [body("m_LocalScale.y", [(0, 1.0), (1.0, 1.04), (2.0, 1.0)])] + arms(False)),
+        idle: (2.0, [body("m_LocalScale.y", [(0, 1.0), (1.0, 1.04), (2.0, 1.0)])] + arms(False)),
         "Fun": (1.6, [body("m_LocalPosition.y", [(0, 0), (0.4, 0.9), (0.8, 0), (1.2, 0.9),
                                                  (1.6, 0)])] + arms(True)),
         "Sad": (1.6, [body("m_LocalScale.y", [(0, 1.0), (0.4, 0.82), (1.2, 0.82), (1.6, 1.0)]),
@@ -61,19 +76,20 @@ def monkey_controller(lesson, triggers=("Fun", "Sad", "Action"), bools=("Right",
     }
     # The rod train's monkey: its jump is the cheer, its sadness at the start the droop.
     clips["Jump"], clips["SadInStartPos"] = clips["Fun"], clips["Sad"]
-    back = [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]
-    states = [trigger_state("Idle", "Idle")] + [dict(trigger_state(t, t), transitions=back)
-                                                for t in triggers if t != "Idle"]
+    back = [{"to": idle, "exitTime": 1.0, "hasExitTime": True}]
+    states = [trigger_state(idle, idle)] + [dict(trigger_state(t, t), transitions=back)
+                                            for t in triggers if t != "Idle"]
     write_document_in(lesson.bundle, lesson.folder + "Monkey.controller", {
         "name": "Monkey",
         "parameters": [{"name": t, "type": "Trigger"} for t in triggers] +
                       [{"name": b, "type": "Bool"} for b in bools],
-        "clips": [clip_doc(name, length, curves, wrap="Loop" if name == "Idle" else "Once")
+        "clips": [clip_doc(name, length, curves, wrap="Loop" if name == idle else "Once")
                   for name, (length, curves) in clips.items()
-                  if name == "Idle" or name in triggers],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
+                  if name == idle or (name in triggers and name != "Idle")],
+        "layers": [{"name": "Base Layer", "defaultState": idle, "states": states,
                     "anyStateTransitions": [
-                        {"to": t, "duration": 0, "canTransitionToSelf": True,
+                        {"to": idle if t == "Idle" else t, "duration": 0,
+                         "canTransitionToSelf": True,
                          "conditions": [{"mode": "If", "parameter": t}]} for t in triggers]}]})
     return lesson_asset(lesson, "Monkey.controller")
 
@@ -145,13 +161,12 @@ def tray(name, x, board, apple_path):
 def trays_view(lesson):
     apple = apple_png(lesson)
     board = png(lesson, "Tray", [((200, 160, 110, 255), lambda u, v: True),
-                                 ((140, 100, 60, 255), lambda u, v: min(u, v, 1 - u, 1 - v) < 0.06)])
+                                 ((140, 100, 60, 255), border(0.06))])
     basket = png(lesson, "Basket", [
         ((220, 50, 50, 255), disc(0.3, 0.62, 0.02)), ((200, 40, 40, 255), disc(0.5, 0.66, 0.022)),
         ((220, 50, 50, 255), disc(0.7, 0.62, 0.02)),
-        ((170, 120, 60, 255), lambda u, v: 0.04 < v < 0.6 and abs(u - 0.5) < 0.42 - (0.6 - v) * 0.3),
-        ((130, 90, 40, 255), lambda u, v: 0.04 < v < 0.6 and abs(u - 0.5) < 0.42 - (0.6 - v) * 0.3 and
-         int(v * 12) % 3 == 0)], 48, 32)
+        ((170, 120, 60, 255), basket_body(0.6, 0.42)),
+        ((130, 90, 40, 255), basket_stripes(0.6, 0.42))], 48, 32)
     controller = monkey_controller(lesson)
     # The tray apples: what the trays' dice clone, with the outline the counting hint glows.
     tray_apple = node("TrayApple", (0, 0, -0.05), [renderer(apple, (TRAY_APPLE, TRAY_APPLE),

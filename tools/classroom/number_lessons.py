@@ -16,6 +16,7 @@ import counting_lessons
 import dice_lessons
 import manipulative_lessons
 import river_lessons
+import rod_car_lessons
 import rod_train_lessons
 import rod_wall_lessons
 import rod_lessons
@@ -29,7 +30,8 @@ LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LE
            tray_lessons.LESSONS + rod_lessons.LESSONS +
            stairs_lessons.LESSONS + river_lessons.LESSONS + manipulative_lessons.LESSONS +
            abacus_lessons.LESSONS + cards_lessons.LESSONS +
-           rod_wall_lessons.LESSONS + rod_train_lessons.LESSONS)
+           rod_wall_lessons.LESSONS + rod_train_lessons.LESSONS +
+           rod_car_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.

@@ -4,7 +4,7 @@ red 2, green 3, purple 4, yellow 5) and the monkey that rides a right train away
 bundle holds its view template and what it uses; number_lessons.py ships it."""
 
 from classroom_kit import NS, comp, node, picture_png, ref, sprite, write, write_bytes_in
-from choice_scenery import CHARACTER, CHOICE, SCENERY, backdrop, base_fields, write_choice_view
+from choice_scenery import CHOICE, SCENERY, backdrop, base_fields, write_choice_view
 from manipulative_lessons import monkey, monkey_controller
 from number_scenery import Lesson, lesson_asset, lesson_sound
 

@@ -4,8 +4,8 @@ the number i + 1, and a basket that always holds one cube. The child builds the 
 its row. The lesson's bundle holds its view template and what it uses; number_lessons.py ships
 it."""
 
-from classroom_kit import NS, comp, node, ref, sprite
-from manipulative_lessons import clip, png, renderer
+from classroom_kit import comp, node, ref, sprite
+from manipulative_lessons import basket_body, basket_stripes, border, clip, png, renderer
 from number_scenery import (OBJECT_ORDER, Lesson, base_fields, gates, gates_fields, hands,
                             write_view)
 
@@ -51,12 +51,11 @@ def row(index):
 
 def wall_view(lesson):
     cube = png(lesson, "Cube", [((250, 250, 250, 255), lambda u, v: True),
-                                ((170, 170, 180, 255), lambda u, v: min(u, v, 1 - u, 1 - v) < 0.08)],
+                                ((170, 170, 180, 255), border(0.08))],
                16, 16)
     basket = png(lesson, "Basket", [
-        ((170, 120, 60, 255), lambda u, v: 0.04 < v < 0.7 and abs(u - 0.5) < 0.45 - (0.7 - v) * 0.3),
-        ((130, 90, 40, 255), lambda u, v: 0.04 < v < 0.7 and abs(u - 0.5) < 0.45 - (0.7 - v) * 0.3
-         and int(v * 12) % 3 == 0)], 48, 32)
+        ((170, 120, 60, 255), basket_body(0.7, 0.45)),
+        ((130, 90, 40, 255), basket_stripes(0.7, 0.45))], 48, 32)
     fields = base_fields(lesson, WALL_PHRASE + "_Welcome", WALL_PHRASE + "_Explanation")
     fields.update(gates_fields(lesson))
     fields.update({

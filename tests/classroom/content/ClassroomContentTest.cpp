@@ -62,6 +62,8 @@ constexpr const char* kCrystalsActivity = "MathChooseNumberByCrystalsCounter";
 constexpr const char* kCrystalsLevel = "MathBlock1Level4";
 constexpr const char* kBatteryActivity = "MathCuisenaireRodsCarChooseRod";
 constexpr const char* kBatteryLevel = "MathBlock1Level5";
+constexpr const char* kTraysActivity = "MathMakeTraysOneMoreOneLess";
+constexpr const char* kTraysLevel = "MathBlock1Level6";
 
 using Testing::ClassroomContentTest;
 
@@ -176,6 +178,14 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
         EXPECT_EQ(properties, (std::map<std::string, std::string>{{"number", "5"}}));
         continue;
       }
+      if (level.Id == kTraysLevel) {
+        ASSERT_EQ(level.Activities.size(), 1u);
+        EXPECT_EQ(level.Activities[0].Config, kTraysActivity);
+        std::map<std::string, std::string> properties;
+        for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
+        EXPECT_EQ(properties, (std::map<std::string, std::string>{{"number", "3"}}));
+        continue;
+      }
       for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
     }
   EXPECT_TRUE(config->_listViewPrefab);
@@ -209,14 +219,15 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
     EXPECT_TRUE(block->ListItem);
     ASSERT_EQ(block->Data.Levels.size(), blocks[b].Levels.size());
     // The block's road runs through its lessons to the exam; a video level, the tracing level,
-    // the crystal level and the battery level are roads of their own, open from the start.
+    // the crystal level, the battery level and the trays level are roads of their own, open from
+    // the start.
     std::string previous;
     Type last = Type::Required;
     for (std::size_t l = 0; l < blocks[b].Levels.size(); ++l) {
       const auto& level = block->Data.Levels[l];
       EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
       if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video || level->Id == kTracingLevel ||
-          level->Id == kCrystalsLevel || level->Id == kBatteryLevel) {
+          level->Id == kCrystalsLevel || level->Id == kBatteryLevel || level->Id == kTraysLevel) {
         EXPECT_EQ(level->PreviousLevelId, level->Id);
         continue;
       }

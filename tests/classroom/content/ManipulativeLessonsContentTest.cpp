@@ -15,27 +15,28 @@
 #include "classroom/activities/kit/Button2D.h"
 #include "classroom/activities/kit/Mathpath.h"
 #include "classroom/activities/manipulatives/AbacusRow.h"
+#include "classroom/activities/manipulatives/MathCuisenaireRodsCarPutWhiteRodsActivity.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsMakeTrainActivity.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsWall.h"
-#include "classroom/activities/manipulatives/Wagon.h"
-#include "platform/assets/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
 #include "classroom/activities/manipulatives/MathHideAndSickMathrack5Activity.h"
+#include "classroom/activities/manipulatives/MathMakeTraysOneMoreOneLess.h"
 #include "classroom/activities/manipulatives/MathMoveApplesByBubbleMathrackActivity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesTwoRopes.h"
+#include "classroom/activities/manipulatives/Wagon.h"
 #include "classroom/activities/numbers/Card.h"
 #include "classroom/activities/numbers/MathChooseCardsByNumberActivity.h"
+#include "classroom/numbers/Dice.h"
 #include "classroom/numbers/Hands.h"
 #include "classroom/numbers/TenFrame.h"
-#include "classroom/activities/manipulatives/MathMakeTraysOneMoreOneLess.h"
-#include "classroom/numbers/Dice.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/text/TextMesh.h"
 #include "tests/classroom/content/ClassroomContentFixture.h"
 
@@ -96,13 +97,13 @@ std::vector<std::string> ExpectTrays(const Ref<Platform::GameObject>& view) {
       << "the counting hint marks up to number + 1";
   EXPECT_TRUE(lesson->_monkeyFunClip && lesson->_monkeySadClip && lesson->_fruitTrayClip &&
               lesson->_fruitPutClip && lesson->_traySelectedClip);
-  phrases.insert(phrases.end(),
-                 {lesson->_youNeedToGiveApplesToMonkeysAudioName,
-                  lesson->_letsCountApplesInCenterAudioName, lesson->_andOneMoreAudioName,
-                  lesson->_excellentThisIsExactCountAudioName,
-                  lesson->_letsPutApplesOnTheRightAudioName,
-                  lesson->_nowLetSeeHowManyApplesLeftMonkeyWantsAudioName,
-                  lesson->_whatNumberIsOneLessAudioName, lesson->_letsPutApplesOnTheLeftAudioName});
+  phrases.insert(
+      phrases.end(),
+      {lesson->_youNeedToGiveApplesToMonkeysAudioName, lesson->_letsCountApplesInCenterAudioName,
+       lesson->_andOneMoreAudioName, lesson->_excellentThisIsExactCountAudioName,
+       lesson->_letsPutApplesOnTheRightAudioName,
+       lesson->_nowLetSeeHowManyApplesLeftMonkeyWantsAudioName,
+       lesson->_whatNumberIsOneLessAudioName, lesson->_letsPutApplesOnTheLeftAudioName});
   // The second hint names one less than every debug level's number.
   for (int n = 0; n <= 8; ++n)
     phrases.push_back(Base::Format(lesson->_someNumberIsOneLessThanAudioNameTemplate, n));
@@ -177,21 +178,28 @@ std::vector<std::string> ExpectTwoRopes(const Ref<Platform::GameObject>& view) {
   ExpectSign(lesson->_roundNumberUpper, lesson->_roundNumberTextUpper);
   ExpectSign(lesson->_roundNumberLower, lesson->_roundNumberTextLower);
   EXPECT_TRUE(lesson->_bubblePoint && lesson->_handStart && lesson->_handTarget);
-  for (const std::string* phrase :
-       {&lesson->_moveHowManyApplesMoneyWantsAudioName, &lesson->_howDoYouThinkAudioName,
-        &lesson->_letsUseBothRopesAudioName, &lesson->_monkeyNeedsApplesAudioName,
-        &lesson->_moveApplesToTheLeftAudioName, &lesson->_moveApplesToTheRightAudioName,
-        &lesson->_excellentThisIsRightNumberOfApplesAudioName,
-        &lesson->_fourPlusOneIsFiveAudioName, &lesson->_twoPlusThreeIsFiveAudioName,
-        &lesson->_canWeRemoveFromUpperAudioName, &lesson->_ofCourseWeCanAudioName,
-        &lesson->_goodJobNowAddOnLowerRopeAudioName,
-        &lesson->_thatAllSimpleNowTryWithoutMeAudioName,
-        &lesson->_letsCountApplesTogetherAudioName, &lesson->_howManyApplesTillFiveAudioName,
-        &lesson->_lessThanFiveAudioName, &lesson->_moreThanFiveRemoveByOneAudioName,
-        &lesson->_letsAddApplesOnAnyRopeOneAudioName,
-        &lesson->_letsCountHowManyApplesWeAddedAudioName,
-        &lesson->_howManyApplesWereAtBeginningAudioName, &lesson->_howManyApplesWeAddedAudioName,
-        &lesson->_andTogetherTheyAreFiveAudioName})
+  for (const std::string* phrase : {&lesson->_moveHowManyApplesMoneyWantsAudioName,
+                                    &lesson->_howDoYouThinkAudioName,
+                                    &lesson->_letsUseBothRopesAudioName,
+                                    &lesson->_monkeyNeedsApplesAudioName,
+                                    &lesson->_moveApplesToTheLeftAudioName,
+                                    &lesson->_moveApplesToTheRightAudioName,
+                                    &lesson->_excellentThisIsRightNumberOfApplesAudioName,
+                                    &lesson->_fourPlusOneIsFiveAudioName,
+                                    &lesson->_twoPlusThreeIsFiveAudioName,
+                                    &lesson->_canWeRemoveFromUpperAudioName,
+                                    &lesson->_ofCourseWeCanAudioName,
+                                    &lesson->_goodJobNowAddOnLowerRopeAudioName,
+                                    &lesson->_thatAllSimpleNowTryWithoutMeAudioName,
+                                    &lesson->_letsCountApplesTogetherAudioName,
+                                    &lesson->_howManyApplesTillFiveAudioName,
+                                    &lesson->_lessThanFiveAudioName,
+                                    &lesson->_moreThanFiveRemoveByOneAudioName,
+                                    &lesson->_letsAddApplesOnAnyRopeOneAudioName,
+                                    &lesson->_letsCountHowManyApplesWeAddedAudioName,
+                                    &lesson->_howManyApplesWereAtBeginningAudioName,
+                                    &lesson->_howManyApplesWeAddedAudioName,
+                                    &lesson->_andTogetherTheyAreFiveAudioName})
     phrases.push_back(*phrase);
   return phrases;
 }
@@ -297,10 +305,10 @@ std::vector<std::string> ExpectRodWall(const Ref<Platform::GameObject>& view) {
   EXPECT_TRUE(cube && cube->GetComponent<Platform::Collider2D>() &&
               cube->Transform()->Find("Sprite"));
   EXPECT_TRUE(lesson->_cubeInBasket && lesson->_handTarget);
-  phrases.insert(phrases.end(),
-                 {lesson->_chooseRightRowAudioName, lesson->_letsSeeHowManyCubesAudioName,
-                  lesson->_howManyCubesWeNeedToPlaceAudioName,
-                  lesson->_inWhatRowWeNeedToPlaceAudioName});
+  phrases.insert(
+      phrases.end(),
+      {lesson->_chooseRightRowAudioName, lesson->_letsSeeHowManyCubesAudioName,
+       lesson->_howManyCubesWeNeedToPlaceAudioName, lesson->_inWhatRowWeNeedToPlaceAudioName});
   return phrases;
 }
 
@@ -344,8 +352,7 @@ std::vector<std::string> ExpectRodTrain(const Ref<Platform::GameObject>& view) {
     EXPECT_TRUE(tap && tap->_onButtonClick.GetPersistentEventCount() == 1);
   }
   EXPECT_TRUE(lesson->_rails && lesson->_inventory && lesson->_yellowRodStart);
-  EXPECT_EQ(lesson->_railOutlines.size(),
-            static_cast<std::size_t>(lesson->_yellowRodLength) + 1);
+  EXPECT_EQ(lesson->_railOutlines.size(), static_cast<std::size_t>(lesson->_yellowRodLength) + 1);
   ExpectParameters(lesson->_monkey, {"Idle", "Tap", "Jump", "SadInStartPos", "Right"});
   if (lesson->_monkey) {
     const auto tap = lesson->_monkey->GetComponent<Button2D>();
@@ -358,6 +365,41 @@ std::vector<std::string> ExpectRodTrain(const Ref<Platform::GameObject>& view) {
   phrases.push_back(lesson->_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2);
   for (int i = 1; i <= 16; ++i)
     phrases.push_back(Base::Format("Classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_{0}", i));
+  return phrases;
+}
+
+std::vector<std::string> ExpectRodCar(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathCuisenaireRodsCarPutWhiteRodsActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_TRUE(lesson->_inventoryCube &&
+              lesson->_inventoryCube->GetComponent<Platform::Collider2D>());
+  // Ten places for the numbers above five, each cube tapped back to the bag by its own index.
+  EXPECT_EQ(lesson->_wagonCubes.size(), 10u);
+  for (const auto& cube : lesson->_wagonCubes) {
+    if (!cube) {
+      ADD_FAILURE() << "a missing car cube";
+      continue;
+    }
+    EXPECT_TRUE(cube->GetComponent<Platform::Collider2D>());
+    const auto tap = cube->GetComponent<Button2D>();
+    EXPECT_TRUE(tap && tap->_onButtonClick.GetPersistentEventCount() == 1);
+  }
+  EXPECT_TRUE(lesson->_wagonCubeShadows && lesson->_wagonCubeShadows->Prefab());
+  EXPECT_TRUE(lesson->_wagonCubeOutlines && lesson->_wagonCubeOutlines->Prefab());
+  ExpectParameters(lesson->_monkey, {"Fun", "Sad", "Tap"});
+  if (lesson->_monkey && lesson->_monkey->RuntimeAnimatorController()) {
+    EXPECT_TRUE(lesson->_monkey->HasState(0, Platform::Animator::StringToHash("Idle_1")))
+        << "the monkey's tap waits for it";
+  }
+  ExpectParameters(lesson->_battery, {"Battery_type", "Switcher", "Idle"});
+  EXPECT_TRUE(lesson->_wagon && lesson->_currentNumberText && lesson->_bagOutline &&
+              lesson->_monkeySounds);
+  phrases.insert(phrases.end(),
+                 {lesson->_firstFailExplanationPhrase,
+                  lesson->_classroom_Math_Block2_Cuisenaire_Rods_Car_PutWhiteRods_Mis2,
+                  lesson->_classroom_Math_Block2_Cuisenaire_Rods_Car_PutWhiteRods_Mis2_1});
   return phrases;
 }
 
@@ -377,6 +419,7 @@ const std::vector<ManipulativeLesson>& ManipulativeLessons() {
       {"MathChooseCardsByNumber", "classroom-activity-cards", ExpectCards},
       {"MathCuisenaireRodsWall", "classroom-activity-rod-wall", ExpectRodWall},
       {"MathCuisenaireRodsMakeTrain", "classroom-activity-rod-train", ExpectRodTrain},
+      {"MathCuisenaireRodsCarPutWhiteRods", "classroom-activity-rod-car", ExpectRodCar},
   };
   return lessons;
 }

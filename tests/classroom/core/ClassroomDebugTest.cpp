@@ -338,7 +338,11 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
                      // So do the biggest and the smallest tray.
                      "classroom-activity-trays", "classroom-activity-trays",
                      "classroom-activity-trays-equal", "classroom-activity-car-battery",
-                     "classroom-activity-rod-ladder", "common-x"}));
+                     "classroom-activity-rod-ladder", "classroom-activity-trays-one-more",
+                     "classroom-activity-abacus-bubble", "classroom-activity-abacus-two-ropes",
+                     "classroom-activity-abacus-hide", "classroom-activity-cards",
+                     "classroom-activity-rod-wall", "classroom-activity-rod-train",
+                     "classroom-activity-rod-car", "common-x"}));
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
