@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Extensions.h"
+#include "bench/classroom/LessonBenchService.h"
 #include "base/Format.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
@@ -50,32 +51,6 @@ constexpr const char* kBatteryBenchController = R"({
                  {"name": "Fun", "type": "Trigger"}, {"name": "Sad", "type": "Trigger"}],
   "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"}],
   "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "motion": "Idle"}]}]})";
-
-class BatteryBenchService final : public Quarn::Service::ServiceBase, public IClassroomService {
- public:
-  std::string LanguageName() override { return "english"; }
-  std::string SectionName() override { return "math"; }
-  bool HasSavedData() override { return false; }
-  bool CanSkipActivity() override { return false; }
-  bool CanStartWorkOnMistakes() override { return true; }
-  Ref<ClassroomActivityConfig> ActivityConfig() override { return config; }
-  Ref<Platform::GameObject> VideoView() override { return {}; }
-  std::string VideoServerUrl() override { return {}; }
-  std::string VideoTutorialServerUrl() override { return {}; }
-  void OnPlayTutorialVideo(const Ref<ClassroomActivityBase>&) override {}
-  bool IsLevelCompleted(const std::string&) override { return false; }
-  Ref<Platform::Object> LoadLocalizedSound(const std::string&, bool) override { return {}; }
-  void PlaySound(const std::string&) override {}
-  void ResetProgress() override {}
-  Base::Event<const std::string&, std::int32_t, bool>& ActivityCompleted() override {
-    return completed_;
-  }
-
-  Ref<ClassroomActivityConfig> config;
-
- private:
-  Base::Event<const std::string&, std::int32_t, bool> completed_;
-};
 
 // The lesson's show fades the root cover: here it is in and out at once.
 class BatteryBenchUI final : public Quarn::Service::ServiceBase,
@@ -143,7 +118,7 @@ struct BatteryListWorld {
       return true;
     }();
     (void)registered;
-    service = std::make_shared<BatteryBenchService>();
+    service = std::make_shared<Bench::LessonBenchService>();
     service->config = Platform::ScriptableObject::CreateInstance<ClassroomActivityConfig>();
     Quarn::Service::ServiceContainer::PermanentServices()->Add<IClassroomService>(service);
     ui = std::make_shared<BatteryBenchUI>();
@@ -215,7 +190,7 @@ struct BatteryListWorld {
   Platform::Engine engine{{.persistentDataPath = std::filesystem::temp_directory_path() /
                                                  "funvale-classroom-battery-bench",
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
-  std::shared_ptr<BatteryBenchService> service;
+  std::shared_ptr<Bench::LessonBenchService> service;
   std::shared_ptr<BatteryBenchUI> ui;
   Ref<MathCuisenaireRodsCarChooseRod> lesson;
   Ref<Quarn::Engine::UI::ScrollViewElementSnapper> snapper;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Extensions.h"
+#include "bench/classroom/LessonBenchService.h"
 #include "base/Format.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
@@ -57,33 +58,6 @@ constexpr const char* kStairsBenchMascot = R"({
     {"name": "Jump_end", "motion": "JumpEnd", "transitions": [{"to": "Idle", "exitTime": 1}]},
     {"name": "Win_end", "motion": "WinEnd", "transitions": [{"to": "Idle", "exitTime": 1}]}]}]})";
 
-// Phrases are not loaded: a spoken number is a request that ends at once.
-class StairsBenchService final : public Quarn::Service::ServiceBase, public IClassroomService {
- public:
-  std::string LanguageName() override { return "english"; }
-  std::string SectionName() override { return "math"; }
-  bool HasSavedData() override { return false; }
-  bool CanSkipActivity() override { return false; }
-  bool CanStartWorkOnMistakes() override { return true; }
-  Ref<ClassroomActivityConfig> ActivityConfig() override { return config; }
-  Ref<Platform::GameObject> VideoView() override { return {}; }
-  std::string VideoServerUrl() override { return {}; }
-  std::string VideoTutorialServerUrl() override { return {}; }
-  void OnPlayTutorialVideo(const Ref<ClassroomActivityBase>&) override {}
-  bool IsLevelCompleted(const std::string&) override { return false; }
-  Ref<Platform::Object> LoadLocalizedSound(const std::string&, bool) override { return {}; }
-  void PlaySound(const std::string&) override {}
-  void ResetProgress() override {}
-  Base::Event<const std::string&, std::int32_t, bool>& ActivityCompleted() override {
-    return completed_;
-  }
-
-  Ref<ClassroomActivityConfig> config;
-
- private:
-  Base::Event<const std::string&, std::int32_t, bool> completed_;
-};
-
 Ref<Platform::GameObject> StairsBenchObject(const std::string& name,
                                             const Ref<Platform::Transform>& parent,
                                             const Vector3& at = {}) {
@@ -100,7 +74,7 @@ struct StairsClimbWorld {
       return true;
     }();
     (void)registered;
-    service = std::make_shared<StairsBenchService>();
+    service = std::make_shared<Bench::LessonBenchService>();
     service->config = Platform::ScriptableObject::CreateInstance<ClassroomActivityConfig>();
     Quarn::Service::ServiceContainer::PermanentServices()->Add<IClassroomService>(service);
 
@@ -171,7 +145,7 @@ struct StairsClimbWorld {
   Platform::Engine engine{{.persistentDataPath = std::filesystem::temp_directory_path() /
                                                  "funvale-classroom-stairs-bench",
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
-  std::shared_ptr<StairsBenchService> service;
+  std::shared_ptr<Bench::LessonBenchService> service;
   Ref<MathMoveNumbersActivity> lesson;
   bool climbed = false;
 };

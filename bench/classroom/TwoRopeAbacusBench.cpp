@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Extensions.h"
+#include "bench/classroom/LessonBenchService.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
@@ -37,33 +38,6 @@ using Platform::Vector3;
 
 constexpr float kTwoRopesFrame = 1.0f / 60.0f;
 constexpr float kTwoRopesFling = 7.0f;
-
-// Phrases are not loaded: a spoken number is a request that ends at once.
-class TwoRopesBenchService final : public Quarn::Service::ServiceBase, public IClassroomService {
- public:
-  std::string LanguageName() override { return "english"; }
-  std::string SectionName() override { return "math"; }
-  bool HasSavedData() override { return false; }
-  bool CanSkipActivity() override { return false; }
-  bool CanStartWorkOnMistakes() override { return true; }
-  Ref<ClassroomActivityConfig> ActivityConfig() override { return config; }
-  Ref<Platform::GameObject> VideoView() override { return {}; }
-  std::string VideoServerUrl() override { return {}; }
-  std::string VideoTutorialServerUrl() override { return {}; }
-  void OnPlayTutorialVideo(const Ref<ClassroomActivityBase>&) override {}
-  bool IsLevelCompleted(const std::string&) override { return false; }
-  Ref<Platform::Object> LoadLocalizedSound(const std::string&, bool) override { return {}; }
-  void PlaySound(const std::string&) override {}
-  void ResetProgress() override {}
-  Base::Event<const std::string&, std::int32_t, bool>& ActivityCompleted() override {
-    return completed_;
-  }
-
-  Ref<ClassroomActivityConfig> config;
-
- private:
-  Base::Event<const std::string&, std::int32_t, bool> completed_;
-};
 
 Ref<Platform::GameObject> TwoRopesBenchObject(const std::string& name,
                                               const Ref<Platform::Transform>& parent,
@@ -104,7 +78,7 @@ struct TwoRopesWorld {
     }();
     (void)registered;
     Platform::Physics2D::SetGravity({0.0f, 0.0f});
-    service = std::make_shared<TwoRopesBenchService>();
+    service = std::make_shared<Bench::LessonBenchService>();
     service->config = Platform::ScriptableObject::CreateInstance<ClassroomActivityConfig>();
     Quarn::Service::ServiceContainer::PermanentServices()->Add<IClassroomService>(service);
 
@@ -159,7 +133,7 @@ struct TwoRopesWorld {
   Platform::Engine engine{{.persistentDataPath = std::filesystem::temp_directory_path() /
                                                  "funvale-classroom-two-ropes-bench",
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
-  std::shared_ptr<TwoRopesBenchService> service;
+  std::shared_ptr<Bench::LessonBenchService> service;
   Ref<MathMoveApplesTwoRopes> lesson;
 };
 
