@@ -159,10 +159,10 @@ class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
 
   // Runs the app in the run's folder; its exit code, and its output in `output`. The wall-clock
   // limit only catches a hung run: the sanitized app plays the longest runs (the classroom's
-  // 110 s lesson) slower than real time while the other runs share the machine.
+  // lessons, 180 s of play) at a third of real time while the other runs share the machine.
   int Run(const std::string& backend, const std::string& arguments, std::string& output) {
     const fs::path log = folder_ / "output.txt";
-    const std::string command = "cd " + Quoted(folder_) + " && SDL_AUDIODRIVER=dummy timeout 600 " +
+    const std::string command = "cd " + Quoted(folder_) + " && SDL_AUDIODRIVER=dummy timeout 900 " +
                                 Quoted(FUNVALE_EXECUTABLE) + " --headless --content-dir " +
                                 Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " +
                                 Quoted(folder_ / "data") + " --backend " + backend + " " +

@@ -45,31 +45,17 @@ namespace ChoiceContent {
 namespace {
 
 using Platform::Ref;
+using Testing::AnimatorParameters;
 using Testing::ClassroomContentTest;
+using Testing::ExpectActivityBase;
+using Testing::ExpectParameters;
+using Testing::ShippedLesson;
 using Draggable = Velmoor::Lib::Util::BaseDraggableObject;
 
-std::vector<std::string> Parameters(const Ref<Platform::Animator>& animator) {
-  std::vector<std::string> names;
-  if (animator)
-    for (const auto& parameter : animator->Parameters()) names.push_back(parameter.name);
-  return names;
-}
-
-void ExpectParameters(const Ref<Platform::Animator>& animator,
-                      std::initializer_list<const char*> wanted) {
-  ASSERT_TRUE(animator && animator->RuntimeAnimatorController());
-  const auto names = Parameters(animator);
-  for (const char* name : wanted)
-    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
-}
-
-std::vector<std::string> ExpectActivityBase(const ClassroomActivityBase& lesson) {
-  EXPECT_TRUE(lesson._camera);
-  EXPECT_TRUE(lesson._mossel && lesson._mossel->RuntimeAnimatorController());
-  EXPECT_TRUE(lesson._mosselSounds);
-  EXPECT_TRUE(lesson._helpHand && lesson._movingHelpHand);
-  EXPECT_FALSE(lesson.TaskExplanationPhrase.empty());
-  return {lesson.WelcomingPhrase, lesson.TaskExplanationPhrase};
+// The choice lessons' hints move a hand too.
+std::vector<std::string> ExpectChoiceActivityBase(const ClassroomActivityBase& lesson) {
+  EXPECT_TRUE(lesson._movingHelpHand);
+  return ExpectActivityBase(lesson);
 }
 
 // A descendant by name, depth first.
@@ -91,7 +77,7 @@ std::vector<std::string> ExpectBeads(const Ref<Platform::GameObject>& view) {
   const auto lesson = view->GetComponent<MathChooseBeadOneMoreOneLessActivity>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   EXPECT_TRUE(lesson->_dropPoint);
   ExpectParameters(lesson->_animator, {"Reset", "Right", "Wrong", "Unhappy"});
   EXPECT_TRUE(lesson->_animator && lesson->_animator->GetComponent<Platform::Collider2D>())
@@ -143,7 +129,7 @@ std::vector<std::string> ExpectBattery(const Ref<Platform::GameObject>& view) {
   const auto lesson = view->GetComponent<MathCuisenaireRodsCarChooseRod>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   EXPECT_TRUE(lesson->_dropPoint && HasChild(lesson->_dropPoint->GameObject(), "Outline"))
       << "the slot and the outline its first hint blinks";
   ExpectParameters(lesson->_monkey1, {"Fun", "Sad"});
@@ -224,7 +210,7 @@ std::vector<std::string> ExpectBiggestSmallestTray(const Ref<Platform::GameObjec
   const auto lesson = view->GetComponent<MathChooseTraysBiggestSmallest>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   ExpectTrays(*lesson, 3);
   ExpectParameters(lesson->_monkey1, {"Fun", "Sad", "WantEat"});
   ExpectParameters(lesson->_monkeyThin, {"Fun", "Sad", "WantEat"});
@@ -244,7 +230,7 @@ std::vector<std::string> ExpectEqualTrays(const Ref<Platform::GameObject>& view)
   const auto lesson = view->GetComponent<MathChooseTraysEqual>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   ExpectTrays(*lesson, 4);
   ExpectParameters(lesson->_monkey1, {"Fun", "Sad", "WantEat"});
   ExpectParameters(lesson->_monkey2, {"Fun", "Sad", "WantEat"});
@@ -265,7 +251,7 @@ std::vector<std::string> ExpectRodLadder(const Ref<Platform::GameObject>& view) 
   const auto lesson = view->GetComponent<MathCuisenaireRodsMakeLadder>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   EXPECT_EQ(lesson->_columns.size(), 5u);
   EXPECT_EQ(lesson->_dropPoints.size(), 5u);
   EXPECT_EQ(lesson->_columnColors.size(), 5u);
@@ -314,7 +300,7 @@ std::vector<std::string> ExpectStairs(const Ref<Platform::GameObject>& view) {
   const auto lesson = view->GetComponent<MathMoveNumbersActivity>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   ExpectOwnMascot(*lesson, {"Idle", "Jump_move", "Jump_end", "Fall_start", "Fall_move",
                             "Fall_end", "Win_end"});
   ExpectParameters(lesson->_mossel, {"Jump", "Win", "Idle", "Fall"});
@@ -346,7 +332,7 @@ std::vector<std::string> ExpectLadders(const Ref<Platform::GameObject>& view) {
   const auto lesson = view->GetComponent<MathMoveNumbers5_1>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   std::vector<std::string> states = {"Idle_Start", "Jump_6", "Idle_End"};
   for (int k = 1; k <= 5; ++k) {
     for (const char* form : {"Jump_{0}", "Fall_{0}", "Jump_down_{0}", "Fall_Right_{0}"})
@@ -389,7 +375,7 @@ std::vector<std::string> ExpectLastTurtle(const Ref<Platform::GameObject>& view)
   const auto lesson = view->GetComponent<MathChooseLastTurtleActivity>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   ExpectOwnMascot(*lesson, {"Idle_End", "Fall_3", "Fall_4"});
   ExpectParameters(lesson->_mossel, {"Jump", "idle", "FailIndex"});
   EXPECT_TRUE(lesson->_dropPoint);
@@ -417,7 +403,7 @@ std::vector<std::string> ExpectBubbleBox(const Ref<Platform::GameObject>& view) 
   const auto lesson = view->GetComponent<MathChooseNumberByBubbleBoxActivity>();
   EXPECT_TRUE(lesson);
   if (!lesson) return {};
-  auto phrases = ExpectActivityBase(*lesson);
+  auto phrases = ExpectChoiceActivityBase(*lesson);
   ExpectParameters(lesson->_animator, {"Fun", "Sad"});
   // Both reactions end with the event the accept waits for, relayed to the lesson.
   const auto relay = lesson->_animator ? lesson->_animator->GetComponent<AnimationEventRelay>()
@@ -444,15 +430,8 @@ std::vector<std::string> ExpectBubbleBox(const Ref<Platform::GameObject>& view) 
   return phrases;
 }
 
-struct ChoiceLesson {
-  const char* descriptor;
-  const char* bundle;
-  // Checks the view's root component; returns the phrase ids it names.
-  std::function<std::vector<std::string>(const Ref<Platform::GameObject>&)> check;
-};
-
-const std::vector<ChoiceLesson>& ChoiceLessons() {
-  static const std::vector<ChoiceLesson> lessons = {
+const std::vector<ShippedLesson>& ChoiceLessons() {
+  static const std::vector<ShippedLesson> lessons = {
       {"MathChooseBeadOneMoreOneLess", "classroom-activity-beads", ExpectBeads},
       {"MathChooseLastTurtle", "classroom-activity-last-turtle", ExpectLastTurtle},
       {"MathChooseNumberByBubbleBox", "classroom-activity-bubble-box", ExpectBubbleBox},
@@ -468,34 +447,7 @@ const std::vector<ChoiceLesson>& ChoiceLessons() {
 }
 
 TEST_F(ClassroomContentTest, EveryChoiceLessonShipsItsViewDescriptorAndPhrases) {
-  ASSERT_TRUE(Load("classroom-activities-common"));
-  const auto localized = Load(kLocalized);
-  ASSERT_TRUE(localized);
-  for (const ChoiceLesson& lesson : ChoiceLessons()) {
-    SCOPED_TRACE(lesson.descriptor);
-    const auto descriptor = Descriptor(lesson.descriptor);
-    ASSERT_TRUE(descriptor);
-    EXPECT_EQ(descriptor->_mainBundle, lesson.bundle);
-    EXPECT_NE(std::string(lesson.bundle).find("-activity-"), std::string::npos);
-    EXPECT_EQ(descriptor->_view.BundleName(), lesson.bundle);
-    EXPECT_GE(descriptor->DebugBlockIndex(), 0);
-    ASSERT_FALSE(descriptor->DebugLevels().empty());
-    for (const auto& level : descriptor->DebugLevels())
-      EXPECT_FALSE(level.DebugStringProperties().empty()) << "a debug level without parameters";
-    const auto bundle = Load(lesson.bundle);
-    ASSERT_TRUE(bundle);
-    const auto view = bundle->LoadAsset<Platform::GameObject>(descriptor->_view.Path());
-    ASSERT_TRUE(view) << descriptor->_view.Path();
-    for (const std::string& phrase : lesson.check(view)) {
-      if (phrase.empty()) continue;
-      const std::string path =
-          "Assets/Classroom/Assets/Localization/Math/english/" + phrase + "_english.ogg";
-      EXPECT_TRUE(localized->LoadAsset<Platform::AudioClip>(path)) << path;
-    }
-    EXPECT_TRUE(Platform::Object::Instantiate(view));
-    Step();
-  }
-  EXPECT_TRUE(ExpectNoErrors());
+  ExpectShipped(ChoiceLessons());
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "classroom/activities/base/ClassroomActivityBase.h"
 #include "classroom/activities/base/ClassroomActivityConfig.h"
 #include "classroom/activities/base/ClassroomActivityDescriptor.h"
 #include "classroom/core/ClassroomDescriptors.h"
 #include "classroom/core/ClassroomGameContent.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +24,23 @@
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Classroom::Testing {
+
+// A lesson the classroom ships: its descriptor's name, its bundle, and a check of its view's root
+// that returns the phrase ids the view names.
+struct ShippedLesson {
+  const char* descriptor;
+  const char* bundle;
+  std::function<std::vector<std::string>(const Platform::Ref<Platform::GameObject>&)> check;
+};
+
+// What every lesson's view needs of the activity base: its camera, the mascot with its sounds, the
+// help hand and the opening phrases (returned).
+std::vector<std::string> ExpectActivityBase(const ClassroomActivityBase& lesson);
+// The names of the animator's parameters (none without an animator).
+std::vector<std::string> AnimatorParameters(const Platform::Ref<Platform::Animator>& animator);
+// The animator has a controller with each of these parameters.
+void ExpectParameters(const Platform::Ref<Platform::Animator>& animator,
+                      std::initializer_list<const char*> wanted);
 
 class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
@@ -74,6 +96,11 @@ class ClassroomContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     EXPECT_TRUE(object) << bundle << ": " << path;
     return object ? object->GetComponent<C>() : Ref<C>{};
   }
+
+  // Each lesson ships in a bundle of its own (a name holding "-activity-") with a descriptor the
+  // debug menu can start (a debug level in a block), and a view that passes the lesson's check
+  // and can be instantiated; each phrase the view names is in the section's localized bundle.
+  void ExpectShipped(const std::vector<ShippedLesson>& lessons);
 
   ShippedBundles shipped_;
 };

@@ -47,24 +47,9 @@ namespace manipulative_content {
 
 using Platform::Ref;
 using Testing::ClassroomContentTest;
-
-std::vector<std::string> ExpectActivityBase(const ClassroomActivityBase& lesson) {
-  EXPECT_TRUE(lesson._camera);
-  EXPECT_TRUE(lesson._mossel && lesson._mossel->RuntimeAnimatorController());
-  EXPECT_TRUE(lesson._mosselSounds);
-  EXPECT_TRUE(lesson._helpHand);
-  EXPECT_FALSE(lesson.TaskExplanationPhrase.empty());
-  return {lesson.WelcomingPhrase, lesson.TaskExplanationPhrase};
-}
-
-void ExpectParameters(const Ref<Platform::Animator>& animator,
-                      std::initializer_list<const char*> names) {
-  ASSERT_TRUE(animator && animator->RuntimeAnimatorController());
-  std::vector<std::string> found;
-  for (const auto& parameter : animator->Parameters()) found.push_back(parameter.name);
-  for (const char* name : names)
-    EXPECT_NE(std::find(found.begin(), found.end(), name), found.end()) << name;
-}
+using Testing::ExpectActivityBase;
+using Testing::ExpectParameters;
+using Testing::ShippedLesson;
 
 std::vector<std::string> ExpectTrays(const Ref<Platform::GameObject>& view) {
   const auto lesson = view->GetComponent<MathMakeTraysOneMoreOneLess>();
@@ -403,15 +388,8 @@ std::vector<std::string> ExpectRodCar(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
-struct ManipulativeLesson {
-  const char* descriptor;
-  const char* bundle;
-  // Checks the view's root component; returns the phrase ids it names.
-  std::function<std::vector<std::string>(const Ref<Platform::GameObject>&)> check;
-};
-
-const std::vector<ManipulativeLesson>& ManipulativeLessons() {
-  static const std::vector<ManipulativeLesson> lessons = {
+const std::vector<ShippedLesson>& ManipulativeLessons() {
+  static const std::vector<ShippedLesson> lessons = {
       {"MathMakeTraysOneMoreOneLess", "classroom-activity-trays-one-more", ExpectTrays},
       {"MathMoveApplesByBubbleMathrack", "classroom-activity-abacus-bubble", ExpectBubbleAbacus},
       {"MathMoveApplesTwoRopes", "classroom-activity-abacus-two-ropes", ExpectTwoRopes},
@@ -428,34 +406,7 @@ const std::vector<ManipulativeLesson>& ManipulativeLessons() {
 // start (a debug level in a block), and a view whose root is the lesson with what it cannot run
 // without; each phrase it names is in the section's localized bundle.
 TEST_F(ClassroomContentTest, EveryManipulativeLessonShipsItsViewDescriptorAndPhrases) {
-  ASSERT_TRUE(Load("classroom-activities-common"));
-  const auto localized = Load(kLocalized);
-  ASSERT_TRUE(localized);
-  for (const ManipulativeLesson& lesson : ManipulativeLessons()) {
-    SCOPED_TRACE(lesson.descriptor);
-    const auto descriptor = Descriptor(lesson.descriptor);
-    ASSERT_TRUE(descriptor);
-    EXPECT_EQ(descriptor->_mainBundle, lesson.bundle);
-    EXPECT_NE(std::string(lesson.bundle).find("-activity-"), std::string::npos);
-    EXPECT_EQ(descriptor->_view.BundleName(), lesson.bundle);
-    EXPECT_GE(descriptor->DebugBlockIndex(), 0);
-    ASSERT_FALSE(descriptor->DebugLevels().empty());
-    for (const auto& level : descriptor->DebugLevels())
-      EXPECT_FALSE(level.DebugStringProperties().empty()) << "a debug level without parameters";
-    const auto bundle = Load(lesson.bundle);
-    ASSERT_TRUE(bundle);
-    const auto view = bundle->LoadAsset<Platform::GameObject>(descriptor->_view.Path());
-    ASSERT_TRUE(view) << descriptor->_view.Path();
-    for (const std::string& phrase : lesson.check(view)) {
-      if (phrase.empty()) continue;
-      const std::string path =
-          "Assets/Classroom/Assets/Localization/Math/english/" + phrase + "_english.ogg";
-      EXPECT_TRUE(localized->LoadAsset<Platform::AudioClip>(path)) << path;
-    }
-    EXPECT_TRUE(Platform::Object::Instantiate(view));
-    Step();
-  }
-  EXPECT_TRUE(ExpectNoErrors());
+  ExpectShipped(ManipulativeLessons());
 }
 
 }  // namespace manipulative_content

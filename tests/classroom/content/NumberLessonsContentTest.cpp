@@ -54,30 +54,15 @@ namespace Velmoor::App::Classroom {
 namespace {
 
 using Platform::Ref;
+using Testing::AnimatorParameters;
 using Testing::ClassroomContentTest;
-
-// What every lesson's view needs of the activity base: its camera, the mascot with its sounds,
-// the help hand and the opening phrases.
-std::vector<std::string> ExpectActivityBase(const ClassroomActivityBase& lesson) {
-  EXPECT_TRUE(lesson._camera);
-  EXPECT_TRUE(lesson._mossel && lesson._mossel->RuntimeAnimatorController());
-  EXPECT_TRUE(lesson._mosselSounds);
-  EXPECT_TRUE(lesson._helpHand);
-  EXPECT_FALSE(lesson.TaskExplanationPhrase.empty());
-  return {lesson.WelcomingPhrase, lesson.TaskExplanationPhrase};
-}
-
-std::vector<std::string> Triggers(const Ref<Platform::Animator>& animator) {
-  std::vector<std::string> names;
-  if (animator)
-    for (const auto& parameter : animator->Parameters()) names.push_back(parameter.name);
-  return names;
-}
+using Testing::ExpectActivityBase;
+using Testing::ShippedLesson;
 
 // The gates close, open and tremble through their animator's triggers.
 void ExpectGates(const MathNumberGatesActivity& lesson) {
   ASSERT_TRUE(lesson._gates);
-  const auto triggers = Triggers(lesson._gates);
+  const auto triggers = AnimatorParameters(lesson._gates);
   for (const char* trigger : {"Idle", "Right", "Wrong"})
     EXPECT_NE(std::find(triggers.begin(), triggers.end(), trigger), triggers.end()) << trigger;
   EXPECT_TRUE(lesson._gatesOpenSound && lesson._gatesTrembleFailSound);
@@ -204,7 +189,7 @@ std::vector<std::string> ExpectChameleon(const Ref<Platform::GameObject>& view) 
     const auto button = collider->GetComponent<Button2D>();
     EXPECT_TRUE(button && button->_onButtonClick.GetPersistentEventCount() == 1);
   }
-  const auto parameters = Triggers(lesson->_chameleon);
+  const auto parameters = AnimatorParameters(lesson->_chameleon);
   for (const char* name : {"Tap", "FlyNumber", "SetNumber", "FinalAnimation"})
     EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
   ExpectOwnDrum(lesson->_numberTemplate, lesson->_numbersLayout, lesson->_numbersScroll);
@@ -235,7 +220,7 @@ std::vector<std::string> ExpectVoiceNumber(const Ref<Platform::GameObject>& view
     EXPECT_TRUE(frame->_selectedTenFrame);
     EXPECT_TRUE(frame->GetComponent<Button2D>() && frame->GetComponent<Platform::Collider2D>());
   }
-  const auto triggers = Triggers(lesson->_numbers);
+  const auto triggers = AnimatorParameters(lesson->_numbers);
   for (const char* name : {"Number", "SetNumber"})
     EXPECT_NE(std::find(triggers.begin(), triggers.end(), name), triggers.end()) << name;
   EXPECT_TRUE(lesson->_bubblePosition && lesson->_tenFrameTapSound && lesson->_numberSound);
@@ -329,11 +314,11 @@ std::vector<std::string> ExpectDiceOneMoreOneLess(const Ref<Platform::GameObject
     EXPECT_TRUE(tile->GetComponent<Platform::BoxCollider2D>());
   }
   for (const auto& cube : {lesson->_cube1, lesson->_cube2}) {
-    const auto parameters = Triggers(cube);
+    const auto parameters = AnimatorParameters(cube);
     for (const char* name : {"Cube_edge", "Drop_cube", "Idle"})
       EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
   }
-  const auto box = Triggers(lesson->_cubeButton);
+  const auto box = AnimatorParameters(lesson->_cubeButton);
   EXPECT_NE(std::find(box.begin(), box.end(), "Pressed"), box.end());
   if (lesson->_cubeButton) {
     const auto button = lesson->_cubeButton->GetComponent<Button2D>();
@@ -433,7 +418,7 @@ std::vector<std::string> ExpectTenFrameWithColours(const Ref<Platform::GameObjec
   EXPECT_EQ(lesson->_secondFailExplanationPhrase1.size(), baskets + 3);
   EXPECT_EQ(lesson->_secondFailExplanationPhrase2.size(), baskets + 1);
   for (const auto& monkey : lesson->_monkeys) {
-    const auto parameters = Triggers(monkey);
+    const auto parameters = AnimatorParameters(monkey);
     for (const char* name : {"Tap", "Result", "Idle", "Right"})
       EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
   }
@@ -450,7 +435,7 @@ std::vector<std::string> ExpectTenFrameWithColours(const Ref<Platform::GameObjec
 // A buoy shows its number on its body, lifts through its animator and glows by its outline.
 void ExpectBuoy(const Buoy& buoy) {
   EXPECT_TRUE(buoy._text && buoy._buoy && buoy._outline);
-  const auto bools = Triggers(buoy._animator);
+  const auto bools = AnimatorParameters(buoy._animator);
   EXPECT_NE(std::find(bools.begin(), bools.end(), "Active"), bools.end());
 }
 
@@ -489,10 +474,10 @@ std::vector<std::string> ExpectBuoys(const Ref<Platform::GameObject>& view) {
         << "a loose buoy cannot be dragged";
   }
   // The walk waits on the mascot's states, which its triggers and bools reach.
-  const auto parameters = Triggers(lesson->_mossel);
+  const auto parameters = AnimatorParameters(lesson->_mossel);
   for (const char* name : {"Jump", "Fall", "Idle", "JumpAndFall", "JumpAndWin", "Fun", "Sad"})
     EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
-  const auto gull = Triggers(lesson->_gull);
+  const auto gull = AnimatorParameters(lesson->_gull);
   EXPECT_NE(std::find(gull.begin(), gull.end(), "Fly"), gull.end());
   EXPECT_TRUE(lesson->_finishPoint && lesson->_mathpath);
   EXPECT_EQ(lesson->_mathpath->NumbersCount(),
@@ -504,15 +489,8 @@ std::vector<std::string> ExpectBuoys(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
-struct NumberLesson {
-  const char* descriptor;
-  const char* bundle;
-  // Checks the view's root component; returns the phrase ids it names.
-  std::function<std::vector<std::string>(const Ref<Platform::GameObject>&)> check;
-};
-
-const std::vector<NumberLesson>& NumberLessons() {
-  static const std::vector<NumberLesson> lessons = {
+const std::vector<ShippedLesson>& NumberLessons() {
+  static const std::vector<ShippedLesson> lessons = {
       {"MathChooseNumberByCrystalsCounter", "classroom-activity-crystals", ExpectCrystals},
       {"MathChooseNumberMissingWithCounter", "classroom-activity-missing", ExpectMissingPart},
       {"MathChooseNumberLeftAfterSubtractionWithCounter", "classroom-activity-chameleon",
@@ -537,34 +515,7 @@ const std::vector<NumberLesson>& NumberLessons() {
 // start (a debug level in a block), and a view whose root is the lesson with what it cannot run
 // without; each phrase it names is in the section's localized bundle.
 TEST_F(ClassroomContentTest, EveryNumberLessonShipsItsViewDescriptorAndPhrases) {
-  ASSERT_TRUE(Load("classroom-activities-common"));
-  const auto localized = Load(kLocalized);
-  ASSERT_TRUE(localized);
-  for (const NumberLesson& lesson : NumberLessons()) {
-    SCOPED_TRACE(lesson.descriptor);
-    const auto descriptor = Descriptor(lesson.descriptor);
-    ASSERT_TRUE(descriptor);
-    EXPECT_EQ(descriptor->_mainBundle, lesson.bundle);
-    EXPECT_NE(std::string(lesson.bundle).find("-activity-"), std::string::npos);
-    EXPECT_EQ(descriptor->_view.BundleName(), lesson.bundle);
-    EXPECT_GE(descriptor->DebugBlockIndex(), 0);
-    ASSERT_FALSE(descriptor->DebugLevels().empty());
-    for (const auto& level : descriptor->DebugLevels())
-      EXPECT_FALSE(level.DebugStringProperties().empty()) << "a debug level without parameters";
-    const auto bundle = Load(lesson.bundle);
-    ASSERT_TRUE(bundle);
-    const auto view = bundle->LoadAsset<Platform::GameObject>(descriptor->_view.Path());
-    ASSERT_TRUE(view) << descriptor->_view.Path();
-    for (const std::string& phrase : lesson.check(view)) {
-      if (phrase.empty()) continue;
-      const std::string path =
-          "Assets/Classroom/Assets/Localization/Math/english/" + phrase + "_english.ogg";
-      EXPECT_TRUE(localized->LoadAsset<Platform::AudioClip>(path)) << path;
-    }
-    EXPECT_TRUE(Platform::Object::Instantiate(view));
-    Step();
-  }
-  EXPECT_TRUE(ExpectNoErrors());
+  ExpectShipped(NumberLessons());
 }
 
 }  // namespace

@@ -66,41 +66,6 @@ std::vector<Ref<Platform::Sprite>> RodShapePictures(const std::string& kind) {
 
 // ---- shared ------------------------------------------------------------------------------------
 
-bool RodShapesTest::StepUntil(const std::function<bool()>& condition, float maxSeconds) {
-  for (int frame = 0; frame < static_cast<int>(maxSeconds * 60.0f); ++frame) {
-    if (condition()) return true;
-    Step();
-  }
-  return condition();
-}
-
-Ref<Quarn::Sound::AudioClipSound> RodShapesTest::ClipSound(const std::string& name) {
-  auto sound = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
-  sound->SetName(name);
-  sound->Data.Clip = Platform::AudioClip::Create(name, 1000, 1, 1000);
-  return sound;
-}
-
-RodShapesTest::ResultType RodShapesTest::Accept(ClassroomActivityBase& lesson) {
-  bool ended = false;
-  lesson.UpdateResult([&] { ended = true; });
-  for (int i = 0; i < 60 * 20 && !ended; ++i) Step();
-  EXPECT_TRUE(ended);
-  const ResultType result = lesson.Result().Result;
-  if (result == ResultType::Failed && !lesson.CanBeFailedComplete()) {
-    lesson.ResetState(ResultType::Passed);
-    Step();
-  }
-  return result;
-}
-
-Ref<Platform::GameObject> RodShapesTest::MovingHand() const {
-  for (const auto& object : Platform::Object::FindObjectsOfType<Platform::Transform>()) {
-    if (object->GameObject()->Name() == "MovingHand") return object->GameObject();
-  }
-  return {};
-}
-
 std::vector<std::string> RodShapesTest::Listen(float seconds, const std::function<bool()>& until) {
   std::vector<std::string> heard;
   for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {

@@ -21,6 +21,7 @@
 #include "classroom/activities/manipulatives/MathCuisenaireRodsCarPutWhiteRodsActivity.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsMakeAnimalActivity.h"
 #include "classroom/activities/manipulatives/Stick.h"
+#include "tests/classroom/activities/manipulatives/RodLessonsFixture.h"
 #include "tests/classroom/activities/ActivityFixture.h"
 
 namespace Platform {
@@ -35,19 +36,9 @@ class AudioClipSound;
 
 namespace Velmoor::App::Classroom::Testing {
 
-class RodShapesTest : public ActivityTest {
+// The rod train's helpers (steps, sounds, the accept button, the moving hand), and the phrases heard.
+class RodShapesTest : public RodLessonTest {
  protected:
-  using ResultType = ClassroomActivityResult::ResultType;
-  static constexpr float kPhraseSeconds = 1.0f;
-
-  // Steps frames until the condition holds; false when it did not within the time.
-  bool StepUntil(const std::function<bool()>& condition, float maxSeconds);
-  static Platform::Ref<Quarn::Sound::AudioClipSound> ClipSound(const std::string& name);
-  // The accept button as the level runner drives it: UpdateResult, its callback, and after a
-  // mistake that is not the last the restart (ResetState Passed).
-  ResultType Accept(ClassroomActivityBase& lesson);
-  // The lesson's shown moving hand; none while it is hidden.
-  Platform::Ref<Platform::GameObject> MovingHand() const;
   // The phrases heard from now until `until` holds or `seconds` pass, repeats collapsed.
   std::vector<std::string> Listen(float seconds, const std::function<bool()>& until = {});
 };
