@@ -217,6 +217,10 @@ class MathCuisenaireRodsMakeTrainActivity : public MathNumberActivity {
  private:
   // The second-mistake scripts.
   Platform::Routine CommonSecondFail(Platform::Routine script);
+  // Two example trains of the yellow rod's length, each shown and faded; then nothing can be
+  // dragged until the script allows it.
+  Platform::Routine ShowExampleTrains(std::vector<std::int32_t> first,
+                                      std::vector<std::int32_t> second);
   Platform::Routine OnSecondFail2();
   Platform::Routine OnSecondFail3();
   Platform::Routine OnSecondFail4();

@@ -249,25 +249,29 @@ Routine MathCuisenaireRodsMakeTrainActivity::Speak(const std::string& phrase) {
   co_await std::move(speech);
 }
 
-Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail2() {
+Routine MathCuisenaireRodsMakeTrainActivity::ShowExampleTrains(std::vector<std::int32_t> first,
+                                                                 std::vector<std::int32_t> second) {
   Routine s9 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_9);
   co_await std::move(s9);
   Routine s15 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_15);
   co_await std::move(s15);
-  PutTrainWagon(1);
-  PutTrainWagon(4);
+  for (const std::int32_t length : first) PutTrainWagon(length);
   co_await Platform::WaitSeconds{ExampleTrainWait};
   Routine fade1 = FadeTrainWagons();
   co_await std::move(fade1);
   Routine s16 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_16);
   co_await std::move(s16);
-  PutTrainWagon(2);
-  PutTrainWagon(3);
+  for (const std::int32_t length : second) PutTrainWagon(length);
   co_await Platform::WaitSeconds{ExampleTrainWait};
   Routine fade2 = FadeTrainWagons();
   co_await std::move(fade2);
   SetInventoryCollidersActive(false);
   SetTrainCollidersActive(false);
+}
+
+Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail2() {
+  Routine examples = ShowExampleTrains({1, 4}, {2, 3});
+  co_await std::move(examples);
   Routine s14 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_14);
   co_await std::move(s14);
   Routine firstWagon = BlinkInventoryWagons(1, 0, 4);
@@ -287,26 +291,8 @@ Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail2() {
 }
 
 Routine MathCuisenaireRodsMakeTrainActivity::OnSecondFail3() {
-  Routine s9 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_9);
-  co_await std::move(s9);
-  Routine s15 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_15);
-  co_await std::move(s15);
-  PutTrainWagon(1);
-  PutTrainWagon(1);
-  PutTrainWagon(3);
-  co_await Platform::WaitSeconds{ExampleTrainWait};
-  Routine fade1 = FadeTrainWagons();
-  co_await std::move(fade1);
-  Routine s16 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_16);
-  co_await std::move(s16);
-  PutTrainWagon(1);
-  PutTrainWagon(2);
-  PutTrainWagon(2);
-  co_await Platform::WaitSeconds{ExampleTrainWait};
-  Routine fade2 = FadeTrainWagons();
-  co_await std::move(fade2);
-  SetInventoryCollidersActive(false);
-  SetTrainCollidersActive(false);
+  Routine examples = ShowExampleTrains({1, 1, 3}, {1, 2, 2});
+  co_await std::move(examples);
   for (std::int32_t i = 1; i <= 2; ++i) {
     Routine s10 = Speak(_classroom_Math_Block2_Cuisenaire_Rods_MakeTrain_Mis2_10);
     co_await std::move(s10);
