@@ -50,17 +50,23 @@ if (( status != 0 )); then
   # app's it runs), after the checks passed; and a scripted run taps at fixed times, which a
   # machine full of other tests can starve. A run whose every failure is one of those runs them
   # again, alone, up to five times; any other failure stands.
+  # The tracer's crash comes from its scan of thread-local storage that libraries loaded at run
+  # time hold (glibc's dynamic TLS), and where it strikes depends on the process's memory layout,
+  # so a rerun can meet it again: a rerun after one leaves thread-local storage out of the roots.
+  # That can only report more leaks, never hide one.
+  rerun_lsan=$LSAN_OPTIONS
   for attempt in 1 2 3 4 5; do
-    read -r failed again < <(awk '
+    read -r failed again crashes < <(awk '
          /^[0-9]+\/[0-9]+ Test: / { crashed = 0; scripted = ($3 ~ /^Scripts\/ScriptedRunsTest\./); next }
          /^Tracer caught signal / { crashed = 1 }
-         /^Test Failed\.$/ { failed++; if (crashed || scripted) again++ }
-         END { print failed + 0, again + 0 }' "$build/Testing/Temporary/LastTest.log")
+         /^Test Failed\.$/ { failed++; if (crashed || scripted) again++; if (crashed) crashes++ }
+         END { print failed + 0, again + 0, crashes + 0 }' "$build/Testing/Temporary/LastTest.log")
     (( failed > 0 && failed == again )) || break
+    (( crashes > 0 )) && rerun_lsan=$LSAN_OPTIONS:use_tls=0
     echo
     echo "Run again, alone ($attempt), after the leak checker crashed at exit or a scripted run" \
       "was starved: $failed"
-    ctest --test-dir "$build" --rerun-failed --output-on-failure -j 1
+    LSAN_OPTIONS=$rerun_lsan ctest --test-dir "$build" --rerun-failed --output-on-failure -j 1
     status=$?
     (( status == 0 )) && break
   done
