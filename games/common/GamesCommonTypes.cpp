@@ -2,6 +2,7 @@
 
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
+#include "games/common/cargo/CargoTypes.h"
 #include "games/common/levelmap/LevelMapTypes.h"
 #include "shell/ShellTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterGamesCommonTypes(Base::Reflection::Registry& registry) {
   Base::Reflection::ModuleBuilder module = registry.AddModule(
       {.fullName = "Games_Common", .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
   RegisterLevelMapTypes(module);
+  RegisterCargoTypes(module);
 }
 
 }  // namespace Velmoor::App::Common
