@@ -45,6 +45,14 @@ void RegisterClassroomGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterClassroomAppleLessonTypes(module);
   detail::RegisterClassroomRodTrainTypes(module);
   detail::RegisterClassroomRodShapesTypes(module);
+  detail::RegisterClassroomSummativeTypes(module);
+  detail::RegisterClassroomMakePlateTypes(module);
+  detail::RegisterClassroomSearchTypes(module);
+  detail::RegisterClassroomPlacementTypes(module);
+  detail::RegisterClassroomWindowsTypes(module);
+  detail::RegisterClassroomNumberBondTypes(module);
+  detail::RegisterClassroomBridgeTypes(module);
+  detail::RegisterClassroomBondPairTypes(module);
 }
 
 }  // namespace Velmoor::App::Classroom

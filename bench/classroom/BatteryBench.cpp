@@ -52,41 +52,6 @@ constexpr const char* kBatteryBenchController = R"({
   "clips": [{"name": "Idle", "length": 1, "wrapMode": "Loop"}],
   "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "motion": "Idle"}]}]})";
 
-// The lesson's show fades the root cover: here it is in and out at once.
-class BatteryBenchUI final : public Quarn::Service::ServiceBase,
-                             public Velmoor::App::IUIController {
- public:
-  Ref<Platform::Camera> UICamera() const override { return {}; }
-  Ref<Platform::Transform> PanelOf(Velmoor::App::FormShowParams) const override { return {}; }
-  void ApplyShowParams(const Ref<Platform::Transform>&, Velmoor::App::FormShowParams) override {}
-  void BeginShowModal(std::string, std::optional<std::string>,
-                      const std::vector<Velmoor::App::ConfirmWindowButton>*, const ModalCreated&,
-                      std::optional<std::string>, Velmoor::App::WindowIconType,
-                      const Velmoor::App::MessageParams*) override {}
-  std::shared_ptr<Velmoor::App::ConfirmWindowController> ShowCheckConnection(
-      const ModalCreated&, const ModalCreated&) override {
-    return nullptr;
-  }
-  void FadeInAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  void FadeOutAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  Platform::Bounds GetWorldBounds() const override { return {}; }
-  Ref<Platform::CanvasScaler> CanvasScaler() const override { return {}; }
-  void EnableBackgroundSound(float) override {}
-  void DisableBackgroundSound() override {}
-
- protected:
-  Ref<Platform::GameObject> InstantiateFormTemplate(const Base::Reflection::Type*,
-                                                    const std::string&,
-                                                    const std::optional<std::string>&,
-                                                    Velmoor::App::FormShowParams) override {
-    return {};
-  }
-};
-
 Ref<Platform::GameObject> BatteryBenchObject(const std::string& name,
                                              const Ref<Platform::Transform>& parent,
                                              bool rect = false) {
@@ -121,7 +86,7 @@ struct BatteryListWorld {
     service = std::make_shared<Bench::LessonBenchService>();
     service->config = Platform::ScriptableObject::CreateInstance<ClassroomActivityConfig>();
     Quarn::Service::ServiceContainer::PermanentServices()->Add<IClassroomService>(service);
-    ui = std::make_shared<BatteryBenchUI>();
+    ui = std::make_shared<Bench::LessonBenchUI>();
     Quarn::Service::ServiceContainer::PermanentServices()->Add<Velmoor::App::IUIController>(ui);
 
     auto root = BatteryBenchObject("Battery lesson", {});
@@ -191,7 +156,7 @@ struct BatteryListWorld {
                                                  "funvale-classroom-battery-bench",
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   std::shared_ptr<Bench::LessonBenchService> service;
-  std::shared_ptr<BatteryBenchUI> ui;
+  std::shared_ptr<Bench::LessonBenchUI> ui;
   Ref<MathCuisenaireRodsCarChooseRod> lesson;
   Ref<Quarn::Engine::UI::ScrollViewElementSnapper> snapper;
   long centred = 0;

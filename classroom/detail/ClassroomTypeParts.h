@@ -69,5 +69,21 @@ void RegisterClassroomAppleLessonTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterClassroomRodTrainTypes(Base::Reflection::ModuleBuilder& module);
 // The white rods in the car and the rod animal puzzle.
 void RegisterClassroomRodShapesTypes(Base::Reflection::ModuleBuilder& module);
+// The summative plate base with its looping number drum, and the choose-plate lessons.
+void RegisterClassroomSummativeTypes(Base::Reflection::ModuleBuilder& module);
+// The summative make-plate lesson and its pattern drum.
+void RegisterClassroomMakePlateTypes(Base::Reflection::ModuleBuilder& module);
+// The hidden-number searches and the tutorial gate.
+void RegisterClassroomSearchTypes(Base::Reflection::ModuleBuilder& module);
+// The placement-test amount and digit, colouring by number and number wall.
+void RegisterClassroomPlacementTypes(Base::Reflection::ModuleBuilder& module);
+// The windows that complete a sum.
+void RegisterClassroomWindowsTypes(Base::Reflection::ModuleBuilder& module);
+// The stepping stones and the number bonds with dice and number drums.
+void RegisterClassroomNumberBondTypes(Base::Reflection::ModuleBuilder& module);
+// The summative bridge.
+void RegisterClassroomBridgeTypes(Base::Reflection::ModuleBuilder& module);
+// The two coconuts, the gears wall and the two kinds of crystals.
+void RegisterClassroomBondPairTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Classroom::detail

@@ -88,9 +88,10 @@ bool ClassroomSectionMapNeighbours::IsInTutorialStep(TutorialStep step) {
 }
 
 void ClassroomSectionMapNeighbours::InsertTutorialLevelIfNeeded(
-    const std::shared_ptr<ClassroomLevelData>& /*level*/) {
-  // The tutorial activity in front of a level is not built yet; the tutorial manager's operation
-  // does nothing either.
+    const std::shared_ptr<ClassroomLevelData>& level) {
+  // Called for a level's download and again for its tap: the manager inserts the gate once.
+  const auto service = MapService();
+  if (service && service->Tutorial()) service->Tutorial()->InsertTutorialLevelIfNeeded(level);
 }
 
 std::optional<std::string> ClassroomSectionMapNeighbours::GetNewLevelInSection(

@@ -25,7 +25,9 @@ menu's skills configuration lists, importing EXERCISES from here), and its bundl
   configuration names.
 - the number lessons (number_lessons.py and the families' modules beside it): each lesson's
   bundle "classroom-activity-<name>", its descriptor, phrases and task text; the crystal counter
-  plays in the level "MathBlock1Level4", on a road of its own.
+  plays in the level "MathBlock1Level4", on a road of its own;
+- the placement test "MathBlock1Level2" (placement_lessons.py): its lessons, the tutorial gate
+  the runner puts in front of it, and the goals it gives.
 
 Pictures are drawn by code, sounds synthesised. Writes only its own files, the same bytes on
 every run (a spoken line already written is kept: the encoder numbers its streams at random).
@@ -50,6 +52,7 @@ from classroom_kit import (ASSETS_ROOT, COMMON, COMMON_FOLDER, EXAM, FV_FOLDER, 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "video_contents"))
 from video_player_view import player_view  # noqa: E402
 import number_lessons  # noqa: E402
+import placement_lessons  # noqa: E402
 
 BANANAS = "classroom-activity-bananas"
 BANANAS_ACTIVITY = "MathMakeMathrackOneMoreOneLess"
@@ -78,12 +81,9 @@ SECTIONS = [(SECTION, False), ("Logic", True)]
 BLOCKS = [
     ("MathBlock1", [
         ("MathBlock1Level1", REQUIRED, "Task", [bananas(3), bananas(2, one_less=True)]),
-        # The placement test: played once, it may pass over the levels before its
-        # recommendation.
-        ("MathBlock1Level2", PREASSESMENT, "Task", [
-            (BANANAS_ACTIVITY, [("number", "4"), ("winGoals", "!|OneMore"),
-                                ("winLevel", "MathBlock1Exam"), ("failGoals", "?|OneMore"),
-                                ("failLevel", "MathBlock1Level2")])]),
+        # The placement test (placement_lessons.py): played once, it may pass over the levels
+        # before its recommendation.
+        ("MathBlock1Level2", PREASSESMENT, "Task", placement_lessons.placement_activities()),
         ("MathBlock1Exam", EXAM, "Task", [bananas(5), bananas(4, one_less=True)]),
     ]),
     ("MathBlock2", [
@@ -95,7 +95,8 @@ BLOCKS = [
 COMPLETE_LEVEL_STAR_PERCENT = 70
 # The placement test's goals: (id, title key, phrase).
 GOALS = [("OneMore", "Classroom_Goal_OneMore", "classroom_goal_oneMore"),
-         ("OneLess", "Classroom_Goal_OneLess", "classroom_goal_oneLess")]
+         ("OneLess", "Classroom_Goal_OneLess", "classroom_goal_oneLess")] + [
+    (goal, title, audio) for goal, title, _, audio, _ in placement_lessons.GOALS]
 
 # The plan levels the learning plan lists (tools/learningplan writes their descriptors), by
 # asset name: the activity descriptor's asset name and the activity's parameters.
@@ -136,6 +137,7 @@ TEXTS = [
      "Hang bananas on the lower rope: one more, or one less, than on the top rope."),
     ("Classroom_Goal_OneMore", "One more"),
     ("Classroom_Goal_OneLess", "One less"),
+] + [(title, text) for _, title, text, _, _ in placement_lessons.GOALS] + [
     ("Classroom_Push_Title", "The classroom"),
     ("Classroom_Push_Message1", "The monkey is waiting for its bananas!"),
     ("Classroom_Push_Message3", "New lessons wait in the classroom."),
@@ -790,8 +792,10 @@ def phrases():
         "classroom_goal_greeting": "Well done! Here is what you can do.",
         "classroom_ideal_goal_greeting": "Perfect! You know it all.",
     }
+    spoken = {"OneMore": "One more.", "OneLess": "One less."}
+    spoken.update({goal: line for goal, _, _, _, line in placement_lessons.GOALS})
     for goal, _, audio in GOALS:
-        lines[audio] = {"OneMore": "One more.", "OneLess": "One less."}[goal]
+        lines[audio] = spoken[goal]
     lines.update(BANANAS_EVENT_PHRASES)
     lines.update(TRACING_PHRASES)
     lines.update(number_lessons.phrases())
@@ -1053,14 +1057,15 @@ def preassesment_result_view():
                      ui("Title", rect((1800, 200), (0, 450)),
                         localized_label("Panel/Title", "Classroom_Preassesment_Title", 90)),
                      ui("Goals", rect((1800, 600), (0, 0)), [
-                         comp("Platform.HorizontalLayoutGroup", m_Spacing=60,
+                         comp("Platform.HorizontalLayoutGroup", m_Spacing=40,
                               m_ChildAlignment="MiddleCenter", m_ChildControlWidth=False,
                               m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                               m_ChildForceExpandHeight=False)], [
-                         ui("Goal", rect((500, 500)), [], [
+                         # Four goals side by side fit the row.
+                         ui("Goal", rect((400, 500)), [], [
                              ui("Icon", rect((300, 300), (0, 60)), [image(color(1, 1, 1),
                                                                           raycast=False)]),
-                             ui("Title", rect((480, 140), (0, -170)),
+                             ui("Title", rect((390, 140), (0, -170)),
                                 localized_label(goals + "Goal/Title", size=60))])]),
                      button("CloseButton", rect((360, 220), (0, -450)), GREEN,
                             on_click=call(target, "OnCloseButtonClicked"), text=">",

@@ -8,6 +8,10 @@ from classroom_kit import (COMMON, FV_FOLDER, MAIN_FV, NS, REQUIRED, activity_de
                            own_road_level, write, write_in)
 from number_scenery import lesson_reference
 import abacus_lessons
+import bond_drum_lessons
+import bond_pair_lessons
+import bond_stone_lessons
+import bonds_lessons
 import buoys_lessons
 import cards_lessons
 import choice_lessons
@@ -15,12 +19,17 @@ import colours_lessons
 import counting_lessons
 import dice_lessons
 import manipulative_lessons
+import placement_lessons
 import river_lessons
+import rod_animal_lessons
 import rod_car_lessons
 import rod_train_lessons
 import rod_wall_lessons
 import rod_lessons
 import stairs_lessons
+import summative_bridge_lessons
+import summative_make_plate_lessons
+import summative_plate_lessons
 import tenframe_lessons
 import tray_lessons
 
@@ -31,7 +40,11 @@ LESSONS = (counting_lessons.LESSONS + tenframe_lessons.LESSONS + dice_lessons.LE
            stairs_lessons.LESSONS + river_lessons.LESSONS + manipulative_lessons.LESSONS +
            abacus_lessons.LESSONS + cards_lessons.LESSONS +
            rod_wall_lessons.LESSONS + rod_train_lessons.LESSONS +
-           rod_car_lessons.LESSONS)
+           rod_car_lessons.LESSONS + rod_animal_lessons.LESSONS + placement_lessons.LESSONS +
+           bonds_lessons.LESSONS + bond_pair_lessons.LESSONS + bond_drum_lessons.LESSONS +
+           bond_stone_lessons.LESSONS +
+           summative_bridge_lessons.LESSONS + summative_plate_lessons.LESSONS +
+           summative_make_plate_lessons.LESSONS)
 # What the debug menu lists of each lesson (the generator's debug table takes these in).
 ACTIVITY_DEBUG = {lesson.activity: lesson.debug for lesson in LESSONS}
 # The task popup's texts, as rows of the app's text table.
@@ -44,7 +57,20 @@ LEVELS = {"MathBlock1": [
      [("number", "3"), ("subtractNumber", "2"), ("maxNumber", "5")]),
     ("MathBlock1Level5", "5", (10.4, -0.6), rod_lessons.BATTERY.activity, [("number", "5")]),
     ("MathBlock1Level6", "3", (5.4, -2.6), manipulative_lessons.TRAYS.activity,
-     [("number", "3")])]}
+     [("number", "3")]),
+    # The bridge's sum is its scene's own.
+    ("MathBlock1Level8", "5", (15.4, 0.8), summative_bridge_lessons.BRIDGE.activity, []),
+    ("MathBlock1Level9", "6", (15.4, -2.2), summative_plate_lessons.LIGHTS_LESSON.activity,
+     [("number", "6")]),
+    ("MathBlock1Level10", "7", (20.4, -0.6), summative_plate_lessons.PATTERNS_LESSON.activity,
+     [("number", "7")]),
+    ("MathBlock1Level11", "3", (20.4, 2.4), summative_make_plate_lessons.MAKE_PLATE.activity,
+     [("numbers", "3,5,7"), ("number", "3")])],
+    # The number bonds, each with parts that make a playable bond.
+    "MathBlock2": (bond_pair_lessons.LEVELS + bond_drum_lessons.LEVELS +
+                   bond_stone_lessons.LEVELS +
+                   [("MathBlock2Level9", "5", (15.0, -0.6), bonds_lessons.WINDOWS.activity,
+                     [("number", "5")])])}
 
 
 def phrases():

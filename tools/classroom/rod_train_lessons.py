@@ -46,12 +46,12 @@ def write_raw_sidecar(lesson, picture, fields):
                                            picture.rsplit(".", 1)[0]), fields)
 
 
-def rod_pictures(lesson, name, outline=False):
-    """Rods of 1 to 5 units by length − 1, STEP wide per unit at the pictures' 100 pixels a unit;
+def rod_pictures(lesson, name, outline=False, step=STEP):
+    """Rods of 1 to 5 units by length − 1, `step` wide per unit at the pictures' 100 pixels a unit;
     the outline is a yellow frame."""
     result = []
     for n in range(1, ROD + 1):
-        width, height = int(n * STEP * PPU / 5), int(0.6 * PPU / 5)
+        width, height = round(n * step * PPU / 5), round(0.6 * PPU / 5)
         if outline:
             shapes = [((242, 201, 76, 255), lambda u, v: min(u, v, 1 - u, 1 - v) < 0.12)]
         else:

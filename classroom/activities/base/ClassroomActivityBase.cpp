@@ -1095,15 +1095,15 @@ Routine ClassroomActivityBase::AfterCompletedCoroutine(Ref<Platform::Animator> a
   // Without the mascot the lesson still ends: only its reaction is missing.
   if (animator) {
     animator->SetTrigger("Fun");
+    Routine leftIdle =
+        WaitWhileAnimatorState(animator, "Idle", false, MascotReactionWaitLimit, "mascot");
+    co_await std::move(leftIdle);
+    Routine funEnded =
+        WaitWhileAnimatorState(animator, "Fun", false, MascotReactionWaitLimit, "mascot");
+    co_await std::move(funEnded);
   } else {
     Quarn::LogUtil::LogError(*this, "No mascot to react to the answer.");
   }
-  Platform::WaitWhile leftIdle{
-      [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};
-  co_await std::move(leftIdle);
-  Platform::WaitWhile funEnded{
-      [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Fun"); }};
-  co_await std::move(funEnded);
   if (onComplete) onComplete();
 }
 
@@ -1113,16 +1113,15 @@ Routine ClassroomActivityBase::AfterFailedCoroutineWithReset(Ref<Platform::Anima
   // Without the mascot the lesson still ends: only its reaction is missing.
   if (animator) {
     animator->SetTrigger("Sad");
+    Routine leftIdle =
+        WaitWhileAnimatorState(animator, "Idle", false, MascotReactionWaitLimit, "mascot");
+    co_await std::move(leftIdle);
+    Routine sadEnded =
+        WaitWhileAnimatorState(animator, "Sad_no_cycle", false, MascotReactionWaitLimit, "mascot");
+    co_await std::move(sadEnded);
   } else {
     Quarn::LogUtil::LogError(*this, "No mascot to react to the answer.");
   }
-  Platform::WaitWhile leftIdleForSad{
-      [animator] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"); }};
-  co_await std::move(leftIdleForSad);
-  Platform::WaitWhile sadEnded{[animator] {
-    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Sad_no_cycle");
-  }};
-  co_await std::move(sadEnded);
   if (onComplete) onComplete();
 }
 

@@ -251,10 +251,14 @@ class ClassroomActivityBase : public Platform::MonoBehaviour {
   void PlayMosselSadSound();
   void PlayMosselInteraction();
   virtual std::string InteractionState() const { return "Idle"; }
+  // The mascot's reaction to the answer ("Fun", or "Sad" to "Sad_no_cycle"); each wait for one
+  // of its states lasts at most MascotReactionWaitLimit, logged: a controller without the
+  // trigger or the state must not hold up the level.
   virtual Platform::Routine AfterCompletedCoroutine(Platform::Ref<Platform::Animator> animator,
                                                     Base::Action<> onComplete);
   virtual Platform::Routine AfterFailedCoroutineWithReset(
       Platform::Ref<Platform::Animator> animator, Base::Action<> onComplete);
+  static constexpr float MascotReactionWaitLimit = 10.0f;
   // Bounded waits on a named state (layer 0) of a mascot's or monkey's animator: a controller that
   // lacks the state, or never reaches or leaves it, must not stop the lesson for good. A missing
   // animator or state ends the wait at once, the limit (in seconds) ends it too; each is logged,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,23 @@ namespace {
 
 using Platform::Ref;
 
+// The number-bond levels of the second block, each on a road of its own; their lessons and
+// parameters are checked with the bond lessons' content.
+bool IsBondLevel(const std::string& id) {
+  static const std::set<std::string> levels = {
+      "MathBlock2Level3", "MathBlock2Level4", "MathBlock2Level5", "MathBlock2Level6",
+      "MathBlock2Level7", "MathBlock2Level8", "MathBlock2Level9"};
+  return levels.count(id) > 0;
+}
+
+// The block-1 summative levels, each on a road of its own; their lessons are checked with the
+// summative lessons' content.
+bool IsSummativeLevel(const std::string& id) {
+  static const std::set<std::string> levels = {"MathBlock1Level8", "MathBlock1Level9",
+                                               "MathBlock1Level10", "MathBlock1Level11"};
+  return levels.count(id) > 0;
+}
+
 constexpr const char* kSection = "classroom-math";
 constexpr const char* kBananas = "classroom-activity-bananas";
 constexpr const char* kBananasActivity = "MathMakeMathrackOneMoreOneLess";
@@ -64,6 +82,7 @@ constexpr const char* kBatteryActivity = "MathCuisenaireRodsCarChooseRod";
 constexpr const char* kBatteryLevel = "MathBlock1Level5";
 constexpr const char* kTraysActivity = "MathMakeTraysOneMoreOneLess";
 constexpr const char* kTraysLevel = "MathBlock1Level6";
+constexpr const char* kPlacementLevel = "MathBlock1Level2";
 
 using Testing::ClassroomContentTest;
 
@@ -156,6 +175,7 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
       // counts the three crystals left of five on a drum up to 5, the battery level looks for the
       // battery of five cubes; every other lesson is the bananas one.
       if (level.Icon == ClassroomLevelIcon::Video) continue;
+      if (IsBondLevel(level.Id) || IsSummativeLevel(level.Id)) continue;
       if (level.Id == kTracingLevel) {
         ASSERT_EQ(level.Activities.size(), 1u);
         EXPECT_EQ(level.Activities[0].Config, kTracingActivity);
@@ -184,6 +204,15 @@ TEST_F(ClassroomContentTest, TheCurriculumStartsWithTheBananasLessons) {
         std::map<std::string, std::string> properties;
         for (const auto& p : level.Activities[0].Properties) properties[p.Key] = p.Value;
         EXPECT_EQ(properties, (std::map<std::string, std::string>{{"number", "3"}}));
+        continue;
+      }
+      // The placement test: its first lesson's name puts the tutorial gate in front of it.
+      if (level.Id == kPlacementLevel) {
+        std::vector<std::string> configs;
+        for (const auto& activity : level.Activities) configs.push_back(activity.Config);
+        EXPECT_EQ(configs, (std::vector<std::string>{
+                               "MathPreassesmentSearchForNumbers", "MathPreassesmentAmountDigit",
+                               "MathPreassesmentColoring", "MathPreassesmentMakeNumberWall"}));
         continue;
       }
       for (const auto& activity : level.Activities) EXPECT_EQ(activity.Config, kBananasActivity);
@@ -227,7 +256,8 @@ TEST_F(ClassroomContentTest, TheMathSectionsMapBlocksPlaceEveryLevel) {
       const auto& level = block->Data.Levels[l];
       EXPECT_EQ(level->Id, blocks[b].Levels[l].Id);
       if (blocks[b].Levels[l].Icon == ClassroomLevelIcon::Video || level->Id == kTracingLevel ||
-          level->Id == kCrystalsLevel || level->Id == kBatteryLevel || level->Id == kTraysLevel) {
+          level->Id == kCrystalsLevel || level->Id == kBatteryLevel || level->Id == kTraysLevel ||
+          IsBondLevel(level->Id) || IsSummativeLevel(level->Id)) {
         EXPECT_EQ(level->PreviousLevelId, level->Id);
         continue;
       }

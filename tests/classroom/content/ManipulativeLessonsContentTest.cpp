@@ -16,12 +16,14 @@
 #include "classroom/activities/kit/Mathpath.h"
 #include "classroom/activities/manipulatives/AbacusRow.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsCarPutWhiteRodsActivity.h"
+#include "classroom/activities/manipulatives/MathCuisenaireRodsMakeAnimalActivity.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsMakeTrainActivity.h"
 #include "classroom/activities/manipulatives/MathCuisenaireRodsWall.h"
 #include "classroom/activities/manipulatives/MathHideAndSickMathrack5Activity.h"
 #include "classroom/activities/manipulatives/MathMakeTraysOneMoreOneLess.h"
 #include "classroom/activities/manipulatives/MathMoveApplesByBubbleMathrackActivity.h"
 #include "classroom/activities/manipulatives/MathMoveApplesTwoRopes.h"
+#include "classroom/activities/manipulatives/Stick.h"
 #include "classroom/activities/manipulatives/Wagon.h"
 #include "classroom/activities/numbers/Card.h"
 #include "classroom/activities/numbers/MathChooseCardsByNumberActivity.h"
@@ -31,8 +33,10 @@
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
@@ -388,6 +392,78 @@ std::vector<std::string> ExpectRodCar(const Ref<Platform::GameObject>& view) {
   return phrases;
 }
 
+// A rod shows the picture of each length, as wide as that many cells.
+void ExpectStick(const Ref<Stick>& stick, float step) {
+  ASSERT_TRUE(stick);
+  EXPECT_TRUE(stick->_collider && stick->_sprite);
+  EXPECT_GE(stick->_numbers.size(), 5u) << "lengths 1 to 5";
+  for (std::size_t n = 1; n <= stick->_numbers.size(); ++n) {
+    const auto& rod = stick->_numbers[n - 1];
+    if (!rod) {
+      ADD_FAILURE() << "no rod of length " << n;
+      continue;
+    }
+    EXPECT_NEAR(rod->Rect().Width() / rod->PixelsPerUnit(), step * static_cast<float>(n), 0.01f)
+        << "the rod of " << n << " does not fit its cells";
+  }
+  EXPECT_FLOAT_EQ(stick->_colliderSize, step);
+}
+
+std::vector<std::string> ExpectRodAnimal(const Ref<Platform::GameObject>& view) {
+  const auto lesson = view->GetComponent<MathCuisenaireRodsMakeAnimalActivity>();
+  EXPECT_TRUE(lesson);
+  if (!lesson) return {};
+  auto phrases = ExpectActivityBase(*lesson);
+  EXPECT_TRUE(lesson->_gates);
+  // The shape is read from the picture's pixels, so it must stay readable and hold cells.
+  const auto& picture = lesson->_animalPuzzle;
+  EXPECT_TRUE(picture && picture->IsReadable());
+  if (picture && picture->IsReadable()) {
+    const auto pixels = picture->GetPixels32();
+    EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](const auto& p) { return p.r == 0; }),
+              0)
+        << "nothing to fill";
+    // The drop target covers every cell, so a rod over any of them is tested.
+    const auto grid = lesson->_grid ? lesson->_grid->GetComponent<Platform::BoxCollider2D>()
+                                    : Ref<Platform::BoxCollider2D>();
+    EXPECT_TRUE(grid) << "no drop target";
+    if (grid) {
+      const float step = lesson->_gridStep;
+      const auto start = lesson->_gridStartPosition;
+      const auto size = grid->Size();
+      const auto offset = grid->Offset();
+      const auto width = static_cast<float>(picture->Width());
+      const auto height = static_cast<float>(picture->Height());
+      EXPECT_LE(offset.x - size.x / 2, start.x - step / 2);
+      EXPECT_LE(offset.y - size.y / 2, start.y - step / 2);
+      EXPECT_GE(offset.x + size.x / 2, start.x + step * (width - 0.5f));
+      EXPECT_GE(offset.y + size.y / 2, start.y + step * (height - 0.5f));
+    }
+  }
+  EXPECT_TRUE(lesson->_platePrefab && lesson->_platePrefab->Transform()->ChildCount() > 0)
+      << "a plate without its highlight";
+  EXPECT_GE(lesson->_inventorySticks.size(), 1u);
+  for (const auto& stick : lesson->_inventorySticks) {
+    ExpectStick(stick, lesson->_gridStep);
+    if (stick) {
+      EXPECT_TRUE(stick->_draggableObject) << "an inventory rod that cannot be dragged";
+      EXPECT_GT(stick->_defaultNumber, 0);
+    }
+  }
+  ExpectStick(lesson->_stickPrefab, lesson->_gridStep);
+  ExpectParameters(lesson->_animal, {"Start"});
+  if (lesson->_animal && lesson->_animal->RuntimeAnimatorController()) {
+    EXPECT_TRUE(lesson->_animal->HasState(0, Platform::Animator::StringToHash("Action")))
+        << "the gates wait for the animal's action";
+  }
+  EXPECT_TRUE(lesson->_inventory);
+  phrases.insert(phrases.end(),
+                 {lesson->_firstFailExplanationPhrase,
+                  lesson->_classroom_Math_Block2_Cuisenaire_Rods_MakeAnimal_1_5_Mis2,
+                  lesson->_classroom_Math_Block2_Cuisenaire_Rods_MakeAnimal_1_5_Mis2_1});
+  return phrases;
+}
+
 const std::vector<ShippedLesson>& ManipulativeLessons() {
   static const std::vector<ShippedLesson> lessons = {
       {"MathMakeTraysOneMoreOneLess", "classroom-activity-trays-one-more", ExpectTrays},
@@ -398,6 +474,7 @@ const std::vector<ShippedLesson>& ManipulativeLessons() {
       {"MathCuisenaireRodsWall", "classroom-activity-rod-wall", ExpectRodWall},
       {"MathCuisenaireRodsMakeTrain", "classroom-activity-rod-train", ExpectRodTrain},
       {"MathCuisenaireRodsCarPutWhiteRods", "classroom-activity-rod-car", ExpectRodCar},
+      {"MathCuisenaireRodsMakeAnimal", "classroom-activity-rod-animal", ExpectRodAnimal},
   };
   return lessons;
 }

@@ -4,6 +4,7 @@
 // activity bundle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -322,27 +323,26 @@ TEST_F(ClassroomDebugTest, LoadAllBundlesAsksForEveryActivityBundleOnceAndStarts
   UseShippedMainBundles();
   AddDescriptor("MathFirst", 0, -5, "classroom-activities-common", {"extra-a", "extra-b"});
   service->ActivityConfig()->_commonActivitiesBundles = {"common-x"};
-  EXPECT_EQ(ClassroomDebug::AllActivityBundleNames(),
-            (Strings{"classroom-activities-common", "extra-a", "extra-b",
-                     "classroom-activity-bananas", "classroom-activity-video",
-                     "classroom-activity-tracing", "classroom-activity-crystals",
-                     // The bigger and the smaller group share their view's bundle.
-                     "classroom-activity-tenframes", "classroom-activity-tenframes",
-                     "classroom-activity-tenframe-voice", "classroom-activity-dice-path",
-                     "classroom-activity-dice-more", "classroom-activity-missing",
-                     "classroom-activity-chameleon", "classroom-activity-buoys",
-                     "classroom-activity-tenframe-colours", "classroom-activity-tenframe-difference",
-                     "classroom-activity-tenframe-sum", "classroom-activity-beads",
-                     "classroom-activity-last-turtle", "classroom-activity-bubble-box",
-                     "classroom-activity-stairs", "classroom-activity-ladders",
-                     // So do the biggest and the smallest tray.
-                     "classroom-activity-trays", "classroom-activity-trays",
-                     "classroom-activity-trays-equal", "classroom-activity-car-battery",
-                     "classroom-activity-rod-ladder", "classroom-activity-trays-one-more",
-                     "classroom-activity-abacus-bubble", "classroom-activity-abacus-two-ropes",
-                     "classroom-activity-abacus-hide", "classroom-activity-cards",
-                     "classroom-activity-rod-wall", "classroom-activity-rod-train",
-                     "classroom-activity-rod-car", "common-x"}));
+  const Strings names = ClassroomDebug::AllActivityBundleNames();
+  // The added lesson comes first in the debug order, with its own bundles; the shared ones close
+  // the list.
+  ASSERT_GE(names.size(), 5u);
+  EXPECT_EQ(Strings(names.begin(), names.begin() + 3),
+            (Strings{"classroom-activities-common", "extra-a", "extra-b"}));
+  EXPECT_EQ(names.back(), "common-x");
+  // Every shipped lesson's bundle is asked for, those that share one as often as they share it.
+  std::size_t expected = 3 + 1;
+  for (const auto& descriptor : service->ActivityConfig()->ActivityDescriptors()) {
+    if (!descriptor || descriptor->MainBundle() == "classroom-activities-common") continue;
+    ++expected;
+    EXPECT_NE(std::find(names.begin(), names.end(), descriptor->MainBundle()), names.end())
+        << descriptor->MainBundle();
+  }
+  EXPECT_EQ(names.size(), expected);
+  for (const char* bundle : {"classroom-activity-bananas", "classroom-activity-tenframes",
+                             "classroom-activity-rod-car", "classroom-activity-rod-animal"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), bundle), names.end()) << bundle;
+  }
 
   const auto manager = AssetsManager::Instance();
   const auto shipped = manager->GetBundlesQuery(
