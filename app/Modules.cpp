@@ -9,10 +9,12 @@
 #include "framework/core/types/UtilityTypes.h"
 #include "framework/storage/StorageTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
+#include "games/band/RockbandGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/numbers/NumbersGameTypes.h"
+#include "games/river_boat/BambooGameTypes.h"
 #include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "platform/PlatformTypes.h"
@@ -55,6 +57,8 @@ void RegisterModules() {
   Velmoor::App::Numbers::RegisterNumbersGameTypes(registry);
   Velmoor::App::Artgame::RegisterArtgameGameTypes(registry);
   Velmoor::App::Classroom::RegisterClassroomGameTypes(registry);
+  Velmoor::App::Bamboo::RegisterBambooGameTypes(registry);
+  Velmoor::App::Rockband::RegisterRockbandGameTypes(registry);
   RegisterAppTypes(registry);
 }
 
