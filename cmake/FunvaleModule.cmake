@@ -106,12 +106,18 @@ function(funvale_library name)
   funvale_warnings(${name})
 endfunction()
 
-# funvale_tests(<name> DIR <dir> LIBS <libs>... [PROCESSORS <n>]): one GoogleTest executable per
-# module; PROCESSORS is how many of ctest's job slots each of its tests takes (default 1).
+# funvale_tests(<name> DIR <dir> LIBS <libs>... [PROCESSORS <n>] [COST <n>]): one GoogleTest
+# executable per module; PROCESSORS is how many of ctest's job slots each of its tests takes
+# (default 1). A parallel ctest without timings of an earlier run (a fresh clone) starts the
+# tests of the highest COST first (default 0): give it to the few that take minutes, so they
+# don't start last and run on alone.
 function(funvale_tests name)
-  cmake_parse_arguments(ARG "" "DIR;PROCESSORS" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PROCESSORS;COST" "LIBS;EXCLUDE" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   foreach(pattern IN LISTS ARG_EXCLUDE)
@@ -131,7 +137,7 @@ function(funvale_tests name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "FUNVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                                  PROCESSORS ${ARG_PROCESSORS})
+                                  PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST})
 endfunction()
 
 # funvale_bench(<name> SOURCES <files>... LIBS <libs>...)
