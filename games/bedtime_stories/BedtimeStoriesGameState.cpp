@@ -4,13 +4,11 @@
 
 #include "framework/core/services/IService.h"
 #include "framework/engine/assets/IAssetProviderService.h"
+#include "games/bedtime_stories/IBedtimeStoriesNeighbours.h"
 #include "games/bedtime_stories/menu/BedtimeStoriesMenuView.h"
 #include "games/bedtime_stories/story/StoryController.h"
 #include "platform/engine/Debug.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
-#include "shell/app/context/AppContext.h"
-#include "shell/app/ui/root/UIController.h"
-#include "shell/content/bundles/AssetsManager.h"
 
 namespace Velmoor::App::BedtimeStories {
 
@@ -20,7 +18,6 @@ constexpr const char* kMenuView =
     "Assets/AssetBundle/BedtimeStories/Prefabs/UI/Views/BedtimeStoriesMenuView.prefab";
 
 using Brisola::Core::Analytic::FunvaleAnalyticTracker;
-using Brisola::Funvale::AssetBundles::AssetsManager;
 
 }  // namespace
 
@@ -32,7 +29,8 @@ BedtimeStoriesGameState::~BedtimeStoriesGameState() {
 
 void BedtimeStoriesGameState::OnStart() {
   SaveableAndDownloadableGameContentBaseState::OnStart();
-  if (const auto ui = AppContext::UI()) ui->DisableBackgroundSound();
+  _neighbours = FindBedtimeStoriesNeighbours();
+  if (_neighbours) _neighbours->DisableBackgroundSound();
   _storage = std::dynamic_pointer_cast<StorageController>(GetDataStorage());
   if (!_storage)
     Platform::Debug::LogError("Bedtime stories: no save for this content; nothing is kept");
@@ -48,9 +46,10 @@ void BedtimeStoriesGameState::OnStop() {
     _storyController.reset();
   }
   TrackEnd();
-  if (const auto ui = AppContext::UI()) ui->EnableBackgroundSound(1.0f);
-  if (const auto& content = TypedContent())
-    if (const auto manager = AssetsManager::Instance()) manager->UnloadGameContentBundles(*content);
+  if (_neighbours) {
+    _neighbours->EnableBackgroundSound(1.0f);
+    if (const auto& content = TypedContent()) _neighbours->UnloadGameContentBundles(*content);
+  }
 }
 
 BedtimeStoriesStateData& BedtimeStoriesGameState::Data() {
@@ -69,8 +68,7 @@ void BedtimeStoriesGameState::Flush() {
 
 void BedtimeStoriesGameState::ShowMainMenuView() {
   const Platform::Ref<BedtimeStoriesGameContent>& content = TypedContent();
-  const auto ui = AppContext::UI();
-  if (!content || !ui) return;
+  if (!content || !_neighbours) return;
   Quarn::Engine::AssetReference<Platform::GameObject> reference(kMenuView, "",
                                                                 content->ContentBundleName());
   Platform::Ref<Platform::GameObject> view;
@@ -80,17 +78,17 @@ void BedtimeStoriesGameState::ShowMainMenuView() {
     Platform::Debug::LogError(std::string("Bedtime stories: no menu view ") + kMenuView);
     return;
   }
-  ui->BeginCreateForm<BedtimeStoriesMenuView>(
-      [this, &content](const Platform::Ref<BedtimeStoriesMenuView>& made) {
-        if (!made) return;
-        _menuView = made;
-        made->Init(content, _storage);
-        _closePressed = made->ClosePressed().Subscribe([this](ViewInformer&) { Exit(); });
-        _levelClicked = made->LevelClicked().Subscribe(
-            [this](const Platform::Ref<BedtimeStoryLevel>& level) { OnLevelClicked(level); });
-      },
-      FormShowParams{FormShowMode::Foreground}, view);
-  ui->FadeOutAll();
+  const Platform::Ref<Platform::GameObject> form = _neighbours->CreateForegroundForm(view);
+  _menuView = form ? form->GetComponent<BedtimeStoriesMenuView>() : nullptr;
+  if (_menuView) {
+    _menuView->Init(content, _storage);
+    _closePressed = _menuView->ClosePressed().Subscribe([this](ViewInformer&) { Exit(); });
+    _levelClicked = _menuView->LevelClicked().Subscribe(
+        [this](const Platform::Ref<BedtimeStoryLevel>& level) { OnLevelClicked(level); });
+  } else {
+    Platform::Debug::LogError("Bedtime stories: the menu view has no BedtimeStoriesMenuView");
+  }
+  _neighbours->FadeOutAll();
 }
 
 void BedtimeStoriesGameState::CloseMenu() {
@@ -119,8 +117,8 @@ void BedtimeStoriesGameState::OnLevelClicked(const Platform::Ref<BedtimeStoryLev
     // A story without its configuration opens nothing: the carousel comes back.
     if (!_storyController->Start()) OnStoryExited(false);
   };
-  if (const auto ui = AppContext::UI())
-    ui->FadeInAndOut(covered, {});
+  if (_neighbours)
+    _neighbours->FadeInAndOut(covered);
   else
     covered();
 }
@@ -140,13 +138,12 @@ void BedtimeStoriesGameState::OnStoryExited(bool completed) {
     _storyExited.Dispose();
     if (_storyController) _storyController->Stop();
     _storyController.reset();
-    if (const auto& content = TypedContent())
-      if (const auto manager = AssetsManager::Instance())
-        manager->UnloadLevelContentBundles(*content, nullptr);
+    if (const auto& content = TypedContent(); content && _neighbours)
+      _neighbours->UnloadLevelContentBundles(*content);
     ShowMainMenuView();
   };
-  if (const auto ui = AppContext::UI())
-    ui->FadeInAndOut(covered, {});
+  if (_neighbours)
+    _neighbours->FadeInAndOut(covered);
   else
     covered();
 }

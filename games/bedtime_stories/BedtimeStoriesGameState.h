@@ -23,6 +23,7 @@
 namespace Velmoor::App::BedtimeStories {
 
 class BedtimeStoriesMenuView;
+class IBedtimeStoriesNeighbours;
 class StoryController;
 
 class BedtimeStoriesGameState final
@@ -54,6 +55,8 @@ class BedtimeStoriesGameState final
   void Flush();
   void CloseMenu();
 
+  // The app's side, from the Permanent service layer.
+  std::shared_ptr<IBedtimeStoriesNeighbours> _neighbours;
   std::shared_ptr<StorageController> _storage;
   BedtimeStoriesStateData _unsaved;
   Platform::Ref<BedtimeStoriesMenuView> _menuView;

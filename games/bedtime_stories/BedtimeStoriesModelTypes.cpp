@@ -1,7 +1,10 @@
 #include "base/reflection/Builder.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/StartAttribute.h"
 #include "framework/engine/assets/AssetRegistration.h"
 #include "games/bedtime_stories/BedtimeStoriesGameContent.h"
 #include "games/bedtime_stories/BedtimeStoriesGameState.h"
+#include "games/bedtime_stories/BedtimeStoriesNeighbours.h"
 #include "games/bedtime_stories/BedtimeStoriesSkillExercise.h"
 #include "games/bedtime_stories/BedtimeStoriesStateData.h"
 #include "games/bedtime_stories/BedtimeStoryLevel.h"
@@ -46,6 +49,14 @@ void RegisterBedtimeStoriesModelTypes(Base::Reflection::ModuleBuilder& m) {
       .Base<AppStateBase>()
       .Interface<IContentState>()
       .Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  m.Interface<IBedtimeStoriesNeighbours>("Velmoor.App.BedtimeStories.IBedtimeStoriesNeighbours")
+      .Interface<Quarn::Service::IService>();
+  // The app's side, made at start-up into the Permanent layer, where the game finds it.
+  m.Class<BedtimeStoriesNeighbours>("Velmoor.App.BedtimeStories.BedtimeStoriesNeighbours")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<IBedtimeStoriesNeighbours>()
+      .Attr<Quarn::Service::StartAttribute>(Base::Reflection::TypeOf<IBedtimeStoriesNeighbours>())
       .DefaultConstructor();
   m.Class<BedtimeStoriesSkillExercise>("Velmoor.App.BedtimeStories.BedtimeStoriesSkillExercise")
       .Base<Skills::LevelPhasesSkillExerciseBase>()

@@ -4,15 +4,14 @@
 #include <utility>
 
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
+#include "games/bedtime_stories/IBedtimeStoriesNeighbours.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/RectTransform.h"
-#include "shell/content/bundles/AssetsManager.h"
 
 namespace Velmoor::App::BedtimeStories {
 
 namespace {
 
-using Brisola::Funvale::AssetBundles::AssetsManager;
 using Rarerar::AssetBundles::ReadyStage;
 
 void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
@@ -25,16 +24,13 @@ void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
 
 void BedtimeStoriesMenuView::StoryItem::UpdateBundleState(bool startLoading,
                                                          BedtimeStoriesGameContent* content) {
-  const auto manager = AssetsManager::Instance();
-  if (!manager || !Data) return;
-  if (BundleQueryState) {
-    BundleQueryState = manager->UpdateQuery(*BundleQueryState);
-  } else if (Data->Bundle && content != nullptr) {
-    BundleQueryState = manager->GetBundleTreeQuery(
-        Data->Bundle, manager->GetBundleCheckerForLevel(*content, Data->Bundle));
-  } else {
-    return;
-  }
+  const auto neighbours = FindBedtimeStoriesNeighbours();
+  if (!neighbours || !Data) return;
+  if (BundleQueryState)
+    BundleQueryState = neighbours->UpdateQuery(*BundleQueryState);
+  else if (content != nullptr)
+    BundleQueryState = neighbours->GetStoryBundleQuery(Data->Bundle, *content);
+  if (!BundleQueryState) return;
   if (BundleQueryState->IsDownloaded()) {
     LoadingProgress = 1.0f;
     if (BundleReadyStageVisualizer) BundleReadyStageVisualizer->SetState(ReadyStage::ReadyToPlay);
@@ -183,16 +179,13 @@ void BedtimeStoriesMenuView::OnStoryClicked(const std::shared_ptr<StoryItem>& it
   if (item->State != StoryItem::StoryState::ComingSoon) {
     item->UpdateBundleState(true, _content.Get());
     if (item->BundleQueryState && !item->BundleQueryState->IsDownloaded()) {
-      if (const auto manager = AssetsManager::Instance()) {
+      if (const auto neighbours = FindBedtimeStoriesNeighbours()) {
         const Platform::Ref<BedtimeStoriesMenuView> self(this);
         const std::weak_ptr<StoryItem> weak = item;
-        manager->StartDownloadQueryWithConnectionCheck(
-            *item->BundleQueryState,
-            [self, weak] {
-              if (const auto loaded = weak.lock(); loaded && self)
-                loaded->UpdateBundleState(false, self->_content.Get());
-            },
-            {});
+        neighbours->StartDownloadQueryWithConnectionCheck(*item->BundleQueryState, [self, weak] {
+          if (const auto loaded = weak.lock(); loaded && self)
+            loaded->UpdateBundleState(false, self->_content.Get());
+        });
       }
       return;
     }

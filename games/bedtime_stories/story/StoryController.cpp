@@ -9,6 +9,7 @@
 #include "framework/engine/sound/AudioTask.h"
 #include "framework/engine/sound/SoundPlayer.h"
 #include "games/bedtime_stories/BedtimeStoriesGameContent.h"
+#include "games/bedtime_stories/IBedtimeStoriesNeighbours.h"
 #include "games/bedtime_stories/story/StoryPageInformer.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
@@ -16,8 +17,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/tween/Tweens.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
-#include "shell/app/context/AppContext.h"
-#include "shell/app/ui/root/UIController.h"
 
 namespace Velmoor::App::BedtimeStories {
 
@@ -41,15 +40,15 @@ Platform::Ref<T> Load(Quarn::Engine::AssetReference<T>& reference) {
 }
 
 void FadeInAll(Base::Action<> covered) {
-  if (const auto ui = AppContext::UI()) {
-    ui->FadeInAll(std::move(covered));
+  if (const auto neighbours = FindBedtimeStoriesNeighbours()) {
+    neighbours->FadeInAll(std::move(covered));
   } else if (covered) {
     covered();
   }
 }
 
 void FadeOutAll() {
-  if (const auto ui = AppContext::UI()) ui->FadeOutAll();
+  if (const auto neighbours = FindBedtimeStoriesNeighbours()) neighbours->FadeOutAll();
 }
 
 }  // namespace
@@ -100,15 +99,10 @@ void StoryController::CreateView() {
   Quarn::Engine::AssetReference<Platform::GameObject> viewReference(kStoryView, "", bundle);
   Platform::Ref<BedtimeStoriesViewInformer> viewInformer;
   if (const Platform::Ref<Platform::GameObject> view = Load(viewReference)) {
-    if (const auto ui = AppContext::UI()) {
-      ui->BeginCreateForm<BedtimeStoriesViewInformer>(
-          [&viewInformer](const Platform::Ref<BedtimeStoriesViewInformer>& made) {
-            viewInformer = made;
-          },
-          FormShowParams{FormShowMode::Foreground}, view);
-    } else {
-      viewInformer = Platform::Object::Instantiate(view)->GetComponent<BedtimeStoriesViewInformer>();
-    }
+    const auto neighbours = FindBedtimeStoriesNeighbours();
+    const Platform::Ref<Platform::GameObject> made =
+        neighbours ? neighbours->CreateForegroundForm(view) : Platform::Object::Instantiate(view);
+    if (made) viewInformer = made->GetComponent<BedtimeStoriesViewInformer>();
   }
   if (!viewInformer) Platform::Debug::LogError(std::string("Story view not found: ") + kStoryView);
   _viewController = std::make_shared<BedtimeStoriesViewController>(viewInformer);
@@ -211,8 +205,8 @@ void StoryController::SetPage(const Platform::Ref<StoryPageConfigBase>& page,
   Platform::Resources::UnloadUnusedAssets();
   Platform::Ref<Platform::AudioClip> background = page->BackgroundSound.Clip;
   if (!background && _storyConfig) background = _storyConfig->BackgroundSound.Clip;
-  if (const auto player = Quarn::Sound::SoundPlayer::Instance(); player && background)
-    _backgroundSoundAudioInfo = player->PlayMusic(background, true, std::nullopt, 1.0f);
+  if (const auto neighbours = FindBedtimeStoriesNeighbours(); neighbours && background)
+    _backgroundSoundAudioInfo = neighbours->PlayMusic(background);
 
   switch (action) {
     case StoryLogisticAction::Init: _currentPageIndex = index; break;

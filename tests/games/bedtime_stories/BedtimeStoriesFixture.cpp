@@ -7,6 +7,7 @@
 #include "base/reflection/Registry.h"
 #include "framework/storage/localization/Localizator.h"
 #include "games/bedtime_stories/BedtimeStoriesGameTypes.h"
+#include "games/bedtime_stories/BedtimeStoriesNeighbours.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/RectTransform.h"
@@ -335,6 +336,8 @@ void BedtimeStoriesTest::Prepare() {
              R"("bedtimestories-level-1", "bedtimestories-level-2", "bedtimestories-level-3",)"
              R"( "bedtimestories-level-4"]}})"}});
   PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
+  PermanentServicesCreator::Add<IBedtimeStoriesNeighbours>(
+      std::make_shared<BedtimeStoriesNeighbours>());
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
   StartServices(true);
   content = FunvaleConfig::Instance()->AppContents().at(0).As<BedtimeStoriesGameContent>();
