@@ -371,6 +371,10 @@ def story_prefab():
     ]))
 
 
+# The carousel item's template, as the menu view's references name it (from the view's root).
+ITEM = "Templates/Item"
+
+
 def menu_view():
     content = "Carousel/Viewport/Content"
     pad = 1320
@@ -378,11 +382,11 @@ def menu_view():
         image(color(0.95, 0.95, 1.0)),
         comp("AdvancedButton"),
         comp(NS + "StoryItemView",
-             _button=ref("", "AdvancedButton"),
-             _picture=ref("Picture", "Platform.Image"),
-             _title=ref("Title", "Platform.RichTextUI"),
-             _newMark=ref("New"), _comingSoonMark=ref("ComingSoon"),
-             _centeredMark=ref("Centered"))], [
+             _button=ref(ITEM, "AdvancedButton"),
+             _picture=ref(ITEM + "/Picture", "Platform.Image"),
+             _title=ref(ITEM + "/Title", "Platform.RichTextUI"),
+             _newMark=ref(ITEM + "/New"), _comingSoonMark=ref(ITEM + "/ComingSoon"),
+             _centeredMark=ref(ITEM + "/Centered"))], [
         ui("Centered", rect((1060, 1060)), [image(color(1.0, 0.85, 0.3), raycast=False)],
            active=False),
         ui("Picture", rect((900, 700), (0, 80)), [image(color(1, 1, 1), raycast=False)]),
@@ -393,7 +397,7 @@ def menu_view():
            [ui("Label", stretch(), [label("Soon", 110)])], active=False),
         ui("Download", rect((200, 200), (380, 380)), [
             comp("Velmoor.Rarerar.AssetBundles.BundleReadyStageVisualizer",
-                 _progressImage=ref("Download/Progress", "Platform.Image"))], [
+                 _progressImage=ref(ITEM + "/Download/Progress", "Platform.Image"))], [
             ui("Progress", stretch(), [comp("Platform.Image", m_Color=color(0.3, 0.7, 0.4),
                                             m_RaycastTarget=False, m_Type="Filled",
                                             m_FillAmount=0.0)])]),

@@ -91,7 +91,7 @@ std::string MenuView() {
          R"(}}], "children": [)" + Plain("Items") + R"(, {"name": "Template", "active": false,)"
          R"( "rectTransform": {}, "components": [{"type": "Platform.Image"},)"
          R"( {"type": "AdvancedButton"}, {"type": ")" + kNs +
-         R"(StoryItemView", "fields": {"_button": )" + Ref("", "AdvancedButton") +
+         R"(StoryItemView", "fields": {"_button": )" + Ref("Template", "AdvancedButton") +
          R"(, "_newMark": )" + Ref("Template/New") + R"(, "_comingSoonMark": )" +
          Ref("Template/Soon") + R"(}}], "children": [)" + Plain("New") + ", " +
          Plain("Soon", false) + "]}, " + Button("Close") + "]}";
