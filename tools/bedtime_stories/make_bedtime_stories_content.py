@@ -127,8 +127,7 @@ def hum(seconds, frequency, rate=8000, volume=0.12):
 # A page: (asset name, kind, narration, picture) where a normal page names its next page and a
 # fork its two options (left, right) with their narrations and branches.
 STORIES = [
-    {"number": 1, "title": "SleepyOwl", "key": "BedtimeStories_SleepyOwl",
-     "analytics": "SleepyOwl", "name": "The Sleepy Owl", "rgb": (40, 60, 130), "moon": True,
+    {"number": 1, "title": "SleepyOwl", "analytics": "SleepyOwl", "name": "The Sleepy Owl", "rgb": (40, 60, 130), "moon": True,
      "hum": 220, "first": "Owl1",
      "pages": [
          {"name": "Owl1", "next": "OwlFork", "sound": "Owl1",
@@ -148,8 +147,7 @@ STORIES = [
           "text": "Then the owl went home to sleep. Good night.",
           "picture": ("Nest", "#1A237E", "#A1887F")},
      ]},
-    {"number": 2, "title": "LittleBoat", "key": "BedtimeStories_LittleBoat",
-     "analytics": "LittleBoat", "name": "The Little Boat", "rgb": (20, 100, 110), "moon": False,
+    {"number": 2, "title": "LittleBoat", "analytics": "LittleBoat", "name": "The Little Boat", "rgb": (20, 100, 110), "moon": False,
      "hum": 262, "first": "Boat1",
      "pages": [
          {"name": "Boat1", "next": "BoatFork", "sound": "Boat1",
@@ -166,8 +164,7 @@ STORIES = [
           "text": "", "picture": ("Stars", "#0D1B2A", "#FFF59D")},
      ]},
 ]
-COMING_SOON = {"number": 3, "title": "StarFox", "key": "BedtimeStories_StarFox",
-               "analytics": "StarFox", "name": "The Star Fox", "rgb": (90, 50, 110),
+COMING_SOON = {"number": 3, "title": "StarFox", "analytics": "StarFox", "name": "The Star Fox", "rgb": (90, 50, 110),
                "moon": False}
 # The skins of the page characters: the remembered choices joined, and the colour each shows.
 SKINS = [("default", ""), ("a", "a"), ("b", "b"), ("aa", "aa"), ("ab", "ab"), ("ba", "ba"),
@@ -211,7 +208,7 @@ def picture(number, name, sky, ground, x_range, particles=False, order=0):
             comp(NS + "StoryPageSkinChanger",
                  _skeletonMecanim=ref("Character", "Platform.SkeletonAnimation"),
                  _skinsSettings=[{"Id": choice, "SkinId": skin} for skin, choice in SKINS])]),
-        node("Caption", (centre, 3.6, 0), [comp(TEXT_WORLD, m_text=name, m_fontSize=0.8,
+        node("Caption", (centre, 3.6, 0), [comp(TEXT_WORLD, m_text=name, m_fontSize=3,
                                                 m_textAlignment="Center",
                                                 m_fontColor="#FFFFFF",
                                                 sortingOrder=order + 4)]),
@@ -288,7 +285,7 @@ def story(spec):
     write_story(number, "LocalizedSounds_%s.asset" % LANGUAGE,
                 {"type": NS + "LocalizedSoundsDB", "fields": {"Sounds": clips}})
     write_story(number, "StoryConfig.asset", {"type": NS + "StoryConfig", "fields": {
-        "NameTid": spec["key"], "FirstPage": page_asset(number, spec["first"]),
+        "NameTid": spec["name"], "FirstPage": page_asset(number, spec["first"]),
         "BackgroundSound": {"Clip": story_asset(number, "Sounds/Background.wav"),
                             "Volume": 1.0, "Delay": 0.0}}})
 
