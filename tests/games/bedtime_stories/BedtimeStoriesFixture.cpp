@@ -339,7 +339,7 @@ void BedtimeStoriesTest::Prepare() {
   PermanentServicesCreator::Add<IBedtimeStoriesNeighbours>(
       std::make_shared<BedtimeStoriesNeighbours>());
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
-  StartServices(true);
+  StartServices();
   content = FunvaleConfig::Instance()->AppContents().at(0).As<BedtimeStoriesGameContent>();
   ASSERT_TRUE(content);
 }

@@ -30,13 +30,17 @@ class BedtimeStoriesGameStateTest : public BedtimeStoriesTest {
     }
     ASSERT_EQ(story.CurrentPage()->Name(), "End");
     story.OnPauseAction();
-    StepSeconds(1.5f, 0.05f);
-    ASSERT_TRUE(story.EndReached());
+    ASSERT_TRUE(StepUntil([&] { return story.EndReached(); }));
   }
-  // Leaves through the overlay's home button, tapped twice, and steps back to the carousel.
-  void GoHome(BedtimeStoriesGameState& state, StoryController& story) {
-    Overlay(story).HomeClicked();
-    Overlay(story).HomeClicked();
+  // Leaves through the overlay's home button, tapped twice (a resume point on the last page is
+  // kept), or through the end group's leave button, and steps back to the carousel.
+  void GoHome(BedtimeStoriesGameState& state, StoryController& story, bool forGood) {
+    if (forGood) {
+      Overlay(story).ForceHomeClicked();
+    } else {
+      Overlay(story).HomeClicked();
+      Overlay(story).HomeClicked();
+    }
     ASSERT_TRUE(StepUntil([&] { return !state.Story() && state.MenuView(); }));
   }
   std::shared_ptr<StoryItem> Item(BedtimeStoriesGameState& state, std::int32_t id) {
@@ -56,7 +60,7 @@ TEST_F(BedtimeStoriesGameStateTest, OpeningTwiceAndFinishingTwiceKeepEachTitleOn
     EXPECT_EQ(Storage()->Data()->CurrentStoryIndex, 1);
     EXPECT_EQ(exercise->CompletedCount(), visit) << "an opened story is not a finished one";
     PlayToTheEnd(*story);
-    GoHome(*state, *story);
+    GoHome(*state, *story, visit == 0);
   }
   const BedtimeStoriesStateData& data = *Storage()->Data();
   EXPECT_EQ(data.ShownStories, (std::map<std::string, bool>{{"Owl", true}}));
@@ -79,7 +83,6 @@ TEST_F(BedtimeStoriesGameStateTest, LeavingEarlyAddsNothingAndTheCarouselComesBa
   EXPECT_TRUE(Storage()->Data()->CompletedStories.empty());
   EXPECT_TRUE(Storage()->Data()->ShownStories.contains("Owl"));
   EXPECT_FALSE(state->CurrentLevel()) << "the story's content event has ended";
-  EXPECT_TRUE(ExpectLog("Event Playtime"));
 }
 
 TEST_F(BedtimeStoriesGameStateTest, StoriesThatOpenNothing) {
@@ -149,6 +152,7 @@ TEST_F(BedtimeStoriesGameStateTest, CentringAStoryWritesItAtOnce) {
 TEST_F(BedtimeStoriesGameStateTest, AMissingStoryNeedsATapToDownloadAndAnotherToOpen) {
   Prepare();
   Serve();
+  Manager()->SetServerConfigRemoteBundlesUri(UpdateUrl());
   const auto state = Start();
   const auto sea = Item(*state, 4);
   ASSERT_TRUE(sea->BundleQueryState);

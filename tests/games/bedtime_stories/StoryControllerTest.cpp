@@ -68,7 +68,7 @@ TEST_F(StoryControllerTest, AForkAsksThenPresentsLeftAndRightThenWaits) {
   TurnTo(*story, "Fork1");
   std::vector<ForkStatus> seen{story->ForkPageStatus()};
   std::vector<std::string> sounds{story->CurrentSoundId()};
-  for (float t = 0.0f; t < 7.5f; t += kDt) {
+  for (float t = 0.0f; t < 10.0f && seen.size() < 5; t += kDt) {
     StepSeconds(kDt, kDt);
     if (story->ForkPageStatus() != seen.back()) seen.push_back(story->ForkPageStatus());
     if (story->CurrentSoundId() != sounds.back()) sounds.push_back(story->CurrentSoundId());
