@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,23 @@ TEST_F(BedtimeStoriesGameStateTest, CentringAStoryWritesItAtOnce) {
   state->MenuView()->OnItemCentered({});
   EXPECT_FALSE(sea->IsCentered);
   EXPECT_EQ(Storage()->Data()->CurrentStoryIndex, 4);
+}
+
+TEST_F(BedtimeStoriesGameStateTest, ACorruptSaveIsKeptAsideAndTheGameStartsFresh) {
+  Prepare();
+  const std::string file = Storage()->FileName;
+  std::ofstream(file) << R"({"CurrentStoryIndex": 4, "ShownStories": )";
+  const auto state = Start();
+  ASSERT_TRUE(state->MenuView());
+  EXPECT_TRUE(ExpectLog("Error create from file"));
+  EXPECT_TRUE(std::filesystem::exists(file + ".corrupt"));
+  EXPECT_EQ(state->MenuView()->CenteredItem()->Data->ID(), 1) << "a fresh record";
+  state->MenuView()->OnItemCentered(
+      Item(*state, 4)->View->Transform().As<Platform::RectTransform>());
+  std::ifstream kept(file + ".corrupt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
+            R"({"CurrentStoryIndex": 4, "ShownStories": )")
+      << "the flush leaves the old file alone";
 }
 
 TEST_F(BedtimeStoriesGameStateTest, AMissingStoryNeedsATapToDownloadAndAnotherToOpen) {
