@@ -61,12 +61,10 @@ struct PageWorld {
     informer = view->AddComponent<StoryPageInformer>();
     informer->_pagesContainer = pages->Transform();
     informer->_mask = mask->Transform();
-    informer->_leftPageDarkner =
-        Sprite("LeftDarkner", view->Transform(), {-4.45f, 0.0f, -1.0f})
-            ->GetComponent<Platform::SpriteRenderer>();
-    informer->_rightPageDarkner =
-        Sprite("RightDarkner", view->Transform(), {4.45f, 0.0f, -1.0f})
-            ->GetComponent<Platform::SpriteRenderer>();
+    informer->_leftPageDarkner = Sprite("LeftDarkner", view->Transform(), {-4.45f, 0.0f, -1.0f})
+                                     ->GetComponent<Platform::SpriteRenderer>();
+    informer->_rightPageDarkner = Sprite("RightDarkner", view->Transform(), {4.45f, 0.0f, -1.0f})
+                                      ->GetComponent<Platform::SpriteRenderer>();
     for (int i = 0; i < 2; ++i) {
       forks[i] = Platform::ScriptableObject::CreateInstance<StoryPageConfigFork>();
       forks[i]->Background = Picture("Left" + std::to_string(i), -4.45f);

@@ -40,8 +40,8 @@ void BedtimeStoriesGameContent::ClearSavedData(FunvaleAccount& account) {
 std::vector<std::shared_ptr<Rarerar::Data::IServerSerializableData>>
 BedtimeStoriesGameContent::GetServerSerializableData(FunvaleAccount& account) {
   // One element, none when the controller is absent, as the other contents give it.
-  return {std::dynamic_pointer_cast<Rarerar::Data::IServerSerializableData>(
-      GetContentData(account))};
+  return {
+      std::dynamic_pointer_cast<Rarerar::Data::IServerSerializableData>(GetContentData(account))};
 }
 
 }  // namespace Velmoor::App::BedtimeStories

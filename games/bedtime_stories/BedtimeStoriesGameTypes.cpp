@@ -10,9 +10,9 @@ namespace Velmoor::App::BedtimeStories {
 void RegisterBedtimeStoriesGameTypes(Base::Reflection::Registry& registry) {
   if (registry.FindModule("BedtimeStories_Game_Assembly") != nullptr) return;
   RegisterShellTypes(registry);
-  Base::Reflection::ModuleBuilder module = registry.AddModule(
-      {.fullName = "BedtimeStories_Game_Assembly",
-       .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
+  Base::Reflection::ModuleBuilder module =
+      registry.AddModule({.fullName = "BedtimeStories_Game_Assembly",
+                          .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
   detail::RegisterBedtimeStoriesStoryTypes(module);
   detail::RegisterBedtimeStoriesModelTypes(module);
   detail::RegisterBedtimeStoriesMenuTypes(module);

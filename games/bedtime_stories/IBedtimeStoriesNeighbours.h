@@ -34,8 +34,8 @@ class IBedtimeStoriesNeighbours : public virtual Quarn::Service::IService {
   // ---- bundles ----
   // The story's header bundle with the dependencies the content's level filter keeps (its own
   // bundle); none without the asset manager.
-  virtual std::optional<BundleQueryState> GetStoryBundleQuery(const EntryPtr& storyBundle,
-                                                              BedtimeStoriesGameContent& content) = 0;
+  virtual std::optional<BundleQueryState> GetStoryBundleQuery(
+      const EntryPtr& storyBundle, BedtimeStoriesGameContent& content) = 0;
   virtual BundleQueryState UpdateQuery(const BundleQueryState& query) = 0;
   // Offline: the check-connection window instead.
   virtual void StartDownloadQueryWithConnectionCheck(const BundleQueryState& query,

@@ -1,6 +1,6 @@
 #include "base/reflection/Builder.h"
-#include "games/bedtime_stories/detail/BedtimeStoriesTypeParts.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
+#include "games/bedtime_stories/detail/BedtimeStoriesTypeParts.h"
 #include "games/bedtime_stories/menu/BedtimeStoriesMenuView.h"
 #include "platform/engine/Transform.h"
 

@@ -23,7 +23,7 @@ void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
 // ---- items --------------------------------------------------------------------------------
 
 void BedtimeStoriesMenuView::StoryItem::UpdateBundleState(bool startLoading,
-                                                         BedtimeStoriesGameContent* content) {
+                                                          BedtimeStoriesGameContent* content) {
   const auto neighbours = FindBedtimeStoriesNeighbours();
   if (!neighbours || !Data) return;
   if (BundleQueryState)
@@ -65,9 +65,9 @@ void BedtimeStoriesMenuView::OnCreated() {
       if (self) self->OnClosePressed();
     });
   if (_snapper)
-    centered_ = _snapper->Centered().Subscribe(
-        [self](Quarn::Engine::UI::ScrollViewElementSnapper&,
-               const Platform::Ref<Platform::RectTransform>& rect) {
+    centered_ =
+        _snapper->Centered().Subscribe([self](Quarn::Engine::UI::ScrollViewElementSnapper&,
+                                              const Platform::Ref<Platform::RectTransform>& rect) {
           if (self) self->OnItemCentered(rect);
         });
 }
@@ -108,8 +108,8 @@ void BedtimeStoriesMenuView::Init(const Platform::Ref<BedtimeStoriesGameContent>
   CenterToBestVideo();
 }
 
-void BedtimeStoriesMenuView::OnStoryItemCreated(const std::shared_ptr<StoryItem>& item,
-                                                const Platform::Ref<Platform::GameObject>& created) {
+void BedtimeStoriesMenuView::OnStoryItemCreated(
+    const std::shared_ptr<StoryItem>& item, const Platform::Ref<Platform::GameObject>& created) {
   item->View = created->GetComponent<StoryItemView>();
   item->BundleReadyStageVisualizer =
       created->GetComponentInChildren<Rarerar::AssetBundles::BundleReadyStageVisualizer>(true);
@@ -129,19 +129,18 @@ void BedtimeStoriesMenuView::CenterToBestVideo() {
   std::shared_ptr<StoryItem> best;
   const std::int32_t current = Data().CurrentStoryIndex;
   for (const std::shared_ptr<StoryItem>& item : _stories) {
-    const bool fits = current < 0
-                          ? item->IsNew && item->State == StoryItem::StoryState::Normal
-                          : item->Data && item->Data->ID() == current;
+    const bool fits = current < 0 ? item->IsNew && item->State == StoryItem::StoryState::Normal
+                                  : item->Data && item->Data->ID() == current;
     if (fits) {
       best = item;
       break;
     }
   }
   if (!best) best = _stories.front();
-  SetListSelectedIndex(best->View ? best->View->Transform()->GetSiblingIndex()
-                                  : static_cast<std::int32_t>(std::find(_stories.begin(),
-                                                                        _stories.end(), best) -
-                                                              _stories.begin()));
+  SetListSelectedIndex(
+      best->View ? best->View->Transform()->GetSiblingIndex()
+                 : static_cast<std::int32_t>(std::find(_stories.begin(), _stories.end(), best) -
+                                             _stories.begin()));
   // Without a carousel the chosen item is the centred one at once.
   if (!_snapper) {
     if (_centeredItem) _centeredItem->IsCentered = false;

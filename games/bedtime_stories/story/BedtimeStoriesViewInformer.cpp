@@ -139,10 +139,10 @@ void BedtimeStoriesViewInformer::HomeClicked() {
   if (!_homeButton) return;
   _homeButton->Transform()->SetLocalScale({1.01f, 1.01f, 1.01f});
   const Platform::Ref<BedtimeStoriesViewInformer> self(this);
-  _homeButtonTweener = Platform::Tweens::Scale(_homeButton->Transform(), 1.0f, kQuitSeconds)
-                           .OnComplete([self] {
-                             if (self) self->EndQuitState();
-                           });
+  _homeButtonTweener =
+      Platform::Tweens::Scale(_homeButton->Transform(), 1.0f, kQuitSeconds).OnComplete([self] {
+        if (self) self->EndQuitState();
+      });
 }
 
 void BedtimeStoriesViewInformer::EndQuitState() {

@@ -75,8 +75,8 @@ bool StoryController::Start() {
     Platform::Debug::LogError("StoryConfig or StateConfig not found");
     return false;
   }
-  if (LocalizedConfig* localization = _level->_storyBundleRef.GetCurrentLocalization(
-          Base::Text::ToLowerInvariant(_language)))
+  if (LocalizedConfig* localization =
+          _level->_storyBundleRef.GetCurrentLocalization(Base::Text::ToLowerInvariant(_language)))
     _localizedSoundsDb = Load(localization->Config);
   _isPause = false;
   _started = true;
@@ -93,7 +93,8 @@ void StoryController::CreateView() {
     _pageView = Platform::Object::Instantiate(page);
     pageInformer = _pageView->GetComponentInChildren<StoryPageInformer>(true);
   }
-  if (!pageInformer) Platform::Debug::LogError(std::string("Story page view not found: ") + kStoryPrefab);
+  if (!pageInformer)
+    Platform::Debug::LogError(std::string("Story page view not found: ") + kStoryPrefab);
   _pageController = std::make_shared<StoryPageController>(pageInformer);
 
   Quarn::Engine::AssetReference<Platform::GameObject> viewReference(kStoryView, "", bundle);
@@ -169,7 +170,7 @@ void StoryController::StartStory() {
         Platform::Ref<StoryPageConfigBase> next;
         if (const auto* fork = dynamic_cast<const StoryPageConfigFork*>(page.Get())) {
           next = fork->LeftPage && fork->LeftPage->Name() == progress.History[i] ? fork->LeftPage
-                                                                                  : fork->RightPage;
+                                                                                 : fork->RightPage;
         } else if (const auto* normal = dynamic_cast<const StoryPageConfig*>(page.Get())) {
           next = normal->NextPage;
         }
@@ -209,9 +210,15 @@ void StoryController::SetPage(const Platform::Ref<StoryPageConfigBase>& page,
     _backgroundSoundAudioInfo = neighbours->PlayMusic(background);
 
   switch (action) {
-    case StoryLogisticAction::Init: _currentPageIndex = index; break;
-    case StoryLogisticAction::Forward: ++_currentPageIndex; break;
-    case StoryLogisticAction::Back: --_currentPageIndex; break;
+    case StoryLogisticAction::Init:
+      _currentPageIndex = index;
+      break;
+    case StoryLogisticAction::Forward:
+      ++_currentPageIndex;
+      break;
+    case StoryLogisticAction::Back:
+      --_currentPageIndex;
+      break;
   }
   Platform::Debug::Log("PageIndex: " + std::to_string(_currentPageIndex));
   Platform::Debug::Log(page->Name() + " started");
@@ -303,8 +310,8 @@ void StoryController::PlayLocalizedSound(const std::string& id, float time) {
                                                 finished, true);
     return;
   }
-  _storyVoicingAudioInfo = Quarn::Sound::SoundPlayer::PlayInstance(
-      clip, std::nullopt, std::nullopt, false, time, 1.0f);
+  _storyVoicingAudioInfo =
+      Quarn::Sound::SoundPlayer::PlayInstance(clip, std::nullopt, std::nullopt, false, time, 1.0f);
   if (const std::shared_ptr<Quarn::Sound::AudioTask>& task = _storyVoicingAudioInfo.Task())
     task->End().Subscribe([finished](Reo::ITask&, const Base::Any&, bool isCancelled) {
       if (!isCancelled) finished();
@@ -337,18 +344,18 @@ void StoryController::RunForkStep(ForkStatus status, float time) {
     case ForkStatus::Question:
       _pageController->DoGrayRightSide(false, {});
       _pageController->DoGrayLeftSide(true, whenCurrent([time](StoryController& self) {
-        self._forkPageStatus = ForkStatus::Left;
-        if (const StoryPageConfigFork* current = self.Fork())
-          self.PlayLocalizedSound(current->LeftSoundId, time);
-      }));
+                                        self._forkPageStatus = ForkStatus::Left;
+                                        if (const StoryPageConfigFork* current = self.Fork())
+                                          self.PlayLocalizedSound(current->LeftSoundId, time);
+                                      }));
       break;
     case ForkStatus::Left:
       _forkPageStatus = ForkStatus::Right;
       _pageController->DoGrayLeftSide(false, {});
       _pageController->DoGrayRightSide(true, whenCurrent([time](StoryController& self) {
-        if (const StoryPageConfigFork* current = self.Fork())
-          self.PlayLocalizedSound(current->RightSoundId, time);
-      }));
+                                         if (const StoryPageConfigFork* current = self.Fork())
+                                           self.PlayLocalizedSound(current->RightSoundId, time);
+                                       }));
       break;
     case ForkStatus::Right:
       // The child's turn: a quiet wait, then the question again.
@@ -425,11 +432,15 @@ void StoryController::OnPauseAction() {
   }
   if (pausing) {
     switch (_forkPageStatus) {
-      case ForkStatus::Waiting: _pauseTime = _awaitTween.IsActive() ? _awaitTween.Elapsed() : 0.0f; break;
+      case ForkStatus::Waiting:
+        _pauseTime = _awaitTween.IsActive() ? _awaitTween.Elapsed() : 0.0f;
+        break;
       case ForkStatus::Ending:
         _pauseTime = _pageController ? _pageController->StopForkChooseAnimation() : 0.0f;
         break;
-      default: _pauseTime = NarrationPosition(); break;
+      default:
+        _pauseTime = NarrationPosition();
+        break;
     }
     KillWait();
     ++_forkStep;
@@ -441,17 +452,28 @@ void StoryController::OnPauseAction() {
   const float time = std::max(_pauseTime - kResumeStepBack, 0.0f);
   _forkPageStatus = ForkStatus::Unpausing;
   switch (_previousForkStatus) {
-    case ForkStatus::Question: RunForkStep(ForkStatus::Waiting, time); break;
-    case ForkStatus::Left: RunForkStep(ForkStatus::Question, time); break;
-    case ForkStatus::Right: RunForkStep(ForkStatus::Left, time); break;
-    case ForkStatus::Waiting: RunForkStep(ForkStatus::Right, _pauseTime); break;
-    case ForkStatus::EndingSound: RunForkStep(ForkStatus::Ending, time); break;
+    case ForkStatus::Question:
+      RunForkStep(ForkStatus::Waiting, time);
+      break;
+    case ForkStatus::Left:
+      RunForkStep(ForkStatus::Question, time);
+      break;
+    case ForkStatus::Right:
+      RunForkStep(ForkStatus::Left, time);
+      break;
+    case ForkStatus::Waiting:
+      RunForkStep(ForkStatus::Right, _pauseTime);
+      break;
+    case ForkStatus::EndingSound:
+      RunForkStep(ForkStatus::Ending, time);
+      break;
     case ForkStatus::Ending:
       // The choice was recorded when it was made.
       _forkPageStatus = ForkStatus::Ending;
       StartChooseAnimation(time);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

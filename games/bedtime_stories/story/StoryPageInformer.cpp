@@ -90,8 +90,8 @@ void StoryPageInformer::RestartParticles() {
   }
 }
 
-Platform::Tween StoryPageInformer::FadeDarkner(const Platform::Ref<Platform::SpriteRenderer>& darkner,
-                                               float alpha) {
+Platform::Tween StoryPageInformer::FadeDarkner(
+    const Platform::Ref<Platform::SpriteRenderer>& darkner, float alpha) {
   return Platform::Tweens::ToTarget(
       darkner, [darkner] { return darkner->Color().a; },
       [darkner](float a) { SetAlpha(darkner, a); }, alpha, kHighlightSeconds);

@@ -87,11 +87,12 @@ std::string MenuView() {
   return std::string(R"({"rectTransform": {}, "components": [{"type": ")") + kNs +
          R"(BedtimeStoriesMenuView", "fields": {"_itemsContainer": )" +
          Ref("Items", "Platform.Transform") + R"(, "_itemTemplate": )" + Ref("Template") +
-         R"(, "_closeButton": )" + Ref("Close", "AdvancedButton") +
-         R"(}}], "children": [)" + Plain("Items") + R"(, {"name": "Template", "active": false,)"
+         R"(, "_closeButton": )" + Ref("Close", "AdvancedButton") + R"(}}], "children": [)" +
+         Plain("Items") +
+         R"(, {"name": "Template", "active": false,)"
          R"( "rectTransform": {}, "components": [{"type": "Platform.Image"},)"
-         R"( {"type": "AdvancedButton"}, {"type": ")" + kNs +
-         R"(StoryItemView", "fields": {"_button": )" + Ref("Template", "AdvancedButton") +
+         R"( {"type": "AdvancedButton"}, {"type": ")" +
+         kNs + R"(StoryItemView", "fields": {"_button": )" + Ref("Template", "AdvancedButton") +
          R"(, "_newMark": )" + Ref("Template/New") + R"(, "_comingSoonMark": )" +
          Ref("Template/Soon") + R"(}}], "children": [)" + Plain("New") + ", " +
          Plain("Soon", false) + "]}, " + Button("Close") + "]}";
@@ -113,21 +114,17 @@ std::string StoryView() {
   const std::string button = "AdvancedButton";
   return std::string(R"({"rectTransform": {}, "components": [{"type": ")") + kNs +
          R"(BedtimeStoriesViewInformer", "fields": {)"
-         R"("_homeButton": )" + Ref("Home", button) +
-         R"(, "_homeButtonImage": )" + Ref("Home", "Platform.Image") +
-         R"(, "_leftButton": )" + Ref("Normal/Left", button) +
-         R"(, "_rightButton": )" + Ref("Normal/Right", button) +
-         R"(, "_prevButton": )" + Ref("Normal/Prev", button) +
-         R"(, "_nextButton": )" + Ref("Normal/Next", button) +
-         R"(, "_pauseButton": )" + Ref("Normal/Pause", button) +
-         R"(, "_unpauseButton": )" + Ref("Normal/Unpause", button) +
-         R"(, "_playImage": )" + Ref("Normal/Pause/Play") +
-         R"(, "_pauseImage": )" + Ref("Normal/Pause/PauseFace") +
-         R"(, "_normalGroup": )" + Ref("Normal") + R"(, "_endGroup": )" + Ref("End") +
-         R"(, "_restartGroup": )" + Ref("Restart") +
-         R"(, "_replayButton": )" + Ref("End/Replay", button) +
-         R"(, "_forceHomeButton": )" + Ref("End/Leave", button) +
-         R"(, "_continueButton": )" + Ref("Restart/Continue", button) +
+         R"("_homeButton": )" +
+         Ref("Home", button) + R"(, "_homeButtonImage": )" + Ref("Home", "Platform.Image") +
+         R"(, "_leftButton": )" + Ref("Normal/Left", button) + R"(, "_rightButton": )" +
+         Ref("Normal/Right", button) + R"(, "_prevButton": )" + Ref("Normal/Prev", button) +
+         R"(, "_nextButton": )" + Ref("Normal/Next", button) + R"(, "_pauseButton": )" +
+         Ref("Normal/Pause", button) + R"(, "_unpauseButton": )" + Ref("Normal/Unpause", button) +
+         R"(, "_playImage": )" + Ref("Normal/Pause/Play") + R"(, "_pauseImage": )" +
+         Ref("Normal/Pause/PauseFace") + R"(, "_normalGroup": )" + Ref("Normal") +
+         R"(, "_endGroup": )" + Ref("End") + R"(, "_restartGroup": )" + Ref("Restart") +
+         R"(, "_replayButton": )" + Ref("End/Replay", button) + R"(, "_forceHomeButton": )" +
+         Ref("End/Leave", button) + R"(, "_continueButton": )" + Ref("Restart/Continue", button) +
          R"(, "_restartButton": )" + Ref("Restart/Again", button) + R"(}}], "children": [)" +
          Group("Normal", {Button("Left"), Button("Right"), Button("Unpause"),
                           Button("Pause", {Plain("Play"), Plain("PauseFace")}), Button("Prev"),
@@ -170,7 +167,9 @@ PageSpec Fork(std::string name, std::string left, std::string right, bool rememb
   return page;
 }
 
-std::string StoryFolder(const std::string& story) { return "BedtimeStories/Stories/" + story + "/"; }
+std::string StoryFolder(const std::string& story) {
+  return "BedtimeStories/Stories/" + story + "/";
+}
 
 std::map<std::string, std::string> StoryFiles(const std::string& story, const std::string& bundle,
                                               const std::vector<PageSpec>& pages,
@@ -213,9 +212,9 @@ std::map<std::string, std::string> StoryFiles(const std::string& story, const st
     files[folder + "Sounds/" + name + ".wav"] = Wav(seconds);
     sounds += (sounds.empty() ? "" : ", ") + Asset(folder + "Sounds/" + name + ".wav", bundle);
   }
-  files[folder + "LocalizedSounds.asset.json"] =
-      std::string(R"({"type": ")") + kNs + R"(LocalizedSoundsDB", "fields": {"Sounds": [)" +
-      sounds + "]}}";
+  files[folder + "LocalizedSounds.asset.json"] = std::string(R"({"type": ")") + kNs +
+                                                 R"(LocalizedSoundsDB", "fields": {"Sounds": [)" +
+                                                 sounds + "]}}";
   files[folder + "StoryConfig.asset.json"] =
       std::string(R"({"type": ")") + kNs + R"(StoryConfig", "fields": {"NameTid": ")" + story +
       R"(Name", "FirstPage": )" + Asset(folder + "Pages/" + pages.front().name + ".asset", bundle) +
@@ -226,17 +225,16 @@ std::map<std::string, std::string> StoryFiles(const std::string& story, const st
 std::string LevelDocument(std::int32_t id, const std::string& story, const std::string& bundle,
                           bool comingSoon, bool withConfig) {
   const std::string folder = StoryFolder(story);
-  std::string fields = R"("_id": )" + std::to_string(id) + R"(, "_index": )" +
-                       std::to_string(id) + R"(, "_analyticsName": ")" + story +
-                       R"(Analytics", "_title": ")" + story + R"(", "_titleKey": ")" + story +
-                       R"(Title", "_isComingSoon": )" + (comingSoon ? "true" : "false");
+  std::string fields = R"("_id": )" + std::to_string(id) + R"(, "_index": )" + std::to_string(id) +
+                       R"(, "_analyticsName": ")" + story + R"(Analytics", "_title": ")" + story +
+                       R"(", "_titleKey": ")" + story + R"(Title", "_isComingSoon": )" +
+                       (comingSoon ? "true" : "false");
   if (withConfig)
     fields += R"(, "_storyBundleRef": {"Config": )" +
               Reference(folder + "StoryConfig.asset", bundle) +
               R"(, "Localizations": [{"Name": "english", "Config": )" +
               Reference(folder + "LocalizedSounds.asset", bundle) + "}]}";
-  return std::string(R"({"type": ")") + kNs + R"(BedtimeStoryLevel", "fields": {)" + fields +
-         "}}";
+  return std::string(R"({"type": ")") + kNs + R"(BedtimeStoryLevel", "fields": {)" + fields + "}}";
 }
 
 }  // namespace
@@ -287,14 +285,13 @@ void BedtimeStoriesTest::Prepare() {
                        R"( "SupportedLanguages": ["English"]}]}})"}},
                      {},
                      true});
-  bundles.push_back({kContentBundle,
-                     {{"BedtimeStories/Prefabs/UI/Views/BedtimeStoriesMenuView.prefab.json",
-                       MenuView()},
-                      {"BedtimeStories/Prefabs/Story.prefab.json", PageView()},
-                      {"BedtimeStories/Prefabs/UI/Views/BedtimeStoriesStoryView.prefab.json",
-                       StoryView()}},
-                     {},
-                     true});
+  bundles.push_back(
+      {kContentBundle,
+       {{"BedtimeStories/Prefabs/UI/Views/BedtimeStoriesMenuView.prefab.json", MenuView()},
+        {"BedtimeStories/Prefabs/Story.prefab.json", PageView()},
+        {"BedtimeStories/Prefabs/UI/Views/BedtimeStoriesStoryView.prefab.json", StoryView()}},
+       {},
+       true});
   const auto header = [&](std::int32_t id, const std::string& story, bool comingSoon,
                           bool withConfig) {
     const std::string name = "bedtimestories-level-" + std::to_string(id);
@@ -307,34 +304,42 @@ void BedtimeStoriesTest::Prepare() {
     return name + "-content";
   };
   const std::string owl = header(1, "Owl", false, true);
-  bundles.push_back({owl,
-                     StoryFiles("Owl", owl,
-                                {Normal("Page1", "long", "Page2"), Normal("Page2", "long", "Page3"),
-                                 Normal("Page3", "long", "Fork1"),
-                                 Fork("Fork1", "Page4", "Page4", true),
-                                 Normal("Page4", "short", "Fork2"),
-                                 Fork("Fork2", "Quiet", "End", false),
-                                 Normal("Quiet", "", "Missing"), Normal("Missing", "nope", "End"),
-                                 Normal("End", "short", "")},
-                                {{"long", 40.0f}, {"short", 1.0f}, {"q", 1.0f}, {"l", 1.0f},
-                                 {"r", 1.0f}, {"lf", 1.0f}, {"rf", 1.0f}, {"bg", 1.0f}}),
-                     {},
-                     true});
+  bundles.push_back(
+      {owl,
+       StoryFiles("Owl", owl,
+                  {Normal("Page1", "long", "Page2"), Normal("Page2", "long", "Page3"),
+                   Normal("Page3", "long", "Fork1"), Fork("Fork1", "Page4", "Page4", true),
+                   Normal("Page4", "short", "Fork2"), Fork("Fork2", "Quiet", "End", false),
+                   Normal("Quiet", "", "Missing"), Normal("Missing", "nope", "End"),
+                   Normal("End", "short", "")},
+                  {{"long", 40.0f},
+                   {"short", 1.0f},
+                   {"q", 1.0f},
+                   {"l", 1.0f},
+                   {"r", 1.0f},
+                   {"lf", 1.0f},
+                   {"rf", 1.0f},
+                   {"bg", 1.0f}}),
+       {},
+       true});
   const std::string boat = header(2, "Boat", false, false);
   bundles.push_back({boat, {{"BedtimeStories/Stories/Boat/Note.txt", "none"}}, {}, true});
   header(3, "Fox", true, false);
   const std::string sea = header(4, "Sea", false, true);
-  bundles.push_back({sea, StoryFiles("Sea", sea, {Normal("Only", "short", "")}, {{"short", 1.0f}, {"bg", 1.0f}}),
-                     {},
-                     false});
+  bundles.push_back(
+      {sea,
+       StoryFiles("Sea", sea, {Normal("Only", "short", "")}, {{"short", 1.0f}, {"bg", 1.0f}}),
+       {},
+       false});
   Pack(bundles);
   Describe({{"BedtimeStories",
-             std::string(R"({"type": ")") + kNs + R"(BedtimeStoriesGameContent", "fields": {)"
-             R"("_id": 19, "_bundleBaseName": "bedtimestories",)"
-             R"( "_contentBundleName": "bedtimestories-content",)"
-             R"( "_saveFileName": "bedtimestories.json", "_additionalContentBundleNames": [)"
-             R"("bedtimestories-level-1", "bedtimestories-level-2", "bedtimestories-level-3",)"
-             R"( "bedtimestories-level-4"]}})"}});
+             std::string(R"({"type": ")") + kNs +
+                 R"(BedtimeStoriesGameContent", "fields": {)"
+                 R"("_id": 19, "_bundleBaseName": "bedtimestories",)"
+                 R"( "_contentBundleName": "bedtimestories-content",)"
+                 R"( "_saveFileName": "bedtimestories.json", "_additionalContentBundleNames": [)"
+                 R"("bedtimestories-level-1", "bedtimestories-level-2", "bedtimestories-level-3",)"
+                 R"( "bedtimestories-level-4"]}})"}});
   PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
   PermanentServicesCreator::Add<IBedtimeStoriesNeighbours>(
       std::make_shared<BedtimeStoriesNeighbours>());

@@ -38,7 +38,9 @@ class BedtimeStoriesTest : public Brisola::Funvale::AssetBundles::Testing::Bundl
   std::shared_ptr<StoryController> Open(BedtimeStoriesGameState& state, std::int32_t id);
   // Steps until the story shows the page of that name (20 s of game time at most).
   bool StepToPage(const StoryController& story, const std::string& page, float seconds = 20.0f);
-  Platform::Ref<BedtimeStoryLevel> Level(std::int32_t id) const { return content->GetLevelById(id); }
+  Platform::Ref<BedtimeStoryLevel> Level(std::int32_t id) const {
+    return content->GetLevelById(id);
+  }
   BedtimeStoriesViewInformer& Overlay(const StoryController& story) const {
     return *story.ViewController()->Informer();
   }

@@ -73,9 +73,9 @@ TEST_F(StoryControllerTest, AForkAsksThenPresentsLeftAndRightThenWaits) {
     if (story->ForkPageStatus() != seen.back()) seen.push_back(story->ForkPageStatus());
     if (story->CurrentSoundId() != sounds.back()) sounds.push_back(story->CurrentSoundId());
   }
-  EXPECT_EQ(seen, (std::vector<ForkStatus>{ForkStatus::Question, ForkStatus::Left,
-                                           ForkStatus::Right, ForkStatus::Waiting,
-                                           ForkStatus::Question}));
+  EXPECT_EQ(seen,
+            (std::vector<ForkStatus>{ForkStatus::Question, ForkStatus::Left, ForkStatus::Right,
+                                     ForkStatus::Waiting, ForkStatus::Question}));
   EXPECT_EQ(sounds, (std::vector<std::string>{"q", "l", "r", "", "q"}));
   EXPECT_FALSE(Overlay(*story)._nextButton->Interactable()) << "no side chosen yet";
 }
@@ -231,7 +231,8 @@ TEST_F(StoryControllerTest, TheEndShowsItsGroupAndHomeReportsCompleted) {
   EXPECT_TRUE(Overlay(*story)._endGroup->ActiveSelf());
   EXPECT_FALSE(Overlay(*story)._normalGroup->ActiveSelf());
   std::vector<bool> exits;
-  const auto subscription = story->Exited().Subscribe([&](bool completed) { exits.push_back(completed); });
+  const auto subscription =
+      story->Exited().Subscribe([&](bool completed) { exits.push_back(completed); });
   story->OnHomeAction();
   EXPECT_EQ(exits, std::vector<bool>{true});
 }
