@@ -10,6 +10,7 @@
 #include "framework/storage/StorageTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/band/RockbandGameTypes.h"
+#include "games/bedtime_stories/BedtimeStoriesGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
@@ -59,6 +60,7 @@ void RegisterModules() {
   Velmoor::App::Classroom::RegisterClassroomGameTypes(registry);
   Velmoor::App::Bamboo::RegisterBambooGameTypes(registry);
   Velmoor::App::Rockband::RegisterRockbandGameTypes(registry);
+  Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   RegisterAppTypes(registry);
 }
 
