@@ -14,6 +14,7 @@
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/numbers/NumbersGameTypes.h"
+#include "games/puzzle/PuzzleGameTypes.h"
 #include "games/river_boat/BambooGameTypes.h"
 #include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
@@ -59,6 +60,7 @@ void RegisterModules() {
   Velmoor::App::Classroom::RegisterClassroomGameTypes(registry);
   Velmoor::App::Bamboo::RegisterBambooGameTypes(registry);
   Velmoor::App::Rockband::RegisterRockbandGameTypes(registry);
+  Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
   RegisterAppTypes(registry);
 }
 
