@@ -88,8 +88,13 @@ def level_reference(number, name):
             "_bundleName": content_bundle(number)}
 
 
+def level_name(name):
+    # The asset manager lists a bundle's assets named "…level.asset" as its levels.
+    return name.lower() + "_level"
+
+
 def header_reference(number, name):
-    return {"_path": "Assets/AssetBundle/Puzzles/Levels/%s.asset" % name,
+    return {"_path": "Assets/AssetBundle/Puzzles/Levels/%s.asset" % level_name(name),
             "_bundleName": header_bundle(number)}
 
 
@@ -241,7 +246,7 @@ def piece():
              PuzzleMeshRenderer=ref("Body/Mesh", "Platform.MeshRenderer"),
              OutlineLineRenderer=ref("Body/Outline", "Platform.LineRenderer"),
              ShadowMeshRenderer=ref("Body/Shadow", "Platform.MeshRenderer"),
-             ReturnSpeed=3000.0, ReturnEasing="OutQuad")], [
+             ReturnSpeed=3000.0)], [
         body,
         # A trigger, so that loose pieces lying over each other do not push apart.
         node("HitArea", (0, 0, 0), [comp("Platform.BoxCollider2D", size={"x": 100, "y": 100},
@@ -291,9 +296,12 @@ def caption():
               "SyllableDelimeterColor": color(0.55, 0.55, 0.65),
               "SyllableDelimeterOutlineColor": color(1, 1, 1)}
     # The syllable template marks where the word rests once the caption has played.
+    # Its outer label sizes a part; the visible text is its child.
     template = ui("Syllable", rect((180, 200), (0, 640)), [
-        comp(RICH, m_text="", m_fontSize=170, m_Color=INK, m_textAlignment="Center",
-             m_RaycastTarget=False)])
+        comp(RICH, m_text="", m_fontSize=170, m_Color=color(0, 0, 0, 0),
+             m_textAlignment="Center", m_RaycastTarget=False)], [
+        ui("Visible", stretch(), [comp(RICH, m_text="", m_fontSize=170, m_Color=INK,
+                                       m_textAlignment="Center", m_RaycastTarget=False)])])
     container = ui("Container", rect((1300, 220)), [
         comp("Platform.HorizontalLayoutGroup", m_Spacing=6, m_ChildAlignment="MiddleCenter",
              m_ChildControlWidth=True, m_ChildControlHeight=True,
@@ -491,7 +499,8 @@ def level(number, index, name, word, kind, hello):
             "PuzzleHelloSoundReference": level_reference(number, "Sounds/Hello.wav"),
             "PuzzleCaptionSoundReference": level_reference(number, "Sounds/Caption.wav"),
             "PuzzleCaptionOffsets": caption_offsets(word.count("|") + 1, seconds)}]}}
-    write("Bundles/%s/Puzzles/Levels/%s.asset.json" % (header_bundle(number), name), document)
+    write("Bundles/%s/Puzzles/Levels/%s.asset.json" % (header_bundle(number), level_name(name)),
+          document)
 
 
 def main():

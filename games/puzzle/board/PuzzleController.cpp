@@ -131,6 +131,8 @@ void PuzzleController::Initialize(PuzzleControllerInitArgs args) {
     informer_->_interactionEventTrigger->Triggers().push_back(std::move(entry));
   }
   _initialized = true;
+  // Shown before its buttons change: an inactive button cannot run its transition.
+  informer_->GameObject()->SetActive(true);
 
   _initArgs = std::move(args);
   _puzzleLevel = _initArgs.Level;

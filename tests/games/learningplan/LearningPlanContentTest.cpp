@@ -85,9 +85,10 @@ TEST_F(LearningPlanContentTest, TheBundleHoldsTheStepsAndTheMapView) {
   for (const auto& asset : collector->Assets()) steps.push_back(asset.As<LearningPlan::Step>());
   ASSERT_EQ(steps.size(), 2u);
   ASSERT_TRUE(steps[1]);
-  ASSERT_EQ(steps[1]->Islands().size(), 3u);
+  ASSERT_EQ(steps[1]->Islands().size(), 4u);
   EXPECT_EQ(steps[1]->Islands()[1].Env(), LearningPlan::Step::Island::Environment::JoinLast);
   EXPECT_EQ(steps[1]->Islands()[2].Env(), LearningPlan::Step::Island::Environment::Grass);
+  EXPECT_EQ(steps[1]->Islands()[3].Env(), LearningPlan::Step::Island::Environment::Sand);
 
   const auto view = bundle->LoadAsset<Platform::GameObject>(
       "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab");
@@ -108,9 +109,9 @@ TEST_F(LearningPlanContentTest, TheShippedMapShowsThePlanAndItsSpareButtonsDoNot
   const auto state = Start();
   const auto view = state->Informer();
   ASSERT_TRUE(view);
-  ASSERT_EQ(view->Levels().size(), 8u);
+  ASSERT_EQ(view->Levels().size(), 9u);
   ASSERT_EQ(view->LevelButtons().size(), 12u);
-  EXPECT_LT(view->Levels()[0]->PathPointOffset, view->Levels()[7]->PathPointOffset)
+  EXPECT_LT(view->Levels()[0]->PathPointOffset, view->Levels()[8]->PathPointOffset)
       << "the buttons lie along the path in order";
   view->OnLevelButtonClicked(10);
   StepSeconds(2.0f);
@@ -124,7 +125,7 @@ TEST_F(LearningPlanContentTest, TheShippedButtonsShowTheirLevelsNumberColourAndS
   const auto view = StartWithShippedMap();
   ASSERT_TRUE(view);
   const std::string level = std::string(kButtons) + "Level";
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 9; ++i) {
     const std::string button = level + std::to_string(i);
     EXPECT_EQ(Text(view, button + "/Number"), std::to_string(i + 1));
     EXPECT_EQ(At<Platform::Image>(view, button)->Color(), plan_.Steps[i < 4 ? 0 : 1]->Color()) << i;
