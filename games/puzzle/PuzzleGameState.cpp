@@ -62,8 +62,8 @@ void PuzzleGameState::OnStart() {
   }
   _difficultySet = {};
   if (const auto account = AppContentBase::Account())
-    if (const std::optional<DifficultySetSetting> set =
-            account->GetDifficultySetForContent(content->_puzzleGeneralConfig._difficultySetSettings))
+    if (const std::optional<DifficultySetSetting> set = account->GetDifficultySetForContent(
+            content->_puzzleGeneralConfig._difficultySetSettings))
       _difficultySet = *set;
 
   _levels.clear();
@@ -240,8 +240,8 @@ void PuzzleGameState::TrackEnd() {
     const std::shared_ptr<PuzzleLevelData> record = Record(level->ID());
     Tracker::LogContentEnded(
         *this, {{"PuzzleName", level->AnalyticsName()},
-                {"PuzzleSize", DimensionName(record ? record->PuzzleDimension
-                                                    : PuzzleDimension::Puzzle3X3)}});
+                {"PuzzleSize",
+                 DimensionName(record ? record->PuzzleDimension : PuzzleDimension::Puzzle3X3)}});
   }
   _currentLevelId = -1;
 }

@@ -113,8 +113,7 @@ void RegisterModelNeighbours(Base::Reflection::ModuleBuilder& m) {
   m.Class<PuzzleSkillExercise>("Velmoor.App.Puzzle.PuzzleSkillExercise")
       .Base<Skills::LevelPhasesSkillExerciseBase>()
       .DefaultConstructor();
-  m.Class<PuzzleLearningPlanLevelDescriptor>(
-       "Velmoor.App.Puzzle.PuzzleLearningPlanLevelDescriptor")
+  m.Class<PuzzleLearningPlanLevelDescriptor>("Velmoor.App.Puzzle.PuzzleLearningPlanLevelDescriptor")
       .Base<LearningPlan::LearningPlanLevelDescriptorBase<>>()
       .DefaultConstructor()
       .Field("_level", &PuzzleLearningPlanLevelDescriptor::_level);

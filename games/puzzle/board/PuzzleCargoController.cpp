@@ -51,8 +51,8 @@ void PuzzleCargoController::SetSortingOrder(std::int32_t sortingLayerNumber,
                                             std::int32_t sortingOrder) {
   _sortingOrder = sortingOrder;
   if (_view)
-    Lib::Extensions::Extensions::SetSortingOrderRecursively(_view->GameObject(),
-                                                            sortingLayerNumber, sortingOrder);
+    Lib::Extensions::Extensions::SetSortingOrderRecursively(_view->GameObject(), sortingLayerNumber,
+                                                            sortingOrder);
 }
 
 void PuzzleCargoController::OnBeginDrag(Lib::Util::BaseDraggableObject& draggable) {

@@ -45,10 +45,10 @@ namespace Velmoor::App::Puzzle {
 
 namespace {
 
+using Lib::Extensions::Extensions;
 using Quarn::LogUtil;
 using Quarn::Engine::EngineEventUtil;
 using Quarn::Engine::EngineUtil;
-using Lib::Extensions::Extensions;
 
 constexpr const char* kPictureLayer = "SecondaryCameraObjects";
 constexpr std::int32_t kSilhouetteSortingOrder = -951;
@@ -66,8 +66,7 @@ Platform::Tween FadeGroup(const Platform::Ref<Platform::CanvasGroup>& group, flo
   if (!group) return {};
   Platform::CanvasGroup* raw = group.Get();
   return Platform::Tweens::ToTarget(
-      group, [raw] { return raw->Alpha(); }, [raw](float a) { raw->SetAlpha(a); }, alpha,
-      duration);
+      group, [raw] { return raw->Alpha(); }, [raw](float a) { raw->SetAlpha(a); }, alpha, duration);
 }
 
 Platform::Ref<Platform::LineRenderer> FirstLine(const Platform::Ref<Platform::GameObject>& object) {
@@ -125,9 +124,8 @@ void PuzzleController::Initialize(PuzzleControllerInitArgs args) {
   } else if (informer_->_interactionEventTrigger) {
     Platform::EventTrigger::Entry entry;
     entry.eventID = Platform::EventTriggerType::PointerClick;
-    entry.callback.AddListener([this](const std::shared_ptr<Platform::BaseEventData>&) {
-      OnInteract();
-    });
+    entry.callback.AddListener(
+        [this](const std::shared_ptr<Platform::BaseEventData>&) { OnInteract(); });
     informer_->_interactionEventTrigger->Triggers().push_back(std::move(entry));
   }
   _initialized = true;
@@ -161,8 +159,7 @@ void PuzzleController::Initialize(PuzzleControllerInitArgs args) {
   }
 
   if (!_wordController && informer_->_puzzleCaption)
-    _wordController =
-        ControllerFactory::Create<IDividedWordController>(informer_->_puzzleCaption);
+    _wordController = ControllerFactory::Create<IDividedWordController>(informer_->_puzzleCaption);
   const PuzzleLevelLocalizedSettings* settings = Settings();
   if (!settings)
     LogUtil::LogError(Base::Format("The puzzle level {0} has no settings for {1} nor English",
@@ -327,8 +324,9 @@ void PuzzleController::CreateSquarePieceObjects() {
   }
 
   const Platform::Bounds area =
-      informer_->_puzzleArea ? Quarn::Engine::RectTransformUtil::GetWorldBounds(informer_->_puzzleArea)
-                             : Platform::Bounds();
+      informer_->_puzzleArea
+          ? Quarn::Engine::RectTransformUtil::GetWorldBounds(informer_->_puzzleArea)
+          : Platform::Bounds();
   const float left = area.Min().x, bottom = area.Min().y;
   const float width = area.Size().x, height = area.Size().y;
   const float lowestZ = area.Min().z;
@@ -356,7 +354,8 @@ void PuzzleController::CreateSquarePieceObjects() {
   // of the saved arrays whatever the set's own sizes.
   const std::int32_t columns = _puzzleSideLenght;
   const std::int32_t rows = _puzzleSideLenght;
-  std::vector<Platform::Ref<Platform::GameObject>> tray = CreatePiecesInSlotPositions(columns * rows);
+  std::vector<Platform::Ref<Platform::GameObject>> tray =
+      CreatePiecesInSlotPositions(columns * rows);
   const std::shared_ptr<PuzzleLevelData> record = Record();
   // A set without a fine grid grows its pieces on one derived from the side: 10 tiles a cell.
   const std::int32_t g = _initArgs.DifficultySet._squareGridSize > 0
@@ -365,7 +364,8 @@ void PuzzleController::CreateSquarePieceObjects() {
   _puzzleCreator->BeginGeneration(record ? record->BorderRandomSeed : 0, Quarn::Integer2(g, g),
                                   Quarn::Integer2(columns, rows));
 
-  const auto slotTemplate = Quarn::Engine::AssetProvider::Get(_initArgs.Config._pieceContainerPrefab);
+  const auto slotTemplate =
+      Quarn::Engine::AssetProvider::Get(_initArgs.Config._pieceContainerPrefab);
   if (!slotTemplate) LogUtil::LogError("The puzzle has no slot template");
   std::int32_t k = 0;
   for (std::int32_t i = 0; i < columns; ++i) {
@@ -376,7 +376,8 @@ void PuzzleController::CreateSquarePieceObjects() {
         continue;
       }
       std::vector<Platform::Vector3> points;
-      Platform::Vector3 min(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), 0);
+      Platform::Vector3 min(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                            0);
       Platform::Vector3 max(std::numeric_limits<float>::lowest(),
                             std::numeric_limits<float>::lowest(), 0);
       for (const Platform::Vector2& p : outline) {
@@ -395,7 +396,8 @@ void PuzzleController::CreateSquarePieceObjects() {
       const std::string cell = Base::Format("{0};{1}", i, j);
 
       if (slotTemplate) {
-        const auto slot = Platform::Object::Instantiate(slotTemplate, _puzzleBackground->Transform());
+        const auto slot =
+            Platform::Object::Instantiate(slotTemplate, _puzzleBackground->Transform());
         slot->SetName("Container " + cell);
         if (const auto outlineLine = FirstLine(slot)) {
           if (style == BackgroundStyle::Picture || style == BackgroundStyle::No) {
@@ -407,13 +409,16 @@ void PuzzleController::CreateSquarePieceObjects() {
         }
         if (const auto container = slot->GetComponentInChildren<Common::ContainerInformer>(true)) {
           container->AppendTag(cell);
-          if (auto controller = ControllerFactory::Create<Common::IContainerController>(container)) {
+          if (auto controller =
+                  ControllerFactory::Create<Common::IContainerController>(container)) {
             _containerSubscriptions.push_back(controller->CargoEnter().Subscribe(
-                [this](Common::IContainerController& c, const Platform::Ref<Common::ICargoInformer>& cargo) {
+                [this](Common::IContainerController& c,
+                       const Platform::Ref<Common::ICargoInformer>& cargo) {
                   OnSlotEnter(c, cargo);
                 }));
             _containerSubscriptions.push_back(controller->CargoExit().Subscribe(
-                [this](Common::IContainerController& c, const Platform::Ref<Common::ICargoInformer>& cargo) {
+                [this](Common::IContainerController& c,
+                       const Platform::Ref<Common::ICargoInformer>& cargo) {
                   OnSlotExit(c, cargo);
                 }));
             _containers.push_back(std::move(controller));
@@ -437,7 +442,8 @@ void PuzzleController::CreateSquarePieceObjects() {
         outlineLine->SetPositionCount(static_cast<int>(line.size()));
         outlineLine->SetPositions(line);
       }
-      if (const auto draggable = view->DraggableObject()) draggable->Shift = Platform::Vector2(-1.0f, 0.0f);
+      if (const auto draggable = view->DraggableObject())
+        draggable->Shift = Platform::Vector2(-1.0f, 0.0f);
       const Platform::Vector2 size(width, height);
       CreatePuzzleSquarePieceMesh(view->PuzzleMeshRenderer(), vertices, min, half, size, true);
       CreatePuzzleSquarePieceMesh(view->ShadowMeshRenderer(), vertices, min, half, size, false);
@@ -450,7 +456,8 @@ void PuzzleController::CreateSquarePieceObjects() {
       rootTransform->SetParent(_puzzlePieces->Transform(), true);
 
       auto controller = std::make_shared<PuzzleCargoController>(view, j + i * _puzzleSideLenght);
-      controller->SetSortingOrder(UiSortingLayer(), j + i * _puzzleSideLenght + kLooseSortingOrderBase);
+      controller->SetSortingOrder(UiSortingLayer(),
+                                  j + i * _puzzleSideLenght + kLooseSortingOrderBase);
       controller->OnCaught = [this](PuzzleCargoController& caught) { OnCargoCaught(caught); };
       _pieces.push_back(std::move(controller));
     }
@@ -481,7 +488,7 @@ void PuzzleController::LoadProgress() {
   ClipReference hello = settings->PuzzleHelloSoundReference;
   if (const auto clip = Quarn::Engine::AssetProvider::Get(hello))
     _audioInfo = Quarn::Sound::SoundPlayer::PlayInstance(clip, ViewPosition(), std::nullopt, false,
-                                                          std::nullopt, 1.0f, 1.0f);
+                                                         std::nullopt, 1.0f, 1.0f);
 }
 
 // ---- dragging -----------------------------------------------------------------------------
@@ -536,10 +543,11 @@ bool PuzzleController::AllSlotsFull() const {
                      [](const auto& container) { return container->IsFull(); });
 }
 
-void PuzzleController::OnCargoDroppedInContainer(Common::IContainerController& container,
-                                                 const Platform::Ref<Common::ICargoInformer>& cargoView,
-                                                 bool animate) {
-  if (animate) PlayEffect(informer_ ? informer_->_puzzleDroppedClip : Platform::Ref<Platform::AudioClip>());
+void PuzzleController::OnCargoDroppedInContainer(
+    Common::IContainerController& container, const Platform::Ref<Common::ICargoInformer>& cargoView,
+    bool animate) {
+  if (animate)
+    PlayEffect(informer_ ? informer_->_puzzleDroppedClip : Platform::Ref<Platform::AudioClip>());
   const std::shared_ptr<PuzzleCargoController> piece = FindPiece(cargoView);
   if (!piece || !piece->CanEnter()) return;
   container.Place(cargoView);
@@ -586,8 +594,8 @@ void PuzzleController::ShowHint() {
   for (const auto& piece : _pieces)
     if (piece->CanEnter()) loose.push_back(piece);
   if (loose.empty()) return;
-  const auto piece = loose[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(loose.size())))];
+  const auto piece =
+      loose[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(loose.size())))];
   const Platform::Ref<Common::ICargoInformer> cargo = piece->PieceView();
   for (const auto& container : _containers) {
     if (!container->CanPlace(cargo)) continue;
@@ -657,7 +665,7 @@ void PuzzleController::ResetPuzzle() {
 
 void PuzzleController::ChangePuzzleDimension() {
   _puzzleDimension = _puzzleDimension == PuzzleDimension::Puzzle3X3 ? PuzzleDimension::Puzzle4X4
-                                                                     : PuzzleDimension::Puzzle3X3;
+                                                                    : PuzzleDimension::Puzzle3X3;
   _puzzleSideLenght = Puzzle::SideLength(_puzzleDimension);
   if (const std::shared_ptr<PuzzleLevelData> record = Record())
     record->PuzzleDimension = _puzzleDimension;

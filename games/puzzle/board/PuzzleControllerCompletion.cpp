@@ -96,9 +96,9 @@ void PuzzleController::BeginShowWord(bool animated) {
   }
 
   if (animated && informer_->_puzzleCompletedClip)
-    _audioInfo = Quarn::Sound::SoundPlayer::PlayInstance(informer_->_puzzleCompletedClip,
-                                                          ViewPosition(), std::nullopt, false,
-                                                          std::nullopt, 1.0f, 0.0f);
+    _audioInfo =
+        Quarn::Sound::SoundPlayer::PlayInstance(informer_->_puzzleCompletedClip, ViewPosition(),
+                                                std::nullopt, false, std::nullopt, 1.0f, 0.0f);
   _showWordSequence.Kill();
   if (!settings || settings->PuzzleCaptionOffsets.size() < 2 || !_wordController) {
     // Without a word to raise the board still ends as a played caption would leave it.
@@ -122,7 +122,7 @@ void PuzzleController::BeginShowWord(bool animated) {
     _audioInfo.Stop(1.0f);
     if (const auto clip = Quarn::Engine::AssetProvider::Get(captionReference))
       _audioInfo = Quarn::Sound::SoundPlayer::PlayInstance(clip, ViewPosition(), std::nullopt,
-                                                            false, std::nullopt, 1.0f, 0.0f);
+                                                           false, std::nullopt, 1.0f, 0.0f);
   });
   sequence.AppendInterval(offsets[0]);
   for (std::size_t s = 0; s + 1 < offsets.size(); ++s)
@@ -155,7 +155,8 @@ void PuzzleController::OnInteract() {
   }
   const auto songs = static_cast<std::int32_t>(_puzzleLevel->PuzzleSoundReferences.size());
   _previousSoundIndex = ((_previousSoundIndex + 1) % songs + songs) % songs;
-  ClipReference song = _puzzleLevel->PuzzleSoundReferences[static_cast<std::size_t>(_previousSoundIndex)];
+  ClipReference song =
+      _puzzleLevel->PuzzleSoundReferences[static_cast<std::size_t>(_previousSoundIndex)];
   const Platform::Ref<Platform::AudioClip> clip = Quarn::Engine::AssetProvider::Get(song);
 
   if (!_autoExitTween.IsActive() && _initArgs.BackToMainMenu && _initArgs.IsLearningPlanSubState) {
@@ -169,7 +170,7 @@ void PuzzleController::OnInteract() {
   LogUtil::Log(Base::Format("Sound {0}", _previousSoundIndex));
   if (clip)
     _audioInfo = Quarn::Sound::SoundPlayer::PlayInstance(clip, ViewPosition(), std::nullopt, true,
-                                                          std::nullopt, 1.0f, 0.0f);
+                                                         std::nullopt, 1.0f, 0.0f);
   else
     LogUtil::LogError(Base::Format("The puzzle song {0} is missing", _previousSoundIndex));
 

@@ -27,9 +27,8 @@ PieceOutlineSquareCreator::~PieceOutlineSquareCreator() = default;
 Integer2 PieceOutlineSquareCreator::PieceMaxExtents(Integer2 gridSize, Integer2 puzzleGridSize) {
   const auto half = [](std::int32_t tiles, std::int32_t pieces) {
     return pieces <= 0 ? 0
-                       : static_cast<std::int32_t>(static_cast<float>(tiles) /
-                                                       static_cast<float>(pieces) * 0.5f +
-                                                   3.0f);
+                       : static_cast<std::int32_t>(
+                             static_cast<float>(tiles) / static_cast<float>(pieces) * 0.5f + 3.0f);
   };
   return {half(gridSize.X, puzzleGridSize.X), half(gridSize.Y, puzzleGridSize.Y)};
 }
@@ -65,8 +64,9 @@ void PieceOutlineSquareCreator::StartGenerate(Integer2 gridSize, Integer2 puzzle
     for (std::int32_t column = 0; column < columns; ++column) {
       Piece piece;
       piece.Index = row * columns + column;
-      piece.Center = Integer2(static_cast<std::int32_t>(cw * 0.5f + cw * static_cast<float>(column)),
-                              static_cast<std::int32_t>(ch * 0.5f + ch * static_cast<float>(row)));
+      piece.Center =
+          Integer2(static_cast<std::int32_t>(cw * 0.5f + cw * static_cast<float>(column)),
+                   static_cast<std::int32_t>(ch * 0.5f + ch * static_cast<float>(row)));
       piece.Min = piece.Center - pieceMaxExtents;
       piece.Max = piece.Center + pieceMaxExtents;
       piece.Tiles.push_back(piece.Center);
@@ -77,8 +77,8 @@ void PieceOutlineSquareCreator::StartGenerate(Integer2 gridSize, Integer2 puzzle
 
 bool PieceOutlineSquareCreator::WaveStep(std::int32_t piecesCount, Integer2) {
   bool handled = false;
-  const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, piecesCount)),
-                                           _pieces.size());
+  const auto count =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(0, piecesCount)), _pieces.size());
   for (std::size_t i = 0; i < count; ++i) {
     if (_isFullPiece[i]) continue;
     handled = true;

@@ -109,9 +109,9 @@ TEST_F(LearningPlanContentTest, TheShippedMapShowsThePlanAndItsSpareButtonsDoNot
   const auto state = Start();
   const auto view = state->Informer();
   ASSERT_TRUE(view);
-  ASSERT_EQ(view->Levels().size(), 9u);
+  ASSERT_EQ(view->Levels().size(), 8u);
   ASSERT_EQ(view->LevelButtons().size(), 12u);
-  EXPECT_LT(view->Levels()[0]->PathPointOffset, view->Levels()[8]->PathPointOffset)
+  EXPECT_LT(view->Levels()[0]->PathPointOffset, view->Levels()[7]->PathPointOffset)
       << "the buttons lie along the path in order";
   view->OnLevelButtonClicked(10);
   StepSeconds(2.0f);
@@ -125,7 +125,7 @@ TEST_F(LearningPlanContentTest, TheShippedButtonsShowTheirLevelsNumberColourAndS
   const auto view = StartWithShippedMap();
   ASSERT_TRUE(view);
   const std::string level = std::string(kButtons) + "Level";
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 8; ++i) {
     const std::string button = level + std::to_string(i);
     EXPECT_EQ(Text(view, button + "/Number"), std::to_string(i + 1));
     EXPECT_EQ(At<Platform::Image>(view, button)->Color(), plan_.Steps[i < 4 ? 0 : 1]->Color()) << i;

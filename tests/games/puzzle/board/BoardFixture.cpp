@@ -8,8 +8,8 @@
 #include "games/common/cargo/ContainerInformer.h"
 #include "games/common/cargo/IContainerController.h"
 #include "games/common/cargo/PuzzleCargoInformer.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
@@ -80,8 +80,10 @@ void BoardTest::SetUp() {
   };
   const auto shadow = meshRenderer("Shadow");
   const auto mesh = meshRenderer("Mesh");
-  const auto outline = CreateObject("Outline", body->Transform())->AddComponent<Platform::LineRenderer>();
-  const auto hit = CreateObject("HitArea", piece->Transform())->AddComponent<Platform::BoxCollider2D>();
+  const auto outline =
+      CreateObject("Outline", body->Transform())->AddComponent<Platform::LineRenderer>();
+  const auto hit =
+      CreateObject("HitArea", piece->Transform())->AddComponent<Platform::BoxCollider2D>();
   hit->SetIsTrigger(true);
   const auto cargo = piece->AddComponent<Common::PuzzleCargoInformer>();
   Platform::Testing::SetField(cargo, "PuzzleMeshRenderer", mesh);
@@ -119,7 +121,8 @@ void BoardTest::SetUp() {
   // The view.
   const auto root = CreateObject("PuzzleView", {}, true);
   view = root->AddComponent<PuzzleViewInformer>();
-  const auto board = CreateObject("Board", root->Transform(), true)->Transform().As<Platform::RectTransform>();
+  const auto board =
+      CreateObject("Board", root->Transform(), true)->Transform().As<Platform::RectTransform>();
   board->SetSizeDelta({300, 300});
   board->SetPosition(Vector3(150, 150, 0));
   view->_puzzleArea = board;
@@ -128,8 +131,8 @@ void BoardTest::SetUp() {
   view->_puzzleReturnClip = Clip("Return", 0.1f);
   view->_puzzleDroppedClip = Clip("Dropped", 0.1f);
   view->_puzzleCompletedClip = Clip("Completed", 0.5f);
-  for (const auto& [dimension, count] : {std::pair{PuzzleDimension::Puzzle3X3, 9},
-                                         std::pair{PuzzleDimension::Puzzle4X4, 16}}) {
+  for (const auto& [dimension, count] :
+       {std::pair{PuzzleDimension::Puzzle3X3, 9}, std::pair{PuzzleDimension::Puzzle4X4, 16}}) {
     PuzzleSpawnLayoutConfig layout{dimension, {}};
     for (int i = 0; i < count; ++i) {
       const auto spot = CreateObject("Spot", root->Transform());
@@ -173,8 +176,7 @@ void BoardTest::SetUp() {
     const auto note = CreateObject("Note", notes->Transform(), true);
     note->AddComponent<Platform::Image>();
     view->_noteButtons.push_back(note->AddComponent<::AdvancedButton>());
-    view->_enabledNotes.push_back(
-        CreateWith<Platform::Image>("Lit", note->Transform()));
+    view->_enabledNotes.push_back(CreateWith<Platform::Image>("Lit", note->Transform()));
   }
 
   // The level: three songs of 3 s, a hello and a caption clip.
@@ -190,7 +192,9 @@ void BoardTest::SetUp() {
     provider->Assets[path] = songs[static_cast<std::size_t>(k)];
     level->PuzzleSoundReferences.emplace_back(path);
   }
-  level->LocalizedSettings.push_back({"English", "ap|ple", ClipReference("Assets/Puzzle/Hello.wav"),
+  level->LocalizedSettings.push_back({"English",
+                                      "ap|ple",
+                                      ClipReference("Assets/Puzzle/Hello.wav"),
                                       ClipReference("Assets/Puzzle/Caption.wav"),
                                       {0.2f, 0.7f, 1.3f}});
   Platform::Testing::SetField(level, "_id", std::int32_t{1});
@@ -235,19 +239,19 @@ std::shared_ptr<PuzzleCargoController> BoardTest::Piece(PuzzleController& board,
 }
 
 Ref<Platform::GameObject> BoardTest::Slot(PuzzleController& board, std::int32_t index) {
-  const auto* informer =
-      dynamic_cast<Platform::Component*>(board.Containers()[static_cast<std::size_t>(index)]->InformerObject());
+  const auto* informer = dynamic_cast<Platform::Component*>(
+      board.Containers()[static_cast<std::size_t>(index)]->InformerObject());
   return informer ? informer->GameObject() : Ref<Platform::GameObject>();
 }
 
-void BoardTest::Drag(PuzzleController& board, std::int32_t index, std::int32_t slot,
-                     float settle) {
+void BoardTest::Drag(PuzzleController& board, std::int32_t index, std::int32_t slot, float settle) {
   const auto piece = Piece(board, index);
   ASSERT_TRUE(piece);
   const auto draggable = piece->PieceView()->DraggableObject();
   piece->OnBeginDrag(*draggable);
   const auto target = Slot(board, slot < 0 ? index : slot);
-  const auto collider = piece->PieceView()->GameObject()->GetComponentInChildren<Platform::Collider2D>();
+  const auto collider =
+      piece->PieceView()->GameObject()->GetComponentInChildren<Platform::Collider2D>();
   target->GetComponent<Common::ContainerInformer>()->OnTriggerEnter2D(collider);
   piece->OnEndDrag(*draggable);
   StepSeconds(settle);

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/engine/scene/BaseDraggableObject.h"
+#include "framework/storage/serialization/JsonSerializer.h"
 #include "games/common/cargo/IContainerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "shell/app/widgets/tutorial/TutorialArrowWithHand.h"
-#include "framework/engine/scene/BaseDraggableObject.h"
-#include "framework/storage/serialization/JsonSerializer.h"
 #include "tests/games/puzzle/board/BoardFixture.h"
 
 namespace Velmoor::App::Puzzle::Testing {
@@ -137,7 +137,8 @@ TEST_F(BoardTest, RetryKeepsTheCompletedMarkAndStartsAFreshBoard) {
   EXPECT_EQ(Record()->CheckpointIndex, PuzzleCheckpointIndex::Finished);
   EXPECT_TRUE(view->_retryButton->GameObject()->ActiveSelf());
   int resets = 0;
-  auto subscription = board->OnReset().Subscribe([&](const Platform::Ref<PuzzleLevel>&) { ++resets; });
+  auto subscription =
+      board->OnReset().Subscribe([&](const Platform::Ref<PuzzleLevel>&) { ++resets; });
 
   board->ResetPuzzle();
   Step();
@@ -157,10 +158,10 @@ TEST_F(BoardTest, TheBackgroundStyleChoosesOutlinesAndSilhouette) {
     bool outlines;
     bool silhouette;
   };
-  for (const Case& c : {Case{BackgroundStyle::Standart, true, false},
-                        Case{BackgroundStyle::Picture, false, true},
-                        Case{BackgroundStyle::PictureWithLines, true, true},
-                        Case{BackgroundStyle::No, false, false}}) {
+  for (const Case& c :
+       {Case{BackgroundStyle::Standart, true, false}, Case{BackgroundStyle::Picture, false, true},
+        Case{BackgroundStyle::PictureWithLines, true, true},
+        Case{BackgroundStyle::No, false, false}}) {
     Record()->CheckpointIndex = PuzzleCheckpointIndex::None;
     if (board) {
       board->Initialize(Args(DefaultSet(c.style)));

@@ -45,8 +45,8 @@ TEST_F(PieceGenerationTest, SeedsSitAtTheCellCentresWithBoxesThreeTilesPastTheHa
   PieceOutlineSquareCreator creator;
   creator.StartGenerate({30, 30}, {3, 3}, extents);
   ASSERT_EQ(creator.Pieces().size(), 9u);
-  const Integer2 expected[] = {{5, 5},   {15, 5},  {25, 5},  {5, 15}, {15, 15},
-                               {25, 15}, {5, 25},  {15, 25}, {25, 25}};
+  const Integer2 expected[] = {{5, 5},   {15, 5}, {25, 5},  {5, 15}, {15, 15},
+                               {25, 15}, {5, 25}, {15, 25}, {25, 25}};
   for (std::size_t k = 0; k < 9; ++k) {
     const auto& piece = creator.Pieces()[k];
     EXPECT_EQ(piece.Index, static_cast<std::int32_t>(k));
@@ -87,8 +87,8 @@ TEST_F(PieceGenerationTest, ThePiecesClaimEveryTileAndTheirOutlinesCoverTheGridO
     Integer2 grid;
     Integer2 pieces;
   };
-  for (const Case& c : {Case{1, {30, 30}, {3, 3}}, Case{-77, {30, 30}, {3, 3}},
-                        Case{2024, {64, 64}, {4, 4}}}) {
+  for (const Case& c :
+       {Case{1, {30, 30}, {3, 3}}, Case{-77, {30, 30}, {3, 3}}, Case{2024, {64, 64}, {4, 4}}}) {
     PieceOutlineSquareCreator creator;
     creator.BeginGeneration(c.seed, c.grid, c.pieces);
     std::map<std::int32_t, int> tiles;

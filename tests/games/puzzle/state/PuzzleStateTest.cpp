@@ -48,7 +48,8 @@ std::string LevelDocument(const Level& level) {
   return R"({"type": "Velmoor.App.Puzzle.PuzzleLevel", "fields": {"_id": )" +
          std::to_string(level.id) + R"(, "_index": )" + std::to_string(level.index) +
          R"(, "_isHidden": )" + (level.hidden ? "true" : "false") +
-         R"(, "_analyticsName": "Puzzle_)" + level.name + R"(", "LocalizedSettings": [)"
+         R"(, "_analyticsName": "Puzzle_)" + level.name +
+         R"(", "LocalizedSettings": [)"
          R"({"Language": "English", "DisplayName": "ap|ple", "PuzzleCaptionOffsets": [0, 1, 2]}]}})";
 }
 
@@ -69,7 +70,8 @@ class PuzzleStateTest : public Brisola::Funvale::AssetBundles::Testing::BundlesT
       return CreateObject(name, root->Transform(), true)->Transform().As<Platform::RectTransform>();
     };
     Platform::Testing::SetField(*informer, "_hudPanel", Base::Any::From(panel("HUD")));
-    Platform::Testing::SetField(*informer, "_foregroundPanel", Base::Any::From(panel("Foreground")));
+    Platform::Testing::SetField(*informer, "_foregroundPanel",
+                                Base::Any::From(panel("Foreground")));
     Platform::Testing::SetField(*informer, "_frontPanel", Base::Any::From(panel("Front")));
     Platform::Testing::SetField(
         *informer, "_fadeoutImage",
@@ -96,11 +98,11 @@ class PuzzleStateTest : public Brisola::Funvale::AssetBundles::Testing::BundlesT
     for (const Level& level : levels) {
       const std::string header = "puzzles-level-" + std::to_string(level.id);
       headers.push_back(header);
-      bundles.push_back({header,
-                         {{"Puzzles/Levels/" + level.name + "_level.asset.json",
-                           LevelDocument(level)}},
-                         {header + "-content"},
-                         true});
+      bundles.push_back(
+          {header,
+           {{"Puzzles/Levels/" + level.name + "_level.asset.json", LevelDocument(level)}},
+           {header + "-content"},
+           true});
       bundles.push_back(
           {header + "-content", {{"Puzzles/Levels/" + level.name + ".txt", level.name}}, {}, true});
     }
@@ -108,14 +110,15 @@ class PuzzleStateTest : public Brisola::Funvale::AssetBundles::Testing::BundlesT
     std::string additional;
     for (const std::string& header : headers)
       additional += (additional.empty() ? "\"" : ", \"") + header + "\"";
-    Describe({{"Puzzles",
-               R"({"type": "Velmoor.App.Puzzle.PuzzleGameContent", "fields": {)"
-               R"("_id": 1, "_bundleBaseName": "puzzles", "_contentBundleName": "puzzles-content",)"
-               R"( "_saveFileName": "puzzles.json", "_additionalContentBundleNames": [)" +
-                   additional +
-                   R"(], "_puzzleGeneralConfig": {"_viewInformer": {"_path": )"
-                   R"("Assets/AssetBundle/Puzzles/View/PuzzleView.prefab", "_bundleName": ")" +
-                   kContentBundle + R"("}, "_difficultySetSettings": [{"_squareGridSize": 30}]}}})"}});
+    Describe(
+        {{"Puzzles",
+          R"({"type": "Velmoor.App.Puzzle.PuzzleGameContent", "fields": {)"
+          R"("_id": 1, "_bundleBaseName": "puzzles", "_contentBundleName": "puzzles-content",)"
+          R"( "_saveFileName": "puzzles.json", "_additionalContentBundleNames": [)" +
+              additional +
+              R"(], "_puzzleGeneralConfig": {"_viewInformer": {"_path": )"
+              R"("Assets/AssetBundle/Puzzles/View/PuzzleView.prefab", "_bundleName": ")" +
+              kContentBundle + R"("}, "_difficultySetSettings": [{"_squareGridSize": 30}]}}})"}});
     PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
     PermanentServicesCreator::Add<IPuzzleNeighbours>(std::make_shared<PuzzleNeighbours>());
     machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
