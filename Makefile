@@ -80,6 +80,7 @@ CONTENT_GENERATORS := \
   tools/colouring/make_colouring_content.py \
   tools/classroom/make_classroom_content.py \
   tools/bedtime_stories/make_bedtime_stories_content.py \
+  tools/puzzle/make_puzzle_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes

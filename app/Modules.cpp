@@ -15,6 +15,7 @@
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/numbers/NumbersGameTypes.h"
+#include "games/puzzle/PuzzleGameTypes.h"
 #include "games/river_boat/BambooGameTypes.h"
 #include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
@@ -61,6 +62,7 @@ void RegisterModules() {
   Velmoor::App::Bamboo::RegisterBambooGameTypes(registry);
   Velmoor::App::Rockband::RegisterRockbandGameTypes(registry);
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
+  Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -3,7 +3,8 @@
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
 collector, two steps of islands (the math island holds the numbers game's first two levels, the
 creativity island the colouring game's first picture, the reading island the alphabet game's
-letter and object levels, the second step's math island the classroom's bananas lesson; the
+letter and object levels, the second step's math island the classroom's bananas lesson and its logic
+island the puzzle's first picture; the
 other games' level descriptors join the islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
@@ -24,6 +25,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "classroom"))
 # The classroom's plan levels: its generator knows the activity descriptors.
 from make_classroom_content import PLAN_LEVELS as CLASSROOM_LEVELS  # noqa: E402
 from make_classroom_content import fv_reference as classroom_reference  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "puzzle"))
+# The puzzle's plan levels: its generator knows the level headers.
+from make_puzzle_content import PLAN_LEVELS as PUZZLE_LEVELS  # noqa: E402
 
 BUNDLE = "learningplan-content"
 ASSETS = "Assets/AssetBundle/LearningPlan/"
@@ -46,7 +50,7 @@ STEPS = [
      [(1, "Grass", ["Numbers1", "Numbers2"]), (5, "Sand", ["ArtgameHouse"])]),
     (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
      [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", []),
-      (1, "Grass", list(CLASSROOM_LEVELS))]),
+      (1, "Grass", list(CLASSROOM_LEVELS)), (2, "Sand", list(PUZZLE_LEVELS))]),
 ]
 
 # The alphabet game's plan levels: (asset name, letter index among the content language's letter
@@ -102,6 +106,14 @@ def classroom_levels():
             "type": "Velmoor.App.Classroom.ClassroomLearningPlanLevelDescriptor",
             "fields": {"_level": classroom_reference("Activities/%s.asset" % activity),
                        "_properties": [{"Key": k, "Value": v} for k, v in properties]}})
+
+
+def puzzle_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, level in PUZZLE_LEVELS.items():
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Puzzle.PuzzleLearningPlanLevelDescriptor",
+            "fields": {"_level": level}})
 
 
 def steps():
@@ -248,6 +260,7 @@ def main():
     numbers_levels()
     artgame_levels()
     classroom_levels()
+    puzzle_levels()
     steps()
     view()
 

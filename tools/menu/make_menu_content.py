@@ -30,6 +30,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "classroom"))
 from make_classroom_content import EXERCISES as CLASSROOM_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "bedtime_stories"))
 from make_bedtime_stories_content import EXERCISES as BEDTIME_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "puzzle"))
+from make_puzzle_content import EXERCISES as PUZZLE_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -54,7 +56,8 @@ def skills_config():
         fields = {"Skill": value, "Color": colour, "Contents": games}
         exercises = (VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, []) +
                      NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []) +
-                     CLASSROOM_EXERCISES.get(name, []) + BEDTIME_EXERCISES.get(name, []))
+                     CLASSROOM_EXERCISES.get(name, []) + BEDTIME_EXERCISES.get(name, []) +
+                     PUZZLE_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -266,7 +269,7 @@ def menu_scene():
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
-                   "BedtimeStories"}
+                   "BedtimeStories", "Puzzles"}
 
 
 def game_descriptors():

@@ -85,9 +85,10 @@ TEST_F(LearningPlanContentTest, TheBundleHoldsTheStepsAndTheMapView) {
   for (const auto& asset : collector->Assets()) steps.push_back(asset.As<LearningPlan::Step>());
   ASSERT_EQ(steps.size(), 2u);
   ASSERT_TRUE(steps[1]);
-  ASSERT_EQ(steps[1]->Islands().size(), 3u);
+  ASSERT_EQ(steps[1]->Islands().size(), 4u);
   EXPECT_EQ(steps[1]->Islands()[1].Env(), LearningPlan::Step::Island::Environment::JoinLast);
   EXPECT_EQ(steps[1]->Islands()[2].Env(), LearningPlan::Step::Island::Environment::Grass);
+  EXPECT_EQ(steps[1]->Islands()[3].Env(), LearningPlan::Step::Island::Environment::Sand);
 
   const auto view = bundle->LoadAsset<Platform::GameObject>(
       "Assets/AssetBundle/LearningPlan/UI/LearningPlanLevelSelectView.prefab");

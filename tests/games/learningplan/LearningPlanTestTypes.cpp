@@ -1,6 +1,6 @@
 // The program's types, before any test: the shell's and the plan's module as the app registers
-// them, the alphabet, numbers and colouring games' and the classroom's (the shipped plan holds
-// their levels), then the fake games. Nothing else of the app's module list.
+// them, the alphabet, numbers, colouring and puzzle games' and the classroom's (the shipped plan
+// holds their levels), then the fake games. Nothing else of the app's module list.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/numbers/NumbersGameTypes.h"
+#include "games/puzzle/PuzzleGameTypes.h"
 #include "tests/shell/learningplan/FakeGames.h"
 
 namespace Velmoor::App::LearningPlan::Testing {
@@ -25,6 +26,7 @@ class PlanTypesEnvironment final : public ::testing::Environment {
     Numbers::RegisterNumbersGameTypes(Base::Reflection::Registry::Global());
     Artgame::RegisterArtgameGameTypes(Base::Reflection::Registry::Global());
     Classroom::RegisterClassroomGameTypes(Base::Reflection::Registry::Global());
+    Puzzle::RegisterPuzzleGameTypes(Base::Reflection::Registry::Global());
     RegisterFakeGames();
   }
 };
