@@ -7,7 +7,7 @@
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/app/services/FunvaleCallParentsService.h"
-#include "shell/content/NetworkUtil.h"
+#include "english/speech/NetworkUtil.h"
 
 namespace Velmoor::App::Wordvale {
 

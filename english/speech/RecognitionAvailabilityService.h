@@ -16,13 +16,13 @@
 #include "framework/core/services/ServiceBase.h"
 
 namespace Velmoor::App {
-class ConnectionCheck;
 class ConfirmWindowController;
 }  // namespace Velmoor::App
 
 namespace Velmoor::App::Wordvale {
 
 class IRecognitionManager;
+class ConnectionCheck;
 
 class RecognitionAvailabilityService final
     : public Quarn::Service::ServiceBase,

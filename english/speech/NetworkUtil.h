@@ -1,5 +1,6 @@
 #pragma once
-// A periodic reachability check of one address: a GET with a 25 s limit, again `period` seconds
+// The content-delivery subsystem's connection check, kept beside its one user until the shell
+// has one of its own. A periodic reachability check of one address: a GET with a 25 s limit, again `period` seconds
 // after each outcome, until cancelled (or the check is dropped). A connection failure reports
 // false; any reply, an error status too, reports true. Logs "Finished <address>" (with the
 // network error when there is one) and, on Cancel, "CheckConnectionAsync task was canceled for
@@ -13,7 +14,7 @@
 
 #include "base/Delegate.h"
 
-namespace Velmoor::App {
+namespace Velmoor::App::Wordvale {
 
 class ConnectionCheck;
 
@@ -43,4 +44,4 @@ class ConnectionCheck : public std::enable_shared_from_this<ConnectionCheck> {
   bool cancelled_ = false;
 };
 
-}  // namespace Velmoor::App
+}  // namespace Velmoor::App::Wordvale

@@ -1,4 +1,4 @@
-#include "shell/content/NetworkUtil.h"
+#include "english/speech/NetworkUtil.h"
 
 #include <chrono>
 
@@ -7,7 +7,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 
-namespace Velmoor::App {
+namespace Velmoor::App::Wordvale {
 
 struct ConnectionCheck::Pending {
   std::shared_ptr<Platform::Net::HttpTransfer> transfer;
@@ -77,4 +77,4 @@ void ConnectionCheck::Cancel() {
   Quarn::LogUtil::Log("CheckConnectionAsync task was canceled for " + address_);
 }
 
-}  // namespace Velmoor::App
+}  // namespace Velmoor::App::Wordvale
