@@ -118,7 +118,8 @@ std::optional<Platform::Net::HttpRequest> RemoteCommandRecognitionResultUpload::
   Quarn::LogUtil::Log(*this, Base::Format("RemoteCommandRecognitionResultUpload rawData.Size = {0}",
                                           raw.size()));
   Platform::Net::HttpRequest request = CreateHttpRequest(address, "POST", true, true);
-  request.headers.Add(ServiceTokenHeader, SpeechServiceSettings::Current().reviewToken);
+  const std::string token = SpeechServiceSettings::Current().reviewToken;
+  if (!token.empty()) request.headers.Add(ServiceTokenHeader, token);
   request.body = std::move(raw);
   return request;
 }
