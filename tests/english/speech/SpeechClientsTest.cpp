@@ -22,6 +22,7 @@
 #include "english/speech/SpeechServiceSettings.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/testing/EngineTest.h"
+#include "shell/app/EnvSpecificConfig.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace Velmoor::App::Wordvale::Testing {
@@ -298,6 +299,22 @@ TEST_F(V1Test, AnAbortedRequestIsNeverReported) {
   EXPECT_TRUE(successes.empty());
   EXPECT_TRUE(failures.empty());
   EXPECT_TRUE(ExpectLog("Networking.Abort"));
+}
+
+TEST(SpeechSettingsTest, TheRunsBackendTakesTheSpeechTokenAndResultsAddresses) {
+  EnvSpecificConfig env;
+  EXPECT_EQ(env.SpeechServiceHost(), SpeechServiceSettings::DefaultServiceHost);
+  const std::string v1 = std::string(SpeechServiceSettings::DefaultServiceHost) +
+                         "/v1/speech:recognize";
+  EXPECT_EQ(env.BackendAddress(v1), v1);
+  env.UseBackend("http://127.0.0.1:5000/api/");
+  EXPECT_EQ(env.SpeechServiceHost(), "http://127.0.0.1:5000");
+  EXPECT_EQ(env.SpeechTokenUrl(), "http://127.0.0.1:5000/speech/oauth2/token");
+  EXPECT_EQ(env.RecognitionResultsUrl(), "http://127.0.0.1:5000/api/");
+  // The content's V1 addresses on the speech host follow it; others stay.
+  EXPECT_EQ(env.BackendAddress(v1), "http://127.0.0.1:5000/v1/speech:recognize");
+  EXPECT_EQ(env.BackendAddress("https://elsewhere.example/v1/speech:recognize"),
+            "https://elsewhere.example/v1/speech:recognize");
 }
 
 TEST(RecognitionRequestTest, TheBodyFollowsTheServicesOrderAndDefaults) {
