@@ -19,7 +19,7 @@ std::unique_ptr<SpeechServiceSettings>& SpeechSettingsOverride() {
 SpeechServiceSettings SpeechServiceSettings::Current() {
   if (SpeechSettingsOverride()) return *SpeechSettingsOverride();
   SpeechServiceSettings settings;
-  const Platform::Ref<Config> config = Config::Instance();
+  const Platform::Ref<App::Config> config = App::Config::Instance();
   if (!config || !config->EnvConfig()) return settings;
   const EnvSpecificConfig& env = *config->EnvConfig();
   settings.apiKey = env.SpeechApiKey();

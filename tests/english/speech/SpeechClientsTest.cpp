@@ -252,15 +252,16 @@ TEST_F(V1Test, AnAnswerWithResultsIsASuccessAndTheRequestCarriesTheKeyAndFieldsI
   const auto request = server.Requests().at(0);
   EXPECT_EQ(request.query, std::string("key=") + kApiKey);
   EXPECT_EQ(request.Header("Content-Type"), "application/json");
-  const json body = json::parse(request.body);
+  const nlohmann::ordered_json body = nlohmann::ordered_json::parse(request.body);
   std::vector<std::string> order;
   for (const auto& item : body["config"].items()) order.push_back(item.key());
   EXPECT_EQ(order, (std::vector<std::string>{"encoding", "sampleRateHertz", "languageCode",
                                              "alternativeLanguageCodes", "maxAlternatives",
                                              "profanityFilter", "speechContexts",
                                              "enableWordTimeOffsets", "model"}));
-  EXPECT_EQ(body["config"]["alternativeLanguageCodes"], json::array({"ru-RU"}));
-  EXPECT_EQ(body["config"]["speechContexts"], json::parse(R"([{"phrases":["apple","banana"]}])"));
+  EXPECT_EQ(body["config"]["alternativeLanguageCodes"], nlohmann::ordered_json::array({"ru-RU"}));
+  EXPECT_EQ(body["config"]["speechContexts"],
+            nlohmann::ordered_json::parse(R"([{"phrases":["apple","banana"]}])"));
   EXPECT_EQ(Decoded(body["audio"]["content"]).size(), 44u + 2u * Voice("apple.wav")->Samples());
   ExpectNoSecretsLogged();
 }
