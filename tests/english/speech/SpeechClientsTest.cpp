@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "english/speech/SpeechRecognitionManager.h"
 #include "english/speech/SpeechServiceSettings.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/Application.h"
 #include "platform/testing/EngineTest.h"
 #include "shell/app/EnvSpecificConfig.h"
 #include "tests/support/LoopbackServer.h"
@@ -202,6 +204,16 @@ TEST_F(SpeechClientsTest, TheTokenIsKeptFor55Minutes) {
   clock.Set(start.Add(Base::TimeSpan::FromMinutes(56)));
   EXPECT_EQ(token(), "second");
   EXPECT_EQ(server.RequestCount(), 2u);
+}
+
+TEST_F(SpeechClientsTest, TheCredentialsSettingTakesThePlaceOfTheContentsFile) {
+  ::unsetenv(SpeechServiceSettings::CredentialsSettingName);
+  EXPECT_EQ(SpeechServiceSettings::CredentialsPath("Speech/brisola_wqk_recognize.json"),
+            Platform::Application::StreamingAssetsPath() / "Speech/brisola_wqk_recognize.json");
+  EXPECT_EQ(SpeechServiceSettings::CredentialsPath("/abs/creds.json"), "/abs/creds.json");
+  ::setenv(SpeechServiceSettings::CredentialsSettingName, credentials.c_str(), 1);
+  EXPECT_EQ(SpeechServiceSettings::CredentialsPath("Speech/brisola_wqk_recognize.json"), credentials);
+  ::unsetenv(SpeechServiceSettings::CredentialsSettingName);
 }
 
 class V1Test : public SpeechClientsTest {
