@@ -92,6 +92,8 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
     analytics_->DeleteUserEvents(userId);
     if (log_) log_("analytics: deleted the data of account " + std::to_string(userId));
   });
+  speech_ = std::make_unique<SpeechService>(dataDir, nullptr);
+  recognitions_ = std::make_unique<RecognitionResults>(file, log_);
   secret_ = store_->Secret();
   std::string problem;
   // Called inside Handle, which holds the lock.
@@ -122,6 +124,11 @@ Reply Backend::Handle(const Exchange& exchange) {
 void Backend::ServeBundles(const std::filesystem::path& folder) {
   std::lock_guard lock(mutex_);
   bundles_ = std::make_unique<BundleServer>(folder);
+}
+
+void Backend::ServeSpeech(const std::string& baseUrl) {
+  std::lock_guard lock(mutex_);
+  speech_->Start(baseUrl);
 }
 
 void Backend::ServeContent(const std::filesystem::path& contentFolder) {
@@ -156,6 +163,18 @@ void Backend::AddRoutes() {
     reply.delay = kTooLongResponse;
     return reply;
   });
+
+  routes_.Add("POST", "/v1/speech:recognize", anyone,
+              [this](const Call& call) { return speech_->RecognizeV1(call.exchange); });
+  routes_.Add("POST", "/v2/projects/{project}/locations/{location}/recognizers/{call}", anyone,
+              [this](const Call& call) {
+                return speech_->RecognizeV2(call.exchange, call.Param("project"),
+                                            call.Param("location"), call.Param("call"));
+              });
+  routes_.Add("POST", SpeechService::kTokenPath, anyone,
+              [this](const Call& call) { return speech_->Token(call.exchange); });
+  routes_.Add("POST", RecognitionResults::SavePath, anyone,
+              [this](const Call& call) { return recognitions_->Save(call.exchange); });
 
   routes_.Add("POST", "/auth/v3/guestSignUp", anyone,
               [this](const Call& call) { return GuestSignUp(call.exchange); });

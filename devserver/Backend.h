@@ -29,7 +29,9 @@
 #include "devserver/BundleServer.h"
 #include "devserver/ContentServer.h"
 #include "devserver/Exchange.h"
+#include "devserver/RecognitionResults.h"
 #include "devserver/Routes.h"
+#include "devserver/SpeechService.h"
 #include "devserver/UserService.h"
 
 namespace Devserver {
@@ -54,6 +56,10 @@ class Backend {
   std::optional<std::string> BundlesUpdateUrl(const Exchange& exchange);
   // Serves the news feed, remote files and videos of the content folder (ContentServer).
   void ServeContent(const std::filesystem::path& contentFolder);
+  // Answers the speech clients from then on, its token endpoint on `baseUrl` (SpeechService).
+  void ServeSpeech(const std::string& baseUrl);
+  SpeechService& Speech() { return *speech_; }
+  RecognitionResults& Recognitions() { return *recognitions_; }
   AnalyticsEvents& Analytics() { return *analytics_; }
   AccountStore& Accounts() { return *store_; }
 
@@ -82,6 +88,8 @@ class Backend {
   std::unique_ptr<BundleServer> bundles_;
   std::unique_ptr<ContentServer> content_;
   std::unique_ptr<AnalyticsEvents> analytics_;
+  std::unique_ptr<SpeechService> speech_;
+  std::unique_ptr<RecognitionResults> recognitions_;
   std::string secret_;
   Routes routes_;
 };

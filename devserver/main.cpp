@@ -137,6 +137,12 @@ int main(int argc, char** argv) {
     std::cerr << "funvale-devserver: cannot listen on 127.0.0.1:" << port << "\n";
     return 1;
   }
+  try {
+    backend->ServeSpeech("http://127.0.0.1:" + std::to_string(bound));
+  } catch (const std::exception& e) {
+    std::cerr << "funvale-devserver: " << e.what() << "\n";
+    return 1;
+  }
   std::printf("listening on http://127.0.0.1:%d\n", bound);
   std::fflush(stdout);
 

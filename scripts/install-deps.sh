@@ -24,6 +24,8 @@ packages=(
   libbox2d-dev
   # net (platform/net) and the development backend (devserver/)
   libcurl4-openssl-dev libcpp-httplib-dev
+  # the development backend's speech transcripts
+  libpocketsphinx-dev pocketsphinx-en-us
   # polygon clipping (the framework's mesh helpers)
   libpolyclipping-dev
   # desktop backend

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make run: the app, with the development backend (funvale-devserver) at a free port unless
 # OFFLINE=1. The server keeps its accounts in $BUILD_DIR/devserver-data and logs to
-# $BUILD_DIR/devserver.log (e-mail codes too); it stops when the app exits.
+# $BUILD_DIR/devserver.log (e-mail codes too); it stops when the app exits. The app's speech
+# client gets the server's service account through FUNVALE_SPEECH_CREDENTIALS.
 # With a display: the app in a window. Without one: six seconds off-screen, a screenshot
 # every 60 frames in out/.
 set -euo pipefail
@@ -40,6 +41,8 @@ if [[ ${OFFLINE:-0} != 1 ]]; then
   fi
   echo "Development backend at $url (log: $log)"
   app+=(--backend "$url")
+  # The English game's V2 speech client takes its tokens with the server's service account.
+  export FUNVALE_SPEECH_CREDENTIALS="$(cd "$build/devserver-data" && pwd)/speech-service-account.json"
 fi
 
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then

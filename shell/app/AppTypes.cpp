@@ -81,7 +81,12 @@ void RegisterAppTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_additionalRemotePointSettings", &EnvSpecificConfig::_additionalRemotePointSettings)
       .Field("_connectionCheckUrls", &EnvSpecificConfig::_connectionCheckUrls)
       .Field("_clientPassPhrase", &EnvSpecificConfig::_clientPassPhrase)
-      .Field("_testGatewayUrl", &EnvSpecificConfig::_testGatewayUrl);
+      .Field("_testGatewayUrl", &EnvSpecificConfig::_testGatewayUrl)
+      .Field("_speechApiKey", &EnvSpecificConfig::_speechApiKey)
+      .Field("_speechServiceHost", &EnvSpecificConfig::_speechServiceHost)
+      .Field("_speechTokenUrl", &EnvSpecificConfig::_speechTokenUrl)
+      .Field("_recognitionResultsUrl", &EnvSpecificConfig::_recognitionResultsUrl)
+      .Field("_recognitionReviewToken", &EnvSpecificConfig::_recognitionReviewToken);
   m.Struct<EnvConfigSettings>("Velmoor.App.EnvConfigSettings")
       .DefaultConstructor()
       .Field("Release", &EnvConfigSettings::Release)

@@ -19,6 +19,8 @@ void EnvSpecificConfig::UseBackend(const std::string& baseUrl) {
         &_connectionCheckUrls})
     for (const std::string& url : *list) replace(url);
   replace(_testGatewayUrl);
+  // Content addresses on the speech host (the V1 addresses by country) follow it.
+  replace(_speechServiceHost);
   backendOrigin_ = Platform::Net::Origin(baseUrl);
   std::erase(replacedOrigins_, backendOrigin_);
 
@@ -27,6 +29,9 @@ void EnvSpecificConfig::UseBackend(const std::string& baseUrl) {
   _additionalRemotePointSettings._remoteServiceEndPoints = {baseUrl};
   _connectionCheckUrls = {baseUrl};
   _testGatewayUrl = baseUrl;
+  _speechServiceHost = backendOrigin_;
+  _speechTokenUrl = backendOrigin_ + "/speech/oauth2/token";
+  _recognitionResultsUrl = baseUrl;
 }
 
 std::string EnvSpecificConfig::BackendAddress(const std::string& url) const {

@@ -70,7 +70,18 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   // The backend's test gateway, whose slow reply the debug menu provokes.
   const std::string& TestGatewayUrl() const noexcept { return _testGatewayUrl; }
 
-  // Points both address lists, the probe list and the test gateway at one backend, online.
+  // The English game's speech services (secrets: never logged). The cloud speech API key; its
+  // host with the scheme ("https://..."), which the V2 client and the default V1 address use; the
+  // token endpoint for the service account (empty: the credentials' own "token_uri"); the
+  // recognition-results service (empty: the content's address) and its review token.
+  const std::string& SpeechApiKey() const noexcept { return _speechApiKey; }
+  const std::string& SpeechServiceHost() const noexcept { return _speechServiceHost; }
+  const std::string& SpeechTokenUrl() const noexcept { return _speechTokenUrl; }
+  const std::string& RecognitionResultsUrl() const noexcept { return _recognitionResultsUrl; }
+  const std::string& RecognitionReviewToken() const noexcept { return _recognitionReviewToken; }
+
+  // Points both address lists, the probe list, the test gateway and the speech, token and
+  // recognition-results addresses at one backend, online.
   void UseBackend(const std::string& baseUrl);
   // `url` on the run's backend when it points at a host that UseBackend replaced ("scheme://host
   // [:port]" alike); otherwise as it is.
@@ -92,6 +103,11 @@ class EnvSpecificConfig : public Platform::ScriptableObject {
   std::vector<std::string> _connectionCheckUrls;
   std::string _clientPassPhrase;
   std::string _testGatewayUrl;
+  std::string _speechApiKey;
+  std::string _speechServiceHost = "https://speech.googleapis.com";
+  std::string _speechTokenUrl;
+  std::string _recognitionResultsUrl;
+  std::string _recognitionReviewToken;
   // Set by UseBackend: the hosts it replaced and the one in their place.
   std::vector<std::string> replacedOrigins_;
   std::string backendOrigin_;

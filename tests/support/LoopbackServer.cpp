@@ -421,6 +421,17 @@ void LoopbackServer::ServeContent(const std::filesystem::path& contentFolder) {
   if (state_->backend) state_->backend->ServeContent(contentFolder);
 }
 
+std::string LoopbackServer::ServeSpeech() {
+  Devserver::Backend* backend = nullptr;
+  {
+    std::lock_guard lock(state_->mutex);
+    backend = state_->backend.get();
+  }
+  if (backend == nullptr) return {};
+  backend->ServeSpeech(BaseUrl());
+  return backend->Speech().AccountDocument();
+}
+
 std::optional<std::string> LoopbackServer::BundlesUpdateUrl() const {
   Devserver::Backend* backend = nullptr;
   {

@@ -120,6 +120,9 @@ class LoopbackServer {
                      const std::filesystem::path& bundles = {});
   // The attached backend serves the news feed, remote files and videos of `contentFolder`.
   void ServeContent(const std::filesystem::path& contentFolder);
+  // The attached backend answers the speech clients, its token endpoint on this server; gives the
+  // service-account document it made (empty without a backend).
+  std::string ServeSpeech();
   // The attached backend's bundles address for the server's settings ("updateURL").
   std::optional<std::string> BundlesUpdateUrl() const;
   // Lines the attached backend logged (e-mail codes among them).

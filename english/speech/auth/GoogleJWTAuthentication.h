@@ -39,6 +39,10 @@ class GoogleJWTAuthentication {
   // Reads the account's e-mail, key and project. On failure logs "Error reading credentials: "
   // with the reason (never the file's text), keeps no credentials and returns false.
   bool LoadCredentials(const std::filesystem::path& file);
+  // Credentials read elsewhere.
+  void UseCredentials(std::shared_ptr<const ServiceAccountCredentials> credentials) {
+    credentials_ = std::move(credentials);
+  }
   bool HasCredentials() const noexcept { return credentials_ != nullptr; }
   // The loaded document's "project_id"; empty without one.
   const std::string& ProjectId() const noexcept;

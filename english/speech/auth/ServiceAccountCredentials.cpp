@@ -32,6 +32,9 @@ ServiceAccountCredentials ServiceAccountCredentials::Parse(std::string_view json
   const auto project = document.find("project_id");
   if (project != document.end() && project->is_string())
     credentials.projectId = project->get<std::string>();
+  const auto tokenUri = document.find("token_uri");
+  if (tokenUri != document.end() && tokenUri->is_string())
+    credentials.tokenUri = tokenUri->get<std::string>();
   return credentials;
 }
 

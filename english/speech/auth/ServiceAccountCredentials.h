@@ -1,6 +1,7 @@
 #pragma once
 // A service-account credentials document (JSON): the account's e-mail ("client_email"), its RSA
-// private key ("private_key", PEM) and its project ("project_id", may be absent). Other members
+// private key ("private_key", PEM), its project ("project_id", may be absent) and its token
+// endpoint ("token_uri", may be absent). Other members
 // are ignored. The error texts never quote the document, whose key is a secret.
 
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace Velmoor::App::Wordvale {
 struct ServiceAccountCredentials {
   std::string clientEmail;
   std::string projectId;
+  std::string tokenUri;
   RsaPrivateKey privateKey;
 
   // Base::FormatException for text that is not a JSON object, or lacks a non-empty

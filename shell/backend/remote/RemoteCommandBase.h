@@ -78,6 +78,8 @@ class RemoteCommandBase : public RemoteCommandCore,
   void SetServerErrorMessage(std::string message) { serverErrorMessage_ = std::move(message); }
   const Platform::Net::HttpResponse* Response() const { return response_ ? &*response_ : nullptr; }
   std::shared_ptr<RemoteService> Service() const { return remoteService_.lock(); }
+  // The address the command was started with, as given.
+  const std::string& GivenServerUrl() const noexcept { return serverUrl_; }
 
  private:
   void OnReply(Platform::Net::HttpResponse reply);

@@ -1,0 +1,118 @@
+#include "devserver/RecognitionResults.h"
+
+#include <openssl/crypto.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/Database.h"
+#include "devserver/Http.h"
+
+namespace Devserver {
+
+namespace {
+
+using ResultsStatement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+void ResultsCheck(sqlite3* db, int code) {
+  if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW)
+    throw std::runtime_error(std::string("recognition results database: ") + sqlite3_errmsg(db));
+}
+
+ResultsStatement ResultsPrepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  ResultsCheck(db, sqlite3_prepare_v2(db, sql, -1, &statement, nullptr));
+  return ResultsStatement(statement, &sqlite3_finalize);
+}
+
+// Members the review tool reads: present with these types, or the upload is refused.
+bool IsOperation(const nlohmann::json& operation) {
+  if (!operation.is_object()) return false;
+  const auto object = [&operation](const char* name) {
+    const auto found = operation.find(name);
+    return found != operation.end() && found->is_object();
+  };
+  if (!object("client") || !object("properties") || !object("request") || !object("response"))
+    return false;
+  const nlohmann::json& properties = operation["properties"];
+  const auto integer = [&properties](const char* name) {
+    const auto found = properties.find(name);
+    return found != properties.end() && found->is_number_integer();
+  };
+  const auto tids = properties.find("answerTids");
+  return integer("clientDate") && integer("status") && integer("checkAnswer") &&
+         (tids == properties.end() || tids->is_array() || tids->is_null());
+}
+
+}  // namespace
+
+RecognitionResults::RecognitionResults(const std::filesystem::path& file,
+                                       std::function<void(std::string_view)> log)
+    : log_(std::move(log)) {
+  const char* token = std::getenv(std::string(TokenSetting).c_str());
+  token_ = token != nullptr && token[0] != '\0' ? token : std::string(DevelopmentToken);
+  db_ = OpenDatabase(file);
+  ResultsCheck(db_, sqlite3_exec(db_,
+                                 "CREATE TABLE IF NOT EXISTS recognition_operations (id INTEGER "
+                                 "PRIMARY KEY AUTOINCREMENT, received_at INTEGER NOT NULL, day "
+                                 "TEXT NOT NULL, operation TEXT NOT NULL);",
+                                 nullptr, nullptr, nullptr));
+}
+
+RecognitionResults::~RecognitionResults() { sqlite3_close(db_); }
+
+bool RecognitionResults::Authorised(const Exchange& exchange) const {
+  const std::optional<std::string> given = exchange.Header(TokenHeader);
+  return given && given->size() == token_.size() &&
+         CRYPTO_memcmp(given->data(), token_.data(), token_.size()) == 0;
+}
+
+Reply RecognitionResults::Save(const Exchange& exchange) {
+  if (!Authorised(exchange)) return Http::Message(403, "Unknown service token");
+  if (exchange.body.size() > MaxBodyBytes) return Http::Message(413, "The body is too large");
+  const nlohmann::json body = nlohmann::json::parse(exchange.body, nullptr, false);
+  if (!body.is_object() || !body.contains("operation") || !IsOperation(body["operation"]))
+    return Http::Message(400, "The body is not an operation");
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  const std::time_t seconds = static_cast<std::time_t>(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char day[16];
+  std::strftime(day, sizeof day, "%Y-%m-%d", &utc);
+  const std::string operation = body["operation"].dump();
+  const ResultsStatement insert = ResultsPrepare(
+      db_, "INSERT INTO recognition_operations (received_at, day, operation) VALUES (?, ?, ?)");
+  sqlite3_bind_int64(insert.get(), 1, now);
+  sqlite3_bind_text(insert.get(), 2, day, -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(insert.get(), 3, operation.data(), static_cast<int>(operation.size()),
+                    SQLITE_TRANSIENT);
+  ResultsCheck(db_, sqlite3_step(insert.get()));
+  const std::int64_t id = sqlite3_last_insert_rowid(db_);
+  if (log_) log_("recognition results: stored operation " + std::to_string(id));
+  return Http::Json(200, nlohmann::json{{"id", id}});
+}
+
+std::vector<RecognitionResults::Stored> RecognitionResults::All() {
+  std::vector<Stored> rows;
+  const ResultsStatement select = ResultsPrepare(
+      db_, "SELECT id, received_at, day, operation FROM recognition_operations ORDER BY id");
+  while (sqlite3_step(select.get()) == SQLITE_ROW) {
+    Stored row;
+    row.id = sqlite3_column_int64(select.get(), 0);
+    row.receivedAt = sqlite3_column_int64(select.get(), 1);
+    row.day = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
+    row.operation = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 3));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace Devserver
