@@ -20,6 +20,7 @@
 #include "games/river_boat/flow/BambooData.h"
 #include "games/river_boat/flow/BambooLevel.h"
 #include "games/river_boat/flow/GoalChecker.h"
+#include "shell/app/ui/Informers.h"
 #include "shell/backend/data/ContentDataController.h"
 
 namespace Velmoor::App::Bamboo {
@@ -85,7 +86,12 @@ class BambooStateManager : public std::enable_shared_from_this<BambooStateManage
   bool IsLevelComplete() const noexcept { return _levelComplete; }
 
  private:
-  std::shared_ptr<BambooSceneController> CreateScene(const Platform::Ref<BambooLevel>& level);
+  // A clone of the chunk template at `origin`, named after the level and set up for it.
+  std::shared_ptr<BambooSceneController> CreateScene(const Platform::Ref<BambooLevel>& level,
+                                                     const Platform::Vector3& origin);
+  // The level after `level` in list order, the first after the last.
+  Platform::Ref<BambooLevel> NextOf(const Platform::Ref<BambooLevel>& level) const;
+  IMonoInformer* PlayerView() const;
   void StartGame();
   void CollectGifts(const std::shared_ptr<BambooSceneController>& scene);
   void SpawnRestoredRewards(const Lib::Spawning::SpawnInfo& info);
@@ -124,6 +130,8 @@ class BambooStateManager : public std::enable_shared_from_this<BambooStateManage
 
   std::shared_ptr<DataController> _data;
   Platform::Ref<BambooDifficulty> _difficulty;
+  // The difficulty's levels in list order, none left out.
+  std::vector<Platform::Ref<BambooLevel>> _levels;
   std::shared_ptr<Entry> _contentBundle;
 
   Platform::Ref<Platform::GameObject> _giftBuffer;
