@@ -10,6 +10,8 @@
 // IBambooNeighbours, found in the service container's Permanent layer. Main thread only.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "games/river_boat/BambooGameContent.h"
 #include "games/river_boat/flow/BambooConfig.h"
@@ -23,7 +25,7 @@ class Camera;
 }
 
 namespace Velmoor::App::Common {
-class ICargoController;
+class CargoController;
 }
 
 namespace Velmoor::App::Bamboo {
@@ -80,7 +82,7 @@ class BambooGameState final
   void BuildWorld(const Platform::Ref<BambooViewInformer>& view);
   void ClearWorld();
   // The lookup behind the help overlay and the drag tutorial; false without a free cargo.
-  bool MakeHelpParams(std::shared_ptr<Common::ICargoController>& cargo, HelpPanelParams& params);
+  bool MakeHelpParams(std::shared_ptr<Common::CargoController>& cargo, HelpPanelParams& params);
   Platform::Ref<Platform::GameObject> MakeSilhouette(const Platform::Ref<Platform::GameObject>& cargo);
   // Logs the content fault and leaves for the menu.
   void Fail(const std::string& message);

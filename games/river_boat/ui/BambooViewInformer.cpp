@@ -1,12 +1,15 @@
 #include "games/river_boat/ui/BambooViewInformer.h"
 
-#include "platform/engine/MissingComponentException.h"
+#include "base/Format.h"
+#include "framework/core/logging/LogUtil.h"
+#include "framework/engine/Extensions.h"
 
 namespace Velmoor::App::Bamboo {
 
-void BambooViewInformer::Start() {
-  const auto require = [](bool present, const char* name) {
-    if (!present) throw Platform::MissingComponentException(std::string(name));
+std::vector<std::string> BambooViewInformer::MissingParts() const {
+  std::vector<std::string> missing;
+  const auto require = [&missing](bool present, const char* name) {
+    if (!present) missing.emplace_back(name);
   };
   require(static_cast<bool>(BackButton), "BackButton");
   require(static_cast<bool>(HelpButton), "HelpButton");
@@ -21,6 +24,13 @@ void BambooViewInformer::Start() {
   require(static_cast<bool>(ResetButton), "ResetButton");
   require(static_cast<bool>(ExitButton), "ExitButton");
   require(static_cast<bool>(StandartPanelAlphaGroup), "StandartPanelAlphaGroup");
+  return missing;
+}
+
+void BambooViewInformer::Start() {
+  for (const std::string& part : MissingParts())
+    Quarn::LogUtil::LogError(Base::Format("MissingComponentException: {0} in {1}", part,
+                                          Lib::Extensions::Extensions::GetFullName(GameObject())));
 }
 
 }  // namespace Velmoor::App::Bamboo

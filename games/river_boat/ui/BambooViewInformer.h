@@ -4,6 +4,9 @@
 // drag tutorial's hand, and the end panel with replay and exit. Created from the content bundle
 // ("Assets/AssetBundle/Bamboo/UI/BambooView.prefab"); BambooViewController drives it.
 
+#include <string>
+#include <vector>
+
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -35,8 +38,11 @@ class BambooViewInformer : public MonoInformerBase {
   Platform::Ref<Platform::CanvasGroup> StandartPanelAlphaGroup;
   float EndGamePanelShowDelay = 4.0f;
 
+  // The names of the parts not set: a view that lacks one cannot be played.
+  std::vector<std::string> MissingParts() const;
+
  protected:
-  // Missing parts are the engine's missing-component error.
+  // Each missing part is a logged missing-component error.
   void Start() override;
 };
 
