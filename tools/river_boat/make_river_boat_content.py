@@ -136,6 +136,182 @@ def config(world_content, rewards_content):
         }})
 
 
+# ---- cargo, containers and levels ---------------------------------------------------------------
+
+# (cargo kind, tag, colour, shape)
+CARGO = {
+    "Apple": ("fruit", color(0.9, 0.2, 0.2), "Circle"),
+    "Pear": ("fruit", color(0.7, 0.85, 0.2), "Circle"),
+    "Fish": ("fish", color(0.3, 0.6, 0.95), "Panel"),
+    "Box": ("box", color(0.75, 0.55, 0.3), "Panel"),
+}
+# (container, allowed tags, required amount, colour, sequential: locked until)
+CONTAINERS = {
+    "FruitBasket": (["fruit"], 2, color(0.85, 0.7, 0.4), None),
+    "FruitBowl": (["fruit"], 1, color(0.9, 0.6, 0.5), None),
+    "FishBucket": (["fish"], 1, color(0.55, 0.65, 0.75), None),
+    "Crate": (["box"], 1, color(0.6, 0.45, 0.25), None),
+    # Opens after one placement in its chunk (the basket's first fruit).
+    "Shelf": (["box"], 1, color(0.5, 0.5, 0.55), 1),
+}
+# The levels' cargo on the boat and containers on the shore (their local points under the
+# chunk's container spawns), repeated until every reward kind has its gift; the last level is the
+# finale chunk, with nothing to sort.
+PATTERNS = [
+    (["Apple", "Pear"], ["FruitBasket"]),
+    (["Fish", "Apple"], ["FishBucket", "FruitBowl"]),
+    (["Box", "Fish", "Pear"], ["Crate", "FishBucket", "FruitBowl"]),
+    (["Apple", "Pear", "Box"], ["FruitBasket", "Shelf"]),
+]
+# Cargo points on the boat (its spawn system's container), containers' points on the shore.
+CARGO_POINTS = [(-0.9, 0.55, -0.1), (0.0, 0.55, -0.1), (0.9, 0.55, -0.1)]
+CONTAINER_POINTS = [(-3.0, 0.0, 0.0), (0.0, 0.0, 0.0), (3.0, 0.0, 0.0)]
+
+
+def cargo(kind):
+    tag, colour, shape = CARGO[kind]
+    write_bundle_file("Prefabs/Cargo/%s.prefab.json" % kind, node(kind, (0, 0, 0), [
+        comp(COMMON_NS + "CargoInformer", Tags=[tag], ReturnSpeed=12.0, ReturnEasing="OutQuad"),
+        comp("Platform.Rigidbody2D", bodyType="Kinematic", gravityScale=0.0),
+        comp("Platform.BoxCollider2D", size={"x": 0.8, "y": 0.8}),
+        comp("Velmoor.Lib.Util.DraggableObject", SortingLayerOnDrag="UI"),
+    ], [sprite("Body", (0.8, 0.8), colour, order=12, shape=shape)]))
+
+
+def container(name):
+    tags, amount, colour, locked_until = CONTAINERS[name]
+    informer = COMMON_NS + ("SequentialContainerInformer" if locked_until is not None
+                            else "ContainerInformer")
+    fields = {"AllowedTags": tags, "RequiredAmount": amount, "ResolveSpeed": 8.0,
+              "ResolveSpeedEasing": "OutQuad",
+              "ResolveCurve": ref("ResolveCurve", "Platform.BezierCurve")}
+    if locked_until is not None:
+        fields["LockedUntil"] = locked_until
+    end = v3(0.0, 0.2, -0.1)
+    write_bundle_file("Prefabs/Containers/%s.prefab.json" % name, node(name, (0, 0, 0), [
+        comp(informer, **fields),
+        comp("Platform.BoxCollider2D", isTrigger=True, size={"x": 2.0, "y": 1.6}),
+    ], [
+        sprite("Body", (2.0, 1.2), colour, order=5),
+        node("ResolveCurve", (0, 0, 0), [comp(
+            "Platform.BezierCurve", resolution=12, points=[
+                {"position": v3(0.0, 1.5, 0.0), "handle1": v3(0.0, 1.5, 0.0),
+                 "handle2": v3(0.0, 2.0, 0.0)},
+                {"position": end, "handle1": v3(0.0, 1.2, 0.0), "handle2": end}])]),
+    ]))
+
+
+def layout(name, points):
+    write_bundle_file("Layouts/%s.asset.json" % name, {
+        "type": "Velmoor.Lib.Spawning.SpawnLayout",
+        "fields": {"_points": [v3(*point) for point in points]}})
+    return Kit.asset("Layouts/%s.asset" % name)
+
+
+def spawn_info(name, templates, points):
+    """A SpawnInfo record: no layout (and no templates) when there is nothing to place."""
+    if not templates:
+        return {"Prefabs": []}
+    return {"Layout": layout(name, points[:len(templates)]),
+            "Prefabs": [Kit.asset(template) for template in templates]}
+
+
+def level_list(gift_count):
+    played = max(len(PATTERNS), gift_count)
+    return [PATTERNS[n % len(PATTERNS)] for n in range(played)] + [([], [])]
+
+
+def levels(rewards_content):
+    gifts = list(rewards_content.GIFTS)
+    level_data = level_list(len(gifts))
+    for number, (cargo_kinds, containers) in enumerate(level_data):
+        # The finale has no gift of its own: the panda only waves goodbye.
+        gift = gifts[number % len(gifts)] if gifts and cargo_kinds else ([], [])
+        write_bundle_file("Levels/Level%d/BambooLevelResources.asset.json" % number, {
+            "type": NS + "BambooLevelResources",
+            "fields": {
+                "RewardSpawnInfo": spawn_info("Level%dReward" % number, *gift),
+                "PlayerSpawnInfo": spawn_info(
+                    "Level%dCargo" % number, ["Prefabs/Cargo/%s.prefab" % kind
+                                              for kind in cargo_kinds], CARGO_POINTS),
+                "SceneSpawnInfo": spawn_info(
+                    "Level%dContainers" % number, ["Prefabs/Containers/%s.prefab" % name
+                                                   for name in containers], CONTAINER_POINTS),
+            }})
+        write_bundle_file("Levels/Level%d/BambooLevel.asset.json" % number, {
+            "type": NS + "BambooLevel",
+            "fields": {"_id": number, "_displayName": "River %d" % (number + 1),
+                       "_analyticsName": "bamboo_level_%d" % number,
+                       "BambooLevelResourcesReference":
+                           Kit.reference("Levels/Level%d/BambooLevelResources.asset" % number)}})
+    write_bundle_file("Configs/BambooGameDifficulty.asset.json", {
+        "type": NS + "BambooDifficulty",
+        "fields": {
+            "_id": 0, "_displayName": "River",
+            "_levels": [Kit.asset("Levels/Level%d/BambooLevel.asset" % n)
+                        for n in range(len(level_data))],
+            "InitialRewardSpawnInfo": spawn_info("InitialRewards", *rewards_content.INITIAL),
+        }})
+
+
+def materials():
+    write_bundle_file("Materials/Silhouette.mat", {
+        "shader": "Sprites/Default", "properties": {"_Color": [0.1, 0.1, 0.2, 1]}})
+
+
+# ---- the screen ---------------------------------------------------------------------------------
+
+def hand(name):
+    return node(name, (0, 0, 0), [], [
+        sprite("Palm", (60, 60), color(1.0, 0.85, 0.7), order=40, shape="Circle", layer="UI")],
+        layer="UI")
+
+
+def view():
+    group = "Platform.CanvasGroup"
+    write_bundle_file("UI/BambooView.prefab.json", ui("BambooView", stretch(), [
+        comp(NS + "BambooViewInformer",
+             BackButton=ref("Standard/BackButton", "AdvancedButton"),
+             HelpButton=ref("Standard/HelpButton", "AdvancedButton"),
+             OutlinePanel=ref("Outline"),
+             ContainerOutline=ref("Outline/ContainerOutline", "Platform.RectTransform"),
+             ContainerOutlineMask=ref("Outline/ContainerOutlineMask", "Platform.RectTransform"),
+             CargoOutline=ref("Outline/CargoOutline", "Platform.RectTransform"),
+             CargoOutlineMask=ref("Outline/CargoOutlineMask", "Platform.RectTransform"),
+             GoButton=ref("Standard/GoButton", "AdvancedButton"),
+             GoButtonTrigger=ref("Standard/GoButton", "Platform.EventTrigger"),
+             HandHint=ref("Templates/HandHint"),
+             DragHandHint=ref("Templates/DragHandHint"),
+             EndGamePanel=ref("EndGamePanel", "Platform.RectTransform"),
+             ResetButton=ref("EndGamePanel/ResetButton", "AdvancedButton"),
+             ExitButton=ref("EndGamePanel/ExitButton", "AdvancedButton"),
+             StandartPanelAlphaGroup=ref("Standard", group),
+             EndGamePanelShowDelay=4.0)], [
+        ui("Outline", stretch(), [image(color(0, 0, 0, 0.35), raycast=False)], [
+            ui("ContainerOutline", rect((220, 200)), [image(color(1, 1, 0.6, 0.5), False)]),
+            ui("ContainerOutlineMask", rect((200, 180)), [image(color(1, 1, 1, 0.15), False)]),
+            ui("CargoOutline", rect((120, 120)), [image(color(1, 1, 0.6, 0.5), False)]),
+            ui("CargoOutlineMask", rect((100, 100)), [image(color(1, 1, 1, 0.15), False)]),
+        ], active=False),
+        ui("Standard", stretch(), [comp(group, m_Alpha=1.0)], [
+            button("BackButton", rect((220, 220), (170, -170), (0, 1)), color(0.92, 0.34, 0.34),
+                   text="<", text_size=120),
+            button("HelpButton", rect((180, 180), (-150, -150), (1, 1)), color(0.95, 0.8, 0.2),
+                   text="?", text_size=100),
+            button("GoButton", rect((260, 260), (-190, 190), (1, 0)), color(0.3, 0.75, 0.4),
+                   text=">>", text_size=100, extra=[comp("Platform.EventTrigger")]),
+        ]),
+        ui("EndGamePanel", stretch(), [comp(group, m_Alpha=0.0),
+                                       image(color(0.1, 0.2, 0.3, 0.7))], [
+            button("ResetButton", rect((300, 200), (-220, 0)), color(0.3, 0.75, 0.4),
+                   text="Again", text_size=60),
+            button("ExitButton", rect((300, 200), (220, 0)), color(0.92, 0.34, 0.34),
+                   text="Exit", text_size=60),
+        ], active=False),
+        ui("Templates", stretch(), [], [hand("HandHint"), hand("DragHandHint")], active=False),
+    ]))
+
+
 def main():
     import rewards_content
     import world_content
@@ -143,6 +319,13 @@ def main():
     descriptor()
     exercise()
     config(world_content, rewards_content)
+    for kind in sorted(CARGO):
+        cargo(kind)
+    for name in sorted(CONTAINERS):
+        container(name)
+    levels(rewards_content)
+    materials()
+    view()
     for module in (world_content, rewards_content):
         for name, document in sorted(module.documents(Kit).items()):
             write_bundle_file(name, document)
