@@ -36,7 +36,7 @@ void RegisterPlayerTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("MaxForce", &View::_maxForce)
       .Field("ConstantForce", &View::_constantForce)
       .Field("Drag", &View::_drag)
-      .Field("ForceCurve", &View::_forceCurve)
+      .Field("ForceCurve", &View::_forceCurveKeys)
       .Field("CatAnimator", &View::_catAnimator)
       .Field("BoatRoot", &View::_boatRoot)
       .Field("OnGameEnd", &View::_onGameEnd)

@@ -25,6 +25,16 @@ void PlayerInformer::TakeParts() {
   if (!_rigidbody) _rigidbody = GetComponent<Platform::Rigidbody2D>();
 }
 
+const Platform::AnimationCurve& PlayerInformer::ForceCurve() const {
+  if (_builtKeys != _forceCurveKeys) {
+    std::vector<Platform::Keyframe> keys;
+    for (const Platform::Vector2& key : _forceCurveKeys) keys.push_back({key.x, key.y, 0.0f, 0.0f});
+    _forceCurve = Platform::AnimationCurve(std::move(keys));
+    _builtKeys = _forceCurveKeys;
+  }
+  return _forceCurve;
+}
+
 std::vector<std::string> PlayerInformer::MissingParts() const {
   std::vector<std::string> missing;
   if (!_spawnSystem) missing.emplace_back("SpawnSystem");

@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "shell/app/ui/MonoInformerBase.h"
@@ -39,7 +40,7 @@ class PlayerInformer : public MonoInformerBase, public virtual IPlayerInformer {
   float MaxForce() const override { return _maxForce; }
   float ConstantForce() const override { return _constantForce; }
   float Drag() const override { return _drag; }
-  const Platform::AnimationCurve& ForceCurve() const override { return _forceCurve; }
+  const Platform::AnimationCurve& ForceCurve() const override;
   Platform::Ref<Platform::ParticleSystem> PaddleParticles() const override {
     return _paddleParticles;
   }
@@ -66,7 +67,10 @@ class PlayerInformer : public MonoInformerBase, public virtual IPlayerInformer {
   float _maxForce = 3.0f;
   float _constantForce = 0.5f;
   float _drag = 0.5f;
-  Platform::AnimationCurve _forceCurve;
+  // The curve's keys as (time, value), smooth between them: documents hold the keys.
+  std::vector<Platform::Vector2> _forceCurveKeys;
+  mutable std::vector<Platform::Vector2> _builtKeys;
+  mutable Platform::AnimationCurve _forceCurve;
   Platform::Ref<Platform::Animator> _catAnimator;
   Platform::Ref<Platform::Transform> _boatRoot;
   Lib::Animation::DelayedEngineEvent _onGameEnd;

@@ -55,7 +55,7 @@ class PlayerControllerTest : public WorldTest {
     SetField(view, "MaxForce", 3.0f);
     SetField(view, "ConstantForce", 0.5f);
     SetField(view, "Drag", 0.5f);
-    SetField(view, "ForceCurve", Platform::AnimationCurve::Linear(0, 0, 1, 1));
+    SetField(view, "ForceCurve", std::vector<Platform::Vector2>{{0, 0}, {1, 1}});
     SetField(view, "PlayerSounds", PlayerSounds{slow, acceleration, stop});
   }
 
