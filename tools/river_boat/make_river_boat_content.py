@@ -164,8 +164,13 @@ PATTERNS = [
     (["Apple", "Pear", "Box"], ["FruitBasket", "Shelf"]),
 ]
 # Cargo points on the boat (its spawn system's container), containers' points on the shore.
-CARGO_POINTS = [(-0.9, 0.55, -0.1), (0.0, 0.55, -0.1), (0.9, 0.55, -0.1)]
-CONTAINER_POINTS = [(-3.0, 0.0, 0.0), (0.0, 0.0, 0.0), (3.0, 0.0, 0.0)]
+CARGO_POINTS = [(-0.9, 0.0, -0.1), (0.0, 0.0, -0.1), (0.9, 0.0, -0.1)]
+CONTAINER_SPACING = 3.0
+
+
+def container_points(count):
+    """The containers side by side, centred on the chunk's container spawns."""
+    return [((i - (count - 1) / 2) * CONTAINER_SPACING, 0.0, 0.0) for i in range(count)]
 
 
 def cargo(kind):
@@ -236,7 +241,8 @@ def levels(rewards_content):
                                               for kind in cargo_kinds], CARGO_POINTS),
                 "SceneSpawnInfo": spawn_info(
                     "Level%dContainers" % number, ["Prefabs/Containers/%s.prefab" % name
-                                                   for name in containers], CONTAINER_POINTS),
+                                                   for name in containers],
+                    container_points(len(containers))),
             }})
         write_bundle_file("Levels/Level%d/BambooLevel.asset.json" % number, {
             "type": NS + "BambooLevel",
