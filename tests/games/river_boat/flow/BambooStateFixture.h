@@ -17,9 +17,14 @@
 
 namespace Velmoor::App::Bamboo::Testing {
 
+// The game's bundle as files: path below "Assets/AssetBundle/" → bytes.
+using BundleFiles = std::map<std::string, std::string>;
+
 class BambooStateTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {
+ public:
+  using Files = BundleFiles;
+
  protected:
-  using Files = std::map<std::string, std::string>;
 
   void SetUp() override;
   void TearDown() override;
