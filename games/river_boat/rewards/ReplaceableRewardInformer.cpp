@@ -1,0 +1,22 @@
+#include "games/river_boat/rewards/ReplaceableRewardInformer.h"
+
+#include "framework/engine/scene/EngineTimeHelper.h"
+
+namespace Velmoor::App::Bamboo {
+
+void ReplaceableRewardInformer::BeginReplacing(Base::Action<> onEnd) {
+  _replaceStarted.Invoke();
+  if (_replaceDuration <= 0.0f) {
+    _replaceEnded.Invoke();
+    if (onEnd) onEnd();
+    return;
+  }
+  const Platform::Ref<ReplaceableRewardInformer> self(this);
+  Lib::Util::EngineTimeHelper::Instance()->Wait(_replaceDuration, [self, onEnd] {
+    if (!self) return;
+    self->_replaceEnded.Invoke();
+    if (onEnd) onEnd();
+  });
+}
+
+}  // namespace Velmoor::App::Bamboo
