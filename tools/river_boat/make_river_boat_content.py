@@ -177,7 +177,7 @@ def cargo(kind):
     tag, colour, shape = CARGO[kind]
     write_bundle_file("Prefabs/Cargo/%s.prefab.json" % kind, node(kind, (0, 0, 0), [
         comp(COMMON_NS + "CargoInformer", Tags=[tag], ReturnSpeed=12.0, ReturnEasing="OutQuad"),
-        comp("Platform.Rigidbody2D", bodyType="Kinematic", gravityScale=0.0),
+        comp("Platform.Rigidbody2D", gravityScale=0.0),
         comp("Platform.BoxCollider2D", size={"x": 0.8, "y": 0.8}),
         comp("Velmoor.Lib.Util.DraggableObject", SortingLayerOnDrag="UI"),
     ], [sprite("Body", (0.8, 0.8), colour, order=12, shape=shape)]))
