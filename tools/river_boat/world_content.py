@@ -313,9 +313,10 @@ def bird_controller(kit):
 
 def animated(kit, name, order):
     """The components of a skeleton stand-in posed by its animator."""
-    return [kit.comp("Platform.SkeletonAnimator",
+    # The renderer first: the skeleton adds one of its own when it finds none.
+    return [kit.comp("Platform.MeshRenderer", sortingOrder=order),
+            kit.comp("Platform.SkeletonAnimator",
                      skeletonDataAsset=kit.asset("Skeletons/%s.json" % name)),
-            kit.comp("Platform.MeshRenderer", sortingOrder=order),
             kit.comp("Platform.Animator", controller=kit.asset("Animations/%s.controller" % name))]
 
 
