@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "games/river_boat/rewards/RewardSettings.h"
+#include "games/river_boat/wipe/DissaperanceInitArgs.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
@@ -31,7 +33,12 @@ class BambooConfig : public Platform::ScriptableObject {
   static std::string SaveFilePath();
   static bool HasSaveFile();
 
+  // The document's fields ("RewardSettings", "HelpSettings", "DissaperanceInitArgs",
+  // "BambooGame", "BambooScene").
+  Bamboo::RewardSettings RewardSettings;
   BambooHelpSettings HelpSettings;
+  // Given to the rewards' start arguments.
+  Bamboo::DissaperanceInitArgs DissaperanceInitArgs;
   // The world: holds the world camera and the boat (a PlayerInformer).
   Platform::Ref<Platform::GameObject> BambooGame;
   // The chunk template, a BambooSceneInformer.

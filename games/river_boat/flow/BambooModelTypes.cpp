@@ -31,7 +31,9 @@ void RegisterConfig(Base::Reflection::ModuleBuilder& m) {
   m.Class<BambooConfig>("Velmoor.App.Bamboo.BambooConfig")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
+      .Field("RewardSettings", &BambooConfig::RewardSettings)
       .Field("HelpSettings", &BambooConfig::HelpSettings)
+      .Field("DissaperanceInitArgs", &BambooConfig::DissaperanceInitArgs)
       .Field("BambooGame", &BambooConfig::BambooGame)
       .Field("BambooScene", &BambooConfig::BambooScene);
 }
