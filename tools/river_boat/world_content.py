@@ -363,7 +363,8 @@ def boat(kit, path):
             "BoatStopSound": kit.ref(at + "Sounds/Stop", "Platform.AudioSource")})
     return kit.node("Boat", (BOAT_START_X, BOAT_Y, 0), [
         kit.comp("Platform.Rigidbody2D", gravityScale=0.0, mass=0.5),
-        kit.comp("Velmoor.Lib.Spawning.SpawnSystem"),
+        kit.comp("Velmoor.Lib.Spawning.SpawnSystem",
+                 _container=kit.ref(at + "Cargo", "Platform.Transform")),
         informer], [
         kit.node("BoatRoot", (0, 0, 0), [], [
             kit.sprite("Hull", (3.6, 0.8), "#A0522D", (0, -0.15, 0), order=20),
