@@ -4,6 +4,7 @@
 #include "games/river_boat/BambooGameState.h"
 #include "games/river_boat/flow/BambooConfig.h"
 #include "games/river_boat/flow/BambooLevel.h"
+#include "games/river_boat/rewards/IRewardsController.h"
 #include "games/river_boat/ui/BambooViewController.h"
 
 namespace Velmoor::App::Bamboo::Neighbours {
@@ -46,7 +47,10 @@ float HelpButtonDelay() {
   return state->GameConfig()->HelpSettings.HelpButtonDelay;
 }
 
-bool HideGiftSetting() { return false; }
+bool HideGiftSetting() {
+  const BambooGameState* state = BambooGameState::Running();
+  return state != nullptr && state->GameConfig() && state->GameConfig()->RewardSettings.HideGift();
+}
 
 void ShowDragHelp() {
   if (BambooGameState* state = BambooGameState::Running()) state->ShowDragHelp();
@@ -56,10 +60,16 @@ void SetHelpButtonVisible(BambooViewController& view, bool visible) {
   view.SetHelpButtonVisible(visible);
 }
 
-void ShowReward(IRewardsController&, const Platform::Vector3&,
-                const Platform::Ref<Lib::Spawning::SpawnSystem>&, const Lib::Spawning::SpawnInfo&,
-                const Platform::Ref<Platform::AudioSource>&) {}
+void ShowReward(IRewardsController& rewards, const Platform::Vector3& start,
+                const Platform::Ref<Lib::Spawning::SpawnSystem>& spawnSystem,
+                const Lib::Spawning::SpawnInfo& info,
+                const Platform::Ref<Platform::AudioSource>& flySound) {
+  rewards.ShowReward(start, spawnSystem, info, flySound);
+}
 
-Base::Subscription SubscribeTransitionComplete(IRewardsController&, Base::Action<>) { return {}; }
+Base::Subscription SubscribeTransitionComplete(IRewardsController& rewards,
+                                               Base::Action<> handler) {
+  return rewards.TransitionComplete().Subscribe(std::move(handler));
+}
 
 }  // namespace Velmoor::App::Bamboo::Neighbours

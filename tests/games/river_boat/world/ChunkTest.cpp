@@ -15,6 +15,7 @@
 #include "games/common/cargo/IContainerController.h"
 #include "games/common/cargo/SequentialContainerController.h"
 #include "games/river_boat/flow/BambooLevel.h"
+#include "games/river_boat/rewards/IRewardsController.h"
 #include "games/river_boat/ui/BambooViewController.h"
 #include "games/river_boat/ui/BambooViewInformer.h"
 #include "games/river_boat/world/BambooSceneController.h"
@@ -44,6 +45,40 @@ struct LevelSpec {
   std::vector<std::pair<std::vector<std::string>, int>> containers;
   std::vector<std::vector<std::string>> cargo;
   bool gift = false;
+};
+
+// Records the gift flights asked for; the test ends them.
+class FakeRewards final : public IRewardsController {
+ public:
+  struct Flight {
+    Vector3 start;
+    Ref<Lib::Spawning::SpawnSystem> spawns;
+    const Lib::Spawning::SpawnInfo* info;
+    Ref<Platform::AudioSource> sound;
+  };
+  std::vector<Flight> flights;
+
+  IInformer* InformerObject() const override { return nullptr; }
+  Base::Event<>& TransitionComplete() override { return transitionComplete; }
+  Base::Event<const std::string&>& RewardClick() override { return rewardClick; }
+  void ShowReward(const Vector3& start, const Ref<Lib::Spawning::SpawnSystem>& spawns,
+                  const Lib::Spawning::SpawnInfo& info,
+                  const Ref<Platform::AudioSource>& sound) override {
+    flights.push_back({start, spawns, &info, sound});
+  }
+  std::shared_ptr<IRewardController> CreateReward(const Ref<Platform::GameObject>&,
+                                                  bool) override {
+    return nullptr;
+  }
+  void Reload() override {}
+  void Init(const RewardControllerStartArgs&) override {}
+  Ref<IReplaceableRewardInformer> FindReplaceableRewardInformer(const std::string&,
+                                                                int) override {
+    return {};
+  }
+
+  Base::Event<> transitionComplete;
+  Base::Event<const std::string&> rewardClick;
 };
 
 class ChunkTest : public WorldTest {
@@ -140,7 +175,7 @@ class ChunkTest : public WorldTest {
     level = MakeLevel(spec);
     chunkView = MakeChunk(withPanda);
     auto made = ControllerFactory::Create<BambooSceneController>(chunkView.As<Platform::Component>());
-    made->Init(chunkView->GameObject(), level, disableGift, boat, nullptr, view);
+    made->Init(chunkView->GameObject(), level, disableGift, boat, rewards, view);
     completed = 0;
     subscription = made->LevelComplete().Subscribe([this] { ++completed; });
     made->Activate(boat);
@@ -168,6 +203,7 @@ class ChunkTest : public WorldTest {
   Ref<BambooLevel> level;
   Ref<BambooSceneInformer> chunkView;
   std::shared_ptr<BambooSceneController> chunk;
+  std::shared_ptr<FakeRewards> rewards = std::make_shared<FakeRewards>();
   int completed = 0;
   Base::Subscription subscription;
 };
@@ -215,6 +251,26 @@ TEST_F(ChunkTest, APlacedOrReturningCargoIsNotJudgedAgain) {
   container->CargoEnter().Raise(*container, boat->CargoControllers()[0]->Informer());
   StepSeconds(0.2f);
   EXPECT_TRUE(TakeEntries().empty());
+}
+
+TEST_F(ChunkTest, TheLastDropHandsTheGiftOverAndItsFlightEndsTheLevel) {
+  chunk = Start({.containers = {{{"a"}, -1}}, .cargo = {{"a"}}, .gift = true});
+  EXPECT_TRUE(chunk->Panda()->IsGiftShown());
+  Drop(0, 0);
+  Step();
+  EXPECT_EQ(TakeEntries(), (std::vector<std::string>{"Gift"}));
+  EXPECT_TRUE(rewards->flights.empty());
+  StepSeconds(0.5f);  // the gift state's hand-over moment
+  ASSERT_EQ(rewards->flights.size(), 1u);
+  const auto panda = chunkView->GameObject()->GetComponentInChildren<PandaInformer>();
+  EXPECT_EQ(rewards->flights[0].start, panda->RewardPosition());
+  EXPECT_EQ(rewards->flights[0].spawns, chunkView->RewardSpawns());
+  EXPECT_EQ(rewards->flights[0].info, &level->Resources()->RewardSpawnInfo);
+  EXPECT_EQ(completed, 0);
+  rewards->transitionComplete.Raise();
+  EXPECT_EQ(completed, 1);
+  rewards->transitionComplete.Raise();  // a later gift's flight is not this chunk's
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(ChunkTest, APassedLevelHidesTheGiftAndEndsWithAGoodbye) {
