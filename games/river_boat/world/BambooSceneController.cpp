@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Errors.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/scene/SpawnSystem.h"
@@ -54,7 +55,14 @@ void BambooSceneController::Init(const Platform::Ref<Platform::GameObject>& chun
   if (const auto& spawns = informer_->ContainerSpawns()) {
     // The containers of the new objects only: whatever the container held is destroyed at the
     // end of the frame and is still found until then.
-    for (const auto& object : spawns->Load(&Neighbours::SceneSpawnInfo(_level), true)) {
+    Lib::Spawning::SpawnSystem::Placed placed;
+    try {
+      placed = spawns->Load(&Neighbours::SceneSpawnInfo(_level), true);
+    } catch (const Base::Exception& error) {
+      Quarn::LogUtil::LogError("[BambooSceneController] The level's containers cannot be spawned: " +
+                               std::string(error.Message()));
+    }
+    for (const auto& object : placed) {
       if (!object) continue;
       for (const auto& view : object->GetComponentsInChildren<IContainerInformer>()) {
         auto container = ControllerFactory::Create<IContainerController>(view.As<Platform::Component>());

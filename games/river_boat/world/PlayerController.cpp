@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Errors.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/engine/animation/AnimationParameterRandomizer.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/SpawnSystem.h"
@@ -146,7 +148,17 @@ void PlayerController::LoadLevel(const Lib::Spawning::SpawnInfo& info,
   }
   // The cargo of the new objects only: the old children are destroyed at the end of the frame and
   // are still found under the container until then.
-  for (const auto& object : spawnSystem->Load(&info, true)) {
+  Lib::Spawning::SpawnSystem::Placed placed;
+  try {
+    placed = spawnSystem->Load(&info, true);
+  } catch (const Base::Exception& error) {
+    // A level record without a layout: the boat carries nothing.
+    Quarn::LogUtil::LogError("[PlayerController] The level's cargo cannot be loaded: " +
+                             std::string(error.Message()));
+    spawnSystem->ClearContainer();
+    return;
+  }
+  for (const auto& object : placed) {
     if (!object) continue;
     for (const auto& cargo : object->GetComponentsInChildren<Common::ICargoInformer>())
       _cargoControllers.push_back(std::make_shared<Common::CargoController>(cargo));

@@ -220,6 +220,14 @@ TEST_F(PlayerControllerTest, LoadsTheLevelsCargoAndNothingForAnEmptyTemplate) {
   EXPECT_TRUE(created.empty());
   Step();
   EXPECT_EQ(view->SpawnSystem()->Container()->ChildCount(), 0);
+
+  // A record without a layout is bad content: logged, and the boat stays empty.
+  boat->LoadLevel(info, {});
+  Lib::Spawning::SpawnInfo noLayout{nullptr, {a}};
+  boat->LoadLevel(noLayout, [&](const auto&) { created.push_back("called"); });
+  EXPECT_TRUE(boat->CargoControllers().empty());
+  EXPECT_TRUE(created.empty());
+  EXPECT_EQ(CountLog("The level's cargo cannot be loaded"), 1);
 }
 
 TEST_F(PlayerControllerTest, AViewWithoutItsPartsNamesThemAndMovesNothing) {
