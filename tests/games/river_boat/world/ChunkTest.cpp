@@ -14,6 +14,8 @@
 #include "games/common/cargo/CargoController.h"
 #include "games/common/cargo/IContainerController.h"
 #include "games/common/cargo/SequentialContainerController.h"
+#include "base/reflection/Registry.h"
+#include "games/river_boat/BambooGameTypes.h"
 #include "games/river_boat/flow/BambooLevel.h"
 #include "games/river_boat/rewards/IRewardsController.h"
 #include "games/river_boat/ui/BambooViewController.h"
@@ -83,7 +85,10 @@ class FakeRewards final : public IRewardsController {
 
 class ChunkTest : public WorldTest {
  protected:
-  static void SetUpTestSuite() { Velmoor::Testing::RegisterMapAssetProvider(); }
+  static void SetUpTestSuite() {
+    RegisterBambooGameTypes(Base::Reflection::Registry::Global());
+    Velmoor::Testing::RegisterMapAssetProvider();
+  }
 
   void SetUp() override {
     WorldTest::SetUp();
@@ -92,6 +97,16 @@ class ChunkTest : public WorldTest {
         std::make_shared<Velmoor::Testing::MapAssetProvider>());
     MakeBoat();
     MakeView();
+  }
+
+  void TearDown() override {
+    subscription.Dispose();
+    chunk.reset();
+    using Quarn::Service::ServiceContainer;
+    if (ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))
+      ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+    provider.reset();
+    WorldTest::TearDown();
   }
 
   void MakeBoat() {
@@ -111,7 +126,7 @@ class ChunkTest : public WorldTest {
     Ref<Platform::GameObject> help = CreateObject("HelpButton", object->Transform(), true);
     Ref<BambooViewInformer> informer = object->AddComponent<BambooViewInformer>();
     informer->HelpButton = help->AddComponent<AdvancedButton>();
-    view = ControllerFactory::Create<BambooViewController>(informer.As<Platform::Component>());
+    view = std::make_shared<BambooViewController>(informer);
     view->Initialize({}, {}, {}, {});
     helpButton = help;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,7 +120,8 @@ TEST_F(PlayerControllerTest, SpeedStaysBetweenZeroAndMaxSpeed) {
     ASSERT_LE(Speed(), previous);
     previous = Speed();
   }
-  EXPECT_LT(Speed(), 2.0f * 0.1f);
+  // Each step keeps 1 − Δt × Drag / mass of the speed.
+  EXPECT_NEAR(Speed(), 2.0f * std::pow(1.0f - 0.02f * 0.5f / mass, 300.0f), 1e-3f);
 
   // A drag strong enough to overshoot within one step stops the boat instead of reversing it.
   SetField(view, "Drag", 200.0f);
