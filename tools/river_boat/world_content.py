@@ -335,7 +335,8 @@ def particles(kit, name, position, colour, speed, lifetime, rate):
                        "startLifetime": {"constantMin": lifetime, "constantMax": lifetime},
                        "startSpeed": {"constantMin": speed * 0.5, "constantMax": speed},
                        "startSize": {"constantMin": 0.12, "constantMax": 0.25},
-                       "startColor": colour, "gravityModifier": 0.3, "maxParticles": 60},
+                       "startColor": {"colorMin": colour, "colorMax": colour},
+                       "gravityModifier": 0.3, "maxParticles": 60},
                  emission={"rateOverTime": {"constantMin": rate, "constantMax": rate}}),
         kit.comp("Platform.ParticleSystemRenderer", materials=[kit.asset("Materials/Splash.mat")],
                  sortingOrder=30)])
@@ -373,8 +374,8 @@ def boat(kit, path):
         ]),
         kit.node("Cat", (-1.0, 0.55, 0.05), animated(kit, "Cat", 18)),
         kit.node("Cargo", CARGO_AT),
-        particles(kit, "Paddle", (-1.0, -0.15, -0.1), "#E0F4FF", 1.5, 0.5, 25),
-        particles(kit, "Bow", (1.9, -0.2, -0.1), "#FFFFFF", 2.0, 0.6, 35),
+        particles(kit, "Paddle", (-1.0, -0.15, -0.1), kit.color(0.88, 0.96, 1.0), 1.5, 0.5, 25),
+        particles(kit, "Bow", (1.9, -0.2, -0.1), kit.color(1, 1, 1), 2.0, 0.6, 35),
         kit.node("Sounds", (0, 0, 0), [], [
             kit.node("SlowMoving", (0, 0, 0), [audio(kit, "BoatSlowMoving", loop=True)]),
             kit.node("Acceleration", (0, 0, 0), [audio(kit, "BoatAcceleration")]),

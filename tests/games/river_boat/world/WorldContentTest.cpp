@@ -22,7 +22,8 @@
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "tests/shell/app/ShellAppTest.h"
+#include "platform/assets/Resources.h"
+#include "tests/games/river_boat/world/WorldFixture.h"
 
 namespace Velmoor::App::Bamboo {
 namespace {
@@ -34,10 +35,11 @@ constexpr const char* kBundle = "bamboo-content";
 constexpr const char* kWorld = "Assets/AssetBundle/Bamboo/Prefabs/BambooGame.prefab";
 constexpr const char* kChunk = "Assets/AssetBundle/Bamboo/Prefabs/BambooScene.prefab";
 
-class WorldContentTest : public ::Velmoor::App::Testing::ShellAppTest {
+class WorldContentTest : public Testing::WorldTest {
  protected:
   void SetUp() override {
-    ShellAppTest::SetUp();
+    WorldTest::SetUp();
+    Platform::Resources::SetRoot(fs::path(FUNVALE_CONTENT_DIR) / "Resources");
     Platform::BundleWriter::Packed packed =
         Platform::BundleWriter::Pack(kBundle, fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / kBundle);
     bytes_ = std::move(packed.bytes);
@@ -46,7 +48,7 @@ class WorldContentTest : public ::Velmoor::App::Testing::ShellAppTest {
   }
   void TearDown() override {
     if (bundle) bundle->Unload(true);
-    ShellAppTest::TearDown();
+    WorldTest::TearDown();
   }
 
   Ref<Platform::GameObject> Clone(const char* path) {

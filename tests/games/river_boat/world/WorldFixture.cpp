@@ -7,7 +7,11 @@
 #include "games/common/cargo/ContainerInformer.h"
 #include "games/common/cargo/SequentialContainerInformer.h"
 #include "games/river_boat/BambooGameTypes.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/animation/StateMachineBehaviour.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
@@ -35,6 +39,11 @@ class EntryCountBehaviour : public Platform::StateMachineBehaviour {
 
 void RegisterTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
+  // The engine parts the world's documents use, then the module.
+  Platform::RegisterAudioTypes(registry);
+  Platform::RegisterRenderTypes(registry);
+  Platform::RegisterPhysicsTypes(registry);
+  Platform::RegisterAnimationTypes(registry);
   RegisterBambooGameTypes(registry);
   if (registry.FindType("Tests.Bamboo.EntryCountBehaviour") != nullptr) return;
   Base::Reflection::ModuleBuilder m =
