@@ -121,8 +121,8 @@ def controller(kit, name, states, triggers, default="Idle", clips=None):
 def scale_pulse(kit, name, seconds, path="", peak=1.2, loop=False):
     """A clip that swells the object (or the child at `path`) and brings it back."""
     keys = [(0.0, 1.0), (seconds / 2, peak), (seconds, 1.0)]
-    return kit.clip_doc(name, seconds, [kit.curve(path, "Transform", "localScale.x", keys),
-                                        kit.curve(path, "Transform", "localScale.y", keys)],
+    return kit.clip_doc(name, seconds, [kit.curve(path, "Transform", "m_LocalScale.x", keys),
+                                        kit.curve(path, "Transform", "m_LocalScale.y", keys)],
                         wrap="Loop" if loop else "Once")
 
 
@@ -135,16 +135,16 @@ def controllers(kit):
          ("Hide", 0.3, False, [kit.comp(REACTOR, normalizedTime=0.95)])],
         ["Show", "Hide"], clips=[
             kit.clip_doc("Idle", 1.0, wrap="Loop"), scale_pulse(kit, "Show", 0.4, loop=True),
-            kit.clip_doc("Hide", 0.3, [kit.curve("", "Transform", "localScale.x",
+            kit.clip_doc("Hide", 0.3, [kit.curve("", "Transform", "m_LocalScale.x",
                                                  [(0, 1.0), (0.3, 0.1)]),
-                                       kit.curve("", "Transform", "localScale.y",
+                                       kit.curve("", "Transform", "m_LocalScale.y",
                                                  [(0, 1.0), (0.3, 0.1)])])])
     # The bell swings; its range reactor reports the swing, which fades the chime.
     files["Animations/Rewards/Bell.controller"] = controller(
         kit, "Bell", [("Idle", 1.0, True, ()),
                       ("Ring", 1.2, False, [kit.comp(RANGE_REACTOR, ReactFrom=0.0, ReactTo=1.0)])],
         ["Ring"], clips=[kit.clip_doc("Idle", 1.0, wrap="Loop"),
-                         kit.clip_doc("Ring", 1.2, [kit.curve("", "Transform", "localEulerAngles.z",
+                         kit.clip_doc("Ring", 1.2, [kit.curve("", "Transform", "localEulerAnglesRaw.z",
                                                               [(0, 0), (0.3, 20), (0.6, -20),
                                                                (0.9, 10), (1.2, 0)])])])
     files["Animations/Rewards/Cloud.controller"] = controller(
@@ -158,9 +158,9 @@ def controllers(kit):
                       ("FadeOut", 0.4, False, [kit.comp(REACTOR, normalizedTime=0.9)])],
         ["FadeIn", "FadeOut"], clips=[
             kit.clip_doc("Idle", 1.0, wrap="Loop"),
-            kit.clip_doc("FadeIn", 0.4, [kit.curve("", "Transform", "localScale.y",
+            kit.clip_doc("FadeIn", 0.4, [kit.curve("", "Transform", "m_LocalScale.y",
                                                    [(0, 1.0), (0.4, 0.05)])], wrap="Loop"),
-            kit.clip_doc("FadeOut", 0.4, [kit.curve("", "Transform", "localScale.y",
+            kit.clip_doc("FadeOut", 0.4, [kit.curve("", "Transform", "m_LocalScale.y",
                                                     [(0, 0.05), (0.4, 1.0)])])])
     files["Animations/Rewards/Rocket.controller"] = controller(
         kit, "Rocket", [("Idle", 1.0, True, ()), ("Burn", 1.2, True, ()), ("Fly", 1.0, True, ()),
@@ -169,15 +169,15 @@ def controllers(kit):
             kit.clip_doc("Idle", 1.0, wrap="Loop"), scale_pulse(kit, "Burn", 0.2, loop=True,
                                                                  peak=1.1),
             kit.clip_doc("Fly", 1.0, wrap="Loop"),
-            kit.clip_doc("Boom", 0.5, [kit.curve("", "Transform", "localScale.x",
+            kit.clip_doc("Boom", 0.5, [kit.curve("", "Transform", "m_LocalScale.x",
                                                  [(0, 1.0), (0.2, 0.0)]),
-                                       kit.curve("", "Transform", "localScale.y",
+                                       kit.curve("", "Transform", "m_LocalScale.y",
                                                  [(0, 1.0), (0.2, 0.0)])], wrap="Loop"),
             kit.clip_doc("Reset", 0.1)])
     files["Animations/Rewards/Hop.controller"] = controller(
         kit, "Hop", [("Idle", 1.0, True, ()), ("Jump", 0.5, False, ())], ["Jump"],
         clips=[kit.clip_doc("Idle", 1.0, wrap="Loop"),
-               kit.clip_doc("Jump", 0.5, [kit.curve("", "Transform", "localPosition.y",
+               kit.clip_doc("Jump", 0.5, [kit.curve("Body", "Transform", "m_LocalPosition.y",
                                                     [(0, 0), (0.25, 0.5), (0.5, 0)])])])
     files["Animations/Rewards/Flutter.controller"] = controller(
         kit, "Flutter", [("Idle", 0.2, True, ())], [],
