@@ -2,6 +2,8 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "games/river_boat/rewards/IRewardsController.h"
+#include "games/river_boat/world/IPlayerController.h"
+#include "games/river_boat/world/IPlayerInformer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -15,8 +17,9 @@ void Hide(const Platform::Ref<IReplaceableRewardInformer>& view) {
 
 // The boat's BoatRoot (none without a boat).
 Platform::Ref<Platform::Transform> BoatRootOf(const RewardControllerStartArgs& args) {
-  (void)args;
-  return {};
+  if (!args.PlayerController) return {};
+  const Platform::Ref<IPlayerInformer>& boat = args.PlayerController->View();
+  return boat ? boat->BoatRoot() : nullptr;
 }
 
 }  // namespace

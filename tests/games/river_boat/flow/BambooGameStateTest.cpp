@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"a world without the boat",
                    [](BambooStateTest::Files& files) {
                      ReplaceIn(files, "BambooGame.prefab.json", "Velmoor.App.Bamboo.PlayerInformer",
-                               "Platform.Transform");
+                               "Velmoor.App.Bamboo.FabrikaWheel");
                    },
                    "The world lacks"}),
     [](const ::testing::TestParamInfo<BadContent>& info) {
