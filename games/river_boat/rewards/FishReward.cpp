@@ -4,7 +4,6 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
-#include "framework/engine/scene/EngineTimeHelper.h"
 #include "games/common/tweens/AppTweens.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/tween/Tweens.h"
 #include "shell/app/ui/ControllerFactory.h"
 
 namespace Velmoor::App::Bamboo {
@@ -57,7 +57,10 @@ FishRewardController::FishRewardController(Platform::Ref<FishRewardInformer> vie
   }
 }
 
-FishRewardController::~FishRewardController() { _swim.Kill(); }
+FishRewardController::~FishRewardController() {
+  _swim.Kill();
+  _resurface.Kill();
+}
 
 void FishRewardController::Spawned(const std::string& transitionLayer, int transitionOrder) {
   GroupRewardController::Spawned(transitionLayer, transitionOrder);
@@ -95,7 +98,9 @@ void FishRewardController::Dive() {
   const int dive = ++_dive;
   const float wait = Platform::Random::Range(_view->DiveCooldownFrom(), _view->DiveCooldownTo());
   const std::weak_ptr<ControllerBase<RewardInformerBase>> weak = weak_from_this();
-  Lib::Util::EngineTimeHelper::Instance()->Wait(std::max(wait, 0.0f), [weak, dive] {
+  // Real time: unscaled, as the game's time scale does not stretch a dive.
+  _resurface.Kill();
+  _resurface = Platform::Tweens::DelayedCall(std::max(wait, 0.0f), [weak, dive] {
     const auto self = std::dynamic_pointer_cast<FishRewardController>(weak.lock());
     if (self && self->_dive == dive) self->Resurface();
   });

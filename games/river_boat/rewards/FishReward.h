@@ -70,6 +70,7 @@ class FishRewardController : public GroupRewardController<FishRewardInformer, Fi
   void Resurface();
 
   Platform::Tween _swim;
+  Platform::Tween _resurface;
   bool _diving = false;
   // Counts dives, so that the resurfacing of an earlier one does nothing.
   int _dive = 0;

@@ -1,6 +1,6 @@
 #include "games/river_boat/rewards/ReplaceableRewardInformer.h"
 
-#include "framework/engine/scene/EngineTimeHelper.h"
+#include "platform/tween/Tweens.h"
 
 namespace Velmoor::App::Bamboo {
 
@@ -12,7 +12,8 @@ void ReplaceableRewardInformer::BeginReplacing(Base::Action<> onEnd) {
     return;
   }
   const Platform::Ref<ReplaceableRewardInformer> self(this);
-  Lib::Util::EngineTimeHelper::Instance()->Wait(_replaceDuration, [self, onEnd] {
+  // Real time: unscaled.
+  Platform::Tweens::DelayedCall(_replaceDuration, [self, onEnd] {
     if (!self) return;
     self->_replaceEnded.Invoke();
     if (onEnd) onEnd();

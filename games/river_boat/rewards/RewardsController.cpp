@@ -49,8 +49,7 @@ RewardsController::RewardsController(std::shared_ptr<IRewardsInformer> informer)
   const RewardSettings& settings = _informer->Settings();
   _light = CloneIdle(settings._lightPrefab, container, "light");
   if (_light) {
-    _light->SetActive(true);
-    _lightAnimator = _light->GetComponentInChildren<Platform::Animator>();
+    _lightAnimator = _light->GetComponentInChildren<Platform::Animator>(true);
     if (_lightAnimator) {
       if (const auto reactor =
               _lightAnimator->GetBehaviour<Lib::Animation::AnimatorStateReactorBehaviour>()) {
@@ -61,7 +60,6 @@ RewardsController::RewardsController(std::shared_ptr<IRewardsInformer> informer)
             }));
       }
     }
-    _light->SetActive(false);
   }
   _particles = CloneIdle(settings._particles, container, "particle trail");
 }
