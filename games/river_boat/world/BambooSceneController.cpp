@@ -52,12 +52,14 @@ void BambooSceneController::Init(const Platform::Ref<Platform::GameObject>& chun
   _viewController = std::move(viewController);
   if (!informer_) return;
 
-  if (const auto& spawns = informer_->ContainerSpawns()) {
+  const Lib::Spawning::SpawnInfo& containers = Neighbours::SceneSpawnInfo(_level);
+  // A record with nothing to place (the finale's) needs no layout.
+  if (const auto& spawns = informer_->ContainerSpawns(); spawns && !containers.Prefabs.empty()) {
     // The containers of the new objects only: whatever the container held is destroyed at the
     // end of the frame and is still found until then.
     Lib::Spawning::SpawnSystem::Placed placed;
     try {
-      placed = spawns->Load(&Neighbours::SceneSpawnInfo(_level), true);
+      placed = spawns->Load(&containers, true);
     } catch (const Base::Exception& error) {
       Quarn::LogUtil::LogError("[BambooSceneController] The level's containers cannot be spawned: " +
                                std::string(error.Message()));

@@ -142,7 +142,8 @@ void PlayerController::LoadLevel(const Lib::Spawning::SpawnInfo& info,
   if (!informer_) return;
   const auto spawnSystem = informer_->SpawnSystem();
   if (!spawnSystem) return;
-  if (info.ContainsNullPrefabs()) {
+  // Nothing to place (the finale's record) or an empty template: the boat carries nothing.
+  if (info.Prefabs.empty() || info.ContainsNullPrefabs()) {
     spawnSystem->ClearContainer();
     return;
   }

@@ -140,14 +140,15 @@ class ChunkTest : public WorldTest {
           ContainerTemplate("Container" + std::to_string(i), tags, 1, locked));
       points.push_back({static_cast<float>(i) * 4.0f, 0, 0});
     }
-    resources->SceneSpawnInfo.Layout = Layout(points);
+    // Nothing to place: no layout, as the finale's records come.
+    if (!points.empty()) resources->SceneSpawnInfo.Layout = Layout(points);
     points.clear();
     for (std::size_t i = 0; i < spec.cargo.size(); ++i) {
       resources->PlayerSpawnInfo.Prefabs.push_back(
           CargoTemplate("Cargo" + std::to_string(i), spec.cargo[i]));
       points.push_back({static_cast<float>(i), 0, 0});
     }
-    resources->PlayerSpawnInfo.Layout = Layout(points);
+    if (!points.empty()) resources->PlayerSpawnInfo.Layout = Layout(points);
     if (spec.gift) {
       resources->RewardSpawnInfo.Layout = Layout({{0, 0, 0}});
       resources->RewardSpawnInfo.Prefabs.push_back(CreateObject("Gift"));
@@ -374,6 +375,13 @@ TEST_F(ChunkTest, WithoutAPandaTheLevelStillEnds) {
   EXPECT_FALSE(chunk->Panda());
   Drop(0, 0);
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ChunkTest, AFinaleWithNothingToSortSpawnsNothingQuietly) {
+  chunk = Start({.id = 5, .containers = {}, .cargo = {}});
+  EXPECT_TRUE(chunk->Containers().empty());
+  EXPECT_TRUE(boat->CargoControllers().empty());
+  EXPECT_EQ(CountLog("cannot be"), 0);
 }
 
 TEST_F(ChunkTest, DisposeRemovesTheChunkOnce) {

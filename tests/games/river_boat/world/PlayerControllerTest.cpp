@@ -223,8 +223,12 @@ TEST_F(PlayerControllerTest, LoadsTheLevelsCargoAndNothingForAnEmptyTemplate) {
   Step();
   EXPECT_EQ(view->SpawnSystem()->Container()->ChildCount(), 0);
 
-  // A record without a layout is bad content: logged, and the boat stays empty.
+  // A record with nothing to place needs no layout; one with templates but no layout is bad
+  // content: logged, and the boat stays empty.
   boat->LoadLevel(info, {});
+  boat->LoadLevel(Lib::Spawning::SpawnInfo{}, [&](const auto&) { created.push_back("called"); });
+  EXPECT_TRUE(boat->CargoControllers().empty());
+  EXPECT_EQ(CountLog("cannot be loaded"), 0);
   Lib::Spawning::SpawnInfo noLayout{nullptr, {a}};
   boat->LoadLevel(noLayout, [&](const auto&) { created.push_back("called"); });
   EXPECT_TRUE(boat->CargoControllers().empty());
