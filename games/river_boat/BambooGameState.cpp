@@ -245,7 +245,9 @@ Ref<Platform::GameObject> BambooGameState::MakeSilhouette(const Ref<Platform::Ga
   for (const Ref<Platform::Collider2D>& collider :
        copy->GetComponentsInChildren<Platform::Collider2D>(true))
     collider->SetEnabled(false);
-  const int hud = Platform::LayerMask::NameToLayer("HUD");
+  // Drawn by the UI camera only; an app without a "HUD" layer has its "UI".
+  int hud = Platform::LayerMask::NameToLayer("HUD");
+  if (hud < 0) hud = Platform::LayerMask::NameToLayer("UI");
   const Ref<Platform::Material> material =
       _gameConfig ? _gameConfig->HelpSettings.SilhoutteMaterial : Ref<Platform::Material>();
   for (const Ref<Platform::SpriteRenderer>& renderer :
@@ -253,8 +255,10 @@ Ref<Platform::GameObject> BambooGameState::MakeSilhouette(const Ref<Platform::Ga
     if (material) renderer->SetSharedMaterial(material);
     renderer->SetSortingLayerName("UI");
     renderer->SetSortingOrder(-1);
-    if (hud >= 0) renderer->GameObject()->SetLayer(hud);
   }
+  if (hud >= 0)
+    for (const Ref<Platform::Transform>& part : copy->GetComponentsInChildren<Platform::Transform>(true))
+      part->GameObject()->SetLayer(hud);
   const Ref<Platform::Camera> uiCamera = _neighbours->UICamera();
   if (uiCamera && _worldCamera && _worldCamera->OrthographicSize() > 0.0f)
     copy->Transform()->SetLocalScale(copy->Transform()->LocalScale() *

@@ -180,7 +180,7 @@ def cargo(kind):
         comp("Platform.Rigidbody2D", gravityScale=0.0),
         comp("Platform.BoxCollider2D", size={"x": 0.8, "y": 0.8}),
         comp("Velmoor.Lib.Util.DraggableObject", SortingLayerOnDrag="UI"),
-    ], [sprite("Body", (0.8, 0.8), colour, order=12, shape=shape)]))
+    ], [sprite("Body", (0.8, 0.8), colour, order=45, shape=shape)]))
 
 
 def container(name):

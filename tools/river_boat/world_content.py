@@ -383,7 +383,8 @@ def boat(kit, path):
         kit.node("WorldCamera", CAMERA_ON_BOAT, [
             kit.comp("Platform.Camera", orthographic=True, orthographicSize=ORTHO,
                      nearClipPlane=-50.0, farClipPlane=100.0, clearFlags="SolidColor",
-                     backgroundColor=kit.color(0.72, 0.88, 1.0), depth=0),
+                     backgroundColor=kit.color(0.72, 0.88, 1.0), depth=0,
+                     cullingMask=["Default", "TransparentFX", "Ignore Raycast", "Water"]),
             kit.comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")]),
     ])
 
