@@ -177,7 +177,7 @@ def cargo(kind):
     tag, colour, shape = CARGO[kind]
     write_bundle_file("Prefabs/Cargo/%s.prefab.json" % kind, node(kind, (0, 0, 0), [
         comp(COMMON_NS + "CargoInformer", Tags=[tag], ReturnSpeed=12.0, ReturnEasing="OutQuad"),
-        comp("Platform.Rigidbody2D", gravityScale=0.0),
+        comp("Platform.Rigidbody2D", bodyType="Kinematic", gravityScale=0.0),
         comp("Platform.BoxCollider2D", size={"x": 0.8, "y": 0.8}),
         comp("Velmoor.Lib.Util.DraggableObject", SortingLayerOnDrag="UI"),
     ], [sprite("Body", (0.8, 0.8), colour, order=45, shape=shape)]))
@@ -195,6 +195,9 @@ def container(name):
     end = v3(0.0, 0.2, -0.1)
     write_bundle_file("Prefabs/Containers/%s.prefab.json" % name, node(name, (0, 0, 0), [
         comp(informer, **fields),
+        # A body of its own (without gravity, its collider a trigger): the boat's cargo rides
+        # on kinematic bodies, and two kinematic or static bodies never meet.
+        comp("Platform.Rigidbody2D", gravityScale=0.0),
         comp("Platform.BoxCollider2D", isTrigger=True, size={"x": 2.0, "y": 1.6}),
     ], [
         sprite("Body", (2.0, 1.2), colour, order=5),
