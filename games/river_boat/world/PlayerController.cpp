@@ -72,10 +72,11 @@ void PlayerController::PhysicsStep() {
   }
   next = std::min(std::max(next, 0.0f), maxSpeed);
   const float s = maxSpeed > 0.0f ? std::clamp(next / maxSpeed, 0.0f, 1.0f) : 0.0f;
-  SetupParticles(informer_->BoatBowParticles(), UniformScale(s * informer_->BoatBowParticlesMaxSize()));
+  SetupParticles(informer_->BoatBowParticles(),
+                 UniformScale(s * informer_->BoatBowParticlesMaxSize()));
   SetupParticles(informer_->PaddleParticles(),
                  UniformScale(kPaddleParticlesMinSize +
-                         s * (informer_->PaddleParticlesMaxSize() - kPaddleParticlesMinSize)));
+                              s * (informer_->PaddleParticlesMaxSize() - kPaddleParticlesMinSize)));
   body->SetVelocity({next, 0.0f});
   if (const auto slow = informer_->PlayerSounds().BoatSlowMovingSound) {
     slow->SetVolume(maxSpeed > 0.0f ? std::clamp(2.0f * next / maxSpeed, 0.0f, 1.0f) : 0.0f);
@@ -85,8 +86,7 @@ void PlayerController::PhysicsStep() {
 void PlayerController::SetupParticles(const Platform::Ref<Platform::ParticleSystem>& system,
                                       const Platform::Vector3& scale) {
   if (!system) return;
-  if (scale.Magnitude() <= kMinParticleScale ||
-      system->Transform()->Position().y <= kWaterLineY) {
+  if (scale.Magnitude() <= kMinParticleScale || system->Transform()->Position().y <= kWaterLineY) {
     system->Stop(true, Platform::ParticleSystemStopBehavior::StopEmitting);
     return;
   }

@@ -18,11 +18,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
+#include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "platform/assets/Resources.h"
 #include "tests/games/river_boat/world/WorldFixture.h"
 
 namespace Velmoor::App::Bamboo {
@@ -53,7 +53,8 @@ class WorldContentTest : public Testing::WorldTest {
 
   Ref<Platform::GameObject> Clone(const char* path) {
     const auto templateObject = bundle->LoadAsset<Platform::GameObject>(path);
-    return templateObject ? Platform::Object::Instantiate(templateObject) : Ref<Platform::GameObject>{};
+    return templateObject ? Platform::Object::Instantiate(templateObject)
+                          : Ref<Platform::GameObject>{};
   }
 
   Ref<Platform::AssetBundle> bundle;
