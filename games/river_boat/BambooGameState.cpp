@@ -14,7 +14,7 @@
 #include "games/common/cargo/IContainerController.h"
 #include "games/river_boat/IBambooNeighbours.h"
 #include "games/river_boat/flow/BambooStateManager.h"
-#include "games/river_boat/flow/detail/ChainRewards.h"
+#include "games/river_boat/flow/ChainRewards.h"
 #include "games/river_boat/ui/BambooViewController.h"
 #include "games/river_boat/ui/BambooViewInformer.h"
 #include "games/river_boat/ui/HelpPanelParams.h"

@@ -8,7 +8,7 @@
 #include "framework/engine/EngineUtil.h"
 #include "games/common/cargo/CargoController.h"
 #include "games/common/cargo/IContainerController.h"
-#include "games/river_boat/flow/detail/ChainRewards.h"
+#include "games/river_boat/flow/ChainRewards.h"
 #include "games/river_boat/ui/BambooViewController.h"
 #include "games/river_boat/world/BambooSceneController.h"
 #include "games/river_boat/world/BambooSceneInformer.h"

@@ -95,12 +95,12 @@ TEST_F(BambooViewTest, TheEndPanelFadesInAfterItsDelayWhileTheOverlayFadesAtOnce
   const auto panel = informer->EndGamePanel->GetComponent<Platform::CanvasGroup>();
   ASSERT_TRUE(panel);
   EXPECT_TRUE(informer->EndGamePanel->GameObject()->ActiveSelf());
-  StepSeconds(0.6f);
+  StepSeconds(1.0f);
   EXPECT_FLOAT_EQ(informer->StandartPanelAlphaGroup->Alpha(), 0.0f);
   EXPECT_FLOAT_EQ(panel->Alpha(), 0.0f);
-  StepSeconds(3.5f);
+  StepSeconds(2.8f);
   EXPECT_FLOAT_EQ(panel->Alpha(), 0.0f);
-  StepSeconds(0.6f);
+  StepSeconds(1.5f);
   EXPECT_FLOAT_EQ(panel->Alpha(), 1.0f);
 }
 

@@ -1,4 +1,4 @@
-#include "games/river_boat/flow/detail/ChainRewards.h"
+#include "games/river_boat/flow/ChainRewards.h"
 
 #include "base/Errors.h"
 #include "framework/core/logging/LogUtil.h"
