@@ -1,6 +1,6 @@
 """The river boat game's rewards, for make_river_boat_content.py: one template per reward kind
 (bell, clouds, fish, a fish pool, fireworks, frog, dragonfly, flower, a flag that replaces the
-earlier flag, a sail that replaces the boat's), their animator controllers and sounds, the light,
+earlier flag, a sail that goes onto the boat), their animator controllers and sounds, the light,
 particle trail and flight path of a new gift, and the wipe's settings: its mask (a mesh whose
 material writes the stencil), its emitter and the masked sprite and skeleton shaders.
 
@@ -25,6 +25,11 @@ WIPE_MASK = "Prefabs/Rewards/Wipe/WipeMask.prefab"
 WIPE_EMITTER = "Prefabs/Rewards/Wipe/WipeEmitter.prefab"
 
 
+def constant(colour):
+    """A particle colour that does not vary."""
+    return {"colorMin": colour, "colorMax": colour}
+
+
 def template(name):
     return "Prefabs/Rewards/%s.prefab" % name
 
@@ -40,10 +45,10 @@ GIFTS = [
     ([template("Flower")], [(7.8, 0.0, 0.0)]),
     ([template("FishPool")], [(9.6, -0.4, 0.0)]),
     ([template("Flag1")], [(11.4, 0.2, 0.0)]),
-    ([template("Sail1")], [(0.0, 0.0, 0.0)]),
+    ([template("Sail")], [(0.0, 0.0, 0.0)]),
 ]
-# The first flag on the bank and the boat's first sail; later versions replace them.
-INITIAL = ([template("Flag0"), template("Sail0")], [(11.4, 0.2, 0.0), (0.0, 0.0, 0.0)])
+# The first flag on the bank; the flag of a later level replaces it.
+INITIAL = ([template("Flag0")], [(11.4, 0.2, 0.0)])
 
 
 # ---- sounds -----------------------------------------------------------------------------------
@@ -95,8 +100,9 @@ def sound_refs(kit, at, names):
 # ---- animator controllers -------------------------------------------------------------------
 
 def controller(kit, name, states, triggers, default="Idle", clips=None):
-    """States (name, seconds, looping, behaviours); each trigger goes to the state of its name
-    from any state, and every state but the default one returns to it at its end."""
+    """States (name, seconds, looping, behaviours); each trigger goes from any state to the state
+    of its name (a (trigger, state) pair names another), and every state but the default one
+    returns to it at its end."""
     clips = clips or [kit.clip_doc(s, seconds, wrap="Loop" if loop else "Once")
                       for s, seconds, loop, _ in states]
     state_docs = []
@@ -110,12 +116,15 @@ def controller(kit, name, states, triggers, default="Idle", clips=None):
         state_docs.append(doc)
     return {
         "name": name,
-        "parameters": [{"name": t, "type": "Trigger"} for t in triggers],
+        "parameters": [{"name": t if isinstance(t, str) else t[0], "type": "Trigger"}
+                       for t in triggers],
         "clips": clips,
         "layers": [{"name": "Base Layer", "defaultState": default, "states": state_docs,
                     "anyStateTransitions": [
-                        {"to": t, "duration": 0.0, "canTransitionToSelf": True,
-                         "conditions": [{"mode": "If", "parameter": t}]} for t in triggers]}]}
+                        {"to": to, "duration": 0.0, "canTransitionToSelf": True,
+                         "conditions": [{"mode": "If", "parameter": t}]}
+                        for t, to in (pair if isinstance(pair, tuple) else (pair, pair)
+                                      for pair in triggers)]}]}
 
 
 def scale_pulse(kit, name, seconds, path="", peak=1.2, loop=False):
@@ -148,7 +157,7 @@ def controllers(kit):
                                                               [(0, 0), (0.3, 20), (0.6, -20),
                                                                (0.9, 10), (1.2, 0)])])])
     files["Animations/Rewards/Cloud.controller"] = controller(
-        kit, "Cloud", [("Idle", 2.0, True, ()), ("Puff", 0.6, False, ())], ["Puff", "Reset"],
+        kit, "Cloud", [("Idle", 2.0, True, ()), ("Puff", 0.6, False, ())], ["Puff", ("Reset", "Idle")],
         clips=[scale_pulse(kit, "Idle", 2.0, peak=1.05, loop=True),
                scale_pulse(kit, "Puff", 0.6, peak=1.3), kit.clip_doc("Reset", 0.1)])
     # A diving fish: "FadeIn" takes it under, "FadeOut" brings it up; the reactor near the end
@@ -252,7 +261,7 @@ def fish_node(kit, name, position, path_points, colour):
                                "startLifetime": {"constantMin": 0.8, "constantMax": 1.2},
                                "startSpeed": {"constantMin": 0.3, "constantMax": 0.6},
                                "startSize": {"constantMin": 0.06, "constantMax": 0.12},
-                               "startColor": kit.color(0.85, 0.95, 1.0, 0.8),
+                               "startColor": constant(kit.color(0.85, 0.95, 1.0, 0.8)),
                                "gravityModifier": -0.05, "maxParticles": 12},
                          emission={"rateOverTime": {"constantMin": 3, "constantMax": 3}}),
                 kit.comp("Platform.ParticleSystemRenderer",
@@ -292,7 +301,7 @@ def fireworks(kit):
                                "startLifetime": {"constantMin": 0.6, "constantMax": 1.0},
                                "startSpeed": {"constantMin": 2.0, "constantMax": 4.0},
                                "startSize": {"constantMin": 0.1, "constantMax": 0.2},
-                               "startColor": kit.color(1.0, 0.85, 0.3), "maxParticles": 60},
+                               "startColor": constant(kit.color(1.0, 0.85, 0.3)), "maxParticles": 60},
                          emission={"rateOverTime": {"constantMin": 150, "constantMax": 150}}),
                 kit.comp("Platform.ParticleSystemRenderer",
                          materials=[kit.asset("Materials/RewardSpark.mat")], sortingOrder=25)])]),
@@ -348,7 +357,7 @@ def flag(kit, level, colour):
 
 def sail(kit, level, colour):
     """A sail on the boat's BoatRoot: the boat reward of each version sits where the last did."""
-    return kit.node("Sail%d" % level, (0, 0, 0), [
+    return kit.node("Sail", (0, 0, 0), [
         view(kit, "ReplaceableBoatInformer", sound_names=["Pop"], _tag="Sail", _level=level,
              _rewardStarted=[], _replaceStarted=[], _replaceEnded=[], _replaceDuration=0.3)], [
         kit.sprite("Mast", (0.08, 1.6), "#5C3A21", (0, 0.8, 0), order=14),
@@ -369,8 +378,7 @@ def templates(kit):
         template("Dragonfly"): dragonfly(kit),
         template("Flag0"): flag(kit, 0, "#EB5757"),
         template("Flag1"): flag(kit, 1, "#2D9CDB"),
-        template("Sail0"): sail(kit, 0, "#FFFFFF"),
-        template("Sail1"): sail(kit, 1, "#F2C94C"),
+        template("Sail"): sail(kit, 0, "#F2C94C"),
     }
 
 
@@ -387,7 +395,7 @@ def effects(kit):
                            "startLifetime": {"constantMin": 0.4, "constantMax": 0.8},
                            "startSpeed": {"constantMin": 0.2, "constantMax": 0.8},
                            "startSize": {"constantMin": 0.08, "constantMax": 0.18},
-                           "startColor": kit.color(1.0, 0.95, 0.5), "maxParticles": 80,
+                           "startColor": constant(kit.color(1.0, 0.95, 0.5)), "maxParticles": 80,
                            "simulationSpace": "World"},
                      emission={"rateOverTime": {"constantMin": 40, "constantMax": 40}}),
             kit.comp("Platform.ParticleSystemRenderer",
@@ -407,7 +415,7 @@ def effects(kit):
                            "startLifetime": {"constantMin": 0.3, "constantMax": 0.5},
                            "startSpeed": {"constantMin": 0.2, "constantMax": 0.5},
                            "startSize": {"constantMin": 0.05, "constantMax": 0.1},
-                           "startColor": kit.color(1.0, 1.0, 0.8), "maxParticles": 10},
+                           "startColor": constant(kit.color(1.0, 1.0, 0.8)), "maxParticles": 10},
                      emission={"rateOverTime": {"constantMin": 12, "constantMax": 12}}),
             kit.comp("Platform.ParticleSystemRenderer",
                      materials=[kit.asset("Materials/RewardSpark.mat")], sortingOrder=40)]),

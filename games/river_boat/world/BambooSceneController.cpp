@@ -11,10 +11,10 @@
 #include "games/common/cargo/IContainerController.h"
 #include "games/common/cargo/IContainerInformer.h"
 #include "games/common/cargo/SequentialContainerController.h"
-#include "games/river_boat/world/detail/BambooSceneNeighbours.h"
 #include "games/river_boat/world/IPandaController.h"
 #include "games/river_boat/world/IPandaInformer.h"
 #include "games/river_boat/world/IPlayerController.h"
+#include "games/river_boat/world/detail/BambooSceneNeighbours.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -61,13 +61,15 @@ void BambooSceneController::Init(const Platform::Ref<Platform::GameObject>& chun
     try {
       placed = spawns->Load(&containers, true);
     } catch (const Base::Exception& error) {
-      Quarn::LogUtil::LogError("[BambooSceneController] The level's containers cannot be spawned: " +
-                               std::string(error.Message()));
+      Quarn::LogUtil::LogError(
+          "[BambooSceneController] The level's containers cannot be spawned: " +
+          std::string(error.Message()));
     }
     for (const auto& object : placed) {
       if (!object) continue;
       for (const auto& view : object->GetComponentsInChildren<IContainerInformer>()) {
-        auto container = ControllerFactory::Create<IContainerController>(view.As<Platform::Component>());
+        auto container =
+            ControllerFactory::Create<IContainerController>(view.As<Platform::Component>());
         _subscriptions.push_back(container->CargoEnter().Subscribe(
             [this](IContainerController& c, const Platform::Ref<ICargoInformer>& cargo) {
               OnCargoEnter(c, cargo);
@@ -80,7 +82,8 @@ void BambooSceneController::Init(const Platform::Ref<Platform::GameObject>& chun
   if (const auto panda = informer_->GameObject()->GetComponentInChildren<IPandaInformer>()) {
     _panda = ControllerFactory::Create<IPandaController>(panda.As<Platform::Component>());
   } else {
-    Quarn::LogUtil::LogError("[BambooSceneController] The chunk has no panda: its level ends without a gift.");
+    Quarn::LogUtil::LogError(
+        "[BambooSceneController] The chunk has no panda: its level ends without a gift.");
   }
   if (!_panda) return;
 
@@ -112,9 +115,8 @@ void BambooSceneController::Activate(std::shared_ptr<IPlayerController> boat) {
                      if (!firstLevel || !cargo) return;
                      CargoController* key = cargo.get();
                      _firstDragSubscriptions.emplace_back(
-                         key, cargo->DragBegan().Subscribe([this, key](Common::ICargoController&) {
-                           OnFirstDrag(key);
-                         }));
+                         key, cargo->DragBegan().Subscribe(
+                                  [this, key](Common::ICargoController&) { OnFirstDrag(key); }));
                    });
 }
 
@@ -176,7 +178,8 @@ void BambooSceneController::AllPlaced() {
 }
 
 void BambooSceneController::GetFirstEmptyCargoAndContainerCoords(
-    std::shared_ptr<CargoController>& cargo, std::shared_ptr<IContainerController>& container) const {
+    std::shared_ptr<CargoController>& cargo,
+    std::shared_ptr<IContainerController>& container) const {
   cargo = nullptr;
   container = nullptr;
   std::shared_ptr<IContainerController> free;

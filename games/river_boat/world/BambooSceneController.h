@@ -96,7 +96,8 @@ class BambooSceneController : public ControllerBase<BambooSceneInformer> {
   Base::Subscription _helpCheck;
   Base::Subscription _transitionComplete;
   std::vector<Base::Subscription> _subscriptions;
-  std::vector<std::pair<const Common::CargoController*, Base::Subscription>> _firstDragSubscriptions;
+  std::vector<std::pair<const Common::CargoController*, Base::Subscription>>
+      _firstDragSubscriptions;
 };
 
 }  // namespace Velmoor::App::Bamboo

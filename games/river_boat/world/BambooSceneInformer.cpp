@@ -32,8 +32,6 @@ void BambooSceneInformer::Start() {
   }
 }
 
-void FabrikaWheel::Update() {
-  Transform()->Rotate({0.0f, 0.0f, speed});
-}
+void FabrikaWheel::Update() { Transform()->Rotate({0.0f, 0.0f, speed}); }
 
 }  // namespace Velmoor::App::Bamboo

@@ -18,12 +18,18 @@ constexpr float kSadDelay = 0.1f;
 
 const char* PandaController::TriggerOf(States state) {
   switch (state) {
-    case States::Joy: return "Joy";
-    case States::Sad: return "Sad";
-    case States::Bye: return "Bye";
-    case States::Gift: return "Gift";
-    case States::DontTouch: return "DontTouch";
-    case States::Tap: return "Tap";
+    case States::Joy:
+      return "Joy";
+    case States::Sad:
+      return "Sad";
+    case States::Bye:
+      return "Bye";
+    case States::Gift:
+      return "Gift";
+    case States::DontTouch:
+      return "DontTouch";
+    case States::Tap:
+      return "Tap";
   }
   return "";
 }
@@ -32,11 +38,12 @@ PandaController::PandaController(Platform::Ref<IPandaInformer> view)
     : ControllerBase<IPandaInformer>(std::move(view)) {
   if (!informer_) return;
   if (const auto reactor = informer_->GiftReactor()) {
-    _subscriptions.push_back(reactor->InRange().Subscribe([this](const Platform::AnimatorStateInfo&) {
-      if (informer_) Play(informer_->PandaSounds().GiftGlowSound);
-      _giftShown.Raise(*this);
-      _isGiftShown = false;
-    }));
+    _subscriptions.push_back(
+        reactor->InRange().Subscribe([this](const Platform::AnimatorStateInfo&) {
+          if (informer_) Play(informer_->PandaSounds().GiftGlowSound);
+          _giftShown.Raise(*this);
+          _isGiftShown = false;
+        }));
   }
   _subscriptions.push_back(informer_->Click().Subscribe([this](const Platform::PointerEventData&) {
     if (_isGiftShown) {
@@ -113,7 +120,8 @@ void PandaController::HideGift() {
 void PandaController::ShowDream() {
   if (!informer_ || !informer_->DreamBubble()) return;
   HideDream();
-  _dream = Quarn::Engine::EngineUtil::Clone(informer_->DreamBubble(), informer_->SceneObject(), true);
+  _dream =
+      Quarn::Engine::EngineUtil::Clone(informer_->DreamBubble(), informer_->SceneObject(), true);
 }
 
 void PandaController::HideDream() {
@@ -124,8 +132,8 @@ void PandaController::HideDream() {
 void PandaController::OnGameEnd() {
   if (!informer_) return;
   const GameEndSettings& settings = informer_->GameEndSettings();
-  _gameEndTweens.push_back(
-      Platform::Tweens::DelayedCall(settings.PandaJoyStartTime, [this] { Bye(); }, true));
+  _gameEndTweens.push_back(Platform::Tweens::DelayedCall(
+      settings.PandaJoyStartTime, [this] { Bye(); }, true));
   _gameEndTweens.push_back(Platform::Tweens::DelayedCall(
       settings.BirdFlyStartTime,
       [this] {
@@ -134,12 +142,12 @@ void PandaController::OnGameEnd() {
         if (bird.BirdAnimator) bird.BirdAnimator->SetBool("Fly", true);
         if (!bird.BirdTransform || !bird.BirdTarget) return;
         const Platform::Ref<Platform::Animator> animator = bird.BirdAnimator;
-        _gameEndTweens.push_back(
-            Platform::Tweens::Move(bird.BirdTransform, bird.BirdTarget->Position(),
-                                   bird.BirdFlyDuration)
-                .OnComplete([animator] {
-                  if (animator) animator->SetBool("Fly", false);
-                }));
+        _gameEndTweens.push_back(Platform::Tweens::Move(bird.BirdTransform,
+                                                        bird.BirdTarget->Position(),
+                                                        bird.BirdFlyDuration)
+                                     .OnComplete([animator] {
+                                       if (animator) animator->SetBool("Fly", false);
+                                     }));
       },
       true));
   for (auto& event : informer_->OnGameEnd()) event.Invoke();

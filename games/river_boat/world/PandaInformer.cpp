@@ -45,6 +45,8 @@ Platform::Vector3 PandaInformer::RewardPosition() const {
   return Transform()->Position() + _rewardLocalPosition;
 }
 
-void PandaInformer::OnPointerClick(Platform::PointerEventData& eventData) { _click.Raise(eventData); }
+void PandaInformer::OnPointerClick(Platform::PointerEventData& eventData) {
+  _click.Raise(eventData);
+}
 
 }  // namespace Velmoor::App::Bamboo

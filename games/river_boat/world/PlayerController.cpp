@@ -58,6 +58,7 @@ void PlayerController::PhysicsStep() {
   if (!body) return;
   if (_blocked) {
     body->SetVelocity({0.0f, 0.0f});
+    CarryCargo(0.0f);
     SetupParticles(informer_->BoatBowParticles(), UniformScale(0.0f));
     SetupParticles(informer_->PaddleParticles(), UniformScale(0.0f));
     return;
@@ -72,21 +73,30 @@ void PlayerController::PhysicsStep() {
   }
   next = std::min(std::max(next, 0.0f), maxSpeed);
   const float s = maxSpeed > 0.0f ? std::clamp(next / maxSpeed, 0.0f, 1.0f) : 0.0f;
-  SetupParticles(informer_->BoatBowParticles(), UniformScale(s * informer_->BoatBowParticlesMaxSize()));
+  SetupParticles(informer_->BoatBowParticles(),
+                 UniformScale(s * informer_->BoatBowParticlesMaxSize()));
   SetupParticles(informer_->PaddleParticles(),
                  UniformScale(kPaddleParticlesMinSize +
-                         s * (informer_->PaddleParticlesMaxSize() - kPaddleParticlesMinSize)));
+                              s * (informer_->PaddleParticlesMaxSize() - kPaddleParticlesMinSize)));
   body->SetVelocity({next, 0.0f});
+  CarryCargo(next);
   if (const auto slow = informer_->PlayerSounds().BoatSlowMovingSound) {
     slow->SetVolume(maxSpeed > 0.0f ? std::clamp(2.0f * next / maxSpeed, 0.0f, 1.0f) : 0.0f);
+  }
+}
+
+void PlayerController::CarryCargo(float velocity) {
+  for (std::size_t i = 0; i < _cargoControllers.size() && i < _cargoBodies.size(); ++i) {
+    const auto& body = _cargoBodies[i];
+    if (!body || body->IsKinematic() || !_cargoControllers[i]->CanEnter()) continue;
+    body->SetVelocity({velocity, 0.0f});
   }
 }
 
 void PlayerController::SetupParticles(const Platform::Ref<Platform::ParticleSystem>& system,
                                       const Platform::Vector3& scale) {
   if (!system) return;
-  if (scale.Magnitude() <= kMinParticleScale ||
-      system->Transform()->Position().y <= kWaterLineY) {
+  if (scale.Magnitude() <= kMinParticleScale || system->Transform()->Position().y <= kWaterLineY) {
     system->Stop(true, Platform::ParticleSystemStopBehavior::StopEmitting);
     return;
   }
@@ -139,6 +149,7 @@ void PlayerController::Resume() {
 void PlayerController::LoadLevel(const Lib::Spawning::SpawnInfo& info,
                                  CargoCreated onCargoCreated) {
   _cargoControllers.clear();
+  _cargoBodies.clear();
   if (!informer_) return;
   const auto spawnSystem = informer_->SpawnSystem();
   if (!spawnSystem) return;
@@ -161,8 +172,11 @@ void PlayerController::LoadLevel(const Lib::Spawning::SpawnInfo& info,
   }
   for (const auto& object : placed) {
     if (!object) continue;
-    for (const auto& cargo : object->GetComponentsInChildren<Common::ICargoInformer>())
+    for (const auto& cargo : object->GetComponentsInChildren<Common::ICargoInformer>()) {
       _cargoControllers.push_back(std::make_shared<Common::CargoController>(cargo));
+      _cargoBodies.push_back(
+          cargo->SceneObject()->GetComponentInChildren<Platform::Rigidbody2D>(true));
+    }
   }
   if (onCargoCreated)
     for (const auto& cargo : _cargoControllers) onCargoCreated(cargo);

@@ -17,6 +17,10 @@
 #include "platform/engine/math/Vector3.h"
 #include "shell/app/ui/ControllerBase.h"
 
+namespace Platform {
+class Rigidbody2D;
+}
+
 namespace Velmoor::App {
 struct ControllerFactory;
 }
@@ -51,7 +55,13 @@ class PlayerController : public ControllerBase<IPlayerInformer>, public virtual 
   static void SetupParticles(const Platform::Ref<Platform::ParticleSystem>& system,
                              const Platform::Vector3& scale);
 
+  // Carries the cargo still riding on the boat along with it.
+  void CarryCargo(float velocity);
+
   Cargo _cargoControllers;
+  // Each cargo's body, by the list's order: dynamic bodies (so that the shore's triggers meet
+  // them) do not follow their parent's motion by themselves.
+  std::vector<Platform::Ref<Platform::Rigidbody2D>> _cargoBodies;
   bool _blocked = false;
   float _currentForce = 0.0f;
   float _currentConstantForce = 0.0f;

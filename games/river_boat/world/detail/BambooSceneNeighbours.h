@@ -42,8 +42,7 @@ void ShowReward(IRewardsController& rewards, const Platform::Vector3& start,
                 const Platform::Ref<Lib::Spawning::SpawnSystem>& spawnSystem,
                 const Lib::Spawning::SpawnInfo& info,
                 const Platform::Ref<Platform::AudioSource>& flySound);
-Base::Subscription SubscribeTransitionComplete(IRewardsController& rewards,
-                                               Base::Action<> handler);
+Base::Subscription SubscribeTransitionComplete(IRewardsController& rewards, Base::Action<> handler);
 
 }  // namespace Neighbours
 }  // namespace Velmoor::App::Bamboo

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/engine/scene/SpawnSystem.h"
@@ -14,7 +15,6 @@
 #include "games/common/cargo/CargoController.h"
 #include "games/common/cargo/IContainerController.h"
 #include "games/common/cargo/SequentialContainerController.h"
-#include "base/reflection/Registry.h"
 #include "games/river_boat/BambooGameTypes.h"
 #include "games/river_boat/flow/BambooLevel.h"
 #include "games/river_boat/rewards/IRewardsController.h"
@@ -68,14 +68,12 @@ class FakeRewards final : public IRewardsController {
                   const Ref<Platform::AudioSource>& sound) override {
     flights.push_back({start, spawns, &info, sound});
   }
-  std::shared_ptr<IRewardController> CreateReward(const Ref<Platform::GameObject>&,
-                                                  bool) override {
+  std::shared_ptr<IRewardController> CreateReward(const Ref<Platform::GameObject>&, bool) override {
     return nullptr;
   }
   void Reload() override {}
   void Init(const RewardControllerStartArgs&) override {}
-  Ref<IReplaceableRewardInformer> FindReplaceableRewardInformer(const std::string&,
-                                                                int) override {
+  Ref<IReplaceableRewardInformer> FindReplaceableRewardInformer(const std::string&, int) override {
     return {};
   }
 
@@ -115,8 +113,8 @@ class ChunkTest : public WorldTest {
     object->AddComponent<Platform::Rigidbody2D>()->SetGravityScale(0.0f);
     object->AddComponent<Lib::Spawning::SpawnSystem>();
     CreateWith<Platform::Animator>("Cat", object->Transform())
-        ->SetRuntimeAnimatorController(TriggerController(
-            {"RequestStop"}, {}, {{{"name", "RequestSwim"}, {"type", "Bool"}}}));
+        ->SetRuntimeAnimatorController(
+            TriggerController({"RequestStop"}, {}, {{{"name", "RequestSwim"}, {"type", "Bool"}}}));
     boatView = object->AddComponent<PlayerInformer>();
     boat = ControllerFactory::Create<IPlayerController>(boatView.As<Platform::Component>());
   }
@@ -165,18 +163,19 @@ class ChunkTest : public WorldTest {
   // A chunk at the origin: its containers from x 0 on at y 0, the panda at (20, 0).
   Ref<BambooSceneInformer> MakeChunk(bool withPanda = true) {
     Ref<Platform::GameObject> object = CreateObject("BambooLevel");
-    auto containers = CreateWith<Lib::Spawning::SpawnSystem>("ContainerSpawns", object->Transform());
+    auto containers =
+        CreateWith<Lib::Spawning::SpawnSystem>("ContainerSpawns", object->Transform());
     auto rewards = CreateWith<Lib::Spawning::SpawnSystem>("RewardSpawns", object->Transform());
     if (withPanda) {
       Ref<Platform::GameObject> pandaObject = CreateObject("Panda", object->Transform());
       pandaObject->Transform()->SetPosition({20, 0, 0});
       pandaObject->AddComponent<Platform::Animator>()->SetRuntimeAnimatorController(
-          TriggerController(
-              kPandaTriggers,
-              {{"Gift", {{{"type", "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"},
-                          {"fields", {{"normalizedTime", 0.5}}}},
-                         {{"type", "Velmoor.Lib.Animation.SkeletonSlotDisablerBehaviour"},
-                          {"fields", {{"Slots", {"gift"}}}}}}}}));
+          TriggerController(kPandaTriggers,
+                            {{"Gift",
+                              {{{"type", "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"},
+                                {"fields", {{"normalizedTime", 0.5}}}},
+                               {{"type", "Velmoor.Lib.Animation.SkeletonSlotDisablerBehaviour"},
+                                {"fields", {{"Slots", {"gift"}}}}}}}}));
       pandaObject->AddComponent<Platform::SkeletonAnimator>();
       pandaObject->AddComponent<PandaInformer>();
     }
@@ -190,7 +189,8 @@ class ChunkTest : public WorldTest {
                                                bool withPanda = true) {
     level = MakeLevel(spec);
     chunkView = MakeChunk(withPanda);
-    auto made = ControllerFactory::Create<BambooSceneController>(chunkView.As<Platform::Component>());
+    auto made =
+        ControllerFactory::Create<BambooSceneController>(chunkView.As<Platform::Component>());
     made->Init(chunkView->GameObject(), level, disableGift, boat, rewards, view);
     completed = 0;
     subscription = made->LevelComplete().Subscribe([this] { ++completed; });
@@ -227,8 +227,8 @@ class ChunkTest : public WorldTest {
 TEST_F(ChunkTest, SpawnsItsContainersFindsItsPandaAndLoadsTheBoat) {
   chunk = Start({.containers = {{{"a"}, -1}, {{"b"}, 2}}, .cargo = {{"a"}, {"b"}, {"a", "b"}}});
   ASSERT_EQ(chunk->Containers().size(), 2u);
-  EXPECT_TRUE(std::dynamic_pointer_cast<Common::SequentialContainerController>(
-      chunk->Containers()[1]));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<Common::SequentialContainerController>(chunk->Containers()[1]));
   ASSERT_TRUE(chunk->Panda());
   EXPECT_EQ(boat->CargoControllers().size(), 3u);
   // No gift on this level: the panda keeps it and will only wave goodbye.

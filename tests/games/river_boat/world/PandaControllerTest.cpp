@@ -32,17 +32,17 @@ class PandaControllerTest : public WorldTest {
     object = CreateObject("Panda");
     object->Transform()->SetPosition({4, 1, 0});
     animator = object->AddComponent<Platform::Animator>();
-    animator->SetRuntimeAnimatorController(TriggerController(
-        kTriggers,
-        {{"Gift",
-          {{{"type", "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"},
-            {"fields", {{"normalizedTime", 0.5}}}},
-           {{"type", "Velmoor.Lib.Animation.SkeletonSlotDisablerBehaviour"},
-            {"fields", {{"Slots", {"gift"}}}}}}}},
-        {}));
+    animator->SetRuntimeAnimatorController(
+        TriggerController(kTriggers,
+                          {{"Gift",
+                            {{{"type", "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"},
+                              {"fields", {{"normalizedTime", 0.5}}}},
+                             {{"type", "Velmoor.Lib.Animation.SkeletonSlotDisablerBehaviour"},
+                              {"fields", {{"Slots", {"gift"}}}}}}}},
+                          {}));
     object->AddComponent<Platform::SkeletonAnimator>();
-    for (const char* name : {"Open", "Glow", "Fly", "Ok", "Wrong", "Yes0", "Yes1", "No0", "No1",
-                             "Hurray0", "Hurray1"})
+    for (const char* name :
+         {"Open", "Glow", "Fly", "Ok", "Wrong", "Yes0", "Yes1", "No0", "No1", "Hurray0", "Hurray1"})
       sounds[name] = MakeSound(name, object->Transform());
     bubble = CreateObject("Bubble");
     bubble->Transform()->SetLocalPosition({0, 2, 0});
@@ -55,9 +55,14 @@ class PandaControllerTest : public WorldTest {
 
     view = object->AddComponent<PandaInformer>();
     SetField(view, "PandaSounds",
-             PandaSounds{sounds["Open"], sounds["Glow"], sounds["Fly"], sounds["Ok"],
-                         sounds["Wrong"], {sounds["Yes0"], sounds["Yes1"]},
-                         {sounds["No0"], sounds["No1"]}, {sounds["Hurray0"], sounds["Hurray1"]}});
+             PandaSounds{sounds["Open"],
+                         sounds["Glow"],
+                         sounds["Fly"],
+                         sounds["Ok"],
+                         sounds["Wrong"],
+                         {sounds["Yes0"], sounds["Yes1"]},
+                         {sounds["No0"], sounds["No1"]},
+                         {sounds["Hurray0"], sounds["Hurray1"]}});
     SetField(view, "DreamBubble", bubble);
     SetField(view, "_rewardLocalPosition", Vector3(0, 3, 0));
     SetField(view, "GameEndSettings",

@@ -39,9 +39,9 @@ class PlayerControllerTest : public WorldTest {
     body->SetMass(mass);
     object->AddComponent<Lib::Spawning::SpawnSystem>();
     cat = CreateWith<Platform::Animator>("Cat", object->Transform());
-    cat->SetRuntimeAnimatorController(TriggerController(
-        {"Swim", "RequestStop"}, {{"Swim", {kRangeReactor}}},
-        {{{"name", "RequestSwim"}, {"type", "Bool"}}}));
+    cat->SetRuntimeAnimatorController(
+        TriggerController({"Swim", "RequestStop"}, {{"Swim", {kRangeReactor}}},
+                          {{{"name", "RequestSwim"}, {"type", "Bool"}}}));
     bow = CreateWith<Platform::ParticleSystem>("Bow", object->Transform());
     paddle = CreateWith<Platform::ParticleSystem>("Paddle", object->Transform());
     slow = MakeSound("Slow", object->Transform());

@@ -18,11 +18,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
+#include "framework/engine/scene/SpawnSystem.h"
+#include "platform/assets/Resources.h"
+#include "platform/testing/SetField.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "platform/assets/Resources.h"
 #include "tests/games/river_boat/world/WorldFixture.h"
 
 namespace Velmoor::App::Bamboo {
@@ -53,7 +55,8 @@ class WorldContentTest : public Testing::WorldTest {
 
   Ref<Platform::GameObject> Clone(const char* path) {
     const auto templateObject = bundle->LoadAsset<Platform::GameObject>(path);
-    return templateObject ? Platform::Object::Instantiate(templateObject) : Ref<Platform::GameObject>{};
+    return templateObject ? Platform::Object::Instantiate(templateObject)
+                          : Ref<Platform::GameObject>{};
   }
 
   Ref<Platform::AssetBundle> bundle;
@@ -131,6 +134,38 @@ TEST_F(WorldContentTest, TheChunkHoldsItsSpawnSystemsAndThePanda) {
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(controller->IsGiftShown());
   EXPECT_TRUE(ExpectNoErrors());
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Bamboo
+
+namespace Velmoor::App::Bamboo {
+namespace {
+
+TEST_F(WorldContentTest, TheCargoRidesWithTheBoatAndStaysWhenItStops) {
+  const auto world = Clone(kWorld);
+  ASSERT_TRUE(world);
+  const auto view = world->GetComponentInChildren<IPlayerInformer>();
+  auto boat = ControllerFactory::Create<IPlayerController>(view.As<Platform::Component>());
+  Lib::Spawning::SpawnInfo info;
+  info.Layout = Platform::Object::CreateAsset<Lib::Spawning::SpawnLayout>();
+  Platform::Testing::SetField(info.Layout.Get(), "_points",
+                              std::vector<Platform::Vector3>{{-0.9f, 0, -0.1f}, {0, 0, -0.1f}});
+  for (const char* kind : {"Apple", "Pear"})
+    info.Prefabs.push_back(bundle->LoadAsset<Platform::GameObject>(
+        std::string("Assets/AssetBundle/Bamboo/Prefabs/Cargo/") + kind + ".prefab"));
+  ASSERT_TRUE(info.Prefabs[0] && info.Prefabs[1]);
+  boat->LoadLevel(info, {});
+  ASSERT_EQ(boat->CargoControllers().size(), 2u);
+  const auto cargo = boat->CargoControllers()[1]->Informer()->Transform();
+  const auto offset = [&] { return cargo->Position() - view->Transform()->Position(); };
+  const Platform::Vector3 start = offset();
+  StepSeconds(3.0f, 0.02f);
+  EXPECT_LT((offset() - start).Magnitude(), 0.05f);
+  boat->Block();
+  view->Transform()->SetPosition(view->Transform()->Position() + Platform::Vector3(0.2f, 0, 0));
+  StepSeconds(2.0f, 0.02f);
+  EXPECT_LT((offset() - start).Magnitude(), 0.05f) << "cargo at " << cargo->Position().x;
 }
 
 }  // namespace

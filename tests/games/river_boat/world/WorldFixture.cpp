@@ -9,13 +9,13 @@
 #include "games/river_boat/BambooGameTypes.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/animation/StateMachineBehaviour.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/physics/PhysicsTypes.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/BezierCurve.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/render/SortingLayer.h"
 
 namespace Velmoor::App::Bamboo::Testing {
@@ -82,23 +82,23 @@ Ref<Platform::AnimatorController> WorldTest::TriggerController(
     const std::vector<nlohmann::json>& parameters) {
   nlohmann::json document = {{"name", "Test"}};
   nlohmann::json params = nlohmann::json::array();
-  nlohmann::json clips = nlohmann::json::array({{{"name", "Idle"}, {"length", 1.0},
-                                                 {"wrapMode", "Loop"}, {"curves", {}},
-                                                 {"events", {}}}});
+  nlohmann::json clips = nlohmann::json::array(
+      {{{"name", "Idle"}, {"length", 1.0}, {"wrapMode", "Loop"}, {"curves", {}}, {"events", {}}}});
   nlohmann::json states = nlohmann::json::array({{{"name", "Idle"}, {"motion", "Idle"}}});
   nlohmann::json any = nlohmann::json::array();
   for (const auto& trigger : triggers) {
     params.push_back({{"name", trigger}, {"type", "Trigger"}});
-    clips.push_back({{"name", trigger}, {"length", 0.5}, {"wrapMode", "Once"}, {"curves", {}},
-                     {"events", {}}});
+    clips.push_back(
+        {{"name", trigger}, {"length", 0.5}, {"wrapMode", "Once"}, {"curves", {}}, {"events", {}}});
     nlohmann::json behaviours = nlohmann::json::array(
         {{{"type", "Tests.Bamboo.EntryCountBehaviour"}, {"fields", {{"label", trigger}}}}});
     if (const auto it = extra.find(trigger); it != extra.end())
       for (const auto& b : it->second) behaviours.push_back(b);
-    states.push_back({{"name", trigger},
-                      {"motion", trigger},
-                      {"behaviours", behaviours},
-                      {"transitions", {{{"to", "Idle"}, {"exitTime", 1.0}, {"hasExitTime", true}}}}});
+    states.push_back(
+        {{"name", trigger},
+         {"motion", trigger},
+         {"behaviours", behaviours},
+         {"transitions", {{{"to", "Idle"}, {"exitTime", 1.0}, {"hasExitTime", true}}}}});
     any.push_back({{"to", trigger},
                    {"duration", 0},
                    {"conditions", {{{"mode", "If"}, {"parameter", trigger}}}}});

@@ -33,7 +33,8 @@ class WorldTest : public Platform::Testing::EngineTest {
   void SetUp() override;
 
   // An audio source on its own object, with a one-second clip, so that IsPlaying shows a Play.
-  Ref<Platform::AudioSource> MakeSound(const std::string& name, Ref<Platform::Transform> parent = {});
+  Ref<Platform::AudioSource> MakeSound(const std::string& name,
+                                       Ref<Platform::Transform> parent = {});
   // An animator controller whose default state "Idle" leads to one state per trigger (each
   // counting its entries in StateEntries and going back to Idle when it ends). `extra` lists
   // behaviours (documents) per state name.
