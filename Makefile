@@ -81,6 +81,7 @@ CONTENT_GENERATORS := \
   tools/classroom/make_classroom_content.py \
   tools/bedtime_stories/make_bedtime_stories_content.py \
   tools/puzzle/make_puzzle_content.py \
+  tools/river_boat/make_river_boat_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes

@@ -16,6 +16,7 @@
 #include "platform/engine/math/Vector2Int.h"
 #include "platform/engine/math/Vector3Int.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/tween/Ease.h"
 
 namespace Platform {
 
@@ -78,6 +79,39 @@ void RegisterPlatformTypes(Base::Reflection::Registry& registry) {
   m.Enum<LoadSceneMode>("Platform.LoadSceneMode")
       .Value(LoadSceneMode::Single, "Single")
       .Value(LoadSceneMode::Additive, "Additive");
+  // The tweens' easings, by name in documents ("OutQuad").
+  m.Enum<Ease>("Platform.Ease")
+      .Value(Ease::Linear, "Linear")
+      .Value(Ease::InSine, "InSine")
+      .Value(Ease::OutSine, "OutSine")
+      .Value(Ease::InOutSine, "InOutSine")
+      .Value(Ease::InQuad, "InQuad")
+      .Value(Ease::OutQuad, "OutQuad")
+      .Value(Ease::InOutQuad, "InOutQuad")
+      .Value(Ease::InCubic, "InCubic")
+      .Value(Ease::OutCubic, "OutCubic")
+      .Value(Ease::InOutCubic, "InOutCubic")
+      .Value(Ease::InQuart, "InQuart")
+      .Value(Ease::OutQuart, "OutQuart")
+      .Value(Ease::InOutQuart, "InOutQuart")
+      .Value(Ease::InQuint, "InQuint")
+      .Value(Ease::OutQuint, "OutQuint")
+      .Value(Ease::InOutQuint, "InOutQuint")
+      .Value(Ease::InExpo, "InExpo")
+      .Value(Ease::OutExpo, "OutExpo")
+      .Value(Ease::InOutExpo, "InOutExpo")
+      .Value(Ease::InCirc, "InCirc")
+      .Value(Ease::OutCirc, "OutCirc")
+      .Value(Ease::InOutCirc, "InOutCirc")
+      .Value(Ease::InElastic, "InElastic")
+      .Value(Ease::OutElastic, "OutElastic")
+      .Value(Ease::InOutElastic, "InOutElastic")
+      .Value(Ease::InBack, "InBack")
+      .Value(Ease::OutBack, "OutBack")
+      .Value(Ease::InOutBack, "InOutBack")
+      .Value(Ease::InBounce, "InBounce")
+      .Value(Ease::OutBounce, "OutBounce")
+      .Value(Ease::InOutBounce, "InOutBounce");
   m.Enum<LogType>("Platform.LogType")
       .Value(LogType::Error, "Error")
       .Value(LogType::Assert, "Assert")

@@ -41,12 +41,36 @@ void RegisterMaterialLoader() {
   });
 }
 
+// A shader asset names a known shader: {"shader": "Sprites/Masked"}. The bundle gets its own copy
+// of the definition (its name included, which the backends draw by), so that unloading the bundle
+// leaves the engine's shader alone.
+void RegisterShaderLoader() {
+  AssetLoaders::Register(".shader", Base::Reflection::TypeOf<Shader>(), [](const AssetSource& s) {
+    const std::string_view text(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size());
+    nlohmann::json document;
+    try {
+      document = Base::Json::Parse(text);
+    } catch (const Base::FormatException& e) {
+      throw Base::FormatException(s.location + ": " + e.Message());
+    }
+    const auto name = document.find("shader");
+    if (!document.is_object() || name == document.end() || !name->is_string())
+      throw Base::FormatException(s.location + ": a shader asset needs {\"shader\": name}");
+    const Ref<Shader> known = Shader::Find(name->get<std::string>());
+    ShaderDefinition definition{known->Name(), known->Properties(), known->RenderQueue(),
+                                known->Blend()};
+    return std::vector<Ref<Object>>{
+        Object::CreateAsset<Shader>(std::move(definition), known->IsSupported())};
+  });
+}
+
 }  // namespace
 
 void RegisterRenderTypes(Base::Reflection::Registry& registry) {
   using namespace Base::Reflection;
   if (registry.FindType("Platform.Camera") != nullptr) return;
   RegisterMaterialLoader();
+  RegisterShaderLoader();
   ModuleBuilder m = registry.AddModule({.fullName = "Platform", .references = {"Base"}});
 
   // ---- enumerations ----

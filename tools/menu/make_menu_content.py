@@ -32,6 +32,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "bedtime_storie
 from make_bedtime_stories_content import EXERCISES as BEDTIME_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "puzzle"))
 from make_puzzle_content import EXERCISES as PUZZLE_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "river_boat"))
+from make_river_boat_content import EXERCISES as BAMBOO_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -57,7 +59,7 @@ def skills_config():
         exercises = (VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, []) +
                      NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []) +
                      CLASSROOM_EXERCISES.get(name, []) + BEDTIME_EXERCISES.get(name, []) +
-                     PUZZLE_EXERCISES.get(name, []))
+                     PUZZLE_EXERCISES.get(name, []) + BAMBOO_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -269,7 +271,7 @@ def menu_scene():
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
-                   "BedtimeStories", "Puzzles"}
+                   "BedtimeStories", "Puzzles", "Bamboo"}
 
 
 def game_descriptors():

@@ -12,6 +12,8 @@
 #include "platform/animation/SkeletonAnimator.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Velmoor::Lib {
 
@@ -29,6 +31,12 @@ bool Listed(const std::vector<std::string>& names, std::string_view name) {
 }
 
 }  // namespace
+
+std::vector<Platform::Ref<Platform::Material>> SkeletonUtil::GetSubmeshMaterials(
+    const Platform::Ref<Platform::MeshRenderer>& renderer) {
+  if (!renderer) return {};
+  return renderer->SharedMaterials();
+}
 
 void SkeletonUtil::SetSkeletonAnimationInChildren(const Platform::Ref<Platform::GameObject>& go,
                                                   std::string_view animationName) {

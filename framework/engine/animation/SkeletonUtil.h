@@ -1,5 +1,6 @@
 #pragma once
 // The skeletal-animation helpers:
+// - SkeletonUtil::GetSubmeshMaterials: what a skeleton's mesh renderer draws with.
 // - SkeletonUtil::SetSkeletonAnimationInChildren: every skeleton animation of a subtree (inactive
 //   ones included) that plays another animation (names compared ignoring case) switches to the
 //   first animation of its data with that name, on track 0 with its own loop flag; when its data
@@ -20,6 +21,8 @@
 namespace Platform {
 class Animator;
 class GameObject;
+class Material;
+class MeshRenderer;
 class SkeletonRenderer;
 }  // namespace Platform
 
@@ -28,6 +31,10 @@ namespace Velmoor::Lib {
 struct SkeletonUtil {
   static void SetSkeletonAnimationInChildren(const Platform::Ref<Platform::GameObject>& go,
                                              std::string_view animationName);
+  // The materials a skeleton's mesh renderer draws with now (overrides included), one per
+  // sub-mesh in draw order; empty for none.
+  static std::vector<Platform::Ref<Platform::Material>> GetSubmeshMaterials(
+      const Platform::Ref<Platform::MeshRenderer>& renderer);
 };
 
 }  // namespace Velmoor::Lib

@@ -1,0 +1,3 @@
+{
+ "shader": "Skeleton/Masked"
+}
