@@ -79,6 +79,7 @@ CONTENT_GENERATORS := \
   tools/numbers/make_numbers_content.py \
   tools/colouring/make_colouring_content.py \
   tools/classroom/make_classroom_content.py \
+  tools/band/make_band_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes

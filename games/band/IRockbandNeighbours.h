@@ -37,7 +37,8 @@ class IRockbandNeighbours : public virtual Quarn::Service::IService {
   // ---- bundles ----
   // The named bundles, level contents not loaded; an empty, not downloaded query without the
   // manager.
-  virtual BundleQueryState GetBundlesQuery(const std::vector<std::string>& bundleNames) = 0;
+  virtual BundleQueryState GetBundlesQuery(RockbandGameContent& content,
+                                           const std::vector<std::string>& bundleNames) = 0;
   virtual BundleQueryState UpdateQuery(const BundleQueryState& query) = 0;
   // Offline the check-connection window shows instead and the result is false.
   virtual bool StartDownloadQueryWithConnectionCheck(const BundleQueryState& query,
@@ -64,6 +65,8 @@ class IRockbandNeighbours : public virtual Quarn::Service::IService {
   virtual void CloseLoadingView(const std::shared_ptr<StandardLoadingViewController>& view) = 0;
   // Sets the root canvas scaler's match and gives the previous one (0 without the UI).
   virtual float ChangeCanvasScalerMatchWidthOrHeight(float value) = 0;
+  // The local x scale of the root UI's canvas scaler object; 1 without the UI.
+  virtual float RootUiScaleX() = 0;
   virtual void DisableBackgroundSound() = 0;
   virtual void EnableBackgroundSound() = 0;
 };

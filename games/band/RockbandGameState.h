@@ -66,6 +66,11 @@ class RockbandGameState final
                   Base::Action<bool> onComplete);
   // Player level max(1, data.Level) and its experience; level 1 and 0 without a record.
   void ApplyGameState(const std::shared_ptr<RockbandStateData>& data);
+  // What the start takes from the content: the configuration and the save, with a fresh inner
+  // machine and the controller over a clone of the configuration's game informer. Tests hand
+  // their own.
+  void UseGame(const Platform::Ref<RockBandConfig>& config,
+               const std::shared_ptr<RockbandStorage>& storage);
 
  protected:
   void OnStart() override;

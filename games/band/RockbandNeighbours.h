@@ -13,7 +13,8 @@ class RockbandNeighbours final : public Quarn::Service::ServiceBase, public IRoc
  public:
   RockbandNeighbours() = default;
 
-  BundleQueryState GetBundlesQuery(const std::vector<std::string>& bundleNames) override;
+  BundleQueryState GetBundlesQuery(RockbandGameContent& content,
+                                   const std::vector<std::string>& bundleNames) override;
   BundleQueryState UpdateQuery(const BundleQueryState& query) override;
   bool StartDownloadQueryWithConnectionCheck(const BundleQueryState& query,
                                              std::function<void()> onCompleted,
@@ -32,6 +33,7 @@ class RockbandNeighbours final : public Quarn::Service::ServiceBase, public IRoc
   std::shared_ptr<StandardLoadingViewController> ShowLoadingView() override;
   void CloseLoadingView(const std::shared_ptr<StandardLoadingViewController>& view) override;
   float ChangeCanvasScalerMatchWidthOrHeight(float value) override;
+  float RootUiScaleX() override;
   void DisableBackgroundSound() override;
   void EnableBackgroundSound() override;
 };

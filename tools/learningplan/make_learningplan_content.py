@@ -3,8 +3,8 @@
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
 collector, two steps of islands (the math island holds the numbers game's first two levels, the
 creativity island the colouring game's first picture, the reading island the alphabet game's
-letter and object levels, the second step's math island the classroom's bananas lesson; the
-other games' level descriptors join the islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
+letter and object levels, the second step's math island the classroom's bananas lesson, its
+logic island a band melody; the other games' level descriptors join the islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
 download fill; the islands a bound list coloured by environment; the panel the step's number,
@@ -24,6 +24,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "classroom"))
 # The classroom's plan levels: its generator knows the activity descriptors.
 from make_classroom_content import PLAN_LEVELS as CLASSROOM_LEVELS  # noqa: E402
 from make_classroom_content import fv_reference as classroom_reference  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "band"))
+# The band game's plan level: its generator knows the levels and melodies.
+from make_band_content import PLAN_LEVELS as BAND_LEVELS  # noqa: E402
 
 BUNDLE = "learningplan-content"
 ASSETS = "Assets/AssetBundle/LearningPlan/"
@@ -46,7 +49,7 @@ STEPS = [
      [(1, "Grass", ["Numbers1", "Numbers2"]), (5, "Sand", ["ArtgameHouse"])]),
     (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
      [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", []),
-      (1, "Grass", list(CLASSROOM_LEVELS))]),
+      (1, "Grass", list(CLASSROOM_LEVELS)), (2, "Sand", list(BAND_LEVELS))]),
 ]
 
 # The alphabet game's plan levels: (asset name, letter index among the content language's letter
@@ -102,6 +105,14 @@ def classroom_levels():
             "type": "Velmoor.App.Classroom.ClassroomLearningPlanLevelDescriptor",
             "fields": {"_level": classroom_reference("Activities/%s.asset" % activity),
                        "_properties": [{"Key": k, "Value": v} for k, v in properties]}})
+
+
+def band_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, (level, melody) in BAND_LEVELS.items():
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Rockband.RockbandLearningPlanLevelDescriptor",
+            "fields": {"_level": level, "_melodyIndex": melody}})
 
 
 def steps():
@@ -248,6 +259,7 @@ def main():
     numbers_levels()
     artgame_levels()
     classroom_levels()
+    band_levels()
     steps()
     view()
 

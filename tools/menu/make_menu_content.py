@@ -28,6 +28,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "colouring"))
 from make_colouring_content import EXERCISES as COLOURING_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "classroom"))
 from make_classroom_content import EXERCISES as CLASSROOM_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "band"))
+from make_band_content import EXERCISES as BAND_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -52,7 +54,7 @@ def skills_config():
         fields = {"Skill": value, "Color": colour, "Contents": games}
         exercises = (VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, []) +
                      NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []) +
-                     CLASSROOM_EXERCISES.get(name, []))
+                     CLASSROOM_EXERCISES.get(name, []) + BAND_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -263,7 +265,8 @@ def menu_scene():
 
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
-OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom"}
+OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
+                   "Rockband"}
 
 
 def game_descriptors():

@@ -22,15 +22,16 @@ namespace Velmoor::App::Rockband {
 
 // One location: its name, its stage template and its levels in play order.
 struct SceneSetting {
-  // The RockbandSceneInformer template; none when the location has no stage.
-  const Platform::Ref<Platform::GameObject>& ScenePrefab() const noexcept { return _scenePrefab; }
+  // The RockbandSceneInformer template, resolved through the asset provider; none when the
+  // location has no stage or its bundle is not on the device.
+  Platform::Ref<Platform::GameObject> ScenePrefab() const;
   const std::vector<Platform::Ref<RockBandLevel>>& Levels() const noexcept {
     return _rockbandLevels;
   }
 
   // The document's fields.
   std::string SceneName;
-  Platform::Ref<Platform::GameObject> _scenePrefab;
+  mutable Quarn::Engine::AssetReference<Platform::GameObject> _scenePrefab;
   std::vector<Platform::Ref<RockBandLevel>> _rockbandLevels;
 };
 

@@ -35,15 +35,16 @@ struct SequenceItem {
 
 // One musician slot of a level.
 struct MusicianInfo {
-  // The MusicianInformer template.
-  const Platform::Ref<Platform::GameObject>& Musician() const noexcept { return _musician; }
+  // The MusicianInformer template, resolved through the asset provider (the musicians of a
+  // location arrive with its bundle); none while it is not on the device.
+  Platform::Ref<Platform::GameObject> Musician() const;
   const Platform::Vector3& Position() const noexcept { return _position; }
   const Platform::Vector3& ProjectorPosition() const noexcept { return _projectorPosition; }
   const Platform::Vector3& ProjectorScale() const noexcept { return _projectorScale; }
   void SetProjectorScale(const Platform::Vector3& value) noexcept { _projectorScale = value; }
 
   // The document's fields.
-  Platform::Ref<Platform::GameObject> _musician;
+  mutable Quarn::Engine::AssetReference<Platform::GameObject> _musician;
   Platform::Vector3 _position{};
   Platform::Vector3 _projectorPosition{};
   Platform::Vector3 _projectorScale{1.0f, 1.0f, 1.0f};

@@ -47,7 +47,6 @@ class RockbandLevelSelectController final
 
   RockbandController* _gameController = nullptr;
   std::optional<std::string> _completedSceneName;
-  std::vector<Base::Subscription> _clicks;
 };
 
 }  // namespace Velmoor::App::Rockband

@@ -51,7 +51,7 @@ class RockbandLevelSelectItemInformer final : public MonoInformerBase {
   Platform::Color _disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
   Platform::Ref<::AdvancedButton> _button;
   Platform::Ref<Platform::SkeletonGraphic> _skeletonGraphic;
-  Platform::InspectorEvent _onSceneAvailable;
+  Platform::InspectorEvent<> _onSceneAvailable;
 
  private:
   bool HasAnimation(const std::string& name) const;

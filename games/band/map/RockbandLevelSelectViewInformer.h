@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "base/Event.h"
 #include "framework/engine/scene/Rectangle.h"
 #include "games/band/map/IParallaxComponent.h"
 #include "games/band/map/RockbandLevelSelectItemInformer.h"
@@ -81,7 +82,7 @@ class RockbandLevelSelectViewInformer final
   float _worldViewAngleMax = 3.4028235e38f;
   Platform::Ref<Platform::Camera> _camera;
   std::vector<Platform::Ref<RockbandLevelSelectItemInformer>> _levelInformers;
-  std::vector<Platform::Ref<Quarn::Engine::RoundDistortedRectangle>> _backroundRectangles;
+  std::vector<Platform::Ref<::RoundDistortedRectangle>> _backroundRectangles;
 
  protected:
   void Awake() override;
@@ -96,6 +97,7 @@ class RockbandLevelSelectViewInformer final
   Platform::Tween helpHandTimer_;
   Platform::Tween centeringTween_;
   Base::Action<> pendingCenterEnd_;
+  Base::Subscription cameraDrag_;
 };
 
 }  // namespace Velmoor::App::Rockband
