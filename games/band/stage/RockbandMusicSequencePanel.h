@@ -96,6 +96,7 @@ class RockbandMusicSequencePanel final : public Platform::MonoBehaviour {
 
   Platform::Ref<Platform::RectTransform> _rectTransform;
   Platform::Vector3 _initialPosition;
+  Platform::Vector2 _initialAnchoredPosition;
   Base::Event<RockbandMusicSequencePanel&> _presentationEnded;
   std::weak_ptr<RockbandGameState> _rockbandGameState;
   Platform::Tween _currentTween;

@@ -18,13 +18,10 @@
 #include "framework/engine/sound/Sound.h"
 #include "shell/app/gamestates/InContentStateSOBase.h"
 
-namespace Velmoor::App {
-class UIController;
-}
-
 namespace Velmoor::App::Rockband {
 
 class RockBandConfig;
+class IRockbandNeighbours;
 class RockbandController;
 class RockbandGameState;
 class RockbandInformer;
@@ -61,7 +58,8 @@ class RockbandState : public InContentStateSOBase<RockbandState> {
   std::shared_ptr<RockbandSceneController> SceneController() const;
   Platform::Ref<RockbandView> View() const;
   Platform::Ref<RockBandConfig> Config() const;
-  std::shared_ptr<UIController> UI() const;
+  // The app side: the root UI's HUD panel and camera.
+  std::shared_ptr<IRockbandNeighbours> Neighbours() const;
   Platform::Ref<RockbandInformer> Informer() const;
   Platform::Ref<Sequence> CurrentSequence() const;
 
