@@ -193,7 +193,7 @@ TEST_F(RockbandMapViewTest, LayersTurnAroundTheCentreByTheirCoefficient) {
 }
 
 TEST_F(RockbandMapViewTest, ACentringWaitsThenTurnsWithASmoothstepAndADragEndsIt) {
-  const auto marker = Marker("Club", {5, 5, 0});  // 45 degrees right of up
+  Marker("Club", {5, 5, 0});  // 45 degrees right of up
   Show();
   int ended = 0;
   view->CenterToScene("Club", 2.0f, 0.0f, [&ended] { ++ended; });

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "games/band/flow/RockbandController.h"
 #include "tests/games/band/BandFixture.h"
 
 namespace Velmoor::App::Rockband::Testing {
@@ -109,7 +110,8 @@ TEST_F(BandTest, TheUnsolvedMelodiesAreReadWhenWalked) {
   RockbandStateData data;
   const auto unsolved = data.GetUnsolved(level);
   data.GetOrAddLevelData("Garage1")->SetGuessed(1);
-  std::vector<Platform::Ref<Sequence>> walked(unsolved.begin(), unsolved.end());
+  std::vector<Platform::Ref<Sequence>> walked;
+  for (const Platform::Ref<Sequence>& melody : unsolved) walked.push_back(melody);
   EXPECT_EQ(walked, (std::vector<Platform::Ref<Sequence>>{level->Sequences()[0],
                                                           level->Sequences()[2]}));
   data.GetOrAddLevelData("Garage1")->SetGuessed(0);
