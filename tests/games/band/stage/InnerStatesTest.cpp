@@ -3,6 +3,8 @@
 // button. One location of one level: two musicians, one melody of both, a stage with its
 // spotlight and curtains, and the screen's melody panel.
 
+#include <filesystem>
+
 #include "framework/core/services/ServiceContainer.h"
 #include "games/band/flow/RockbandController.h"
 #include "games/band/stage/ConcertPreparationRockbandState.h"
@@ -29,7 +31,10 @@ struct Settings {
 
 class InnerStatesTest : public BandTest {
  protected:
-  static void SetUpTestSuite() { Velmoor::Testing::RegisterMapAssetProvider(); }
+  static void SetUpTestSuite() {
+    ::App::RegisterModules();
+    Velmoor::Testing::RegisterMapAssetProvider();
+  }
   void TearDown() override {
     using Quarn::Service::ServiceContainer;
     if (ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))
@@ -96,8 +101,12 @@ class InnerStatesTest : public BandTest {
     tip->_nextLevelDelay = 0.5f;
     config->_tipMusicianState = tip;
 
+    std::filesystem::create_directories(SaveFile().parent_path());
     game = MakeGame(config, MakeStorage(settings.save));
     controller = game->Controller();
+    // The shared fixture's root template is switched off; the game's own is not (its routines
+    // run on it).
+    game->Informer()->GameObject()->SetActive(true);
     const auto screen = Platform::GameObject::Create("RockbandView", true);
     screen->SetActive(false);
     view = screen->AddComponent<RockbandView>();
