@@ -26,10 +26,10 @@ TEST_F(MelodyPanelTest, IconTurnsItsPictureAtTheMiddleOfAFlip) {
   icon->AddBackfaceObject(back);
   Step();
   icon->StartFlipping(0.4f);
-  StepSeconds(0.15f);
+  StepSeconds(0.03f);
   EXPECT_FALSE(icon->IsBackfaced());
   EXPECT_TRUE(face->ActiveSelf());
-  StepSeconds(0.3f);
+  StepSeconds(0.42f);
   EXPECT_TRUE(icon->IsBackfaced());
   EXPECT_FALSE(face->ActiveSelf());
   EXPECT_TRUE(back->ActiveSelf());

@@ -34,11 +34,59 @@ inline std::vector<std::string> ChildNames(const Ref<Platform::Transform>& trans
   return names;
 }
 
+constexpr float kScreenWidth = 1920.0f;
+constexpr float kIconWidth = 160.0f;
+
+inline Ref<Platform::RectTransform> MakeRect(const std::string& name,
+                                             const Ref<Platform::Transform>& parent,
+                                             Platform::Vector2 size) {
+  const auto object = Platform::GameObject::Create(name, true);
+  if (parent) object->Transform()->SetParent(parent, false);
+  const auto rect = object->GetComponent<Platform::RectTransform>();
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+// The melody panel as the screen's document has it, under a screen-wide parent: the layout
+// row, an icon template whose back is its child "Back", a connector and the two marks, with
+// short presentation times. Templates go under `templates` (a switched-off holder).
+inline Ref<RockbandMusicSequencePanel> MakeMelodyPanel(const Ref<Platform::Transform>& parent,
+                                                       const Ref<Platform::Transform>& templates) {
+  const auto screen = MakeRect("Screen", parent, {kScreenWidth, 1080.0f});
+  const auto panelRect = MakeRect("SequencePanel", screen, {0.0f, 200.0f});
+  panelRect->SetAnchorMin({0.0f, 1.0f});
+  panelRect->SetAnchorMax({1.0f, 1.0f});
+  panelRect->SetAnchoredPosition({0.0f, -420.0f});
+  const auto layout =
+      MakeRect("Layout", panelRect, {0.0f, 0.0f})->GameObject()->AddComponent<Platform::HorizontalLayoutGroup>();
+  const auto back = MakeRect("Back", panelRect, {0.0f, 0.0f})->GameObject()->AddComponent<Platform::Image>();
+  const auto icon = MakeRect("InstrumentIcon", templates, {kIconWidth, kIconWidth})
+                        ->GameObject()
+                        ->AddComponent<RockbandInstrumentIcon>();
+  icon->_backfaceObjects.push_back(MakeRect("Back", icon->Transform(), {kIconWidth, kIconWidth})->GameObject());
+
+  const auto panel = panelRect->GameObject()->AddComponent<RockbandMusicSequencePanel>();
+  panel->_backsprite = back;
+  panel->_layoutGroup = layout;
+  panel->_instrumentIconPrefab = icon;
+  panel->_instrumentConnectorPrefab = MakeRect("Connector", templates, {40, 16})->GameObject();
+  panel->_playCorrectIconPrefab = MakeRect("CorrectMark", templates, {70, 70})->GameObject();
+  panel->_playErrorIconPrefab = MakeRect("ErrorMark", templates, {70, 70})->GameObject();
+  panel->_presentationFlipDuration = 0.2f;
+  panel->_presentationConnectorDuration = 0.1f;
+  panel->_presentationEndDelayDuration = 0.1f;
+  panel->_playScale = 0.7f;
+  panel->_playScaleDuration = 0.3f;
+  return panel;
+}
+
+inline Ref<Platform::Image> MakeIconImage(const std::string& name,
+                                          const Ref<Platform::Transform>& templates) {
+  return MakeRect(name, templates, {kIconWidth, kIconWidth})->GameObject()->AddComponent<Platform::Image>();
+}
+
 class StageFixture : public Platform::Testing::EngineTest {
  protected:
-  static constexpr float kScreenWidth = 1920.0f;
-  static constexpr float kIconWidth = 160.0f;
-
   static void SetUpTestSuite() { ::App::RegisterModules(); }
   void TearDown() override {
     using Quarn::Service::ServiceContainer;
@@ -49,9 +97,7 @@ class StageFixture : public Platform::Testing::EngineTest {
 
   Ref<Platform::RectTransform> Rect(const std::string& name, Ref<Platform::Transform> parent,
                                     Platform::Vector2 size) {
-    const auto rect = CreateObject(name, parent, true)->GetComponent<Platform::RectTransform>();
-    rect->SetSizeDelta(size);
-    return rect;
+    return MakeRect(name, parent, size);
   }
 
   // Templates live under a switched-off holder, as assets do outside the scene.
@@ -63,41 +109,10 @@ class StageFixture : public Platform::Testing::EngineTest {
     return templates_;
   }
 
-  Ref<Platform::Image> IconImage(const std::string& name) {
-    return Rect(name, Templates(), {kIconWidth, kIconWidth})->GameObject()->AddComponent<Platform::Image>();
-  }
+  Ref<Platform::Image> IconImage(const std::string& name) { return MakeIconImage(name, Templates()); }
 
-  // The panel under a screen-wide parent: the layout row, an icon template whose back is its
-  // child "Back", a connector and the two marks. Short presentation times.
   Ref<RockbandMusicSequencePanel> MakePanel() {
-    const auto screen = Rect("Screen", {}, {kScreenWidth, 1080.0f});
-    const auto panelRect = Rect("SequencePanel", screen, {0.0f, 200.0f});
-    panelRect->SetAnchorMin({0.0f, 1.0f});
-    panelRect->SetAnchorMax({1.0f, 1.0f});
-    panelRect->SetAnchoredPosition({0.0f, -420.0f});
-    const auto layout = Rect("Layout", panelRect, {0.0f, 0.0f})
-                            ->GameObject()
-                            ->AddComponent<Platform::HorizontalLayoutGroup>();
-    const auto back = Rect("Back", panelRect, {0.0f, 0.0f})->GameObject()->AddComponent<Platform::Image>();
-
-    const auto icon = Rect("InstrumentIcon", Templates(), {kIconWidth, kIconWidth})
-                          ->GameObject()
-                          ->AddComponent<RockbandInstrumentIcon>();
-    const auto iconBack = Rect("Back", icon->Transform(), {kIconWidth, kIconWidth});
-    icon->_backfaceObjects.push_back(iconBack->GameObject());
-
-    panel = panelRect->GameObject()->AddComponent<RockbandMusicSequencePanel>();
-    panel->_backsprite = back;
-    panel->_layoutGroup = layout;
-    panel->_instrumentIconPrefab = icon;
-    panel->_instrumentConnectorPrefab = Rect("Connector", Templates(), {40, 16})->GameObject();
-    panel->_playCorrectIconPrefab = Rect("CorrectMark", Templates(), {70, 70})->GameObject();
-    panel->_playErrorIconPrefab = Rect("ErrorMark", Templates(), {70, 70})->GameObject();
-    panel->_presentationFlipDuration = 0.2f;
-    panel->_presentationConnectorDuration = 0.1f;
-    panel->_presentationEndDelayDuration = 0.1f;
-    panel->_playScale = 0.7f;
-    panel->_playScaleDuration = 0.3f;
+    panel = MakeMelodyPanel({}, Templates());
     ended = 0;
     endedSubscription = panel->PresentationEnded().Subscribe(
         [this](RockbandMusicSequencePanel&) { ++ended; });
