@@ -181,7 +181,7 @@ def sample(instrument, seed):
 
 
 def sound(kit, bundle, clip_path):
-    return {"type": "Quarn.Sound.Sound",
+    return {"type": "Quarn.Sound.AudioClipSound",
             "fields": {"Data": {"Clip": kit.asset(clip_path, bundle), "Volume": 1.0, "Delay": 0.0,
                                 "IsLooping": False}}}
 
