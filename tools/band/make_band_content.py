@@ -100,6 +100,9 @@ def write_in(bundle, name, document):
     """A document (dict) or a file's bytes at that path inside the bundle."""
     if isinstance(document, (bytes, bytearray)):
         write_bytes("Bundles/%s/%s" % (bundle, name), bytes(document))
+    elif name.endswith(".controller"):
+        # Animator controllers are JSON under their own kind.
+        write("Bundles/%s/%s" % (bundle, name), document)
     else:
         write("Bundles/%s/%s.json" % (bundle, name), document)
 

@@ -58,6 +58,7 @@ std::filesystem::path BandTest::SaveFile() const {
 }
 
 std::shared_ptr<RockbandStorage> BandTest::MakeStorage(const std::string& text) {
+  std::filesystem::create_directories(SaveFile().parent_path());
   if (!text.empty()) {
     std::ofstream out(SaveFile(), std::ios::binary);
     out << text;

@@ -126,6 +126,7 @@ TEST_F(RockbandControllerTest, AnotherLocationIsReplayedUnsolvedMelodiesFirst) {
   Start({Location("Garage", 2), Location("Club", 2)},
         R"({"Level": 2, "Experience": 1, "IsRememberMusicianTipped": true,
             "LevelDatas": [{"LevelName": "Club1", "GuessedMelodies": [0]}]})");
+  game->ApplyGameState(game->Data());
   controller->CommandStartLevel("Club", -1);
   EXPECT_TRUE(controller->IsRerunMode());
   EXPECT_EQ(controller->CurrentLevel(), Level(1, 0));

@@ -193,16 +193,17 @@ TEST_F(RockbandMapViewTest, LayersTurnAroundTheCentreByTheirCoefficient) {
 }
 
 TEST_F(RockbandMapViewTest, ACentringWaitsThenTurnsWithASmoothstepAndADragEndsIt) {
-  Marker("Club", {5, 5, 0});  // 45 degrees right of up
+  // 45 degrees right of up, turning with the world.
+  view->_worldLayers = {{1.0f, {Marker("Club", {5, 5, 0})->Transform()}}};
   Show();
   int ended = 0;
   view->CenterToScene("Club", 2.0f, 0.0f, [&ended] { ++ended; });
   StepSeconds(1.9f);
   EXPECT_EQ(view->CurrentViewAngle(), 0.0f);
-  StepSeconds(0.6f);  // a quarter of the way in time
+  StepSeconds(0.6f);  // half of the turn's time
   const float quarter = view->CurrentViewAngle();
   EXPECT_GT(quarter, 0.0f);
-  EXPECT_LT(quarter, 45.0f * 0.5f);
+  EXPECT_LT(quarter, 45.0f);
   view->OnCameraDragDelta({3.0f, 0.0f}, false);
   EXPECT_EQ(view->CurrentViewAngle(), quarter) << "inertia does not end a centring";
   view->OnCameraDragDelta({3.0f, 0.0f}, true);

@@ -21,7 +21,11 @@ using nlohmann::json;
 
 class RockbandConfigTest : public BandTest {
  protected:
-  Platform::Ref<RockBandConfig> config = MakeConfig({Location("Garage", 3), Location("Club", 4)});
+  void SetUp() override {
+    BandTest::SetUp();
+    config = MakeConfig({Location("Garage", 3), Location("Club", 4)});
+  }
+  Platform::Ref<RockBandConfig> config;
 };
 
 TEST_F(RockbandConfigTest, PlayerLevelsRunAcrossLocationsAndStopAtTheLastLevel) {
