@@ -7,6 +7,7 @@ Every function returns path (inside the bundle) → document: a dict written as 
 written as they are. Samples are made by code from a fixed seed, so a second run writes the same
 bytes."""
 
+import json
 import math
 import struct
 
@@ -28,6 +29,11 @@ ORDER_CURTAINS = 500
 
 
 # ---- animator controllers ------------------------------------------------------------------------
+
+def controller_file(document):
+    """An animator controller is a JSON file that keeps its own extension (no ".json")."""
+    return (json.dumps(document, indent=1, ensure_ascii=False) + "\n").encode("utf-8")
+
 
 def clip(name, length, curves=(), wrap="Once"):
     return {"name": name, "length": length, "wrapMode": wrap, "curves": list(curves), "events": []}
@@ -198,8 +204,10 @@ def musician(kit, location, name, instrument, colour):
     sorted_colour = kit.color(*hex_rgb(colour))
     icon = kit.ui("Icon", kit.rect((140, 140)), [kit.image(sorted_colour, raycast=False)], [
         kit.ui("Name", kit.stretch(), [kit.label(instrument, 30)])], active=False)
+    # The body takes the stage's tint (a sprite musician's colour is the tint); the outfit in the
+    # instrument's colour stays bright.
     body = [kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
-                     drawMode="Sliced", size={"x": 1.4, "y": 2.2}, color=colour, sortingOrder=100),
+                     drawMode="Sliced", size={"x": 1.4, "y": 2.2}, color="#FFFFFF", sortingOrder=100),
             kit.comp("Platform.BoxCollider2D", size={"x": 1.6, "y": 3.2},
                      offset={"x": 0.0, "y": 0.4}),
             kit.comp("Platform.Animator", controller=kit.asset(
@@ -209,6 +217,7 @@ def musician(kit, location, name, instrument, colour):
                      _instrumentIcon=kit.ref("Icon", "Platform.Image"))]
     return kit.node(name, (0, 0, 0), body, [
         kit.sprite("Head", (1.0, 1.0), "#FFE0B2", (0, 1.6, 0), order=101, shape="Circle"),
+        kit.sprite("Outfit", (1.1, 1.4), colour, (0, -0.1, 0), order=102),
         icon,
     ])
 
@@ -264,9 +273,9 @@ def documents(kit, location):
     result = {
         location.stage_path(): stage(kit, location),
         curtains_path(location): curtains(kit, location),
-        location.folder() + "Animations/Musician.controller": musician_controller(),
-        location.folder() + "Animations/Crowd.controller": crowd_controller(),
-        location.folder() + "Animations/Curtains.controller": curtains_controller(),
+        location.folder() + "Animations/Musician.controller": controller_file(musician_controller()),
+        location.folder() + "Animations/Crowd.controller": controller_file(crowd_controller()),
+        location.folder() + "Animations/Curtains.controller": controller_file(curtains_controller()),
     }
     for index, (name, instrument, colour, _x) in enumerate(location.musicians):
         result[location.musician_path(name)] = musician(kit, location, name, instrument, colour)
@@ -397,5 +406,5 @@ def content_documents(kit, locations):
         PANEL_PATH + "Award.prefab": kit.ui("Award", kit.rect((90, 90)), [
             kit.image(kit.color(1.0, 0.85, 0.2), raycast=False)], [
             kit.ui("Note", kit.stretch(), [kit.label("*", 70, kit.color(0.5, 0.3, 0))])]),
-        PANEL_PATH + "LevelPopup.controller": level_popup_controller(),
+        PANEL_PATH + "LevelPopup.controller": controller_file(level_popup_controller()),
     }

@@ -12,7 +12,8 @@ void ConcertPreparationRockbandState::OnStart() {
   const auto scene = SceneController();
   if (scene) {
     scene->SetIsLightOn(false);
-    if (controller && controller->DifficultySet() && controller->DifficultySet()->IsProjectorEnabled())
+    if (controller && controller->DifficultySet() &&
+        controller->DifficultySet()->IsProjectorEnabled())
       scene->HideProjector();
   }
   const auto view = View();

@@ -97,7 +97,8 @@ void ConcertRockbandState::ShowHint() {
   const auto gameCamera = informer ? informer->Camera() : nullptr;
   const auto uiCamera = ui->UICamera();
   if (!musician || !gameCamera || !uiCamera) return;
-  const Platform::Vector3 screen = gameCamera->WorldToScreenPoint(musician->Transform()->Position());
+  const Platform::Vector3 screen =
+      gameCamera->WorldToScreenPoint(musician->Transform()->Position());
   Platform::Vector3 world = uiCamera->ScreenToWorldPoint(screen);
   world.z = _helpingHand->Transform()->Position().z;
   _helpingHand->Transform()->SetPosition(world);
@@ -148,7 +149,8 @@ void ConcertRockbandState::CorrectTap(const std::shared_ptr<MusicianController>&
   const auto& sequence = controller ? controller->CurrentSequence() : nullptr;
   const auto steps = sequence ? static_cast<std::int32_t>(sequence->PlaySequence().size()) : 0;
   if (_currentStepIndex < steps) {
-    if (controller && controller->PlayerLevel() > 1) _pressInCorrectOrderAudioInfo.Stop(VoiceFadeDuration);
+    if (controller && controller->PlayerLevel() > 1)
+      _pressInCorrectOrderAudioInfo.Stop(VoiceFadeDuration);
     ChooseCorrectMusician();
   } else {
     _pressInCorrectOrderAudioInfo.Stop(VoiceFadeDuration);
@@ -160,8 +162,9 @@ void ConcertRockbandState::CorrectTap(const std::shared_ptr<MusicianController>&
     const auto* game = Game();
     const auto data = game ? game->Data() : nullptr;
     const auto& level = controller ? controller->CurrentLevel() : nullptr;
-    const bool solvedBefore = data && level && sequence &&
-                              data->GetLevelData(level->Name())->IsGuessedMelody(level->IndexOf(sequence));
+    const bool solvedBefore =
+        data && level && sequence &&
+        data->GetLevelData(level->Name())->IsGuessedMelody(level->IndexOf(sequence));
     if (solvedBefore || !controller || !level) {
       if (view) view->StopConcertPlayingMode();
       OfferContinueButton();

@@ -3,8 +3,8 @@
 // scale ignored, so it runs while paused) they open, and `_duration` of game time after that the
 // controller hears OnCurtainsOpeningEnded (so a paused game opens the curtains but waits).
 
-#include "platform/tween/Tween.h"
 #include "games/band/stage/RockbandState.h"
+#include "platform/tween/Tween.h"
 
 namespace Velmoor::App::Rockband {
 

@@ -20,8 +20,8 @@ Quarn::Sound::AudioInfo MusicianController::PlayCorrectSample(std::int32_t step,
     const auto& sequence = controller ? controller->CurrentSequence() : nullptr;
     Platform::Ref<Quarn::Sound::Sound> sample;
     if (sequence && step >= 0) sample = sequence->GetSoundSample(static_cast<std::size_t>(step));
-    _audioInfo = Quarn::Sound::SoundUtil::PlayInstance(sample, std::nullopt, startTime,
-                                                       std::nullopt, 1.0f);
+    _audioInfo =
+        Quarn::Sound::SoundUtil::PlayInstance(sample, std::nullopt, startTime, std::nullopt, 1.0f);
     if (startTime > 0.0f) {
       if (const auto source = _audioInfo.Source()) {
         source->SetVolume(0.0f);

@@ -15,7 +15,8 @@ void RockbandInstrumentIcon::AddBackfaceObject(const Platform::Ref<Platform::Gam
 
 Platform::Tween RockbandInstrumentIcon::StartFlipping(float duration,
                                                       std::function<void()> onComplete) {
-  Platform::Tween tween = Platform::Tweens::ScaleX(Transform(), _isBackfaced ? 1.0f : -1.0f, duration);
+  Platform::Tween tween =
+      Platform::Tweens::ScaleX(Transform(), _isBackfaced ? 1.0f : -1.0f, duration);
   if (onComplete) tween.OnComplete(std::move(onComplete));
   return tween;
 }

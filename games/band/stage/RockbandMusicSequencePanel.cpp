@@ -86,7 +86,8 @@ float RockbandMusicSequencePanel::PanelWidth() const {
 bool RockbandMusicSequencePanel::IsProjectorEnabled() const {
   const auto state = _rockbandGameState.lock();
   const auto controller = state ? state->Controller() : nullptr;
-  return controller && controller->DifficultySet() && controller->DifficultySet()->IsProjectorEnabled();
+  return controller && controller->DifficultySet() &&
+         controller->DifficultySet()->IsProjectorEnabled();
 }
 
 void RockbandMusicSequencePanel::StartPresentationShow(std::int32_t visibleCount) {
@@ -127,7 +128,8 @@ void RockbandMusicSequencePanel::ShowStep(std::int32_t index) {
     controller->SceneController()->HighlightMusician(
         controller->GetMusicianController(static_cast<std::size_t>(index)));
 
-  const auto icon = Platform::Object::Instantiate(_instrumentIconPrefab, _layoutGroup->Transform(), false);
+  const auto icon =
+      Platform::Object::Instantiate(_instrumentIconPrefab, _layoutGroup->Transform(), false);
   const auto content = Platform::Object::Instantiate(image->GameObject(), icon->Transform(), false);
   content->SetActive(true);
   icon->AddContent(content);
@@ -139,7 +141,8 @@ void RockbandMusicSequencePanel::ShowStep(std::int32_t index) {
     const auto data = state->Data();
     const auto& prompts = state->LocalizedAudioConfig();
     if (data && !data->IsRememberMusicianTipped) {
-      if (prompts) _audioInfo = Quarn::Sound::SoundUtil::PlayInstance(prompts->RememberMusicianSound);
+      if (prompts)
+        _audioInfo = Quarn::Sound::SoundUtil::PlayInstance(prompts->RememberMusicianSound);
       data->IsRememberMusicianTipped = true;
       state->Flush();
     }
@@ -194,9 +197,10 @@ void RockbandMusicSequencePanel::EndPresentation() {
   const float b = ParentWidth() - 2.0f * _playSideOffset;
   const float scale = a * _playScale > b && a > 0.0f ? b / a : _playScale;
   const Platform::Ref<RockbandMusicSequencePanel> self(this);
-  _currentTween = Platform::Tweens::Scale(Transform(), scale, _playScaleDuration).OnComplete([self] {
-    if (self) self->_presentationEnded.Raise(*self);
-  });
+  _currentTween =
+      Platform::Tweens::Scale(Transform(), scale, _playScaleDuration).OnComplete([self] {
+        if (self) self->_presentationEnded.Raise(*self);
+      });
   if (_rectTransform)
     Platform::Tweens::AnchorPosY(_rectTransform, _playSideTopOffset, _playScaleDuration);
 }
@@ -226,7 +230,8 @@ void RockbandMusicSequencePanel::PlayTap(const MusicianController& musician, boo
   const auto ui = FindRockbandNeighbours();
   const auto uiCamera = ui ? ui->UICamera() : nullptr;
   if (slot && image && _layoutGroup) {
-    const auto copy = Platform::Object::Instantiate(image->GameObject(), _layoutGroup->Transform(), false);
+    const auto copy =
+        Platform::Object::Instantiate(image->GameObject(), _layoutGroup->Transform(), false);
     copy->SetActive(true);
     auto element = copy->GetComponent<Platform::LayoutElement>();
     if (!element) element = copy->AddComponent<Platform::LayoutElement>();
@@ -239,10 +244,12 @@ void RockbandMusicSequencePanel::PlayTap(const MusicianController& musician, boo
       copy->Transform()->SetPosition(start);
     }
     const auto mark = isCorrect ? _playCorrectIconPrefab : _playErrorIconPrefab;
-    Platform::Tweens::Move(copy->Transform(), target, _playFlipDuration).OnComplete([copy, slot, mark] {
-      if (slot && mark) Platform::Object::Instantiate(mark, slot->Transform(), false)->SetActive(true);
-      if (copy) Quarn::Engine::EngineUtil::DestroyObject(copy);
-    });
+    Platform::Tweens::Move(copy->Transform(), target, _playFlipDuration)
+        .OnComplete([copy, slot, mark] {
+          if (slot && mark)
+            Platform::Object::Instantiate(mark, slot->Transform(), false)->SetActive(true);
+          if (copy) Quarn::Engine::EngineUtil::DestroyObject(copy);
+        });
   }
   if (slot) slot->StartFlipping(_playFlipDuration);
   ++_currentIndex;

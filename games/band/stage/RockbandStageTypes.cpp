@@ -123,8 +123,7 @@ void RegisterInnerStates(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("_openDelay", &Curtains::_openDelay)
       .Field("_duration", &Curtains::_duration);
-  m.Class<ConcertPreparationRockbandState>(
-       "Velmoor.App.Rockband.ConcertPreparationRockbandState")
+  m.Class<ConcertPreparationRockbandState>("Velmoor.App.Rockband.ConcertPreparationRockbandState")
       .Base<RockbandState>()
       .DefaultConstructor();
   using Tip = TipCorrectMusicianRockbandState;

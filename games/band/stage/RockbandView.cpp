@@ -72,8 +72,8 @@ void RockbandView::StartPresentation(const RockBandLevel& level, const Sequence&
   steps.reserve(melody.PlaySequence().size());
   for (std::size_t i = 0; i < melody.PlaySequence().size(); ++i) {
     const MusicianInfo* info = melody.GetMusicianInfo(level, i);
-    const auto musician = info && info->Musician() ? info->Musician()->GetComponent<MusicianInformer>()
-                                                   : nullptr;
+    const auto musician =
+        info && info->Musician() ? info->Musician()->GetComponent<MusicianInformer>() : nullptr;
     if (musician)
       steps.emplace_back(musician->Instrument(), musician->InstrumentIcon());
     else
@@ -84,8 +84,8 @@ void RockbandView::StartPresentation(const RockBandLevel& level, const Sequence&
   _sequencePanel->StartPresentationShow(
       controller ? controller->DifficultyLevelSetting().ShowedInstrumentCount() : 0);
   const Platform::Ref<RockbandView> self(this);
-  _panelPresentationEnded = _sequencePanel->PresentationEnded().Subscribe(
-      [self](RockbandMusicSequencePanel&) {
+  _panelPresentationEnded =
+      _sequencePanel->PresentationEnded().Subscribe([self](RockbandMusicSequencePanel&) {
         if (!self) return;
         self->_panelPresentationEnded.Dispose();
         self->_presentationEnded.Raise(*self);
@@ -101,8 +101,8 @@ void RockbandView::StartPlaying(const std::shared_ptr<RockbandController>& contr
   AvatarLevel->SetValue(_currentLevel);
   const auto& level = controller->CurrentLevel();
   const float playCount = level ? static_cast<float>(level->PlayCount()) : 0.0f;
-  AvatarLevelProgress->SetValue(playCount > 0.0f ? static_cast<float>(_currentExperience) / playCount
-                                                 : 0.0f);
+  AvatarLevelProgress->SetValue(
+      playCount > 0.0f ? static_cast<float>(_currentExperience) / playCount : 0.0f);
   if (_sequencePanel) _sequencePanel->StartPlaying();
 }
 
@@ -194,14 +194,15 @@ void RockbandView::ShowLevelUp() {
       self->AvatarLevel->SetValue(self->_currentLevel + 1);
       return;
     }
-    self->_levelTextTween =
-        Platform::Tweens::ScaleX(text->Transform(), 0.0f, LevelTextFlipDuration).OnComplete([self, text] {
-          if (!self) return;
-          if (text) text->SetText(GetSpriteText(self->_currentLevel + 1));
-          self->AvatarLevel->SetValue(self->_currentLevel + 1);
-          if (text)
-            self->_levelTextTween = Platform::Tweens::ScaleX(text->Transform(), 1.0f, LevelTextFlipDuration);
-        });
+    self->_levelTextTween = Platform::Tweens::ScaleX(text->Transform(), 0.0f, LevelTextFlipDuration)
+                                .OnComplete([self, text] {
+                                  if (!self) return;
+                                  if (text) text->SetText(GetSpriteText(self->_currentLevel + 1));
+                                  self->AvatarLevel->SetValue(self->_currentLevel + 1);
+                                  if (text)
+                                    self->_levelTextTween = Platform::Tweens::ScaleX(
+                                        text->Transform(), 1.0f, LevelTextFlipDuration);
+                                });
   });
 }
 
@@ -230,7 +231,8 @@ void RockbandView::ShowLevelText(std::int32_t index) {
   const Platform::Ref<RockbandView> self(this);
   _levelTextHideTween.Kill();
   _levelTextHideTween = Platform::Tweens::DelayedCall(_levelTextDuration, [self] {
-    if (self && self->_levelTextAnimation) self->_levelTextAnimation->GameObject()->SetActive(false);
+    if (self && self->_levelTextAnimation)
+      self->_levelTextAnimation->GameObject()->SetActive(false);
   });
 }
 

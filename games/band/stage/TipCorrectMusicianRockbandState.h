@@ -10,9 +10,9 @@
 
 #include "base/Event.h"
 #include "framework/math/FloatElapsed.h"
+#include "games/band/stage/RockbandState.h"
 #include "platform/engine/Routine.h"
 #include "platform/tween/Tween.h"
-#include "games/band/stage/RockbandState.h"
 
 namespace Velmoor::App::Rockband {
 

@@ -44,7 +44,8 @@ class InnerStatesTest : public BandTest {
   }
 
   // The templates by path, as the bundles hand them out.
-  Quarn::Engine::AssetReference<Platform::GameObject> Asset(const Ref<Platform::GameObject>& object) {
+  Quarn::Engine::AssetReference<Platform::GameObject> Asset(
+      const Ref<Platform::GameObject>& object) {
     provider->Assets[object->Name()] = object;
     return Quarn::Engine::AssetReference<Platform::GameObject>(object->Name());
   }
@@ -84,7 +85,8 @@ class InnerStatesTest : public BandTest {
     stageTemplate->_curtainsPrefab = curtains;
     config->_sceneSettings[0]._scenePrefab = Asset(stageObject);
 
-    const auto curtainsState = Platform::ScriptableObject::CreateInstance<CurtainsOpeningRockbandState>();
+    const auto curtainsState =
+        Platform::ScriptableObject::CreateInstance<CurtainsOpeningRockbandState>();
     curtainsState->_openDelay = 1.0f;
     curtainsState->_duration = 0.5f;
     config->_curtainsOpeningState = curtainsState;

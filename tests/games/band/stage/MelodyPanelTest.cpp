@@ -19,7 +19,9 @@ bool HasChild(const Ref<RockbandInstrumentIcon>& icon, const std::string& name) 
 }  // namespace
 
 TEST_F(MelodyPanelTest, IconTurnsItsPictureAtTheMiddleOfAFlip) {
-  const auto icon = Rect("Icon", {}, {kIconWidth, kIconWidth})->GameObject()->AddComponent<RockbandInstrumentIcon>();
+  const auto icon = Rect("Icon", {}, {kIconWidth, kIconWidth})
+                        ->GameObject()
+                        ->AddComponent<RockbandInstrumentIcon>();
   const auto face = CreateObject("Face", icon->Transform());
   const auto back = CreateObject("Back", icon->Transform());
   icon->AddContent(face);

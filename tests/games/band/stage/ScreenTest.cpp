@@ -28,7 +28,8 @@ TEST_F(ScreenTest, ALevelUpFillsTheBadgeThenChangesTheNumberWithAShrinkAndAGrow)
   const auto object = CreateObject("RockbandView", {}, true);
   object->SetActive(false);
   const auto view = object->AddComponent<RockbandView>();
-  view->_levelPopup = CreateObject("LevelPopup", object->Transform(), true)->AddComponent<Platform::Animator>();
+  view->_levelPopup =
+      CreateObject("LevelPopup", object->Transform(), true)->AddComponent<Platform::Animator>();
   view->_levelText = CreateObject("LevelText", view->_levelPopup->Transform(), true)
                          ->AddComponent<Platform::RichTextUI>();
   object->SetActive(true);

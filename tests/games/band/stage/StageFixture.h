@@ -57,13 +57,16 @@ inline Ref<RockbandMusicSequencePanel> MakeMelodyPanel(const Ref<Platform::Trans
   panelRect->SetAnchorMin({0.0f, 1.0f});
   panelRect->SetAnchorMax({1.0f, 1.0f});
   panelRect->SetAnchoredPosition({0.0f, -420.0f});
-  const auto layout =
-      MakeRect("Layout", panelRect, {0.0f, 0.0f})->GameObject()->AddComponent<Platform::HorizontalLayoutGroup>();
-  const auto back = MakeRect("Back", panelRect, {0.0f, 0.0f})->GameObject()->AddComponent<Platform::Image>();
+  const auto layout = MakeRect("Layout", panelRect, {0.0f, 0.0f})
+                          ->GameObject()
+                          ->AddComponent<Platform::HorizontalLayoutGroup>();
+  const auto back =
+      MakeRect("Back", panelRect, {0.0f, 0.0f})->GameObject()->AddComponent<Platform::Image>();
   const auto icon = MakeRect("InstrumentIcon", templates, {kIconWidth, kIconWidth})
                         ->GameObject()
                         ->AddComponent<RockbandInstrumentIcon>();
-  icon->_backfaceObjects.push_back(MakeRect("Back", icon->Transform(), {kIconWidth, kIconWidth})->GameObject());
+  icon->_backfaceObjects.push_back(
+      MakeRect("Back", icon->Transform(), {kIconWidth, kIconWidth})->GameObject());
 
   const auto panel = panelRect->GameObject()->AddComponent<RockbandMusicSequencePanel>();
   panel->_backsprite = back;
@@ -82,7 +85,9 @@ inline Ref<RockbandMusicSequencePanel> MakeMelodyPanel(const Ref<Platform::Trans
 
 inline Ref<Platform::Image> MakeIconImage(const std::string& name,
                                           const Ref<Platform::Transform>& templates) {
-  return MakeRect(name, templates, {kIconWidth, kIconWidth})->GameObject()->AddComponent<Platform::Image>();
+  return MakeRect(name, templates, {kIconWidth, kIconWidth})
+      ->GameObject()
+      ->AddComponent<Platform::Image>();
 }
 
 class StageFixture : public Platform::Testing::EngineTest {
@@ -109,13 +114,15 @@ class StageFixture : public Platform::Testing::EngineTest {
     return templates_;
   }
 
-  Ref<Platform::Image> IconImage(const std::string& name) { return MakeIconImage(name, Templates()); }
+  Ref<Platform::Image> IconImage(const std::string& name) {
+    return MakeIconImage(name, Templates());
+  }
 
   Ref<RockbandMusicSequencePanel> MakePanel() {
     panel = MakeMelodyPanel({}, Templates());
     ended = 0;
-    endedSubscription = panel->PresentationEnded().Subscribe(
-        [this](RockbandMusicSequencePanel&) { ++ended; });
+    endedSubscription =
+        panel->PresentationEnded().Subscribe([this](RockbandMusicSequencePanel&) { ++ended; });
     return panel;
   }
 
