@@ -3,9 +3,9 @@
 "Configs/Contents/LearningPlan" and its shipped bundle "learningplan-content" with the steps
 collector, two steps of islands (the math island holds the numbers game's first two levels, the
 creativity island the colouring game's first picture, the reading island the alphabet game's
-letter and object levels, the second step's math island the classroom's bananas lesson and its logic
-island the puzzle's first picture; the
-other games' level descriptors join the islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
+letter and object levels, the second step's math island the classroom's bananas lesson, its logic
+island the puzzle's first picture and a band melody; the other games' level descriptors join the
+islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
 download fill; the islands a bound list coloured by environment; the panel the step's number,
@@ -28,6 +28,9 @@ from make_classroom_content import fv_reference as classroom_reference  # noqa: 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "puzzle"))
 # The puzzle's plan levels: its generator knows the level headers.
 from make_puzzle_content import PLAN_LEVELS as PUZZLE_LEVELS  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "band"))
+# The band game's plan level: its generator knows the levels and melodies.
+from make_band_content import PLAN_LEVELS as BAND_LEVELS  # noqa: E402
 
 BUNDLE = "learningplan-content"
 ASSETS = "Assets/AssetBundle/LearningPlan/"
@@ -50,7 +53,7 @@ STEPS = [
      [(1, "Grass", ["Numbers1", "Numbers2"]), (5, "Sand", ["ArtgameHouse"])]),
     (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
      [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", []),
-      (1, "Grass", list(CLASSROOM_LEVELS)), (2, "Sand", list(PUZZLE_LEVELS))]),
+      (1, "Grass", list(CLASSROOM_LEVELS)), (2, "Sand", list(PUZZLE_LEVELS) + list(BAND_LEVELS))]),
 ]
 
 # The alphabet game's plan levels: (asset name, letter index among the content language's letter
@@ -114,6 +117,12 @@ def puzzle_levels():
         write(root + name + ".asset.json", {
             "type": "Velmoor.App.Puzzle.PuzzleLearningPlanLevelDescriptor",
             "fields": {"_level": level}})
+def band_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, (level, melody) in BAND_LEVELS.items():
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Rockband.RockbandLearningPlanLevelDescriptor",
+            "fields": {"_level": level, "_melodyIndex": melody}})
 
 
 def steps():
@@ -261,6 +270,7 @@ def main():
     artgame_levels()
     classroom_levels()
     puzzle_levels()
+    band_levels()
     steps()
     view()
 

@@ -34,6 +34,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "puzzle"))
 from make_puzzle_content import EXERCISES as PUZZLE_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "river_boat"))
 from make_river_boat_content import EXERCISES as BAMBOO_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "band"))
+from make_band_content import EXERCISES as BAND_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -59,7 +61,8 @@ def skills_config():
         exercises = (VIDEO_EXERCISES.get(name, []) + ALPHABET_EXERCISES.get(name, []) +
                      NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []) +
                      CLASSROOM_EXERCISES.get(name, []) + BEDTIME_EXERCISES.get(name, []) +
-                     PUZZLE_EXERCISES.get(name, []) + BAMBOO_EXERCISES.get(name, []))
+                     PUZZLE_EXERCISES.get(name, []) + BAMBOO_EXERCISES.get(name, []) +
+                     BAND_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -271,7 +274,7 @@ def menu_scene():
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
-                   "BedtimeStories", "Puzzles", "Bamboo"}
+                   "BedtimeStories", "Puzzles", "Bamboo", "Rockband"}
 
 
 def game_descriptors():
