@@ -1,5 +1,5 @@
 // The program's types, before any test: the shell's and the plan's module as the app registers
-// them, the alphabet, numbers, colouring and puzzle games' and the classroom's (the shipped plan
+// them, the alphabet, numbers, colouring, puzzle and band games' and the classroom's (the shipped plan
 // holds their levels), then the fake games. Nothing else of the app's module list.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
+#include "games/band/RockbandGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
@@ -27,6 +28,7 @@ class PlanTypesEnvironment final : public ::testing::Environment {
     Artgame::RegisterArtgameGameTypes(Base::Reflection::Registry::Global());
     Classroom::RegisterClassroomGameTypes(Base::Reflection::Registry::Global());
     Puzzle::RegisterPuzzleGameTypes(Base::Reflection::Registry::Global());
+    Rockband::RegisterRockbandGameTypes(Base::Reflection::Registry::Global());
     RegisterFakeGames();
   }
 };

@@ -50,7 +50,7 @@ void RegisterShellTestTypes() {
   if (registry.FindType("Puzzle.PuzzleContent") != nullptr) return;
   using Base::Reflection::TypeOf;
   {
-    auto m = registry.AddModule({.fullName = "Puzzle_Game_Assembly"});
+    auto m = registry.AddModule({.fullName = "Quiz_Game_Assembly"});
     m.Class<PuzzleContent>("Puzzle.PuzzleContent")
         .Base<Platform::ScriptableObject>()
         .Attr<GameContentAttribute>()

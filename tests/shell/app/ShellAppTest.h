@@ -4,7 +4,7 @@
 // resources and scenes, and the service layers emptied after each test. LoadEntry loads the
 // content's entry scene, which makes the permanent services.
 //
-// Test modules: "Puzzle_Game_Assembly" marks PuzzleContent and PuzzleState (first marks) and a
+// Test modules: "Quiz_Game_Assembly" marks PuzzleContent and PuzzleState (first marks) and a
 // second pair that is ignored, and declares PuzzleStartService (KeyType IPuzzleService);
 // "Rival_Game_Assembly" pairs RivalContent with RivalState; "Lessons_Game_Assembly" pairs the app
 // content LessonsContent with LessonsState; "Tools_Assembly" marks a pair that is no game

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "games/learningplan/LearningPlanGameContent.h"
@@ -42,16 +43,19 @@ TEST_F(LearningPlanInAppTest,
   ASSERT_TRUE(neighbours.EnterLearningPlan());
   StepSeconds(1.5f);
   // The shipped plan holds the numbers game's levels, the colouring game's picture, then the
-  // alphabet's letter and object levels and the classroom's lesson: its map stays up.
+  // alphabet's letter and object levels, the classroom's lesson, the puzzle's picture and a band
+  // melody: its map stays up.
   EXPECT_EQ(CountLog("The learning plan has no levels"), 0);
   StepSeconds(2.0f);
   const auto plan = std::dynamic_pointer_cast<LearningPlanGameState>(Current());
   ASSERT_TRUE(plan);
-  ASSERT_EQ(plan->Descriptors().size(), 7u);
+  ASSERT_EQ(plan->Descriptors().size(), 9u);
   EXPECT_EQ(plan->Descriptors().front()->Name(), "Numbers 1");
   EXPECT_EQ(plan->Descriptors()[2]->Name(), "Artgame GardenLevel House");
   EXPECT_EQ(plan->Descriptors()[3]->Name(), "Alphabet A");
   EXPECT_EQ(plan->Descriptors()[6]->Name(), "Classroom MathMakeMathrackOneMoreOneLess");
+  EXPECT_THAT(plan->Descriptors()[7]->Name(), ::testing::StartsWith("Puzzle "));
+  EXPECT_THAT(plan->Descriptors()[8]->Name(), ::testing::StartsWith("Rockband "));
 }
 
 TEST_F(LearningPlanInAppTest, TheSharedExitCoversTheScreenAndStopsTheLevelAtTheMidpoint) {
