@@ -10,6 +10,7 @@
 #include "framework/storage/StorageTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/band/RockbandGameTypes.h"
+#include "games/cafe/CafeGameTypes.h"
 #include "games/bedtime_stories/BedtimeStoriesGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
@@ -17,6 +18,7 @@
 #include "games/numbers/NumbersGameTypes.h"
 #include "games/puzzle/PuzzleGameTypes.h"
 #include "games/river_boat/BambooGameTypes.h"
+#include "games/safari/SafariGameTypes.h"
 #include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "platform/PlatformTypes.h"
@@ -61,6 +63,8 @@ void RegisterModules() {
   Velmoor::App::Classroom::RegisterClassroomGameTypes(registry);
   Velmoor::App::Bamboo::RegisterBambooGameTypes(registry);
   Velmoor::App::Rockband::RegisterRockbandGameTypes(registry);
+  Velmoor::Cafe::RegisterCafeGameTypes(registry);
+  Velmoor::App::Safari::RegisterSafariGameTypes(registry);
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
   RegisterAppTypes(registry);

@@ -1,0 +1,8 @@
+#include "base/reflection/Builder.h"
+#include "games/safari/detail/SafariTypeParts.h"
+
+namespace Velmoor::App::Safari::detail {
+
+void RegisterSafariWorldTypes(Base::Reflection::ModuleBuilder& module) { (void)module; }
+
+}  // namespace Velmoor::App::Safari::detail
