@@ -100,6 +100,12 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     if (name == "--headless") {
       noValue();
       options.headless = true;
+    } else if (name == "--draw-screenshots-only") {
+      noValue();
+      options.drawScreenshotsOnly = true;
+    } else if (name == "--paced") {
+      noValue();
+      options.paced = true;
     } else if (name == "--frames") {
       options.frames = PositiveInt(name, value("a number of frames"));
     } else if (name == "--seconds") {
@@ -179,6 +185,8 @@ std::string Printable(std::string_view text) {
 std::string AppUsage() {
   return "Usage: funvale [options]\n"
          "  --headless                draw off-screen (also when there is no display)\n"
+         "  --draw-screenshots-only   off-screen, draw only the frames saved as screenshots\n"
+         "  --paced                   off-screen, run no faster than real time\n"
          "  --frames N                stop after N frames\n"
          "  --seconds S               stop after S seconds\n"
          "  --screenshot FILE         save the last frame as a PNG\n"

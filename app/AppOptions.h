@@ -2,6 +2,11 @@
 // The funvale executable's command line:
 //
 //   --headless                  draw off-screen (also chosen when there is no display)
+//   --draw-screenshots-only     off-screen, draw only the frames saved as screenshots (render
+//                               textures are drawn every frame: the app may read them back)
+//   --paced                     off-screen, run no faster than real time, so that downloads and
+//                               other work in the background take the play time they would on
+//                               a device
 //   --frames N                  stop after N frames (fixed 1/60 s steps off-screen)
 //   --seconds S                 stop after S seconds (of fixed steps off-screen)
 //   --screenshot FILE           save the last frame as a PNG at the end
@@ -33,6 +38,8 @@ namespace App {
 
 struct AppOptions {
   bool headless = false;
+  bool drawScreenshotsOnly = false;
+  bool paced = false;
   std::optional<int> frames;
   std::optional<double> seconds;
   std::filesystem::path screenshot;

@@ -113,6 +113,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
     backendOptions.offscreen = options_.headless || !Platform::Sdl::DisplayAvailable();
     backendOptions.width = options_.width;
     backendOptions.height = options_.height;
+    backendOptions.drawOnDemand = options_.drawScreenshotsOnly;
     if (options_.sdlRenderer) backendOptions.renderer = Platform::Sdl::RendererKind::Sdl;
     backend = std::make_unique<Platform::Sdl::Backend>(backendOptions);
   } catch (const Base::Exception& e) {
@@ -162,6 +163,7 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
 
   bool failed = false;
   const auto save = [&](const std::filesystem::path& file) {
+    if (options_.drawScreenshotsOnly) backend->DrawFrame();
     if (backend->SaveScreenshot(file)) {
       summary_.screenshots.push_back(file);
     } else {
@@ -175,6 +177,9 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
     if (frameLimit && summary_.frames >= *frameLimit) break;
     float step = static_cast<float>(kStep);
     if (offscreen) {
+      if (options_.paced)
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(simulated)));
       simulated += kStep;
     } else {
       if (secondsLimit &&

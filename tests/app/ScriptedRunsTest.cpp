@@ -10,8 +10,10 @@
 //                           checks after this line are the second start's
 //   #> then-script: FILE    the second start plays FILE (beside the script; not a run of its
 //                           own, so not a .txt)
-// Each of the script's own screenshots must exist and not be one flat colour. A run is stopped
-// after five minutes.
+// Each of the script's own screenshots must exist and not be one flat colour. The runs draw only
+// the frames they save (--draw-screenshots-only): drawing is most of a software-rendered frame's
+// time, and nobody watches the others. They run no faster than real time (--paced): the scripts'
+// times leave room for downloads as a device would take them.
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -158,12 +160,13 @@ class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
   }
 
   // Runs the app in the run's folder; its exit code, and its output in `output`. The wall-clock
-  // limit only catches a hung run: the sanitized app plays the longest runs (the classroom's
-  // lessons, 180 s of play) at a third of real time while the other runs share the machine.
+  // limit only catches a hung run: the longest runs (the classroom's lessons) play over 200 s,
+  // slower than real time when the other runs share the machine.
   int Run(const std::string& backend, const std::string& arguments, std::string& output) {
     const fs::path log = folder_ / "output.txt";
     const std::string command = "cd " + Quoted(folder_) + " && SDL_AUDIODRIVER=dummy timeout 900 " +
-                                Quoted(FUNVALE_EXECUTABLE) + " --headless --content-dir " +
+                                Quoted(FUNVALE_EXECUTABLE) +
+                                " --headless --draw-screenshots-only --paced --content-dir " +
                                 Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " +
                                 Quoted(folder_ / "data") + " --backend " + backend + " " +
                                 arguments + " > " + Quoted(log) + " 2>&1";

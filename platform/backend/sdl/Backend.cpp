@@ -62,6 +62,7 @@ struct Backend::Impl {
   std::vector<std::string> microphones;
   Base::Subscription renderHook;
   bool paused = false;
+  bool drawOnDemand = false;
   int framesDrawn = 0;
   int lastItems = 0;
 
@@ -77,6 +78,8 @@ struct Backend::Impl {
   void OnWindowEvent(const SDL_WindowEvent& event);
   void EnsureFrameTarget();
   void DrawFrame();
+  // The render phase with drawOnDemand: the cameras with a target texture only.
+  void DrawTargets();
   void DrawCamera(Camera& camera);
   void AddMicrophones();
 };
@@ -318,6 +321,37 @@ void Backend::Impl::DrawCamera(Camera& camera) {
   SDL_SetRenderTarget(renderer, previous);
 }
 
+namespace {
+
+// The cameras, those with a target texture first, each group by depth.
+std::vector<Ref<Camera>> CamerasInDrawingOrder() {
+  std::vector<Ref<Camera>> cameras = Camera::AllCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
+    const bool aTarget = static_cast<bool>(a->TargetTexture());
+    const bool bTarget = static_cast<bool>(b->TargetTexture());
+    if (aTarget != bTarget) return aTarget;
+    return a->Depth() < b->Depth();
+  });
+  return cameras;
+}
+
+}  // namespace
+
+void Backend::Impl::DrawTargets() {
+  lastItems = 0;
+  for (const Ref<Camera>& camera : CamerasInDrawingOrder()) {
+    if (!camera || !camera->IsActiveAndEnabled() || !camera->TargetTexture()) continue;
+    camera->NotifyPreRender();
+    if (camera) DrawCamera(*camera);
+    if (camera) camera->NotifyPostRender();
+  }
+  if (gl) {
+    gl->EndFrame();
+  } else {
+    textures->EndFrame();
+  }
+}
+
 void Backend::Impl::DrawFrame() {
   if (gl) {
     gl->BeginFrame(width, height);
@@ -346,14 +380,7 @@ void Backend::Impl::DrawFrame() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   };
-  std::vector<Ref<Camera>> cameras = Camera::AllCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
-    const bool aTarget = static_cast<bool>(a->TargetTexture());
-    const bool bTarget = static_cast<bool>(b->TargetTexture());
-    if (aTarget != bTarget) return aTarget;
-    return a->Depth() < b->Depth();
-  });
-  for (const Ref<Camera>& camera : cameras) {
+  for (const Ref<Camera>& camera : CamerasInDrawingOrder()) {
     if (!camera || !camera->IsActiveAndEnabled()) continue;  // a script may switch one off
     camera->NotifyPreRender();
     if (camera && !camera->TargetTexture()) clearFrame(camera.Get());
@@ -435,8 +462,14 @@ Backend::Backend(const BackendOptions& options) {
   Input::SetSource(impl.input);
 
   Camera::SetRenderHandler([&impl](Camera& camera) { impl.DrawCamera(camera); });
-  impl.renderHook =
-      engine->AddPhaseHook(Phase::Render, "SdlBackend", [&impl] { impl.DrawFrame(); });
+  impl.drawOnDemand = options.drawOnDemand && impl.offscreen;
+  impl.renderHook = engine->AddPhaseHook(Phase::Render, "SdlBackend", [&impl] {
+    if (impl.drawOnDemand) {
+      impl.DrawTargets();
+    } else {
+      impl.DrawFrame();
+    }
+  });
 
   if (!impl.offscreen) {
     impl.audio = std::make_unique<AudioOutput>();
@@ -456,6 +489,7 @@ RendererKind Backend::ActiveRenderer() const noexcept {
 bool Backend::SoundPlaying() const noexcept { return impl_->audio && impl_->audio->Playing(); }
 SdlInput& Backend::Input() noexcept { return *impl_->input; }
 int Backend::FramesDrawn() const noexcept { return impl_->framesDrawn; }
+void Backend::DrawFrame() { impl_->DrawFrame(); }
 int Backend::LastFrameItems() const noexcept { return impl_->lastItems; }
 
 std::vector<Color32> Backend::ReadFrame() {

@@ -40,6 +40,10 @@ struct BackendOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Funvale";
+  // Off-screen only: the render phase draws just the cameras with a target texture (what the app
+  // may read back) and leaves the frame to DrawFrame(), as before a screenshot. Most of a
+  // software-rendered frame's time is its drawing, which a run nobody watches can skip.
+  bool drawOnDemand = false;
 };
 
 // Whether a window can be shown: DISPLAY or WAYLAND_DISPLAY is set.
@@ -68,6 +72,8 @@ class Backend {
 
   // Frames drawn (and shown) so far.
   int FramesDrawn() const noexcept;
+  // Draws the whole frame now (with drawOnDemand, what the last render phase left out).
+  void DrawFrame();
   // The last frame, Width() x Height(), rows bottom to top as in Texture2D, opaque.
   std::vector<Color32> ReadFrame();
   // Writes the last frame as a PNG (making missing folders); false, with a logged error, when

@@ -24,10 +24,12 @@ TEST(AppOptions, DefaultsWithoutArguments) {
 
 TEST(AppOptions, ReadsEveryOption) {
   const AppOptions options = Parse(
-      {"--headless", "--frames", "30", "--screenshot", "out/last.png", "--screenshot-every", "60",
+      {"--headless", "--draw-screenshots-only", "--paced", "--frames", "30", "--screenshot", "out/last.png", "--screenshot-every", "60",
        "out", "--script", "taps.txt", "--data-dir", "data", "--content-dir=content", "--window",
        "640x360", "--scene", "ShellWidgets", "--backend", "http://127.0.0.1:8480"});
   EXPECT_TRUE(options.headless);
+  EXPECT_TRUE(options.drawScreenshotsOnly);
+  EXPECT_TRUE(options.paced);
   EXPECT_EQ(options.frames, 30);
   EXPECT_EQ(options.screenshot, "out/last.png");
   EXPECT_EQ(options.screenshotEvery, 60);
@@ -86,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--window", "0x480"},
                      "--window sizes run from 1 to 16384 pixels, not '0x480'"},
         BadArguments{{"--headless=yes"}, "--headless takes no value"},
+        BadArguments{{"--paced=1"}, "--paced takes no value"},
         BadArguments{{"--seed"}, "--seed needs a number"},
         BadArguments{{"--seed", "4.5"}, "--seed needs a whole number, not '4.5'"},
         BadArguments{{"--seed", "99999999999"}, "--seed needs a whole number, not '99999999999'"},

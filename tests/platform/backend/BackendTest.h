@@ -36,10 +36,12 @@ class BackendTest : public EngineTest {
     options.width = kWidth;
     options.height = kHeight;
     options.renderer = RendererUnderTest();
+    options.drawOnDemand = DrawOnDemand();
     backend_ = std::make_unique<Sdl::Backend>(options);
   }
 
   virtual Sdl::RendererKind RendererUnderTest() const { return Sdl::RendererKind::Sdl; }
+  virtual bool DrawOnDemand() const { return false; }
 
   void TearDown() override {
     backend_.reset();
@@ -51,6 +53,10 @@ class BackendTest : public EngineTest {
   // Draws a frame and keeps its pixels.
   void Draw(int frames = 1) {
     Step(frames);
+    KeepLastFrame();
+  }
+  // Keeps the pixels of the last frame drawn.
+  void KeepLastFrame() {
     frame_ = backend_->ReadFrame();
     ASSERT_EQ(frame_.size(), static_cast<std::size_t>(kWidth * kHeight));
   }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,26 +50,35 @@ class EndToEndTest : public EngineTest {
 };
 
 TEST_F(EndToEndTest, HeadlessRunWritesTheLastFrame) {
-  const std::filesystem::path shot = TempFolder() / "last.png";
-  std::string output;
-  ASSERT_EQ(Run("--headless --frames 30 --content-dir '" + std::string(FUNVALE_CONTENT_DIR) +
-                    "' --screenshot '" + shot.string() + "'",
-                output),
-            0)
-      << output;
-  EXPECT_NE(output.find("30 frames, scene \"Entry\", 1 screenshot written"), std::string::npos)
-      << output;
-  Ref<Texture2D> picture = LoadPicture(shot);
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->Width(), 1280);
-  EXPECT_EQ(picture->Height(), 720);
-  // Not one flat colour: the scene drew something over the camera's background.
-  const Color32 first = picture->GetPixel(0, 0);
-  int different = 0;
-  for (int y = 0; y < 720; y += 8)
-    for (int x = 0; x < 1280; x += 8)
-      if (!(Color32(picture->GetPixel(x, y)) == first)) ++different;
-  EXPECT_GT(different, 500);
+  // Drawing only that frame, and no faster than real time, changes nothing in it.
+  for (const std::string flags : {"", " --draw-screenshots-only --paced"}) {
+    SCOPED_TRACE(flags);
+    const std::filesystem::path shot = TempFolder() / "last.png";
+    std::filesystem::remove(shot);
+    std::string output;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("--headless --frames 30" + flags + " --content-dir '" +
+                      std::string(FUNVALE_CONTENT_DIR) + "' --screenshot '" + shot.string() + "'",
+                  output),
+              0)
+        << output;
+    if (!flags.empty()) {  // 30 frames are half a second
+      EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
+    EXPECT_NE(output.find("30 frames, scene \"Entry\", 1 screenshot written"), std::string::npos)
+        << output;
+    Ref<Texture2D> picture = LoadPicture(shot);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 1280);
+    EXPECT_EQ(picture->Height(), 720);
+    // Not one flat colour: the scene drew something over the camera's background.
+    const Color32 first = picture->GetPixel(0, 0);
+    int different = 0;
+    for (int y = 0; y < 720; y += 8)
+      for (int x = 0; x < 1280; x += 8)
+        if (!(Color32(picture->GetPixel(x, y)) == first)) ++different;
+    EXPECT_GT(different, 500);
+  }
 }
 
 TEST_F(EndToEndTest, AScriptScreenshotSavesTheFrameAtItsTime) {

@@ -223,6 +223,31 @@ TEST_F(FrameDrawingTest, CameraWithTargetTextureFillsItsCpuPixels) {
   EXPECT_EQ(Color32(copy->GetPixel(32, 24)), kRed);
 }
 
+class DrawOnDemandTest : public FrameDrawingTest {
+ protected:
+  bool DrawOnDemand() const override { return true; }
+};
+
+TEST_F(DrawOnDemandTest, TheFrameWaitsForDrawFrameWhileTargetTexturesDrawEveryFrame) {
+  MakeCamera(Color::Blue())->SetDepth(1);
+  Ref<Camera> camera = MakeCamera(Color::Blue());
+  Ref<RenderTexture> target = RenderTexture::Create(64, 48);
+  camera->SetTargetTexture(target);
+  Ref<SpriteRenderer> sprite = MakeSpriteAt({}, Color::Red());
+  Step(2);
+  EXPECT_EQ(Backend().FramesDrawn(), 0);
+  EXPECT_EQ(target->GetPixel(32, 24), kRed);
+  sprite->SetColor(Color::White());
+  Step();
+  EXPECT_EQ(target->GetPixel(32, 24), kWhite);  // drawn again in the render phase
+  EXPECT_EQ(Backend().FramesDrawn(), 0);
+  Backend().DrawFrame();
+  EXPECT_EQ(Backend().FramesDrawn(), 1);
+  KeepLastFrame();
+  EXPECT_EQ(At(160, 120), kWhite);
+  EXPECT_EQ(At(2, 2), kBlue);
+}
+
 TEST_F(FrameDrawingTest, SpriteMaskShowsSpritesOnlyInsideItsRectangle) {
   MakeCamera();
   Ref<SpriteRenderer> inside =
