@@ -106,15 +106,22 @@ function(funvale_library name)
   funvale_warnings(${name})
 endfunction()
 
-# funvale_tests(<name> DIR <dir> LIBS <libs>... [PROCESSORS <n>] [COST <n>]): one GoogleTest
-# executable per module; PROCESSORS is how many of ctest's job slots each of its tests takes
-# (default 1). A parallel ctest without timings of an earlier run (a fresh clone) starts the
-# tests of the highest COST first (default 0): give it to the few that take minutes, so they
-# don't start last and run on alone.
+# funvale_tests(<name> DIR <dir> LIBS <libs>... [PROCESSORS <n>] [COST <n>] [POOL <name>]): one
+# GoogleTest executable per module; PROCESSORS is how many cores each of its tests takes (default
+# 1). A test that mostly waits (a scripted run plays in real time) takes a slot of POOL instead
+# of a core, so that it runs beside the others. scripts/test.sh gives ctest the pools ("cpu", one
+# slot a job, and "scripted"); a plain ctest ignores them. A parallel ctest without timings of an
+# earlier run (a fresh clone) starts the tests of the highest COST first (default 0): give it to
+# the few that take minutes, so they don't start last and run on alone.
 function(funvale_tests name)
-  cmake_parse_arguments(ARG "" "DIR;PROCESSORS;COST" "LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PROCESSORS;COST;POOL" "LIBS;EXCLUDE" ${ARGN})
   if(NOT ARG_PROCESSORS)
     set(ARG_PROCESSORS 1)
+  endif()
+  if(ARG_POOL)
+    set(resources "${ARG_POOL}:1")
+  else()
+    set(resources "cpu:${ARG_PROCESSORS}")
   endif()
   if(NOT ARG_COST)
     set(ARG_COST 0)
@@ -137,7 +144,8 @@ function(funvale_tests name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "FUNVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                                  PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST})
+                                  PROCESSORS ${ARG_PROCESSORS} COST ${ARG_COST}
+                                  RESOURCE_GROUPS ${resources})
 endfunction()
 
 # funvale_bench(<name> SOURCES <files>... LIBS <libs>...)

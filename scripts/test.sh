@@ -11,13 +11,20 @@ slowest=${3:-0}
 export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 # Leaks inside system libraries are not ours to fix (the file says which).
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0}
+# A test takes a "cpu" slot a core it uses, a scripted run (which plays in real time and mostly
+# waits) a "scripted" slot: half as many run at once as there are jobs, beside the others.
+mkdir -p "$build/Testing"
+scripted=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+resources="$build/Testing/resources.json"
+printf '{"version":{"major":1,"minor":0},"local":[{"cpu":[{"id":"0","slots":%d}],"scripted":[{"id":"0","slots":%d}]}]}\n' \
+  "$jobs" "$scripted" > "$resources"
+pooled=(-j "$(( jobs + scripted ))" --resource-spec-file "$resources")
 if (( slowest == 0 )); then
-  exec ctest --test-dir "$build" --output-on-failure -j "$jobs"
+  exec ctest --test-dir "$build" --output-on-failure "${pooled[@]}"
 fi
 
 output="$build/Testing/ctest-output.txt"
-mkdir -p "$build/Testing"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" 2>&1 | tee "$output"
+ctest --test-dir "$build" --output-on-failure "${pooled[@]}" 2>&1 | tee "$output"
 status=${PIPESTATUS[0]}
 
 echo
