@@ -15,7 +15,7 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/
 # waits) a "scripted" slot: half as many run at once as there are jobs, beside the others.
 mkdir -p "$build/Testing"
 scripted=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
-resources="$build/Testing/resources.json"
+resources="$(cd "$build" && pwd)/Testing/resources.json"  # ctest reads it from the build directory
 printf '{"version":{"major":1,"minor":0},"local":[{"cpu":[{"id":"0","slots":%d}],"scripted":[{"id":"0","slots":%d}]}]}\n' \
   "$jobs" "$scripted" > "$resources"
 pooled=(-j "$(( jobs + scripted ))" --resource-spec-file "$resources")
