@@ -150,12 +150,11 @@ void TrekwoodGameState::LoadGameScene(bool load) {
       account->DifficultySetId().SetValue(set->Id);
       // A new age band starts the safari progress afresh in the new set.
       std::shared_ptr<UserAccount> fresh =
-          _config->defaultUserAccount ? _config->defaultUserAccount->GetDeepCopy<UserAccount>()
+          _config->defaultUserAccount ? DeepCopy(_config->defaultUserAccount)
                                       : std::make_shared<UserAccount>();
       std::shared_ptr<SafariUserAccount> child =
-          _config->defaultChildAccount
-              ? _config->defaultChildAccount->GetDeepCopy<SafariUserAccount>()
-              : std::make_shared<SafariUserAccount>();
+          _config->defaultChildAccount ? DeepCopy(_config->defaultChildAccount)
+                                       : std::make_shared<SafariUserAccount>();
       child->id = 0;
       child->name = "child1";
       child->currentSetID = std::to_string(set->Id);

@@ -184,7 +184,7 @@ void SafariGameManager::FullResetUserDataToSet(const std::string& setId) {
   const std::shared_ptr<UserAccount>& account = store->userAccount();
   if (!account) return;
   std::shared_ptr<SafariUserAccount> child =
-      config->defaultChildAccount ? config->defaultChildAccount->GetDeepCopy<SafariUserAccount>()
+      config->defaultChildAccount ? DeepCopy(config->defaultChildAccount)
                                   : std::make_shared<SafariUserAccount>();
   child->id = 0;
   child->name = "child1";
