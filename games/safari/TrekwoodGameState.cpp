@@ -207,7 +207,7 @@ void TrekwoodGameState::LoadGameState(LoadedCallback onLoaded) {
 void TrekwoodGameState::OnGameStateDataLoaded(const std::shared_ptr<SafariStateData>& loaded) {
   std::shared_ptr<SafariStateData> data = loaded;
   const std::shared_ptr<SafariUserAccount> child = SafariGameManager::currentChild();
-  if (data && child && data->DifficultySetIndex.value_or("") != child->currentSetID) {
+  if (data && child && data->DifficultySetIndex != child->currentSetID) {
     if (const auto account = AppContentBase::Account(); account && TypedContent())
       TypedContent()->ClearSavedData(*account);
     data = nullptr;
@@ -220,9 +220,9 @@ void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& d
   SafariGameManager::Instance()->StartUp();
   const std::shared_ptr<SafariUserAccount> child = SafariGameManager::currentChild();
   if (data && child && _locationController) {
-    child->currentSetID = data->DifficultySetIndex.value_or("");
-    child->currentLevelID = data->Level.value_or("");
-    child->completedLevels = data->CompletedLevels.value_or(std::vector<std::string>{});
+    child->currentSetID = data->DifficultySetIndex;
+    child->currentLevelID = data->Level;
+    child->completedLevels = data->CompletedLevels.value_or(std::vector<std::optional<std::string>>{});
     child->receivedCandies =
         data->ReceivedCandies.value_or(std::vector<std::optional<std::string>>{});
     child->candyRewardLevel = data->CandyRewardLevel;
@@ -256,7 +256,7 @@ void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& d
 }
 
 void TrekwoodGameState::StartGame() {
-  InterfaceManager::Instance()->ShowLevelUI();
+  if (const auto ui = BaseInterfaceManager::Instance().As<InterfaceManager>()) ui->ShowLevelUI();
   if (const Platform::Ref<SafariGameScreen> screen = SafariGameScreen::Current())
     screen->OnAccountLoaded({}, nullptr);
   if (!_locationController || !_inGameSM) return;

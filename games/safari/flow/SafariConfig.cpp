@@ -56,14 +56,14 @@ SafariLevelsSet* SafariUserAccount::currentSet() const {
   if (!config) return nullptr;
   SafariLevelsSet* found = nullptr;
   for (const Platform::Ref<SafariLevelsSet>& set : config->levelsSets) {
-    if (!set || set->id != currentSetID) continue;
+    if (!set || set->id != currentSetID.value_or("")) continue;
     if (found != nullptr) {
-      Platform::Debug::LogError("More than one level set with the id " + currentSetID);
+      Platform::Debug::LogError("More than one level set with the id " + currentSetID.value_or(""));
       return nullptr;
     }
     found = set.Get();
   }
-  if (found == nullptr) Platform::Debug::LogError("No level set with the id " + currentSetID);
+  if (found == nullptr) Platform::Debug::LogError("No level set with the id " + currentSetID.value_or(""));
   return found;
 }
 

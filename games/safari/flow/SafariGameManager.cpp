@@ -25,7 +25,7 @@ EventsManagerHandler Handler(SafariGameManager* self,
 
 Platform::Ref<SafariLevelsSet> CurrentSet(const SafariUserAccount& child) {
   const Platform::Ref<SafariConfig> config = SafariConfig::current();
-  return config ? config->FindSet(child.currentSetID) : Platform::Ref<SafariLevelsSet>{};
+  return config ? config->FindSet(child.currentSetID.value_or("")) : Platform::Ref<SafariLevelsSet>{};
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ std::shared_ptr<SafariUserAccount> SafariGameManager::currentChild() {
 
 std::string SafariGameManager::CurrentLevelID() {
   const std::shared_ptr<SafariUserAccount> child = currentChild();
-  return child ? child->currentLevelID : std::string();
+  return child ? child->currentLevelID.value_or("") : std::string();
 }
 
 void SafariGameManager::StartUp() {
@@ -117,7 +117,7 @@ std::int32_t SafariGameManager::LocationErrors() const {
 void SafariGameManager::OnLevelComplete(const EventsManagerSender&, const EventsManagerArgsPtr&) {
   const std::shared_ptr<SafariUserAccount> child = currentChild();
   if (!child) return;
-  const std::string levelId = child->currentLevelID;
+  const std::string levelId = child->currentLevelID.value_or("");
   const std::int32_t errors = LocationErrors();
   child->completedLevels.push_back(levelId);
   LevelOption next = GetNextLevel(levelId, errors).GetShallowCopy();
@@ -198,9 +198,9 @@ void SafariGameManager::FullResetAfterGameEnd() {
   const std::shared_ptr<SafariUserAccount> child = currentChild();
   TrekwoodGameState* state = TrekwoodGameState::Running();
   if (!config || !child || state == nullptr || config->levelsSets.empty()) return;
-  std::string nextSet = child->currentSetID;
+  std::string nextSet = child->currentSetID.value_or("");
   for (std::size_t i = 0; i < config->levelsSets.size(); ++i) {
-    if (!config->levelsSets[i] || config->levelsSets[i]->id != child->currentSetID) continue;
+    if (!config->levelsSets[i] || config->levelsSets[i]->id != nextSet) continue;
     const std::size_t next = std::min(i + 1, config->levelsSets.size() - 1);
     if (config->levelsSets[next]) nextSet = config->levelsSets[next]->id;
     break;

@@ -35,7 +35,7 @@ Platform::Ref<Platform::Camera> GameCamera() {
 
 Platform::Tween FadeImage(const Platform::Ref<Platform::Image>& image, const Platform::Color& end,
                           float duration) {
-  return Platform::Tweens::MakeTweener<Platform::Color>(
+  return Platform::Tweens::To(
              [image] { return image ? image->Color() : Platform::Color(); },
              [image](Platform::Color value) {
                if (image) image->SetColor(value);

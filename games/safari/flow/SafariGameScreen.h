@@ -32,7 +32,7 @@ class Animator;
 class AudioClip;
 class AudioSource;
 class Image;
-class Text;
+class RichTextUI;
 }  // namespace Platform
 
 namespace Velmoor::App::Safari {
@@ -118,8 +118,8 @@ class SafariGameScreen final : public AppScreen {
   Platform::Ref<Platform::RectTransform> candyItemsContainer;
   Platform::Ref<CandyItem> candyItemPrefab;
   float DragTipViewportX = 0.5f;
-  Platform::Ref<Platform::Text> errorsText;
-  Platform::Ref<Platform::Text> currentLevelText;
+  Platform::Ref<Platform::RichTextUI> errorsText;
+  Platform::Ref<Platform::RichTextUI> currentLevelText;
   float candiesDelay = 0.05f;
 
  protected:

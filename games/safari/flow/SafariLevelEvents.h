@@ -21,7 +21,7 @@ class NewLevelEventArgs final : public EventsManagerArgs {
 
   std::string newLevel;
   // The child's list as it stands.
-  std::vector<std::string> completedLevels;
+  std::vector<std::optional<std::string>> completedLevels;
   Platform::Ref<Safari::SafariLevelsSet> SafariLevelsSet;
 };
 

@@ -14,9 +14,10 @@
 #include "games/safari/flow/SafariState.h"
 #include "games/safari/world/LocationData.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/graphics/Image.h"
-#include "platform/ui/graphics/Text.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/context/GameContentAttribute.h"
 #include "shell/app/context/IContentState.h"
 

@@ -41,7 +41,7 @@ class SafariStateData : public Rarerar::Data::DataBase {
   std::optional<std::string> StateGUID;
   // The level set the progress belongs to (the child's currentSetID).
   std::optional<std::string> DifficultySetIndex;
-  std::optional<std::vector<std::string>> CompletedLevels;
+  std::optional<std::vector<std::optional<std::string>>> CompletedLevels;
   std::optional<std::vector<std::optional<std::string>>> ReceivedCandies;
   std::int32_t CandiesCount = 0;
   std::int32_t CandyRewardLevel = 0;

@@ -20,7 +20,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFollow2D.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
@@ -109,7 +109,7 @@ std::string SafariState::DisplayLevelSetID() {
 const CarriageTaskSet* SafariState::CurrentCarriageTaskSet() {
   const std::shared_ptr<SafariUserAccount> child = SafariGameManager::currentChild();
   const SafariLevelsSet* set = child ? child->currentSet() : nullptr;
-  return set != nullptr ? set->FindCarriageTaskSet(child->currentLevelID) : nullptr;
+  return set != nullptr ? set->FindCarriageTaskSet(child->currentLevelID.value_or("")) : nullptr;
 }
 
 Platform::Ref<TrainController> SafariState::TrainController() {

@@ -24,9 +24,9 @@ class SafariUserAccount : public BaseChildAccount {
   // The first reward of the running configuration whose ID is candyRewardLevel; none when absent.
   const CandyReward* candyReward() const;
 
-  std::string currentLevelID;
-  std::string currentSetID;
-  std::vector<std::string> completedLevels;
+  std::optional<std::string> currentLevelID;
+  std::optional<std::string> currentSetID;
+  std::vector<std::optional<std::string>> completedLevels;
   // One entry per candy: the source's GUID, "" for a source without one, none for a level's.
   std::vector<std::optional<std::string>> receivedCandies;
   std::int32_t candiesCount = 0;
