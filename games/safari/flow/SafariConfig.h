@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/safari/flow/SafariLevels.h"
+#include "games/safari/kit/BaseConfig.h"
 #include "games/safari/flow/SafariUserAccount.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/GameObject.h"
@@ -38,15 +39,6 @@ struct AnalyticsConfig {
   std::string eventName_FullReset = "full_reset";
   std::string eventName_ChangeSet = "Change_Set";
   std::string eventName_StartChangeSet = "Start_Change_Set";
-};
-
-// The base of the game's configuration: where its account file lies.
-template <class T>
-class BaseConfig : public Platform::ScriptableObject {
- public:
-  // Relative to the app's data folder.
-  std::string userAccountPath = "/user_account.json";
-  bool enableLogging = false;
 };
 
 class SafariConfig : public BaseConfig<SafariConfig> {

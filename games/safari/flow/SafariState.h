@@ -21,6 +21,7 @@
 
 #include "games/safari/flow/SafariLevels.h"
 #include "games/safari/kit/EventsManager.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector2.h"
@@ -28,10 +29,6 @@
 
 namespace Base::Reflection {
 class ModuleBuilder;
-}
-
-namespace Platform {
-class AnimationCurve;
 }
 
 namespace Velmoor::App::Safari {
@@ -135,7 +132,7 @@ class TrainRunningSafariState : public SafariState {
   float MoveSmoothTime = 1.0f;
   bool IsCameraAnchoredToTain = false;
   bool IsFromStation = false;
-  std::shared_ptr<Platform::AnimationCurve> MoveCurve;
+  Platform::AnimationCurve MoveCurve;
 
  protected:
   void OnStart() override;

@@ -1,77 +1,74 @@
 #pragma once
-// The safari game's account records: BaseAccount (deep-copyable), the child account base and the
-// user account base with its children, of which one is current. The records are registered
-// classes: their JSON form (base/Json.h) is their file form, and a deep copy is made through it,
-// so every nested list and record is copied whatever its kind.
+// The safari game's account records: BaseAccount, the child account base and the user account
+// base with its children, of which one is current. Texts that the file may hold as null are
+// optional. DeepCopy copies any registered record through its JSON form, so nested lists and
+// records are copies too whatever their kind; records that know how to copy themselves offer
+// GetDeepCopy, which the account store prefers.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "base/Errors.h"
 #include "framework/storage/serialization/JsonSerializer.h"
+#include "platform/engine/Debug.h"
 
 namespace Velmoor::App::Safari {
 
 class BaseAccount {
  public:
-  BaseAccount() = default;
   virtual ~BaseAccount() = default;
-
-  // A copy of the record as T (its own kind must be T or derived from it); nested lists and
-  // records are copies too.
-  template <class T>
-  std::shared_ptr<T> GetDeepCopy() const {
-    Quarn::Serialization::JsonSerializer serializer;
-    Quarn::Serialization::ISerializer::Text text;
-    Quarn::Serialization::ISerializer::Bytes bytes;
-    serializer.Serialize(SelfAsBase(), text, bytes);
-    auto copy = std::dynamic_pointer_cast<T>(
-        serializer.Deserialize<std::shared_ptr<BaseAccount>>(text, bytes));
-    if (!copy) throw Base::InvalidCastException("The account is no " + std::string(typeid(T).name()));
-    return copy;
-  }
-
- protected:
-  BaseAccount(const BaseAccount&) = default;
-  BaseAccount& operator=(const BaseAccount&) = default;
-
- private:
-  // A non-owning shared_ptr to this record, so the writer sees its actual kind.
-  std::shared_ptr<const BaseAccount> SelfAsBase() const {
-    return std::shared_ptr<const BaseAccount>(std::shared_ptr<const BaseAccount>{}, this);
-  }
 };
 
 class BaseChildAccount : public BaseAccount {
  public:
-  BaseChildAccount() = default;
-
-  int id = 0;
-  std::string name;
+  std::int32_t id = 0;
+  std::optional<std::string> name;
   // A file path.
-  std::string levelDataFile;
+  std::optional<std::string> levelDataFile;
 };
 
 template <class CA>
 class BaseUserAccount : public BaseAccount {
  public:
-  BaseUserAccount() = default;
-
-  // The one child whose id is currentChildID; none or several is an InvalidOperationException.
+  // The one child whose id is currentChildID; none (logged) when none or several match, so a
+  // hand-edited file cannot bring the game down.
   std::shared_ptr<CA> currentChild() const {
     std::shared_ptr<CA> found;
     for (const std::shared_ptr<CA>& child : children) {
       if (!child || child->id != currentChildID) continue;
-      if (found) throw Base::InvalidOperationException("Sequence contains more than one matching element");
+      if (found) {
+        Platform::Debug::LogError("[AccountManager] Several children have the id " +
+                                  std::to_string(currentChildID));
+        return nullptr;
+      }
       found = child;
     }
-    if (!found) throw Base::InvalidOperationException("Sequence contains no matching element");
+    if (!found) {
+      Platform::Debug::LogError("[AccountManager] No child has the id " +
+                                std::to_string(currentChildID));
+    }
     return found;
   }
 
-  int currentChildID = 0;
+  std::int32_t currentChildID = 0;
   std::vector<std::shared_ptr<CA>> children;
 };
+
+// A copy of the record (its actual kind kept) through its JSON form; none for none.
+template <class T>
+std::shared_ptr<T> DeepCopy(const std::shared_ptr<T>& record) {
+  if (!record) return nullptr;
+  if constexpr (requires { record->GetDeepCopy(); }) {
+    return record->GetDeepCopy();
+  } else {
+    Quarn::Serialization::JsonSerializer serializer;
+    Quarn::Serialization::ISerializer::Text text;
+    Quarn::Serialization::ISerializer::Bytes bytes;
+    serializer.Serialize(record, text, bytes);
+    return serializer.Deserialize<std::shared_ptr<T>>(text, bytes);
+  }
+}
 
 }  // namespace Velmoor::App::Safari

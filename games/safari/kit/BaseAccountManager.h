@@ -33,7 +33,7 @@
 #include "framework/core/runtime/MonoSingleton.h"
 #include "framework/storage/AtomicFile.h"
 #include "framework/storage/serialization/JsonSerializer.h"
-#include "games/safari/kit/BaseConfig.h"
+#include "games/safari/kit/BaseAccount.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -54,7 +54,9 @@ class BaseAccountManager : public Quarn::MonoSingleton<AT> {
   AccountEvent OnAccountLoaded;
   AccountEvent OnAccountSaved;
 
-  void Init(const BaseConfigFields& config, std::shared_ptr<UA> defaultUser,
+  // Config: anything with a userAccountPath text (the game's BaseConfig).
+  template <class Config>
+  void Init(const Config& config, std::shared_ptr<UA> defaultUser,
             std::shared_ptr<CA> defaultChild) {
     if (inited) {
       Platform::Debug::LogWarning("[AccountManager] Alread inited ...");
@@ -113,13 +115,11 @@ class BaseAccountManager : public Quarn::MonoSingleton<AT> {
     std::shared_ptr<UA> account = ReadAccountFile();
     if (!account) {
       Platform::Debug::LogWarning("[AccountManager] User account was null. Assigning default one");
-      account = defaultUserAccount ? defaultUserAccount->template GetDeepCopy<UA>()
-                                   : std::make_shared<UA>();
+      account = defaultUserAccount ? DeepCopy(defaultUserAccount) : std::make_shared<UA>();
     }
     if (account->children.empty()) {
-      std::shared_ptr<CA> child = defaultChildAccount
-                                      ? defaultChildAccount->template GetDeepCopy<CA>()
-                                      : std::make_shared<CA>();
+      std::shared_ptr<CA> child =
+          defaultChildAccount ? DeepCopy(defaultChildAccount) : std::make_shared<CA>();
       child->id = 0;
       child->name = "child1";
       child->levelDataFile = Platform::Application::PersistentDataPath().string() + "/child1_save.json";

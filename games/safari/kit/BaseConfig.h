@@ -1,6 +1,7 @@
 #pragma once
-// BaseConfig<T>: the base of the safari game's configuration asset: where the account file lives
-// (relative to the app's data folder) and whether the game logs.
+// BaseConfig<T>: the base of the safari game's configuration asset (SafariConfig derives from
+// BaseConfig<SafariConfig>): where the account file lies, relative to the app's data folder, and
+// whether the game logs. Registered with the configuration that derives from it.
 
 #include <string>
 
@@ -8,23 +9,12 @@
 
 namespace Velmoor::App::Safari {
 
-class BaseConfigFields : public Platform::ScriptableObject {
+template <class T>
+class BaseConfig : public Platform::ScriptableObject {
  public:
-  const std::string& UserAccountPath() const noexcept { return userAccountPath; }
-  void SetUserAccountPath(std::string path) { userAccountPath = std::move(path); }
-  bool EnableLogging() const noexcept { return enableLogging; }
-
+  // Relative to the app's data folder.
   std::string userAccountPath = "/user_account.json";
   bool enableLogging = false;
-
- protected:
-  BaseConfigFields() = default;
-};
-
-template <class T>
-class BaseConfig : public BaseConfigFields {
- protected:
-  BaseConfig() = default;
 };
 
 }  // namespace Velmoor::App::Safari

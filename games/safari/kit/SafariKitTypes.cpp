@@ -2,7 +2,6 @@
 #include "base/reflection/TypeOf.h"
 #include "games/safari/detail/SafariTypeParts.h"
 #include "games/safari/kit/BaseAccount.h"
-#include "games/safari/kit/BaseConfig.h"
 #include "games/safari/kit/BaseInterfaceManager.h"
 #include "games/safari/kit/BetterBehaviour.h"
 #include "games/safari/kit/ComponentData.h"
@@ -255,11 +254,6 @@ void RegisterKitAccountTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("id", &BaseChildAccount::id)
       .Field("name", &BaseChildAccount::name)
       .Field("levelDataFile", &BaseChildAccount::levelDataFile);
-  m.Class<BaseConfigFields>("Velmoor.App.Safari.BaseConfig")
-      .Base<Platform::ScriptableObject>()
-      .Abstract()
-      .Field("userAccountPath", &BaseConfigFields::userAccountPath)
-      .Field("enableLogging", &BaseConfigFields::enableLogging);
 }
 
 namespace detail {
