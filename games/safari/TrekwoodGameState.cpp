@@ -78,6 +78,14 @@ void TrekwoodGameState::OnStart() {
     return;
   }
   SafariConfig::SetCurrent(_config);
+  // The game's screens and windows come from its content bundle.
+  const std::weak_ptr<IState> alive = weak_from_this();
+  BaseInterfaceManager::SetTemplateLoader([this, alive](const std::string& path) {
+    Platform::Ref<Platform::GameObject> loaded;
+    if (alive.lock() && ContentBundle)
+      loaded = ContentBundle->LoadAsset<Platform::GameObject>(std::string(ContentFolder) + path);
+    return loaded;
+  });
   _writer = std::make_unique<SafariSaveWriter>();
   LoadAccount();
   if (const Platform::Ref<Platform::EventSystem> events = Platform::EventSystem::Current()) {
@@ -108,6 +116,7 @@ void TrekwoodGameState::OnStop() {
       manager && TypedContent())
     manager->UnloadGameContentBundles(*TypedContent());
   SafariConfig::SetCurrent({});
+  BaseInterfaceManager::SetTemplateLoader({});
   ++_sceneGeneration;
   if (running == this) running = nullptr;
 }
@@ -131,10 +140,16 @@ std::int32_t TrekwoodGameState::AgeInMonths(std::optional<float> ageInYears) {
 
 std::optional<DifficultySet> TrekwoodGameState::GetDifficultySetByAge(std::int32_t ageInMonths) {
   const Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance();
-  if (!config || config->DifficultySets().empty()) return std::nullopt;
-  for (const DifficultySet& set : config->DifficultySets())
+  if (!config) return std::nullopt;
+  return GetDifficultySetByAge(config->DifficultySets(), ageInMonths);
+}
+
+std::optional<DifficultySet> TrekwoodGameState::GetDifficultySetByAge(
+    const std::vector<DifficultySet>& sets, std::int32_t ageInMonths) {
+  if (sets.empty()) return std::nullopt;
+  for (const DifficultySet& set : sets)
     if (set.MaxAgeInMonth > ageInMonths) return set;
-  return config->DifficultySets().back();
+  return sets.back();
 }
 
 void TrekwoodGameState::LoadGameScene(bool load) {
@@ -149,16 +164,8 @@ void TrekwoodGameState::LoadGameScene(bool load) {
     if (!stored || *stored != set->Id) {
       account->DifficultySetId().SetValue(set->Id);
       // A new age band starts the safari progress afresh in the new set.
-      std::shared_ptr<UserAccount> fresh =
-          _config->defaultUserAccount ? DeepCopy(_config->defaultUserAccount)
-                                      : std::make_shared<UserAccount>();
-      std::shared_ptr<SafariUserAccount> child =
-          _config->defaultChildAccount ? DeepCopy(_config->defaultChildAccount)
-                                       : std::make_shared<SafariUserAccount>();
-      child->id = 0;
-      child->name = "child1";
-      child->currentSetID = std::to_string(set->Id);
-      fresh->children = {child};
+      const std::shared_ptr<UserAccount> fresh =
+          SafariGameManager::FreshAccount(*_config, std::to_string(set->Id));
       try {
         AccountManager::SerializeToFile(fresh, store->UserAccountPath());
       } catch (const std::exception& error) {

@@ -40,6 +40,9 @@ class TrekwoodGameState final
   using Callback = std::function<void()>;
   using LoadedCallback = std::function<void(const std::shared_ptr<SafariStateData>& data)>;
 
+  // The folder of the game's templates in its content bundle.
+  static constexpr const char* ContentFolder = "Safari/";
+
   TrekwoodGameState();
   ~TrekwoodGameState() override;
 
@@ -70,9 +73,11 @@ class TrekwoodGameState final
   // The level-start copy restored over the save (or the save deleted), then the scene restarted.
   void RestartLevel();
 
-  // The index-th set whose MaxAgeInMonth is above the age; the last set when none is; none
-  // without sets.
+  // The first of the app configuration's sets whose MaxAgeInMonth is above the age; the last
+  // set when none is; none without sets.
   static std::optional<DifficultySet> GetDifficultySetByAge(std::int32_t ageInMonths);
+  static std::optional<DifficultySet> GetDifficultySetByAge(const std::vector<DifficultySet>& sets,
+                                                            std::int32_t ageInMonths);
   // The stored child age as whole years × 12; no stored age counts as 2 years, infinity as 0.
   static std::int32_t AgeInMonths(std::optional<float> ageInYears);
 

@@ -1,8 +1,9 @@
 #pragma once
 // CameraFollow2D: moves its object (a 2D game camera) after a target in x and y, smoothed, and
 // can snap onto it at once. It follows in LateUpdate only while the target is active in the
-// hierarchy, with a critically damped spring that reaches the target in about smoothTime
-// seconds (0: at once) and never overshoots; z is kept. It runs before other LateUpdate
+// hierarchy, with a critically damped spring (the usual smooth-damp: smoothTime is its time
+// scale, so a still target is nearly reached after a few smoothTimes; 0 follows at once) that
+// never overshoots; z is kept. It runs before other LateUpdate
 // components (execution order -100), so limits applied after the frame's updates (a bounded
 // camera) still have the last word.
 
@@ -24,7 +25,7 @@ class CameraFollow2D : public MonoBehaviour {
 
   Ref<Platform::Transform> Target() const noexcept { return target_; }
   void SetTarget(Ref<Platform::Transform> target) noexcept { target_ = std::move(target); }
-  // Seconds to (nearly) reach a still target; 0 or less follows at once.
+  // The spring's time scale in seconds; 0 or less follows at once.
   float SmoothTime() const noexcept { return smoothTime_; }
   void SetSmoothTime(float seconds) noexcept { smoothTime_ = seconds; }
   // Added to the target's position.

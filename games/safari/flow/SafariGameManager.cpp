@@ -115,17 +115,20 @@ std::int32_t SafariGameManager::LocationErrors() const {
 }
 
 void SafariGameManager::OnLevelComplete(const EventsManagerSender&, const EventsManagerArgsPtr&) {
+  CompleteLevel(LocationErrors());
+}
+
+void SafariGameManager::CompleteLevel(std::int32_t errors) {
   const std::shared_ptr<SafariUserAccount> child = currentChild();
   if (!child) return;
   const std::string levelId = child->currentLevelID.value_or("");
-  const std::int32_t errors = LocationErrors();
   child->completedLevels.push_back(levelId);
   LevelOption next = GetNextLevel(levelId, errors).GetShallowCopy();
   if (std::find(child->completedLevels.begin(), child->completedLevels.end(), next.levelID) !=
       child->completedLevels.end())
     next.rewardPrefab = {};
   const std::int32_t grade = CalculateCompletionLevel(errors);
-  const std::int32_t candies = grade <= 1 ? 3 : 1;
+  const std::int32_t candies = CandiesForCompletion(grade);
   auto window = std::make_shared<LevelCompleteEventArgs>();
   window->candiesCount = candies;
   window->completionLevel = grade;
@@ -183,14 +186,27 @@ void SafariGameManager::FullResetUserDataToSet(const std::string& setId) {
   const Platform::Ref<AccountManager> store = AccountManager::Instance();
   const std::shared_ptr<UserAccount>& account = store->userAccount();
   if (!account) return;
-  std::shared_ptr<SafariUserAccount> child =
-      config->defaultChildAccount ? DeepCopy(config->defaultChildAccount)
-                                  : std::make_shared<SafariUserAccount>();
+  account->children = {FreshChild(*config, setId)};
+  store->SaveUserAccount(false);
+}
+
+std::shared_ptr<SafariUserAccount> SafariGameManager::FreshChild(const SafariConfig& config,
+                                                                 const std::string& setId) {
+  std::shared_ptr<SafariUserAccount> child = config.defaultChildAccount
+                                                 ? DeepCopy(config.defaultChildAccount)
+                                                 : std::make_shared<SafariUserAccount>();
   child->id = 0;
   child->name = "child1";
   child->currentSetID = setId;
-  account->children = {child};
-  store->SaveUserAccount(false);
+  return child;
+}
+
+std::shared_ptr<UserAccount> SafariGameManager::FreshAccount(const SafariConfig& config,
+                                                             const std::string& setId) {
+  std::shared_ptr<UserAccount> account =
+      config.defaultUserAccount ? DeepCopy(config.defaultUserAccount) : std::make_shared<UserAccount>();
+  account->children = {FreshChild(config, setId)};
+  return account;
 }
 
 void SafariGameManager::FullResetAfterGameEnd() {

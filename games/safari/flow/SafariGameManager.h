@@ -23,6 +23,7 @@ class ModuleBuilder;
 
 namespace Velmoor::App::Safari {
 
+class SafariConfig;
 class SafariLocationController;
 
 class SafariGameManager final : public Quarn::MonoSingleton<SafariGameManager> {
@@ -38,6 +39,17 @@ class SafariGameManager final : public Quarn::MonoSingleton<SafariGameManager> {
   static std::int32_t CalculateCompletionLevel(std::int32_t errors);
   // The account's children become one fresh child in that set, written at once.
   void FullResetUserDataToSet(const std::string& setId);
+  // A copy of the configuration's default child: id 0, "child1", in that set.
+  static std::shared_ptr<SafariUserAccount> FreshChild(const SafariConfig& config,
+                                                       const std::string& setId);
+  // A copy of the default user account whose only child is FreshChild.
+  static std::shared_ptr<UserAccount> FreshAccount(const SafariConfig& config,
+                                                   const std::string& setId);
+  // The level's grade and its candies, as a LevelComplete with that many errors gives them.
+  void CompleteLevel(std::int32_t errors);
+  static std::int32_t CandiesForCompletion(std::int32_t completionLevel) {
+    return completionLevel <= 1 ? 3 : 1;
+  }
   // The game again in the set after the current one (the last set again at the end).
   void FullResetAfterGameEnd();
 

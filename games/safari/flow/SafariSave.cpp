@@ -129,9 +129,10 @@ void SafariSaveWriter::Run(std::stop_token stop, const Request& request) {
   bool wrote = false;
   try {
     const std::string text = SafariSaveFile::ToText(*request.data);
-    SafariSaveFile::WriteText(request.path, text);
+    const FileWriter& write = writeFile_ ? writeFile_ : FileWriter(&SafariSaveFile::WriteText);
+    write(request.path, text);
     // From the very bytes just written, while no other write can replace the save.
-    if (request.copyPath) SafariSaveFile::WriteText(*request.copyPath, text);
+    if (request.copyPath) write(*request.copyPath, text);
     wrote = true;
   } catch (...) {
     Platform::Debug::LogError("Can't write the safari save " + request.path + ": " +

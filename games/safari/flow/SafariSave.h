@@ -80,7 +80,12 @@ class SafariSaveWriter {
 
   static constexpr std::chrono::milliseconds PollInterval{200};
 
+  // Writes the text over the file (a failure is an exception); SafariSaveFile::WriteText unless
+  // a test gives its own.
+  using FileWriter = std::function<void(const std::string& path, std::string_view text)>;
+
   SafariSaveWriter() = default;
+  explicit SafariSaveWriter(FileWriter writeFile) : writeFile_(std::move(writeFile)) {}
   SafariSaveWriter(const SafariSaveWriter&) = delete;
   SafariSaveWriter& operator=(const SafariSaveWriter&) = delete;
   ~SafariSaveWriter();
@@ -104,6 +109,7 @@ class SafariSaveWriter {
   std::atomic<std::int32_t> written_{0};
   std::atomic<std::int32_t> dropped_{0};
   std::atomic<std::int32_t> running_{0};
+  FileWriter writeFile_;
   std::vector<std::jthread> workers_;
 };
 
