@@ -113,6 +113,19 @@ TEST_F(DragTest, OnlyTheBodyTheHitReportsIsPickedUp) {
   EXPECT_FALSE(first->dragging() && second->dragging());
 }
 
+TEST_F(DragTest, ATriggerZoneOverTheBodyDoesNotHideIt) {
+  Ref<DragRigidbody2D> crate = Body("Crate", {0.0f, 0.0f});
+  Ref<Platform::GameObject> zone = CreateObject("Zone");
+  zone->AddComponent<Platform::Rigidbody2D>()->SetIsKinematic(true);
+  auto trigger = zone->AddComponent<Platform::BoxCollider2D>();
+  trigger->SetSize({4.0f, 4.0f});
+  trigger->SetIsTrigger(true);
+  Step();
+  pointer->Press(Screen({0.0f, 0.0f}));
+  Step();
+  EXPECT_TRUE(crate->dragging());
+}
+
 TEST_F(DragTest, TheDamperIsClampedWhenADragStarts) {
   struct Case {
     float set, used;
