@@ -43,17 +43,21 @@ Platform::Ref<Platform::RectTransform> BaseInterfaceManager::MakeContainer(
 }
 
 void BaseInterfaceManager::SubscribeToShowEvents() {
-  EventsManager::Subscribe(GlobalEvents::ShowWindow,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowWindowEvent));
-  EventsManager::Subscribe(GlobalEvents::ShowScreen,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowScreenEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::ShowWindow,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowWindowEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::ShowScreen,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowScreenEvent));
 }
 
 void BaseInterfaceManager::SubscribeToHideEvents() {
-  EventsManager::Subscribe(GlobalEvents::HideWindow,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideWindowEvent));
-  EventsManager::Subscribe(GlobalEvents::HideScreen,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideScreenEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::HideWindow,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideWindowEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::HideScreen,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideScreenEvent));
 }
 
 void BaseInterfaceManager::Start() {
@@ -167,10 +171,9 @@ Platform::Routine BaseInterfaceManager::ShowRoutine(std::string folder, std::str
   Platform::Ref<Platform::GameObject> clone = Platform::Object::Instantiate(prefab);
   Platform::Ref<UIEntity> entity = clone->GetComponent<UIEntity>();
   entity->Init(std::dynamic_pointer_cast<CallbackArgs>(args) ? args : nullptr);
-  entity->Transform()->SetParent(
-      isWindow ? Platform::Ref<Platform::Transform>(windowsContainer)
-               : Platform::Ref<Platform::Transform>(screenContainer),
-      false);
+  entity->Transform()->SetParent(isWindow ? Platform::Ref<Platform::Transform>(windowsContainer)
+                                          : Platform::Ref<Platform::Transform>(screenContainer),
+                                 false);
   if (isWindow) {
     currentWindow = entity.As<AppWindow>();
   } else {
@@ -189,8 +192,8 @@ Platform::Routine BaseInterfaceManager::ShowRoutine(std::string folder, std::str
   }
 }
 
-Platform::Routine BaseInterfaceManager::HideRoutine(Platform::Ref<UIEntity> entity,
-                                                    bool useOverlay, bool isWindow,
+Platform::Routine BaseInterfaceManager::HideRoutine(Platform::Ref<UIEntity> entity, bool useOverlay,
+                                                    bool isWindow,
                                                     std::function<void()> onComplete) {
   (void)isWindow;
   if (!entity) {
@@ -247,9 +250,8 @@ Platform::Routine BaseInterfaceManager::WaitAll(std::vector<Platform::Routine> r
   const std::size_t count = routines.size();
   for (std::size_t i = 0; i < routines.size(); ++i) {
     // The entity's own animations run on the entity (they stop with it); the overlay's here.
-    Platform::MonoBehaviour* host = (i == 0 && entity) ? static_cast<Platform::MonoBehaviour*>(
-                                                             entity.Get())
-                                                       : this;
+    Platform::MonoBehaviour* host =
+        (i == 0 && entity) ? static_cast<Platform::MonoBehaviour*>(entity.Get()) : this;
     host->StartCoroutine(Counted(std::move(routines[i]), done));
   }
   while (*done < count) {

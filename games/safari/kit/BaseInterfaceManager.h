@@ -85,7 +85,8 @@ class BaseInterfaceManager : public Quarn::MonoSingleton<BaseInterfaceManager> {
   Platform::Routine OverlayFade(int index, Platform::Color color);
   // Runs the routines side by side (the first, the entity's, on the entity) and ends when all
   // have.
-  Platform::Routine WaitAll(std::vector<Platform::Routine> routines, Platform::Ref<UIEntity> entity);
+  Platform::Routine WaitAll(std::vector<Platform::Routine> routines,
+                            Platform::Ref<UIEntity> entity);
   static Platform::Routine Counted(Platform::Routine routine, std::shared_ptr<std::size_t> done);
   Platform::Ref<Platform::RectTransform> MakeContainer(const std::string& name);
 

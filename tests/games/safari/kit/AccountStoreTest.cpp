@@ -48,8 +48,8 @@ namespace {
 void RegisterAccountTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindModule("Safari_Kit_Tests") != nullptr) return;
-  Base::Reflection::ModuleBuilder m = registry.AddModule(
-      {.fullName = "Safari_Kit_Tests", .references = {"Safari_Game_Assembly"}});
+  Base::Reflection::ModuleBuilder m =
+      registry.AddModule({.fullName = "Safari_Kit_Tests", .references = {"Safari_Game_Assembly"}});
   m.Class<TestChild>("Velmoor.Tests.TestChild")
       .Base<BaseChildAccount>()
       .DefaultConstructor()
@@ -166,7 +166,7 @@ TEST_F(AccountStoreTest, AFileIsReadBackAndAnEmptyChildListGetsTheDefaultChild) 
 TEST_F(AccountStoreTest, AnUnreadableFileIsKeptAsideAndTheDefaultIsUsed) {
   const std::vector<std::string> files = {
       R"({"currentChildID":0,"children":[{"id":0,)",  // cut in the middle
-      R"({"currentChildID":"zero"})",                   // a member of the wrong kind
+      R"({"currentChildID":"zero"})",                 // a member of the wrong kind
       // A kind tag naming something that is no account record.
       R"({"children":[{"$type":"Velmoor.Lib.Serialization.Data.Rigidbody2DData, Safari_Game_Assembly"}]})",
   };
@@ -180,7 +180,8 @@ TEST_F(AccountStoreTest, AnUnreadableFileIsKeptAsideAndTheDefaultIsUsed) {
     ClearLog();
     WriteFile(AccountFile(), text);
     manager->LoadUserAccount();
-    EXPECT_TRUE(ExpectLog("Exception while trying to load User Account: ", Platform::LogType::Error));
+    EXPECT_TRUE(
+        ExpectLog("Exception while trying to load User Account: ", Platform::LogType::Error));
     ASSERT_TRUE(manager->userAccount());
     EXPECT_EQ(manager->userAccount()->children[0]->name, "child1");
     EXPECT_FALSE(std::filesystem::exists(AccountFile()));
@@ -190,11 +191,13 @@ TEST_F(AccountStoreTest, AnUnreadableFileIsKeptAsideAndTheDefaultIsUsed) {
 
 TEST_F(AccountStoreTest, GuardsRefuseLoadsAndSavesBeforeInit) {
   manager->LoadUserAccount();
-  EXPECT_TRUE(ExpectLog("[AccountManager] Trying to load account, but Account Manager isn't inited yet",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("[AccountManager] Trying to load account, but Account Manager isn't inited yet",
+                Platform::LogType::Error));
   manager->SaveUserAccount(false);
-  EXPECT_TRUE(ExpectLog("[AccountManager] Trying to save account, but Account Manager isn't inited yet",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("[AccountManager] Trying to save account, but Account Manager isn't inited yet",
+                Platform::LogType::Error));
   EXPECT_FALSE(manager->userAccount());
   EXPECT_TRUE(ExpectLog("Trying to get user account, but AccountManager isn't intied yet"));
   EXPECT_EQ(loads, 0);
@@ -221,7 +224,8 @@ TEST_F(AccountStoreTest, SavesRequestedDuringASaveFoldIntoOneFollowUp) {
   WaitForSaves();
   EXPECT_EQ(saves, 3);
 
-  const std::shared_ptr<TestUser> back = TestAccountManager::DeserializeFile(AccountFile().string());
+  const std::shared_ptr<TestUser> back =
+      TestAccountManager::DeserializeFile(AccountFile().string());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->currentChild()->candiesCount, 7);
   EXPECT_EQ(ReadFile(AccountFile()).find("$type"), std::string::npos);
@@ -244,7 +248,8 @@ TEST_F(AccountStoreTest, AFailedWriteIsLoggedAndFreesTheStore) {
   manager->SaveUserAccount(false);
   EXPECT_EQ(saves, 0);
   EXPECT_FALSE(manager->SavingInProgress());
-  EXPECT_TRUE(ExpectLog("[AccountManager] Failed to save the user account", Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("[AccountManager] Failed to save the user account", Platform::LogType::Error));
   manager->LoadUserAccount();
   EXPECT_EQ(loads, 2);
 }

@@ -43,10 +43,9 @@ class DragTest : public KitTest {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);
     cameraObject->Transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    EventsManager::Subscribe(GlobalEvents::DragStart,
-                             [this](const EventsManagerSender& s, const EventsManagerArgsPtr&) {
-                               starts.push_back(s);
-                             });
+    EventsManager::Subscribe(
+        GlobalEvents::DragStart,
+        [this](const EventsManagerSender& s, const EventsManagerArgsPtr&) { starts.push_back(s); });
     EventsManager::Subscribe(GlobalEvents::DragFinish,
                              [this](const EventsManagerSender& s, const EventsManagerArgsPtr&) {
                                finishes.push_back(s);
@@ -182,8 +181,8 @@ TEST_F(CameraTest, BordersKeepTheViewInsideAndTheLeftWinsWhenTooWide) {
     float left, right, startX, expectedX;
   };
   const std::vector<Case> cases = {
-      {20, 30, -100, -4}, {20, 30, 100, 9}, {20, 30, 3, 3}, {20, 30, -4, -4}, {20, 30, 9, 9},
-      {4, 4, 50, 4},  // the view is wider than the space: the left border wins
+      {20, 30, -100, -4}, {20, 30, 100, 9}, {20, 30, 3, 3}, {20, 30, -4, -4},
+      {20, 30, 9, 9},     {4, 4, 50, 4},  // the view is wider than the space: the left border wins
   };
   for (const Case& c : cases) {
     borders->SetLeftWidth(c.left);
@@ -256,7 +255,8 @@ TEST_F(CameraTest, ACameraDragDuringABodyDragDoesNotMoveTheCamera) {
 }
 
 TEST_F(CameraTest, TheFollowSmoothsTowardsItsTargetAndSnaps) {
-  Ref<Platform::CameraFollow2D> follow = camera->GameObject()->AddComponent<Platform::CameraFollow2D>();
+  Ref<Platform::CameraFollow2D> follow =
+      camera->GameObject()->AddComponent<Platform::CameraFollow2D>();
   Ref<Platform::GameObject> anchor = CreateObject("CamAnchor");
   anchor->Transform()->SetPosition({10.0f, 2.0f, 0.0f});
   follow->SetTarget(anchor->Transform());
