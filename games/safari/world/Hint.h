@@ -29,6 +29,10 @@ class Hint : public BetterBehaviour {
   // Switches the hint's object off and invokes OnResolvedEvent.
   void Resolve();
 
+  void SetEnds(std::string from, std::string to) {
+    fromGUID = std::move(from);
+    toGUID = std::move(to);
+  }
   bool TweenInProgress() const noexcept { return tweenInProgress; }
   const Platform::Ref<TutorialArrowWithHand>& Arrow() const noexcept { return _arrow; }
   Platform::InspectorEvent<>& OnHintedEvent() noexcept { return _onHintedEvent; }

@@ -21,6 +21,7 @@ class LevelDependentObject : public BetterBehaviour {
   void Initialize(const std::string& levelId);
   void Refresh(const std::string& levelId);
   const std::vector<std::string>& AvailableOn() const noexcept { return availableOn; }
+  void SetAvailableOn(std::vector<std::string> levels) { availableOn = std::move(levels); }
 
  protected:
   void OnDestroy() override;
@@ -43,6 +44,7 @@ class LevelIndependentObject : public BetterBehaviour {
   void Refresh(const std::vector<std::string>& completedLevels, const std::string& levelId);
   bool Activated() const noexcept { return activated; }
   const std::string& AvailableFrom() const noexcept { return availableFrom; }
+  void SetAvailableFrom(std::string level) { availableFrom = std::move(level); }
 
  protected:
   void OnDestroy() override;

@@ -54,8 +54,11 @@ void TrainController::StartRunningTo(const Platform::Vector2& target, float dura
   EventsManager::FireEvent(self, EventsManagerArgs::Make(GlobalEvents::TrainStarted));
   if (_animator) _animator->SetBool("Running", true);
   _movingSound.Stop();
-  _movingSound = Quarn::Sound::SoundUtil::PlayInstance(_moveSound, {}, 0.0f, true);
-  _movingSound.Parent(Transform());
+  _movingSound = {};
+  if (_moveSound) {
+    _movingSound = Quarn::Sound::SoundUtil::PlayInstance(_moveSound, {}, 0.0f, true);
+    if (_movingSound.Source()) _movingSound.Parent(Transform());
+  }
 }
 
 void TrainController::StopRunning() {
