@@ -69,14 +69,14 @@ void RegisterAccountTestTypes() {
       .DefaultConstructor();
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadAccountText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
+void WriteAccountText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -145,7 +145,7 @@ TEST_F(AccountStoreTest, NoFileGivesACopyOfTheDefaultWithOneChildAndWritesNothin
 
 TEST_F(AccountStoreTest, AFileIsReadBackAndAnEmptyChildListGetsTheDefaultChild) {
   Init();
-  WriteFile(AccountFile(),
+  WriteAccountText(AccountFile(),
             R"({"currentChildID":0,"children":[{"id":0,"name":"Mia","currentLevelID":"2_1",)"
             R"("candiesCount":4}],"registred":false})");
   manager->LoadUserAccount();
@@ -157,7 +157,7 @@ TEST_F(AccountStoreTest, AFileIsReadBackAndAnEmptyChildListGetsTheDefaultChild) 
   Step();
   manager = TestAccountManager::Instance();
   Init();
-  WriteFile(AccountFile(), R"({"currentChildID":0,"children":[]})");
+  WriteAccountText(AccountFile(), R"({"currentChildID":0,"children":[]})");
   manager->LoadUserAccount();
   ASSERT_EQ(manager->userAccount()->children.size(), 1u);
   EXPECT_EQ(manager->userAccount()->children[0]->name, "child1");
@@ -178,14 +178,14 @@ TEST_F(AccountStoreTest, AnUnreadableFileIsKeptAsideAndTheDefaultIsUsed) {
     manager = TestAccountManager::Instance();
     Init();
     ClearLog();
-    WriteFile(AccountFile(), text);
+    WriteAccountText(AccountFile(), text);
     manager->LoadUserAccount();
     EXPECT_TRUE(
         ExpectLog("Exception while trying to load User Account: ", Platform::LogType::Error));
     ASSERT_TRUE(manager->userAccount());
     EXPECT_EQ(manager->userAccount()->children[0]->name, "child1");
     EXPECT_FALSE(std::filesystem::exists(AccountFile()));
-    EXPECT_EQ(ReadFile(AccountFile().string() + ".corrupt"), text);
+    EXPECT_EQ(ReadAccountText(AccountFile().string() + ".corrupt"), text);
   }
 }
 
@@ -228,7 +228,7 @@ TEST_F(AccountStoreTest, SavesRequestedDuringASaveFoldIntoOneFollowUp) {
       TestAccountManager::DeserializeFile(AccountFile().string());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->currentChild()->candiesCount, 7);
-  EXPECT_EQ(ReadFile(AccountFile()).find("$type"), std::string::npos);
+  EXPECT_EQ(ReadAccountText(AccountFile()).find("$type"), std::string::npos);
 }
 
 TEST_F(AccountStoreTest, ASaveOnTheCallingThreadWritesAtOnce) {
