@@ -146,8 +146,8 @@ TEST_F(AccountStoreTest, NoFileGivesACopyOfTheDefaultWithOneChildAndWritesNothin
 TEST_F(AccountStoreTest, AFileIsReadBackAndAnEmptyChildListGetsTheDefaultChild) {
   Init();
   WriteAccountText(AccountFile(),
-            R"({"currentChildID":0,"children":[{"id":0,"name":"Mia","currentLevelID":"2_1",)"
-            R"("candiesCount":4}],"registred":false})");
+                   R"({"currentChildID":0,"children":[{"id":0,"name":"Mia","currentLevelID":"2_1",)"
+                   R"("candiesCount":4}],"registred":false})");
   manager->LoadUserAccount();
   EXPECT_EQ(manager->userAccount()->currentChild()->name, "Mia");
   EXPECT_EQ(manager->userAccount()->currentChild()->candiesCount, 4);

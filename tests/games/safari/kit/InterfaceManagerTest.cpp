@@ -248,6 +248,19 @@ TEST_F(InterfaceManagerTest, AnyWindowsHideEventHidesTheCurrentOne) {
   EXPECT_TRUE(hiddenWindows[0] == current);
 }
 
+TEST_F(InterfaceManagerTest, AWindowDestroyedWhileShowingEndsItsShow) {
+  bool shown = false;
+  ShowWindow("RewardWindow", [&] { shown = true; });
+  Platform::Object::Destroy(manager->CurrentWindow()->GameObject());
+  StepSeconds(0.3f);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(manager->CurrentWindow());
+  ShowWindow("LevelCompleteWindow");
+  StepSeconds(0.3f);
+  ASSERT_TRUE(manager->CurrentWindow());
+  EXPECT_EQ(manager->CurrentWindow()->GameObject()->Name(), "LevelCompleteWindow");
+}
+
 TEST_F(InterfaceManagerTest, TheGameScreenShowsUnderTheScreenContainer) {
   manager->ShowGameScreen();
   Step();
