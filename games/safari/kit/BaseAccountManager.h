@@ -86,7 +86,8 @@ class BaseAccountManager : public Quarn::MonoSingleton<AT> {
       return false;
     }
     if (loadingInProgress) {
-      Platform::Debug::LogError("[AccountManager] Trying to load account, while account is loading");
+      Platform::Debug::LogError(
+          "[AccountManager] Trying to load account, while account is loading");
       return false;
     }
     if (savingInProgress) {
@@ -122,7 +123,8 @@ class BaseAccountManager : public Quarn::MonoSingleton<AT> {
           defaultChildAccount ? DeepCopy(defaultChildAccount) : std::make_shared<CA>();
       child->id = 0;
       child->name = "child1";
-      child->levelDataFile = Platform::Application::PersistentDataPath().string() + "/child1_save.json";
+      child->levelDataFile =
+          Platform::Application::PersistentDataPath().string() + "/child1_save.json";
       account->children = {child};
     }
     _userAccount = account;

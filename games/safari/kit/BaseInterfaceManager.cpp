@@ -43,17 +43,21 @@ Platform::Ref<Platform::RectTransform> BaseInterfaceManager::MakeContainer(
 }
 
 void BaseInterfaceManager::SubscribeToShowEvents() {
-  EventsManager::Subscribe(GlobalEvents::ShowWindow,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowWindowEvent));
-  EventsManager::Subscribe(GlobalEvents::ShowScreen,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowScreenEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::ShowWindow,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowWindowEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::ShowScreen,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnShowScreenEvent));
 }
 
 void BaseInterfaceManager::SubscribeToHideEvents() {
-  EventsManager::Subscribe(GlobalEvents::HideWindow,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideWindowEvent));
-  EventsManager::Subscribe(GlobalEvents::HideScreen,
-                           EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideScreenEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::HideWindow,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideWindowEvent));
+  EventsManager::Subscribe(
+      GlobalEvents::HideScreen,
+      EventsManagerHandler::Bind(this, &BaseInterfaceManager::OnHideScreenEvent));
 }
 
 void BaseInterfaceManager::Start() {
@@ -167,10 +171,9 @@ Platform::Routine BaseInterfaceManager::ShowRoutine(std::string folder, std::str
   Platform::Ref<Platform::GameObject> clone = Platform::Object::Instantiate(prefab);
   Platform::Ref<UIEntity> entity = clone->GetComponent<UIEntity>();
   entity->Init(std::dynamic_pointer_cast<CallbackArgs>(args) ? args : nullptr);
-  entity->Transform()->SetParent(
-      isWindow ? Platform::Ref<Platform::Transform>(windowsContainer)
-               : Platform::Ref<Platform::Transform>(screenContainer),
-      false);
+  entity->Transform()->SetParent(isWindow ? Platform::Ref<Platform::Transform>(windowsContainer)
+                                          : Platform::Ref<Platform::Transform>(screenContainer),
+                                 false);
   if (isWindow) {
     currentWindow = entity.As<AppWindow>();
   } else {
@@ -189,8 +192,8 @@ Platform::Routine BaseInterfaceManager::ShowRoutine(std::string folder, std::str
   }
 }
 
-Platform::Routine BaseInterfaceManager::HideRoutine(Platform::Ref<UIEntity> entity,
-                                                    bool useOverlay, bool isWindow,
+Platform::Routine BaseInterfaceManager::HideRoutine(Platform::Ref<UIEntity> entity, bool useOverlay,
+                                                    bool isWindow,
                                                     std::function<void()> onComplete) {
   (void)isWindow;
   if (!entity) {
@@ -243,25 +246,34 @@ Platform::Routine BaseInterfaceManager::OverlayFade(int index, Platform::Color c
 
 Platform::Routine BaseInterfaceManager::WaitAll(std::vector<Platform::Routine> routines,
                                                 Platform::Ref<UIEntity> entity) {
-  auto done = std::make_shared<std::size_t>(0);
-  const std::size_t count = routines.size();
+  auto done = std::make_shared<std::vector<bool>>(routines.size(), false);
   for (std::size_t i = 0; i < routines.size(); ++i) {
-    // The entity's own animations run on the entity (they stop with it); the overlay's here.
-    Platform::MonoBehaviour* host = (i == 0 && entity) ? static_cast<Platform::MonoBehaviour*>(
-                                                             entity.Get())
-                                                       : this;
-    host->StartCoroutine(Counted(std::move(routines[i]), done));
+    // The entity's own animation runs on the entity (it stops with it); the overlay's here.
+    const bool onEntity = i == 0 && entity;
+    Platform::MonoBehaviour* host =
+        onEntity ? static_cast<Platform::MonoBehaviour*>(entity.Get()) : this;
+    const Platform::Coroutine started =
+        host->StartCoroutine(Counted(std::move(routines[i]), done, i));
+    if (!started && !(*done)[i]) (*done)[i] = true;  // could not start: nothing to wait for
   }
-  while (*done < count) {
-    if (!entity && *done == 0) co_return;  // the entity went away with its animation
+  auto all = [&done] {
+    for (bool d : *done)
+      if (!d) return false;
+    return true;
+  };
+  while (!all()) {
+    // An entity destroyed before its animation ended ends it: nothing more comes from it.
+    if (!entity && !(*done)[0]) (*done)[0] = true;
+    if (all()) break;
     co_await Platform::EndOfFrame{};
   }
 }
 
 Platform::Routine BaseInterfaceManager::Counted(Platform::Routine routine,
-                                                std::shared_ptr<std::size_t> done) {
+                                                std::shared_ptr<std::vector<bool>> done,
+                                                std::size_t index) {
   co_await std::move(routine);
-  ++*done;
+  (*done)[index] = true;
 }
 
 }  // namespace Velmoor::App::Safari

@@ -41,8 +41,9 @@ class BaseInterfaceManager : public Quarn::MonoSingleton<BaseInterfaceManager> {
 
   BaseInterfaceManager() = default;
 
-  // Shared by every manager: the game sets it when it starts. Unset, templates come from the
-  // resources (the path without ".prefab").
+  // Shared by every manager: the game sets it when it starts (and clears it when it stops, as
+  // the loader may hold the game). Unset, templates come from the resources (the path without
+  // ".prefab").
   static void SetTemplateLoader(TemplateLoader loader);
 
   void ShowScreen(const std::string& name, std::shared_ptr<EventsManagerArgs> args);
@@ -85,8 +86,10 @@ class BaseInterfaceManager : public Quarn::MonoSingleton<BaseInterfaceManager> {
   Platform::Routine OverlayFade(int index, Platform::Color color);
   // Runs the routines side by side (the first, the entity's, on the entity) and ends when all
   // have.
-  Platform::Routine WaitAll(std::vector<Platform::Routine> routines, Platform::Ref<UIEntity> entity);
-  static Platform::Routine Counted(Platform::Routine routine, std::shared_ptr<std::size_t> done);
+  Platform::Routine WaitAll(std::vector<Platform::Routine> routines,
+                            Platform::Ref<UIEntity> entity);
+  static Platform::Routine Counted(Platform::Routine routine,
+                                   std::shared_ptr<std::vector<bool>> done, std::size_t index);
   Platform::Ref<Platform::RectTransform> MakeContainer(const std::string& name);
 
   std::string screensFolder = "UI/Screens/";

@@ -46,7 +46,8 @@ class SerializerOfComponent : public ISerializer {
     Platform::Ref<TComponent> component = target.template As<TComponent>();
     if (!component) throw Base::ArgumentException("The target is no " + SerializedType(), "target");
     auto record = std::dynamic_pointer_cast<TData>(data);
-    if (!record) throw Base::ArgumentException("The record does not fit " + SerializedType(), "data");
+    if (!record)
+      throw Base::ArgumentException("The record does not fit " + SerializedType(), "data");
     OnDeserialization(component, *record);
   }
 

@@ -6,11 +6,13 @@
 #include "games/safari/kit/ComponentData.h"
 #include "games/safari/kit/EventsManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Physics2D.h"
 #include "platform/physics/2d/RaycastHit2D.h"
 #include "platform/ui/events/Input.h"
@@ -25,6 +27,8 @@ struct DragShared {
   Platform::Ref<Platform::Camera> camera;
   Platform::RaycastHit2D hit;
   int hitFrame = -1;
+  // The engine the frame number belongs to (a new engine counts its frames from 0 again).
+  const void* hitEngine = nullptr;
 };
 
 DragShared& Shared() {
@@ -75,9 +79,20 @@ void DragRigidbody2D::Update() {
   if (!camera) return;
   const Platform::Vector3 p = PointerWorldPoint(*camera, 0.0f);
   DragShared& shared = Shared();
-  if (shared.hitFrame != Platform::Time::FrameCount()) {
-    shared.hit = Platform::Physics2D::Raycast({p.x, p.y}, Platform::Vector2::Zero());
+  if (shared.hitFrame != Platform::Time::FrameCount() ||
+      shared.hitEngine != Platform::Engine::CurrentOrNull()) {
+    // The first solid collider under the point: trigger zones (containers, the camera's drag
+    // box) lie over the cargo and are nothing a finger picks up.
+    shared.hit = {};
+    for (const Platform::RaycastHit2D& hit :
+         Platform::Physics2D::RaycastAll({p.x, p.y}, Platform::Vector2::Zero())) {
+      if (hit.Collider() && !hit.Collider()->IsTrigger()) {
+        shared.hit = hit;
+        break;
+      }
+    }
     shared.hitFrame = Platform::Time::FrameCount();
+    shared.hitEngine = Platform::Engine::CurrentOrNull();
   }
   const Platform::RaycastHit2D hit = shared.hit;
   if (!hit || !hit.Rigidbody() || hit.Rigidbody() != _rigidbody2D) return;

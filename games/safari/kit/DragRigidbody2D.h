@@ -1,7 +1,8 @@
 #pragma once
 // DragRigidbody2D: a draggable physics body (every draggable object is a cargo). In the frame the
-// primary pointer goes down, one raycast at the pointer's world point is shared by all draggable
-// objects; the object whose body it hit is picked up by the one shared "Rigidbody dragger" (a
+// primary pointer goes down, one raycast at the pointer's world point (its first solid collider:
+// trigger zones are skipped) is shared by all draggable objects; the object whose body it hit is
+// picked up by the one shared "Rigidbody dragger" (a
 // kinematic body with a spring joint), made kinematic and moved to the finger at the end of every
 // frame until the finger lifts. Only one body is dragged at a time. While dragged its tree is on
 // the drag layer; DragStart and DragFinish fire with this component as sender.

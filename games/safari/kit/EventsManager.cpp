@@ -21,30 +21,54 @@ std::map<GlobalEvents, std::vector<HandlerEntry>>& Registry() {
 }
 
 constexpr std::array<std::string_view, 48> kEventNames = {
-    "LevelStart",           "DragStart",
-    "DragFinish",           "AllContainersFull",
-    "AllAnimalsFull",       "TrainStarted",
-    "TrainStopped",         "CharacterInTrain",
-    "CorrectCargoPlaced",   "IncorrectCargoPlaced",
-    "LevelComplete",        "LocationRestarted",
-    "ShowWindow",           "HideWindow",
-    "HideScreen",           "ShowScreen",
-    "WindowHidden",         "BellPress",
-    "HideBell",             "ShowBell",
-    "FirstTimeLaunch",      "Connect",
-    "AppPause",             "LocationStateChanged",
-    "Restart",              "RestartRequest",
-    "OnClick",              "PostLoad",
-    "CargoDestroy",         "WinCorrectCargoPlaced",
-    "WinIncorrectCargoPlaced", "CorrectCargoLeave",
-    "CandyRewarded",        "ShowReward",
-    "AccountLoaded",        "RewardAnimComplete",
-    "SettingsChanged",      "FullReset",
-    "GameEnd",              "GameFinal",
-    "PandaInJapan",         "PostLevelStart",
-    "ShowOpening",          "ShowGame",
-    "ChangeLevelSet",       "TrainStop2",
-    "TrainFromStation",     "NEW_EVENT",
+    "LevelStart",
+    "DragStart",
+    "DragFinish",
+    "AllContainersFull",
+    "AllAnimalsFull",
+    "TrainStarted",
+    "TrainStopped",
+    "CharacterInTrain",
+    "CorrectCargoPlaced",
+    "IncorrectCargoPlaced",
+    "LevelComplete",
+    "LocationRestarted",
+    "ShowWindow",
+    "HideWindow",
+    "HideScreen",
+    "ShowScreen",
+    "WindowHidden",
+    "BellPress",
+    "HideBell",
+    "ShowBell",
+    "FirstTimeLaunch",
+    "Connect",
+    "AppPause",
+    "LocationStateChanged",
+    "Restart",
+    "RestartRequest",
+    "OnClick",
+    "PostLoad",
+    "CargoDestroy",
+    "WinCorrectCargoPlaced",
+    "WinIncorrectCargoPlaced",
+    "CorrectCargoLeave",
+    "CandyRewarded",
+    "ShowReward",
+    "AccountLoaded",
+    "RewardAnimComplete",
+    "SettingsChanged",
+    "FullReset",
+    "GameEnd",
+    "GameFinal",
+    "PandaInJapan",
+    "PostLevelStart",
+    "ShowOpening",
+    "ShowGame",
+    "ChangeLevelSet",
+    "TrainStop2",
+    "TrainFromStation",
+    "NEW_EVENT",
 };
 
 }  // namespace
@@ -84,10 +108,9 @@ void EventsManager::FireEvent(const EventsManagerSender& sender, const EventsMan
   if (!args) throw Base::ArgumentNullException("args");
   auto list = Registry().find(args->eventName);
   if (list == Registry().end()) return;
-  std::stable_sort(list->second.begin(), list->second.end(),
-                   [](const HandlerEntry& a, const HandlerEntry& b) {
-                     return a.priority < b.priority;
-                   });
+  std::stable_sort(
+      list->second.begin(), list->second.end(),
+      [](const HandlerEntry& a, const HandlerEntry& b) { return a.priority < b.priority; });
   // A copy: handlers may subscribe, unsubscribe or clear while this firing walks it.
   const std::vector<HandlerEntry> snapshot = list->second;
   for (const HandlerEntry& entry : snapshot) {

@@ -107,10 +107,10 @@ class EventsManagerHandler {
 
   EventsManagerHandler() = default;
   // A free callable with no owner: always called.
-  template <class F, class = std::enable_if_t<
-                         std::is_invocable_v<F&, const EventsManagerSender&,
-                                             const EventsManagerArgsPtr&> &&
-                         !std::is_same_v<std::decay_t<F>, EventsManagerHandler>>>
+  template <class F,
+            class = std::enable_if_t<
+                std::is_invocable_v<F&, const EventsManagerSender&, const EventsManagerArgsPtr&> &&
+                !std::is_same_v<std::decay_t<F>, EventsManagerHandler>>>
   EventsManagerHandler(F&& callable)  // NOLINT: implicit, so lambdas pass as handlers
       : delegate_(std::forward<F>(callable)) {}
 

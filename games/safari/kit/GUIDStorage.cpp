@@ -10,6 +10,13 @@
 
 namespace Velmoor::App::Safari {
 
+Platform::Ref<GUIDStorage> GUIDStorage::Current() {
+  if (Platform::Ref<GUIDStorage> found = Platform::Object::FindObjectOfType<GUIDStorage>()) {
+    return found;
+  }
+  return Platform::GameObject::Create("[Singleton] GUIDStorage")->AddComponent<GUIDStorage>();
+}
+
 void GUIDStorage::Init() {
   Platform::Debug::Log("[GUIDStorage] Init on GUIDStorage");
   if (isInitialized) return;
@@ -100,12 +107,12 @@ void GUIDStorage::ValidateObjects() {
 std::string GUIDSystem::GenerateNew() { return Base::Guid::NewGuid().ToString(); }
 
 Platform::Ref<Platform::GameObject> GUIDSystem::Get(std::string_view guid) {
-  return GUIDStorage::Instance()->Get(guid);
+  return GUIDStorage::Current()->Get(guid);
 }
 
 void GUIDSystem::Start() {
   if (!Platform::Application::IsPlaying() || !_GUID.empty()) return;
-  if (GUIDStorage::Instance()->Add(Platform::Ref<GUIDSystem>(this))) {
+  if (GUIDStorage::Current()->Add(Platform::Ref<GUIDSystem>(this))) {
     Platform::Debug::LogWarning(
         "[GUIDSystem] GUIDSystem.Awake() is called, but GUIDStorage doesn't know about this "
         "guid: " +

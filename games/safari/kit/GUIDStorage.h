@@ -27,6 +27,10 @@ class GUIDStorage final : public Quarn::MonoSingleton<GUIDStorage> {
  public:
   GUIDStorage() = default;
 
+  // The scene's registry, made on a new object when the scene has none (as the singleton's
+  // instance is).
+  static Platform::Ref<GUIDStorage> Current();
+
   // Logs "[GUIDStorage] Init on GUIDStorage"; collects once.
   void Init();
   void CollectGUIDs();

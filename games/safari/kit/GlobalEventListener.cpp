@@ -27,10 +27,11 @@ void GlobalEventListener::Dispatch(const EventsManagerSender& sender,
 }
 
 void GlobalEventListener::OnValidate() {
-  std::stable_sort(data.begin(), data.end(), [](const GlobalEventData& a, const GlobalEventData& b) {
-    if (a.eventName != b.eventName) return a.eventName < b.eventName;
-    return a.priority < b.priority;
-  });
+  std::stable_sort(data.begin(), data.end(),
+                   [](const GlobalEventData& a, const GlobalEventData& b) {
+                     if (a.eventName != b.eventName) return a.eventName < b.eventName;
+                     return a.priority < b.priority;
+                   });
 }
 
 }  // namespace Velmoor::App::Safari

@@ -9,10 +9,7 @@
 namespace Velmoor::App::Safari {
 
 Platform::Ref<InterfaceManager> InterfaceManager::Current() {
-  if (!BaseInterfaceManager::IsInstantiated()) {
-    return Platform::Object::FindObjectOfType<InterfaceManager>();
-  }
-  return BaseInterfaceManager::Instance().As<InterfaceManager>();
+  return Platform::Object::FindObjectOfType<InterfaceManager>();
 }
 
 void InterfaceManager::ShowLevelUI() {

@@ -23,8 +23,7 @@ class InterfaceManager final : public BaseInterfaceManager {
   // Fires OnClick with the pressed object; isUI when the UI's graphic raycaster hit it.
   void FireGlobalClickEvent(Platform::PointerEventData& eventData);
 
-  // The InterfaceManager of the scene, none when there is none (the singleton's instance is
-  // of the base kind).
+  // The InterfaceManager of the scene, none when there is none.
   static Platform::Ref<InterfaceManager> Current();
 };
 

@@ -35,9 +35,8 @@ void DragCamera::Awake() {
   const float height = 2.0f * _camera->OrthographicSize();
   box->SetSize({height * _camera->Aspect(), height});
   auto sprite = collider->AddComponent<Platform::SpriteRenderer>();
-  sprite->SetSortingLayerID(Platform::SortingLayer::Layers().empty()
-                                ? 0
-                                : Platform::SortingLayer::Layers().front().id);
+  sprite->SetSortingLayerID(
+      Platform::SortingLayer::Layers().empty() ? 0 : Platform::SortingLayer::Layers().front().id);
   sprite->SetSortingOrder(-1000);
 }
 

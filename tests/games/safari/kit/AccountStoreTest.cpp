@@ -48,8 +48,8 @@ namespace {
 void RegisterAccountTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindModule("Safari_Kit_Tests") != nullptr) return;
-  Base::Reflection::ModuleBuilder m = registry.AddModule(
-      {.fullName = "Safari_Kit_Tests", .references = {"Safari_Game_Assembly"}});
+  Base::Reflection::ModuleBuilder m =
+      registry.AddModule({.fullName = "Safari_Kit_Tests", .references = {"Safari_Game_Assembly"}});
   m.Class<TestChild>("Velmoor.Tests.TestChild")
       .Base<BaseChildAccount>()
       .DefaultConstructor()
@@ -69,14 +69,14 @@ void RegisterAccountTestTypes() {
       .DefaultConstructor();
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadAccountText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
+void WriteAccountText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -145,9 +145,9 @@ TEST_F(AccountStoreTest, NoFileGivesACopyOfTheDefaultWithOneChildAndWritesNothin
 
 TEST_F(AccountStoreTest, AFileIsReadBackAndAnEmptyChildListGetsTheDefaultChild) {
   Init();
-  WriteFile(AccountFile(),
-            R"({"currentChildID":0,"children":[{"id":0,"name":"Mia","currentLevelID":"2_1",)"
-            R"("candiesCount":4}],"registred":false})");
+  WriteAccountText(AccountFile(),
+                   R"({"currentChildID":0,"children":[{"id":0,"name":"Mia","currentLevelID":"2_1",)"
+                   R"("candiesCount":4}],"registred":false})");
   manager->LoadUserAccount();
   EXPECT_EQ(manager->userAccount()->currentChild()->name, "Mia");
   EXPECT_EQ(manager->userAccount()->currentChild()->candiesCount, 4);
@@ -157,7 +157,7 @@ TEST_F(AccountStoreTest, AFileIsReadBackAndAnEmptyChildListGetsTheDefaultChild) 
   Step();
   manager = TestAccountManager::Instance();
   Init();
-  WriteFile(AccountFile(), R"({"currentChildID":0,"children":[]})");
+  WriteAccountText(AccountFile(), R"({"currentChildID":0,"children":[]})");
   manager->LoadUserAccount();
   ASSERT_EQ(manager->userAccount()->children.size(), 1u);
   EXPECT_EQ(manager->userAccount()->children[0]->name, "child1");
@@ -166,7 +166,7 @@ TEST_F(AccountStoreTest, AFileIsReadBackAndAnEmptyChildListGetsTheDefaultChild) 
 TEST_F(AccountStoreTest, AnUnreadableFileIsKeptAsideAndTheDefaultIsUsed) {
   const std::vector<std::string> files = {
       R"({"currentChildID":0,"children":[{"id":0,)",  // cut in the middle
-      R"({"currentChildID":"zero"})",                   // a member of the wrong kind
+      R"({"currentChildID":"zero"})",                 // a member of the wrong kind
       // A kind tag naming something that is no account record.
       R"({"children":[{"$type":"Velmoor.Lib.Serialization.Data.Rigidbody2DData, Safari_Game_Assembly"}]})",
   };
@@ -178,23 +178,26 @@ TEST_F(AccountStoreTest, AnUnreadableFileIsKeptAsideAndTheDefaultIsUsed) {
     manager = TestAccountManager::Instance();
     Init();
     ClearLog();
-    WriteFile(AccountFile(), text);
+    WriteAccountText(AccountFile(), text);
     manager->LoadUserAccount();
-    EXPECT_TRUE(ExpectLog("Exception while trying to load User Account: ", Platform::LogType::Error));
+    EXPECT_TRUE(
+        ExpectLog("Exception while trying to load User Account: ", Platform::LogType::Error));
     ASSERT_TRUE(manager->userAccount());
     EXPECT_EQ(manager->userAccount()->children[0]->name, "child1");
     EXPECT_FALSE(std::filesystem::exists(AccountFile()));
-    EXPECT_EQ(ReadFile(AccountFile().string() + ".corrupt"), text);
+    EXPECT_EQ(ReadAccountText(AccountFile().string() + ".corrupt"), text);
   }
 }
 
 TEST_F(AccountStoreTest, GuardsRefuseLoadsAndSavesBeforeInit) {
   manager->LoadUserAccount();
-  EXPECT_TRUE(ExpectLog("[AccountManager] Trying to load account, but Account Manager isn't inited yet",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("[AccountManager] Trying to load account, but Account Manager isn't inited yet",
+                Platform::LogType::Error));
   manager->SaveUserAccount(false);
-  EXPECT_TRUE(ExpectLog("[AccountManager] Trying to save account, but Account Manager isn't inited yet",
-                        Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("[AccountManager] Trying to save account, but Account Manager isn't inited yet",
+                Platform::LogType::Error));
   EXPECT_FALSE(manager->userAccount());
   EXPECT_TRUE(ExpectLog("Trying to get user account, but AccountManager isn't intied yet"));
   EXPECT_EQ(loads, 0);
@@ -221,10 +224,11 @@ TEST_F(AccountStoreTest, SavesRequestedDuringASaveFoldIntoOneFollowUp) {
   WaitForSaves();
   EXPECT_EQ(saves, 3);
 
-  const std::shared_ptr<TestUser> back = TestAccountManager::DeserializeFile(AccountFile().string());
+  const std::shared_ptr<TestUser> back =
+      TestAccountManager::DeserializeFile(AccountFile().string());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->currentChild()->candiesCount, 7);
-  EXPECT_EQ(ReadFile(AccountFile()).find("$type"), std::string::npos);
+  EXPECT_EQ(ReadAccountText(AccountFile()).find("$type"), std::string::npos);
 }
 
 TEST_F(AccountStoreTest, ASaveOnTheCallingThreadWritesAtOnce) {
@@ -244,7 +248,8 @@ TEST_F(AccountStoreTest, AFailedWriteIsLoggedAndFreesTheStore) {
   manager->SaveUserAccount(false);
   EXPECT_EQ(saves, 0);
   EXPECT_FALSE(manager->SavingInProgress());
-  EXPECT_TRUE(ExpectLog("[AccountManager] Failed to save the user account", Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("[AccountManager] Failed to save the user account", Platform::LogType::Error));
   manager->LoadUserAccount();
   EXPECT_EQ(loads, 2);
 }

@@ -43,10 +43,9 @@ class DragTest : public KitTest {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);
     cameraObject->Transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    EventsManager::Subscribe(GlobalEvents::DragStart,
-                             [this](const EventsManagerSender& s, const EventsManagerArgsPtr&) {
-                               starts.push_back(s);
-                             });
+    EventsManager::Subscribe(
+        GlobalEvents::DragStart,
+        [this](const EventsManagerSender& s, const EventsManagerArgsPtr&) { starts.push_back(s); });
     EventsManager::Subscribe(GlobalEvents::DragFinish,
                              [this](const EventsManagerSender& s, const EventsManagerArgsPtr&) {
                                finishes.push_back(s);
@@ -113,6 +112,19 @@ TEST_F(DragTest, OnlyTheBodyTheHitReportsIsPickedUp) {
   EXPECT_FALSE(first->dragging() && second->dragging());
 }
 
+TEST_F(DragTest, ATriggerZoneOverTheBodyDoesNotHideIt) {
+  Ref<DragRigidbody2D> crate = Body("Crate", {0.0f, 0.0f});
+  Ref<Platform::GameObject> zone = CreateObject("Zone");
+  zone->AddComponent<Platform::Rigidbody2D>()->SetIsKinematic(true);
+  auto trigger = zone->AddComponent<Platform::BoxCollider2D>();
+  trigger->SetSize({4.0f, 4.0f});
+  trigger->SetIsTrigger(true);
+  Step();
+  pointer->Press(Screen({0.0f, 0.0f}));
+  Step();
+  EXPECT_TRUE(crate->dragging());
+}
+
 TEST_F(DragTest, TheDamperIsClampedWhenADragStarts) {
   struct Case {
     float set, used;
@@ -169,8 +181,8 @@ TEST_F(CameraTest, BordersKeepTheViewInsideAndTheLeftWinsWhenTooWide) {
     float left, right, startX, expectedX;
   };
   const std::vector<Case> cases = {
-      {20, 30, -100, -4}, {20, 30, 100, 9}, {20, 30, 3, 3}, {20, 30, -4, -4}, {20, 30, 9, 9},
-      {4, 4, 50, 4},  // the view is wider than the space: the left border wins
+      {20, 30, -100, -4}, {20, 30, 100, 9}, {20, 30, 3, 3}, {20, 30, -4, -4},
+      {20, 30, 9, 9},     {4, 4, 50, 4},  // the view is wider than the space: the left border wins
   };
   for (const Case& c : cases) {
     borders->SetLeftWidth(c.left);
@@ -243,7 +255,8 @@ TEST_F(CameraTest, ACameraDragDuringABodyDragDoesNotMoveTheCamera) {
 }
 
 TEST_F(CameraTest, TheFollowSmoothsTowardsItsTargetAndSnaps) {
-  Ref<Platform::CameraFollow2D> follow = camera->GameObject()->AddComponent<Platform::CameraFollow2D>();
+  Ref<Platform::CameraFollow2D> follow =
+      camera->GameObject()->AddComponent<Platform::CameraFollow2D>();
   Ref<Platform::GameObject> anchor = CreateObject("CamAnchor");
   anchor->Transform()->SetPosition({10.0f, 2.0f, 0.0f});
   follow->SetTarget(anchor->Transform());

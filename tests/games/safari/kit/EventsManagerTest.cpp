@@ -130,12 +130,11 @@ TEST_F(EventBusTest, EveryHandlerSeesTheSameRecordAndAnErrorEndsTheFiring) {
                            [](const EventsManagerSender&, const EventsManagerArgsPtr& args) {
                              args->eventName = GlobalEvents::NEW_EVENT;  // seen by the next
                            });
-  EventsManager::Subscribe(GlobalEvents::Restart,
-                           [&](const EventsManagerSender&, const EventsManagerArgsPtr& args) {
-                             log.push_back(args->eventName == GlobalEvents::NEW_EVENT ? "same"
-                                                                                      : "copy");
-                             throw Base::InvalidOperationException("handler failed");
-                           });
+  EventsManager::Subscribe(
+      GlobalEvents::Restart, [&](const EventsManagerSender&, const EventsManagerArgsPtr& args) {
+        log.push_back(args->eventName == GlobalEvents::NEW_EVENT ? "same" : "copy");
+        throw Base::InvalidOperationException("handler failed");
+      });
   EventsManager::Subscribe(GlobalEvents::Restart, Logging(log, "after"));
   EXPECT_THROW(Fire(GlobalEvents::Restart), Base::InvalidOperationException);
   EXPECT_EQ(log, (std::vector<std::string>{"same"}));
@@ -175,7 +174,8 @@ TEST_F(EventBusTest, AListenerSubscribesOncePerEntryWhileEnabled) {
   int bells = 0;
   int stops = 0;
   listener->SetEnabled(false);
-  for (GlobalEvents name : {GlobalEvents::ShowBell, GlobalEvents::ShowBell, GlobalEvents::TrainStopped}) {
+  for (GlobalEvents name :
+       {GlobalEvents::ShowBell, GlobalEvents::ShowBell, GlobalEvents::TrainStopped}) {
     GlobalEventData entry;
     entry.eventName = name;
     entry.actions.AddListener([&, name](Ref<Platform::Object>, std::shared_ptr<EventsManagerArgs>) {

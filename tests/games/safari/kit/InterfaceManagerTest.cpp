@@ -191,7 +191,8 @@ TEST_F(InterfaceManagerTest, AShowWhileTheCurrentWindowAnimatesIsDropped) {
   ShowWindow("LevelCompleteWindow", [&] { firstShown = true; });
   Ref<AppWindow> first = manager->CurrentWindow();
   ShowWindow("RewardWindow");
-  EXPECT_TRUE(ExpectLog("Trying to show a new entity while LevelCompleteWindow", Platform::LogType::Warning));
+  EXPECT_TRUE(ExpectLog("Trying to show a new entity while LevelCompleteWindow",
+                        Platform::LogType::Warning));
   StepSeconds(0.3f);
   EXPECT_TRUE(manager->CurrentWindow() == first);
   EXPECT_TRUE(firstShown);
@@ -208,9 +209,11 @@ TEST_F(InterfaceManagerTest, ATemplateIsLoadedOnceAndAMissingOneIsLogged) {
   EXPECT_TRUE(manager->CurrentWindow());
 
   ShowWindow("NoSuchWindow");
-  EXPECT_TRUE(ExpectLog("Can't find as asset at path UI/Windows/NoSuchWindow", Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("Can't find as asset at path UI/Windows/NoSuchWindow", Platform::LogType::Error));
   EventsManager::FireEvent(nullptr, EventsManagerArgs::Make(GlobalEvents::ShowWindow));
-  EXPECT_TRUE(ExpectLog("Trying to show a window but EventArgs are null", Platform::LogType::Error));
+  EXPECT_TRUE(
+      ExpectLog("Trying to show a window but EventArgs are null", Platform::LogType::Error));
 }
 
 TEST_F(InterfaceManagerTest, ReplacingAWindowHidesTheOldOneFirstAndHidingNothingIsLogged) {
@@ -243,6 +246,19 @@ TEST_F(InterfaceManagerTest, AnyWindowsHideEventHidesTheCurrentOne) {
   EXPECT_TRUE(stray);
   ASSERT_EQ(hiddenWindows.size(), 1u);
   EXPECT_TRUE(hiddenWindows[0] == current);
+}
+
+TEST_F(InterfaceManagerTest, AWindowDestroyedWhileShowingEndsItsShow) {
+  bool shown = false;
+  ShowWindow("RewardWindow", [&] { shown = true; });
+  Platform::Object::Destroy(manager->CurrentWindow()->GameObject());
+  StepSeconds(0.3f);
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(manager->CurrentWindow());
+  ShowWindow("LevelCompleteWindow");
+  StepSeconds(0.3f);
+  ASSERT_TRUE(manager->CurrentWindow());
+  EXPECT_EQ(manager->CurrentWindow()->GameObject()->Name(), "LevelCompleteWindow");
 }
 
 TEST_F(InterfaceManagerTest, TheGameScreenShowsUnderTheScreenContainer) {
