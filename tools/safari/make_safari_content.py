@@ -172,17 +172,26 @@ def config(world_content):
 
 STATES = ["LevelStart", "ToPort", "LoadCargo", "ToZoo", "Unload", "LevelEnd", "ToZooAtTheEnd",
           "GameEnd"]
+# Documents cannot refer to each other in a circle: the level's last state names the first by
+# its GUID, and the level's events are fired through a state outside the chain.
+EVENTS = "LevelEvents"
 
 
 def state_file(name):
     return "States/%s.asset" % name
 
 
-def state(kind, name, next_state=None, stops=(), **fields):
-    # The GUIDs are fixed, so a save names the same state on every build.
-    values = {"_guid": "safari-state-" + name, "StopEventConditions": list(stops)}
+def state_guid(name):
+    # Fixed, so that a save names the same state on every build.
+    return "safari-state-" + name
+
+
+def state(kind, name, next_state=None, stops=(), loop_to=None, **fields):
+    values = {"_guid": state_guid(name), "StopEventConditions": list(stops)}
     if next_state:
         values["NextState"] = Kit.asset(state_file(next_state))
+    if loop_to:
+        values["NextStateGUID"] = state_guid(loop_to)
     values.update(fields)
     write_bundle_file(state_file(name) + ".json", {"type": NS + kind, "fields": values})
 
@@ -206,9 +215,10 @@ def states(world_content):
     state("UnloadCargoSafariState", "Unload", "LevelEnd",
           ElephantOnHillBubble=Kit.asset(bubble("Hill")), NextStateDelay=1.0)
     # The level is complete as the train sets off back to the station.
-    state("LevelEndSafariState", "LevelEnd", "LevelStart", [train_stopped],
+    state("GameStartSafariState", EVENTS, SaveOnStop=False)
+    state("LevelEndSafariState", "LevelEnd", None, [train_stopped], loop_to="LevelStart",
           TrainTargetPosition=station, MoveSmoothTime=3.0, IsCameraAnchoredToTain=True,
-          OnStartEvent=[{"target": Kit.asset(state_file("LevelEnd")), "method": "FireGlobalEvent",
+          OnStartEvent=[{"target": Kit.asset(state_file(EVENTS)), "method": "FireGlobalEvent",
                          "string": "LevelComplete"}])
     state("TrainRunningSafariState", "ToZooAtTheEnd", "GameEnd", [train_stopped],
           TrainTargetPosition=zoo, MoveSmoothTime=3.0, IsCameraAnchoredToTain=True)

@@ -245,7 +245,7 @@ def candy_particles(kit):
                                       "colorMax": kit.color(1, 0.9, 0.3)},
                        "maxParticles": 30},
                  emission={"rateOverTime": {"constantMin": 0, "constantMax": 0},
-                           "bursts": [{"time": 0.0, "count": 20}]}),
+                           "bursts": [{"time": 0.0, "count": {"constantMin": 20, "constantMax": 20}}]}),
         kit.comp("Platform.ParticleSystemRenderer", materials=[kit.asset("Materials/Candy.mat")],
                  sortingOrder=60)])
 

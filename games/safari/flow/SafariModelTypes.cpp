@@ -194,6 +194,7 @@ void RegisterStates(Base::Reflection::ModuleBuilder& m) {
       .Abstract()
       .Field("_guid", &SafariState::_guid)
       .Field("NextState", &SafariState::NextState)
+      .Field("NextStateGUID", &SafariState::NextStateGUID)
       .Field("CameraRightBorder", &SafariState::CameraRightBorder)
       .Field("SaveOnStart", &SafariState::SaveOnStart)
       .Field("SaveOnStop", &SafariState::SaveOnStop)

@@ -127,9 +127,18 @@ void SafariState::Schedule(const Platform::Ref<SafariState>& state) {
   machine->ScheduleState(state->Shared(), true, Quarn::States::CanEnd::No);
 }
 
+Platform::Ref<SafariState> SafariState::ResolvedNextState() const {
+  if (NextState || NextStateGUID.empty()) return NextState;
+  if (const Platform::Ref<SafariLocationController> location = Location())
+    for (const Platform::Ref<SafariState>& state : location->GameStates())
+      if (state && state->GUID() == NextStateGUID) return state;
+  return {};
+}
+
 void SafariState::StartNextState() {
-  if (NextState && StateMachine() != nullptr)
-    Schedule(NextState);
+  const Platform::Ref<SafariState> next = ResolvedNextState();
+  if (next && StateMachine() != nullptr)
+    Schedule(next);
   else
     End(false);
 }
@@ -161,7 +170,7 @@ void SafariState::OnStart() {
 
 void SafariState::OnStop() {
   for (const GlobalEvents event : StopEventConditions) EventsManager::Unsubscribe(event, stopHandler_);
-  if (SaveOnStop) Save(NextState, false);
+  if (SaveOnStop) Save(ResolvedNextState(), false);
 }
 
 void SafariState::OnSaveGame() { Save(Platform::Ref<SafariState>(this), false); }

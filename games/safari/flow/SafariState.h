@@ -60,6 +60,8 @@ class SafariState : public InContentStateSOBase<SafariState> {
   // NextState scheduled (what was scheduled dropped, the running state not forced), or this
   // state ended when there is none.
   virtual void StartNextState();
+  // NextState, or the location's state whose GUID is NextStateGUID; none when neither.
+  Platform::Ref<SafariState> ResolvedNextState() const;
   // Builds the level's carriages and the ship's cargo before a saved location is applied.
   virtual void PreloadState(const SafariStateData& data);
   // Saves naming this state as the state to resume in.
@@ -71,6 +73,9 @@ class SafariState : public InContentStateSOBase<SafariState> {
   // The document's fields.
   std::string _guid;
   Platform::Ref<SafariState> NextState;
+  // The next state by its GUID among the location's GameStates, where NextState is none: the
+  // chain loops back to the level start, and documents cannot refer to each other in a circle.
+  std::string NextStateGUID;
   float CameraRightBorder = 0.0f;
   bool SaveOnStart = false;
   bool SaveOnStop = true;

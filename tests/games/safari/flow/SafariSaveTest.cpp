@@ -28,12 +28,12 @@ namespace {
 
 constexpr const char* kModule = ", Safari_Game_Assembly";
 
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadSaveFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
+void WriteSaveFile(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -143,11 +143,11 @@ TEST_F(SafariSaveTest, AnUnreadableSaveIsKeptAsideAndReadsAsNone) {
     SCOPED_TRACE(text);
     const std::string path = Path("trekwood.json");
     std::filesystem::remove(path + ".corrupt");
-    WriteFile(path, text);
+    WriteSaveFile(path, text);
     ClearLog();
     EXPECT_FALSE(SafariSaveFile::DeserializeFile(path));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(ReadFile(path + ".corrupt"), text);
+    EXPECT_EQ(ReadSaveFile(path + ".corrupt"), text);
     EXPECT_GE(CountLog("Can't read the safari save", Platform::LogType::Error), 1);
   }
   EXPECT_FALSE(SafariSaveFile::DeserializeFile(Path("missing.json")));
@@ -213,7 +213,7 @@ TEST_F(SafariSaveTest, OfTheSavesWaitingDuringAWriteOnlyTheNewestWrites) {
   EXPECT_EQ(files.written[2].substr(0, files.written[2].find('|')), "trekwood.json_level_start.json");
   EXPECT_EQ(files.written[1].substr(files.written[1].find('|')),
             files.written[2].substr(files.written[2].find('|')));
-  EXPECT_EQ(ReadFile(path), ReadFile(Path("trekwood.json_level_start.json")));
+  EXPECT_EQ(ReadSaveFile(path), ReadSaveFile(Path("trekwood.json_level_start.json")));
   EXPECT_EQ(writer.WrittenCount(), 2);
   EXPECT_EQ(writer.DroppedCount(), 2);
   EXPECT_EQ(callbacks.load(), 2);
