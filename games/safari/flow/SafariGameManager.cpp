@@ -76,6 +76,7 @@ void SafariGameManager::StartLevel(const std::string& levelId) {
   const std::shared_ptr<SafariUserAccount> child = currentChild();
   if (!child) return;
   child->currentLevelID = levelId;
+  Platform::Debug::Log("[SafariGameManager] Level " + levelId + " starts");
   auto args = std::make_shared<NewLevelEventArgs>();
   args->newLevel = levelId;
   args->completedLevels = child->completedLevels;

@@ -1,5 +1,6 @@
 #include "games/safari/flow/SafariSave.h"
 
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
@@ -36,8 +37,29 @@ std::string ReadAll(const std::string& path) {
 
 // ---- the file form --------------------------------------------------------------------------
 
+namespace {
+
+// A number that is not finite would be written as null, which no reader takes back: the save
+// would be lost. Such a value (a scene object's broken rotation) is saved as 0 instead.
+int ReplaceNonFinite(nlohmann::json& json) {
+  int replaced = 0;
+  if (json.is_number_float() && !std::isfinite(json.get<double>())) {
+    json = 0.0;
+    return 1;
+  }
+  if (json.is_structured())
+    for (nlohmann::json& child : json) replaced += ReplaceNonFinite(child);
+  return replaced;
+}
+
+}  // namespace
+
 std::string SafariSaveFile::ToText(const SafariStateData& data) {
-  return Base::Json::Dump(Quarn::Serialization::detail::ToSaveJson(data));
+  nlohmann::json tree = Quarn::Serialization::detail::ToSaveJson(data);
+  if (const int replaced = ReplaceNonFinite(tree); replaced > 0)
+    Platform::Debug::LogWarning("The safari save held " + std::to_string(replaced) +
+                                " numbers that are not finite; they are saved as 0");
+  return Base::Json::Dump(tree);
 }
 
 std::shared_ptr<SafariStateData> SafariSaveFile::FromText(std::string_view text) {

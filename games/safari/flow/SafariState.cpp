@@ -1,5 +1,7 @@
 #include "games/safari/flow/SafariState.h"
 
+#include <algorithm>
+
 #include "base/Guid.h"
 #include "framework/engine/EngineUtil.h"
 #include "games/safari/AccountManager.h"
@@ -149,6 +151,7 @@ void SafariState::FireGlobalEvent(const std::string& eventName) {
 }
 
 void SafariState::OnBegin() {
+  Platform::Debug::Log("[SafariState] " + Name() + " begins");
   InContentStateSOBase::OnBegin();
   OnStartEvent.Invoke();
 }
@@ -342,6 +345,11 @@ void LoadCargoSafariState::OnStart() {
   _isAllContainersFull = false;
   fullHandler_ = EventsManagerHandler::Bind(this, &LoadCargoSafariState::OnAllContainersFull);
   EventsManager::Subscribe(GlobalEvents::AllContainersFull, fullHandler_);
+  // Carriages filled before the state began (cargo met on the way) announced it to no one.
+  if (train && !train->CarriageContainers().empty() &&
+      std::all_of(train->CarriageContainers().begin(), train->CarriageContainers().end(),
+                  [](const Platform::Ref<BaseContainer>& c) { return c && c->isFull(); }))
+    OnAllContainersFull(Platform::Ref<Platform::Object>(train.Get()), nullptr);
   check_ = SafariGameManager::Instance()->StartCoroutine(LoadCheck());
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,16 @@ TEST_F(SafariSaveTest, AVectorWithoutItsYReadsZero) {
   ASSERT_TRUE(back && back->LocationData && back->LocationData->Objects);
   EXPECT_FLOAT_EQ((*back->LocationData->Objects)[0]->Position.x, 4.0f);
   EXPECT_FLOAT_EQ((*back->LocationData->Objects)[0]->Position.y, 0.0f);
+}
+
+TEST_F(SafariSaveTest, ANumberThatIsNotFiniteIsSavedAsZeroSoTheSaveReadsBack) {
+  auto data = SampleState();
+  (*data->LocationData->Objects)[1]->Rotation = {270.0f, std::nanf(""), 0.0f};
+  const auto back = SafariSaveFile::FromText(SafariSaveFile::ToText(*data));
+  ASSERT_TRUE(back);
+  EXPECT_FLOAT_EQ((*back->LocationData->Objects)[1]->Rotation.x, 270.0f);
+  EXPECT_FLOAT_EQ((*back->LocationData->Objects)[1]->Rotation.y, 0.0f);
+  EXPECT_EQ(CountLog("numbers that are not finite", Platform::LogType::Warning), 1);
 }
 
 TEST_F(SafariSaveTest, AnUnreadableSaveIsKeptAsideAndReadsAsNone) {
