@@ -10,6 +10,12 @@ class AccountManager final
     : public BaseAccountManager<AccountManager, UserAccount, SafariUserAccount> {
  public:
   AccountManager() = default;
+
+  // The store, made on first use (a scene singleton kept across scene loads).
+  static Platform::Ref<AccountManager> Current() {
+    EnsureInstance(Platform::Ref<AccountManager>{});
+    return Platform::Object::FindObjectOfType<AccountManager>();
+  }
 };
 
 }  // namespace Velmoor::App::Safari

@@ -14,7 +14,9 @@
 #include "framework/engine/SceneLoader.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/engine/scene/EngineTimeHelper.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "games/safari/AccountManager.h"
+#include "games/safari/ISafariNeighbours.h"
 #include "games/safari/flow/SafariGameManager.h"
 #include "games/safari/flow/SafariGameScreen.h"
 #include "games/safari/kit/EventsManager.h"
@@ -49,7 +51,11 @@ std::shared_ptr<SafariState> SharedState(const Platform::Ref<SafariState>& state
 
 }  // namespace
 
-TrekwoodGameState::TrekwoodGameState() { running = this; }
+TrekwoodGameState::TrekwoodGameState()
+    : _neighbours(Quarn::Service::ServiceContainer::PermanentServices()
+                      ->TryGetService<ISafariNeighbours>()) {
+  running = this;
+}
 
 TrekwoodGameState::~TrekwoodGameState() {
   if (running == this) running = nullptr;
@@ -96,7 +102,7 @@ void TrekwoodGameState::OnStart() {
 }
 
 void TrekwoodGameState::LoadAccount() {
-  const Platform::Ref<AccountManager> store = AccountManager::Instance();
+  const Platform::Ref<AccountManager> store = AccountManager::Current();
   store->Init(*_config, _config->defaultUserAccount, _config->defaultChildAccount);
   store->LoadUserAccount();
 }
@@ -108,13 +114,14 @@ void TrekwoodGameState::OnStop() {
   DestroyScene();
   AccountManager::DestoyWithGameObjectIfExists();
   if (const Platform::Ref<Platform::GameObject> events = std::exchange(_defaultEventSystem, {})) {
-    Velmoor::Lib::Util::EngineTimeHelper::Instance()->Wait(0.1f, [events] {
-      if (events) events->SetActive(true);
-    });
+    if (_neighbours)
+      _neighbours->Wait(0.1f, [events] {
+        if (events) events->SetActive(true);
+      });
+    else
+      events->SetActive(true);
   }
-  if (const auto manager = Brisola::Funvale::AssetBundles::AssetsManager::Instance();
-      manager && TypedContent())
-    manager->UnloadGameContentBundles(*TypedContent());
+  if (_neighbours && TypedContent()) _neighbours->UnloadGameContentBundles(*TypedContent());
   SafariConfig::SetCurrent({});
   BaseInterfaceManager::SetTemplateLoader({});
   ++_sceneGeneration;
@@ -139,9 +146,9 @@ std::int32_t TrekwoodGameState::AgeInMonths(std::optional<float> ageInYears) {
 }
 
 std::optional<DifficultySet> TrekwoodGameState::GetDifficultySetByAge(std::int32_t ageInMonths) {
-  const Platform::Ref<FunvaleConfig> config = FunvaleConfig::Instance();
-  if (!config) return std::nullopt;
-  return GetDifficultySetByAge(config->DifficultySets(), ageInMonths);
+  TrekwoodGameState* state = Running();
+  if (state == nullptr || !state->_neighbours) return std::nullopt;
+  return GetDifficultySetByAge(state->_neighbours->DifficultySets(), ageInMonths);
 }
 
 std::optional<DifficultySet> TrekwoodGameState::GetDifficultySetByAge(
@@ -156,7 +163,7 @@ void TrekwoodGameState::LoadGameScene(bool load) {
   ++_sceneGeneration;
   _inGameSM = std::make_shared<Quarn::States::StateMachine<SafariState>>();
   const std::shared_ptr<FunvaleAccount> account = AppContentBase::Account();
-  const Platform::Ref<AccountManager> store = AccountManager::Instance();
+  const Platform::Ref<AccountManager> store = AccountManager::Current();
   const std::optional<DifficultySet> set =
       GetDifficultySetByAge(AgeInMonths(account ? account->ChildAgeSetted().Value() : std::nullopt));
   if (set && account) {
@@ -224,7 +231,7 @@ void TrekwoodGameState::OnGameStateDataLoaded(const std::shared_ptr<SafariStateD
 }
 
 void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& data) {
-  SafariGameManager::Instance()->StartUp();
+  SafariGameManager::Current()->StartUp();
   const std::shared_ptr<SafariUserAccount> child = SafariGameManager::currentChild();
   if (data && child && _locationController) {
     child->currentSetID = data->DifficultySetIndex;
@@ -263,7 +270,7 @@ void TrekwoodGameState::ApplyGameState(const std::shared_ptr<SafariStateData>& d
 }
 
 void TrekwoodGameState::StartGame() {
-  if (const auto ui = BaseInterfaceManager::Instance().As<InterfaceManager>()) ui->ShowLevelUI();
+  if (const auto ui = InterfaceManager::Current()) ui->ShowLevelUI();
   if (const Platform::Ref<SafariGameScreen> screen = SafariGameScreen::Current())
     screen->OnAccountLoaded({}, nullptr);
   if (!_locationController || !_inGameSM) return;
@@ -274,7 +281,7 @@ void TrekwoodGameState::StartGame() {
 // ---- restarts -------------------------------------------------------------------------------
 
 void TrekwoodGameState::RestartGame(const std::string& levelSetId) {
-  SafariGameManager::Instance()->FullResetUserDataToSet(levelSetId);
+  SafariGameManager::Current()->FullResetUserDataToSet(levelSetId);
   RestartGame(true, {});
 }
 
@@ -282,7 +289,7 @@ void TrekwoodGameState::RestartGame(bool load, Callback onRestarted) {
   const std::string save = SaveFilePath();
   std::error_code error;
   if (!save.empty() && std::filesystem::exists(save, error)) std::filesystem::remove(save, error);
-  Quarn::Engine::SceneLoader::Instance()->StartCoroutine(RestartScene(load, std::move(onRestarted)));
+  if (_neighbours) _neighbours->StartRoutine(RestartScene(load, std::move(onRestarted)));
 }
 
 Platform::Routine TrekwoodGameState::RestartScene(bool load, Callback onRestarted) {
@@ -308,7 +315,7 @@ void TrekwoodGameState::RestartLevel() {
   } else if (const auto account = AppContentBase::Account()) {
     content->ClearSavedData(*account);
   }
-  Quarn::Engine::SceneLoader::Instance()->StartCoroutine(RestartScene(true, {}));
+  if (_neighbours) _neighbours->StartRoutine(RestartScene(true, {}));
 }
 
 void TrekwoodGameState::CommandExit() { Exit(); }
@@ -329,6 +336,7 @@ std::shared_ptr<SafariStateData> TrekwoodGameState::MakeStateData(
   if (resumeIn) data->StateGUID = resumeIn->GUID();
   if (_locationController)
     data->LocationData = std::dynamic_pointer_cast<LocationData>(_locationController->GetData());
+  SafariSaveFile::ReplaceNonFinite(*data);
   return data;
 }
 

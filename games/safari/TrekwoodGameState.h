@@ -32,6 +32,7 @@ class EventSystem;
 
 namespace Velmoor::App::Safari {
 
+class ISafariNeighbours;
 class SafariLocationController;
 
 class TrekwoodGameState final
@@ -106,6 +107,7 @@ class TrekwoodGameState final
   void DestroyScene();
   std::string SaveFilePath() const;
 
+  std::shared_ptr<ISafariNeighbours> _neighbours;
   std::optional<std::string> _currentLevel;
   std::shared_ptr<Quarn::States::StateMachine<SafariState>> _inGameSM;
   Platform::Ref<SafariConfig> _config;

@@ -20,7 +20,7 @@ AnalyticsConfig Names() {
 // The current set's display name; "" without an account or a set.
 std::string CurrentSetName() {
   if (!AccountManager::IsInstantiated()) return {};
-  const std::shared_ptr<UserAccount>& account = AccountManager::Instance()->userAccount();
+  const std::shared_ptr<UserAccount>& account = AccountManager::Current()->userAccount();
   if (!account) return {};
   try {
     const std::shared_ptr<SafariUserAccount> child = account->currentChild();

@@ -32,7 +32,7 @@ Platform::Ref<SafariLevelsSet> CurrentSet(const SafariUserAccount& child) {
 
 std::shared_ptr<SafariUserAccount> SafariGameManager::currentChild() {
   if (!AccountManager::IsInstantiated()) return nullptr;
-  const std::shared_ptr<UserAccount>& account = AccountManager::Instance()->userAccount();
+  const std::shared_ptr<UserAccount>& account = AccountManager::Current()->userAccount();
   if (!account) return nullptr;
   try {
     return account->currentChild();
@@ -50,8 +50,11 @@ std::string SafariGameManager::CurrentLevelID() {
 
 void SafariGameManager::StartUp() {
   if (_started) Platform::Debug::LogError("BaseGameManager is already running!");
-  if (Instance().Get() == this) {
-    GUIDStorage::Instance()->Init();
+  if (Current().Get() == this) {
+    if (const auto registry = Platform::Object::FindObjectOfType<GUIDStorage>())
+      registry->Init();
+    else
+      Platform::Debug::LogError("The safari scene has no GUIDStorage");
     if (_currentLocation)
       EventsManager::Unsubscribe(GlobalEvents::RestartRequest,
                                  EventsManagerHandler::Bind(_currentLocation.Get(),
@@ -184,7 +187,7 @@ void SafariGameManager::OnChangeLevelSet(const EventsManagerSender& sender,
 void SafariGameManager::FullResetUserDataToSet(const std::string& setId) {
   const Platform::Ref<SafariConfig> config = SafariConfig::current();
   if (!config || !AccountManager::IsInstantiated()) return;
-  const Platform::Ref<AccountManager> store = AccountManager::Instance();
+  const Platform::Ref<AccountManager> store = AccountManager::Current();
   const std::shared_ptr<UserAccount>& account = store->userAccount();
   if (!account) return;
   account->children = {FreshChild(*config, setId)};

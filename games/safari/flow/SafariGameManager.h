@@ -30,6 +30,12 @@ class SafariGameManager final : public Quarn::MonoSingleton<SafariGameManager> {
  public:
   SafariGameManager() = default;
 
+  // The scene's game manager, made on first use.
+  static Platform::Ref<SafariGameManager> Current() {
+    EnsureInstance(Platform::Ref<SafariGameManager>{});
+    return Platform::Object::FindObjectOfType<SafariGameManager>();
+  }
+
   // Initialises the registry, finds the location and subscribes; a second call logs
   // "BaseGameManager is already running!" and subscribes again.
   void StartUp();

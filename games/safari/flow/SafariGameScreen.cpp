@@ -126,8 +126,9 @@ void CandyItem::AnimateScale(float delay) {
 // ---- the screen -----------------------------------------------------------------------------
 
 Platform::Ref<SafariGameScreen> SafariGameScreen::Current() {
-  if (!InterfaceManager::IsInstantiated()) return {};
-  const Platform::Ref<AppScreen> screen = InterfaceManager::Instance()->CurrentScreen();
+  const Platform::Ref<InterfaceManager> manager = InterfaceManager::Current();
+  if (!manager) return {};
+  const Platform::Ref<AppScreen> screen = manager->CurrentScreen();
   return screen ? screen.As<SafariGameScreen>() : Platform::Ref<SafariGameScreen>{};
 }
 
@@ -199,7 +200,7 @@ void SafariGameScreen::PlayCandyRewardSound() {
 }
 
 void SafariGameScreen::OnBackButtonClicked() {
-  if (TrekwoodGameState* state = TrekwoodGameState::Instance()) state->CommandExit();
+  if (TrekwoodGameState* state = TrekwoodGameState::Running()) state->CommandExit();
 }
 
 float SafariGameScreen::NextCandyDelay() {

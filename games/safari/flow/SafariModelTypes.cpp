@@ -1,7 +1,11 @@
 #include "base/reflection/Builder.h"
 #include "framework/core/states/IState.h"
 #include "framework/engine/assets/AssetRegistration.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/StartAttribute.h"
 #include "games/safari/AccountManager.h"
+#include "games/safari/ISafariNeighbours.h"
+#include "games/safari/SafariNeighbours.h"
 #include "games/safari/SafariSkillExercise.h"
 #include "games/safari/TrekwoodContent.h"
 #include "games/safari/TrekwoodGameState.h"
@@ -168,6 +172,14 @@ void RegisterGame(Base::Reflection::ModuleBuilder& m) {
       .Base<AppStateBase>()
       .Interface<IContentState>()
       .Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  m.Interface<ISafariNeighbours>("Velmoor.App.Safari.ISafariNeighbours")
+      .Interface<Quarn::Service::IService>();
+  // The app's side, made at start-up into the Permanent layer, where the state finds it.
+  m.Class<SafariNeighbours>("Velmoor.App.Safari.SafariNeighbours")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<ISafariNeighbours>()
+      .Attr<Quarn::Service::StartAttribute>(Base::Reflection::TypeOf<ISafariNeighbours>())
       .DefaultConstructor();
   m.Class<SafariSkillExercise>("Velmoor.App.Safari.SafariSkillExercise")
       .Base<Skills::LevelPhasesSkillExerciseBase>()

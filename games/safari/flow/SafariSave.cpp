@@ -12,7 +12,9 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/runtime/EngineMainThreadDispatcher.h"
 #include "framework/storage/AtomicFile.h"
-#include "framework/storage/serialization/detail/SaveJson.h"
+#include "framework/storage/serialization/JsonSerializer.h"
+#include "games/safari/kit/ComponentData.h"
+#include "games/safari/world/LocationData.h"
 #include "platform/engine/Debug.h"
 
 namespace Velmoor::App::Safari {
@@ -39,33 +41,47 @@ std::string ReadAll(const std::string& path) {
 
 namespace {
 
-// A number that is not finite would be written as null, which no reader takes back: the save
-// would be lost. Such a value (a scene object's broken rotation) is saved as 0 instead.
-int ReplaceNonFinite(nlohmann::json& json) {
-  int replaced = 0;
-  if (json.is_number_float() && !std::isfinite(json.get<double>())) {
-    json = 0.0;
-    return 1;
-  }
-  if (json.is_structured())
-    for (nlohmann::json& child : json) replaced += ReplaceNonFinite(child);
-  return replaced;
+float Finite(float value, int& replaced) {
+  if (std::isfinite(value)) return value;
+  ++replaced;
+  return 0.0f;
 }
 
 }  // namespace
 
-std::string SafariSaveFile::ToText(const SafariStateData& data) {
-  nlohmann::json tree = Quarn::Serialization::detail::ToSaveJson(data);
-  if (const int replaced = ReplaceNonFinite(tree); replaced > 0)
+int SafariSaveFile::ReplaceNonFinite(SafariStateData& data) {
+  int replaced = 0;
+  if (!data.LocationData || !data.LocationData->Objects) return 0;
+  for (const std::shared_ptr<SafariObjectData>& object : *data.LocationData->Objects) {
+    if (!object) continue;
+    object->Position = {Finite(object->Position.x, replaced), Finite(object->Position.y, replaced)};
+    object->Rotation = {Finite(object->Rotation.x, replaced), Finite(object->Rotation.y, replaced),
+                        Finite(object->Rotation.z, replaced)};
+    if (!object->Components) continue;
+    for (const std::shared_ptr<SafariObjectComponentData>& component : *object->Components)
+      if (const auto body = std::dynamic_pointer_cast<Rigidbody2DData>(component))
+        body->velocity = {Finite(body->velocity.x, replaced), Finite(body->velocity.y, replaced)};
+  }
+  if (replaced > 0)
     Platform::Debug::LogWarning("The safari save held " + std::to_string(replaced) +
                                 " numbers that are not finite; they are saved as 0");
-  return Base::Json::Dump(tree);
+  return replaced;
+}
+
+std::string SafariSaveFile::ToText(const SafariStateData& data) {
+  Quarn::Serialization::JsonSerializer serializer;
+  Quarn::Serialization::ISerializer::Text text;
+  Quarn::Serialization::ISerializer::Bytes bytes;
+  serializer.Serialize(data, text, bytes);
+  if (!text) throw Base::FormatException("The safari save gave no text.");
+  return *text;
 }
 
 std::shared_ptr<SafariStateData> SafariSaveFile::FromText(std::string_view text) {
-  const nlohmann::json tree = Base::Json::Parse(text);
-  if (!tree.is_object()) throw Base::FormatException("The safari save is no JSON object.");
-  auto data = Quarn::Serialization::detail::FromSaveJson<std::shared_ptr<SafariStateData>>(tree);
+  if (!Base::Json::Parse(text).is_object())
+    throw Base::FormatException("The safari save is no JSON object.");
+  Quarn::Serialization::JsonSerializer serializer;
+  auto data = serializer.Deserialize<std::shared_ptr<SafariStateData>>(std::string(text), std::nullopt);
   if (!data) throw Base::FormatException("The safari save holds no record.");
   return data;
 }

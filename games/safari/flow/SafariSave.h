@@ -53,6 +53,9 @@ class SafariStateData : public Rarerar::Data::DataBase {
 struct SafariSaveFile {
   // The record's text; a failure is an exception.
   static std::string ToText(const SafariStateData& data);
+  // A number that is not finite would be written as null, which no reader takes back, and the
+  // save would be lost: such values (a scene object's broken rotation) become 0, logged. How many.
+  static int ReplaceNonFinite(SafariStateData& data);
   // A failure (malformed text, a record of another kind, a "$type" naming no save kind) is an
   // exception.
   static std::shared_ptr<SafariStateData> FromText(std::string_view text);

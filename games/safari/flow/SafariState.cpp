@@ -39,7 +39,7 @@ Platform::Ref<SafariLocationController> Location() {
   return state ? state->LocationController() : Platform::Ref<SafariLocationController>{};
 }
 
-Platform::Ref<Platform::Camera> GameCamera() {
+Platform::Ref<Platform::Camera> LocationCamera() {
   const Platform::Ref<SafariLocationController> location = Location();
   return location ? location->GameCamera() : Platform::Ref<Platform::Camera>{};
 }
@@ -163,7 +163,7 @@ void SafariState::OnEnded(bool forced) {
 
 void SafariState::OnStart() {
   if (CameraRightBorder > 0.0f)
-    if (const auto camera = GameCamera())
+    if (const auto camera = LocationCamera())
       if (const auto border = camera->GetComponent<BorderBoundedCamera>())
         border->SetRightWidth(CameraRightBorder);
   if (SaveOnStart && !IsLoaded) OnSaveGame();
@@ -219,7 +219,7 @@ void SafariState::SetCamAnchorActive(bool active) {
 }
 
 void SafariState::SnapCamera() {
-  if (const auto camera = GameCamera())
+  if (const auto camera = LocationCamera())
     if (const auto follow = camera->GetComponent<Platform::CameraFollow2D>()) follow->SnapToTarget();
 }
 
@@ -228,7 +228,7 @@ void SafariState::SnapCamera() {
 void LevelStartSafariState::OnStart() {
   _isBellShowed = false;
   const std::string level = LevelID();
-  SafariGameManager::Instance()->StartLevel(level);
+  SafariGameManager::Current()->StartLevel(level);
   const Platform::Ref<Safari::TrainController> train = TrainController();
   const CarriageTaskSet* task = CurrentCarriageTaskSet();
   if (train) {
@@ -310,7 +310,7 @@ void TrainRunningSafariState::OnStop() {
 
 void LevelEndSafariState::OnStop() {
   if (TrekwoodGameState* context = Context()) context->TrackEnd();
-  const Platform::Ref<SafariGameManager> manager = SafariGameManager::Instance();
+  const Platform::Ref<SafariGameManager> manager = SafariGameManager::Current();
   const auto location = Location();
   const LevelOption next = manager->GetNextLevel(LevelID(), location ? location->errorsCount() : 0);
   if (!next.levelID.empty()) manager->StartLevel(next.levelID);
@@ -350,7 +350,7 @@ void LoadCargoSafariState::OnStart() {
       std::all_of(train->CarriageContainers().begin(), train->CarriageContainers().end(),
                   [](const Platform::Ref<BaseContainer>& c) { return c && c->isFull(); }))
     OnAllContainersFull(Platform::Ref<Platform::Object>(train.Get()), nullptr);
-  check_ = SafariGameManager::Instance()->StartCoroutine(LoadCheck());
+  check_ = SafariGameManager::Current()->StartCoroutine(LoadCheck());
 }
 
 void LoadCargoSafariState::OnAllContainersFull(const EventsManagerSender&, const EventsManagerArgsPtr&) {
@@ -372,7 +372,7 @@ Platform::Routine LoadCargoSafariState::LoadCheck() {
 
 void LoadCargoSafariState::StopCheck() {
   if (check_ && SafariGameManager::IsInstantiated())
-    SafariGameManager::Instance()->StopCoroutine(check_);
+    SafariGameManager::Current()->StopCoroutine(check_);
   check_ = {};
 }
 
@@ -422,7 +422,7 @@ void UnloadCargoSafariState::OnStart() {
     }
   }
   _winCheckPassed = false;
-  check_ = SafariGameManager::Instance()->StartCoroutine(WinCheck());
+  check_ = SafariGameManager::Current()->StartCoroutine(WinCheck());
 }
 
 Platform::Routine UnloadCargoSafariState::WinCheck() {
@@ -445,7 +445,7 @@ Platform::Routine UnloadCargoSafariState::WinCheck() {
 
 void UnloadCargoSafariState::StopCheck() {
   if (check_ && SafariGameManager::IsInstantiated())
-    SafariGameManager::Instance()->StopCoroutine(check_);
+    SafariGameManager::Current()->StopCoroutine(check_);
   check_ = {};
 }
 

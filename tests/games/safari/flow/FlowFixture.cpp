@@ -40,7 +40,7 @@ void FlowTest::SetUp() {
   config_->defaultChildAccount->currentSetID = "0";
   config_->defaultChildAccount->currentLevelID = "0_0";
   SafariConfig::SetCurrent(config_);
-  const Platform::Ref<AccountManager> store = AccountManager::Instance();
+  const Platform::Ref<AccountManager> store = AccountManager::Current();
   store->Init(*config_, config_->defaultUserAccount, config_->defaultChildAccount);
   store->LoadUserAccount();
 }

@@ -18,7 +18,7 @@ namespace {
 class SafariLevelFlowTest : public FlowTest {
  protected:
   Platform::Ref<SafariGameManager> StartManager() {
-    const Platform::Ref<SafariGameManager> manager = SafariGameManager::Instance();
+    const Platform::Ref<SafariGameManager> manager = SafariGameManager::Current();
     manager->StartUp();
     return manager;
   }
@@ -161,7 +161,7 @@ TEST_F(SafariLevelFlowTest, AFullResetWritesOneFreshChildAtOnce) {
   Child()->completedLevels = {"0_0", "0_1"};
   Child()->candiesCount = 4;
   manager->FullResetUserDataToSet("2");
-  const std::string path = AccountManager::Instance()->UserAccountPath();
+  const std::string path = AccountManager::Current()->UserAccountPath();
   ASSERT_TRUE(std::filesystem::exists(path));
   const std::shared_ptr<UserAccount> written = AccountManager::DeserializeFile(path);
   ASSERT_TRUE(written);

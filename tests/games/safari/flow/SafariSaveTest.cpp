@@ -135,6 +135,7 @@ TEST_F(SafariSaveTest, AVectorWithoutItsYReadsZero) {
 TEST_F(SafariSaveTest, ANumberThatIsNotFiniteIsSavedAsZeroSoTheSaveReadsBack) {
   auto data = SampleState();
   (*data->LocationData->Objects)[1]->Rotation = {270.0f, std::nanf(""), 0.0f};
+  EXPECT_EQ(SafariSaveFile::ReplaceNonFinite(*data), 1);
   const auto back = SafariSaveFile::FromText(SafariSaveFile::ToText(*data));
   ASSERT_TRUE(back);
   EXPECT_FLOAT_EQ((*back->LocationData->Objects)[1]->Rotation.x, 270.0f);
