@@ -78,6 +78,14 @@ void TrekwoodGameState::OnStart() {
     return;
   }
   SafariConfig::SetCurrent(_config);
+  // The game's screens and windows come from its content bundle.
+  const std::weak_ptr<IState> alive = weak_from_this();
+  BaseInterfaceManager::SetTemplateLoader([this, alive](const std::string& path) {
+    Platform::Ref<Platform::GameObject> loaded;
+    if (alive.lock() && ContentBundle)
+      loaded = ContentBundle->LoadAsset<Platform::GameObject>(std::string(ContentFolder) + path);
+    return loaded;
+  });
   _writer = std::make_unique<SafariSaveWriter>();
   LoadAccount();
   if (const Platform::Ref<Platform::EventSystem> events = Platform::EventSystem::Current()) {
@@ -108,6 +116,7 @@ void TrekwoodGameState::OnStop() {
       manager && TypedContent())
     manager->UnloadGameContentBundles(*TypedContent());
   SafariConfig::SetCurrent({});
+  BaseInterfaceManager::SetTemplateLoader({});
   ++_sceneGeneration;
   if (running == this) running = nullptr;
 }

@@ -40,6 +40,9 @@ class TrekwoodGameState final
   using Callback = std::function<void()>;
   using LoadedCallback = std::function<void(const std::shared_ptr<SafariStateData>& data)>;
 
+  // The folder of the game's templates in its content bundle.
+  static constexpr const char* ContentFolder = "Safari/";
+
   TrekwoodGameState();
   ~TrekwoodGameState() override;
 

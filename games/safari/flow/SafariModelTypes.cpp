@@ -198,6 +198,8 @@ void RegisterStates(Base::Reflection::ModuleBuilder& m) {
       .Field("SaveOnStart", &SafariState::SaveOnStart)
       .Field("SaveOnStop", &SafariState::SaveOnStop)
       .Field("StopEventConditions", &SafariState::StopEventConditions)
+      .Field("OnStartEvent", &SafariState::OnStartEvent)
+      .Field("OnStopEvent", &SafariState::OnStopEvent)
       .Method("FireGlobalEvent", &SafariState::FireGlobalEvent);
   m.Class<GameStartSafariState>("Velmoor.App.Safari.GameStartSafariState")
       .Base<SafariState>()
@@ -213,8 +215,7 @@ void RegisterStates(Base::Reflection::ModuleBuilder& m) {
       .Field("TrainTargetPosition", &TrainRunningSafariState::TrainTargetPosition)
       .Field("MoveSmoothTime", &TrainRunningSafariState::MoveSmoothTime)
       .Field("IsCameraAnchoredToTain", &TrainRunningSafariState::IsCameraAnchoredToTain)
-      .Field("IsFromStation", &TrainRunningSafariState::IsFromStation)
-      .Field("MoveCurve", &TrainRunningSafariState::MoveCurve);
+      .Field("IsFromStation", &TrainRunningSafariState::IsFromStation);
   m.Class<LoadCargoSafariState>("Velmoor.App.Safari.LoadCargoSafariState")
       .Base<SafariState>()
       .DefaultConstructor()

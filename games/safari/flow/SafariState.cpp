@@ -139,6 +139,16 @@ void SafariState::FireGlobalEvent(const std::string& eventName) {
                            EventsManagerArgs::Make(ParseGlobalEvent(eventName)));
 }
 
+void SafariState::OnBegin() {
+  InContentStateSOBase::OnBegin();
+  OnStartEvent.Invoke();
+}
+
+void SafariState::OnEnded(bool forced) {
+  OnStopEvent.Invoke();
+  InContentStateSOBase::OnEnded(forced);
+}
+
 void SafariState::OnStart() {
   if (CameraRightBorder > 0.0f)
     if (const auto camera = GameCamera())
@@ -272,8 +282,11 @@ void LevelStartSafariState::OnStop() {
 
 void TrainRunningSafariState::OnStart() {
   SafariState::OnStart();
+  // Without an authored curve the train eases in and out over the run.
+  const Platform::AnimationCurve curve =
+      MoveCurve.Length() > 0 ? MoveCurve : Platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
   if (const Platform::Ref<Safari::TrainController> train = TrainController())
-    train->StartRunningTo(TrainTargetPosition, MoveSmoothTime, MoveCurve, IsFromStation);
+    train->StartRunningTo(TrainTargetPosition, MoveSmoothTime, curve, IsFromStation);
   SetCamAnchorActive(IsCameraAnchoredToTain);
   SetCarriageDragging(false);
 }

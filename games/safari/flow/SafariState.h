@@ -22,6 +22,7 @@
 #include "games/safari/flow/SafariLevels.h"
 #include "games/safari/kit/EventsManager.h"
 #include "platform/animation/AnimationCurve.h"
+#include "platform/assets/InspectorEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector2.h"
@@ -74,6 +75,9 @@ class SafariState : public InContentStateSOBase<SafariState> {
   bool SaveOnStart = false;
   bool SaveOnStop = true;
   std::vector<GlobalEvents> StopEventConditions;
+  // Invoked once the state has begun and when it ends (editor calls: events fired by name).
+  Platform::InspectorEvent<> OnStartEvent;
+  Platform::InspectorEvent<> OnStopEvent;
   // The event that ended the state (run time).
   EventsManagerSender StopConditionEventSender;
   EventsManagerArgsPtr StopConditionEventArgs;
@@ -81,6 +85,8 @@ class SafariState : public InContentStateSOBase<SafariState> {
   static void Register(Base::Reflection::ModuleBuilder& module);
 
  protected:
+  void OnBegin() override;
+  void OnEnded(bool forced) override;
   void OnStart() override;
   void OnStop() override;
   virtual void _stopEventHandler(const EventsManagerSender& sender, const EventsManagerArgsPtr& args);
