@@ -15,6 +15,10 @@ class CarriageController : public ObjectController {
  public:
   CarriageController() = default;
 
+  void SetAnchorPoints(const Platform::Vector2& front, const Platform::Vector2& back) {
+    _anchorPoint1 = front;
+    _anchorPoint2 = back;
+  }
   const Platform::Vector2& AnchorPoint1() const noexcept { return _anchorPoint1; }
   const Platform::Vector2& AnchorPoint2() const noexcept { return _anchorPoint2; }
   const Platform::Ref<BaseContainer>& Container() const noexcept { return _container; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/safari/kit/GUIDStorage.h"
 #include "games/safari/world/BaseContainer.h"
 #include "games/safari/world/Cargo.h"
 #include "games/safari/world/CargoData.h"
@@ -181,6 +182,37 @@ TEST_F(ContainerTest, AContainerWithoutGroupsIsFullAndAcceptsNothing) {
   Ref<Cargo> goat = MakeCargo("Goat", {0, 0, 0}, {"animal"});
   Steps(3);
   EXPECT_FALSE(bucket->Contains(goat));
+}
+
+TEST_F(ContainerTest, ARestoredSlotHoldsItsCargoAndAnnouncesItAtTheFirstStep) {
+  Ref<Platform::GameObject> level = CreateObject("Level");
+  level->SetTag("root");
+  Ref<SlotContainer> seat = MakeSlot({"cat"});
+  seat->Transform()->SetParent(level->Transform());
+  Ref<Cargo> cat = MakeCargo("Cat", {4, 0, 0}, {"cat"});
+  cat->Transform()->SetParent(level->Transform());
+  cat->GameObject()->AddComponent<GUIDSystem>()->SetGUID("cat");
+  GUIDStorage::Instance()->Init();
+  int entered = 0;
+  cat->CorrectEnter().AddListener([&entered] { ++entered; });
+  auto placed = Record(GlobalEvents::CorrectCargoPlaced);
+
+  auto record = std::make_shared<SlotContainerData>();
+  record->Type = "SlotContainer";
+  record->enabled = true;
+  record->currentCargo = "cat";
+  record->prevConstraints = 4;
+  seat->ApplyDataState(record);
+  EXPECT_TRUE(seat->CurrentCargo() == cat);
+  EXPECT_NEAR(cat->Transform()->Position().x, 0.0f, 1e-4f);
+  Steps(1);
+  EXPECT_EQ(entered, 1);
+  Steps(3);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(placed->empty());  // restored, not placed again
+  EXPECT_TRUE(seat->CurrentCargo() == cat);
+  EXPECT_EQ(std::dynamic_pointer_cast<SlotContainerData>(seat->GetData())->currentCargo,
+            std::optional<std::string>("cat"));
 }
 
 }  // namespace
