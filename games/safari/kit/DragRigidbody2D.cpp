@@ -124,8 +124,8 @@ Platform::Routine DragRigidbody2D::DragObject(float hitDistance) {
   Platform::Ref<Platform::SpringJoint2D> joint = Shared().joint;
   Platform::Ref<Platform::Rigidbody2D> held = joint ? joint->ConnectedBody() : nullptr;
   if (!held) co_return;
-  const float oldDrag = held->Drag();
-  const float oldAngularDrag = held->AngularDrag();
+  _heldDrag = held->Drag();
+  _heldAngularDrag = held->AngularDrag();
   held->SetDrag(drag);
   held->SetAngularDrag(angularDrag);
   Platform::Ref<DragRigidbody2D> self(this);
@@ -133,14 +133,7 @@ Platform::Routine DragRigidbody2D::DragObject(float hitDistance) {
     co_await Platform::EndOfFrame{};
     if (!self) co_return;
     if (!Platform::Input::GetMouseButton(0)) {
-      if (joint && joint->ConnectedBody()) {
-        Platform::Ref<Platform::Rigidbody2D> body = joint->ConnectedBody();
-        body->SetDrag(oldDrag);
-        body->SetAngularDrag(oldAngularDrag);
-        body->SetIsKinematic(false);
-        joint->SetConnectedBody(nullptr);
-        OnDragFinish();
-      }
+      if (ReleaseHeldBody()) OnDragFinish();
       co_return;
     }
     if (!joint || !joint->ConnectedBody()) co_return;
@@ -152,6 +145,23 @@ Platform::Routine DragRigidbody2D::DragObject(float hitDistance) {
     if (!useCenterAsPivot) target = target - Platform::Vector2{offset.x, offset.y};
     joint->ConnectedBody()->MovePosition(target);
   }
+}
+
+bool DragRigidbody2D::ReleaseHeldBody() {
+  Platform::Ref<Platform::SpringJoint2D> joint = Shared().joint;
+  if (!joint || !joint->ConnectedBody()) return false;
+  Platform::Ref<Platform::Rigidbody2D> body = joint->ConnectedBody();
+  body->SetDrag(_heldDrag);
+  body->SetAngularDrag(_heldAngularDrag);
+  body->SetIsKinematic(false);
+  joint->SetConnectedBody(nullptr);
+  return true;
+}
+
+void DragRigidbody2D::OnDisable() {
+  // The drag's routine stops with the object; a body left in the dragger would block every
+  // later drag.
+  if (dragging()) ReleaseHeldBody();
 }
 
 void DragRigidbody2D::OnDragStart() {

@@ -74,12 +74,16 @@ class DragRigidbody2D : public BetterBehaviour, public ISerializableJsonObject {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   friend void RegisterKitDragTypes(Base::Reflection::ModuleBuilder& module);
 
   IDragCargo* Cargo() const;
   Platform::Routine DragObject(float distance);
+  // Gives the held body its drags back, makes it dynamic and lets the dragger go; false when
+  // nothing was held.
+  bool ReleaseHeldBody();
 
   Platform::InspectorEvent<> _dragStart;
   Platform::InspectorEvent<> _dragFinish;
@@ -94,6 +98,8 @@ class DragRigidbody2D : public BetterBehaviour, public ISerializableJsonObject {
   Platform::Vector3 offset;
   std::vector<std::pair<Platform::Ref<Platform::Transform>, int>> _layerByTransform;
   bool _isDragLayerSetted = false;
+  float _heldDrag = 0.0f;
+  float _heldAngularDrag = 0.0f;
 };
 
 // Keeps an object on another: its position minus the offset taken at creation, its rotation

@@ -22,7 +22,14 @@ Platform::Vector3 ScreenToWorld(const Platform::Camera& camera, const Platform::
 
 }  // namespace
 
-void DragCamera::Awake() {
+void DragCamera::Awake() { MakeDragCollider(); }
+
+// A document may list the camera after this component: then the collider comes at the start.
+void DragCamera::Start() {
+  if (!_camera) MakeDragCollider();
+}
+
+void DragCamera::MakeDragCollider() {
   _camera = GetComponent<Platform::Camera>();
   if (!_camera) return;
   Platform::Ref<Platform::GameObject> collider = Platform::GameObject::Create("DragCollider");
@@ -66,6 +73,10 @@ void DragCamera::Update() {
 }
 
 void BorderBoundedCamera::Awake() { _camera = GetComponent<Platform::Camera>(); }
+
+void BorderBoundedCamera::Start() {
+  if (!_camera) _camera = GetComponent<Platform::Camera>();
+}
 
 void BorderBoundedCamera::LateUpdate() { ApplyBorders(); }
 

@@ -35,10 +35,12 @@ class DragCamera : public BetterBehaviour,
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
   friend void RegisterKitCameraTypes(Base::Reflection::ModuleBuilder& module);
+  void MakeDragCollider();
 
   bool isAllowXAxisDrag = true;
   bool isAllowYAxisDrag = true;
@@ -62,6 +64,7 @@ class BorderBoundedCamera : public BetterBehaviour {
 
  protected:
   void Awake() override;
+  void Start() override;
   void LateUpdate() override;
 
  private:

@@ -112,6 +112,22 @@ TEST_F(DragTest, OnlyTheBodyTheHitReportsIsPickedUp) {
   EXPECT_FALSE(first->dragging() && second->dragging());
 }
 
+TEST_F(DragTest, ABodySwitchedOffWhileDraggedLetsTheNextDragStart) {
+  Ref<DragRigidbody2D> cat = Body("Cat", {0.0f, 0.0f});
+  Ref<DragRigidbody2D> crate = Body("Crate", {3.0f, 0.0f});
+  Step();
+  pointer->Press(Screen({0.0f, 0.0f}));
+  Step();
+  ASSERT_TRUE(cat->dragging());
+  cat->GameObject()->SetActive(false);
+  EXPECT_FALSE(DragRigidbody2D::dragInProgress());
+  pointer->Release();
+  Step(2);
+  pointer->Press(Screen({3.0f, 0.0f}));
+  Step();
+  EXPECT_TRUE(crate->dragging());
+}
+
 TEST_F(DragTest, ATriggerZoneOverTheBodyDoesNotHideIt) {
   Ref<DragRigidbody2D> crate = Body("Crate", {0.0f, 0.0f});
   Ref<Platform::GameObject> zone = CreateObject("Zone");
