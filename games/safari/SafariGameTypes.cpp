@@ -17,8 +17,8 @@ void RegisterSafariGameTypes(Base::Reflection::Registry& registry) {
   Base::Reflection::ModuleBuilder module = registry.AddModule(
       {.fullName = "Safari_Game_Assembly",
        .references = {"Base", "Platform", "Quarn", "App_Assembly", "Onboarding", "Games_Common"}});
-  detail::RegisterSafariModelTypes(module);
   detail::RegisterSafariKitTypes(module);
+  detail::RegisterSafariModelTypes(module);
   detail::RegisterSafariWorldTypes(module);
 }
 

@@ -6,9 +6,11 @@
 #include "base/reflection/Builder.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/Sprite.h"
+#include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/render/BezierCurve.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraFollow2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -359,6 +361,16 @@ void RegisterRenderTypes(Base::Reflection::Registry& registry) {
       .Private()
       .Field("sortingOrder", &SortingGroup::sortingOrder_)
       .Private();
+  m.Class<CameraFollow2D>("Platform.CameraFollow2D")
+      .Base<MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("target", &CameraFollow2D::target_)
+      .Private()
+      .Field("smoothTime", &CameraFollow2D::smoothTime_)
+      .Private()
+      .Field("offset", &CameraFollow2D::offset_)
+      .Private();
+  ExecutionOrder::Set<CameraFollow2D>(CameraFollow2D::kExecutionOrder);
   m.Class<SpriteRenderer>("Platform.SpriteRenderer")
       .Base<Renderer>()
       .DefaultConstructor()
