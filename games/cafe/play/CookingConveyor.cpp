@@ -66,7 +66,11 @@ void CookingMiniGameCafeInformer::StartChoosingIngredients() {
   _conveyorAudio.Stop();
   _conveyorAudio = Quarn::Sound::SoundUtil::PlayInstance(_conveyorSound);
   StartIdleWaiting();
-  _baseIngredient = CafeGameData::GetBaseIngredientForMeal(Kit::AssetName(_meal));
+  _baseIngredient = nullptr;
+  const IngredientData* base = CafeGameData::GetBaseIngredientForMeal(Kit::AssetName(_meal));
+  for (const auto& row : CafeGameData::Ingredients()) {
+    if (row.get() == base) _baseIngredient = row;
+  }
   if (_potButton) _potButton->SetActive(false);
   SetHealthfulness(StartHealthfulness);
   if (IsTutorial()) {
@@ -103,7 +107,7 @@ void CookingMiniGameCafeInformer::UpdateIngredientList() {
       const MealSetting* setting = row->GetMealSetting(mealName);
       if (setting == nullptr || setting->Healthfulness < 0) continue;
     }
-    if (!row->IsAvailableOnStart && row.get() != _baseIngredient) continue;
+    if (!row->IsAvailableOnStart && row != _baseIngredient) continue;
     _ingredients.push_back(ingredient);
   }
   if (const auto data = Kit::Data()) {

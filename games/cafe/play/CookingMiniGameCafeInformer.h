@@ -164,7 +164,7 @@ class CookingMiniGameCafeInformer final
     return _ingredients;
   }
   const Platform::Ref<Cafe::Meal>& Meal() const noexcept { return _meal; }
-  const IngredientData* BaseIngredient() const noexcept { return _baseIngredient; }
+  const IngredientData* BaseIngredient() const noexcept { return _baseIngredient.get(); }
   bool IsBaseIngredientAdded() const noexcept { return _isBaseIngredientAdded; }
   bool NeedBaseIngredientInMeal() const noexcept { return _baseIngredient != nullptr; }
   const std::string& TimeOfDay() const noexcept { return _timeOfDay; }
@@ -296,7 +296,8 @@ class CookingMiniGameCafeInformer final
   std::vector<Platform::Ref<FoodItemOnConveyor>> _itemsInAir;
   std::vector<Platform::Ref<FoodItemOnConveyor>> _foodItemsInPot;
   Platform::Ref<Cafe::Meal> _meal;
-  const IngredientData* _baseIngredient = nullptr;
+  // Shared with the table, which a new visit's load replaces while an old view may still live.
+  std::shared_ptr<const IngredientData> _baseIngredient;
   bool _isBaseIngredientAdded = false;
   std::vector<Platform::Ref<CookingIngredient>> _ingredients;
   std::vector<Platform::Ref<CookingIngredient>> _allIngredients;

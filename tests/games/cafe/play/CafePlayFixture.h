@@ -51,6 +51,9 @@ inline constexpr const char* kTable =
     "Cheese,false,Strength,,1,1\n"
     "Honey,false,None,,2,2\n";
 
+// A save past the tutorial at lunch.
+inline constexpr const char* kDone = R"({"IsTutorialCompleted": true, "TimeOfDay": "Lunch"})";
+
 class CafePlayTest : public App::Testing::ShellAppTest {
  protected:
   void SetUp() override;

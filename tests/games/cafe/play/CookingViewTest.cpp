@@ -13,7 +13,6 @@ namespace {
 
 using State = CookingMiniGameCafeInformer::CookingState;
 
-constexpr const char* kDone = R"({"IsTutorialCompleted": true, "TimeOfDay": "Lunch"})";
 
 TEST_F(CafePlayTest, FirstTurnWelcomesTheGuestAndOffersTheTimeOfDaysMenu) {
   StartGame();
