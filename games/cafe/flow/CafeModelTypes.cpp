@@ -112,10 +112,8 @@ void RegisterCatalogue(Base::Reflection::ModuleBuilder& m) {
       .Field("_subFolder", Collected::SubFolderField())
       .Field("_searchOption", Collected::SearchOptionField())
       .Field("_assets", Collected::AssetsField());
-  m.Class<Quarn::Engine::ObjectReferenceAssetCollector<CookingIngredient>>()
-      .Base<Collected>();
   m.Class<IngredientFolderCollector>("Velmoor.Cafe.IngredientFolderCollector")
-      .Base<Quarn::Engine::ObjectReferenceAssetCollector<CookingIngredient>>()
+      .Base<Collected>()
       .DefaultConstructor();
   m.Struct<CafeConfig::TimeOfDayMeals>("Velmoor.Cafe.CafeConfig+TimeOfDayMeals")
       .DefaultConstructor()
