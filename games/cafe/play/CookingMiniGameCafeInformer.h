@@ -23,6 +23,7 @@
 #include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
 #include "framework/math/RangeFloat.h"
+#include "games/cafe/Meal.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "shell/app/ui/WindowInformer.h"
@@ -58,10 +59,7 @@ class CookingCafeState;
 class CookingIngredient;
 class CookingMiniGameCafeController;
 class FoodItemOnConveyor;
-class ItemOnConveyor;
-class Meal;
 class MenuStand;
-class PlateInCafe;
 class PlateOnConveyor;
 struct IngredientData;
 struct MealSetting;
@@ -104,7 +102,7 @@ class CookingMiniGameCafeInformer final
 
   // Guest, unlocks and menu.
   void TryGiveNewEntry(bool giveNewIngredient, bool giveNewMeal, Base::Action<> onEnd);
-  void ShowMealPopUp(const Platform::Ref<Meal>& meal);
+  void ShowMealPopUp(const Platform::Ref<Cafe::Meal>& meal);
   void ShowIngredientPopUp(const Platform::Ref<CookingIngredient>& ingredient);
   void StartCooking();
   void StartCookingVoicing();
@@ -120,7 +118,7 @@ class CookingMiniGameCafeInformer final
   void UpdateIngredientList();
   void UpdateConveyor(float deltaTime);
   void AddFoodItem(const Platform::Ref<CookingIngredient>& ingredient);
-  void ShowIngredientHand(const Platform::Ref<ItemOnConveyor>& item);
+  void ShowIngredientHand(const Platform::Ref<FoodItemOnConveyor>& item);
   void ConveyorSetFastSpeed();
 
   // Pot, scale, cooking and spices.
@@ -136,24 +134,24 @@ class CookingMiniGameCafeInformer final
   void OnIngredientsNotReady();
   void CommandCook();
   void OnCookingCompleted();
-  Platform::Ref<PlateOnConveyor> CreatePlateWithMeal(const Platform::Ref<Meal>& meal,
+  Platform::Ref<PlateOnConveyor> CreatePlateWithMeal(const Platform::Ref<Cafe::Meal>& meal,
                                                      const Platform::Ref<PlateInCafe>& plate,
-                                                     std::int32_t quality);
+                                                     MealQuality quality);
   void PutPlateOnTable(const Platform::Ref<PlateOnConveyor>& plate);
   void ShowSpices();
   void OnSpiceDragStarted(const Platform::Ref<Platform::Transform>& center);
   void OnSpiceDragEnded(const Platform::Ref<Platform::Transform>& center);
   // The ingredient's setting for the chosen meal; none without a row or a column.
   const MealSetting* GetMealSetting(const Platform::Ref<CookingIngredient>& ingredient) const;
-  // The scale's meal quality, a MealQuality value: (Healthfulness − 1) / 2 within 0 … 4.
-  std::int32_t Quality() const;
+  // (Healthfulness − 1) / 2 within Terrible … Excellent.
+  MealQuality Quality() const;
 
   CookingState State() const noexcept { return _state; }
   float ConveyorSpeed() const noexcept { return _conveyorSpeedNow; }
   std::int32_t Healthfulness() const noexcept { return _healthfulness; }
   std::int32_t HealthfulnessMaxShift() const noexcept { return _healthfulnessMaxShift; }
   std::int32_t BadIngredientCount() const noexcept { return _badIngredientCount; }
-  const std::vector<Platform::Ref<ItemOnConveyor>>& ItemsOnConveyor() const noexcept {
+  const std::vector<Platform::Ref<FoodItemOnConveyor>>& ItemsOnConveyor() const noexcept {
     return _itemsOnConveyor;
   }
   const std::vector<Platform::Ref<FoodItemOnConveyor>>& ItemsInAir() const noexcept {
@@ -165,7 +163,7 @@ class CookingMiniGameCafeInformer final
   const std::vector<Platform::Ref<CookingIngredient>>& IngredientList() const noexcept {
     return _ingredients;
   }
-  const Platform::Ref<Meal>& ChosenMeal() const noexcept { return _meal; }
+  const Platform::Ref<Cafe::Meal>& Meal() const noexcept { return _meal; }
   const IngredientData* BaseIngredient() const noexcept { return _baseIngredient; }
   bool IsBaseIngredientAdded() const noexcept { return _isBaseIngredientAdded; }
   bool NeedBaseIngredientInMeal() const noexcept { return _baseIngredient != nullptr; }
@@ -177,7 +175,7 @@ class CookingMiniGameCafeInformer final
   const Platform::Ref<CafeCharacterDescriptor>& GuestDescriptor() const noexcept {
     return _guest;
   }
-  const std::vector<std::pair<Platform::Ref<Meal>, bool>>& MenuMeals() const noexcept {
+  const std::vector<std::pair<Platform::Ref<Cafe::Meal>, bool>>& MenuMeals() const noexcept {
     return _menuMeals;
   }
   const Platform::Ref<PlateOnConveyor>& CookedPlate() const noexcept { return _cookedPlate; }
@@ -258,15 +256,15 @@ class CookingMiniGameCafeInformer final
  private:
   struct ItemDragState {
     Platform::Ref<FoodItemOnConveyor> Item;
-    double StartTime = 0.0;
+    float StartTime = 0.0f;
     Platform::Vector2 StartPointer;
     Platform::Vector3 StartScale;
     std::int32_t SortingOrder = 0;
     float Z = 0.0f;
   };
 
-  std::shared_ptr<CafeConfig> Config() const;
-  Platform::Ref<CafeConfig> ConfigAsset() const;
+  Platform::Ref<CafeConfig> Config() const;
+  std::shared_ptr<Cafe::CookingCafeState> CurrentCookingState() const;
   void RunPopUpSequence(const Platform::Ref<Platform::Animator>& popUp, Base::Action<> onEnd);
   void PlayRandomSpeech(const std::vector<Platform::Ref<Quarn::Sound::Sound>>& speeches);
   void PlaceNextItem();
@@ -277,7 +275,8 @@ class CookingMiniGameCafeInformer final
   void FlyToPot(const Platform::Ref<FoodItemOnConveyor>& item);
   void PutIntoPotFromBelt(const Platform::Ref<FoodItemOnConveyor>& item);
   void ReturnToBelt(const Platform::Ref<FoodItemOnConveyor>& item);
-  void RemoveFromBelt(const Platform::Ref<ItemOnConveyor>& item);
+  void RemoveFromBelt(const Platform::Ref<FoodItemOnConveyor>& item);
+  void ShowBaseMarkIfBase(const Platform::Ref<FoodItemOnConveyor>& item);
   void ShootSmile(std::int32_t kind);
   void PlayIngredientTip(const Platform::Ref<FoodItemOnConveyor>& item, std::int32_t value,
                          bool& tipPlayed);
@@ -293,10 +292,10 @@ class CookingMiniGameCafeInformer final
   std::int32_t _healthfulness = 0;
   std::int32_t _healthfulnessMaxShift = 0;
   std::int32_t _badIngredientCount = 0;
-  std::vector<Platform::Ref<ItemOnConveyor>> _itemsOnConveyor;
+  std::vector<Platform::Ref<FoodItemOnConveyor>> _itemsOnConveyor;
   std::vector<Platform::Ref<FoodItemOnConveyor>> _itemsInAir;
   std::vector<Platform::Ref<FoodItemOnConveyor>> _foodItemsInPot;
-  Platform::Ref<Meal> _meal;
+  Platform::Ref<Cafe::Meal> _meal;
   const IngredientData* _baseIngredient = nullptr;
   bool _isBaseIngredientAdded = false;
   std::vector<Platform::Ref<CookingIngredient>> _ingredients;
@@ -306,7 +305,7 @@ class CookingMiniGameCafeInformer final
   std::string _timeOfDay;
   Platform::Ref<CafeCharacterDescriptor> _guest;
   Platform::Ref<Platform::GameObject> _guestClone;
-  std::vector<std::pair<Platform::Ref<Meal>, bool>> _menuMeals;
+  std::vector<std::pair<Platform::Ref<Cafe::Meal>, bool>> _menuMeals;
   Platform::Ref<CookingIngredient> _newEntryIngredient;
   Platform::Ref<Platform::GameObject> _potHand;
   Platform::Ref<Platform::GameObject> _ingredientHand;

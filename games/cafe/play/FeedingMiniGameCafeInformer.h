@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "games/cafe/CafeGameData.h"
+#include "games/cafe/Meal.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
@@ -58,11 +60,8 @@ class PlateOnConveyor;
 class FeedingMiniGameCafeInformer final
     : public App::MonoControllerInformerBase<FeedingMiniGameCafeController> {
  public:
-  // Meal::Cutlery flags.
-  static constexpr std::uint8_t NoCutlery = 0, Spoon = 1, Fork = 2, Paw = 4;
-
   struct MealUsageSprite {
-    std::int32_t Usage = 0;  // CookingIngredient::IngredientUsage
+    IngredientUsage Usage = IngredientUsage::None;
     Platform::Ref<Platform::Sprite> Sprite;
   };
 
@@ -76,9 +75,10 @@ class FeedingMiniGameCafeInformer final
   void OnSpoonClicked();
   void OnForkClicked();
   void OnPawClicked();
-  void CutleryStartDrag(Platform::PointerEventData& eventData);
-  void CutleryDrag(Platform::PointerEventData& eventData);
-  void CutleryEndDrag(Platform::PointerEventData& eventData);
+  // The cutlery's drag events (a drag cut short passes no data).
+  void CutleryStartDrag(std::shared_ptr<Platform::PointerEventData> eventData);
+  void CutleryDrag(std::shared_ptr<Platform::PointerEventData> eventData);
+  void CutleryEndDrag(std::shared_ptr<Platform::PointerEventData> eventData);
   void OnLampClicked(const Platform::Ref<Platform::GameObject>& lamp);
   // The button of one of the cutleries in `flags`, picked at random among the set ones.
   Platform::Ref<Platform::GameObject> GetCutleryButton(std::uint8_t flags) const;
@@ -131,7 +131,7 @@ class FeedingMiniGameCafeInformer final
   std::int32_t _bubbleEatStepEnd = 4;
   std::int32_t _eatStepsMax = 5;
   Platform::Ref<Platform::Collider2D> _plateCollider;
-  std::int32_t _positiveQualityStart = 2;  // MealQuality::Medium
+  MealQuality _positiveQualityStart = MealQuality::Medium;
   std::vector<MealUsageSprite> _mealUsageSprites;
   Platform::Ref<Quarn::Sound::Sound> _napkinTakeSound;
   Platform::Ref<Quarn::Sound::Sound> _napkinWipeSound;
@@ -154,7 +154,7 @@ class FeedingMiniGameCafeInformer final
   void OnNapkinDrag(Lib::Util::BaseDraggableObject& draggable);
   void OnNapkinDragEnd(Lib::Util::BaseDraggableObject& draggable);
   void SetGuestDirty();
-  Platform::Vector3 PointerWorld(const Platform::PointerEventData& eventData) const;
+  Platform::Vector3 PointerWorld(const std::shared_ptr<Platform::PointerEventData>& eventData) const;
 
   Platform::Ref<Platform::Camera> _camera;
   Platform::Ref<Platform::GameObject> _guest;
@@ -163,7 +163,7 @@ class FeedingMiniGameCafeInformer final
   Platform::Ref<Platform::Collider2D> _mouth;
   Platform::Ref<PlateOnConveyor> _plate;
   Platform::Ref<Platform::GameObject> _cutleryHand;
-  std::uint8_t _currentCutlery = NoCutlery;
+  std::uint8_t _currentCutlery = Meal::None;
   Platform::Ref<CafeCutleryItem> _cutleryItem;
   std::int32_t _eatStep = 0;
   std::int32_t _dirtyLevel = 0;
@@ -178,7 +178,7 @@ class FeedingMiniGameCafeInformer final
   Platform::Vector3 _dragVelocity;
   std::int32_t _lastReaction = -1;
   Platform::Ref<Napkin> _currentNapkin;
-  Platform::Ref<Napkin> _nextNapkin;
+  Platform::Vector3 _napkinHome;
   Platform::Tween _startDelayTween;
   Platform::Tween _wrongCutleryMessageTween;
   Platform::Tween _tutorialWaitTween;
