@@ -13,9 +13,8 @@ templates and the guests' descriptors.
 
 The cooking and feeding views and the guests' skeleton stand-ins with their voices are drawn by
 tools/cafe/play_content.py, whose `documents(kit)` returns path -> document (a dict written as
-JSON, bytes written as they are), `speeches()` the spoken lines (clip path -> text) and whose
-guest helpers name the stand-ins, reactions and voices that the guests' descriptors list; this
-file decides where they go. Pictures are drawn from the sampler's shapes,
+JSON, bytes written as they are; its lines are spoken through the kit) and `guest_fields(kit,
+guest)` the fields of a guest's descriptor; this file decides where they go. Pictures are drawn from the sampler's shapes,
 sounds synthesised, speech made by espeak-ng. Writes only its own files, the same bytes on every
 run. Run from the repository root; the output is committed, so a build needs no Python."""
 
@@ -475,19 +474,10 @@ def screen():
 
 
 def guests(play):
-    """The guests' descriptors over play_content's stand-ins: the animator template, the
-    reactions (their triggers are states of the guest's animator) and the voice."""
+    """The guests' descriptors over play_content's stand-ins (their animator templates,
+    reactions and voices)."""
     for guest in GUESTS:
-        fields = {}
-        if play:
-            def reactions(names):
-                return [{"TriggerName": reaction, "Sound": asset(play.reaction_sound(guest, reaction))}
-                        for reaction in names]
-            fields = {"Animator": asset(play.guest_path(guest)),
-                      "PositiveFeedReactions": reactions(play.POSITIVE_REACTIONS),
-                      "NegativeFeedReactions": reactions(play.NEGATIVE_REACTIONS)}
-            fields.update({field: asset(play.guest_sound(guest, field))
-                           for field in play.GUEST_SOUNDS})
+        fields = play.guest_fields(Kit, guest) if play else {}
         write_in(guest_path(guest), {"type": NS + "CafeCharacterDescriptor", "fields": fields})
 
 
@@ -514,8 +504,6 @@ def main():
     play_content = load_play_content()
     guests(play_content)
     if play_content:
-        for clip, line in sorted(play_content.speeches().items()):
-            write_speech("Bundles/%s/%s" % (BUNDLE, clip), line)
         for name, document in sorted(play_content.documents(Kit).items()):
             write_in(name, document)
 

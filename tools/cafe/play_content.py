@@ -5,10 +5,11 @@ guests' animator templates (skeleton stand-ins whose animator has every trigger 
 mouth collider and the handler through which their animations speak) and the sounds of all of
 them.
 
-Every function returns path (inside the content bundle) → document: a dict written as JSON, or
-bytes written as they are; spoken lines are listed by `speeches` as path → text for the
-generator's speech writer. Sounds are synthesised from fixed formulas, so a second run writes the
-same bytes."""
+`documents(kit)` returns path (inside the content bundle) → document: a dict written as JSON, or
+bytes written as they are; the spoken lines it has the generator's `kit.spoken` write (espeak-ng,
+kept once written). `guest_fields(kit, guest)` gives a guest descriptor's fields: its animator
+template, its feeding reactions and its voice. Sounds are synthesised from fixed formulas, so a
+second run writes the same bytes."""
 
 import json
 import math
@@ -147,29 +148,30 @@ def sound_asset(kit, clip_path):
                                 "IsLooping": False}}}
 
 
-def speeches():
-    """Spoken lines: clip path → text (kept once written, as the generator's speech writer does)."""
-    lines = {}
+def spoken_lines():
+    """Every spoken line as (name, text), in a fixed order."""
+    result = []
     for entries in MENTOR_LINES.values():
-        for name, text in entries:
-            lines[SPEECH + name + ".wav"] = text
+        result.extend(entries)
     for name in GUESTS:
-        for field, (sound, text) in GUEST_SOUNDS.items():
+        for _field, (sound, text) in GUEST_SOUNDS.items():
             if text is not None:
-                lines[SPEECH + "%s%s.wav" % (name, sound)] = text
+                result.append((name + sound, text))
         for reaction, text in REACTION_SOUNDS.items():
-            lines[SPEECH + "%s%s.wav" % (name, reaction)] = text
-    return lines
+            result.append((name + reaction, text))
+    return result
 
 
-def guest_sound(name, field):
-    """The sound asset path of a guest's line (a descriptor field of GUEST_SOUNDS)."""
-    sound, text = GUEST_SOUNDS[field]
-    return speech_path(name + sound) if text is not None else sound_path(sound)
-
-
-def reaction_sound(name, reaction):
-    return speech_path(name + reaction)
+def guest_fields(kit, name):
+    """A guest descriptor's fields: its animator template, its reactions and its voice."""
+    fields = {"Animator": kit.asset(guest_path(name)),
+              "PositiveFeedReactions": [{"TriggerName": r, "Sound": kit.asset(speech_path(name + r))}
+                                        for r in POSITIVE_REACTIONS],
+              "NegativeFeedReactions": [{"TriggerName": r, "Sound": kit.asset(speech_path(name + r))}
+                                        for r in NEGATIVE_REACTIONS]}
+    for field, (sound, text) in GUEST_SOUNDS.items():
+        fields[field] = kit.asset(speech_path(name + sound) if text is not None else sound_path(sound))
+    return fields
 
 
 # ---- the guests ----------------------------------------------------------------------------------
@@ -513,10 +515,11 @@ def stand(kit, index, x):
                  size={"x": 2.0, "y": 1.4}, color="#FFFFFF", sortingOrder=ORDER_POT),
         kit.comp("Platform.BoxCollider2D", size={"x": 2.0, "y": 1.6}),
         animator(kit, "Stand"),
-        kit.comp(NS + "MenuStand", _mealPosition=kit.ref(name + "/Meal", "Platform.Transform"),
-                 _mealIcon=kit.ref(name + "/Icon", "Platform.SpriteRenderer"),
-                 _lock=kit.ref(name + "/Lock", "Platform.SpriteRenderer")),
-        clickable(kit, view, "OnPlateMenuClicked", kit.ref(name, NS + "MenuStand"))], [
+        kit.comp(NS + "MenuStand",
+                 _mealPosition=kit.ref("Menu/" + name + "/Meal", "Platform.Transform"),
+                 _mealIcon=kit.ref("Menu/" + name + "/Icon", "Platform.SpriteRenderer"),
+                 _lock=kit.ref("Menu/" + name + "/Lock", "Platform.SpriteRenderer")),
+        clickable(kit, view, "OnPlateMenuClicked", kit.ref("Menu/" + name, NS + "MenuStand"))], [
         kit.node("Meal", (0, 0.1, 0)),
         kit.node("Icon", (0, 0.1, 0), [kit.comp("Platform.SpriteRenderer", drawMode="Simple",
                                                  sortingOrder=ORDER_POT + 1)], scale=(1.2, 1.2)),
@@ -773,13 +776,14 @@ def documents(kit):
     result.update(PICTURES)
     for name, (body, accent) in GUESTS.items():
         result[guest_path(name)] = guest(kit, name)
-        result[FOLDER + "Skeletons/%s.json" % name] = guest_skeleton(body, accent)
+        # Skeleton data keeps its own extension: bytes, not a document.
+        result[FOLDER + "Skeletons/%s.json" % name] = controller_file(guest_skeleton(body, accent))
         result[FOLDER + "Animations/Guest%s.controller" % name] = controller_file(guest_controller(name))
     for name, settings in CONTROLLERS.items():
         result[ANIMATORS + name + ".controller"] = animator_file(name, **settings)
     for name, data in EFFECTS.items():
         result[SOUNDS + name + ".wav"] = data
         result[sound_path(name)] = sound_asset(kit, SOUNDS + name + ".wav")
-    for clip_path in speeches():
-        result[clip_path[:-len(".wav")] + ".asset"] = sound_asset(kit, clip_path)
+    for name, text in spoken_lines():
+        kit.spoken(SPEECH, name, text)
     return result
