@@ -177,7 +177,7 @@ def meal_path(meal):
 
 
 def guest_path(guest):
-    return FOLDER + "Guests/%sDescriptor.asset" % guest
+    return FOLDER + "Guests/%s.asset" % guest
 
 
 def sound(path, clip):

@@ -115,7 +115,7 @@ TEST_F(CafeContentTest, TheBundleHoldsACompleteCafe) {
     const auto item = ingredient->ItemOnConveyor->GetComponent<FoodItemOnConveyor>();
     ASSERT_TRUE(item) << ingredient->Name;
     EXPECT_TRUE(item->Transform()->Find("Image")) << "the picture the pot draws";
-    EXPECT_TRUE(item->Collider());
+    EXPECT_TRUE(ingredient->ItemOnConveyor->GetComponent<Platform::Collider2D>());
     EXPECT_TRUE(ingredient->BubbleSprite);
   }
   EXPECT_EQ(count, CafeGameData::Ingredients().size());
