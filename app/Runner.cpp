@@ -126,14 +126,18 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
       << ", content " << content.string() << ", scene \"" << summary_.scene << "\"\n"
       << std::flush;
 
-  // The script's screenshots, each taken after the first frame at or past its time.
-  std::vector<Platform::Sdl::InputScriptEvent> scriptShots;
-  std::size_t nextShot = 0;
+  // The script's screenshots are each taken after the first frame at or past its time; its waits
+  // hear the log.
+  std::optional<Platform::Sdl::InputScriptPlayer> player;
+  Base::Subscription hearing;
   if (script) {
-    scriptShots = script->Screenshots();
     auto scripted = std::make_shared<Platform::ScriptedPointerInput>();
-    script->QueueInto(*scripted, backend->Height());
+    player.emplace(std::move(*script), scripted, backend->Height());
     backend->Input().SetScript(scripted);
+    hearing = Platform::Debug::MessageLogged().Subscribe(
+        [&player](const std::string& message, const std::string&, Platform::LogType) {
+          player->Logged(message);
+        });
   }
 
   // Off-screen runs are deterministic: fixed steps, and a real clock that follows them.
@@ -192,10 +196,11 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
           << " errors logged)\n";
       failed = true;
     }
-    for (; nextShot < scriptShots.size() &&
-           scriptShots[nextShot].time <= Platform::Time::UnscaledTime() + 1e-6f;
-         ++nextShot) {
-      save(scriptShots[nextShot].file);
+    if (player && player->Advance(Platform::Time::UnscaledTime(),
+                                  [&save](const Platform::Sdl::InputScriptEvent& shot) {
+                                    save(shot.file);
+                                  })) {
+      break;
     }
     if (options_.screenshotEvery > 0 && summary_.frames % options_.screenshotEvery == 0) {
       save(FramePath(options_.screenshotDir, summary_.frames));
@@ -203,12 +208,13 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
   }
   if (!options_.screenshot.empty()) save(options_.screenshot);
   counting.Dispose();
-  // A screenshot the run ended before is a script that no longer fits its run.
-  for (; nextShot < scriptShots.size(); ++nextShot) {
-    const Platform::Sdl::InputScriptEvent& missed = scriptShots[nextShot];
-    err << "funvale: the run ended before the script's screenshot at " << missed.time << " s ("
-        << Printable(missed.file.string()) << ", line " << missed.line << ")\n";
-    failed = true;
+  hearing.Dispose();
+  // A wait or a screenshot the run ended before is a script that no longer fits its run.
+  if (player) {
+    for (const std::string& line : player->Unfinished()) {
+      err << "funvale: " << Printable(line) << "\n";
+      failed = true;
+    }
   }
 
   out << "funvale: " << summary_.frames << " frames, scene \"" << summary_.scene << "\", "

@@ -112,6 +112,10 @@ void CafeGameState::InitDebugMenu() {
 void CafeGameState::OnStop() {
   if (_musicTheme.Source()) _musicTheme.Stop();
   SaveableAndDownloadableGameContentBaseState::OnStop();
+  StopGame();
+}
+
+void CafeGameState::StopGame() {
   if (_gameStateMachine) {
     if (const std::shared_ptr<Cafe::CafeState> current = _gameStateMachine->CurrentState();
         current && current->Enabled())

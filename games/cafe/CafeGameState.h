@@ -59,6 +59,9 @@ class CafeGameState final
   const Quarn::Sound::AudioInfo& MusicTheme() const noexcept { return _musicTheme; }
 
   void StartGame();
+  // The stop's part after the base's: the running inner state stops (its view and its own sounds
+  // go), the timed event ends, the controller and the screen are destroyed, the bundles unloaded.
+  void StopGame();
   void InitDebugMenu() override;
 
   // What the start takes from the content, for tests: the configuration (its table read) and the

@@ -13,8 +13,8 @@ templates and the guests' descriptors.
 
 The cooking and feeding views and the guests' skeleton stand-ins with their voices are drawn by
 tools/cafe/play_content.py, whose `documents(kit)` returns path -> document (a dict written as
-JSON, bytes written as they are) and `guest_fields(kit, guest)` the fields of a guest's
-descriptor; this file decides where they go. Pictures are drawn from the sampler's shapes,
+JSON, bytes written as they are; its lines are spoken through the kit) and `guest_fields(kit,
+guest)` the fields of a guest's descriptor; this file decides where they go. Pictures are drawn from the sampler's shapes,
 sounds synthesised, speech made by espeak-ng. Writes only its own files, the same bytes on every
 run. Run from the repository root; the output is committed, so a build needs no Python."""
 
@@ -122,7 +122,8 @@ FEEDING_STATE_PATH = FOLDER + "States/FeedingCafeState.asset"
 # FeedingMiniGameCafeInformer) at these paths.
 COOKING_VIEW_PATH = FOLDER + "Prefabs/CookingView.prefab"
 FEEDING_VIEW_PATH = FOLDER + "Prefabs/FeedingView.prefab"
-GUESTS = ["Bear", "Bunny"]
+# play_content draws them (its GUESTS).
+GUESTS = ["Bunny", "Bear"]
 # The game camera's half height in world units; the app's screen is 16:9.
 ORTHO = 5.0
 COOKING_DURATION = 3.0
@@ -472,9 +473,11 @@ def screen():
         [mentor, exit_button, back_button]))
 
 
-def guests(play_content):
+def guests(play):
+    """The guests' descriptors over play_content's stand-ins (their animator templates,
+    reactions and voices)."""
     for guest in GUESTS:
-        fields = play_content.guest_fields(Kit, guest) if play_content else {}
+        fields = play.guest_fields(Kit, guest) if play else {}
         write_in(guest_path(guest), {"type": NS + "CafeCharacterDescriptor", "fields": fields})
 
 

@@ -92,7 +92,7 @@ void CafeController::StartGame() {
       game->SetViewController(viewController);
       viewController->Initialize();
       const std::weak_ptr<CafeGameState> weakGame = game;
-      viewController->Closed().Subscribe([weakGame](App::IWindowController&) {
+      _screenClosed = viewController->Closed().Subscribe([weakGame](App::IWindowController&) {
         if (const auto running = weakGame.lock()) running->Exit();
       });
     } else {
@@ -224,6 +224,8 @@ std::vector<CafeController::MealEntry> CafeController::GetMeals(
 }
 
 void CafeController::Destroy() {
+  // The game's stop closes the screen after this: that is no exit.
+  _screenClosed.Dispose();
   GameControllerBase::Destroy();
   if (const auto neighbours = FindCafeNeighbours()) neighbours->RestoreUICamera();
 }

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Event.h"
+
 #include "games/cafe/CafeConfig.h"
 #include "games/cafe/CafeGameState.h"
 // The base checks the informer class, which must be complete here.
@@ -69,6 +71,8 @@ class CafeController final
 
  private:
   void Schedule(const std::shared_ptr<CafeState>& state);
+
+  Base::Subscription _screenClosed;
 };
 
 }  // namespace Velmoor::Cafe

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <sstream>
 
 #include "base/Errors.h"
 #include "base/File.h"
@@ -58,6 +59,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
   using Kind = InputScriptEvent::Kind;
   InputScript script;
   auto& events = script.events_;
+  int segment = 0;
   int number = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -79,7 +81,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     };
     auto add = [&](Kind kind, float at, Vector2 position, KeyCode key = KeyCode::None,
                    std::filesystem::path file = {}) {
-      events.push_back({at, kind, position, key, number, std::move(file)});
+      events.push_back({at, kind, position, key, number, std::move(file), segment});
     };
     if (word == "tap") {
       line.Expect(4, "<time> tap <x> <y>");
@@ -110,14 +112,26 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     } else if (word == "screenshot") {
       line.Expect(3, "<time> screenshot <file>");
       add(Kind::Screenshot, time, {}, KeyCode::None, std::string(line.words[2]));
+    } else if (word == "quit") {
+      line.Expect(2, "<time> quit");
+      add(Kind::Quit, time, {});
+    } else if (word == "wait") {
+      if (line.words.size() < 3) line.Fail("expected '<time> wait <text>'");
+      // The text is the rest of the line as written, inner spaces and all.
+      std::string_view text = content.substr(static_cast<std::size_t>(line.words[2].data() - content.data()));
+      while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+      script.waits_.push_back({time, std::string(text), number});
+      ++segment;
     } else {
       line.Fail("unknown event '" + std::string(word) +
-                "' (tap, down, move, up, drag, key, screenshot)");
+                "' (tap, down, move, up, drag, key, screenshot, wait, quit)");
     }
   }
-  std::stable_sort(
-      events.begin(), events.end(),
-      [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.time < b.time; });
+  std::stable_sort(events.begin(), events.end(),
+                   [](const InputScriptEvent& a, const InputScriptEvent& b) {
+                     return a.segment != b.segment ? a.segment < b.segment : a.time < b.time;
+                   });
   return script;
 }
 
@@ -136,27 +150,94 @@ std::vector<InputScriptEvent> InputScript::Screenshots() const {
   return shots;
 }
 
-void InputScript::QueueInto(ScriptedPointerInput& input, int screenHeight) const {
+void InputScript::QueueInto(ScriptedPointerInput& input, int screenHeight, int segment,
+                            float offset) const {
   const float height = static_cast<float>(screenHeight);
   for (const InputScriptEvent& event : events_) {
+    if (event.segment != segment) continue;
     const Vector2 at{event.position.x, height - event.position.y};
+    const float time = event.time + offset;
     switch (event.kind) {
       case InputScriptEvent::Kind::Down:
-        input.Press(at, -1, event.time);
+        input.Press(at, -1, time);
         break;
       case InputScriptEvent::Kind::Move:
-        input.MoveTo(at, -1, event.time);
+        input.MoveTo(at, -1, time);
         break;
       case InputScriptEvent::Kind::Up:
-        input.Release(at, -1, event.time);
+        input.Release(at, -1, time);
         break;
       case InputScriptEvent::Kind::Key:
-        input.PressKey(event.key, event.time);
+        input.PressKey(event.key, time);
         break;
       case InputScriptEvent::Kind::Screenshot:
+      case InputScriptEvent::Kind::Quit:
         break;
     }
   }
+}
+
+InputScriptPlayer::InputScriptPlayer(InputScript script,
+                                     std::shared_ptr<ScriptedPointerInput> input, int screenHeight)
+    : script_(std::move(script)),
+      input_(std::move(input)),
+      screenHeight_(screenHeight) {
+  std::copy_if(script_.Events().begin(), script_.Events().end(), std::back_inserter(shots_),
+               [](const InputScriptEvent& event) {
+                 return event.kind == InputScriptEvent::Kind::Screenshot ||
+                        event.kind == InputScriptEvent::Kind::Quit;
+               });
+  script_.QueueInto(*input_, screenHeight_);
+}
+
+void InputScriptPlayer::Logged(std::string_view message) {
+  std::lock_guard lock(mutex_);
+  const auto& waits = script_.Waits();
+  const std::size_t next = static_cast<std::size_t>(segment_);
+  if (next < waits.size() && message.find(waits[next].text) != std::string_view::npos)
+    waitLogged_ = true;
+}
+
+bool InputScriptPlayer::Advance(float now,
+                                const std::function<void(const InputScriptEvent&)>& shoot) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto& waits = script_.Waits();
+    const std::size_t next = static_cast<std::size_t>(segment_);
+    if (next < waits.size() && waitLogged_ && now + 1e-6f >= anchor_ + waits[next].time) {
+      ++segment_;
+      anchor_ = now;
+      waitLogged_ = false;
+      script_.QueueInto(*input_, screenHeight_, segment_, anchor_);
+    }
+  }
+  for (; nextShot_ < shots_.size() && shots_[nextShot_].segment == segment_ &&
+         anchor_ + shots_[nextShot_].time <= now + 1e-6f;
+       ++nextShot_) {
+    if (shots_[nextShot_].kind == InputScriptEvent::Kind::Quit) return true;
+    shoot(shots_[nextShot_]);
+  }
+  return false;
+}
+
+std::vector<std::string> InputScriptPlayer::Unfinished() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> lines;
+  const auto& waits = script_.Waits();
+  if (static_cast<std::size_t>(segment_) < waits.size()) {
+    const InputScriptWait& wait = waits[static_cast<std::size_t>(segment_)];
+    lines.push_back("the run ended while the script waited for '" + wait.text + "' (line " +
+                    std::to_string(wait.line) + ")");
+  }
+  for (std::size_t at = nextShot_; at < shots_.size(); ++at) {
+    const InputScriptEvent& missed = shots_[at];
+    if (missed.kind == InputScriptEvent::Kind::Quit) break;
+    std::ostringstream line;
+    line << "the run ended before the script's screenshot at " << missed.time << " s ("
+         << missed.file.string() << ", line " << missed.line << ")";
+    lines.push_back(line.str());
+  }
+  return lines;
 }
 
 }  // namespace Platform::Sdl

@@ -109,6 +109,32 @@ TEST_F(EndToEndTest, AScriptScreenshotAfterTheRunsEndFailsTheRun) {
   EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
+TEST_F(EndToEndTest, AScriptWaitsForALogLineAndCanEndTheRunEarly) {
+  const std::filesystem::path shot = TempFolder() / "loading.png";
+  std::string output;
+  EXPECT_EQ(Run("--headless --frames 600 --content-dir '" + std::string(FUNVALE_CONTENT_DIR) +
+                    "' --script " +
+                    Script("0 wait LoadingState</b>] started\n0.1 screenshot " + shot.string() +
+                           "\n0.25 quit\n"),
+                output),
+            0)
+      << output;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_EQ(output.find("600 frames"), std::string::npos) << output;
+}
+
+TEST_F(EndToEndTest, AWaitTheRunNeverSatisfiesFailsIt) {
+  std::string output;
+  EXPECT_EQ(Run("--headless --frames 30 --content-dir '" + std::string(FUNVALE_CONTENT_DIR) +
+                    "' --script " + Script("0 wait no such line\n0 screenshot x.png\n"),
+                output),
+            1)
+      << output;
+  EXPECT_NE(output.find("funvale: the run ended while the script waited for 'no such line' (line 1)"),
+            std::string::npos)
+      << output;
+}
+
 TEST_F(EndToEndTest, BadOptionsExitWithTwo) {
   std::string output;
   EXPECT_EQ(Run("--frames zero", output), 2);

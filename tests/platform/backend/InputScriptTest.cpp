@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/SamplerLogger.h"
 #include "base/Errors.h"
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptErrors,
     ::testing::Values(BadLine{"0 tap 1 1\n0.5 jump 1 1\n",
                               "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key, "
-                              "screenshot)"},
+                              "screenshot, wait, quit)"},
                       BadLine{"tap 1 1", "taps.txt:1: the time 'tap' is not a number"},
                       BadLine{"0 tap 1", "taps.txt:1: expected '<time> tap <x> <y>'"},
                       BadLine{"0 up 1 2 3", "taps.txt:1: expected '<time> up <x> <y>'"},
@@ -94,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"0 screenshot", "taps.txt:1: expected '<time> screenshot <file>'"},
                       BadLine{"0 screenshot a.png b.png",
                               "taps.txt:1: expected '<time> screenshot <file>'"},
+                      BadLine{"0 wait  # nothing to wait for",
+                              "taps.txt:1: expected '<time> wait <text>'"},
+                      BadLine{"9 quit now", "taps.txt:1: expected '<time> quit'"},
                       BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
 
 TEST(InputScript, ScreenshotsKeepTheirPlaceInTimeAndAreNotInput) {
@@ -110,6 +116,84 @@ TEST(InputScript, ScreenshotsKeepTheirPlaceInTimeAndAreNotInput) {
   ScriptedPointerInput input;
   InputScript::Parse("1 screenshot a.png\n").QueueInto(input, 100);
   EXPECT_TRUE(input.Idle());
+}
+
+TEST(InputScript, AWaitOpensASegmentWhoseTimesCountFromItsEnd) {
+  const InputScript script = InputScript::Parse(
+      "2 tap 1 1\n"
+      "1 wait [Menu]  Queue completed  \n"
+      "0.5 tap 2 2\n"
+      "0 tap 3 3\n"
+      "0.2 wait ready\n"
+      "4 quit\n");
+  ASSERT_EQ(script.Waits().size(), 2u);
+  EXPECT_EQ(script.Waits()[0].text, "[Menu]  Queue completed");
+  EXPECT_FLOAT_EQ(script.Waits()[0].time, 1.0f);
+  EXPECT_EQ(script.Waits()[0].line, 2);
+  EXPECT_EQ(script.Waits()[1].text, "ready");
+  const auto& events = script.Events();
+  ASSERT_EQ(events.size(), 7u);
+  // Sorted within their segments only: the tap at 2 stays before the segment that follows.
+  const int segments[] = {0, 0, 1, 1, 1, 1, 2};
+  const float times[] = {2.0f, 2.0f, 0.0f, 0.0f, 0.5f, 0.5f, 4.0f};
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].segment, segments[i]) << i;
+    EXPECT_FLOAT_EQ(events[i].time, times[i]) << i;
+  }
+  EXPECT_EQ(events[2].position, Vector2(3, 3));
+  EXPECT_EQ(events.back().kind, Kind::Quit);
+}
+
+class InputScriptPlayerTest : public ::testing::Test {
+ protected:
+  void Play(const char* text) {
+    input_ = std::make_shared<ScriptedPointerInput>();
+    player_.emplace(InputScript::Parse(text), input_, 100);
+  }
+  // Advances to `now`; the files shot, and whether the quit came.
+  std::pair<std::vector<std::string>, bool> At(float now) {
+    std::vector<std::string> shot;
+    const bool quit = player_->Advance(
+        now, [&shot](const InputScriptEvent& event) { shot.push_back(event.file.string()); });
+    return {shot, quit};
+  }
+
+  std::shared_ptr<ScriptedPointerInput> input_;
+  std::optional<Sdl::InputScriptPlayer> player_;
+};
+
+TEST_F(InputScriptPlayerTest, ASegmentStartsAtTheFirstFrameAfterItsTextAndTime) {
+  Play("0.5 screenshot before.png\n1 wait menu ready\n0.5 tap 2 2\n1 screenshot a.png\n2 quit\n");
+  EXPECT_TRUE(input_->Idle());  // the later segment's tap is not queued yet
+  EXPECT_EQ(At(0.5f).first, std::vector<std::string>{"before.png"});
+  EXPECT_EQ(At(5.0f), std::make_pair(std::vector<std::string>{}, false));
+  player_->Logged("[Menu] not yet");
+  EXPECT_EQ(At(5.5f), std::make_pair(std::vector<std::string>{}, false));
+  EXPECT_TRUE(input_->Idle());
+  player_->Logged("[Menu] menu ready now");
+  EXPECT_EQ(At(6.0f), std::make_pair(std::vector<std::string>{}, false));
+  EXPECT_FALSE(input_->Idle());
+  EXPECT_TRUE(At(6.9f).first.empty());
+  EXPECT_EQ(At(7.0f).first, std::vector<std::string>{"a.png"});
+  EXPECT_FALSE(At(7.9f).second);
+  EXPECT_TRUE(At(8.0f).second);
+  EXPECT_TRUE(player_->Unfinished().empty());
+}
+
+TEST_F(InputScriptPlayerTest, ATextLoggedBeforeTheWaitsTimeCountsOnlyForTheNextWait) {
+  Play("1 wait first\n1 wait second\n0 screenshot end.png\n");
+  player_->Logged("second");  // not yet its turn
+  player_->Logged("the first one");
+  At(0.9f);
+  EXPECT_EQ(player_->Unfinished().front(), "the run ended while the script waited for 'first' (line 1)");
+  At(1.0f);  // the first wait is over: the second waits from here
+  At(5.0f);
+  const std::vector<std::string> unfinished = player_->Unfinished();
+  ASSERT_EQ(unfinished.size(), 2u);
+  EXPECT_EQ(unfinished[0], "the run ended while the script waited for 'second' (line 2)");
+  EXPECT_EQ(unfinished[1], "the run ended before the script's screenshot at 0 s (end.png, line 3)");
+  player_->Logged("second");
+  EXPECT_EQ(At(5.0f).first, std::vector<std::string>{"end.png"});
 }
 
 TEST(InputScript, MissingFileIsAnIoError) {
