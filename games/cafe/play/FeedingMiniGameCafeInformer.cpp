@@ -475,6 +475,7 @@ void FeedingMiniGameCafeInformer::FeedReaction() {
     if (_guestAnimator) _guestAnimator->SetTrigger(reaction.TriggerName);
     Quarn::Sound::SoundUtil::PlayInstance(reaction.Sound);
     _lastReaction = pick;
+    _lastReactionTrigger = reaction.TriggerName;
   }
   const Ref<FeedingMiniGameCafeInformer> self(this);
   _feedReactionTween = Platform::Tweens::DelayedCall(ReactionBlockSeconds, [self] {

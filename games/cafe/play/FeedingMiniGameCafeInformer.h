@@ -105,6 +105,8 @@ class FeedingMiniGameCafeInformer final
   const Platform::Ref<Platform::GameObject>& CutleryHand() const noexcept { return _cutleryHand; }
   const Platform::Ref<Napkin>& CurrentNapkin() const noexcept { return _currentNapkin; }
   bool IsReacting() const noexcept { return _notReady; }
+  // The trigger of the guest's last feeding reaction; "" before the first.
+  const std::string& LastReaction() const noexcept { return _lastReactionTrigger; }
 
   // The document's fields.
   float _startDelay = 2.0f;
@@ -177,6 +179,7 @@ class FeedingMiniGameCafeInformer final
   Platform::Vector3 _dragTarget;
   Platform::Vector3 _dragVelocity;
   std::int32_t _lastReaction = -1;
+  std::string _lastReactionTrigger;
   Platform::Ref<Napkin> _currentNapkin;
   Platform::Vector3 _napkinHome;
   Platform::Tween _startDelayTween;

@@ -5,7 +5,9 @@
 #include "games/cafe/CafeCharacterDescriptor.h"
 #include "games/cafe/CafeSceneProps.h"
 #include "games/cafe/flow/CafeController.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/games/cafe/play/CafePlayFixture.h"
 
 namespace Velmoor::Cafe::Testing {

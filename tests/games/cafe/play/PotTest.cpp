@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/cafe/CafeSceneProps.h"
+#include "games/cafe/CookingIngredient.h"
 #include "games/cafe/ItemOnConveyor.h"
 #include "games/cafe/PlateOnConveyor.h"
 #include "games/cafe/flow/CafeController.h"
