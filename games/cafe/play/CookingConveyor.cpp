@@ -83,7 +83,7 @@ void CookingMiniGameCafeInformer::StartChoosingIngredients() {
     }, false);
   }
   UpdateIngredientList();
-  if (CafeGameState* game = Kit::Game(); game != nullptr && !game->IsAllPremiumLoaded) {
+  if (const auto game = Kit::Game(GameController()); game && !game->IsAllPremiumLoaded) {
     // The view may be gone when the bundles arrive; the handler checks it.
     const Ref<CookingMiniGameCafeInformer> self(this);
     _bundleSubscriptions.push_back(game->AllPremiumLoaded().Subscribe([self] {
@@ -110,7 +110,7 @@ void CookingMiniGameCafeInformer::UpdateIngredientList() {
     if (!row->IsAvailableOnStart && row != _baseIngredient) continue;
     _ingredients.push_back(ingredient);
   }
-  if (const auto data = Kit::Data()) {
+  if (const auto data = Kit::Data(GameController())) {
     for (const std::string& name : data->UnlockedIngredients) {
       const Ref<CookingIngredient> ingredient = Kit::FindIngredient(loaded, name);
       if (!ingredient || ingredient->IsDisabled) continue;

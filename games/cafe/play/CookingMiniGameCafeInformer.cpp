@@ -55,7 +55,9 @@ std::shared_ptr<CookingCafeState> CookingMiniGameCafeInformer::CurrentCookingSta
   return game ? std::dynamic_pointer_cast<CookingCafeState>(game->State()) : nullptr;
 }
 
-Ref<CafeViewInformer> CookingMiniGameCafeInformer::CafeView() const { return Kit::Screen(); }
+Ref<CafeViewInformer> CookingMiniGameCafeInformer::CafeView() const {
+  return Kit::Screen(GameController());
+}
 
 bool CookingMiniGameCafeInformer::IsPlayingMentorSpeech() const {
   const Ref<CafeViewInformer> view = CafeView();
@@ -75,7 +77,7 @@ void CookingMiniGameCafeInformer::PlayRandomSpeech(
 
 Ref<CafeConfig> CookingMiniGameCafeInformer::Config() const {
   const auto game = GameController();
-  return game ? game->Config() : Kit::Config();
+  return Kit::Config(game);
 }
 
 Ref<CookingIngredient> CookingMiniGameCafeInformer::FindIngredient(const std::string& name) const {
@@ -204,14 +206,15 @@ void CookingMiniGameCafeInformer::TryGiveNewEntry(bool giveNewIngredient, bool g
 
 void CookingMiniGameCafeInformer::RunPopUpSequence(const Ref<Platform::Animator>& popUp,
                                                    Base::Action<> onEnd) {
-  CafeGameState* game = Kit::Game();
-  const float previousVolume = game != nullptr ? game->SetMusicVolume(0.5f) : 1.0f;
+  const std::shared_ptr<CafeGameState> game = Kit::Game(GameController());
+  const float previousVolume = game ? game->SetMusicVolume(0.5f) : 1.0f;
+  const std::weak_ptr<CafeGameState> music = game;
   Platform::Sequence sequence = Platform::Tweens::Sequence();
   sequence.AppendInterval(2.0f);
-  sequence.AppendCallback([popUp, previousVolume] {
+  sequence.AppendCallback([popUp, previousVolume, music] {
     if (!popUp) return;
     popUp->SetTrigger("Hide");
-    if (CafeGameState* running = Kit::Game()) running->SetMusicVolume(previousVolume);
+    if (const auto running = music.lock()) running->SetMusicVolume(previousVolume);
   });
   sequence.AppendInterval(4.0f);
   sequence.AppendCallback([popUp, onEnd = std::move(onEnd)] {
@@ -299,8 +302,8 @@ void CookingMiniGameCafeInformer::StartMealSelection() {
   const auto game = GameController();
   const Ref<CafeConfig> config = Config();
   if (game && config) {
-    CafeGameState* running = Kit::Game();
-    const bool all = running == nullptr || running->IsAllPremiumLoaded;
+    const auto running = Kit::Game(game);
+    const bool all = !running || running->IsAllPremiumLoaded;
     for (const auto& set : all ? config->Meals : config->TimeOfDayDemoMeals) {
       if (set.Name == _timeOfDay) {
         _menuMeals = game->GetMeals(set);

@@ -157,10 +157,10 @@ void CookingMiniGameCafeInformer::PutInPot(const Ref<FoodItemOnConveyor>& item) 
 
 void CookingMiniGameCafeInformer::PlayIngredientTip(const Ref<FoodItemOnConveyor>& item,
                                                     std::int32_t value, bool& tipPlayed) {
-  CafeGameState* game = Kit::Game();
+  const auto game = Kit::Game(GameController());
   const Ref<CookingIngredient> ingredient = item->Ingredient;
-  const auto data = Kit::Data();
-  if (value < 1 || game == nullptr || game->IsIngredientTipSounded || !ingredient || !data) return;
+  const auto data = Kit::Data(GameController());
+  if (value < 1 || !game || game->IsIngredientTipSounded || !ingredient || !data) return;
   const auto& tips = ingredient->TipSounds;
   if (tips.empty()) return;
   // Counted only, not flushed: the next flush writes it.

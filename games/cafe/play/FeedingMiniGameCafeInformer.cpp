@@ -206,7 +206,7 @@ void FeedingMiniGameCafeInformer::ChooseCutlery(std::uint8_t cutlery,
     const auto speech = cutlery == Meal::Spoon  ? meal->OnSpoonWrongMessage
                         : cutlery == Meal::Fork ? meal->OnForkWrongMessage
                                                 : meal->OnPawWrongMessage;
-    if (speech) Kit::Say(speech);
+    if (speech) Kit::Say(self->GameController(), speech);
   }, false);
 }
 
@@ -444,7 +444,7 @@ void FeedingMiniGameCafeInformer::ShowBubble() {
       break;
     }
   }
-  const Ref<CafeConfig> config = Kit::Config();
+  const Ref<CafeConfig> config = Kit::Config(GameController());
   const Ref<CookingIngredient> ingredient =
       config ? Kit::FindIngredient(config->CookingIngredients(), row->Name)
              : Ref<CookingIngredient>();

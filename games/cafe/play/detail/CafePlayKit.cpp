@@ -5,30 +5,27 @@
 #include "games/cafe/CafeStateData.h"
 #include "games/cafe/CookingIngredient.h"
 #include "games/cafe/Meal.h"
+#include "games/cafe/flow/CafeController.h"
 #include "games/cafe/flow/CafeViewController.h"
 #include "games/cafe/flow/CafeViewInformer.h"
 
 namespace Velmoor::Cafe::detail {
 
-CafeGameState* CafePlayKit::Game() { return CafeGameState::Instance(); }
-
-Platform::Ref<CafeConfig> CafePlayKit::Config() {
-  CafeGameState* game = Game();
-  return game != nullptr ? game->Config() : Platform::Ref<CafeConfig>();
+std::shared_ptr<CafeGameState> CafePlayKit::Game(const Controller& controller) {
+  return controller ? controller->GameState() : nullptr;
 }
 
-std::shared_ptr<CafeStateData> CafePlayKit::Data() {
-  CafeGameState* game = Game();
-  return game != nullptr ? game->Data() : nullptr;
+Platform::Ref<CafeConfig> CafePlayKit::Config(const Controller& controller) {
+  return controller ? controller->Config() : Platform::Ref<CafeConfig>();
 }
 
-void CafePlayKit::Flush() {
-  if (CafeGameState* game = Game()) game->Flush();
+std::shared_ptr<CafeStateData> CafePlayKit::Data(const Controller& controller) {
+  return controller ? controller->Data() : nullptr;
 }
 
-Platform::Ref<CafeViewInformer> CafePlayKit::Screen() {
-  CafeGameState* game = Game();
-  if (game == nullptr || !game->ViewController()) return {};
+Platform::Ref<CafeViewInformer> CafePlayKit::Screen(const Controller& controller) {
+  const auto game = Game(controller);
+  if (!game || !game->ViewController()) return {};
   return game->ViewController()->Informer();
 }
 
@@ -44,8 +41,9 @@ std::string CafePlayKit::AssetName(const Platform::Ref<Meal>& meal) {
   return meal ? static_cast<const Platform::Object&>(*meal).Name() : std::string();
 }
 
-void CafePlayKit::Say(const Platform::Ref<Quarn::Sound::Sound>& speech) {
-  if (const auto screen = Screen()) screen->PlayMentorSpeech(speech, {});
+void CafePlayKit::Say(const Controller& controller,
+                      const Platform::Ref<Quarn::Sound::Sound>& speech) {
+  if (const auto screen = Screen(controller)) screen->PlayMentorSpeech(speech, {});
 }
 
 }  // namespace Velmoor::Cafe::detail
