@@ -164,5 +164,22 @@ TEST_F(CafePlayTest, AQuickReleaseIsATapEvenFarFromThePotASlowOneGoesBack) {
   EXPECT_EQ(view->FoodItemsInPot().front(), held);
 }
 
+TEST_F(CafePlayTest, TheBundlesArrivalRebuildsTheLiveViewsListOnly) {
+  StartGame(kDone);
+  game->IsAllPremiumLoaded = false;
+  ChooseMeal("Salad");
+  const auto first = Cooking();
+  // A new turn: the first view goes, its handler with it.
+  game->CafeController()->StartCooking(false, false);
+  StepSeconds(1.0f);
+  ASSERT_FALSE(first);
+  ChooseMeal("Salad");
+  Data()->UnlockedIngredients.push_back("Honey");
+  game->AllPremiumLoaded().Raise();
+  const auto list = Cooking()->IngredientList();
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.back()->Name, "Honey");
+}
+
 }  // namespace
 }  // namespace Velmoor::Cafe::Testing
