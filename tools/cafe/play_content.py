@@ -30,6 +30,8 @@ ORDER_BACK = -100
 ORDER_BELT = 10
 ORDER_ITEMS = 20
 ORDER_POT = 40
+# The pot's body lies under what is in it (their orders are 1, 2, … in the pot).
+ORDER_POT_BODY = -5
 ORDER_GUEST = 60
 ORDER_HAND = 900
 
@@ -49,6 +51,7 @@ GUEST_SOUNDS = {
     "EatSound": ("Eat", None), "RightSound": ("Right", None), "WrongSound": ("Wrong", None),
     "ApplauseSound": ("Applause", None),
 }
+GUEST_AT = (5.4, -0.8, 0)
 REACTION_SOUNDS = {"Yummy": "Yummy!", "Happy": "So tasty!", "Yuck": "Yuck!", "Sad": "Oh no."}
 
 
@@ -178,8 +181,7 @@ def guest_fields(kit, name):
 
 # The skeletons' one atlas page: a row of filled ellipses, one per colour, each a region.
 PALETTE = [("white", (250, 250, 245)), ("black", (40, 40, 48)), ("pink", (246, 170, 180)),
-           ("brown", (139, 94, 60)), ("orange", (242, 153, 74)), ("red", (214, 69, 65)),
-           ("dirt", (120, 80, 40))]
+           ("brown", (139, 94, 60)), ("orange", (242, 153, 74)), ("red", (214, 69, 65))]
 CELL = 32
 PALETTE_PATH = FOLDER + "Skeletons/CafePalette.png"
 
@@ -236,8 +238,7 @@ def guest_skeleton(body, accent):
              part("head", "head", body, 1.8, 1.5),
              part("eyeLeft", "head", "black", 0.25, 0.3, -0.35, 0.15),
              part("eyeRight", "head", "black", 0.25, 0.3, 0.35, 0.15),
-             part("mouth", "mouth", "red", 0.5, 0.25),
-             part("dirt", "mouth", "dirt", 0.8, 0.35, 0.0, -0.1)]
+             part("mouth", "mouth", "red", 0.5, 0.25)]
     slots, attachments = [], {}
     for slot, attachment in parts:
         slots.append(slot)
@@ -340,7 +341,8 @@ def guest(kit, name):
     """A guest's animator template: the skeleton stand-in with its animator and the triggers
     handler on one object (so that the clips' events reach it), the mouth collider its first 2D
     collider, and a tap area that tells the cooking view (bound there by the view)."""
-    return kit.node(name, (0, 0, 0), [
+    # Where it stands in the cooking view (the feeding view places it at its own spot).
+    return kit.node(name, GUEST_AT, [
         kit.comp("Platform.MeshRenderer", sortingOrder=ORDER_GUEST),
         kit.comp("Platform.SkeletonAnimator",
                  skeletonDataAsset=kit.asset(FOLDER + "Skeletons/%s.json" % name)),
@@ -461,7 +463,7 @@ def belt(kit):
 def pot(kit):
     return kit.node("Pot", POT, [
         kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
-                 size={"x": 2.6, "y": 1.9}, color="#90A4AE", sortingOrder=ORDER_POT),
+                 size={"x": 2.6, "y": 1.9}, color="#90A4AE", sortingOrder=ORDER_POT_BODY),
         kit.comp("Platform.CircleCollider2D", radius=1.2, isTrigger=True),
         animator(kit, "Pot")], [
         kit.sprite("Rim", (2.8, 0.35), "#607D8B", (0, 0.85, 0), order=ORDER_POT + 1),
