@@ -293,6 +293,16 @@ void CafePlayTest::BuildCookingView() {
     stand->_lock = Child("Lock", object->Transform())->AddComponent<Platform::SpriteRenderer>();
     view->_menuStands.push_back(stand);
   }
+  // One oil shaker beside the pot, working over the pot.
+  const auto oil = Child("Oil", t, {-3.0f, 0.0f, 0.0f});
+  const auto oilAnimator = MakeAnimator(oil, R"([{"name": "Drag", "type": "Bool"},
+      {"name": "Work_area", "type": "Bool"}])");
+  oil->AddComponent<Platform::BoxCollider2D>()->SetSize({0.5f, 1.0f});
+  const auto shaker = oil->AddComponent<CafeSpice>();
+  shaker->_dragPoint = Child("Center", oil->Transform(), {0.0f, 0.5f, 0.0f})->Transform();
+  shaker->_collider = potCollider;
+  view->_liquidSpices = {oilAnimator};
+  view->_liquidSpicesSound = MakeSound("Oil");
   view->_conveyorPath = Child("ConveyorPath", t)->AddComponent<Platform::PathComponent>();
   view->_conveyorPath->SetPoints({{9.0f, -4.0f, 0.0f}, {3.0f, -4.0f, 0.0f}, {-3.0f, -4.0f, 0.0f},
                                   {-9.0f, -4.0f, 0.0f}});

@@ -228,5 +228,29 @@ TEST_F(PotTest, TheTutorialsPotFillsUpAndWaitsForTheButton) {
   EXPECT_FALSE(view->PotHand()->ActiveSelf());
 }
 
+TEST_F(PotTest, ASpiceWorksOverThePotAndGoesBackWithoutTouchingTheScale) {
+  const auto view = Porridge();
+  const auto oil = view->_liquidSpices.front();
+  const auto center = oil->Transform()->Find("Center");
+  // Brought in from below when choosing starts.
+  StepSeconds(1.1f);
+  EXPECT_NEAR(oil->Transform()->Position().y, 0.0f, 1e-3f);
+  view->OnSpiceDragStarted(center);
+  EXPECT_TRUE(oil->GetBool("Drag"));
+  oil->Transform()->SetPosition(view->_pot->Transform()->Position() - Platform::Vector3(0.0f, 0.5f, 0.0f));
+  Step(3);
+  EXPECT_TRUE(oil->GetBool("Work_area"));
+  oil->Transform()->SetPosition({-3.0f, 3.0f, 0.0f});
+  Step(3);
+  EXPECT_FALSE(oil->GetBool("Work_area"));
+  view->OnSpiceDragEnded(center);
+  StepSeconds(1.1f);
+  // Back where the drag began.
+  EXPECT_NEAR(oil->Transform()->Position().x, -3.0f, 1e-3f);
+  EXPECT_NEAR(oil->Transform()->Position().y, 0.0f, 1e-3f);
+  EXPECT_FALSE(oil->GetBool("Drag"));
+  EXPECT_EQ(view->Healthfulness(), 5);
+}
+
 }  // namespace
 }  // namespace Velmoor::Cafe::Testing
