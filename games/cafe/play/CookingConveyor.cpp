@@ -8,7 +8,6 @@
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/engine/scene/Bezier.h"
 #include "framework/engine/sound/SoundUtil.h"
-#include "games/cafe/play/CookingMiniGameCafeInformer.h"
 #include "games/cafe/CafeConfig.h"
 #include "games/cafe/CafeGameData.h"
 #include "games/cafe/CafeGameState.h"
@@ -16,6 +15,7 @@
 #include "games/cafe/CookingIngredient.h"
 #include "games/cafe/ItemOnConveyor.h"
 #include "games/cafe/Meal.h"
+#include "games/cafe/play/CookingMiniGameCafeInformer.h"
 #include "games/cafe/play/detail/CafePlayKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -76,11 +76,15 @@ void CookingMiniGameCafeInformer::StartChoosingIngredients() {
   if (IsTutorial()) {
     const Ref<CookingMiniGameCafeInformer> self(this);
     _tutorialWaitTween.Kill();
-    _tutorialWaitTween = Platform::Tweens::DelayedCall(_handOnIngredientDelay, [self] {
-      if (!self) return;
-      self->_tutorialWaitTween = nullptr;
-      if (!self->_itemsOnConveyor.empty()) self->ShowIngredientHand(self->_itemsOnConveyor.back());
-    }, false);
+    _tutorialWaitTween = Platform::Tweens::DelayedCall(
+        _handOnIngredientDelay,
+        [self] {
+          if (!self) return;
+          self->_tutorialWaitTween = nullptr;
+          if (!self->_itemsOnConveyor.empty())
+            self->ShowIngredientHand(self->_itemsOnConveyor.back());
+        },
+        false);
   }
   UpdateIngredientList();
   if (const auto game = Kit::Game(GameController()); game && !game->IsAllPremiumLoaded) {
@@ -244,7 +248,8 @@ void CookingMiniGameCafeInformer::PlaceNextItem() {
 void CookingMiniGameCafeInformer::AddFoodItem(const Ref<CookingIngredient>& ingredient) {
   if (!ingredient) return;
   if (!ingredient->ItemOnConveyor) return;
-  const Ref<Platform::GameObject> clone = EngineUtil::Clone(ingredient->ItemOnConveyor, Transform());
+  const Ref<Platform::GameObject> clone =
+      EngineUtil::Clone(ingredient->ItemOnConveyor, Transform());
   const Ref<FoodItemOnConveyor> item = clone->GetComponent<FoodItemOnConveyor>();
   if (!item) {
     EngineUtil::DestroyObject(clone);

@@ -66,7 +66,8 @@ bool CookingMiniGameCafeInformer::IsPlayingMentorSpeech() const {
 
 void CookingMiniGameCafeInformer::PlayMentorSpeech(const Ref<Quarn::Sound::Sound>& speech,
                                                    Base::Action<> onEnd) {
-  if (const Ref<CafeViewInformer> view = CafeView()) view->PlayMentorSpeech(speech, std::move(onEnd));
+  if (const Ref<CafeViewInformer> view = CafeView())
+    view->PlayMentorSpeech(speech, std::move(onEnd));
 }
 
 void CookingMiniGameCafeInformer::PlayRandomSpeech(
@@ -82,7 +83,8 @@ Ref<CafeConfig> CookingMiniGameCafeInformer::Config() const {
 
 Ref<CookingIngredient> CookingMiniGameCafeInformer::FindIngredient(const std::string& name) const {
   const Ref<CafeConfig> config = Config();
-  return config ? Kit::FindIngredient(config->CookingIngredients(), name) : Ref<CookingIngredient>();
+  return config ? Kit::FindIngredient(config->CookingIngredients(), name)
+                : Ref<CookingIngredient>();
 }
 
 void CookingMiniGameCafeInformer::OnCreated() {
@@ -135,9 +137,10 @@ void CookingMiniGameCafeInformer::StartCookingGame(bool giveNewIngredient, bool 
     if (previousGuest_.empty()) {
       _guest = ArrayExt::Random(guests);
     } else {
-      _guest = ArrayExt::RandomExcept(guests, [&templateName](const Ref<CafeCharacterDescriptor>& g) {
-        return templateName(g) == previousGuest_;
-      });
+      _guest =
+          ArrayExt::RandomExcept(guests, [&templateName](const Ref<CafeCharacterDescriptor>& g) {
+            return templateName(g) == previousGuest_;
+          });
       if (!_guest) _guest = ArrayExt::Random(guests);
     }
   }
@@ -230,9 +233,9 @@ void CookingMiniGameCafeInformer::ShowMealPopUp(const Ref<Cafe::Meal>& meal) {
   Quarn::Sound::SoundUtil::PlayInstance(_newEntrySound);
   if (!_mealPopUp || !meal) return;
   _mealPopUp->GameObject()->SetActive(true);
-  const Ref<PlateOnConveyor> plate = CreatePlateWithMeal(
-      meal, meal->Plates.empty() ? Ref<PlateInCafe>() : meal->Plates.front(),
-      MealQuality::Excellent);
+  const Ref<PlateOnConveyor> plate =
+      CreatePlateWithMeal(meal, meal->Plates.empty() ? Ref<PlateInCafe>() : meal->Plates.front(),
+                          MealQuality::Excellent);
   if (!plate) return;
   const Ref<Platform::Transform> t = plate->Transform();
   t->SetParent(_newMealContainer, false);
@@ -280,9 +283,12 @@ void CookingMiniGameCafeInformer::StartCooking() {
 void CookingMiniGameCafeInformer::StartCookingVoicing() {
   const auto state = CurrentCookingState();
   const std::string& time = state ? state->TimeOfDay : _timeOfDay;
-  if (time == "Breakfast") PlayRandomSpeech(_breakfastSpeeches);
-  else if (time == "Lunch") PlayRandomSpeech(_lunchSpeeches);
-  else if (time == "Dinner") PlayRandomSpeech(_dinnerSpeeches);
+  if (time == "Breakfast")
+    PlayRandomSpeech(_breakfastSpeeches);
+  else if (time == "Lunch")
+    PlayRandomSpeech(_lunchSpeeches);
+  else if (time == "Dinner")
+    PlayRandomSpeech(_dinnerSpeeches);
 }
 
 void CookingMiniGameCafeInformer::StartMealSelection() {
@@ -352,7 +358,8 @@ void CookingMiniGameCafeInformer::OnPlateMenuClicked(const Ref<MenuStand>& stand
   for (const Ref<MenuStand>& other : _menuStands) {
     if (!other) continue;
     if (other == stand) {
-      if (const auto animator = other->GetComponent<Platform::Animator>()) animator->SetTrigger("Tap");
+      if (const auto animator = other->GetComponent<Platform::Animator>())
+        animator->SetTrigger("Tap");
     } else {
       other->GameObject()->SetActive(false);
     }

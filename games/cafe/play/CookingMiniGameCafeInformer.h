@@ -172,9 +172,7 @@ class CookingMiniGameCafeInformer final
     return _newEntryIngredient;
   }
   const Platform::Ref<Platform::GameObject>& Guest() const noexcept { return _guestClone; }
-  const Platform::Ref<CafeCharacterDescriptor>& GuestDescriptor() const noexcept {
-    return _guest;
-  }
+  const Platform::Ref<CafeCharacterDescriptor>& GuestDescriptor() const noexcept { return _guest; }
   const std::vector<std::pair<Platform::Ref<Cafe::Meal>, bool>>& MenuMeals() const noexcept {
     return _menuMeals;
   }

@@ -6,7 +6,6 @@
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/scene/Bezier.h"
 #include "framework/engine/sound/SoundUtil.h"
-#include "games/cafe/play/CookingMiniGameCafeInformer.h"
 #include "games/cafe/CafeCharacterDescriptor.h"
 #include "games/cafe/CafeConfig.h"
 #include "games/cafe/CafeGameData.h"
@@ -19,6 +18,7 @@
 #include "games/cafe/flow/CafeController.h"
 #include "games/cafe/flow/CafeViewInformer.h"
 #include "games/cafe/flow/CookingCafeState.h"
+#include "games/cafe/play/CookingMiniGameCafeInformer.h"
 #include "games/cafe/play/detail/CafePlayKit.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -178,9 +178,12 @@ void CookingMiniGameCafeInformer::FlySmile(std::int32_t kind, std::int32_t count
   ShootSmile(kind);
   const Ref<CookingMiniGameCafeInformer> self(this);
   for (std::int32_t i = 1; i < count; ++i) {
-    Platform::Tweens::DelayedCall(_smileBetweenDelay * static_cast<float>(i), [self, kind] {
-      if (self) self->ShootSmile(kind);
-    }, false);
+    Platform::Tweens::DelayedCall(
+        _smileBetweenDelay * static_cast<float>(i),
+        [self, kind] {
+          if (self) self->ShootSmile(kind);
+        },
+        false);
   }
 }
 
@@ -194,8 +197,8 @@ void CookingMiniGameCafeInformer::ShootSmile(std::int32_t kind) {
   smile->Transform()->SetPosition(start);
   smile->SetSprite(entry.Sprite);
   const Platform::Vector2 from(start.x, start.y);
-  const Platform::Vector2 startHandle(
-      Platform::Random::Range(-_smileXJitter, _smileXJitter), _smileRise.Random());
+  const Platform::Vector2 startHandle(Platform::Random::Range(-_smileXJitter, _smileXJitter),
+                                      _smileRise.Random());
   const Platform::Vector2 endHandle(0.0f, -10.0f);
   const Ref<Platform::Transform> target = entry.Target;
   const Ref<Platform::Transform> t = smile->Transform();
@@ -203,7 +206,8 @@ void CookingMiniGameCafeInformer::ShootSmile(std::int32_t kind) {
   Platform::Tweens::To(
       [t, target, from, startHandle, endHandle, z](float progress) {
         if (!t) return;
-        const Platform::Vector3 to3 = target ? target->Position() : Platform::Vector3(from.x, from.y, z);
+        const Platform::Vector3 to3 =
+            target ? target->Position() : Platform::Vector3(from.x, from.y, z);
         const Platform::Vector2 p =
             Bezier::GetAt(from, startHandle, Platform::Vector2(to3.x, to3.y), endHandle, progress);
         t->SetPosition(Platform::Vector3(p.x, p.y, z));
@@ -235,11 +239,14 @@ void CookingMiniGameCafeInformer::StartResetting() {
   _state = CookingState::Reseting;
   const Ref<CookingMiniGameCafeInformer> self(this);
   _currentTween.Kill();
-  _currentTween = Platform::Tweens::DelayedCall(3.0f, [self] {
-    if (!self) return;
-    self->ResetPot();
-    self->StartChoosingIngredients();
-  }, false);
+  _currentTween = Platform::Tweens::DelayedCall(
+      3.0f,
+      [self] {
+        if (!self) return;
+        self->ResetPot();
+        self->StartChoosingIngredients();
+      },
+      false);
 }
 
 void CookingMiniGameCafeInformer::ResetPot() {
@@ -292,9 +299,12 @@ void CookingMiniGameCafeInformer::CommandCook() {
   const Ref<CookingMiniGameCafeInformer> self(this);
   _cookingTween.Kill();
   const auto state = CurrentCookingState();
-  _cookingTween = Platform::Tweens::DelayedCall(state ? state->CookingDuration : 0.0f, [self] {
-    if (self) self->OnCookingCompleted();
-  }, false);
+  _cookingTween = Platform::Tweens::DelayedCall(
+      state ? state->CookingDuration : 0.0f,
+      [self] {
+        if (self) self->OnCookingCompleted();
+      },
+      false);
   if (_healthfulness < 4 && _badFoodEffect) _badFoodEffect->SetActive(true);
 }
 
@@ -310,8 +320,9 @@ void CookingMiniGameCafeInformer::OnCookingCompleted() {
   PutPlateOnTable(plate);
 }
 
-Ref<PlateOnConveyor> CookingMiniGameCafeInformer::CreatePlateWithMeal(
-    const Ref<Cafe::Meal>& meal, const Ref<PlateInCafe>& plate, MealQuality quality) {
+Ref<PlateOnConveyor> CookingMiniGameCafeInformer::CreatePlateWithMeal(const Ref<Cafe::Meal>& meal,
+                                                                      const Ref<PlateInCafe>& plate,
+                                                                      MealQuality quality) {
   if (!meal || !plate || !plate->Plate) return {};
   const Ref<Platform::GameObject> clone = EngineUtil::Clone(plate->Plate, Transform());
   const Ref<PlateOnConveyor> item = clone->GetComponent<PlateOnConveyor>();
@@ -348,10 +359,14 @@ void CookingMiniGameCafeInformer::PutPlateOnTable(const Ref<PlateOnConveyor>& pl
   SetGuestTrigger("DishFinished");
   const Ref<CookingMiniGameCafeInformer> self(this);
   _currentTween.Kill();
-  _currentTween = Platform::Tweens::DelayedCall(2.0f, [self, plate] {
-    if (!self) return;
-    if (const auto game = self->GameController()) game->OnMealCookingCompleted(plate, self->_guest);
-  }, false);
+  _currentTween = Platform::Tweens::DelayedCall(
+      2.0f,
+      [self, plate] {
+        if (!self) return;
+        if (const auto game = self->GameController())
+          game->OnMealCookingCompleted(plate, self->_guest);
+      },
+      false);
 }
 
 void CookingMiniGameCafeInformer::ShowSpices() {
@@ -371,7 +386,8 @@ void CookingMiniGameCafeInformer::ShowSpices() {
 
 std::int32_t CookingMiniGameCafeInformer::IndexOfSpice(const Ref<Platform::Animator>& spice) const {
   const auto liquid = std::find(_liquidSpices.begin(), _liquidSpices.end(), spice);
-  if (liquid != _liquidSpices.end()) return static_cast<std::int32_t>(liquid - _liquidSpices.begin());
+  if (liquid != _liquidSpices.end())
+    return static_cast<std::int32_t>(liquid - _liquidSpices.begin());
   const auto solid = std::find(_solidSpices.begin(), _solidSpices.end(), spice);
   if (solid != _solidSpices.end()) {
     return static_cast<std::int32_t>(_liquidSpices.size()) +
@@ -391,10 +407,12 @@ void CookingMiniGameCafeInformer::OnSpiceDragStarted(const Ref<Platform::Transfo
   _spiceWorkArea = shaker ? shaker->Collider() : Ref<Platform::Collider2D>();
   _spiceInWorkArea = false;
   const std::int32_t index = IndexOfSpice(spice);
-  const Platform::Vector3 scale = index >= 0 && static_cast<std::size_t>(index) < _spicePositions.size()
-                                      ? _spicePositions[static_cast<std::size_t>(index)].second
-                                      : spice->Transform()->LocalScale();
-  Platform::Tweens::Scale(spice->Transform(), scale * 1.3f, 0.42f).SetEase(Platform::Ease::OutElastic);
+  const Platform::Vector3 scale =
+      index >= 0 && static_cast<std::size_t>(index) < _spicePositions.size()
+          ? _spicePositions[static_cast<std::size_t>(index)].second
+          : spice->Transform()->LocalScale();
+  Platform::Tweens::Scale(spice->Transform(), scale * 1.3f, 0.42f)
+      .SetEase(Platform::Ease::OutElastic);
   spice->SetBool("Drag", true);
 }
 
@@ -409,7 +427,8 @@ void CookingMiniGameCafeInformer::UpdateSpiceDrag() {
   if (inside) {
     const bool liquid =
         std::find(_liquidSpices.begin(), _liquidSpices.end(), _draggedSpice) != _liquidSpices.end();
-    _spiceAudio = Quarn::Sound::SoundUtil::PlayInstance(liquid ? _liquidSpicesSound : _solidSpicesSound);
+    _spiceAudio =
+        Quarn::Sound::SoundUtil::PlayInstance(liquid ? _liquidSpicesSound : _solidSpicesSound);
   }
 }
 
@@ -421,11 +440,13 @@ void CookingMiniGameCafeInformer::OnSpiceDragEnded(const Ref<Platform::Transform
     if (collider) collider->SetEnabled(false);
     spice->SetBool("Work_area", false);
     const std::int32_t index = IndexOfSpice(spice);
-    const Platform::Vector3 scale = index >= 0 && static_cast<std::size_t>(index) < _spicePositions.size()
-                                        ? _spicePositions[static_cast<std::size_t>(index)].second
-                                        : spice->Transform()->LocalScale();
+    const Platform::Vector3 scale =
+        index >= 0 && static_cast<std::size_t>(index) < _spicePositions.size()
+            ? _spicePositions[static_cast<std::size_t>(index)].second
+            : spice->Transform()->LocalScale();
     Platform::Tweens::Scale(spice->Transform(), scale, 0.42f).SetEase(Platform::Ease::OutElastic);
-    const Platform::Vector3 back = spice == _draggedSpice ? _draggedSpiceStart : spice->Transform()->Position();
+    const Platform::Vector3 back =
+        spice == _draggedSpice ? _draggedSpiceStart : spice->Transform()->Position();
     Platform::Tweens::Move(spice->Transform(), back, 1.0f)
         .SetEase(Platform::Ease::InOutCubic)
         .OnComplete([spice, collider] {

@@ -54,8 +54,7 @@ Ref<Draggable> DraggableOf(const Ref<Napkin>& napkin) {
 }
 
 Ref<Platform::Transform> FillingTransform(const Ref<PlateOnConveyor>& plate) {
-  return plate && plate->MealFilling ? plate->MealFilling->Transform()
-                                     : Ref<Platform::Transform>();
+  return plate && plate->MealFilling ? plate->MealFilling->Transform() : Ref<Platform::Transform>();
 }
 
 void SetFillingShadow(const Ref<PlateOnConveyor>& plate, bool shown) {
@@ -142,9 +141,12 @@ void FeedingMiniGameCafeInformer::StartFeedingMeal(const Ref<PlateOnConveyor>& p
   SetButtonsShown(false);
   const Ref<FeedingMiniGameCafeInformer> self(this);
   _startDelayTween.Kill();
-  _startDelayTween = Platform::Tweens::DelayedCall(_startDelay, [self] {
-    if (self) self->SetButtonsShown(true);
-  }, false);
+  _startDelayTween = Platform::Tweens::DelayedCall(
+      _startDelay,
+      [self] {
+        if (self) self->SetButtonsShown(true);
+      },
+      false);
   for (const auto& cutlery : {_spoon, _fork}) {
     if (!cutlery) continue;
     cutlery->SetEmpty();
@@ -193,21 +195,26 @@ void FeedingMiniGameCafeInformer::ChooseCutlery(std::uint8_t cutlery,
   }
   const Ref<FeedingMiniGameCafeInformer> self(this);
   if (!_tutorialWaitTween.IsActive() && !_cutleryHand) {
-    _tutorialWaitTween = Platform::Tweens::DelayedCall(_wrongCutleryTipDelay, [self] {
-      if (self) self->ShowHandOnRightButton();
-    }, false);
+    _tutorialWaitTween = Platform::Tweens::DelayedCall(
+        _wrongCutleryTipDelay,
+        [self] {
+          if (self) self->ShowHandOnRightButton();
+        },
+        false);
   }
   _wrongCutleryMessageTween.Kill();
-  _wrongCutleryMessageTween = Platform::Tweens::DelayedCall(_wrongCutleryMessageDelay,
-                                                            [self, cutlery] {
-    if (!self || !self->_plate) return;
-    const Ref<Meal> meal = self->_plate->Meal;
-    if (!meal) return;
-    const auto speech = cutlery == Meal::Spoon  ? meal->OnSpoonWrongMessage
-                        : cutlery == Meal::Fork ? meal->OnForkWrongMessage
-                                                : meal->OnPawWrongMessage;
-    if (speech) Kit::Say(self->GameController(), speech);
-  }, false);
+  _wrongCutleryMessageTween = Platform::Tweens::DelayedCall(
+      _wrongCutleryMessageDelay,
+      [self, cutlery] {
+        if (!self || !self->_plate) return;
+        const Ref<Meal> meal = self->_plate->Meal;
+        if (!meal) return;
+        const auto speech = cutlery == Meal::Spoon  ? meal->OnSpoonWrongMessage
+                            : cutlery == Meal::Fork ? meal->OnForkWrongMessage
+                                                    : meal->OnPawWrongMessage;
+        if (speech) Kit::Say(self->GameController(), speech);
+      },
+      false);
 }
 
 void FeedingMiniGameCafeInformer::ShowHandOnRightButton() {
@@ -229,9 +236,12 @@ Ref<Platform::GameObject> FeedingMiniGameCafeInformer::GetCutleryButton(std::uin
   }
   const std::uint8_t pick = Quarn::Collections::ArrayExt::Random(set);
   Ref<CutleryButton> button;
-  if (pick == Meal::Spoon) button = _spoonButton;
-  else if (pick == Meal::Fork) button = _forkButton;
-  else if (pick == Meal::Paw) button = _pawButton;
+  if (pick == Meal::Spoon)
+    button = _spoonButton;
+  else if (pick == Meal::Fork)
+    button = _forkButton;
+  else if (pick == Meal::Paw)
+    button = _pawButton;
   return button ? button->GameObject() : Ref<Platform::GameObject>();
 }
 
@@ -239,9 +249,12 @@ Platform::Routine FeedingMiniGameCafeInformer::TutorialRoutine() {
   const Ref<FeedingMiniGameCafeInformer> self(this);
   if (IsTutorial()) {
     _tutorialWaitTween.Kill();
-    _tutorialWaitTween = Platform::Tweens::DelayedCall(_cutleryButtonTipDelayTutorial, [self] {
-      if (self) self->ShowHandOnRightButton();
-    }, false);
+    _tutorialWaitTween = Platform::Tweens::DelayedCall(
+        _cutleryButtonTipDelayTutorial,
+        [self] {
+          if (self) self->ShowHandOnRightButton();
+        },
+        false);
   }
   co_await Platform::WaitUntil{[self] { return !self || self->IsAllowed(); }};
   if (!self) co_return;
@@ -341,12 +354,11 @@ void FeedingMiniGameCafeInformer::DragCutlery(const Ref<CafeCutleryItem>& cutler
   }
   const auto mouthSwitch = Quarn::Util::CheckSwitch(mouth, _inMouth);
   const bool allowed = IsAllowed();
-  if (mouthSwitch == Quarn::Util::Switch::Pass && _inMouth && allowed &&
-      cutlery->IsFilled() && !_notReady) {
+  if (mouthSwitch == Quarn::Util::Switch::Pass && _inMouth && allowed && cutlery->IsFilled() &&
+      !_notReady) {
     Bite();
   }
-  const bool plateHit =
-      _plateCollider && _plateCollider->OverlapPoint(Flat(cutlery->FilledPos()));
+  const bool plateHit = _plateCollider && _plateCollider->OverlapPoint(Flat(cutlery->FilledPos()));
   const auto plateSwitch = Quarn::Util::CheckSwitch(plateHit, _inPlate);
   const auto cutleryAnimator = cutlery->GetComponentInChildren<Platform::Animator>();
   if (plateSwitch == Quarn::Util::Switch::On && !cutlery->IsFilled()) {
@@ -355,7 +367,8 @@ void FeedingMiniGameCafeInformer::DragCutlery(const Ref<CafeCutleryItem>& cutler
     } else if (bite) {
       _mealBackTween.Kill();
       SetFillingShadow(_plate, false);
-      if (const auto filling = FillingTransform(_plate)) filling->SetParent(cutlery->Transform(), true);
+      if (const auto filling = FillingTransform(_plate))
+        filling->SetParent(cutlery->Transform(), true);
     }
     if (allowed) {
       Quarn::Sound::SoundUtil::PlayInstance(cutlery->ScoopCorrect);
@@ -368,13 +381,12 @@ void FeedingMiniGameCafeInformer::DragCutlery(const Ref<CafeCutleryItem>& cutler
           (meal && meal->IsSoup()) ? cutlery->ScoopWrongInSoup : cutlery->ScoopWrongInNonSoup);
       if (bite && !_mealBackTween.IsPlaying()) {
         if (const auto filling = FillingTransform(_plate)) {
-          _mealBackTween = Platform::Tweens::PunchPosition(filling, Platform::Vector3(0.0f, 2.0f, 0.0f),
-                                                           0.3f, 10, 1.0f);
+          _mealBackTween = Platform::Tweens::PunchPosition(
+              filling, Platform::Vector3(0.0f, 2.0f, 0.0f), 0.3f, 10, 1.0f);
         }
       }
       if (cutleryAnimator) {
-        cutleryAnimator->SetTrigger(_plate->Quality < _positiveQualityStart ? "bad"
-                                                                                      : "good");
+        cutleryAnimator->SetTrigger(_plate->Quality < _positiveQualityStart ? "bad" : "good");
         if (_currentCutlery == Meal::Fork) cutleryAnimator->SetBool("UseCrumbs", bite);
       }
     }
@@ -394,7 +406,8 @@ void FeedingMiniGameCafeInformer::Bite() {
   if (_guestAnimator) _guestAnimator->SetBool("IsMouthOpen", false);
   ++_dirtyLevel;
   SetGuestDirty();
-  Quarn::Sound::SoundUtil::PlayInstance(_guestDescriptor ? _guestDescriptor->EatSound : Ref<Quarn::Sound::Sound>());
+  Quarn::Sound::SoundUtil::PlayInstance(_guestDescriptor ? _guestDescriptor->EatSound
+                                                         : Ref<Quarn::Sound::Sound>());
   if (_eatStep == _bubbleEatStep) {
     ShowBubble();
   } else if (_eatStep == _bubbleEatStepEnd && _bubbleAnimator) {
@@ -403,9 +416,12 @@ void FeedingMiniGameCafeInformer::Bite() {
   if (_guestAnimator) _guestAnimator->SetTrigger("Eat");
   _feedReactionTween.Kill();
   const Ref<FeedingMiniGameCafeInformer> self(this);
-  _feedReactionTween = Platform::Tweens::DelayedCall(BiteReactionDelay, [self] {
-    if (self) self->FeedReaction();
-  }, false);
+  _feedReactionTween = Platform::Tweens::DelayedCall(
+      BiteReactionDelay,
+      [self] {
+        if (self) self->FeedReaction();
+      },
+      false);
   _wrongCutleryMessageTween.Kill();
   _tutorialWaitTween.Kill();
   _tutorialWaitTween = nullptr;
@@ -478,9 +494,12 @@ void FeedingMiniGameCafeInformer::FeedReaction() {
     _lastReactionTrigger = reaction.TriggerName;
   }
   const Ref<FeedingMiniGameCafeInformer> self(this);
-  _feedReactionTween = Platform::Tweens::DelayedCall(ReactionBlockSeconds, [self] {
-    if (self) self->_notReady = false;
-  }, false);
+  _feedReactionTween = Platform::Tweens::DelayedCall(
+      ReactionBlockSeconds,
+      [self] {
+        if (self) self->_notReady = false;
+      },
+      false);
 }
 
 void FeedingMiniGameCafeInformer::OnFeedingCompleted() {
@@ -494,9 +513,12 @@ void FeedingMiniGameCafeInformer::OnFeedingCompleted() {
 void FeedingMiniGameCafeInformer::StartNapkinCleaning() {
   const Ref<FeedingMiniGameCafeInformer> self(this);
   _napkinTween.Kill();
-  _napkinTween = Platform::Tweens::DelayedCall(NapkinDelay, [self] {
-    if (self && self->_napkinAnimator) self->_napkinAnimator->SetBool("Show", true);
-  }, false);
+  _napkinTween = Platform::Tweens::DelayedCall(
+      NapkinDelay,
+      [self] {
+        if (self && self->_napkinAnimator) self->_napkinAnimator->SetBool("Show", true);
+      },
+      false);
   if (!_napkin) return;
   const auto draggable = DraggableOf(_napkin);
   if (!draggable) return;
@@ -555,7 +577,8 @@ void FeedingMiniGameCafeInformer::OnNapkinDragEnd(Lib::Util::BaseDraggableObject
   StartNapkinCleaning();
 }
 
-void FeedingMiniGameCafeInformer::NapkinThrow(const Ref<Lib::Util::BaseDraggableObject>& draggable) {
+void FeedingMiniGameCafeInformer::NapkinThrow(
+    const Ref<Lib::Util::BaseDraggableObject>& draggable) {
   if (!draggable) return;
   draggable->SetEnabled(false);
   const Ref<Platform::Transform> t = draggable->Transform();

@@ -156,7 +156,8 @@ class FeedingMiniGameCafeInformer final
   void OnNapkinDrag(Lib::Util::BaseDraggableObject& draggable);
   void OnNapkinDragEnd(Lib::Util::BaseDraggableObject& draggable);
   void SetGuestDirty();
-  Platform::Vector3 PointerWorld(const std::shared_ptr<Platform::PointerEventData>& eventData) const;
+  Platform::Vector3 PointerWorld(
+      const std::shared_ptr<Platform::PointerEventData>& eventData) const;
 
   Platform::Ref<Platform::Camera> _camera;
   Platform::Ref<Platform::GameObject> _guest;

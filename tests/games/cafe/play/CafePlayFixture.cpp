@@ -22,11 +22,11 @@
 #include "games/cafe/flow/FeedingCafeState.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/assets/ScriptableObject.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/assets/ScriptableObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/CircleCollider2D.h"
@@ -106,10 +106,11 @@ void CafePlayTest::SetUp() {
     food->_baseMark = Child("BaseMark", item->Transform());
     food->_baseMark->SetActive(false);
     ingredient->ItemOnConveyor = item;
-    ingredient->BubbleSprite =
-        Child("Bubble" + std::string(name), holder->Transform())->AddComponent<Platform::SpriteRenderer>();
+    ingredient->BubbleSprite = Child("Bubble" + std::string(name), holder->Transform())
+                                   ->AddComponent<Platform::SpriteRenderer>();
     if (std::string(name) == "Apple" || std::string(name) == "Milk") {
-      for (int i = 0; i < 3; ++i) ingredient->TipSounds.push_back(MakeSound(name + std::string("Tip") + std::to_string(i)));
+      for (int i = 0; i < 3; ++i)
+        ingredient->TipSounds.push_back(MakeSound(name + std::string("Tip") + std::to_string(i)));
     }
     references.emplace_back();
     Resolve(references.back(), "Ingredients/" + std::string(name), ingredient);
@@ -168,11 +169,12 @@ Ref<Quarn::Sound::Sound> CafePlayTest::MakeSound(const std::string& name) {
 }
 
 void CafePlayTest::SetTable(const std::string& text) {
-  Resolve(config->IngredientsTable, "Table", Ref<Platform::Object>(Platform::Object::CreateAsset<Platform::TextAsset>(text)));
+  Resolve(config->IngredientsTable, "Table",
+          Ref<Platform::Object>(Platform::Object::CreateAsset<Platform::TextAsset>(text)));
 }
 
 Ref<Meal> CafePlayTest::AddMeal(const std::string& assetName, const std::string& display,
-                               std::uint8_t cutlery) {
+                                std::uint8_t cutlery) {
   const auto meal = ScriptableObject::CreateInstance<Meal>();
   meal->SetName(assetName);
   meal->Name = display;
@@ -219,8 +221,8 @@ Ref<CafeCharacterDescriptor> CafePlayTest::AddGuest(const std::string& name) {
   guest->SetName(name);
   const auto body = Child(name + "Animator", holder->Transform(), {4.0f, 0.0f, 0.0f});
   MakeAnimator(body, Triggers({"Coming", "Hello", "Tap", "Boring", "Agree", "Disagree", "Clap",
-                               "DishFinished", "GoodAppetit", "Eat", "ThankYou", "GoAway",
-                               "Yummy", "Happy", "Yuck", "Sad"},
+                               "DishFinished", "GoodAppetit", "Eat", "ThankYou", "GoAway", "Yummy",
+                               "Happy", "Yuck", "Sad"},
                               R"({"name": "IsMouthOpen", "type": "Bool"},
                                  {"name": "Action", "type": "Int"},
                                  {"name": "dirty", "type": "Float"})"));
@@ -264,7 +266,8 @@ void CafePlayTest::BuildCookingView() {
   potCollider->SetRadius(1.0f);
   potCollider->SetIsTrigger(true);
   view->_pot = potCollider;
-  view->_potAnimator = MakeAnimator(pot, Triggers({"Work"}, R"({"name": "ButtonSwitch", "type": "Bool"})"));
+  view->_potAnimator =
+      MakeAnimator(pot, Triggers({"Work"}, R"({"name": "ButtonSwitch", "type": "Bool"})"));
   view->_potButton = Child("PotButton", pot->Transform());
   view->_mealBase = Child("MealBase", t)->AddComponent<Platform::MeshRenderer>();
   view->_badFoodEffect = Child("BadFood", t);
@@ -277,8 +280,11 @@ void CafePlayTest::BuildCookingView() {
   view->_mealPopUp = MakeAnimator(mealPopUp, Triggers({"Hide"}));
   view->_newMealContainer = Child("Content", mealPopUp->Transform())->Transform();
   view->_idleRange = {100.0f, 100.0f};
-  view->_scaleAnimator = MakeAnimator(Child("Scale", t), Triggers({"Flash"},
-      R"({"name": "ClosedCells", "type": "Int"}, {"name": "PointerPosition", "type": "Int"})"));
+  view->_scaleAnimator = MakeAnimator(
+      Child("Scale", t),
+      Triggers(
+          {"Flash"},
+          R"({"name": "ClosedCells", "type": "Int"}, {"name": "PointerPosition", "type": "Int"})"));
   view->_smileTemplate = Child("Smile", t)->AddComponent<Platform::SpriteRenderer>();
   view->_smileTemplate->GameObject()->SetActive(false);
   const auto happy = Child("HappyTarget", t, {-6.0f, 3.0f, 0.0f})->Transform();
@@ -286,7 +292,8 @@ void CafePlayTest::BuildCookingView() {
   view->_smiles = {{nullptr, sad}, {nullptr, sad}, {nullptr, happy}};
   const auto menu = Child("Menu", t);
   for (int i = 0; i < 3; ++i) {
-    const auto object = Child("Stand" + std::to_string(i), menu->Transform(), {-4.0f + 2.5f * i, 3.0f, 0.0f});
+    const auto object =
+        Child("Stand" + std::to_string(i), menu->Transform(), {-4.0f + 2.5f * i, 3.0f, 0.0f});
     const auto stand = object->AddComponent<MenuStand>();
     MakeAnimator(object, Triggers({"Show", "Tap"}, R"({"name": "Locked", "type": "Bool"})"));
     stand->_mealIcon = Child("Icon", object->Transform())->AddComponent<Platform::SpriteRenderer>();
@@ -304,8 +311,8 @@ void CafePlayTest::BuildCookingView() {
   view->_liquidSpices = {oilAnimator};
   view->_liquidSpicesSound = MakeSound("Oil");
   view->_conveyorPath = Child("ConveyorPath", t)->AddComponent<Platform::PathComponent>();
-  view->_conveyorPath->SetPoints({{9.0f, -4.0f, 0.0f}, {3.0f, -4.0f, 0.0f}, {-3.0f, -4.0f, 0.0f},
-                                  {-9.0f, -4.0f, 0.0f}});
+  view->_conveyorPath->SetPoints(
+      {{9.0f, -4.0f, 0.0f}, {3.0f, -4.0f, 0.0f}, {-3.0f, -4.0f, 0.0f}, {-9.0f, -4.0f, 0.0f}});
   view->_conveyorSpeed = 0.1f;
   view->_fastConveyorSpeed = 0.5f;
   view->_welcomeSpeech = MakeSound("Welcome");
@@ -347,8 +354,10 @@ void CafePlayTest::BuildFeedingView() {
   auto button = [&](const std::string& name) {
     const auto object = Child(name, t);
     const auto result = object->AddComponent<CutleryButton>();
-    result->_activeSprite = Child("Active", object->Transform())->AddComponent<Platform::SpriteRenderer>();
-    result->_baseSprite = Child("Base", object->Transform())->AddComponent<Platform::SpriteRenderer>();
+    result->_activeSprite =
+        Child("Active", object->Transform())->AddComponent<Platform::SpriteRenderer>();
+    result->_baseSprite =
+        Child("Base", object->Transform())->AddComponent<Platform::SpriteRenderer>();
     return result;
   };
   view->_spoonButton = button("SpoonButton");
@@ -364,14 +373,16 @@ void CafePlayTest::BuildFeedingView() {
   view->_hand = Child("PawHand", t);
   const auto bubble = Child("Bubble", t);
   view->_bubbleAnimator = MakeAnimator(bubble, Triggers({"Show", "Hide"}));
-  view->_bubbleRightPicture = Child("Usage", bubble->Transform())->AddComponent<Platform::SpriteRenderer>();
+  view->_bubbleRightPicture =
+      Child("Usage", bubble->Transform())->AddComponent<Platform::SpriteRenderer>();
   view->_bubbleLeftContainer = Child("Ingredient", bubble->Transform())->Transform();
   view->_napkinTakeSound = MakeSound("NapkinTake");
   view->_napkinWipeSound = MakeSound("NapkinWipe");
 }
 
 void CafePlayTest::StartGame(const std::string& save) {
-  const auto file = std::filesystem::path(Platform::Application::PersistentDataPath()) / "cafe.json";
+  const auto file =
+      std::filesystem::path(Platform::Application::PersistentDataPath()) / "cafe.json";
   std::filesystem::create_directories(file.parent_path());
   if (!save.empty()) {
     std::ofstream out(file, std::ios::binary);
@@ -386,12 +397,14 @@ void CafePlayTest::StartGame(const std::string& save) {
 }
 
 Ref<CookingMiniGameCafeInformer> CafePlayTest::Cooking() const {
-  const auto state = game ? std::dynamic_pointer_cast<CookingCafeState>(game->CafeState()) : nullptr;
+  const auto state =
+      game ? std::dynamic_pointer_cast<CookingCafeState>(game->CafeState()) : nullptr;
   return state ? state->View() : nullptr;
 }
 
 Ref<FeedingMiniGameCafeInformer> CafePlayTest::Feeding() const {
-  const auto state = game ? std::dynamic_pointer_cast<FeedingCafeState>(game->CafeState()) : nullptr;
+  const auto state =
+      game ? std::dynamic_pointer_cast<FeedingCafeState>(game->CafeState()) : nullptr;
   return state ? state->View() : nullptr;
 }
 

@@ -22,7 +22,7 @@
 namespace Platform {
 class AudioClip;
 class Animator;
-}
+}  // namespace Platform
 
 namespace Quarn::Sound {
 class Sound;
@@ -32,7 +32,7 @@ namespace Velmoor::Cafe {
 class CafeCharacterDescriptor;
 class CookingIngredient;
 class FoodItemOnConveyor;
-}
+}  // namespace Velmoor::Cafe
 
 namespace Velmoor::Cafe::Testing {
 

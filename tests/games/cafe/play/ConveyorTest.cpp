@@ -7,18 +7,17 @@
 #include <unordered_set>
 
 #include "games/cafe/CookingIngredient.h"
-#include "platform/ui/events/PointerEventData.h"
 #include "games/cafe/ItemOnConveyor.h"
 #include "games/cafe/flow/CafeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "tests/games/cafe/play/CafePlayFixture.h"
 
 namespace Velmoor::Cafe::Testing {
 namespace {
 
 using State = CookingMiniGameCafeInformer::CookingState;
-
 
 std::vector<std::string> Names(const std::vector<Ref<CookingIngredient>>& list) {
   std::vector<std::string> names;
@@ -47,7 +46,8 @@ TEST_F(CafePlayTest, TheMealsIngredientsComeByTableOrderUnlockedOnesAfter) {
       // Unlocked ones come after the table's, but never another meal's base.
       {R"({"IsTutorialCompleted": true, "TimeOfDay": "Lunch",
            "UnlockedIngredients": ["Honey", "Cheese"]})",
-       "Salad", {"Oats", "Carrot", "Apple", "Milk", "Candy", "Cake", "Honey", "Cheese"}},
+       "Salad",
+       {"Oats", "Carrot", "Apple", "Milk", "Candy", "Cake", "Honey", "Cheese"}},
   };
   for (const Case& c : cases) {
     StartGame(c.save);
@@ -81,7 +81,7 @@ TEST_F(CafePlayTest, NoTwoItemsCarryOneIngredientWhileOthersAreFree) {
   const auto view = Cooking();
   PutInPot("Oats");
   std::unordered_set<Ref<FoodItemOnConveyor>> known(view->ItemsOnConveyor().begin(),
-                                         view->ItemsOnConveyor().end());
+                                                    view->ItemsOnConveyor().end());
   int added = 0;
   for (int frame = 0; frame < 1800; ++frame) {
     std::multiset<std::string> before = Carried(view);

@@ -15,7 +15,6 @@ namespace {
 
 using State = CookingMiniGameCafeInformer::CookingState;
 
-
 TEST_F(CafePlayTest, FirstTurnWelcomesTheGuestAndOffersTheTimeOfDaysMenu) {
   StartGame();
   const auto view = Cooking();

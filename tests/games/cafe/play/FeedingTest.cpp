@@ -93,7 +93,8 @@ TEST_F(FeedingTest, EitherOfTwoAllowedCutleriesIsRight) {
   StepSeconds(3.5f);
   EXPECT_EQ(MentorLine(), "SaladSpoonWrong");
   std::set<std::string> buttons;
-  for (int i = 0; i < 40; ++i) buttons.insert(view->GetCutleryButton(view->AllowedCutlery())->Name());
+  for (int i = 0; i < 40; ++i)
+    buttons.insert(view->GetCutleryButton(view->AllowedCutlery())->Name());
   EXPECT_EQ(buttons, (std::set<std::string>{"ForkButton", "PawButton"}));
 }
 

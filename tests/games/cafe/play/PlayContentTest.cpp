@@ -74,9 +74,10 @@ TEST_F(PlayContentTest, TheCookingViewHoldsEveryPartOfTheTurn) {
   EXPECT_EQ(view->_backgrounds.size(), 3u);
   EXPECT_EQ(view->_liquidSpices.size() + view->_solidSpices.size(), 2u);
   EXPECT_TRUE(view->_welcomeSpeech);
-  for (const auto* lines : {&view->_breakfastSpeeches, &view->_lunchSpeeches, &view->_dinnerSpeeches,
-                            &view->_dishSpoiledSpeeches, &view->_goodIngredientSpeeches,
-                            &view->_neutralIngredientSpeeches, &view->_badIngredientSpeeches}) {
+  for (const auto* lines :
+       {&view->_breakfastSpeeches, &view->_lunchSpeeches, &view->_dinnerSpeeches,
+        &view->_dishSpoiledSpeeches, &view->_goodIngredientSpeeches,
+        &view->_neutralIngredientSpeeches, &view->_badIngredientSpeeches}) {
     ASSERT_FALSE(lines->empty());
     for (const auto& line : *lines) EXPECT_TRUE(line);
   }
@@ -107,7 +108,8 @@ TEST_F(PlayContentTest, TheFeedingViewHoldsTheCutleryTheNapkinAndTheBubble) {
 
 TEST_F(PlayContentTest, EveryGuestHasItsTriggersItsMouthAndItsVoice) {
   for (const std::string name : {"Bear", "Bunny"}) {
-    const auto guest = bundle->LoadAsset<CafeCharacterDescriptor>(kFolder + "Guests/" + name + ".asset");
+    const auto guest =
+        bundle->LoadAsset<CafeCharacterDescriptor>(kFolder + "Guests/" + name + ".asset");
     ASSERT_TRUE(guest) << name;
     ASSERT_TRUE(guest->Animator) << name;
     EXPECT_GE(guest->PositiveFeedReactions.size(), 2u);
@@ -125,7 +127,8 @@ TEST_F(PlayContentTest, EveryGuestHasItsTriggersItsMouthAndItsVoice) {
           << name << " " << wanted;
     }
     for (const auto& reaction : guest->PositiveFeedReactions)
-      EXPECT_NE(std::find(parameters.begin(), parameters.end(), reaction.TriggerName), parameters.end());
+      EXPECT_NE(std::find(parameters.begin(), parameters.end(), reaction.TriggerName),
+                parameters.end());
     EXPECT_TRUE(body->GetComponentInChildren<CafeCharacterAnimationTriggersHandler>());
     EXPECT_TRUE(body->GetComponentInChildren<Platform::Collider2D>());
   }

@@ -19,7 +19,6 @@ namespace {
 
 using State = CookingMiniGameCafeInformer::CookingState;
 
-
 class PotTest : public CafePlayTest {
  protected:
   // A turn at lunch with Porridge chosen (base Oats).
@@ -161,9 +160,9 @@ TEST_F(PotTest, TheScaleAtCookingGivesThePlatesQuality) {
     MealQuality quality;
     bool effect;
   };
-  for (const Case c : {Case{3, MealQuality::Bad, true}, Case{4, MealQuality::Bad, false},
-                       Case{9, MealQuality::Excellent, false},
-                       Case{10, MealQuality::Excellent, false}}) {
+  for (const Case c :
+       {Case{3, MealQuality::Bad, true}, Case{4, MealQuality::Bad, false},
+        Case{9, MealQuality::Excellent, false}, Case{10, MealQuality::Excellent, false}}) {
     const auto view = Porridge();
     PutInPot("Oats");
     view->SetHealthfulness(c.scale);
@@ -237,7 +236,8 @@ TEST_F(PotTest, ASpiceWorksOverThePotAndGoesBackWithoutTouchingTheScale) {
   EXPECT_NEAR(oil->Transform()->Position().y, 0.0f, 1e-3f);
   view->OnSpiceDragStarted(center);
   EXPECT_TRUE(oil->GetBool("Drag"));
-  oil->Transform()->SetPosition(view->_pot->Transform()->Position() - Platform::Vector3(0.0f, 0.5f, 0.0f));
+  oil->Transform()->SetPosition(view->_pot->Transform()->Position() -
+                                Platform::Vector3(0.0f, 0.5f, 0.0f));
   Step(3);
   EXPECT_TRUE(oil->GetBool("Work_area"));
   oil->Transform()->SetPosition({-3.0f, 3.0f, 0.0f});
