@@ -349,7 +349,7 @@ def guest(kit, name):
         kit.comp("Platform.Animator", controller=kit.asset(
             FOLDER + "Animations/Guest%s.controller" % name)),
         kit.comp(NS + "CafeCharacterAnimationTriggersHandler")], [
-        kit.node("Mouth", (0, 1.25, 0), [kit.comp("Platform.CircleCollider2D", radius=0.55,
+        kit.node("Mouth", (0, 1.25, 0), [kit.comp("Platform.CircleCollider2D", radius=0.8,
                                                    isTrigger=True)]),
     ])
 
@@ -392,10 +392,31 @@ CONTROLLERS = {
     "PopUp": dict(triggers=["Hide"]),
     "Spice": dict(bools=["Drag", "Work_area"]),
     "Cutlery": dict(triggers=["good", "bad"], bools=["Drag", "UseCrumbs"], ints=["dish_num"]),
-    "Bubble": dict(triggers=["Show", "Hide"]),
     "NapkinStand": dict(bools=["Show"]),
     "Napkin": dict(floats=["Blend"]),
 }
+
+
+def bubble_controller():
+    """The thought bubble: shrunk to nothing until "Show" grows it, "Hide" shrinks it again."""
+    def scaled(name, start, end, length, wrap):
+        return {"name": name, "length": length, "wrapMode": wrap, "events": [], "curves": [
+            {"path": "", "type": "Transform", "property": "m_LocalScale." + axis,
+             "keys": [[0, start], [length, end]]} for axis in ("x", "y")]}
+    return controller_file({
+        "name": "Bubble",
+        "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Hide", "type": "Trigger"}],
+        "clips": [scaled("Hidden", 0.0, 0.0, 0.5, "Loop"), scaled("Showing", 0.0, 1.0, 0.3, "Once"),
+                  scaled("Shown", 1.0, 1.0, 0.5, "Loop"), scaled("Hiding", 1.0, 0.0, 0.3, "Once")],
+        "layers": [{"name": "Base Layer", "defaultState": "Hidden", "states": [
+            {"name": "Hidden", "motion": "Hidden", "transitions": [
+                {"to": "Showing", "duration": 0.0, "conditions": [{"mode": "If", "parameter": "Show"}]}]},
+            {"name": "Showing", "motion": "Showing", "transitions": [
+                {"to": "Shown", "exitTime": 1.0, "hasExitTime": True, "duration": 0.0}]},
+            {"name": "Shown", "motion": "Shown", "transitions": [
+                {"to": "Hiding", "duration": 0.0, "conditions": [{"mode": "If", "parameter": "Hide"}]}]},
+            {"name": "Hiding", "motion": "Hiding", "transitions": [
+                {"to": "Hidden", "exitTime": 1.0, "hasExitTime": True, "duration": 0.0}]}]}]})
 
 
 def animator(kit, name):
@@ -673,6 +694,13 @@ def cutlery(kit, name, x, colour, rotation):
     ])
 
 
+def switched_off(sprite_node):
+    """A sprite whose renderer starts switched off (the button and the napkin switch renderers,
+    not objects)."""
+    sprite_node["components"][0]["enabled"] = False
+    return sprite_node
+
+
 def cutlery_button(kit, name, x, method, colour):
     view = kit.ref("", NS + "FeedingMiniGameCafeInformer")
     path = "Buttons/" + name
@@ -683,8 +711,8 @@ def cutlery_button(kit, name, x, method, colour):
                  _baseSprite=kit.ref(path + "/Base", "Platform.SpriteRenderer")),
         clickable(kit, view, method)], [
         kit.sprite("Base", (1.4, 1.1), "#ECEFF1", (0, 0, 0), order=ORDER_HAND - 20),
-        kit.sprite("Active", (1.4, 1.1), "#FFD54F", (0, 0, 0), order=ORDER_HAND - 20,
-                   active=False),
+        switched_off(kit.sprite("Active", (1.4, 1.1), "#FFD54F", (0, 0, 0),
+                                order=ORDER_HAND - 20)),
         kit.sprite("Icon", (0.3, 0.8), colour, (0, 0, 0), order=ORDER_HAND - 19),
     ], active=False)
 
@@ -697,8 +725,7 @@ def napkin(kit):
                  _cleanSprite=kit.ref("Napkins/Napkin/Clean", "Platform.SpriteRenderer"))], [
         kit.node("Picture", (0, 0, 0), [animator(kit, "Napkin")]),
         kit.sprite("Clean", (1.5, 1.5), "#FFFFFF", (0, 0, 0), order=ORDER_HAND - 5),
-        kit.sprite("Dirty", (1.5, 1.5), "#D7CCC8", (0, 0, 0), order=ORDER_HAND - 5,
-                   active=False),
+        switched_off(kit.sprite("Dirty", (1.5, 1.5), "#D7CCC8", (0, 0, 0), order=ORDER_HAND - 5)),
     ])
 
 
@@ -752,9 +779,10 @@ def feeding_view(kit):
                                                       sortingOrder=ORDER_HAND - 29)])]),
         hand(kit, "PawHand", (-3.6, -1.6, 0)),
         hand(kit, "TutorialHand", (0, 0, 0)),
+        # Shown by its Show when the child waits too long with a right cutlery.
         kit.node("TutorialArrow", (0, 0, 0), [kit.comp("Velmoor.App.TutorialArrowWithHand",
                                                         _hand=kit.ref("TutorialArrow/Hand"))],
-                 [hand(kit, "Hand")]),
+                 [hand(kit, "Hand")], active=False),
         kit.node("Lamp", (-7.5, 3.5, 0), [
             kit.comp("Platform.BoxCollider2D", size={"x": 1.0, "y": 1.0}),
             clickable(kit, view, "OnLampClicked", kit.ref("Lamp/Light"))], [
@@ -783,6 +811,7 @@ def documents(kit):
         result[FOLDER + "Animations/Guest%s.controller" % name] = controller_file(guest_controller(name))
     for name, settings in CONTROLLERS.items():
         result[ANIMATORS + name + ".controller"] = animator_file(name, **settings)
+    result[ANIMATORS + "Bubble.controller"] = bubble_controller()
     for name, data in EFFECTS.items():
         result[SOUNDS + name + ".wav"] = data
         result[sound_path(name)] = sound_asset(kit, SOUNDS + name + ".wav")
