@@ -10,7 +10,7 @@
 
 namespace Velmoor::Cafe::detail {
 
-CafeGameState* CafePlayKit::Game() { return CafeGameState::Instance(); }
+CafeGameState* CafePlayKit::Game() { return CafeGameState::Running(); }
 
 Platform::Ref<CafeConfig> CafePlayKit::Config() {
   CafeGameState* game = Game();
