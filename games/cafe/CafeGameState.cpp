@@ -21,10 +21,17 @@ namespace Velmoor::Cafe {
 namespace {
 using Quarn::LogUtil;
 using Tracker = Brisola::Core::Analytic::FunvaleAnalyticTracker;
+
+CafeGameState* running = nullptr;
 }  // namespace
 
-CafeGameState::CafeGameState() = default;
-CafeGameState::~CafeGameState() = default;
+CafeGameState::CafeGameState() { running = this; }
+
+CafeGameState::~CafeGameState() {
+  if (running == this) running = nullptr;
+}
+
+CafeGameState* CafeGameState::Running() noexcept { return running; }
 
 std::shared_ptr<Cafe::CafeState> CafeGameState::CafeState() const {
   return _gameStateMachine ? _gameStateMachine->CurrentState() : nullptr;
@@ -69,6 +76,7 @@ void CafeGameState::OnStart() {
 
 void CafeGameState::UseGame(const Platform::Ref<CafeConfig>& config,
                             const std::shared_ptr<CafeStorage>& storage) {
+  running = this;
   _config = config;
   _storage = storage;
   IsIngredientTipSounded = false;

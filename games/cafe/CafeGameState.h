@@ -5,7 +5,7 @@
 // CafeController). Stop: the theme stops, the running inner state stops (its view and its own
 // sounds go), the controller and the screen are destroyed and the bundles unloaded.
 //
-// The inner states, the views and the controller reach the running state through Instance().
+// The inner states, the views and the controller reach the running state through Running().
 // Main thread only.
 
 #include <memory>
@@ -30,6 +30,9 @@ class CafeGameState final
 
   CafeGameState();
   ~CafeGameState() override;
+
+  // The cafe state that runs now (the most recently made); none outside the game.
+  static CafeGameState* Running() noexcept;
 
   InnerStateMachine* GameStateMachine() const noexcept { return _gameStateMachine.get(); }
   // The inner machine's current state; none between states.

@@ -29,6 +29,8 @@ from make_shell_content import (button, call, color, comp, image, label, rect,  
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import (SOUND, node, sprite, tone, v3, wav_bytes,  # noqa: E402
                                    write_bytes, write_speech)
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dailyquests"))
+from make_quests_content import png  # noqa: E402  (pictures drawn by code)
 
 NS = "Velmoor.Cafe."
 BASE = "cafe"
@@ -145,11 +147,6 @@ def reference(name, bundle=BUNDLE):
     return {"_path": asset_path(name), "_bundleName": bundle}
 
 
-def resource_reference(name):
-    """An asset-reference field naming a built-in resource."""
-    return {"_path": "Assets/Game/Resources/" + name + ".png"}
-
-
 def write_in(name, document):
     """A document (dict) or a file's bytes at that path inside the bundle."""
     if isinstance(document, (bytes, bytearray)):
@@ -214,7 +211,6 @@ class Kit:
     SPOON, FORK, PAW = SPOON, FORK, PAW
     asset = staticmethod(asset)
     reference = staticmethod(reference)
-    resource_reference = staticmethod(resource_reference)
     sound = staticmethod(sound)
     spoken = staticmethod(spoken)
     effect = staticmethod(effect)
@@ -345,6 +341,42 @@ def tint(colour, quality):
     return QUALITY_TINTS[quality] or colour
 
 
+def rgb(colour):
+    return tuple(int(colour.lstrip("#")[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def blob_png(colour, size=48):
+    """A soft round heap of food: the colour, lighter at its top left, clear outside."""
+    r, g, b = rgb(colour)
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+        if dx * dx + dy * dy > 1:
+            return (0, 0, 0, 0)
+        light = max(0.0, 0.35 - 0.25 * ((dx + 0.4) ** 2 + (dy + 0.4) ** 2))
+        return (min(255, int(r + (255 - r) * light)), min(255, int(g + (255 - g) * light)),
+                min(255, int(b + (255 - b) * light)), 255)
+    return png(size, size, pixel)
+
+
+def icon_png(colour, soup, size=96):
+    """The menu's picture of a meal: a white plate (a bowl for soup) with the meal on it."""
+    r, g, b = rgb(colour)
+
+    def pixel(x, y):
+        dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+        plate = dx * dx + (dy * 1.6) ** 2 <= 0.95 if not soup else dx * dx + dy * dy <= 0.9
+        food = (dx * dx + ((dy + 0.08) * 2.2) ** 2 <= 0.4 if not soup
+                else dx * dx + ((dy + 0.2) * 2.6) ** 2 <= 0.55)
+        if food:
+            return (r, g, b, 255)
+        if plate:
+            return (250, 250, 248, 255) if abs(dx * dx + (dy * 1.6) ** 2 - 0.8) > 0.08 or soup \
+                else (215, 215, 220, 255)
+        return (0, 0, 0, 0)
+    return png(size, size, pixel)
+
+
 def bite_filling(meal, quality):
     """Five pieces; level k (0 to 5) shows the first k."""
     pieces = ["Piece%d" % i for i in range(5)]
@@ -407,8 +439,11 @@ def meals():
             path = folder + "Filling%d.prefab" % quality
             write_in(path, soup_filling(meal, quality) if meal.style == SOUP
                      else bite_filling(meal, quality))
-            sets.append({"SpoonFillTextureReference": resource_reference("Sampler/Circle"),
+            spoonful = folder + "Spoonful%d.png" % quality
+            write_in(spoonful, blob_png(tint(meal.colour, quality)))
+            sets.append({"SpoonFillTextureReference": reference(spoonful),
                          "FillingReference": reference(path)})
+        write_in(folder + "Icon.png", icon_png(meal.colour, meal.style == SOUP))
         right = [n for flag, n in cutlery_names.items() if meal.cutlery & flag]
         base = meal.base.lower()
 
@@ -420,7 +455,7 @@ def meals():
                           (cutlery_names[flag], meal.name, " or the ".join(right)))
 
         fields = {
-            "Name": meal.name, "Icon": {"asset": "Sampler/Circle"},
+            "Name": meal.name, "Icon": asset(folder + "Icon.png"),
             "AnimatorIds": [0, 0, 1, 1, 2], "AllowedCutlery": meal.cutlery, "Style": meal.style,
             "IsAvailableOnStart": meal.on_start, "Plates": [asset(folder + "Plate.asset")],
             "QualitySpriteSets": sets,

@@ -123,6 +123,9 @@ void CafeController::StartCooking(bool giveNewIngredient, bool giveNewMeal) {
     Flush();
   }
   cooking->TimeOfDay = name;
+  LogUtil::Log("[CafeController] Cooking turn " + std::to_string(CookingCount) + " at " + name +
+               (IsTutorial ? ", a tutorial" : ", not a tutorial") +
+               (giveNewIngredient ? ", a new ingredient" : "") + (giveNewMeal ? ", a new meal" : ""));
 
   const auto neighbours = FindCafeNeighbours();
   if (!game->CafeState()) {

@@ -11,7 +11,7 @@ namespace Velmoor::Cafe {
 
 std::unordered_map<std::type_index, std::vector<Quarn::Sound::AudioInfo>> CafeState::stateSounds_;
 
-CafeGameState* CafeState::Game() { return CafeGameState::Instance(); }
+CafeGameState* CafeState::Game() { return CafeGameState::Running(); }
 
 Platform::Ref<CafeConfig> CafeState::Config() const {
   const auto* game = Game();
