@@ -79,6 +79,20 @@ TEST_F(FeedingTest, AWrongCutleryGetsTheMealsSpeechThenTheHandTheRightOneCancels
   EXPECT_FALSE(view->CutleryHand());
 }
 
+TEST_F(FeedingTest, TheTutorialPointsAtARightButtonAfterSevenSeconds) {
+  // Served some 2.3 s after the feeding began.
+  const auto view = Serve("Porridge", "Oats", 9, R"({"TimeOfDay": "Lunch"})");
+  ASSERT_TRUE(view);
+  StepSeconds(3.9f);
+  EXPECT_FALSE(view->CutleryHand());
+  StepSeconds(1.2f);
+  ASSERT_TRUE(view->CutleryHand());
+  EXPECT_EQ(view->CutleryHand()->Transform()->Parent(), view->_spoonButton->Transform());
+  view->OnSpoonClicked();
+  Step();
+  EXPECT_FALSE(view->CutleryHand());
+}
+
 TEST_F(FeedingTest, EitherOfTwoAllowedCutleriesIsRight) {
   const auto view = Serve("Salad", "Carrot", 7);  // fork or paw
   ASSERT_TRUE(view);
