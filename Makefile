@@ -84,6 +84,7 @@ CONTENT_GENERATORS := \
   tools/river_boat/make_river_boat_content.py \
   tools/band/make_band_content.py \
   tools/safari/make_safari_content.py \
+  tools/cafe/make_cafe_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes

@@ -38,6 +38,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "band"))
 from make_band_content import EXERCISES as BAND_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "safari"))
 from make_safari_content import EXERCISES as SAFARI_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "cafe"))
+from make_cafe_content import EXERCISES as CAFE_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -64,7 +66,8 @@ def skills_config():
                      NUMBERS_EXERCISES.get(name, []) + COLOURING_EXERCISES.get(name, []) +
                      CLASSROOM_EXERCISES.get(name, []) + BEDTIME_EXERCISES.get(name, []) +
                      PUZZLE_EXERCISES.get(name, []) + BAMBOO_EXERCISES.get(name, []) +
-                     BAND_EXERCISES.get(name, []) + SAFARI_EXERCISES.get(name, []))
+                     BAND_EXERCISES.get(name, []) + SAFARI_EXERCISES.get(name, []) +
+                     CAFE_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -276,7 +279,7 @@ def menu_scene():
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
-                   "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood"}
+                   "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe"}
 
 
 def game_descriptors():

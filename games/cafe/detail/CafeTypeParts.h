@@ -7,9 +7,10 @@ class ModuleBuilder;
 
 namespace Velmoor::Cafe::detail {
 
-// The content, ingredient table and catalogue, save, state, controller, day cycle, screen and skill exercise.
+// The content, ingredient table and catalogue, scene items, save, state, controller, day cycle
+// and screen.
 void RegisterCafeModelTypes(Base::Reflection::ModuleBuilder& module);
-// The scene items, the cooking view, the conveyor, the pot and the feeding mini-game.
+// The cooking view, the conveyor, the pot and the feeding mini-game.
 void RegisterCafePlayTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::Cafe::detail

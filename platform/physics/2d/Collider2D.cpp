@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Errors.h"
 #include "platform/engine/Debug.h"
@@ -106,6 +107,18 @@ Platform::Bounds Collider2D::Bounds() const {
   Platform::Bounds bounds;
   bounds.SetMinMax({lo.x, lo.y, position.z}, {hi.x, hi.y, position.z});
   return bounds;
+}
+
+int Collider2D::OverlapCollider(std::vector<Ref<Collider2D>>& results,
+                                std::size_t maxResults) const {
+  results.clear();
+  if (!slot_.registered) return 0;
+  detail::PhysicsWorld2D& world = detail::CurrentPhysics2D();
+  results = world.OverlapColliderAll(
+      this, {~0, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+             world.queriesHitTriggers});
+  if (results.size() > maxResults) results.resize(maxResults);
+  return static_cast<int>(results.size());
 }
 
 bool Collider2D::OverlapPoint(const Vector2& point) const {

@@ -4,6 +4,7 @@
 // without one it is static. Its shapes follow its transform (lossy scale included) and are
 // rebuilt when the transform's scale, the offset or the shape settings change.
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -44,6 +45,10 @@ class Collider2D : public Behaviour {
   // in the physics world.
   Platform::Bounds Bounds() const;
   bool OverlapPoint(const Vector2& point) const;
+  // Fills `results` with at most `maxResults` other colliders whose shapes overlap this one's now,
+  // by depth (triggers as Physics2D's queries take them); returns the count. None while the
+  // collider is not in the physics world.
+  int OverlapCollider(std::vector<Ref<Collider2D>>& results, std::size_t maxResults) const;
   // Whether the two are touching now (as of the last physics step).
   bool IsTouching(const Ref<Collider2D>& other) const;
   bool IsTouchingLayers(int layerMask = ~0) const;

@@ -220,6 +220,23 @@ TEST_F(Query2DTest, OverlapShapesAndCircleCast) {
   EXPECT_FALSE(Physics2D::Raycast({-3, 0.7f}, {1, 0}, 4.0f));
 }
 
+TEST_F(Query2DTest, AColliderListsTheOthersItOverlapsByDepthUpToTheMaximum) {
+  Ref<BoxCollider2D> self = Box("Self", {0, 0, 0});
+  Box("Far", {0.8f, 0, 2});
+  Box("Near", {-0.8f, 0, 1});
+  Ref<CircleCollider2D> trigger = Make<CircleCollider2D>("Trigger", {0, 0.9f, 0});
+  trigger->SetIsTrigger(true);
+  Box("Apart", {3, 0, 0});
+  std::vector<Ref<Collider2D>> found;
+  EXPECT_EQ(self->OverlapCollider(found, 4), 3);
+  EXPECT_THAT(Names(found), ElementsAre("Trigger", "Near", "Far"));
+  EXPECT_EQ(self->OverlapCollider(found, 2), 2);
+  EXPECT_THAT(Names(found), ElementsAre("Trigger", "Near"));
+  self->SetEnabled(false);
+  EXPECT_EQ(self->OverlapCollider(found, 4), 0) << "not in the physics world";
+  EXPECT_TRUE(found.empty());
+}
+
 TEST_F(Query2DTest, RayIntersectionUsesEachCollidersPlane) {
   Box("Front", {0, 0, 0});
   Box("Back", {0.2f, 0, 5});

@@ -95,6 +95,9 @@ class PhysicsWorld2D {
   std::vector<RaycastHit2D> RayIntersectionAll(const Ray& ray, float distance,
                                                const QueryFilter2D& filter);
   bool ColliderOverlapsPoint(const Collider2D* collider, Vector2 point);
+  // Every other collider whose shapes overlap the collider's, by depth.
+  std::vector<Ref<Collider2D>> OverlapColliderAll(const Collider2D* collider,
+                                                  const QueryFilter2D& filter);
 
   // ---- contacts (as of the last step) ----
   bool IsTouching(const Collider2D* a, const Collider2D* b) const;

@@ -441,6 +441,33 @@ std::vector<Ref<Collider2D>> PhysicsWorld2D::OverlapShapeAll(const b2Shape& shap
   return result;
 }
 
+std::vector<Ref<Collider2D>> PhysicsWorld2D::OverlapColliderAll(const Collider2D* collider,
+                                                                const QueryFilter2D& filter) {
+  std::vector<Ref<Collider2D>> result;
+  Sync(false);
+  for (const b2Fixture* own : collider->slot_.fixtures) {
+    for (int ownChild = 0; ownChild < own->GetShape()->GetChildCount(); ++ownChild) {
+      AabbCollector near;
+      world_->QueryAABB(&near, own->GetAABB(ownChild));
+      for (b2Fixture* f : near.fixtures) {
+        Collider2D* c = ColliderOf(f);
+        if (c == collider || !Accepts(c, filter)) continue;
+        Ref<Collider2D> ref(c);
+        if (std::find(result.begin(), result.end(), ref) != result.end()) continue;
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+          if (b2TestOverlap(own->GetShape(), ownChild, f->GetShape(), child,
+                            own->GetBody()->GetTransform(), f->GetBody()->GetTransform())) {
+            result.push_back(ref);
+            break;
+          }
+        }
+      }
+    }
+  }
+  SortByDepth(result);
+  return result;
+}
+
 bool PhysicsWorld2D::ColliderOverlapsPoint(const Collider2D* collider, Vector2 point) {
   if (!IsFinite(point)) return false;
   Sync(false);
