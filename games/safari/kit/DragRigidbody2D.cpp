@@ -81,15 +81,18 @@ void DragRigidbody2D::Update() {
   DragShared& shared = Shared();
   if (shared.hitFrame != Platform::Time::FrameCount() ||
       shared.hitEngine != Platform::Engine::CurrentOrNull()) {
-    // The first solid collider under the point: trigger zones (containers, the camera's drag
-    // box) lie over the cargo and are nothing a finger picks up.
+    // The first collider under the point that is solid or a draggable body's own: trigger
+    // zones (containers, the camera's drag box) lie over the cargo and are nothing a finger picks
+    // up, while a cargo a slot pins keeps only its trigger.
     shared.hit = {};
     for (const Platform::RaycastHit2D& hit :
          Platform::Physics2D::RaycastAll({p.x, p.y}, Platform::Vector2::Zero())) {
-      if (hit.Collider() && !hit.Collider()->IsTrigger()) {
-        shared.hit = hit;
-        break;
-      }
+      if (!hit.Collider()) continue;
+      if (hit.Collider()->IsTrigger() &&
+          !(hit.Rigidbody() && hit.Rigidbody()->GetComponent<DragRigidbody2D>()))
+        continue;
+      shared.hit = hit;
+      break;
     }
     shared.hitFrame = Platform::Time::FrameCount();
     shared.hitEngine = Platform::Engine::CurrentOrNull();

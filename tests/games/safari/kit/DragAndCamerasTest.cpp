@@ -141,6 +141,20 @@ TEST_F(DragTest, ATriggerZoneOverTheBodyDoesNotHideIt) {
   EXPECT_TRUE(crate->dragging());
 }
 
+TEST_F(DragTest, ABodyWithOnlyItsOwnTriggerLeftIsPickedUpByIt) {
+  // As a slot leaves a cargo it pins: its solid box off, its grab trigger on.
+  Ref<DragRigidbody2D> elephant = Body("Elephant", {0.0f, 0.0f});
+  elephant->GetComponent<Platform::BoxCollider2D>()->SetEnabled(false);
+  Ref<Platform::GameObject> grab = CreateObject("Grab", elephant->Transform());
+  auto own = grab->AddComponent<Platform::BoxCollider2D>();
+  own->SetSize({1.0f, 1.0f});
+  own->SetIsTrigger(true);
+  Step();
+  pointer->Press(Screen({0.0f, 0.0f}));
+  Step();
+  EXPECT_TRUE(elephant->dragging());
+}
+
 TEST_F(DragTest, TheDamperIsClampedWhenADragStarts) {
   struct Case {
     float set, used;
