@@ -35,17 +35,17 @@ TRAIN_Y = -2.0
 TRAIN_AT_STATION = (0.0, TRAIN_Y)
 TRAIN_AT_PORT = (30.0, TRAIN_Y)
 TRAIN_AT_ZOO = (56.0, TRAIN_Y)
-# The camera's half height; it rides CAM_ANCHOR ahead of the train's origin.
+# The camera's half height; it rides CAM_ANCHOR behind the train's origin, over the carriages.
 ORTHO = 5.0
-CAM_ANCHOR = (2.0, -TRAIN_Y, 0.0)
+CAM_ANCHOR = (-2.0, -TRAIN_Y, 0.0)
 # The camera border widths: the view stays within [-LEFT_WIDTH / 2, RIGHT_WIDTH / 2].
-LEFT_WIDTH = 16.0
+LEFT_WIDTH = 24.0
 RIGHT_WIDTH = 130.0
 # The ship at the port (its deck's top) and the elephant's spot at the zoo.
-SHIP_AT = (24.0, -0.6, 0.0)
-ELEPHANT_AT_PORT = (19.0, -1.9, -0.5)
+SHIP_AT = (33.0, 1.0, 0.0)
+ELEPHANT_AT_PORT = (34.5, -1.9, -0.5)
 ELEPHANT_SPOT_AT = (47.0, -1.6, 0.0)
-CAT_AT = (-4.0, -2.5, -0.5)
+CAT_AT = (3.5, -2.5, -0.5)
 # A carriage's length: it hooks on at AnchorPoint1 (its front) and the next one at AnchorPoint2.
 CARRIAGE_HALF = 1.3
 
@@ -152,7 +152,9 @@ def cargo_components(kit, path, guid_value, tags, size, controller=None):
     return [guid(kit, guid_value),
             body(kit, constraints="FreezeRotation"),
             box(kit, size),
-            kit.comp(DRAG, frequency=10.0, damper=1.0, distance=0.01, angularDrag=5.0),
+            # A rigid dragger link: the drag moves the body itself, and a spring tied to a body
+            # made kinematic while held leaves the physics with no mass to solve (NaN).
+            kit.comp(DRAG, frequency=0.0, damper=1.0, distance=0.01, angularDrag=5.0),
             kit.comp(CARGO, tags=list(tags), returnOnMismatch=True,
                      MarkedToDestroy=[{"target": kit.ref(path, CARGO), "method": "Destroy"}]),
             controller or kit.comp(OBJECT)]
@@ -163,7 +165,7 @@ def grab(kit, size):
 
 
 def slot(kit, name, position, size, tags, colour, guid_value, on_placed=None, win=False,
-         enabled=True, carried=True, send_back=True, saved=True):
+         enabled=True, carried=True, send_back=True, saved=True, order=5):
     """A zone holding one cargo; `carried` gives it its own weightless frozen body, `saved` an
     object controller that saves what it holds (not in templates: a spawned copy's parts are
     known by their spawn GUIDs only)."""
@@ -179,7 +181,7 @@ def slot(kit, name, position, size, tags, colour, guid_value, on_placed=None, wi
     components += [box(kit, size, trigger=True),
                    kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"},
                             drawMode="Sliced", size={"x": size[0], "y": size[1]}, color=colour,
-                            sortingOrder=5),
+                            sortingOrder=order),
                    container]
     if saved:
         components.append(kit.comp(OBJECT))
@@ -341,7 +343,7 @@ def train(kit):
             # Forward of the first carriage's load, which must not reach it: the seat would
             # send it back.
             slot(kit, "Seat", (-0.5, 1.0, 0), (1.3, 1.3), ["cat"], "#FFFFFF33", "safari-seat",
-                 on_placed=seat_event, send_back=False)]),
+                 on_placed=seat_event, send_back=False, order=30)]),
         kit.node("TrainDriver", (0, 0, 0), [body(kit, "Kinematic", gravity=0.0)]),
         kit.node("CarriageAnchor", (-2.0, -0.45, 0)),
         kit.node("CamAnchor", CAM_ANCHOR, active=False),
@@ -351,7 +353,7 @@ def train(kit):
 def station(kit):
     """The station platform and its clock (hands turned to the device's time)."""
     return root(kit.node("Station", (0, 0, 0), [guid(kit, "safari-station")], [
-        kit.sprite("Platform", (9.0, 0.6), "#C9B79C", (-4.0, -2.75, 0.5), order=-20),
+        kit.sprite("Platform", (8.0, 0.6), "#C9B79C", (3.0, -2.75, 0.5), order=-20),
         kit.sprite("House", (4.0, 3.0), "#F2994A", (-6.0, -0.5, 1), order=-30),
         kit.sprite("Roof", (4.6, 0.6), "#9B51E0", (-6.0, 1.2, 1), order=-29),
         kit.node("Clock", (-6.0, 2.3, 1), [
@@ -364,7 +366,7 @@ def station(kit):
                 kit.sprite("Hand", (0.08, 0.3), "#333333", (0, 0.15, 0), order=-27)]),
             kit.node("Minutes", (0, 0, -0.02), [], [
                 kit.sprite("Hand", (0.05, 0.42), "#333333", (0, 0.21, 0), order=-26)])]),
-        kit.node("FirstRideSign", (-1.5, -1.6, 1), [
+        kit.node("FirstRideSign", (5.5, -1.6, 1), [
             kit.comp("Velmoor.App.Safari.LevelDependentObject", availableOn=["0_0"])], [
             kit.sprite("Sign", (0.9, 0.6), "#F2C94C", order=-25)]),
     ]))
@@ -455,7 +457,7 @@ def ground(kit):
             kit.sprite("Earth", (90.0, 2.0), "#A3D977", order=-50)]),
         kit.sprite("Sky", (90.0, 12.0), "#B3E0FF", (22.0, 3.0, 5), order=-100),
         kit.sprite("Rail", (90.0, 0.15), "#6B4F3A", (22.0, GROUND_Y + 0.05, 2), order=-5),
-        kit.sprite("Water", (12.0, 2.0), "#4FA3D9", (24.0, GROUND_Y - 1.0, 2.5), order=-45)]))
+        kit.sprite("Water", (16.0, 1.4), "#4FA3D9", (SHIP_AT[0], SHIP_AT[1] - 1.2, 2.5), order=-45)]))
 
 
 def camera(kit):

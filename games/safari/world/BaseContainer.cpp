@@ -25,6 +25,11 @@ bool Has(const std::vector<Platform::Ref<Cargo>>& list, const Platform::Ref<Carg
   return std::find(list.begin(), list.end(), cargo) != list.end();
 }
 
+bool IsUnderTheFinger(const Platform::Ref<Cargo>& cargo) {
+  const Platform::Ref<DragRigidbody2D>& drag = cargo->DragRigidbody();
+  return drag && drag->dragging();
+}
+
 }  // namespace
 
 const std::vector<Platform::Ref<BaseContainer>>& BaseContainer::Containers() {
@@ -87,8 +92,11 @@ void BaseContainer::FixedUpdate() {
   }
   for (auto i = static_cast<std::ptrdiff_t>(cargoThisFrame.size()) - 1; i >= 0; --i) {
     const Platform::Ref<Cargo>& cargo = cargoThisFrame[static_cast<std::size_t>(i)];
-    // Gone, or pinned in another container whose zone merely overlaps this one.
-    if (!cargo || (cargo->IsSlotted() && !Has(currentValidCargo, cargo)))
+    // Gone, or pinned in another container whose zone merely overlaps this one, or still under
+    // the finger: a cargo is judged when it is dropped. (Pinning a body the drag's joint still
+    // holds would tie two bodies without mass, which the physics cannot solve.)
+    if (!cargo || (cargo->IsSlotted() && !Has(currentValidCargo, cargo)) ||
+        (IsUnderTheFinger(cargo) && !Has(currentValidCargo, cargo)))
       cargoThisFrame.erase(cargoThisFrame.begin() + i);
   }
   const std::vector<Platform::Ref<Cargo>> lastFrame = cargoLastFrame;

@@ -5,7 +5,8 @@
 // container, CorrectCargoPlaced), the rest is rejected once per visit (IncorrectCargoPlaced, sent
 // back when returnOnMismatch), accepted cargo that left is released (CorrectCargoLeave), and an
 // accepted cargo that makes it full invokes ContainerFull. While the container itself is dragged
-// (a carriage) it neither accepts nor releases. Enabled containers are listed in Containers(), in
+// (a carriage) it neither accepts nor releases, and a cargo still under the finger is judged only
+// once it is dropped. Enabled containers are listed in Containers(), in
 // the order they were enabled. Main thread only.
 
 #include <string>
