@@ -19,7 +19,7 @@ constexpr float kPi = 3.1415927f;
 
 void PlayCameraSource(std::string_view childName) {
   if (!SafariLocationController::IsInstantiated()) return;
-  const auto camera = SafariLocationController::Instance()->GameCamera();
+  const auto camera = SafariLocationController::Current()->GameCamera();
   if (!camera) return;
   const Platform::Ref<Platform::Transform> child = camera->Transform()->Find(childName);
   if (!child) return;

@@ -85,7 +85,7 @@ void Hint::StartSlide() {
 }
 
 void Hint::ShowArrow() {
-  if (!GUIDStorage::IsInstantiated() || !GUIDStorage::Instance()->IsInitialized()) return;
+  if (!GUIDStorage::IsInstantiated() || !GUIDStorage::Current()->IsInitialized()) return;
   Platform::Ref<Platform::GameObject> from;
   Platform::Ref<Platform::GameObject> to;
   if (!FindEnds(from, to)) return;

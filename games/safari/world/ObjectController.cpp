@@ -112,7 +112,7 @@ void ObjectController::MakeSpawnedFromPrefab(const Platform::Ref<Platform::Objec
   _isSpawned = true;
   for (const auto& guid : GetComponentsInChildren<GUIDSystem>(true)) {
     guid->SetGUID(guid->GUID() + ":" + std::to_string(index));
-    GUIDStorage::Instance()->Register(guid->GUID(), guid->GameObject());
+    GUIDStorage::Current()->Register(guid->GUID(), guid->GameObject());
   }
 }
 
@@ -124,7 +124,7 @@ void ObjectController::Destroy() {
 
 void ObjectController::UnparentToLevel() {
   if (!SafariLocationController::IsInstantiated()) return;
-  Transform()->SetParent(SafariLocationController::Instance()->Transform(), true);
+  Transform()->SetParent(SafariLocationController::Current()->Transform(), true);
 }
 
 void ObjectController::DeactivateWithDelay(float seconds) {
@@ -148,9 +148,9 @@ void ObjectController::OnObjectDestroyed() {
   const std::string guid = Guid();
   if (guid.empty()) return;
   if (_isSpawned) {
-    if (GUIDStorage::IsInstantiated()) GUIDStorage::Instance()->Unregister(guid);
+    if (GUIDStorage::IsInstantiated()) GUIDStorage::Current()->Unregister(guid);
   } else if (SafariLocationController::IsInstantiated()) {
-    SafariLocationController::Instance()->RegisterDestroyedObject(guid);
+    SafariLocationController::Current()->RegisterDestroyedObject(guid);
   }
 }
 

@@ -62,7 +62,7 @@ void RewardObjectController::OnRewardAnimComplete() {
   SetUIMode();
   GameObject()->SetActive(true);
   if (!SafariLocationController::IsInstantiated()) return;
-  const auto camera = SafariLocationController::Instance()->GameCamera();
+  const auto camera = SafariLocationController::Current()->GameCamera();
   if (!camera) return;
   const Platform::Vector3 at = camera->Transform()->Position();
   Transform()->SetPosition({at.x, at.y, 0.0f});

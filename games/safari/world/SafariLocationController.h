@@ -58,6 +58,12 @@ class SafariLocationController : public Quarn::MonoSingleton<SafariLocationContr
  public:
   SafariLocationController() = default;
 
+  // The scene's location (made on first use, as the singleton's instance is).
+  static Platform::Ref<SafariLocationController> Current() {
+    EnsureInstance(Platform::Ref<SafariLocationController>{});
+    return Platform::Object::FindObjectOfType<SafariLocationController>();
+  }
+
   // One candy from a scene object, once per source with a GUID (every time without one).
   void GiveCandy(Platform::Ref<Platform::Transform> source);
   // A free candy effect, switched on; it switches off after its duration.
