@@ -133,4 +133,8 @@ GlobalEvents ParseGlobalEvent(std::string_view name) {
   throw Base::FormatException("Requested value '" + std::string(name) + "' was not found.");
 }
 
+std::string_view GlobalEventName(GlobalEvents event) {
+  return kEventNames.at(static_cast<std::size_t>(event));
+}
+
 }  // namespace Velmoor::App::Safari

@@ -194,5 +194,7 @@ struct EventsManager {
 // The event's enumeration name parsed exactly (case-sensitive); other text is a
 // Base::FormatException naming it.
 GlobalEvents ParseGlobalEvent(std::string_view name);
+// The enumeration name of an event.
+std::string_view GlobalEventName(GlobalEvents event);
 
 }  // namespace Velmoor::App::Safari

@@ -22,56 +22,7 @@ void RegisterKitEventTypes(Base::Reflection::ModuleBuilder& m) {
   auto events = m.Enum<GlobalEvents>("Velmoor.App.Safari.GlobalEvents");
   for (int i = 0; i <= static_cast<int>(GlobalEvents::NEW_EVENT); ++i) {
     const auto value = static_cast<GlobalEvents>(i);
-    // The names are the parser's; one table.
-    static const char* const kNames[] = {"LevelStart",
-                                         "DragStart",
-                                         "DragFinish",
-                                         "AllContainersFull",
-                                         "AllAnimalsFull",
-                                         "TrainStarted",
-                                         "TrainStopped",
-                                         "CharacterInTrain",
-                                         "CorrectCargoPlaced",
-                                         "IncorrectCargoPlaced",
-                                         "LevelComplete",
-                                         "LocationRestarted",
-                                         "ShowWindow",
-                                         "HideWindow",
-                                         "HideScreen",
-                                         "ShowScreen",
-                                         "WindowHidden",
-                                         "BellPress",
-                                         "HideBell",
-                                         "ShowBell",
-                                         "FirstTimeLaunch",
-                                         "Connect",
-                                         "AppPause",
-                                         "LocationStateChanged",
-                                         "Restart",
-                                         "RestartRequest",
-                                         "OnClick",
-                                         "PostLoad",
-                                         "CargoDestroy",
-                                         "WinCorrectCargoPlaced",
-                                         "WinIncorrectCargoPlaced",
-                                         "CorrectCargoLeave",
-                                         "CandyRewarded",
-                                         "ShowReward",
-                                         "AccountLoaded",
-                                         "RewardAnimComplete",
-                                         "SettingsChanged",
-                                         "FullReset",
-                                         "GameEnd",
-                                         "GameFinal",
-                                         "PandaInJapan",
-                                         "PostLevelStart",
-                                         "ShowOpening",
-                                         "ShowGame",
-                                         "ChangeLevelSet",
-                                         "TrainStop2",
-                                         "TrainFromStation",
-                                         "NEW_EVENT"};
-    events.Value(value, kNames[i]);
+    events.Value(value, std::string(GlobalEventName(value)));
   }
   m.Class<EventsManagerArgs>("Velmoor.App.Safari.EventsManagerArgs")
       .DefaultConstructor()
