@@ -12,9 +12,18 @@ export MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 # Leaks inside system libraries are not ours to fix (the file says which).
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0}
 # A test takes a "cpu" slot a core it uses, a scripted run (which plays in real time and mostly
-# waits) a "scripted" slot: half as many run at once as there are jobs, beside the others.
+# waits) a "scripted" slot: half as many run at once as there are jobs, beside the others. Each
+# sanitized process holds over a gigabyte, so memory caps the two together (1.5 GB a process).
 mkdir -p "$build/Testing"
 scripted=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+room=$(awk '/^MemTotal:/ { print int($2 / 1024 / 1536) }' /proc/meminfo)
+if (( jobs + scripted > room )); then
+  scripted=$(( room - jobs ))
+  if (( scripted < 1 )); then
+    scripted=1
+    jobs=$(( room > 2 ? room - 1 : 1 ))
+  fi
+fi
 resources="$(cd "$build" && pwd)/Testing/resources.json"  # ctest reads it from the build directory
 printf '{"version":{"major":1,"minor":0},"local":[{"cpu":[{"id":"0","slots":%d}],"scripted":[{"id":"0","slots":%d}]}]}\n' \
   "$jobs" "$scripted" > "$resources"

@@ -28,8 +28,10 @@ class AppStartupTest : public ShellAppTest {
   void Launch(const std::string& backend = {});
   // The services gone and the entry point destroyed, then Launch again on the same data.
   void Restart(const std::string& backend = {});
-  // Steps frames until `done` or `seconds` of wall clock have passed.
-  bool StepUntil(const std::function<bool()>& done, double seconds = 20.0);
+  // Steps frames until `done` or `seconds` of wall clock have passed. The limit only catches a
+  // hang: a start downloads every game's bundles, which takes long on a machine the whole suite
+  // shares.
+  bool StepUntil(const std::function<bool()>& done, double seconds = 120.0);
   bool AtMenu() const;
   std::shared_ptr<LoadingState> Loading() const;
   // An address nobody answers on.

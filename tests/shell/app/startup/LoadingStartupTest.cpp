@@ -358,7 +358,7 @@ TEST_F(AppStartupTest, ASilentBackendIsGivenUpOnAndTriedAgain) {
   EXPECT_FALSE(AtMenu());
   // Later tries are answered; the silent one is abandoned first.
   server.ClearScripts();
-  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0));
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 240.0));
   EXPECT_GE(signUps(), 2);
   EXPECT_NE(Account()->UserId(), 0);
 }

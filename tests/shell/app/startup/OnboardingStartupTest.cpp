@@ -82,7 +82,7 @@ TEST_F(OnboardingStartupTest, TheVideoOverrideEndsInTheMenuAndRepeatsAtTheNextSt
   ASSERT_TRUE(
       StepUntil([&] { return Service() && Service()->Status() != OnBoardingStatus::Wait; }));
   EXPECT_EQ(Service()->Style(), OnBoardingStyle::Override);
-  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 40.0));
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 160.0));
   EXPECT_EQ(Service()->Status(), OnBoardingStatus::Pass);
   EXPECT_EQ(StoredType(), "3");
 
@@ -90,7 +90,7 @@ TEST_F(OnboardingStartupTest, TheVideoOverrideEndsInTheMenuAndRepeatsAtTheNextSt
   Restart();
   ASSERT_TRUE(StepUntil([&] { return Service()->Status() != OnBoardingStatus::Wait; }));
   EXPECT_EQ(Service()->Status(), OnBoardingStatus::Show) << "shown again while it is active";
-  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 40.0));
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 160.0));
   EXPECT_EQ(StoredType(), "3");
 }
 
