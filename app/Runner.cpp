@@ -201,10 +201,9 @@ int Runner::Run(std::ostream& out, std::ostream& err) {
           << " errors logged)\n";
       failed = true;
     }
-    if (player && player->Advance(Platform::Time::UnscaledTime(),
-                                  [&save](const Platform::Sdl::InputScriptEvent& shot) {
-                                    save(shot.file);
-                                  })) {
+    if (player && player->Advance(
+                      Platform::Time::UnscaledTime(),
+                      [&save](const Platform::Sdl::InputScriptEvent& shot) { save(shot.file); })) {
       break;
     }
     if (options_.screenshotEvery > 0 && summary_.frames % options_.screenshotEvery == 0) {

@@ -82,8 +82,10 @@ ScriptedRun ReadScript(const fs::path& file) {
         run.second.emplace().arguments = value;
         checks = &*run.second;
       } else if (key == "then-script") {
-        if (!run.second) run.errors.push_back("\"#> then-script:\" before \"#> then:\"");
-        else run.second->script = file.parent_path() / value;
+        if (!run.second)
+          run.errors.push_back("\"#> then-script:\" before \"#> then:\"");
+        else
+          run.second->script = file.parent_path() / value;
       } else if (key == "logged") {
         checks->logged.push_back(value);
       } else if (key == "not-logged") {
@@ -164,12 +166,11 @@ class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
   // slower than real time when the other runs share the machine.
   int Run(const std::string& backend, const std::string& arguments, std::string& output) {
     const fs::path log = folder_ / "output.txt";
-    const std::string command = "cd " + Quoted(folder_) + " && SDL_AUDIODRIVER=dummy timeout 900 " +
-                                Quoted(FUNVALE_EXECUTABLE) +
-                                " --headless --draw-screenshots-only --paced --content-dir " +
-                                Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " +
-                                Quoted(folder_ / "data") + " --backend " + backend + " " +
-                                arguments + " > " + Quoted(log) + " 2>&1";
+    const std::string command =
+        "cd " + Quoted(folder_) + " && SDL_AUDIODRIVER=dummy timeout 900 " +
+        Quoted(FUNVALE_EXECUTABLE) + " --headless --draw-screenshots-only --paced --content-dir " +
+        Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " + Quoted(folder_ / "data") + " --backend " +
+        backend + " " + arguments + " > " + Quoted(log) + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(log);
     output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -118,7 +118,8 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     } else if (word == "wait") {
       if (line.words.size() < 3) line.Fail("expected '<time> wait <text>'");
       // The text is the rest of the line as written, inner spaces and all.
-      std::string_view text = content.substr(static_cast<std::size_t>(line.words[2].data() - content.data()));
+      std::string_view text =
+          content.substr(static_cast<std::size_t>(line.words[2].data() - content.data()));
       while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
       script.waits_.push_back({time, std::string(text), number});
@@ -179,9 +180,7 @@ void InputScript::QueueInto(ScriptedPointerInput& input, int screenHeight, int s
 
 InputScriptPlayer::InputScriptPlayer(InputScript script,
                                      std::shared_ptr<ScriptedPointerInput> input, int screenHeight)
-    : script_(std::move(script)),
-      input_(std::move(input)),
-      screenHeight_(screenHeight) {
+    : script_(std::move(script)), input_(std::move(input)), screenHeight_(screenHeight) {
   std::copy_if(script_.Events().begin(), script_.Events().end(), std::back_inserter(shots_),
                [](const InputScriptEvent& event) {
                  return event.kind == InputScriptEvent::Kind::Screenshot ||

@@ -76,9 +76,9 @@ class InputScript {
   // The Screenshot events, in order.
   std::vector<InputScriptEvent> Screenshots() const;
 
-  // Queues every event of `segment` but the screenshots and quits into `input`, `offset` seconds later than
-  // their times, for a screen `screenHeight` pixels high (y turned to the engine's bottom-left
-  // origin).
+  // Queues every event of `segment` but the screenshots and quits into `input`, `offset` seconds
+  // later than their times, for a screen `screenHeight` pixels high (y turned to the engine's
+  // bottom-left origin).
   void QueueInto(ScriptedPointerInput& input, int screenHeight, int segment = 0,
                  float offset = 0) const;
 
@@ -108,8 +108,8 @@ class InputScriptPlayer {
   InputScript script_;
   std::shared_ptr<ScriptedPointerInput> input_;
   int screenHeight_;
-  int segment_ = 0;     // the segment playing
-  float anchor_ = 0;    // when it started
+  int segment_ = 0;   // the segment playing
+  float anchor_ = 0;  // when it started
   std::size_t nextShot_ = 0;
   std::vector<InputScriptEvent> shots_;  // the screenshots and the quit, in order
   mutable std::mutex mutex_;

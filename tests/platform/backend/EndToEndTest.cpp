@@ -140,8 +140,9 @@ TEST_F(EndToEndTest, AWaitTheRunNeverSatisfiesFailsIt) {
                 output),
             1)
       << output;
-  EXPECT_NE(output.find("funvale: the run ended while the script waited for 'no such line' (line 1)"),
-            std::string::npos)
+  EXPECT_NE(
+      output.find("funvale: the run ended while the script waited for 'no such line' (line 1)"),
+      std::string::npos)
       << output;
 }
 

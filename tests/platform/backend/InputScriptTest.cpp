@@ -81,26 +81,25 @@ TEST_P(InputScriptErrors, NameTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptErrors,
-    ::testing::Values(BadLine{"0 tap 1 1\n0.5 jump 1 1\n",
-                              "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key, "
-                              "screenshot, wait, quit)"},
-                      BadLine{"tap 1 1", "taps.txt:1: the time 'tap' is not a number"},
-                      BadLine{"0 tap 1", "taps.txt:1: expected '<time> tap <x> <y>'"},
-                      BadLine{"0 up 1 2 3", "taps.txt:1: expected '<time> up <x> <y>'"},
-                      BadLine{"\n\n0 tap 1 y", "taps.txt:3: the y 'y' is not a number"},
-                      BadLine{"0 tap nan 1", "taps.txt:1: the x 'nan' is not a number"},
-                      BadLine{"-1 tap 1 1", "taps.txt:1: the time must not be negative"},
-                      BadLine{"0 drag 0 0 1 1 -2", "taps.txt:1: the duration must not be negative"},
-                      BadLine{"0 drag 0 0 1 1",
-                              "taps.txt:1: expected '<time> drag <x0> <y0> <x1> <y1> <duration>'"},
-                      BadLine{"0 key enter", "taps.txt:1: unknown key 'enter' (known: escape)"},
-                      BadLine{"0 screenshot", "taps.txt:1: expected '<time> screenshot <file>'"},
-                      BadLine{"0 screenshot a.png b.png",
-                              "taps.txt:1: expected '<time> screenshot <file>'"},
-                      BadLine{"0 wait  # nothing to wait for",
-                              "taps.txt:1: expected '<time> wait <text>'"},
-                      BadLine{"9 quit now", "taps.txt:1: expected '<time> quit'"},
-                      BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
+    ::testing::Values(
+        BadLine{"0 tap 1 1\n0.5 jump 1 1\n",
+                "taps.txt:2: unknown event 'jump' (tap, down, move, up, drag, key, "
+                "screenshot, wait, quit)"},
+        BadLine{"tap 1 1", "taps.txt:1: the time 'tap' is not a number"},
+        BadLine{"0 tap 1", "taps.txt:1: expected '<time> tap <x> <y>'"},
+        BadLine{"0 up 1 2 3", "taps.txt:1: expected '<time> up <x> <y>'"},
+        BadLine{"\n\n0 tap 1 y", "taps.txt:3: the y 'y' is not a number"},
+        BadLine{"0 tap nan 1", "taps.txt:1: the x 'nan' is not a number"},
+        BadLine{"-1 tap 1 1", "taps.txt:1: the time must not be negative"},
+        BadLine{"0 drag 0 0 1 1 -2", "taps.txt:1: the duration must not be negative"},
+        BadLine{"0 drag 0 0 1 1",
+                "taps.txt:1: expected '<time> drag <x0> <y0> <x1> <y1> <duration>'"},
+        BadLine{"0 key enter", "taps.txt:1: unknown key 'enter' (known: escape)"},
+        BadLine{"0 screenshot", "taps.txt:1: expected '<time> screenshot <file>'"},
+        BadLine{"0 screenshot a.png b.png", "taps.txt:1: expected '<time> screenshot <file>'"},
+        BadLine{"0 wait  # nothing to wait for", "taps.txt:1: expected '<time> wait <text>'"},
+        BadLine{"9 quit now", "taps.txt:1: expected '<time> quit'"},
+        BadLine{"3", "taps.txt:1: expected '<time> <event> ...'"}));
 
 TEST(InputScript, ScreenshotsKeepTheirPlaceInTimeAndAreNotInput) {
   const InputScript script =
@@ -185,7 +184,8 @@ TEST_F(InputScriptPlayerTest, ATextLoggedBeforeTheWaitsTimeCountsOnlyForTheNextW
   player_->Logged("second");  // not yet its turn
   player_->Logged("the first one");
   At(0.9f);
-  EXPECT_EQ(player_->Unfinished().front(), "the run ended while the script waited for 'first' (line 1)");
+  EXPECT_EQ(player_->Unfinished().front(),
+            "the run ended while the script waited for 'first' (line 1)");
   At(1.0f);  // the first wait is over: the second waits from here
   At(5.0f);
   const std::vector<std::string> unfinished = player_->Unfinished();
