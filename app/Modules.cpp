@@ -18,6 +18,7 @@
 #include "games/numbers/NumbersGameTypes.h"
 #include "games/puzzle/PuzzleGameTypes.h"
 #include "games/river_boat/BambooGameTypes.h"
+#include "games/rocket/ZorbitGameTypes.h"
 #include "games/safari/SafariGameTypes.h"
 #include "games/video_contents/VideoContentsGameTypes.h"
 #include "onboarding/OnboardingTypes.h"
@@ -65,6 +66,7 @@ void RegisterModules() {
   Velmoor::App::Rockband::RegisterRockbandGameTypes(registry);
   Velmoor::Cafe::RegisterCafeGameTypes(registry);
   Velmoor::App::Safari::RegisterSafariGameTypes(registry);
+  Velmoor::App::Zorbit::RegisterZorbitGameTypes(registry);
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
   RegisterAppTypes(registry);

@@ -1,0 +1,8 @@
+#include "base/reflection/Builder.h"
+#include "games/rocket/detail/ZorbitTypeParts.h"
+
+namespace Velmoor::App::Zorbit::detail {
+
+void RegisterZorbitHangarTypes(Base::Reflection::ModuleBuilder& module) { (void)module; }
+
+}  // namespace Velmoor::App::Zorbit::detail
