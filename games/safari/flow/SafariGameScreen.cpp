@@ -27,10 +27,10 @@ namespace Velmoor::App::Safari {
 
 namespace {
 
+// The scene's location, when one was made (asking for it would make one).
 Platform::Ref<Platform::Camera> GameCamera() {
-  TrekwoodGameState* state = TrekwoodGameState::Running();
-  if (state == nullptr || !state->LocationController()) return {};
-  return state->LocationController()->GameCamera();
+  if (!SafariLocationController::IsInstantiated()) return {};
+  return SafariLocationController::Current()->GameCamera();
 }
 
 Platform::Tween FadeImage(const Platform::Ref<Platform::Image>& image, const Platform::Color& end,

@@ -1,12 +1,13 @@
 // Containers: what a zone accepts by its tag groups and forbidden tags, the slot that holds one
 // cargo and pins it, the events and slots of accepted, rejected and leaving cargo, and the
-// records they save.
+// records they save; a container on a carriage being dragged judges nothing.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "games/safari/kit/DragRigidbody2D.h"
 #include "games/safari/kit/GUIDStorage.h"
 #include "games/safari/world/BaseContainer.h"
 #include "games/safari/world/Cargo.h"
@@ -15,7 +16,11 @@
 #include "games/safari/world/SimpleContainer.h"
 #include "games/safari/world/SlotContainer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/2d/Collider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/events/Input.h"
+#include "platform/ui/events/ScriptedPointerInput.h"
 #include "tests/games/safari/world/WorldFixture.h"
 
 namespace Velmoor::App::Safari::Testing {
@@ -213,6 +218,58 @@ TEST_F(ContainerTest, ARestoredSlotHoldsItsCargoAndAnnouncesItAtTheFirstStep) {
   EXPECT_TRUE(seat->CurrentCargo() == cat);
   EXPECT_EQ(std::dynamic_pointer_cast<SlotContainerData>(seat->GetData())->currentCargo,
             std::optional<std::string>("cat"));
+}
+
+TEST_F(ContainerTest, ACarriageBeingDraggedNeitherAcceptsNorReleasesCargo) {
+  const auto pointer = std::make_shared<Platform::ScriptedPointerInput>();
+  Platform::Input::SetSource(pointer);
+  const Ref<Platform::Camera> camera = CreateWith<Platform::Camera>("Camera0");
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(5.0f);
+  camera->Transform()->SetPosition({0.0f, 0.0f, -10.0f});
+  const auto screen = [&](float x, float y) {
+    const Vector3 at = camera->WorldToScreenPoint({x, y, 0.0f});
+    return Platform::Vector2(at.x, at.y);
+  };
+  // A weightless carriage, 4 x 2, with its load zone in the middle.
+  const Ref<Platform::GameObject> carriage = CreateObject("Carriage");
+  const auto body = carriage->AddComponent<Platform::Rigidbody2D>();
+  body->SetGravityScale(0.0f);
+  carriage->AddComponent<Platform::BoxCollider2D>()->SetSize({4.0f, 2.0f});
+  const Ref<DragRigidbody2D> drag = carriage->AddComponent<DragRigidbody2D>();
+  drag->SetUseCenterAsPivot(false);  // held where the finger took it: it stays put
+  const Ref<Platform::GameObject> zone = CreateObject("Load", carriage->Transform());
+  const auto trigger = zone->AddComponent<Platform::BoxCollider2D>();
+  trigger->SetSize({2.0f, 2.0f});
+  trigger->SetIsTrigger(true);
+  const Ref<SimpleContainer> load = zone->AddComponent<SimpleContainer>();
+  load->SetTags({{{"fruit"}, 3, 0}});
+  const auto left = Record(GlobalEvents::CorrectCargoLeave);
+
+  const Ref<Cargo> apples = MakeCargo("Apples", {0, 0, 0}, {"fruit"});
+  Steps(3);
+  ASSERT_TRUE(load->Contains(apples));
+
+  // Picked up by its edge, away from the cargo.
+  pointer->Press(screen(1.7f, 0.0f));
+  Steps(1);
+  ASSERT_TRUE(drag->dragging());
+  const Ref<Cargo> bananas = MakeCargo("Bananas", {0.3f, 0.2f, 0}, {"fruit"});
+  apples->Rigidbody()->SetPosition({8.0f, 0.0f});
+  apples->Transform()->SetPosition({8.0f, 0.0f, 0.0f});
+  Steps(3);
+  EXPECT_FALSE(load->Contains(bananas));
+  EXPECT_TRUE(load->Contains(apples));
+  EXPECT_TRUE(left->empty());
+  EXPECT_EQ(load->Tags()[0].currentAmount, 1);
+
+  // Put down: it judges again.
+  pointer->Release();
+  Steps(3);
+  EXPECT_FALSE(drag->dragging());
+  EXPECT_TRUE(load->Contains(bananas));
+  EXPECT_FALSE(load->Contains(apples));
+  EXPECT_EQ(left->size(), 1u);
 }
 
 }  // namespace
