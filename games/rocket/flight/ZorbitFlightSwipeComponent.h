@@ -7,6 +7,7 @@
 // primary pointer counts. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "games/rocket/flight/ISwiper.h"
@@ -51,11 +52,16 @@ class ZorbitFlightSwipeComponent final : public Platform::MonoBehaviour,
   float SwipeDuration = 0.5f;
 
  private:
+  // The target is alive (it is a component of the window).
+  bool Target() const;
+
   Platform::Vector2 _responsiveness;
   ISwiper* _target = nullptr;
   Platform::Ref<Platform::Component> _targetComponent;
+  // The press's event data keeps following the pointer while it is down.
+  std::shared_ptr<Platform::PointerEventData> _pointData;
   Platform::Vector2 _pressPosition;
-  std::int32_t _pointerId = 0;
+  Platform::Vector2 _currentPosition;
   SwipeDirection _direction = SwipeDirection::None;
   float _pressTime = 0.0f;
   bool _pressed = false;
