@@ -5,6 +5,8 @@
 // start-up puts the app's, ZorbitFlightNeighbours; without it the window is not made and the
 // fades call back at once.
 
+#include <memory>
+
 #include "base/Delegate.h"
 #include "framework/core/services/IService.h"
 #include "platform/engine/Object.h"
