@@ -10,6 +10,7 @@
 #include "games/rocket/flight/ZorbitFlightSwipeComponent.h"
 #include "games/rocket/flight/ZorbitFlightViewController.h"
 #include "games/rocket/flight/ZorbitFlightViewInformer.h"
+#include "platform/animation/Animator.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
