@@ -10,6 +10,13 @@
 #include "games/rocket/flight/ZorbitFlightSwipeComponent.h"
 #include "games/rocket/flight/ZorbitFlightViewController.h"
 #include "games/rocket/flight/ZorbitFlightViewInformer.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/RichTextUI.h"
+#include "framework/engine/sound/Sound.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
