@@ -1,0 +1,71 @@
+#include "games/rocket/hangar/ZorbitHangarViewController.h"
+
+#include <utility>
+
+#include "games/rocket/hangar/ZorbitHangarViewInformer.h"
+
+namespace Velmoor::App::Zorbit {
+
+namespace {
+
+template <class... Args>
+void RaiseIfSet(const std::function<void(Args...)>& action, Args... args) {
+  if (action) action(args...);
+}
+
+}  // namespace
+
+ZorbitHangarViewController::ZorbitHangarViewController(
+    Platform::Ref<ZorbitHangarViewInformer> informer)
+    : WindowController(std::move(informer)) {}
+
+void ZorbitHangarViewController::CommandAcceptPart() { RaiseIfSet(OnAcceptPartAction); }
+void ZorbitHangarViewController::CommandCancelPart() { RaiseIfSet(OnCancelPartAction); }
+void ZorbitHangarViewController::CommandGo() { RaiseIfSet(OnGoAction); }
+void ZorbitHangarViewController::CommandNextPart() { RaiseIfSet(OnNextPartAction); }
+void ZorbitHangarViewController::CommandPrevPart() { RaiseIfSet(OnPrevPartAction); }
+
+void ZorbitHangarViewController::CommandScrollingStarted(ActionType action) {
+  if (action == ActionType::PartsChange) RaiseIfSet(OnPartsScrollingStartedAction);
+}
+
+void ZorbitHangarViewController::CommandScrolling(ActionType action, float delta) {
+  if (action == ActionType::PartsChange)
+    RaiseIfSet(OnPartsScrollingAction, delta);
+  else if (action == ActionType::RocketRotation)
+    RaiseIfSet(OnRotateRocketAction, delta);
+}
+
+void ZorbitHangarViewController::CommandScrollingEnded(ActionType action) {
+  if (action == ActionType::PartsChange) RaiseIfSet(OnPartsScrollingEndedAction);
+}
+
+void ZorbitHangarViewController::CommandClose() {
+  // The handler may drop the last outside reference to this controller.
+  auto keep = weak_from_this().lock();
+  RaiseIfSet(OnCloseClickedAction);
+  WindowController::CommandClose();
+}
+
+void ZorbitHangarViewController::SetCancelBtnState(bool active) {
+  if (informer_) informer_->SetCancelBtnState(active);
+}
+
+void ZorbitHangarViewController::ShowHelp(std::optional<Platform::Vector3> position,
+                                          float hideDelay) {
+  if (informer_) informer_->ShowHelp(position, hideDelay);
+}
+
+void ZorbitHangarViewController::HideHelp() {
+  if (informer_) informer_->HideHelp();
+}
+
+void ZorbitHangarViewController::ShowGoBtn() {
+  if (informer_) informer_->ShowGoBtn();
+}
+
+void ZorbitHangarViewController::HideGoBtn() {
+  if (informer_) informer_->HideGoBtn();
+}
+
+}  // namespace Velmoor::App::Zorbit
