@@ -1,5 +1,6 @@
 #include "games/rocket/ZorbitGameContent.h"
 
+#include "base/Text.h"
 #include "platform/engine/Application.h"
 #include "shell/backend/account/FunvaleAccount.h"
 
@@ -7,6 +8,12 @@ namespace Velmoor::App::Zorbit {
 
 std::string ZorbitGameContent::LevelsSaveFilePath() const {
   return (Platform::Application::PersistentDataPath() / _levelsSaveFileName).string();
+}
+
+std::string ZorbitGameContent::GetContentBundleNameForLanguage(const std::string& language,
+                                                               bool) const {
+  return BundleBaseName() + "-content-loc-" +
+         Base::Text::ToLowerInvariant(language.empty() ? std::string("English") : language);
 }
 
 void ZorbitGameContent::RegisterContentData(FunvaleAccount& account) {

@@ -1,7 +1,8 @@
 #pragma once
 // The rocket game's content descriptor: the configuration asset (resolved at the state's start)
 // and the two save files, the state record at SaveFilePath and the per-planet records at
-// LevelsSaveFilePath. Its planets arrive in the game's bundles.
+// LevelsSaveFilePath. Its planets arrive in the game's bundles; the planets' voices are in the
+// localized bundle "<base>-content-loc-<language>" (lower case), the same for basic and full.
 
 #include <memory>
 #include <string>
@@ -11,13 +12,19 @@
 #include "games/rocket/ZorbitConfig.h"
 #include "games/rocket/ZorbitSelectableLevel.h"
 #include "games/rocket/ZorbitStateData.h"
+#include "shell/app/gamestates/ILocalizedBundlesContent.h"
 #include "shell/content/LevelsBundledGameContent.h"
 
 namespace Velmoor::App::Zorbit {
 
-class ZorbitGameContent final : public LevelsBundledGameContent<ZorbitSelectableLevel> {
+class ZorbitGameContent final : public LevelsBundledGameContent<ZorbitSelectableLevel>,
+                                public ILocalizedBundlesContent {
  public:
   ZorbitGameContent() = default;
+
+  bool BundlePremiumAllowBackgroundLoading() const override { return false; }
+  std::string GetContentBundleNameForLanguage(const std::string& language,
+                                              bool full) const override;
 
   Quarn::Engine::AssetReference<ZorbitConfig>& Config() noexcept { return _config; }
   // The persistent data folder with _levelsSaveFileName.

@@ -1,6 +1,7 @@
 #include "base/reflection/Builder.h"
 #include "framework/engine/sound/LocalizedAudioClipSound.h"
 #include "framework/engine/sound/Sound.h"
+#include "games/rocket/ZorbitFlightObjectsPatternConfig.h"
 #include "games/rocket/detail/ZorbitTypeParts.h"
 #include "games/rocket/lanes/FlightObjectType.h"
 #include "games/rocket/lanes/GameObjectVerticalTileGenerator.h"
@@ -101,6 +102,9 @@ void RegisterScene(Base::Reflection::ModuleBuilder& m) {
       .Field("TutorialBeCareful", &I::TutorialBeCareful)
       .Field("TutorialMoveLeftAndRightLineIndex", &I::TutorialMoveLeftAndRightLineIndex)
       .Field("TutorialBeCarefulLineIndex", &I::TutorialBeCarefulLineIndex)
+      .Field("ObjectPatterns", &I::ObjectPatterns)
+      .Field("TutorialPattern", &I::TutorialPattern)
+      .Field("DefaultPattern", &I::DefaultPattern)
       .Field("BonusTutorialTips", &I::BonusTutorialTips);
 }
 
