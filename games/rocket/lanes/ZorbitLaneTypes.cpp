@@ -3,6 +3,7 @@
 #include "framework/engine/sound/Sound.h"
 #include "games/rocket/ZorbitFlightObjectsPatternConfig.h"
 #include "games/rocket/detail/ZorbitTypeParts.h"
+#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/lanes/FlightObjectType.h"
 #include "games/rocket/lanes/GameObjectVerticalTileGenerator.h"
 #include "games/rocket/lanes/SpriteRendererBlinkerComponent.h"
@@ -68,6 +69,7 @@ void RegisterScene(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("GameCamera", &I::GameCamera)
       .Field("CameraMover", &I::CameraMover)
+      .Field("Rocket", &I::Rocket)
       .Field("RocketTransform", &I::RocketTransform)
       .Field("BackgroundHolder", &I::BackgroundHolder)
       .Field("PlanetHolder", &I::PlanetHolder)
