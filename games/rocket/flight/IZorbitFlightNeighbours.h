@@ -1,7 +1,6 @@
 #pragma once
 // What the flight asks of the rest of the app: the root UI (the flight window in the foreground
-// panel, the full-screen fade, its fade image, the UI camera) and the running game's flight
-// window template. The flight finds it in the service container's Permanent layer, where the
+// panel, the full-screen fade, its fade image, the UI camera). The flight finds it in the service container's Permanent layer, where the
 // start-up puts the app's, ZorbitFlightNeighbours; without it the window is not made and the
 // fades call back at once.
 
@@ -13,7 +12,8 @@
 
 namespace Platform {
 class Camera;
-}
+class GameObject;
+}  // namespace Platform
 
 namespace Velmoor::App::Zorbit {
 
@@ -23,11 +23,10 @@ class IZorbitFlightNeighbours : public virtual Quarn::Service::IService {
  public:
   ~IZorbitFlightNeighbours() override = default;
 
-  // The running game's flight window template; none outside the game.
-  virtual Platform::Ref<ZorbitFlightViewInformer> FlightViewTemplate() = 0;
-  // A copy of the template in the root UI's foreground panel; none without the root UI.
+  // A copy of the window template in the root UI's foreground panel; none without the root UI
+  // or when the template holds no flight window.
   virtual Platform::Ref<ZorbitFlightViewInformer> CreateFlightView(
-      const Platform::Ref<ZorbitFlightViewInformer>& viewTemplate) = 0;
+      const Platform::Ref<Platform::GameObject>& viewTemplate) = 0;
   // Covers the screen, then calls back (at once when already covered or without the root UI).
   virtual void FadeInAll(Base::Action<> onFaded) = 0;
   // Uncovers the screen, then calls back.

@@ -18,6 +18,7 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/2d/IPhysicsMessages2D.h"
+#include "base/Event.h"
 #include "platform/tween/Tween.h"
 
 namespace Platform {
@@ -71,10 +72,6 @@ class ZorbitFlightBoostComponent : public Platform::MonoBehaviour,
   Platform::Ref<ZorbitFlightObjectComponent> _objectComponent;
 };
 
-// A boost as a modifier of the camera speed: named by its scene object, ZeroBasedCoef. The
-// modifier object is shared with the speed property, which keeps it by identity.
-class SpeedModifierBoostComponentModifier;
-
 class SpeedModifierBoostComponent final : public ZorbitFlightBoostComponent {
  public:
   SpeedModifierBoostComponent();
@@ -86,7 +83,9 @@ class SpeedModifierBoostComponent final : public ZorbitFlightBoostComponent {
   void OnTriggerEnter2D(Platform::Ref<Platform::Collider2D> other) override;
 
   bool IsApplied() const noexcept { return _isApplied; }
+  // The modifier it added (named by its scene object, ZeroBasedCoef); none before its contact.
   const std::shared_ptr<Quarn::IModifier>& AsModifier() const noexcept { return _asModifier; }
+  static const Quarn::Sound::AudioInfo& LoopSoundInfo() noexcept { return _loopSoundInfo; }
 
   // Serialized fields.
   float _modifier = 0.0f;
@@ -104,6 +103,7 @@ class SpeedModifierBoostComponent final : public ZorbitFlightBoostComponent {
   void Expire();
 
   bool _isApplied = false;
+  bool _expired = false;
   Platform::Tween _waitRoutine;
   Base::Subscription _startSoundEnd;
   std::shared_ptr<Quarn::IModifier> _asModifier;
@@ -124,6 +124,7 @@ class SpeedModifierColliderBoostComponent final : public ZorbitFlightBoostCompon
   bool IsInside() const noexcept { return _isInside; }
   bool IsApplied() const noexcept { return _isApplied; }
   const std::shared_ptr<Quarn::IModifier>& AsModifier() const noexcept { return _asModifier; }
+  static const Quarn::Sound::AudioInfo& LoopSoundInfo() noexcept { return _audioInfo; }
 
   // Serialized fields.
   float _modifier = 0.0f;
@@ -141,6 +142,11 @@ class SpeedModifierColliderBoostComponent final : public ZorbitFlightBoostCompon
   static inline Quarn::Sound::AudioInfo _audioInfo;
 };
 
+// The sequence: the camera stops, the rocket is pulled in (2 s), the screen fades to dark, every
+// object goes and another pattern continues from its last black-hole line (its black holes made
+// harmless), the screen clears and the rocket flies out (3 s) on the exit black hole's lane. It
+// waits for a hit slow-down to end, and only one sequence can be in its first half at a time.
+// The second half outlives this component, whose object goes with the jump.
 class BlackHoleBoostComponent final : public ZorbitFlightBoostComponent {
  public:
   static constexpr float FlyInDuration = 2.0f;
@@ -149,15 +155,20 @@ class BlackHoleBoostComponent final : public ZorbitFlightBoostComponent {
   static constexpr const char* HelperName = "BlackHole helper";
 
   BlackHoleBoostComponent() = default;
+  ~BlackHoleBoostComponent() override;
 
   void OnTriggerEnter2D(Platform::Ref<Platform::Collider2D> other) override;
   void Update() override;
 
-  // A black-hole sequence is between its start and its pattern jump (one at a time).
+  // A black-hole sequence is between its start and its pattern jump.
   static bool IsFlyingIn() noexcept { return _isFlyingIn; }
-  // Clears the shared mark; the flight does it when its scene goes.
+  // The shared camera stop.
+  static const std::shared_ptr<ForcedZeroModifier>& ZeroModifier();
+  // Clears the shared mark and hides a fade image a sequence left on; the flight does it when
+  // its scene goes.
   static void ResetShared();
   bool IsCollided() const noexcept { return _isCollided; }
+  bool IsStarted() const noexcept { return _started; }
 
   // Serialized fields.
   Platform::Ref<Quarn::Sound::Sound> _startSound;
@@ -167,20 +178,20 @@ class BlackHoleBoostComponent final : public ZorbitFlightBoostComponent {
   void OnDestroy() override;
 
  private:
+  struct Sequence;
+
   bool CanStart() const;
   void FlyIntoBlackHole();
-  void OnFlownIn();
-  void OnDark();
-  void OnClear();
-  void OnFlownOut();
+  static void OnFlownIn(const std::shared_ptr<Sequence>& sequence);
+  static void OnDark(const std::shared_ptr<Sequence>& sequence);
+  static void OnClear(const std::shared_ptr<Sequence>& sequence);
+  static void OnFlownOut(const std::shared_ptr<Sequence>& sequence);
 
-  Platform::Tween _transitionTween;
+  std::shared_ptr<Sequence> _sequence;
   bool _isCollided = false;
-  Platform::Ref<Platform::GameObject> _helper;
-  Platform::Vector3 _helperPosition;
-  float _exitX = 0.0f;
+  bool _started = false;
   static inline bool _isFlyingIn = false;
-  static std::shared_ptr<ForcedZeroModifier> ZeroModifier();
+  static inline bool _fadeImageShown = false;
 };
 
 }  // namespace Velmoor::App::Zorbit

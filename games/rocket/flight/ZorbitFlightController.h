@@ -17,10 +17,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Delegate.h"
-#include "shell/app/ui/ControllerBase.h"
+#include "games/rocket/flow/ZorbitScreens.h"
 
 namespace Platform {
 class GameObject;
@@ -40,7 +41,8 @@ class ZorbitSelectableLevel;
 enum class FlightObjectType : std::int32_t;
 
 class ZorbitFlightController final
-    : public ControllerInformerBase<ZorbitFlightInformer, ZorbitFlightController> {
+    : public ZorbitScreenController<ZorbitFlightInformer, ZorbitFlightController,
+                                    IZorbitFlightScreen> {
  public:
   static constexpr float FactMusicVolume = 0.3f;
   static constexpr float MusicVolume = 0.7f;
@@ -49,18 +51,19 @@ class ZorbitFlightController final
   explicit ZorbitFlightController(Platform::Ref<ZorbitFlightInformer> informer);
   ~ZorbitFlightController() override;
 
-  Base::Action<> OnCloseClickedAction;
-  Base::Action<> OnWinAction;
+  // OnCloseClickedAction and OnWinAction are the screen's (IZorbitFlightScreen).
 
   // Through the screen flow: its rocket parts and level.
-  void Init(ZorbitController* mainController, std::int32_t missionIndex, bool isTutorial);
+  void Init(ZorbitController& mainController, std::int32_t missionIndex,
+            bool isTutorial) override;
   void Init(const std::vector<Platform::Ref<ZorbitRocketItemConfig>>& items,
             const Platform::Ref<ZorbitSelectableLevel>& levelData, std::int32_t missionIndex,
             bool isTutorial);
   // Without a view, the root UI makes one from the configuration's flight window; onComplete
   // runs once the view controller is set up (not at all when no window could be made).
-  void InitView(Base::Action<> onComplete,
-                const Platform::Ref<ZorbitFlightViewInformer>& viewInformer = {});
+  void InitView(::Base::Action<> onComplete) override { InitView(std::move(onComplete), {}); }
+  void InitView(::Base::Action<> onComplete,
+                const Platform::Ref<ZorbitFlightViewInformer>& viewInformer);
   void Destroy() override;
 
   // ---- called by the scene and its components ----
@@ -106,8 +109,10 @@ class ZorbitFlightController final
   void UpdateCounter();
   void GeneratePattern();
   Platform::Ref<ZorbitFlightObjectsPatternConfig> GetPattern();
-  void PlacePatternLines(const Platform::Ref<ZorbitFlightObjectsPatternConfig>& pattern,
-                         std::int32_t lastLine, float yStart, float offset);
+  // Lines lastLine … 0 from yStart, the offset growing by each line's NextLineDistance; returns
+  // the final offset.
+  float PlaceLines(const Platform::Ref<ZorbitFlightObjectsPatternConfig>& pattern,
+                   std::int32_t lastLine, float yStart, float offset);
   void PlayTip(FlightObjectType type);
   void OnFactPicked();
   void TellFact();
@@ -136,6 +141,7 @@ class ZorbitFlightController final
   bool _tutorialMoveLeftAndRightLineIndex = false;
   bool _tutorialBeCarefulLineIndex = false;
   std::vector<FlightObjectType> _playedTutorialBoostTips;
+  bool _winRaised = false;
   bool _destroyed = false;
 };
 

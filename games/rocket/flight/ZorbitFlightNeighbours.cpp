@@ -12,19 +12,14 @@
 
 namespace Velmoor::App::Zorbit {
 
-Platform::Ref<ZorbitFlightViewInformer> ZorbitFlightNeighbours::FlightViewTemplate() {
-  // The configuration comes with the running game state (its header is the flow's).
-  return {};
-}
-
 Platform::Ref<ZorbitFlightViewInformer> ZorbitFlightNeighbours::CreateFlightView(
-    const Platform::Ref<ZorbitFlightViewInformer>& viewTemplate) {
+    const Platform::Ref<Platform::GameObject>& viewTemplate) {
   const auto ui = AppContext::UI();
   if (!ui || !viewTemplate) return {};
   Platform::Ref<ZorbitFlightViewInformer> view;
   ui->BeginCreateForm<ZorbitFlightViewInformer>(
       [&view](const Platform::Ref<ZorbitFlightViewInformer>& made) { view = made; },
-      FormShowParams{FormShowMode::Foreground}, viewTemplate->GameObject());
+      FormShowParams{FormShowMode::Foreground}, viewTemplate);
   return view;
 }
 

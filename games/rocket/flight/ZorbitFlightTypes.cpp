@@ -6,11 +6,22 @@
 #include "games/rocket/flight/ISwiper.h"
 #include "games/rocket/flight/IZorbitFlightNeighbours.h"
 #include "games/rocket/flight/ZorbitFlightAvatarComponent.h"
+#include "games/rocket/flight/ZorbitFlightBoostComponent.h"
+#include "games/rocket/flight/ZorbitFlightController.h"
+#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
+#include "games/rocket/lanes/ZorbitFlightInformer.h"
 #include "games/rocket/flight/ZorbitFlightNeighbours.h"
 #include "games/rocket/flight/ZorbitFlightSwipeComponent.h"
 #include "games/rocket/flight/ZorbitFlightViewController.h"
 #include "games/rocket/flight/ZorbitFlightViewInformer.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/RichTextUI.h"
+#include "framework/engine/sound/Sound.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
@@ -79,6 +90,51 @@ void RegisterFlightView(Base::Reflection::ModuleBuilder& m) {
       .Method("Show", &ZorbitFlightSlotInformer::Show);
 }
 
+void RegisterFlightRun(Base::Reflection::ModuleBuilder& m) {
+  using Base::Reflection::TypeOf;
+  // Made by the screen flow (or a stand-alone start) for the flight scene.
+  m.Class<ZorbitFlightController>(FlightName("ZorbitFlightController"))
+      .Attr<ControllerForAttribute>(
+          TypeOf<ZorbitFlightInformer>(),
+          ControllerFactory::ConstructorOf<ZorbitFlightController, ZorbitFlightInformer>());
+
+  using Rocket = ZorbitFlightRocketComponent;
+  m.Class<Rocket>(FlightName("ZorbitFlightRocketComponent"))
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_collider2D", &Rocket::_collider2D)
+      .Field("Shield", &Rocket::Shield);
+}
+
+void RegisterFlightBoosts(Base::Reflection::ModuleBuilder& m) {
+  m.Class<ZorbitFlightBoostComponent>(FlightName("ZorbitFlightBoostComponent"))
+      .Base<Platform::MonoBehaviour>()
+      .Abstract();
+  using Timed = SpeedModifierBoostComponent;
+  m.Class<Timed>(FlightName("SpeedModifierBoostComponent"))
+      .Base<ZorbitFlightBoostComponent>()
+      .DefaultConstructor()
+      .Field("_modifier", &Timed::_modifier)
+      .Field("_duration", &Timed::_duration)
+      .Field("_startSound", &Timed::_startSound)
+      .Field("_loopSound", &Timed::_loopSound)
+      .Field("Priority", &Timed::Priority)
+      .Field("Replace", &Timed::Replace);
+  using Zone = SpeedModifierColliderBoostComponent;
+  m.Class<Zone>(FlightName("SpeedModifierColliderBoostComponent"))
+      .Base<ZorbitFlightBoostComponent>()
+      .DefaultConstructor()
+      .Field("_modifier", &Zone::_modifier)
+      .Field("_loopSound", &Zone::_loopSound)
+      .Field("Priority", &Zone::Priority)
+      .Field("Replace", &Zone::Replace);
+  m.Class<BlackHoleBoostComponent>(FlightName("BlackHoleBoostComponent"))
+      .Base<ZorbitFlightBoostComponent>()
+      .DefaultConstructor()
+      .Field("_startSound", &BlackHoleBoostComponent::_startSound)
+      .Field("_endSound", &BlackHoleBoostComponent::_endSound);
+}
+
 void RegisterFlightNeighbours(Base::Reflection::ModuleBuilder& m) {
   using Base::Reflection::TypeOf;
   m.Interface<IZorbitFlightNeighbours>(FlightName("IZorbitFlightNeighbours"))
@@ -94,6 +150,8 @@ void RegisterFlightNeighbours(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterZorbitFlightTypes(Base::Reflection::ModuleBuilder& module) {
+  RegisterFlightRun(module);
+  RegisterFlightBoosts(module);
   RegisterFlightView(module);
   RegisterFlightNeighbours(module);
 }

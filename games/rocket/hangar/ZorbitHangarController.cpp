@@ -23,8 +23,8 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-constexpr float kTutorialHelpDelay = 0.0f;
-constexpr float kHelpDelay = 2.0f;
+constexpr float kHangarRunTutorialHelpDelay = 0.0f;
+constexpr float kHangarRunHelpDelay = 2.0f;
 constexpr float kHelpHideDelay = 5.0f;
 constexpr float kTurnSeconds = 0.3f;
 constexpr const char* kLockedWarning = "Нельзя выбрать деталь!";
@@ -185,7 +185,7 @@ void ZorbitHangarController::CommandSetActivePart(const Platform::Ref<ZorbitRock
     if (_viewController) _viewController->ShowGoBtn();
   }
   if (part->IsItHologram() || !part->Unlocked() || _isHelpShown) return;
-  const float delay = _isTutorial ? kTutorialHelpDelay : kHelpDelay;
+  const float delay = _isTutorial ? kHangarRunTutorialHelpDelay : kHangarRunHelpDelay;
   if (complete)
     ShowHelpHandAtGoAfterDelay(delay);
   else

@@ -192,6 +192,10 @@ class ZorbitFlightInformer : public MonoControllerInformerBase<ZorbitFlightContr
   void Update() override;
 
  private:
+  // The rocket's parts, its lane and its pick-ups (the rocket component is the flight's).
+  void InitRocket(const std::vector<Platform::Ref<ZorbitRocketItemConfig>>& items);
+  float RocketDistance() const;
+  bool IsTutorialRun() const;
   void GenerateObject(GeneratedLine& line, FlightObjectType kind, int laneIndex, float yStart,
                       float distanceDelta);
   Platform::Ref<ZorbitFlightObjectComponent> DrawTemplate(FlightObjectType kind) const;

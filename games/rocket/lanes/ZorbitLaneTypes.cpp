@@ -1,7 +1,9 @@
 #include "base/reflection/Builder.h"
 #include "framework/engine/sound/LocalizedAudioClipSound.h"
 #include "framework/engine/sound/Sound.h"
+#include "games/rocket/ZorbitFlightObjectsPatternConfig.h"
 #include "games/rocket/detail/ZorbitTypeParts.h"
+#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/lanes/FlightObjectType.h"
 #include "games/rocket/lanes/GameObjectVerticalTileGenerator.h"
 #include "games/rocket/lanes/SpriteRendererBlinkerComponent.h"
@@ -67,6 +69,7 @@ void RegisterScene(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor()
       .Field("GameCamera", &I::GameCamera)
       .Field("CameraMover", &I::CameraMover)
+      .Field("Rocket", &I::Rocket)
       .Field("RocketTransform", &I::RocketTransform)
       .Field("BackgroundHolder", &I::BackgroundHolder)
       .Field("PlanetHolder", &I::PlanetHolder)
@@ -101,6 +104,9 @@ void RegisterScene(Base::Reflection::ModuleBuilder& m) {
       .Field("TutorialBeCareful", &I::TutorialBeCareful)
       .Field("TutorialMoveLeftAndRightLineIndex", &I::TutorialMoveLeftAndRightLineIndex)
       .Field("TutorialBeCarefulLineIndex", &I::TutorialBeCarefulLineIndex)
+      .Field("ObjectPatterns", &I::ObjectPatterns)
+      .Field("TutorialPattern", &I::TutorialPattern)
+      .Field("DefaultPattern", &I::DefaultPattern)
       .Field("BonusTutorialTips", &I::BonusTutorialTips);
 }
 
