@@ -171,5 +171,28 @@ TEST_F(FlightContentTest, TheSceneSetsUpForAPlanetWithTheRocketOnItsLane) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWhatItPassed) {
+  const Ref<Platform::GameObject> clone = Platform::Object::Instantiate(config->FlightInformer());
+  const Ref<ZorbitFlightInformer> flight = clone->GetComponent<ZorbitFlightInformer>();
+  flight->Init({}, config->Levels().at(0), {});
+  std::vector<Ref<Platform::GameObject>> touched;
+  flight->Rocket->OnObjectPickedUpAction = [&touched](Ref<Platform::GameObject> target) {
+    touched.push_back(target);
+  };
+  flight->GenerateLine({}, "f-f-f-f", true, flight->PlanetHolder->Transform()->Position().y, 0.0f);
+  const std::vector<Ref<ZorbitFlightObjectComponent>> placed =
+      flight->GeneratedLines().at(0)->Objects;
+  ASSERT_EQ(placed.size(), 4u);
+  StepSeconds(6.0f);
+  const Ref<ZorbitFlightObjectComponent> onLane = placed[static_cast<std::size_t>(
+      flight->CurrentRocketLineIndex())];
+  ASSERT_EQ(touched.size(), 1u);
+  EXPECT_EQ(touched[0], onLane->GameObject());
+  // Nobody frees the touched one here (the flight run does): it too goes on to the collector.
+  EXPECT_EQ(flight->ObjectsPool().size(), 4u);
+  EXPECT_TRUE(flight->GeneratedLines().at(0)->Objects.empty());
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Zorbit
