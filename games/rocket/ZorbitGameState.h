@@ -44,7 +44,6 @@ class ZorbitGameState final
 
   void InitDebugMenu() override;
   void TrackEnd() override;
-  void Exit() override;
 
   static void ChangeScreenRotationSettings(UiOrientationService::Orientation orientation);
 

@@ -260,7 +260,7 @@ def own_documents():
     for name, seconds, frequency, glide, volume, looping in SOUNDS:
         documents.update(sound_documents(name, seconds, frequency, glide, volume, looping))
     for name, colour in SKYBOXES:
-        documents["Materials/%s.mat" % name] = {"shader": "Skybox/Procedural",
+        documents["Materials/%s.mat" % name] = {"shader": "Skybox/Cubemap",
                                                 "properties": {"_Tint": colour}}
     return documents
 
