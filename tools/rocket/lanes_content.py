@@ -5,9 +5,10 @@ object kind, each planet's fact fragment and flight planet, the pick-up effects 
 patterns of object lines. Pictures are coloured shapes; sounds are synthesised; the voices are
 spoken by espeak-ng into the localized bundle.
 
-The boost kinds act through components of the flight module: when flight_content offers
-boost_components(kit, kind) (kind: "SunWindBoost", "SuperRocketBoost", "DustCloudBoost",
-"BlackHoleBoost") its list of component documents is added to that kind's template."""
+The rocket and the boosts act through components of the flight module: flight_content's
+boost_rocket_components(kit, shield_path) go on the scene's rocket, and its
+boost_components(kit, kind) (kind: "SunWind", "SuperRocket", "DustCloud", "BlackHole") on that
+kind's template."""
 
 import importlib
 import os
@@ -97,7 +98,24 @@ def boost_components(kit, kind):
     module = flight_module()
     if module is not None and hasattr(module, "boost_components"):
         return list(module.boost_components(kit, kind))
-    return []
+    # Without the flight module a boost is still a flight object the rocket's shape meets.
+    return [kit.comp("Platform.CircleCollider2D", isTrigger=True, radius=OBJECT_SIZE / 2)]
+
+
+ROCKET = "Mover/Rocket"
+
+
+def rocket_components(kit):
+    """The rocket's own components from the flight module, their references made from the
+    scene's root (where a template's references start)."""
+    module = flight_module()
+    if module is None or not hasattr(module, "boost_rocket_components"):
+        return [kit.comp(kit.NS + "ZorbitFlightRocketComponent", Shield=kit.ref(ROCKET + "/Shield"))]
+    components = list(module.boost_rocket_components(kit, ROCKET + "/Shield"))
+    for component in components:
+        if component["type"] == kit.NS + "ZorbitFlightRocketComponent":
+            component["fields"]["_collider2D"] = kit.ref(ROCKET, "Platform.CircleCollider2D")
+    return components
 
 
 # ---- paths --------------------------------------------------------------------------------------
@@ -135,10 +153,7 @@ def flight_object(kit, name, kind, colour, shape, size, extra=(), looks=None):
 
 
 def boost_object(kit, kind, name, colour, shape):
-    # The boosts test the rocket's 2D shape.
-    extra = [kit.comp("Platform.CircleCollider2D", isTrigger=True, radius=OBJECT_SIZE / 2)]
-    extra += boost_components(kit, kind)
-    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, extra)
+    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, boost_components(kit, name))
 
 
 def fact_object(kit, planet):
@@ -172,45 +187,13 @@ def effect(kit, name, colour):
 
 # ---- the scene ----------------------------------------------------------------------------------
 
-def rocket_controller(kit):
-    """The rocket's animator: pulled into a black hole ("FlyIn", 2 s, shrinking and turning)
-    and out of the exit ("FlyOut")."""
-    return {
-        "name": "FlightRocket",
-        "parameters": [{"name": "FlyIn", "type": "Trigger"}, {"name": "FlyOut", "type": "Trigger"}],
-        "clips": [
-            kit.clip_doc("Idle", 1.0, wrap="Loop"),
-            kit.clip_doc("FlyIn", 2.0, [
-                kit.curve("", "Transform", "m_LocalScale.x", [(0, 1.0), (2.0, 0.1)]),
-                kit.curve("", "Transform", "m_LocalScale.y", [(0, 1.0), (2.0, 0.1)]),
-                kit.curve("", "Transform", "localEulerAnglesRaw.z", [(0, 0), (2.0, 720)])]),
-            kit.clip_doc("FlyOut", 1.0, [
-                kit.curve("", "Transform", "m_LocalScale.x", [(0, 0.1), (1.0, 1.0)]),
-                kit.curve("", "Transform", "m_LocalScale.y", [(0, 0.1), (1.0, 1.0)]),
-                kit.curve("", "Transform", "localEulerAnglesRaw.z", [(0, 720), (1.0, 0)])]),
-        ],
-        "layers": [{"name": "Base Layer", "defaultState": "Idle",
-                    "states": [kit.trigger_state("Idle", "Idle"),
-                               kit.trigger_state("FlyIn", "FlyIn"),
-                               kit.trigger_state("FlyOut", "FlyOut")],
-                    "anyStateTransitions": [
-                        {"to": n, "conditions": [{"mode": "If", "parameter": n}]}
-                        for n in ("FlyIn", "FlyOut")]}]}
-
-
 def rocket(kit):
     """The rocket's root: the parts are stacked on it at run time."""
-    return kit.node("Rocket", (0, 0, 0), [
-        kit.comp(kit.NS + "ZorbitFlightRocketComponent",
-                 _collider2D=kit.ref("Mover/Rocket", "Platform.CircleCollider2D"),
-                 Shield=kit.ref("Mover/Rocket/Shield")),
+    return kit.node("Rocket", (0, 0, 0), rocket_components(kit) + [
+        # Its pick-up trigger meets the objects' 3D triggers.
         kit.comp("Platform.Rigidbody", isKinematic=True, useGravity=False),
         kit.comp("Platform.BoxCollider", isTrigger=True, center=kit.v3(0, 1.0, 0),
-                 size=kit.v3(0.8, 2.0, 1.0)),
-        kit.comp("Platform.Rigidbody2D", bodyType="Kinematic", gravityScale=0.0),
-        kit.comp("Platform.CircleCollider2D", isTrigger=True, radius=0.45,
-                 offset={"x": 0.0, "y": 0.8}),
-        kit.comp("Platform.Animator", controller=kit.asset(FLIGHT + "Animations/Rocket.controller"))],
+                 size=kit.v3(0.8, 2.0, 1.0))],
         [kit.node("Shield", (0, 0, 0), [], [
             kit.sprite("Bubble", (2.0, 3.4), kit.color(0.55, 0.85, 1.0, 0.45), (0, 1.2, -0.5),
                        order=40, shape="Circle")], active=False)])
@@ -280,8 +263,8 @@ def scene(kit):
     fields = {
         "GameCamera": kit.ref("Mover/Camera", "Platform.Camera"),
         "CameraMover": kit.ref("Mover", kit.NS + "ZorbitConstantMovement"),
-        "Rocket": kit.ref("Mover/Rocket", kit.NS + "ZorbitFlightRocketComponent"),
-        "RocketTransform": kit.ref("Mover/Rocket", "Platform.Transform"),
+        "Rocket": kit.ref(ROCKET, kit.NS + "ZorbitFlightRocketComponent"),
+        "RocketTransform": kit.ref(ROCKET, "Platform.Transform"),
         "BackgroundHolder": kit.ref("Background"),
         "PlanetHolder": kit.ref("Mover/PlanetHolder"),
         "ObjectsCollector": kit.ref("Mover/Collector", kit.NS + "ZorbitFlightObjectCollectorComponent"),
@@ -347,7 +330,6 @@ def voice_lines():
 
 def documents(kit):
     files = {SCENE: scene(kit),
-             FLIGHT + "Animations/Rocket.controller": rocket_controller(kit),
              FLIGHT + "Materials/Spark.mat": {"shader": "Legacy Shaders/Particles/Additive",
                                               "properties": {"_TintColor": [1, 1, 1, 1]}},
              FLIGHT + "Effects/MeteorFx.prefab": effect(kit, "MeteorFx", kit.color(0.7, 0.6, 0.5)),

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "games/rocket/flow/ZorbitScreens.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
-#include "shell/app/ui/ControllerBase.h"
 
 namespace Velmoor::App::Zorbit {
 
@@ -33,13 +33,12 @@ class ZorbitHangarInformer;
 class ZorbitHangarViewController;
 class ZorbitHangarViewInformer;
 class ZorbitRocketItem;
-class ZorbitRocketItemConfig;
-class ZorbitSelectableLevel;
 
 class ZorbitHangarController final
-    : public ControllerInformerBase<ZorbitHangarInformer, ZorbitHangarController> {
+    : public ZorbitScreenController<ZorbitHangarInformer, ZorbitHangarController,
+                                    IZorbitHangarScreen> {
  public:
-  using PartConfigs = std::vector<Platform::Ref<ZorbitRocketItemConfig>>;
+  using PartConfigs = ZorbitRocketParts;
 
   // One slot of the rocket.
   struct EditorItemData {
@@ -57,20 +56,20 @@ class ZorbitHangarController final
   explicit ZorbitHangarController(Platform::Ref<ZorbitHangarInformer> informer);
   ~ZorbitHangarController() override;
 
-  // ---- called by the game flow ----
+  // ---- called by the game flow (OnCloseClickedAction and OnRocketCompleteAction are the
+  // screen's) ----
   // Configuration and level from the flow (which stays the hangar's for its whole visit).
-  void Init(ZorbitController* mainController, bool isTutorial);
+  void Init(ZorbitController& mainController, bool isTutorial) override;
   // Without a game flow (a developer's start).
   void Init(Platform::Ref<ZorbitConfig> config, Platform::Ref<ZorbitSelectableLevel> levelConfig);
-  // Without a view: the root UI creates it from the configuration's HangarView (Foreground) and
-  // binds it, then onComplete; with one: binds it, then onComplete.
-  void InitView(std::function<void()> onComplete,
-                Platform::Ref<ZorbitHangarViewInformer> viewInformer = {});
+  // The root UI creates the view from the configuration's HangarView (Foreground) and binds it,
+  // then onComplete (not called when no view could be made).
+  void InitView(::Base::Action<> onComplete) override;
+  // Binds the given view, then onComplete.
+  void InitView(::Base::Action<> onComplete,
+                const Platform::Ref<ZorbitHangarViewInformer>& viewInformer);
   void InitViewController(const Platform::Ref<ZorbitHangarViewInformer>& viewInformer);
   void Destroy() override;
-
-  std::function<void()> OnCloseClickedAction;
-  std::function<void(const PartConfigs&)> OnRocketCompleteAction;
 
   // ---- state ----
   std::int32_t EditItemIndex() const noexcept { return _editItemIndex; }
@@ -95,8 +94,12 @@ class ZorbitHangarController final
 
   // ---- called from the view and the informer ----
   void CommandSetActivePart(const Platform::Ref<ZorbitRocketItem>& part, std::int32_t index);
+  // After `delay` (replacing a pending one) the hand appears: over the hangar's world point, or
+  // at its default place, hiding after `hideDelay` seconds (never without one).
   void ShowHelpHandAfterDelay(float delay, std::optional<Platform::Vector3> position,
-                              float hideDelay);
+                              std::optional<float> hideDelay);
+  // After `delay` the hand appears over the Go button and stays.
+  void ShowHelpHandAtGoAfterDelay(float delay);
   void HideHelpHand();
   bool IsRocketComplete() const;
 
@@ -109,10 +112,11 @@ class ZorbitHangarController final
   void OnPartsScrollingEndedHandler();
 
  private:
+  void InitCore(Platform::Ref<ZorbitConfig> config, Platform::Ref<ZorbitSelectableLevel> level);
   void PrepareEditorData();
-  void InitScene();
   void StartEditSection(bool isInit);
   void NextScene();
+  void ScheduleHelp(float delay, ::Base::Action<ZorbitHangarViewController&> show);
 
   ZorbitController* _mainController = nullptr;
   Platform::Ref<ZorbitConfig> _config;
@@ -125,6 +129,7 @@ class ZorbitHangarController final
   Platform::Tween _helpTimer;
   bool _isHelpShown = false;
   bool _isTutorial = false;
+  bool _isCompleted = false;
 };
 
 }  // namespace Velmoor::App::Zorbit

@@ -134,7 +134,6 @@ class ZorbitHangarInformer final : public MonoControllerInformerBase<ZorbitHanga
 
  private:
   bool IsTutorial() const;
-  Platform::Ref<ZorbitRocketItem> FrontEntry(std::int32_t j) const;
 
   std::vector<Platform::Ref<ZorbitRocketItem>> _rocketItemsPool;
   std::vector<Platform::Ref<ZorbitRocketItem>> _currentRocketOpinionItems;

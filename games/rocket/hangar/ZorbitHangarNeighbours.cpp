@@ -1,5 +1,7 @@
 #include "games/rocket/hangar/ZorbitHangarNeighbours.h"
 
+#include "games/rocket/ZorbitConfig.h"
+#include "games/rocket/flow/ZorbitController.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/IUIController.h"
 
@@ -10,7 +12,10 @@ std::shared_ptr<IZorbitHangarNeighbours> HangarNeighbours() {
   return layer ? layer->TryGetService<IZorbitHangarNeighbours>() : nullptr;
 }
 
-Platform::Ref<ZorbitConfig> ZorbitHangarNeighbours::RunningConfig() { return {}; }
+Platform::Ref<ZorbitConfig> ZorbitHangarNeighbours::RunningConfig() {
+  const ZorbitController* flow = ZorbitController::Instance();
+  return flow ? flow->Config() : Platform::Ref<ZorbitConfig>{};
+}
 
 Platform::Ref<Platform::GameObject> ZorbitHangarNeighbours::CreateForegroundForm(
     const Platform::Ref<Platform::GameObject>& formTemplate) {

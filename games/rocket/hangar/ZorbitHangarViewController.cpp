@@ -52,8 +52,12 @@ void ZorbitHangarViewController::SetCancelBtnState(bool active) {
 }
 
 void ZorbitHangarViewController::ShowHelp(std::optional<Platform::Vector3> position,
-                                          float hideDelay) {
+                                          std::optional<float> hideDelay) {
   if (informer_) informer_->ShowHelp(position, hideDelay);
+}
+
+void ZorbitHangarViewController::ShowHelpAtGoBtn() {
+  if (informer_) informer_->ShowHelpAtGoBtn();
 }
 
 void ZorbitHangarViewController::HideHelp() {

@@ -44,7 +44,8 @@ class ZorbitHangarViewController final
   void CommandClose() override;
 
   void SetCancelBtnState(bool active);
-  void ShowHelp(std::optional<Platform::Vector3> position, float hideDelay);
+  void ShowHelp(std::optional<Platform::Vector3> position, std::optional<float> hideDelay);
+  void ShowHelpAtGoBtn();
   void HideHelp();
   void ShowGoBtn();
   void HideGoBtn();

@@ -78,8 +78,20 @@ void ZorbitHangarViewInformer::SetCancelBtnState(bool active) {
   if (CancelBtn) CancelBtn->SetActive(active);
 }
 
+void ZorbitHangarViewInformer::ShowHelpAtGoBtn() {
+  Quarn::Engine::TweenUtil::KillAndClear(_helpTween);
+  if (!HandHelpAnimator) return;
+  HandHelpAnimator->SetActive(true);
+  const auto hand = HandHelpAnimator->Transform();
+  if (!_defaultHelpHandPosition) _defaultHelpHandPosition = hand->Position();
+  if (!GoBtn) return;
+  Platform::Vector3 place = GoBtn->Transform()->Position();
+  place.z = hand->Position().z;
+  hand->SetPosition(place);
+}
+
 void ZorbitHangarViewInformer::ShowHelp(std::optional<Platform::Vector3> position,
-                                        float hideDelay) {
+                                        std::optional<float> hideDelay) {
   Quarn::Engine::TweenUtil::KillAndClear(_helpTween);
   if (!HandHelpAnimator) return;
   HandHelpAnimator->SetActive(true);
@@ -104,8 +116,9 @@ void ZorbitHangarViewInformer::ShowHelp(std::optional<Platform::Vector3> positio
     return;
   }
   if (_defaultHelpHandPosition) hand->SetPosition(*_defaultHelpHandPosition);
+  if (!hideDelay) return;
   const Platform::Ref<ZorbitHangarViewInformer> self(this);
-  _helpTween = Platform::Tweens::DelayedCall(hideDelay, [self] {
+  _helpTween = Platform::Tweens::DelayedCall(*hideDelay, [self] {
     if (!self) return;
     self->_helpTween = nullptr;
     self->HideHelp();

@@ -45,8 +45,11 @@ class ZorbitHangarViewInformer final : public WindowInformer<ZorbitHangarViewCon
 
   void SetCancelBtnState(bool active);
   // With a position: the hand over that world point of the hangar, staying; without: back at its
-  // default place, hidden after hideDelay seconds.
-  void ShowHelp(std::optional<Platform::Vector3> position, float hideDelay);
+  // default place, hidden after hideDelay seconds (never without one).
+  void ShowHelp(std::optional<Platform::Vector3> position, std::optional<float> hideDelay);
+  // The hand on the Go button, staying. (The button is a point of the window, not of the
+  // hangar: it needs no conversion through the hangar's camera.)
+  void ShowHelpAtGoBtn();
   void HideHelp();
   void ShowGoBtn();
   void HideGoBtn();

@@ -7,11 +7,10 @@
 // A level without a landing line (or one whose line cannot play) goes on at once, so that the
 // close button always appears.
 
-#include <functional>
 #include <memory>
 
+#include "games/rocket/flow/ZorbitScreens.h"
 #include "platform/tween/Tween.h"
-#include "shell/app/ui/ControllerBase.h"
 
 namespace Velmoor::App::Zorbit {
 
@@ -20,11 +19,11 @@ class ZorbitController;
 class ZorbitLandingInformer;
 class ZorbitLandingViewController;
 class ZorbitLandingViewInformer;
-class ZorbitRocketItemConfig;
-class ZorbitSelectableLevel;
 
+// OnCloseClickedAction is the screen's.
 class ZorbitLandingController final
-    : public ControllerInformerBase<ZorbitLandingInformer, ZorbitLandingController> {
+    : public ZorbitScreenController<ZorbitLandingInformer, ZorbitLandingController,
+                                    IZorbitLandingScreen> {
  public:
   static constexpr float kCloseDelay = 1.0f;
   static constexpr float kCloseDelayWithReward = 2.0f;
@@ -33,12 +32,15 @@ class ZorbitLandingController final
   ~ZorbitLandingController() override;
 
   // Keeps the flow and lands on its level.
-  void Init(ZorbitController* mainController);
+  void Init(ZorbitController& mainController) override;
+  // Without a flow (a developer's start).
   void Init(Platform::Ref<ZorbitSelectableLevel> level);
-  // Without a view: the root UI creates the window from the configuration's LandingView
-  // (Foreground); with one, it is bound at once. Then onComplete.
-  void InitView(std::function<void()> onComplete,
-                Platform::Ref<ZorbitLandingViewInformer> viewInformer = {});
+  // The root UI creates the window from the running game's LandingView (Foreground), then
+  // onComplete (not called when no window could be made).
+  void InitView(::Base::Action<> onComplete) override;
+  // Binds the given window, then onComplete.
+  void InitView(::Base::Action<> onComplete,
+                const Platform::Ref<ZorbitLandingViewInformer>& viewInformer);
   void InitViewController(const Platform::Ref<ZorbitLandingViewInformer>& viewInformer);
   // The flow's reward of the run; without a flow the level's first mission's.
   Platform::Ref<ZorbitRocketItemConfig> GetReward() const;
@@ -46,17 +48,13 @@ class ZorbitLandingController final
   void ShowCloseBtn(float delay);
   void Destroy() override;
 
-  void SetConfig(Platform::Ref<ZorbitConfig> config) { _config = std::move(config); }
   const Platform::Ref<ZorbitSelectableLevel>& Level() const noexcept { return _levelData; }
   const std::shared_ptr<ZorbitLandingViewController>& ViewController() const noexcept {
     return _viewController;
   }
 
-  std::function<void()> OnCloseClickedAction;
-
  private:
   ZorbitController* _mainController = nullptr;
-  Platform::Ref<ZorbitConfig> _config;
   Platform::Ref<ZorbitSelectableLevel> _levelData;
   std::shared_ptr<ZorbitLandingViewController> _viewController;
   Platform::Tween _closeTimer;

@@ -3,6 +3,7 @@
 // the planet's landing line. The landing animation calls PlayStart, PlayJump, PlayFlag,
 // PlayLandingSound (once) and PlayRewardAudio.
 
+#include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
 #include "platform/engine/GameObject.h"
 #include "shell/app/ui/WindowInformer.h"
@@ -53,6 +54,7 @@ class ZorbitLandingInformer final : public MonoControllerInformerBase<ZorbitLand
   Platform::Ref<Quarn::Sound::LocalizedAudioClipSound> _landingAudioClip;
   Quarn::Sound::AudioInfo _audioInfo;
   Platform::Ref<ZorbitRocketItem> _rewardPart;
+  Base::Subscription _landingLineEnd;
   bool _landingLineEnded = false;
 };
 

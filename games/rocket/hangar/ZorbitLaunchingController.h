@@ -8,11 +8,9 @@
 // and holds the countdown window's controller (ZorbitLaunchingViewController, view
 // ZorbitLaunchingViewInformer).
 
-#include <functional>
 #include <memory>
-#include <vector>
 
-#include "shell/app/ui/ControllerBase.h"
+#include "games/rocket/flow/ZorbitScreens.h"
 
 namespace Velmoor::App::Zorbit {
 
@@ -20,38 +18,36 @@ class ZorbitConfig;
 class ZorbitLaunchingInformer;
 class ZorbitLaunchingViewController;
 class ZorbitLaunchingViewInformer;
-class ZorbitRocketItemConfig;
 
+// OnCloseClickedAction is the screen's.
 class ZorbitLaunchingController final
-    : public ControllerInformerBase<ZorbitLaunchingInformer, ZorbitLaunchingController> {
+    : public ZorbitScreenController<ZorbitLaunchingInformer, ZorbitLaunchingController,
+                                    IZorbitLaunchingScreen> {
  public:
-  using PartConfigs = std::vector<Platform::Ref<ZorbitRocketItemConfig>>;
+  using PartConfigs = ZorbitRocketParts;
 
   explicit ZorbitLaunchingController(Platform::Ref<ZorbitLaunchingInformer> informer);
   ~ZorbitLaunchingController() override;
 
   // Builds the rocket on the pad from the parts, top first.
-  void Init(const PartConfigs& parts);
-  // Without a view: the root UI creates the countdown window from the configuration's
-  // LaunchingViewInformer (Foreground); with one, it is bound at once. Then onComplete.
-  void InitView(std::function<void()> onComplete,
-                Platform::Ref<ZorbitLaunchingViewInformer> viewInformer = {});
+  void Init(const PartConfigs& parts) override;
+  // The root UI creates the countdown window from the running game's LaunchingViewInformer
+  // (Foreground), then onComplete (not called when no window could be made).
+  void InitView(::Base::Action<> onComplete) override;
+  // Binds the given window, then onComplete.
+  void InitView(::Base::Action<> onComplete,
+                const Platform::Ref<ZorbitLaunchingViewInformer>& viewInformer);
   void InitViewController(const Platform::Ref<ZorbitLaunchingViewInformer>& viewInformer);
   void CommandLaunchCompleted();
   void Destroy() override;
 
-  // The configuration the window template comes from (the running game's).
-  void SetConfig(Platform::Ref<ZorbitConfig> config) { _config = std::move(config); }
   const std::shared_ptr<ZorbitLaunchingViewController>& ViewController() const noexcept {
     return _viewController;
   }
 
-  std::function<void()> OnCloseClickedAction;
-
  private:
   void RaiseClose();
 
-  Platform::Ref<ZorbitConfig> _config;
   std::shared_ptr<ZorbitLaunchingViewController> _viewController;
 };
 

@@ -6,6 +6,7 @@
 
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/TweenUtil.h"
+#include "games/rocket/ZorbitRocketItemConfig.h"
 #include "games/rocket/hangar/ZorbitHangarItemControlComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -28,7 +29,7 @@ constexpr float kStoredRadius = 0.1f;
 
 }  // namespace
 
-bool ZorbitRocketItem::Unlocked() const { return !_config; }
+bool ZorbitRocketItem::Unlocked() const { return !_config || _config->Unlocked(); }
 
 float ZorbitRocketItem::Radius() {
   _radius = kStoredRadius;
