@@ -108,7 +108,7 @@ def write_in(bundle, name, document):
         write_speech(target, document.line)
     elif isinstance(document, (bytes, bytearray)):
         write_bytes(target, bytes(document))
-    elif name.endswith(".controller") or name.endswith(".json"):
+    elif name.endswith((".controller", ".mat", ".json")):
         write(target, document)
     else:
         write(target + ".json", document)
