@@ -86,8 +86,11 @@ void ZorbitHangarController::PrepareEditorData() {
 
 void ZorbitHangarController::InitView(::Base::Action<> onComplete) {
   const auto neighbours = HangarNeighbours();
+  // The flow makes the view before Init hands over the configuration: the running game's then.
+  Platform::Ref<ZorbitConfig> config = _config;
+  if (!config && neighbours) config = neighbours->RunningConfig();
   const Platform::Ref<Platform::GameObject> viewTemplate =
-      _config ? _config->HangarView() : Platform::Ref<Platform::GameObject>{};
+      config ? config->HangarView() : Platform::Ref<Platform::GameObject>{};
   Platform::Ref<ZorbitHangarViewInformer> view;
   if (neighbours && viewTemplate)
     if (const auto made = neighbours->CreateForegroundForm(viewTemplate))
