@@ -113,6 +113,9 @@ def rocket_components(kit):
         return [kit.comp(kit.NS + "ZorbitFlightRocketComponent", Shield=kit.ref(ROCKET + "/Shield"))]
     components = list(module.boost_rocket_components(kit, ROCKET + "/Shield"))
     for component in components:
+        # A component's switch is the document's, beside its fields.
+        if "enabled" in component["fields"]:
+            component["enabled"] = component["fields"].pop("enabled")
         if component["type"] == kit.NS + "ZorbitFlightRocketComponent":
             component["fields"]["_collider2D"] = kit.ref(ROCKET, "Platform.CircleCollider2D")
     return components
