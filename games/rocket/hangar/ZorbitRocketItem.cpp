@@ -13,6 +13,7 @@
 #include "platform/physics/3d/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
@@ -57,6 +58,9 @@ void ZorbitRocketItem::Init(std::int32_t optionIndex, Platform::Ref<ZorbitRocket
     if (!renderer->Enabled()) continue;
     if (const auto material = renderer->Material()) material->SetColor("_Color", lockedColor);
   }
+  // Parts drawn as sprites (our stand-in art) are darkened by it, keeping their own colours.
+  for (const auto& renderer : GameObject()->GetComponentsInChildren<Platform::SpriteRenderer>())
+    if (renderer->Enabled()) renderer->SetColor(renderer->Color() * lockedColor);
 }
 
 void ZorbitRocketItem::InitItemStateController(
