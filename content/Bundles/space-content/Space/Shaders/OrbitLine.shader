@@ -1,3 +1,1 @@
-{
- "shader": "Sprites/Default"
-}
+{"shader": "Sprites/Default"}
