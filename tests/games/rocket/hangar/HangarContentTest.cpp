@@ -119,7 +119,7 @@ TEST_F(HangarContentTest, TheScreensTemplatesAndWindowsCarryWhatTheScreensUse) {
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->GoBtn && view->CancelBtn && view->HandHelpAnimator && view->GoBtnClipSound);
   std::set<ZorbitScrollController::ActionType> areas;
-  for (const auto& area : view->GameObject()->GetComponentsInChildren<ZorbitScrollController>()) {
+  for (const auto& area : view->GameObject()->GetComponentsInChildren<ZorbitScrollController>(true)) {
     EXPECT_EQ(area->Target, view->GameObject());
     areas.insert(area->Action);
   }
