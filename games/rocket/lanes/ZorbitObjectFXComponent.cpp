@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/SkeletonAnimation.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 

@@ -141,11 +141,13 @@ TEST_F(FlightContentTest, PatternLinesUseTheLanesVocabularyAndBlackHolesHaveAnEx
   }
   // A black hole jumps into another pattern with a black-hole line.
   EXPECT_NE(withHoles.size(), 1u);
-  // The tutorial flight places its first mission's fragments in one pattern, a row at a time.
+  // The tutorial pattern lays its fragments a row at a time; the first mission needs more, so
+  // that the second pattern comes in the first flight and the tutorial ends in it.
   int rows = 0;
   for (const auto& line : scene->TutorialPattern->Lines) rows += line.Objects == "f-f-f-f";
   const auto& first = config->Levels().at(0)->Missions().at(0);
-  EXPECT_GE(rows, first.FactsCount * first.FragmentsCount);
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, first.FactsCount * first.FragmentsCount);
 }
 
 TEST_F(FlightContentTest, TheSceneSetsUpForAPlanetWithTheRocketOnItsLane) {
