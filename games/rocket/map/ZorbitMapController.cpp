@@ -211,7 +211,10 @@ void ZorbitMapController::DoMapItemAction(const Platform::Ref<Platform::Transfor
     if (OnLevelClicked) OnLevelClicked(level->LevelData());
     return;
   }
-  if (!LocalizedBundlesLoaded()) return;
+  if (!LocalizedBundlesLoaded()) {
+    MapLog("The localized bundles are still loading: the map's objects wait");
+    return;
+  }
   if (const auto object = hit->GetComponent<ZorbitMapObjectComponent>()) {
     _currentMapObject = object;
     object->PlayFact();
