@@ -27,9 +27,9 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-constexpr std::string_view kLogName = "ZorbitMapController";
+constexpr std::string_view kMapLogName = "ZorbitMapController";
 
-void MapLog(const std::string& text) { Quarn::LogUtil::LogPrefix(kLogName, text); }
+void MapLog(const std::string& text) { Quarn::LogUtil::LogPrefix(kMapLogName, text); }
 
 }  // namespace
 
@@ -56,13 +56,13 @@ void ZorbitMapController::InitWithCreatedMap(const Platform::Ref<ZorbitMapCompon
 void ZorbitMapController::InitMap(const Platform::Ref<Platform::GameObject>& mapTemplate) {
   if (mapTemplate) {
     if (!informer_) {
-      Quarn::LogUtil::LogErrorPrefix(kLogName, "No map informer to place the map under");
+      Quarn::LogUtil::LogErrorPrefix(kMapLogName, "No map informer to place the map under");
       return;
     }
     const auto map = Quarn::Engine::EngineUtil::Clone(mapTemplate, informer_->Transform());
     _mapComponent = map ? map->GetComponent<ZorbitMapComponent>() : Platform::Ref<ZorbitMapComponent>();
     if (!_mapComponent) {
-      Quarn::LogUtil::LogErrorPrefix(kLogName, "The map template has no ZorbitMapComponent");
+      Quarn::LogUtil::LogErrorPrefix(kMapLogName, "The map template has no ZorbitMapComponent");
       if (map) Quarn::Engine::EngineUtil::DestroyObject(map);
     } else {
       _mapComponent->Transform()->SetLocalPosition(Platform::Vector3{1.0f, 1.0f, 1.0f});
