@@ -56,7 +56,7 @@ const char* const kMapConstellationController = R"({"parameters": [
               "states": [{"name": "Shown", "motion": "Shown", "transitions": []}]}]})";
 
 Ref<Platform::GameObject> MapChild(const Ref<Platform::GameObject>& parent, const std::string& name,
-                                const Platform::Vector3& at) {
+                                   const Platform::Vector3& at) {
   const auto object = Platform::GameObject::Create(name);
   object->Transform()->SetParent(parent->Transform(), false);
   object->Transform()->SetLocalPosition(at);
@@ -90,7 +90,8 @@ struct StarMap {
     const auto controller = Platform::AnimatorController::FromJson(
         nlohmann::json::parse(kMapConstellationController), "Constellation");
     for (int i = 0; i < kMapConstellations; ++i) {
-      const auto object = MapChild(map, "Constellation" + std::to_string(i), {-3.0f, 3.0f * i, 0.0f});
+      const auto object =
+          MapChild(map, "Constellation" + std::to_string(i), {-3.0f, 3.0f * i, 0.0f});
       const auto animator = object->AddComponent<Platform::Animator>();
       animator->SetRuntimeAnimatorController(controller);
       SetField(object->AddComponent<ZorbitMapConstellationComponent>(), "Animator", animator);
@@ -107,7 +108,8 @@ struct StarMap {
     SetField(markerTemplate, "_selected", selected->AddComponent<Platform::Animator>());
     SetField(markerTemplate, "_helpHand", MapChild(markerObject, "Hand", {}));
 
-    const auto informer = Platform::GameObject::Create("ZorbitMap")->AddComponent<ZorbitMapInformer>();
+    const auto informer =
+        Platform::GameObject::Create("ZorbitMap")->AddComponent<ZorbitMapInformer>();
     SetField(informer, "CameraController", cameraController);
     SetField(informer, "LevelControlPrefab", markerTemplate);
     engine.Tick(kMapFrame);
@@ -119,7 +121,8 @@ struct StarMap {
   }
   ~StarMap() { screen->Destroy(); }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-rocket-map-bench";
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "funvale-rocket-map-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   Ref<ZorbitMapCameraController> cameraController;

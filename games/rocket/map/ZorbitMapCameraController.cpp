@@ -299,7 +299,8 @@ Vector3 ZorbitMapCameraController::ProjectScreenVectorToPlane(const Vector2& scr
 Vector3 ZorbitMapCameraController::ScreenToPlane(const Vector3& screenPosition) {
   const auto camera = Camera();
   if (!camera) return Vector3::Zero();
-  const Platform::Ray ray = camera->ScreenPointToRay(Vector3{screenPosition.x, screenPosition.y, 0.0f});
+  const Platform::Ray ray =
+      camera->ScreenPointToRay(Vector3{screenPosition.x, screenPosition.y, 0.0f});
   float enter = 0.0f;
   return plane.Raycast(ray, enter) ? ray.GetPoint(enter) : Vector3::Zero();
 }

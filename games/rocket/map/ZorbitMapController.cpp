@@ -60,7 +60,8 @@ void ZorbitMapController::InitMap(const Platform::Ref<Platform::GameObject>& map
       return;
     }
     const auto map = Quarn::Engine::EngineUtil::Clone(mapTemplate, informer_->Transform());
-    _mapComponent = map ? map->GetComponent<ZorbitMapComponent>() : Platform::Ref<ZorbitMapComponent>();
+    _mapComponent =
+        map ? map->GetComponent<ZorbitMapComponent>() : Platform::Ref<ZorbitMapComponent>();
     if (!_mapComponent) {
       Quarn::LogUtil::LogErrorPrefix(kMapLogName, "The map template has no ZorbitMapComponent");
       if (map) Quarn::Engine::EngineUtil::DestroyObject(map);
@@ -90,7 +91,8 @@ void ZorbitMapController::InitMapParallaxLayers() {
   if (!_mapComponent || !informer_ || !informer_->CameraController()) return;
   const Platform::Ref<Platform::Camera> camera = informer_->CameraController()->Camera();
   for (const auto& layer :
-       _mapComponent->GetComponentsInChildren<Velmoor::Zorbit::Components::ParallaxLayerComponent>())
+       _mapComponent
+           ->GetComponentsInChildren<Velmoor::Zorbit::Components::ParallaxLayerComponent>())
     layer->Init(camera);
 }
 
@@ -129,17 +131,18 @@ void ZorbitMapController::ShowAnotherConstellation(
 }
 
 void ZorbitMapController::InitView(::Base::Action<> onComplete) {
-  const std::shared_ptr<IZorbitMapHost> host = _host ? _host : std::make_shared<ZorbitMapNeighbours>();
+  const std::shared_ptr<IZorbitMapHost> host =
+      _host ? _host : std::make_shared<ZorbitMapNeighbours>();
   const std::weak_ptr<ZorbitMapController> weak =
       std::dynamic_pointer_cast<ZorbitMapController>(this->shared_from_this());
-  host->CreateMapView([weak, onComplete = std::move(onComplete)](
-                          const Platform::Ref<ZorbitMapViewInformer>& view) {
-    const auto self = weak.lock();
-    if (!self) return;
-    if (view) self->InitViewController(view);
-    // Without its window the map still uncovers: the child is not left at a black screen.
-    if (onComplete) onComplete();
-  });
+  host->CreateMapView(
+      [weak, onComplete = std::move(onComplete)](const Platform::Ref<ZorbitMapViewInformer>& view) {
+        const auto self = weak.lock();
+        if (!self) return;
+        if (view) self->InitViewController(view);
+        // Without its window the map still uncovers: the child is not left at a black screen.
+        if (onComplete) onComplete();
+      });
 }
 
 void ZorbitMapController::InitView(::Base::Action<> onComplete,

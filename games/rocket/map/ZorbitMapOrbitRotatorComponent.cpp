@@ -18,8 +18,7 @@ Platform::Vector3 ZorbitMapOrbitRotatorComponent::GetPointPos(float angleDegrees
   const float a = angleDegrees * kOrbitDegToRad;
   const float t = tilt * kOrbitDegToRad;
   return {center.x + size.x * std::cos(a) * std::cos(t) - size.x * std::sin(a) * std::sin(t),
-          center.y + size.y * std::sin(a) * std::cos(t) + size.y * std::cos(a) * std::sin(t),
-          0.0f};
+          center.y + size.y * std::sin(a) * std::cos(t) + size.y * std::cos(a) * std::sin(t), 0.0f};
 }
 
 float ZorbitMapOrbitRotatorComponent::MCos(float angleDegrees) {

@@ -18,7 +18,8 @@ namespace Velmoor::App::Zorbit::Testing {
 
 namespace {
 
-Platform::Ref<Platform::Animator> MapFadeAnimator(const Platform::Ref<Platform::GameObject>& object) {
+Platform::Ref<Platform::Animator> MapFadeAnimator(
+    const Platform::Ref<Platform::GameObject>& object) {
   const auto animator = object->AddComponent<Platform::Animator>();
   animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
       nlohmann::json::parse(R"({"parameters": [{"name": "FadeIn", "type": "Bool"},
@@ -35,7 +36,8 @@ void AddMapCollider(const Platform::Ref<Platform::GameObject>& object) {
 }  // namespace
 
 void FakeMapHost::CreateMapView(::Base::Action<Platform::Ref<ZorbitMapViewInformer>> onCreated) {
-  if (makesView) made = Platform::GameObject::Create("MapView")->AddComponent<ZorbitMapViewInformer>();
+  if (makesView)
+    made = Platform::GameObject::Create("MapView")->AddComponent<ZorbitMapViewInformer>();
   if (onCreated) onCreated(makesView ? made : Platform::Ref<ZorbitMapViewInformer>());
 }
 

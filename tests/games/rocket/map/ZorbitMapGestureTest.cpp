@@ -40,11 +40,13 @@ class MapGestureTest : public MapTest {
     view = CreateObject("MapView")->AddComponent<ZorbitMapViewInformer>();
     controller = ControllerFactory::Create<ZorbitMapViewController>(view);
     controller->Initialize();
-    subscriptions.push_back(controller->OnDragStarted.Subscribe(
-        [this](Vector3 p) { events.push_back("drag start " + Vector2{p.x, p.y}.ToString()); }));
+    subscriptions.push_back(controller->OnDragStarted.Subscribe([this](Vector3 p) {
+      events.push_back("drag start " + Vector2{p.x, p.y}.ToString());
+    }));
     subscriptions.push_back(controller->OnDrag.Subscribe([this](Vector3) { ++drags; }));
-    subscriptions.push_back(controller->OnDragFinished.Subscribe(
-        [this](Vector3 p) { events.push_back("drag finish " + Vector2{p.x, p.y}.ToString()); }));
+    subscriptions.push_back(controller->OnDragFinished.Subscribe([this](Vector3 p) {
+      events.push_back("drag finish " + Vector2{p.x, p.y}.ToString());
+    }));
     subscriptions.push_back(
         controller->OnZoomStarted.Subscribe([this] { events.push_back("zoom start"); }));
     subscriptions.push_back(controller->OnZoom.Subscribe([this](float r) { ratio = r; }));
@@ -56,7 +58,8 @@ class MapGestureTest : public MapTest {
   }
 
   Finger Press(int id, Vector2 at) {
-    Finger finger{std::make_shared<Platform::PointerEventData>(Platform::Ref<Platform::EventSystem>{})};
+    Finger finger{
+        std::make_shared<Platform::PointerEventData>(Platform::Ref<Platform::EventSystem>{})};
     finger.data->SetPointerId(id);
     finger.data->SetPosition(at);
     finger.data->SetPressPosition(at);
@@ -85,7 +88,9 @@ TEST_F(MapGestureTest, AFingerLiftedIsAClickOnlyBelowTheThresholdAndWithinAFifth
   const Vector2 press{500.0f, 800.0f};
   const std::vector<TapCase> cases = {
       {"19 dp in 0.1 s", 19.0f, 0.1f, {"click (538.00, 800.00)"}},
-      {"21 dp in 0.1 s", 21.0f, 0.1f,
+      {"21 dp in 0.1 s",
+       21.0f,
+       0.1f,
        {"drag start (542.00, 800.00)", "drag finish (542.00, 800.00)"}},
       {"still for 0.3 s", 0.0f, 0.3f, {}},
   };
