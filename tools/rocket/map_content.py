@@ -27,21 +27,21 @@ PLANET_SIZES = [1.8, 2.0, 2.8, 2.4, 2.2]
 
 # (name, story, star points relative to its centre, centre)
 CONSTELLATIONS = [
-    ("GreatBear", "The Great Bear. Seven bright stars make a big spoon.",
+    ("GreatBear", "The Great Bear looks like a big spoon.",
      [(-1.2, 0.3), (-0.6, 0.4), (0.0, 0.2), (0.5, 0.0), (0.6, -0.6), (1.3, -0.6), (1.3, 0.0)],
      (-2.8, -1.5)),
-    ("Orion", "Orion, the hunter. Look for the three stars of his belt.",
+    ("Orion", "Orion the hunter has a belt of three stars.",
      [(-0.7, 1.0), (0.7, 1.0), (-0.3, 0.0), (0.0, 0.05), (0.3, 0.1), (-0.7, -1.0), (0.7, -1.0)],
      (2.9, -3.5)),
     ("Cassiopeia", "Cassiopeia looks like the letter W.",
      [(-1.2, 0.4), (-0.6, -0.3), (0.0, 0.3), (0.6, -0.3), (1.2, 0.4)], (-2.6, 3.5)),
-    ("Leo", "Leo, the lion, with a bright star in its heart.",
+    ("Leo", "Leo is a lion made of stars.",
      [(-1.0, 0.6), (-0.5, 0.9), (0.0, 0.5), (0.2, -0.2), (1.0, -0.3), (1.2, 0.3)], (2.9, 5.0)),
-    ("Swan", "The Swan flies with its long neck along the Milky Way.",
+    ("Swan", "The Swan flies across the sky.",
      [(0.0, 1.1), (0.0, 0.4), (0.0, -0.3), (0.0, -1.0), (-1.0, 0.1), (1.0, 0.1)], (-3.0, 9.5)),
-    ("Scorpion", "The Scorpion has a red star and a curly tail.",
+    ("Scorpion", "The Scorpion has a curly tail.",
      [(-1.0, 0.8), (-0.5, 0.4), (0.0, 0.0), (0.3, -0.6), (0.9, -0.8), (1.2, -0.3)], (3.0, 10.0)),
-    ("Lyre", "The Lyre is small, but it has a very bright star.",
+    ("Lyre", "The Lyre has a very bright star.",
      [(0.0, 0.7), (-0.4, 0.0), (0.4, 0.0), (-0.4, -0.7), (0.4, -0.7)], (0.3, -9.0)),
 ]
 
@@ -295,8 +295,7 @@ def documents(kit):
         MARKER: selection_marker(kit),
         MARKER_CONTROLLER: marker_controller(kit),
         CONSTELLATION_CONTROLLER: constellation_controller(kit),
-        # Bytes: a shader asset is read by its own extension, not as a ".json" document.
-        ORBIT_SHADER: b'{"shader": "Sprites/Default"}\n',
+        ORBIT_SHADER: {"shader": "Sprites/Default"},
     }
     for name, story, _points, _centre in CONSTELLATIONS:
         _clip, sound, _value = voice(kit, "%sStory%s" % ("", name), story)

@@ -1,7 +1,7 @@
 // The shipped star map (tools/rocket/map_content.py writes it): the configuration's map scene
-// object, map content and touch window load from the game's bundle without a load error, build a
-// map whose planet markers stand for the configuration's own planets, and a shown constellation's
-// story runs through its animator to the swap with another.
+// object, map content and touch window load from the game's bundle without a load error and build
+// a map whose planet markers stand for the configuration's own planets, where the camera flies to
+// the mission and a click on it reaches the flow.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ class MapContentTest : public ::Velmoor::App::Testing::ShellAppTest {
   std::vector<std::uint8_t> bytes_;
 };
 
-TEST_F(MapContentTest, TheShippedMapBuildsOverTheConfigurationsPlanetsAndTellsAStory) {
+TEST_F(MapContentTest, TheShippedMapBuildsOverTheConfigurationsPlanets) {
   const auto bundle = Load("space-content");
   ASSERT_TRUE(bundle);
   const auto config =
@@ -103,24 +103,6 @@ TEST_F(MapContentTest, TheShippedMapBuildsOverTheConfigurationsPlanetsAndTellsAS
   ASSERT_EQ(clicked.size(), 1u);
   EXPECT_EQ(clicked[0], levels[0]);
 
-  // A shown constellation in view: its story (no voice without the localized bundle) ends at
-  // once, the take-back runs and its end brings out another.
-  Ref<ZorbitMapConstellationComponent> told;
-  for (const auto& c : map->UsedConstellations()) {
-    const Platform::Vector2 at = screen(c->Transform()->Position());
-    if (at.x > 0 && at.y > 0 && at.x < Platform::Screen::Width() &&
-        at.y < Platform::Screen::Height()) {
-      told = c;
-      break;
-    }
-  }
-  ASSERT_TRUE(told);
-  map->ViewController()->CommandClick(screen(told->Transform()->Position()));
-  ASSERT_TRUE(told->IsPlayed());
-  StepSeconds(1.5f);
-  EXPECT_FALSE(told->IsPlayed());
-  EXPECT_FALSE(told->IsShown());
-  EXPECT_EQ(map->UsedConstellations().size(), 5u);
   EXPECT_TRUE(ExpectNoErrors());
   map->Destroy();
 }

@@ -1,1 +1,3 @@
-{"shader": "Sprites/Default"}
+{
+ "shader": "Sprites/Default"
+}
