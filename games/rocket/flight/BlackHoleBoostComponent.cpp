@@ -31,6 +31,8 @@ struct BlackHoleBoostComponent::Sequence {
   Platform::Ref<Quarn::Sound::Sound> EndSound;
   Platform::Tween Delay;
   Platform::Tween Pull;
+  // Until the jump: the black hole's own object still carries the sequence.
+  bool FirstHalf = true;
   bool HasExit = false;
   float ExitX = 0.0f;
 };
@@ -147,6 +149,7 @@ void BlackHoleBoostComponent::OnFlownIn(const std::shared_ptr<Sequence>& sequenc
 void BlackHoleBoostComponent::OnDark(const std::shared_ptr<Sequence>& sequence) {
   const auto& informer = sequence->Informer;
   if (!informer) return;  // the flight went meanwhile
+  sequence->FirstHalf = false;
   sequence->Pull.Kill();
   if (sequence->Helper) {
     sequence->Helper->Transform()->SetPosition(sequence->HelperPosition);
@@ -212,8 +215,9 @@ void BlackHoleBoostComponent::OnFlownOut(const std::shared_ptr<Sequence>& sequen
 }
 
 void BlackHoleBoostComponent::OnDestroy() {
-  // A delay still running belongs to the first half: the sequence stops with its object.
-  if (_sequence && _sequence->Delay.IsActive()) {
+  // In its first half the sequence stops with its object; the jump destroys the object and the
+  // second half goes on without it.
+  if (_sequence && _sequence->FirstHalf && _sequence->Delay.IsActive()) {
     _sequence->Delay.Kill();
     _sequence->Delay = {};
   }

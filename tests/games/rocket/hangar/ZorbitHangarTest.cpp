@@ -12,6 +12,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/games/rocket/hangar/HangarFixture.h"
 
