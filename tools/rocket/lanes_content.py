@@ -165,8 +165,10 @@ def fact_object(kit, planet):
 
 def flight_planet(kit, planet):
     return kit.node(planet.name + "Planet", (0, 0, 0), [], [
-        kit.sprite("Disc", (5.0, 5.0), planet.colour, (0, 1.5, 4), order=-20, shape="Circle"),
-        kit.sprite("Shade", (4.2, 4.2), "#000000", (0.5, 1.0, 4), order=-19, shape="Circle")])
+        # It peeks in at the top of the view, ahead of the rocket.
+        kit.sprite("Disc", (5.0, 5.0), planet.colour, (0, -1.0, 4), order=-20, shape="Circle"),
+        kit.sprite("Shade", (4.2, 4.2), kit.color(0, 0, 0, 0.25), (0.6, -1.4, 4), order=-19,
+                   shape="Circle")])
 
 
 def effect(kit, name, colour):

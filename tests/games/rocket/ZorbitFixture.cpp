@@ -11,6 +11,7 @@
 #include "base/reflection/Registry.h"
 #include "framework/engine/sound/SoundPlayer.h"
 #include "framework/storage/localization/Localizator.h"
+#include "games/rocket/ZorbitNeighbours.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/RectTransform.h"
@@ -290,6 +291,7 @@ void ZorbitTest::Prepare(bool withConfig, const std::string& stateSave,
                              {"_config", Reference("Configs/ZorbitConfig.asset")}}}}
                           .dump()}});
   PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
+  PermanentServicesCreator::Add<IZorbitNeighbours>(std::make_shared<ZorbitNeighbours>());
   machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
   StartServices();
   content = FunvaleConfig::Instance()->AppContents().at(0).As<ZorbitGameContent>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/rocket/IZorbitNeighbours.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
@@ -58,7 +59,7 @@ TEST_F(ZorbitFlowTest, AFreshSaveOpensTheTutorialHangarOnTheFirstPlanet) {
   Prepare();
   Start();
   ASSERT_TRUE(Flow());
-  EXPECT_EQ(ZorbitController::Instance(), Flow().get());
+  EXPECT_EQ(FindZorbitNeighbours()->RunningFlow(), Flow());
   EXPECT_EQ(TakeJournal(),
             (Strings{"hangar.Initialize", "hangar.InitView", "hangar.Init tutorial Planet1Level"}));
   EXPECT_EQ(Flow()->Level(), Planet(1));
@@ -260,7 +261,7 @@ TEST_F(ZorbitFlowTest, LeavingFromTheMapRestoresTheSkyAndGoesBackToTheMenu) {
   StepSeconds(2.0f);
   EXPECT_TRUE(MenuIsNext());
   EXPECT_EQ(Platform::RenderSettings::Skybox(), before);
-  EXPECT_FALSE(ZorbitController::Instance());
+  EXPECT_FALSE(FindZorbitNeighbours()->RunningFlow());
   const Strings journal = TakeJournal();
   EXPECT_NE(std::find(journal.begin(), journal.end(), "map.Destroy"), journal.end());
 }

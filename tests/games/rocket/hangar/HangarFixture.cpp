@@ -39,7 +39,6 @@ void HangarFixture::SetUp() {
   const auto badge = CreateWith<ZorbitHangarItemControlComponent>("Badge");
   badge->LockedAnimation = CreateObject("Locked", badge->Transform());
   badge->NewAnimation = CreateObject("New", badge->Transform());
-  badge->GameObject()->SetActive(false);
   hangar->ItemControlPrefab = badge;
 
   view = CreateWith<ZorbitHangarViewInformer>("HangarView");
@@ -63,7 +62,8 @@ Ref<ZorbitRocketItem> HangarFixture::PartTemplate(const std::string& name, float
   part->_visuial = visual->Transform();
   part->_topAnchor = top->Transform();
   part->_bottomAnchor = CreateObject("Bottom", part->Transform())->Transform();
-  part->GameObject()->SetActive(false);
+  // Out of the way, as a bundle's template would be.
+  part->Transform()->SetPosition({100, 100, 0});
   return part;
 }
 

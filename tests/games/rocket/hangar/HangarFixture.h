@@ -32,7 +32,7 @@ class HangarFixture : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
   void SetUp() override;
 
-  // An inactive part template: root, "Visual" (a white sprite), "Top" at `height`, "Bottom".
+  // A part template, far off: root, "Visual" (a white sprite), "Top" at `height`, "Bottom".
   Ref<ZorbitRocketItem> PartTemplate(const std::string& name, float height, bool hologram = false);
   Ref<ZorbitRocketItemConfig> Option(const std::string& name, float height, bool opened);
   // Options named <prefix>0.. of which the first `open` are open from the start.

@@ -63,11 +63,12 @@ TEST_F(ZorbitRocketItemTest, ShowGrowsThenSpinsOrParksAndHideShrinksAnInactivePa
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NEAR(part->Transform()->LocalScale().x, 0.8f, 1e-4f);
   // The spin turns the visual, not the root, 180 degrees in 3 s and on beyond.
+  const float start = part->Visual()->LocalEulerAngles().y;
   StepSeconds(1.5f);
-  EXPECT_NEAR(part->Visual()->LocalEulerAngles().y, 90.0f, 3.0f);
+  EXPECT_NEAR(part->Visual()->LocalEulerAngles().y, start + 90.0f, 1.0f);
   EXPECT_NEAR(part->Transform()->LocalEulerAngles().y, 0.0f, 1e-3f);
   StepSeconds(3.0f);
-  EXPECT_NEAR(part->Visual()->LocalEulerAngles().y, 270.0f, 3.0f);
+  EXPECT_NEAR(part->Visual()->LocalEulerAngles().y, start + 270.0f, 1.0f);
 
   part->GameObject()->SetActive(false);
   int hidden = 0;

@@ -194,5 +194,32 @@ TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWha
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped) {
+  LoadEntry();  // the sound player
+  auto start = [this] {
+    const Ref<ZorbitFlightInformer> flight =
+        Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+    flight->Init({}, config->Levels().at(0), {});
+    return flight;
+  };
+  const Ref<ZorbitFlightInformer> won = start();
+  int ended = 0;
+  won->Win([&ended] { ++ended; });
+  StepSeconds(0.5f);
+  EXPECT_EQ(ended, 0);
+  EXPECT_GT(won->RocketTransform->LocalPosition().y, 0.5f);  // flying off
+  StepSeconds(1.5f);  // the win sound is 1.2 s
+  EXPECT_EQ(ended, 1);
+
+  const Ref<ZorbitFlightInformer> left = start();
+  int leftEnded = 0;
+  left->Win([&leftEnded] { ++leftEnded; });
+  Step();
+  left->StopEverything();
+  StepSeconds(2.0f);
+  EXPECT_EQ(leftEnded, 0);
+  EXPECT_EQ(left->CameraMover->Speed()->Initial(), 0.0f);
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Zorbit

@@ -20,6 +20,7 @@
 #include "games/rocket/map/ZorbitMapLevelComponent.h"
 #include "games/rocket/map/ZorbitMapLevelControlComponent.h"
 #include "games/rocket/map/ZorbitMapObjectComponent.h"
+#include "games/rocket/map/ZorbitMapViewController.h"
 #include "games/rocket/map/ZorbitMapViewInformer.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
