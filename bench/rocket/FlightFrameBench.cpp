@@ -2,7 +2,7 @@
 // pattern line filled (fragments, hazards, shields, boosts), the object pool warm from earlier
 // patterns, a timed boost and a speed zone in force, and a background tile column; each frame
 // the camera climbs, the run reports its distance and places the next pattern when it is due,
-// and the objects the rocket has passed go back to the pool.
+// and the objects the rocket picked up or passed go back to the pool.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +30,7 @@
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/physics/3d/BoxCollider.h"
+#include "platform/physics/3d/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "shell/app/ui/ControllerFactory.h"
 
@@ -60,6 +61,9 @@ class FlightWorld {
         Platform::RigidbodyType2D::Kinematic);
     rocket->_collider2D = rocket->GameObject()->AddComponent<Platform::CircleCollider2D>();
     rocket->_collider2D->SetIsTrigger(true);
+    // Its pick-up trigger: what lies on its lane is picked up.
+    rocket->GameObject()->AddComponent<Platform::Rigidbody>()->SetIsKinematic(true);
+    rocket->GameObject()->AddComponent<Platform::BoxCollider>()->SetIsTrigger(true);
     flight->GameCamera = camera;
     flight->CameraMover = mover;
     flight->Rocket = rocket;
@@ -69,8 +73,10 @@ class FlightWorld {
     // Behind the rocket: whatever it passed goes back to the pool.
     const auto collector = Child("Collector", mover->Transform());
     collector->Transform()->SetLocalPosition({0.0f, -7.0f, 0.0f});
-    collector->AddComponent<Platform::BoxCollider>()->SetIsTrigger(true);
-    collector->GetComponent<Platform::BoxCollider>()->SetSize({20.0f, 1.0f, 10.0f});
+    collector->AddComponent<Platform::Rigidbody>()->SetIsKinematic(true);
+    const auto catcher = collector->AddComponent<Platform::BoxCollider>();
+    catcher->SetIsTrigger(true);
+    catcher->SetSize({20.0f, 1.0f, 10.0f});
     flight->ObjectsCollector = collector->AddComponent<ZorbitFlightObjectCollectorComponent>();
 
     flight->ShieldPrefab = Template("Shield", FlightObjectType::Shield);
