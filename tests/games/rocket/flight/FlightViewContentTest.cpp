@@ -1,14 +1,19 @@
 // The shipped flight window and boosts (tools/rocket/flight_content.py writes them): the window
 // the configuration names holds every part the flight drives and, set up for two facts of ten
 // fragments, shows 0/20 with one pin; each boost template of the scene carries its boost and the
-// 2D trigger the rocket's shape meets.
+// 2D trigger the rocket's shape meets; and a whole flight on it is flown to its win.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "games/rocket/ZorbitConfig.h"
+#include "games/rocket/ZorbitRocketItemConfig.h"
+#include "games/rocket/ZorbitSelectableLevel.h"
+#include "games/rocket/flight/ZorbitFlightController.h"
+#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/flight/ZorbitFlightAvatarComponent.h"
 #include "games/rocket/flight/ZorbitFlightBoostComponent.h"
 #include "games/rocket/flight/ZorbitFlightSwipeComponent.h"
@@ -105,6 +110,56 @@ TEST_F(FlightViewContentTest, EveryBoostTemplateCarriesItsBoostAndTrigger) {
     }
   }
   EXPECT_TRUE(scene->Rocket->GetComponent<Platform::Animator>());
+}
+
+// The shipped flight, run as the screen flow runs it: the scene and the window from the
+// configuration, the first planet's first mission, the rocket steered onto whatever lane holds
+// the next fragment. The counter follows the pick-ups and the run ends won.
+TEST_F(FlightViewContentTest, AShippedFlightIsFlownToItsWin) {
+  LoadEntry();  // the sound player
+  const auto& moon = config->Levels().at(0);
+  std::vector<Ref<ZorbitRocketItemConfig>> parts;
+  for (const auto* options : {&config->CommandCenters(), &config->FuelTanks(), &config->Engines()})
+    if (!options->empty()) parts.push_back(options->front());
+  const auto scene =
+      Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+  const auto run = ControllerFactory::Create<ZorbitFlightController>(scene);
+  run->Initialize();
+  int wins = 0;
+  run->OnWinAction = [&wins] { ++wins; };
+  run->Init(parts, moon, 0, false);
+  const auto view =
+      Platform::Object::Instantiate(config->ZorbitFlightView())->GetComponent<ZorbitFlightViewInformer>();
+  run->InitView({}, view);
+  ASSERT_TRUE(run->ViewController());
+  EXPECT_EQ(scene->Rocket->Parts().size(), parts.size());
+
+  const int need = run->NeedFragmentsCount();
+  ASSERT_GT(need, 0);
+  // Up to three minutes of flight, steering to the nearest fragment ahead.
+  for (int frame = 0; frame < 60 * 180 && wins == 0; ++frame) {
+    float best = 1e9f;
+    int lane = -1;
+    const float rocketY = scene->RocketTransform->Position().y;
+    for (const auto& line : scene->GeneratedLines())
+      for (const auto& object : line->Objects) {
+        const float dy = object->Transform()->Position().y - rocketY;
+        if (object->ObjectType != FlightObjectType::Fact || dy < 0.5f || dy > best) continue;
+        best = dy;
+        lane = scene->GetLineIndex(object->Transform()->Position().x);
+      }
+    if (lane >= 0 && lane != scene->CurrentRocketLineIndex()) run->ChangeLineHandler(lane);
+    Step();
+  }
+  StepSeconds(3.0f);
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(run->CurrentFactCounts(), run->FactsCount());
+  EXPECT_EQ(view->Text->Text(),
+            "<color=#FEFE00>" + std::to_string(need) + "</color>/" + std::to_string(need));
+  run->Destroy();
+  Step();
+  EXPECT_FALSE(scene);
+  EXPECT_TRUE(ExpectNoErrors());
 }
 
 }  // namespace
