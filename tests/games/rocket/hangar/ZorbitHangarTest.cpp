@@ -327,6 +327,28 @@ TEST_F(ZorbitHangarTest, TheBadgeTurnsAgainstTheRocketOnlyWhenMounted) {
   EXPECT_NEAR(onRing->Control()->Transform()->LocalEulerAngles().y, 0.0f, 1e-3f);
 }
 
+TEST_F(ZorbitHangarTest, BrokenConfigurationIsLoggedAndLeavesWhatCanBeBuilt) {
+  // No blueprint: no fuel tanks. An option without its template: left off the ring.
+  level->_blueprint = nullptr;
+  config->_engines[1]->_prefab = nullptr;
+  controller = ControllerFactory::Create<ZorbitHangarController>(hangar);
+  controller->Initialize();
+  controller->Init(config, level);
+  EXPECT_EQ(controller->EditorRocketItems().size(), 2u);
+  EXPECT_TRUE(ExpectLog("The level has no rocket blueprint: no fuel tanks"));
+  EXPECT_TRUE(ExpectLog("A rocket part option without its ZorbitRocketItem template"));
+  for (const auto& part : Ring()) EXPECT_NE(part->OptionIndex(), 1);
+  // No configuration at all: no slots, and the hangar does nothing.
+  const auto empty = ControllerFactory::Create<ZorbitHangarController>(hangar);
+  empty->Initialize();
+  empty->Init(nullptr, level);
+  EXPECT_TRUE(empty->EditorRocketItems().empty());
+  empty->AcceptPartHandler();
+  empty->CancelPartHandler();
+  empty->OnGoHandler();
+  EXPECT_TRUE(ExpectLog("The hangar has no configuration"));
+}
+
 TEST_F(ZorbitHangarTest, DestroyClosesTheWindowAndRemovesTheHangar) {
   Start(1);
   bool closed = false;
