@@ -3,16 +3,13 @@
 #include <utility>
 
 #include "framework/core/logging/LogUtil.h"
-#include "framework/core/services/IService.h"
 #include "framework/engine/assets/AssetProvider.h"
+#include "games/rocket/IZorbitNeighbours.h"
 #include "games/rocket/flow/ZorbitController.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
-#include "shell/app/context/AppContext.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
-#include "shell/app/ui/root/UIController.h"
-#include "shell/content/bundles/AssetsManager.h"
 
 namespace Velmoor::App::Zorbit {
 
@@ -24,7 +21,7 @@ using Orientation = UiOrientationService::Orientation;
 
 }  // namespace
 
-ZorbitGameState::ZorbitGameState() = default;
+ZorbitGameState::ZorbitGameState() : _neighbours(FindZorbitNeighbours()) {}
 
 ZorbitGameState::~ZorbitGameState() {
   _levelStarted.Dispose();
@@ -32,8 +29,8 @@ ZorbitGameState::~ZorbitGameState() {
 }
 
 void ZorbitGameState::ChangeScreenRotationSettings(Orientation orientation) {
-  if (const auto service = Quarn::Service::IService::GetOrNull<UiOrientationService>())
-    service->SwitchOrientation(orientation);
+  if (const std::shared_ptr<IZorbitNeighbours> neighbours = FindZorbitNeighbours())
+    neighbours->SwitchOrientation(orientation);
 }
 
 void ZorbitGameState::OnStart() {
@@ -51,7 +48,7 @@ void ZorbitGameState::OnStart() {
     Exit();
     return;
   }
-  if (const auto ui = AppContext::UI()) ui->DisableBackgroundSound();
+  if (_neighbours) _neighbours->DisableBackgroundSound();
   ChangeScreenRotationSettings(Orientation::Portrait);
 
   _controller = std::make_shared<ZorbitController>();
@@ -82,10 +79,9 @@ void ZorbitGameState::OnStop() {
     controller->Destroy();
   TrackEnd();
   SaveableAndDownloadableGameContentBaseState::OnStop();
-  if (const auto ui = AppContext::UI()) ui->EnableBackgroundSound(1.0f);
+  if (_neighbours) _neighbours->EnableBackgroundSound(1.0f);
   ChangeScreenRotationSettings(Orientation::Landscape);
-  if (const auto manager = Manager::Instance(); manager && TypedContent())
-    manager->UnloadGameContentBundles(*TypedContent());
+  if (_neighbours && TypedContent()) _neighbours->UnloadGameContentBundles(*TypedContent());
 }
 
 void ZorbitGameState::TrackEnd() {
@@ -97,9 +93,10 @@ void ZorbitGameState::InitDebugMenu() {
   SaveableAndDownloadableGameContentBaseState::InitDebugMenu();
   const auto& group = ContentDebugMenuGroup();
   if (!group) return;
-  const auto onFlow = [](void (ZorbitController::*action)()) {
-    return [action](DebugButtonController&) {
-      if (ZorbitController* flow = ZorbitController::Instance()) (flow->*action)();
+  const auto onFlow = [this, alive = weak_from_this()](void (ZorbitController::*action)()) {
+    return [this, alive, action](DebugButtonController&) {
+      if (!alive.lock()) return;
+      if (const std::shared_ptr<ZorbitController> flow = _controller) (flow.get()->*action)();
     };
   };
   group->AddButton("Unlock details", onFlow(&ZorbitController::UnlockAllRocketDetails));

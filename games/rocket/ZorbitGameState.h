@@ -7,8 +7,8 @@
 // background sound and the landscape orientation and unloads the game's bundles.
 //
 // A missing configuration is one logged error and the way back to the menu; the saves are left
-// as they are. The other parts of the game reach the running state through Instance() (the
-// configuration, AllLocalizedBundlesLoaded). Main thread only.
+// as they are. What the state asks of the app goes through IZorbitNeighbours; the app's side
+// reaches the running state and its flow. Main thread only.
 
 #include <memory>
 
@@ -25,6 +25,7 @@ class Material;
 
 namespace Velmoor::App::Zorbit {
 
+class IZorbitNeighbours;
 class ZorbitController;
 
 class ZorbitGameState final
@@ -52,6 +53,7 @@ class ZorbitGameState final
   void OnStop() override;
 
  private:
+  std::shared_ptr<IZorbitNeighbours> _neighbours;
   Platform::Ref<ZorbitSelectableLevel> _currentLevel;
   std::shared_ptr<ZorbitStateStorage> _storage;
   std::shared_ptr<ZorbitLevelStorage> _levelStorage;

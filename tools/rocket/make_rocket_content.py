@@ -108,10 +108,11 @@ def write_in(bundle, name, document):
         write_speech(target, document.line)
     elif isinstance(document, (bytes, bytearray)):
         write_bytes(target, bytes(document))
-    elif name.endswith((".controller", ".mat", ".json")):
-        write(target, document)
-    else:
+    elif name.endswith(".prefab") or name.endswith(".asset"):
         write(target + ".json", document)
+    else:
+        # Materials, animator controllers and other documents keep their own extension.
+        write(target, document)
 
 
 def sound_documents(name, seconds, frequency, glide=0.0, volume=1.0, looping=False):

@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/sound/SoundUtil.h"
+#include "games/rocket/IZorbitNeighbours.h"
 #include "games/rocket/ZorbitGameState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Random.h"
@@ -14,9 +15,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/tween/Tweens.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
-#include "shell/app/context/AppContext.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "shell/app/ui/root/UIController.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "shell/content/AppContentBase.h"
 
@@ -28,26 +27,17 @@ using Quarn::LogUtil;
 using Quarn::Sound::SoundUtil;
 using Tracker = Brisola::Core::Analytic::FunvaleAnalyticTracker;
 
-ZorbitController* instance = nullptr;
-
 constexpr const char* kLog = "ZorbitController";
 
 }  // namespace
 
 ZorbitController::ZorbitController() = default;
 
-ZorbitController::~ZorbitController() {
-  _musicVolumeChanger.Kill();
-  if (instance == this) instance = nullptr;
-}
-
-ZorbitController* ZorbitController::Instance() noexcept { return instance; }
+ZorbitController::~ZorbitController() { _musicVolumeChanger.Kill(); }
 
 Platform::Ref<ZorbitConfig> ZorbitController::Config() const {
   return _state ? _state->Config() : Platform::Ref<ZorbitConfig>();
 }
-
-std::shared_ptr<IUIController> ZorbitController::UI() const { return AppContext::UI(); }
 
 std::shared_ptr<ZorbitStateData> ZorbitController::StateData() const {
   return _state && _state->Storage() ? _state->Storage()->Data() : nullptr;
@@ -71,8 +61,8 @@ void ZorbitController::FlushLevels() const {
 // ---- start and progress -------------------------------------------------------------------
 
 void ZorbitController::Init(ZorbitGameState& state) {
-  instance = this;
   _state = &state;
+  _neighbours = FindZorbitNeighbours();
   if (const std::shared_ptr<ZorbitStateData> data = StateData()) {
     data->Session += 1;
     FlushState();
@@ -242,18 +232,15 @@ void ZorbitController::SetSkybox(const Platform::Ref<Platform::Material>& skybox
 }
 
 void ZorbitController::Cover(Base::Action<> then) {
-  const std::shared_ptr<IUIController> ui = UI();
-  if (!ui) {
-    then();
-    return;
-  }
-  ui->FadeInAll([weak = weak_from_this(), then = std::move(then)] {
+  const auto covered = [weak = weak_from_this(), then] {
     if (weak.lock()) then();
-  });
+  };
+  // Without the root UI there is nothing to cover: the change happens at once.
+  if (!_neighbours || !_neighbours->FadeInAll(covered)) then();
 }
 
 void ZorbitController::Uncover() {
-  if (const std::shared_ptr<IUIController> ui = UI()) ui->FadeOutAll();
+  if (_neighbours) _neighbours->FadeOutAll();
 }
 
 template <class TScreen>

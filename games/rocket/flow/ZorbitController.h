@@ -13,8 +13,10 @@
 // flushed at once. Each screen has its skybox and its music track; a track that is already
 // playing goes on.
 //
-// The screens read the flow back through Instance(): Level, RocketItems, IsNewPart,
-// RemoveFromNewPart, GetLevelReward, OnCompleteTutorial, ChangeMusicVolume. Main thread only.
+// The screens read the flow back through the controller their Init gets (the app's side finds
+// the running one as IZorbitNeighbours::RunningFlow): Level, RocketItems, IsNewPart,
+// RemoveFromNewPart, GetLevelReward, OnCompleteTutorial, ChangeMusicVolume. What the flow asks of
+// the app (the fade) goes through IZorbitNeighbours. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -35,12 +37,9 @@ namespace Platform {
 class Material;
 }
 
-namespace Velmoor::App {
-class IUIController;
-}
-
 namespace Velmoor::App::Zorbit {
 
+class IZorbitNeighbours;
 class ZorbitGameState;
 
 class ZorbitController final : public std::enable_shared_from_this<ZorbitController> {
@@ -55,9 +54,6 @@ class ZorbitController final : public std::enable_shared_from_this<ZorbitControl
   ~ZorbitController();
   ZorbitController(const ZorbitController&) = delete;
   ZorbitController& operator=(const ZorbitController&) = delete;
-
-  // The flow of the running game; none outside it.
-  static ZorbitController* Instance() noexcept;
 
   // Set by the state to its Exit: the child leaves the game from the map.
   Base::Action<> BackToMainMenuClicked;
@@ -156,7 +152,6 @@ class ZorbitController final : public std::enable_shared_from_this<ZorbitControl
   const Quarn::Sound::AudioInfo& MusicInfo() const noexcept { return _musicInfo; }
 
  private:
-  std::shared_ptr<IUIController> UI() const;
   std::shared_ptr<ZorbitStateData> StateData() const;
   std::int32_t CompletedCount(const ZorbitSelectableLevel& level) const;
   void FlushState() const;
@@ -171,6 +166,7 @@ class ZorbitController final : public std::enable_shared_from_this<ZorbitControl
                                         const char* screenName);
 
   ZorbitGameState* _state = nullptr;
+  std::shared_ptr<IZorbitNeighbours> _neighbours;
   LevelRef _level;
   ZorbitRocketParts _rocketItems;
   std::int32_t _missionId = 0;

@@ -5,7 +5,7 @@
 #include "framework/core/tasks/ITask.h"
 #include "framework/engine/sound/AudioTask.h"
 #include "framework/engine/sound/SoundUtil.h"
-#include "games/rocket/ZorbitGameState.h"
+#include "games/rocket/IZorbitNeighbours.h"
 #include "platform/engine/Random.h"
 
 namespace Velmoor::App::Zorbit {
@@ -15,8 +15,8 @@ namespace {
 constexpr float kStopFade = 0.5f;
 
 bool LocalizedBundlesLoaded() {
-  const ZorbitGameState* state = ZorbitGameState::Instance();
-  return state != nullptr && state->AllLocalizedBundlesLoaded;
+  const std::shared_ptr<IZorbitNeighbours> neighbours = FindZorbitNeighbours();
+  return neighbours && neighbours->AllLocalizedBundlesLoaded();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "base/reflection/Builder.h"
+#include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/StartAttribute.h"
 #include "framework/engine/assets/AssetRegistration.h"
+#include "games/rocket/IZorbitNeighbours.h"
 #include "games/rocket/ZorbitConfig.h"
 #include "games/rocket/ZorbitFlightObjectsPatternConfig.h"
 #include "games/rocket/ZorbitGameContent.h"
 #include "games/rocket/ZorbitGameState.h"
+#include "games/rocket/ZorbitNeighbours.h"
 #include "games/rocket/ZorbitRocketItemConfig.h"
 #include "games/rocket/ZorbitSelectableLevel.h"
 #include "games/rocket/ZorbitSkillExercise.h"
@@ -124,6 +128,14 @@ void RegisterGame(Base::Reflection::ModuleBuilder& m) {
       .Base<AppStateBase>()
       .Interface<IContentState>()
       .Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  m.Interface<IZorbitNeighbours>("Velmoor.App.Zorbit.IZorbitNeighbours")
+      .Interface<Quarn::Service::IService>();
+  // The app's side, made at start-up into the Permanent layer, where the game finds it.
+  m.Class<ZorbitNeighbours>("Velmoor.App.Zorbit.ZorbitNeighbours")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<IZorbitNeighbours>()
+      .Attr<Quarn::Service::StartAttribute>(Base::Reflection::TypeOf<IZorbitNeighbours>())
       .DefaultConstructor();
   m.Class<ZorbitSkillExercise>("Velmoor.App.Zorbit.ZorbitSkillExercise")
       .Base<Skills::LevelPhasesSkillExerciseBase>()

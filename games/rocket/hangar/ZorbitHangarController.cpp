@@ -25,9 +25,9 @@ namespace {
 
 constexpr float kHangarRunTutorialHelpDelay = 0.0f;
 constexpr float kHangarRunHelpDelay = 2.0f;
-constexpr float kHelpHideDelay = 5.0f;
-constexpr float kTurnSeconds = 0.3f;
-constexpr const char* kLockedWarning = "Нельзя выбрать деталь!";
+constexpr float kHangarRunHelpHideDelay = 5.0f;
+constexpr float kHangarRunTurnSeconds = 0.3f;
+constexpr const char* kHangarRunLockedWarning = "Нельзя выбрать деталь!";
 
 }  // namespace
 
@@ -86,8 +86,11 @@ void ZorbitHangarController::PrepareEditorData() {
 
 void ZorbitHangarController::InitView(::Base::Action<> onComplete) {
   const auto neighbours = HangarNeighbours();
+  // The flow makes the view before Init hands over the configuration: the running game's then.
+  Platform::Ref<ZorbitConfig> config = _config;
+  if (!config && neighbours) config = neighbours->RunningConfig();
   const Platform::Ref<Platform::GameObject> viewTemplate =
-      _config ? _config->HangarView() : Platform::Ref<Platform::GameObject>{};
+      config ? config->HangarView() : Platform::Ref<Platform::GameObject>{};
   Platform::Ref<ZorbitHangarViewInformer> view;
   if (neighbours && viewTemplate)
     if (const auto made = neighbours->CreateForegroundForm(viewTemplate))
@@ -172,7 +175,7 @@ void ZorbitHangarController::CommandSetActivePart(const Platform::Ref<ZorbitRock
     _editItemPartIndex = index;
     if (const auto previous = _curEditItem->Selected) {
       previous->Transform()->SetParent(informer_->PartsHolder);
-      Platform::Tweens::LocalRotate(previous->Transform(), Platform::Vector3{}, kTurnSeconds);
+      Platform::Tweens::LocalRotate(previous->Transform(), Platform::Vector3{}, kHangarRunTurnSeconds);
     }
     _curEditItem->Selected = part;
   }
@@ -190,7 +193,7 @@ void ZorbitHangarController::CommandSetActivePart(const Platform::Ref<ZorbitRock
     ShowHelpHandAtGoAfterDelay(delay);
   else
     ShowHelpHandAfterDelay(delay, std::nullopt,
-                           _isTutorial ? std::nullopt : std::optional<float>(kHelpHideDelay));
+                           _isTutorial ? std::nullopt : std::optional<float>(kHangarRunHelpHideDelay));
 }
 
 void ZorbitHangarController::ScheduleHelp(float delay,
@@ -237,7 +240,7 @@ void ZorbitHangarController::AcceptPartHandler() {
   const auto& mounted = _curEditItem->Selected;
   if (!mounted || mounted->IsItHologram() || !mounted->Unlocked()) {
     ZorbitHangarInformer::PlayClip(informer_->LockedSound);
-    Quarn::LogUtil::LogWarning(kLockedWarning);
+    Quarn::LogUtil::LogWarning(kHangarRunLockedWarning);
     return;
   }
   if (_editItemIndex == 0) {

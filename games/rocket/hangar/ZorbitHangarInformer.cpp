@@ -25,23 +25,23 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kHalfPi = 0.5f * std::numbers::pi_v<float>;
-constexpr float kTutorialFade = 0.5f;
-constexpr float kSelectionScaleSeconds = 0.5f;
-constexpr float kCameraMoveSeconds = 1.0f;
-constexpr float kParkSeconds = 0.3f;
-constexpr float kShowDelay = 0.01f;
-constexpr float kHiddenScale = 0.01f;
-constexpr float kTutorialHelpDelay = 0.1f;
-constexpr float kHelpDelay = 3.0f;
+constexpr float kRingTwoPi = 2.0f * std::numbers::pi_v<float>;
+constexpr float kRingHalfPi = 0.5f * std::numbers::pi_v<float>;
+constexpr float kRingTutorialFade = 0.5f;
+constexpr float kRingSelectionScaleSeconds = 0.5f;
+constexpr float kRingCameraMoveSeconds = 1.0f;
+constexpr float kRingParkSeconds = 0.3f;
+constexpr float kRingShowDelay = 0.01f;
+constexpr float kRingHiddenScale = 0.01f;
+constexpr float kRingTutorialHelpDelay = 0.1f;
+constexpr float kRingHelpDelay = 3.0f;
 
-float PartHeight(const ZorbitRocketItem& part) {
+float RingPartHeight(const ZorbitRocketItem& part) {
   if (!part.TopAnchor() || !part.BottomAnchor()) return 0.0f;
   return part.TopAnchor()->LocalPosition().y - part.BottomAnchor()->LocalPosition().y;
 }
 
-Platform::Ref<ZorbitRocketItem> TemplateOf(const Platform::Ref<ZorbitRocketItemConfig>& option) {
+Platform::Ref<ZorbitRocketItem> RingTemplateOf(const Platform::Ref<ZorbitRocketItemConfig>& option) {
   if (!option || !option->Prefab()) return {};
   return option->Prefab()->GetComponent<ZorbitRocketItem>();
 }
@@ -59,7 +59,7 @@ void ZorbitHangarInformer::Init() {
     _tutorialVoice = Quarn::Sound::SoundUtil::PlayInstance(TutorialLetsAssembleRocket);
 }
 
-void ZorbitHangarInformer::StopCurrentTutorialSound() { _tutorialVoice.Stop(kTutorialFade); }
+void ZorbitHangarInformer::StopCurrentTutorialSound() { _tutorialVoice.Stop(kRingTutorialFade); }
 
 void ZorbitHangarInformer::PlayTutorialLine(
     const Platform::Ref<Quarn::Sound::LocalizedAudioClipSound>& line) {
@@ -154,7 +154,7 @@ void ZorbitHangarInformer::ParkPart(const Platform::Ref<ZorbitRocketItem>& part)
   if (!part) return;
   part->Transform()->SetParent(RocketHolder);
   const Platform::Ref<ZorbitHangarInformer> self(this);
-  Platform::Tweens::LocalRotate(part->Transform(), Platform::Vector3{}, kParkSeconds)
+  Platform::Tweens::LocalRotate(part->Transform(), Platform::Vector3{}, kRingParkSeconds)
       .OnComplete([self, part] {
         if (!self) return;
         if (self->IsTutorial() && !self->_isClickAgainPlayed) {
@@ -182,14 +182,14 @@ float ZorbitHangarInformer::GetAngle(std::int32_t index, bool withDelta) const {
   const auto controller = Controller();
   const std::int32_t front = controller ? controller->EditItemPartIndex() : 0;
   const std::int32_t j = ((index - front) % n + n) % n;
-  const float angle = kTwoPi * static_cast<float>(j) / static_cast<float>(n);
+  const float angle = kRingTwoPi * static_cast<float>(j) / static_cast<float>(n);
   return withDelta ? angle + _deltaAngle : angle;
 }
 
 Platform::Vector3 ZorbitHangarInformer::GetItemPosition(float angle) const {
   const float radius = RingRadius();
-  return _currentPartPosition + Platform::Vector3{radius * std::cos(angle + kHalfPi), 0.0f,
-                                                  radius * std::sin(angle + kHalfPi) - radius};
+  return _currentPartPosition + Platform::Vector3{radius * std::cos(angle + kRingHalfPi), 0.0f,
+                                                  radius * std::sin(angle + kRingHalfPi) - radius};
 }
 
 Platform::Vector3 ZorbitHangarInformer::GetItemScale(float angle) {
@@ -225,7 +225,7 @@ void ZorbitHangarInformer::ShowAvailableDetails(bool changeSection) {
     if (changeSection) {
       if (isMounted) continue;
       part->Transform()->SetPosition(position);
-      part->Show(Platform::Vector3::One() * kHiddenScale, scale, kShowDelay, kAnimationDuration,
+      part->Show(Platform::Vector3::One() * kRingHiddenScale, scale, kRingShowDelay, kAnimationDuration,
                  true);
       continue;
     }
@@ -234,18 +234,18 @@ void ZorbitHangarInformer::ShowAvailableDetails(bool changeSection) {
       restack = [self](const Platform::Ref<ZorbitRocketItem>&) {
         if (self) self->UpdateRocket(false);
       };
-    part->Show(part->Transform()->LocalScale(), scale, kShowDelay, kAnimationDuration, !isMounted,
+    part->Show(part->Transform()->LocalScale(), scale, kRingShowDelay, kAnimationDuration, !isMounted,
                std::move(restack));
     part->Move(position, kAnimationDuration);
   }
   if (!changeSection) return;
   // The hand points at the last open part of the ring.
-  const float delay = IsTutorial() ? kTutorialHelpDelay : kHelpDelay;
+  const float delay = IsTutorial() ? kRingTutorialHelpDelay : kRingHelpDelay;
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const auto& part = ring[i];
     if (!part || !part->Unlocked() || part->IsItHologram()) continue;
     Platform::Vector3 point = GetItemPosition(GetAngle(static_cast<std::int32_t>(i), false));
-    point.y += PartHeight(*part) * 0.5f;
+    point.y += RingPartHeight(*part) * 0.5f;
     controller->ShowHelpHandAfterDelay(delay, point, std::nullopt);
   }
 }
@@ -269,8 +269,8 @@ void ZorbitHangarInformer::SelectItem(const Platform::Ref<ZorbitRocketItem>& par
     Quarn::Engine::TweenUtil::KillAndClear(_selectionMoveTween);
     _selectionScaleTween =
         Platform::Tweens::Scale(Selection->Transform(),
-                                Platform::Vector3{width, std::fabs(PartHeight(*part)), width},
-                                kSelectionScaleSeconds);
+                                Platform::Vector3{width, std::fabs(RingPartHeight(*part)), width},
+                                kRingSelectionScaleSeconds);
     _selectionMoveTween =
         Platform::Tweens::Move(Selection->Transform(), part->Center(), kAnimationDuration);
   }
@@ -279,7 +279,7 @@ void ZorbitHangarInformer::SelectItem(const Platform::Ref<ZorbitRocketItem>& par
     _cameraTween =
         Platform::Tweens::MoveY(Camera->Transform(),
                                 _defaultCameraPosition.y + part->Transform()->LocalPosition().y,
-                                kCameraMoveSeconds);
+                                kRingCameraMoveSeconds);
   }
 }
 
@@ -296,7 +296,7 @@ void ZorbitHangarInformer::RemoveHologram() {
   const auto part = *hologram;
   _currentRocketOpinionItems.erase(hologram);
   const Platform::Ref<ZorbitHangarInformer> self(this);
-  part->Hide(kShowDelay, kAnimationDuration, [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
+  part->Hide(kRingShowDelay, kAnimationDuration, [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
     if (self) self->ReleasePart(hidden);
   });
 }
@@ -341,7 +341,7 @@ void ZorbitHangarInformer::HideOldParts() {
   for (std::size_t i = 0; i < _currentRocketOpinionItems.size(); ++i) {
     const auto& part = _currentRocketOpinionItems[i];
     if (!part || static_cast<std::int32_t>(i) == kept) continue;
-    part->Hide(kShowDelay, kAnimationDuration, [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
+    part->Hide(kRingShowDelay, kAnimationDuration, [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
       if (self) self->ReleasePart(hidden);
     });
   }
@@ -367,7 +367,7 @@ std::int32_t ZorbitHangarInformer::StartEditSection() {
   for (std::int32_t i = 0; i < k * repeats; ++i) {
     const std::int32_t optionIndex = i % k;
     const auto& option = slot.Options[static_cast<std::size_t>(optionIndex)];
-    const auto partTemplate = TemplateOf(option);
+    const auto partTemplate = RingTemplateOf(option);
     if (!partTemplate) {
       Quarn::LogUtil::LogError(*this, "A rocket part option without its ZorbitRocketItem template");
       continue;

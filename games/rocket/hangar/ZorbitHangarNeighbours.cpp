@@ -1,5 +1,6 @@
 #include "games/rocket/hangar/ZorbitHangarNeighbours.h"
 
+#include "games/rocket/IZorbitNeighbours.h"
 #include "games/rocket/ZorbitConfig.h"
 #include "games/rocket/flow/ZorbitController.h"
 #include "shell/app/context/AppContext.h"
@@ -13,7 +14,8 @@ std::shared_ptr<IZorbitHangarNeighbours> HangarNeighbours() {
 }
 
 Platform::Ref<ZorbitConfig> ZorbitHangarNeighbours::RunningConfig() {
-  const ZorbitController* flow = ZorbitController::Instance();
+  const auto game = FindZorbitNeighbours();
+  const auto flow = game ? game->RunningFlow() : nullptr;
   return flow ? flow->Config() : Platform::Ref<ZorbitConfig>{};
 }
 

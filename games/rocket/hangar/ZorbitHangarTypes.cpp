@@ -23,7 +23,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/text/Label.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "framework/engine/sound/AudioClipSound.h"
 #include "framework/engine/sound/LocalizedAudioClipSound.h"

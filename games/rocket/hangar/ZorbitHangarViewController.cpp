@@ -9,7 +9,7 @@ namespace Velmoor::App::Zorbit {
 namespace {
 
 template <class... Args>
-void RaiseIfSet(const std::function<void(Args...)>& action, Args... args) {
+void RaiseHangarViewAction(const std::function<void(Args...)>& action, Args... args) {
   if (action) action(args...);
 }
 
@@ -19,31 +19,31 @@ ZorbitHangarViewController::ZorbitHangarViewController(
     Platform::Ref<ZorbitHangarViewInformer> informer)
     : WindowController(std::move(informer)) {}
 
-void ZorbitHangarViewController::CommandAcceptPart() { RaiseIfSet(OnAcceptPartAction); }
-void ZorbitHangarViewController::CommandCancelPart() { RaiseIfSet(OnCancelPartAction); }
-void ZorbitHangarViewController::CommandGo() { RaiseIfSet(OnGoAction); }
-void ZorbitHangarViewController::CommandNextPart() { RaiseIfSet(OnNextPartAction); }
-void ZorbitHangarViewController::CommandPrevPart() { RaiseIfSet(OnPrevPartAction); }
+void ZorbitHangarViewController::CommandAcceptPart() { RaiseHangarViewAction(OnAcceptPartAction); }
+void ZorbitHangarViewController::CommandCancelPart() { RaiseHangarViewAction(OnCancelPartAction); }
+void ZorbitHangarViewController::CommandGo() { RaiseHangarViewAction(OnGoAction); }
+void ZorbitHangarViewController::CommandNextPart() { RaiseHangarViewAction(OnNextPartAction); }
+void ZorbitHangarViewController::CommandPrevPart() { RaiseHangarViewAction(OnPrevPartAction); }
 
 void ZorbitHangarViewController::CommandScrollingStarted(ActionType action) {
-  if (action == ActionType::PartsChange) RaiseIfSet(OnPartsScrollingStartedAction);
+  if (action == ActionType::PartsChange) RaiseHangarViewAction(OnPartsScrollingStartedAction);
 }
 
 void ZorbitHangarViewController::CommandScrolling(ActionType action, float delta) {
   if (action == ActionType::PartsChange)
-    RaiseIfSet(OnPartsScrollingAction, delta);
+    RaiseHangarViewAction(OnPartsScrollingAction, delta);
   else if (action == ActionType::RocketRotation)
-    RaiseIfSet(OnRotateRocketAction, delta);
+    RaiseHangarViewAction(OnRotateRocketAction, delta);
 }
 
 void ZorbitHangarViewController::CommandScrollingEnded(ActionType action) {
-  if (action == ActionType::PartsChange) RaiseIfSet(OnPartsScrollingEndedAction);
+  if (action == ActionType::PartsChange) RaiseHangarViewAction(OnPartsScrollingEndedAction);
 }
 
 void ZorbitHangarViewController::CommandClose() {
   // The handler may drop the last outside reference to this controller.
   auto keep = weak_from_this().lock();
-  RaiseIfSet(OnCloseClickedAction);
+  RaiseHangarViewAction(OnCloseClickedAction);
   WindowController::CommandClose();
 }
 

@@ -17,7 +17,7 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-void PlayOnce(const Platform::Ref<Quarn::Sound::AudioClipSound>& sound) {
+void PlayLandingSoundOnce(const Platform::Ref<Quarn::Sound::AudioClipSound>& sound) {
   if (sound) Quarn::Sound::SoundUtil::PlayInstance(sound);
 }
 
@@ -33,10 +33,10 @@ void ZorbitLandingInformer::Init(const Platform::Ref<ZorbitSelectableLevel>& lev
     Quarn::Engine::EngineUtil::Clone(level->PlanetLanding(), PlanetHolder->Transform(), false);
 }
 
-void ZorbitLandingInformer::PlayStart() { PlayOnce(RocketAudio); }
-void ZorbitLandingInformer::PlayJump() { PlayOnce(JumpAudio); }
-void ZorbitLandingInformer::PlayFlag() { PlayOnce(FlagAudio); }
-void ZorbitLandingInformer::PlayRewardAudio() { PlayOnce(RewardAudio); }
+void ZorbitLandingInformer::PlayStart() { PlayLandingSoundOnce(RocketAudio); }
+void ZorbitLandingInformer::PlayJump() { PlayLandingSoundOnce(JumpAudio); }
+void ZorbitLandingInformer::PlayFlag() { PlayLandingSoundOnce(FlagAudio); }
+void ZorbitLandingInformer::PlayRewardAudio() { PlayLandingSoundOnce(RewardAudio); }
 
 void ZorbitLandingInformer::PlayLandingSound() {
   _landingLineEnd.Dispose();

@@ -7,7 +7,7 @@
 #include "games/rocket/hangar/ZorbitLaunchingViewController.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenShortcuts.h"
-#include "platform/ui/text/Label.h"
+#include "platform/ui/text/RichTextUI.h"
 
 namespace Velmoor::App::Zorbit {
 

@@ -10,7 +10,7 @@
 #include "shell/app/ui/WindowInformer.h"
 
 namespace Platform {
-class Label;
+class RichTextUI;
 }
 
 namespace Velmoor::App::Zorbit {
@@ -34,7 +34,7 @@ class ZorbitLaunchingViewInformer final : public WindowInformer<ZorbitLaunchingV
   std::int32_t Score() const noexcept { return _score; }
 
   // The template's field.
-  Platform::Ref<Platform::Label> text;
+  Platform::Ref<Platform::RichTextUI> text;
 
  protected:
   void OnDestroy() override;

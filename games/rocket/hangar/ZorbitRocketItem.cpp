@@ -13,6 +13,7 @@
 #include "platform/physics/3d/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
@@ -21,18 +22,18 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-constexpr float kRestTurnDuration = 0.3f;
-constexpr float kHalfTurnDuration = 3.0f;
-constexpr float kHiddenScale = 0.01f;
-constexpr float kBadgeLift = 0.1f;
-constexpr float kStoredRadius = 0.1f;
+constexpr float kItemRestTurnSeconds = 0.3f;
+constexpr float kItemHalfTurnSeconds = 3.0f;
+constexpr float kItemHiddenScale = 0.01f;
+constexpr float kItemBadgeLift = 0.1f;
+constexpr float kItemStoredRadius = 0.1f;
 
 }  // namespace
 
 bool ZorbitRocketItem::Unlocked() const { return !_config || _config->Unlocked(); }
 
 float ZorbitRocketItem::Radius() {
-  _radius = kStoredRadius;
+  _radius = kItemStoredRadius;
   return _radius;
 }
 
@@ -57,6 +58,9 @@ void ZorbitRocketItem::Init(std::int32_t optionIndex, Platform::Ref<ZorbitRocket
     if (!renderer->Enabled()) continue;
     if (const auto material = renderer->Material()) material->SetColor("_Color", lockedColor);
   }
+  // Parts drawn as sprites (our stand-in art) are darkened by it, keeping their own colours.
+  for (const auto& renderer : GameObject()->GetComponentsInChildren<Platform::SpriteRenderer>())
+    if (renderer->Enabled()) renderer->SetColor(renderer->Color() * lockedColor);
 }
 
 void ZorbitRocketItem::InitItemStateController(
@@ -67,7 +71,7 @@ void ZorbitRocketItem::InitItemStateController(
     _control = Quarn::Engine::EngineUtil::Clone(badgeTemplate, Transform(), false);
     if (!_control) return;
     Platform::Vector3 place = _topAnchor ? _topAnchor->Position() : Transform()->Position();
-    place.y += kBadgeLift;
+    place.y += kItemBadgeLift;
     _control->Transform()->SetPosition(place);
   }
   _control->Init(target);
@@ -137,7 +141,7 @@ void ZorbitRocketItem::Hide(float delay, float duration, Completed onComplete) {
         self->_delayTween = nullptr;
         Quarn::Engine::TweenUtil::KillAndClear(self->_scaleTween);
         self->_scaleTween =
-            Platform::Tweens::Scale(self->Transform(), kHiddenScale, duration)
+            Platform::Tweens::Scale(self->Transform(), kItemHiddenScale, duration)
                 .OnComplete([self, onComplete = std::move(onComplete)] {
                   if (!self) return;
                   self->_scaleTween = nullptr;
@@ -168,7 +172,7 @@ void ZorbitRocketItem::StartInfiniteRotation() {
                              *turned = value;
                              if (visual) visual->SetLocalEulerAngles(start + Platform::Vector3{0.0f, value, 0.0f});
                            },
-                           180.0f, kHalfTurnDuration)
+                           180.0f, kItemHalfTurnSeconds)
           .SetRelative()
           .SetEase(Platform::Ease::Linear)
           .SetLoops(-1, Platform::LoopType::Incremental)
@@ -178,7 +182,7 @@ void ZorbitRocketItem::StartInfiniteRotation() {
 void ZorbitRocketItem::Park() {
   StopRotation();
   const Platform::Ref<ZorbitRocketItem> self(this);
-  _rotationTween = Platform::Tweens::LocalRotate(VisualOrRoot(), _defaultAngles, kRestTurnDuration)
+  _rotationTween = Platform::Tweens::LocalRotate(VisualOrRoot(), _defaultAngles, kItemRestTurnSeconds)
                        .OnComplete([self] {
                          if (self) self->_rotationTween = nullptr;
                        });

@@ -13,10 +13,10 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-constexpr float kFlingEndFactor = 0.2f;
-constexpr float kDirectionEpsilon = 1e-5f;
+constexpr float kScrollFlingEndFactor = 0.2f;
+constexpr float kScrollDirectionEpsilon = 1e-5f;
 
-bool IsPrimary(const Platform::PointerEventData& eventData) { return eventData.PointerId() < 1; }
+bool IsPrimaryScrollPointer(const Platform::PointerEventData& eventData) { return eventData.PointerId() < 1; }
 
 }  // namespace
 
@@ -42,13 +42,13 @@ IZorbitScrollController* ZorbitScrollController::Receiver() {
 }
 
 void ZorbitScrollController::OnPointerDown(Platform::PointerEventData& eventData) {
-  if (!IsPrimary(eventData)) return;
+  if (!IsPrimaryScrollPointer(eventData)) return;
   _pointPressTime = Platform::Time::UnscaledTime();
   _pressPos = eventData.Position();
 }
 
 void ZorbitScrollController::OnBeginDrag(Platform::PointerEventData& eventData) {
-  if (!IsPrimary(eventData)) return;
+  if (!IsPrimaryScrollPointer(eventData)) return;
   _isDragging = true;
   _dragStartTime = Platform::Time::UnscaledTime();
   _dragStartPos = eventData.Position();
@@ -57,14 +57,14 @@ void ZorbitScrollController::OnBeginDrag(Platform::PointerEventData& eventData) 
 }
 
 void ZorbitScrollController::OnDrag(Platform::PointerEventData& eventData) {
-  if (!IsPrimary(eventData) || !_isDragging) return;
+  if (!IsPrimaryScrollPointer(eventData) || !_isDragging) return;
   const Platform::Vector2 delta = eventData.Delta();
   _delta = Platform::Vector2{PixelsToDp(delta.x), PixelsToDp(delta.y)} * DragSensitivity;
   if (auto* receiver = Receiver()) receiver->Scrolling(Action, _delta.x);
 }
 
 void ZorbitScrollController::OnEndDrag(Platform::PointerEventData& eventData) {
-  if (!IsPrimary(eventData) || !_isDragging) return;
+  if (!IsPrimaryScrollPointer(eventData) || !_isDragging) return;
   _isDragging = false;
   const float duration = Platform::Time::UnscaledTime() - _dragStartTime;
   if (duration < kFlingMaxSeconds) {
@@ -75,7 +75,7 @@ void ZorbitScrollController::OnEndDrag(Platform::PointerEventData& eventData) {
       // A drag that lasted no time at all flings at the cap.
       float speed = duration > 0.0f ? distance / duration : MaxInertiaSpeed;
       const Platform::Vector2 direction =
-          pixels > kDirectionEpsilon ? displacement / pixels : Platform::Vector2{};
+          pixels > kScrollDirectionEpsilon ? displacement / pixels : Platform::Vector2{};
       speed = std::min(speed * IntertiaSpeedModifier, MaxInertiaSpeed);
       _maxMoveInertia = direction * speed;
       _moveInertiaFactor = 1.0f;
@@ -85,7 +85,7 @@ void ZorbitScrollController::OnEndDrag(Platform::PointerEventData& eventData) {
                                [self](float value) {
                                  if (self) self->_moveInertiaFactor = value;
                                },
-                               kFlingEndFactor, InertiaFadeTime)
+                               kScrollFlingEndFactor, InertiaFadeTime)
               .SetTarget(self)
               .OnUpdate([self] {
                 if (!self) return;
@@ -107,7 +107,7 @@ void ZorbitScrollController::OnEndDrag(Platform::PointerEventData& eventData) {
 }
 
 void ZorbitScrollController::OnPointerUp(Platform::PointerEventData& eventData) {
-  if (!IsPrimary(eventData)) return;
+  if (!IsPrimaryScrollPointer(eventData)) return;
   const float moved = PixelsToDp((eventData.Position() - _pressPos).Magnitude());
   const float held = Platform::Time::UnscaledTime() - _pointPressTime;
   if (moved >= kTapDistanceDp || held >= kTapSeconds) return;
