@@ -187,8 +187,8 @@ def effect(kit, name, colour):
                  main={"duration": 0.5, "playOnAwake": False, "loop": False,
                        "startLifetime": {"constantMin": 0.4, "constantMax": 0.7},
                        "startSpeed": {"constantMin": 1.5, "constantMax": 3.0},
-                       "startSize": {"constantMin": 0.1, "constantMax": 0.25},
-                       "startColor": {"colorMin": colour, "colorMax": kit.color(1, 1, 1)},
+                       "startSize": {"constantMin": 0.05, "constantMax": 0.12},
+                       "startColor": {"colorMin": colour, "colorMax": colour},
                        "maxParticles": 24},
                  emission={"rateOverTime": {"constantMin": 0, "constantMax": 0},
                            "bursts": [{"time": 0.0,
@@ -273,7 +273,7 @@ def scene(kit):
     boosts = {kind: name for kind, name, _, _ in BOOSTS}
     sounds = {n: sound_asset(kit, n) for n, _, _, _ in SOUNDS}
     fields = {
-        "GameCamera": kit.ref("Mover/Camera", "Platform.Camera"),
+        "GameCamera": kit.ref("Mover/CameraHolder/Camera", "Platform.Camera"),
         "CameraMover": kit.ref("Mover", kit.NS + "ZorbitConstantMovement"),
         "Rocket": kit.ref(ROCKET, kit.NS + "ZorbitFlightRocketComponent"),
         "RocketTransform": kit.ref(ROCKET, "Platform.Transform"),
@@ -312,9 +312,12 @@ def scene(kit):
         kit.node("Mover", (0, 0, 0), [
             kit.comp(kit.NS + "ZorbitConstantMovement",
                      SpeedBoost1=kit.ref("Mover/SpeedBoost1"), SpeedBoost2=kit.ref("Mover/SpeedBoost2"))], [
-            kit.node("Camera", (0, CAMERA_Y, -10), [kit.comp(
-                "Platform.Camera", orthographic=True, orthographicSize=ORTHO, nearClipPlane=-50.0,
-                farClipPlane=100.0, clearFlags="Skybox", depth=1)]),
+            # The shake settles the camera back on its parent's origin: the holder keeps it
+            # above the rocket.
+            kit.node("CameraHolder", (0, CAMERA_Y, 0), [], [
+                kit.node("Camera", (0, 0, -10), [kit.comp(
+                    "Platform.Camera", orthographic=True, orthographicSize=ORTHO,
+                    nearClipPlane=-50.0, farClipPlane=100.0, clearFlags="Skybox", depth=1)])]),
             rocket(kit),
             kit.node("PlanetHolder", (0, PLANET_HOLDER_Y, 0)),
             kit.node("Collector", (0, COLLECTOR_Y, 0), [

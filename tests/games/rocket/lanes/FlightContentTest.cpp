@@ -73,9 +73,8 @@ TEST_F(FlightContentTest, TheSceneTemplateHoldsItsCameraMoverRocketHoldersAndSou
   EXPECT_EQ(scene->Rocket->Transform(), scene->RocketTransform);
   EXPECT_TRUE(scene->Rocket->Collider2D() && scene->Rocket->Shield);
   EXPECT_TRUE(scene->BackgroundHolder && scene->PlanetHolder && scene->ObjectsCollector);
-  EXPECT_GT(scene->PlanetHolder->Transform()->LocalPosition().y,
-            scene->GameCamera->Transform()->LocalPosition().y +
-                scene->GameCamera->OrthographicSize())
+  EXPECT_GT(scene->PlanetHolder->Transform()->Position().y,
+            scene->GameCamera->Transform()->Position().y + scene->GameCamera->OrthographicSize())
       << "new lines start beyond the top of the view";
   EXPECT_TRUE(scene->MeteorFXPrefab && scene->FactFXPrefab);
   EXPECT_TRUE(scene->WinSound && scene->HitSound && scene->ShiedSound && scene->ShiedHitSound &&
@@ -222,6 +221,19 @@ TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped
   StepSeconds(2.0f);
   EXPECT_EQ(leftEnded, 0);
   EXPECT_EQ(left->CameraMover->Speed()->Initial(), 0.0f);
+}
+
+// The shake settles the camera on its parent's origin, so that is where the camera looks from.
+TEST_F(FlightContentTest, AfterAShakeTheCameraLooksFromWhereItDidBefore) {
+  const Ref<ZorbitFlightInformer> flight =
+      Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+  flight->Init({}, config->Levels().at(0), {});
+  const auto camera = flight->GameCamera->Transform();
+  const auto above = [&] { return camera->Position() - flight->RocketTransform->Position(); };
+  const Platform::Vector3 before = above();
+  flight->ShakeCamera();
+  StepSeconds(1.5f);
+  EXPECT_NEAR((above() - before).Magnitude(), 0.0f, 1e-3f);
 }
 
 // The first flight, as the screen flow starts it but without its window: the tutorial pattern's
