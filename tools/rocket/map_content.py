@@ -90,10 +90,10 @@ def selection_marker(kit):
                  _selected=kit.ref("Selected", "Platform.Animator"), _helpHand=kit.ref("Hand"))], [
         kit.node("Selected", (0, 0, 0.1), [
             kit.comp("Platform.Animator", controller=kit.asset(MARKER_CONTROLLER))], [
-            kit.sprite("Ring", (2.9, 2.9), "#F2C94C", order=4, shape="Circle"),
-            kit.sprite("Hole", (2.5, 2.5), "#0B1030", (0, 0, 0.05), order=5, shape="Circle")],
+            kit.sprite("Ring", (3.4, 3.4), "#F2C94C", order=4, shape="Circle"),
+            kit.sprite("Hole", (3.0, 3.0), "#0B1030", (0, 0, 0.05), order=5, shape="Circle")],
             active=False),
-        kit.node("Hand", (0.6, -1.3, -0.2), [], [
+        kit.node("Hand", (1.5, -1.1, -0.2), [], [
             kit.sprite("Palm", (0.9, 1.1), "#FFD9B3", (0, -0.4, 0), order=40, shape="Circle"),
             kit.sprite("Finger", (0.3, 0.8), "#FFD9B3", (-0.25, 0.3, 0), order=40)],
             active=False),
@@ -143,7 +143,9 @@ def planet_marker(kit, planet):
         kit.sprite("Body", (size, size), planet.colour, order=6, shape="Circle"),
         kit.sprite("Shade", (size * 0.5, size * 0.5), "#FFFFFF55",
                    (-size * 0.18, size * 0.18, -0.01), order=7, shape="Circle"),
-        kit.text("Name", planet.name, 4, (0, -size / 2.0 - 0.45, -0.02), "#FFFFFF", order=12),
+        # Below the selection ring.
+        kit.text("Name", planet.name, 5, (0, -max(size / 2.0, 1.7) - 0.45, -0.02), "#FFFFFF",
+                 order=12),
         kit.node("Lock", (0, 0, -0.05), [], [
             kit.sprite("Cover", (size, size), "#0B1030AA", order=8, shape="Circle"),
             kit.sprite("Shackle", (0.55, 0.6), "#BDBDBD", (0, 0.2, 0), order=9, shape="Circle"),

@@ -1,7 +1,9 @@
 #include "games/rocket/map/ZorbitMapNeighbours.h"
 
 #include "framework/core/logging/LogUtil.h"
-#include "games/rocket/ZorbitGameState.h"
+#include "games/rocket/IZorbitNeighbours.h"
+#include "games/rocket/ZorbitConfig.h"
+#include "games/rocket/flow/ZorbitController.h"
 #include "games/rocket/map/ZorbitMapViewInformer.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
@@ -9,17 +11,18 @@
 namespace Velmoor::App::Zorbit {
 
 bool ZorbitMapNeighbours::AllLocalizedBundlesLoaded() const {
-  const ZorbitGameState* state = ZorbitGameState::Instance();
-  return state != nullptr && state->AllLocalizedBundlesLoaded;
+  const auto neighbours = FindZorbitNeighbours();
+  return neighbours && neighbours->AllLocalizedBundlesLoaded();
 }
 
 void ZorbitMapNeighbours::CreateMapView(
     Base::Action<Platform::Ref<ZorbitMapViewInformer>> onCreated) {
-  const ZorbitGameState* state = ZorbitGameState::Instance();
-  const auto ui = AppContext::UI();
+  const auto neighbours = FindZorbitNeighbours();
+  const auto flow = neighbours ? neighbours->RunningFlow() : nullptr;
+  const Platform::Ref<ZorbitConfig> config = flow ? flow->Config() : Platform::Ref<ZorbitConfig>();
   const Platform::Ref<Platform::GameObject> viewTemplate =
-      state != nullptr && state->Config() ? state->Config()->MapView()
-                                          : Platform::Ref<Platform::GameObject>();
+      config ? config->MapView() : Platform::Ref<Platform::GameObject>();
+  const auto ui = AppContext::UI();
   if (!ui || !viewTemplate) {
     Quarn::LogUtil::LogErrorPrefix("ZorbitMapNeighbours",
                                    !ui ? "No map window: no root UI"

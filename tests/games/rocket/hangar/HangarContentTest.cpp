@@ -19,6 +19,7 @@
 #include "games/rocket/hangar/ZorbitHangarViewInformer.h"
 #include "games/rocket/hangar/ZorbitLandingInformer.h"
 #include "games/rocket/hangar/ZorbitLandingViewInformer.h"
+#include "games/rocket/hangar/ZorbitLaunchingController.h"
 #include "games/rocket/hangar/ZorbitLaunchingInformer.h"
 #include "games/rocket/hangar/ZorbitLaunchingViewInformer.h"
 #include "games/rocket/hangar/ZorbitRocketItem.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "tests/shell/app/ShellAppTest.h"
 
@@ -191,6 +193,32 @@ TEST_F(HangarContentTest, TheShippedHangarAssemblesTheFirstPlanetsRocket) {
   }
   ASSERT_EQ(built.size(), slots);
   for (const auto& part : built) EXPECT_TRUE(part && part->Unlocked());
+}
+
+// The shipped launch: the rocket stands on the pad, "3", "2", "1", then the launch animation
+// roars and ends the screen by itself.
+TEST_F(HangarContentTest, TheShippedLaunchCountsDownLiftsOffAndEndsTheScreen) {
+  const auto pad = Platform::Object::Instantiate(config->LaunchingInformer())
+                       ->GetComponent<ZorbitLaunchingInformer>();
+  const auto countdown = Platform::Object::Instantiate(config->LaunchingViewInformer())
+                             ->GetComponent<ZorbitLaunchingViewInformer>();
+  const auto launching = ControllerFactory::Create<ZorbitLaunchingController>(pad);
+  launching->Initialize();
+  int ends = 0;
+  launching->OnCloseClickedAction = [&ends] { ++ends; };
+  const ZorbitRocketParts parts = {config->CommandCenters()[0], config->FuelTanks()[0],
+                                   config->Engines()[0]};
+  launching->Init(parts);
+  ASSERT_EQ(pad->Rocket->Parts().size(), 3u);
+  launching->InitView({}, countdown);
+  StepSeconds(5.9f);
+  EXPECT_EQ(countdown->text->Text(), "1");
+  const float ground = pad->Rocket->Transform()->Position().y;
+  StepSeconds(1.5f);
+  EXPECT_GT(pad->Rocket->Transform()->Position().y, ground + 0.5f) << "lifting off";
+  EXPECT_EQ(ends, 0);
+  StepSeconds(1.5f);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
