@@ -43,9 +43,7 @@ class MapControllerTest : public MapTest {
   static bool FadedOut(const Ref<Constellation>& c) {
     return c->Animator()->GetBool("FadeOut") && !c->Animator()->GetBool("FadeIn");
   }
-  void Tap(const Ref<Platform::Transform>& at) {
-    map->OnMapClicked(ScreenOf(at->Position()));
-  }
+  void Tap(const Ref<Platform::Transform>& at) { map->OnMapClicked(ScreenOf(at->Position())); }
 
   std::vector<Ref<ZorbitSelectableLevel>> levels;
   Ref<Platform::GameObject> mapTemplate;
