@@ -62,7 +62,7 @@ def boost_rocket_components(kit, shield_path="Shield"):
         kit.comp(NS + "ZorbitFlightRocketComponent",
                  _collider2D=kit.ref("", "Platform.CircleCollider2D"),
                  Shield=kit.ref(shield_path)),
-        kit.comp("Platform.Rigidbody2D", bodyType="Kinematic", gravityScale=0.0),
+        kit.comp("Platform.Rigidbody2D", bodyType="Dynamic", gravityScale=0.0),
         kit.comp("Platform.CircleCollider2D", isTrigger=True, radius=0.3),
         kit.comp("Platform.Animator", enabled=False,
                  controller=kit.asset("Animations/FlightRocket.controller")),

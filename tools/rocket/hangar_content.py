@@ -239,8 +239,8 @@ def hangar_view(kit):
         kit.button("AcceptButton", kit.rect((220, 220), (-180, 200), (1, 0)), c(0.3, 0.8, 0.45),
                    on_click=kit.call(root, "OnAcceptItemClicked"), text="ok", text_size=80),
         # Go grows from 0.01 to 4: its own size is a quarter of what it shows.
-        kit.button("GoButton", kit.rect((80, 50), (0, 220), (0.5, 0)), c(0.95, 0.75, 0.2),
-                   on_click=kit.call(root, "OnGoClicked"), text="GO", text_size=30),
+        kit.button("GoButton", kit.rect((60, 36), (0, 200), (0.5, 0)), c(0.95, 0.75, 0.2),
+                   on_click=kit.call(root, "OnGoClicked"), text="GO", text_size=22),
         kit.button("CloseButton", kit.rect((150, 150), (120, -120), (0, 1)), c(0.92, 0.35, 0.3),
                    on_click=kit.call(root, "OnCloseButtonClicked"), text="x", text_size=72),
         hand,

@@ -82,8 +82,8 @@ SCENE_PATTERNS = [
 # The black holes of the later missions: the jump takes the rocket from one into the other's
 # last black-hole line. The second is never taken on its own.
 MISSION_PATTERNS = [
-    ("BlackHoleA", 5, 40, 0.3, 4.0, [(2.0, ROW), (2.0, " -B- - "), (2.0, ROW)]),
-    ("BlackHoleB", 0, 1000000, 0.0, 4.0, [(2.0, ROW), (2.0, ROW), (2.0, " - -B- ")]),
+    ("BlackHoleA", 5, 40, 0.3, 4.0, [(2.0, ROW), (2.0, " - -B- "), (2.0, ROW)]),
+    ("BlackHoleB", 0, 1000000, 0.0, 4.0, [(2.0, ROW), (2.0, ROW), (2.0, " -B- - ")]),
 ]
 
 
@@ -141,22 +141,29 @@ def voice_asset(kit, name):
 
 # ---- flight objects -----------------------------------------------------------------------------
 
-def flight_object(kit, name, kind, colour, shape, size, extra=(), looks=None):
-    """A flight object: its kind, its 3D trigger (the rocket's pick-up and the collector) and
-    its look."""
+def flight_object(kit, name, kind, colour, shape, size, extra=(), looks=None, picked=True):
+    """A flight object: its kind, its 3D trigger (the rocket's pick-up and the collector) unless
+    it is not picked, and its look."""
     half = size / 2.0
+    trigger = [kit.comp("Platform.BoxCollider", isTrigger=True, size=kit.v3(size, size, 1.0))]
     return kit.node(name, (0, 0, 0), [
-        kit.comp(kit.NS + "ZorbitFlightObjectComponent", ObjectType=kind),
-        kit.comp("Platform.BoxCollider", isTrigger=True, size=kit.v3(size, size, 1.0))]
-        + list(extra),
+        kit.comp(kit.NS + "ZorbitFlightObjectComponent", ObjectType=kind)]
+        + (trigger if picked else []) + list(extra),
         looks if looks is not None else [
             kit.sprite("Look", (size, size), colour, order=20, shape=shape),
             kit.sprite("Glint", (half, half), "#FFFFFF", (-half / 3, half / 3, 0), order=21,
                        shape="Circle")])
 
 
+# A picked object shrinks away at once; a speed zone must stay while the rocket is inside, and a
+# black hole must stay in its line until the jump it starts looks the line up. Both act on the
+# rocket's 2D shape only.
+NOT_PICKED = {"DustCloudBoost", "BlackHoleBoost"}
+
+
 def boost_object(kit, kind, name, colour, shape):
-    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, boost_components(kit, name))
+    return flight_object(kit, name, kind, colour, shape, OBJECT_SIZE, boost_components(kit, name),
+                         picked=kind not in NOT_PICKED)
 
 
 def fact_object(kit, planet):
@@ -180,8 +187,8 @@ def effect(kit, name, colour):
                  main={"duration": 0.5, "playOnAwake": False, "loop": False,
                        "startLifetime": {"constantMin": 0.4, "constantMax": 0.7},
                        "startSpeed": {"constantMin": 1.5, "constantMax": 3.0},
-                       "startSize": {"constantMin": 0.1, "constantMax": 0.25},
-                       "startColor": {"colorMin": colour, "colorMax": kit.color(1, 1, 1)},
+                       "startSize": {"constantMin": 0.05, "constantMax": 0.12},
+                       "startColor": {"colorMin": colour, "colorMax": colour},
                        "maxParticles": 24},
                  emission={"rateOverTime": {"constantMin": 0, "constantMax": 0},
                            "bursts": [{"time": 0.0,
@@ -266,7 +273,7 @@ def scene(kit):
     boosts = {kind: name for kind, name, _, _ in BOOSTS}
     sounds = {n: sound_asset(kit, n) for n, _, _, _ in SOUNDS}
     fields = {
-        "GameCamera": kit.ref("Mover/Camera", "Platform.Camera"),
+        "GameCamera": kit.ref("Mover/CameraHolder/Camera", "Platform.Camera"),
         "CameraMover": kit.ref("Mover", kit.NS + "ZorbitConstantMovement"),
         "Rocket": kit.ref(ROCKET, kit.NS + "ZorbitFlightRocketComponent"),
         "RocketTransform": kit.ref(ROCKET, "Platform.Transform"),
@@ -305,9 +312,12 @@ def scene(kit):
         kit.node("Mover", (0, 0, 0), [
             kit.comp(kit.NS + "ZorbitConstantMovement",
                      SpeedBoost1=kit.ref("Mover/SpeedBoost1"), SpeedBoost2=kit.ref("Mover/SpeedBoost2"))], [
-            kit.node("Camera", (0, CAMERA_Y, -10), [kit.comp(
-                "Platform.Camera", orthographic=True, orthographicSize=ORTHO, nearClipPlane=-50.0,
-                farClipPlane=100.0, clearFlags="Skybox", depth=1)]),
+            # The shake settles the camera back on its parent's origin: the holder keeps it
+            # above the rocket.
+            kit.node("CameraHolder", (0, CAMERA_Y, 0), [], [
+                kit.node("Camera", (0, 0, -10), [kit.comp(
+                    "Platform.Camera", orthographic=True, orthographicSize=ORTHO,
+                    nearClipPlane=-50.0, farClipPlane=100.0, clearFlags="Skybox", depth=1)])]),
             rocket(kit),
             kit.node("PlanetHolder", (0, PLANET_HOLDER_Y, 0)),
             kit.node("Collector", (0, COLLECTOR_Y, 0), [

@@ -31,6 +31,8 @@ struct BlackHoleBoostComponent::Sequence {
   Platform::Ref<Quarn::Sound::Sound> EndSound;
   Platform::Tween Delay;
   Platform::Tween Pull;
+  // Until the jump: the black hole's own object still carries the sequence.
+  bool FirstHalf = true;
   bool HasExit = false;
   float ExitX = 0.0f;
 };
@@ -43,18 +45,18 @@ std::shared_ptr<Quarn::ModifiablePropertySingle> BlackHoleSpeedOf(
   return informer->CameraMover->Speed();
 }
 
-void HoldBackHint(const Platform::Ref<ZorbitFlightInformer>& informer, bool value) {
+void HoldBackFlightHint(const Platform::Ref<ZorbitFlightInformer>& informer, bool value) {
   if (!informer) return;
   const auto controller = informer->Controller();
   const auto view = controller ? controller->ViewController() : nullptr;
   if (view && view->Informer()) view->Informer()->PauseShowingHand(value);
 }
 
-Platform::Ref<Platform::Animator> RocketAnimator(const Platform::Ref<Platform::Transform>& rocket) {
+Platform::Ref<Platform::Animator> BlackHoleRocketAnimator(const Platform::Ref<Platform::Transform>& rocket) {
   return rocket ? rocket->GetComponent<Platform::Animator>() : Platform::Ref<Platform::Animator>{};
 }
 
-void ShowFadeImage(bool active) {
+void ShowBlackHoleFadeImage(bool active) {
   if (const auto neighbours = FlightNeighbours()) neighbours->SetFadeImageActive(active);
 }
 
@@ -69,7 +71,7 @@ const std::shared_ptr<ForcedZeroModifier>& BlackHoleBoostComponent::ZeroModifier
 
 void BlackHoleBoostComponent::ResetShared() {
   _isFlyingIn = false;
-  if (std::exchange(_fadeImageShown, false)) ShowFadeImage(false);
+  if (std::exchange(_fadeImageShown, false)) ShowBlackHoleFadeImage(false);
 }
 
 bool BlackHoleBoostComponent::CanStart() const {
@@ -96,9 +98,9 @@ void BlackHoleBoostComponent::FlyIntoBlackHole() {
   _isFlyingIn = true;
   if (const auto speed = BlackHoleSpeedOf(_flightInformer)) speed->AddModifier(ZeroModifier());
   _fadeImageShown = true;
-  ShowFadeImage(true);
+  ShowBlackHoleFadeImage(true);
   _flightInformer->ClearRocketMovement();
-  HoldBackHint(_flightInformer, true);
+  HoldBackFlightHint(_flightInformer, true);
 
   auto sequence = std::make_shared<Sequence>();
   _sequence = sequence;
@@ -119,7 +121,7 @@ void BlackHoleBoostComponent::FlyIntoBlackHole() {
     local.z = 0.0f;
     helperTransform->SetLocalPosition(local);
     rocket->SetParent(helperTransform, true);
-    if (const auto animator = RocketAnimator(rocket)) {
+    if (const auto animator = BlackHoleRocketAnimator(rocket)) {
       animator->SetTrigger("FlyIn");
       animator->SetEnabled(true);
     }
@@ -147,6 +149,7 @@ void BlackHoleBoostComponent::OnFlownIn(const std::shared_ptr<Sequence>& sequenc
 void BlackHoleBoostComponent::OnDark(const std::shared_ptr<Sequence>& sequence) {
   const auto& informer = sequence->Informer;
   if (!informer) return;  // the flight went meanwhile
+  sequence->FirstHalf = false;
   sequence->Pull.Kill();
   if (sequence->Helper) {
     sequence->Helper->Transform()->SetPosition(sequence->HelperPosition);
@@ -187,7 +190,7 @@ void BlackHoleBoostComponent::OnDark(const std::shared_ptr<Sequence>& sequence) 
 void BlackHoleBoostComponent::OnClear(const std::shared_ptr<Sequence>& sequence) {
   if (!sequence->Informer) return;
   if (const auto speed = BlackHoleSpeedOf(sequence->Informer)) speed->SetForce(0.0f);
-  if (const auto animator = RocketAnimator(sequence->Rocket)) animator->SetTrigger("FlyOut");
+  if (const auto animator = BlackHoleRocketAnimator(sequence->Rocket)) animator->SetTrigger("FlyOut");
   if (sequence->EndSound) Quarn::Sound::SoundUtil::PlayInstance(sequence->EndSound);
   sequence->Delay =
       Platform::Tweens::DelayedCall(FlyOutDuration, [sequence] { OnFlownOut(sequence); }, false);
@@ -198,22 +201,23 @@ void BlackHoleBoostComponent::OnFlownOut(const std::shared_ptr<Sequence>& sequen
   const auto& informer = sequence->Informer;
   if (!informer) return;
   const auto& rocket = sequence->Rocket;
-  if (const auto animator = RocketAnimator(rocket)) animator->SetEnabled(false);
+  if (const auto animator = BlackHoleRocketAnimator(rocket)) animator->SetEnabled(false);
   if (const auto& helper = sequence->Helper) {
     if (rocket) rocket->SetParent(helper->Transform()->Parent(), true);
     Platform::Object::Destroy(helper);
   }
-  if (std::exchange(_fadeImageShown, false)) ShowFadeImage(false);
+  if (std::exchange(_fadeImageShown, false)) ShowBlackHoleFadeImage(false);
   if (const auto speed = BlackHoleSpeedOf(informer)) speed->RemoveModifier(ZeroModifier());
   // Without an exit the rocket comes out on the lane it went in from.
   informer->MoveToCurrentLine(sequence->HasExit ? informer->GetLineIndex(sequence->ExitX)
                                                 : informer->CurrentRocketLineIndex());
-  HoldBackHint(informer, false);
+  HoldBackFlightHint(informer, false);
 }
 
 void BlackHoleBoostComponent::OnDestroy() {
-  // A delay still running belongs to the first half: the sequence stops with its object.
-  if (_sequence && _sequence->Delay.IsActive()) {
+  // In its first half the sequence stops with its object; the jump destroys the object and the
+  // second half goes on without it.
+  if (_sequence && _sequence->FirstHalf && _sequence->Delay.IsActive()) {
     _sequence->Delay.Kill();
     _sequence->Delay = {};
   }

@@ -43,7 +43,7 @@ bool HasBlackHoleLine(const ZorbitFlightObjectsPatternConfig& pattern) {
   });
 }
 
-bool IsHazard(FlightObjectType type) {
+bool IsFlightHazard(FlightObjectType type) {
   return type == FlightObjectType::Meteor || type == FlightObjectType::SmallRocks ||
          type == FlightObjectType::SatelliteParts;
 }
@@ -344,7 +344,7 @@ void ZorbitFlightController::CommandObjectPickedUp(
     PlayFlightSound(informer_->ShiedSound);
     _shieldSize = 1;
     if (informer_->Rocket) informer_->Rocket->ShowShield();
-  } else if (IsHazard(type)) {
+  } else if (IsFlightHazard(type)) {
     SpeedModifierBoostComponent::StopLoopSound();
     SpeedModifierColliderBoostComponent::StopLoopSound();
     if (_shieldSize >= 1) {

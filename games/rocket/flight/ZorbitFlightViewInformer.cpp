@@ -24,13 +24,13 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-constexpr float kHandLeft = 0.2f;
-constexpr float kHandRight = 0.8f;
-constexpr float kHandHeight = 0.2f;
+constexpr float kFlightHintLeft = 0.2f;
+constexpr float kFlightHintRight = 0.8f;
+constexpr float kFlightHintHeight = 0.2f;
 
 // The camera the window is drawn through: the root UI's, else the hand's canvas's, else the
 // main one.
-Platform::Ref<Platform::Camera> HintCamera(const Platform::Ref<Platform::GameObject>& hand) {
+Platform::Ref<Platform::Camera> FlightHintCamera(const Platform::Ref<Platform::GameObject>& hand) {
   if (const auto neighbours = FlightNeighbours())
     if (auto camera = neighbours->UICamera()) return camera;
   if (hand)
@@ -141,11 +141,11 @@ void ZorbitFlightViewInformer::ShowHand() {
   if (!TutorialHand) return;
   TutorialHand->SetActive(true);
   const auto hand = TutorialHand->Transform();
-  const auto camera = HintCamera(TutorialHand);
+  const auto camera = FlightHintCamera(TutorialHand);
   if (!camera) return;
   const float z = hand->Position().z;
-  Platform::Vector3 from = camera->ViewportToWorldPoint({kHandLeft, kHandHeight, 0.0f});
-  Platform::Vector3 to = camera->ViewportToWorldPoint({kHandRight, kHandHeight, 0.0f});
+  Platform::Vector3 from = camera->ViewportToWorldPoint({kFlightHintLeft, kFlightHintHeight, 0.0f});
+  Platform::Vector3 to = camera->ViewportToWorldPoint({kFlightHintRight, kFlightHintHeight, 0.0f});
   from.z = z;
   to.z = z;
   hand->SetPosition(from);

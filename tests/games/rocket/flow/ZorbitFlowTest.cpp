@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/rocket/IZorbitNeighbours.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"

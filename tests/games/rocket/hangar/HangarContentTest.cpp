@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "games/rocket/hangar/ZorbitHangarController.h"
 #include "games/rocket/hangar/ZorbitHangarInformer.h"
 #include "games/rocket/hangar/ZorbitHangarViewInformer.h"
+#include "games/rocket/hangar/ZorbitLandingController.h"
 #include "games/rocket/hangar/ZorbitLandingInformer.h"
 #include "games/rocket/hangar/ZorbitLandingViewInformer.h"
+#include "games/rocket/hangar/ZorbitLaunchingController.h"
 #include "games/rocket/hangar/ZorbitLaunchingInformer.h"
 #include "games/rocket/hangar/ZorbitLaunchingViewInformer.h"
 #include "games/rocket/hangar/ZorbitRocketItem.h"
@@ -32,6 +35,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "tests/shell/app/ShellAppTest.h"
 
@@ -191,6 +195,57 @@ TEST_F(HangarContentTest, TheShippedHangarAssemblesTheFirstPlanetsRocket) {
   }
   ASSERT_EQ(built.size(), slots);
   for (const auto& part : built) EXPECT_TRUE(part && part->Unlocked());
+}
+
+// The shipped launch: the rocket stands on the pad, "3", "2", "1", then the launch animation
+// roars and ends the screen by itself.
+TEST_F(HangarContentTest, TheShippedLaunchCountsDownLiftsOffAndEndsTheScreen) {
+  const auto pad = Platform::Object::Instantiate(config->LaunchingInformer())
+                       ->GetComponent<ZorbitLaunchingInformer>();
+  const auto countdown = Platform::Object::Instantiate(config->LaunchingViewInformer())
+                             ->GetComponent<ZorbitLaunchingViewInformer>();
+  const auto launching = ControllerFactory::Create<ZorbitLaunchingController>(pad);
+  launching->Initialize();
+  int ends = 0;
+  launching->OnCloseClickedAction = [&ends] { ++ends; };
+  const ZorbitRocketParts parts = {config->CommandCenters()[0], config->FuelTanks()[0],
+                                   config->Engines()[0]};
+  launching->Init(parts);
+  ASSERT_EQ(pad->Rocket->Parts().size(), 3u);
+  launching->InitView({}, countdown);
+  StepSeconds(5.9f);
+  EXPECT_EQ(countdown->text->Text(), "1");
+  const float ground = pad->Rocket->Transform()->Position().y;
+  StepSeconds(1.5f);
+  EXPECT_GT(pad->Rocket->Transform()->Position().y, ground + 0.5f) << "lifting off";
+  EXPECT_EQ(ends, 0);
+  StepSeconds(1.5f);
+  EXPECT_EQ(ends, 1);
+}
+
+// The shipped landing: the planet is placed, the animation lands the rocket and calls for the
+// landing line; the first mission's part then spins in its box and the close button follows.
+TEST_F(HangarContentTest, TheShippedLandingPlacesThePlanetAndEndsWithTheRewardAndClose) {
+  // The app's services (voice-overs among them), which find no line in the unloaded
+  // localized bundle: the landing goes on without it.
+  LoadEntry();
+  const auto level = config->Levels().front();
+  const auto scene = Platform::Object::Instantiate(config->LandingInformer())
+                         ->GetComponent<ZorbitLandingInformer>();
+  const auto window = Platform::Object::Instantiate(config->LandingView())
+                          ->GetComponent<ZorbitLandingViewInformer>();
+  const auto landing = ControllerFactory::Create<ZorbitLandingController>(scene);
+  landing->Initialize();
+  landing->Init(level);
+  EXPECT_EQ(scene->PlanetHolder->Transform()->ChildCount(), 1);
+  landing->InitView({}, window);
+  StepSeconds(2.0f);
+  EXPECT_TRUE(scene->RewardBox->ActiveSelf());
+  ASSERT_TRUE(scene->RewardPart());
+  EXPECT_EQ(scene->RewardPart()->GameObject()->Name(), level->Missions().front().Reward->PartName());
+  EXPECT_FALSE(window->IsCloseBtnShown());
+  StepSeconds(2.0f);
+  EXPECT_TRUE(window->IsCloseBtnShown());
 }
 
 }  // namespace

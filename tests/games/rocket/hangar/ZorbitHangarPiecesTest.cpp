@@ -32,7 +32,7 @@ using Platform::Vector3;
 
 using ZorbitRocketItemTest = HangarFixture;
 
-Ref<ZorbitRocketItem> Live(const Ref<ZorbitRocketItem>& partTemplate) {
+Ref<ZorbitRocketItem> LivePart(const Ref<ZorbitRocketItem>& partTemplate) {
   const auto part = Platform::Object::Instantiate(partTemplate);
   part->GameObject()->SetActive(true);
   part->Init(0, {}, Platform::Color(0.5f, 0.5f, 0.5f, 1.0f));
@@ -40,7 +40,7 @@ Ref<ZorbitRocketItem> Live(const Ref<ZorbitRocketItem>& partTemplate) {
 }
 
 TEST_F(ZorbitRocketItemTest, ColliderSpansTheJointsAndCenterIsHalfWayUp) {
-  const auto part = Live(PartTemplate("Tank", 0.4f));
+  const auto part = LivePart(PartTemplate("Tank", 0.4f));
   part->Transform()->SetPosition({1, 2, 0});
   part->CreateColliderTrigger();
   const auto box = part->GetComponent<Platform::BoxCollider>();
@@ -54,7 +54,7 @@ TEST_F(ZorbitRocketItemTest, ColliderSpansTheJointsAndCenterIsHalfWayUp) {
 }
 
 TEST_F(ZorbitRocketItemTest, ShowGrowsThenSpinsOrParksAndHideShrinksAnInactivePart) {
-  const auto part = Live(PartTemplate("Part", 0.3f));
+  const auto part = LivePart(PartTemplate("Part", 0.3f));
   std::vector<Ref<ZorbitRocketItem>> shown;
   part->Show(Vector3::One() * 0.01f, Vector3::One() * 0.8f, 0.01f, 0.3f, true,
              [&shown](const Ref<ZorbitRocketItem>& p) { shown.push_back(p); });
@@ -81,7 +81,7 @@ TEST_F(ZorbitRocketItemTest, ShowGrowsThenSpinsOrParksAndHideShrinksAnInactivePa
 }
 
 TEST_F(ZorbitRocketItemTest, ASecondShowCompletesTheWaitingOneAtOnce) {
-  const auto part = Live(PartTemplate("Part", 0.3f));
+  const auto part = LivePart(PartTemplate("Part", 0.3f));
   std::vector<int> order;
   part->Show(Vector3::One() * 0.01f, Vector3::One(), 1.0f, 0.3f, false,
              [&order](const Ref<ZorbitRocketItem>&) { order.push_back(1); });
@@ -93,7 +93,7 @@ TEST_F(ZorbitRocketItemTest, ASecondShowCompletesTheWaitingOneAtOnce) {
 }
 
 TEST_F(ZorbitRocketItemTest, ParkTurnsTheVisualBackToItsRestPose) {
-  const auto part = Live(PartTemplate("Part", 0.3f));
+  const auto part = LivePart(PartTemplate("Part", 0.3f));
   part->StartInfiniteRotation();
   StepSeconds(1.0f);
   part->Park();
@@ -103,7 +103,7 @@ TEST_F(ZorbitRocketItemTest, ParkTurnsTheVisualBackToItsRestPose) {
 
 // ---- the swipe areas ----------------------------------------------------------------------------
 
-class Receiver final : public Platform::MonoBehaviour, public IZorbitScrollController {
+class ScrollReceiver final : public Platform::MonoBehaviour, public IZorbitScrollController {
  public:
   void ScrollingStarted(ActionType) override { ++started; }
   void Scrolling(ActionType, float delta) override {
@@ -121,7 +121,7 @@ class ZorbitScrollControllerTest : public HangarFixture {
   void SetUp() override {
     HangarFixture::SetUp();
     Platform::Screen::SetDpi(160.0f);  // dp are pixels
-    receiver = CreateWith<Receiver>("Receiver");
+    receiver = CreateWith<ScrollReceiver>("Receiver");
     area = CreateWith<ZorbitScrollController>("Area");
     area->Target = receiver->GameObject();
     area->Action = ZorbitScrollController::ActionType::PartsChange;
@@ -149,7 +149,7 @@ class ZorbitScrollControllerTest : public HangarFixture {
     area->OnPointerUp(*up);
   }
 
-  Ref<Receiver> receiver;
+  Ref<ScrollReceiver> receiver;
   Ref<ZorbitScrollController> area;
 };
 

@@ -19,7 +19,7 @@
 namespace Velmoor::App::Zorbit::Testing {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kHangarPi = std::numbers::pi_v<float>;
 
 using ZorbitHangarTest = HangarFixture;
 
@@ -84,8 +84,8 @@ TEST_F(ZorbitHangarTest, RingGeometry) {
   struct Scale {
     float angle, scale;
   };
-  for (const Scale c : {Scale{0, 1}, Scale{kPi / 2, 0.5f}, Scale{kPi, 0}, Scale{-kPi / 2, 0.5f},
-                        Scale{2 * kPi, 1}, Scale{5 * kPi / 2, 0.5f}, Scale{-3 * kPi, 0}})
+  for (const Scale c : {Scale{0, 1}, Scale{kHangarPi / 2, 0.5f}, Scale{kHangarPi, 0}, Scale{-kHangarPi / 2, 0.5f},
+                        Scale{2 * kHangarPi, 1}, Scale{5 * kHangarPi / 2, 0.5f}, Scale{-3 * kHangarPi, 0}})
     EXPECT_NEAR(ZorbitHangarInformer::GetItemScale(c.angle).x, c.scale, 1e-4f) << c.angle;
 
   hangar->OptionsItemsRadius = 5.0f;
@@ -106,7 +106,7 @@ TEST_F(ZorbitHangarTest, RingGeometry) {
     const Platform::Vector3 front = hangar->GetItemPosition(0.0f);
     EXPECT_NEAR(front.x, p.x, 1e-4f);
     EXPECT_NEAR(front.z, p.z, 1e-4f);
-    const Platform::Vector3 opposite = hangar->GetItemPosition(kPi);
+    const Platform::Vector3 opposite = hangar->GetItemPosition(kHangarPi);
     EXPECT_NEAR(opposite.z, p.z - 2 * c.radius, 1e-3f);
   }
 }
@@ -230,7 +230,7 @@ TEST_F(ZorbitHangarTest, SwipeDropsTheHologramTurnsTheRingAndMountsTheNearest) {
   StepSeconds(0.5f);
   EXPECT_FALSE(hologram->GameObject()->ActiveSelf()) << "shrunk away into the pool";
   // A little less than one step of the ring: the next entry comes nearly to the front.
-  const float step = 2 * kPi / static_cast<float>(Ring().size());
+  const float step = 2 * kHangarPi / static_cast<float>(Ring().size());
   controller->OnPartsScrollingHandler(step * 0.8f);
   EXPECT_NEAR(hangar->DeltaAngle(), -step * 0.8f, 1e-5f);
   controller->OnPartsScrollingEndedHandler();
@@ -325,6 +325,28 @@ TEST_F(ZorbitHangarTest, TheBadgeTurnsAgainstTheRocketOnlyWhenMounted) {
   Step();
   EXPECT_NEAR(mounted->Control()->Transform()->LocalEulerAngles().y, 320.0f, 1e-2f);
   EXPECT_NEAR(onRing->Control()->Transform()->LocalEulerAngles().y, 0.0f, 1e-3f);
+}
+
+TEST_F(ZorbitHangarTest, BrokenConfigurationIsLoggedAndLeavesWhatCanBeBuilt) {
+  // No blueprint: no fuel tanks. An option without its template: left off the ring.
+  level->_blueprint = nullptr;
+  config->_engines[1]->_prefab = nullptr;
+  controller = ControllerFactory::Create<ZorbitHangarController>(hangar);
+  controller->Initialize();
+  controller->Init(config, level);
+  EXPECT_EQ(controller->EditorRocketItems().size(), 2u);
+  EXPECT_TRUE(ExpectLog("The level has no rocket blueprint: no fuel tanks"));
+  EXPECT_TRUE(ExpectLog("A rocket part option without its ZorbitRocketItem template"));
+  for (const auto& part : Ring()) EXPECT_NE(part->OptionIndex(), 1);
+  // No configuration at all: no slots, and the hangar does nothing.
+  const auto empty = ControllerFactory::Create<ZorbitHangarController>(hangar);
+  empty->Initialize();
+  empty->Init(nullptr, level);
+  EXPECT_TRUE(empty->EditorRocketItems().empty());
+  empty->AcceptPartHandler();
+  empty->CancelPartHandler();
+  empty->OnGoHandler();
+  EXPECT_TRUE(ExpectLog("The hangar has no configuration"));
 }
 
 TEST_F(ZorbitHangarTest, DestroyClosesTheWindowAndRemovesTheHangar) {

@@ -13,6 +13,7 @@
 #include "games/rocket/ZorbitConfig.h"
 #include "games/rocket/ZorbitFlightObjectsPatternConfig.h"
 #include "games/rocket/ZorbitSelectableLevel.h"
+#include "games/rocket/flight/ZorbitFlightController.h"
 #include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/lanes/GameObjectVerticalTileGenerator.h"
 #include "games/rocket/lanes/ZorbitConstantMovement.h"
@@ -72,9 +73,8 @@ TEST_F(FlightContentTest, TheSceneTemplateHoldsItsCameraMoverRocketHoldersAndSou
   EXPECT_EQ(scene->Rocket->Transform(), scene->RocketTransform);
   EXPECT_TRUE(scene->Rocket->Collider2D() && scene->Rocket->Shield);
   EXPECT_TRUE(scene->BackgroundHolder && scene->PlanetHolder && scene->ObjectsCollector);
-  EXPECT_GT(scene->PlanetHolder->Transform()->LocalPosition().y,
-            scene->GameCamera->Transform()->LocalPosition().y +
-                scene->GameCamera->OrthographicSize())
+  EXPECT_GT(scene->PlanetHolder->Transform()->Position().y,
+            scene->GameCamera->Transform()->Position().y + scene->GameCamera->OrthographicSize())
       << "new lines start beyond the top of the view";
   EXPECT_TRUE(scene->MeteorFXPrefab && scene->FactFXPrefab);
   EXPECT_TRUE(scene->WinSound && scene->HitSound && scene->ShiedSound && scene->ShiedHitSound &&
@@ -113,7 +113,9 @@ TEST_F(FlightContentTest, EveryTemplateIsOfTheKindItIsUsedFor) {
   for (const auto& [kind, prefab] : uses) {
     ASSERT_TRUE(prefab) << FlightObjectTypeName(kind);
     EXPECT_EQ(prefab->ObjectType, kind) << prefab->GameObject()->Name();
-    EXPECT_TRUE(prefab->Collider()) << prefab->GameObject()->Name();
+    // The rocket picks up everything but the zones and black holes, which act on its 2D shape.
+    const bool picked = kind != T::DustCloudBoost && kind != T::BlackHoleBoost;
+    EXPECT_EQ(static_cast<bool>(prefab->Collider()), picked) << prefab->GameObject()->Name();
   }
 }
 
@@ -221,6 +223,62 @@ TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped
   StepSeconds(2.0f);
   EXPECT_EQ(leftEnded, 0);
   EXPECT_EQ(left->CameraMover->Speed()->Initial(), 0.0f);
+}
+
+// The shake settles the camera on its parent's origin, so that is where the camera looks from.
+TEST_F(FlightContentTest, AfterAShakeTheCameraLooksFromWhereItDidBefore) {
+  const Ref<ZorbitFlightInformer> flight =
+      Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+  flight->Init({}, config->Levels().at(0), {});
+  const auto camera = flight->GameCamera->Transform();
+  const auto above = [&] { return camera->Position() - flight->RocketTransform->Position(); };
+  const Platform::Vector3 before = above();
+  flight->ShakeCamera();
+  StepSeconds(1.5f);
+  EXPECT_NEAR((above() - before).Magnitude(), 0.0f, 1e-3f);
+}
+
+// The first flight, as the screen flow starts it but without its window: the tutorial pattern's
+// rows of fragments bring the rocket the first mission's fragments whatever the steering.
+TEST_F(FlightContentTest, TheTutorialFlightIsWonWithoutSteering) {
+  LoadEntry();
+  const Ref<ZorbitFlightInformer> flight =
+      Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+  auto run = std::make_shared<ZorbitFlightController>(flight);
+  run->Initialize();
+  int won = 0;
+  run->OnWinAction = [&won] { ++won; };
+  run->Init({}, config->Levels().at(0), 0, true);
+  for (int second = 0; second < 30 && won == 0; ++second) StepSeconds(1.0f);
+  EXPECT_EQ(won, 1);
+  EXPECT_EQ(run->CurrentFactCounts(), run->FactsCount());
+  run->Destroy();
+  Step();
+}
+
+// A later mission (black holes among its patterns, facts told between fragments) steered by
+// nobody still reaches its count: every pattern brings rows of fragments.
+TEST_F(FlightContentTest, ALaterMissionIsWonWithoutSteeringThroughItsBlackHoles) {
+  LoadEntry();
+  const Ref<ZorbitFlightInformer> flight =
+      Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+  auto run = std::make_shared<ZorbitFlightController>(flight);
+  run->Initialize();
+  int won = 0;
+  run->OnWinAction = [&won] { ++won; };
+  run->Init({}, config->Levels().at(0), 1, false);
+  bool pulledIn = false;
+  for (int halves = 0; halves < 480 && won == 0; ++halves) {
+    StepSeconds(0.5f);
+    const auto parent = flight->RocketTransform->Parent();
+    pulledIn = pulledIn || (parent && parent->GameObject()->Name() == "BlackHole helper");
+  }
+  EXPECT_EQ(won, 1) << run->CurrentFactCounts() << " facts, " << run->CurrentFragmentsCount();
+  EXPECT_TRUE(pulledIn) << "the rocket's own lane leads into the first black hole";
+  // It came out of the other pattern's black hole, on that one's lane.
+  EXPECT_EQ(flight->CurrentRocketLineIndex(), 1);
+  run->Destroy();
+  Step();
 }
 
 }  // namespace

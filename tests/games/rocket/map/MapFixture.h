@@ -15,6 +15,7 @@
 #include "games/rocket/map/ZorbitMapComponent.h"
 #include "games/rocket/map/ZorbitMapConstellationComponent.h"
 #include "games/rocket/map/ZorbitMapController.h"
+#include "games/rocket/map/ZorbitMapViewController.h"
 #include "games/rocket/map/ZorbitMapInformer.h"
 #include "games/rocket/map/ZorbitMapLevelComponent.h"
 #include "games/rocket/map/ZorbitMapLevelControlComponent.h"
