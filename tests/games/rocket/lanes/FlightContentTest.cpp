@@ -87,7 +87,8 @@ TEST_F(FlightContentTest, TheSceneTemplateHoldsItsCameraMoverRocketHoldersAndSou
 
 TEST_F(FlightContentTest, EveryTemplateIsOfTheKindItIsUsedFor) {
   using T = FlightObjectType;
-  std::vector<std::pair<T, Ref<ZorbitFlightObjectComponent>>> uses = {{T::Shield, scene->ShieldPrefab}};
+  std::vector<std::pair<T, Ref<ZorbitFlightObjectComponent>>> uses = {
+      {T::Shield, scene->ShieldPrefab}};
   auto add = [&uses](T kind, const FlightObjectStyle& style) {
     EXPECT_FALSE(style.Prefabs.empty()) << FlightObjectTypeName(kind);
     for (const auto& prefab : style.Prefabs) uses.emplace_back(kind, prefab);
@@ -186,8 +187,8 @@ TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWha
       flight->GeneratedLines().at(0)->Objects;
   ASSERT_EQ(placed.size(), 4u);
   StepSeconds(6.0f);
-  const Ref<ZorbitFlightObjectComponent> onLane = placed[static_cast<std::size_t>(
-      flight->CurrentRocketLineIndex())];
+  const Ref<ZorbitFlightObjectComponent> onLane =
+      placed[static_cast<std::size_t>(flight->CurrentRocketLineIndex())];
   ASSERT_EQ(touched.size(), 1u);
   EXPECT_EQ(touched[0], onLane->GameObject());
   // Nobody frees the touched one here (the flight run does): it too goes on to the collector.
@@ -199,8 +200,8 @@ TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWha
 TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped) {
   LoadEntry();  // the sound player
   auto start = [this] {
-    const Ref<ZorbitFlightInformer> flight =
-        Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+    const Ref<ZorbitFlightInformer> flight = Platform::Object::Instantiate(config->FlightInformer())
+                                                 ->GetComponent<ZorbitFlightInformer>();
     flight->Init({}, config->Levels().at(0), {});
     return flight;
   };
@@ -210,7 +211,7 @@ TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped
   StepSeconds(0.5f);
   EXPECT_EQ(ended, 0);
   EXPECT_GT(won->RocketTransform->LocalPosition().y, 0.5f);  // flying off
-  StepSeconds(1.5f);  // the win sound is 1.2 s
+  StepSeconds(1.5f);                                         // the win sound is 1.2 s
   EXPECT_EQ(ended, 1);
 
   const Ref<ZorbitFlightInformer> left = start();
