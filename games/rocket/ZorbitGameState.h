@@ -51,6 +51,9 @@ class ZorbitGameState final
  protected:
   void OnStart() override;
   void OnStop() override;
+  // The planets' voices name their localized bundle, which comes with the game's additional
+  // bundles: there is nothing to hand to a voice-over service.
+  void SetLocalizedContentBundles(bool) override {}
 
  private:
   std::shared_ptr<IZorbitNeighbours> _neighbours;

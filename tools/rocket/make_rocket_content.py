@@ -73,7 +73,7 @@ class Planet:
 
 
 PLANETS = [
-    Planet(1, "Moon", "#D9D9D9", [(1, 5), (2, 10)],
+    Planet(1, "Moon", "#D9D9D9", [(1, 8), (2, 10)],
            ["The Moon goes around the Earth.", "There is no air on the Moon."],
            "We landed on the Moon!"),
     Planet(2, "Mars", "#EB5757", [(2, 10), (2, 10)],
