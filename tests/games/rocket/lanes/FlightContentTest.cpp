@@ -144,11 +144,13 @@ TEST_F(FlightContentTest, PatternLinesUseTheLanesVocabularyAndBlackHolesHaveAnEx
   }
   // A black hole jumps into another pattern with a black-hole line.
   EXPECT_NE(withHoles.size(), 1u);
-  // The tutorial flight places its first mission's fragments in one pattern, a row at a time.
+  // The tutorial is the first pattern only, and it ends when a second one comes: its rows of
+  // fragments bring part of the first mission's fragments, never all.
   int rows = 0;
   for (const auto& line : scene->TutorialPattern->Lines) rows += line.Objects == "f-f-f-f";
   const auto& first = config->Levels().at(0)->Missions().at(0);
-  EXPECT_GE(rows, first.FactsCount * first.FragmentsCount);
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, first.FactsCount * first.FragmentsCount);
 }
 
 TEST_F(FlightContentTest, TheSceneSetsUpForAPlanetWithTheRocketOnItsLane) {
@@ -238,7 +240,8 @@ TEST_F(FlightContentTest, AfterAShakeTheCameraLooksFromWhereItDidBefore) {
 }
 
 // The first flight, as the screen flow starts it but without its window: the tutorial pattern's
-// rows of fragments bring the rocket the first mission's fragments whatever the steering.
+// rows of fragments and the patterns after it bring the rocket the first mission's fragments
+// whatever the steering, and the tutorial ends on the way.
 TEST_F(FlightContentTest, TheTutorialFlightIsWonWithoutSteering) {
   LoadEntry();
   const Ref<ZorbitFlightInformer> flight =
@@ -251,6 +254,7 @@ TEST_F(FlightContentTest, TheTutorialFlightIsWonWithoutSteering) {
   for (int second = 0; second < 30 && won == 0; ++second) StepSeconds(1.0f);
   EXPECT_EQ(won, 1);
   EXPECT_EQ(run->CurrentFactCounts(), run->FactsCount());
+  EXPECT_FALSE(run->IsTutorial());
   run->Destroy();
   Step();
 }
