@@ -292,5 +292,36 @@ TEST_F(ZorbitFlowTest, CorruptSavesAreKeptAsideAndTheGameStartsAfresh) {
   EXPECT_TRUE(std::filesystem::exists(DataFolder() / "space-levels.json.corrupt"));
 }
 
+// A configuration without one of its templates, skies or tracks: one logged error; a missing
+// screen goes back to the menu, a missing sky or track leaves the screen without it.
+TEST_F(ZorbitFlowTest, AMissingTemplateSkyOrTrackIsOneErrorAndANeutralResult) {
+  struct Case {
+    const char* field;
+    const char* error;
+    bool backToMenu;
+  };
+  const std::vector<Case> cases = {
+      {"_mapInformerPrefab", "the configuration has no map template", true},
+      {"_skyboxMap", "no skybox for this screen", false},
+      {"_mapMusic", "no music for this screen", false},
+  };
+  const std::string save = R"({"IsTutorialCompleted": true})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    TearDown();
+    SetUp();
+    Prepare(true, save, {}, {c.field});
+    Start();
+    StepSeconds(2.0f);
+    EXPECT_EQ(CountLog(c.error, Platform::LogType::Error), 1);
+    EXPECT_EQ(MenuIsNext(), c.backToMenu);
+    if (!c.backToMenu) {
+      EXPECT_TRUE(Flow()->MapController());
+    }
+    EXPECT_EQ(StateData()->Session, 1);
+    EXPECT_TRUE(StateData()->IsTutorialCompleted) << "the save is kept";
+  }
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Zorbit::Testing
