@@ -10,6 +10,7 @@
 #include "games/rocket/map/ZorbitMapCameraController.h"
 #include "games/rocket/map/ZorbitMapComponent.h"
 #include "games/rocket/map/ZorbitMapConstellationComponent.h"
+#include "platform/engine/GameObject.h"
 #include "games/rocket/map/ZorbitMapLevelComponent.h"
 #include "games/rocket/map/ZorbitMapNeighbours.h"
 #include "games/rocket/map/ZorbitMapObjectComponent.h"

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -275,6 +278,18 @@ TEST_F(ZorbitFlowTest, WithoutAConfigurationTheGameLogsOnceAndGoesBackLeavingThe
   EXPECT_EQ(CountLog("no configuration", Platform::LogType::Error), 1);
   EXPECT_TRUE(MenuIsNext());
   EXPECT_EQ(StateFile(), save);
+}
+
+TEST_F(ZorbitFlowTest, CorruptSavesAreKeptAsideAndTheGameStartsAfresh) {
+  Prepare(true, "{\"Session\": 4, \"IsTut", "[[[");
+  Start();
+  EXPECT_EQ(CountLog("Error create from file", Platform::LogType::Error), 2);
+  ASSERT_TRUE(Flow());
+  EXPECT_TRUE(Flow()->IsTutorial());
+  EXPECT_EQ(StateData()->Session, 1);
+  std::ifstream kept(DataFolder() / "space.json.corrupt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{\"Session\": 4, \"IsTut");
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "space-levels.json.corrupt"));
 }
 
 }  // namespace
