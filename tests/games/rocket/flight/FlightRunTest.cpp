@@ -28,7 +28,8 @@ TEST_F(FlightRunTest, FirstPatternAtTenThenLinesPlacedFromTheLastUpwards) {
   EXPECT_TRUE(flight->GeneratedLines().empty());
   FlyTo(10.0f);
   const float y0 = kPlanetAhead;
-  EXPECT_EQ(Placed(), (Placement{{Kind::SatelliteParts, y0}, {Kind::SmallRocks, y0 + 1.0f},
+  EXPECT_EQ(Placed(), (Placement{{Kind::SatelliteParts, y0},
+                                 {Kind::SmallRocks, y0 + 1.0f},
                                  {Kind::Meteor, y0 + 4.0f}}));
   EXPECT_FLOAT_EQ(run->NextGenerateObjectsDistance(), 20.0f);
   FlyTo(19.9f);
@@ -142,7 +143,8 @@ TEST_F(FlightRunTest, TwoFactsOfTenFragmentsAreWonByTheTwentieth) {
 
 TEST_F(FlightRunTest, TheCounterShowsFactsTimesFragmentsPlusFragments) {
   const auto view = CreateWith<ZorbitFlightViewInformer>("View");
-  view->Text = CreateObject("Counter", view->Transform(), true)->AddComponent<Platform::RichTextUI>();
+  view->Text =
+      CreateObject("Counter", view->Transform(), true)->AddComponent<Platform::RichTextUI>();
   Start();
   run->InitView({}, view);
   EXPECT_EQ(view->Text->Text(), "<color=#FEFE00>0</color>/20");
