@@ -35,19 +35,19 @@
 #include "platform/testing/SetField.h"
 #include "shell/app/ui/ControllerFactory.h"
 
+namespace Velmoor::App::Zorbit {
 namespace {
 
-using namespace Velmoor::App::Zorbit;
 using Platform::Ref;
 using Platform::Testing::SetField;
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kConstellations = 7;
-constexpr int kShown = 5;
-constexpr int kRotators = 20;
-constexpr int kPlanets = 3;
+constexpr float kMapFrame = 1.0f / 60.0f;
+constexpr int kMapConstellations = 7;
+constexpr int kMapShown = 5;
+constexpr int kMapRotators = 20;
+constexpr int kMapPlanets = 3;
 
-const char* const kConstellationController = R"({"parameters": [
+const char* const kMapConstellationController = R"({"parameters": [
     {"name": "FadeIn", "type": "Bool"}, {"name": "FadeOut", "type": "Bool"}],
   "clips": [{"name": "Shown", "length": 2.0, "wrapMode": "Loop", "curves": [
     {"path": "", "type": "Transform", "property": "m_LocalScale.x",
@@ -55,8 +55,8 @@ const char* const kConstellationController = R"({"parameters": [
   "layers": [{"name": "Base", "defaultState": "Shown",
               "states": [{"name": "Shown", "motion": "Shown", "transitions": []}]}]})";
 
-Ref<Platform::GameObject> Child(const Ref<Platform::GameObject>& parent, const std::string& name,
-                                const Platform::Vector3& at) {
+Ref<Platform::GameObject> MapChild(const Ref<Platform::GameObject>& parent, const std::string& name,
+                                   const Platform::Vector3& at) {
   const auto object = Platform::GameObject::Create(name);
   object->Transform()->SetParent(parent->Transform(), false);
   object->Transform()->SetLocalPosition(at);
@@ -75,51 +75,54 @@ struct StarMap {
 
     const auto map = Platform::GameObject::Create("Map");
     map->AddComponent<ZorbitMapComponent>();
-    const auto stars = Child(map, "FarStars", {});
+    const auto stars = MapChild(map, "FarStars", {});
     stars->AddComponent<Velmoor::Zorbit::Components::ParallaxLayerComponent>();
-    for (int i = 0; i < kPlanets; ++i) {
-      const auto planet = Child(map, "Planet" + std::to_string(i), {2.0f * i, 6.0f * i, 0.0f});
+    for (int i = 0; i < kMapPlanets; ++i) {
+      const auto planet = MapChild(map, "Planet" + std::to_string(i), {2.0f * i, 6.0f * i, 0.0f});
       planet->AddComponent<Platform::BoxCollider>();
       const auto level = Platform::ScriptableObject::CreateInstance<ZorbitSelectableLevel>();
       level->SetAvailable(true);
       level->SetSelected(i == 0);
       const auto marker = planet->AddComponent<ZorbitMapLevelComponent>();
       marker->SetLevelData(level);
-      SetField(marker, "LockedObject", Child(planet, "Lock", {}));
+      SetField(marker, "LockedObject", MapChild(planet, "Lock", {}));
     }
     const auto controller = Platform::AnimatorController::FromJson(
-        nlohmann::json::parse(kConstellationController), "Constellation");
-    for (int i = 0; i < kConstellations; ++i) {
-      const auto object = Child(map, "Constellation" + std::to_string(i), {-3.0f, 3.0f * i, 0.0f});
+        nlohmann::json::parse(kMapConstellationController), "Constellation");
+    for (int i = 0; i < kMapConstellations; ++i) {
+      const auto object =
+          MapChild(map, "Constellation" + std::to_string(i), {-3.0f, 3.0f * i, 0.0f});
       const auto animator = object->AddComponent<Platform::Animator>();
       animator->SetRuntimeAnimatorController(controller);
       SetField(object->AddComponent<ZorbitMapConstellationComponent>(), "Animator", animator);
     }
-    for (int i = 0; i < kRotators; ++i) {
-      const auto object = Child(map, "Moon" + std::to_string(i), {3.0f, 1.0f * i, 0.0f});
+    for (int i = 0; i < kMapRotators; ++i) {
+      const auto object = MapChild(map, "Moon" + std::to_string(i), {3.0f, 1.0f * i, 0.0f});
       object->AddComponent<Platform::LineRenderer>();
       object->AddComponent<ZorbitMapOrbitRotatorComponent>()->speed = 10.0f + i;
     }
 
     const auto markerObject = Platform::GameObject::Create("SelectionMarker");
-    const auto selected = Child(markerObject, "Selected", {});
+    const auto selected = MapChild(markerObject, "Selected", {});
     const auto markerTemplate = markerObject->AddComponent<ZorbitMapLevelControlComponent>();
     SetField(markerTemplate, "_selected", selected->AddComponent<Platform::Animator>());
-    SetField(markerTemplate, "_helpHand", Child(markerObject, "Hand", {}));
+    SetField(markerTemplate, "_helpHand", MapChild(markerObject, "Hand", {}));
 
-    const auto informer = Platform::GameObject::Create("ZorbitMap")->AddComponent<ZorbitMapInformer>();
+    const auto informer =
+        Platform::GameObject::Create("ZorbitMap")->AddComponent<ZorbitMapInformer>();
     SetField(informer, "CameraController", cameraController);
     SetField(informer, "LevelControlPrefab", markerTemplate);
-    engine.Tick(kFrame);
-    screen = Velmoor::App::ControllerFactory::Create<ZorbitMapController>(informer);
+    engine.Tick(kMapFrame);
+    screen = ControllerFactory::Create<ZorbitMapController>(informer);
     screen->Initialize();
-    screen->InitWithCreatedMap(map->GetComponent<ZorbitMapComponent>(), kShown);
+    screen->InitWithCreatedMap(map->GetComponent<ZorbitMapComponent>(), kMapShown);
     // The fly-to and the constellations' coming out.
-    for (int i = 0; i < 90; ++i) engine.Tick(kFrame);
+    for (int i = 0; i < 90; ++i) engine.Tick(kMapFrame);
   }
   ~StarMap() { screen->Destroy(); }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-rocket-map-bench";
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "funvale-rocket-map-bench";
   Platform::Engine engine{{.persistentDataPath = folder,
                            .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   Ref<ZorbitMapCameraController> cameraController;
@@ -136,10 +139,11 @@ void BM_StarMapFrame(benchmark::State& state) {
     // The finger sways left and right by 100 dp, inside the bounds.
     const float shift = (frame++ % 60 < 30 ? 1.0f : -1.0f) * 200.0f;
     map.cameraController->OnCameraDrag(centre + Platform::Vector3{shift, 0.0f, 0.0f});
-    map.engine.Tick(kFrame);
+    map.engine.Tick(kMapFrame);
   }
   benchmark::DoNotOptimize(map.cameraController->PointCameraLooksAt());
 }
 BENCHMARK(BM_StarMapFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace Velmoor::App::Zorbit

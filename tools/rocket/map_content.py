@@ -6,9 +6,10 @@ and the full-screen touch window with its close button. The stories and facts ar
 espeak-ng into the localized bundle.
 
 The map lies on the plane z = 0 in world units, seen by an orthographic camera of size 8 (a
-portrait screen shows 9 by 16 units). At map entry the camera flies to the mission planet and
-keeps size 8, so the mission planet shows at the middle of the screen's width, 2.67 units below
-its centre (a sixth of the height below the centre on a 9:16 screen)."""
+portrait 9:16 screen shows 9 by 16 units). At map entry the camera flies to the mission planet and
+keeps size 8, so the mission planet shows at the middle of the screen's width, 1.5 / (width /
+height) units below its centre: a sixth of the height on a portrait 9:16 screen, 0.84 units (38
+pixels of 720) on a landscape 16:9 one."""
 
 NS = "Velmoor.App.Zorbit."
 FOLDER = "Map/"

@@ -19,8 +19,8 @@ Platform::Ref<Platform::GameObject> GameObjectVerticalTileGenerator::CreateInsta
   return Quarn::Engine::EngineUtil::Clone(source, Transform());
 }
 
-void GameObjectVerticalTileGenerator::SetCaption(
-    const Platform::Ref<Platform::GameObject>& content, const std::string& text) {
+void GameObjectVerticalTileGenerator::SetCaption(const Platform::Ref<Platform::GameObject>& content,
+                                                 const std::string& text) {
   if (!content) return;
   content->SetName("->" + text);
   content->Transform()->SetAsLastSibling();

@@ -26,7 +26,8 @@ void ZorbitConstantMovement::Update() {
     case Util::Switch::Off:
       if (SpeedBoost2) SpeedBoost2->SetActive(false);
       break;
-    case Util::Switch::Pass: break;
+    case Util::Switch::Pass:
+      break;
   }
   const bool inFirstRange = speed > SpeedBoostValue && speed < SpeedBoost2Value;
   switch (Util::CheckSwitch(inFirstRange, _speedBoostOn1)) {
@@ -36,7 +37,8 @@ void ZorbitConstantMovement::Update() {
     case Util::Switch::Off:
       if (SpeedBoost1) SpeedBoost1->SetActive(false);
       break;
-    case Util::Switch::Pass: break;
+    case Util::Switch::Pass:
+      break;
   }
 }
 

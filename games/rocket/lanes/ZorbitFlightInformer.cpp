@@ -33,7 +33,8 @@ void ZorbitFlightInformer::Init(const std::vector<Platform::Ref<ZorbitRocketItem
 
   if (BackgroundHolder) {
     for (const auto& layer :
-         BackgroundHolder->GetComponentsInChildren<Velmoor::Zorbit::Components::ParallaxLayerComponent>())
+         BackgroundHolder
+             ->GetComponentsInChildren<Velmoor::Zorbit::Components::ParallaxLayerComponent>())
       layer->Init(GameCamera);
     for (const auto& generator :
          BackgroundHolder->GetComponentsInChildren<GameObjectVerticalTileGenerator>())

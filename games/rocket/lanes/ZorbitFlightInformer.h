@@ -22,10 +22,10 @@
 
 #include "base/Delegate.h"
 #include "base/Event.h"
+#include "framework/engine/sound/AudioInfo.h"
 #include "games/rocket/lanes/FlightObjectType.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
-#include "framework/engine/sound/AudioInfo.h"
 #include "platform/tween/Tween.h"
 #include "shell/app/ui/WindowInformer.h"
 
@@ -100,8 +100,7 @@ class ZorbitFlightInformer : public MonoControllerInformerBase<ZorbitFlightContr
   // One token per lane, split at "-"; see the token table in the .cpp. The line is recorded even
   // when it places nothing.
   void GenerateLine(const Platform::Ref<ZorbitFlightObjectsPatternConfig>& pattern,
-                    const std::string& text, bool generateFacts, float yStart,
-                    float distanceDelta);
+                    const std::string& text, bool generateFacts, float yStart, float distanceDelta);
   // An inactive object of the kind: from the pool, or a fresh clone of a template.
   Platform::Ref<ZorbitFlightObjectComponent> GetObject(FlightObjectType kind);
   void FreeObject(const Platform::Ref<ZorbitFlightObjectComponent>& object, bool animated);

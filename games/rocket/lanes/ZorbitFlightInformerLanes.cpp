@@ -52,8 +52,8 @@ Platform::Ref<ZorbitFlightObjectComponent> DrawFromStyle(const FlightObjectStyle
       Platform::Random::Range(0, static_cast<int>(style.Prefabs.size())))];
 }
 
-Platform::Ref<ZorbitFlightObjectComponent> DrawFromStyles(const std::vector<FlightObjectStyle>& styles,
-                                                          int index) {
+Platform::Ref<ZorbitFlightObjectComponent> DrawFromStyles(
+    const std::vector<FlightObjectStyle>& styles, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= styles.size()) return {};
   return DrawFromStyle(styles[static_cast<std::size_t>(index)]);
 }
@@ -122,8 +122,8 @@ void ZorbitFlightInformer::GenerateLine(
   _generatedLines.push_back(std::move(line));
 }
 
-void ZorbitFlightInformer::GenerateObject(GeneratedLine& line, FlightObjectType kind,
-                                          int laneIndex, float yStart, float distanceDelta) {
+void ZorbitFlightInformer::GenerateObject(GeneratedLine& line, FlightObjectType kind, int laneIndex,
+                                          float yStart, float distanceDelta) {
   Platform::Ref<ZorbitFlightObjectComponent> object = GetObject(kind);
   if (!object) return;
   const float z = RocketTransform ? RocketTransform->Position().z : 0.0f;
@@ -135,8 +135,9 @@ void ZorbitFlightInformer::GenerateObject(GeneratedLine& line, FlightObjectType 
 
 Platform::Ref<ZorbitFlightObjectComponent> ZorbitFlightInformer::GetObject(FlightObjectType kind) {
   std::erase_if(_objectsPool, [](const auto& pooled) { return !pooled; });
-  const auto pooled = std::find_if(_objectsPool.begin(), _objectsPool.end(),
-                                   [kind](const auto& object) { return object->ObjectType == kind; });
+  const auto pooled =
+      std::find_if(_objectsPool.begin(), _objectsPool.end(),
+                   [kind](const auto& object) { return object->ObjectType == kind; });
   if (pooled != _objectsPool.end()) {
     Platform::Ref<ZorbitFlightObjectComponent> object = *pooled;
     _objectsPool.erase(pooled);
@@ -144,8 +145,8 @@ Platform::Ref<ZorbitFlightObjectComponent> ZorbitFlightInformer::GetObject(Fligh
   }
   const Platform::Ref<ZorbitFlightObjectComponent> prefab = DrawTemplate(kind);
   if (!prefab) {
-    Quarn::LogUtil::LogError(*this, "No template for flight object " +
-                                       std::string(FlightObjectTypeName(kind)));
+    Quarn::LogUtil::LogError(
+        *this, "No template for flight object " + std::string(FlightObjectTypeName(kind)));
     return {};
   }
   Platform::Ref<ZorbitFlightObjectComponent> object =
@@ -159,18 +160,26 @@ Platform::Ref<ZorbitFlightObjectComponent> ZorbitFlightInformer::GetObject(Fligh
 Platform::Ref<ZorbitFlightObjectComponent> ZorbitFlightInformer::DrawTemplate(
     FlightObjectType kind) const {
   switch (kind) {
-    case FlightObjectType::Fact: return _factPrefab;
-    case FlightObjectType::Meteor: return DrawFromStyles(MeteorStylesPrefabs, _meteorPrefabsIndex);
-    case FlightObjectType::Shield: return ShieldPrefab;
+    case FlightObjectType::Fact:
+      return _factPrefab;
+    case FlightObjectType::Meteor:
+      return DrawFromStyles(MeteorStylesPrefabs, _meteorPrefabsIndex);
+    case FlightObjectType::Shield:
+      return ShieldPrefab;
     case FlightObjectType::SmallRocks:
       return DrawFromStyles(SmallRocksStylesPrefabs, _smallPartsPrefabsIndex);
     case FlightObjectType::SatelliteParts:
       return DrawFromStyles(SatellitePartsStylesPrefabs, _satellitePartsPrefabsIndex);
-    case FlightObjectType::SunWindBoost: return DrawFromStyle(SunWindBoost);
-    case FlightObjectType::SuperRocketBoost: return DrawFromStyle(SuperRocketBoost);
-    case FlightObjectType::DustCloudBoost: return DrawFromStyle(DustCloudBoost);
-    case FlightObjectType::BlackHoleBoost: return DrawFromStyle(BlackHoleBoost);
-    case FlightObjectType::None: break;
+    case FlightObjectType::SunWindBoost:
+      return DrawFromStyle(SunWindBoost);
+    case FlightObjectType::SuperRocketBoost:
+      return DrawFromStyle(SuperRocketBoost);
+    case FlightObjectType::DustCloudBoost:
+      return DrawFromStyle(DustCloudBoost);
+    case FlightObjectType::BlackHoleBoost:
+      return DrawFromStyle(BlackHoleBoost);
+    case FlightObjectType::None:
+      break;
   }
   return {};
 }
@@ -188,7 +197,8 @@ void ZorbitFlightInformer::FreeObject(const Platform::Ref<ZorbitFlightObjectComp
   });
 }
 
-void ZorbitFlightInformer::RemoveFromLines(const Platform::Ref<ZorbitFlightObjectComponent>& object) {
+void ZorbitFlightInformer::RemoveFromLines(
+    const Platform::Ref<ZorbitFlightObjectComponent>& object) {
   if (GeneratedLine* line = GetLineForObject(object)) std::erase(line->Objects, object);
 }
 

@@ -8,7 +8,8 @@
 
 namespace Velmoor::App::Zorbit {
 
-void ZorbitFlightInformer::InitRocket(const std::vector<Platform::Ref<ZorbitRocketItemConfig>>& items) {
+void ZorbitFlightInformer::InitRocket(
+    const std::vector<Platform::Ref<ZorbitRocketItemConfig>>& items) {
   if (Rocket) Rocket->Init(items);
   if (RocketTransform && !_linesXPositions.empty()) {
     Platform::Vector3 position = RocketTransform->Position();

@@ -39,12 +39,11 @@ void ZorbitFlightInformer::MoveRocket(float x, bool moveRight, bool rotate) {
   _rocketMoveTween = Platform::Tweens::MoveX(RocketTransform, x, duration);
   if (!rotate) return;
   const float tilt = moveRight ? -RocketChangeLineAngle : RocketChangeLineAngle;
-  _rocketRotateTween = Platform::Tweens::Sequence()
-                           .Append(Platform::Tweens::Rotate(RocketTransform, {0.0f, tilt, 0.0f},
-                                                    duration / 2.0f))
-                           .Append(Platform::Tweens::Rotate(RocketTransform, {0.0f, 0.0f, 0.0f},
-                                                    duration / 2.0f))
-                           .SetTarget(RocketTransform);
+  _rocketRotateTween =
+      Platform::Tweens::Sequence()
+          .Append(Platform::Tweens::Rotate(RocketTransform, {0.0f, tilt, 0.0f}, duration / 2.0f))
+          .Append(Platform::Tweens::Rotate(RocketTransform, {0.0f, 0.0f, 0.0f}, duration / 2.0f))
+          .SetTarget(RocketTransform);
 }
 
 void ZorbitFlightInformer::WrongMoveRocket(bool moveRight) {
@@ -53,16 +52,15 @@ void ZorbitFlightInformer::WrongMoveRocket(bool moveRight) {
   const float side = moveRight ? 1.0f : -1.0f;
   const float x0 = _linesXPositions[static_cast<std::size_t>(_currentRocketLineIndex)];
   // Back to the lane the rocket is counted on, so that its place and its lane stay one.
-  _rocketMoveTween =
-      Platform::Tweens::Sequence()
-          .Append(Platform::Tweens::MoveX(RocketTransform, x0 + side * kBumpLanes * LinesDelta,
-                                  kBumpSeconds))
-          .Append(Platform::Tweens::MoveX(RocketTransform, x0, kBumpSeconds))
-          .SetTarget(RocketTransform);
+  _rocketMoveTween = Platform::Tweens::Sequence()
+                         .Append(Platform::Tweens::MoveX(
+                             RocketTransform, x0 + side * kBumpLanes * LinesDelta, kBumpSeconds))
+                         .Append(Platform::Tweens::MoveX(RocketTransform, x0, kBumpSeconds))
+                         .SetTarget(RocketTransform);
   _rocketRotateTween =
       Platform::Tweens::Sequence()
-          .Append(Platform::Tweens::Rotate(RocketTransform, {0.0f, -side * RocketChangeLineAngle, 0.0f},
-                                   kBumpSeconds))
+          .Append(Platform::Tweens::Rotate(
+              RocketTransform, {0.0f, -side * RocketChangeLineAngle, 0.0f}, kBumpSeconds))
           .Append(Platform::Tweens::Rotate(RocketTransform, {0.0f, 0.0f, 0.0f}, kBumpSeconds))
           .SetTarget(RocketTransform);
 }
@@ -148,14 +146,15 @@ void ZorbitFlightInformer::ShakeCamera() {
   Platform::Ref<Platform::Transform> camera = GameCamera->Transform();
   Platform::Ref<ZorbitFlightInformer> self(this);
   _shakeCameraTweener =
-      Platform::Tweens::ShakePosition(camera, kShakeSeconds,
-                              Platform::Vector3{CameraShakeStrength.x, CameraShakeStrength.y, 0.0f},
-                              10, 90.0f, false, true)
+      Platform::Tweens::ShakePosition(
+          camera, kShakeSeconds,
+          Platform::Vector3{CameraShakeStrength.x, CameraShakeStrength.y, 0.0f}, 10, 90.0f, false,
+          true)
           .OnComplete([self, camera] {
             if (!self || !camera) return;
             self->_shakeCameraTweener =
                 Platform::Tweens::LocalMove(camera, {0.0f, 0.0f, camera->LocalPosition().z},
-                                    kShakeSettleSeconds)
+                                            kShakeSettleSeconds)
                     .OnComplete([self] {
                       if (self) self->_shakeCameraTweener = nullptr;
                     });
@@ -168,10 +167,9 @@ void ZorbitFlightInformer::PlayFx(FlightObjectType kind, const Platform::Vector3
   const std::string name = std::string(FlightObjectTypeName(kind)) + "_fx";
   std::erase_if(_fxsPool, [](const auto& fx) { return !fx; });
   Platform::Ref<ZorbitObjectFXComponent> fx;
-  const auto pooled = std::find_if(_fxsPool.begin(), _fxsPool.end(),
-                                   [&name](const auto& candidate) {
-                                     return candidate->GameObject()->Name() == name;
-                                   });
+  const auto pooled = std::find_if(
+      _fxsPool.begin(), _fxsPool.end(),
+      [&name](const auto& candidate) { return candidate->GameObject()->Name() == name; });
   if (pooled != _fxsPool.end()) {
     fx = *pooled;
     _fxsPool.erase(pooled);
@@ -180,9 +178,14 @@ void ZorbitFlightInformer::PlayFx(FlightObjectType kind, const Platform::Vector3
     switch (kind) {
       case FlightObjectType::Meteor:
       case FlightObjectType::SmallRocks:
-      case FlightObjectType::SatelliteParts: prefab = MeteorFXPrefab; break;
-      case FlightObjectType::Fact: prefab = FactFXPrefab; break;
-      default: return;
+      case FlightObjectType::SatelliteParts:
+        prefab = MeteorFXPrefab;
+        break;
+      case FlightObjectType::Fact:
+        prefab = FactFXPrefab;
+        break;
+      default:
+        return;
     }
     if (!prefab) return;
     fx = Quarn::Engine::EngineUtil::Clone(prefab, Transform());
@@ -213,8 +216,8 @@ void ZorbitFlightInformer::Win(Base::Action<> onComplete) {
   if (RocketTransform) Platform::Tweens::LocalMoveY(RocketTransform, kFlyOffY, kFlyOffSeconds);
   if (_endAudioInfo.Task()) {
     Platform::Ref<ZorbitFlightInformer> self(this);
-    _endSoundSubscription = _endAudioInfo.Task()->End().Subscribe(
-        [self](Reo::ITask&, const Base::Any&, bool) {
+    _endSoundSubscription =
+        _endAudioInfo.Task()->End().Subscribe([self](Reo::ITask&, const Base::Any&, bool) {
           if (self) self->EndSoundOnEnd();
         });
     return;

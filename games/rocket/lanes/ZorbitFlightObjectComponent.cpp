@@ -33,8 +33,7 @@ void ZorbitFlightObjectComponent::Init() {
   _animationTweener = Platform::Tweens::To(
                           [transform, start](float angle) {
                             if (transform)
-                              transform->SetLocalEulerAngles(
-                                  {start.x, start.y, start.z + angle});
+                              transform->SetLocalEulerAngles({start.x, start.y, start.z + angle});
                           },
                           0.0f, turn, duration)
                           .SetEase(Platform::Ease::Linear)

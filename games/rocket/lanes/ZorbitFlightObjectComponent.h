@@ -34,10 +34,12 @@ class ZorbitFlightObjectComponent : public Platform::MonoBehaviour {
   // A meteor starts its endless spin (once); other kinds do nothing.
   void Init();
   // From a scale of 0.01 to the size the object had when first shown (0.3 s when animated).
-  void Show(bool animated, Base::Action<Platform::Ref<ZorbitFlightObjectComponent>> onComplete = {});
+  void Show(bool animated,
+            Base::Action<Platform::Ref<ZorbitFlightObjectComponent>> onComplete = {});
   // Ignored while a hide runs (its completion is never called); otherwise the collider goes off
   // and, after 1 s of shrinking when animated, onComplete runs and the object is deactivated.
-  void Hide(bool animated, Base::Action<Platform::Ref<ZorbitFlightObjectComponent>> onComplete = {});
+  void Hide(bool animated,
+            Base::Action<Platform::Ref<ZorbitFlightObjectComponent>> onComplete = {});
 
  protected:
   void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/SkeletonAnimation.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 
@@ -11,7 +12,8 @@ namespace {
 constexpr float kEffectSeconds = 2.0f;
 }
 
-void ZorbitObjectFXComponent::Play(Base::Action<Platform::Ref<ZorbitObjectFXComponent>> onComplete) {
+void ZorbitObjectFXComponent::Play(
+    Base::Action<Platform::Ref<ZorbitObjectFXComponent>> onComplete) {
   _onComplete = std::move(onComplete);
   if (Animation && Animation->AnimationState())
     Animation->AnimationState()->SetAnimation(0, "animation", false);

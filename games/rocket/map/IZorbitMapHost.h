@@ -1,9 +1,8 @@
 #pragma once
 // What the star map asks of the running game beyond its own scene: whether the game's localized
 // bundles (where the spoken facts and stories live) are loaded, and its touch window made from
-// the configuration's template by the root UI. The screen flow hands one to the map controller
-// (SetHost) before Init; without one the map's objects and constellations stay silent and only a
-// view informer given to InitView makes the window.
+// the configuration's template by the root UI. The map uses the app's (ZorbitMapNeighbours)
+// unless a test hands it another (ZorbitMapController::SetHost) before Init.
 
 #include "base/Delegate.h"
 #include "platform/engine/Object.h"

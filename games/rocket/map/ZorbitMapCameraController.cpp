@@ -26,8 +26,8 @@ Vector3 MapNormalized(const Vector3& v) {
 }
 
 // The portrait screen's offset that puts a planet the camera flies to below the centre.
-constexpr float kLockVerticalOffset = 0.74963397f;
-constexpr float kSnapTolerance = 0.1f;
+constexpr float kMapLockVerticalOffset = 0.74963397f;
+constexpr float kMapSnapTolerance = 0.1f;
 
 }  // namespace
 
@@ -104,7 +104,7 @@ void ZorbitMapCameraController::OnCameraDragFinish(const Vector3& screenPosition
   isDragging = false;
   const float now = Platform::Time::UnscaledTime();
   const Vector3 clamped = ClampCameraPosition(pointCameraLooksAt);
-  if (Vector3::Distance(clamped, pointCameraLooksAt) > kSnapTolerance) {
+  if (Vector3::Distance(clamped, pointCameraLooksAt) > kMapSnapTolerance) {
     const Platform::Ref<ZorbitMapCameraController> self(this);
     centeringTweener =
         Platform::Tweens::To([self] { return self ? self->pointCameraLooksAt : Vector3::Zero(); },
@@ -157,7 +157,7 @@ void ZorbitMapCameraController::OnZoom(float ratio) {
   const float clamped =
       Mathf::Clamp(raw, zoomParameters.minZoomFactor, zoomParameters.maxZoomFactor);
   const float over = Mathf::Clamp(raw - clamped, -zoomRubberOffset, zoomRubberOffset);
-  zoomFactor = std::fabs(over) > kSnapTolerance ? clamped + over : clamped;
+  zoomFactor = std::fabs(over) > kMapSnapTolerance ? clamped + over : clamped;
   UpdateCameraPosition();
 }
 
@@ -166,7 +166,7 @@ void ZorbitMapCameraController::OnZoomFinish() {
   KillTweener(zoomInertiaTweener);
   const float clamped =
       Mathf::Clamp(zoomFactor, zoomParameters.minZoomFactor, zoomParameters.maxZoomFactor);
-  if (std::fabs(clamped - zoomFactor) <= kSnapTolerance) return;
+  if (std::fabs(clamped - zoomFactor) <= kMapSnapTolerance) return;
   const Platform::Ref<ZorbitMapCameraController> self(this);
   zoomInertiaTweener = Platform::Tweens::To([self] { return self ? self->zoomFactor : 0.0f; },
                                             [self](float value) {
@@ -183,7 +183,7 @@ void ZorbitMapCameraController::LockCamera(const Platform::Ref<Platform::Transfo
   const Vector2 view = GetGameViewSize();
   const float aspect = view.y > 0.0f ? view.x / view.y : 1.0f;
   const Vector3 at = target->Position();
-  const Vector3 destination{at.x, at.y + 2.0f * kLockVerticalOffset / aspect,
+  const Vector3 destination{at.x, at.y + 2.0f * kMapLockVerticalOffset / aspect,
                             at.z + Transform()->LocalPosition().z};
   KillTweener(centeringTweener);
   const Platform::Ref<ZorbitMapCameraController> self(this);
@@ -299,7 +299,8 @@ Vector3 ZorbitMapCameraController::ProjectScreenVectorToPlane(const Vector2& scr
 Vector3 ZorbitMapCameraController::ScreenToPlane(const Vector3& screenPosition) {
   const auto camera = Camera();
   if (!camera) return Vector3::Zero();
-  const Platform::Ray ray = camera->ScreenPointToRay(Vector3{screenPosition.x, screenPosition.y, 0.0f});
+  const Platform::Ray ray =
+      camera->ScreenPointToRay(Vector3{screenPosition.x, screenPosition.y, 0.0f});
   float enter = 0.0f;
   return plane.Raycast(ray, enter) ? ray.GetPoint(enter) : Vector3::Zero();
 }

@@ -10,6 +10,7 @@
 #include "games/rocket/map/ZorbitMapCameraController.h"
 #include "games/rocket/map/ZorbitMapComponent.h"
 #include "games/rocket/map/ZorbitMapConstellationComponent.h"
+#include "platform/engine/GameObject.h"
 #include "games/rocket/map/ZorbitMapLevelComponent.h"
 #include "games/rocket/map/ZorbitMapNeighbours.h"
 #include "games/rocket/map/ZorbitMapObjectComponent.h"
@@ -27,9 +28,9 @@ namespace Velmoor::App::Zorbit {
 
 namespace {
 
-constexpr std::string_view kLogName = "ZorbitMapController";
+constexpr std::string_view kMapLogName = "ZorbitMapController";
 
-void MapLog(const std::string& text) { Quarn::LogUtil::LogPrefix(kLogName, text); }
+void MapLog(const std::string& text) { Quarn::LogUtil::LogPrefix(kMapLogName, text); }
 
 }  // namespace
 
@@ -56,13 +57,14 @@ void ZorbitMapController::InitWithCreatedMap(const Platform::Ref<ZorbitMapCompon
 void ZorbitMapController::InitMap(const Platform::Ref<Platform::GameObject>& mapTemplate) {
   if (mapTemplate) {
     if (!informer_) {
-      Quarn::LogUtil::LogErrorPrefix(kLogName, "No map informer to place the map under");
+      Quarn::LogUtil::LogErrorPrefix(kMapLogName, "No map informer to place the map under");
       return;
     }
     const auto map = Quarn::Engine::EngineUtil::Clone(mapTemplate, informer_->Transform());
-    _mapComponent = map ? map->GetComponent<ZorbitMapComponent>() : Platform::Ref<ZorbitMapComponent>();
+    _mapComponent =
+        map ? map->GetComponent<ZorbitMapComponent>() : Platform::Ref<ZorbitMapComponent>();
     if (!_mapComponent) {
-      Quarn::LogUtil::LogErrorPrefix(kLogName, "The map template has no ZorbitMapComponent");
+      Quarn::LogUtil::LogErrorPrefix(kMapLogName, "The map template has no ZorbitMapComponent");
       if (map) Quarn::Engine::EngineUtil::DestroyObject(map);
     } else {
       _mapComponent->Transform()->SetLocalPosition(Platform::Vector3{1.0f, 1.0f, 1.0f});
@@ -90,7 +92,8 @@ void ZorbitMapController::InitMapParallaxLayers() {
   if (!_mapComponent || !informer_ || !informer_->CameraController()) return;
   const Platform::Ref<Platform::Camera> camera = informer_->CameraController()->Camera();
   for (const auto& layer :
-       _mapComponent->GetComponentsInChildren<Velmoor::Zorbit::Components::ParallaxLayerComponent>())
+       _mapComponent
+           ->GetComponentsInChildren<Velmoor::Zorbit::Components::ParallaxLayerComponent>())
     layer->Init(camera);
 }
 
@@ -129,17 +132,18 @@ void ZorbitMapController::ShowAnotherConstellation(
 }
 
 void ZorbitMapController::InitView(::Base::Action<> onComplete) {
-  const std::shared_ptr<IZorbitMapHost> host = _host ? _host : std::make_shared<ZorbitMapNeighbours>();
+  const std::shared_ptr<IZorbitMapHost> host =
+      _host ? _host : std::make_shared<ZorbitMapNeighbours>();
   const std::weak_ptr<ZorbitMapController> weak =
       std::dynamic_pointer_cast<ZorbitMapController>(this->shared_from_this());
-  host->CreateMapView([weak, onComplete = std::move(onComplete)](
-                          const Platform::Ref<ZorbitMapViewInformer>& view) {
-    const auto self = weak.lock();
-    if (!self) return;
-    if (view) self->InitViewController(view);
-    // Without its window the map still uncovers: the child is not left at a black screen.
-    if (onComplete) onComplete();
-  });
+  host->CreateMapView(
+      [weak, onComplete = std::move(onComplete)](const Platform::Ref<ZorbitMapViewInformer>& view) {
+        const auto self = weak.lock();
+        if (!self) return;
+        if (view) self->InitViewController(view);
+        // Without its window the map still uncovers: the child is not left at a black screen.
+        if (onComplete) onComplete();
+      });
 }
 
 void ZorbitMapController::InitView(::Base::Action<> onComplete,
@@ -211,7 +215,10 @@ void ZorbitMapController::DoMapItemAction(const Platform::Ref<Platform::Transfor
     if (OnLevelClicked) OnLevelClicked(level->LevelData());
     return;
   }
-  if (!LocalizedBundlesLoaded()) return;
+  if (!LocalizedBundlesLoaded()) {
+    MapLog("The localized bundles are still loading: the map's objects wait");
+    return;
+  }
   if (const auto object = hit->GetComponent<ZorbitMapObjectComponent>()) {
     _currentMapObject = object;
     object->PlayFact();

@@ -11,7 +11,8 @@
 // out. Multi-touch input is on exactly while the controller lives.
 //
 // Life: ControllerFactory::Create on the map informer, Initialize, the flow's handlers (and a
-// host, in tests), Init (or InitWithCreatedMap for a map already in the scene), InitView; Destroy on leaving.
+// host, in tests), Init (or InitWithCreatedMap for a map already in the scene), InitView;
+// Destroy on leaving.
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +60,8 @@ class ZorbitMapController final
   // Makes the touch window through the host and calls `onComplete` once it exists.
   void InitView(::Base::Action<> onComplete) override;
   // With a window already made (a test starter's): at once.
-  void InitView(::Base::Action<> onComplete, const Platform::Ref<ZorbitMapViewInformer>& viewInformer);
+  void InitView(::Base::Action<> onComplete,
+                const Platform::Ref<ZorbitMapViewInformer>& viewInformer);
   void OnMapClicked(const Platform::Vector2& screenPosition);
   void DoMapItemAction(const Platform::Ref<Platform::Transform>& hit);
   void ShowFreeConstellation();

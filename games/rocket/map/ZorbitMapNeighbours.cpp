@@ -24,9 +24,9 @@ void ZorbitMapNeighbours::CreateMapView(
       config ? config->MapView() : Platform::Ref<Platform::GameObject>();
   const auto ui = AppContext::UI();
   if (!ui || !viewTemplate) {
-    Quarn::LogUtil::LogErrorPrefix("ZorbitMapNeighbours",
-                                   !ui ? "No map window: no root UI"
-                                       : "No map window: the configuration has no map view");
+    Quarn::LogUtil::LogErrorPrefix(
+        "ZorbitMapNeighbours",
+        !ui ? "No map window: no root UI" : "No map window: the configuration has no map view");
     if (onCreated) onCreated({});
     return;
   }

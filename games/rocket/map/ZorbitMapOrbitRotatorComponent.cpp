@@ -11,23 +11,22 @@
 namespace Velmoor::App::Zorbit {
 
 namespace {
-constexpr float kDegToRad = 0.017453292f;
+constexpr float kOrbitDegToRad = 0.017453292f;
 }
 
 Platform::Vector3 ZorbitMapOrbitRotatorComponent::GetPointPos(float angleDegrees) const {
-  const float a = angleDegrees * kDegToRad;
-  const float t = tilt * kDegToRad;
+  const float a = angleDegrees * kOrbitDegToRad;
+  const float t = tilt * kOrbitDegToRad;
   return {center.x + size.x * std::cos(a) * std::cos(t) - size.x * std::sin(a) * std::sin(t),
-          center.y + size.y * std::sin(a) * std::cos(t) + size.y * std::cos(a) * std::sin(t),
-          0.0f};
+          center.y + size.y * std::sin(a) * std::cos(t) + size.y * std::cos(a) * std::sin(t), 0.0f};
 }
 
 float ZorbitMapOrbitRotatorComponent::MCos(float angleDegrees) {
-  return std::cos(angleDegrees * kDegToRad);
+  return std::cos(angleDegrees * kOrbitDegToRad);
 }
 
 float ZorbitMapOrbitRotatorComponent::MSin(float angleDegrees) {
-  return std::sin(angleDegrees * kDegToRad);
+  return std::sin(angleDegrees * kOrbitDegToRad);
 }
 
 void ZorbitMapOrbitRotatorComponent::Start() {

@@ -6,7 +6,7 @@
 namespace Velmoor::App::Zorbit {
 
 namespace {
-Platform::Vector3 ScreenPoint(const Platform::Vector2& position) {
+Platform::Vector3 MapScreenPoint(const Platform::Vector2& position) {
   return {position.x, position.y, 0.0f};
 }
 }  // namespace
@@ -15,15 +15,15 @@ ZorbitMapViewController::ZorbitMapViewController(Platform::Ref<ZorbitMapViewInfo
     : WindowController(std::move(informer)) {}
 
 void ZorbitMapViewController::CommandDragStarted(const Platform::Vector2& screenPosition) {
-  OnDragStarted.Raise(ScreenPoint(screenPosition));
+  OnDragStarted.Raise(MapScreenPoint(screenPosition));
 }
 
 void ZorbitMapViewController::CommandDrag(const Platform::Vector2& screenPosition) {
-  OnDrag.Raise(ScreenPoint(screenPosition));
+  OnDrag.Raise(MapScreenPoint(screenPosition));
 }
 
 void ZorbitMapViewController::CommandDragFinished(const Platform::Vector2& screenPosition) {
-  OnDragFinished.Raise(ScreenPoint(screenPosition));
+  OnDragFinished.Raise(MapScreenPoint(screenPosition));
 }
 
 void ZorbitMapViewController::CommandZoomStarted() { OnZoomStarted.Raise(); }

@@ -60,7 +60,6 @@ void ZorbitMapViewInformer::Update() {
       } else {
         // A second finger takes the drag over into a pinch: no drag finish, so no fling.
         currentAction = ActionType::NONE;
-        dragGesturePointerId = -1;
         if (pointersOnMe.size() == 2) StartZoom();
       }
       break;

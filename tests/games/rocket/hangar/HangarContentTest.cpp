@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "games/rocket/hangar/ZorbitHangarController.h"
 #include "games/rocket/hangar/ZorbitHangarInformer.h"
 #include "games/rocket/hangar/ZorbitHangarViewInformer.h"
+#include "games/rocket/hangar/ZorbitLandingController.h"
 #include "games/rocket/hangar/ZorbitLandingInformer.h"
 #include "games/rocket/hangar/ZorbitLandingViewInformer.h"
 #include "games/rocket/hangar/ZorbitLaunchingController.h"
@@ -219,6 +221,31 @@ TEST_F(HangarContentTest, TheShippedLaunchCountsDownLiftsOffAndEndsTheScreen) {
   EXPECT_EQ(ends, 0);
   StepSeconds(1.5f);
   EXPECT_EQ(ends, 1);
+}
+
+// The shipped landing: the planet is placed, the animation lands the rocket and calls for the
+// landing line; the first mission's part then spins in its box and the close button follows.
+TEST_F(HangarContentTest, TheShippedLandingPlacesThePlanetAndEndsWithTheRewardAndClose) {
+  // The app's services (voice-overs among them), which find no line in the unloaded
+  // localized bundle: the landing goes on without it.
+  LoadEntry();
+  const auto level = config->Levels().front();
+  const auto scene = Platform::Object::Instantiate(config->LandingInformer())
+                         ->GetComponent<ZorbitLandingInformer>();
+  const auto window = Platform::Object::Instantiate(config->LandingView())
+                          ->GetComponent<ZorbitLandingViewInformer>();
+  const auto landing = ControllerFactory::Create<ZorbitLandingController>(scene);
+  landing->Initialize();
+  landing->Init(level);
+  EXPECT_EQ(scene->PlanetHolder->Transform()->ChildCount(), 1);
+  landing->InitView({}, window);
+  StepSeconds(2.0f);
+  EXPECT_TRUE(scene->RewardBox->ActiveSelf());
+  ASSERT_TRUE(scene->RewardPart());
+  EXPECT_EQ(scene->RewardPart()->GameObject()->Name(), level->Missions().front().Reward->PartName());
+  EXPECT_FALSE(window->IsCloseBtnShown());
+  StepSeconds(2.0f);
+  EXPECT_TRUE(window->IsCloseBtnShown());
 }
 
 }  // namespace

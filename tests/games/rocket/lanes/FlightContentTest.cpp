@@ -87,7 +87,8 @@ TEST_F(FlightContentTest, TheSceneTemplateHoldsItsCameraMoverRocketHoldersAndSou
 
 TEST_F(FlightContentTest, EveryTemplateIsOfTheKindItIsUsedFor) {
   using T = FlightObjectType;
-  std::vector<std::pair<T, Ref<ZorbitFlightObjectComponent>>> uses = {{T::Shield, scene->ShieldPrefab}};
+  std::vector<std::pair<T, Ref<ZorbitFlightObjectComponent>>> uses = {
+      {T::Shield, scene->ShieldPrefab}};
   auto add = [&uses](T kind, const FlightObjectStyle& style) {
     EXPECT_FALSE(style.Prefabs.empty()) << FlightObjectTypeName(kind);
     for (const auto& prefab : style.Prefabs) uses.emplace_back(kind, prefab);
@@ -143,11 +144,13 @@ TEST_F(FlightContentTest, PatternLinesUseTheLanesVocabularyAndBlackHolesHaveAnEx
   }
   // A black hole jumps into another pattern with a black-hole line.
   EXPECT_NE(withHoles.size(), 1u);
-  // The tutorial flight places its first mission's fragments in one pattern, a row at a time.
+  // The tutorial is the first pattern only, and it ends when a second one comes: its rows of
+  // fragments bring part of the first mission's fragments, never all.
   int rows = 0;
   for (const auto& line : scene->TutorialPattern->Lines) rows += line.Objects == "f-f-f-f";
   const auto& first = config->Levels().at(0)->Missions().at(0);
-  EXPECT_GE(rows, first.FactsCount * first.FragmentsCount);
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, first.FactsCount * first.FragmentsCount);
 }
 
 TEST_F(FlightContentTest, TheSceneSetsUpForAPlanetWithTheRocketOnItsLane) {
@@ -186,8 +189,8 @@ TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWha
       flight->GeneratedLines().at(0)->Objects;
   ASSERT_EQ(placed.size(), 4u);
   StepSeconds(6.0f);
-  const Ref<ZorbitFlightObjectComponent> onLane = placed[static_cast<std::size_t>(
-      flight->CurrentRocketLineIndex())];
+  const Ref<ZorbitFlightObjectComponent> onLane =
+      placed[static_cast<std::size_t>(flight->CurrentRocketLineIndex())];
   ASSERT_EQ(touched.size(), 1u);
   EXPECT_EQ(touched[0], onLane->GameObject());
   // Nobody frees the touched one here (the flight run does): it too goes on to the collector.
@@ -199,8 +202,8 @@ TEST_F(FlightContentTest, TheRocketTouchesWhatIsOnItsLaneAndTheCollectorTakesWha
 TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped) {
   LoadEntry();  // the sound player
   auto start = [this] {
-    const Ref<ZorbitFlightInformer> flight =
-        Platform::Object::Instantiate(config->FlightInformer())->GetComponent<ZorbitFlightInformer>();
+    const Ref<ZorbitFlightInformer> flight = Platform::Object::Instantiate(config->FlightInformer())
+                                                 ->GetComponent<ZorbitFlightInformer>();
     flight->Init({}, config->Levels().at(0), {});
     return flight;
   };
@@ -210,7 +213,7 @@ TEST_F(FlightContentTest, TheWinEndsWithItsSoundAndNotAtAllOnceEverythingStopped
   StepSeconds(0.5f);
   EXPECT_EQ(ended, 0);
   EXPECT_GT(won->RocketTransform->LocalPosition().y, 0.5f);  // flying off
-  StepSeconds(1.5f);  // the win sound is 1.2 s
+  StepSeconds(1.5f);                                         // the win sound is 1.2 s
   EXPECT_EQ(ended, 1);
 
   const Ref<ZorbitFlightInformer> left = start();
@@ -237,7 +240,8 @@ TEST_F(FlightContentTest, AfterAShakeTheCameraLooksFromWhereItDidBefore) {
 }
 
 // The first flight, as the screen flow starts it but without its window: the tutorial pattern's
-// rows of fragments bring the rocket the first mission's fragments whatever the steering.
+// rows of fragments and the patterns after it bring the rocket the first mission's fragments
+// whatever the steering, and the tutorial ends on the way.
 TEST_F(FlightContentTest, TheTutorialFlightIsWonWithoutSteering) {
   LoadEntry();
   const Ref<ZorbitFlightInformer> flight =
@@ -250,6 +254,7 @@ TEST_F(FlightContentTest, TheTutorialFlightIsWonWithoutSteering) {
   for (int second = 0; second < 30 && won == 0; ++second) StepSeconds(1.0f);
   EXPECT_EQ(won, 1);
   EXPECT_EQ(run->CurrentFactCounts(), run->FactsCount());
+  EXPECT_FALSE(run->IsTutorial());
   run->Destroy();
   Step();
 }

@@ -67,8 +67,9 @@ TEST_F(FlightSceneTest, EachTokenPlacesItsKindOnItsLane) {
     for (const auto& object : line.Objects) {
       const int lane = flight->GetLineIndex(object->Transform()->Position().x);
       placed[static_cast<std::size_t>(lane)] = object->ObjectType;
-      EXPECT_EQ(object->Transform()->Position(), Platform::Vector3(
-                    flight->LinesXPositions()[static_cast<std::size_t>(lane)], 23.0f, 2.0f));
+      EXPECT_EQ(object->Transform()->Position(),
+                Platform::Vector3(flight->LinesXPositions()[static_cast<std::size_t>(lane)], 23.0f,
+                                  2.0f));
       EXPECT_TRUE(object->GameObject()->ActiveSelf());
       EXPECT_EQ(object->Transform()->LocalScale(), Platform::Vector3(0.5f, 0.5f, 0.5f));
     }

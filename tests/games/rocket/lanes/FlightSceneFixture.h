@@ -42,13 +42,11 @@ class FlightSceneTest : public Platform::Testing::EngineTest {
     flight->RocketTransform = rocket;
 
     flight->ShieldPrefab = Template("Shield", FlightObjectType::Shield);
-    flight->MeteorStylesPrefabs = {
-        {{Template("MeteorA1", FlightObjectType::Meteor),
-          Template("MeteorA2", FlightObjectType::Meteor)}},
-        {{Template("MeteorB1", FlightObjectType::Meteor)}}};
+    flight->MeteorStylesPrefabs = {{{Template("MeteorA1", FlightObjectType::Meteor),
+                                     Template("MeteorA2", FlightObjectType::Meteor)}},
+                                   {{Template("MeteorB1", FlightObjectType::Meteor)}}};
     flight->SmallRocksStylesPrefabs = {{{Template("Rocks", FlightObjectType::SmallRocks)}}};
-    flight->SatellitePartsStylesPrefabs = {
-        {{Template("Parts", FlightObjectType::SatelliteParts)}}};
+    flight->SatellitePartsStylesPrefabs = {{{Template("Parts", FlightObjectType::SatelliteParts)}}};
     flight->SunWindBoost = {{Template("Wind", FlightObjectType::SunWindBoost)}};
     flight->SuperRocketBoost = {{Template("Super", FlightObjectType::SuperRocketBoost)}};
     flight->DustCloudBoost = {{Template("Dust", FlightObjectType::DustCloudBoost)}};

@@ -97,11 +97,9 @@ TEST_F(ScrollingBackgroundTest, AColumnWithoutSourcesOrCameraLaysOutNothing) {
 }
 
 TEST_F(ScrollingBackgroundTest, ABlinkWaveFadesAShareOfTheSpritesOutAndBack) {
-  Ref<SpriteRendererBlinkerComponent> blinker =
-      CreateWith<SpriteRendererBlinkerComponent>("Stars");
+  Ref<SpriteRendererBlinkerComponent> blinker = CreateWith<SpriteRendererBlinkerComponent>("Stars");
   blinker->DelayMin = blinker->DelayMax = 100.0f;  // no wave of its own during the test
-  for (int i = 0; i < 25; ++i)
-    CreateWith<Platform::SpriteRenderer>("Star", blinker->Transform());
+  for (int i = 0; i < 25; ++i) CreateWith<Platform::SpriteRenderer>("Star", blinker->Transform());
   Step();  // Start
   ASSERT_EQ(blinker->Objects().size(), 25u);
   Platform::Random::Script({3, 7});

@@ -18,7 +18,8 @@ namespace Velmoor::App::Zorbit::Testing {
 
 namespace {
 
-Platform::Ref<Platform::Animator> FadeAnimator(const Platform::Ref<Platform::GameObject>& object) {
+Platform::Ref<Platform::Animator> MapFadeAnimator(
+    const Platform::Ref<Platform::GameObject>& object) {
   const auto animator = object->AddComponent<Platform::Animator>();
   animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
       nlohmann::json::parse(R"({"parameters": [{"name": "FadeIn", "type": "Bool"},
@@ -28,14 +29,15 @@ Platform::Ref<Platform::Animator> FadeAnimator(const Platform::Ref<Platform::Gam
   return animator;
 }
 
-void AddCollider(const Platform::Ref<Platform::GameObject>& object) {
+void AddMapCollider(const Platform::Ref<Platform::GameObject>& object) {
   object->AddComponent<Platform::BoxCollider>()->SetSize({2.0f, 2.0f, 2.0f});
 }
 
 }  // namespace
 
 void FakeMapHost::CreateMapView(::Base::Action<Platform::Ref<ZorbitMapViewInformer>> onCreated) {
-  if (makesView) made = Platform::GameObject::Create("MapView")->AddComponent<ZorbitMapViewInformer>();
+  if (makesView)
+    made = Platform::GameObject::Create("MapView")->AddComponent<ZorbitMapViewInformer>();
   if (onCreated) onCreated(makesView ? made : Platform::Ref<ZorbitMapViewInformer>());
 }
 
@@ -74,7 +76,7 @@ Platform::Ref<Platform::GameObject> MapTest::MakeMapTemplate(
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const auto marker = CreateObject("Marker" + std::to_string(i + 1), root->Transform());
     marker->Transform()->SetLocalPosition({3.0f * static_cast<float>(i), 0.0f, 0.0f});
-    AddCollider(marker);
+    AddMapCollider(marker);
     const auto lock = CreateObject("Lock", marker->Transform());
     const auto component = marker->AddComponent<ZorbitMapLevelComponent>();
     component->SetLevelData(levels[i]);
@@ -83,14 +85,14 @@ Platform::Ref<Platform::GameObject> MapTest::MakeMapTemplate(
   for (int i = 0; i < constellations; ++i) {
     const auto object = CreateObject("Constellation" + std::to_string(i + 1), root->Transform());
     object->Transform()->SetLocalPosition({3.0f * static_cast<float>(i), 6.0f, 0.0f});
-    AddCollider(object);
+    AddMapCollider(object);
     const auto component = object->AddComponent<ZorbitMapConstellationComponent>();
-    Platform::Testing::SetField(component, "Animator", FadeAnimator(object));
+    Platform::Testing::SetField(component, "Animator", MapFadeAnimator(object));
   }
   for (int i = 0; i < objects; ++i) {
     const auto object = CreateObject("Object" + std::to_string(i + 1), root->Transform());
     object->Transform()->SetLocalPosition({3.0f * static_cast<float>(i), -6.0f, 0.0f});
-    AddCollider(object);
+    AddMapCollider(object);
     object->AddComponent<ZorbitMapObjectComponent>();
   }
   root->Transform()->SetPosition(kTemplatePlace);

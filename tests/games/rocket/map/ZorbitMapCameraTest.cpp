@@ -67,7 +67,8 @@ TEST_F(MapCameraTest, ADragMovesTheLookAtPointAgainstTheFingerAtTheSensitivity) 
   EXPECT_FLOAT_EQ(camera->MoveInertiaFactor(), 0.0f);
 }
 
-TEST_F(MapCameraTest, BeyondTheBoundsTheRubberBandStretchesAtMostItsOffsetAndSnapsBackInHalfASecond) {
+TEST_F(MapCameraTest,
+       BeyondTheBoundsTheRubberBandStretchesAtMostItsOffsetAndSnapsBackInHalfASecond) {
   struct Case {
     float fingerDp;
     float expectedX;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/rocket/map/ZorbitMapNeighbours.h"
 #include "games/rocket/map/ZorbitMapViewController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/InputSettings.h"
@@ -43,9 +44,7 @@ class MapControllerTest : public MapTest {
   static bool FadedOut(const Ref<Constellation>& c) {
     return c->Animator()->GetBool("FadeOut") && !c->Animator()->GetBool("FadeIn");
   }
-  void Tap(const Ref<Platform::Transform>& at) {
-    map->OnMapClicked(ScreenOf(at->Position()));
-  }
+  void Tap(const Ref<Platform::Transform>& at) { map->OnMapClicked(ScreenOf(at->Position())); }
 
   std::vector<Ref<ZorbitSelectableLevel>> levels;
   Ref<Platform::GameObject> mapTemplate;
@@ -244,6 +243,18 @@ TEST_F(MapControllerTest, AMapTemplateWithoutTheMapComponentIsALoggedErrorAndAnE
   map->Init(CreateObject("NotAMap"), 5);
   EXPECT_FALSE(map->MapComponent());
   EXPECT_EQ(CountLog("no ZorbitMapComponent"), 1);
+}
+
+TEST_F(MapControllerTest, OutsideTheAppTheAppsHostAnswersNoneAndTheMapStillUncovers) {
+  ZorbitMapNeighbours neighbours;
+  EXPECT_FALSE(neighbours.AllLocalizedBundlesLoaded());
+  int calls = 0;
+  neighbours.CreateMapView([&calls](const Ref<ZorbitMapViewInformer>& view) {
+    EXPECT_FALSE(view);
+    ++calls;
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(CountLog("No map window"), 1);
 }
 
 }  // namespace

@@ -9,7 +9,16 @@
 
 #include "games/rocket/map/ZorbitMapViewController.h"
 #include "games/rocket/map/ZorbitMapViewInformer.h"
+#include "platform/engine/InputSettings.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/GraphicRaycaster.h"
+#include "platform/ui/events/Input.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/events/ScriptedPointerInput.h"
+#include "platform/ui/events/StandaloneInputModule.h"
+#include "platform/ui/graphics/Image.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "tests/games/rocket/map/MapFixture.h"
 
@@ -31,11 +40,13 @@ class MapGestureTest : public MapTest {
     view = CreateObject("MapView")->AddComponent<ZorbitMapViewInformer>();
     controller = ControllerFactory::Create<ZorbitMapViewController>(view);
     controller->Initialize();
-    subscriptions.push_back(controller->OnDragStarted.Subscribe(
-        [this](Vector3 p) { events.push_back("drag start " + Vector2{p.x, p.y}.ToString()); }));
+    subscriptions.push_back(controller->OnDragStarted.Subscribe([this](Vector3 p) {
+      events.push_back("drag start " + Vector2{p.x, p.y}.ToString());
+    }));
     subscriptions.push_back(controller->OnDrag.Subscribe([this](Vector3) { ++drags; }));
-    subscriptions.push_back(controller->OnDragFinished.Subscribe(
-        [this](Vector3 p) { events.push_back("drag finish " + Vector2{p.x, p.y}.ToString()); }));
+    subscriptions.push_back(controller->OnDragFinished.Subscribe([this](Vector3 p) {
+      events.push_back("drag finish " + Vector2{p.x, p.y}.ToString());
+    }));
     subscriptions.push_back(
         controller->OnZoomStarted.Subscribe([this] { events.push_back("zoom start"); }));
     subscriptions.push_back(controller->OnZoom.Subscribe([this](float r) { ratio = r; }));
@@ -47,7 +58,8 @@ class MapGestureTest : public MapTest {
   }
 
   Finger Press(int id, Vector2 at) {
-    Finger finger{std::make_shared<Platform::PointerEventData>(Platform::Ref<Platform::EventSystem>{})};
+    Finger finger{
+        std::make_shared<Platform::PointerEventData>(Platform::Ref<Platform::EventSystem>{})};
     finger.data->SetPointerId(id);
     finger.data->SetPosition(at);
     finger.data->SetPressPosition(at);
@@ -76,7 +88,9 @@ TEST_F(MapGestureTest, AFingerLiftedIsAClickOnlyBelowTheThresholdAndWithinAFifth
   const Vector2 press{500.0f, 800.0f};
   const std::vector<TapCase> cases = {
       {"19 dp in 0.1 s", 19.0f, 0.1f, {"click (538.00, 800.00)"}},
-      {"21 dp in 0.1 s", 21.0f, 0.1f,
+      {"21 dp in 0.1 s",
+       21.0f,
+       0.1f,
        {"drag start (542.00, 800.00)", "drag finish (542.00, 800.00)"}},
       {"still for 0.3 s", 0.0f, 0.3f, {}},
   };
@@ -171,6 +185,67 @@ TEST_F(MapGestureTest, TheCloseButtonRaisesCloseBeforeTheWindowCloses) {
   view->OnCloseButtonClicked();
   EXPECT_TRUE(closedFirst);
   EXPECT_TRUE(controller->IsClosed());
+}
+
+// The window as the app has it: a full-screen image on an overlay canvas, fingers from the input
+// source through the event system.
+class MapWindowTouchTest : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    const auto events = CreateObject("EventSystem");
+    events->AddComponent<Platform::EventSystem>();
+    events->AddComponent<Platform::StandaloneInputModule>();
+    Platform::Input::SetSource(fingers);
+    const auto canvas = CreateObject("Canvas", {}, true);
+    canvas->AddComponent<Platform::Canvas>();
+    canvas->AddComponent<Platform::GraphicRaycaster>();
+    const auto window = CreateObject("MapView", canvas->Transform(), true);
+    const auto rect = window->Transform().As<Platform::RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    window->AddComponent<Platform::Image>();
+    view = window->AddComponent<ZorbitMapViewInformer>();
+    map = MakeMapController();
+    map->Init(MakeMapTemplate({MakeLevel(1, true, false)}, 0), 5);
+    map->InitView({}, view);
+    Step();
+  }
+  void TearDown() override {
+    Platform::Input::SetSource(nullptr);
+    MapTest::TearDown();
+  }
+
+  std::shared_ptr<Platform::ScriptedPointerInput> fingers =
+      std::make_shared<Platform::ScriptedPointerInput>(false, true);
+  Platform::Ref<ZorbitMapViewInformer> view;
+  std::shared_ptr<ZorbitMapController> map;
+};
+
+TEST_F(MapWindowTouchTest, OneFingerDragsTheMapAndTwoPinchIt) {
+  ASSERT_TRUE(Platform::Input::MultiTouchEnabled());
+  fingers->Press({540.0f, 960.0f}, 0);
+  Step();
+  for (int i = 1; i <= 10; ++i) {
+    fingers->MoveTo({540.0f - 20.0f * static_cast<float>(i), 960.0f}, 0);
+    Step();
+  }
+  EXPECT_EQ(view->CurrentAction(), ZorbitMapViewInformer::ActionType::DRAG);
+  // 10 dp a frame: the drag starts 30 dp out, the first frame past the threshold, and follows
+  // the remaining 70 dp at 100 dp a unit.
+  EXPECT_NEAR(camera->PointCameraLooksAt().x, 0.7f, 1e-3f);
+  fingers->Press({340.0f, 760.0f}, 1);  // 100 dp below the first finger
+  Step(2);
+  EXPECT_EQ(view->CurrentAction(), ZorbitMapViewInformer::ActionType::ZOOM);
+  fingers->MoveTo({340.0f, 560.0f}, 1);  // twice as far
+  Step(2);
+  EXPECT_NEAR(camera->ZoomFactor(), 5.0f, 1e-3f);
+  fingers->Release(1);
+  fingers->Release(0);
+  Step(2);
+  EXPECT_EQ(view->CurrentAction(), ZorbitMapViewInformer::ActionType::NONE);
+  EXPECT_TRUE(view->PointersOnMe().empty());
 }
 
 }  // namespace
