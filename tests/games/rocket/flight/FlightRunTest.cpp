@@ -197,6 +197,18 @@ TEST_F(FlightRunTest, ClosingStopsTheRunAndReportsOnce) {
   EXPECT_EQ(wins, 0);
 }
 
+TEST_F(FlightRunTest, WithoutItsWindowTheFlightUncoversAndGoesBack) {
+  Start();
+  int uncovered = 0;
+  run->InitView([&uncovered] { ++uncovered; });
+  EXPECT_EQ(uncovered, 1);
+  EXPECT_TRUE(ExpectLog("The flight window could not be made", Platform::LogType::Error));
+  EXPECT_EQ(closes, 0);  // not from inside the flow's own call
+  Step();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FLOAT_EQ(mover->Speed()->Initial(), 0.0f);
+}
+
 TEST_F(FlightRunTest, MissionIndexPastTheLastFliesTheLastMission) {
   ZorbitSelectableLevel::Mission second;
   second.FactsCount = 3;
