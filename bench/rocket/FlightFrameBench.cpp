@@ -82,8 +82,7 @@ class FlightWorld {
     flight->ShieldPrefab = Template("Shield", FlightObjectType::Shield);
     flight->MeteorStylesPrefabs = {{{Template("Meteor", FlightObjectType::Meteor)}}};
     flight->SmallRocksStylesPrefabs = {{{Template("Rocks", FlightObjectType::SmallRocks)}}};
-    flight->SatellitePartsStylesPrefabs = {
-        {{Template("Parts", FlightObjectType::SatelliteParts)}}};
+    flight->SatellitePartsStylesPrefabs = {{{Template("Parts", FlightObjectType::SatelliteParts)}}};
     flight->SunWindBoost = {{Template("Wind", FlightObjectType::SunWindBoost)}};
     flight->SuperRocketBoost = {{Template("Super", FlightObjectType::SuperRocketBoost)}};
     flight->DustCloudBoost = {{Template("Dust", FlightObjectType::DustCloudBoost)}};
@@ -91,7 +90,8 @@ class FlightWorld {
     flight->SunWindBoost.Prefabs[0]->GameObject()->AddComponent<SpeedModifierBoostComponent>();
 
     // Every line fills every lane; a pattern every 6 units.
-    const auto pattern = Platform::ScriptableObject::CreateInstance<ZorbitFlightObjectsPatternConfig>();
+    const auto pattern =
+        Platform::ScriptableObject::CreateInstance<ZorbitFlightObjectsPatternConfig>();
     pattern->Lines = {{1.5f, "f-m-s-r"}, {1.5f, "p-f-W-m"}, {1.5f, "D-r-f-s"}, {1.5f, "m-p-m-f"}};
     pattern->Chance = 1.0f;
     pattern->NextPatternDistance = 0.0f;
@@ -101,8 +101,8 @@ class FlightWorld {
     // The background: a column of tiles two units high.
     const auto background = Child("Background", flight->Transform());
     flight->BackgroundHolder = background;
-    const auto tiles = Child("Tiles", background->Transform())
-                           ->AddComponent<GameObjectVerticalTileGenerator>();
+    const auto tiles =
+        Child("Tiles", background->Transform())->AddComponent<GameObjectVerticalTileGenerator>();
     tiles->TileSize = {10.0f, 2.0f};
     tiles->ExtraTiles = 2;
     tiles->Tiles = {Child("Stars", templates->Transform()), Child("Dust", templates->Transform())};
@@ -126,7 +126,8 @@ class FlightWorld {
     timed->_duration = 1.0e6f;
     timed->OnTriggerEnter2D(rocket->_collider2D);
     const auto dust = Child("DustZone", flight->Transform());
-    dust->AddComponent<ZorbitFlightObjectComponent>()->ObjectType = FlightObjectType::DustCloudBoost;
+    dust->AddComponent<ZorbitFlightObjectComponent>()->ObjectType =
+        FlightObjectType::DustCloudBoost;
     const auto zone = dust->AddComponent<SpeedModifierColliderBoostComponent>();
     zone->_modifier = -0.25f;
     zone->OnTriggerEnter2D(rocket->_collider2D);
@@ -150,7 +151,8 @@ class FlightWorld {
   }
 
   Ref<ZorbitFlightObjectComponent> Template(const char* name, FlightObjectType kind) {
-    const auto object = Child(name, templates->Transform())->AddComponent<ZorbitFlightObjectComponent>();
+    const auto object =
+        Child(name, templates->Transform())->AddComponent<ZorbitFlightObjectComponent>();
     object->ObjectType = kind;
     object->GameObject()->AddComponent<Platform::BoxCollider>()->SetIsTrigger(true);
     return object;

@@ -329,8 +329,8 @@ def scene(kit):
         background(kit)])
 
 
-def pattern(kit, spec):
-    name, priority, activate, chance, next_pattern, lines = spec
+def pattern(kit, entry):
+    name, priority, activate, chance, next_pattern, lines = entry
     return {"type": kit.NS + "ZorbitFlightObjectsPatternConfig",
             "fields": {"Priority": priority, "ActivateDistance": activate, "Chance": chance,
                        "NextPatternDistance": next_pattern,
@@ -358,8 +358,8 @@ def documents(kit):
     for planet in kit.PLANETS:
         files[object_path(planet.name + "Fact")] = fact_object(kit, planet)
         files[FLIGHT + "Planets/%s.prefab" % planet.name] = flight_planet(kit, planet)
-    for spec in [TUTORIAL, DEFAULT] + SCENE_PATTERNS + MISSION_PATTERNS:
-        files[pattern_path(spec[0])] = pattern(kit, spec)
+    for entry in [TUTORIAL, DEFAULT] + SCENE_PATTERNS + MISSION_PATTERNS:
+        files[pattern_path(entry[0])] = pattern(kit, entry)
     for name, seconds, frequency, glide in SOUNDS:
         files.update(kit.sound_documents(FLIGHT + name, seconds, frequency, glide))
     for name, line in voice_lines():

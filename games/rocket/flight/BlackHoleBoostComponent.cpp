@@ -52,7 +52,8 @@ void HoldBackFlightHint(const Platform::Ref<ZorbitFlightInformer>& informer, boo
   if (view && view->Informer()) view->Informer()->PauseShowingHand(value);
 }
 
-Platform::Ref<Platform::Animator> BlackHoleRocketAnimator(const Platform::Ref<Platform::Transform>& rocket) {
+Platform::Ref<Platform::Animator> BlackHoleRocketAnimator(
+    const Platform::Ref<Platform::Transform>& rocket) {
   return rocket ? rocket->GetComponent<Platform::Animator>() : Platform::Ref<Platform::Animator>{};
 }
 
@@ -132,8 +133,8 @@ void BlackHoleBoostComponent::FlyIntoBlackHole() {
         Platform::Tweens::Move(helperTransform, sequence->HelperPosition + offset, FlyInDuration);
   }
   if (_startSound) Quarn::Sound::SoundUtil::PlayInstance(_startSound);
-  sequence->Delay =
-      Platform::Tweens::DelayedCall(FlyInDuration, [sequence] { OnFlownIn(sequence); }, false);
+  sequence->Delay = Platform::Tweens::DelayedCall(
+      FlyInDuration, [sequence] { OnFlownIn(sequence); }, false);
 }
 
 void BlackHoleBoostComponent::OnFlownIn(const std::shared_ptr<Sequence>& sequence) {
@@ -155,8 +156,8 @@ void BlackHoleBoostComponent::OnDark(const std::shared_ptr<Sequence>& sequence) 
     sequence->Helper->Transform()->SetPosition(sequence->HelperPosition);
   }
   const auto controller = informer->Controller();
-  const GeneratedLine* line = sequence->Object ? informer->GetLineForObject(sequence->Object)
-                                               : nullptr;
+  const GeneratedLine* line =
+      sequence->Object ? informer->GetLineForObject(sequence->Object) : nullptr;
   if (controller && line) controller->GeneratePatternFromLine(*line, JumpYDelta, true);
   // The new lines' black holes are exits only.
   for (const auto& generated : informer->GeneratedLines()) {
@@ -190,10 +191,11 @@ void BlackHoleBoostComponent::OnDark(const std::shared_ptr<Sequence>& sequence) 
 void BlackHoleBoostComponent::OnClear(const std::shared_ptr<Sequence>& sequence) {
   if (!sequence->Informer) return;
   if (const auto speed = BlackHoleSpeedOf(sequence->Informer)) speed->SetForce(0.0f);
-  if (const auto animator = BlackHoleRocketAnimator(sequence->Rocket)) animator->SetTrigger("FlyOut");
+  if (const auto animator = BlackHoleRocketAnimator(sequence->Rocket))
+    animator->SetTrigger("FlyOut");
   if (sequence->EndSound) Quarn::Sound::SoundUtil::PlayInstance(sequence->EndSound);
-  sequence->Delay =
-      Platform::Tweens::DelayedCall(FlyOutDuration, [sequence] { OnFlownOut(sequence); }, false);
+  sequence->Delay = Platform::Tweens::DelayedCall(
+      FlyOutDuration, [sequence] { OnFlownOut(sequence); }, false);
 }
 
 void BlackHoleBoostComponent::OnFlownOut(const std::shared_ptr<Sequence>& sequence) {

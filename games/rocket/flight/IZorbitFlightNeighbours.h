@@ -1,8 +1,8 @@
 #pragma once
 // What the flight asks of the rest of the app: the root UI (the flight window in the foreground
-// panel, the full-screen fade, its fade image, the UI camera). The flight finds it in the service container's Permanent layer, where the
-// start-up puts the app's, ZorbitFlightNeighbours; without it the window is not made and the
-// fades call back at once.
+// panel, the full-screen fade, its fade image, the UI camera). The flight finds it in the service
+// container's Permanent layer, where the start-up puts the app's, ZorbitFlightNeighbours; without
+// it the window is not made and the fades call back at once.
 
 #include <memory>
 

@@ -28,8 +28,8 @@ void ZorbitFlightAvatarComponent::React(
   _animationFinished = false;
   if (Animator) Animator->SetTrigger(trigger);
   if (clips.empty()) return;
-  const auto& clip = clips[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(clips.size())))];
+  const auto& clip =
+      clips[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(clips.size())))];
   if (clip) Quarn::Sound::SoundUtil::PlayInstance(clip);
 }
 

@@ -52,7 +52,8 @@ std::shared_ptr<Quarn::ModifiablePropertySingle> FlightSpeedOf(
 void ZorbitFlightBoostComponent::Awake() {
   // The objects are cloned under the scene; a template placed elsewhere finds the first one.
   _flightInformer = GetComponentInParent<ZorbitFlightInformer>(true);
-  if (!_flightInformer) _flightInformer = Platform::Object::FindObjectOfType<ZorbitFlightInformer>();
+  if (!_flightInformer)
+    _flightInformer = Platform::Object::FindObjectOfType<ZorbitFlightInformer>();
   _rocketComponent = _flightInformer && _flightInformer->Rocket
                          ? _flightInformer->Rocket
                          : Platform::Object::FindObjectOfType<ZorbitFlightRocketComponent>();
@@ -95,8 +96,8 @@ void SpeedModifierBoostComponent::OnTriggerEnter2D(Platform::Ref<Platform::Colli
   if (!IsRocket(other) || _isApplied) return;
   _isApplied = true;
   PlayTutorialMessageIfNeeded();
-  _asModifier = std::make_shared<FlightBoostModifier>(GameObject()->Name(), Priority, Replace,
-                                                      _modifier);
+  _asModifier =
+      std::make_shared<FlightBoostModifier>(GameObject()->Name(), Priority, Replace, _modifier);
   if (const auto speed = FlightSpeedOf(_flightInformer)) speed->AddModifier(_asModifier);
   StopLoopSound();
   const Platform::Ref<SpeedModifierBoostComponent> self(this);
@@ -157,8 +158,8 @@ void SpeedModifierColliderBoostComponent::OnTriggerEnter2D(
   if (_loopSound) _audioInfo = Quarn::Sound::SoundUtil::PlayInstance(_loopSound);
   _isInside = true;
   PlayTutorialMessageIfNeeded();
-  _asModifier = std::make_shared<FlightBoostModifier>(GameObject()->Name(), Priority, Replace,
-                                                      _modifier);
+  _asModifier =
+      std::make_shared<FlightBoostModifier>(GameObject()->Name(), Priority, Replace, _modifier);
   if (const auto speed = FlightSpeedOf(_flightInformer)) speed->AddModifier(_asModifier);
 }
 

@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
 #include "framework/math/ModifiablePropertySingle.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/2d/IPhysicsMessages2D.h"
-#include "base/Event.h"
 #include "platform/tween/Tween.h"
 
 namespace Platform {

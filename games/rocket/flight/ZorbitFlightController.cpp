@@ -246,10 +246,10 @@ void ZorbitFlightController::GeneratePattern() {
     _nextGenerateObjectsDistance += std::max(informer_->GenerateObjectsPatternDistance, 1.0f);
     return;
   }
-  const float y0 = informer_->PlanetHolder ? informer_->PlanetHolder->Transform()->Position().y
-                                           : 0.0f;
-  const float offset = PlaceLines(pattern, static_cast<std::int32_t>(pattern->Lines.size()) - 1,
-                                  y0, 0.0f);
+  const float y0 =
+      informer_->PlanetHolder ? informer_->PlanetHolder->Transform()->Position().y : 0.0f;
+  const float offset =
+      PlaceLines(pattern, static_cast<std::int32_t>(pattern->Lines.size()) - 1, y0, 0.0f);
   _nextGenerateObjectsDistance += offset + pattern->NextPatternDistance;
 }
 
@@ -273,8 +273,8 @@ float ZorbitFlightController::PlaceLines(const Pattern& pattern, std::int32_t la
   return offset;
 }
 
-void ZorbitFlightController::GeneratePatternFromLine(const GeneratedLine& currentLine,
-                                                     float yDelta, bool killObjects) {
+void ZorbitFlightController::GeneratePatternFromLine(const GeneratedLine& currentLine, float yDelta,
+                                                     bool killObjects) {
   if (!informer_) return;
   // The line goes with the objects below: take what is needed of it first.
   const Pattern currentPattern = currentLine.PatternConfig;
@@ -296,9 +296,8 @@ void ZorbitFlightController::GeneratePatternFromLine(const GeneratedLine& curren
       Platform::Random::Range(0, static_cast<int>(candidates.size())))];
 
   std::int32_t k = static_cast<std::int32_t>(pattern->Lines.size()) - 1;
-  while (k >= 0 &&
-         pattern->Lines[static_cast<std::size_t>(k)].Objects.find(kFlightBlackHoleToken) ==
-             std::string::npos)
+  while (k >= 0 && pattern->Lines[static_cast<std::size_t>(k)].Objects.find(
+                       kFlightBlackHoleToken) == std::string::npos)
     --k;
   const float offset = PlaceLines(pattern, k, y0, yDelta);
   _nextGenerateObjectsDistance += offset + pattern->NextPatternDistance;

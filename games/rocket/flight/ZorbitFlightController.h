@@ -54,8 +54,7 @@ class ZorbitFlightController final
   // OnCloseClickedAction and OnWinAction are the screen's (IZorbitFlightScreen).
 
   // Through the screen flow: its rocket parts and level.
-  void Init(ZorbitController& mainController, std::int32_t missionIndex,
-            bool isTutorial) override;
+  void Init(ZorbitController& mainController, std::int32_t missionIndex, bool isTutorial) override;
   void Init(const std::vector<Platform::Ref<ZorbitRocketItemConfig>>& items,
             const Platform::Ref<ZorbitSelectableLevel>& levelData, std::int32_t missionIndex,
             bool isTutorial);

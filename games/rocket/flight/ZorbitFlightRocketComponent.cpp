@@ -68,10 +68,10 @@ void ZorbitFlightRocketComponent::ShowShield() {
   shield->SetLocalScale({HiddenScale, HiddenScale, HiddenScale});
   Shield->SetActive(true);
   const Platform::Ref<ZorbitFlightRocketComponent> self(this);
-  _shieldTweener = Platform::Tweens::Scale(shield, _defaultShieldScale, ShieldDuration)
-                       .OnComplete([self] {
-                         if (self) self->_shiedShowing = false;
-                       });
+  _shieldTweener =
+      Platform::Tweens::Scale(shield, _defaultShieldScale, ShieldDuration).OnComplete([self] {
+        if (self) self->_shiedShowing = false;
+      });
 }
 
 void ZorbitFlightRocketComponent::HideShield() {

@@ -87,8 +87,8 @@ void ZorbitFlightSwipeComponent::OnPointerUp(Platform::PointerEventData& eventDa
   _pointData.reset();
   if (Platform::Time::UnscaledTime() - _pressTime > SwipeDuration) return;
   const Platform::Vector2 release = eventData.Position();
-  _direction = DirectionOf({_pressPosition.x - release.x, _pressPosition.y - release.y},
-                           _responsiveness);
+  _direction =
+      DirectionOf({_pressPosition.x - release.x, _pressPosition.y - release.y}, _responsiveness);
   if (_direction != SwipeDirection::None && Target()) _target->OnSwipe(_direction);
 }
 

@@ -2,18 +2,19 @@
 #include "base/reflection/TypeOf.h"
 #include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/StartAttribute.h"
+#include "framework/engine/sound/Sound.h"
 #include "games/rocket/detail/ZorbitTypeParts.h"
 #include "games/rocket/flight/ISwiper.h"
 #include "games/rocket/flight/IZorbitFlightNeighbours.h"
 #include "games/rocket/flight/ZorbitFlightAvatarComponent.h"
 #include "games/rocket/flight/ZorbitFlightBoostComponent.h"
 #include "games/rocket/flight/ZorbitFlightController.h"
-#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
-#include "games/rocket/lanes/ZorbitFlightInformer.h"
 #include "games/rocket/flight/ZorbitFlightNeighbours.h"
+#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/flight/ZorbitFlightSwipeComponent.h"
 #include "games/rocket/flight/ZorbitFlightViewController.h"
 #include "games/rocket/flight/ZorbitFlightViewInformer.h"
+#include "games/rocket/lanes/ZorbitFlightInformer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +22,6 @@
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
-#include "framework/engine/sound/Sound.h"
 #include "shell/app/ui/ControllerFactory.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
@@ -64,8 +64,7 @@ void RegisterFlightView(Base::Reflection::ModuleBuilder& m) {
       .Method("OnCloseButtonClicked", &View::OnCloseButtonClicked);
   m.Class<ZorbitFlightViewController>(FlightName("ZorbitFlightViewController"))
       .Attr<ControllerForAttribute>(
-          TypeOf<View>(),
-          ControllerFactory::ConstructorOf<ZorbitFlightViewController, View>());
+          TypeOf<View>(), ControllerFactory::ConstructorOf<ZorbitFlightViewController, View>());
 
   m.Class<ZorbitFlightSwipeComponent>(FlightName("ZorbitFlightSwipeComponent"))
       .Base<Platform::MonoBehaviour>()

@@ -131,9 +131,7 @@ void ZorbitFlightViewInformer::StartHint() {
       [self] {
         if (self) self->HideHand();
       },
-      [self] {
-        return !self || self->_currentPercent > HintEndProgress || self->_hasInput;
-      }));
+      [self] { return !self || self->_currentPercent > HintEndProgress || self->_hasInput; }));
 }
 
 void ZorbitFlightViewInformer::ShowHand() {

@@ -51,12 +51,17 @@ void ZorbitFlightInformer::WrongMoveRocket(bool moveRight) {
   StopRocket();
   const float side = moveRight ? 1.0f : -1.0f;
   const float x0 = _linesXPositions[static_cast<std::size_t>(_currentRocketLineIndex)];
-  // Back to the lane the rocket is counted on, so that its place and its lane stay one.
-  _rocketMoveTween = Platform::Tweens::Sequence()
-                         .Append(Platform::Tweens::MoveX(
-                             RocketTransform, x0 + side * kBumpLanes * LinesDelta, kBumpSeconds))
-                         .Append(Platform::Tweens::MoveX(RocketTransform, x0, kBumpSeconds))
-                         .SetTarget(RocketTransform);
+  // The bump ends on the outermost lane of its side; the rocket is counted on that lane too
+  // (a held finger past the edge can ask for it from an inner lane).
+  const int outer = moveRight ? static_cast<int>(_linesXPositions.size()) - 1 : 0;
+  _currentRocketLineIndex = outer;
+  _rocketMoveTween =
+      Platform::Tweens::Sequence()
+          .Append(Platform::Tweens::MoveX(RocketTransform, x0 + side * kBumpLanes * LinesDelta,
+                                          kBumpSeconds))
+          .Append(Platform::Tweens::MoveX(
+              RocketTransform, _linesXPositions[static_cast<std::size_t>(outer)], kBumpSeconds))
+          .SetTarget(RocketTransform);
   _rocketRotateTween =
       Platform::Tweens::Sequence()
           .Append(Platform::Tweens::Rotate(

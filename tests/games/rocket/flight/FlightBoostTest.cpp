@@ -154,7 +154,10 @@ class BlackHoleTest : public FlightBoostTest {
   }
 
   Ref<BlackHoleBoostComponent> EntryHole() const {
-    return flight->GeneratedLines().front()->Objects.front()->GetComponent<BlackHoleBoostComponent>();
+    return flight->GeneratedLines()
+        .front()
+        ->Objects.front()
+        ->GetComponent<BlackHoleBoostComponent>();
   }
 
   PatternRef entry, exit;

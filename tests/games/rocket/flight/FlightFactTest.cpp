@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/core/services/ServiceContainer.h"
-#include "framework/engine/assets/AssetReference.h"
-#include "framework/engine/sound/LocalizedAudioClipSound.h"
-#include "framework/engine/sound/ILocaleAudioClipProviderService.h"
 #include "base/reflection/Builder.h"
 #include "framework/core/services/ServiceBase.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/engine/assets/AssetReference.h"
+#include "framework/engine/sound/ILocaleAudioClipProviderService.h"
+#include "framework/engine/sound/LocalizedAudioClipSound.h"
 #include "games/rocket/IZorbitNeighbours.h"
 #include "games/rocket/flight/ZorbitFlightAvatarComponent.h"
 #include "games/rocket/flight/ZorbitFlightViewController.h"
@@ -100,7 +100,8 @@ class FlightFactTest : public FlightRunTest {
   Ref<Quarn::Sound::LocalizedAudioClipSound> Fact(const std::string& name) {
     const std::string path = "Voices/" + name + ".wav";
     provider->Assets[path] = Platform::AudioClip::Create(name, 8000 * 2, 1, 8000);
-    const auto fact = Platform::ScriptableObject::CreateInstance<Quarn::Sound::LocalizedAudioClipSound>();
+    const auto fact =
+        Platform::ScriptableObject::CreateInstance<Quarn::Sound::LocalizedAudioClipSound>();
     fact->SetName(name);
     fact->SetLocalizedSounds(std::vector<Quarn::Sound::LocalizedAudioClipSound::LocalizedSoundData>{
         {"English", Quarn::Engine::AssetReference<Platform::AudioClip>(path)}});

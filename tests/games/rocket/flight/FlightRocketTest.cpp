@@ -127,7 +127,9 @@ TEST_F(FlightRocketTest, ShieldGrowsOnceAndShrinksOnce) {
 TEST_F(FlightRocketTest, TouchingAnObjectReportsItsSceneObject) {
   rocket->Init({});
   std::vector<Ref<Platform::GameObject>> touched;
-  rocket->OnObjectPickedUpAction = [&touched](Ref<Platform::GameObject> o) { touched.push_back(o); };
+  rocket->OnObjectPickedUpAction = [&touched](Ref<Platform::GameObject> o) {
+    touched.push_back(o);
+  };
   const auto other = CreateObject("Meteor")->AddComponent<Platform::BoxCollider>();
   rocket->OnTriggerEnter(other);
   EXPECT_EQ(touched, (std::vector<Ref<Platform::GameObject>>{other->GameObject()}));

@@ -69,8 +69,7 @@ class FlightRunTest : public Platform::Testing::EngineTest {
     flight->ShieldPrefab = Template("Shield", FlightObjectType::Shield);
     flight->MeteorStylesPrefabs = {{{Template("Meteor", FlightObjectType::Meteor)}}};
     flight->SmallRocksStylesPrefabs = {{{Template("Rocks", FlightObjectType::SmallRocks)}}};
-    flight->SatellitePartsStylesPrefabs = {
-        {{Template("Parts", FlightObjectType::SatelliteParts)}}};
+    flight->SatellitePartsStylesPrefabs = {{{Template("Parts", FlightObjectType::SatelliteParts)}}};
     flight->SunWindBoost = {{Template("Wind", FlightObjectType::SunWindBoost)}};
     flight->SuperRocketBoost = {{Template("Super", FlightObjectType::SuperRocketBoost)}};
     flight->DustCloudBoost = {{Template("Dust", FlightObjectType::DustCloudBoost)}};
@@ -102,7 +101,8 @@ class FlightRunTest : public Platform::Testing::EngineTest {
                      std::vector<ZorbitFlightObjectsPatternConfig::Line> lines,
                      std::int32_t priority = 0, std::int32_t activate = 0, float chance = 1.0f,
                      float nextPattern = 4.0f) {
-    PatternRef pattern = Platform::ScriptableObject::CreateInstance<ZorbitFlightObjectsPatternConfig>();
+    PatternRef pattern =
+        Platform::ScriptableObject::CreateInstance<ZorbitFlightObjectsPatternConfig>();
     pattern->SetName(name);
     pattern->Lines = std::move(lines);
     pattern->Priority = priority;
@@ -115,8 +115,7 @@ class FlightRunTest : public Platform::Testing::EngineTest {
   Ref<Quarn::Sound::Sound> MakeSound(const std::string& name, float seconds = 4.0f) {
     const auto sound = Platform::ScriptableObject::CreateInstance<Quarn::Sound::AudioClipSound>();
     sound->SetName(name);
-    sound->Data.Clip =
-        Platform::AudioClip::Create(name, static_cast<int>(8000 * seconds), 1, 8000);
+    sound->Data.Clip = Platform::AudioClip::Create(name, static_cast<int>(8000 * seconds), 1, 8000);
     return sound;
   }
 

@@ -28,7 +28,8 @@ TEST_F(FlightRunTest, FirstPatternAtTenThenLinesPlacedFromTheLastUpwards) {
   EXPECT_TRUE(flight->GeneratedLines().empty());
   FlyTo(10.0f);
   const float y0 = kPlanetAhead;
-  EXPECT_EQ(Placed(), (Placement{{Kind::SatelliteParts, y0}, {Kind::SmallRocks, y0 + 1.0f},
+  EXPECT_EQ(Placed(), (Placement{{Kind::SatelliteParts, y0},
+                                 {Kind::SmallRocks, y0 + 1.0f},
                                  {Kind::Meteor, y0 + 4.0f}}));
   EXPECT_FLOAT_EQ(run->NextGenerateObjectsDistance(), 20.0f);
   FlyTo(19.9f);
@@ -142,7 +143,8 @@ TEST_F(FlightRunTest, TwoFactsOfTenFragmentsAreWonByTheTwentieth) {
 
 TEST_F(FlightRunTest, TheCounterShowsFactsTimesFragmentsPlusFragments) {
   const auto view = CreateWith<ZorbitFlightViewInformer>("View");
-  view->Text = CreateObject("Counter", view->Transform(), true)->AddComponent<Platform::RichTextUI>();
+  view->Text =
+      CreateObject("Counter", view->Transform(), true)->AddComponent<Platform::RichTextUI>();
   Start();
   run->InitView({}, view);
   EXPECT_EQ(view->Text->Text(), "<color=#FEFE00>0</color>/20");
@@ -193,6 +195,18 @@ TEST_F(FlightRunTest, ClosingStopsTheRunAndReportsOnce) {
   FlyTo(run->NextGenerateObjectsDistance() + 10.0f);
   EXPECT_EQ(flight->GeneratedLines().size(), lines);
   EXPECT_EQ(wins, 0);
+}
+
+TEST_F(FlightRunTest, WithoutItsWindowTheFlightUncoversAndGoesBack) {
+  Start();
+  int uncovered = 0;
+  run->InitView([&uncovered] { ++uncovered; });
+  EXPECT_EQ(uncovered, 1);
+  EXPECT_TRUE(ExpectLog("The flight window could not be made", Platform::LogType::Error));
+  EXPECT_EQ(closes, 0);  // not from inside the flow's own call
+  Step();
+  EXPECT_EQ(closes, 1);
+  EXPECT_FLOAT_EQ(mover->Speed()->Initial(), 0.0f);
 }
 
 TEST_F(FlightRunTest, MissionIndexPastTheLastFliesTheLastMission) {

@@ -12,10 +12,10 @@
 #include "games/rocket/ZorbitConfig.h"
 #include "games/rocket/ZorbitRocketItemConfig.h"
 #include "games/rocket/ZorbitSelectableLevel.h"
-#include "games/rocket/flight/ZorbitFlightController.h"
-#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/flight/ZorbitFlightAvatarComponent.h"
 #include "games/rocket/flight/ZorbitFlightBoostComponent.h"
+#include "games/rocket/flight/ZorbitFlightController.h"
+#include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/flight/ZorbitFlightSwipeComponent.h"
 #include "games/rocket/flight/ZorbitFlightViewController.h"
 #include "games/rocket/flight/ZorbitFlightViewInformer.h"
@@ -128,8 +128,8 @@ TEST_F(FlightViewContentTest, AShippedFlightIsFlownToItsWin) {
   int wins = 0;
   run->OnWinAction = [&wins] { ++wins; };
   run->Init(parts, moon, 0, false);
-  const auto view =
-      Platform::Object::Instantiate(config->ZorbitFlightView())->GetComponent<ZorbitFlightViewInformer>();
+  const auto view = Platform::Object::Instantiate(config->ZorbitFlightView())
+                        ->GetComponent<ZorbitFlightViewInformer>();
   run->InitView({}, view);
   ASSERT_TRUE(run->ViewController());
   EXPECT_EQ(scene->Rocket->Parts().size(), parts.size());

@@ -183,11 +183,11 @@ TEST_F(FlightViewTest, SwipesPastOneHundredthOfTheScreenChangeLane) {
   };
   // From (500, 400) on a 1000 x 800 screen: the thresholds are 10 px across and 8 px up.
   const Case cases[] = {
-      {{509.0f, 400.0f}, {}},                    // 9 px: below the threshold
-      {{510.0f, 400.0f}, {"right"}},             // 10 px
-      {{490.0f, 400.0f}, {"left"}},              // 10 px the other way
-      {{530.0f, 440.0f}, {}},                    // mostly vertical
-      {{500.0f, 400.0f}, {}},                    // no move
+      {{509.0f, 400.0f}, {}},         // 9 px: below the threshold
+      {{510.0f, 400.0f}, {"right"}},  // 10 px
+      {{490.0f, 400.0f}, {"left"}},   // 10 px the other way
+      {{530.0f, 440.0f}, {}},         // mostly vertical
+      {{500.0f, 400.0f}, {}},         // no move
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to.x);
@@ -224,8 +224,8 @@ TEST_F(FlightViewTest, LaneBordersLieHalfASpacingOutsideEachLane) {
     float x;
     int line;
   };
-  for (const Case& c : {Case{299, -1}, Case{300, 0}, Case{499.5f, 1}, Case{500, 2},
-                        Case{699, 3}, Case{700, 4}})
+  for (const Case& c :
+       {Case{299, -1}, Case{300, 0}, Case{499.5f, 1}, Case{500, 2}, Case{699, 3}, Case{700, 4}})
     EXPECT_EQ(ZorbitFlightSwipeComponent::LineAt(borders, c.x), c.line) << c.x;
 }
 

@@ -88,6 +88,17 @@ TEST_F(FlightSteeringTest, PastTheOuterLanesTheRocketBumpsAndStaysOnItsLane) {
   }
 }
 
+TEST_F(FlightSteeringTest, AHeldFingerPastTheEdgeFromAnInnerLaneEndsOnTheOuterLane) {
+  flight->MoveToCurrentLine(1);
+  StepSeconds(1.0f);
+  flight->MoveRocketToLine(4);  // right of the last lane's border
+  StepSeconds(0.25f);
+  EXPECT_NEAR(RocketX(), -0.25f, 0.02f);  // the bump from lane 1 first
+  StepSeconds(0.27f);
+  EXPECT_NEAR(RocketX(), 1.5f, 1e-4f);
+  EXPECT_EQ(flight->CurrentRocketLineIndex(), 3);  // counted where it is
+}
+
 TEST_F(FlightSteeringTest, AfterTheWinTheRocketTakesNoCommandAndFliesOff) {
   int ended = 0;
   flight->Win([&] { ++ended; });
