@@ -156,12 +156,17 @@ Json Config() {
             {"_landingMusic", Asset("Sounds/LandingMusic.asset")}}}};
 }
 
-std::map<std::string, std::string> BundleFiles(bool withConfig) {
+std::map<std::string, std::string> BundleFiles(bool withConfig,
+                                               const std::vector<std::string>& dropped) {
   std::map<std::string, std::string> files;
   const auto put = [&files](const std::string& name, const Json& document) {
     files["Space/" + name + ".json"] = document.dump();
   };
-  if (withConfig) put("Configs/ZorbitConfig.asset", Config());
+  if (withConfig) {
+    Json config = Config();
+    for (const std::string& field : dropped) config["fields"].erase(field);
+    put("Configs/ZorbitConfig.asset", config);
+  }
   put("Levels/Planet1Level.asset", Level(1, {"TopB", "BotB"}));
   put("Levels/Planet2Level.asset", Level(2, {"MidB"}));
   put("Levels/Planet3Level.asset", Level(3, {"", ""}));
@@ -263,7 +268,7 @@ void ZorbitTest::TearDown() {
 }
 
 void ZorbitTest::Prepare(bool withConfig, const std::string& stateSave,
-                         const std::string& levelsSave) {
+                         const std::string& levelsSave, const std::vector<std::string>& dropped) {
   const auto save = [](const char* file, const std::string& text) {
     if (text.empty()) return;
     std::filesystem::create_directories(DataFolder());
@@ -280,7 +285,7 @@ void ZorbitTest::Prepare(bool withConfig, const std::string& stateSave,
           R"("ContentLocalizationConfigs": [{"ContentId": 11, "SupportedLanguages": ["English"]}]}})"}},
         {},
         true},
-       {kBundle, BundleFiles(withConfig), {}, true}});
+       {kBundle, BundleFiles(withConfig, dropped), {}, true}});
   Describe({{"Space", Json{{"type", "Velmoor.App.Zorbit.ZorbitGameContent"},
                            {"fields",
                             {{"_id", 11},

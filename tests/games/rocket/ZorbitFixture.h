@@ -118,10 +118,11 @@ class ZorbitTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {
   void SetUp() override;
   void TearDown() override;
 
-  // Packs the bundle (without the configuration when `withConfig` is false), describes the
-  // content and starts the services. `levelsSave` and `stateSave` are written first when given.
+  // Packs the bundle (without the configuration when `withConfig` is false, without the
+  // configuration's `dropped` fields), describes the content and starts the services.
+  // `levelsSave` and `stateSave` are written first when given.
   void Prepare(bool withConfig = true, const std::string& stateSave = {},
-               const std::string& levelsSave = {});
+               const std::string& levelsSave = {}, const std::vector<std::string>& dropped = {});
   // The state started on the app machine from the menu, one frame stepped.
   std::shared_ptr<ZorbitGameState> Start();
   // Steps until the fade has covered or uncovered the screen.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -275,6 +278,49 @@ TEST_F(ZorbitFlowTest, WithoutAConfigurationTheGameLogsOnceAndGoesBackLeavingThe
   EXPECT_EQ(CountLog("no configuration", Platform::LogType::Error), 1);
   EXPECT_TRUE(MenuIsNext());
   EXPECT_EQ(StateFile(), save);
+}
+
+TEST_F(ZorbitFlowTest, CorruptSavesAreKeptAsideAndTheGameStartsAfresh) {
+  Prepare(true, "{\"Session\": 4, \"IsTut", "[[[");
+  Start();
+  EXPECT_EQ(CountLog("Error create from file", Platform::LogType::Error), 2);
+  ASSERT_TRUE(Flow());
+  EXPECT_TRUE(Flow()->IsTutorial());
+  EXPECT_EQ(StateData()->Session, 1);
+  std::ifstream kept(DataFolder() / "space.json.corrupt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{\"Session\": 4, \"IsTut");
+  EXPECT_TRUE(std::filesystem::exists(DataFolder() / "space-levels.json.corrupt"));
+}
+
+// A configuration without one of its templates, skies or tracks: one logged error; a missing
+// screen goes back to the menu, a missing sky or track leaves the screen without it.
+TEST_F(ZorbitFlowTest, AMissingTemplateSkyOrTrackIsOneErrorAndANeutralResult) {
+  struct Case {
+    const char* field;
+    const char* error;
+    bool backToMenu;
+  };
+  const std::vector<Case> cases = {
+      {"_mapInformerPrefab", "the configuration has no map template", true},
+      {"_skyboxMap", "no skybox for this screen", false},
+      {"_mapMusic", "no music for this screen", false},
+  };
+  const std::string save = R"({"IsTutorialCompleted": true})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    TearDown();
+    SetUp();
+    Prepare(true, save, {}, {c.field});
+    Start();
+    StepSeconds(2.0f);
+    EXPECT_EQ(CountLog(c.error, Platform::LogType::Error), 1);
+    EXPECT_EQ(MenuIsNext(), c.backToMenu);
+    if (!c.backToMenu) {
+      EXPECT_TRUE(Flow()->MapController());
+    }
+    EXPECT_EQ(StateData()->Session, 1);
+    EXPECT_TRUE(StateData()->IsTutorialCompleted) << "the save is kept";
+  }
 }
 
 }  // namespace
