@@ -104,8 +104,8 @@ void ZorbitHangarController::InitView(::Base::Action<> onComplete) {
   InitView(std::move(onComplete), view);
 }
 
-void ZorbitHangarController::InitView(
-    ::Base::Action<> onComplete, const Platform::Ref<ZorbitHangarViewInformer>& viewInformer) {
+void ZorbitHangarController::InitView(::Base::Action<> onComplete,
+                                      const Platform::Ref<ZorbitHangarViewInformer>& viewInformer) {
   if (viewInformer) InitViewController(viewInformer);
   if (onComplete) onComplete();
 }
@@ -175,7 +175,8 @@ void ZorbitHangarController::CommandSetActivePart(const Platform::Ref<ZorbitRock
     _editItemPartIndex = index;
     if (const auto previous = _curEditItem->Selected) {
       previous->Transform()->SetParent(informer_->PartsHolder);
-      Platform::Tweens::LocalRotate(previous->Transform(), Platform::Vector3{}, kHangarRunTurnSeconds);
+      Platform::Tweens::LocalRotate(previous->Transform(), Platform::Vector3{},
+                                    kHangarRunTurnSeconds);
     }
     _curEditItem->Selected = part;
   }
@@ -192,8 +193,9 @@ void ZorbitHangarController::CommandSetActivePart(const Platform::Ref<ZorbitRock
   if (complete)
     ShowHelpHandAtGoAfterDelay(delay);
   else
-    ShowHelpHandAfterDelay(delay, std::nullopt,
-                           _isTutorial ? std::nullopt : std::optional<float>(kHangarRunHelpHideDelay));
+    ShowHelpHandAfterDelay(
+        delay, std::nullopt,
+        _isTutorial ? std::nullopt : std::optional<float>(kHangarRunHelpHideDelay));
 }
 
 void ZorbitHangarController::ScheduleHelp(float delay,
@@ -230,8 +232,7 @@ void ZorbitHangarController::HideHelpHand() {
 bool ZorbitHangarController::IsRocketComplete() const {
   if (_editorRocketItems.empty()) return false;
   for (const auto& slot : _editorRocketItems)
-    if (!slot.Selected || slot.Selected->IsItHologram() || !slot.Selected->Unlocked())
-      return false;
+    if (!slot.Selected || slot.Selected->IsItHologram() || !slot.Selected->Unlocked()) return false;
   return true;
 }
 
@@ -281,7 +282,8 @@ void ZorbitHangarController::NextScene() {
   PartConfigs parts;
   parts.reserve(_editorRocketItems.size());
   for (const auto& slot : _editorRocketItems)
-    parts.push_back(slot.Selected ? slot.Selected->Config() : Platform::Ref<ZorbitRocketItemConfig>{});
+    parts.push_back(slot.Selected ? slot.Selected->Config()
+                                  : Platform::Ref<ZorbitRocketItemConfig>{});
   if (OnRocketCompleteAction) OnRocketCompleteAction(parts);
 }
 

@@ -41,7 +41,8 @@ float RingPartHeight(const ZorbitRocketItem& part) {
   return part.TopAnchor()->LocalPosition().y - part.BottomAnchor()->LocalPosition().y;
 }
 
-Platform::Ref<ZorbitRocketItem> RingTemplateOf(const Platform::Ref<ZorbitRocketItemConfig>& option) {
+Platform::Ref<ZorbitRocketItem> RingTemplateOf(
+    const Platform::Ref<ZorbitRocketItemConfig>& option) {
   if (!option || !option->Prefab()) return {};
   return option->Prefab()->GetComponent<ZorbitRocketItem>();
 }
@@ -111,8 +112,9 @@ Platform::Ref<ZorbitRocketItem> ZorbitHangarInformer::GetFreePartForEditOrCreate
   _rocketItemsPool.erase(std::remove_if(_rocketItemsPool.begin(), _rocketItemsPool.end(),
                                         [](const auto& part) { return !part; }),
                          _rocketItemsPool.end());
-  const auto pooled = std::find_if(_rocketItemsPool.begin(), _rocketItemsPool.end(),
-                                   [&name](const auto& part) { return part->GameObject()->Name() == name; });
+  const auto pooled =
+      std::find_if(_rocketItemsPool.begin(), _rocketItemsPool.end(),
+                   [&name](const auto& part) { return part->GameObject()->Name() == name; });
   if (pooled != _rocketItemsPool.end()) {
     const auto part = *pooled;
     _rocketItemsPool.erase(pooled);
@@ -173,7 +175,7 @@ void ZorbitHangarInformer::ParkPart(const Platform::Ref<ZorbitRocketItem>& part)
 float ZorbitHangarInformer::RingRadius() const {
   const auto n = static_cast<float>(_currentRocketOpinionItems.size());
   return _currentRocketOpinionItems.size() < 10 ? OptionsItemsRadius
-                                                 : OptionsItemsRadius * n * 0.125f;
+                                                : OptionsItemsRadius * n * 0.125f;
 }
 
 float ZorbitHangarInformer::GetAngle(std::int32_t index, bool withDelta) const {
@@ -225,8 +227,8 @@ void ZorbitHangarInformer::ShowAvailableDetails(bool changeSection) {
     if (changeSection) {
       if (isMounted) continue;
       part->Transform()->SetPosition(position);
-      part->Show(Platform::Vector3::One() * kRingHiddenScale, scale, kRingShowDelay, kAnimationDuration,
-                 true);
+      part->Show(Platform::Vector3::One() * kRingHiddenScale, scale, kRingShowDelay,
+                 kAnimationDuration, true);
       continue;
     }
     Base::Action<const Platform::Ref<ZorbitRocketItem>&> restack;
@@ -234,8 +236,8 @@ void ZorbitHangarInformer::ShowAvailableDetails(bool changeSection) {
       restack = [self](const Platform::Ref<ZorbitRocketItem>&) {
         if (self) self->UpdateRocket(false);
       };
-    part->Show(part->Transform()->LocalScale(), scale, kRingShowDelay, kAnimationDuration, !isMounted,
-               std::move(restack));
+    part->Show(part->Transform()->LocalScale(), scale, kRingShowDelay, kAnimationDuration,
+               !isMounted, std::move(restack));
     part->Move(position, kAnimationDuration);
   }
   if (!changeSection) return;
@@ -267,19 +269,17 @@ void ZorbitHangarInformer::SelectItem(const Platform::Ref<ZorbitRocketItem>& par
     const float width = 3.0f * part->Radius();
     Quarn::Engine::TweenUtil::KillAndClear(_selectionScaleTween);
     Quarn::Engine::TweenUtil::KillAndClear(_selectionMoveTween);
-    _selectionScaleTween =
-        Platform::Tweens::Scale(Selection->Transform(),
-                                Platform::Vector3{width, std::fabs(RingPartHeight(*part)), width},
-                                kRingSelectionScaleSeconds);
+    _selectionScaleTween = Platform::Tweens::Scale(
+        Selection->Transform(), Platform::Vector3{width, std::fabs(RingPartHeight(*part)), width},
+        kRingSelectionScaleSeconds);
     _selectionMoveTween =
         Platform::Tweens::Move(Selection->Transform(), part->Center(), kAnimationDuration);
   }
   if (Camera) {
     Quarn::Engine::TweenUtil::KillAndClear(_cameraTween);
-    _cameraTween =
-        Platform::Tweens::MoveY(Camera->Transform(),
-                                _defaultCameraPosition.y + part->Transform()->LocalPosition().y,
-                                kRingCameraMoveSeconds);
+    _cameraTween = Platform::Tweens::MoveY(
+        Camera->Transform(), _defaultCameraPosition.y + part->Transform()->LocalPosition().y,
+        kRingCameraMoveSeconds);
   }
 }
 
@@ -296,9 +296,10 @@ void ZorbitHangarInformer::RemoveHologram() {
   const auto part = *hologram;
   _currentRocketOpinionItems.erase(hologram);
   const Platform::Ref<ZorbitHangarInformer> self(this);
-  part->Hide(kRingShowDelay, kAnimationDuration, [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
-    if (self) self->ReleasePart(hidden);
-  });
+  part->Hide(kRingShowDelay, kAnimationDuration,
+             [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
+               if (self) self->ReleasePart(hidden);
+             });
 }
 
 void ZorbitHangarInformer::RotateParts(float angle) {
@@ -313,8 +314,8 @@ std::int32_t ZorbitHangarInformer::FindNearestItem() const {
   for (std::size_t i = 0; i < _currentRocketOpinionItems.size(); ++i) {
     const auto& part = _currentRocketOpinionItems[i];
     if (!part) continue;
-    const float distance = Platform::Vector3::Distance(part->Transform()->Position(),
-                                                       _currentPartPosition);
+    const float distance =
+        Platform::Vector3::Distance(part->Transform()->Position(), _currentPartPosition);
     if (nearest < 0 || distance < best) {
       nearest = static_cast<std::int32_t>(i);
       best = distance;
@@ -341,9 +342,10 @@ void ZorbitHangarInformer::HideOldParts() {
   for (std::size_t i = 0; i < _currentRocketOpinionItems.size(); ++i) {
     const auto& part = _currentRocketOpinionItems[i];
     if (!part || static_cast<std::int32_t>(i) == kept) continue;
-    part->Hide(kRingShowDelay, kAnimationDuration, [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
-      if (self) self->ReleasePart(hidden);
-    });
+    part->Hide(kRingShowDelay, kAnimationDuration,
+               [self](const Platform::Ref<ZorbitRocketItem>& hidden) {
+                 if (self) self->ReleasePart(hidden);
+               });
   }
 }
 

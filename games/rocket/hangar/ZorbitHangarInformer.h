@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
+#include "framework/engine/sound/AudioInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "shell/app/ui/WindowInformer.h"
-#include "framework/engine/sound/AudioInfo.h"
 
 namespace Platform {
 class AudioClip;

@@ -1,6 +1,8 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/TypeOf.h"
 #include "framework/core/services/StartAttribute.h"
+#include "framework/engine/sound/AudioClipSound.h"
+#include "framework/engine/sound/LocalizedAudioClipSound.h"
 #include "games/rocket/detail/ZorbitTypeParts.h"
 #include "games/rocket/flight/ZorbitFlightRocketComponent.h"
 #include "games/rocket/hangar/IZorbitHangarNeighbours.h"
@@ -25,8 +27,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "framework/engine/sound/AudioClipSound.h"
-#include "framework/engine/sound/LocalizedAudioClipSound.h"
 
 namespace Velmoor::App::Zorbit::detail {
 

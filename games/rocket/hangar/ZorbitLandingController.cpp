@@ -40,7 +40,8 @@ void ZorbitLandingController::InitView(::Base::Action<> onComplete) {
   if (config && config->LandingView())
     if (const auto made = neighbours->CreateForegroundForm(config->LandingView()))
       view = made->GetComponent<ZorbitLandingViewInformer>();
-  if (!view && informer_) Quarn::LogUtil::LogError(*informer_, "The landing window could not be made");
+  if (!view && informer_)
+    Quarn::LogUtil::LogError(*informer_, "The landing window could not be made");
   InitView(std::move(onComplete), view);
 }
 

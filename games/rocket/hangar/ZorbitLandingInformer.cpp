@@ -49,12 +49,11 @@ void ZorbitLandingInformer::PlayLandingSound() {
     return;
   }
   const Platform::Ref<ZorbitLandingInformer> self(this);
-  _landingLineEnd =
-      _audioInfo.Task()->End().Subscribe([self](Reo::ITask&, const Base::Any&, bool) {
-        if (!self) return;
-        self->_landingLineEnd.Dispose();
-        self->OnSoundWinPlayEnded();
-      });
+  _landingLineEnd = _audioInfo.Task()->End().Subscribe([self](Reo::ITask&, const Base::Any&, bool) {
+    if (!self) return;
+    self->_landingLineEnd.Dispose();
+    self->OnSoundWinPlayEnded();
+  });
 }
 
 void ZorbitLandingInformer::OnSoundWinPlayEnded() {

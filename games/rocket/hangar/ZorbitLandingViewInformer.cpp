@@ -8,6 +8,8 @@ void ZorbitLandingViewInformer::ShowCloseBtn() {
   if (CloseBtn) CloseBtn->SetActive(true);
 }
 
-bool ZorbitLandingViewInformer::IsCloseBtnShown() const { return CloseBtn && CloseBtn->ActiveSelf(); }
+bool ZorbitLandingViewInformer::IsCloseBtnShown() const {
+  return CloseBtn && CloseBtn->ActiveSelf();
+}
 
 }  // namespace Velmoor::App::Zorbit

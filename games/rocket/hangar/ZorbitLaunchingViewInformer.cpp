@@ -45,7 +45,9 @@ void ZorbitLaunchingViewInformer::OnNextButtonClicked() {
   if (auto controller = Controller()) controller->CommandNext();
 }
 
-void ZorbitLaunchingViewInformer::StopTimer() { Quarn::Engine::TweenUtil::KillAndClear(_timerTween); }
+void ZorbitLaunchingViewInformer::StopTimer() {
+  Quarn::Engine::TweenUtil::KillAndClear(_timerTween);
+}
 
 void ZorbitLaunchingViewInformer::OnDestroy() {
   StopTimer();

@@ -87,8 +87,8 @@ void ZorbitRocketItem::HideIsNew() {
 }
 
 void ZorbitRocketItem::CreateColliderTrigger() {
-  const auto collider = Quarn::Engine::EngineUtil::GetOrAddComponent<Platform::BoxCollider>(
-      GameObject());
+  const auto collider =
+      Quarn::Engine::EngineUtil::GetOrAddComponent<Platform::BoxCollider>(GameObject());
   collider->SetIsTrigger(true);
   const float bottom = _bottomAnchor ? _bottomAnchor->Position().y : Transform()->Position().y;
   const float top = _topAnchor ? _topAnchor->Position().y : bottom;
@@ -110,9 +110,9 @@ void ZorbitRocketItem::Show(const Platform::Vector3& startScale,
   Transform()->SetLocalScale(startScale);
   GameObject()->SetActive(true);
   const Platform::Ref<ZorbitRocketItem> self(this);
-  _delayTween = Platform::Tweens::DelayedCall(
-      delay, [self, targetScale, duration, startInfiniteRotation,
-              onComplete = std::move(onComplete)]() mutable {
+  _delayTween =
+      Platform::Tweens::DelayedCall(delay, [self, targetScale, duration, startInfiniteRotation,
+                                            onComplete = std::move(onComplete)]() mutable {
         if (!self) return;
         self->_delayTween = nullptr;
         Quarn::Engine::TweenUtil::KillAndClear(self->_scaleTween);
@@ -140,14 +140,13 @@ void ZorbitRocketItem::Hide(float delay, float duration, Completed onComplete) {
         if (!self) return;
         self->_delayTween = nullptr;
         Quarn::Engine::TweenUtil::KillAndClear(self->_scaleTween);
-        self->_scaleTween =
-            Platform::Tweens::Scale(self->Transform(), kItemHiddenScale, duration)
-                .OnComplete([self, onComplete = std::move(onComplete)] {
-                  if (!self) return;
-                  self->_scaleTween = nullptr;
-                  if (onComplete) onComplete(self);
-                  if (self) self->GameObject()->SetActive(false);
-                });
+        self->_scaleTween = Platform::Tweens::Scale(self->Transform(), kItemHiddenScale, duration)
+                                .OnComplete([self, onComplete = std::move(onComplete)] {
+                                  if (!self) return;
+                                  self->_scaleTween = nullptr;
+                                  if (onComplete) onComplete(self);
+                                  if (self) self->GameObject()->SetActive(false);
+                                });
       });
 }
 
@@ -167,12 +166,13 @@ void ZorbitRocketItem::StartInfiniteRotation() {
   // half turn to where the last one ended.
   auto turned = std::make_shared<float>(0.0f);
   _rotationTween =
-      Platform::Tweens::To([turned] { return *turned; },
-                           [turned, visual, start](float value) {
-                             *turned = value;
-                             if (visual) visual->SetLocalEulerAngles(start + Platform::Vector3{0.0f, value, 0.0f});
-                           },
-                           180.0f, kItemHalfTurnSeconds)
+      Platform::Tweens::To(
+          [turned] { return *turned; },
+          [turned, visual, start](float value) {
+            *turned = value;
+            if (visual) visual->SetLocalEulerAngles(start + Platform::Vector3{0.0f, value, 0.0f});
+          },
+          180.0f, kItemHalfTurnSeconds)
           .SetRelative()
           .SetEase(Platform::Ease::Linear)
           .SetLoops(-1, Platform::LoopType::Incremental)
@@ -182,10 +182,11 @@ void ZorbitRocketItem::StartInfiniteRotation() {
 void ZorbitRocketItem::Park() {
   StopRotation();
   const Platform::Ref<ZorbitRocketItem> self(this);
-  _rotationTween = Platform::Tweens::LocalRotate(VisualOrRoot(), _defaultAngles, kItemRestTurnSeconds)
-                       .OnComplete([self] {
-                         if (self) self->_rotationTween = nullptr;
-                       });
+  _rotationTween =
+      Platform::Tweens::LocalRotate(VisualOrRoot(), _defaultAngles, kItemRestTurnSeconds)
+          .OnComplete([self] {
+            if (self) self->_rotationTween = nullptr;
+          });
 }
 
 void ZorbitRocketItem::StopRotation() { Quarn::Engine::TweenUtil::KillAndClear(_rotationTween); }

@@ -16,7 +16,9 @@ namespace {
 constexpr float kScrollFlingEndFactor = 0.2f;
 constexpr float kScrollDirectionEpsilon = 1e-5f;
 
-bool IsPrimaryScrollPointer(const Platform::PointerEventData& eventData) { return eventData.PointerId() < 1; }
+bool IsPrimaryScrollPointer(const Platform::PointerEventData& eventData) {
+  return eventData.PointerId() < 1;
+}
 
 }  // namespace
 

@@ -70,7 +70,8 @@ class HangarContentTest : public ::Velmoor::App::Testing::ShellAppTest {
 
 TEST_F(HangarContentTest, EveryPartOptionNamesATemplateStandingOnItsJoints) {
   std::set<std::string> names;
-  for (const auto* options : {&config->CommandCenters(), &config->FuelTanks(), &config->Engines()}) {
+  for (const auto* options :
+       {&config->CommandCenters(), &config->FuelTanks(), &config->Engines()}) {
     ASSERT_GE(options->size(), 2u);
     int open = 0;
     for (const auto& option : *options) {
@@ -123,7 +124,8 @@ TEST_F(HangarContentTest, TheScreensTemplatesAndWindowsCarryWhatTheScreensUse) {
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->GoBtn && view->CancelBtn && view->HandHelpAnimator && view->GoBtnClipSound);
   std::set<ZorbitScrollController::ActionType> areas;
-  for (const auto& area : view->GameObject()->GetComponentsInChildren<ZorbitScrollController>(true)) {
+  for (const auto& area :
+       view->GameObject()->GetComponentsInChildren<ZorbitScrollController>(true)) {
     EXPECT_EQ(area->Target, view->GameObject());
     areas.insert(area->Action);
   }
@@ -157,8 +159,8 @@ TEST_F(HangarContentTest, TheShippedHangarAssemblesTheFirstPlanetsRocket) {
   const auto level = config->Levels().front();
   const auto hangar =
       Platform::Object::Instantiate(config->HangarInformer())->GetComponent<ZorbitHangarInformer>();
-  const auto view = Platform::Object::Instantiate(config->HangarView())
-                        ->GetComponent<ZorbitHangarViewInformer>();
+  const auto view =
+      Platform::Object::Instantiate(config->HangarView())->GetComponent<ZorbitHangarViewInformer>();
   const auto controller = ControllerFactory::Create<ZorbitHangarController>(hangar);
   controller->Initialize();
   controller->InitView({}, view);
@@ -242,7 +244,8 @@ TEST_F(HangarContentTest, TheShippedLandingPlacesThePlanetAndEndsWithTheRewardAn
   StepSeconds(2.0f);
   EXPECT_TRUE(scene->RewardBox->ActiveSelf());
   ASSERT_TRUE(scene->RewardPart());
-  EXPECT_EQ(scene->RewardPart()->GameObject()->Name(), level->Missions().front().Reward->PartName());
+  EXPECT_EQ(scene->RewardPart()->GameObject()->Name(),
+            level->Missions().front().Reward->PartName());
   EXPECT_FALSE(window->IsCloseBtnShown());
   StepSeconds(2.0f);
   EXPECT_TRUE(window->IsCloseBtnShown());

@@ -76,8 +76,7 @@ Ref<ZorbitRocketItemConfig> HangarFixture::Option(const std::string& name, float
 }
 
 std::vector<Ref<ZorbitRocketItemConfig>> HangarFixture::Options(const std::string& prefix,
-                                                                int count, int open,
-                                                                float height) {
+                                                                int count, int open, float height) {
   std::vector<Ref<ZorbitRocketItemConfig>> options;
   for (int i = 0; i < count; ++i)
     options.push_back(Option(prefix + std::to_string(i), height, i < open));

@@ -204,7 +204,8 @@ TEST_F(ZorbitScrollControllerTest, TapClicksButStopsAFlingInstead) {
   EXPECT_EQ(receiver->clicks, 1);
 }
 
-// ---- the Go button --------------------------------------------------------------------------------
+// ---- the Go button
+// --------------------------------------------------------------------------------
 
 using ZorbitHangarViewTest = HangarFixture;
 

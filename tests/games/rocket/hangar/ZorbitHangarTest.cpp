@@ -50,8 +50,8 @@ TEST_F(ZorbitHangarTest, HologramsStackJointToJointFromTheHolder) {
   const auto& slots = controller->EditorRocketItems();
   ASSERT_EQ(slots.size(), 4u);
   const float base = hangar->RocketHolder->Position().y;
-  const float expected[] = {base + kEngineHeight + 2 * kTankHeight, base + kEngineHeight + kTankHeight,
-                            base + kEngineHeight, base};
+  const float expected[] = {base + kEngineHeight + 2 * kTankHeight,
+                            base + kEngineHeight + kTankHeight, base + kEngineHeight, base};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     EXPECT_TRUE(slots[i].Selected == slots[i].Hologram) << "every slot starts empty";
     EXPECT_NEAR(slots[i].Selected->Transform()->Position().y, expected[i], 1e-4f) << i;
@@ -65,8 +65,8 @@ TEST_F(ZorbitHangarTest, RingRepeatsTheOptionsUpToTheMinimum) {
   };
   for (const Case c : {Case{4, 8}, Case{7, 7}, Case{3, 6}, Case{0, 0}}) {
     SCOPED_TRACE(c.options);
-    config->_engines = Options("Opt" + std::to_string(c.options) + "_", c.options, c.options,
-                               kEngineHeight);
+    config->_engines =
+        Options("Opt" + std::to_string(c.options) + "_", c.options, c.options, kEngineHeight);
     const auto made = ControllerFactory::Create<ZorbitHangarController>(hangar);
     made->Initialize();
     made->Init(config, level);
@@ -84,8 +84,9 @@ TEST_F(ZorbitHangarTest, RingGeometry) {
   struct Scale {
     float angle, scale;
   };
-  for (const Scale c : {Scale{0, 1}, Scale{kHangarPi / 2, 0.5f}, Scale{kHangarPi, 0}, Scale{-kHangarPi / 2, 0.5f},
-                        Scale{2 * kHangarPi, 1}, Scale{5 * kHangarPi / 2, 0.5f}, Scale{-3 * kHangarPi, 0}})
+  for (const Scale c :
+       {Scale{0, 1}, Scale{kHangarPi / 2, 0.5f}, Scale{kHangarPi, 0}, Scale{-kHangarPi / 2, 0.5f},
+        Scale{2 * kHangarPi, 1}, Scale{5 * kHangarPi / 2, 0.5f}, Scale{-3 * kHangarPi, 0}})
     EXPECT_NEAR(ZorbitHangarInformer::GetItemScale(c.angle).x, c.scale, 1e-4f) << c.angle;
 
   hangar->OptionsItemsRadius = 5.0f;
