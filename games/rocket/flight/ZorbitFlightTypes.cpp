@@ -86,6 +86,7 @@ void RegisterFlightView(Base::Reflection::ModuleBuilder& m) {
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("Picture", &ZorbitFlightSlotInformer::Picture)
+      .Method("Init", &ZorbitFlightSlotInformer::Init)
       .Method("Show", &ZorbitFlightSlotInformer::Show);
 }
 
