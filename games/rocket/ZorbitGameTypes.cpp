@@ -22,6 +22,7 @@ void RegisterZorbitGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterZorbitHangarTypes(module);
   detail::RegisterZorbitLaneTypes(module);
   detail::RegisterZorbitFlightTypes(module);
+  detail::RegisterZorbitDebugStarterTypes(module);
 }
 
 }  // namespace Velmoor::App::Zorbit

@@ -1,5 +1,6 @@
 #pragma once
-// The rocket-flight game's module, "Zorbit_Game_Assembly": star map, hangar, launch, lane flight, landing.
+// The rocket-flight game's module, "Zorbit_Game_Assembly": star map, hangar, launch, lane flight,
+// landing.
 
 namespace Base::Reflection {
 class Registry;

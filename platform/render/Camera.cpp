@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/ImageEffect.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/detail/RenderWorld.h"
@@ -193,7 +194,7 @@ void Camera::Render() {
     world.renderHandler(*this);
   } else if (targetTexture_ && (clearFlags_ == CameraClearFlags::Skybox ||
                                 clearFlags_ == CameraClearFlags::SolidColor)) {
-    targetTexture_->Fill(backgroundColor_);
+    targetTexture_->Fill(RenderSettings::ClearColor(*this));
   }
   NotifyPostRender();
 }

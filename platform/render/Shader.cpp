@@ -57,6 +57,11 @@ std::map<std::string, ShaderDefinition, std::less<>> BuiltIns() {
            {"_EmissionColor", Type::Color, {0, 0, 0, 1}}},
           2000, ShaderBlend::Opaque));
   add(Def("Particles/Standard Unlit", {mainTex, color}, 3000, ShaderBlend::Alpha));
+  // A sky for RenderSettings: the stand-in renderers fill the sky with its tint.
+  add(Def(
+      "Skybox/Cubemap",
+      {{"_Tint", Type::Color, {0.5f, 0.5f, 0.5f, 0.5f}}, {"_Exposure", Type::Range, {1, 0, 0, 0}}},
+      1000, ShaderBlend::Opaque));
   add(Def("Legacy Shaders/Particles/Alpha Blended",
           {{"_TintColor", Type::Color, {0.5f, 0.5f, 0.5f, 0.5f}},
            mainTex,

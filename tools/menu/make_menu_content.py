@@ -40,6 +40,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "safari"))
 from make_safari_content import EXERCISES as SAFARI_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "cafe"))
 from make_cafe_content import EXERCISES as CAFE_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "rocket"))
+from make_rocket_content import EXERCISES as ROCKET_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -67,7 +69,7 @@ def skills_config():
                      CLASSROOM_EXERCISES.get(name, []) + BEDTIME_EXERCISES.get(name, []) +
                      PUZZLE_EXERCISES.get(name, []) + BAMBOO_EXERCISES.get(name, []) +
                      BAND_EXERCISES.get(name, []) + SAFARI_EXERCISES.get(name, []) +
-                     CAFE_EXERCISES.get(name, []))
+                     CAFE_EXERCISES.get(name, []) + ROCKET_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -279,7 +281,8 @@ def menu_scene():
 # Games whose own generator (tools/<game>/) writes their descriptor: the menu lists them and
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
-                   "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe"}
+                   "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe",
+                   "Space"}
 
 
 def game_descriptors():

@@ -17,5 +17,7 @@ void RegisterZorbitHangarTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterZorbitLaneTypes(Base::Reflection::ModuleBuilder& module);
 // The flight run, the rocket in flight, boosts and the black hole, the flight window.
 void RegisterZorbitFlightTypes(Base::Reflection::ModuleBuilder& module);
+// The developer's one-screen starters (they name every part's screens).
+void RegisterZorbitDebugStarterTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Zorbit::detail

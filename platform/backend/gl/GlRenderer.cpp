@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderList.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTexture.h"
 
 namespace Platform::Gl {
@@ -162,7 +163,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     GLbitfield buffers = GL_STENCIL_BUFFER_BIT;
     if (flags != CameraClearFlags::Nothing) buffers |= GL_DEPTH_BUFFER_BIT;
     if (clearsColor) buffers |= GL_COLOR_BUFFER_BIT;
-    impl.Clear(viewport, buffers, camera.BackgroundColor());
+    impl.Clear(viewport, buffers, RenderSettings::ClearColor(camera));
     impl.list.Gather(camera);
     ListView view;
     view.worldToClip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();

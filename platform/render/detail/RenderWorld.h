@@ -82,6 +82,8 @@ class RenderWorld final : public EngineExtension {
   Ref<Material> SpritesDefaultMaterial();
   // Shader::SetGlobalTexture's, by property id.
   std::map<int, Ref<Texture>> globalTextures;
+  // RenderSettings' skybox.
+  Ref<Material> skybox;
 
   // ---- render textures ----
   Ref<RenderTexture> active;

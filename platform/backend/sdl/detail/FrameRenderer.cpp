@@ -8,6 +8,7 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
 
@@ -102,7 +103,7 @@ void FrameRenderer::DrawCamera(const Camera& camera, int width, int height) {
   if (viewport.Empty()) return;
   const CameraClearFlags flags = camera.ClearFlags();
   if (flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox) {
-    const Color32 background = camera.BackgroundColor();
+    const Color32 background = RenderSettings::ClearColor(camera);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);

@@ -1,0 +1,3 @@
+{
+ "shader": "Sprites/Default"
+}
