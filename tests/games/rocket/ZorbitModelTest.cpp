@@ -166,5 +166,20 @@ TEST_F(ZorbitModelTest, BeforeTheLocalizedBundlesAFactEndsAtOnce) {
   EXPECT_EQ(player.LastPlayedFactIndex(), -1);
 }
 
+TEST_F(ZorbitModelTest, TheContentsSavesAreTheStateRecordThenThePlanetRecords) {
+  Prepare();
+  Start();
+  const auto account = Account();
+  const auto data = content->GetServerSerializableData(*account);
+  ASSERT_EQ(data.size(), 2u);
+  EXPECT_EQ(std::dynamic_pointer_cast<ZorbitStateStorage>(data[0]),
+            content->GetStateStorage(*account));
+  EXPECT_EQ(std::dynamic_pointer_cast<ZorbitLevelStorage>(data[1]),
+            content->GetLevelStorage(*account));
+  EXPECT_TRUE(content->HasSavedData()) << "the start counted a session";
+  content->ClearSavedData(*account);
+  EXPECT_FALSE(content->HasSavedData());
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Zorbit::Testing

@@ -168,9 +168,16 @@ TEST_F(FlightContentTest, TheSceneSetsUpForAPlanetWithTheRocketOnItsLane) {
     EXPECT_FALSE(column->CurrentTiles().empty()) << column->GameObject()->Name();
   EXPECT_FLOAT_EQ(flight->CameraMover->Speed()->Value(), flight->CameraSpeed);
 
+  const Ref<Platform::Transform> stars = flight->BackgroundHolder->Transform()->Find("Stars");
+  ASSERT_TRUE(stars);
+  const float starsY = stars->Position().y;
+  const float cameraY = flight->GameCamera->Transform()->Position().y;
   StepSeconds(1.0f);
   ASSERT_FALSE(reports.empty());
   EXPECT_NEAR(reports.back(), flight->CameraSpeed, 0.1f);
+  // The star layer is bound to the flight's camera: it follows 0.6 of the climb.
+  EXPECT_NEAR(stars->Position().y - starsY,
+              0.6f * (flight->GameCamera->Transform()->Position().y - cameraY), 0.02f);
   const float x = flight->GetScreenLinesPositions()[0];
   EXPECT_LT(x, flight->GetScreenLinesPositions()[1]);
   EXPECT_TRUE(ExpectNoErrors());
