@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,6 @@
 #include "games/rocket/lanes/ZorbitFlightObjectComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonGraphic.h"
-#include "platform/assets/AssetBundle.h"
-#include "platform/assets/BundleWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
@@ -32,30 +29,14 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "tests/shell/app/ShellAppTest.h"
+#include "tests/games/rocket/ShippedContentTest.h"
 
 namespace Velmoor::App::Zorbit {
 namespace {
 
 using Platform::Ref;
-namespace fs = std::filesystem;
 
-class FlightViewContentTest : public ::Velmoor::App::Testing::ShellAppTest {
- protected:
-  void SetUp() override {
-    ShellAppTest::SetUp();
-    const fs::path folder = fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / "space-content";
-    packed_ = Platform::BundleWriter::Pack("space-content", folder).bytes;
-    bundle = Platform::AssetBundle::LoadFromMemory(packed_);
-    ASSERT_TRUE(bundle);
-    config = bundle->LoadAsset<ZorbitConfig>("Assets/AssetBundle/Space/Configs/ZorbitConfig.asset");
-    ASSERT_TRUE(config);
-  }
-
-  std::vector<std::uint8_t> packed_;
-  Ref<Platform::AssetBundle> bundle;
-  Ref<ZorbitConfig> config;
-};
+class FlightViewContentTest : public Testing::ShippedContentTest {};
 
 TEST_F(FlightViewContentTest, TheWindowHoldsWhatTheFlightDrivesAndCountsFromZero) {
   ASSERT_TRUE(config->ZorbitFlightView());

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,8 +26,6 @@
 #include "games/rocket/hangar/ZorbitRocketItem.h"
 #include "games/rocket/hangar/ZorbitScrollController.h"
 #include "platform/animation/Animator.h"
-#include "platform/assets/AssetBundle.h"
-#include "platform/assets/BundleWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Screen.h"
@@ -37,35 +34,19 @@
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "tests/shell/app/ShellAppTest.h"
+#include "tests/games/rocket/ShippedContentTest.h"
 
 namespace Velmoor::App::Zorbit {
 namespace {
 
 using Platform::Ref;
-namespace fs = std::filesystem;
 
-constexpr const char* kHangarContentConfig = "Assets/AssetBundle/Space/Configs/ZorbitConfig.asset";
-
-class HangarContentTest : public ::Velmoor::App::Testing::ShellAppTest {
+class HangarContentTest : public Testing::ShippedContentTest {
  protected:
-  void SetUp() override {
-    ShellAppTest::SetUp();
-    const fs::path folder = fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / "space-content";
-    packed_ = Platform::BundleWriter::Pack("space-content", folder).bytes;
-    bundle = Platform::AssetBundle::LoadFromMemory(packed_);
-    ASSERT_TRUE(bundle);
-    config = bundle->LoadAsset<ZorbitConfig>(kHangarContentConfig);
-    ASSERT_TRUE(config);
-  }
   template <class C>
   static Ref<C> Of(const Ref<Platform::GameObject>& object) {
     return object ? object->GetComponent<C>() : Ref<C>{};
   }
-
-  std::vector<std::uint8_t> packed_;
-  Ref<Platform::AssetBundle> bundle;
-  Ref<ZorbitConfig> config;
 };
 
 TEST_F(HangarContentTest, EveryPartOptionNamesATemplateStandingOnItsJoints) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -19,32 +18,22 @@
 #include "games/rocket/lanes/ZorbitConstantMovement.h"
 #include "games/rocket/lanes/ZorbitFlightInformer.h"
 #include "games/rocket/lanes/ZorbitFlightObjectComponent.h"
-#include "platform/assets/AssetBundle.h"
-#include "platform/assets/BundleWriter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "tests/shell/app/ShellAppTest.h"
+#include "tests/games/rocket/ShippedContentTest.h"
 
 namespace Velmoor::App::Zorbit {
 namespace {
 
 using Platform::Ref;
-namespace fs = std::filesystem;
 
-constexpr const char* kConfig = "Assets/AssetBundle/Space/Configs/ZorbitConfig.asset";
-
-class FlightContentTest : public ::Velmoor::App::Testing::ShellAppTest {
+class FlightContentTest : public Testing::ShippedContentTest {
  protected:
   void SetUp() override {
-    ShellAppTest::SetUp();
-    const fs::path folder = fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / "space-content";
-    packed_ = Platform::BundleWriter::Pack("space-content", folder).bytes;
-    bundle = Platform::AssetBundle::LoadFromMemory(packed_);
-    ASSERT_TRUE(bundle);
-    config = bundle->LoadAsset<ZorbitConfig>(kConfig);
-    ASSERT_TRUE(config);
+    ShippedContentTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(config->FlightInformer());
     scene = config->FlightInformer()->GetComponent<ZorbitFlightInformer>();
     ASSERT_TRUE(scene);
@@ -61,9 +50,6 @@ class FlightContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     return all;
   }
 
-  std::vector<std::uint8_t> packed_;
-  Ref<Platform::AssetBundle> bundle;
-  Ref<ZorbitConfig> config;
   Ref<ZorbitFlightInformer> scene;
 };
 
