@@ -18,11 +18,11 @@ mkdir -p "$build/Testing"
 scripted=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
 room=$(awk '/^MemTotal:/ { print int($2 / 1024 / 1536) }' /proc/meminfo)
 if (( jobs + scripted > room )); then
-  scripted=$(( room - jobs ))
-  if (( scripted < 1 )); then
-    scripted=1
-    jobs=$(( room > 2 ? room - 1 : 1 ))
-  fi
+  # Both pools shrink in proportion: on many cores with little memory the scripted runs keep
+  # their share instead of being queued one at a time behind a full "cpu" pool.
+  total=$(( jobs + scripted ))
+  scripted=$(( room * scripted / total > 0 ? room * scripted / total : 1 ))
+  jobs=$(( room - scripted > 0 ? room - scripted : 1 ))
 fi
 resources="$(cd "$build" && pwd)/Testing/resources.json"  # ctest reads it from the build directory
 printf '{"version":{"major":1,"minor":0},"local":[{"cpu":[{"id":"0","slots":%d}],"scripted":[{"id":"0","slots":%d}]}]}\n' \

@@ -32,6 +32,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Text.h"
@@ -106,13 +107,32 @@ ScriptedRun ReadScript(const fs::path& file) {
   return run;
 }
 
-// Paths as text: GoogleTest would print a path as a list of its parts.
+// The "--seconds" cap of a script's "#> run:" line; 0 without one.
+int SecondsCap(const fs::path& file) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("#> run:")) continue;
+    std::istringstream words(line.substr(7));
+    for (std::string word; words >> word;) {
+      int seconds = 0;
+      if (word == "--seconds" && words >> seconds) return seconds;
+    }
+  }
+  return 0;
+}
+
+// The longest runs first (by their cap), then by name: a parallel ctest without timings of an
+// earlier run starts them in this order, and a long run started last plays on alone. Paths as
+// text: GoogleTest would print a path as a list of its parts.
 std::vector<std::string> ScriptFiles() {
-  std::vector<std::string> files;
+  std::vector<std::pair<int, std::string>> found;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(FUNVALE_SCRIPTS_DIR, error))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
+    if (entry.path().extension() == ".txt")
+      found.emplace_back(-SecondsCap(entry.path()), entry.path().string());
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> files;
+  for (auto& [cap, path] : found) files.push_back(std::move(path));
   return files;
 }
 
