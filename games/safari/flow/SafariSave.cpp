@@ -150,8 +150,19 @@ bool SafariSaveWriter::WaitForMainThread(const std::stop_token& stop) {
 
 void SafariSaveWriter::Run(std::stop_token stop, const Request& request) {
   while (true) {
+    // A newer request may have come before this worker first ran (a busy machine starts a
+    // thread late): it must not take the flag and write the older state after, or over, it.
+    if (stop.stop_requested()) {
+      ++dropped_;
+      return;
+    }
     bool expected = false;
-    if (saving_.compare_exchange_strong(expected, true)) break;
+    if (saving_.compare_exchange_strong(expected, true)) {
+      if (!stop.stop_requested()) break;
+      saving_.store(false);
+      ++dropped_;
+      return;
+    }
     if (!WaitForMainThread(stop) || stop.stop_requested()) {
       ++dropped_;
       return;
