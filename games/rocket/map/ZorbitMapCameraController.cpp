@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -185,43 +186,29 @@ void ZorbitMapCameraController::LockCamera(const Platform::Ref<Platform::Transfo
   const Vector3 at = target->Position();
   const Vector3 destination{at.x, at.y + 2.0f * kMapLockVerticalOffset / aspect,
                             at.z + Transform()->LocalPosition().z};
-  KillTweener(centeringTweener);
-  const Platform::Ref<ZorbitMapCameraController> self(this);
-  centeringTweener =
-      Platform::Tweens::Sequence()
-          .Append(Platform::Tweens::To(
-              [self] { return self ? self->pointCameraLooksAt : Vector3::Zero(); },
-              [self](Vector3 point) {
-                if (self) self->SetPointCameraLooksAt(point);
-              },
-              destination, FlyDuration))
-          .Join(Platform::Tweens::To([self] { return self ? self->zoomFactor : 0.0f; },
-                                     [self](float value) {
-                                       if (self) self->SetZoomFactor(value);
-                                     },
-                                     lockCameraZoomFactor, FlyDuration))
-          .SetTarget(self)
-          .OnComplete([onComplete = std::move(onComplete)] {
-            if (onComplete) onComplete();
-          });
+  FlyTo(destination, lockCameraZoomFactor, std::move(onComplete));
 }
 
 void ZorbitMapCameraController::UnlockCamera(Base::Action<> onComplete) {
+  FlyTo(pointCameraLooksAt, oldZoomFactor, std::move(onComplete));
+}
+
+void ZorbitMapCameraController::FlyTo(const Vector3& point, float zoom, Base::Action<> onComplete) {
   KillTweener(centeringTweener);
   const Platform::Ref<ZorbitMapCameraController> self(this);
   centeringTweener =
       Platform::Tweens::Sequence()
           .Append(Platform::Tweens::To(
               [self] { return self ? self->pointCameraLooksAt : Vector3::Zero(); },
-              [self](Vector3 point) {
-                if (self) self->SetPointCameraLooksAt(point);
+              [self](Vector3 value) {
+                if (self) self->SetPointCameraLooksAt(value);
               },
-              pointCameraLooksAt, FlyDuration))
+              point, FlyDuration))
           .Join(Platform::Tweens::To([self] { return self ? self->zoomFactor : 0.0f; },
                                      [self](float value) {
                                        if (self) self->SetZoomFactor(value);
                                      },
-                                     oldZoomFactor, FlyDuration))
+                                     zoom, FlyDuration))
           .SetTarget(self)
           .OnComplete([onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();

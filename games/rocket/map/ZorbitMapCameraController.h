@@ -86,6 +86,8 @@ class ZorbitMapCameraController : public Platform::MonoBehaviour {
   static Platform::Vector2 GetGameViewSize();
   static float PXToDP(float pixels);
   static void KillTweener(Platform::Tween& tween);
+  // The look-at point and the zoom tweened together over FlyDuration.
+  void FlyTo(const Platform::Vector3& point, float zoom, Base::Action<> onComplete);
 
   // What the gestures left running, for the map and its tests.
   bool IsDragging() const noexcept { return isDragging; }
