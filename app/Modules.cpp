@@ -11,6 +11,7 @@
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/band/RockbandGameTypes.h"
 #include "games/cafe/CafeGameTypes.h"
+#include "games/city/CitylifeGameTypes.h"
 #include "games/bedtime_stories/BedtimeStoriesGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
@@ -67,6 +68,7 @@ void RegisterModules() {
   Velmoor::Cafe::RegisterCafeGameTypes(registry);
   Velmoor::App::Safari::RegisterSafariGameTypes(registry);
   Velmoor::App::Zorbit::RegisterZorbitGameTypes(registry);
+  Velmoor::App::Citylife::RegisterCitylifeGameTypes(registry);
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
   RegisterAppTypes(registry);
