@@ -13,6 +13,7 @@
 #include "base/Json.h"
 #include "base/Reflection.h"
 #include "platform/assets/AssetLoaders.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/assets/detail/AssetStore.h"
 #include "platform/assets/detail/TypeNames.h"
 #include "platform/engine/AssetHost.h"
@@ -77,6 +78,7 @@ struct BundleArchive {
   std::map<std::pair<int, const Type*>, std::vector<Ref<Object>>> cache;
   std::set<std::pair<int, const Type*>> loading;
   std::vector<Ref<Object>> loaded;  // everything handed out, for Unload(true)
+  std::set<int> unregisteredTypes;   // assets whose document names a type nobody registered
 
   BundleArchive() = default;
   BundleArchive(const BundleArchive&) = delete;
@@ -305,6 +307,10 @@ int AssetBundle::Find(std::string_view name) const {
 
 bool AssetBundle::Contains(std::string_view name) const { return Find(name) >= 0; }
 
+bool AssetBundle::HoldsUnregisteredType(std::string_view name) const {
+  return archive_ && archive_->unregisteredTypes.count(Find(name)) != 0;
+}
+
 std::vector<Ref<Object>> AssetBundle::LoadEntry(int index, const Type* type, bool all) {
   std::vector<Ref<Object>> result;
   if (!archive_ || index < 0) return result;
@@ -365,6 +371,13 @@ std::vector<Ref<Object>> AssetBundle::LoadEntry(int index, const Type* type, boo
         }
         if (!self || !self->archive_) return result;  // unloaded by the loader
         archive.loading.erase(key);
+      } catch (const UnregisteredAssetTypeException& e) {
+        const std::string& message = e.Message();
+        Debug::LogWarning((message.rfind(location, 0) == 0 ? message : location + ": " + message) +
+                          "; it loads as none");
+        archive.cache[key] = {};  // none from now on, without another line
+        archive.unregisteredTypes.insert(index);
+        continue;
       } catch (const Base::Exception& e) {
         const std::string& message = e.Message();
         Debug::LogError(message.rfind(location, 0) == 0 ? message : location + ": " + message);

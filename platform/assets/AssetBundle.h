@@ -56,6 +56,9 @@ class AssetBundle final : public Object {
   // The same paths as authored.
   std::vector<std::string> GetAllAssetPaths() const;
   bool Contains(std::string_view name) const;
+  // Whether a load found the asset to be a configuration asset of a type no module registered
+  // (DocumentLoader.h): it loads as none.
+  bool HoldsUnregisteredType(std::string_view name) const;
 
   Ref<Object> LoadAsset(std::string_view name, const Base::Reflection::Type* type);
   template <class T>

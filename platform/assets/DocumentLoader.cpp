@@ -132,7 +132,12 @@ class Builder {
       Fail("", "\"type\" must name the asset's type");
     const std::string typeName = typeIt->get<std::string>();
     const Type* type = detail::FindTypeByName(typeName, TypeOf<ScriptableObject>());
-    if (type == nullptr) Fail("", "type '" + typeName + "' is not a registered ScriptableObject");
+    if (type == nullptr) {
+      const std::string what = "type '" + typeName + "' is not a registered ScriptableObject";
+      if (detail::FindTypeByName(typeName, nullptr) == nullptr)
+        throw UnregisteredAssetTypeException(document_ + ": " + what);
+      Fail("", what);
+    }
     if (type->IsAbstract() || type->DefaultConstructor() == nullptr) {
       Fail("", "type '" + typeName + "' cannot be created (abstract or no default constructor)");
     }
@@ -483,6 +488,7 @@ class Builder {
     }
     Object* found = value.contains("ref") ? Reference(value, wanted, where)
                                           : AssetReference(value, wanted, where);
+    if (found == nullptr) return nullptr;  // an asset of an unregistered type
     const Type* actual = TypeOfObject(found);
     if (!wanted->IsAssignableFrom(actual)) {
       Fail(where, "'" + actual->FullName() + "' is not a '" + wanted->FullName() + "'");
@@ -535,12 +541,15 @@ class Builder {
       }
       if (!bundle) Fail(where, "bundle '" + b->get<std::string>() + "' is not loaded");
       asset = bundle->LoadAsset(assetPath, wanted);
+      if (!asset && bundle->HoldsUnregisteredType(assetPath)) return nullptr;  // logged there
       if (!asset) {
         Fail(where, "asset '" + assetPath + "' (" + wanted->FullName() + ") is not in bundle '" +
                         b->get<std::string>() + "'");
       }
     } else {
       asset = Resources::Load(assetPath, wanted);
+      if (!asset && detail::AssetStore::Current().unregisteredTypeAssets.count(assetPath) != 0)
+        return nullptr;  // logged once, where it was loaded
       if (!asset) {
         Fail(where, "asset '" + assetPath + "' (" + wanted->FullName() + ") was not found");
       }

@@ -37,13 +37,24 @@
 // asset fails the whole load with a Base::FormatException "<document>: <object path>: <what>"
 // ("content/Resources/UI/Views/Confirm.prefab.json: Root/Panel/Button: component 'Buton' is not
 // registered"), and whatever the load had made is destroyed again.
+//
+// One exception: a configuration asset whose "type" no module registered (its module is not in
+// this program, as in a test program of one game) fails with UnregisteredAssetTypeException;
+// Resources and bundles load it as none with one logged warning, and a reference to it is none,
+// as a reference to an asset whose script is missing.
 
 #include <string_view>
 #include <vector>
 
+#include "base/Errors.h"
 #include "platform/engine/Object.h"
 
 namespace Platform {
+
+class UnregisteredAssetTypeException final : public Base::FormatException {
+ public:
+  using FormatException::FormatException;
+};
 
 class GameObject;
 class ScriptableObject;

@@ -9,6 +9,7 @@
 #include "base/Reflection.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoaders.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/assets/detail/AssetStore.h"
 #include "platform/assets/detail/TypeNames.h"
 #include "platform/engine/Application.h"
@@ -170,6 +171,13 @@ std::vector<Ref<Object>> LoadFile(const std::string& file, const AssetLoaders::E
   std::vector<Ref<Object>> assets;
   try {
     assets = entry.loader(source);
+  } catch (const UnregisteredAssetTypeException& e) {
+    const std::string path = folder.empty() ? name : folder + "/" + name;
+    if (detail::AssetStore::Current().unregisteredTypeAssets.insert(path).second) {
+      const std::string& message = e.Message();
+      Debug::LogWarning((message.rfind(location, 0) == 0 ? message : location + ": " + message) +
+                        "; it loads as none");
+    }
   } catch (const Base::Exception& e) {
     LogLoadError(location, e.Message());
   } catch (const std::exception& e) {

@@ -54,6 +54,9 @@ class AssetStore final : public Object {
   std::map<std::pair<std::string, const Base::Reflection::Type*>, std::vector<Ref<Object>>> cache;
   // Files being loaded now, to refuse documents that need themselves.
   std::set<std::string> loading;
+  // Resource paths (below the root, without the file kind) of configuration assets whose type no
+  // module registered: none wherever they are referenced.
+  std::set<std::string> unregisteredTypeAssets;
   // Loaded bundles in load order.
   std::vector<Ref<AssetBundle>> bundles;
   // The late-bound sprite atlases and their events (SpriteAtlas.cpp), made on first use.

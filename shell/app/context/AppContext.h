@@ -5,11 +5,12 @@
 // layer as the table says and keep it while it lives (a disposed layer's services are looked up
 // again); none while the layer has none. No accessor throws for a missing service.
 //
-// The registry is built once, at its first use: the two fixed pairs (AppURLContent to
-// AppURLState, CrossPromoContent to CrossPromoAppState), then for every module whose name ends in
-// "_Game_Assembly", in registration order, the first class marked GameContentAttribute paired
-// with the first marked GameStateAttribute (a later module replaces an earlier pair of the same
-// content class); other modules, the app's own included, are not read.
+// The registry is built at its first use (and again at the first use after a reset): the two
+// fixed pairs (AppURLContent to AppURLState, CrossPromoContent to CrossPromoAppState), then for
+// every module whose name ends in "_Game_Assembly", in registration order, the first class marked
+// GameContentAttribute paired with the first marked GameStateAttribute (a later module replaces
+// an earlier pair of the same content class); other modules, the app's own included, are not
+// read.
 
 #include <map>
 #include <memory>
@@ -57,8 +58,8 @@ struct AppContext {
   // The content registry (built on first use).
   static const std::map<const Base::Reflection::Type*, const Base::Reflection::Type*>&
   StatesByContent();
-  // Forgets the registry, so that the next use reads the modules registered by then (for test
-  // fixtures that register game modules of their own); references to the old one dangle.
+  // Forgets the registry, so that the next use reads the modules registered by then (the test
+  // fixtures reset it before each test); references to the old one dangle.
   static void ResetContentRegistry();
 
   // Switches the stored back-end selection, resets every resettable service and quits.

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
@@ -19,6 +18,7 @@
 #include "platform/testing/SetField.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/graphics/Image.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Classroom::Testing {
 
@@ -87,7 +87,7 @@ constexpr std::string_view kActivityTestMixer = R"({
 
 void RegisterActivityTestTypes() {
   auto& registry = Base::Reflection::Registry::Global();
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   RegisterClassroomGameTypes(registry);
   if (registry.FindModule("Tests.ClassroomActivities") != nullptr) return;
   Base::Reflection::ModuleBuilder m = registry.AddModule(

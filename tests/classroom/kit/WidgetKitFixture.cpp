@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "app/Modules.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
 #include "framework/engine/sound/SoundPlayer.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/events/Physics2DRaycaster.h"
 #include "platform/ui/events/RaycastResult.h"
 #include "platform/ui/events/StandaloneInputModule.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Classroom::Testing {
 
@@ -35,7 +35,7 @@ constexpr std::string_view kWidgetKitMixer = R"({
 
 void WidgetKitTest::SetUp() {
   EngineTest::SetUp();
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   RegisterClassroomGameTypes(Base::Reflection::Registry::Global());
 
   previousDevice_ =

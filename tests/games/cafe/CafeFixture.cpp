@@ -4,7 +4,6 @@
 #include <iterator>
 #include <utility>
 
-#include "app/Modules.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/assets/ScriptableObjectLocationAware.h"
 #include "framework/storage/serialization/JsonSerializer.h"
@@ -17,6 +16,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/engine/Application.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::Cafe::Testing {
 
@@ -30,7 +30,7 @@ const char* const CafeTest::kTable =
     "Banana,false,Strength,,3,3,-1\n";
 
 void CafeTest::SetUpTestSuite() {
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   Velmoor::Testing::RegisterMapAssetProvider();
 }
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Modules.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::Onboarding::Testing {
 
@@ -15,7 +15,7 @@ using Platform::Vector3;
 
 class TutorialFixture : public Platform::Testing::EngineTest {
  protected:
-  static void SetUpTestSuite() { ::App::RegisterModules(); }
+  static void SetUpTestSuite() { ::Velmoor::App::Testing::RegisterTestModules(); }
   void TearDown() override {
     using Quarn::Service::ServiceContainer;
     if (ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))

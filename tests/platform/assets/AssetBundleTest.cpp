@@ -121,6 +121,31 @@ TEST_F(AssetBundleTest, PackedBundleServesItsAssetsByFullAndShortName) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+// As a program without the module that owns a bundle's asset meets it.
+TEST_F(AssetBundleTest, AnAssetOfAnUnregisteredTypeIsNoneWhereReferencedWithOneWarning) {
+  const auto folder = TempFolder() / "Bundles" / "plan";
+  WriteFile(folder / "Plan" / "Ghost.asset.json", R"({"type": "Elsewhere.GhostLevel"})");
+  WriteFile(folder / "Plan" / "Kept.asset.json", R"({"type": "Settings", "fields": {"level": 2}})");
+  WriteFile(folder / "Plan" / "Step.asset.json", R"({"type": "Settings", "fields": {"parts": [
+      {"asset": "Assets/AssetBundle/Plan/Ghost.asset", "bundle": "plan"},
+      {"asset": "Assets/AssetBundle/Plan/Kept.asset", "bundle": "plan"}]}})");
+  Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(BundleWriter::Pack("plan", folder).bytes);
+  ASSERT_TRUE(bundle);
+  const auto step = bundle->LoadAsset<Settings>("Assets/AssetBundle/Plan/Step.asset");
+  ASSERT_TRUE(step) << "the referring asset loads";
+  ASSERT_EQ(step->parts.size(), 2u);
+  EXPECT_FALSE(step->parts[0]);
+  EXPECT_TRUE(step->parts[1] && step->parts[1]->level == 2);
+  EXPECT_FALSE(bundle->LoadAsset<ScriptableObject>("Assets/AssetBundle/Plan/Ghost.asset"));
+  EXPECT_TRUE(bundle->HoldsUnregisteredType("Assets/AssetBundle/Plan/Ghost.asset"));
+  EXPECT_FALSE(bundle->HoldsUnregisteredType("Assets/AssetBundle/Plan/Kept.asset"));
+  EXPECT_EQ(CountLog("Plan/Ghost.asset: type 'Elsewhere.GhostLevel' is not a registered "
+                     "ScriptableObject; it loads as none",
+                     LogType::Warning),
+            1);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(AssetBundleTest, SecondLoadOfTheSameBundleIsRefused) {
   BundleWriter::Packed packed = BundleWriter::Pack("menu", MenuFolder());
   Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(packed.bytes);

@@ -71,7 +71,8 @@ void AssetsTest::SetUpTestSuite() {
       .Field("names", &Settings::names)
       .Field("icon", &Settings::icon)
       .Field("mood", &Settings::mood)
-      .Field("extras", &Settings::extras);
+      .Field("extras", &Settings::extras)
+      .Field("parts", &Settings::parts);
 }
 
 void AssetsTest::SetUp() {

@@ -106,6 +106,7 @@ class Settings : public ScriptableObject {
   Ref<Sprite> icon;
   Mood mood = Mood::Calm;
   std::optional<std::vector<Ref<Sprite>>> extras;
+  std::vector<Ref<Settings>> parts;
   int awakeLevel = -1;
   bool enabled = false;
 

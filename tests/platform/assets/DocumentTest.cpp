@@ -245,6 +245,38 @@ TEST_F(DocumentTest, AssetReferencesResolveFromResources) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+// As a program without the module that owns an asset meets it (a test program of one game).
+TEST_F(DocumentTest, AnAssetOfAnUnregisteredTypeIsNoneWhereReferencedWithOneWarning) {
+  Write("Config/Ghost.asset.json", R"({"type": "Elsewhere.GhostContent", "fields": {"x": 1}})");
+  Write("Config/Kept.asset.json", R"({"type": "AssetTests.Settings", "fields": {"level": 2}})");
+  Write("Config/List.asset.json", R"({"type": "AssetTests.Settings", "fields": {
+      "parts": [{"asset": "Config/Ghost"}, {"asset": "Config/Kept"}, {"asset": "Config/Ghost"}]}})");
+  Ref<Settings> list = Resources::Load<Settings>("Config/List");
+  ASSERT_TRUE(list) << "the referring document loads";
+  ASSERT_EQ(list->parts.size(), 3u);
+  EXPECT_FALSE(list->parts[0]);
+  EXPECT_TRUE(list->parts[1] && list->parts[1]->level == 2);
+  EXPECT_FALSE(list->parts[2]);
+  EXPECT_FALSE(Resources::Load<ScriptableObject>("Config/Ghost"));
+  EXPECT_EQ(CountLog("Ghost.asset.json: type 'Elsewhere.GhostContent' is not a registered "
+                     "ScriptableObject; it loads as none",
+                     LogType::Warning),
+            1);
+  EXPECT_TRUE(ExpectNoErrors());
+
+  // A registered type that is no configuration asset, and a missing asset, still fail the load.
+  Write("Config/Wrong.asset.json", R"({"type": "AssetTests.Probe"})");
+  Write("Config/WrongList.asset.json",
+        R"({"type": "AssetTests.Settings", "fields": {"parts": [{"asset": "Config/Wrong"}]}})");
+  Write("Config/MissingList.asset.json",
+        R"({"type": "AssetTests.Settings", "fields": {"parts": [{"asset": "Config/None"}]}})");
+  EXPECT_FALSE(Resources::Load<Settings>("Config/WrongList"));
+  EXPECT_TRUE(
+      ExpectLog("type 'AssetTests.Probe' is not a registered ScriptableObject", LogType::Error));
+  EXPECT_FALSE(Resources::Load<Settings>("Config/MissingList"));
+  EXPECT_TRUE(ExpectLog("asset 'Config/None' (AssetTests.Settings) was not found", LogType::Error));
+}
+
 TEST_F(DocumentTest, SceneDocumentLoadsThroughSceneManager) {
   const auto scenes = Application::DataPath() / "Scenes";
   WriteFile(scenes / "Menu.scene.json", R"({"roots": [

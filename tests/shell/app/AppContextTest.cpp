@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/reflection/Builder.h"
 #include "base/reflection/Module.h"
 #include "base/reflection/TypeOf.h"
 #include "framework/core/types/TypeRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/context/GameContentAttribute.h"
 #include "shell/app/debug/ContextDebugMenuGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/app/states/TransitionState.h"
@@ -71,6 +73,48 @@ TEST_F(AppContextTest, TheRegistryHoldsOnePairPerGameModule) {
     EXPECT_NE(content->Module()->FullName(), "App_Assembly")
         << "the app module's marks are not read";
   }
+}
+
+// A game module registered after a test ran, and the fixture of the next test in that process.
+class LateContent final : public Platform::ScriptableObject {};
+class LateState final : public JournalState {
+ public:
+  LateState() : JournalState("Late") {}
+};
+class FixtureRun final : public ShellAppTest {
+ public:
+  void Begin() { SetUp(); }
+  void End() { TearDown(); }
+
+ private:
+  void TestBody() override {}
+};
+
+TEST(ContentRegistryReset, ASecondFixtureInOneProcessSeesAGameModuleRegisteredAfterTheFirst) {
+  auto& types = Base::Reflection::Registry::Global();
+  {
+    FixtureRun first;
+    first.Begin();
+    ASSERT_EQ(types.FindModule("Late_Game_Assembly"), nullptr);
+    EXPECT_EQ(AppContext::StatesByContent().count(TypeOf<LateContent>()), 0u);
+    first.End();
+  }
+  auto m = types.AddModule({.fullName = "Late_Game_Assembly"});
+  m.Class<LateContent>("Late.LateContent")
+      .Base<Platform::ScriptableObject>()
+      .Attr<GameContentAttribute>()
+      .DefaultConstructor();
+  m.Class<LateState>("Late.LateState")
+      .Base<JournalState>()
+      .Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  FixtureRun second;
+  second.Begin();
+  const auto& registry = AppContext::StatesByContent();
+  ASSERT_EQ(registry.count(TypeOf<LateContent>()), 1u);
+  EXPECT_EQ(registry.at(TypeOf<LateContent>()), TypeOf<LateState>());
+  EXPECT_EQ(registry.at(TypeOf<PuzzleContent>()), TypeOf<PuzzleState>()) << "and the earlier pairs";
+  second.End();
 }
 
 TEST_F(AppContextTest, StartContentInitialisesAndSchedulesTheStateWithItsLaunchMode) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/Extensions.h"
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/core/services/StartAttribute.h"
@@ -15,7 +14,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PreferencesExtension.h"
 #include "shell/app/Config.h"
+#include "shell/app/context/AppContext.h"
 #include "shell/app/context/GameContentAttribute.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Testing {
 
@@ -44,7 +45,7 @@ bool AddShellTestTypes(void (*registerTypes)()) {
 }
 
 void RegisterShellTestTypes() {
-  ::App::RegisterModules();
+  RegisterTestModules();
   for (const auto registerTypes : ExtraTestTypes()) registerTypes();
   auto& registry = Base::Reflection::Registry::Global();
   if (registry.FindType("Puzzle.PuzzleContent") != nullptr) return;
@@ -148,6 +149,8 @@ std::filesystem::path ShellAppTest::ContentDir() { return FUNVALE_CONTENT_DIR; }
 
 void ShellAppTest::SetUp() {
   RegisterShellTestTypes();
+  // Pairs what is registered by now, however many tests ran before in this process.
+  AppContext::ResetContentRegistry();
   EngineTest::SetUp();
   Journal().clear();
   Platform::Resources::SetRoot(ContentDir() / "Resources");

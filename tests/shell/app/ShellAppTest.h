@@ -1,8 +1,11 @@
 #pragma once
-// The app-shell tests' fixture: the headless engine with every module registered (the app's and
-// the test modules below), the real preferences store in a temporary data folder, the content's
-// resources and scenes, and the service layers emptied after each test. LoadEntry loads the
-// content's entry scene, which makes the permanent services.
+// The app-shell tests' fixture: the headless engine with the program's modules registered (the
+// app's fixed part and the program's own, TestModules.h, and the test modules below), the real
+// preferences store in a temporary data folder, the content's resources and scenes, and the
+// service layers emptied after each test. Each test's content registry is built afresh from what
+// is registered by then. LoadEntry loads the content's entry scene, which makes the permanent
+// services; the descriptors of modules the program does not register are none (each with one
+// logged warning), so the menu shows the program's games only.
 //
 // Test modules: "Quiz_Game_Assembly" marks PuzzleContent and PuzzleState (first marks) and a
 // second pair that is ignored, and declares PuzzleStartService (KeyType IPuzzleService);
@@ -123,8 +126,8 @@ class PlainView final : public ViewInformer {
 };
 
 void RegisterShellTestTypes();
-// Registers a test program's own module types with RegisterShellTestTypes, before the content
-// registry is first read (which happens once per process). Call from a static initialiser.
+// Registers a test program's own module types with RegisterShellTestTypes, which every SetUp
+// calls. Call from a static initialiser (or before the fixture's SetUp).
 bool AddShellTestTypes(void (*registerTypes)());
 
 struct PrefsFolder {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/Modules.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
@@ -14,6 +13,7 @@
 #include "platform/render/Shader.h"
 #include "platform/testing/SetField.h"
 #include "platform/ui/events/Input.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Alphabet::Testing {
 
@@ -23,7 +23,7 @@ using Platform::Vector3;
 using Platform::Testing::SetField;
 
 void TracingTest::SetUp() {
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   EngineTest::SetUp();
   pointer = std::make_shared<Platform::ScriptedPointerInput>();
   Platform::Input::SetSource(pointer);

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/ui/events/EventTrigger.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Alphabet::Testing {
 
@@ -45,7 +45,7 @@ constexpr const char* kAppleSkeleton = R"({
 }  // namespace
 
 void FlowTest::SetUpTestSuite() {
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   Velmoor::Testing::RegisterMapAssetProvider();
 }
 

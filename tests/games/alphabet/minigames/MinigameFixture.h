@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "app/Modules.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/events/StandaloneInputModule.h"
 #include "platform/ui/text/FontAsset.h"
 #include "platform/ui/text/RichTextWorld.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Alphabet::Testing {
 
@@ -33,7 +33,7 @@ using Platform::Testing::SetField;
 
 class MinigameFixture : public Platform::Testing::EngineTest {
  protected:
-  static void SetUpTestSuite() { ::App::RegisterModules(); }
+  static void SetUpTestSuite() { ::Velmoor::App::Testing::RegisterTestModules(); }
   void SetUp() override {
     EngineTest::SetUp();
     if (!Platform::FontAsset::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";

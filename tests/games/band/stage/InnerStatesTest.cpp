@@ -32,7 +32,7 @@ struct Settings {
 class InnerStatesTest : public BandTest {
  protected:
   static void SetUpTestSuite() {
-    ::App::RegisterModules();
+    ::Velmoor::App::Testing::RegisterTestModules();
     Velmoor::Testing::RegisterMapAssetProvider();
   }
   void TearDown() override {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Modules.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "games/band/stage/MusicianController.h"
 #include "games/band/stage/MusicianInformer.h"
@@ -22,6 +21,7 @@
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Rockband::Testing {
 
@@ -92,7 +92,7 @@ inline Ref<Platform::Image> MakeIconImage(const std::string& name,
 
 class StageFixture : public Platform::Testing::EngineTest {
  protected:
-  static void SetUpTestSuite() { ::App::RegisterModules(); }
+  static void SetUpTestSuite() { ::Velmoor::App::Testing::RegisterTestModules(); }
   void TearDown() override {
     using Quarn::Service::ServiceContainer;
     if (ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))

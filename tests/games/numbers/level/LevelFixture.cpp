@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -13,6 +12,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/ParticleSystem.h"
 #include "shell/app/levels/NavigationPanel.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Numbers::Testing {
 
@@ -40,7 +40,7 @@ Ref<Platform::Animator> MakeAnimator(const Ref<Platform::GameObject>& object,
 }  // namespace
 
 void NumbersLevelTest::SetUpTestSuite() {
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
   Velmoor::Testing::RegisterMapAssetProvider();

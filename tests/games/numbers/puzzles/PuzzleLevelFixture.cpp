@@ -1,6 +1,5 @@
 #include "tests/games/numbers/puzzles/PuzzleLevelFixture.h"
 
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -14,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Numbers::Testing {
 
@@ -32,7 +32,7 @@ Ref<Platform::AudioClip> PuzzleClip(std::string name) {
 }  // namespace
 
 void PuzzleLevelTest::SetUpTestSuite() {
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   using namespace Base::Reflection;
   Registry& registry = Registry::Global();
   Velmoor::Testing::RegisterMapAssetProvider();

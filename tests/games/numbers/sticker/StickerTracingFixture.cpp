@@ -1,6 +1,5 @@
 #include "tests/games/numbers/sticker/StickerTracingFixture.h"
 
-#include "app/Modules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -19,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Numbers::TracingTesting {
 
@@ -36,7 +36,7 @@ constexpr int kNumberSounds = 40;
 }  // namespace
 
 void StickerTracingTest::SetUpTestSuite() {
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   Velmoor::Testing::RegisterMapAssetProvider();
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Modules.h"
 #include "games/numbers/sticker/ControlPointController.h"
 #include "games/numbers/sticker/NumbersControlPointInformer.h"
 #include "games/numbers/sticker/NumbersStickerInformer.h"
@@ -15,6 +14,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/tween/Tweens.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr std::int32_t kMiddle = 4;
 class ControlPointTest : public Platform::Testing::EngineTest {
  protected:
   void SetUp() override {
-    ::App::RegisterModules();
+    ::Velmoor::App::Testing::RegisterTestModules();
     EngineTest::SetUp();
     config.ControlMiddlePointCount = kMiddle;
     parent = CreateObject("DrawingPanel")->Transform();

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/Modules.h"
 #include "games/numbers/sticker/NumbersStickerController.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using Platform::Vector3;
 class StickerEffectsTest : public Platform::Testing::EngineTest {
  protected:
   void SetUp() override {
-    ::App::RegisterModules();
+    ::Velmoor::App::Testing::RegisterTestModules();
     EngineTest::SetUp();
     view = CreateWith<NumbersStickerInformer>("Sticker");
     const auto root = view->Transform();

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Modules.h"
 #include "games/numbers/sticker/NumbersStickerBackgroundInformer.h"
 #include "games/numbers/sticker/NumbersStickerInformer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/render/Mesh.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using Platform::Vector2;
 class StickerInformerTest : public Platform::Testing::EngineTest {
  protected:
   void SetUp() override {
-    ::App::RegisterModules();
+    ::Velmoor::App::Testing::RegisterTestModules();
     EngineTest::SetUp();
     sticker = CreateWith<NumbersStickerInformer>("Sticker");
     const auto root = sticker->Transform();

@@ -1,6 +1,5 @@
 #include "tests/games/puzzle/board/BoardFixture.h"
 
-#include "app/Modules.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/storage/serialization/JsonSerializer.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/widgets/word/DividedWordInformer.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Puzzle::Testing {
 
@@ -52,7 +52,7 @@ Ref<Platform::Material> Material() {
 }  // namespace
 
 void BoardTest::SetUpTestSuite() {
-  ::App::RegisterModules();
+  ::Velmoor::App::Testing::RegisterTestModules();
   Velmoor::Testing::RegisterMapAssetProvider();
 }
 

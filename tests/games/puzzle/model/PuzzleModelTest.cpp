@@ -3,19 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Modules.h"
 #include "games/puzzle/PuzzleLearningPlanLevelDescriptor.h"
 #include "games/puzzle/PuzzleLevel.h"
 #include "games/puzzle/PuzzleSkillExercise.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/testing/EngineTest.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Puzzle::Testing {
 namespace {
 
 class PuzzleModelTest : public Platform::Testing::EngineTest {
  protected:
-  static void SetUpTestSuite() { ::App::RegisterModules(); }
+  static void SetUpTestSuite() { ::Velmoor::App::Testing::RegisterTestModules(); }
 };
 
 TEST_F(PuzzleModelTest, ALevelFallsBackToEnglishSettingsAndHasNoneWithoutThem) {

@@ -22,6 +22,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "tests/platform/backend/gl/GlTest.h"
+#include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Bamboo {
 namespace {
@@ -161,7 +162,11 @@ TEST_F(WipeTest, TheMaskGrowsToTheLineAndStopPlayShowsTheWholeTarget) {
   EXPECT_FALSE(wipe.Mask());
 }
 
-class WipeDrawingTest : public WipeObjects<Platform::Testing::GlTest> {};
+class WipeDrawingTest : public WipeObjects<Platform::Testing::GlTest> {
+ protected:
+  // This program's modules, in place of the backend fixture's whole app.
+  static void SetUpTestSuite() { ::Velmoor::App::Testing::RegisterTestModules(); }
+};
 
 TEST_F(WipeDrawingTest, TheTargetShowsBelowTheLineTheSourceAboveAndAllTheTargetAtTheEnd) {
   using Platform::Testing::kBlue;
