@@ -1,10 +1,10 @@
 #pragma once
 // Two fake games for the learning plan's tests, each in a game module of its own
 // ("Alpha_Game_Assembly", "Beta_Game_Assembly"), which RegisterFakeGames adds after the shell's
-// types; a test program calls it before its first test (the content registry is built once). A
-// bundled content, a state that journals its start and stop and has a plan entry, and a plan level
-// descriptor whose bundle answers a test scripts and whose level a test completes or leaves
-// through the exit action the game got.
+// types; a test program calls it before its fixtures' SetUp, which builds the content registry
+// afresh. A bundled content, a state that journals its start and stop and has a plan entry, and
+// a plan level descriptor whose bundle answers a test scripts and whose level a test completes
+// or leaves through the exit action the game got.
 
 #include <memory>
 #include <string>
