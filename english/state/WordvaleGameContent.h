@@ -36,6 +36,9 @@ class WordvaleGameContent final : public BundledGameContent, public ILocalizedBu
 
   // The document's field.
   std::string _localizationTemplateBundleName;
+
+ private:
+  std::string BundleNameFor(const std::string& bundleLanguage) const;
 };
 
 }  // namespace Velmoor::App::Wordvale

@@ -11,8 +11,8 @@
 // to the menu.
 //
 // Each end of talk sends the recording to the V1 client (as recorded) and a silence-trimmed copy
-// to the V2 client; the two answers are merged (MergeRecognitionResponses) and handed to the
-// manager, or the one that came when the other failed.
+// to the V2 client; the two answers are merged and handed to the manager, or the one that came
+// when the other failed (RecognitionClientsRouter).
 //
 // Stop undoes it all in reverse: the canvas match, the capture component, the asset provider's
 // entries, the collision masks, the inner state, the layer, the music and the bundles.
@@ -29,7 +29,6 @@
 
 #include "english/content/GeneralDescription.h"
 #include "english/speech/LanguageCode.h"
-#include "english/speech/RecognitionResponse.h"
 #include "english/state/WordvaleGameContent.h"
 #include "english/state/WordvaleStateData.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -43,10 +42,9 @@ namespace Velmoor::App::Wordvale {
 class GCSpeechRecognition;
 class GoogleRecognitionManager;
 class GoogleSpeechToTextV2;
+class RecognitionClientsRouter;
 class WQKSoundsService;
 class WordvaleStateBase;
-struct EndTalkEventArgs;
-struct NetworkResponse;
 
 class WordvaleGameState final
     : public SaveableAndDownloadableGameContentBaseState<WordvaleGameState, WordvaleGameContent> {
@@ -93,20 +91,10 @@ class WordvaleGameState final
   static std::int32_t ModelV2();
   static void SetModels(std::int32_t modelV1, std::int32_t modelV2);
 
-  // ---- merging the two answers --------------------------------------------------------------
-  // Result by result: the alternatives of both, one per transcript (the most confident, the
-  // earlier on a tie), the later end time, both language codes, the billed times added.
-  static std::shared_ptr<RecognitionResponse> MergeRecognitionResponses(
-      const std::shared_ptr<RecognitionResponse>& response1,
-      const std::shared_ptr<RecognitionResponse>& response2);
-  static std::string MergeTimes(const std::optional<std::string>& time1,
-                                const std::optional<std::string>& time2);
-  static std::string MergeLanguageCodes(const std::optional<std::string>& code1,
-                                        const std::optional<std::string>& code2);
-  static std::string AddBilledTimes(const std::optional<std::string>& time1,
-                                    const std::optional<std::string>& time2);
-  // Seconds of "<decimal>s"; none when unreadable.
-  static std::optional<double> TryParseTime(const std::string& text);
+  // The file of the layer's stored settings beside the content's save: "<save>-settings.json"
+  // ("wordvale.json" gives "wordvale-settings.json"), since the save file itself holds the
+  // saved record and two writers of one file would overwrite each other.
+  static std::string StorageFileName(const std::string& saveFileName);
 
   // ---- the running game ---------------------------------------------------------------------
   bool IsComingSoon(MiniGameType type) const;
@@ -151,13 +139,6 @@ class WordvaleGameState final
   void RestoreCollisionRules();
   void ReadServerSettings();
 
-  void OnEndTalking(const std::shared_ptr<EndTalkEventArgs>& args);
-  void OnRetry();
-  void OnV1Answer(const std::shared_ptr<RecognitionResponse>& response,
-                  const std::shared_ptr<NetworkResponse>& network, std::int64_t requestId);
-  void OnV2Answer(const std::shared_ptr<RecognitionResponse>& response);
-  void HandleResponse(bool any);
-  void Forward(const std::shared_ptr<RecognitionResponse>& response);
   std::string ModelTitle(bool v1) const;
 
   MiniGameType _currentMinigame = MiniGameType::Unknown;
@@ -174,12 +155,9 @@ class WordvaleGameState final
   bool _matchChanged = false;
   std::shared_ptr<GoogleSpeechToTextV2> _speechToTextV2;
 
-  // One run's speech handlers.
-  Platform::Ref<Platform::AudioClip> _lastClip;
-  std::shared_ptr<RecognitionResponse> _responseV1;
-  std::shared_ptr<RecognitionResponse> _responseV2;
+  // One run's speech: the manager and the router of the two clients' answers to it.
   std::shared_ptr<GoogleRecognitionManager> _manager;
-  std::vector<Base::Subscription> _speechSubscriptions;
+  std::shared_ptr<RecognitionClientsRouter> _router;
   bool _layerMade = false;
 };
 

@@ -16,7 +16,8 @@ class WordvaleStateData final : public Rarerar::Data::DataBase {
   WordvaleStateData() = default;
 
   // The stored field; a new record has an empty set.
-  Rarerar::Account::UserProperties UserProperties;
+  std::shared_ptr<Rarerar::Account::UserProperties> UserProperties =
+      std::make_shared<Rarerar::Account::UserProperties>();
 };
 
 using WordvaleStorage = Rarerar::Data::ContentDataController<WordvaleStateData>;
