@@ -1,6 +1,7 @@
 #pragma once
-// The speech side's types for the English game's module registration: the capture component and
-// its configuration, the recognizer's debug canvas and the microphone panel.
+// The recording indicator's types for the English game's module registration: the microphone
+// panel's scene component and the two services that follow the recognizer (the capture component,
+// its configuration and the debug canvas are registered with the module's speech types).
 
 namespace Base::Reflection {
 class ModuleBuilder;
