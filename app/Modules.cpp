@@ -4,6 +4,7 @@
 #include "base/BaseTypes.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
+#include "english/WordvaleGameTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/core/types/RuntimeTypes.h"
 #include "framework/core/types/UtilityTypes.h"
@@ -71,6 +72,7 @@ void RegisterModules() {
   Velmoor::App::Citylife::RegisterCitylifeGameTypes(registry);
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
+  Velmoor::App::Wordvale::RegisterWordvaleGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

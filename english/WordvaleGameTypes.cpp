@@ -1,0 +1,21 @@
+#include "english/WordvaleGameTypes.h"
+
+#include "base/reflection/Builder.h"
+#include "base/reflection/Registry.h"
+#include "english/detail/WordvaleTypeParts.h"
+#include "shell/ShellTypes.h"
+
+namespace Velmoor::App::Wordvale {
+
+void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
+  if (registry.FindModule("Wordvale_Game_Assembly") != nullptr) return;
+  RegisterShellTypes(registry);
+  Base::Reflection::ModuleBuilder module = registry.AddModule(
+      {.fullName = "Wordvale_Game_Assembly",
+       .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
+  detail::RegisterWordvaleModelTypes(module);
+  detail::RegisterWordvaleServiceTypes(module);
+  detail::RegisterWordvaleSpeechTypes(module);
+}
+
+}  // namespace Velmoor::App::Wordvale
