@@ -8,7 +8,7 @@ scripted and end-to-end runs, tests/app/voices/<word>.wav.
 The content bundle holds the general description ("Wordvale/General/Description/General.asset":
 the vocabulary, the speech recognition settings, the music), the speech capture component's
 template ("Wordvale/General/GCSpeechRecognition.prefab": 16000 Hz, LINEAR16), the recognizer's
-debug canvas, the scene light, the words and the robot voice's clips. Voice clips sit where the
+debug canvas, the microphone panel, the scene light, the words and the robot voice's clips. Voice clips sit where the
 phrase provider looks for them: "Wordvale/Localizations/<language>/<tid>_<language>.mp3", spoken
 by espeak-ng and encoded by lame (RoboEnglish in the content bundle, the child's own language in
 the language bundle). An existing clip is kept: another espeak-ng or lame version makes other
@@ -27,7 +27,9 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import ROOT, color, comp, image, label, rect, stretch, ui, write  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
-from make_alphabet_content import node, tone, wav_bytes, write_bytes  # noqa: E402
+from make_alphabet_content import node, wav_bytes, write_bytes  # noqa: E402
+sys.path.insert(0, os.path.dirname(__file__))
+import review_content  # noqa: E402  (the recognition review tool's scene)
 
 NS = "Velmoor.App.Wordvale."
 BASE = "wordvale"
@@ -38,6 +40,7 @@ GENERAL = "Wordvale/General/"
 DESCRIPTION_PATH = GENERAL + "Description/General.asset"
 CAPTURE_PATH = GENERAL + "GCSpeechRecognition.prefab"
 CANVAS_PATH = GENERAL + "DebugRecordingCanvas.prefab"
+RECORDING_VIEW_PATH = GENERAL + "RecordingView.prefab"
 LIGHT_PATH = GENERAL + "Light.prefab"
 MUSIC_PATH = GENERAL + "Sounds/MusicDrawingTheme.wav"
 ROBO = "RoboEnglish"
@@ -249,6 +252,33 @@ def debug_canvas():
            active=False)]))
 
 
+def recording_view():
+    """The microphone panel shown while the child is recorded: a pill at the bottom with the
+    standard and the speak-louder icon and the localized prompt."""
+    write_in(BUNDLE, RECORDING_VIEW_PATH, ui("RecordingView", stretch(), [
+        comp(NS + "RecordingViewHierarchy",
+             Panel={"ref": "Panel"},
+             LocalizedMessage={"ref": "Panel/Message"},
+             CanvasGroup={"ref": "Panel", "component": "Platform.CanvasGroup"},
+             StandardIcon={"ref": "Panel/StandardIcon"},
+             SpeakLouderIcon={"ref": "Panel/SpeakLouderIcon"},
+             PreferedSizeAnimator={"ref": "Panel", "component":
+                                   "Velmoor.App.Components.UI.LayoutElementPreferedSizeAnimator"},
+             Message={"ref": "Panel/Message",
+                      "component": "Quarn.Engine.Localization.LocalizedRichText"})], [
+        ui("Panel", rect((420, 96), (0, 80), (0.5, 0)), [
+            image(color(1, 1, 1, 0.9), False), comp("Platform.CanvasGroup"),
+            comp("Velmoor.App.Components.UI.LayoutElementPreferedSizeAnimator")], [
+            ui("StandardIcon", rect((64, 64), (50, 0), (0, 0.5)),
+               [image(color(0.2, 0.7, 0.3), False)]),
+            ui("SpeakLouderIcon", rect((64, 64), (50, 0), (0, 0.5)),
+               [image(color(0.95, 0.5, 0.2), False)], active=False),
+            ui("Message", rect((300, 64), (40, 0)), [
+                label("", 26, color(0.1, 0.1, 0.2)),
+                comp("Quarn.Engine.Localization.LocalizedRichText",
+                     _targetText={"ref": "Panel/Message", "component": "Platform.RichTextUI"})])])]))
+
+
 def light():
     write_in(BUNDLE, LIGHT_PATH, node("Light"))
 
@@ -282,11 +312,13 @@ def main():
     words()
     capture_template()
     debug_canvas()
+    recording_view()
     light()
     music()
     phrases()
     robo_texts()
     test_voices()
+    review_content.write_review_scene()
 
 
 if __name__ == "__main__":

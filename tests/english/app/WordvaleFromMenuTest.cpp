@@ -24,6 +24,8 @@
 #include "english/speech/RecognitionAbTest.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/speech/RecognitionResultUpload.h"
+#include "english/speech/RecordingView.h"
+#include "english/speech/ThemePlaybackController.h"
 #include "english/speech/SpeechServiceSettings.h"
 #include "english/state/WordvaleGameState.h"
 #include "english/state/WordvaleLayers.h"
@@ -166,7 +168,8 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
       &typeid(Code::Lib::Quarn::Storage::FileStorageService), &typeid(WQKSoundsService),
       &typeid(MainCamera), &typeid(UiManager), &typeid(RecognitionResultUploader),
       &typeid(RecognitionAvailabilityService), &typeid(EngineEventProxy),
-      &typeid(PhraseProvider), &typeid(WordvaleRemoteService), &typeid(RecognitionAbTest),
+      &typeid(PhraseProvider), &typeid(ThemePlaybackController), &typeid(RecordingView),
+      &typeid(WordvaleRemoteService), &typeid(RecognitionAbTest),
       &typeid(GoogleRecognitionManager)};
   ASSERT_EQ(order.size(), expected.size());
   for (std::size_t i = 0; i < order.size(); ++i)
