@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -98,9 +99,34 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
     const auto content = FunvaleConfig::Instance()->GetContentById(GameContentId::Wordvale);
     ASSERT_TRUE(content) << "the English game's descriptor is among the app's contents";
     menu->OnContentClick(content);
-    ASSERT_TRUE(StepUntil([&] { return CountLog("InitializeLayer WQK") > 0; }, 120.0))
-        << "the English game starts its service layer";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return CountLog("InitializeLayer WQK") > 0 ||
+                 CountLog("The English game cannot start") > 0;
+        },
+        120.0))
+        << "the English game starts";
     ASSERT_NE(WordvaleGameState::Instance(), nullptr);
+  }
+
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The packed archive of a bundle ("<name>_<hash>.bundle").
+  static std::string PackedBytes(const std::string& name) {
+    for (const auto& file : std::filesystem::directory_iterator(PackedBundles())) {
+      const std::string fileName = file.path().filename().string();
+      if (fileName.starts_with(name + "_") && fileName.ends_with(".bundle"))
+        return ReadFile(file.path());
+    }
+    ADD_FAILURE() << "no packed bundle " << name;
+    return {};
+  }
+  void ScriptedReplyFor(const std::string& path, std::string body) {
+    Platform::Testing::ScriptedReply reply;
+    reply.body = std::move(body);
+    server.Script("GET", path, std::vector<Platform::Testing::ScriptedReply>(20, reply));
   }
 
   // Records the manager's events by name, in order, with the outcome of the listening.
@@ -154,6 +180,7 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
 TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhatItChanged) {
   EnterFromMenu();
   if (HasFatalFailure()) return;
+  ASSERT_GT(CountLog("InitializeLayer WQK"), 0);
 
   // The layer holds the game's services in the order of its table.
   std::vector<const std::type_info*> order;
@@ -218,6 +245,25 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
   EXPECT_EQ(CanvasMatch(), matchBefore);
   EXPECT_EQ(CollisionMasks(), masksBefore);
   EXPECT_THROW(WordvaleGameState::Services(), Base::KeyNotFoundException);
+}
+
+// A content bundle that never arrives whole (another archive under its name, refused by the
+// manifest's digest every time): logged, and back to the menu without a layer, with the canvas
+// and the collision rules left as they were.
+TEST_F(WordvaleFromMenuTest, WithoutItsContentBundleTheGameGoesBackToTheMenu) {
+  const std::string version = ReadFile(PackedBundles() / "ManifestVersion.txt");
+  std::string trimmed = version;
+  while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r')) trimmed.pop_back();
+  ScriptedReplyFor("/bundles/" + trimmed + "/Android/wordvale-content",
+                   PackedBytes("wordvale-content-loc-english"));
+  EnterFromMenu();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back to the menu";
+  EXPECT_GT(CountLog("Content bundle wordvale-content is null!"), 0);
+  EXPECT_GT(CountLog("The English game cannot start; back to the menu"), 0);
+  EXPECT_EQ(CountLog("InitializeLayer WQK"), 0);
+  EXPECT_EQ(CanvasMatch(), matchBefore);
+  EXPECT_EQ(CollisionMasks(), masksBefore);
 }
 
 }  // namespace
