@@ -1,8 +1,13 @@
 #include "base/reflection/Builder.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/services/AnimatedButtonComponent.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "english/services/LexvaleAnalyticTracker.h"
 #include "english/services/MainCamera.h"
 #include "english/services/PhraseProvider.h"
+#include "english/services/Trigger2DProxyComponent.h"
 #include "english/services/UiManager.h"
 #include "english/services/WQKSoundsService.h"
 #include "english/services/WordvaleRemoteService.h"
@@ -24,6 +29,15 @@ void RegisterWordvaleServiceTypes(Base::Reflection::ModuleBuilder& m) {
       .DefaultConstructor();
   m.Class<LexvaleAnalyticTracker>("Velmoor.App.Wordvale.LexvaleAnalyticTracker")
       .Base<Brisola::Analytics::AnalyticTracker>()
+      .DefaultConstructor();
+  m.Class<AnimatedButtonComponent>("Velmoor.App.Wordvale.AnimatedButtonComponent")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_pointerEventProxy", &AnimatedButtonComponent::_pointerEventProxy)
+      .Field("_buttonRootTransform", &AnimatedButtonComponent::_buttonRootTransform)
+      .Field("_buttonIconSpriteRenderer", &AnimatedButtonComponent::_buttonIconSpriteRenderer);
+  m.Class<Trigger2DProxyComponent>("Velmoor.App.Wordvale.Trigger2DProxyComponent")
+      .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
 }
 
