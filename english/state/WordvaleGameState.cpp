@@ -237,9 +237,7 @@ bool WordvaleGameState::StartGame() {
                                                         1000.0f);
 
   if (ModelV1() < 0 && ModelV2() < 0) SetModels(3, 0);
-  if (const auto account = AppContentBase::Account(); account && TypedContent())
-    SetStorage(TypedContent()->GetStorage(*account));
-  GetDataStorage();
+  SetStorage(std::dynamic_pointer_cast<WordvaleStorage>(GetDataStorage()));
 
   if (const auto provider = IService::GetOrNull<Brisola::Funvale::AssetBundles::FunvaleAssetProviderService>()) {
     provider->AddBundleEntry(ContentBundle);

@@ -29,6 +29,7 @@
 #include "english/speech/ThemePlaybackController.h"
 #include "english/speech/SpeechServiceSettings.h"
 #include "english/state/WordvaleGameState.h"
+#include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleLayers.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "base/Errors.h"
@@ -207,6 +208,18 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
             0)
       << "the market items meet nothing";
   ASSERT_TRUE(WordvaleGameState::GeneralDescription());
+  EXPECT_TRUE(WordvaleGameState::Storage()) << "the child's English record";
+  // The voice clips sit where the phrase provider looks: the robot's in the content bundle, the
+  // child's language's in the language bundle.
+  const auto roboEnglish = LocalizatorWQK::RoboEnglish();
+  ASSERT_TRUE(roboEnglish) << "the localizer knows the robot voice's language";
+  const auto phrases = WordvaleGameState::GetService<PhraseProvider>();
+  const auto right = phrases->GetClip("Say_General_Right", roboEnglish);
+  ASSERT_TRUE(right);
+  EXPECT_GT(right->Length(), 0.2f);
+  EXPECT_TRUE(phrases->GetClip("Say_General_ThisIs"));
+  EXPECT_FALSE(phrases->GetClip("Say_General_Nothing", roboEnglish));
+  EXPECT_TRUE(ExpectLog("Clip not defined tid=Say_General_Nothing Lang=RoboEnglish"));
 
   // The microphone hears "apple": both clients answer, the merged answer is the outcome.
   Listening apple;
