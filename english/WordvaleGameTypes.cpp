@@ -12,9 +12,9 @@ namespace Velmoor::App::Wordvale {
 void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   if (registry.FindModule("Wordvale_Game_Assembly") != nullptr) return;
   RegisterShellTypes(registry);
-  Base::Reflection::ModuleBuilder module = registry.AddModule(
-      {.fullName = "Wordvale_Game_Assembly",
-       .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
+  Base::Reflection::ModuleBuilder module =
+      registry.AddModule({.fullName = "Wordvale_Game_Assembly",
+                          .references = {"Base", "Platform", "Quarn", "App_Assembly"}});
   detail::RegisterWordvaleModelTypes(module);
   detail::RegisterWordvaleServiceTypes(module);
   detail::RegisterWordvaleSpeechTypes(module);

@@ -93,7 +93,8 @@ class WordDescription final : public Platform::ScriptableObject {
 
 // Equal when both are present with the same first name tid (different assets included).
 struct CompareWordDescriptionByName {
-  bool Equals(const Platform::Ref<WordDescription>& x, const Platform::Ref<WordDescription>& y) const;
+  bool Equals(const Platform::Ref<WordDescription>& x,
+              const Platform::Ref<WordDescription>& y) const;
   std::size_t GetHashCode(const Platform::Ref<WordDescription>& word) const;
   bool operator()(const Platform::Ref<WordDescription>& x,
                   const Platform::Ref<WordDescription>& y) const {

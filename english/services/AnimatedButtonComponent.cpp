@@ -12,8 +12,8 @@ namespace Velmoor::App::Wordvale {
 void AnimatedButtonComponent::Start() {
   if (_pointerEventProxy) {
     const Platform::Ref<AnimatedButtonComponent> self(this);
-    _subscriptions.push_back(_pointerEventProxy->PointerDown.Subscribe(
-        [self](Platform::PointerEventData&) {
+    _subscriptions.push_back(
+        _pointerEventProxy->PointerDown.Subscribe([self](Platform::PointerEventData&) {
           if (self) self->Press();
         }));
     _subscriptions.push_back(

@@ -30,7 +30,8 @@ void LexvaleAnalyticTracker::TrackGoogleSpeechApiRequested(float requestDuration
                                                         {"Where", where}}));
 }
 
-std::string LexvaleAnalyticTracker::GetAttemptToSayWordResultByErrorType(RecognitionErrorType type) {
+std::string LexvaleAnalyticTracker::GetAttemptToSayWordResultByErrorType(
+    RecognitionErrorType type) {
   switch (type) {
     case RecognitionErrorType::RecordingTimeout:
       return AttemptToSayWordResult::FailedNoVoiceDetectedByClient;

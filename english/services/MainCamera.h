@@ -8,8 +8,8 @@
 #include <string>
 
 #include "framework/core/services/ServiceBase.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Platform {
 class Camera;

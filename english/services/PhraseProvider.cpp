@@ -27,10 +27,12 @@ Platform::Ref<Platform::AudioClip> PhraseProvider::GetClip(const std::string& ti
   const LanguagePtr chosen = language ? language : Localizator::CurrentLanguage();
   const std::string languageName = chosen ? chosen->Name() : std::string();
   Platform::Ref<Platform::AudioClip> clip;
-  if (const auto provider = Quarn::Service::IService::GetOrNull<Quarn::Engine::IAssetProviderService>())
+  if (const auto provider =
+          Quarn::Service::IService::GetOrNull<Quarn::Engine::IAssetProviderService>())
     clip = provider->GetFromPath<Platform::AudioClip>("Assets/" +
                                                       GetRelativeClipPath(tid, languageName));
-  if (!clip) Quarn::LogUtil::LogError(*this, "Clip not defined tid=" + tid + " Lang=" + languageName);
+  if (!clip)
+    Quarn::LogUtil::LogError(*this, "Clip not defined tid=" + tid + " Lang=" + languageName);
   return clip;
 }
 

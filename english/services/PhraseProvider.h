@@ -31,8 +31,8 @@ class PhraseProvider final : public Quarn::Service::ServiceBase {
   Platform::Ref<Platform::AudioClip> GetClip(const std::string& tid,
                                              const LanguagePtr& language = nullptr);
   // GetClip of each tid, in order; missing clips stay none.
-  std::vector<Platform::Ref<Platform::AudioClip>> CreateSequence(const std::vector<std::string>& tids,
-                                                                 const LanguagePtr& language = nullptr);
+  std::vector<Platform::Ref<Platform::AudioClip>> CreateSequence(
+      const std::vector<std::string>& tids, const LanguagePtr& language = nullptr);
 
   // "AssetBundle/Wordvale/Localizations/<language>/<tid>_<language>.mp3".
   static std::string GetRelativeClipPath(const std::string& tid, const std::string& languageName);

@@ -12,7 +12,8 @@ class Collider2D;
 
 namespace Velmoor::App::Wordvale {
 
-class Trigger2DProxyComponent : public Platform::MonoBehaviour, public Platform::IPhysicsMessages2D {
+class Trigger2DProxyComponent : public Platform::MonoBehaviour,
+                                public Platform::IPhysicsMessages2D {
  public:
   Trigger2DProxyComponent() = default;
 

@@ -23,7 +23,8 @@ void WQKSoundsService::Initialize() {
       player ? player->AudioMixer() : Platform::Ref<Platform::AudioMixer>();
   Platform::Ref<Platform::AudioMixerGroup> slow;
   if (mixer) {
-    for (const Platform::Ref<Platform::AudioMixerGroup>& group : mixer->FindMatchingGroups("Master"))
+    for (const Platform::Ref<Platform::AudioMixerGroup>& group :
+         mixer->FindMatchingGroups("Master"))
       if (group && group->Name() == SlowGroupName) {
         slow = group;
         break;
@@ -90,8 +91,7 @@ Platform::Sequence WQKSoundsService::PlaySlowSequence(const Clips& clips) {
   // The intervals are asked while the steps are appended, within this call.
   return SoundSequenceUtil::PlaySlowSequenceWithIntervals(
       _slowAudioSource,
-      [this](const Platform::Ref<Platform::AudioClip>& clip) { return SlowInterval(clip); },
-      clips);
+      [this](const Platform::Ref<Platform::AudioClip>& clip) { return SlowInterval(clip); }, clips);
 }
 
 Platform::Sequence WQKSoundsService::AppendSequence(const Clips& clips) {
@@ -101,8 +101,7 @@ Platform::Sequence WQKSoundsService::AppendSequence(const Clips& clips) {
 Platform::Sequence WQKSoundsService::AppendSlowSequence(const Clips& clips) {
   return SoundSequenceUtil::AppendSequenceWithIntervals(
       _slowAudioSource,
-      [this](const Platform::Ref<Platform::AudioClip>& clip) { return SlowInterval(clip); },
-      clips);
+      [this](const Platform::Ref<Platform::AudioClip>& clip) { return SlowInterval(clip); }, clips);
 }
 
 void WQKSoundsService::AppendCallBackToSequence(Base::Action<> callback) {

@@ -1,9 +1,6 @@
 #include "base/reflection/Builder.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/services/AnimatedButtonComponent.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
-#include "platform/physics/2d/Collider2D.h"
-#include "platform/render/SpriteRenderer.h"
 #include "english/services/LexvaleAnalyticTracker.h"
 #include "english/services/MainCamera.h"
 #include "english/services/PhraseProvider.h"
@@ -11,6 +8,9 @@
 #include "english/services/UiManager.h"
 #include "english/services/WQKSoundsService.h"
 #include "english/services/WordvaleRemoteService.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Velmoor::App::Wordvale::detail {
 

@@ -8,7 +8,8 @@ namespace Velmoor::App::Wordvale {
 
 struct WordvaleDebugFlags {
   // Enabled opens the hub's coming-soon tiles like the others.
-  static inline Quarn::DebugFlags::OverrideBoolOption OverrideAccessToComingSoon = Quarn::DebugFlags::OverrideBoolOption::Default;
+  static inline Quarn::DebugFlags::OverrideBoolOption OverrideAccessToComingSoon =
+      Quarn::DebugFlags::OverrideBoolOption::Default;
   // Listed only: the hub's volume warning does not read it.
   static inline bool ShowCheckVolumeMessage = false;
   // The conversation conditions' detailed logs.

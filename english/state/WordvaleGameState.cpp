@@ -18,8 +18,8 @@
 #include "english/speech/RecognitionClientsRouter.h"
 #include "english/speech/RecognitionResultUpload.h"
 #include "english/speech/RecordingView.h"
-#include "english/speech/ThemePlaybackController.h"
 #include "english/speech/SpeechServiceSettings.h"
+#include "english/speech/ThemePlaybackController.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleLayers.h"
 #include "english/state/WordvaleStateBase.h"
@@ -105,7 +105,8 @@ const Platform::Ref<GeneralDescription>& WordvaleGameState::GeneralDescription()
   return Statics().generalDescription;
 }
 
-void WordvaleGameState::SetGeneralDescription(Platform::Ref<App::Wordvale::GeneralDescription> description) {
+void WordvaleGameState::SetGeneralDescription(
+    Platform::Ref<App::Wordvale::GeneralDescription> description) {
   Statics().generalDescription = std::move(description);
 }
 
@@ -166,9 +167,8 @@ void WordvaleGameState::SetModels(std::int32_t modelV1, std::int32_t modelV2) {
 // ---- the running game -------------------------------------------------------------------------
 
 bool WordvaleGameState::IsComingSoon(MiniGameType type) const {
-  return _comingSoonGames &&
-         std::find(_comingSoonGames->begin(), _comingSoonGames->end(), type) !=
-             _comingSoonGames->end();
+  return _comingSoonGames && std::find(_comingSoonGames->begin(), _comingSoonGames->end(), type) !=
+                                 _comingSoonGames->end();
 }
 
 void WordvaleGameState::OnMinigameStarted(MiniGameType type) {
@@ -180,8 +180,9 @@ void WordvaleGameState::OnCustomizationStarted() { OnMinigameStarted(MiniGameTyp
 
 void WordvaleGameState::TrackEnd() {
   Brisola::Core::Analytic::FunvaleAnalyticTracker::LogContentEnded(
-      *this, {{"Minigame", _currentMinigame == MiniGameType::Unknown ? std::string("Menu")
-                                                                     : ToString(_currentMinigame)}});
+      *this,
+      {{"Minigame", _currentMinigame == MiniGameType::Unknown ? std::string("Menu")
+                                                              : ToString(_currentMinigame)}});
   _currentMinigame = MiniGameType::Unknown;
 }
 
@@ -211,11 +212,13 @@ bool WordvaleGameState::StartGame() {
   }
   _speechToTextV2 = GoogleSpeechToTextV2::Create();
   _inGameSM = std::make_unique<Quarn::States::StateMachine<WordvaleStateBase>>();
-  if (const auto roboEnglish = LocalizatorWQK::RoboEnglish(); roboEnglish && !roboEnglish->IsLoaded())
+  if (const auto roboEnglish = LocalizatorWQK::RoboEnglish();
+      roboEnglish && !roboEnglish->IsLoaded())
     Localizator::LoadLanguageAsync(roboEnglish);
 
   if (!ContentBundle) return false;
-  SetGeneralDescription(ContentBundle->LoadAsset<App::Wordvale::GeneralDescription>(GeneralDescriptionPath));
+  SetGeneralDescription(
+      ContentBundle->LoadAsset<App::Wordvale::GeneralDescription>(GeneralDescriptionPath));
   if (!GeneralDescription()) {
     LogUtil::LogError(*this, std::string("No general description at ") + GeneralDescriptionPath);
     return false;
@@ -227,8 +230,8 @@ bool WordvaleGameState::StartGame() {
   _speechRecognition =
       capture ? capture->GetComponent<GCSpeechRecognition>() : Platform::Ref<GCSpeechRecognition>();
   if (!_speechRecognition) {
-    LogUtil::LogError(*this, std::string("No speech capture component at ") +
-                                 SpeechRecognitionTemplatePath);
+    LogUtil::LogError(
+        *this, std::string("No speech capture component at ") + SpeechRecognitionTemplatePath);
     if (capture) Platform::Object::Destroy(capture);
     return false;
   }
@@ -239,7 +242,8 @@ bool WordvaleGameState::StartGame() {
   if (ModelV1() < 0 && ModelV2() < 0) SetModels(3, 0);
   SetStorage(std::dynamic_pointer_cast<WordvaleStorage>(GetDataStorage()));
 
-  if (const auto provider = IService::GetOrNull<Brisola::Funvale::AssetBundles::FunvaleAssetProviderService>()) {
+  if (const auto provider =
+          IService::GetOrNull<Brisola::Funvale::AssetBundles::FunvaleAssetProviderService>()) {
     provider->AddBundleEntry(ContentBundle);
     if (_localisationBundle) provider->AddBundleEntry(_localisationBundle);
     if (TypedContent())
@@ -253,9 +257,9 @@ bool WordvaleGameState::StartGame() {
 
   const Platform::Ref<Quarn::Sound::SoundPlayer> player = Quarn::Sound::SoundPlayer::Instance();
   _music.Stop(1.0f);
-  if (player) _music = player->PlayMusic(GeneralDescription()->MusicDrawingTheme, true, std::nullopt, 1.0f);
-  _inGameSM->ScheduleState(std::make_shared<WQkMainMenuState>(), true,
-                           Quarn::States::CanEnd::No);
+  if (player)
+    _music = player->PlayMusic(GeneralDescription()->MusicDrawingTheme, true, std::nullopt, 1.0f);
+  _inGameSM->ScheduleState(std::make_shared<WQkMainMenuState>(), true, Quarn::States::CanEnd::No);
   return true;
 }
 
@@ -293,19 +297,20 @@ void WordvaleGameState::CreateServices() {
   const std::string_view layer = WordvaleLayerName;
   const Platform::Ref<App::Wordvale::GeneralDescription> description = GeneralDescription();
   _layerMade = true;
-  ServiceContainer::Add(layer, std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(
-                                   StorageFileName(TypedContent() ? TypedContent()->SaveFileName()
-                                                                  : std::string())));
+  ServiceContainer::Add(
+      layer, std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(
+                 StorageFileName(TypedContent() ? TypedContent()->SaveFileName() : std::string())));
   ServiceContainer::Add(layer, std::make_shared<WQKSoundsService>());
   const auto ui = AppContext::UI();
-  ServiceContainer::Add(layer, std::make_shared<MainCamera>(ui ? ui->UICamera()
-                                                               : Platform::Ref<Platform::Camera>()));
+  ServiceContainer::Add(
+      layer, std::make_shared<MainCamera>(ui ? ui->UICamera() : Platform::Ref<Platform::Camera>()));
   ServiceContainer::Add(layer, std::make_shared<UiManager>());
   ServiceContainer::Add(
       layer, std::make_shared<RecognitionResultUploader>(
                  [description] {
-                   return description ? description->RecognitionSettings().RecognitionResultUploadUrl
-                                      : std::string();
+                   return description
+                              ? description->RecognitionSettings().RecognitionResultUploadUrl
+                              : std::string();
                  },
                  [](const std::string& address, const std::shared_ptr<RecognitionError>& error,
                     Base::Action<bool> done) {
@@ -315,23 +320,25 @@ void WordvaleGameState::CreateServices() {
                        });
                  }));
   ServiceContainer::Add(layer, std::make_shared<RecognitionAvailabilityService>([description] {
-    const auto account = AppContentBase::Account();
-    return description ? SpeechServiceSettings::ResolveAddress(
-                             description->RecognitionSettings().GetUrlByCountry(
-                                 account ? account->Country() : std::string()))
-                       : std::string();
-  }));
+                          const auto account = AppContentBase::Account();
+                          return description
+                                     ? SpeechServiceSettings::ResolveAddress(
+                                           description->RecognitionSettings().GetUrlByCountry(
+                                               account ? account->Country() : std::string()))
+                                     : std::string();
+                        }));
   ServiceContainer::Add(layer, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(layer, std::make_shared<PhraseProvider>());
   ServiceContainer::Add(layer, std::make_shared<ThemePlaybackController>());
   ServiceContainer::Add(layer, std::make_shared<RecordingView>([] {
-    return GetService<UiManager>()->CreateWindow<RecordingViewHierarchy>(RecordingView::PrefabPath,
-                                                                         FormShowMode::Foreground);
-  }));
+                          return GetService<UiManager>()->CreateWindow<RecordingViewHierarchy>(
+                              RecordingView::PrefabPath, FormShowMode::Foreground);
+                        }));
   ServiceContainer::Add(layer, std::make_shared<WordvaleRemoteService>());
   ServiceContainer::Add(layer, std::make_shared<RecognitionAbTest>([](const std::string& id) {
-    if (const auto& tracker = LexvaleAnalyticTracker::Instance()) tracker->SetRecognitionAbTestId(id);
-  }));
+                          if (const auto& tracker = LexvaleAnalyticTracker::Instance())
+                            tracker->SetRecognitionAbTestId(id);
+                        }));
 
   GoogleRecognitionManagerNeighbours neighbours;
   neighbours.CreateCanvas = [] {
@@ -414,12 +421,11 @@ void WordvaleGameState::InitDebugMenu() {
       if (const auto button = weak.lock()) button->UpdateTitle();
   };
   for (const bool v1 : {true, false}) {
-    auto button = group->AddButton(
-        [this, v1](DebugControlBase&) { return ModelTitle(v1); },
-        [step, refresh, v1](DebugButtonController&) {
-          step(v1);
-          refresh();
-        });
+    auto button = group->AddButton([this, v1](DebugControlBase&) { return ModelTitle(v1); },
+                                   [step, refresh, v1](DebugButtonController&) {
+                                     step(v1);
+                                     refresh();
+                                   });
     buttons->push_back(button);
   }
 }
@@ -433,7 +439,8 @@ void WordvaleGameState::OnStop() {
       orientation->ChangeCanvasScalerMatchWidthOrHeight(_previousMatch);
   Quarn::Engine::EngineUtil::DestroyWithGameObject(_speechRecognition);
   _speechRecognition = {};
-  if (const auto provider = IService::GetOrNull<Brisola::Funvale::AssetBundles::FunvaleAssetProviderService>())
+  if (const auto provider =
+          IService::GetOrNull<Brisola::Funvale::AssetBundles::FunvaleAssetProviderService>())
     provider->ClearBundleEntries();
   RestoreCollisionRules();
   SaveableAndDownloadableGameContentBaseState::OnStop();

@@ -41,7 +41,8 @@ void RegisterDescriptions(Base::Reflection::ModuleBuilder& m) {
       .Field("OldModels", &RecognitionSettings::OldModels)
       .Field("RecognitionPeriodSettings", &RecognitionSettings::RecognitionPeriodSettings)
       .Field("VoiceDetectingTimoutMs", &RecognitionSettings::VoiceDetectingTimoutMs)
-      .Field("RecordingAfterDetectingTimoutMs", &RecognitionSettings::RecordingAfterDetectingTimoutMs)
+      .Field("RecordingAfterDetectingTimoutMs",
+             &RecognitionSettings::RecordingAfterDetectingTimoutMs)
       .Field("RecognitionResultUploadUrl", &RecognitionSettings::RecognitionResultUploadUrl)
       .Field("SpeechToTextUrls", &RecognitionSettings::SpeechToTextUrls);
   m.Struct<WordsSoundsLike>("Velmoor.App.Wordvale.WordsSoundsLike")

@@ -15,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/Errors.h"
 #include "english/services/MainCamera.h"
 #include "english/services/PhraseProvider.h"
 #include "english/services/UiManager.h"
@@ -26,20 +27,19 @@
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/speech/RecognitionResultUpload.h"
 #include "english/speech/RecordingView.h"
-#include "english/speech/ThemePlaybackController.h"
 #include "english/speech/SpeechServiceSettings.h"
-#include "english/state/WordvaleGameState.h"
+#include "english/speech/ThemePlaybackController.h"
 #include "english/state/LocalizatorWQK.h"
+#include "english/state/WordvaleGameState.h"
 #include "english/state/WordvaleLayers.h"
 #include "framework/core/services/ServiceContainer.h"
-#include "base/Errors.h"
+#include "framework/storage/FileStorageService.h"
 #include "platform/ui/canvas/CanvasScaler.h"
-#include "shell/app/context/AppContext.h"
 #include "shell/app/EngineEventProxy.h"
+#include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/menu/MenuState.h"
-#include "framework/storage/FileStorageService.h"
 #include "tests/shell/app/startup/AppStartupTest.h"
 
 namespace Velmoor::App::Wordvale::Testing {
@@ -77,10 +77,11 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
     bool operator==(const Masks&) const = default;
   };
   static Masks CollisionMasks() {
-    return {WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::AvatarLayerIndex()),
-            WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::MarketItemsLayerIndex()),
-            WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::MarketCollectItemsLayerIndex()),
-            WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::MarketBasketLayerIndex())};
+    return {
+        WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::AvatarLayerIndex()),
+        WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::MarketItemsLayerIndex()),
+        WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::MarketCollectItemsLayerIndex()),
+        WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::MarketBasketLayerIndex())};
   }
 
   // What the game changes, as the menu left it.
@@ -95,7 +96,8 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
     AppContext::UI()->CanvasScaler()->SetMatchWidthOrHeight(0.25f);
     matchBefore = CanvasMatch();
     masksBefore = CollisionMasks();
-    const auto menu = std::dynamic_pointer_cast<MainMenu::MenuState>(AppContext::SM()->CurrentState());
+    const auto menu =
+        std::dynamic_pointer_cast<MainMenu::MenuState>(AppContext::SM()->CurrentState());
     ASSERT_TRUE(menu);
     const auto content = FunvaleConfig::Instance()->GetContentById(GameContentId::Wordvale);
     ASSERT_TRUE(content) << "the English game's descriptor is among the app's contents";
@@ -141,8 +143,8 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
     const auto manager = WordvaleGameState::GetService<IRecognitionManager>();
     auto* record = &listening;
     auto* test = this;
-    listening.subscriptions.push_back(
-        manager->RecordingStarted().Subscribe([record] { record->events.push_back("RecordingStarted"); }));
+    listening.subscriptions.push_back(manager->RecordingStarted().Subscribe(
+        [record] { record->events.push_back("RecordingStarted"); }));
     listening.subscriptions.push_back(manager->RecordingProcessing().Subscribe([record](float) {
       if (record->events.empty() || record->events.back() != "RecordingProcessing")
         record->events.push_back("RecordingProcessing");
@@ -155,8 +157,7 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
         [record, test](const std::shared_ptr<RecognitionError>& outcome) {
           record->events.push_back("FinalResultReceived");
           record->outcome = outcome;
-          record->mergedBeforeOutcome =
-              test->CountLog("Using V1+V2 to handle recognition.") > 0;
+          record->mergedBeforeOutcome = test->CountLog("Using V1+V2 to handle recognition.") > 0;
         }));
     listening.subscriptions.push_back(
         manager->Error().Subscribe([record](const std::shared_ptr<RecognitionError>& outcome) {
@@ -193,11 +194,18 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
     order.push_back(&typeid(*one));
   }
   const std::vector<const std::type_info*> expected = {
-      &typeid(Code::Lib::Quarn::Storage::FileStorageService), &typeid(WQKSoundsService),
-      &typeid(MainCamera), &typeid(UiManager), &typeid(RecognitionResultUploader),
-      &typeid(RecognitionAvailabilityService), &typeid(EngineEventProxy),
-      &typeid(PhraseProvider), &typeid(ThemePlaybackController), &typeid(RecordingView),
-      &typeid(WordvaleRemoteService), &typeid(RecognitionAbTest),
+      &typeid(Code::Lib::Quarn::Storage::FileStorageService),
+      &typeid(WQKSoundsService),
+      &typeid(MainCamera),
+      &typeid(UiManager),
+      &typeid(RecognitionResultUploader),
+      &typeid(RecognitionAvailabilityService),
+      &typeid(EngineEventProxy),
+      &typeid(PhraseProvider),
+      &typeid(ThemePlaybackController),
+      &typeid(RecordingView),
+      &typeid(WordvaleRemoteService),
+      &typeid(RecognitionAbTest),
       &typeid(GoogleRecognitionManager)};
   ASSERT_EQ(order.size(), expected.size());
   for (std::size_t i = 0; i < order.size(); ++i)
@@ -225,12 +233,12 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
   Listening apple;
   Listen(apple, "apple");
   if (HasFatalFailure()) return;
-  EXPECT_EQ(apple.events,
-            (std::vector<std::string>{"RecordingStarted", "RecordingProcessing",
-                                      "RecordingFinished", "RecognitionStarted",
-                                      "FinalResultReceived"}));
+  EXPECT_EQ(apple.events, (std::vector<std::string>{"RecordingStarted", "RecordingProcessing",
+                                                    "RecordingFinished", "RecognitionStarted",
+                                                    "FinalResultReceived"}));
   ASSERT_TRUE(apple.outcome);
-  EXPECT_NE(apple.outcome->AllResults.find("apple"), std::string::npos) << apple.outcome->AllResults;
+  EXPECT_NE(apple.outcome->AllResults.find("apple"), std::string::npos)
+      << apple.outcome->AllResults;
   EXPECT_TRUE(apple.mergedBeforeOutcome) << "the V1 and V2 answers were merged first";
   apple.subscriptions.clear();
 

@@ -98,8 +98,9 @@ TEST_F(ContentDescriptions, DefaultsOfTheGeneralDescriptionAndItsRecognitionSett
 }
 
 TEST(WordvaleServices, PhraseClipPathsAndAttemptResults) {
-  EXPECT_EQ(PhraseProvider::GetRelativeClipPath("Say_Drawing_LetsTryThis", "RoboEnglish"),
-            "AssetBundle/Wordvale/Localizations/RoboEnglish/Say_Drawing_LetsTryThis_RoboEnglish.mp3");
+  EXPECT_EQ(
+      PhraseProvider::GetRelativeClipPath("Say_Drawing_LetsTryThis", "RoboEnglish"),
+      "AssetBundle/Wordvale/Localizations/RoboEnglish/Say_Drawing_LetsTryThis_RoboEnglish.mp3");
   using Result = LexvaleAnalyticTracker::AttemptToSayWordResult;
   const std::vector<std::pair<RecognitionErrorType, std::string>> cases = {
       {RecognitionErrorType::RecordingTimeout, Result::FailedNoVoiceDetectedByClient},

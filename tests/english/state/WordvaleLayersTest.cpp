@@ -59,8 +59,8 @@ TEST_F(WordvaleLayersTest, TheGameCameraSeesItsLayersAndGivesItsMaskBack) {
   WordvaleLayers::Ensure();
   auto service = std::make_shared<MainCamera>(camera);
   const int seen = camera->CullingMask();
-  EXPECT_EQ(seen, (1 << 3) | Platform::LayerMask::GetMask({"Default", "Water", "UI", "Drag",
-                                                           "Characters"}));
+  EXPECT_EQ(seen, (1 << 3) | Platform::LayerMask::GetMask(
+                                 {"Default", "Water", "UI", "Drag", "Characters"}));
   EXPECT_FLOAT_EQ(service->GetViewHeight(), 10.0f);
   EXPECT_FLOAT_EQ(service->GetViewWidth(), 15.0f);
   ASSERT_TRUE(service->Raycaster());
