@@ -3,6 +3,8 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/review/ReviewTypes.h"
+#include "english/speech/SpeechTypes.h"
 #include "shell/ShellTypes.h"
 
 namespace Velmoor::App::Wordvale {
@@ -16,6 +18,8 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleModelTypes(module);
   detail::RegisterWordvaleServiceTypes(module);
   detail::RegisterWordvaleSpeechTypes(module);
+  RegisterSpeechTypes(module);
+  RegisterReviewTypes(module);
 }
 
 }  // namespace Velmoor::App::Wordvale
