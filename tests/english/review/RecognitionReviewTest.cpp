@@ -237,9 +237,14 @@ TEST_F(RecognitionReviewTest, TodaysUserAndAllPagesOfTheirOutcomesAreBrowsedAndO
   EXPECT_EQ(RequestsTo("/operations/ops"), 3u);
 
   // An outcome chosen twice while it loads: one request; then its detail, and its audio plays.
-  const auto& second = operations->Rows().at(1);
+  // (The uploads went at once, so their order is the server's.)
+  std::size_t native = 0;
+  while (operations->Rows().at(native).Record.Operation.ResultProperties.Status != 4 ||
+         operations->Rows().at(native).Record.Operation.ResultProperties.CheckAnswerResult != 2)
+    ++native;
+  const auto& second = operations->Rows().at(native);
   EXPECT_EQ(second.Row->TypeText->Text(), "SuccessNative");
-  EXPECT_EQ(second.Row->TidText->Text(), "Word_Pear");
+  EXPECT_EQ(second.Row->TidText->Text(), RecognitionReviewRecords::FirstAnswerTid(second.Record));
   second.Row->Button->OnClick().Invoke();
   second.Row->Button->OnClick().Invoke();
   const auto details = view->OperationView->Details;
@@ -257,7 +262,7 @@ TEST_F(RecognitionReviewTest, TodaysUserAndAllPagesOfTheirOutcomesAreBrowsedAndO
   EXPECT_EQ(RequestsTo("/operations/operation"), 1u);
   ASSERT_TRUE(view->OperationView->AudioSource->Clip());
   EXPECT_EQ(view->OperationView->AudioSource->Clip()->Samples(), 800);
-  operations->Rows().at(0).Row->Button->OnClick().Invoke();
+  operations->Rows().at(native == 0 ? 1 : 0).Row->Button->OnClick().Invoke();
   EXPECT_EQ(second.Row->Background->Color(), Platform::Color::White());
 }
 
