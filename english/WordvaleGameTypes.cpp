@@ -18,6 +18,7 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleModelTypes(module);
   detail::RegisterWordvaleServiceTypes(module);
   detail::RegisterWordvaleSpeechTypes(module);
+  // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);
 }

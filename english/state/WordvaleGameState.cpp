@@ -17,6 +17,8 @@
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/speech/RecognitionClientsRouter.h"
 #include "english/speech/RecognitionResultUpload.h"
+#include "english/speech/RecordingView.h"
+#include "english/speech/ThemePlaybackController.h"
 #include "english/speech/SpeechServiceSettings.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleLayers.h"
@@ -281,10 +283,14 @@ void WordvaleGameState::RestoreCollisionRules() {
   WordvaleLayers::SetLayerCollisionMask(MarketBasketLayerIndex(), _basketMask);
 }
 
-// The services of the layer, in the order of the game's service table. The conversation player
-// locator (6), the player and history models (9, 10), the customization model (11), the word
-// statistics (13), the game counters (14) and the balanced random provider (17) come with the
-// conversations, the hub and the avatar, which are the only ones to use them.
+// The services of the layer, in the order of the game's service table:
+//   1 FileStorageService        2 WQKSoundsService         3 MainCamera          4 UiManager
+//   5 RecognitionResultUploader 7 RecognitionAvailabilityService                 8 EngineEventProxy
+//  12 PhraseProvider           15 ThemePlaybackController 16 RecordingView
+//  18 WordvaleRemoteService    19 RecognitionAbTest       20 GoogleRecognitionManager
+// The conversation player locator (6), the player and history models (9, 10), the customization
+// model (11), the word statistics (13), the game counters (14) and the balanced random provider
+// (17) come at their places with the conversations, the hub and the avatar, their only users.
 void WordvaleGameState::CreateServices() {
   const std::string_view layer = WordvaleLayerName;
   const Platform::Ref<App::Wordvale::GeneralDescription> description = GeneralDescription();
@@ -319,6 +325,11 @@ void WordvaleGameState::CreateServices() {
   }));
   ServiceContainer::Add(layer, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(layer, std::make_shared<PhraseProvider>());
+  ServiceContainer::Add(layer, std::make_shared<ThemePlaybackController>());
+  ServiceContainer::Add(layer, std::make_shared<RecordingView>([] {
+    return GetService<UiManager>()->CreateWindow<RecordingViewHierarchy>(RecordingView::PrefabPath,
+                                                                         FormShowMode::Foreground);
+  }));
   ServiceContainer::Add(layer, std::make_shared<WordvaleRemoteService>());
   ServiceContainer::Add(layer, std::make_shared<RecognitionAbTest>([](const std::string& id) {
     if (const auto& tracker = LexvaleAnalyticTracker::Instance()) tracker->SetRecognitionAbTestId(id);
