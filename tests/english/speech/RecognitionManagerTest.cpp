@@ -363,8 +363,9 @@ TEST_F(RecognitionManagerTest, AnAnswerGivesEveryTranscriptOnItsLineAndCancelsTh
 }
 
 // One listening heard end to end: the microphone hears "apple", both clients of the development
-// backend answer, and the merged answer reaches the manager; then a tone that no client hears.
-TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsThenAToneHearsNothing) {
+// backend answer, and the merged answer reaches the manager. (A V1 answer without results is the
+// router's test; the game's test from the menu hears a tone too.)
+TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsAndTheAnswersAreMerged) {
   Platform::Testing::LoopbackServer server;
   server.AttachBackend();
   const std::filesystem::path credentials = TempFolder() / "speech-service-account.json";
@@ -385,7 +386,7 @@ TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsThenATon
     router = std::make_shared<RecognitionClientsRouter>(capture, v2, manager, models);
     router->Connect();
   };
-  Start({VoicePath("apple.wav"), VoicePath("tone.wav")});
+  Start({VoicePath("apple.wav")});
 
   StartRecordingArgs args = Args(5);
   args.RecognitionServiceUrl = server.BaseUrl() + "/v1/speech:recognize";
@@ -401,30 +402,22 @@ TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsThenATon
   EXPECT_TRUE(ExpectLog("EndTalkigEvent event"));
   const float recorded = capture->GetLastRecordDuration() / 2;
   EXPECT_NEAR(startedLength, 2 * recorded, 1e-3f);
-  bool sawV1 = false;
+  // V1 sends the recording as it was, V2 a copy without its quiet ends (the 1.5 s before the word).
+  const auto seconds = [](const std::string& base64) {
+    return (static_cast<double>(Base::Base64::Decode(base64).size()) - 44) / 2 / 16000;
+  };
+  int sent = 0;
   for (const auto& request : server.Requests()) {
-    if (request.path != "/v1/speech:recognize") continue;
-    sawV1 = true;
-    const auto body = nlohmann::json::parse(request.body);
-    const auto wav = Base::Base64::Decode(body["audio"]["content"].get<std::string>());
-    EXPECT_NEAR((static_cast<double>(wav.size()) - 44) / 2 / 16000, recorded, 0.01);
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    if (request.path == "/v1/speech:recognize") {
+      EXPECT_NEAR(seconds(body["audio"]["content"].get<std::string>()), recorded, 0.01);
+      ++sent;
+    } else if (request.path.rfind("/v2/", 0) == 0) {
+      EXPECT_LT(seconds(body["content"].get<std::string>()), recorded - 1.0);
+      ++sent;
+    }
   }
-  EXPECT_TRUE(sawV1);
-
-  // The tone: V1 answers without results, after or before V2; one outcome either way.
-  events.clear();
-  results.clear();
-  manager->StartRecording(args);
-  ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
-  Step(30);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0]->ErrorType(), RecognitionErrorType::ServiceNoVoiceDetected);
-  EXPECT_NE(errors[0]->RequestBody.find("\"audio\""), std::string::npos);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0]->AllResults, "");
-  EXPECT_EQ(events, (Events{"RecordingStarted", "RecordingProcessing", "RecordingFinished",
-                            "RecognitionStarted", "FinalResultReceived", "Error",
-                            "RecordingFinished"}));
+  EXPECT_EQ(sent, 2);
 }
 
 }  // namespace
