@@ -86,7 +86,8 @@ Reply RecognitionReview::Operations(const Exchange& exchange) {
   const auto rows = results_.Operations(*user, *day, after, limit + 1);
   ReviewBody body{{"operations", ReviewBody::array()}, {"last_key", nullptr}};
   const std::size_t shown = std::min<std::size_t>(rows.size(), static_cast<std::size_t>(limit));
-  for (std::size_t i = 0; i < shown; ++i) body["operations"].push_back(ReviewRecord(rows[i], false));
+  for (std::size_t i = 0; i < shown; ++i)
+    body["operations"].push_back(ReviewRecord(rows[i], false));
   if (rows.size() > shown) body["last_key"] = std::to_string(rows[shown - 1].id);
   return ReviewReply(body);
 }

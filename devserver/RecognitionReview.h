@@ -4,10 +4,12 @@
 // "x-brisola-service-api-token" (missing or wrong: 403), answered from the outcomes that
 // RecognitionResults keeps:
 //
-//   /operations/users?date=YYYY-MM-DD[&last_key=K]     {"users": {id: count, ...}, "last_key": K|null}
+//   /operations/users?date=YYYY-MM-DD[&last_key=K]
+//       {"users": {id: count, ...}, "last_key": K or null}
 //   /operations/ops?user_id=U&date=D&limit=N[&last_key=K]
-//                                      {"operations": [{"key", "operation"}, ...], "last_key": K|null}
-//   /operations/operation?operation_key=K              {"key", "operation"} (unknown: 404)
+//       {"operations": [{"key", "operation"}, ...], "last_key": K or null}
+//   /operations/operation?operation_key=K
+//       {"key", "operation"} (unknown: 404)
 //
 // A page holds UsersPage users or `limit` outcomes (1 to MaxLimit, default 20); "last_key" names
 // the last entry of a page that has more after it, null on the last page. Outcomes in a list

@@ -16,9 +16,10 @@ const Platform::Color kRowPlain{1.0f, 1.0f, 1.0f, 1.0f};
 const Platform::Color kRowMarked{0.9f, 0.9f, 0.9f, 1.0f};
 }  // namespace
 
-OperationListController::OperationListController(Platform::Ref<OperationListHierarchy> view,
-                                                 std::shared_ptr<RecognitionFailsViewContext> context,
-                                                 Platform::Ref<Platform::MonoBehaviour> runner)
+OperationListController::OperationListController(
+    Platform::Ref<OperationListHierarchy> view,
+    std::shared_ptr<RecognitionFailsViewContext> context,
+    Platform::Ref<Platform::MonoBehaviour> runner)
     : view_(std::move(view)), context_(std::move(context)), runner_(std::move(runner)) {}
 
 OperationListController::~OperationListController() = default;
@@ -98,7 +99,8 @@ Platform::Routine OperationListController::DownloadRequests(
 }
 
 std::shared_ptr<ReviewRequest> OperationListController::BeginDownload() {
-  if (const auto list = List(); list && list->LoadButton) list->LoadButton->GameObject()->SetActive(false);
+  if (const auto list = List(); list && list->LoadButton)
+    list->LoadButton->GameObject()->SetActive(false);
   if (!_lastRequestToken) ClearRequests();
   if (!_selectedUser || !_selectedDate) return nullptr;
   std::string query = OperationsPath + Platform::Net::Escape(*_selectedUser) +

@@ -47,8 +47,10 @@ class OperationListController : public std::enable_shared_from_this<OperationLis
   void AddOperation(const OperationRecord& record);
   void ClearRequests();
   void ApplyFilter();
-  void Show(const Platform::Ref<RecognitionFailsRequestHierarchy>& row, const OperationRecord& record);
-  void Play(const Platform::Ref<RecognitionFailsRequestHierarchy>& row, const OperationRecord& record);
+  void Show(const Platform::Ref<RecognitionFailsRequestHierarchy>& row,
+            const OperationRecord& record);
+  void Play(const Platform::Ref<RecognitionFailsRequestHierarchy>& row,
+            const OperationRecord& record);
   void SetStatusFilter(StatusFilter filter);
   void SetTidFilter(std::string text);
 

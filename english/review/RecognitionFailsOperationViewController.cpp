@@ -17,7 +17,8 @@ namespace Velmoor::App::Wordvale {
 
 RecognitionFailsOperationViewController::RecognitionFailsOperationViewController(
     Platform::Ref<RecognitionFailsOperationViewHierarchy> view,
-    std::shared_ptr<RecognitionFailsViewContext> context, Platform::Ref<Platform::MonoBehaviour> runner)
+    std::shared_ptr<RecognitionFailsViewContext> context,
+    Platform::Ref<Platform::MonoBehaviour> runner)
     : view_(std::move(view)), context_(std::move(context)), runner_(std::move(runner)) {}
 
 RecognitionFailsOperationViewController::~RecognitionFailsOperationViewController() = default;
@@ -46,7 +47,8 @@ void RecognitionFailsOperationViewController::Select(const OperationRecord& reco
   SetDetails(LoadingText);
   if (cached != _cache.end()) return;  // still loading
   _cache.emplace(record.Key, std::nullopt);
-  if (runner_) runner_->StartCoroutine(DownloadOperationDetails(weak_from_this(), record.Key, play));
+  if (runner_)
+    runner_->StartCoroutine(DownloadOperationDetails(weak_from_this(), record.Key, play));
 }
 
 Platform::Routine RecognitionFailsOperationViewController::DownloadOperationDetails(
@@ -97,8 +99,9 @@ std::string RecognitionFailsOperationViewController::DetailsText(const Operation
          Base::Format("Time:{0:g}\r\n",
                       Base::DateTime::FromUnixTimeMilliseconds(operation.Request.Time)) +
          "Request.Language: " + (request ? request->config.languageCode : std::string()) +
-         "\r\nRequest.Alternative " + alternatives + "\r\nWords: " +
-         GoogleRecognitionManager::GetAllResults(response) + "Response:" + responseBody;
+         "\r\nRequest.Alternative " + alternatives +
+         "\r\nWords: " + GoogleRecognitionManager::GetAllResults(response) +
+         "Response:" + responseBody;
 }
 
 void RecognitionFailsOperationViewController::ShowInfo(const OperationRecord& record) {

@@ -26,9 +26,10 @@ class RecognitionFailsOperationViewController
   static constexpr const char* OperationPath = "/operations/operation?operation_key=";
   static constexpr const char* LoadingText = "Loading...";
 
-  RecognitionFailsOperationViewController(Platform::Ref<RecognitionFailsOperationViewHierarchy> view,
-                                          std::shared_ptr<RecognitionFailsViewContext> context,
-                                          Platform::Ref<Platform::MonoBehaviour> runner);
+  RecognitionFailsOperationViewController(
+      Platform::Ref<RecognitionFailsOperationViewHierarchy> view,
+      std::shared_ptr<RecognitionFailsViewContext> context,
+      Platform::Ref<Platform::MonoBehaviour> runner);
   ~RecognitionFailsOperationViewController();
 
   void ShowOperationInfo(const OperationRecord& record);

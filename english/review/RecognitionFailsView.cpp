@@ -8,8 +8,8 @@ RecognitionFailsView::RecognitionFailsView() = default;
 RecognitionFailsView::~RecognitionFailsView() = default;
 
 void RecognitionFailsView::Start() {
-  controller_ = std::make_shared<RecognitionFailsViewController>(
-      Platform::Ref<RecognitionFailsView>(this));
+  controller_ =
+      std::make_shared<RecognitionFailsViewController>(Platform::Ref<RecognitionFailsView>(this));
   controller_->Initialize();
 }
 

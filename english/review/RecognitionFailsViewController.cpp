@@ -48,7 +48,7 @@ void RecognitionFailsViewController::Initialize() {
   operations_ = std::make_shared<OperationListController>(view_->operationList, context_, runner);
   operations_->Initialize();
   details_ = std::make_shared<RecognitionFailsOperationViewController>(view_->OperationView,
-                                                                      context_, runner);
+                                                                       context_, runner);
   operations_->OperationSelected.Subscribe([weak](const OperationRecord& record) {
     if (const auto self = weak.lock()) self->details_->ShowOperationInfo(record);
   });

@@ -44,7 +44,8 @@ RecognitionResultOperation ReviewOperation(const ReviewJson& json) {
   const ReviewJson& client = ReviewObject(json, "client");
   operation.Client.Platform = ReviewText(client, "platform");
   const ReviewJson& version = ReviewObject(client, "version");
-  operation.Client.Version = {ReviewNumber<int>(version, "major"), ReviewNumber<int>(version, "minor"),
+  operation.Client.Version = {ReviewNumber<int>(version, "major"),
+                              ReviewNumber<int>(version, "minor"),
                               ReviewNumber<int>(version, "patch")};
   operation.Client.Language = ReviewText(client, "language");
   const ReviewJson& properties = ReviewObject(json, "properties");
@@ -108,21 +109,30 @@ const std::vector<std::string>& RecognitionReviewRecords::StatusFilterNames() {
 
 std::string RecognitionReviewRecords::Name(RecognitionErrorType type) {
   switch (type) {
-    case RecognitionErrorType::RecordingTimeout: return "RecordingTimeout";
-    case RecognitionErrorType::Network: return "Network";
-    case RecognitionErrorType::ServiceNoVoiceDetected: return "ServiceNoVoiceDetected";
-    case RecognitionErrorType::Service: return "Service";
-    case RecognitionErrorType::None: return "None";
+    case RecognitionErrorType::RecordingTimeout:
+      return "RecordingTimeout";
+    case RecognitionErrorType::Network:
+      return "Network";
+    case RecognitionErrorType::ServiceNoVoiceDetected:
+      return "ServiceNoVoiceDetected";
+    case RecognitionErrorType::Service:
+      return "Service";
+    case RecognitionErrorType::None:
+      return "None";
   }
   return std::to_string(static_cast<int>(type));
 }
 
 std::string RecognitionReviewRecords::Name(CheckAnswerResult result) {
   switch (result) {
-    case CheckAnswerResult::Unknown: return "Unknown";
-    case CheckAnswerResult::Success: return "Success";
-    case CheckAnswerResult::SuccessNative: return "SuccessNative";
-    case CheckAnswerResult::FailedWordNotRecognized: return "FailedWordNotRecognized";
+    case CheckAnswerResult::Unknown:
+      return "Unknown";
+    case CheckAnswerResult::Success:
+      return "Success";
+    case CheckAnswerResult::SuccessNative:
+      return "SuccessNative";
+    case CheckAnswerResult::FailedWordNotRecognized:
+      return "FailedWordNotRecognized";
   }
   return std::to_string(static_cast<int>(result));
 }

@@ -26,7 +26,7 @@ std::vector<float> ManagerClipValues(const Platform::AudioClip& clip, bool& read
 }
 
 Platform::Ref<Platform::AudioClip> ManagerClipOf(const std::vector<float>& values, int channels,
-                                                int frequency) {
+                                                 int frequency) {
   const int perChannel = static_cast<int>(values.size()) / std::max(channels, 1);
   if (perChannel <= 0 || frequency <= 0) return {};
   Platform::Ref<Platform::AudioClip> clip =
@@ -43,8 +43,8 @@ GoogleRecognitionManager::GoogleRecognitionManager(GoogleRecognitionManagerNeigh
 GoogleRecognitionManager::~GoogleRecognitionManager() = default;
 
 void GoogleRecognitionManager::Initialize() {
-  debugMenu_ = neighbours_.DebugMenu ? neighbours_.DebugMenu
-                                     : IService::GetOrNull<DebugMenuController>();
+  debugMenu_ =
+      neighbours_.DebugMenu ? neighbours_.DebugMenu : IService::GetOrNull<DebugMenuController>();
   if (neighbours_.CreateCanvas) canvas_ = neighbours_.CreateCanvas();
   if (canvas_) {
     if (canvas_->EmulatorPanel) canvas_->EmulatorPanel->SetActive(false);
@@ -96,9 +96,7 @@ void GoogleRecognitionManager::ShowMicrophone(bool show) {
   if (canvas_ && canvas_->MicrophoneImage) canvas_->MicrophoneImage->GameObject()->SetActive(show);
 }
 
-bool GoogleRecognitionManager::TimeoutPending() const {
-  return timeout_ && timeout_.IsActive();
-}
+bool GoogleRecognitionManager::TimeoutPending() const { return timeout_ && timeout_.IsActive(); }
 
 void GoogleRecognitionManager::KillTimeout() {
   if (timeout_) timeout_.Kill();
@@ -177,8 +175,8 @@ void GoogleRecognitionManager::HandleEndTalking(const std::shared_ptr<EndTalkEve
   Platform::Ref<Platform::AudioClip> clip = args->Clip;
   Quarn::LogUtil::Log(*this, Base::Format("End talking {0}", clip->Length()));
   ShowMicrophone(true);
-  Quarn::LogUtil::Log(*this, Base::Format("!!! Clip lenght {0} chanels {1}", clip->Length(),
-                                          clip->Channels()));
+  Quarn::LogUtil::Log(
+      *this, Base::Format("!!! Clip lenght {0} chanels {1}", clip->Length(), clip->Channels()));
   const RecognitionAbTestSettings ab =
       args_ ? args_->RecognitionAbTestSettings : RecognitionAbTestSettings{};
   if (ab.TweakAudioNormalizeAndDuplicate) {
@@ -189,8 +187,7 @@ void GoogleRecognitionManager::HandleEndTalking(const std::shared_ptr<EndTalkEve
         neighbours_.PhraseClip ? neighbours_.PhraseClip(ab.TweakAudioForAlternativeLanguageTid)
                                : Platform::Ref<Platform::AudioClip>{};
     if (!phrase) {
-      Quarn::LogUtil::LogWarning(*this, "No phrase clip " +
-                                            ab.TweakAudioForAlternativeLanguageTid +
+      Quarn::LogUtil::LogWarning(*this, "No phrase clip " + ab.TweakAudioForAlternativeLanguageTid +
                                             "; the clip goes on without it.");
     } else if (const auto prefixed = PrefixWithPhrase(clip, phrase)) {
       clip = prefixed;

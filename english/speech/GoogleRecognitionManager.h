@@ -38,8 +38,9 @@ struct NetworkResponse;
 
 // What the manager asks of the English game around it.
 struct GoogleRecognitionManagerNeighbours {
-  // Makes the debug canvas window ("Assets/AssetBundle/Wordvale/General/DebugRecordingCanvas.prefab"
-  // in the foreground show mode); none, or a call that gives none: no canvas.
+  // Makes the debug canvas window
+  // ("Assets/AssetBundle/Wordvale/General/DebugRecordingCanvas.prefab" in the foreground show
+  // mode); none, or a call that gives none: no canvas.
   Base::Func<Platform::Ref<RecordingCanvas>> CreateCanvas;
   // The voice clip of a phrase id in the interface language; none when it has none.
   Base::Func<Platform::Ref<Platform::AudioClip>, const std::string&> PhraseClip;
@@ -47,9 +48,10 @@ struct GoogleRecognitionManagerNeighbours {
   std::shared_ptr<DebugMenuController> DebugMenu;
 };
 
-class GoogleRecognitionManager final : public Quarn::Service::ServiceBase,
-                                       public virtual IRecognitionManager,
-                                       public std::enable_shared_from_this<GoogleRecognitionManager> {
+class GoogleRecognitionManager final
+    : public Quarn::Service::ServiceBase,
+      public virtual IRecognitionManager,
+      public std::enable_shared_from_this<GoogleRecognitionManager> {
  public:
   static constexpr float TweakAudioMaxSeconds = 6;
   static constexpr const char* CanvasPrefabPath =

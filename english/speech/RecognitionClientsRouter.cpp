@@ -24,7 +24,7 @@ constexpr const char* kRouterLogName = "WordvaleGameState";
 bool IsEmptyText(const std::optional<std::string>& text) { return !text || text->empty(); }
 
 const SpeechRecognitionResult* MergeResultAt(const std::shared_ptr<RecognitionResponse>& response,
-                                        std::size_t index) {
+                                             std::size_t index) {
   if (!response || index >= response->results.size()) return nullptr;
   return &response->results[index];
 }
@@ -111,18 +111,17 @@ std::shared_ptr<RecognitionResponse> RecognitionResponseMerge::MergeRecognitionR
     result.languageCode = MergeLanguageCodes(MergeLanguage(first), MergeLanguage(second));
     merged->results.push_back(std::move(result));
   }
-  merged->totalBilledTime =
-      AddBilledTimes(response1 ? std::optional<std::string>(response1->totalBilledTime) : std::nullopt,
-                     response2 ? std::optional<std::string>(response2->totalBilledTime) : std::nullopt);
+  merged->totalBilledTime = AddBilledTimes(
+      response1 ? std::optional<std::string>(response1->totalBilledTime) : std::nullopt,
+      response2 ? std::optional<std::string>(response2->totalBilledTime) : std::nullopt);
   return merged;
 }
 
 // ---- the router -----------------------------------------------------------------------------
 
-RecognitionClientsRouter::RecognitionClientsRouter(Platform::Ref<GCSpeechRecognition> capture,
-                                                   std::shared_ptr<GoogleSpeechToTextV2> v2,
-                                                   std::shared_ptr<GoogleRecognitionManager> manager,
-                                                   RecognitionClientModels models)
+RecognitionClientsRouter::RecognitionClientsRouter(
+    Platform::Ref<GCSpeechRecognition> capture, std::shared_ptr<GoogleSpeechToTextV2> v2,
+    std::shared_ptr<GoogleRecognitionManager> manager, RecognitionClientModels models)
     : capture_(std::move(capture)),
       v2_(std::move(v2)),
       manager_(std::move(manager)),
@@ -148,8 +147,8 @@ void RecognitionClientsRouter::Connect() {
                const std::shared_ptr<NetworkResponse>& network, std::int64_t requestId) {
           if (const auto self = weak.lock()) self->HandleV1Answer(response, network, requestId);
         }));
-    subscriptions_.push_back(
-        capture_->NetworkRequestFailedEvent.Subscribe([weak](const std::shared_ptr<NetworkResponse>&) {
+    subscriptions_.push_back(capture_->NetworkRequestFailedEvent.Subscribe(
+        [weak](const std::shared_ptr<NetworkResponse>&) {
           if (const auto self = weak.lock()) self->HandleV1Failure();
         }));
   }
@@ -192,13 +191,13 @@ void RecognitionClientsRouter::StartV1(const std::string& model) {
 void RecognitionClientsRouter::HandleEndTalking(const std::shared_ptr<EndTalkEventArgs>& args) {
   responseV1_.reset();
   responseV2_.reset();
-  lastClip_ = args && args->Clip
-                  ? AudioClip2PCMConverter::TrimSilence(args->Clip, RecognitionResponseMerge::TrimThreshold)
-                  : Platform::Ref<Platform::AudioClip>{};
+  lastClip_ = args && args->Clip ? AudioClip2PCMConverter::TrimSilence(
+                                       args->Clip, RecognitionResponseMerge::TrimThreshold)
+                                 : Platform::Ref<Platform::AudioClip>{};
   Quarn::LogUtil::LogPrefix(kRouterLogName, "EndTalkigEvent event");
   if (const auto recognizer = models_.V2Recognizer ? models_.V2Recognizer() : std::nullopt) {
-    Quarn::LogUtil::LogPrefix(kRouterLogName,
-                              "GoogleSpeechToTextV2 recogniztion quiery start recognizer:" + *recognizer);
+    Quarn::LogUtil::LogPrefix(
+        kRouterLogName, "GoogleSpeechToTextV2 recogniztion quiery start recognizer:" + *recognizer);
     StartV2(*recognizer, std::nullopt);
   }
   if (const auto model = models_.V1Model ? models_.V1Model() : std::nullopt) StartV1(*model);
@@ -236,7 +235,8 @@ void RecognitionClientsRouter::HandleV1Answer(const std::shared_ptr<RecognitionR
 
 void RecognitionClientsRouter::HandleV1Failure() { HandleResponse(true); }
 
-void RecognitionClientsRouter::HandleV2Answer(const std::shared_ptr<RecognitionResponse>& response) {
+void RecognitionClientsRouter::HandleV2Answer(
+    const std::shared_ptr<RecognitionResponse>& response) {
   responseV2_ = response;
   if (models_.V1Model && models_.V1Model()) {
     HandleResponse(false);
@@ -251,8 +251,8 @@ void RecognitionClientsRouter::HandleResponse(bool any) {
   if (responseV1_ && responseV2_) {
     const std::shared_ptr<RecognitionResponse> merged =
         RecognitionResponseMerge::MergeRecognitionResponses(responseV1_, responseV2_);
-    Quarn::LogUtil::LogPrefix(kRouterLogName, "Using V1+V2 to handle recognition.\n" +
-                                                  merged->ToJson().dump(2));
+    Quarn::LogUtil::LogPrefix(kRouterLogName,
+                              "Using V1+V2 to handle recognition.\n" + merged->ToJson().dump(2));
     responseV1_.reset();
     responseV2_.reset();
     Forward(merged);

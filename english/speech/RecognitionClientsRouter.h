@@ -62,7 +62,8 @@ struct RecognitionClientModels {
   Base::Func<std::string> Credentials;
 };
 
-class RecognitionClientsRouter final : public std::enable_shared_from_this<RecognitionClientsRouter> {
+class RecognitionClientsRouter final
+    : public std::enable_shared_from_this<RecognitionClientsRouter> {
  public:
   RecognitionClientsRouter(Platform::Ref<GCSpeechRecognition> capture,
                            std::shared_ptr<GoogleSpeechToTextV2> v2,

@@ -18,8 +18,8 @@ void RecordingView::Initialize() {
   const auto manager = IService::Get<IRecognitionManager>(Layer());
   if (createPanel_) panel_ = createPanel_();
   const std::weak_ptr<RecordingView> weak = weak_from_this();
-  subscriptions_.push_back(manager->Error().Subscribe(
-      [weak](const std::shared_ptr<RecognitionError>& error) {
+  subscriptions_.push_back(
+      manager->Error().Subscribe([weak](const std::shared_ptr<RecognitionError>& error) {
         if (const auto self = weak.lock()) self->HandleError(error);
       }));
   subscriptions_.push_back(manager->RecordingStarted().Subscribe([weak] {

@@ -16,9 +16,8 @@
 
 namespace Velmoor::App::Wordvale {
 
-class ThemePlaybackController final
-    : public Quarn::Service::ServiceBase,
-      public std::enable_shared_from_this<ThemePlaybackController> {
+class ThemePlaybackController final : public Quarn::Service::ServiceBase,
+                                      public std::enable_shared_from_this<ThemePlaybackController> {
  public:
   static constexpr float FadeSeconds = 0.3f;
 

@@ -21,27 +21,33 @@ using nlohmann::json;
 class RecognitionReviewTest : public ::testing::Test {
  protected:
   Reply Send(std::string method, std::string path, std::map<std::string, std::string> query = {},
-             std::string body = {}, Fields headers = {{"x-brisola-service-api-token",
-                                                       "funvale-dev-review-token"}}) {
+             std::string body = {},
+             Fields headers = {{"x-brisola-service-api-token", "funvale-dev-review-token"}}) {
     return backend.Handle({std::move(method), std::move(path), std::move(query), std::move(headers),
                            std::move(body)});
   }
   // Uploads one outcome, as the signed-in account of `tokens` when given.
   void Upload(int status, const Fields& tokens = {}) {
-    const json operation = {
-        {"client", {{"platform", "LinuxPlayer"}, {"version", {{"major", 1}, {"minor", 0}, {"patch", 0}}},
-                    {"language", "English"}}},
-        {"properties", {{"clientDate", 1798622100000}, {"answerTids", {"Word_Apple"}},
-                        {"status", status}, {"checkAnswer", 0}}},
-        {"request", {{"time", 1}, {"body", "{\"audio\":{}}"}}},
-        {"response", {{"time", 2}, {"body", "{}"}}}};
+    const json operation = {{"client",
+                             {{"platform", "LinuxPlayer"},
+                              {"version", {{"major", 1}, {"minor", 0}, {"patch", 0}}},
+                              {"language", "English"}}},
+                            {"properties",
+                             {{"clientDate", 1798622100000},
+                              {"answerTids", {"Word_Apple"}},
+                              {"status", status},
+                              {"checkAnswer", 0}}},
+                            {"request", {{"time", 1}, {"body", "{\"audio\":{}}"}}},
+                            {"response", {{"time", 2}, {"body", "{}"}}}};
     Fields headers = tokens;
     headers.emplace_back("x-brisola-service-api-token", "funvale-dev-review-token");
-    ASSERT_EQ(Send("POST", "/operations/save", {}, json{{"operation", operation}}.dump(), headers).status,
-              200);
+    ASSERT_EQ(
+        Send("POST", "/operations/save", {}, json{{"operation", operation}}.dump(), headers).status,
+        200);
   }
   Fields SignedIn() {
-    const Reply reply = Send("POST", "/auth/v3/guestSignUp", {}, json{{"install_id", "i-1"}}.dump());
+    const Reply reply =
+        Send("POST", "/auth/v3/guestSignUp", {}, json{{"install_id", "i-1"}}.dump());
     const json tokens = json::parse(reply.body);
     return {{"x-brisola-access-token", tokens.at("access_token")},
             {"x-brisola-id-token", tokens.at("id_token")}};
@@ -62,7 +68,8 @@ TEST_F(RecognitionReviewTest, EveryReviewRequestNeedsTheServiceToken) {
   for (const char* path : {"/operations/users", "/operations/ops", "/operations/operation"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Send("GET", path, {{"date", Today()}}, {}, {}).status, 403);
-    EXPECT_EQ(Send("GET", path, {{"date", Today()}}, {}, {{"x-brisola-service-api-token", "guess"}}).status,
+    EXPECT_EQ(Send("GET", path, {{"date", Today()}}, {}, {{"x-brisola-service-api-token", "guess"}})
+                  .status,
               403);
   }
 }
@@ -83,7 +90,8 @@ TEST_F(RecognitionReviewTest, TheUsersOfADayWithTheirCountsUploadsNameTheirAccou
     if (id != "guest") signedIn = count.get<int>();
   EXPECT_EQ(signedIn, 2);
   // Another day has none; a date that is no date is refused.
-  EXPECT_TRUE(json::parse(Send("GET", "/operations/users", {{"date", "2001-01-01"}}).body)["users"].empty());
+  EXPECT_TRUE(json::parse(Send("GET", "/operations/users", {{"date", "2001-01-01"}}).body)["users"]
+                  .empty());
   for (const char* bad : {"", "today", "2001-1-01", "2001-01-01'--"})
     EXPECT_EQ(Send("GET", "/operations/users", {{"date", bad}}).status, 400) << bad;
 }
@@ -94,7 +102,8 @@ TEST_F(RecognitionReviewTest, OutcomesComeInPagesWithoutBodiesAndOneOutcomeWithT
   std::optional<std::string> last;
   int pages = 0;
   do {
-    std::map<std::string, std::string> query{{"user_id", "guest"}, {"date", Today()}, {"limit", "20"}};
+    std::map<std::string, std::string> query{
+        {"user_id", "guest"}, {"date", Today()}, {"limit", "20"}};
     if (last) query["last_key"] = *last;
     const Reply reply = Send("GET", "/operations/ops", query);
     ASSERT_EQ(reply.status, 200) << reply.body;
@@ -104,7 +113,8 @@ TEST_F(RecognitionReviewTest, OutcomesComeInPagesWithoutBodiesAndOneOutcomeWithT
       EXPECT_TRUE(item["operation"]["request"]["body"].is_null());
       EXPECT_EQ(item["operation"]["properties"]["answerTids"][0], "Word_Apple");
     }
-    last = page["last_key"].is_string() ? std::optional<std::string>(page["last_key"]) : std::nullopt;
+    last =
+        page["last_key"].is_string() ? std::optional<std::string>(page["last_key"]) : std::nullopt;
     ++pages;
   } while (last && pages < 10);
   EXPECT_EQ(pages, 3);
@@ -120,7 +130,8 @@ TEST_F(RecognitionReviewTest, OutcomesComeInPagesWithoutBodiesAndOneOutcomeWithT
   EXPECT_EQ(Send("GET", "/operations/operation", {{"operation_key", "999999"}}).status, 404);
   for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
            {"limit", "0"}, {"limit", "101"}, {"last_key", "x"}}) {
-    std::map<std::string, std::string> query{{"user_id", "guest"}, {"date", Today()}, {name, value}};
+    std::map<std::string, std::string> query{
+        {"user_id", "guest"}, {"date", Today()}, {name, value}};
     EXPECT_EQ(Send("GET", "/operations/ops", query).status, 400) << name << "=" << value;
   }
 }

@@ -86,8 +86,8 @@ def row(path, name, outcome):
     kind = "RecognitionFailsUserHierarchy"
     if outcome:
         kind = "RecognitionFailsRequestHierarchy"
-        parts += [text("Type", top_left((180, ROW_HEIGHT), (200, 0)), "", 16),
-                  text("Tid", top_left((130, ROW_HEIGHT), (384, 0)), "", 16),
+        parts += [text("Type", top_left((210, ROW_HEIGHT), (170, 0)), "", 14),
+                  text("Tid", top_left((124, ROW_HEIGHT), (386, 0)), "", 14),
                   button("Play", top_left((40, ROW_HEIGHT - 4), (516, -2)), BLUE, ">", 16)]
         fields.update({"PlayRequestButton": ref(path + "/Play", "Platform.Button"),
                        "TypeText": ref(path + "/Type", TEXT), "TidText": ref(path + "/Tid", TEXT)})
@@ -156,7 +156,7 @@ def screen():
                  Details=ref(f"{detail}/Details", TEXT),
                  AudioSource=ref(detail, "Platform.AudioSource"))], [
             text("Details", rect((-20, -20), anchor_min=(0, 0), anchor_max=(1, 1)),
-                 "Choose an outcome", 15)]),
+                 "Choose an outcome", 15, align="TopLeft")]),
     ])
 
 

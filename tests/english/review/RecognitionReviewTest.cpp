@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "base/DateTime.h"
+#include "base/Format.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
-#include "base/Format.h"
 #include "english/review/OperationListController.h"
 #include "english/review/RecognitionFailsOperationViewController.h"
 #include "english/review/RecognitionFailsView.h"
@@ -45,14 +45,19 @@ json Outcome(int status, int check, const std::string& tid) {
   const std::vector<float> samples(800, 0.25f);
   const json request = {
       {"config", {{"languageCode", "en-US"}, {"alternativeLanguageCodes", {"ru-RU"}}}},
-      {"audio", {{"content", AudioConvert::ToBase64(samples, AudioEncoding::LINEAR16, 1, false, 1)}}}};
+      {"audio",
+       {{"content", AudioConvert::ToBase64(samples, AudioEncoding::LINEAR16, 1, false, 1)}}}};
   const json response = {{"results", {{{"alternatives", {{{"transcript", "apple"}}}}}}}};
   return {{"operation",
-           {{"client", {{"platform", "LinuxPlayer"},
-                        {"version", {{"major", 1}, {"minor", 2}, {"patch", 3}}},
-                        {"language", "English"}}},
-            {"properties", {{"clientDate", 1798622100000}, {"answerTids", {tid}},
-                            {"status", status}, {"checkAnswer", check}}},
+           {{"client",
+             {{"platform", "LinuxPlayer"},
+              {"version", {{"major", 1}, {"minor", 2}, {"patch", 3}}},
+              {"language", "English"}}},
+            {"properties",
+             {{"clientDate", 1798622100000},
+              {"answerTids", {tid}},
+              {"status", status},
+              {"checkAnswer", check}}},
             {"request", {{"time", 1798622099000}, {"body", request.dump()}}},
             {"response", {{"time", 1798622100000}, {"body", response.dump()}}}}}};
 }
@@ -116,9 +121,11 @@ class RecognitionReviewTest : public Platform::Testing::EngineTest {
   template <class Row>
   Platform::Ref<ListWithUpdateButtonHierarchy> List(
       const char* name, const Platform::Ref<Platform::Transform>& parent) {
-    const auto list = CreateObject(name, parent, true)->AddComponent<ListWithUpdateButtonHierarchy>();
+    const auto list =
+        CreateObject(name, parent, true)->AddComponent<ListWithUpdateButtonHierarchy>();
     list->ItemPanel = CreateObject("Items", list->Transform(), true)->Transform();
-    list->LoadButton = CreateObject("Load", list->ItemPanel, true)->AddComponent<Platform::Button>();
+    list->LoadButton =
+        CreateObject("Load", list->ItemPanel, true)->AddComponent<Platform::Button>();
     const auto row = CreateObject("Row", list->Transform(), true)->AddComponent<Row>();
     const Platform::Ref<Platform::Transform> at = row->Transform();
     row->Button = row->GameObject()->template AddComponent<Platform::Button>();
@@ -134,7 +141,8 @@ class RecognitionReviewTest : public Platform::Testing::EngineTest {
   }
   Platform::Ref<Platform::RichTextInputField> Input(
       const char* name, const Platform::Ref<Platform::Transform>& parent) {
-    const auto input = CreateObject(name, parent, true)->AddComponent<Platform::RichTextInputField>();
+    const auto input =
+        CreateObject(name, parent, true)->AddComponent<Platform::RichTextInputField>();
     input->SetTextComponent(Text("Text", input->Transform()));
     return input;
   }
@@ -177,7 +185,8 @@ class RecognitionReviewTest : public Platform::Testing::EngineTest {
   }
   static int VisibleOperations(const OperationListController& operations) {
     int visible = 0;
-    for (const auto& view : operations.Rows()) visible += view.Row->GameObject()->ActiveSelf() ? 1 : 0;
+    for (const auto& view : operations.Rows())
+      visible += view.Row->GameObject()->ActiveSelf() ? 1 : 0;
     return visible;
   }
 
@@ -185,12 +194,14 @@ class RecognitionReviewTest : public Platform::Testing::EngineTest {
   SpeechServiceSettings settings;
 };
 
-TEST_F(RecognitionReviewTest, TodaysUserAndAllPagesOfTheirOutcomesAreBrowsedAndOneIsShownAndPlayed) {
+TEST_F(RecognitionReviewTest,
+       TodaysUserAndAllPagesOfTheirOutcomesAreBrowsedAndOneIsShownAndPlayed) {
   server.AttachBackend();
   std::vector<json> outcomes;
   for (int i = 0; i < 45; ++i)
-    outcomes.push_back(i % 3 == 0 ? Outcome(2, 0, "Word_Apple")
-                                  : Outcome(4, i % 3 == 1 ? 2 : 3, i < 10 ? "Word_Pear" : "Word_Apple"));
+    outcomes.push_back(i % 3 == 0
+                           ? Outcome(2, 0, "Word_Apple")
+                           : Outcome(4, i % 3 == 1 ? 2 : 3, i < 10 ? "Word_Pear" : "Word_Apple"));
   Upload(outcomes);
   server.ClearRequests();
 
@@ -237,9 +248,14 @@ TEST_F(RecognitionReviewTest, TodaysUserAndAllPagesOfTheirOutcomesAreBrowsedAndO
   EXPECT_EQ(RequestsTo("/operations/ops"), 3u);
 
   // An outcome chosen twice while it loads: one request; then its detail, and its audio plays.
-  const auto& second = operations->Rows().at(1);
+  // (The uploads went at once, so their order is the server's.)
+  std::size_t native = 0;
+  while (operations->Rows().at(native).Record.Operation.ResultProperties.Status != 4 ||
+         operations->Rows().at(native).Record.Operation.ResultProperties.CheckAnswerResult != 2)
+    ++native;
+  const auto& second = operations->Rows().at(native);
   EXPECT_EQ(second.Row->TypeText->Text(), "SuccessNative");
-  EXPECT_EQ(second.Row->TidText->Text(), "Word_Pear");
+  EXPECT_EQ(second.Row->TidText->Text(), RecognitionReviewRecords::FirstAnswerTid(second.Record));
   second.Row->Button->OnClick().Invoke();
   second.Row->Button->OnClick().Invoke();
   const auto details = view->OperationView->Details;
@@ -257,7 +273,7 @@ TEST_F(RecognitionReviewTest, TodaysUserAndAllPagesOfTheirOutcomesAreBrowsedAndO
   EXPECT_EQ(RequestsTo("/operations/operation"), 1u);
   ASSERT_TRUE(view->OperationView->AudioSource->Clip());
   EXPECT_EQ(view->OperationView->AudioSource->Clip()->Samples(), 800);
-  operations->Rows().at(0).Row->Button->OnClick().Invoke();
+  operations->Rows().at(native == 0 ? 1 : 0).Row->Button->OnClick().Invoke();
   EXPECT_EQ(second.Row->Background->Color(), Platform::Color::White());
 }
 
@@ -291,13 +307,15 @@ TEST_F(RecognitionReviewTest, UsersComeInPagesByTheLoadButtonAndANewDateStartsOv
   server.Script("GET", "/operations/users", {ScriptedReply::Answer(500, "{}")});
   view->Date->SetText("2026-01-03");
   ASSERT_TRUE(StepUntil([&] { return !users->Downloading(); }));
-  EXPECT_TRUE(ExpectLog("webRequest.result=ProtocolError HTTP/1.1 500", Platform::LogType::Warning));
+  EXPECT_TRUE(
+      ExpectLog("webRequest.result=ProtocolError HTTP/1.1 500", Platform::LogType::Warning));
   EXPECT_FALSE(button->GameObject()->ActiveSelf());
 }
 
 TEST_F(RecognitionReviewTest, AFailedChoiceIsForgottenSoTheSameChoiceAsksAgain) {
-  server.Script("GET", "/operations/ops",
-                {ScriptedReply::Answer(500, "{}"), ScriptedReply::Answer(200, R"({"operations":[]})")});
+  server.Script(
+      "GET", "/operations/ops",
+      {ScriptedReply::Answer(500, "{}"), ScriptedReply::Answer(200, R"({"operations":[]})")});
   server.Script("GET", "/operations/users", {ScriptedReply::Answer(200, R"({"users":{}})")});
   const auto view = MakeScreen();
   Step();
@@ -336,9 +354,12 @@ TEST(RecognitionReviewRecordsTest, TypeTextsFiltersAndAnswersThatAreNotWhatTheyS
     SCOPED_TRACE(c.type);
     EXPECT_EQ(RecognitionReviewRecords::GetTypeText(c.record), c.type);
     EXPECT_TRUE(RecognitionReviewRecords::Passes(c.record, StatusFilter::All, ""));
-    EXPECT_EQ(RecognitionReviewRecords::Passes(c.record, StatusFilter::NoVoiceByGoogle, ""), c.noVoice);
-    EXPECT_EQ(RecognitionReviewRecords::Passes(c.record, StatusFilter::SuccessNative, ""), c.native);
-    EXPECT_EQ(RecognitionReviewRecords::Passes(c.record, StatusFilter::WordNotRecognized, ""), c.wrong);
+    EXPECT_EQ(RecognitionReviewRecords::Passes(c.record, StatusFilter::NoVoiceByGoogle, ""),
+              c.noVoice);
+    EXPECT_EQ(RecognitionReviewRecords::Passes(c.record, StatusFilter::SuccessNative, ""),
+              c.native);
+    EXPECT_EQ(RecognitionReviewRecords::Passes(c.record, StatusFilter::WordNotRecognized, ""),
+              c.wrong);
     // The word filter alone decides, case-sensitive.
     EXPECT_EQ(RecognitionReviewRecords::Passes(c.record, StatusFilter::SuccessNative, "Apple"),
               c.type != "Network");

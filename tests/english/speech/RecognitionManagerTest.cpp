@@ -75,7 +75,8 @@ std::shared_ptr<RecognitionResponse> Answer(std::vector<std::vector<std::string>
   auto response = std::make_shared<RecognitionResponse>();
   for (const auto& transcripts : results) {
     SpeechRecognitionResult result;
-    for (const std::string& transcript : transcripts) result.alternatives.push_back({transcript, 0.9, {}});
+    for (const std::string& transcript : transcripts)
+      result.alternatives.push_back({transcript, 0.9, {}});
     response->results.push_back(result);
   }
   return response;
@@ -96,8 +97,9 @@ class RecognitionManagerTest : public Platform::Testing::EngineTest {
   // The capture component, hearing these files, and the manager listening to it.
   void Start(std::vector<std::filesystem::path> files = {VoicePath("tone.wav")},
              GoogleRecognitionManagerNeighbours neighbours = {}) {
-    Platform::Microphone::AddDevice(DeviceMicrophone::DeviceName,
-                                    std::make_shared<FileSequenceMicrophoneSource>(std::move(files)));
+    Platform::Microphone::AddDevice(
+        DeviceMicrophone::DeviceName,
+        std::make_shared<FileSequenceMicrophoneSource>(std::move(files)));
     capture = CreateWith<GCSpeechRecognition>("GCSpeechRecognition");
     manager = std::make_shared<GoogleRecognitionManager>(std::move(neighbours));
     if (beforeManager) beforeManager();
@@ -108,25 +110,32 @@ class RecognitionManagerTest : public Platform::Testing::EngineTest {
   }
 
   void Record() {
-    subscriptions.push_back(manager->RecordingStarted().Subscribe([this] { events.push_back("RecordingStarted"); }));
+    subscriptions.push_back(
+        manager->RecordingStarted().Subscribe([this] { events.push_back("RecordingStarted"); }));
     subscriptions.push_back(manager->RecordingProcessing().Subscribe([this](float) {
-      if (events.empty() || events.back() != "RecordingProcessing") events.push_back("RecordingProcessing");
+      if (events.empty() || events.back() != "RecordingProcessing")
+        events.push_back("RecordingProcessing");
     }));
-    subscriptions.push_back(manager->RecordingFinished().Subscribe([this] { events.push_back("RecordingFinished"); }));
-    subscriptions.push_back(manager->RecognitionStarted().Subscribe([this](float length, const std::string& tag) {
-      events.push_back("RecognitionStarted");
-      startedLength = length;
-      startedTag = tag;
-    }));
-    subscriptions.push_back(manager->FinalResultReceived().Subscribe([this](const std::shared_ptr<RecognitionError>& r) {
-      events.push_back("FinalResultReceived");
-      results.push_back(r);
-    }));
-    subscriptions.push_back(manager->Error().Subscribe([this](const std::shared_ptr<RecognitionError>& e) {
-      events.push_back("Error");
-      errors.push_back(e);
-    }));
-    subscriptions.push_back(manager->RetryOnNetworkErrorStarted().Subscribe([this] { events.push_back("Retry"); }));
+    subscriptions.push_back(
+        manager->RecordingFinished().Subscribe([this] { events.push_back("RecordingFinished"); }));
+    subscriptions.push_back(
+        manager->RecognitionStarted().Subscribe([this](float length, const std::string& tag) {
+          events.push_back("RecognitionStarted");
+          startedLength = length;
+          startedTag = tag;
+        }));
+    subscriptions.push_back(manager->FinalResultReceived().Subscribe(
+        [this](const std::shared_ptr<RecognitionError>& r) {
+          events.push_back("FinalResultReceived");
+          results.push_back(r);
+        }));
+    subscriptions.push_back(
+        manager->Error().Subscribe([this](const std::shared_ptr<RecognitionError>& e) {
+          events.push_back("Error");
+          errors.push_back(e);
+        }));
+    subscriptions.push_back(
+        manager->RetryOnNetworkErrorStarted().Subscribe([this] { events.push_back("Retry"); }));
   }
 
   StartRecordingArgs Args(float voiceTimeout = 5) const {
@@ -173,7 +182,8 @@ TEST_F(RecognitionManagerTest, NoSpeechWithinTheTimeoutStopsTheMicrophoneAndRepo
   EXPECT_TRUE(capture->Media().IsRecording);
   EXPECT_TRUE(manager->TimeoutPending());
   StepSeconds(0.6f);
-  EXPECT_EQ(events, (Events{"RecordingStarted", "RecordingProcessing", "RecordingFinished", "Error"}));
+  EXPECT_EQ(events,
+            (Events{"RecordingStarted", "RecordingProcessing", "RecordingFinished", "Error"}));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]->ErrorType(), RecognitionErrorType::RecordingTimeout);
   EXPECT_EQ(errors[0]->ErrorMessage(), "");
@@ -266,7 +276,8 @@ TEST_F(RecognitionManagerTest, TheAbTweaksReshapeTheClipBeforeRecognition) {
     EXPECT_FLOAT_EQ(talk->Clip->Length(), c.expected);
     manager->StopRecording();
   }
-  EXPECT_EQ(asked, (std::vector<std::string>{"Say_General_ThisIs", "Say_Missing", "Say_General_ThisIs"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"Say_General_ThisIs", "Say_Missing", "Say_General_ThisIs"}));
 }
 
 TEST_F(RecognitionManagerTest, DuplicateAndPrefixNormaliseTheirPartsByTheirOwnPeaks) {
@@ -292,8 +303,10 @@ TEST_F(RecognitionManagerTest, AFailedRecognitionIsOneErrorOfItsKindThenTheRecor
     RecognitionErrorType type;
     std::string message;
   } cases[] = {
-      {"no connection", ConnectionFailed(), RecognitionErrorType::Network, "Error (ConnectionFailed)"},
-      {"an answer without results", Finished(200, "{}"), RecognitionErrorType::ServiceNoVoiceDetected, ""},
+      {"no connection", ConnectionFailed(), RecognitionErrorType::Network,
+       "Error (ConnectionFailed)"},
+      {"an answer without results", Finished(200, "{}"),
+       RecognitionErrorType::ServiceNoVoiceDetected, ""},
       {"an error status", Finished(500, R"({"error":{}})", "Internal Server Error"),
        RecognitionErrorType::Service, "HTTP/1.1 500 Internal Server Error"},
   };
@@ -311,8 +324,10 @@ TEST_F(RecognitionManagerTest, AFailedRecognitionIsOneErrorOfItsKindThenTheRecor
     const bool bodies = c.type == RecognitionErrorType::ServiceNoVoiceDetected;
     EXPECT_EQ(errors[0]->RequestBody, bodies ? c.network->request->body : "");
     EXPECT_EQ(errors[0]->ResponseBody, bodies ? "{}" : "");
-    EXPECT_EQ(errors[0]->RequestTimeUtc, bodies ? c.network->request->StartTimeUtc : Base::DateTime{});
-    EXPECT_EQ(errors[0]->ResponseTimeUtc, bodies ? c.network->request->FinishTimeUtc : Base::DateTime{});
+    EXPECT_EQ(errors[0]->RequestTimeUtc,
+              bodies ? c.network->request->StartTimeUtc : Base::DateTime{});
+    EXPECT_EQ(errors[0]->ResponseTimeUtc,
+              bodies ? c.network->request->FinishTimeUtc : Base::DateTime{});
   }
   // A timeout never comes after the failure.
   StepSeconds(5.5f);
@@ -363,8 +378,9 @@ TEST_F(RecognitionManagerTest, AnAnswerGivesEveryTranscriptOnItsLineAndCancelsTh
 }
 
 // One listening heard end to end: the microphone hears "apple", both clients of the development
-// backend answer, and the merged answer reaches the manager; then a tone that no client hears.
-TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsThenAToneHearsNothing) {
+// backend answer, and the merged answer reaches the manager. (A V1 answer without results is the
+// router's test; the game's test from the menu hears a tone too.)
+TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsAndTheAnswersAreMerged) {
   Platform::Testing::LoopbackServer server;
   server.AttachBackend();
   const std::filesystem::path credentials = TempFolder() / "speech-service-account.json";
@@ -385,7 +401,7 @@ TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsThenATon
     router = std::make_shared<RecognitionClientsRouter>(capture, v2, manager, models);
     router->Connect();
   };
-  Start({VoicePath("apple.wav"), VoicePath("tone.wav")});
+  Start({VoicePath("apple.wav")});
 
   StartRecordingArgs args = Args(5);
   args.RecognitionServiceUrl = server.BaseUrl() + "/v1/speech:recognize";
@@ -401,30 +417,22 @@ TEST_F(RecognitionManagerTest, TheMicrophoneHearsAppleThroughBothClientsThenATon
   EXPECT_TRUE(ExpectLog("EndTalkigEvent event"));
   const float recorded = capture->GetLastRecordDuration() / 2;
   EXPECT_NEAR(startedLength, 2 * recorded, 1e-3f);
-  bool sawV1 = false;
+  // V1 sends the recording as it was, V2 a copy without its quiet ends (the 1.5 s before the word).
+  const auto seconds = [](const std::string& base64) {
+    return (static_cast<double>(Base::Base64::Decode(base64).size()) - 44) / 2 / 16000;
+  };
+  int sent = 0;
   for (const auto& request : server.Requests()) {
-    if (request.path != "/v1/speech:recognize") continue;
-    sawV1 = true;
-    const auto body = nlohmann::json::parse(request.body);
-    const auto wav = Base::Base64::Decode(body["audio"]["content"].get<std::string>());
-    EXPECT_NEAR((static_cast<double>(wav.size()) - 44) / 2 / 16000, recorded, 0.01);
+    const auto body = nlohmann::json::parse(request.body, nullptr, false);
+    if (request.path == "/v1/speech:recognize") {
+      EXPECT_NEAR(seconds(body["audio"]["content"].get<std::string>()), recorded, 0.01);
+      ++sent;
+    } else if (request.path.rfind("/v2/", 0) == 0) {
+      EXPECT_LT(seconds(body["content"].get<std::string>()), recorded - 1.0);
+      ++sent;
+    }
   }
-  EXPECT_TRUE(sawV1);
-
-  // The tone: V1 answers without results, after or before V2; one outcome either way.
-  events.clear();
-  results.clear();
-  manager->StartRecording(args);
-  ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
-  Step(30);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0]->ErrorType(), RecognitionErrorType::ServiceNoVoiceDetected);
-  EXPECT_NE(errors[0]->RequestBody.find("\"audio\""), std::string::npos);
-  ASSERT_EQ(results.size(), 1u);
-  EXPECT_EQ(results[0]->AllResults, "");
-  EXPECT_EQ(events, (Events{"RecordingStarted", "RecordingProcessing", "RecordingFinished",
-                            "RecognitionStarted", "FinalResultReceived", "Error",
-                            "RecordingFinished"}));
+  EXPECT_EQ(sent, 2);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ struct Candidate {
 SpeechRecognitionResult ResultOf(std::vector<Candidate> candidates, std::string end = "",
                                  std::string language = "") {
   SpeechRecognitionResult result;
-  for (const Candidate& c : candidates) result.alternatives.push_back({c.transcript, c.confidence, {}});
+  for (const Candidate& c : candidates)
+    result.alternatives.push_back({c.transcript, c.confidence, {}});
   result.resultEndTime = std::move(end);
   result.languageCode = std::move(language);
   return result;
@@ -68,11 +69,13 @@ TEST(RecognitionMergeTest, EachTranscriptOnceWithItsBestConfidenceInFirstSeenOrd
 }
 
 TEST(RecognitionMergeTest, TheLongerAnswerGivesTheCountAndAMissingOneCountsAsEmpty) {
-  const auto merged = Merge::MergeRecognitionResponses(
-      ResponseOf({ResultOf({{"apple", 0.9}}, "1s", "en-us"), ResultOf({{"pear", 0.6}}, "3s", "en-us")}),
-      ResponseOf({ResultOf({{"apple", 0.8}}, "1.2s", "en-us")}));
+  const auto merged =
+      Merge::MergeRecognitionResponses(ResponseOf({ResultOf({{"apple", 0.9}}, "1s", "en-us"),
+                                                   ResultOf({{"pear", 0.6}}, "3s", "en-us")}),
+                                       ResponseOf({ResultOf({{"apple", 0.8}}, "1.2s", "en-us")}));
   ASSERT_EQ(merged->results.size(), 2u);
-  EXPECT_EQ(Alternatives(merged->results[1]), (std::vector<std::pair<std::string, double>>{{"pear", 0.6}}));
+  EXPECT_EQ(Alternatives(merged->results[1]),
+            (std::vector<std::pair<std::string, double>>{{"pear", 0.6}}));
   EXPECT_EQ(merged->results[1].resultEndTime, "3s");
   EXPECT_EQ(merged->results[1].languageCode, "en-us");
 
@@ -131,11 +134,15 @@ class RecognitionRouterTest : public Platform::Testing::EngineTest {
     ServiceContainer::Add<IRecognitionManager>(kLayer, manager);
     ServiceContainer::InitializeLayer(kLayer);
     subscriptions.push_back(manager->FinalResultReceived().Subscribe(
-        [this](const std::shared_ptr<RecognitionError>& r) { events.push_back("Final:" + r->AllResults); }));
-    subscriptions.push_back(manager->Error().Subscribe([this](const std::shared_ptr<RecognitionError>& e) {
-      events.push_back("Error:" + std::to_string(static_cast<int>(e->ErrorType())));
-    }));
-    subscriptions.push_back(manager->RecordingFinished().Subscribe([this] { events.push_back("Finished"); }));
+        [this](const std::shared_ptr<RecognitionError>& r) {
+          events.push_back("Final:" + r->AllResults);
+        }));
+    subscriptions.push_back(
+        manager->Error().Subscribe([this](const std::shared_ptr<RecognitionError>& e) {
+          events.push_back("Error:" + std::to_string(static_cast<int>(e->ErrorType())));
+        }));
+    subscriptions.push_back(
+        manager->RecordingFinished().Subscribe([this] { events.push_back("Finished"); }));
     StartRecordingArgs args;
     args.VoiceDetectingTimeout = 30;
     manager->StartRecording(args);
@@ -155,13 +162,16 @@ class RecognitionRouterTest : public Platform::Testing::EngineTest {
     reply.status = 200;
     reply.body = "{}";
     request->reply = reply;
-    capture->NetworkRequestFailedEvent.Raise(std::make_shared<NetworkResponse>(NetworkResponse{request}));
+    capture->NetworkRequestFailedEvent.Raise(
+        std::make_shared<NetworkResponse>(NetworkResponse{request}));
   }
   void V1Answers(const char* transcript) {
     capture->RecognitionSuccessEvent.Raise(ResponseOf({ResultOf({{transcript, 0.8}})}),
                                            std::make_shared<NetworkResponse>(), 3);
   }
-  void V2Answers(const char* transcript) { v2->OnResponse.Raise(ResponseOf({ResultOf({{transcript, 0.9}})})); }
+  void V2Answers(const char* transcript) {
+    v2->OnResponse.Raise(ResponseOf({ResultOf({{transcript, 0.9}})}));
+  }
 
   bool v1On = true;
   bool v2On = true;
