@@ -180,9 +180,14 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
 };
 
 TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhatItChanged) {
+  // Both clients switched off (the debug menu's choice): the start switches both back on, V1 on
+  // the fourth old model and V2 on the first recognizer.
+  WordvaleGameState::SetModels(-1, -1);
   EnterFromMenu();
   if (HasFatalFailure()) return;
   ASSERT_GT(CountLog("InitializeLayer WQK"), 0);
+  EXPECT_EQ(WordvaleGameState::ModelV1(), 3);
+  EXPECT_EQ(WordvaleGameState::ModelV2(), 0);
 
   // The layer holds the game's services in the order of its table.
   std::vector<const std::type_info*> order;
