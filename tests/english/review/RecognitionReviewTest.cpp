@@ -331,6 +331,44 @@ TEST_F(RecognitionReviewTest, AFailedChoiceIsForgottenSoTheSameChoiceAsksAgain) 
   EXPECT_TRUE(ExpectLog("Downloaded user#u 1: "));
 }
 
+TEST_F(RecognitionReviewTest, ALateDetailShowsOnlyForTheOutcomeStillChosen) {
+  server.Script("GET", "/operations/users", {ScriptedReply::Answer(200, R"({"users":{}})")});
+  const auto record = [](const char* key, const char* language) {
+    json outcome = Outcome(4, 1, "Word_Apple");
+    outcome["key"] = key;
+    outcome["operation"]["client"]["language"] = language;
+    return outcome.dump();
+  };
+  // The first outcome's detail comes late, the second's at once; a failed one leaves no trace.
+  server.Script(
+      "GET", "/operations/operation",
+      {ScriptedReply::Answer(200, record("a", "Slow")).After(std::chrono::milliseconds(400)),
+       ScriptedReply::Answer(200, record("b", "Quick")), ScriptedReply::Answer(500, "{}"),
+       ScriptedReply::Answer(200, record("c", "Again"))});
+  const auto view = MakeScreen();
+  Step();
+  const auto details = view->Controller()->Details();
+  const auto text = view->OperationView->Details;
+  OperationRecord a, b, c;
+  a.Key = "a";
+  b.Key = "b";
+  c.Key = "c";
+  details->ShowOperationInfo(a);
+  details->ShowOperationInfo(b);
+  ASSERT_TRUE(StepUntil([&] { return details->Cache().at("a").has_value(); }));
+  EXPECT_EQ(text->Text().rfind("Language: Quick", 0), 0u) << text->Text();
+  // Back to the first: from the cache, without a request.
+  details->ShowOperationInfo(a);
+  EXPECT_EQ(text->Text().rfind("Language: Slow", 0), 0u) << text->Text();
+  EXPECT_EQ(RequestsTo("/operations/operation"), 2u);
+
+  details->ShowOperationInfo(c);
+  ASSERT_TRUE(StepUntil([&] { return details->Cache().count("c") == 0; }));
+  EXPECT_TRUE(ExpectLog("isNetworkError=False HTTP/1.1 500", Platform::LogType::Warning));
+  details->ShowOperationInfo(c);
+  ASSERT_TRUE(StepUntil([&] { return text->Text().rfind("Language: Again", 0) == 0; }));
+}
+
 TEST(RecognitionReviewRecordsTest, TypeTextsFiltersAndAnswersThatAreNotWhatTheyShouldBe) {
   const auto record = [](int status, int check, std::string tid) {
     OperationRecord r;
