@@ -4,6 +4,7 @@
 #include "app/FixedModules.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
+#include "english/WordvaleGameTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/band/RockbandGameTypes.h"
 #include "games/bedtime_stories/BedtimeStoriesGameTypes.h"
@@ -39,6 +40,7 @@ void RegisterModules() {
   Velmoor::App::Citylife::RegisterCitylifeGameTypes(registry);
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
+  Velmoor::App::Wordvale::RegisterWordvaleGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -94,6 +94,7 @@ Backend::Backend(const std::filesystem::path& dataDir, LogLine log,
   });
   speech_ = std::make_unique<SpeechService>(dataDir, nullptr);
   recognitions_ = std::make_unique<RecognitionResults>(file, log_);
+  review_ = std::make_unique<RecognitionReview>(*recognitions_);
   secret_ = store_->Secret();
   std::string problem;
   // Called inside Handle, which holds the lock.
@@ -173,8 +174,17 @@ void Backend::AddRoutes() {
               });
   routes_.Add("POST", SpeechService::kTokenPath, anyone,
               [this](const Call& call) { return speech_->Token(call.exchange); });
-  routes_.Add("POST", RecognitionResults::SavePath, anyone,
-              [this](const Call& call) { return recognitions_->Save(call.exchange); });
+  routes_.Add("POST", RecognitionResults::SavePath, anyone, [this](const Call& call) {
+    const std::optional<TokenOwner> owner = Authorised(call.exchange);
+    return recognitions_->Save(call.exchange,
+                               owner ? std::optional<std::int64_t>(owner->userId) : std::nullopt);
+  });
+  routes_.Add("GET", RecognitionReview::UsersPath, anyone,
+              [this](const Call& call) { return review_->Users(call.exchange); });
+  routes_.Add("GET", RecognitionReview::OperationsPath, anyone,
+              [this](const Call& call) { return review_->Operations(call.exchange); });
+  routes_.Add("GET", RecognitionReview::OperationPath, anyone,
+              [this](const Call& call) { return review_->Operation(call.exchange); });
 
   routes_.Add("POST", "/auth/v3/guestSignUp", anyone,
               [this](const Call& call) { return GuestSignUp(call.exchange); });

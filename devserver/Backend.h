@@ -30,6 +30,7 @@
 #include "devserver/ContentServer.h"
 #include "devserver/Exchange.h"
 #include "devserver/RecognitionResults.h"
+#include "devserver/RecognitionReview.h"
 #include "devserver/Routes.h"
 #include "devserver/SpeechService.h"
 #include "devserver/UserService.h"
@@ -90,6 +91,7 @@ class Backend {
   std::unique_ptr<AnalyticsEvents> analytics_;
   std::unique_ptr<SpeechService> speech_;
   std::unique_ptr<RecognitionResults> recognitions_;
+  std::unique_ptr<RecognitionReview> review_;
   std::string secret_;
   Routes routes_;
 };

@@ -63,6 +63,21 @@ RecognitionResults::RecognitionResults(const std::filesystem::path& file,
                                  "PRIMARY KEY AUTOINCREMENT, received_at INTEGER NOT NULL, day "
                                  "TEXT NOT NULL, operation TEXT NOT NULL);",
                                  nullptr, nullptr, nullptr));
+  // Tables made before outcomes named their uploader get the column; their rows count as guests.
+  bool hasUser = false;
+  {
+    const ResultsStatement columns =
+        ResultsPrepare(db_, "PRAGMA table_info(recognition_operations)");
+    while (sqlite3_step(columns.get()) == SQLITE_ROW)
+      if (std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 1))) ==
+          "user_id")
+        hasUser = true;
+  }
+  if (!hasUser)
+    ResultsCheck(db_, sqlite3_exec(db_,
+                                   "ALTER TABLE recognition_operations ADD COLUMN user_id TEXT NOT "
+                                   "NULL DEFAULT 'guest';",
+                                   nullptr, nullptr, nullptr));
 }
 
 RecognitionResults::~RecognitionResults() { sqlite3_close(db_); }
@@ -73,7 +88,7 @@ bool RecognitionResults::Authorised(const Exchange& exchange) const {
          CRYPTO_memcmp(given->data(), token_.data(), token_.size()) == 0;
 }
 
-Reply RecognitionResults::Save(const Exchange& exchange) {
+Reply RecognitionResults::Save(const Exchange& exchange, std::optional<std::int64_t> userId) {
   if (!Authorised(exchange)) return Http::Message(403, "Unknown service token");
   if (exchange.body.size() > MaxBodyBytes) return Http::Message(413, "The body is too large");
   const nlohmann::json body = nlohmann::json::parse(exchange.body, nullptr, false);
@@ -89,30 +104,87 @@ Reply RecognitionResults::Save(const Exchange& exchange) {
   std::strftime(day, sizeof day, "%Y-%m-%d", &utc);
   const std::string operation = body["operation"].dump();
   const ResultsStatement insert = ResultsPrepare(
-      db_, "INSERT INTO recognition_operations (received_at, day, operation) VALUES (?, ?, ?)");
+      db_,
+      "INSERT INTO recognition_operations (received_at, day, operation, user_id) VALUES (?, ?, ?, "
+      "?)");
   sqlite3_bind_int64(insert.get(), 1, now);
   sqlite3_bind_text(insert.get(), 2, day, -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(insert.get(), 3, operation.data(), static_cast<int>(operation.size()),
                     SQLITE_TRANSIENT);
+  const std::string user = userId ? std::to_string(*userId) : std::string(GuestUser);
+  sqlite3_bind_text(insert.get(), 4, user.data(), static_cast<int>(user.size()), SQLITE_TRANSIENT);
   ResultsCheck(db_, sqlite3_step(insert.get()));
   const std::int64_t id = sqlite3_last_insert_rowid(db_);
   if (log_) log_("recognition results: stored operation " + std::to_string(id));
   return Http::Json(200, nlohmann::json{{"id", id}});
 }
 
+namespace {
+
+RecognitionResults::Stored ResultsRow(sqlite3_stmt* statement) {
+  RecognitionResults::Stored row;
+  row.id = sqlite3_column_int64(statement, 0);
+  row.receivedAt = sqlite3_column_int64(statement, 1);
+  row.day = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+  row.operation = reinterpret_cast<const char*>(sqlite3_column_text(statement, 3));
+  row.userId = reinterpret_cast<const char*>(sqlite3_column_text(statement, 4));
+  return row;
+}
+
+void ResultsBindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
 std::vector<RecognitionResults::Stored> RecognitionResults::All() {
   std::vector<Stored> rows;
   const ResultsStatement select = ResultsPrepare(
-      db_, "SELECT id, received_at, day, operation FROM recognition_operations ORDER BY id");
-  while (sqlite3_step(select.get()) == SQLITE_ROW) {
-    Stored row;
-    row.id = sqlite3_column_int64(select.get(), 0);
-    row.receivedAt = sqlite3_column_int64(select.get(), 1);
-    row.day = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-    row.operation = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 3));
-    rows.push_back(std::move(row));
-  }
+      db_,
+      "SELECT id, received_at, day, operation, user_id FROM recognition_operations ORDER BY id");
+  while (sqlite3_step(select.get()) == SQLITE_ROW) rows.push_back(ResultsRow(select.get()));
   return rows;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> RecognitionResults::Users(
+    const std::string& day, const std::optional<std::string>& after, int limit) {
+  const ResultsStatement select = ResultsPrepare(
+      db_,
+      "SELECT user_id, COUNT(*) FROM recognition_operations WHERE day = ? AND user_id > ? GROUP "
+      "BY user_id ORDER BY user_id LIMIT ?");
+  ResultsBindText(select.get(), 1, day);
+  ResultsBindText(select.get(), 2, after.value_or(""));
+  sqlite3_bind_int(select.get(), 3, limit);
+  std::vector<std::pair<std::string, std::int64_t>> users;
+  while (sqlite3_step(select.get()) == SQLITE_ROW)
+    users.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)),
+                       sqlite3_column_int64(select.get(), 1));
+  return users;
+}
+
+std::vector<RecognitionResults::Stored> RecognitionResults::Operations(
+    const std::string& userId, const std::string& day, std::optional<std::int64_t> after,
+    int limit) {
+  const ResultsStatement select = ResultsPrepare(
+      db_,
+      "SELECT id, received_at, day, operation, user_id FROM recognition_operations WHERE user_id "
+      "= ? AND day = ? AND id > ? ORDER BY id LIMIT ?");
+  ResultsBindText(select.get(), 1, userId);
+  ResultsBindText(select.get(), 2, day);
+  sqlite3_bind_int64(select.get(), 3, after.value_or(0));
+  sqlite3_bind_int(select.get(), 4, limit);
+  std::vector<Stored> rows;
+  while (sqlite3_step(select.get()) == SQLITE_ROW) rows.push_back(ResultsRow(select.get()));
+  return rows;
+}
+
+std::optional<RecognitionResults::Stored> RecognitionResults::Operation(std::int64_t id) {
+  const ResultsStatement select = ResultsPrepare(
+      db_,
+      "SELECT id, received_at, day, operation, user_id FROM recognition_operations WHERE id = ?");
+  sqlite3_bind_int64(select.get(), 1, id);
+  if (sqlite3_step(select.get()) != SQLITE_ROW) return std::nullopt;
+  return ResultsRow(select.get());
 }
 
 }  // namespace Devserver

@@ -2,7 +2,8 @@
 // The development backend's recognition-results service: the English game uploads each checked
 // answer and each recognition that heard nothing (POST "/operations/save", its body one
 // {"operation": {...}} record) with the service's API token in "x-brisola-service-api-token";
-// the outcomes are kept in the backend's database for the review tool.
+// the outcomes are kept in the backend's database for the review tool, each with the account of
+// the upload's access token ("guest" without one), and browsed by it (RecognitionReview).
 //
 // The token is the setting FUNVALE_SERVICE_API_TOKEN (unset: the development configuration's
 // "funvale-dev-review-token"). Bodies are not logged (they carry the child's recorded voice).
@@ -10,8 +11,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "devserver/Exchange.h"
@@ -34,7 +37,9 @@ class RecognitionResults {
     std::int64_t receivedAt = 0;  // Unix seconds
     std::string day;              // "YYYY-MM-DD" (UTC) of receipt
     std::string operation;        // the "operation" record as JSON text
+    std::string userId;           // the uploader's account id, or GuestUser
   };
+  static constexpr std::string_view GuestUser = "guest";
 
   // `file`: the backend's database (":memory:" keeps the rows in memory). Throws
   // std::runtime_error when it cannot be opened.
@@ -43,10 +48,21 @@ class RecognitionResults {
   RecognitionResults(const RecognitionResults&) = delete;
   RecognitionResults& operator=(const RecognitionResults&) = delete;
 
-  Reply Save(const Exchange& exchange);
+  // `userId`: the account the upload's access token names (none: GuestUser).
+  Reply Save(const Exchange& exchange, std::optional<std::int64_t> userId = std::nullopt);
   // Whether the request carries the service's token.
   bool Authorised(const Exchange& exchange) const;
   std::vector<Stored> All();
+
+  // The users with outcomes on `day` and their counts, by user id, at most `limit` of them after
+  // the user id `after` (none: from the first).
+  std::vector<std::pair<std::string, std::int64_t>> Users(const std::string& day,
+                                                          const std::optional<std::string>& after,
+                                                          int limit);
+  // One user's outcomes of `day` in upload order, at most `limit` after the outcome id `after`.
+  std::vector<Stored> Operations(const std::string& userId, const std::string& day,
+                                 std::optional<std::int64_t> after, int limit);
+  std::optional<Stored> Operation(std::int64_t id);
 
  private:
   sqlite3* db_ = nullptr;

@@ -8,8 +8,9 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config ccache clang lld
   # fuzzing (scripts/fuzz.sh): clang 16 with its libFuzzer and sanitizer runtimes
   clang-16 libclang-rt-16-dev
-  # the content generators (make content); espeak-ng speaks the games' voice lines
-  python3 espeak-ng
+  # the content generators (make content); espeak-ng speaks the games' voice lines, lame makes
+  # the English game's MP3 clips
+  python3 espeak-ng lame
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # base runtime

@@ -1,7 +1,9 @@
 #pragma once
 // The V1 recognize request's body: "config" (members in the service's order) and "audio".
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +39,9 @@ struct RecognitionRequest {
   nlohmann::ordered_json ToJson() const;
   // Compact JSON, members in order.
   std::string ToJsonText() const { return ToJson().dump(); }
+  // A body read back leniently (the review tool reads the uploaded ones): a member of the wrong
+  // type is left as it is by default. None for text that is not a JSON object.
+  static std::shared_ptr<RecognitionRequest> Parse(std::string_view text);
 };
 
 }  // namespace Velmoor::App::Wordvale

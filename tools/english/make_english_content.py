@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""Writes the English game's documents under content/: its content descriptor
+"Configs/Contents/Wordvale" (a WordvaleGameContent, id 20, with its wagon and tile), the game's
+bundle "wordvale-content" and its language bundle "wordvale-content-loc-english", the robot
+voice's text table ("RoboEnglish") with its text provider, and the spoken test words of the
+scripted and end-to-end runs, tests/app/voices/<word>.wav.
+
+The content bundle holds the general description ("Wordvale/General/Description/General.asset":
+the vocabulary, the speech recognition settings, the music), the speech capture component's
+template ("Wordvale/General/GCSpeechRecognition.prefab": 16000 Hz, LINEAR16), the recognizer's
+debug canvas, the microphone panel, the scene light, the words and the robot voice's clips. Voice clips sit where the
+phrase provider looks for them: "Wordvale/Localizations/<language>/<tid>_<language>.mp3", spoken
+by espeak-ng and encoded by lame (RoboEnglish in the content bundle, the child's own language in
+the language bundle). An existing clip is kept: another espeak-ng or lame version makes other
+bytes, and the content must not change with the machine (delete the file to remake it).
+
+Writes only its own files, the same bytes on every run. Run from the repository root; the output
+is committed, so a build needs no Python."""
+
+import math
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
+from make_shell_content import ROOT, color, comp, image, label, rect, stretch, ui, write  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
+from make_alphabet_content import node, wav_bytes, write_bytes  # noqa: E402
+sys.path.insert(0, os.path.dirname(__file__))
+import review_content  # noqa: E402  (the recognition review tool's scene)
+
+NS = "Velmoor.App.Wordvale."
+BASE = "wordvale"
+BUNDLE = BASE + "-content"
+LOC_TEMPLATE = BASE + "-content-loc-$"
+LANGUAGE_BUNDLE = LOC_TEMPLATE.replace("$", "english")
+GENERAL = "Wordvale/General/"
+DESCRIPTION_PATH = GENERAL + "Description/General.asset"
+CAPTURE_PATH = GENERAL + "GCSpeechRecognition.prefab"
+CANVAS_PATH = GENERAL + "DebugRecordingCanvas.prefab"
+RECORDING_VIEW_PATH = GENERAL + "RecordingView.prefab"
+LIGHT_PATH = GENERAL + "Light.prefab"
+MUSIC_PATH = GENERAL + "Sounds/MusicDrawingTheme.wav"
+ROBO = "RoboEnglish"
+NATIVE = "English"
+TESTS = os.path.join(ROOT, "..", "tests")
+
+# The words of the vocabulary: (English name, avatar level, first name tid).
+WORDS = [("apple", 1, "Word_Apple"), ("cat", 1, "Word_Cat"), ("dog", 1, "Word_Dog")]
+# The phrases the robot speaks in English, and the child's language's own, as (tid, text).
+ROBO_PHRASES = [
+    ("Say_General_TrySpeakLoudly", "Try to speak loudly."),
+    ("Say_General_Right", "Right!"),
+    ("Say_General_InEnglish", "Say it in English."),
+    ("Say_General_RepeatPlease", "Repeat, please."),
+    ("Say_General_TryAgain", "Try again."),
+    ("Say_General_CantHearYou", "I can't hear you."),
+    ("Say_General_WhatIsIt", "What is it?"),
+] + [(tid, name) for name, _level, tid in WORDS]
+NATIVE_PHRASES = [
+    # The speech A/B test's default tweak phrase, before the child's words in its own language.
+    ("Say_General_ThisIs", "This is"),
+    ("Say_General_InEnglish", "Say it in English."),
+]
+# The V1 client uses the fourth model at first, the V2 client the first recognizer.
+OLD_MODELS = ["default", "latest_short", "phone_call", "command_and_search"]
+MODELS = ["wordvaledefault"]
+# The content's results address; the environment's setting (and --backend) replace its host.
+RESULTS_URL = "http://127.0.0.1:8480/operations/save"
+# The app's bundled service-account file; FUNVALE_SPEECH_CREDENTIALS names the real one.
+CREDENTIALS = "Wordvale/speech-service-account.json"
+
+
+def asset_path(name):
+    return "Assets/AssetBundle/" + name
+
+
+def asset(name, bundle=BUNDLE):
+    """An engine-object field naming an asset of a bundle (loaded with the document)."""
+    return {"asset": asset_path(name), "bundle": bundle}
+
+
+def reference(name, bundle=BUNDLE):
+    """An asset-reference field (a path resolved when needed)."""
+    return {"_path": asset_path(name), "_bundleName": bundle}
+
+
+def write_in(bundle, name, document):
+    write("Bundles/%s/%s.json" % (bundle, name), document)
+
+
+# ---- sounds -------------------------------------------------------------------------------------
+
+def espeak_samples(text, rate):
+    """The text spoken by espeak-ng in US English as float samples at `rate` (linear
+    resampling of espeak's 22050 Hz)."""
+    raw = subprocess.run(["espeak-ng", "-v", "en-us", "--stdout", text],
+                         check=True, capture_output=True).stdout
+    data = raw[44:] if raw[:4] == b"RIFF" else raw
+    values = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
+    source = [v / 32767.0 for v in values]
+    count = int(len(source) * rate / 22050)
+    out = []
+    for i in range(count):
+        position = i * 22050 / rate
+        j = int(position)
+        k = min(j + 1, len(source) - 1)
+        out.append(source[j] + (source[k] - source[j]) * (position - j))
+    return out
+
+
+def write_mp3(path, text):
+    """The phrase as a mono MP3 (lame from espeak-ng's words at 22050 Hz); an existing file is
+    kept."""
+    full = os.path.join(ROOT, path)
+    if os.path.exists(full):
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        wav = os.path.join(folder, "phrase.wav")
+        with open(wav, "wb") as out:
+            out.write(wav_bytes(espeak_samples(text, 22050), 22050))
+        mp3 = os.path.join(folder, "phrase.mp3")
+        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "48", wav, mp3], check=True)
+        with open(mp3, "rb") as source:
+            write_bytes(path, source.read())
+
+
+def clip_path(tid, language):
+    return "Wordvale/Localizations/%s/%s_%s.mp3" % (language, tid, language)
+
+
+def phrases():
+    for tid, text in ROBO_PHRASES:
+        write_mp3("Bundles/%s/%s" % (BUNDLE, clip_path(tid, ROBO)), text)
+    for tid, text in NATIVE_PHRASES:
+        write_mp3("Bundles/%s/%s" % (LANGUAGE_BUNDLE, clip_path(tid, NATIVE)), text)
+
+
+def music():
+    """A short looping theme: a rising and falling chime."""
+    notes = [(523.25, 0.4), (659.25, 0.4), (783.99, 0.4), (659.25, 0.4)]
+    samples = []
+    for frequency, seconds in notes:
+        count = int(seconds * 8000)
+        for i in range(count):
+            fade = min(1.0, i / 160, (count - i) / 160)
+            samples.append(0.15 * math.sin(2 * math.pi * frequency * i / 8000) * fade)
+    data = wav_bytes(samples, 8000)
+    write_bytes("Bundles/%s/%s" % (BUNDLE, MUSIC_PATH), data)
+
+
+def test_voices():
+    """tests/app/voices/<word>.wav: 16 kHz mono, 1.5 s of quiet, the word, 0.8 s of quiet (the
+    speech test learns the room's noise first and hears the end of talk after)."""
+    for name, _level, _tid in WORDS:
+        path = os.path.join(TESTS, "app", "voices", name + ".wav")
+        if os.path.exists(path):
+            continue
+        samples = [0.0] * 24000 + espeak_samples(name, 16000) + [0.0] * 12800
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(wav_bytes(samples, 16000))
+    # A steady tone: a microphone that hears sound but no word.
+    path = os.path.join(TESTS, "app", "voices", "tone.wav")
+    if not os.path.exists(path):
+        samples = [0.0] * 24000 + [0.3 * math.sin(2 * math.pi * 440 * i / 16000)
+                                   for i in range(16000)] + [0.0] * 12800
+        with open(path, "wb") as out:
+            out.write(wav_bytes(samples, 16000))
+
+
+# ---- the descriptor, the description and the templates ------------------------------------------
+
+def descriptor():
+    write("Resources/Configs/Contents/Wordvale.asset.json", {
+        "type": NS + "WordvaleGameContent",
+        "fields": {
+            "_id": 20, "_analyticName": "Wordvale", "_bundleBaseName": BASE,
+            "_serverSaveName": "Wordvale", "_saveFileName": "wordvale.json",
+            "_contentBundleName": BUNDLE, "_requiresLocalizationBundle": True,
+            "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonWordvale.prefab",
+                                "_bundleName": "main-menu"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#56CCF2",
+                           "BookmarkItems": [{"Text": "En"}]},
+            "_localizationTemplateBundleName": LOC_TEMPLATE}})
+
+
+def word_path(name):
+    return "Wordvale/Words/%s.asset" % name.capitalize()
+
+
+def words():
+    for name, level, tid in WORDS:
+        write_in(BUNDLE, word_path(name), {
+            "type": NS + "WordDescription",
+            "fields": {"EnglishName": name, "AvatarLevel": level, "NameTextIds": [tid],
+                       "Sound": reference(clip_path(tid, ROBO))}})
+
+
+def description():
+    write_in(BUNDLE, GENERAL + "Description/Welcome.asset", {
+        "type": NS + "WelcomeDescription", "fields": {"WelcomeQuestionTimeoutSec": 300}})
+    write_in(BUNDLE, DESCRIPTION_PATH, {
+        "type": NS + "GeneralDescription",
+        "fields": {
+            "WelcomeDescription": asset(GENERAL + "Description/Welcome.asset"),
+            "MusicDrawingTheme": asset(MUSIC_PATH),
+            "TidCantHearYou": "Say_General_CantHearYou",
+            "TidTryAgain": "Say_General_TryAgain",
+            "TidWhatIsIt": "Say_General_WhatIsIt",
+            "Words": [asset(word_path(name)) for name, _level, _tid in WORDS],
+            "_recognitionSettings": {
+                "Credentials": CREDENTIALS,
+                "Models": MODELS,
+                "OldModels": OLD_MODELS,
+                "RecognitionPeriodSettings": {"MaxRecognitionsPerPeriod": 100,
+                                              "PeriodDurationSeconds": 3600},
+                "VoiceDetectingTimoutMs": 5000,
+                "RecordingAfterDetectingTimoutMs": 7000,
+                "RecognitionResultUploadUrl": RESULTS_URL,
+                "SpeechToTextUrls": []}}})
+
+
+def capture_template():
+    write_in(BUNDLE, CAPTURE_PATH, node("GCSpeechRecognition", components=[
+        comp(NS + "GCSpeechRecognition",
+             configs=[{"name": "Default", "sampleRate": 16000, "maxAlternatives": 3,
+                       "audioEncoding": "LINEAR16", "defaultLanguage": "en_US",
+                       "alternativeLanguage": "en_US", "recognitionType": "SPEECH_RECOGNIZE",
+                       "voiceDetectionThreshold": 0.02}],
+             currentConfigIndex=0)]))
+
+
+def debug_canvas():
+    """The recognizer's debug canvas: the last result, the microphone's state and level, and
+    the emulator's hidden panel."""
+    path = ""
+    write_in(BUNDLE, CANVAS_PATH, ui("DebugRecordingCanvas", stretch(), [
+        comp(NS + "RecordingCanvas",
+             ResultText={"ref": path + "Result", "component": "Platform.RichTextUI"},
+             EmulatorPanel={"ref": path + "Emulator"},
+             MicrophoneImage={"ref": path + "Microphone", "component": "Platform.Image"},
+             MicrophoneLevel={"ref": path + "MicrophoneLevel",
+                              "component": "Platform.RichTextUI"})], [
+        ui("Result", rect((900, 60), (0, -40), (0.5, 1)), [label("", 28, align="Center")]),
+        ui("Microphone", rect((48, 48), (40, 40), (0, 0)), [image(color(0.2, 0.8, 0.3), False)],
+           active=False),
+        ui("MicrophoneLevel", rect((200, 48), (160, 40), (0, 0)), [label("", 24)]),
+        ui("Emulator", rect((600, 120), (0, 120), (0.5, 0)), [image(color(0, 0, 0, 0.5), False)],
+           active=False)]))
+
+
+def recording_view():
+    """The microphone panel shown while the child is recorded: a pill at the bottom with the
+    standard and the speak-louder icon and the localized prompt."""
+    write_in(BUNDLE, RECORDING_VIEW_PATH, ui("RecordingView", stretch(), [
+        comp(NS + "RecordingViewHierarchy",
+             Panel={"ref": "Panel"},
+             LocalizedMessage={"ref": "Panel/Message"},
+             CanvasGroup={"ref": "Panel", "component": "Platform.CanvasGroup"},
+             StandardIcon={"ref": "Panel/StandardIcon"},
+             SpeakLouderIcon={"ref": "Panel/SpeakLouderIcon"},
+             PreferedSizeAnimator={"ref": "Panel", "component":
+                                   "Velmoor.App.Components.UI.LayoutElementPreferedSizeAnimator"},
+             Message={"ref": "Panel/Message",
+                      "component": "Quarn.Engine.Localization.LocalizedRichText"})], [
+        ui("Panel", rect((420, 96), (0, 80), (0.5, 0)), [
+            image(color(1, 1, 1, 0.9), False), comp("Platform.CanvasGroup"),
+            comp("Velmoor.App.Components.UI.LayoutElementPreferedSizeAnimator")], [
+            ui("StandardIcon", rect((64, 64), (50, 0), (0, 0.5)),
+               [image(color(0.2, 0.7, 0.3), False)]),
+            ui("SpeakLouderIcon", rect((64, 64), (50, 0), (0, 0.5)),
+               [image(color(0.95, 0.5, 0.2), False)], active=False),
+            ui("Message", rect((300, 64), (40, 0)), [
+                label("", 26, color(0.1, 0.1, 0.2)),
+                comp("Quarn.Engine.Localization.LocalizedRichText",
+                     _targetText={"ref": "Panel/Message", "component": "Platform.RichTextUI"})])])]))
+
+
+def light():
+    write_in(BUNDLE, LIGHT_PATH, node("Light"))
+
+
+# ---- the robot voice's texts --------------------------------------------------------------------
+
+def robo_texts():
+    """A text table of one language, "RoboEnglish", so the localizer knows the robot voice's
+    language; its texts are the phrases' English."""
+    rows = ["Key," + ROBO, ",en", ","]
+    for tid, text in ROBO_PHRASES:
+        rows.append("%s,%s" % (tid, '"%s"' % text if "," in text else text))
+    full = os.path.join(ROOT, "Resources", "Localization", "WordvaleTexts.csv")
+    content = "\n".join(rows) + "\n"
+    write_bytes(os.path.relpath(full, ROOT), content.encode("utf-8"))
+    write("Resources/Localization/WordvaleTexts.asset.json", {
+        "type": "Quarn.Engine.Localization.CsvLocalizatorTextsProvider",
+        "fields": {"_id": "Wordvale", "_streamingAssetName": "",
+                   "_textAssetReference": {"_path": "Assets/Resources/Localization/WordvaleTexts.csv"}}})
+
+
+def bundles():
+    write("Bundles/%s/.bundle.json" % BUNDLE, {})
+    write("Bundles/%s/.bundle.json" % LANGUAGE_BUNDLE, {})
+
+
+def main():
+    descriptor()
+    bundles()
+    description()
+    words()
+    capture_template()
+    debug_canvas()
+    recording_view()
+    light()
+    music()
+    phrases()
+    robo_texts()
+    test_voices()
+    review_content.write_review_scene()
+
+
+if __name__ == "__main__":
+    main()
