@@ -35,53 +35,64 @@ using Base::Reflection::FieldInfo;
 using Base::Reflection::MemberFilter;
 using Base::Reflection::ObjectRef;
 using Base::Reflection::Type;
-// The originals of a copied tree and their copies: open addressing in one table sized for the
-// tree at the start, so that a large clone does not allocate a node per object.
+// The originals of a copied tree and their copies, in the order they were made. Each original's
+// handle slot is marked with its place in that list, so that finding a copy reads the slot the
+// handle names instead of probing a table the size of the tree (which, for a large tree, misses
+// the caches on every look). A mark is checked against the list: one left by an earlier clone
+// reads as "outside the tree".
 class CloneMap {
  public:
-  void Reserve(std::size_t count) {
-    std::size_t size = 16;
-    while (size < count * 2) size *= 2;
-    if (size > slots_.size()) Rehash(size);
-  }
+  CloneMap() : serial_(++gSerial) {}
+  CloneMap(const CloneMap&) = delete;
+  CloneMap& operator=(const CloneMap&) = delete;
+
+  void Reserve(std::size_t count) { entries_.reserve(count); }
   void Insert(const Object* from, Object* to) {
-    if ((count_ + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
-    Slot& slot = Probe(from);
-    if (slot.from == nullptr) ++count_;
-    slot = {from, to};
+    ClaimMarks();
+    entries_.push_back({from, {to, to->HandleIndex(), to->HandleGeneration()}});
+    detail::HandleSlotAt(from->HandleIndex()).link = static_cast<std::uint32_t>(entries_.size());
   }
   // The copy of `from`, or null for an object outside the copied tree.
-  Object* Find(const Object* from) const {
-    if (slots_.empty() || from == nullptr) return nullptr;
-    return const_cast<CloneMap*>(this)->Probe(from).to;
+  Object* Find(const Object* from) {
+    if (from == nullptr || from->HandleIndex() == 0) return nullptr;
+    const Entry* entry = At(from->HandleIndex());
+    return entry != nullptr ? entry->to.object : nullptr;
+  }
+  // Points a live handle that leads into the copied tree at the copy.
+  void Remap(detail::RefData& handle) {
+    if (!detail::HandleIsLive(handle.index, handle.generation)) return;
+    if (const Entry* entry = At(handle.index)) handle = entry->to;
   }
 
  private:
-  struct Slot {
-    const Object* from = nullptr;
-    Object* to = nullptr;
+  struct Entry {
+    const Object* from;
+    detail::RefData to;
   };
-  Slot& Probe(const Object* from) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(from) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-    while (slots_[i].from != nullptr && slots_[i].from != from) i = (i + 1) & mask;
-    return slots_[i];
+  const Entry* At(std::uint32_t index) {
+    ClaimMarks();
+    const detail::HandleSlot& slot = detail::HandleSlotAt(index);
+    if (slot.link == 0 || slot.link > entries_.size()) return nullptr;
+    const Entry& entry = entries_[slot.link - 1];
+    return entry.from == slot.object ? &entry : nullptr;
   }
-  void Rehash(std::size_t size) {
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
-    for (const Slot& slot : old)
-      if (slot.from != nullptr) Probe(slot.from) = slot;
+  // A clone made meanwhile (a constructor or a field's setter cloning) left its own marks, some
+  // perhaps on our originals: put ours back.
+  void ClaimMarks() {
+    if (gMarksOwner == serial_) return;
+    gMarksOwner = serial_;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      detail::HandleSlotAt(entries_[i].from->HandleIndex()).link =
+          static_cast<std::uint32_t>(i + 1);
   }
 
-  std::vector<Slot> slots_;
-  std::size_t count_ = 0;
+  static inline std::uint64_t gSerial = 0;
+  static inline std::uint64_t gMarksOwner = 0;
+  std::uint64_t serial_;
+  std::vector<Entry> entries_;
 };
 
-void Remap(void* address, const CloneMap& map) {
-  Object* target = detail::HandleTarget(address);
-  if (target == nullptr) return;
-  if (Object* copy = map.Find(target)) detail::SetHandleTarget(address, copy);
-}
+void Remap(void* address, CloneMap& map) { map.Remap(*static_cast<detail::RefData*>(address)); }
 
 // Whether values of a type can hold handles: Refs, types with a remapper, and vectors,
 // optionals and registered structs of those. Asked once per type.
@@ -122,7 +133,7 @@ bool MayHoldHandles(const Base::detail::ValueOps& ops, int depth = 0) {
 
 // Points the handles of a copied value that lead into the copied tree at the copies, wherever
 // they sit in it.
-void RemapValue(void* address, const Base::detail::ValueOps& ops, const CloneMap& map) {
+void RemapValue(void* address, const Base::detail::ValueOps& ops, CloneMap& map) {
   if (!MayHoldHandles(ops)) return;
   if (detail::IsRefValue(ops)) {
     Remap(address, map);
@@ -216,7 +227,7 @@ std::shared_ptr<Object> Construct(const ClonePlan& plan) {
 }
 
 // Copies the registered fields of every class from the object's type up to the root.
-void CopyFields(const Object* from, Object* to, const ClonePlan& plan, const CloneMap& map) {
+void CopyFields(const Object* from, Object* to, const ClonePlan& plan, CloneMap& map) {
   ObjectRef source = ViewOf(const_cast<Object*>(from), plan);
   ObjectRef target = ViewOf(to, plan);
   auto* sourceBase = static_cast<char*>(source.Get());
