@@ -72,7 +72,7 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   static Ref<GameObject> FindWithTag(std::string_view tag);
   static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
 
-  // Engine use: lets the world make an object and its owner in one allocation.
+  // Engine use: lets the world make an object, its transform and its owner in one allocation.
   class Made {
     friend class detail::World;
     Made() = default;

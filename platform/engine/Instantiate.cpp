@@ -35,24 +35,32 @@ using Base::Reflection::FieldInfo;
 using Base::Reflection::MemberFilter;
 using Base::Reflection::ObjectRef;
 using Base::Reflection::Type;
-// The originals of a copied tree and their copies, in the order they were made. Each original's
-// handle slot is marked with its place in that list, so that finding a copy reads the slot the
-// handle names instead of probing a table the size of the tree (which, for a large tree, misses
-// the caches on every look). A mark is checked against the list: one left by an earlier clone
-// reads as "outside the tree".
+// The originals of a copied tree and their copies, in tree order. Each original's handle slot is
+// marked with its place in that list, so that finding a copy reads the slot the handle names
+// instead of probing a table the size of the tree (which, for a large tree, misses the caches on
+// every look). A mark is checked against the list: one left by an earlier clone reads as "outside
+// the tree". The originals are all marked before the first copy is made, so that a handle to one
+// whose copy is still to come can be told from a handle that leads outside.
 class CloneMap {
  public:
   CloneMap() : serial_(++gSerial) {}
   CloneMap(const CloneMap&) = delete;
   CloneMap& operator=(const CloneMap&) = delete;
 
-  void Reserve(std::size_t count) { entries_.reserve(count); }
-  void Insert(const Object* from, Object* to) {
+  void Mark(const Object* from) {
     ClaimMarks();
-    entries_.push_back({from, {to, to->HandleIndex(), to->HandleGeneration()}});
+    entries_.push_back({from, {}});
     detail::HandleSlotAt(from->HandleIndex()).link = static_cast<std::uint32_t>(entries_.size());
   }
-  // The copy of `from`, or null for an object outside the copied tree.
+  // The copy of the `index`th original marked.
+  void SetCopy(std::size_t index, Object* to) {
+    entries_[index].to = {to, to->HandleIndex(), to->HandleGeneration()};
+  }
+  void Insert(const Object* from, Object* to) {
+    Mark(from);
+    SetCopy(entries_.size() - 1, to);
+  }
+  // The copy of `from`, or null for an object outside the copied tree (or not copied yet).
   Object* Find(const Object* from) {
     if (from == nullptr || from->HandleIndex() == 0) return nullptr;
     const Entry* entry = At(from->HandleIndex());
@@ -61,8 +69,11 @@ class CloneMap {
   // Points a live handle that leads into the copied tree at the copy.
   void Remap(detail::RefData& handle) {
     if (!detail::HandleIsLive(handle.index, handle.generation)) return;
-    if (const Entry* entry = At(handle.index)) handle = entry->to;
+    const Entry* entry = At(handle.index);
+    if (entry != nullptr && entry->to.object != nullptr) handle = entry->to;
   }
+  // Whether a look since the last call found an original whose copy was not made yet.
+  bool TakeMissed() { return std::exchange(missed_, false); }
 
  private:
   struct Entry {
@@ -74,10 +85,12 @@ class CloneMap {
     const detail::HandleSlot& slot = detail::HandleSlotAt(index);
     if (slot.link == 0 || slot.link > entries_.size()) return nullptr;
     const Entry& entry = entries_[slot.link - 1];
-    return entry.from == slot.object ? &entry : nullptr;
+    if (entry.from != slot.object) return nullptr;
+    if (entry.to.object == nullptr) missed_ = true;
+    return &entry;
   }
-  // A clone made meanwhile (a constructor or a field's setter cloning) left its own marks, some
-  // perhaps on our originals: put ours back.
+  // A clone made meanwhile (a constructor cloning) left its own marks, some perhaps on our
+  // originals: put ours back.
   void ClaimMarks() {
     if (gMarksOwner == serial_) return;
     gMarksOwner = serial_;
@@ -90,6 +103,7 @@ class CloneMap {
   static inline std::uint64_t gMarksOwner = 0;
   std::uint64_t serial_;
   std::vector<Entry> entries_;
+  bool missed_ = false;
 };
 
 void Remap(void* address, CloneMap& map) { map.Remap(*static_cast<detail::RefData*>(address)); }
@@ -226,8 +240,10 @@ std::shared_ptr<Object> Construct(const ClonePlan& plan) {
   return made.Cast<std::shared_ptr<Object>>();
 }
 
-// Copies the registered fields of every class from the object's type up to the root.
-void CopyFields(const Object* from, Object* to, const ClonePlan& plan, CloneMap& map) {
+// Copies the registered fields of every class from the object's type up to the root. Returns
+// whether a handle leads to an original whose copy is still to be made (RemapFields then, once
+// the whole tree exists).
+bool CopyFields(const Object* from, Object* to, const ClonePlan& plan, CloneMap& map) {
   ObjectRef source = ViewOf(const_cast<Object*>(from), plan);
   ObjectRef target = ViewOf(to, plan);
   auto* sourceBase = static_cast<char*>(source.Get());
@@ -245,6 +261,14 @@ void CopyFields(const Object* from, Object* to, const ClonePlan& plan, CloneMap&
     }
     if (f.handles) RemapValue(destination, ops, map);
   }
+  return map.TakeMissed();
+}
+
+// Remapping twice is harmless: a handle already turned to a copy leads outside the originals.
+void RemapFields(Object* to, const ClonePlan& plan, CloneMap& map) {
+  auto* targetBase = static_cast<char*>(ViewOf(to, plan).Get());
+  for (const ClonePlan::Field& f : plan.fields)
+    if (f.handles) RemapValue(targetBase + f.offset, f.field->ValueOps(), map);
 }
 
 void CopyTransform(const Transform* from, Transform* to) {
@@ -284,24 +308,32 @@ struct detail::CloneBuilder {
   struct Pair {
     const Object* from;
     Object* to;
-    std::shared_ptr<const ClonePlan> plan;
+    const ClonePlan* plan;
   };
   World& world;
   CloneMap map;
   std::vector<Pair> pairs;  // the components after the transforms, in tree order
-  std::size_t objects = 0;
+  std::vector<std::shared_ptr<const ClonePlan>> plans;  // those `pairs` point at
+  std::vector<std::size_t> waiting;  // pairs whose handles wait for copies made later
+  std::size_t marked = 0;
 
   // Throws before anything is made when a component cannot be cloned; finds the components'
-  // types on the way.
+  // types on the way, and marks every original.
   void Check(const GameObject* source) {
-    ++objects;
+    map.Mark(source);
+    map.Mark(source->transform_);
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
       const Component* c = source->components_[i].get();
-      pairs.push_back({c, nullptr, PlanFor(c)});
+      // Neighbours are mostly of one type: ask the registry only when the type changes.
+      if (plans.empty() || typeid(*c) != typeid(*pairs.back().from)) plans.push_back(PlanFor(c));
+      map.Mark(c);
+      pairs.push_back({c, nullptr, plans.back().get()});
     }
     for (auto& child : source->children_) Check(child.get());
   }
 
+  // Makes the copies in the order Check marked the originals; each component gets its fields
+  // while the original is at hand.
   GameObject* Tree(const GameObject* source, GameObject* parent, std::size_t& next) {
     bool rect = detail::KindCast<const RectTransform>(source->transform_) != nullptr;
     GameObject* copy = world.CreateGameObject(source->Name(), rect, false);
@@ -311,19 +343,21 @@ struct detail::CloneBuilder {
     if (source->components_.size() > 2) copy->components_.reserve(source->components_.size());
     copy->children_.reserve(source->children_.size());
     if (parent != nullptr) world.SetParent(copy, parent, -1, false);
-    map.Insert(source, copy);
-    map.Insert(source->transform_, copy->transform_);
+    map.SetCopy(marked++, copy);
+    map.SetCopy(marked++, copy->transform_);
     CopyTransform(source->transform_, copy->transform_);
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
-      Pair& pair = pairs[next++];
+      const std::size_t index = next++;
+      Pair& pair = pairs[index];
       const auto* from = static_cast<const Component*>(pair.from);
       std::shared_ptr<Object> object = Construct(*pair.plan);
       std::shared_ptr<Component> made(object, detail::KindCast<Component>(object.get()));
       made->enabled_ = from->enabled_;
       Component* to = made.get();
       world.AttachComponent(copy, std::move(made), false);
-      map.Insert(from, to);
+      map.SetCopy(marked++, to);
       pair.to = to;
+      if (CopyFields(from, to, *pair.plan, map)) waiting.push_back(index);
     }
     for (auto& child : source->children_) Tree(child.get(), copy, next);
     return copy;
@@ -347,9 +381,8 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
     return world.AdoptAsset(std::move(copy));
   }
 
-  detail::CloneBuilder builder{world, {}, {}, 0};
+  detail::CloneBuilder builder{world, {}, {}, {}, {}, 0};
   builder.Check(source);
-  builder.map.Reserve(builder.objects * 2 + builder.pairs.size());
   world.Suspend();
   struct ResumeOnExit {
     detail::World& world;
@@ -379,7 +412,10 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
       to->SetRotation(rotation);
       break;
   }
-  for (const auto& pair : builder.pairs) CopyFields(pair.from, pair.to, *pair.plan, builder.map);
+  for (std::size_t index : builder.waiting) {
+    const auto& pair = builder.pairs[index];
+    RemapFields(pair.to, *pair.plan, builder.map);
+  }
   world.UpdateActiveFlags(root);
   world.SyncTree(root);  // queued: wakes the copies when the suspension ends
   return builder.map.Find(original);

@@ -84,14 +84,34 @@ void World::TearDown() {
 
 // ---- objects ------------------------------------------------------------------------------
 
+namespace {
+
+// A scene object and its first transform in one allocation: they are made and freed together, and
+// every walk of a tree reads both. The object owns the block; its transform's place in its
+// component list does not (a transform replaced by a RectTransform stays, dead, until the object
+// goes).
+template <class T>
+struct ObjectBlock {
+  ObjectBlock(std::string name, GameObject::Made made) : object(std::move(name), made) {}
+  GameObject object;  // first: made first, as its instance id and handle have always been
+  T transform;
+};
+
+template <class T>
+std::shared_ptr<GameObject> MakeObject(std::string name, GameObject::Made made,
+                                       std::shared_ptr<Transform>& transform) {
+  auto block = std::make_shared<ObjectBlock<T>>(std::move(name), made);
+  transform = std::shared_ptr<Transform>(std::shared_ptr<void>(), &block->transform);
+  return std::shared_ptr<GameObject>(block, &block->object);
+}
+
+}  // namespace
+
 GameObject* World::CreateGameObject(std::string name, bool rect, bool sync) {
-  auto object = std::make_shared<GameObject>(std::move(name), GameObject::Made{});
-  GameObject* raw = object.get();
   std::shared_ptr<Transform> transform;
-  if (rect)
-    transform = std::make_shared<RectTransform>();
-  else
-    transform = std::make_shared<Transform>();
+  auto object = rect ? MakeObject<RectTransform>(std::move(name), GameObject::Made{}, transform)
+                     : MakeObject<Transform>(std::move(name), GameObject::Made{}, transform);
+  GameObject* raw = object.get();
   transform->gameObject_ = raw;
   raw->transform_ = transform.get();
   // Room for the transform and one more: most objects carry at least one other component.
