@@ -340,6 +340,10 @@ struct detail::CloneBuilder {
     copy->tag_ = source->tag_;
     copy->layer_ = source->layer_;
     copy->activeSelf_ = source->activeSelf_;
+    // Right as each copy is made (its parent's is by then); placing the root under a parent
+    // updates the whole copy again.
+    copy->activeInHierarchy_ =
+        copy->activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
     if (source->components_.size() > 2) copy->components_.reserve(source->components_.size());
     copy->children_.reserve(source->children_.size());
     if (parent != nullptr) world.SetParent(copy, parent, -1, false);
@@ -416,7 +420,6 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
     const auto& pair = builder.pairs[index];
     RemapFields(pair.to, *pair.plan, builder.map);
   }
-  world.UpdateActiveFlags(root);
   world.SyncTree(root);  // queued: wakes the copies when the suspension ends
   return builder.map.Find(original);
 }

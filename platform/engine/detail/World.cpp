@@ -9,6 +9,7 @@
 #include "platform/engine/ChangeCounters.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/detail/BlockPool.h"
 
 namespace Platform::detail {
 
@@ -86,8 +87,8 @@ void World::TearDown() {
 
 namespace {
 
-// A scene object and its first transform in one allocation: they are made and freed together, and
-// every walk of a tree reads both. The object owns the block; its transform's place in its
+// A scene object and its first transform in one block of the pool: they are made and freed
+// together, and every walk of a tree reads both. The object owns the block; its transform's place in its
 // component list does not (a transform replaced by a RectTransform stays, dead, until the object
 // goes).
 template <class T>
@@ -100,7 +101,8 @@ struct ObjectBlock {
 template <class T>
 std::shared_ptr<GameObject> MakeObject(std::string name, GameObject::Made made,
                                        std::shared_ptr<Transform>& transform) {
-  auto block = std::make_shared<ObjectBlock<T>>(std::move(name), made);
+  auto block = std::allocate_shared<ObjectBlock<T>>(PoolAllocator<ObjectBlock<T>>(),
+                                                    std::move(name), made);
   transform = std::shared_ptr<Transform>(std::shared_ptr<void>(), &block->transform);
   return std::shared_ptr<GameObject>(block, &block->object);
 }
@@ -148,7 +150,7 @@ void World::RegisterScript(MonoBehaviour* script) {
       {Ref<MonoBehaviour>(script), script->executionOrder_, script->sequence_});
 }
 
-std::vector<std::shared_ptr<GameObject>>& World::SiblingList(GameObject* object) {
+ObjectList<std::shared_ptr<GameObject>>& World::SiblingList(GameObject* object) {
   if (object->parent_ != nullptr) return object->parent_->children_;
   return object->scene_->roots;
 }

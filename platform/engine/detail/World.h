@@ -35,7 +35,7 @@ struct SceneData {
   std::string path;
   int buildIndex = -1;
   bool loaded = true;
-  std::vector<std::shared_ptr<GameObject>> roots;
+  ObjectList<std::shared_ptr<GameObject>> roots;
 };
 
 struct RoutineRun {
@@ -147,7 +147,7 @@ class World {
   // which case `sync` runs the callbacks.
   bool SetParent(GameObject* child, GameObject* parent, int siblingIndex = -1, bool sync = true);
   // The list that holds `object` (its parent's children or its scene's roots).
-  std::vector<std::shared_ptr<GameObject>>& SiblingList(GameObject* object);
+  ObjectList<std::shared_ptr<GameObject>>& SiblingList(GameObject* object);
   void Destroy(Object* object, float delay);
   void DestroyNow(Object* object);
   void DontDestroyOnLoad(Object* object);
