@@ -35,6 +35,30 @@ using Base::Reflection::FieldInfo;
 using Base::Reflection::MemberFilter;
 using Base::Reflection::ObjectRef;
 using Base::Reflection::Type;
+// A list that a clone fills and drops, kept for the next clone on this thread: a large clone then
+// neither regrows it nor lands it in fresh memory each time. A clone made inside another (by a
+// constructor) takes an empty one.
+template <class T>
+class ScratchList {
+ public:
+  ScratchList() { items_.swap(Spare()); }
+  ~ScratchList() {
+    items_.clear();
+    if (items_.capacity() > Spare().capacity()) items_.swap(Spare());
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>* operator->() noexcept { return &items_; }
+  std::vector<T>& operator*() noexcept { return items_; }
+
+ private:
+  static std::vector<T>& Spare() {
+    static thread_local std::vector<T> spare;
+    return spare;
+  }
+  std::vector<T> items_;
+};
+
 // The originals of a copied tree and their copies, in tree order. Each original's handle slot is
 // marked with its place in that list, so that finding a copy reads the slot the handle names
 // instead of probing a table the size of the tree (which, for a large tree, misses the caches on
@@ -49,16 +73,16 @@ class CloneMap {
 
   void Mark(const Object* from) {
     ClaimMarks();
-    entries_.push_back({from, {}});
-    detail::HandleSlotAt(from->HandleIndex()).link = static_cast<std::uint32_t>(entries_.size());
+    entries_->push_back({from, {}});
+    detail::HandleSlotAt(from->HandleIndex()).link = static_cast<std::uint32_t>(entries_->size());
   }
   // The copy of the `index`th original marked.
   void SetCopy(std::size_t index, Object* to) {
-    entries_[index].to = {to, to->HandleIndex(), to->HandleGeneration()};
+    (*entries_)[index].to = {to, to->HandleIndex(), to->HandleGeneration()};
   }
   void Insert(const Object* from, Object* to) {
     Mark(from);
-    SetCopy(entries_.size() - 1, to);
+    SetCopy(entries_->size() - 1, to);
   }
   // The copy of `from`, or null for an object outside the copied tree (or not copied yet).
   Object* Find(const Object* from) {
@@ -83,8 +107,8 @@ class CloneMap {
   const Entry* At(std::uint32_t index) {
     ClaimMarks();
     const detail::HandleSlot& slot = detail::HandleSlotAt(index);
-    if (slot.link == 0 || slot.link > entries_.size()) return nullptr;
-    const Entry& entry = entries_[slot.link - 1];
+    if (slot.link == 0 || slot.link > entries_->size()) return nullptr;
+    const Entry& entry = (*entries_)[slot.link - 1];
     if (entry.from != slot.object) return nullptr;
     if (entry.to.object == nullptr) missed_ = true;
     return &entry;
@@ -94,15 +118,15 @@ class CloneMap {
   void ClaimMarks() {
     if (gMarksOwner == serial_) return;
     gMarksOwner = serial_;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-      detail::HandleSlotAt(entries_[i].from->HandleIndex()).link =
+    for (std::size_t i = 0; i < entries_->size(); ++i)
+      detail::HandleSlotAt((*entries_)[i].from->HandleIndex()).link =
           static_cast<std::uint32_t>(i + 1);
   }
 
   static inline std::uint64_t gSerial = 0;
   static inline std::uint64_t gMarksOwner = 0;
   std::uint64_t serial_;
-  std::vector<Entry> entries_;
+  ScratchList<Entry> entries_;
   bool missed_ = false;
 };
 
@@ -312,7 +336,7 @@ struct detail::CloneBuilder {
   };
   World& world;
   CloneMap map;
-  std::vector<Pair> pairs;  // the components after the transforms, in tree order
+  ScratchList<Pair> pairs;  // the components after the transforms, in tree order
   std::vector<std::shared_ptr<const ClonePlan>> plans;  // those `pairs` point at
   std::vector<std::size_t> waiting;  // pairs whose handles wait for copies made later
   std::size_t marked = 0;
@@ -325,11 +349,17 @@ struct detail::CloneBuilder {
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
       const Component* c = source->components_[i].get();
       // Neighbours are mostly of one type: ask the registry only when the type changes.
-      if (plans.empty() || typeid(*c) != typeid(*pairs.back().from)) plans.push_back(PlanFor(c));
+      if (plans.empty() || typeid(*c) != typeid(*pairs->back().from)) plans.push_back(PlanFor(c));
       map.Mark(c);
-      pairs.push_back({c, nullptr, plans.back().get()});
+      pairs->push_back({c, nullptr, plans.back().get()});
     }
-    for (auto& child : source->children_) Check(child.get());
+    const auto& children = source->children_;
+    detail::PrefetchFirstChildren(children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i + detail::kPrefetchAhead < children.size())
+        detail::Prefetch(children[i + detail::kPrefetchAhead].get());
+      Check(children[i].get());
+    }
   }
 
   // Makes the copies in the order Check marked the originals; each component gets its fields
@@ -352,7 +382,7 @@ struct detail::CloneBuilder {
     CopyTransform(source->transform_, copy->transform_);
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
       const std::size_t index = next++;
-      Pair& pair = pairs[index];
+      Pair& pair = (*pairs)[index];
       const auto* from = static_cast<const Component*>(pair.from);
       std::shared_ptr<Object> object = Construct(*pair.plan);
       std::shared_ptr<Component> made(object, detail::KindCast<Component>(object.get()));
@@ -363,7 +393,13 @@ struct detail::CloneBuilder {
       pair.to = to;
       if (CopyFields(from, to, *pair.plan, map)) waiting.push_back(index);
     }
-    for (auto& child : source->children_) Tree(child.get(), copy, next);
+    const auto& children = source->children_;
+    detail::PrefetchFirstChildren(children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i + detail::kPrefetchAhead < children.size())
+        detail::Prefetch(children[i + detail::kPrefetchAhead].get());
+      Tree(children[i].get(), copy, next);
+    }
     return copy;
   }
 };
@@ -417,7 +453,7 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
       break;
   }
   for (std::size_t index : builder.waiting) {
-    const auto& pair = builder.pairs[index];
+    const auto& pair = (*builder.pairs)[index];
     RemapFields(pair.to, *pair.plan, builder.map);
   }
   world.SyncTree(root);  // queued: wakes the copies when the suspension ends

@@ -50,6 +50,9 @@ class BlockPool {
     --chunk->freeCount;
     char* block = reinterpret_cast<char*>(chunk) + first_ + (word * 64 + bit) * stride_;
     FUNVALE_UNPOISON(block, stride_);
+    // Objects are mostly made in runs (a clone), and the next block is most often the next one
+    // taken: have it on its way, for writing, while this one is filled.
+    __builtin_prefetch(block + stride_, 1);
     return block;
   }
 

@@ -280,14 +280,25 @@ void World::SetEnabled(Component* component, bool enabled) {
 
 void World::CollectTree(GameObject* object, std::vector<GameObject*>& out) {
   out.push_back(object);
-  for (auto& child : object->children_) CollectTree(child.get(), out);
+  auto& children = object->children_;
+  PrefetchFirstChildren(children);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i + kPrefetchAhead < children.size()) Prefetch(children[i + kPrefetchAhead].get());
+    CollectTree(children[i].get(), out);
+  }
 }
 
 void World::CollectForSync(GameObject* object, bool root, std::vector<Ref<Component>>& out) {
   // An inactive child keeps its state whatever happens above it.
   if (!root && !object->activeSelf_) return;
+  auto& children = object->children_;
+  PrefetchFirstChildren(children);
+  for (auto& c : object->components_) __builtin_prefetch(c.get());
   for (auto& c : object->components_) out.push_back(Ref<Component>(c.get()));
-  for (auto& child : object->children_) CollectForSync(child.get(), false, out);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i + kPrefetchAhead < children.size()) Prefetch(children[i + kPrefetchAhead].get());
+    CollectForSync(children[i].get(), false, out);
+  }
 }
 
 void World::SyncTree(GameObject* object) {
@@ -297,8 +308,9 @@ void World::SyncTree(GameObject* object) {
   }
   std::vector<Ref<Component>> snapshot;
   CollectForSync(object, true, snapshot);
-  for (auto& ref : snapshot) {
-    if (Component* c = ref.Get()) SyncComponent(c);
+  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+    if (i + kPrefetchAhead < snapshot.size()) Prefetch(snapshot[i + kPrefetchAhead].Get());
+    if (Component* c = snapshot[i].Get()) SyncComponent(c);
   }
 }
 
@@ -499,10 +511,18 @@ void World::DestroyGameObjectNow(GameObject* object) {
   std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
   for (GameObject* go : tree) go->destroying_ = true;
   ChangeCounters::StructureChanged();
-  // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order.
+  // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order. Unless a
+  // callback changed the structure, the subtree is still `tree` afterwards.
+  bool changed = false;
+  auto call = [&changed](auto&& f) {
+    const std::uint64_t before = ChangeCounters::Structure();
+    f();
+    if (ChangeCounters::Structure() != before) changed = true;
+  };
   std::vector<Ref<Component>> components;
-  for (auto& goRef : refs) {
-    GameObject* go = goRef.Get();
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
+    GameObject* go = refs[i].Get();
     if (go == nullptr) continue;
     components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
@@ -514,14 +534,15 @@ void World::DestroyGameObjectNow(GameObject* object) {
         c->enabledState_ = false;
         ++go->componentsVersion_;
         ChangeCounters::StructureChanged();
-        Invoke(c, [c] { c->OnDisable(); });
+        call([&] { Invoke(c, [c] { c->OnDisable(); }); });
       }
       if (auto* script = KindCast<MonoBehaviour>(c); script && script->routineCount_)
-        StopRoutines(script);
+        call([&] { StopRoutines(script); });
     }
   }
-  for (auto& goRef : refs) {
-    GameObject* go = goRef.Get();
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
+    GameObject* go = refs[i].Get();
     if (go == nullptr) continue;
     components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
@@ -529,7 +550,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
       Component* c = cRef.Get();
       if (c != nullptr && c->awoken_) {
         c->awoken_ = false;
-        Invoke(c, [c] { c->OnDestroy(); });
+        call([&] { Invoke(c, [c] { c->OnDestroy(); }); });
       }
     }
   }
@@ -541,9 +562,13 @@ void World::DestroyGameObjectNow(GameObject* object) {
   std::shared_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
   ChangeCounters::StructureChanged();
-  tree.clear();
-  CollectTree(object, tree);
-  for (GameObject* go : tree) {
+  if (changed) {
+    tree.clear();
+    CollectTree(object, tree);
+  }
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
+    GameObject* go = tree[i];
     for (auto& c : go->components_) {
       c->destroyed_ = true;
       Release(c.get());

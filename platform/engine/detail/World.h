@@ -272,6 +272,19 @@ class World {
 // The current engine's world; throws InvalidOperationException when there is none.
 World& CurrentWorld();
 
+// Walks of large trees wait on memory more than they compute: they ask early for what their next
+// steps read (an object's first lines, where its flags and lists sit). A hint only: the address
+// need not be live.
+inline void Prefetch(const void* object) {
+  __builtin_prefetch(object);
+  __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+inline constexpr std::size_t kPrefetchAhead = 4;
+inline void PrefetchFirstChildren(const ObjectList<std::shared_ptr<GameObject>>& children) {
+  for (std::size_t i = 0; i < children.size() && i < kPrefetchAhead; ++i)
+    Prefetch(children[i].get());
+}
+
 template <class F>
 void World::Invoke(const Object* context, F&& f) {
   try {
