@@ -36,6 +36,10 @@ class BlockPool {
       : stride_((std::max(size, align) + align - 1) / align * align),
         first_((sizeof(Chunk) + align - 1) / align * align),
         perChunk_(std::min<std::size_t>((kChunkBytes - first_) / stride_, kWords * 64)) {}
+  // The blocks go with the pool, taken or not (the engine's pools are never destroyed).
+  ~BlockPool() {
+    for (Chunk* chunk : chunks_) std::free(chunk);
+  }
   BlockPool(const BlockPool&) = delete;
   BlockPool& operator=(const BlockPool&) = delete;
 

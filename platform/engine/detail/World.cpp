@@ -88,9 +88,9 @@ void World::TearDown() {
 namespace {
 
 // A scene object and its first transform in one block of the pool: they are made and freed
-// together, and every walk of a tree reads both. The object owns the block; its transform's place in its
-// component list does not (a transform replaced by a RectTransform stays, dead, until the object
-// goes).
+// together, and every walk of a tree reads both. The object owns the block; its transform's place
+// in its component list does not (a transform replaced by a RectTransform stays, dead, until the
+// object goes).
 template <class T>
 struct ObjectBlock {
   ObjectBlock(std::string name, GameObject::Made made) : object(std::move(name), made) {}
@@ -101,8 +101,8 @@ struct ObjectBlock {
 template <class T>
 std::shared_ptr<GameObject> MakeObject(std::string name, GameObject::Made made,
                                        std::shared_ptr<Transform>& transform) {
-  auto block = std::allocate_shared<ObjectBlock<T>>(PoolAllocator<ObjectBlock<T>>(),
-                                                    std::move(name), made);
+  auto block =
+      std::allocate_shared<ObjectBlock<T>>(PoolAllocator<ObjectBlock<T>>(), std::move(name), made);
   transform = std::shared_ptr<Transform>(std::shared_ptr<void>(), &block->transform);
   return std::shared_ptr<GameObject>(block, &block->object);
 }
