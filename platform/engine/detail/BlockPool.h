@@ -86,9 +86,8 @@ class BlockPool {
   void AddChunk() {
     void* memory = std::aligned_alloc(kChunkBytes, kChunkBytes);
     if (memory == nullptr) throw std::bad_alloc();
-    auto* chunk = new (memory) Chunk{static_cast<std::uint32_t>(chunks_.size()),
-                                     static_cast<std::uint32_t>(perChunk_),
-                                     {}};
+    auto* chunk = new (memory) Chunk{
+        static_cast<std::uint32_t>(chunks_.size()), static_cast<std::uint32_t>(perChunk_), {}};
     for (std::size_t i = 0; i < perChunk_; ++i) chunk->free[i / 64] |= std::uint64_t{1} << (i % 64);
     FUNVALE_POISON(static_cast<char*>(memory) + first_, kChunkBytes - first_);
     chunks_.push_back(chunk);
