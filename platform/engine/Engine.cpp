@@ -83,6 +83,8 @@ void detail::World::MergeScripts() {
                                   [](const ScriptEntry& e) { return !e.ref; }),
                    scripts_.end());
   }
+  // Those destroyed before their first frame (a clone destroyed at once) never join.
+  std::erase_if(pendingScripts_, [](const ScriptEntry& e) { return !e.ref; });
   if (pendingScripts_.empty()) return;
   auto less = [](const ScriptEntry& a, const ScriptEntry& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;

@@ -14,6 +14,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/detail/BlockPool.h"
 
 namespace Platform {
 
@@ -23,6 +24,10 @@ class RectTransform;
 namespace detail {
 struct CloneBuilder;
 struct SceneData;
+// A scene object's components and children: their short arrays come from the engine's pool, in
+// the order the objects are made, beside those of the objects made with them.
+template <class T>
+using ObjectList = std::vector<T, PoolAllocator<T>>;
 }  // namespace detail
 
 class GameObject final : public Object, public detail::ComponentQueries<GameObject> {
@@ -72,7 +77,7 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   static Ref<GameObject> FindWithTag(std::string_view tag);
   static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
 
-  // Engine use: lets the world make an object and its owner in one allocation.
+  // Engine use: lets the world make an object, its transform and its owner in one allocation.
   class Made {
     friend class detail::World;
     Made() = default;
@@ -101,19 +106,20 @@ class GameObject final : public Object, public detail::ComponentQueries<GameObje
   void AttachComponent(std::shared_ptr<Component> component);
   Object* AddRectTransform();
 
-  std::vector<std::shared_ptr<Component>> components_;  // [0] is the transform
-  Platform::Transform* transform_ = nullptr;
-  GameObject* parent_ = nullptr;
-  std::vector<std::shared_ptr<GameObject>> children_;
-  detail::SceneData* scene_ = nullptr;  // set on roots
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // What every walk of a tree reads comes first, in the fewest cache lines.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
-  std::uint64_t componentsVersion_ = 1;
   // Waiting in a resume under way to be woken (see World::Resume).
   bool wakeDue_ = false;
+  int layer_ = 0;
+  detail::ObjectList<std::shared_ptr<Component>> components_;  // [0] is the transform
+  detail::ObjectList<std::shared_ptr<GameObject>> children_;
+  Platform::Transform* transform_ = nullptr;
+  GameObject* parent_ = nullptr;
+  detail::SceneData* scene_ = nullptr;  // set on roots
+  std::string tag_ = "Untagged";
+  std::uint64_t componentsVersion_ = 1;
 };
 
 }  // namespace Platform

@@ -35,53 +35,102 @@ using Base::Reflection::FieldInfo;
 using Base::Reflection::MemberFilter;
 using Base::Reflection::ObjectRef;
 using Base::Reflection::Type;
-// The originals of a copied tree and their copies: open addressing in one table sized for the
-// tree at the start, so that a large clone does not allocate a node per object.
-class CloneMap {
+// A list that a clone fills and drops, kept for the next clone on this thread: a large clone then
+// neither regrows it nor lands it in fresh memory each time. A clone made inside another (by a
+// constructor) takes an empty one.
+template <class T>
+class ScratchList {
  public:
-  void Reserve(std::size_t count) {
-    std::size_t size = 16;
-    while (size < count * 2) size *= 2;
-    if (size > slots_.size()) Rehash(size);
+  ScratchList() { items_.swap(Spare()); }
+  ~ScratchList() {
+    items_.clear();
+    if (items_.capacity() > Spare().capacity()) items_.swap(Spare());
   }
-  void Insert(const Object* from, Object* to) {
-    if ((count_ + 1) * 2 > slots_.size()) Rehash(std::max<std::size_t>(16, slots_.size() * 2));
-    Slot& slot = Probe(from);
-    if (slot.from == nullptr) ++count_;
-    slot = {from, to};
-  }
-  // The copy of `from`, or null for an object outside the copied tree.
-  Object* Find(const Object* from) const {
-    if (slots_.empty() || from == nullptr) return nullptr;
-    return const_cast<CloneMap*>(this)->Probe(from).to;
-  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+  std::vector<T>* operator->() noexcept { return &items_; }
+  std::vector<T>& operator*() noexcept { return items_; }
 
  private:
-  struct Slot {
-    const Object* from = nullptr;
-    Object* to = nullptr;
-  };
-  Slot& Probe(const Object* from) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = (reinterpret_cast<std::uintptr_t>(from) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-    while (slots_[i].from != nullptr && slots_[i].from != from) i = (i + 1) & mask;
-    return slots_[i];
+  static std::vector<T>& Spare() {
+    static thread_local std::vector<T> spare;
+    return spare;
   }
-  void Rehash(std::size_t size) {
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
-    for (const Slot& slot : old)
-      if (slot.from != nullptr) Probe(slot.from) = slot;
-  }
-
-  std::vector<Slot> slots_;
-  std::size_t count_ = 0;
+  std::vector<T> items_;
 };
 
-void Remap(void* address, const CloneMap& map) {
-  Object* target = detail::HandleTarget(address);
-  if (target == nullptr) return;
-  if (Object* copy = map.Find(target)) detail::SetHandleTarget(address, copy);
-}
+// The originals of a copied tree and their copies, in tree order. Each original's handle slot is
+// marked with its place in that list, so that finding a copy reads the slot the handle names
+// instead of probing a table the size of the tree (which, for a large tree, misses the caches on
+// every look). A mark is checked against the list: one left by an earlier clone reads as "outside
+// the tree". The originals are all marked before the first copy is made, so that a handle to one
+// whose copy is still to come can be told from a handle that leads outside.
+class CloneMap {
+ public:
+  CloneMap() : serial_(++gSerial) {}
+  CloneMap(const CloneMap&) = delete;
+  CloneMap& operator=(const CloneMap&) = delete;
+
+  void Mark(const Object* from) {
+    ClaimMarks();
+    entries_->push_back({from, {}});
+    detail::HandleSlotAt(from->HandleIndex()).link = static_cast<std::uint32_t>(entries_->size());
+  }
+  // The copy of the `index`th original marked.
+  void SetCopy(std::size_t index, Object* to) {
+    (*entries_)[index].to = {to, to->HandleIndex(), to->HandleGeneration()};
+  }
+  void Insert(const Object* from, Object* to) {
+    Mark(from);
+    SetCopy(entries_->size() - 1, to);
+  }
+  // The copy of `from`, or null for an object outside the copied tree (or not copied yet).
+  Object* Find(const Object* from) {
+    if (from == nullptr || from->HandleIndex() == 0) return nullptr;
+    const Entry* entry = At(from->HandleIndex());
+    return entry != nullptr ? entry->to.object : nullptr;
+  }
+  // Points a live handle that leads into the copied tree at the copy.
+  void Remap(detail::RefData& handle) {
+    if (!detail::HandleIsLive(handle.index, handle.generation)) return;
+    const Entry* entry = At(handle.index);
+    if (entry != nullptr && entry->to.object != nullptr) handle = entry->to;
+  }
+  // Whether a look since the last call found an original whose copy was not made yet.
+  bool TakeMissed() { return std::exchange(missed_, false); }
+
+ private:
+  struct Entry {
+    const Object* from;
+    detail::RefData to;
+  };
+  const Entry* At(std::uint32_t index) {
+    ClaimMarks();
+    const detail::HandleSlot& slot = detail::HandleSlotAt(index);
+    if (slot.link == 0 || slot.link > entries_->size()) return nullptr;
+    const Entry& entry = (*entries_)[slot.link - 1];
+    if (entry.from != slot.object) return nullptr;
+    if (entry.to.object == nullptr) missed_ = true;
+    return &entry;
+  }
+  // A clone made meanwhile (a constructor cloning) left its own marks, some perhaps on our
+  // originals: put ours back.
+  void ClaimMarks() {
+    if (gMarksOwner == serial_) return;
+    gMarksOwner = serial_;
+    for (std::size_t i = 0; i < entries_->size(); ++i)
+      detail::HandleSlotAt((*entries_)[i].from->HandleIndex()).link =
+          static_cast<std::uint32_t>(i + 1);
+  }
+
+  static inline std::uint64_t gSerial = 0;
+  static inline std::uint64_t gMarksOwner = 0;
+  std::uint64_t serial_;
+  ScratchList<Entry> entries_;
+  bool missed_ = false;
+};
+
+void Remap(void* address, CloneMap& map) { map.Remap(*static_cast<detail::RefData*>(address)); }
 
 // Whether values of a type can hold handles: Refs, types with a remapper, and vectors,
 // optionals and registered structs of those. Asked once per type.
@@ -122,7 +171,7 @@ bool MayHoldHandles(const Base::detail::ValueOps& ops, int depth = 0) {
 
 // Points the handles of a copied value that lead into the copied tree at the copies, wherever
 // they sit in it.
-void RemapValue(void* address, const Base::detail::ValueOps& ops, const CloneMap& map) {
+void RemapValue(void* address, const Base::detail::ValueOps& ops, CloneMap& map) {
   if (!MayHoldHandles(ops)) return;
   if (detail::IsRefValue(ops)) {
     Remap(address, map);
@@ -215,8 +264,10 @@ std::shared_ptr<Object> Construct(const ClonePlan& plan) {
   return made.Cast<std::shared_ptr<Object>>();
 }
 
-// Copies the registered fields of every class from the object's type up to the root.
-void CopyFields(const Object* from, Object* to, const ClonePlan& plan, const CloneMap& map) {
+// Copies the registered fields of every class from the object's type up to the root. Returns
+// whether a handle leads to an original whose copy is still to be made (RemapFields then, once
+// the whole tree exists).
+bool CopyFields(const Object* from, Object* to, const ClonePlan& plan, CloneMap& map) {
   ObjectRef source = ViewOf(const_cast<Object*>(from), plan);
   ObjectRef target = ViewOf(to, plan);
   auto* sourceBase = static_cast<char*>(source.Get());
@@ -234,6 +285,14 @@ void CopyFields(const Object* from, Object* to, const ClonePlan& plan, const Clo
     }
     if (f.handles) RemapValue(destination, ops, map);
   }
+  return map.TakeMissed();
+}
+
+// Remapping twice is harmless: a handle already turned to a copy leads outside the originals.
+void RemapFields(Object* to, const ClonePlan& plan, CloneMap& map) {
+  auto* targetBase = static_cast<char*>(ViewOf(to, plan).Get());
+  for (const ClonePlan::Field& f : plan.fields)
+    if (f.handles) RemapValue(targetBase + f.offset, f.field->ValueOps(), map);
 }
 
 void CopyTransform(const Transform* from, Transform* to) {
@@ -273,48 +332,74 @@ struct detail::CloneBuilder {
   struct Pair {
     const Object* from;
     Object* to;
-    std::shared_ptr<const ClonePlan> plan;
+    const ClonePlan* plan;
   };
   World& world;
   CloneMap map;
-  std::vector<Pair> pairs;  // the components after the transforms, in tree order
-  std::size_t objects = 0;
+  ScratchList<Pair> pairs;  // the components after the transforms, in tree order
+  std::vector<std::shared_ptr<const ClonePlan>> plans;  // those `pairs` point at
+  std::vector<std::size_t> waiting;  // pairs whose handles wait for copies made later
+  std::size_t marked = 0;
 
   // Throws before anything is made when a component cannot be cloned; finds the components'
-  // types on the way.
+  // types on the way, and marks every original.
   void Check(const GameObject* source) {
-    ++objects;
+    map.Mark(source);
+    map.Mark(source->transform_);
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
       const Component* c = source->components_[i].get();
-      pairs.push_back({c, nullptr, PlanFor(c)});
+      // Neighbours are mostly of one type: ask the registry only when the type changes.
+      if (plans.empty() || typeid(*c) != typeid(*pairs->back().from)) plans.push_back(PlanFor(c));
+      map.Mark(c);
+      pairs->push_back({c, nullptr, plans.back().get()});
     }
-    for (auto& child : source->children_) Check(child.get());
+    const auto& children = source->children_;
+    detail::PrefetchFirstChildren(children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i + detail::kPrefetchAhead < children.size())
+        detail::Prefetch(children[i + detail::kPrefetchAhead].get());
+      Check(children[i].get());
+    }
   }
 
+  // Makes the copies in the order Check marked the originals; each component gets its fields
+  // while the original is at hand.
   GameObject* Tree(const GameObject* source, GameObject* parent, std::size_t& next) {
     bool rect = detail::KindCast<const RectTransform>(source->transform_) != nullptr;
     GameObject* copy = world.CreateGameObject(source->Name(), rect, false);
     copy->tag_ = source->tag_;
     copy->layer_ = source->layer_;
     copy->activeSelf_ = source->activeSelf_;
+    // Right as each copy is made (its parent's is by then); placing the root under a parent
+    // updates the whole copy again.
+    copy->activeInHierarchy_ =
+        copy->activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
     if (source->components_.size() > 2) copy->components_.reserve(source->components_.size());
     copy->children_.reserve(source->children_.size());
     if (parent != nullptr) world.SetParent(copy, parent, -1, false);
-    map.Insert(source, copy);
-    map.Insert(source->transform_, copy->transform_);
+    map.SetCopy(marked++, copy);
+    map.SetCopy(marked++, copy->transform_);
     CopyTransform(source->transform_, copy->transform_);
     for (std::size_t i = 1; i < source->components_.size(); ++i) {
-      Pair& pair = pairs[next++];
+      const std::size_t index = next++;
+      Pair& pair = (*pairs)[index];
       const auto* from = static_cast<const Component*>(pair.from);
       std::shared_ptr<Object> object = Construct(*pair.plan);
       std::shared_ptr<Component> made(object, detail::KindCast<Component>(object.get()));
       made->enabled_ = from->enabled_;
       Component* to = made.get();
       world.AttachComponent(copy, std::move(made), false);
-      map.Insert(from, to);
+      map.SetCopy(marked++, to);
       pair.to = to;
+      if (CopyFields(from, to, *pair.plan, map)) waiting.push_back(index);
     }
-    for (auto& child : source->children_) Tree(child.get(), copy, next);
+    const auto& children = source->children_;
+    detail::PrefetchFirstChildren(children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i + detail::kPrefetchAhead < children.size())
+        detail::Prefetch(children[i + detail::kPrefetchAhead].get());
+      Tree(children[i].get(), copy, next);
+    }
     return copy;
   }
 };
@@ -336,9 +421,8 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
     return world.AdoptAsset(std::move(copy));
   }
 
-  detail::CloneBuilder builder{world, {}, {}, 0};
+  detail::CloneBuilder builder{world, {}, {}, {}, {}, 0};
   builder.Check(source);
-  builder.map.Reserve(builder.objects * 2 + builder.pairs.size());
   world.Suspend();
   struct ResumeOnExit {
     detail::World& world;
@@ -368,8 +452,10 @@ Object* Object::InstantiateObject(Object* original, CloneMode mode, Transform* p
       to->SetRotation(rotation);
       break;
   }
-  for (const auto& pair : builder.pairs) CopyFields(pair.from, pair.to, *pair.plan, builder.map);
-  world.UpdateActiveFlags(root);
+  for (std::size_t index : builder.waiting) {
+    const auto& pair = (*builder.pairs)[index];
+    RemapFields(pair.to, *pair.plan, builder.map);
+  }
   world.SyncTree(root);  // queued: wakes the copies when the suspension ends
   return builder.map.Find(original);
 }

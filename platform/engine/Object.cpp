@@ -10,22 +10,20 @@ namespace Platform {
 namespace detail {
 namespace {
 
-// Free slots form a list through nextFree; index 0 is never handed out (the empty handle).
+// Free slots form a list through link; index 0 is never handed out (the empty handle).
 struct HandleTableState {
   std::uint32_t used = 1;
   std::uint32_t freeHead = 0;
 };
 HandleTableState gTable;
 
-HandleSlot& SlotAt(std::uint32_t index) {
-  return gHandleChunks[index >> kHandleChunkBits][index & (kHandleChunkSize - 1)];
-}
+HandleSlot& SlotAt(std::uint32_t index) { return HandleSlotAt(index); }
 
 std::uint32_t AllocateSlot(Object* object, std::uint32_t& generation) {
   std::uint32_t index;
   if (gTable.freeHead != 0) {
     index = gTable.freeHead;
-    gTable.freeHead = SlotAt(index).nextFree;
+    gTable.freeHead = SlotAt(index).link;
   } else {
     index = gTable.used++;
     std::uint32_t chunk = index >> kHandleChunkBits;
@@ -36,7 +34,7 @@ std::uint32_t AllocateSlot(Object* object, std::uint32_t& generation) {
   }
   HandleSlot& slot = SlotAt(index);
   slot.object = object;
-  slot.nextFree = 0;
+  slot.link = 0;
   generation = slot.generation;
   return index;
 }
@@ -45,7 +43,7 @@ void ReleaseSlot(std::uint32_t index) {
   HandleSlot& slot = SlotAt(index);
   slot.object = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
-  slot.nextFree = gTable.freeHead;
+  slot.link = gTable.freeHead;
   gTable.freeHead = index;
 }
 

@@ -33,7 +33,9 @@ namespace detail {
 struct HandleSlot {
   Object* object = nullptr;
   std::uint32_t generation = 1;
-  std::uint32_t nextFree = 0;
+  // While the slot is free: the next free slot. While it is live: a mark that the clone under way
+  // leaves on its originals (CloneMarks), reset when the slot is handed out.
+  std::uint32_t link = 0;
 };
 
 // Slots live in fixed chunks that never move, so a lookup is two loads.
@@ -49,6 +51,10 @@ inline bool HandleIsLive(std::uint32_t index, std::uint32_t generation) noexcept
 }
 
 [[noreturn]] void ThrowDeadHandle(bool wasEverSet);
+
+inline HandleSlot& HandleSlotAt(std::uint32_t index) noexcept {
+  return gHandleChunks[index >> kHandleChunkBits][index & (kHandleChunkSize - 1)];
+}
 
 template <class T>
 Ref<T> MakeRef(T* pointer, const Object* object) noexcept;

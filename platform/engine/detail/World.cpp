@@ -9,6 +9,7 @@
 #include "platform/engine/ChangeCounters.h"
 #include "platform/engine/ExecutionOrder.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/detail/BlockPool.h"
 
 namespace Platform::detail {
 
@@ -84,14 +85,35 @@ void World::TearDown() {
 
 // ---- objects ------------------------------------------------------------------------------
 
+namespace {
+
+// A scene object and its first transform in one block of the pool: they are made and freed
+// together, and every walk of a tree reads both. The object owns the block; its transform's place
+// in its component list does not (a transform replaced by a RectTransform stays, dead, until the
+// object goes).
+template <class T>
+struct ObjectBlock {
+  ObjectBlock(std::string name, GameObject::Made made) : object(std::move(name), made) {}
+  GameObject object;  // first: made first, as its instance id and handle have always been
+  T transform;
+};
+
+template <class T>
+std::shared_ptr<GameObject> MakeObject(std::string name, GameObject::Made made,
+                                       std::shared_ptr<Transform>& transform) {
+  auto block =
+      std::allocate_shared<ObjectBlock<T>>(PoolAllocator<ObjectBlock<T>>(), std::move(name), made);
+  transform = std::shared_ptr<Transform>(std::shared_ptr<void>(), &block->transform);
+  return std::shared_ptr<GameObject>(block, &block->object);
+}
+
+}  // namespace
+
 GameObject* World::CreateGameObject(std::string name, bool rect, bool sync) {
-  auto object = std::make_shared<GameObject>(std::move(name), GameObject::Made{});
-  GameObject* raw = object.get();
   std::shared_ptr<Transform> transform;
-  if (rect)
-    transform = std::make_shared<RectTransform>();
-  else
-    transform = std::make_shared<Transform>();
+  auto object = rect ? MakeObject<RectTransform>(std::move(name), GameObject::Made{}, transform)
+                     : MakeObject<Transform>(std::move(name), GameObject::Made{}, transform);
+  GameObject* raw = object.get();
   transform->gameObject_ = raw;
   raw->transform_ = transform.get();
   // Room for the transform and one more: most objects carry at least one other component.
@@ -128,7 +150,7 @@ void World::RegisterScript(MonoBehaviour* script) {
       {Ref<MonoBehaviour>(script), script->executionOrder_, script->sequence_});
 }
 
-std::vector<std::shared_ptr<GameObject>>& World::SiblingList(GameObject* object) {
+ObjectList<std::shared_ptr<GameObject>>& World::SiblingList(GameObject* object) {
   if (object->parent_ != nullptr) return object->parent_->children_;
   return object->scene_->roots;
 }
@@ -258,14 +280,25 @@ void World::SetEnabled(Component* component, bool enabled) {
 
 void World::CollectTree(GameObject* object, std::vector<GameObject*>& out) {
   out.push_back(object);
-  for (auto& child : object->children_) CollectTree(child.get(), out);
+  auto& children = object->children_;
+  PrefetchFirstChildren(children);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i + kPrefetchAhead < children.size()) Prefetch(children[i + kPrefetchAhead].get());
+    CollectTree(children[i].get(), out);
+  }
 }
 
 void World::CollectForSync(GameObject* object, bool root, std::vector<Ref<Component>>& out) {
   // An inactive child keeps its state whatever happens above it.
   if (!root && !object->activeSelf_) return;
+  auto& children = object->children_;
+  PrefetchFirstChildren(children);
+  for (auto& c : object->components_) __builtin_prefetch(c.get());
   for (auto& c : object->components_) out.push_back(Ref<Component>(c.get()));
-  for (auto& child : object->children_) CollectForSync(child.get(), false, out);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i + kPrefetchAhead < children.size()) Prefetch(children[i + kPrefetchAhead].get());
+    CollectForSync(children[i].get(), false, out);
+  }
 }
 
 void World::SyncTree(GameObject* object) {
@@ -275,8 +308,9 @@ void World::SyncTree(GameObject* object) {
   }
   std::vector<Ref<Component>> snapshot;
   CollectForSync(object, true, snapshot);
-  for (auto& ref : snapshot) {
-    if (Component* c = ref.Get()) SyncComponent(c);
+  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+    if (i + kPrefetchAhead < snapshot.size()) Prefetch(snapshot[i + kPrefetchAhead].Get());
+    if (Component* c = snapshot[i].Get()) SyncComponent(c);
   }
 }
 
@@ -477,10 +511,18 @@ void World::DestroyGameObjectNow(GameObject* object) {
   std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
   for (GameObject* go : tree) go->destroying_ = true;
   ChangeCounters::StructureChanged();
-  // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order.
+  // OnDisable for the whole subtree first, then OnDestroy, each in hierarchy order. Unless a
+  // callback changed the structure, the subtree is still `tree` afterwards.
+  bool changed = false;
+  auto call = [&changed](auto&& f) {
+    const std::uint64_t before = ChangeCounters::Structure();
+    f();
+    if (ChangeCounters::Structure() != before) changed = true;
+  };
   std::vector<Ref<Component>> components;
-  for (auto& goRef : refs) {
-    GameObject* go = goRef.Get();
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
+    GameObject* go = refs[i].Get();
     if (go == nullptr) continue;
     components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
@@ -492,14 +534,15 @@ void World::DestroyGameObjectNow(GameObject* object) {
         c->enabledState_ = false;
         ++go->componentsVersion_;
         ChangeCounters::StructureChanged();
-        Invoke(c, [c] { c->OnDisable(); });
+        call([&] { Invoke(c, [c] { c->OnDisable(); }); });
       }
       if (auto* script = KindCast<MonoBehaviour>(c); script && script->routineCount_)
-        StopRoutines(script);
+        call([&] { StopRoutines(script); });
     }
   }
-  for (auto& goRef : refs) {
-    GameObject* go = goRef.Get();
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
+    GameObject* go = refs[i].Get();
     if (go == nullptr) continue;
     components.clear();
     for (auto& c : go->components_) components.emplace_back(c.get());
@@ -507,7 +550,7 @@ void World::DestroyGameObjectNow(GameObject* object) {
       Component* c = cRef.Get();
       if (c != nullptr && c->awoken_) {
         c->awoken_ = false;
-        Invoke(c, [c] { c->OnDestroy(); });
+        call([&] { Invoke(c, [c] { c->OnDestroy(); }); });
       }
     }
   }
@@ -519,9 +562,13 @@ void World::DestroyGameObjectNow(GameObject* object) {
   std::shared_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
   ChangeCounters::StructureChanged();
-  tree.clear();
-  CollectTree(object, tree);
-  for (GameObject* go : tree) {
+  if (changed) {
+    tree.clear();
+    CollectTree(object, tree);
+  }
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (i + kPrefetchAhead < tree.size()) Prefetch(tree[i + kPrefetchAhead]);
+    GameObject* go = tree[i];
     for (auto& c : go->components_) {
       c->destroyed_ = true;
       Release(c.get());

@@ -35,7 +35,7 @@ struct SceneData {
   std::string path;
   int buildIndex = -1;
   bool loaded = true;
-  std::vector<std::shared_ptr<GameObject>> roots;
+  ObjectList<std::shared_ptr<GameObject>> roots;
 };
 
 struct RoutineRun {
@@ -147,7 +147,7 @@ class World {
   // which case `sync` runs the callbacks.
   bool SetParent(GameObject* child, GameObject* parent, int siblingIndex = -1, bool sync = true);
   // The list that holds `object` (its parent's children or its scene's roots).
-  std::vector<std::shared_ptr<GameObject>>& SiblingList(GameObject* object);
+  ObjectList<std::shared_ptr<GameObject>>& SiblingList(GameObject* object);
   void Destroy(Object* object, float delay);
   void DestroyNow(Object* object);
   void DontDestroyOnLoad(Object* object);
@@ -271,6 +271,19 @@ class World {
 
 // The current engine's world; throws InvalidOperationException when there is none.
 World& CurrentWorld();
+
+// Walks of large trees wait on memory more than they compute: they ask early for what their next
+// steps read (an object's first lines, where its flags and lists sit). A hint only: the address
+// need not be live.
+inline void Prefetch(const void* object) {
+  __builtin_prefetch(object);
+  __builtin_prefetch(static_cast<const char*>(object) + 64);
+}
+inline constexpr std::size_t kPrefetchAhead = 4;
+inline void PrefetchFirstChildren(const ObjectList<std::shared_ptr<GameObject>>& children) {
+  for (std::size_t i = 0; i < children.size() && i < kPrefetchAhead; ++i)
+    Prefetch(children[i].get());
+}
 
 template <class F>
 void World::Invoke(const Object* context, F&& f) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/Errors.h"
 #include "base/reflection/Builder.h"
 #include "platform/PlatformTypes.h"
@@ -35,6 +37,16 @@ class Holder : public MonoBehaviour {
 
 class Unregistered : public MonoBehaviour {};
 
+// Clones `cloneOnMake` (once) while it is being made: a clone made inside a clone.
+class Nester : public MonoBehaviour {
+ public:
+  static inline Ref<Platform::GameObject> cloneOnMake;
+  static inline Ref<Platform::GameObject> made;
+  Nester() {
+    if (cloneOnMake) made = Object::Instantiate(std::exchange(cloneOnMake, {}));
+  }
+};
+
 // A value that keeps a handle where cloning cannot see it until a remapper is registered.
 struct Anchor {
   Ref<Platform::Transform> at;
@@ -66,6 +78,7 @@ class InstantiateTest : public EngineTest {
         .Field("target", &Holder::target)
         .Field("other", &Holder::other)
         .Field("items", &Holder::items);
+    m.Class<Nester>("EngineTests.Nester").Base<MonoBehaviour>().DefaultConstructor();
     m.Class<Anchored>("EngineTests.Anchored")
         .Base<MonoBehaviour>()
         .DefaultConstructor()
@@ -119,6 +132,68 @@ TEST_F(InstantiateTest, CopiesTheTreeAndItsFieldsAndRemapsReferencesInsideIt) {
   EXPECT_EQ(root->target, grandchild->Transform());
   EXPECT_EQ(child->other, root);
   EXPECT_EQ(root->awakes, 1);
+}
+
+// A component made during a clone may clone another tree meanwhile (here part of the same one):
+// each clone still points its own references at its own copies.
+TEST_F(InstantiateTest, ACloneMadeWhileCloningKeepsBothClonesReferencesApart) {
+  Ref<Holder> root = CreateWith<Holder>("Template");
+  Ref<Holder> child = CreateWith<Holder>("Child", root->Transform());
+  child->GameObject()->AddComponent<Nester>();
+  Ref<GameObject> grandchild = CreateObject("Grandchild", child->Transform());
+  root->target = grandchild->Transform();  // made after the inner clone ran
+  child->other = root;
+  child->target = grandchild->Transform();
+  Nester::cloneOnMake = child->GameObject();
+
+  Ref<Holder> copy = Object::Instantiate(root);
+  ASSERT_TRUE(Nester::made);
+  EXPECT_EQ(copy->target, copy->Transform()->Find("Child/Grandchild"));
+  Ref<Holder> copyChild = copy->Transform()->Find("Child")->GetComponent<Holder>();
+  EXPECT_EQ(copyChild->other, copy);
+  EXPECT_EQ(copyChild->target, copy->Transform()->Find("Child/Grandchild"));
+  Ref<Holder> inner = Nester::made->GetComponent<Holder>();
+  EXPECT_EQ(inner->other, root);  // outside the inner clone's tree
+  EXPECT_EQ(inner->target, inner->Transform()->Find("Grandchild"));
+  EXPECT_EQ(inner->awakes, 1);
+  EXPECT_EQ(root->target, grandchild->Transform());
+  Nester::made = nullptr;
+}
+
+// Which copies are active in the hierarchy, and so woke: the template's own flags, then the
+// parent the copy is placed under.
+TEST_F(InstantiateTest, CopiesAreActiveInTheHierarchyAsTheirFlagsAndParentSay) {
+  enum class Parent { None, Active, Inactive };
+  struct Case {
+    bool rootActive, childActive;
+    Parent parent;
+    bool rootInHierarchy, childInHierarchy;
+  };
+  const Case cases[] = {
+      {true, true, Parent::None, true, true},        {true, false, Parent::None, true, false},
+      {false, true, Parent::None, false, false},     {true, true, Parent::Active, true, true},
+      {true, false, Parent::Active, true, false},    {true, true, Parent::Inactive, false, false},
+      {false, true, Parent::Inactive, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.rootActive << c.childActive << static_cast<int>(c.parent));
+    Ref<Holder> root = CreateWith<Holder>("Template");
+    Ref<Holder> child = CreateWith<Holder>("Child", root->Transform());
+    child->GameObject()->SetActive(c.childActive);
+    root->GameObject()->SetActive(c.rootActive);
+    Ref<GameObject> parent = CreateObject("Parent");
+    parent->SetActive(c.parent != Parent::Inactive);
+    Ref<Holder> copy = c.parent == Parent::None ? Object::Instantiate(root)
+                                                : Object::Instantiate(root, parent->Transform());
+    Ref<Holder> copyChild = copy->Transform()->GetChild(0)->GetComponent<Holder>();
+    EXPECT_EQ(copy->GameObject()->ActiveSelf(), c.rootActive);
+    EXPECT_EQ(copyChild->GameObject()->ActiveSelf(), c.childActive);
+    EXPECT_EQ(copy->GameObject()->ActiveInHierarchy(), c.rootInHierarchy);
+    EXPECT_EQ(copyChild->GameObject()->ActiveInHierarchy(), c.childInHierarchy);
+    EXPECT_EQ(copy->awakes, c.rootInHierarchy ? 1 : 0);
+    EXPECT_EQ(copyChild->awakes, c.childInHierarchy ? 1 : 0);
+  }
 }
 
 TEST_F(InstantiateTest, PlacementUnderAParentAtTheOriginalOrAtAGivenPlace) {

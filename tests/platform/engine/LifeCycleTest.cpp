@@ -185,6 +185,24 @@ TEST_F(LifeCycle, DestroyInsideCallbacksAndOfTheObjectBeingIteratedIsSafe) {
   EXPECT_FALSE(b);
 }
 
+// A child that a callback adds to a subtree being destroyed goes with it.
+TEST_F(LifeCycle, AChildAddedByACallbackDuringADestroyGoesWithTheTree) {
+  Ref<QuietScript> root = Quiet("Root");
+  Ref<QuietScript> child = Quiet("Child", root->Transform());
+  Ref<GameObject> late;
+  child->onDestroy = [&late, root](LoggingScript&) {
+    late = GameObject::Create("Late");
+    late->Transform()->SetParent(root->Transform(), false);
+  };
+  Take();
+  Object::DestroyImmediate(root->GameObject());
+  EXPECT_EQ(Take(),
+            (Events{"Root.OnDisable", "Child.OnDisable", "Root.OnDestroy", "Child.OnDestroy"}));
+  EXPECT_FALSE(root);
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(late);
+}
+
 TEST_F(LifeCycle, SetActiveFalseInsideOnEnableAndAddComponentInsideAwake) {
   Ref<GameObject> a = CreateObject("A");
   a->SetActive(false);
