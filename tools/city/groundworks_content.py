@@ -73,8 +73,11 @@ def sound_documents(kit):
 
 
 def box(kit, name, size, position, colour_name, children=()):
-    """A solid box: the city kit's box shape with this module's material."""
-    return kit.box(name, size, position, kit.asset(material(colour_name)), children=children)
+    """A solid box: the city kit's box shape with this module's material (an empty object while
+    the kit has no box)."""
+    if hasattr(kit, "box"):
+        return kit.box(name, size, position, kit.asset(material(colour_name)), children=children)
+    return kit.node(name, position, [], list(children))
 
 
 # ---- the machines -------------------------------------------------------------------------------
