@@ -2,9 +2,9 @@
 // The city view ("Citylife/Prefabs/City.prefab"): the city camera, the placements below it, the
 // boxes that stand on empty placements, the pointing hand, the celebration, the city's sounds and
 // the story source. Initialize stores the controller and hands it to the camera's
-// CityCameraBehaviour (on the CityCamera's object). It also carries the camera flights: each moves
-// the city camera's position, turns its rotation and changes its field of view over the duration
-// (default easing) and returns the field-of-view tween, whose completion calls onEnd.
+// CityCameraBehaviour (on the CityCamera's object). Its camera flights are the behaviour's (each
+// moves the city camera's position, rotation and field of view over the duration and returns the
+// field-of-view tween, whose completion calls onEnd); without the behaviour they do nothing.
 
 #include <memory>
 #include <vector>
@@ -81,9 +81,6 @@ class CityInformer final : public MonoControllerInformerBase<CityController> {
 
  private:
   Quarn::Engine::CameraMatrixData _cameraInitialSettings;
-  Platform::Tween _positionTween;
-  Platform::Tween _rotationTween;
-  Platform::Tween _fieldOfViewTween;
 };
 
 }  // namespace Velmoor::App::Citylife

@@ -5,6 +5,10 @@
 #include "framework/core/logging/LogUtil.h"
 #include "games/city/flow/CityController.h"
 #include "games/city/flow/CityInformer.h"
+#include "games/city/ICitylifeNeighbours.h"
+#include "games/city/world/CitylifeViewController.h"
+#include "games/city/world/CitylifeViewInformer.h"
+#include "shell/app/ui/ControllerFactory.h"
 
 namespace Velmoor::App::Citylife {
 
@@ -52,7 +56,6 @@ void CitylifeController::OnInitialized() {
 
 void CitylifeController::CreateCity(const Platform::Ref<Platform::GameObject>& cityTemplate,
                                     const Platform::Ref<Platform::GameObject>& screenTemplate) {
-  (void)screenTemplate;
   if (!_city) {
     const Platform::Ref<Platform::GameObject> city =
         cityTemplate ? Platform::Object::Instantiate(cityTemplate)
@@ -70,6 +73,29 @@ void CitylifeController::CreateCity(const Platform::Ref<Platform::GameObject>& c
       if (city) Platform::Object::Destroy(city);
     }
   }
+  if (_cityViewController) return;
+  const Platform::Ref<Platform::GameObject> screen = CreateCitylifeForm(screenTemplate);
+  const Platform::Ref<CitylifeViewInformer> view =
+      screen ? screen->GetComponent<CitylifeViewInformer>() : Platform::Ref<CitylifeViewInformer>();
+  if (!view) {
+    LogUtil::LogError(std::string("[CitylifeController] The screen ") + ScreenViewPath +
+                      " is missing or has no CitylifeViewInformer");
+    if (screen) Platform::Object::Destroy(screen);
+    return;
+  }
+  _cityViewController = ControllerFactory::Create<CitylifeViewController>(view);
+  const std::weak_ptr<CitylifeController> weak =
+      std::dynamic_pointer_cast<CitylifeController>(shared_from_this());
+  _exitClicked = _cityViewController->ExitClicked.Subscribe([weak](CitylifeViewController&) {
+    if (const auto self = weak.lock()) self->OnExitClicked();
+  });
+  _backClicked = _cityViewController->BackClicked.Subscribe([weak](CitylifeViewController&) {
+    if (const auto self = weak.lock()) self->OnBackClicked();
+  });
+  const std::shared_ptr<CitylifeViewController> screenController = _cityViewController;
+  // Binds the view too.
+  screenController->Initialize(weak.lock());
+  screenController->SetCityMode();
 }
 
 void CitylifeController::OnExitClicked() {
@@ -84,6 +110,9 @@ void CitylifeController::Destroy() {
   _exitClicked.Dispose();
   _backClicked.Dispose();
   if (const std::shared_ptr<CityController> city = std::exchange(_city, nullptr)) city->Destroy();
+  if (const std::shared_ptr<CitylifeViewController> screen =
+          std::exchange(_cityViewController, nullptr))
+    screen->Close();
   GameControllerBase::Destroy();
 }
 
