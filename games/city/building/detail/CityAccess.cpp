@@ -7,6 +7,8 @@
 #include "games/city/flow/CityController.h"
 #include "games/city/flow/CityInformer.h"
 #include "games/city/flow/CitylifeController.h"
+#include "games/city/world/CitylifeViewController.h"
+#include "games/city/world/CitylifeViewInformer.h"
 #include "platform/render/Material.h"
 
 namespace Velmoor::App::Citylife::detail {
@@ -41,11 +43,28 @@ Platform::Ref<Platform::Material> ConcreteMaterialOf(const CityController* /*cit
   return {};
 }
 
-void ShowBlockVariants(const CityController* /*city*/,
-                       const std::shared_ptr<CraneCitylifeMinigameController>& /*crane*/,
-                       const Platform::Ref<BuildingBlockHostBase>& /*host*/,
-                       const Platform::Ref<BuildingBlockBehaviour>& /*block*/) {}
-void HideScreenPanel(const CityController* /*city*/) {}
-void DisableScreenButtons(const CityController* /*city*/) {}
+namespace {
+
+Platform::Ref<CitylifeViewInformer> ScreenOf(const CityController* city) {
+  auto screen = city ? city->ViewController() : nullptr;
+  return screen ? screen->Informer() : Platform::Ref<CitylifeViewInformer>();
+}
+
+}  // namespace
+
+void ShowBlockVariants(const CityController* city,
+                       const std::shared_ptr<CraneCitylifeMinigameController>& crane,
+                       const Platform::Ref<BuildingBlockHostBase>& host,
+                       const Platform::Ref<BuildingBlockBehaviour>& block) {
+  if (auto screen = ScreenOf(city)) screen->ShowBlockVariants(crane, host, block);
+}
+
+void HideScreenPanel(const CityController* city) {
+  if (auto screen = ScreenOf(city)) screen->Hide();
+}
+
+void DisableScreenButtons(const CityController* city) {
+  if (auto screen = ScreenOf(city)) screen->DisableAllButtons();
+}
 
 }  // namespace Velmoor::App::Citylife::detail
