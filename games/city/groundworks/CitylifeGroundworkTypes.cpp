@@ -22,6 +22,7 @@ void RegisterExcavator(Base::Reflection::ModuleBuilder& m) {
   using Game = ExcavatorCitylifeMinigameInformer;
   m.Class<Game>("Velmoor.App.Citylife.ExcavatorCitylifeMinigameInformer")
       .Base<MonoInformerBase>()
+      .Interface<ICitylifeMinigameInformer>()
       .DefaultConstructor()
       .Field("UI", &Game::UI)
       .Field("_excavatorAnimator", &Game::_excavatorAnimator)
@@ -37,6 +38,7 @@ void RegisterExcavator(Base::Reflection::ModuleBuilder& m) {
       .Method("OnPartClicked", &Game::OnPartClicked);
   m.Class<ExcavatorCitylifeMinigameController>(
        "Velmoor.App.Citylife.ExcavatorCitylifeMinigameController")
+      .Interface<ICitylifeMinigameController>()
       .Attr<ControllerForAttribute>(
           TypeOf<Game>(),
           ControllerFactory::ConstructorOf<ExcavatorCitylifeMinigameController, Game>());
@@ -59,6 +61,7 @@ void RegisterConcreteMixer(Base::Reflection::ModuleBuilder& m) {
   using Game = ConcreteMixerCitylifeMinigameInformer;
   m.Class<Game>("Velmoor.App.Citylife.ConcreteMixerCitylifeMinigameInformer")
       .Base<MonoInformerBase>()
+      .Interface<ICitylifeMinigameInformer>()
       .DefaultConstructor()
       .Field("UI", &Game::UI)
       .Field("_concreteMixerAnimator", &Game::_concreteMixerAnimator)
@@ -75,6 +78,7 @@ void RegisterConcreteMixer(Base::Reflection::ModuleBuilder& m) {
       .Field("_endPutBlockSound", &Game::_endPutBlockSound);
   m.Class<ConcreteMixerCitylifeMinigameController>(
        "Velmoor.App.Citylife.ConcreteMixerCitylifeMinigameController")
+      .Interface<ICitylifeMinigameController>()
       .Attr<ControllerForAttribute>(
           TypeOf<Game>(),
           ControllerFactory::ConstructorOf<ConcreteMixerCitylifeMinigameController, Game>());
