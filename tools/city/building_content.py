@@ -1,0 +1,283 @@
+"""The city game's buildings, placements and crane, for make_city_content.py.
+
+Writes below the bundle's "Citylife/" folder:
+  Levels/<Name>Level.asset   the blueprints (CitylifeSelectableLevel), each naming its building
+  Buildings/<Name>.prefab    the building templates (BuildingInformer): stacked blocks, each with
+                             two looks (styles) or none, the ground-block ids of its foundation
+                             and where the celebration stands
+  Styles/, Icons/            the looks' textures and the blueprints' button icons
+  Prefabs/Box*.prefab        the boxes that stand on empty placements
+  Prefabs/Crane*.prefab      the crane game's view (CraneCitylifeMinigameInformer), its crane and
+                             hook; UI/CraneWindow.prefab its back/forward window
+  Materials/, Sounds/        the ghost's and the surface's materials, the crane's sounds
+
+and gives world_content the placement template, placement(kit, prefix, id, position,
+blueprint_ids): one building site (BuildingPlacement) with its touch area, viewpoint cameras,
+machine stands, paved surface, foundation blocks and decoration blocks; `prefix` is the path of
+the placement's object from the root of the document it is put in (its references are paths from
+there).
+
+Blocks are flat coloured panels (sprites): the content is a stand-in, drawn by code."""
+
+# The blueprints: (id, name, analytics name, icon colour, blocks bottom-up). A block is
+# (name, size, height of its centre, colour, styles); styles is () for a block placed by a tap.
+TWO_STYLES = ("Brick", "Wood")
+ROOF_STYLES = ("Red", "Green")
+BLUEPRINTS = [
+    (1, "House", "house", (235, 87, 87), [
+        ("Floor", (3.0, 1.2), 0.6, "#F2994A", TWO_STYLES),
+        ("Upper", (3.0, 1.2), 1.8, "#F2C94C", TWO_STYLES),
+        ("Roof", (3.4, 1.0), 2.9, "#EB5757", ROOF_STYLES),
+    ]),
+    (2, "Tower", "tower", (47, 128, 237), [
+        ("Base", (2.4, 1.4), 0.7, "#56CCF2", TWO_STYLES),
+        ("Middle", (2.0, 1.4), 2.1, "#2F80ED", ()),
+        ("Top", (1.6, 1.2), 3.4, "#9B51E0", ROOF_STYLES),
+    ]),
+]
+# The foundation: every placement has these ground blocks; each building uses all of them.
+GROUND_BLOCKS = [(0, (-0.8, 0.0, 0.0)), (1, (0.8, 0.0, 0.0))]
+STYLE_COLOURS = {"Brick": (178, 70, 50), "Wood": (160, 110, 60), "Red": (200, 40, 40),
+                 "Green": (40, 150, 70)}
+# (name, seconds, frequency, glide, volume, looping)
+SOUNDS = [
+    ("CraneStart", 0.4, 392, 0.3, 1.0, False),
+    ("CraneLower", 0.3, 330, -0.3, 1.0, False),
+    ("CraneLand", 0.2, 196, 0.0, 1.0, False),
+]
+FLAT = [90, 0, 0]  # a panel lying on the ground
+
+
+def _hex(colour):
+    return "#%02X%02X%02X" % colour
+
+
+def _ref(prefix, path):
+    """A reference to an object of the document by its path from the root; the field's type
+    picks the component."""
+    return {"ref": "/".join(part for part in (prefix, path) if part)}
+
+
+def _with_rotation(value, euler):
+    value["transform"]["rotation"] = list(euler)
+    return value
+
+
+def _style_png(kit, colour, size=32):
+    """A look's texture: the colour with darker mortar lines."""
+    dark = tuple(int(c * 0.6) for c in colour)
+
+    def pixel(x, y):
+        if y % 8 == 0 or (x + (8 if (y // 8) % 2 else 0)) % 16 == 0:
+            return dark + (255,)
+        return colour + (255,)
+    return kit.png(size, size, pixel)
+
+
+def _icon_png(kit, colour, size=96):
+    """A blueprint's button icon: a house shape in the blueprint's colour."""
+    def pixel(x, y):
+        # y grows upwards in Texture2D rows written bottom-up by png(); draw a simple house.
+        if 12 <= x < 84 and 8 <= y < 56:
+            return colour + (255,)
+        if y >= 56 and abs(x - 48) < (92 - y) * 0.9:
+            return (90, 60, 40, 255)
+        return (0, 0, 0, 0)
+    return kit.png(size, size, pixel)
+
+
+def _block(kit, prefix, name, size, height, colour, styles, appearing=None):
+    components = [kit.comp(kit.NS + "BuildingBlockBehaviour",
+                           Styles=[{"StyleName": style} for style in styles],
+                           StyledRenderers=[_ref(prefix, name)])]
+    if appearing is not None:
+        components.append(appearing)
+    panel = kit.sprite(name, size, colour, (0.0, height, 0.0), order=10)
+    panel["components"] += components
+    return panel
+
+
+def _block_styles(kit, styles):
+    return [{"StyleName": style, "TextureReference": kit.reference("Styles/%s.png" % style)}
+            for style in styles]
+
+
+def building(kit, name, blocks):
+    """A building template: its blocks stacked on the placement's centre."""
+    children = [_block(kit, "", block_name, size, height, colour, styles)
+                for block_name, size, height, colour, styles in blocks]
+    top = max(height for _, _, height, _, _ in blocks) + 1.5
+    children.append(kit.node("CelebrationPosition", (0.0, top, 0.0)))
+    styles = sorted({style for *_, block_styles in blocks for style in block_styles})
+    return kit.node(name, (0.0, 0.0, 0.0), [kit.comp(
+        kit.NS + "BuildingInformer",
+        BlocksOrder=[_ref("", block_name)
+                     for block_name, *_ in blocks],
+        BlockStyles=_block_styles(kit, styles),
+        CelebrationPosition=_ref("", "CelebrationPosition"),
+        GroundBlocksIndexes=[block_id for block_id, _ in GROUND_BLOCKS])], children)
+
+
+def blueprint(kit, blueprint_id, name, analytics):
+    return {"type": kit.NS + "CitylifeSelectableLevel", "fields": {
+        "_id": blueprint_id, "_displayName": name, "_analyticsName": "Citylife_" + analytics,
+        "_index": blueprint_id, "IconReference": kit.reference("Icons/%s.png" % name),
+        "_buildingName": name, "Building": kit.reference("Buildings/%s.prefab" % name),
+        "ContentLink": None}}
+
+
+def level_path(name):
+    return "Levels/%sLevel.asset" % name
+
+
+def _camera(kit, name, position, euler, fov=50.0):
+    return _with_rotation(kit.node(name, position, [kit.comp(
+        "Platform.Camera", fieldOfView=fov, orthographic=False)], active=False), euler)
+
+
+def placement(kit, prefix, placement_id, position, blueprint_ids):
+    """One building site, to be put at `prefix` (its path from the document's root)."""
+    ground = []
+    for block_id, at in GROUND_BLOCKS:
+        block = _with_rotation(kit.sprite("Ground%d" % block_id, (1.5, 1.5), "#8D6E63",
+                                          (at[0], 0.02, at[2]), order=2), FLAT)
+        block["components"] += [
+            kit.comp(kit.NS + "GroundBlockBehaviour", ID=block_id),
+            kit.comp("Platform.BoxCollider", size=kit.v3(1.5, 1.5, 0.2))]
+        ground.append(block)
+    surface = _with_rotation(kit.sprite("Surface", (4.4, 3.0), "#9E9E9E", (0.0, 0.01, 0.0),
+                                        order=1), FLAT)
+    decorations = [
+        _block(kit, prefix + "/Decorations", "Fence", (4.2, 0.5), 0.25, "#FFFFFF", TWO_STYLES),
+        _block(kit, prefix + "/Decorations", "Tree", (0.8, 1.6), 0.8, "#27AE60", (),
+               appearing=kit.comp(kit.NS + "BlockUndergroundPopAppearingBehaviour",
+                                  _yDelta=-1.0)),
+    ]
+    decorations[0]["transform"]["position"] = kit.v3(0.0, 0.25, -1.7)
+    decorations[1]["transform"]["position"] = kit.v3(2.6, 0.8, 0.6)
+    children = [
+        kit.node("TouchArea", (0.0, 0.5, 0.0), [kit.comp(
+            "Platform.BoxCollider", isTrigger=True, size=kit.v3(4.6, 1.0, 3.4))]),
+        kit.node("Cameras", (0.0, 0.0, 0.0), [], [
+            _camera(kit, "Building", (0.0, 6.0, -9.0), [28, 0, 0]),
+            _camera(kit, "Excavator", (-1.0, 5.0, -6.0), [38, 8, 0]),
+            _camera(kit, "ConcreteMixer", (1.0, 5.0, -6.0), [38, -8, 0]),
+        ]),
+        kit.node("Stands", (0.0, 0.0, 0.0), [], [
+            kit.node("Excavator", (-3.2, 0.0, 0.0)),
+            kit.node("ConcreteMixer", (3.2, 0.0, 0.0)),
+            kit.node("Crane", (-3.0, 0.0, 1.2)),
+        ]),
+        kit.node("BoxPosition", (0.0, 0.0, 0.0)),
+        surface,
+        kit.node("Ground", (0.0, 0.0, 0.0), [], ground),
+        kit.node("Decorations", (0.0, 0.0, 0.0), [], decorations),
+    ]
+    return kit.node("Placement%d" % placement_id, position, [kit.comp(
+        kit.NS + "BuildingPlacement",
+        ID=placement_id, BlueprintIds=list(blueprint_ids),
+        TouchCollider=_ref(prefix, "TouchArea"),
+        BuildingCamera=_ref(prefix, "Cameras/Building"),
+        ExcavatorCamera=_ref(prefix, "Cameras/Excavator"),
+        ConcreteMixerCamera=_ref(prefix, "Cameras/ConcreteMixer"),
+        ExcavatorPosition=_ref(prefix, "Stands/Excavator"),
+        ConcreteMixerPosition=_ref(prefix, "Stands/ConcreteMixer"),
+        CranePosition=_ref(prefix, "Stands/Crane"),
+        Surface=_ref(prefix, "Surface"),
+        SurfaceMaterial=kit.asset("Materials/Surface.mat"),
+        ConstructionBoxPosition=_ref(prefix, "BoxPosition"),
+        BlocksOrder=[_ref(prefix, "Decorations/" + name)
+                     for name in ("Fence", "Tree")],
+        BlockStyles=_block_styles(kit, TWO_STYLES))], children)
+
+
+def blueprint_ids():
+    """The ids of every blueprint, as a placement offers them."""
+    return [blueprint_id for blueprint_id, *_ in BLUEPRINTS]
+
+
+def _box(kit, name, colour):
+    """A box standing on an empty placement: a crate with a band."""
+    return kit.node(name, (0.0, 0.0, 0.0), [], [
+        kit.sprite("Crate", (1.6, 1.6), colour, (0.0, 0.8, 0.0), order=12),
+        kit.sprite("Band", (1.6, 0.3), "#FFFFFF", (0.0, 0.8, -0.01), order=13),
+    ])
+
+
+BOXES = {"construction": [("BoxUsedA", "#F2C94C"), ("BoxUsedB", "#F2994A")],
+         "placement": [("BoxNewA", "#BDBDBD"), ("BoxNewB", "#A1887F")]}
+
+
+def construction_boxes(kit):
+    return [kit.asset("Prefabs/%s.prefab" % name) for name, _ in BOXES["construction"]]
+
+
+def placement_boxes(kit):
+    return [kit.asset("Prefabs/%s.prefab" % name) for name, _ in BOXES["placement"]]
+
+
+def crane_view(kit):
+    return "Prefabs/CraneView.prefab"
+
+
+def _crane_model(kit):
+    """A tower crane: a mast and a jib."""
+    return kit.node("CraneModel", (0.0, 0.0, 0.0), [], [
+        kit.sprite("Mast", (0.4, 6.0), "#F2C94C", (0.0, 3.0, 0.0), order=20),
+        kit.sprite("Jib", (4.5, 0.3), "#F2C94C", (1.8, 6.0, 0.0), order=20),
+        kit.sprite("Cabin", (0.8, 0.7), "#333333", (0.0, 5.5, -0.05), order=21),
+    ])
+
+
+def _hook(kit):
+    return kit.node("Hook", (0.0, 0.0, 0.0), [], [
+        kit.sprite("Rope", (0.06, 3.0), "#333333", (0.0, 1.5, 0.0), order=22),
+        kit.sprite("Block", (0.4, 0.3), "#555555", (0.0, 0.1, 0.0), order=23),
+    ])
+
+
+def _window(kit):
+    """The back and forward buttons at the screen's lower corners."""
+    informer = kit.NS + "CraneMinigameViewInformer"
+    target = kit.ref("", informer)
+    return kit.ui("CraneWindow", kit.stretch(), [kit.comp(
+        informer, _backButton=kit.ref("Back"), _forwardButton=kit.ref("Forward"))], [
+        kit.button("Back", kit.rect((150, 150), (110, 110), (0, 0)),
+                   kit.color(0.2, 0.5, 0.9), kit.call(target, "OnMinigameBackClicked"),
+                   text="<", text_size=72),
+        kit.button("Forward", kit.rect((150, 150), (-110, 110), (1, 0)),
+                   kit.color(0.2, 0.5, 0.9), kit.call(target, "OnMinigameForwardClicked"),
+                   text=">", text_size=72),
+    ])
+
+
+def documents(kit):
+    docs = {}
+    for blueprint_id, name, analytics, colour, blocks in BLUEPRINTS:
+        docs[level_path(name)] = blueprint(kit, blueprint_id, name, analytics)
+        docs["Buildings/%s.prefab" % name] = building(kit, name, blocks)
+        docs["Icons/%s.png" % name] = _icon_png(kit, colour)
+    for style, colour in sorted(STYLE_COLOURS.items()):
+        docs["Styles/%s.png" % style] = _style_png(kit, colour)
+    for name, colour in BOXES["construction"] + BOXES["placement"]:
+        docs["Prefabs/%s.prefab" % name] = _box(kit, name, colour)
+    docs["Materials/Ghost.mat"] = {"shader": "Sprites/Default",
+                                   "properties": {"_Color": [0.6, 0.85, 1.0, 0.45]}}
+    docs["Materials/Surface.mat"] = {"shader": "Sprites/Default",
+                                     "properties": {"_Color": [1, 1, 1, 1]}}
+    for name, seconds, frequency, glide, volume, looping in SOUNDS:
+        docs.update(kit.sound_documents(name, seconds, frequency, glide, volume, looping))
+    docs["Prefabs/CraneModel.prefab"] = _crane_model(kit)
+    docs["Prefabs/CraneHook.prefab"] = _hook(kit)
+    docs["UI/CraneWindow.prefab"] = _window(kit)
+    docs[crane_view(kit)] = kit.node("CraneView", (0.0, 0.0, 0.0), [kit.comp(
+        kit.NS + "CraneCitylifeMinigameInformer",
+        UI=kit.asset("UI/CraneWindow.prefab"),
+        _craneAnimator=kit.asset("Prefabs/CraneModel.prefab"),
+        BuildingGhostMaterial=kit.asset("Materials/Ghost.mat"),
+        _hook=kit.asset("Prefabs/CraneHook.prefab"),
+        _startBuildingSound=kit.asset("Sounds/CraneStart.asset"),
+        _startPutBlockSound=kit.asset("Sounds/CraneLower.asset"),
+        _endPutBlockSound=kit.asset("Sounds/CraneLand.asset"))])
+    return docs
+
