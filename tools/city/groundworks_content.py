@@ -23,10 +23,13 @@ DIG_DEPTH = 1.0
 MIN_FINGER_HOLD = 2
 MAX_FINGER_HOLD = 4
 
-# (name, colour) of the solid-colour materials.
-MATERIALS = [
+# The foundation's looks, for the placements' ground tiles (sprites): undug ground, concrete.
+GROUND_MATERIALS = [
     ("Ground", (0.55, 0.38, 0.22, 1.0)),
-    ("Concrete", (0.72, 0.72, 0.70, 1.0)),
+    ("Concrete", (0.78, 0.78, 0.76, 1.0)),
+]
+# (name, colour) of the machines' solid-colour materials.
+MATERIALS = [
     ("ExcavatorYellow", (0.95, 0.77, 0.18, 1.0)),
     ("MachineDark", (0.22, 0.22, 0.26, 1.0)),
     ("MixerBlue", (0.24, 0.47, 0.85, 1.0)),
@@ -54,7 +57,9 @@ def sound(name):
 def material_documents():
     documents = {}
     for name, colour in MATERIALS:
-        documents[material(name)] = {"shader": "Unlit/Color",
+        documents[material(name)] = {"shader": "Standard", "properties": {"_Color": list(colour)}}
+    for name, colour in GROUND_MATERIALS:
+        documents[material(name)] = {"shader": "Sprites/Default",
                                      "properties": {"_Color": list(colour)}}
     # The see-through copy over a pit: blended; the game sets its colour.
     documents[material("ConcreteBlinking")] = {
@@ -73,10 +78,12 @@ def sound_documents(kit):
 
 
 def box(kit, name, size, position, colour_name, children=()):
-    """A solid box: the city kit's box shape with this module's material (an empty object while
-    the kit has no box)."""
-    if hasattr(kit, "box"):
-        return kit.box(name, size, position, kit.asset(material(colour_name)), children=children)
+    """A solid box: the town's box shape (world_content.box) with this module's material; an
+    empty object while that module is not there."""
+    world = kit.module("world_content")
+    if world is not None and hasattr(world, "box"):
+        return world.box(kit, name, size, position, kit.asset(material(colour_name)),
+                         children=children)
     return kit.node(name, position, [], list(children))
 
 
