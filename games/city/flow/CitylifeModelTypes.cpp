@@ -108,6 +108,7 @@ void RegisterGame(Base::Reflection::ModuleBuilder& m) {
 }
 
 void RegisterViews(Base::Reflection::ModuleBuilder& m) {
+  // The mini-games' contract, which their views and controllers declare.
   m.Interface<ICitylifeMinigameInformer>("Velmoor.App.Citylife.ICitylifeMinigameInformer");
   m.Interface<ICitylifeMinigameController>("Velmoor.App.Citylife.ICitylifeMinigameController")
       .Interface<IController>();
