@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/math/geometry/MatrixUtil.h"
-#include "games/city/world/detail/CityPlacementTaps.h"
+#include "games/city/world/detail/CityWorldNeighbours.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/BoxCollider.h"
@@ -68,9 +68,10 @@ void CityCameraBehaviour::CheckTap(bool pressed, bool pressBegan, const Vector3&
   if (_isDragging) return;
   if (pressBegan) {
     _isPressing = true;
-    _touchingBuilding = _camera ? detail::FindTouchedPlacement(
-                                      _camera->ScreenPointToRay(screenPosition), TouchRayLength)
-                                : Platform::Ref<BuildingPlacement>();
+    _touchingBuilding = {};
+    if (auto controller = _cityController.lock(); controller && _camera)
+      _touchingBuilding = detail::FindTouchedPlacement(
+          *controller, _camera->ScreenPointToRay(screenPosition), TouchRayLength);
     _dragStartWorld = touchPoint;
     return;
   }

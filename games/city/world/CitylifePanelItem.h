@@ -1,8 +1,8 @@
 #pragma once
 // One button of the city screen's panel: a mini-game entry (its icon), a blueprint (its icon
 // through the asset provider) or a look of the block the crane is placing (a sprite made from the
-// style's whole texture). A disabled button is drawn with the greyscale material and does
-// nothing when tapped but raise nothing; an enabled one raises Clicked, then passes its choice on.
+// style's whole texture). A disabled button is drawn with the greyscale material and a tap on it
+// does nothing; an enabled one raises Clicked, then passes its choice on.
 // Main thread only.
 
 #include <memory>
@@ -52,6 +52,9 @@ class CitylifePanelItem final : public WindowInformer<CitylifeViewController> {
 
   void SetEnabled(bool enabled);
   bool IsEnabled() const noexcept { return _isEnabled; }
+  // Off once the panel starts to slide out: taps do nothing from then on.
+  void SetReacting(bool reacting);
+  bool IsReacting() const noexcept { return _isReacting; }
   // Bound to the button in the template.
   void OnClicked();
 
@@ -75,6 +78,7 @@ class CitylifePanelItem final : public WindowInformer<CitylifeViewController> {
   const BlockStyle* _style = nullptr;
   std::weak_ptr<CraneCitylifeMinigameController> _craneMinigameController;
   bool _isEnabled = false;
+  bool _isReacting = true;
 };
 
 }  // namespace Velmoor::App::Citylife
