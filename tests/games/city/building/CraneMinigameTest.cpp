@@ -5,7 +5,13 @@
 
 #include <string>
 
+#include "games/city/CitylifeConfig.h"
 #include "games/city/building/BuildingBlockBehaviour.h"
+#include "games/city/building/GroundBlockBehaviour.h"
+#include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
+#include "platform/physics/3d/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "games/city/building/BuildingInformer.h"
 #include "games/city/building/BuildingPlacement.h"
 #include "games/city/building/CraneCitylifeMinigameController.h"
@@ -71,6 +77,25 @@ TEST_F(CraneTest, FreshHouseOffersItsFirstBlockAsAGhostWithBackHidden) {
   EXPECT_FALSE(BackShown(crane));
   EXPECT_FALSE(ForwardShown(crane));
   EXPECT_TRUE(crane->Placement()->IsSurfaceShown());
+}
+
+TEST_F(CraneTest, TheSurfaceFadesInThenTheFoundationTurnsToGroundWithoutColliders) {
+  auto crane = Crane(ReadyHouse());
+  const auto placement = crane->Placement();
+  const auto surface = placement->Surface->GetComponent<Platform::Renderer>();
+  const auto own = Placement(1)->Surface->GetComponent<Platform::Renderer>()->SharedMaterial();
+  ASSERT_TRUE(placement->IsSurfaceShown());
+  EXPECT_NE(surface->SharedMaterial(), own) << "a fading copy while it fades";
+  EXPECT_LT(surface->SharedMaterial()->Color().a, 0.2f);
+  StepSeconds(2.2f);
+  EXPECT_EQ(surface->SharedMaterial(), own);
+  const auto [entry, excavator] =
+      state->Config()->FindMiniGame<ExcavatorCitylifeMinigameInformer>();
+  ASSERT_TRUE(excavator);
+  for (const auto& block : placement->GroundBlockForCurrentBuilding()) {
+    EXPECT_FALSE(block->GetComponent<Platform::Collider>()->Enabled());
+    EXPECT_EQ(block->GetComponent<Platform::Renderer>()->SharedMaterial(), excavator->GroundMaterial);
+  }
 }
 
 struct ResumeCase {
