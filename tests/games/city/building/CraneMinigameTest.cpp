@@ -269,5 +269,23 @@ TEST_F(CraneTest, LeavingRecordsWhatStandsAndMarksThePlacementUsed) {
   EXPECT_FALSE(Block(Placement(0), "Roof")->GameObject()->ActiveSelf());
 }
 
+TEST_F(CraneTest, TheShippedCityBuildsAHouseToTheEnd) {
+  Prepare(ReadyHouse(), R"({"IsCityTutorialShowed": true})", true);
+  Start();
+  ASSERT_TRUE(Placement(0));
+  auto crane = StartCrane(0);
+  ASSERT_TRUE(crane);
+  for (const char* style : {"Brick", "Wood", "Red", "Wood"}) {
+    ASSERT_TRUE(crane->Informer()->GhostPart()) << Offered(crane);
+    Place(crane, style);
+  }
+  ASSERT_EQ(Offered(crane), "Tree");
+  Place(crane, "Green");
+  EXPECT_TRUE(crane->IsCompletedRun());
+  EXPECT_TRUE(Record(0)->Complited);
+  EXPECT_EQ(*Record(0)->PlacementBlocks,
+            (std::vector<BlockData>{{"Fence", "Wood"}, {"Tree", "Green"}}));
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Citylife::BuildingTesting
