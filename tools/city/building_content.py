@@ -11,10 +11,11 @@ Writes below the bundle's "Citylife/" folder:
                              hook; UI/CraneWindow.prefab its back/forward window
   Materials/, Sounds/        the ghost's and the surface's materials, the crane's sounds
 
-and gives world_content the placement template, placement(kit, id): one building site
-(BuildingPlacement, at the origin) with its touch area, viewpoint cameras, machine stands, paved
-surface, foundation blocks and decoration blocks. Its references are paths from the root of the
-document it is put in: by default "Placements/Placement<id>", where City.prefab holds it.
+and gives world_content the placement template, placement(kit, prefix, id, position,
+blueprint_ids): one building site (BuildingPlacement) with its touch area, viewpoint cameras,
+machine stands, paved surface, foundation blocks and decoration blocks; `prefix` is the path of
+the placement's object from the root of the document it is put in (its references are paths from
+there), "Placements/Placement<id>" in City.prefab.
 
 Blocks are world_content's shaded boxes, each colour a material of its own (flat panels drawn as
 sprites while that module is missing): the content is a stand-in, drawn by code."""
@@ -152,12 +153,11 @@ def _camera(kit, name, position, euler, fov=50.0):
         "Platform.Camera", fieldOfView=fov, orthographic=False)], active=False), euler)
 
 
-def placement(kit, placement_id, prefix=None, position=(0.0, 0.0, 0.0), blueprint_ids=None):
-    """One building site; `prefix` is its path from the document's root."""
-    if prefix is None:
-        prefix = "Placements/Placement%d" % placement_id
-    if blueprint_ids is None:
-        blueprint_ids = all_blueprint_ids()
+def placement(kit, prefix, placement_id, position=(0.0, 0.0, 0.0), offered=None):
+    """One building site at `position`; `prefix` is its path from the document's root
+    ("Placements/Placement<id>" in City.prefab); the blueprints `offered` (all by default)."""
+    if offered is None:
+        offered = blueprint_ids()
     ground = []
     for block_id, at in GROUND_BLOCKS:
         # The top of a foundation block is level with the ground.
@@ -198,7 +198,7 @@ def placement(kit, placement_id, prefix=None, position=(0.0, 0.0, 0.0), blueprin
     ]
     return kit.node("Placement%d" % placement_id, position, [kit.comp(
         kit.NS + "BuildingPlacement",
-        ID=placement_id, BlueprintIds=list(blueprint_ids),
+        ID=placement_id, BlueprintIds=list(offered),
         TouchCollider=_ref(prefix, "TouchArea"),
         BuildingCamera=_ref(prefix, "Cameras/Building"),
         ExcavatorCamera=_ref(prefix, "Cameras/Excavator"),
@@ -214,7 +214,7 @@ def placement(kit, placement_id, prefix=None, position=(0.0, 0.0, 0.0), blueprin
         BlockStyles=_block_styles(kit, TWO_STYLES + ROOF_STYLES))], children)
 
 
-def all_blueprint_ids():
+def blueprint_ids():
     """The ids of every blueprint, as a placement offers them."""
     return [blueprint_id for blueprint_id, *_ in BLUEPRINTS]
 
