@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/engine/sound/AudioInfo.h"
 #include "games/city/CitylifeConfig.h"
@@ -60,11 +61,15 @@ class CitylifeGameState final
   // Writes the placement file; nothing without storage.
   void FlushLevels();
 
-  // An asset of the content bundle by its path below the bundle's folder ("Citylife/…"); none
-  // (logged by the bundle) when missing or without the bundle.
+  // An asset of the content bundle by its path below the bundles' folder ("Citylife/…") or its
+  // full path ("Assets/AssetBundle/Citylife/…"); none (logged by the bundle) when missing or
+  // without the bundle.
   template <class T>
   Platform::Ref<T> LoadContentAsset(const std::string& path) const {
-    return ContentBundle ? ContentBundle->template LoadAsset<T>(path) : Platform::Ref<T>();
+    if (!ContentBundle) return {};
+    constexpr std::string_view full = "Assets/AssetBundle/";
+    return ContentBundle->template LoadAsset<T>(
+        path.starts_with(full) ? path.substr(full.size()) : path);
   }
 
   // What the start does after taking the controllers and the configuration, for tests: the

@@ -124,9 +124,12 @@ Platform::Routine CityController::IdleHint() {
         Platform::Ref<BuildingPlacement> target;
         const std::vector<Platform::Ref<BuildingPlacement>> placements =
             self->informer_->Placements();
+        const auto state = self->GameState();
         for (const Platform::Ref<BuildingPlacement>& placement : placements) {
-          const std::shared_ptr<CitylifeLevelData>& record = placement->LevelData();
-          if (!record || !record->WasUsed) {
+          // The stored record, not the one the placement loaded: a placement left before its
+          // pits were dug was played on, yet loads none.
+          if (!state || !state->HasLevelData(placement->ID) ||
+              !state->LevelData(placement->ID)->WasUsed) {
             target = placement;
             break;
           }

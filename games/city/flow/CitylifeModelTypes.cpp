@@ -12,6 +12,7 @@
 #include "games/city/detail/CitylifeTypeParts.h"
 #include "games/city/flow/CitylifeInformer.h"
 #include "games/city/flow/CityInformer.h"
+#include "games/city/flow/ICitylifeMinigame.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/3d/Collider.h"
@@ -107,6 +108,10 @@ void RegisterGame(Base::Reflection::ModuleBuilder& m) {
 }
 
 void RegisterViews(Base::Reflection::ModuleBuilder& m) {
+  // The mini-games' contract, which their views and controllers declare.
+  m.Interface<ICitylifeMinigameInformer>("Velmoor.App.Citylife.ICitylifeMinigameInformer");
+  m.Interface<ICitylifeMinigameController>("Velmoor.App.Citylife.ICitylifeMinigameController")
+      .Interface<IController>();
   m.Class<CitylifeInformer>("Velmoor.App.Citylife.CitylifeInformer")
       .Base<MonoInformerBase>()
       .DefaultConstructor();
