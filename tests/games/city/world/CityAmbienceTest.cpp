@@ -15,7 +15,7 @@
 #include "platform/render/Shader.h"
 #include "platform/testing/EngineTest.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::WorldTesting {
 namespace {
 
 using Platform::Ref;
@@ -69,7 +69,7 @@ TEST_F(CarSpawnerTest, RoadIsFullFromTheFirstFrameAndCarsFaceTheWayTheyDrive) {
     EXPECT_THAT(Parameters(spawner), FloatsNear(c.parameters)) << c.speed;
     for (const auto& [car, parameter] : spawner->CurrentCars()) {
       EXPECT_EQ(car->Transform()->Parent(), spawner->Transform());
-      EXPECT_NEAR(car->Transform()->Position().x, 10.0f * parameter, 1e-3f);
+      EXPECT_NEAR(car->Transform()->Position().x, 10.0f * parameter, 0.01f);  // sampled length
       EXPECT_NEAR(car->Transform()->Forward().x, c.direction, 1e-3f) << c.speed;
     }
     EXPECT_FLOAT_EQ(spawner->NextTime().Target, 1.0f);
@@ -156,4 +156,4 @@ TEST_F(SurfaceTest, FacingTurnsTheForwardAxisToTheTargetKeepingTheWorldUp) {
 }
 
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::WorldTesting

@@ -16,7 +16,7 @@
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/ScriptedPointerInput.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::WorldTesting {
 namespace {
 
 using Platform::Ref;
@@ -149,4 +149,4 @@ TEST_F(CityCameraTest, FlightsReachTheTargetPoseAndCallTheirEndOnce) {
 }
 
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::WorldTesting

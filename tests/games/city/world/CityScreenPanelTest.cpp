@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/reflection/Registry.h"
 #include "games/city/CitylifeConfig.h"
+#include "games/city/CitylifeGameTypes.h"
 #include "games/city/world/CitylifePanelItem.h"
 #include "games/city/world/CitylifeViewInformer.h"
 #include "platform/engine/GameObject.h"
@@ -14,7 +16,7 @@
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/graphics/Image.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::WorldTesting {
 namespace {
 
 using Platform::Ref;
@@ -22,6 +24,9 @@ using Platform::Ref;
 // The screen built in code as its template lays it out: exit and back buttons, the panel shown
 // at height 220 with its row, a button template (an image with the item) and a hand template.
 class CityScreenPanelTest : public Platform::Testing::EngineTest {
+ public:
+  static void SetUpTestSuite() { RegisterCitylifeGameTypes(Base::Reflection::Registry::Global()); }
+
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -170,4 +175,4 @@ TEST_F(CityScreenPanelTest, ModesShowTheButtonsTheySay) {
 }
 
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::WorldTesting
