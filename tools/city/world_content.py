@@ -6,8 +6,8 @@ with its exit and back buttons and the sliding choice panel.
 The solid shapes are one box mesh ("Meshes/Box.mesh", a unit cube whose faces are shaded by
 vertex colours so that a box reads as a box) with a flat-coloured material each; box(...) makes
 such an object and is there for the sibling modules too. The placements come from
-building_content.placement(kit, prefix, id, position, blueprint ids) (a BuildingPlacement put at
-"Placements/Placement<id>"); without that module the sites are left out."""
+building_content.placement(kit, id, prefix, position) (a BuildingPlacement put at
+"Placements/Placement<id>", offering every blueprint); without that module the sites are left out."""
 
 NS = "Velmoor.App.Citylife."
 CITY = "Prefabs/City.prefab"
@@ -192,11 +192,10 @@ def placements(kit):
     building = kit.module("building_content")
     if building is None or not hasattr(building, "placement"):
         return []
-    ids = building.blueprint_ids() if hasattr(building, "blueprint_ids") else []
     objects = []
     for placement_id, position, angle in PLACEMENTS:
-        site = building.placement(kit, "Placements/Placement%d" % placement_id, placement_id,
-                                  position, ids)
+        site = building.placement(kit, placement_id, prefix="Placements/Placement%d" % placement_id,
+                                  position=position)
         if angle:
             site["transform"]["rotation"] = {"euler": [0.0, angle, 0.0]}
         objects.append(site)
