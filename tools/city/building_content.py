@@ -29,10 +29,12 @@ BLUEPRINTS = [
         ("Upper", (3.0, 1.2), 1.8, "#F2C94C", TWO_STYLES),
         ("Roof", (3.4, 1.0), 2.9, "#EB5757", ROOF_STYLES),
     ]),
+    # The antenna has no looks: a tap on its ghost places it. A block without a look is not
+    # recorded, so it is the topmost, where a reload without it still shows a whole tower.
     (2, "Tower", "tower", (47, 128, 237), [
         ("Base", (2.4, 1.4), 0.7, "#56CCF2", TWO_STYLES),
-        ("Middle", (2.0, 1.4), 2.1, "#2F80ED", ()),
-        ("Top", (1.6, 1.2), 3.4, "#9B51E0", ROOF_STYLES),
+        ("Middle", (2.0, 1.4), 2.1, "#2F80ED", ROOF_STYLES),
+        ("Antenna", (0.3, 1.2), 3.4, "#9B51E0", ()),
     ]),
 ]
 # The foundation: every placement has these ground blocks; each building uses all of them.
@@ -170,7 +172,7 @@ def placement(kit, placement_id, prefix=None, position=(0.0, 0.0, 0.0), blueprin
     decorations = [
         _block(kit, prefix + "/Decorations", "Fence", (4.2, 0.5), 0.25, "#FFFFFF", TWO_STYLES,
                depth=0.2),
-        _block(kit, prefix + "/Decorations", "Tree", (0.8, 1.6), 0.8, "#27AE60", (),
+        _block(kit, prefix + "/Decorations", "Tree", (0.8, 1.6), 0.8, "#27AE60", ROOF_STYLES,
                appearing=kit.comp(kit.NS + "BlockUndergroundPopAppearingBehaviour",
                                   _yDelta=-1.0), depth=0.8),
     ]
@@ -209,7 +211,7 @@ def placement(kit, placement_id, prefix=None, position=(0.0, 0.0, 0.0), blueprin
         ConstructionBoxPosition=_ref(prefix, "BoxPosition"),
         BlocksOrder=[_ref(prefix, "Decorations/" + name)
                      for name in ("Fence", "Tree")],
-        BlockStyles=_block_styles(kit, TWO_STYLES))], children)
+        BlockStyles=_block_styles(kit, TWO_STYLES + ROOF_STYLES))], children)
 
 
 def all_blueprint_ids():
