@@ -11,8 +11,8 @@ Writes below the bundle's "Citylife/" folder:
                              hook; UI/CraneWindow.prefab its back/forward window
   Materials/, Sounds/        the ghost's and the surface's materials, the crane's sounds
 
-and gives world_content the placement template, placement(kit, prefix, id, position,
-blueprint_ids): one building site (BuildingPlacement) with its touch area, viewpoint cameras,
+and gives world_content the placement template, placement(kit, id, prefix=..., position=...):
+one building site (BuildingPlacement) with its touch area, viewpoint cameras,
 machine stands, paved surface, foundation blocks and decoration blocks; `prefix` is the path of
 the placement's object from the root of the document it is put in (its references are paths from
 there), "Placements/Placement<id>" in City.prefab.
@@ -153,9 +153,18 @@ def _camera(kit, name, position, euler, fov=50.0):
         "Platform.Camera", fieldOfView=fov, orthographic=False)], active=False), euler)
 
 
-def placement(kit, prefix, placement_id, position=(0.0, 0.0, 0.0), offered=None):
-    """One building site at `position`; `prefix` is its path from the document's root
-    ("Placements/Placement<id>" in City.prefab); the blueprints `offered` (all by default)."""
+def placement(kit, placement_id, second=None, position=(0.0, 0.0, 0.0), offered=None,
+              prefix=None):
+    """One building site at `position`: placement(kit, id, prefix=..., position=...), its
+    `prefix` the path from the document's root ("Placements/Placement<id>" in City.prefab, the
+    default); the blueprints `offered` (all by default). The earlier positional form
+    placement(kit, prefix, id, position, offered) is still taken."""
+    if isinstance(placement_id, str):
+        prefix, placement_id = placement_id, second
+    elif second is not None:
+        prefix = second
+    if prefix is None:
+        prefix = "Placements/Placement%d" % placement_id
     if offered is None:
         offered = blueprint_ids()
     ground = []
