@@ -10,7 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/games/city/groundworks/GroundworksFixture.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::Testing::Groundworks {
 namespace {
 
 using Platform::Ref;
@@ -183,4 +183,4 @@ TEST_F(GroundworksTest, ABuildingWithoutFoundationOnThePlacementCompletesBothGam
 }
 
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::Testing::Groundworks
