@@ -194,7 +194,7 @@ def placements(kit):
         return []
     objects = []
     for placement_id, position, angle in PLACEMENTS:
-        site = building.placement(kit, "Placement%d" % placement_id, placement_id, position, building.blueprint_ids())
+        site = building.placement(kit, "Placements/Placement%d" % placement_id, placement_id, position, building.blueprint_ids())
         site["transform"]["position"] = v3(*position)
         if angle:
             site["transform"]["rotation"] = {"euler": [0.0, angle, 0.0]}

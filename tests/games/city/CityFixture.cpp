@@ -75,7 +75,7 @@ Json Node(const std::string& name, Json components = Json::array(),
           {"children", std::move(children)}};
 }
 Json V3(double x, double y, double z) { return {{"x", x}, {"y", y}, {"z", z}}; }
-Json Ref(const std::string& path, const std::string& component) {
+Json Link(const std::string& path, const std::string& component) {
   return {{"ref", path}, {"component", component}};
 }
 
@@ -131,9 +131,9 @@ Json Placement(const std::string& name, int id, double x) {
       {Component(std::string(kNS) + "BuildingPlacement",
                  {{"ID", id},
                   {"BlueprintIds", {1}},
-                  {"TouchCollider", Ref(name + "/Touch", "Platform.BoxCollider")},
-                  {"BuildingCamera", Ref(name + "/View", "Platform.Camera")},
-                  {"ConstructionBoxPosition", Ref(name + "/Box", "Platform.Transform")}})},
+                  {"TouchCollider", Link(name + "/Touch", "Platform.BoxCollider")},
+                  {"BuildingCamera", Link(name + "/View", "Platform.Camera")},
+                  {"ConstructionBoxPosition", Link(name + "/Box", "Platform.Transform")}})},
       {Node("Touch", {Component("Platform.BoxCollider", {{"size", V3(4, 1, 4)}})}),
        Node("View", {Component("Platform.Camera", {{"fieldOfView", 40.0}})}, Json::array(),
             V3(0, 8, -8)),
@@ -145,18 +145,18 @@ Json City() {
   return Node(
       "City",
       {Component(std::string(kNS) + "CityInformer",
-                 {{"DragCameraCollider", Ref("Terrain", "Platform.BoxCollider")},
-                  {"CityCamera", Ref("CityCamera", "Platform.Camera")},
+                 {{"DragCameraCollider", Link("Terrain", "Platform.BoxCollider")},
+                  {"CityCamera", Link("CityCamera", "Platform.Camera")},
                   {"ConstructionBoxes", {Asset("Prefabs/UsedBox.prefab")}},
                   {"PlacementBoxes", {Asset("Prefabs/FreshBox.prefab")}},
                   {"TutorialHand", Asset("Prefabs/Hand.prefab")},
                   {"StartConstructionMiniGameSound", Asset("Sounds/Construction.asset")},
                   {"StartSaleMiniGameSound", Asset("Sounds/Sale.asset")},
-                  {"StoryAudioSource", Ref("Story", "Platform.AudioSource")}})},
+                  {"StoryAudioSource", Link("Story", "Platform.AudioSource")}})},
       {Node("CityCamera",
             {Component("Platform.Camera", {{"fieldOfView", 60.0}}),
              Component(std::string(kNS) + "CityCameraBehaviour",
-                       {{"_terrainCollider", Ref("Terrain", "Platform.BoxCollider")}})},
+                       {{"_terrainCollider", Link("Terrain", "Platform.BoxCollider")}})},
             Json::array(), V3(0, 20, -20)),
        Node("Terrain", {Component("Platform.BoxCollider", {{"size", V3(200, 1, 200)}})}),
        Node("Story", {Component("Platform.AudioSource", {{"playOnAwake", false}})}),
@@ -176,8 +176,8 @@ Json Screen() {
               {Component(std::string(kNS) + "CitylifeViewInformer",
                          {{"_exitButton", {{"ref", "Exit"}}},
                           {"_backButton", {{"ref", "Back"}}},
-                          {"_constructionPanel", Ref("Panel", "Platform.RectTransform")},
-                          {"_itemsContainer", Ref("Panel/Items", "Platform.RectTransform")},
+                          {"_constructionPanel", Link("Panel", "Platform.RectTransform")},
+                          {"_itemsContainer", Link("Panel/Items", "Platform.RectTransform")},
                           {"_itemTemplate", Asset("UI/Item.prefab")},
                           {"_blockStyleItemTemplate", Asset("UI/Item.prefab")},
                           {"_tutorHandTemplate", Asset("Prefabs/Hand.prefab")}})},
@@ -204,7 +204,7 @@ std::map<std::string, std::string> BundleFiles(bool withConfig) {
        {"rectTransform", Json::object()},
        {"components",
         {Component("Platform.Image"), Component(std::string(kNS) + "CitylifePanelItem",
-                                                {{"_image", Ref("", "Platform.Image")}})}},
+                                                {{"_image", Link("", "Platform.Image")}})}},
        {"children", Json::array()}});
   put("Prefabs/Hand.prefab", Node("Hand", Json::array(), Json::array(), V3(0, 0, 0)));
   put("Prefabs/FreshBox.prefab", Node("FreshBox"));
