@@ -14,7 +14,7 @@
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/games/city/groundworks/GroundworksFixture.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::Testing::Groundworks {
 namespace {
 
 using Platform::Ref;
@@ -244,4 +244,4 @@ TEST_F(GroundworksTest, APitTakesAWholeNumberOfSecondsWithinTheViewsBounds) {
 }
 
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::Testing::Groundworks

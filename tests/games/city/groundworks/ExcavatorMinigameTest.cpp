@@ -10,7 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/games/city/groundworks/GroundworksFixture.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::Testing::Groundworks {
 namespace {
 
 using Platform::Ref;
@@ -162,7 +162,12 @@ TEST_F(ExcavatorTest, TheHandPointsAtAWaitingBlockAfterFourSeconds) {
   EXPECT_TRUE(city->HandTutorial()->ActiveSelf());
   PressBlock(game->Informer()->CurrentBlock());
   Step(2);
-  EXPECT_FALSE(city->HandTutorial() && city->HandTutorial()->ActiveSelf());
+  EXPECT_FALSE(city->HandTutorial()->ActiveSelf());
+  // Shown again for the next block, then the child leaves: the hand goes with the game.
+  StepSeconds(5.0f);
+  EXPECT_TRUE(city->HandTutorial()->ActiveSelf());
+  game->Exit();
+  EXPECT_FALSE(city->HandTutorial()->ActiveSelf());
 }
 
 // Nothing to dig or fill would leave the child on a screen with nothing to do.
@@ -183,4 +188,4 @@ TEST_F(GroundworksTest, ABuildingWithoutFoundationOnThePlacementCompletesBothGam
 }
 
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::Testing::Groundworks
