@@ -9,6 +9,9 @@
 #include "games/city/building/BuildingBlockBehaviour.h"
 #include "games/city/building/GroundBlockBehaviour.h"
 #include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
+#include "games/city/world/CitylifePanelItem.h"
+#include "games/city/world/CitylifeViewController.h"
+#include "games/city/world/CitylifeViewInformer.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -267,6 +270,25 @@ TEST_F(CraneTest, LeavingRecordsWhatStandsAndMarksThePlacementUsed) {
   EXPECT_FALSE(crane->Informer());
   EXPECT_TRUE(Block(Placement(0), "Upper")->GameObject()->ActiveSelf());
   EXPECT_FALSE(Block(Placement(0), "Roof")->GameObject()->ActiveSelf());
+}
+
+TEST_F(CraneTest, TheScreensPanelOffersTheBlocksLooksAndAButtonPlacesIt) {
+  Prepare(ReadyHouse(), R"({"IsCityTutorialShowed": true})", true);
+  Start();
+  auto crane = StartCrane(0);
+  ASSERT_TRUE(crane);
+  const auto screen = City()->ViewController() ? City()->ViewController()->Informer()
+                                               : Platform::Ref<CitylifeViewInformer>();
+  ASSERT_TRUE(screen);
+  StepSeconds(1.2f);
+  auto items = screen->Items();
+  ASSERT_EQ(items.size(), 2u) << "Floor's two looks";
+  items[1]->OnClicked();
+  EXPECT_TRUE(crane->Informer()->IsPlacing());
+  StepSeconds(3.0f);
+  EXPECT_EQ(Block(crane->Placement(), "Floor")->CurrentStyle()->StyleName, "Wood");
+  EXPECT_EQ(Offered(crane), "Upper");
+  EXPECT_EQ(screen->Items().size(), 2u);
 }
 
 TEST_F(CraneTest, TheShippedCityBuildsAHouseToTheEnd) {
