@@ -80,10 +80,10 @@ def _style_png(kit, colour, size=32):
 def _icon_png(kit, colour, size=96):
     """A blueprint's button icon: a house shape in the blueprint's colour."""
     def pixel(x, y):
-        # y grows upwards in Texture2D rows written bottom-up by png(); draw a simple house.
-        if 12 <= x < 84 and 8 <= y < 56:
+        # Rows from the top: a roof over the walls.
+        if 12 <= x < 84 and 40 <= y < 88:
             return colour + (255,)
-        if y >= 56 and abs(x - 48) < (92 - y) * 0.9:
+        if 4 <= y < 40 and abs(x - 48) < (y - 4) * 1.25:
             return (90, 60, 40, 255)
         return (0, 0, 0, 0)
     return kit.png(size, size, pixel)
@@ -105,6 +105,9 @@ def _solid(kit, name, size, position, colour, euler=None):
 
 
 def _block(kit, prefix, name, size, height, colour, styles, appearing=None, depth=2.4):
+    # A look's texture is multiplied by the material's colour: a block with looks is white.
+    if styles:
+        colour = "#FFFFFF"
     components = [kit.comp(kit.NS + "BuildingBlockBehaviour",
                            Styles=[{"StyleName": style} for style in styles],
                            StyledRenderers=[_ref(prefix, name)])]
