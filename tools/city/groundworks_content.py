@@ -59,8 +59,7 @@ def material_documents():
     for name, colour in MATERIALS:
         documents[material(name)] = {"shader": "Standard", "properties": {"_Color": list(colour)}}
     for name, colour in GROUND_MATERIALS:
-        documents[material(name)] = {"shader": "Sprites/Default",
-                                     "properties": {"_Color": list(colour)}}
+        documents[material(name)] = {"shader": "Standard", "properties": {"_Color": list(colour)}}
     # The see-through copy over a pit: blended; the game sets its colour.
     documents[material("ConcreteBlinking")] = {
         "shader": "Sprites/Default", "properties": {"_Color": [0.72, 0.72, 0.70, 0.3]}}

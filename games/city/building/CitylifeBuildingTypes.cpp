@@ -1,5 +1,6 @@
 #include "base/reflection/Builder.h"
 #include "base/reflection/TypeOf.h"
+#include "framework/engine/assets/AssetRegistration.h"
 #include "framework/engine/sound/Sound.h"
 #include "games/city/building/BlockAppearingBehaviour.h"
 #include "games/city/building/BlockStyle.h"
@@ -27,6 +28,7 @@ namespace {
 using Base::Reflection::TypeOf;
 
 void RegisterBlocks(Base::Reflection::ModuleBuilder& m) {
+  Quarn::Engine::RegisterAssetReference<Platform::Texture2D>(m);
   m.Struct<BlockStyle>("Velmoor.App.Citylife.BlockStyle")
       .DefaultConstructor()
       .Field("StyleName", &BlockStyle::StyleName)

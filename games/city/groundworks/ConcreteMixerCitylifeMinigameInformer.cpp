@@ -235,6 +235,8 @@ void ConcreteMixerCitylifeMinigameInformer::FinishPit() {
 void ConcreteMixerCitylifeMinigameInformer::OnExit() {
   if (_exited) return;
   _exited = true;
+  // A hint shown for this game would point at nothing once it is gone.
+  detail::HideCityHand(CityOf(Controller()));
   StopBlink();
   _currentBlock = {};
   _isInCountdownPress = false;

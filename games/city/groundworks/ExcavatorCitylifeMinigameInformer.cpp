@@ -158,6 +158,9 @@ void ExcavatorCitylifeMinigameInformer::DigCurrentBlock(Base::Action<> onDug) {
 void ExcavatorCitylifeMinigameInformer::OnExit() {
   if (_exited) return;
   _exited = true;
+  // A hint shown for this game would point at nothing once it is gone.
+  const auto controller = Controller();
+  detail::HideCityHand(controller ? controller->City().get() : nullptr);
   ReleaseWaitingBlock();
   _currentBlock = {};
   if (_excavator) EngineUtil::DestroyObject(_excavator);

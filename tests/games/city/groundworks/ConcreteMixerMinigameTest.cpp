@@ -14,7 +14,7 @@
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/games/city/groundworks/GroundworksFixture.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::Testing::Groundworks {
 namespace {
 
 using Platform::Ref;
@@ -195,5 +195,53 @@ TEST_F(MixerTest, LeavingMidwayEmptiesEveryPitAndTheNextStartFillsAllAgain) {
   EXPECT_TRUE(Record()->IsConcreteMixerCompleted);
 }
 
+TEST_F(MixerTest, TheHandPointsAtThePitAfterFourSecondsWithoutHolding) {
+  const auto block = view->CurrentBlock();
+  StepSeconds(4.2f);
+  ASSERT_TRUE(city->HandTutorial());
+  EXPECT_TRUE(city->HandTutorial()->ActiveSelf());
+  EXPECT_NEAR(city->HandTutorial()->Transform()->Position().x, block->Transform()->Position().x,
+              2.5f);
+  OnCopy(true);
+  Hold(true);
+  Step(2);
+  EXPECT_FALSE(city->HandTutorial() && city->HandTutorial()->ActiveSelf());
+}
+
+// (bounds set in the view, hold times seen): both bounds are included; swapped bounds still
+// give a time between them.
+TEST_F(GroundworksTest, APitTakesAWholeNumberOfSecondsWithinTheViewsBounds) {
+  struct Case {
+    int low, high;
+  };
+  for (const Case bounds : {Case{2, 9}, Case{3, 3}, Case{5, 4}}) {
+    MakeCity();
+    Record()->IsExcavatorCompleted = true;
+    const auto mixer = config->MiniGames[1].InformerAs<ConcreteMixerCitylifeMinigameInformer>();
+    mixer->_minFingerHold = bounds.low;
+    mixer->_maxFingerHold = bounds.high;
+    std::set<int> seen;
+    for (int run = 0; run < 12; ++run) {
+      const auto game = StartMixer();
+      const float initial = game->Informer()->Countdown().Initial;
+      EXPECT_EQ(initial, std::floor(initial));
+      seen.insert(static_cast<int>(initial));
+      game->Exit();
+      Step();
+    }
+    EXPECT_GE(*seen.begin(), std::min(bounds.low, bounds.high))
+        << bounds.low << ".." << bounds.high;
+    EXPECT_LE(*seen.rbegin(), std::max(bounds.low, bounds.high))
+        << bounds.low << ".." << bounds.high;
+    if (bounds.low == 2) {
+      EXPECT_GT(seen.size(), 2u) << "drawn, not fixed";
+    }
+    city->Destroy();
+    city.reset();
+    state->StopGame();
+    state.reset();
+  }
+}
+
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::Testing::Groundworks

@@ -10,7 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/games/city/groundworks/GroundworksFixture.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::Testing::Groundworks {
 namespace {
 
 using Platform::Ref;
@@ -162,18 +162,30 @@ TEST_F(ExcavatorTest, TheHandPointsAtAWaitingBlockAfterFourSeconds) {
   EXPECT_TRUE(city->HandTutorial()->ActiveSelf());
   PressBlock(game->Informer()->CurrentBlock());
   Step(2);
-  EXPECT_FALSE(city->HandTutorial() && city->HandTutorial()->ActiveSelf());
+  EXPECT_FALSE(city->HandTutorial()->ActiveSelf());
+  // Shown again for the next block, then the child leaves: the hand goes with the game.
+  StepSeconds(5.0f);
+  EXPECT_TRUE(city->HandTutorial()->ActiveSelf());
+  game->Exit();
+  EXPECT_FALSE(city->HandTutorial()->ActiveSelf());
 }
 
-TEST_F(ExcavatorTest, ABuildingWithoutFoundationOnThePlacementCompletesAtOnce) {
+// Nothing to dig or fill would leave the child on a screen with nothing to do.
+TEST_F(GroundworksTest, ABuildingWithoutFoundationOnThePlacementCompletesBothGamesAtOnce) {
   UseBuilding({9});
   MakeCity();
-  const auto game = StartExcavator();
-  EXPECT_TRUE(ExpectLog("no foundation blocks on placement 0"));
+  StartExcavator();
+  EXPECT_TRUE(ExpectLog("no foundation blocks on placement 0: the excavator completes at once"));
   EXPECT_TRUE(Record()->IsExcavatorCompleted);
   EXPECT_EQ(StoredRecord()->BlueprintIndex, kBlueprintId);
-  for (int id = 1; id <= 4; ++id) EXPECT_TRUE(IsAtRest(Block(id)));
+  StartMixer();
+  EXPECT_TRUE(ExpectLog("no foundation blocks on placement 0: the concrete mixer completes"));
+  EXPECT_TRUE(StoredRecord()->IsConcreteMixerCompleted);
+  EXPECT_TRUE(cityView->DragCameraCollider->Enabled());
+  for (int id = 1; id <= 4; ++id)
+    EXPECT_LT((Block(id)->Transform()->Position() - Block(id)->InitialPosition()).Magnitude(),
+              1e-3f);
 }
 
 }  // namespace
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::Testing::Groundworks

@@ -20,7 +20,7 @@
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/ui/ControllerFactory.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::Testing::Groundworks {
 
 using Platform::Ref;
 using Platform::Vector3;
@@ -240,4 +240,4 @@ void GroundworksTest::Hold(bool down) {
   }
 }
 
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::Testing::Groundworks

@@ -25,7 +25,7 @@
 #include "platform/ui/events/ScriptedPointerInput.h"
 #include "tests/shell/content/bundles/BundlesFixture.h"
 
-namespace Velmoor::App::Citylife::Testing {
+namespace Velmoor::App::Citylife::Testing::Groundworks {
 
 class GroundworksTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {
  protected:
@@ -75,4 +75,4 @@ class GroundworksTest : public Brisola::Funvale::AssetBundles::Testing::BundlesT
   bool mixerHeld_ = false;
 };
 
-}  // namespace Velmoor::App::Citylife::Testing
+}  // namespace Velmoor::App::Citylife::Testing::Groundworks
