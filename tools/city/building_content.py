@@ -11,13 +11,14 @@ Writes below the bundle's "Citylife/" folder:
                              hook; UI/CraneWindow.prefab its back/forward window
   Materials/, Sounds/        the ghost's and the surface's materials, the crane's sounds
 
-and gives world_content the placement template, placement(kit, prefix, id, position,
-blueprint_ids): one building site (BuildingPlacement) with its touch area, viewpoint cameras,
+and gives world_content the placement template, placement(kit, id, prefix=..., position=...):
+one building site (BuildingPlacement) with its touch area, viewpoint cameras,
 machine stands, paved surface, foundation blocks and decoration blocks; `prefix` is the path of
 the placement's object from the root of the document it is put in (its references are paths from
-there).
+there), "Placements/Placement<id>" in City.prefab.
 
-Blocks are flat coloured panels (sprites): the content is a stand-in, drawn by code."""
+Blocks are world_content's shaded boxes, each colour a material of its own (flat panels drawn as
+sprites while that module is missing): the content is a stand-in, drawn by code."""
 
 # The blueprints: (id, name, analytics name, icon colour, blocks bottom-up). A block is
 # (name, size, height of its centre, colour, styles); styles is () for a block placed by a tap.
@@ -29,10 +30,12 @@ BLUEPRINTS = [
         ("Upper", (3.0, 1.2), 1.8, "#F2C94C", TWO_STYLES),
         ("Roof", (3.4, 1.0), 2.9, "#EB5757", ROOF_STYLES),
     ]),
+    # The antenna has no looks: a tap on its ghost places it. A block without a look is not
+    # recorded, so it is the topmost, where a reload without it still shows a whole tower.
     (2, "Tower", "tower", (47, 128, 237), [
         ("Base", (2.4, 1.4), 0.7, "#56CCF2", TWO_STYLES),
-        ("Middle", (2.0, 1.4), 2.1, "#2F80ED", ()),
-        ("Top", (1.6, 1.2), 3.4, "#9B51E0", ROOF_STYLES),
+        ("Middle", (2.0, 1.4), 2.1, "#2F80ED", ROOF_STYLES),
+        ("Antenna", (0.3, 1.2), 3.4, "#9B51E0", ()),
     ]),
 ]
 # The foundation: every placement has these ground blocks; each building uses all of them.
@@ -86,15 +89,30 @@ def _icon_png(kit, colour, size=96):
     return kit.png(size, size, pixel)
 
 
-def _block(kit, prefix, name, size, height, colour, styles, appearing=None):
+def _colour_material(name):
+    return "Materials/Blocks/%s.mat" % name.lstrip("#")
+
+
+def _solid(kit, name, size, position, colour, euler=None):
+    """A box of (width, height, depth) centred at `position` in `colour` (its mesh renderer on the
+    object itself); a flat panel facing the camera without world_content."""
+    world = kit.module("world_content")
+    if world is not None and hasattr(world, "box"):
+        return world.box(kit, name, size, position, kit.asset(_colour_material(colour)),
+                         angles=euler)
+    panel = kit.sprite(name, (size[0], size[1]), colour, position, order=10)
+    return _with_rotation(panel, euler) if euler else panel
+
+
+def _block(kit, prefix, name, size, height, colour, styles, appearing=None, depth=2.4):
     components = [kit.comp(kit.NS + "BuildingBlockBehaviour",
                            Styles=[{"StyleName": style} for style in styles],
                            StyledRenderers=[_ref(prefix, name)])]
     if appearing is not None:
         components.append(appearing)
-    panel = kit.sprite(name, size, colour, (0.0, height, 0.0), order=10)
-    panel["components"] += components
-    return panel
+    block = _solid(kit, name, (size[0], size[1], depth), (0.0, height, 0.0), colour)
+    block["components"] += components
+    return block
 
 
 def _block_styles(kit, styles):
@@ -135,25 +153,39 @@ def _camera(kit, name, position, euler, fov=50.0):
         "Platform.Camera", fieldOfView=fov, orthographic=False)], active=False), euler)
 
 
-def placement(kit, prefix, placement_id, position, blueprint_ids):
-    """One building site, to be put at `prefix` (its path from the document's root)."""
+def placement(kit, placement_id, second=None, position=(0.0, 0.0, 0.0), offered=None,
+              prefix=None):
+    """One building site at `position`: placement(kit, id, prefix=..., position=...), its
+    `prefix` the path from the document's root ("Placements/Placement<id>" in City.prefab, the
+    default); the blueprints `offered` (all by default). The earlier positional form
+    placement(kit, prefix, id, position, offered) is still taken."""
+    if isinstance(placement_id, str):
+        prefix, placement_id = placement_id, second
+    elif second is not None:
+        prefix = second
+    if prefix is None:
+        prefix = "Placements/Placement%d" % placement_id
+    if offered is None:
+        offered = blueprint_ids()
     ground = []
     for block_id, at in GROUND_BLOCKS:
-        block = _with_rotation(kit.sprite("Ground%d" % block_id, (1.5, 1.5), "#8D6E63",
-                                          (at[0], 0.02, at[2]), order=2), FLAT)
+        # The top of a foundation block is level with the ground.
+        block = _solid(kit, "Ground%d" % block_id, (1.5, 0.3, 2.2), (at[0], -0.14, at[2]),
+                       "#8D6E63", None if kit.module("world_content") else FLAT)
         block["components"] += [
             kit.comp(kit.NS + "GroundBlockBehaviour", ID=block_id),
-            kit.comp("Platform.BoxCollider", size=kit.v3(1.5, 1.5, 0.2))]
+            kit.comp("Platform.BoxCollider", size=kit.v3(1, 1, 1))]
         ground.append(block)
-    surface = _with_rotation(kit.sprite("Surface", (4.4, 3.0), "#9E9E9E", (0.0, 0.01, 0.0),
-                                        order=1), FLAT)
+    surface = _solid(kit, "Surface", (4.4, 0.04, 3.2), (0.0, 0.0, 0.0), "#9E9E9E",
+                     None if kit.module("world_content") else FLAT)
     decorations = [
-        _block(kit, prefix + "/Decorations", "Fence", (4.2, 0.5), 0.25, "#FFFFFF", TWO_STYLES),
-        _block(kit, prefix + "/Decorations", "Tree", (0.8, 1.6), 0.8, "#27AE60", (),
+        _block(kit, prefix + "/Decorations", "Fence", (4.2, 0.5), 0.25, "#FFFFFF", TWO_STYLES,
+               depth=0.2),
+        _block(kit, prefix + "/Decorations", "Tree", (0.8, 1.6), 0.8, "#27AE60", ROOF_STYLES,
                appearing=kit.comp(kit.NS + "BlockUndergroundPopAppearingBehaviour",
-                                  _yDelta=-1.0)),
+                                  _yDelta=-1.0), depth=0.8),
     ]
-    decorations[0]["transform"]["position"] = kit.v3(0.0, 0.25, -1.7)
+    decorations[0]["transform"]["position"] = kit.v3(0.0, 0.25, -1.9)
     decorations[1]["transform"]["position"] = kit.v3(2.6, 0.8, 0.6)
     children = [
         kit.node("TouchArea", (0.0, 0.5, 0.0), [kit.comp(
@@ -175,7 +207,7 @@ def placement(kit, prefix, placement_id, position, blueprint_ids):
     ]
     return kit.node("Placement%d" % placement_id, position, [kit.comp(
         kit.NS + "BuildingPlacement",
-        ID=placement_id, BlueprintIds=list(blueprint_ids),
+        ID=placement_id, BlueprintIds=list(offered),
         TouchCollider=_ref(prefix, "TouchArea"),
         BuildingCamera=_ref(prefix, "Cameras/Building"),
         ExcavatorCamera=_ref(prefix, "Cameras/Excavator"),
@@ -188,7 +220,7 @@ def placement(kit, prefix, placement_id, position, blueprint_ids):
         ConstructionBoxPosition=_ref(prefix, "BoxPosition"),
         BlocksOrder=[_ref(prefix, "Decorations/" + name)
                      for name in ("Fence", "Tree")],
-        BlockStyles=_block_styles(kit, TWO_STYLES))], children)
+        BlockStyles=_block_styles(kit, TWO_STYLES + ROOF_STYLES))], children)
 
 
 def blueprint_ids():
@@ -199,8 +231,8 @@ def blueprint_ids():
 def _box(kit, name, colour):
     """A box standing on an empty placement: a crate with a band."""
     return kit.node(name, (0.0, 0.0, 0.0), [], [
-        kit.sprite("Crate", (1.6, 1.6), colour, (0.0, 0.8, 0.0), order=12),
-        kit.sprite("Band", (1.6, 0.3), "#FFFFFF", (0.0, 0.8, -0.01), order=13),
+        _solid(kit, "Crate", (1.6, 1.6, 1.6), (0.0, 0.8, 0.0), colour),
+        _solid(kit, "Band", (1.7, 0.3, 1.7), (0.0, 0.8, 0.0), "#FFFFFF"),
     ])
 
 
@@ -223,16 +255,16 @@ def crane_view(kit):
 def _crane_model(kit):
     """A tower crane: a mast and a jib."""
     return kit.node("CraneModel", (0.0, 0.0, 0.0), [], [
-        kit.sprite("Mast", (0.4, 6.0), "#F2C94C", (0.0, 3.0, 0.0), order=20),
-        kit.sprite("Jib", (4.5, 0.3), "#F2C94C", (1.8, 6.0, 0.0), order=20),
-        kit.sprite("Cabin", (0.8, 0.7), "#333333", (0.0, 5.5, -0.05), order=21),
+        _solid(kit, "Mast", (0.4, 6.0, 0.4), (0.0, 3.0, 0.0), "#F2C94C"),
+        _solid(kit, "Jib", (4.5, 0.3, 0.3), (1.8, 6.0, 0.0), "#F2C94C"),
+        _solid(kit, "Cabin", (0.8, 0.7, 0.8), (0.0, 5.5, 0.0), "#333333"),
     ])
 
 
 def _hook(kit):
     return kit.node("Hook", (0.0, 0.0, 0.0), [], [
-        kit.sprite("Rope", (0.06, 3.0), "#333333", (0.0, 1.5, 0.0), order=22),
-        kit.sprite("Block", (0.4, 0.3), "#555555", (0.0, 0.1, 0.0), order=23),
+        _solid(kit, "Rope", (0.06, 3.0, 0.06), (0.0, 1.5, 0.0), "#333333"),
+        _solid(kit, "Block", (0.4, 0.3, 0.4), (0.0, 0.1, 0.0), "#555555"),
     ])
 
 
@@ -251,6 +283,13 @@ def _window(kit):
     ])
 
 
+def _colours():
+    """Every colour a block, box or crane part is drawn in."""
+    colours = {colour for *_, blocks in BLUEPRINTS for _, _, _, colour, _ in blocks}
+    colours |= {colour for _, colour in BOXES["construction"] + BOXES["placement"]}
+    return colours | {"#FFFFFF", "#27AE60", "#8D6E63", "#9E9E9E", "#F2C94C", "#333333", "#555555"}
+
+
 def documents(kit):
     docs = {}
     for blueprint_id, name, analytics, colour, blocks in BLUEPRINTS:
@@ -261,10 +300,15 @@ def documents(kit):
         docs["Styles/%s.png" % style] = _style_png(kit, colour)
     for name, colour in BOXES["construction"] + BOXES["placement"]:
         docs["Prefabs/%s.prefab" % name] = _box(kit, name, colour)
-    docs["Materials/Ghost.mat"] = {"shader": "Sprites/Default",
+    # See-through and fading: both blend by their alpha.
+    docs["Materials/Ghost.mat"] = {"shader": "Particles/Standard Unlit",
                                    "properties": {"_Color": [0.6, 0.85, 1.0, 0.45]}}
-    docs["Materials/Surface.mat"] = {"shader": "Sprites/Default",
-                                     "properties": {"_Color": [1, 1, 1, 1]}}
+    docs["Materials/Surface.mat"] = {"shader": "Particles/Standard Unlit",
+                                     "properties": {"_Color": [0.62, 0.62, 0.62, 1]}}
+    for colour in sorted(_colours()):
+        rgb = [round(int(colour[i:i + 2], 16) / 255.0, 3) for i in (1, 3, 5)]
+        docs[_colour_material(colour)] = {"shader": "Standard",
+                                          "properties": {"_Color": rgb + [1.0]}}
     for name, seconds, frequency, glide, volume, looping in SOUNDS:
         docs.update(kit.sound_documents(name, seconds, frequency, glide, volume, looping))
     docs["Prefabs/CraneModel.prefab"] = _crane_model(kit)

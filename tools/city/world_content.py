@@ -6,8 +6,8 @@ with its exit and back buttons and the sliding choice panel.
 The solid shapes are one box mesh ("Meshes/Box.mesh", a unit cube whose faces are shaded by
 vertex colours so that a box reads as a box) with a flat-coloured material each; box(...) makes
 such an object and is there for the sibling modules too. The placements come from
-building_content.placement(kit, placement_id) (a BuildingPlacement template at the origin, moved
-into the town here); without that module the sites are left out."""
+building_content.placement(kit, id, prefix, position) (a BuildingPlacement put at
+"Placements/Placement<id>", offering every blueprint); without that module the sites are left out."""
 
 NS = "Velmoor.App.Citylife."
 CITY = "Prefabs/City.prefab"
@@ -194,8 +194,8 @@ def placements(kit):
         return []
     objects = []
     for placement_id, position, angle in PLACEMENTS:
-        site = building.placement(kit, "Placements/Placement%d" % placement_id, placement_id, position, building.blueprint_ids())
-        site["transform"]["position"] = v3(*position)
+        site = building.placement(kit, placement_id, prefix="Placements/Placement%d" % placement_id,
+                                  position=position)
         if angle:
             site["transform"]["rotation"] = {"euler": [0.0, angle, 0.0]}
         objects.append(site)
@@ -209,12 +209,12 @@ def town(kit):
         house(kit, "House3", (-6.0, 0, 20.0), "WallBlue", "RoofRed", width=4.0),
         house(kit, "House4", (7.0, 0, 20.0), "WallCream", "RoofBrown", depth=4.0),
         house(kit, "House5", (12.0, 0, 9.0), "WallRose", "RoofRed", height=2.0),
-        house(kit, "House6", (-6.0, 0, -8.0), "WallBlue", "RoofBrown"),
-        house(kit, "House7", (6.0, 0, -8.0), "WallCream", "RoofRed", width=4.0),
+        house(kit, "House6", (-16.0, 0, -7.0), "WallBlue", "RoofBrown"),
+        house(kit, "House7", (16.0, 0, -8.0), "WallCream", "RoofRed", width=4.0),
     ]
     trees = [tree(kit, "Tree%d" % index, position) for index, position in enumerate(
         [(-9.0, 0, 1.0), (10.0, 0, 1.0), (-3.0, 0, 16.0), (3.5, 0, 16.5), (13.5, 0, 15.0),
-         (-14.5, 0, 2.0), (0.0, 0, -7.0), (14.0, 0, -7.5)])]
+         (-14.5, 0, 2.0), (-3.0, 0, 23.0), (12.0, 0, -6.0)])]
     return obj("Town", children=houses + trees + roads(kit) + [river(kit)])
 
 
@@ -250,20 +250,21 @@ def panel_item(kit, name, size, fill):
         kit.comp(NS + "CitylifePanelItem",
                  _image=kit.ref("Templates/%s/Icon" % name, "Platform.Image"),
                  _grayScaleMaterial=kit.asset(GREY_MATERIAL))], [
-        kit.ui("Icon", kit.rect((size[0] - 24, size[1] - 24), (0, 0)),
+        kit.ui("Icon", kit.rect((size[0] - 60, size[1] - 60), (0, 0)),
                [kit.image(kit.color(1, 1, 1), raycast=False)])])
 
 
 def screen_view(kit):
     c = kit.color
     root = kit.ref("", NS + "CitylifeViewInformer")
-    hand = kit.ui("Hand", kit.rect((90, 90), (0, 0)), [kit.image(c(1.0, 0.88, 0.7), raycast=False)],
-                  [kit.ui("Finger", kit.rect((26, 60), (0, 60)),
+    hand = kit.ui("Hand", kit.rect((200, 200), (60, -60)), [kit.image(c(1.0, 0.88, 0.7), raycast=False)],
+                  [kit.ui("Finger", kit.rect((60, 140), (0, 140)),
                           [kit.image(c(1.0, 0.88, 0.7), raycast=False)])])
-    panel = kit.ui("ConstructionPanel", kit.rect((0, 200), (0, 220), (0, 0), (1, 0), (0.5, 1)),
+    # The UI is laid out for 2048 units of height: the panel is a fifth of the screen.
+    panel = kit.ui("ConstructionPanel", kit.rect((0, 460), (0, 500), (0, 0), (1, 0), (0.5, 1)),
                    [kit.image(c(1, 1, 1, 0.85))], [
         kit.ui("Items", kit.stretch(), [kit.comp(
-            "Platform.HorizontalLayoutGroup", m_Spacing=30.0, m_ChildAlignment="MiddleCenter",
+            "Platform.HorizontalLayoutGroup", m_Spacing=60.0, m_ChildAlignment="MiddleCenter",
             m_ChildControlWidth=False, m_ChildControlHeight=False,
             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False)])], active=False)
     return kit.ui("CityView", kit.stretch(), [
@@ -282,8 +283,8 @@ def screen_view(kit):
                    text_size=64),
         # Cloned into the panel's row and over its buttons; never shown themselves.
         kit.ui("Templates", kit.stretch(), [], [
-            panel_item(kit, "Item", (160, 160), c(0.98, 0.85, 0.4)),
-            panel_item(kit, "StyleItem", (140, 140), c(0.85, 0.9, 0.98)),
+            panel_item(kit, "Item", (360, 360), c(0.98, 0.85, 0.4)),
+            panel_item(kit, "StyleItem", (320, 320), c(0.85, 0.9, 0.98)),
             hand], active=False),
     ])
 

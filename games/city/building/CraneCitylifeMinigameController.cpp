@@ -6,6 +6,7 @@
 #include "games/city/CitylifeConfig.h"
 #include "games/city/CitylifeGameState.h"
 #include "games/city/CitylifeStateData.h"
+#include "games/city/ICitylifeNeighbours.h"
 #include "games/city/building/BuildingBlockBehaviour.h"
 #include "games/city/building/BuildingInformer.h"
 #include "games/city/building/BuildingPlacement.h"
@@ -21,9 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
-#include "shell/app/context/AppContext.h"
 #include "shell/app/ui/ControllerFactory.h"
-#include "shell/app/ui/root/UIController.h"
 
 namespace Velmoor::App::Citylife {
 
@@ -109,17 +108,12 @@ void CraneCitylifeMinigameController::Start(const MiniGameConfig& entry) {
   _buildingStepIndexMax = 0;
 
   if (!_viewController && informer_->UI) {
-    if (auto ui = AppContext::UI()) {
-      Ref<CraneMinigameViewInformer> view;
-      ui->BeginCreateForm<CraneMinigameViewInformer>(
-          [&view](const Ref<CraneMinigameViewInformer>& made) { view = made; },
-          FormShowParams{FormShowMode::Foreground}, informer_->UI);
-      if (view) {
-        _viewController = ControllerFactory::Create<CraneMinigameViewController>(view);
-        _viewController->MinigameController =
-            Self();
-        _viewController->Initialize();
-      }
+    const Ref<Platform::GameObject> window = CreateCitylifeForm(informer_->UI);
+    if (auto view = window ? window->GetComponent<CraneMinigameViewInformer>()
+                           : Ref<CraneMinigameViewInformer>()) {
+      _viewController = ControllerFactory::Create<CraneMinigameViewController>(view);
+      _viewController->MinigameController = Self();
+      _viewController->Initialize();
     }
   }
 

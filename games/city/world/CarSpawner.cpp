@@ -74,9 +74,14 @@ void CarSpawner::SpawnCar(float parameter) {
 void CarSpawner::PlaceCar(const Platform::Ref<Platform::GameObject>& car, float parameter) {
   if (!car) return;
   auto transform = car->Transform();
-  transform->SetPosition(_bezierCurve->GetPointAt(parameter));
-  const float ahead = _speed >= 0.0f ? parameter + LookAhead : parameter - LookAhead;
-  transform->LookAt(_bezierCurve->GetPointAt(ahead));
+  const Platform::Vector3 position = _bezierCurve->GetPointAt(parameter);
+  transform->SetPosition(position);
+  const float step = _speed >= 0.0f ? LookAhead : -LookAhead;
+  Platform::Vector3 direction = _bezierCurve->GetPointAt(parameter + step) - position;
+  // At the curve's end the point ahead is the end itself: keep the way from the point behind.
+  if (direction.SqrMagnitude() < 1e-12f)
+    direction = position - _bezierCurve->GetPointAt(parameter - step);
+  if (direction.SqrMagnitude() >= 1e-12f) transform->LookAt(position + direction);
 }
 
 }  // namespace Velmoor::App::Citylife

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "base/Event.h"
+// The window base reaches its controller, which must be complete here.
+#include "games/city/world/CitylifeViewController.h"
 #include "shell/app/ui/WindowInformer.h"
 
 namespace Base::Reflection {
@@ -23,7 +25,6 @@ class Material;
 namespace Velmoor::App::Citylife {
 
 class CitylifeSelectableLevel;
-class CitylifeViewController;
 class CraneCitylifeMinigameController;
 struct BlockStyle;
 struct MiniGameConfig;

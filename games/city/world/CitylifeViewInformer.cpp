@@ -180,6 +180,7 @@ Platform::Ref<CitylifePanelItem> CitylifeViewInformer::AddItem(const ItemRef& it
   if (!itemTemplate || !_itemsContainer) return {};
   ItemRef item = Platform::Object::Instantiate(itemTemplate, _itemsContainer);
   item->GameObject()->SetActive(true);
+  _items.push_back(item);
   const Platform::Ref<CitylifeViewInformer> self(this);
   item->Clicked.Subscribe([self](CitylifePanelItem&) {
     if (self) self->HideHint();
@@ -188,7 +189,9 @@ Platform::Ref<CitylifePanelItem> CitylifeViewInformer::AddItem(const ItemRef& it
 }
 
 void CitylifeViewInformer::ClearItems() {
-  for (const ItemRef& item : Items()) item->SetReacting(false);
+  for (const ItemRef& item : _items)
+    if (item) item->SetReacting(false);
+  _items.clear();
   if (!_itemsContainer) return;
   for (int i = _itemsContainer->ChildCount() - 1; i >= 0; --i)
     Platform::Object::Destroy(_itemsContainer->GetChild(i)->GameObject());
@@ -196,10 +199,8 @@ void CitylifeViewInformer::ClearItems() {
 
 std::vector<Platform::Ref<CitylifePanelItem>> CitylifeViewInformer::Items() const {
   std::vector<ItemRef> items;
-  if (!_itemsContainer) return items;
-  for (int i = 0; i < _itemsContainer->ChildCount(); ++i)
-    if (ItemRef item = _itemsContainer->GetChild(i)->GetComponent<CitylifePanelItem>())
-      items.push_back(item);
+  for (const ItemRef& item : _items)
+    if (item) items.push_back(item);
   return items;
 }
 

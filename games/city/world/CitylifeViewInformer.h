@@ -19,6 +19,8 @@
 
 #include "base/Delegate.h"
 #include "platform/tween/Tween.h"
+// The window base reaches its controller, which must be complete here.
+#include "games/city/world/CitylifeViewController.h"
 #include "shell/app/ui/WindowInformer.h"
 
 namespace Base::Reflection {
@@ -37,7 +39,6 @@ class BuildingBlockBehaviour;
 class BuildingBlockHostBase;
 class BuildingPlacement;
 class CitylifePanelItem;
-class CitylifeViewController;
 class CraneCitylifeMinigameController;
 struct MiniGameConfig;
 
@@ -81,7 +82,7 @@ class CitylifeViewInformer final : public WindowInformer<CitylifeViewController>
   const Platform::Ref<BuildingPlacement>& Placement() const noexcept { return _placement; }
   const Platform::Ref<Platform::GameObject>& TutorHand() const noexcept { return _tutorHand; }
   const Platform::Tween& HelpTween() const noexcept { return _helpTween; }
-  // The buttons now in the row, in order.
+  // The buttons made for the current choice, in order (those being destroyed left out).
   std::vector<Platform::Ref<CitylifePanelItem>> Items() const;
 
   // Configuration.
@@ -120,6 +121,7 @@ class CitylifeViewInformer final : public WindowInformer<CitylifeViewController>
   bool _showingBlockVariants = false;
   Platform::Tween _helpTween;
   Platform::Ref<Platform::GameObject> _tutorHand;
+  std::vector<Platform::Ref<CitylifePanelItem>> _items;
 };
 
 }  // namespace Velmoor::App::Citylife

@@ -7,6 +7,8 @@
 #include "games/city/flow/CityController.h"
 #include "games/city/flow/CityInformer.h"
 #include "games/city/flow/CitylifeController.h"
+#include "games/city/groundworks/ConcreteMixerCitylifeMinigameInformer.h"
+#include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
 #include "games/city/world/CitylifeViewController.h"
 #include "games/city/world/CitylifeViewInformer.h"
 #include "platform/render/Material.h"
@@ -35,12 +37,39 @@ Platform::Ref<CitylifeSelectableLevel> BlueprintById(const CityController* city,
   return content ? content->GetLevelById(id) : Platform::Ref<CitylifeSelectableLevel>();
 }
 
-std::optional<float> DigDepthOf(const CityController* /*city*/) { return std::nullopt; }
-bool HasExcavator(const CityController* /*city*/) { return false; }
-Platform::Ref<Platform::Material> GroundMaterialOf(const CityController* /*city*/) { return {}; }
-bool HasConcreteMixer(const CityController* /*city*/) { return false; }
-Platform::Ref<Platform::Material> ConcreteMaterialOf(const CityController* /*city*/) {
-  return {};
+namespace {
+
+Platform::Ref<ExcavatorCitylifeMinigameInformer> ExcavatorOf(const CityController* city) {
+  auto config = ConfigOf(city);
+  return config ? config->FindMiniGame<ExcavatorCitylifeMinigameInformer>().second
+                : Platform::Ref<ExcavatorCitylifeMinigameInformer>();
+}
+
+Platform::Ref<ConcreteMixerCitylifeMinigameInformer> MixerOf(const CityController* city) {
+  auto config = ConfigOf(city);
+  return config ? config->FindMiniGame<ConcreteMixerCitylifeMinigameInformer>().second
+                : Platform::Ref<ConcreteMixerCitylifeMinigameInformer>();
+}
+
+}  // namespace
+
+std::optional<float> DigDepthOf(const CityController* city) {
+  auto excavator = ExcavatorOf(city);
+  return excavator ? std::optional<float>(excavator->DigDepth) : std::nullopt;
+}
+
+bool HasExcavator(const CityController* city) { return static_cast<bool>(ExcavatorOf(city)); }
+
+Platform::Ref<Platform::Material> GroundMaterialOf(const CityController* city) {
+  auto excavator = ExcavatorOf(city);
+  return excavator ? excavator->GroundMaterial : Platform::Ref<Platform::Material>();
+}
+
+bool HasConcreteMixer(const CityController* city) { return static_cast<bool>(MixerOf(city)); }
+
+Platform::Ref<Platform::Material> ConcreteMaterialOf(const CityController* city) {
+  auto mixer = MixerOf(city);
+  return mixer ? mixer->ConcreteMaterial : Platform::Ref<Platform::Material>();
 }
 
 namespace {

@@ -238,7 +238,8 @@ std::string LevelsSave(std::int32_t placementId, const std::string& recordJson) 
   return Json{{"Rows", Json::array({{{"LevelId", placementId}, {"Data", record}}})}}.dump();
 }
 
-void BuildingTest::Prepare(const std::string& levelsSave, const std::string& stateSave) {
+void BuildingTest::Prepare(const std::string& levelsSave, const std::string& stateSave,
+                           bool shippedCity) {
   const auto save = [](const char* file, const std::string& text) {
     if (text.empty()) return;
     std::filesystem::create_directories(DataFolder());
@@ -248,7 +249,7 @@ void BuildingTest::Prepare(const std::string& levelsSave, const std::string& sta
   save("citylife.json", stateSave);
   save("citylife-levels.json", levelsSave);
   auto files = Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(kBundle);
-  files["Citylife/Prefabs/City.prefab.json"] = CityDocument().dump();
+  if (!shippedCity) files["Citylife/Prefabs/City.prefab.json"] = CityDocument().dump();
   Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
         {"config",
          {{"Config/LocalizationConfig.asset.json",

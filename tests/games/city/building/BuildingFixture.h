@@ -38,9 +38,10 @@ class BuildingTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest
   void SetUp() override;
   void TearDown() override;
 
-  // Writes the saves when given, packs the bundle, describes the content, starts the services.
+  // Writes the saves when given, packs the bundle (with the shipped city when asked),
+  // describes the content, starts the services.
   void Prepare(const std::string& levelsSave = {}, const std::string& stateSave = R"({
-      "IsCityTutorialShowed": true})");
+      "IsCityTutorialShowed": true})", bool shippedCity = false);
   // The game started on the app machine, one frame stepped.
   std::shared_ptr<CitylifeGameState> Start();
   // Prepare, then Start.

@@ -10,7 +10,11 @@
 #include "games/city/building/BuildingInformer.h"
 #include "games/city/building/BuildingPlacement.h"
 #include "games/city/building/GroundBlockBehaviour.h"
+#include "games/city/CitylifeConfig.h"
+#include "games/city/groundworks/ConcreteMixerCitylifeMinigameInformer.h"
+#include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
 #include "platform/assets/Sprite.h"
+#include "platform/render/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -160,6 +164,36 @@ TEST_F(BuildingTest, ALookOnASpriteBlockIsASpriteOfTheWholeTexture) {
   EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 150.0f);
   EXPECT_EQ(sprite->Rect().Width(), static_cast<float>(sprite->Texture()->Width()));
   EXPECT_EQ(StyleOf(fence), "Wood");
+}
+
+TEST_F(BuildingTest, DugPitsSitTheExcavatorsDigDepthDown) {
+  Run(LevelsSave(0, R"({"BlueprintIndex": 1, "IsExcavatorCompleted": true})"));
+  const auto [entry, excavator] =
+      state->Config()->FindMiniGame<ExcavatorCitylifeMinigameInformer>();
+  ASSERT_TRUE(excavator);
+  const auto placement = Placement(0);
+  EXPECT_FALSE(placement->BuildingInformerView());
+  const auto ground = placement->GroundBlockForCurrentBuilding();
+  ASSERT_EQ(ground.size(), 2u);
+  for (const auto& block : ground)
+    EXPECT_NEAR(block->Transform()->Position().y, block->InitialPosition().y - excavator->DigDepth,
+                1e-4);
+  // The other placement has no blueprint: its ground stays.
+  for (const auto& block : Placement(1)->GroundBlocks())
+    EXPECT_EQ(block->Transform()->Position(), block->InitialPosition());
+}
+
+TEST_F(BuildingTest, FilledPitsStayAtGroundLevelInConcrete) {
+  Run(LevelsSave(0, R"({"BlueprintIndex": 1, "IsExcavatorCompleted": true,
+                        "Is\u0421oncreteMixerCompleted": true})"));
+  const auto [entry, mixer] = state->Config()->FindMiniGame<ConcreteMixerCitylifeMinigameInformer>();
+  ASSERT_TRUE(mixer && mixer->ConcreteMaterial);
+  const auto placement = Placement(0);
+  EXPECT_FALSE(placement->BuildingInformerView()) << "no block recorded yet";
+  for (const auto& block : placement->GroundBlockForCurrentBuilding()) {
+    EXPECT_EQ(block->Transform()->Position(), block->InitialPosition());
+    EXPECT_EQ(block->GetComponent<Platform::Renderer>()->SharedMaterial(), mixer->ConcreteMaterial);
+  }
 }
 
 TEST_F(BuildingTest, GroundBlocksOfTheBuildingAreThoseItsTemplateLists) {

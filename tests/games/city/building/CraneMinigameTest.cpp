@@ -5,7 +5,16 @@
 
 #include <string>
 
+#include "games/city/CitylifeConfig.h"
 #include "games/city/building/BuildingBlockBehaviour.h"
+#include "games/city/building/GroundBlockBehaviour.h"
+#include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
+#include "games/city/world/CitylifePanelItem.h"
+#include "games/city/world/CitylifeViewController.h"
+#include "games/city/world/CitylifeViewInformer.h"
+#include "platform/physics/3d/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "games/city/building/BuildingInformer.h"
 #include "games/city/building/BuildingPlacement.h"
 #include "games/city/building/CraneCitylifeMinigameController.h"
@@ -71,6 +80,25 @@ TEST_F(CraneTest, FreshHouseOffersItsFirstBlockAsAGhostWithBackHidden) {
   EXPECT_FALSE(BackShown(crane));
   EXPECT_FALSE(ForwardShown(crane));
   EXPECT_TRUE(crane->Placement()->IsSurfaceShown());
+}
+
+TEST_F(CraneTest, TheSurfaceFadesInThenTheFoundationTurnsToGroundWithoutColliders) {
+  auto crane = Crane(ReadyHouse());
+  const auto placement = crane->Placement();
+  const auto surface = placement->Surface->GetComponent<Platform::Renderer>();
+  const auto own = Placement(1)->Surface->GetComponent<Platform::Renderer>()->SharedMaterial();
+  ASSERT_TRUE(placement->IsSurfaceShown());
+  EXPECT_NE(surface->SharedMaterial(), own) << "a fading copy while it fades";
+  EXPECT_LT(surface->SharedMaterial()->Color().a, 0.2f);
+  StepSeconds(2.2f);
+  EXPECT_EQ(surface->SharedMaterial(), own);
+  const auto [entry, excavator] =
+      state->Config()->FindMiniGame<ExcavatorCitylifeMinigameInformer>();
+  ASSERT_TRUE(excavator);
+  for (const auto& block : placement->GroundBlockForCurrentBuilding()) {
+    EXPECT_FALSE(block->GetComponent<Platform::Collider>()->Enabled());
+    EXPECT_EQ(block->GetComponent<Platform::Renderer>()->SharedMaterial(), excavator->GroundMaterial);
+  }
 }
 
 struct ResumeCase {
@@ -242,6 +270,43 @@ TEST_F(CraneTest, LeavingRecordsWhatStandsAndMarksThePlacementUsed) {
   EXPECT_FALSE(crane->Informer());
   EXPECT_TRUE(Block(Placement(0), "Upper")->GameObject()->ActiveSelf());
   EXPECT_FALSE(Block(Placement(0), "Roof")->GameObject()->ActiveSelf());
+}
+
+TEST_F(CraneTest, TheScreensPanelOffersTheBlocksLooksAndAButtonPlacesIt) {
+  Prepare(ReadyHouse(), R"({"IsCityTutorialShowed": true})", true);
+  Start();
+  auto crane = StartCrane(0);
+  ASSERT_TRUE(crane);
+  const auto screen = City()->ViewController() ? City()->ViewController()->Informer()
+                                               : Platform::Ref<CitylifeViewInformer>();
+  ASSERT_TRUE(screen);
+  StepSeconds(1.2f);
+  auto items = screen->Items();
+  ASSERT_EQ(items.size(), 2u) << "Floor's two looks";
+  items[1]->OnClicked();
+  EXPECT_TRUE(crane->Informer()->IsPlacing());
+  StepSeconds(3.0f);
+  EXPECT_EQ(Block(crane->Placement(), "Floor")->CurrentStyle()->StyleName, "Wood");
+  EXPECT_EQ(Offered(crane), "Upper");
+  EXPECT_EQ(screen->Items().size(), 2u);
+}
+
+TEST_F(CraneTest, TheShippedCityBuildsAHouseToTheEnd) {
+  Prepare(ReadyHouse(), R"({"IsCityTutorialShowed": true})", true);
+  Start();
+  ASSERT_TRUE(Placement(0));
+  auto crane = StartCrane(0);
+  ASSERT_TRUE(crane);
+  for (const char* style : {"Brick", "Wood", "Red", "Wood"}) {
+    ASSERT_TRUE(crane->Informer()->GhostPart()) << Offered(crane);
+    Place(crane, style);
+  }
+  ASSERT_EQ(Offered(crane), "Tree");
+  Place(crane, "Green");
+  EXPECT_TRUE(crane->IsCompletedRun());
+  EXPECT_TRUE(Record(0)->Complited);
+  EXPECT_EQ(*Record(0)->PlacementBlocks,
+            (std::vector<BlockData>{{"Fence", "Wood"}, {"Tree", "Green"}}));
 }
 
 }  // namespace
