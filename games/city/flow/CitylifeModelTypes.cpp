@@ -18,6 +18,7 @@
 #include "platform/physics/3d/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "shell/app/context/GameContentAttribute.h"
 #include "shell/app/context/IContentState.h"
 #include "shell/app/ui/MonoInformerBase.h"
@@ -31,6 +32,8 @@ void RegisterConfig(Base::Reflection::ModuleBuilder& m) {
   Quarn::Engine::RegisterAssetReference<Platform::AudioClip>(m);
   Quarn::Engine::RegisterAssetReference<Platform::GameObject>(m);
   Quarn::Engine::RegisterAssetReference<Platform::Sprite>(m);
+  // The blocks' style textures (the building part's fields).
+  Quarn::Engine::RegisterAssetReference<Platform::Texture2D>(m);
   using Stories = LocalizedMiniGameStorySettings;
   m.Struct<Stories>("Velmoor.App.Citylife.LocalizedMiniGameStorySettings")
       .DefaultConstructor()
