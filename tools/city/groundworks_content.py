@@ -23,7 +23,7 @@ DIG_DEPTH = 1.0
 MIN_FINGER_HOLD = 2
 MAX_FINGER_HOLD = 4
 
-# The foundation's looks, for the placements' ground tiles (sprites): undug ground, concrete.
+# The foundation's looks (the placements' ground blocks are boxes): undug ground, concrete.
 GROUND_MATERIALS = [
     ("Ground", (0.55, 0.38, 0.22, 1.0)),
     ("Concrete", (0.78, 0.78, 0.76, 1.0)),
@@ -59,8 +59,7 @@ def material_documents():
     for name, colour in MATERIALS:
         documents[material(name)] = {"shader": "Standard", "properties": {"_Color": list(colour)}}
     for name, colour in GROUND_MATERIALS:
-        documents[material(name)] = {"shader": "Sprites/Default",
-                                     "properties": {"_Color": list(colour)}}
+        documents[material(name)] = {"shader": "Standard", "properties": {"_Color": list(colour)}}
     # The see-through copy over a pit: blended; the game sets its colour.
     documents[material("ConcreteBlinking")] = {
         "shader": "Sprites/Default", "properties": {"_Color": [0.72, 0.72, 0.70, 0.3]}}
