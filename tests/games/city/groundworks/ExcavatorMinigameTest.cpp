@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/city/groundworks/GroundworksMinigameViews.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/render/MeshRenderer.h"
