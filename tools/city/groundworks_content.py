@@ -23,7 +23,7 @@ DIG_DEPTH = 1.0
 MIN_FINGER_HOLD = 2
 MAX_FINGER_HOLD = 4
 
-# The foundation's looks, for the placements' ground tiles (sprites): undug ground, concrete.
+# The foundation's looks (the placements' ground blocks are boxes): undug ground, concrete.
 GROUND_MATERIALS = [
     ("Ground", (0.55, 0.38, 0.22, 1.0)),
     ("Concrete", (0.78, 0.78, 0.76, 1.0)),
@@ -89,12 +89,13 @@ def box(kit, name, size, position, colour_name, children=()):
 # ---- the machines -------------------------------------------------------------------------------
 
 def excavator_machine(kit):
-    """Tracks, a body, a cabin and an arm reaching over the pit in front of it (+z)."""
+    """Tracks, a body, a cabin and an arm reaching toward the pits (+x: the placements stand the
+    excavator on the left of their foundation)."""
     return kit.node("ExcavatorMachine", (0, 0, 0), [], [
-        box(kit, "Tracks", (1.6, 0.4, 2.0), (0, 0.2, 0), "MachineDark"),
-        box(kit, "Body", (1.4, 0.7, 1.4), (0, 0.75, -0.1), "ExcavatorYellow"),
-        box(kit, "Cabin", (0.7, 0.7, 0.7), (-0.3, 1.45, -0.2), "MachineDark"),
-        box(kit, "Boom", (0.25, 0.25, 1.8), (0.35, 1.5, 1.2), "ExcavatorYellow"),
+        box(kit, "Tracks", (2.0, 0.4, 1.6), (0, 0.2, 0), "MachineDark"),
+        box(kit, "Body", (1.4, 0.7, 1.4), (-0.1, 0.75, 0), "ExcavatorYellow"),
+        box(kit, "Cabin", (0.7, 0.7, 0.7), (-0.3, 1.45, 0.3), "MachineDark"),
+        box(kit, "Boom", (1.8, 0.25, 0.25), (1.3, 1.5, -0.3), "ExcavatorYellow"),
     ])
 
 

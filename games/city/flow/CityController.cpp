@@ -274,6 +274,7 @@ void CityController::CommandStartMiniGame(const MiniGameConfig& entry) {
     Platform::Object::Destroy(view);
     return;
   }
+  LogUtil::Log(*informer_, "Starting mini-game " + entry.MiniGameInformer->Name());
   _minigameController = controller;
   const auto self = std::dynamic_pointer_cast<CityController>(shared_from_this());
   controller->Initialize(_selectedPlacement, self);

@@ -9,6 +9,7 @@
 #include "games/city/groundworks/GroundworksMinigameViews.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/events/EventTrigger.h"
 #include "platform/ui/events/PointerEventData.h"
@@ -81,6 +82,14 @@ TEST_F(MixerTest, StartsWithEveryPitDugAndTheFirstCopyBlinkingAtGroundLevel) {
   EXPECT_EQ(placement->GroundBlocks().size(), 4u);
   EXPECT_TRUE(LabelShown());
   EXPECT_EQ(Label(), std::to_string(static_cast<int>(view->Countdown().Initial)));
+  // Over the pit's top once full, where the city camera shows it (the window has no canvas of
+  // its own: its world is the screen).
+  const Platform::Vector3 top(block->Transform()->Position().x, 1.0f, 0.0f);
+  const Platform::Vector3 screen = cityView->CityCamera->WorldToScreenPoint(top);
+  const Platform::Vector3 label =
+      game->ViewController()->Informer()->_timeLabel->Transform()->Position();
+  EXPECT_NEAR(label.x, screen.x, 0.5f);
+  EXPECT_NEAR(label.y, screen.y, 0.5f);
 }
 
 TEST_F(MixerTest, HoldingFillsEveryPitOnceThenSavesTheRecord) {

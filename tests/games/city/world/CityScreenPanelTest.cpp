@@ -6,6 +6,9 @@
 #include "base/reflection/Registry.h"
 #include "games/city/CitylifeConfig.h"
 #include "games/city/CitylifeGameTypes.h"
+#include "games/city/building/BlockStyle.h"
+#include "games/city/building/BuildingBlockBehaviour.h"
+#include "games/city/building/BuildingInformer.h"
 #include "games/city/world/CitylifePanelItem.h"
 #include "games/city/world/CitylifeViewInformer.h"
 #include "platform/engine/GameObject.h"
@@ -159,6 +162,34 @@ TEST_F(CityScreenPanelTest, ButtonsStopReactingOnceThePanelSlidesOut) {
   EXPECT_FALSE(view->TutorHand());
   StepSeconds(5.0f);
   EXPECT_FALSE(view->TutorHand()) << "the hint went with the panel";
+}
+
+TEST_F(CityScreenPanelTest, BlockLooksAreTheHostsStylesAndChangeInPlaceWhileShown) {
+  Ref<BuildingInformer> host = CreateWith<BuildingInformer>("House");
+  host->BlockStyles = {{"Brick", {}}, {"Wood", {}}, {"Red", {}}};
+  Ref<BuildingBlockBehaviour> floor = CreateWith<BuildingBlockBehaviour>("Floor");
+  floor->Styles = {{"Wood"}, {"Glass"}, {"Brick"}};
+  Ref<BuildingBlockBehaviour> roof = CreateWith<BuildingBlockBehaviour>("Roof");
+  roof->Styles = {{"Red"}, {"Wood"}};
+
+  view->ShowBlockVariants(nullptr, host, floor);
+  auto items = view->Items();
+  ASSERT_EQ(items.size(), 2u) << "a look the host lacks is left out";
+  EXPECT_EQ(items[0]->Style(), &host->BlockStyles[1]);
+  EXPECT_EQ(items[1]->Style(), &host->BlockStyles[0]);
+  EXPECT_TRUE(items[0]->IsEnabled());
+  EXPECT_EQ(CountLog("Glass", Platform::LogType::Error), 1);
+  StepSeconds(0.55f);
+  ASSERT_EQ(view->State(), BarState::Showed);
+
+  // The next block's looks replace these at once, without sliding.
+  view->ShowBlockVariants(nullptr, host, roof);
+  EXPECT_EQ(view->State(), BarState::Showed);
+  items = view->Items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->Style(), &host->BlockStyles[2]);
+  StepSeconds(4.1f);
+  EXPECT_TRUE(view->TutorHand()) << "the hand over one of the looks";
 }
 
 TEST_F(CityScreenPanelTest, ModesShowTheButtonsTheySay) {
