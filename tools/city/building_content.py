@@ -184,7 +184,8 @@ def placement(kit, placement_id, second=None, position=(0.0, 0.0, 0.0), offered=
     decorations = [
         _block(kit, prefix + "/Decorations", "Fence", (4.2, 0.5), 0.25, "#FFFFFF", TWO_STYLES,
                depth=0.2),
-        _block(kit, prefix + "/Decorations", "Tree", (0.8, 1.6), 0.8, "#27AE60", ROOF_STYLES,
+        # No looks: a tap on its ghost plants it (it pops up out of the ground).
+        _block(kit, prefix + "/Decorations", "Tree", (0.8, 1.6), 0.8, "#27AE60", (),
                appearing=kit.comp(kit.NS + "BlockUndergroundPopAppearingBehaviour",
                                   _yDelta=-1.0), depth=0.8),
     ]

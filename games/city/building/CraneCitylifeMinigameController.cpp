@@ -1,6 +1,7 @@
 #include "games/city/building/CraneCitylifeMinigameController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/core/logging/LogUtil.h"
 #include "games/city/CitylifeConfig.h"
@@ -118,7 +119,13 @@ void CraneCitylifeMinigameController::Start(const MiniGameConfig& entry) {
   }
 
   _placement->CreateBuilding();
-  if (auto building = _placement->BuildingInformerView()) building->GameObject()->SetActive(true);
+  if (!_placement->BuildingInformerView()) {
+    // CreateBuilding logged it: without the building there is nothing to stack.
+    Quarn::LogUtil::LogError(*informer_, "The crane has no building on placement " +
+                                             std::to_string(_placement->ID));
+    return;
+  }
+  _placement->BuildingInformerView()->GameObject()->SetActive(true);
 
   if (!_placement->IsSurfaceShown()) StartSurfaceFade();
 

@@ -6,6 +6,7 @@
 #include "base/Errors.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/assets/AssetProvider.h"
+#include "framework/engine/sound/Sound.h"
 #include "framework/engine/sound/SoundUtil.h"
 #include "framework/storage/localization/Localizator.h"
 #include "games/city/CitylifeGameState.h"
@@ -220,9 +221,10 @@ void CityController::CommandEnterPlacement(const Platform::Ref<BuildingPlacement
     else
       screen->CommandShowMinigamesOrStartOne(placement);
   }
-  Quarn::Sound::SoundUtil::PlayInstance(record && record->WasUsed
-                                            ? informer_->StartSaleMiniGameSound
-                                            : informer_->StartConstructionMiniGameSound);
+  const Platform::Ref<Quarn::Sound::Sound>& sound = record && record->WasUsed
+                                                       ? informer_->StartSaleMiniGameSound
+                                                       : informer_->StartConstructionMiniGameSound;
+  if (sound) Quarn::Sound::SoundUtil::PlayInstance(sound);
   informer_->ZoomPlacement(placement, PlacementFlightSeconds, true);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/core/logging/LogUtil.h"
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/Extensions.h"
 #include "framework/engine/sound/SoundUtil.h"
@@ -46,6 +47,10 @@ bool ConcreteMixerCitylifeMinigameInformer::IsCompleted(const CitylifeLevelData&
 void ConcreteMixerCitylifeMinigameInformer::StartView(const Vector3& mixerPosition,
                                                       const Platform::Quaternion& mixerRotation,
                                                       float digDepth) {
+  // The game still plays without them: the pits fill while held all the same.
+  if (!_concreteMixerAnimator)
+    Quarn::LogUtil::LogError(*this, "The concrete mixer has no truck template");
+  if (!_hook) Quarn::LogUtil::LogError(*this, "The concrete mixer has no pipe template");
   if (_concreteMixerAnimator) {
     _mixer = EngineUtil::Clone(_concreteMixerAnimator, Transform(), false);
     _mixer->Transform()->SetPosition(mixerPosition);

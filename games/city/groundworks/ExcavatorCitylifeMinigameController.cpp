@@ -47,6 +47,8 @@ void ExcavatorCitylifeMinigameController::Start(const MiniGameConfig& entry) {
       }
     }
   }
+  if (!_viewController && informer_)
+    Quarn::LogUtil::LogError(*informer_, "The excavator has no screen template");
   if (_viewController && _viewController->Informer()) {
     _viewController->Informer()->SetIsBackEnabled(false);
     _viewController->Informer()->SetIsForwardEnabled(false);

@@ -30,6 +30,9 @@ bool ExcavatorCitylifeMinigameInformer::IsCompleted(const CitylifeLevelData& rec
 
 void ExcavatorCitylifeMinigameInformer::StartView(const Platform::Vector3& excavatorPosition,
                                                   const Platform::Quaternion& excavatorRotation) {
+  // The game still plays without them: the blocks are tapped and sink all the same.
+  if (!_excavatorAnimator) Quarn::LogUtil::LogError(*this, "The excavator has no machine template");
+  if (!_hook) Quarn::LogUtil::LogError(*this, "The excavator has no scoop template");
   if (_excavatorAnimator) {
     _excavator = EngineUtil::Clone(_excavatorAnimator, Transform(), false);
     _excavator->Transform()->SetPosition(excavatorPosition);

@@ -302,11 +302,12 @@ TEST_F(CraneTest, TheShippedCityBuildsAHouseToTheEnd) {
     Place(crane, style);
   }
   ASSERT_EQ(Offered(crane), "Tree");
-  Place(crane, "Green");
+  crane->OnPartClicked();
+  StepSeconds(1.5f);
   EXPECT_TRUE(crane->IsCompletedRun());
   EXPECT_TRUE(Record(0)->Complited);
-  EXPECT_EQ(*Record(0)->PlacementBlocks,
-            (std::vector<BlockData>{{"Fence", "Wood"}, {"Tree", "Green"}}));
+  // The tree has no look: it is not recorded.
+  EXPECT_EQ(*Record(0)->PlacementBlocks, (std::vector<BlockData>{{"Fence", "Wood"}}));
 }
 
 }  // namespace

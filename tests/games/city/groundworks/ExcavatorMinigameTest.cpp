@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/city/groundworks/GroundworksMinigameViews.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -185,6 +186,47 @@ TEST_F(GroundworksTest, ABuildingWithoutFoundationOnThePlacementCompletesBothGam
   for (int id = 1; id <= 4; ++id)
     EXPECT_LT((Block(id)->Transform()->Position() - Block(id)->InitialPosition()).Magnitude(),
               1e-3f);
+}
+
+// Editor data missing from a view: logged, and the game is played through all the same.
+TEST_F(GroundworksTest, AGameWithoutItsMachineScreenOrToolTemplatesStillCompletesAndLogsThem) {
+  MakeCity();
+  const auto excavator = config->MiniGames[0].InformerAs<ExcavatorCitylifeMinigameInformer>();
+  excavator->UI = {};
+  excavator->_excavatorAnimator = {};
+  excavator->_hook = {};
+  const auto mixer = config->MiniGames[1].InformerAs<ConcreteMixerCitylifeMinigameInformer>();
+  mixer->UI = {};
+  mixer->_concreteMixerAnimator = {};
+  mixer->_hook = {};
+
+  const auto dig = StartExcavator();
+  for (const char* line :
+       {"The excavator has no screen template", "The excavator has no machine template",
+        "The excavator has no scoop template"})
+    EXPECT_TRUE(ExpectLog(line, Platform::LogType::Error));
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_TRUE(dig->Informer()->CurrentBlock()) << step;
+    PressBlock(dig->Informer()->CurrentBlock());
+    StepSeconds(1.0f);
+  }
+  EXPECT_TRUE(Record()->IsExcavatorCompleted);
+
+  const auto fill = StartMixer();
+  for (const char* line :
+       {"The concrete mixer has no screen template", "The concrete mixer has no truck template",
+        "The concrete mixer has no pipe template"})
+    EXPECT_TRUE(ExpectLog(line, Platform::LogType::Error));
+  for (int step = 0; step < 3; ++step) {
+    const auto view = fill->Informer();
+    ASSERT_TRUE(view && view->BlinkingBlock()) << step;
+    view->OnCopyPointerEnter();
+    Hold(true);
+    StepSeconds(view->Countdown().Value + 0.1f);
+    Hold(false);
+    Step();
+  }
+  EXPECT_TRUE(Record()->IsConcreteMixerCompleted);
 }
 
 }  // namespace
