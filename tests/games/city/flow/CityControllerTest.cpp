@@ -15,6 +15,8 @@
 #include "games/city/flow/CitylifeController.h"
 #include "games/city/flow/CityController.h"
 #include "games/city/world/CityCameraBehaviour.h"
+#include "games/city/world/CitylifeViewController.h"
+#include "games/city/world/CitylifeViewInformer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Transform.h"
@@ -135,6 +137,34 @@ TEST_F(CityControllerTest, EnteringPlaysTheSaleSoundWhereAGameWasPlayed) {
     City()->CommandEnterPlacement(Placement(0));
     const auto clips = PlayingClips();
     EXPECT_NE(std::find(clips.begin(), clips.end(), c.sound), clips.end());
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(CityControllerTest, EnteringOffersBlueprintsUnlessABuildingIsUnderWay) {
+  struct Case {
+    const char* record;
+    std::size_t buttons;  // the fixture's placement offers one blueprint; three mini-games
+  };
+  const Case cases[] = {
+      {"", 1},
+      {R"({"BlueprintIndex":-1,"WasUsed":true})", 1},
+      {R"({"BlueprintIndex":1,"IsExcavatorCompleted":true,"WasUsed":true})", 3},
+      {R"({"BlueprintIndex":1,"Complited":true,"CompletedOnce":true,"Blocks":[]})", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    Prepare(true, kTutorialDone,
+            *c.record ? std::string(R"({"Rows":[{"LevelId":0,"Data":)") + c.record + "}]}"
+                      : std::string());
+    Start();
+    City()->CommandEnterPlacement(Placement(0));
+    StepSeconds(1.2f);
+    const auto screen = City()->ViewController()->Informer();
+    EXPECT_EQ(screen->Items().size(), c.buttons);
+    EXPECT_TRUE(screen->_backButton->ActiveSelf());
+    EXPECT_FALSE(screen->_exitButton->ActiveSelf());
     TearDown();
     SetUp();
   }
