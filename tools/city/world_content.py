@@ -250,21 +250,22 @@ def panel_item(kit, name, size, fill):
         kit.comp(NS + "CitylifePanelItem",
                  _image=kit.ref("Templates/%s/Icon" % name, "Platform.Image"),
                  _grayScaleMaterial=kit.asset(GREY_MATERIAL))], [
-        kit.ui("Icon", kit.rect((size[0] - 60, size[1] - 60), (0, 0)),
+        kit.ui("Icon", kit.rect((size[0] - 24, size[1] - 24), (0, 0)),
                [kit.image(kit.color(1, 1, 1), raycast=False)])])
 
 
 def screen_view(kit):
     c = kit.color
     root = kit.ref("", NS + "CitylifeViewInformer")
-    hand = kit.ui("Hand", kit.rect((200, 200), (60, -60)), [kit.image(c(1.0, 0.88, 0.7), raycast=False)],
-                  [kit.ui("Finger", kit.rect((60, 140), (0, 140)),
+    hand = kit.ui("Hand", kit.rect((90, 90), (0, 0)), [kit.image(c(1.0, 0.88, 0.7), raycast=False)],
+                  [kit.ui("Finger", kit.rect((26, 60), (0, 60)),
                           [kit.image(c(1.0, 0.88, 0.7), raycast=False)])])
-    # The UI is laid out for 2048 units of height: the panel is a fifth of the screen.
-    panel = kit.ui("ConstructionPanel", kit.rect((0, 460), (0, 500), (0, 0), (1, 0), (0.5, 1)),
+    # The scripted runs tap the panel's buttons where this layout puts them (a 720-pixel-high
+    # screen: the row's centre 42 pixels above the bottom, buttons 67 pixels apart).
+    panel = kit.ui("ConstructionPanel", kit.rect((0, 200), (0, 220), (0, 0), (1, 0), (0.5, 1)),
                    [kit.image(c(1, 1, 1, 0.85))], [
         kit.ui("Items", kit.stretch(), [kit.comp(
-            "Platform.HorizontalLayoutGroup", m_Spacing=60.0, m_ChildAlignment="MiddleCenter",
+            "Platform.HorizontalLayoutGroup", m_Spacing=30.0, m_ChildAlignment="MiddleCenter",
             m_ChildControlWidth=False, m_ChildControlHeight=False,
             m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False)])], active=False)
     return kit.ui("CityView", kit.stretch(), [
@@ -283,8 +284,8 @@ def screen_view(kit):
                    text_size=64),
         # Cloned into the panel's row and over its buttons; never shown themselves.
         kit.ui("Templates", kit.stretch(), [], [
-            panel_item(kit, "Item", (360, 360), c(0.98, 0.85, 0.4)),
-            panel_item(kit, "StyleItem", (320, 320), c(0.85, 0.9, 0.98)),
+            panel_item(kit, "Item", (160, 160), c(0.98, 0.85, 0.4)),
+            panel_item(kit, "StyleItem", (140, 140), c(0.85, 0.9, 0.98)),
             hand], active=False),
     ])
 
