@@ -261,6 +261,17 @@ TEST_F(CityControllerTest, NoStoryForTheLanguageNorEnglishIsLoggedAndPlaysNone) 
   EXPECT_FALSE(StorySource()->IsPlaying());
 }
 
+TEST_F(CityControllerTest, AMissingStoryClipIsLoggedAndPlaysNone) {
+  Prepare(true, kTutorialDone);
+  Start();
+  MiniGameConfig entry = state->Config()->MiniGames[0];
+  entry.LocalizedStories[0].MainStory = LocalizedMiniGameStorySettings::Clip(
+      "Assets/AssetBundle/Citylife/Stories/Nowhere.wav", "", "citylife-content");
+  City()->PlayStory(entry, true);
+  EXPECT_TRUE(Logged("The story clip Assets/AssetBundle/Citylife/Stories/Nowhere.wav is missing"));
+  EXPECT_FALSE(StorySource()->IsPlaying());
+}
+
 TEST_F(CityControllerTest, AMissingConfigurationIsLoggedAndGoesBackToTheMenu) {
   Prepare(false, kTutorialDone, R"({"Rows":[{"LevelId":0,"Data":{"WasUsed":true}}]})");
   const std::string levels = LevelsFile();
