@@ -38,6 +38,9 @@ class BuildingBlockBehaviour final : public Platform::MonoBehaviour {
 
   const std::optional<BlockStyle>& CurrentStyle() const noexcept { return _currentStyle; }
   void ClearCurrentStyle() { _currentStyle.reset(); }
+  // A block without looks that was placed carries the empty look, so that it is recorded (with
+  // the style "") like a block with one and shown again when the building is loaded.
+  void MarkPlacedWithoutLook() { _currentStyle = BlockStyle{}; }
 
   Platform::Ref<Platform::GameObject> Camera;
   std::vector<StyleSet> Styles;

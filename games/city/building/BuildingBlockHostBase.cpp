@@ -49,6 +49,8 @@ void BuildingBlockHostBase::Load(const std::optional<std::vector<BlockData>>& sa
       block->GameObject()->SetActive(true);
       if (const BlockStyle* style = GetBlockStyle(saved.Style))
         block->SetBlockStyle(*style, controller);
+      else if (saved.Style.empty())
+        block->MarkPlacedWithoutLook();
     }
   }
   for (const auto& block : candidates) block->GameObject()->SetActive(false);

@@ -6,7 +6,9 @@
 // Load shows the saved blocks (by object name, the first unclaimed block of that name; an entry
 // naming no block is skipped) with their saved style when the host still has it, and hides every
 // other block; no saved list hides them all. Save lists, in order, the blocks that carry a style:
-// a block without one is not recorded and is hidden again at the next load.
+// a block without one is not recorded and is hidden again at the next load. A block without
+// looks that was placed carries the empty style "" and is recorded so (else it would vanish when
+// the crane is left, and a resumed building would count one block short).
 
 #include <optional>
 #include <vector>

@@ -221,6 +221,8 @@ void CraneCitylifeMinigameController::CommandSelectBlockStyle(const BlockStyle& 
 
 void CraneCitylifeMinigameController::PutBlockInPlace() {
   if (!informer_ || !informer_->CurrentPart()) return;
+  const auto part = informer_->CurrentPart();
+  if (part->Styles.empty() && !part->CurrentStyle()) part->MarkPlacedWithoutLook();
   SetBackEnabled(false);
   SetForwardEnabled(false);
   detail::HideScreenPanel(City().get());

@@ -306,8 +306,13 @@ TEST_F(CraneTest, TheShippedCityBuildsAHouseToTheEnd) {
   StepSeconds(1.5f);
   EXPECT_TRUE(crane->IsCompletedRun());
   EXPECT_TRUE(Record(0)->Complited);
-  // The tree has no look: it is not recorded.
-  EXPECT_EQ(*Record(0)->PlacementBlocks, (std::vector<BlockData>{{"Fence", "Wood"}}));
+  // The tree has no look: it is recorded with the empty one.
+  EXPECT_EQ(*Record(0)->PlacementBlocks,
+            (std::vector<BlockData>{{"Fence", "Wood"}, {"Tree", ""}}));
+  // Left and loaded again, it still stands.
+  StepSeconds(4.5f);
+  EXPECT_FALSE(City()->MinigameController());
+  EXPECT_TRUE(Block(Placement(0), "Tree")->GameObject()->ActiveSelf());
 }
 
 }  // namespace
