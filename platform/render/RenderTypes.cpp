@@ -66,6 +66,83 @@ void RegisterShaderLoader() {
   });
 }
 
+// A mesh asset: {"vertices": [[x, y, z], ...], "triangles": [a, b, c, ...]} with optional "uv"
+// ([[u, v], ...]), "colors" ([[r, g, b, a], ...], tinting the vertices) and "normals"
+// (recalculated when absent), each as long as the vertices.
+std::vector<float> Numbers(const nlohmann::json& value, std::size_t count, const std::string& what) {
+  if (!value.is_array() || value.size() != count)
+    throw Base::FormatException(what + " needs " + std::to_string(count) + " numbers");
+  std::vector<float> numbers;
+  for (const auto& number : value) {
+    if (!number.is_number()) throw Base::FormatException(what + " needs numbers");
+    numbers.push_back(number.get<float>());
+  }
+  return numbers;
+}
+
+template <class T, std::size_t N>
+std::vector<T> VectorList(const nlohmann::json& document, const char* key, std::size_t vertices,
+                          bool required) {
+  std::vector<T> list;
+  const auto found = document.find(key);
+  if (found == document.end()) {
+    if (required) throw Base::FormatException(std::string("a mesh needs \"") + key + "\"");
+    return list;
+  }
+  if (!found->is_array() || (!required && found->size() != vertices))
+    throw Base::FormatException(std::string("\"") + key + "\" needs one entry per vertex");
+  for (const auto& entry : *found) {
+    const std::vector<float> n = Numbers(entry, N, std::string("an entry of \"") + key + "\"");
+    if constexpr (N == 4)
+      list.emplace_back(n[0], n[1], n[2], n[3]);
+    else if constexpr (N == 3)
+      list.emplace_back(n[0], n[1], n[2]);
+    else
+      list.emplace_back(n[0], n[1]);
+  }
+  return list;
+}
+
+Ref<Mesh> MeshFromJson(const nlohmann::json& document, const std::string& name) {
+  if (!document.is_object()) throw Base::FormatException("a mesh is an object");
+  const auto vertices = VectorList<Vector3, 3>(document, "vertices", 0, true);
+  const auto uv = VectorList<Vector2, 2>(document, "uv", vertices.size(), false);
+  const auto normals = VectorList<Vector3, 3>(document, "normals", vertices.size(), false);
+  const auto colors = VectorList<Color, 4>(document, "colors", vertices.size(), false);
+  std::vector<int> triangles;
+  const auto found = document.find("triangles");
+  if (found == document.end() || !found->is_array() || found->size() % 3 != 0)
+    throw Base::FormatException("a mesh needs \"triangles\", three indices each");
+  for (const auto& index : *found) {
+    if (!index.is_number_integer() || index.get<long long>() < 0 ||
+        index.get<long long>() >= static_cast<long long>(vertices.size()))
+      throw Base::FormatException("a triangle index is not one of the vertices");
+    triangles.push_back(index.get<int>());
+  }
+  Ref<Mesh> mesh = Mesh::Create();
+  mesh->SetName(name);
+  mesh->SetVertices(vertices);
+  if (!uv.empty()) mesh->SetUv(uv);
+  if (!colors.empty()) mesh->SetColors(colors);
+  mesh->SetTriangles(triangles);
+  if (normals.empty())
+    mesh->RecalculateNormals();
+  else
+    mesh->SetNormals(normals);
+  return mesh;
+}
+
+void RegisterMeshLoader() {
+  AssetLoaders::Register(".mesh", Base::Reflection::TypeOf<Mesh>(), [](const AssetSource& s) {
+    const std::string_view text(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size());
+    try {
+      return std::vector<Ref<Object>>{MeshFromJson(Base::Json::Parse(text), s.name)};
+    } catch (const Base::FormatException& e) {
+      throw Base::FormatException(s.location + ": " + e.Message());
+    }
+  });
+}
+
 }  // namespace
 
 void RegisterRenderTypes(Base::Reflection::Registry& registry) {
@@ -73,6 +150,7 @@ void RegisterRenderTypes(Base::Reflection::Registry& registry) {
   if (registry.FindType("Platform.Camera") != nullptr) return;
   RegisterMaterialLoader();
   RegisterShaderLoader();
+  RegisterMeshLoader();
   ModuleBuilder m = registry.AddModule({.fullName = "Platform", .references = {"Base"}});
 
   // ---- enumerations ----

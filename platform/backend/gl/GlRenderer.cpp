@@ -168,6 +168,9 @@ void GlRenderer::DrawCamera(Camera& camera) {
     ListView view;
     view.worldToClip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
     view.viewport = viewport;
+    // A perspective camera looks at a scene in depth; an orthographic one at layered 2-D
+    // pictures whose order is the list's.
+    view.depthTest = !camera.Orthographic();
     impl.lists->Draw(impl.list, view, camera.ReplacementShader().Get());
     impl.drawn = impl.lists->DrawnItems();
   }

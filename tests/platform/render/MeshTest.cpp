@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "base/Errors.h"
+#include "base/reflection/TypeOf.h"
+#include "platform/assets/AssetLoaders.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -160,6 +163,40 @@ TEST_F(MeshTest, MeshFilterCopiesOnFirstUseAndRendererBoundsFollow) {
   Step();
   EXPECT_FALSE(own);
   EXPECT_TRUE(shared);
+}
+
+TEST_F(MeshTest, MeshFilesGiveTheirVerticesUvsAndTrianglesAndRefuseBrokenOnes) {
+  const auto loaders = AssetLoaders::Find(".mesh", Base::Reflection::TypeOf<Mesh>());
+  ASSERT_EQ(loaders.size(), 1u);
+  auto load = [&loaders](const std::string& text) {
+    AssetSource source;
+    source.name = "Box";
+    source.kind = ".mesh";
+    source.location = "Meshes/Box.mesh";
+    source.bytes = {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+    return loaders.front().loader(source);
+  };
+  const auto loaded = load(R"({"vertices": [[0, 0, 0], [0, 1, 0], [1, 1, 0], [1, 0, 0]],
+                               "uv": [[0, 0], [0, 1], [1, 1], [1, 0]],
+                               "colors": [[1, 0, 0, 1], [1, 1, 1, 1], [1, 1, 1, 1], [1, 1, 1, 1]],
+                               "triangles": [0, 1, 2, 2, 3, 0]})");
+  ASSERT_EQ(loaded.size(), 1u);
+  const Ref<Mesh> mesh = loaded.front().As<Mesh>();
+  EXPECT_EQ(mesh->Name(), "Box");
+  EXPECT_EQ(mesh->VertexCount(), 4);
+  EXPECT_EQ(mesh->Uv()[2], Vector2(1, 1));
+  EXPECT_EQ(mesh->Colors()[0], Color::Red());
+  EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2, 2, 3, 0}));
+  EXPECT_EQ(mesh->Normals().size(), 4u) << "recalculated";
+  EXPECT_EQ(mesh->Bounds().Max(), Vector3(1, 1, 0));
+
+  for (const char* bad : {R"([])", R"({"triangles": []})", R"({"vertices": [[0, 0]], "triangles": []})",
+                          R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})",
+                          R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})",
+                          R"({"vertices": [[0, 0, 0]], "uv": [], "triangles": []})",
+                          R"({"vertices": [[0, 0, 0]], "colors": [[1, 1, 1]], "triangles": []})",
+                          R"({"vertices": [[0, "a", 0]], "triangles": []})", R"(not json)"})
+    EXPECT_THROW(load(bad), Base::FormatException) << bad;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/backend/gl/detail/TextureCache.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialPropertyBlock.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/canvas/CanvasBatchBuilder.h"
 
 namespace Platform::Gl {
@@ -16,6 +17,11 @@ namespace {
 
 // Stencil writes leave out what shows nothing, as the engine's mask shaders clip it.
 constexpr float kVisibleAlpha = 0.001f;
+
+// What a perspective view draws with depth: solid meshes, which the list sorts first.
+bool UsesDepth(const RenderItem& item) {
+  return item.kind == RenderItemKind::Mesh && item.renderQueue <= RenderQueue::GeometryLast;
+}
 
 bool Tiles(RenderItemKind kind) {
   return kind == RenderItemKind::Mesh || kind == RenderItemKind::Line ||
@@ -135,6 +141,7 @@ ListRenderer::Op ListRenderer::ItemOp(const RenderItem& item, const Shader* repl
     const Vector2 offset = op.material->MainTextureOffset();
     op.mainTexST = {scale.x, scale.y, offset.x, offset.y};
   }
+  op.depth = view_.depthTest && UsesDepth(item);
   op.masking = item.maskInteraction;
   if (op.masking != SpriteMaskInteraction::None) op.maskSet = MaskSetOf(item);
   op.scissor = view_.viewport;
@@ -239,7 +246,7 @@ bool ListRenderer::Mergeable(const Op& a, const Op& b) {
   if (aWrites) return false;
   return a.technique == b.technique && a.stencilValue == b.stencilValue &&
          a.material == b.material && a.block == b.block && a.texture == b.texture &&
-         a.mainTexST == b.mainTexST && a.alphaClip == b.alphaClip && a.snap == b.snap &&
+         a.mainTexST == b.mainTexST && a.alphaClip == b.alphaClip && a.snap == b.snap && a.depth == b.depth &&
          a.masking == b.masking && a.maskSet == b.maskSet && a.batch == b.batch &&
          a.stencil == b.stencil && a.clip == b.clip && a.clipRect == b.clipRect &&
          a.clipSoftness == b.clipSoftness && a.scissor == b.scissor;
@@ -255,6 +262,9 @@ void ListRenderer::Execute() {
                static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
                GL_STREAM_DRAW);
   glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  depthOn_ = false;
   glDisable(GL_CULL_FACE);
   glEnable(GL_SCISSOR_TEST);
   glEnable(GL_STENCIL_TEST);
@@ -281,11 +291,25 @@ void ListRenderer::Execute() {
     drawn_ += items;
     i = end;
   }
+  ApplyDepth(false);
+  glDepthMask(GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilMask(0xFF);
   glBindVertexArray(0);
+}
+
+void ListRenderer::ApplyDepth(bool depth) {
+  if (depth == depthOn_) return;
+  depthOn_ = depth;
+  if (depth) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+  }
 }
 
 void ListRenderer::ClearStencil() {
@@ -397,6 +421,7 @@ void ListRenderer::Apply(const Op& op) {
   lastBlock_ = op.block;
   textures_.Bind(op.texture, 0);
   ApplyBlend(op.technique.blend);
+  ApplyDepth(op.depth);
   const bool color = op.technique.colorWrite && (op.batch == nullptr || op.stencil.colorWrite);
   glColorMask(color, color, color, color);
   SetScissor(op.scissor);

@@ -2,7 +2,10 @@
 // Draws one render list into the bound framebuffer, inside a view (the viewport and the world to
 // clip-space matrix). The list's vertices and its items' triangles go into one vertex and one
 // index buffer; consecutive items that draw the same way become one draw call. Items draw in the
-// list's order, without depth testing. Glyphs (Alpha8 textures: coverage bitmaps rasterised at
+// list's order. Only in a depth-tested view (a perspective camera's) the opaque meshes (render
+// queue up to 2500, which the list puts first) test and write the depth buffer, so that a scene
+// of solid objects hides what stands behind; everything after them (transparent items, sprites,
+// canvases) draws over in list order without depth, as in every other view. Glyphs (Alpha8 textures: coverage bitmaps rasterised at
 // their pixel size) go on whole pixels, so that text is as sharp as it was rasterised.
 //
 // Masks, all through the stencil, which every list starts with cleared:
@@ -50,6 +53,8 @@ struct PixelBox {
 struct ListView {
   Matrix4x4 worldToClip = Matrix4x4::Identity();
   PixelBox viewport;
+  // Opaque meshes use the depth buffer (which the caller cleared).
+  bool depthTest = false;
 };
 
 class ListRenderer {
@@ -76,6 +81,7 @@ class ListRenderer {
     Vector4 mainTexST{1, 1, 0, 0};
     float alphaClip = -1.0f;
     bool snap = false;
+    bool depth = false;  // tests and writes the depth buffer
     bool counts = true;
     SpriteMaskInteraction masking = SpriteMaskInteraction::None;
     int maskSet = -1;
@@ -113,6 +119,7 @@ class ListRenderer {
   void DrawMasks(int set);
   void ClearStencil();
   void Apply(const Op& op);
+  void ApplyDepth(bool depth);
   void DrawIndices(std::uint32_t first, std::uint32_t count);
 
   ProgramLibrary& programs_;
@@ -137,6 +144,7 @@ class ListRenderer {
   const Material* lastMaterial_ = nullptr;
   const MaterialPropertyBlock* lastBlock_ = nullptr;
   std::uint64_t programsViewed_ = 0;  // bit per program: the view's uniforms set
+  bool depthOn_ = false;
   int drawn_ = 0;
 };
 
