@@ -13,8 +13,8 @@
 #include "framework/storage/localization/Localizator.h"
 #include "games/city/CitylifeNeighbours.h"
 #include "games/city/building/BuildingPlacement.h"
-#include "games/city/flow/CitylifeController.h"
 #include "games/city/flow/CityController.h"
+#include "games/city/flow/CitylifeController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Application.h"
@@ -27,6 +27,7 @@
 #include "shell/app/ui/root/UIInformer.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/menu/MenuState.h"
+#include "tests/shell/app/AppStage.h"
 #include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Citylife::Testing {
@@ -52,9 +53,9 @@ void RegisterCityTestTypes() {
       .Field("Kind", &FakeMinigameInformer::Kind);
   m.Class<FakeMinigame>(std::string(kTestNS) + "FakeMinigame")
       .Interface<ICitylifeMinigameController>()
-      .Attr<ControllerForAttribute>(Base::Reflection::TypeOf<FakeMinigameInformer>(),
-                                    ControllerFactory::ConstructorOf<FakeMinigame,
-                                                                     FakeMinigameInformer>());
+      .Attr<ControllerForAttribute>(
+          Base::Reflection::TypeOf<FakeMinigameInformer>(),
+          ControllerFactory::ConstructorOf<FakeMinigame, FakeMinigameInformer>());
 }
 
 [[maybe_unused]] const bool kTestTypes = App::Testing::AddShellTestTypes(&RegisterCityTestTypes);
@@ -67,8 +68,8 @@ Json Reference(const std::string& name) {
 Json Component(const std::string& type, Json fields = Json::object()) {
   return {{"type", type}, {"fields", std::move(fields)}};
 }
-Json Node(const std::string& name, Json components = Json::array(),
-          Json children = Json::array(), Json position = {{"x", 0}, {"y", 0}, {"z", 0}}) {
+Json Node(const std::string& name, Json components = Json::array(), Json children = Json::array(),
+          Json position = {{"x", 0}, {"y", 0}, {"z", 0}}) {
   return {{"name", name},
           {"transform", {{"position", std::move(position)}}},
           {"components", std::move(components)},
@@ -126,41 +127,39 @@ Json MiniGame(int kind) {
 }
 
 Json Placement(const std::string& name, int id, double x) {
-  return Node(
-      name,
-      {Component(std::string(kNS) + "BuildingPlacement",
-                 {{"ID", id},
-                  {"BlueprintIds", {1}},
-                  {"TouchCollider", Link(name + "/Touch", "Platform.BoxCollider")},
-                  {"BuildingCamera", Link(name + "/View", "Platform.Camera")},
-                  {"ConstructionBoxPosition", Link(name + "/Box", "Platform.Transform")}})},
-      {Node("Touch", {Component("Platform.BoxCollider", {{"size", V3(4, 1, 4)}})}),
-       Node("View", {Component("Platform.Camera", {{"fieldOfView", 40.0}})}, Json::array(),
-            V3(0, 8, -8)),
-       Node("Box")},
-      V3(x, 0, 0));
+  return Node(name,
+              {Component(std::string(kNS) + "BuildingPlacement",
+                         {{"ID", id},
+                          {"BlueprintIds", {1}},
+                          {"TouchCollider", Link(name + "/Touch", "Platform.BoxCollider")},
+                          {"BuildingCamera", Link(name + "/View", "Platform.Camera")},
+                          {"ConstructionBoxPosition", Link(name + "/Box", "Platform.Transform")}})},
+              {Node("Touch", {Component("Platform.BoxCollider", {{"size", V3(4, 1, 4)}})}),
+               Node("View", {Component("Platform.Camera", {{"fieldOfView", 40.0}})}, Json::array(),
+                    V3(0, 8, -8)),
+               Node("Box")},
+              V3(x, 0, 0));
 }
 
 Json City() {
-  return Node(
-      "City",
-      {Component(std::string(kNS) + "CityInformer",
-                 {{"DragCameraCollider", Link("Terrain", "Platform.BoxCollider")},
-                  {"CityCamera", Link("CityCamera", "Platform.Camera")},
-                  {"ConstructionBoxes", {Asset("Prefabs/UsedBox.prefab")}},
-                  {"PlacementBoxes", {Asset("Prefabs/FreshBox.prefab")}},
-                  {"TutorialHand", Asset("Prefabs/Hand.prefab")},
-                  {"StartConstructionMiniGameSound", Asset("Sounds/Construction.asset")},
-                  {"StartSaleMiniGameSound", Asset("Sounds/Sale.asset")},
-                  {"StoryAudioSource", Link("Story", "Platform.AudioSource")}})},
-      {Node("CityCamera",
-            {Component("Platform.Camera", {{"fieldOfView", 60.0}}),
-             Component(std::string(kNS) + "CityCameraBehaviour",
-                       {{"_terrainCollider", Link("Terrain", "Platform.BoxCollider")}})},
-            Json::array(), V3(0, 20, -20)),
-       Node("Terrain", {Component("Platform.BoxCollider", {{"size", V3(200, 1, 200)}})}),
-       Node("Story", {Component("Platform.AudioSource", {{"playOnAwake", false}})}),
-       Placement("Placement1", 1, -6), Placement("Placement0", 0, 6)});
+  return Node("City",
+              {Component(std::string(kNS) + "CityInformer",
+                         {{"DragCameraCollider", Link("Terrain", "Platform.BoxCollider")},
+                          {"CityCamera", Link("CityCamera", "Platform.Camera")},
+                          {"ConstructionBoxes", {Asset("Prefabs/UsedBox.prefab")}},
+                          {"PlacementBoxes", {Asset("Prefabs/FreshBox.prefab")}},
+                          {"TutorialHand", Asset("Prefabs/Hand.prefab")},
+                          {"StartConstructionMiniGameSound", Asset("Sounds/Construction.asset")},
+                          {"StartSaleMiniGameSound", Asset("Sounds/Sale.asset")},
+                          {"StoryAudioSource", Link("Story", "Platform.AudioSource")}})},
+              {Node("CityCamera",
+                    {Component("Platform.Camera", {{"fieldOfView", 60.0}}),
+                     Component(std::string(kNS) + "CityCameraBehaviour",
+                               {{"_terrainCollider", Link("Terrain", "Platform.BoxCollider")}})},
+                    Json::array(), V3(0, 20, -20)),
+               Node("Terrain", {Component("Platform.BoxCollider", {{"size", V3(200, 1, 200)}})}),
+               Node("Story", {Component("Platform.AudioSource", {{"playOnAwake", false}})}),
+               Placement("Placement1", 1, -6), Placement("Placement0", 0, 6)});
 }
 
 Json Screen() {
@@ -190,12 +189,12 @@ std::map<std::string, std::string> BundleFiles(bool withConfig) {
     files["Citylife/" + name + ".json"] = document.dump();
   };
   if (withConfig)
-    put("CitylifeConfig.asset",
-        {{"type", std::string(kNS) + "CitylifeConfig"},
-         {"fields",
-          {{"MiniGames", {MiniGame(0), MiniGame(1), MiniGame(2)}},
-           {"MusicTheme", Asset("Sounds/Theme.asset")}}}});
-  put("Prefabs/Citylife.prefab", Node("Citylife", {Component(std::string(kNS) + "CitylifeInformer")}));
+    put("CitylifeConfig.asset", {{"type", std::string(kNS) + "CitylifeConfig"},
+                                 {"fields",
+                                  {{"MiniGames", {MiniGame(0), MiniGame(1), MiniGame(2)}},
+                                   {"MusicTheme", Asset("Sounds/Theme.asset")}}}});
+  put("Prefabs/Citylife.prefab",
+      Node("Citylife", {Component(std::string(kNS) + "CitylifeInformer")}));
   put("Prefabs/City.prefab", City());
   put("UI/CityView.prefab", Screen());
   put("UI/Item.prefab",
@@ -217,13 +216,12 @@ std::map<std::string, std::string> BundleFiles(bool withConfig) {
       {{"type", std::string(kNS) + "CitylifeSelectableLevel"},
        {"fields", {{"_id", 1}, {"_index", 1}, {"Building", Reference("Buildings/House.prefab")}}}});
   put("Buildings/House.prefab",
-      Node("House", {Component(std::string(kNS) + "BuildingInformer",
-                               {{"BlocksOrder", Json::array()},
-                                {"GroundBlocksIndexes", Json::array()}})}));
+      Node("House",
+           {Component(std::string(kNS) + "BuildingInformer",
+                      {{"BlocksOrder", Json::array()}, {"GroundBlocksIndexes", Json::array()}})}));
   int pitch = 1;
-  for (const auto& [sound, looping] :
-       std::vector<std::pair<std::string, bool>>{{"Theme", true}, {"Construction", false},
-                                                 {"Sale", false}}) {
+  for (const auto& [sound, looping] : std::vector<std::pair<std::string, bool>>{
+           {"Theme", true}, {"Construction", false}, {"Sale", false}}) {
     put("Sounds/" + sound + ".asset", Sound(sound, looping));
     files["Citylife/Sounds/" + sound + ".wav"] = Wav(pitch++);
   }
@@ -279,43 +277,8 @@ void CityTest::SetUp() {
         std::make_shared<Quarn::Engine::Localization::LanguageInfo>(name, false, name));
   Localizator::SetLanguagesList(languages);
   Localizator::SetCurrentLanguage(Localizator::GetLanguage("English"));
-  // The app's root UI, as its entry scene holds it.
-  const auto root = CreateObject("UI", {}, true);
-  const auto informer = root->AddComponent<UIInformer>();
-  const auto panel = [&](const char* name) {
-    return CreateObject(name, root->Transform(), true)->Transform().As<Platform::RectTransform>();
-  };
-  Platform::Testing::SetField(*informer, "_hudPanel", Base::Any::From(panel("HUD")));
-  Platform::Testing::SetField(*informer, "_foregroundPanel", Base::Any::From(panel("Foreground")));
-  Platform::Testing::SetField(*informer, "_frontPanel", Base::Any::From(panel("Front")));
-  Platform::Testing::SetField(
-      *informer, "_fadeoutImage",
-      Base::Any::From(CreateWith<Platform::Image>("Fade", root->Transform())));
-  Platform::Testing::SetField(
-      *informer, "_closeSound",
-      Base::Any::From(CreateWith<Platform::AudioSource>("CloseSound", root->Transform())));
-  // The sound player, with a music source template.
-  const auto prefab = [this](const char* name) {
-    auto object = CreateObject(name);
-    object->SetActive(false);
-    auto source = object->AddComponent<Platform::AudioSource>();
-    source->SetPlayOnAwake(false);
-    return source;
-  };
-  const auto instancePrefab = prefab("InstancePrefab");
-  const auto musicPrefab = prefab("MusicPrefab");
-  auto player = CreateObject("SoundPlayer");
-  player->SetActive(false);
-  const auto source =
-      CreateObject("Default", player->Transform())->AddComponent<Platform::AudioSource>();
-  source->SetPlayOnAwake(false);
-  const auto component = player->AddComponent<Quarn::Sound::SoundPlayer>();
-  Platform::Testing::SetField(*component, "_defaultAudioSource", Base::Any::From(source));
-  Platform::Testing::SetField(*component, "_defaultAudioInstancePrefab",
-                              Base::Any::From(instancePrefab));
-  Platform::Testing::SetField(*component, "_defaultMusicAudioSourcePrefab",
-                              Base::Any::From(musicPrefab));
-  player->SetActive(true);
+  Velmoor::App::Testing::AddRootUi();
+  Velmoor::App::Testing::AddSoundPlayer();
 }
 
 void CityTest::TearDown() {
@@ -414,9 +377,7 @@ Platform::Ref<Platform::AudioSource> CityTest::StorySource() const {
 }
 
 std::string CityTest::StateFile() const { return ReadFile(DataFolder() / "citylife.json"); }
-std::string CityTest::LevelsFile() const {
-  return ReadFile(DataFolder() / "citylife-levels.json");
-}
+std::string CityTest::LevelsFile() const { return ReadFile(DataFolder() / "citylife-levels.json"); }
 
 std::vector<std::string> CityTest::TakeJournal() {
   std::vector<std::string> taken = std::move(MinigameJournal());

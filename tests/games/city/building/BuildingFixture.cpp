@@ -25,6 +25,7 @@
 #include "shell/app/ui/root/UIController.h"
 #include "shell/app/ui/root/UIInformer.h"
 #include "shell/content/FunvaleConfig.h"
+#include "tests/shell/app/AppStage.h"
 
 namespace Velmoor::App::Citylife::BuildingTesting {
 
@@ -80,7 +81,8 @@ Json PlacementNode(int id, double x) {
   const std::string prefix = "Placements/Placement" + std::to_string(id) + "/";
   Json ground = Json::array();
   for (int block = 0; block < 2; ++block) {
-    Json node = Panel("Ground" + std::to_string(block), V3(block == 0 ? -0.8 : 0.8, 0, 0), 1.5, 1.5);
+    Json node =
+        Panel("Ground" + std::to_string(block), V3(block == 0 ? -0.8 : 0.8, 0, 0), 1.5, 1.5);
     node["components"].push_back(
         {{"type", std::string(kNS) + "GroundBlockBehaviour"}, {"fields", {{"ID", block}}}});
     node["components"].push_back(
@@ -95,8 +97,9 @@ Json PlacementNode(int id, double x) {
          {"StyledRenderers", Json::array({DocRef(prefix + "Decorations/Fence")})}}}});
   Json tree = Panel("Tree", V3(2.6, 0.8, 0.6), 0.8, 1.6);
   tree["components"].push_back({{"type", std::string(kNS) + "BuildingBlockBehaviour"}});
-  tree["components"].push_back({{"type", std::string(kNS) + "BlockUndergroundPopAppearingBehaviour"},
-                                {"fields", {{"_yDelta", -1.0}}}});
+  tree["components"].push_back(
+      {{"type", std::string(kNS) + "BlockUndergroundPopAppearingBehaviour"},
+       {"fields", {{"_yDelta", -1.0}}}});
   Json placement = {
       {"type", std::string(kNS) + "BuildingPlacement"},
       {"fields",
@@ -114,15 +117,14 @@ Json PlacementNode(int id, double x) {
         {"ConstructionBoxPosition", DocRef(prefix + "BoxPosition")},
         {"BlocksOrder",
          Json::array({DocRef(prefix + "Decorations/Fence"), DocRef(prefix + "Decorations/Tree")})},
-        {"BlockStyles",
-         Json::array({{{"StyleName", "Brick"},
-                       {"TextureReference",
-                        {{"_path", "Assets/AssetBundle/Citylife/Styles/Brick.png"},
-                         {"_bundleName", kBundle}}}},
-                      {{"StyleName", "Wood"},
-                       {"TextureReference",
-                        {{"_path", "Assets/AssetBundle/Citylife/Styles/Wood.png"},
-                         {"_bundleName", kBundle}}}}})}}}};
+        {"BlockStyles", Json::array({{{"StyleName", "Brick"},
+                                      {"TextureReference",
+                                       {{"_path", "Assets/AssetBundle/Citylife/Styles/Brick.png"},
+                                        {"_bundleName", kBundle}}}},
+                                     {{"StyleName", "Wood"},
+                                      {"TextureReference",
+                                       {{"_path", "Assets/AssetBundle/Citylife/Styles/Wood.png"},
+                                        {"_bundleName", kBundle}}}}})}}}};
   return Node(
       "Placement" + std::to_string(id), V3(x, 0, 0), Json::array({placement}),
       Json::array(
@@ -186,42 +188,8 @@ void BuildingTest::SetUp() {
       std::make_shared<Quarn::Engine::Localization::LanguageInfo>("English", false, "English"));
   Localizator::SetLanguagesList(languages);
   Localizator::SetCurrentLanguage(Localizator::GetLanguage("English"));
-  // The app's root UI, as its entry scene holds it.
-  const auto root = CreateObject("UI", {}, true);
-  const auto informer = root->AddComponent<UIInformer>();
-  const auto panel = [&](const char* name) {
-    return CreateObject(name, root->Transform(), true)->Transform().As<Platform::RectTransform>();
-  };
-  Platform::Testing::SetField(*informer, "_hudPanel", Base::Any::From(panel("HUD")));
-  Platform::Testing::SetField(*informer, "_foregroundPanel", Base::Any::From(panel("Foreground")));
-  Platform::Testing::SetField(*informer, "_frontPanel", Base::Any::From(panel("Front")));
-  Platform::Testing::SetField(
-      *informer, "_fadeoutImage",
-      Base::Any::From(CreateWith<Platform::Image>("Fade", root->Transform())));
-  Platform::Testing::SetField(
-      *informer, "_closeSound",
-      Base::Any::From(CreateWith<Platform::AudioSource>("CloseSound", root->Transform())));
-  const auto prefab = [this](const char* name) {
-    auto object = CreateObject(name);
-    object->SetActive(false);
-    auto source = object->AddComponent<Platform::AudioSource>();
-    source->SetPlayOnAwake(false);
-    return source;
-  };
-  const auto instancePrefab = prefab("InstancePrefab");
-  const auto musicPrefab = prefab("MusicPrefab");
-  auto player = CreateObject("SoundPlayer");
-  player->SetActive(false);
-  const auto source =
-      CreateObject("Default", player->Transform())->AddComponent<Platform::AudioSource>();
-  source->SetPlayOnAwake(false);
-  const auto component = player->AddComponent<Quarn::Sound::SoundPlayer>();
-  Platform::Testing::SetField(*component, "_defaultAudioSource", Base::Any::From(source));
-  Platform::Testing::SetField(*component, "_defaultAudioInstancePrefab",
-                              Base::Any::From(instancePrefab));
-  Platform::Testing::SetField(*component, "_defaultMusicAudioSourcePrefab",
-                              Base::Any::From(musicPrefab));
-  player->SetActive(true);
+  Velmoor::App::Testing::AddRootUi();
+  Velmoor::App::Testing::AddSoundPlayer();
 }
 
 void BuildingTest::TearDown() {
@@ -250,14 +218,15 @@ void BuildingTest::Prepare(const std::string& levelsSave, const std::string& sta
   save("citylife-levels.json", levelsSave);
   auto files = Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(kBundle);
   if (!shippedCity) files["Citylife/Prefabs/City.prefab.json"] = CityDocument().dump();
-  Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
-        {"config",
-         {{"Config/LocalizationConfig.asset.json",
-           R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
-           R"("ContentLocalizationConfigs": [{"ContentId": 10, "SupportedLanguages": ["English"]}]}})"}},
-         {},
-         true},
-        {kBundle, files, {}, true}});
+  Pack(
+      {{"main", {{"Main/Badge.txt", "b"}}, {}, true},
+       {"config",
+        {{"Config/LocalizationConfig.asset.json",
+          R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
+          R"("ContentLocalizationConfigs": [{"ContentId": 10, "SupportedLanguages": ["English"]}]}})"}},
+        {},
+        true},
+       {kBundle, files, {}, true}});
   Describe({{"CityLife", Json{{"type", std::string(kNS) + "CitylifeGameContent"},
                               {"fields",
                                {{"_id", 10},
@@ -307,7 +276,8 @@ std::string BuildingTest::LevelsFile() const {
   return ReadFile(DataFolder() / "citylife-levels.json");
 }
 
-std::shared_ptr<CraneCitylifeMinigameController> BuildingTest::StartCrane(std::int32_t placementId) {
+std::shared_ptr<CraneCitylifeMinigameController> BuildingTest::StartCrane(
+    std::int32_t placementId) {
   auto city = City();
   if (!city) return nullptr;
   city->CommandEnterPlacement(Placement(placementId));
