@@ -180,10 +180,6 @@ def descriptor():
             "_id": 20, "_analyticName": "Wordvale", "_bundleBaseName": BASE,
             "_serverSaveName": "Wordvale", "_saveFileName": "wordvale.json",
             "_contentBundleName": BUNDLE, "_requiresLocalizationBundle": True,
-            "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonWordvale.prefab",
-                                "_bundleName": "main-menu"},
-            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#56CCF2",
-                           "BookmarkItems": [{"Text": "En"}]},
             "_localizationTemplateBundleName": LOC_TEMPLATE}})
 
 

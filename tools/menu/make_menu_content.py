@@ -90,7 +90,7 @@ GAMES = [
     ("Chemistry", 7, "#56CCF2"), ("Artgame", 8, "#F2C94C"), ("Dino", 9, "#219653"),
     ("CityLife", 10, "#BB6BD9"), ("Space", 11, "#2F80ED"), ("Cafe", 12, "#F2994A"),
     ("Cartoons", 13, "#EB5757"), ("Songs", 15, "#6FCF97"), ("Classroom", 16, "#F2994A"),
-    ("BedtimeStories", 19, "#828282"), ("Wordvale", 20, "#56CCF2"),
+    ("BedtimeStories", 19, "#828282"),
 ]
 
 
@@ -189,7 +189,7 @@ CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari trai
             "Rockband": "Band", "Chemistry": "Chemistry", "Artgame": "Colouring",
             "Dino": "Dinosaur", "CityLife": "City", "Space": "Rocket", "Cafe": "Cafe",
             "Cartoons": "Cartoons", "Songs": "Songs", "Classroom": "Classroom",
-            "BedtimeStories": "Bedtime stories", "Wordvale": "English"}
+            "BedtimeStories": "Bedtime stories"}
 TEXTS = [(caption_key(caption), text) for caption, text in CAPTIONS.items()]
 
 
@@ -285,7 +285,7 @@ def menu_scene():
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
                    "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe",
-                   "Space", "Wordvale", "CityLife"}
+                   "Space", "CityLife"}
 
 
 def game_descriptors():
@@ -305,6 +305,8 @@ def game_descriptors():
                                       "BookmarkItems": [{"Text": name[:2]}]}}})
     # The learning plan's descriptor is written by tools/learningplan; it has no wagon.
     items.append({"asset": "Configs/Contents/LearningPlan"})
+    # The English game's is written by tools/english; its wagon comes with its hub.
+    items.append({"asset": "Configs/Contents/Wordvale"})
     write("Resources/Configs/AppContents.asset.json", {
         "type": "Velmoor.App.AppContentCollector", "fields": {"_items": items}})
 

@@ -104,7 +104,8 @@ TEST_F(ShippedConfigurationTest, ZoomStepsAgeBandsAndContentsByIdAndSaveName) {
   EXPECT_EQ(alphabet->BundleBaseName(), "alphabet");
   EXPECT_EQ(config->GetContentBySaveName("Alphabet"), alphabet);
   EXPECT_FALSE(config->GetContentBySaveName("alphabet"));
-  EXPECT_FALSE(config->GetContentById(GameContentId::Wordvale));
+  EXPECT_TRUE(config->GetContentById(GameContentId::Wordvale));
+  EXPECT_FALSE(config->GetContentById(GameContentId::Marwen));
 
   // The environment in force is the development one: a test build.
   ASSERT_TRUE(FunvaleConfig::SpecificConfig());

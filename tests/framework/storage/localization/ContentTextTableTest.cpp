@@ -26,11 +26,12 @@ class ContentTextTableTest : public Testing::LocalizationTest {
 
 TEST_F(ContentTextTableTest, TheSamplerGreetingResolvesInEveryLanguageOfTheTable) {
   ASSERT_TRUE(LocalizatorConfig::Instance());
-  ASSERT_EQ(LocalizatorConfig::Instance()->LocalizatorTextsProviders().size(), 1u);
+  // The app's table and the English game's robot voice ("RoboEnglish").
+  ASSERT_EQ(LocalizatorConfig::Instance()->LocalizatorTextsProviders().size(), 2u);
   Localizator::LoadLanguageHeaders(false);
   EXPECT_TRUE(ExpectNoErrors());
   ASSERT_EQ(Localizator::LanguageNames(),
-            (std::vector<std::string>{"English", "Russian", "Arabic"}));
+            (std::vector<std::string>{"English", "Russian", "Arabic", "RoboEnglish"}));
   EXPECT_TRUE(Localizator::GetLanguage("Arabic")->IsRightToLeft());
   for (const auto& [language, text] : {std::pair{"English", "Hello from the text table"},
                                        std::pair{"Russian", "Привет из таблицы текстов"},
