@@ -61,8 +61,8 @@ struct Town {
     boxTemplate->AddComponent<Platform::BoxCollider>();
     boxTemplate->SetActive(false);
     for (int i = 0; i < kCityPlacements; ++i) {
-      const auto site =
-          Child(city, "Placement" + std::to_string(i), {8.0f * (i % 5) - 16.0f, 0.0f, 8.0f * (i / 5)});
+      const auto site = Child(city, "Placement" + std::to_string(i),
+                              {8.0f * (i % 5) - 16.0f, 0.0f, 8.0f * (i / 5)});
       const auto placement = site->AddComponent<BuildingPlacement>();
       placement->ID = i;
       const auto touch = Child(site, "Touch", {});

@@ -36,10 +36,10 @@ constexpr int kCraneBlocks = 10;
 constexpr int kCraneRenderersPerBlock = 3;
 
 Ref<Platform::Mesh> UnitBox() {
-  const std::array<Vector3, 8> corners = {
-      Vector3(-0.5f, -0.5f, -0.5f), Vector3(0.5f, -0.5f, -0.5f), Vector3(0.5f, 0.5f, -0.5f),
-      Vector3(-0.5f, 0.5f, -0.5f),  Vector3(-0.5f, -0.5f, 0.5f), Vector3(0.5f, -0.5f, 0.5f),
-      Vector3(0.5f, 0.5f, 0.5f),    Vector3(-0.5f, 0.5f, 0.5f)};
+  const std::array<Vector3, 8> corners = {Vector3(-0.5f, -0.5f, -0.5f), Vector3(0.5f, -0.5f, -0.5f),
+                                          Vector3(0.5f, 0.5f, -0.5f),   Vector3(-0.5f, 0.5f, -0.5f),
+                                          Vector3(-0.5f, -0.5f, 0.5f),  Vector3(0.5f, -0.5f, 0.5f),
+                                          Vector3(0.5f, 0.5f, 0.5f),    Vector3(-0.5f, 0.5f, 0.5f)};
   const std::vector<int> triangles = {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
                                       3, 6, 2, 3, 7, 6, 1, 2, 6, 1, 6, 5, 0, 4, 7, 0, 7, 3};
   auto mesh = Platform::Mesh::Create();

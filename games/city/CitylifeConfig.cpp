@@ -16,8 +16,7 @@ ICitylifeMinigameInformer* MiniGameConfig::Informer() const {
   if (!MiniGameInformer) return nullptr;
   for (const Platform::Ref<Platform::MonoBehaviour>& component :
        MiniGameInformer->GetComponents<Platform::MonoBehaviour>())
-    if (auto* informer = dynamic_cast<ICitylifeMinigameInformer*>(component.Get()))
-      return informer;
+    if (auto* informer = dynamic_cast<ICitylifeMinigameInformer*>(component.Get())) return informer;
   return nullptr;
 }
 

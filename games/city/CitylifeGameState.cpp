@@ -95,7 +95,8 @@ bool CitylifeGameState::UseGame(const Platform::Ref<CitylifeConfig>& config,
   _storage = std::move(storage);
   _levelStorage = std::move(levelStorage);
   const Platform::Ref<CitylifeInformer> informerTemplate =
-      rootTemplate ? rootTemplate->GetComponent<CitylifeInformer>() : Platform::Ref<CitylifeInformer>();
+      rootTemplate ? rootTemplate->GetComponent<CitylifeInformer>()
+                   : Platform::Ref<CitylifeInformer>();
   if (!informerTemplate) {
     LogUtil::LogError(*this, std::string("The city game's root view ") + RootViewPath +
                                  " is missing or has no CitylifeInformer; back to the menu");

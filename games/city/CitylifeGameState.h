@@ -56,8 +56,7 @@ class CitylifeGameState final
   // Whether the placement's record is already in the container (without creating it).
   bool HasLevelData(std::int32_t placementId) const;
   // Fetches (or creates) the record, edits it and writes the placement file.
-  void EditLevelData(std::int32_t placementId,
-                     const std::function<void(CitylifeLevelData&)>& edit);
+  void EditLevelData(std::int32_t placementId, const std::function<void(CitylifeLevelData&)>& edit);
   // Writes the placement file; nothing without storage.
   void FlushLevels();
 
@@ -68,8 +67,8 @@ class CitylifeGameState final
   Platform::Ref<T> LoadContentAsset(const std::string& path) const {
     if (!ContentBundle) return {};
     constexpr std::string_view full = "Assets/AssetBundle/";
-    return ContentBundle->template LoadAsset<T>(
-        path.starts_with(full) ? path.substr(full.size()) : path);
+    return ContentBundle->template LoadAsset<T>(path.starts_with(full) ? path.substr(full.size())
+                                                                       : path);
   }
 
   // What the start does after taking the controllers and the configuration, for tests: the

@@ -18,7 +18,8 @@ Platform::Ref<Platform::GameObject> CreateCitylifeForm(
     const Platform::Ref<Platform::GameObject>& formTemplate) {
   if (!formTemplate) return {};
   if (const auto neighbours = FindCitylifeNeighbours())
-    if (Platform::Ref<Platform::GameObject> form = neighbours->CreateForm(formTemplate)) return form;
+    if (Platform::Ref<Platform::GameObject> form = neighbours->CreateForm(formTemplate))
+      return form;
   return Platform::Object::Instantiate(formTemplate);
 }
 

@@ -9,8 +9,7 @@
 
 namespace Velmoor::App::Citylife {
 
-class CitylifeSkillExercise final
-    : public Skills::LevelPhasesSkillExercise<CitylifeGameContent> {
+class CitylifeSkillExercise final : public Skills::LevelPhasesSkillExercise<CitylifeGameContent> {
  public:
   CitylifeSkillExercise() = default;
 

@@ -78,7 +78,7 @@ struct BundleArchive {
   std::map<std::pair<int, const Type*>, std::vector<Ref<Object>>> cache;
   std::set<std::pair<int, const Type*>> loading;
   std::vector<Ref<Object>> loaded;  // everything handed out, for Unload(true)
-  std::set<int> unregisteredTypes;   // assets whose document names a type nobody registered
+  std::set<int> unregisteredTypes;  // assets whose document names a type nobody registered
 
   BundleArchive() = default;
   BundleArchive(const BundleArchive&) = delete;
@@ -269,8 +269,8 @@ Ref<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, const std::s
 bool AssetBundle::IsValidBundleName(std::string_view name) {
   if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '_' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
   });
 }
 

@@ -69,7 +69,8 @@ void RegisterShaderLoader() {
 // A mesh asset: {"vertices": [[x, y, z], ...], "triangles": [a, b, c, ...]} with optional "uv"
 // ([[u, v], ...]), "colors" ([[r, g, b, a], ...], tinting the vertices) and "normals"
 // (recalculated when absent), each as long as the vertices.
-std::vector<float> Numbers(const nlohmann::json& value, std::size_t count, const std::string& what) {
+std::vector<float> Numbers(const nlohmann::json& value, std::size_t count,
+                           const std::string& what) {
   if (!value.is_array() || value.size() != count)
     throw Base::FormatException(what + " needs " + std::to_string(count) + " numbers");
   std::vector<float> numbers;

@@ -36,8 +36,7 @@ void CraneHookAppearingBehaviour::Awake() { _initialHeight = Transform()->Positi
 void CraneHookAppearingBehaviour::Appear(std::function<void()> onEnd) {
   auto block = Transform();
   block->GameObject()->SetActive(true);
-  if (!_hookClone && _hook)
-    _hookClone = Platform::Object::Instantiate(_hook, block);
+  if (!_hookClone && _hook) _hookClone = Platform::Object::Instantiate(_hook, block);
   if (_hookClone) {
     _hookClone->SetActive(true);
     _hookClone->Transform()->SetParent(block);
@@ -49,8 +48,8 @@ void CraneHookAppearingBehaviour::Appear(std::function<void()> onEnd) {
   _tween.OnComplete([self, onEnd = std::move(onEnd)] {
     if (!self) return;
     if (self->_hookClone) self->_hookClone->SetActive(false);
-    self->_tween = Platform::Tweens::PunchPosition(self->Transform(), {0.0f, 0.05f, 0.0f}, 0.16f, 3,
-                                                   1.0f);
+    self->_tween =
+        Platform::Tweens::PunchPosition(self->Transform(), {0.0f, 0.05f, 0.0f}, 0.16f, 3, 1.0f);
     if (onEnd) onEnd();
   });
 }

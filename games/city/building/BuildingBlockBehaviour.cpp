@@ -18,7 +18,8 @@ void BuildingBlockBehaviour::SetBlockStyle(const BlockStyle& style,
                                            const CitylifeController* /*controller*/) {
   _currentStyle = style;
   BlockStyle copy = style;
-  Platform::Ref<Platform::Texture2D> texture = Quarn::Engine::AssetProvider::Get(copy.TextureReference);
+  Platform::Ref<Platform::Texture2D> texture =
+      Quarn::Engine::AssetProvider::Get(copy.TextureReference);
   if (!StyledRenderers.empty()) {
     Platform::Ref<Platform::Sprite> sprite;
     for (const auto& renderer : StyledRenderers) {

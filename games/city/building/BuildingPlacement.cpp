@@ -167,8 +167,8 @@ void BuildingPlacement::CreateConstructionBox() {
     LogUtil::LogError(*this, "The city has no box for placement " + std::to_string(ID));
     return;
   }
-  const auto& boxTemplate = boxes[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(boxes.size())))];
+  const auto& boxTemplate =
+      boxes[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(boxes.size())))];
   if (!boxTemplate) return;
   _constructionBox = Platform::Object::Instantiate(boxTemplate, city->Transform(), false);
   auto at = ConstructionBoxPosition ? ConstructionBoxPosition : Transform();

@@ -5,7 +5,8 @@
 //
 // Life of a placement, kept in its save record (keyed by ID): empty (no blueprint, a box stands
 // on it) -> blueprint chosen (the city controller resets the record) -> pits dug
-// (IsExcavatorCompleted, the blueprint's id stored, no box) -> pits filled (IsСoncreteMixerCompleted)
+// (IsExcavatorCompleted, the blueprint's id stored, no box) -> pits filled
+// (IsСoncreteMixerCompleted)
 // -> building under construction (Blocks recorded) -> finished (Complited, CompletedOnce).
 //
 // Create rebuilds that state at city start: dug pits sit the excavator's DigDepth down, filled
@@ -49,7 +50,8 @@ class BuildingPlacement final : public BuildingBlockHostBase {
   void Initialize(CityController* cityController, Platform::Ref<CitylifeSelectableLevel> blueprint,
                   std::shared_ptr<CitylifeLevelData> record);
   // Surface hidden; the blueprint and the controller remembered; the building camera off.
-  void SetBuilding(CityController* cityController, Platform::Ref<CitylifeSelectableLevel> blueprint);
+  void SetBuilding(CityController* cityController,
+                   Platform::Ref<CitylifeSelectableLevel> blueprint);
   // Clones the blueprint's building under the placement (switched off, at its pose).
   void CreateBuilding();
   void Load(std::shared_ptr<CitylifeLevelData> record);

@@ -131,7 +131,8 @@ void RegisterCrane(Base::Reflection::ModuleBuilder& m) {
   m.Class<CraneCitylifeMinigameController>("Velmoor.App.Citylife.CraneCitylifeMinigameController")
       .Interface<ICitylifeMinigameController>()
       .Attr<ControllerForAttribute>(
-          TypeOf<Game>(), ControllerFactory::ConstructorOf<CraneCitylifeMinigameController, Game>());
+          TypeOf<Game>(),
+          ControllerFactory::ConstructorOf<CraneCitylifeMinigameController, Game>());
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ std::int32_t CraneCitylifeMinigameController::HostBlockCount(
 Ref<BuildingBlockBehaviour> CraneCitylifeMinigameController::CurrentBlock() const {
   const std::int32_t count = HostBlockCount(_currentHost);
   if (count == 0) return {};
-  return _currentHost->BlocksOrder[static_cast<std::size_t>(
-      std::clamp(_buildingStepIndex, 0, count - 1))];
+  return _currentHost
+      ->BlocksOrder[static_cast<std::size_t>(std::clamp(_buildingStepIndex, 0, count - 1))];
 }
 
 void CraneCitylifeMinigameController::Initialize(const Ref<BuildingPlacement>& placement,
@@ -121,8 +121,8 @@ void CraneCitylifeMinigameController::Start(const MiniGameConfig& entry) {
   _placement->CreateBuilding();
   if (!_placement->BuildingInformerView()) {
     // CreateBuilding logged it: without the building there is nothing to stack.
-    Quarn::LogUtil::LogError(*informer_, "The crane has no building on placement " +
-                                             std::to_string(_placement->ID));
+    Quarn::LogUtil::LogError(
+        *informer_, "The crane has no building on placement " + std::to_string(_placement->ID));
     return;
   }
   _placement->BuildingInformerView()->GameObject()->SetActive(true);
@@ -269,7 +269,8 @@ void CraneCitylifeMinigameController::CompleteConstruction() {
 
   auto cityView = detail::CityViewOf(city.get());
   if (cityView && cityView->Celebration) {
-    _celebration = Platform::Object::Instantiate(cityView->Celebration, informer_->Transform(), false);
+    _celebration =
+        Platform::Object::Instantiate(cityView->Celebration, informer_->Transform(), false);
     auto building = placement->BuildingInformerView();
     const Platform::Vector3 at = building && building->CelebrationPosition
                                      ? building->CelebrationPosition->Position()
@@ -342,7 +343,8 @@ void CraneCitylifeMinigameController::Exit() {
     std::shared_ptr<CitylifeLevelData> record = storage->Get(_placement->ID);
     _placement->SaveBuilding(*record);
     auto root = detail::RootOf(city.get());
-    if (auto building = _placement->BuildingInformerView()) building->Load(record->Blocks, root.get());
+    if (auto building = _placement->BuildingInformerView())
+      building->Load(record->Blocks, root.get());
     _placement->BuildingBlockHostBase::Load(record->PlacementBlocks, root.get());
     record->WasUsed = true;
     storage->FlushBuffers();

@@ -173,8 +173,8 @@ void CraneCitylifeMinigameInformer::PlaceCurrentPart(std::function<void()> onEnd
                              Vector3(0.0f, (height - v) + 2.0f * h, 0.0f));
   if (_hookClone) _hookClone->Transform()->SetPosition(partTransform->Position());
   _placingTween.Kill();
-  _placingTween = Platform::Tweens::MoveY(partTransform, _currentPartOriginalPosition.y,
-                                          kLoweringDuration);
+  _placingTween =
+      Platform::Tweens::MoveY(partTransform, _currentPartOriginalPosition.y, kLoweringDuration);
   _placingTween.OnComplete([self, partTransform, finish] {
     if (!self) return;
     if (self->_hookClone) self->_hookClone->SetActive(false);

@@ -222,8 +222,8 @@ void CityController::CommandEnterPlacement(const Platform::Ref<BuildingPlacement
       screen->CommandShowMinigamesOrStartOne(placement);
   }
   const Platform::Ref<Quarn::Sound::Sound>& sound = record && record->WasUsed
-                                                       ? informer_->StartSaleMiniGameSound
-                                                       : informer_->StartConstructionMiniGameSound;
+                                                        ? informer_->StartSaleMiniGameSound
+                                                        : informer_->StartConstructionMiniGameSound;
   if (sound) Quarn::Sound::SoundUtil::PlayInstance(sound);
   informer_->ZoomPlacement(placement, PlacementFlightSeconds, true);
 }
@@ -313,8 +313,8 @@ void CityController::PlayStory(const MiniGameConfig& entry, bool playMainStory) 
   const std::string name = language ? language->Name() : std::string();
   const LocalizedMiniGameStorySettings* stories = entry.FindStories(name);
   if (stories == nullptr) {
-    LogUtil::LogError(*informer_, "The mini-game has no story in " + name +
-                                      " nor in English; it plays none");
+    LogUtil::LogError(*informer_,
+                      "The mini-game has no story in " + name + " nor in English; it plays none");
     return;
   }
   const LocalizedMiniGameStorySettings::Clip* chosen =

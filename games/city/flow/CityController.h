@@ -72,9 +72,7 @@ class CityController final : public ControllerInformerBase<CityInformer, CityCon
     return _buildingPlacementTutorial;
   }
   // The pointing hand's object once cloned (it may be hidden).
-  const Platform::Ref<Platform::GameObject>& HandTutorial() const noexcept {
-    return _handTutorial;
-  }
+  const Platform::Ref<Platform::GameObject>& HandTutorial() const noexcept { return _handTutorial; }
 
   void CommandEnterPlacement(const Platform::Ref<BuildingPlacement>& placement);
   void CommandSelectOrDeselectPlacement(const Platform::Ref<BuildingPlacement>& placement);

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "framework/core/logging/LogUtil.h"
+#include "games/city/ICitylifeNeighbours.h"
 #include "games/city/flow/CityController.h"
 #include "games/city/flow/CityInformer.h"
-#include "games/city/ICitylifeNeighbours.h"
 #include "games/city/world/CitylifeViewController.h"
 #include "games/city/world/CitylifeViewInformer.h"
 #include "shell/app/ui/ControllerFactory.h"

@@ -24,9 +24,8 @@ class CityInformer;
 class CitylifeSelectableLevel;
 class CitylifeViewController;
 
-class CitylifeController final
-    : public GameControllerBase<CitylifeInformer, CitylifeController, CitylifeGameState,
-                                CitylifeGameContent> {
+class CitylifeController final : public GameControllerBase<CitylifeInformer, CitylifeController,
+                                                           CitylifeGameState, CitylifeGameContent> {
  public:
   static constexpr const char* CityViewPath = "Citylife/Prefabs/City.prefab";
   static constexpr const char* ScreenViewPath = "Assets/AssetBundle/Citylife/UI/CityView.prefab";

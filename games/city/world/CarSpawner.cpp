@@ -17,8 +17,10 @@ void CarSpawner::Awake() {
   // Filling the road steps by speed × delta: a zero speed (or a zero-length interval) would
   // never leave the road.
   if (_speed == 0.0f || _deltaMax <= 0.0f) {
-    Quarn::LogUtil::LogError(*this, "Car speed and the interval between cars must not be 0: "
-                                    "no cars on " + GameObject()->Name());
+    Quarn::LogUtil::LogError(*this,
+                             "Car speed and the interval between cars must not be 0: "
+                             "no cars on " +
+                                 GameObject()->Name());
     return;
   }
   if (!_bezierCurve) {

@@ -126,7 +126,8 @@ Platform::Tween FlyTo(CityCameraBehaviour& self, Platform::Tween& move, Platform
   rotate = Platform::Tweens::Rotate(transform, PositiveAngles(euler), duration);
   Platform::Ref<Platform::Camera> target = camera;
   auto fovTween = Platform::Tweens::ToTarget(
-      Platform::Ref<Platform::Object>(camera), [target] { return target ? target->FieldOfView() : 0.0f; },
+      Platform::Ref<Platform::Object>(camera),
+      [target] { return target ? target->FieldOfView() : 0.0f; },
       [target](float value) {
         if (target) target->SetFieldOfView(value);
       },
@@ -141,9 +142,9 @@ Platform::Tween CityCameraBehaviour::FlyToCamera(const Platform::Ref<Platform::C
                                                  float duration, Base::Action<> onEnd) {
   if (!target || !_camera) return {};
   auto targetTransform = target->Transform();
-  _fovTween = FlyTo(*this, _moveTween, _rotateTween, targetTransform->Position(),
-                    targetTransform->EulerAngles(), target->FieldOfView(), duration,
-                    std::move(onEnd));
+  _fovTween =
+      FlyTo(*this, _moveTween, _rotateTween, targetTransform->Position(),
+            targetTransform->EulerAngles(), target->FieldOfView(), duration, std::move(onEnd));
   return _fovTween;
 }
 

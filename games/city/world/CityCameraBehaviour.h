@@ -116,10 +116,10 @@ class CityCameraBehaviour final : public Platform::MonoBehaviour {
 
   // Configuration.
   Platform::Ref<Platform::BoxCollider> _terrainCollider;
-  float _zoomLevelStep = 0.0f;                                  // read by nothing
+  float _zoomLevelStep = 0.0f;                                     // read by nothing
   Platform::Ref<Platform::GameObject> _cityViewUiCollisionObject;  // read by nothing
-  float _draggingThreshold = 0.05f;                             // read by nothing
-  std::int32_t _cameraZoomLevel = 0;                            // read by nothing
+  float _draggingThreshold = 0.05f;                                // read by nothing
+  std::int32_t _cameraZoomLevel = 0;                               // read by nothing
 
   bool _isInputEnabled = false;
   bool _isDragEnabled = false;

@@ -34,27 +34,29 @@ void CitylifePanelItem::Initialize(const std::shared_ptr<CitylifeViewController>
   SetEnabled(enabled);
 }
 
-void CitylifePanelItem::Initialize(const std::shared_ptr<CitylifeViewController>& viewController,
-                                   const std::shared_ptr<CraneCitylifeMinigameController>& craneGame,
-                                   const BlockStyle* style, bool enabled) {
+void CitylifePanelItem::Initialize(
+    const std::shared_ptr<CitylifeViewController>& viewController,
+    const std::shared_ptr<CraneCitylifeMinigameController>& craneGame, const BlockStyle* style,
+    bool enabled) {
   _viewController = viewController;
   _kind = ContentKind::BlockStyle;
   _craneMinigameController = craneGame;
   _style = style;
   if (_image && style != nullptr) {
     if (const Platform::Ref<Platform::Texture2D> texture = detail::StyleTexture(*style))
-      _image->SetSprite(Platform::Sprite::Create(
-          texture,
-          Platform::Rect(0, 0, static_cast<float>(texture->Width()),
-                         static_cast<float>(texture->Height())),
-          {0.5f, 0.5f}, 100.0f));
+      _image->SetSprite(
+          Platform::Sprite::Create(texture,
+                                   Platform::Rect(0, 0, static_cast<float>(texture->Width()),
+                                                  static_cast<float>(texture->Height())),
+                                   {0.5f, 0.5f}, 100.0f));
   }
   SetEnabled(enabled);
 }
 
 void CitylifePanelItem::SetEnabled(bool enabled) {
   _isEnabled = enabled;
-  if (_image) _image->SetMaterial(enabled ? Platform::Ref<Platform::Material>() : _grayScaleMaterial);
+  if (_image)
+    _image->SetMaterial(enabled ? Platform::Ref<Platform::Material>() : _grayScaleMaterial);
 }
 
 void CitylifePanelItem::SetReacting(bool reacting) {

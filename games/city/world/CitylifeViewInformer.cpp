@@ -247,13 +247,13 @@ void CitylifeViewInformer::SlideIn(Base::Action<> onEnd) {
   _barState = BarState::Showing;
   _tween.Kill();
   const Platform::Ref<CitylifeViewInformer> self(this);
-  _tween = Platform::Tweens::AnchorPosY(_constructionPanel, _constructionPanelInitialY,
-                                        SlideDuration)
-               .OnComplete([self, onEnd = std::move(onEnd)] {
-                 if (!self) return;
-                 self->_barState = BarState::Showed;
-                 if (onEnd) onEnd();
-               });
+  _tween =
+      Platform::Tweens::AnchorPosY(_constructionPanel, _constructionPanelInitialY, SlideDuration)
+          .OnComplete([self, onEnd = std::move(onEnd)] {
+            if (!self) return;
+            self->_barState = BarState::Showed;
+            if (onEnd) onEnd();
+          });
 }
 
 Platform::Tween CitylifeViewInformer::Hide(Base::Action<> onEnd) {
@@ -265,11 +265,11 @@ Platform::Tween CitylifeViewInformer::Hide(Base::Action<> onEnd) {
     for (const ItemRef& item : Items()) item->SetReacting(false);
     _tween.Kill();
     const Platform::Ref<CitylifeViewInformer> self(this);
-    _tween = Platform::Tweens::AnchorPosY(_constructionPanel, -_constructionPanelInitialY,
-                                          SlideDuration)
-                 .OnComplete([self] {
-                   if (self) self->OnHidden();
-                 });
+    _tween =
+        Platform::Tweens::AnchorPosY(_constructionPanel, -_constructionPanelInitialY, SlideDuration)
+            .OnComplete([self] {
+              if (self) self->OnHidden();
+            });
   }
   if (onEnd) _onHidden.push_back(std::move(onEnd));
   return _tween;

@@ -36,9 +36,9 @@ void CafeTest::SetUpTestSuite() {
 
 void CafeTest::SetUp() {
   EngineTest::SetUp();
-  provider = Quarn::Service::ServiceContainer::Add(
-      Quarn::Service::ServiceContainer::PermanentLayerId,
-      std::make_shared<Velmoor::Testing::MapAssetProvider>());
+  provider =
+      Quarn::Service::ServiceContainer::Add(Quarn::Service::ServiceContainer::PermanentLayerId,
+                                            std::make_shared<Velmoor::Testing::MapAssetProvider>());
 }
 
 void CafeTest::TearDown() {
@@ -119,7 +119,8 @@ std::shared_ptr<CafeStorage> CafeTest::MakeStorage(const std::string& text) {
     out << text;
   }
   auto storage = std::make_shared<CafeStorage>();
-  storage->Initialize(SaveFile().string(), std::make_shared<Quarn::Serialization::JsonSerializer>());
+  storage->Initialize(SaveFile().string(),
+                      std::make_shared<Quarn::Serialization::JsonSerializer>());
   return storage;
 }
 

@@ -37,9 +37,10 @@ TEST_F(CitylifeSavesTest, AStoredRecordIsReadByItsExactKeysOnly) {
   };
   for (const Case& c : {Case{kCyrillicKey, true}, Case{kLatinKey, false}}) {
     SCOPED_TRACE(c.key);
-    Prepare(true, {},
-            R"({"Rows":[{"LevelId":3,"Data":{")" + c.key +
-                R"(":true,"CompletedOnce":true,"BlueprintIndex":2,"Blocks":[{"Name":"Roof","Style":"Red"}]}}]})");
+    Prepare(
+        true, {},
+        R"({"Rows":[{"LevelId":3,"Data":{")" + c.key +
+            R"(":true,"CompletedOnce":true,"BlueprintIndex":2,"Blocks":[{"Name":"Roof","Style":"Red"}]}}]})");
     const auto record = Record(3);
     EXPECT_EQ(record->IsConcreteMixerCompleted, c.read);
     EXPECT_TRUE(record->CompletedOnce);

@@ -132,10 +132,11 @@ TEST_F(DocumentTest, AFieldOfAnInterfaceHoldsTheComponentThatImplementsItAlsoInA
     Ref<Probe> cloned = clone->GetComponent<Probe>();
     EXPECT_TRUE(cloned->mark == clone->Transform()->Find("Mark")->GetComponent<Marked>());
   }
-  EXPECT_THROW(DocumentLoader::LoadTemplate(
-                   R"({"name": "Root", "components": [{"type": "Probe", "fields": {"mark": {"ref": ""}}}]})",
-                   "Unmarked.prefab.json", "Unmarked"),
-               Base::FormatException);
+  EXPECT_THROW(
+      DocumentLoader::LoadTemplate(
+          R"({"name": "Root", "components": [{"type": "Probe", "fields": {"mark": {"ref": ""}}}]})",
+          "Unmarked.prefab.json", "Unmarked"),
+      Base::FormatException);
 }
 
 TEST_F(DocumentTest, BadDocumentsNameTheDocumentAndPathAndMakeNothing) {

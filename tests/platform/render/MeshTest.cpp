@@ -190,12 +190,13 @@ TEST_F(MeshTest, MeshFilesGiveTheirVerticesUvsAndTrianglesAndRefuseBrokenOnes) {
   EXPECT_EQ(mesh->Normals().size(), 4u) << "recalculated";
   EXPECT_EQ(mesh->Bounds().Max(), Vector3(1, 1, 0));
 
-  for (const char* bad : {R"([])", R"({"triangles": []})", R"({"vertices": [[0, 0]], "triangles": []})",
-                          R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})",
-                          R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})",
-                          R"({"vertices": [[0, 0, 0]], "uv": [], "triangles": []})",
-                          R"({"vertices": [[0, 0, 0]], "colors": [[1, 1, 1]], "triangles": []})",
-                          R"({"vertices": [[0, "a", 0]], "triangles": []})", R"(not json)"})
+  for (const char* bad :
+       {R"([])", R"({"triangles": []})", R"({"vertices": [[0, 0]], "triangles": []})",
+        R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})",
+        R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})",
+        R"({"vertices": [[0, 0, 0]], "uv": [], "triangles": []})",
+        R"({"vertices": [[0, 0, 0]], "colors": [[1, 1, 1]], "triangles": []})",
+        R"({"vertices": [[0, "a", 0]], "triangles": []})", R"(not json)"})
     EXPECT_THROW(load(bad), Base::FormatException) << bad;
 }
 

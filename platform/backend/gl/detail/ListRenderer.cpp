@@ -246,10 +246,10 @@ bool ListRenderer::Mergeable(const Op& a, const Op& b) {
   if (aWrites) return false;
   return a.technique == b.technique && a.stencilValue == b.stencilValue &&
          a.material == b.material && a.block == b.block && a.texture == b.texture &&
-         a.mainTexST == b.mainTexST && a.alphaClip == b.alphaClip && a.snap == b.snap && a.depth == b.depth &&
-         a.masking == b.masking && a.maskSet == b.maskSet && a.batch == b.batch &&
-         a.stencil == b.stencil && a.clip == b.clip && a.clipRect == b.clipRect &&
-         a.clipSoftness == b.clipSoftness && a.scissor == b.scissor;
+         a.mainTexST == b.mainTexST && a.alphaClip == b.alphaClip && a.snap == b.snap &&
+         a.depth == b.depth && a.masking == b.masking && a.maskSet == b.maskSet &&
+         a.batch == b.batch && a.stencil == b.stencil && a.clip == b.clip &&
+         a.clipRect == b.clipRect && a.clipSoftness == b.clipSoftness && a.scissor == b.scissor;
 }
 
 void ListRenderer::Execute() {

@@ -5,8 +5,9 @@
 // list's order. Only in a depth-tested view (a perspective camera's) the opaque meshes (render
 // queue up to 2500, which the list puts first) test and write the depth buffer, so that a scene
 // of solid objects hides what stands behind; everything after them (transparent items, sprites,
-// canvases) draws over in list order without depth, as in every other view. Glyphs (Alpha8 textures: coverage bitmaps rasterised at
-// their pixel size) go on whole pixels, so that text is as sharp as it was rasterised.
+// canvases) draws over in list order without depth, as in every other view. Glyphs (Alpha8
+// textures: coverage bitmaps rasterised at their pixel size) go on whole pixels, so that text is as
+// sharp as it was rasterised.
 //
 // Masks, all through the stencil, which every list starts with cleared:
 // - SpriteMask: before a sprite visible inside or outside masks, the stencil holds the number of

@@ -30,8 +30,8 @@ std::set<std::size_t> CheckLooks(const BuildingBlockHostBase& host, const std::s
     counts.insert(block->Styles.size());
     EXPECT_NE(block->Styles.size(), 1u) << what << ": one look can be neither chosen nor tapped";
     for (const auto& style : block->Styles)
-      EXPECT_TRUE(host.GetBlockStyle(style)) << what << " " << block->GameObject()->Name() << ": "
-                                             << style.StyleName;
+      EXPECT_TRUE(host.GetBlockStyle(style))
+          << what << " " << block->GameObject()->Name() << ": " << style.StyleName;
   }
   return counts;
 }

@@ -41,7 +41,8 @@ class BuildingTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest
   // Writes the saves when given, packs the bundle (with the shipped city when asked),
   // describes the content, starts the services.
   void Prepare(const std::string& levelsSave = {}, const std::string& stateSave = R"({
-      "IsCityTutorialShowed": true})", bool shippedCity = false);
+      "IsCityTutorialShowed": true})",
+               bool shippedCity = false);
   // The game started on the app machine, one frame stepped.
   std::shared_ptr<CitylifeGameState> Start();
   // Prepare, then Start.

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "games/city/CitylifeConfig.h"
 #include "games/city/building/BuildingBlockBehaviour.h"
 #include "games/city/building/BuildingInformer.h"
 #include "games/city/building/BuildingPlacement.h"
 #include "games/city/building/GroundBlockBehaviour.h"
-#include "games/city/CitylifeConfig.h"
 #include "games/city/groundworks/ConcreteMixerCitylifeMinigameInformer.h"
 #include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
 #include "platform/assets/Sprite.h"
-#include "platform/render/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/games/city/building/BuildingFixture.h"
 
@@ -26,8 +26,10 @@ namespace {
 // A started house on placement 0: pits dug and filled, then the recorded blocks.
 std::string StartedHouse(const std::string& blocks) {
   return LevelsSave(
-      0, R"({"BlueprintIndex": 1, "IsExcavatorCompleted": true, "Is\u0421oncreteMixerCompleted": true,
-             "Blocks": )" + blocks + "}");
+      0,
+      R"({"BlueprintIndex": 1, "IsExcavatorCompleted": true, "Is\u0421oncreteMixerCompleted": true,
+             "Blocks": )" +
+          blocks + "}");
 }
 
 bool Shown(const Platform::Ref<BuildingBlockBehaviour>& block) {
@@ -106,12 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
     Records, BuildingLoadTest,
     ::testing::Values(
         LoadCase{"Empty", "[]", {"-", "-", "-"}},
-        LoadCase{"InOrder", R"([{"Name": "Floor", "Style": "Brick"}, {"Name": "Upper", "Style": "Wood"}])",
+        LoadCase{"InOrder",
+                 R"([{"Name": "Floor", "Style": "Brick"}, {"Name": "Upper", "Style": "Wood"}])",
                  {"Brick", "Wood", "-"}},
         LoadCase{"MissingNameSkipped",
                  R"([{"Name": "Chimney", "Style": "Brick"}, {"Name": "Roof", "Style": "Red"}])",
                  {"-", "-", "Red"}},
-        LoadCase{"UnknownStyleKeepsNoLook", R"([{"Name": "Floor", "Style": "Gold"}])",
+        LoadCase{"UnknownStyleKeepsNoLook",
+                 R"([{"Name": "Floor", "Style": "Gold"}])",
                  {"none", "-", "-"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -141,8 +145,7 @@ TEST_F(BuildingTest, HostSaveListsTheBlocksThatCarryALookInBuildingOrder) {
   EXPECT_EQ(building->GetBlockStyle(StyleSet{"Gold"}), nullptr);
   Block(placement, "Roof")->SetBlockStyle(*red, nullptr);
   Block(placement, "Floor")->SetBlockStyle(*brick, nullptr);
-  EXPECT_EQ(building->Save(),
-            (std::vector<BlockData>{{"Floor", "Brick"}, {"Roof", "Red"}}));
+  EXPECT_EQ(building->Save(), (std::vector<BlockData>{{"Floor", "Brick"}, {"Roof", "Red"}}));
 
   // Taken down but still styled: recorded again; no saved list hides all.
   building->SetUnconstructedState();
@@ -186,7 +189,8 @@ TEST_F(BuildingTest, DugPitsSitTheExcavatorsDigDepthDown) {
 TEST_F(BuildingTest, FilledPitsStayAtGroundLevelInConcrete) {
   Run(LevelsSave(0, R"({"BlueprintIndex": 1, "IsExcavatorCompleted": true,
                         "Is\u0421oncreteMixerCompleted": true})"));
-  const auto [entry, mixer] = state->Config()->FindMiniGame<ConcreteMixerCitylifeMinigameInformer>();
+  const auto [entry, mixer] =
+      state->Config()->FindMiniGame<ConcreteMixerCitylifeMinigameInformer>();
   ASSERT_TRUE(mixer && mixer->ConcreteMaterial);
   const auto placement = Placement(0);
   EXPECT_FALSE(placement->BuildingInformerView()) << "no block recorded yet";

@@ -7,21 +7,21 @@
 
 #include "games/city/CitylifeConfig.h"
 #include "games/city/building/BuildingBlockBehaviour.h"
-#include "games/city/building/GroundBlockBehaviour.h"
-#include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
-#include "games/city/world/CitylifePanelItem.h"
-#include "games/city/world/CitylifeViewController.h"
-#include "games/city/world/CitylifeViewInformer.h"
-#include "platform/physics/3d/Collider.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
 #include "games/city/building/BuildingInformer.h"
 #include "games/city/building/BuildingPlacement.h"
 #include "games/city/building/CraneCitylifeMinigameController.h"
 #include "games/city/building/CraneCitylifeMinigameInformer.h"
 #include "games/city/building/CraneMinigameView.h"
+#include "games/city/building/GroundBlockBehaviour.h"
 #include "games/city/flow/CityController.h"
+#include "games/city/groundworks/ExcavatorCitylifeMinigameInformer.h"
+#include "games/city/world/CitylifePanelItem.h"
+#include "games/city/world/CitylifeViewController.h"
+#include "games/city/world/CitylifeViewInformer.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/3d/Collider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "tests/games/city/building/BuildingFixture.h"
 
 namespace Velmoor::App::Citylife::BuildingTesting {
@@ -31,8 +31,10 @@ namespace {
 std::string ReadyHouse(const std::string& blocks = "null",
                        const std::string& placementBlocks = "null") {
   return LevelsSave(
-      0, R"({"BlueprintIndex": 1, "IsExcavatorCompleted": true, "Is\u0421oncreteMixerCompleted": true,
-             "Blocks": )" + blocks + R"(, "PlacementBlocks": )" + placementBlocks + "}");
+      0,
+      R"({"BlueprintIndex": 1, "IsExcavatorCompleted": true, "Is\u0421oncreteMixerCompleted": true,
+             "Blocks": )" +
+          blocks + R"(, "PlacementBlocks": )" + placementBlocks + "}");
 }
 
 constexpr const char* kWholeHouse =
@@ -97,7 +99,8 @@ TEST_F(CraneTest, TheSurfaceFadesInThenTheFoundationTurnsToGroundWithoutCollider
   ASSERT_TRUE(excavator);
   for (const auto& block : placement->GroundBlockForCurrentBuilding()) {
     EXPECT_FALSE(block->GetComponent<Platform::Collider>()->Enabled());
-    EXPECT_EQ(block->GetComponent<Platform::Renderer>()->SharedMaterial(), excavator->GroundMaterial);
+    EXPECT_EQ(block->GetComponent<Platform::Renderer>()->SharedMaterial(),
+              excavator->GroundMaterial);
   }
 }
 
@@ -201,7 +204,8 @@ TEST_F(CraneTest, RedoOfTheLastBlockLeavesNoGhostAndCompletesNothing) {
 }
 
 TEST_F(CraneTest, PlacingHidesForwardEvenAfterUndo) {
-  auto crane = Crane(ReadyHouse(R"([{"Name": "Floor", "Style": "Brick"}, {"Name": "Upper", "Style": "Wood"}])"));
+  auto crane = Crane(
+      ReadyHouse(R"([{"Name": "Floor", "Style": "Brick"}, {"Name": "Upper", "Style": "Wood"}])"));
   crane->CommandMinigameBack();
   ASSERT_TRUE(ForwardShown(crane));
   ASSERT_EQ(Offered(crane), "Upper");
@@ -262,8 +266,7 @@ TEST_F(CraneTest, LeavingRecordsWhatStandsAndMarksThePlacementUsed) {
   EXPECT_TRUE(record->WasUsed);
   EXPECT_FALSE(record->Complited);
   ASSERT_TRUE(record->Blocks.has_value());
-  EXPECT_EQ(*record->Blocks,
-            (std::vector<BlockData>{{"Floor", "Brick"}, {"Upper", "Red"}}));
+  EXPECT_EQ(*record->Blocks, (std::vector<BlockData>{{"Floor", "Brick"}, {"Upper", "Red"}}));
   EXPECT_NE(LevelsFile().find("\"WasUsed\":true"), std::string::npos);
   EXPECT_FALSE(City()->MinigameController());
   StepSeconds(3.0f);
@@ -307,8 +310,7 @@ TEST_F(CraneTest, TheShippedCityBuildsAHouseToTheEnd) {
   EXPECT_TRUE(crane->IsCompletedRun());
   EXPECT_TRUE(Record(0)->Complited);
   // The tree has no look: it is recorded with the empty one.
-  EXPECT_EQ(*Record(0)->PlacementBlocks,
-            (std::vector<BlockData>{{"Fence", "Wood"}, {"Tree", ""}}));
+  EXPECT_EQ(*Record(0)->PlacementBlocks, (std::vector<BlockData>{{"Fence", "Wood"}, {"Tree", ""}}));
   // Left and loaded again, it still stands.
   StepSeconds(4.5f);
   EXPECT_FALSE(City()->MinigameController());

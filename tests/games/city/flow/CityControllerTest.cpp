@@ -12,8 +12,8 @@
 #include "games/city/CitylifeConfig.h"
 #include "games/city/CitylifeSelectableLevel.h"
 #include "games/city/building/BuildingPlacement.h"
-#include "games/city/flow/CitylifeController.h"
 #include "games/city/flow/CityController.h"
+#include "games/city/flow/CitylifeController.h"
 #include "games/city/world/CityCameraBehaviour.h"
 #include "games/city/world/CitylifeViewController.h"
 #include "games/city/world/CitylifeViewInformer.h"
@@ -42,7 +42,9 @@ class CityControllerTest : public CityTest {
     Platform::Input::SetSource(nullptr);
     CityTest::TearDown();
   }
-  Platform::Ref<CityCameraBehaviour> Camera() const { return City()->Informer()->CameraBehaviour(); }
+  Platform::Ref<CityCameraBehaviour> Camera() const {
+    return City()->Informer()->CameraBehaviour();
+  }
   // A press and release far from the placements.
   void PressSomewhere() {
     pointer->Tap(Platform::Vector2(5, 5));

@@ -33,13 +33,15 @@ using Platform::Vector3;
 // A sprite `width` x `height` units (100 pixels a unit) centred at `position`.
 Ref<Platform::SpriteRenderer> AddSprite(const Ref<Platform::GameObject>& object, float width,
                                         float height, Platform::Color color) {
-  const int w = static_cast<int>(std::lround(width * 100)), h = static_cast<int>(std::lround(height * 100));
+  const int w = static_cast<int>(std::lround(width * 100)),
+            h = static_cast<int>(std::lround(height * 100));
   Ref<Platform::Texture2D> texture = Platform::Object::CreateAsset<Platform::Texture2D>(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) texture->SetPixel(x, y, Platform::Color::White());
   texture->Apply();
   Ref<Platform::SpriteRenderer> sprite = object->AddComponent<Platform::SpriteRenderer>();
-  sprite->SetSprite(Platform::Sprite::Create(texture, Platform::Rect(0, 0, w, h), {0.5f, 0.5f}, 100.0f));
+  sprite->SetSprite(
+      Platform::Sprite::Create(texture, Platform::Rect(0, 0, w, h), {0.5f, 0.5f}, 100.0f));
   sprite->SetColor(color);
   return sprite;
 }
@@ -52,7 +54,8 @@ class WipeObjects : public Fixture {
     DissaperanceInitArgs args;
     Ref<Platform::GameObject> mask = this->CreateObject("Mask");
     mask->template AddComponent<Platform::MeshFilter>()->SetSharedMesh(Platform::Mesh::Create());
-    Ref<Platform::Material> fill = Platform::Material::Create(Platform::Shader::Find("Stencil/Fill"));
+    Ref<Platform::Material> fill =
+        Platform::Material::Create(Platform::Shader::Find("Stencil/Fill"));
     fill->SetInt("_StencilMask", 1);
     Ref<Platform::MeshRenderer> renderer = mask->template AddComponent<Platform::MeshRenderer>();
     renderer->SetSharedMaterial(fill);
@@ -73,7 +76,8 @@ class WipeObjects : public Fixture {
     AddSprite(object, width, 2.0f, color)->SetSortingOrder(order);
     return object;
   }
-  static std::vector<Ref<Platform::ParticleSystem>> Emitters(const Ref<Platform::GameObject>& mask) {
+  static std::vector<Ref<Platform::ParticleSystem>> Emitters(
+      const Ref<Platform::GameObject>& mask) {
     return mask->GetComponentsInChildren<Platform::ParticleSystem>(true);
   }
 };
@@ -125,7 +129,8 @@ TEST_F(WipeTest, SpritesAreMaskedOtherRenderersKeepTheirMaterial) {
   DissapearanceController wipe(source, target, Args());
   wipe.StartPlay();
   const auto stencilOf = [](const Ref<Platform::GameObject>& object) {
-    Ref<Platform::Material> material = object->GetComponent<Platform::SpriteRenderer>()->SharedMaterial();
+    Ref<Platform::Material> material =
+        object->GetComponent<Platform::SpriteRenderer>()->SharedMaterial();
     EXPECT_EQ(material->Shader(), Platform::Shader::Find("Sprites/Masked"));
     return material->GetInt("_Stencil");
   };
@@ -155,7 +160,8 @@ TEST_F(WipeTest, TheMaskGrowsToTheLineAndStopPlayShowsTheWholeTarget) {
 
   wipe.StopPlay();
   EXPECT_FALSE(mask->ActiveSelf());
-  EXPECT_EQ(target->GetComponent<Platform::SpriteRenderer>()->SharedMaterial()->GetInt("_Stencil"), 0);
+  EXPECT_EQ(target->GetComponent<Platform::SpriteRenderer>()->SharedMaterial()->GetInt("_Stencil"),
+            0);
   EXPECT_EQ(CountLog("Убираем маску /New/Mask"), 1);
   Step();
   EXPECT_FALSE(mask) << "destroyed with its emitters";
