@@ -9,9 +9,11 @@
 #include "games/band/RockbandGameTypes.h"
 #include "games/bedtime_stories/BedtimeStoriesGameTypes.h"
 #include "games/cafe/CafeGameTypes.h"
+#include "games/chemistry/ChemistryGameTypes.h"
 #include "games/city/CitylifeGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
+#include "games/dino/DinoGameTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
 #include "games/numbers/NumbersGameTypes.h"
 #include "games/puzzle/PuzzleGameTypes.h"
@@ -38,6 +40,8 @@ void RegisterModules() {
   Velmoor::App::Safari::RegisterSafariGameTypes(registry);
   Velmoor::App::Zorbit::RegisterZorbitGameTypes(registry);
   Velmoor::App::Citylife::RegisterCitylifeGameTypes(registry);
+  Velmoor::App::Dino::RegisterDinoGameTypes(registry);
+  Velmoor::App::Chemistry::RegisterChemistryGameTypes(registry);
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
   Velmoor::App::Wordvale::RegisterWordvaleGameTypes(registry);
