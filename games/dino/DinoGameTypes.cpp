@@ -18,8 +18,10 @@ void RegisterDinoGameTypes(Base::Reflection::Registry& registry) {
       {.fullName = "Dino_Game_Assembly",
        .references = {"Base", "Platform", "Quarn", "App_Assembly", "Onboarding", "Games_Common"}});
   detail::RegisterDinoModelTypes(module);
+  detail::RegisterDinoProgressTypes(module);
   detail::RegisterDinoPetTypes(module);
   detail::RegisterDinoElementTypes(module);
+  detail::RegisterDinoPoolTypes(module);
   detail::RegisterDinoMinigameTypes(module);
 }
 

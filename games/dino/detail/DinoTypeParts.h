@@ -7,14 +7,17 @@ class ModuleBuilder;
 
 namespace Velmoor::App::Dino::detail {
 
-// The state, content, configuration and save, the world controller, experience and the level
-// display.
+// The state, content, configuration and save, and the world controller.
 void RegisterDinoModelTypes(Base::Reflection::ModuleBuilder& module);
-// The dinosaurs: behaviour, movement and actions, the growth-target icon, the reminders.
+// Experience and level awards, the level display, the growth-target icon, the pets' reminders.
+void RegisterDinoProgressTypes(Base::Reflection::ModuleBuilder& module);
+// The dinosaurs: behaviour, movement and actions.
 void RegisterDinoPetTypes(Base::Reflection::ModuleBuilder& module);
-// The interactive elements: gift boxes, ball, harp place, plant, the two pools, the cooking place.
+// The interactive elements: gift boxes, ball, harp place, plant, cooking place.
 void RegisterDinoElementTypes(Base::Reflection::ModuleBuilder& module);
-// The egg-care, hatching, cooking and waterfall mini-games.
+// The water pool, the mud pool and the waterfall mini-game.
+void RegisterDinoPoolTypes(Base::Reflection::ModuleBuilder& module);
+// The egg-care, hatching and cooking mini-games.
 void RegisterDinoMinigameTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Dino::detail
