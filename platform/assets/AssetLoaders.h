@@ -5,8 +5,9 @@
 // Built in (RegisterAssetTypes): ".png" → Texture2D and Sprite, ".txt" ".json" ".bytes" ".csv"
 // → TextAsset, ".prefab.json" → GameObject templates, ".asset.json" → ScriptableObject. The
 // audio module (RegisterAudioTypes) adds AudioClip for every kind libsndfile reads (".wav",
-// ".ogg", ".flac", ".aiff", ".mp3", ...); the animation module (RegisterAnimationTypes)
-// ".controller", ".anim" and skeleton ".json". ".spriteatlas" → SpriteAtlas (SpriteAtlas.h).
+// ".ogg", ".flac", ".aiff", ".mp3", ...) and AudioMixer for ".mixer"; the animation module
+// (RegisterAnimationTypes) ".controller", ".anim" and skeleton ".json". ".spriteatlas" →
+// SpriteAtlas (SpriteAtlas.h).
 //
 // A file's kind is its extension in lower case; the document kinds (".prefab.json",
 // ".asset.json", ".scene.json", ".sprite.json") count as one extension, so "Bell.png" is the

@@ -53,14 +53,22 @@ Ref<AudioMixer> AudioMixer::Load(const std::filesystem::path& file) {
 }
 
 Ref<AudioMixer> AudioMixer::Parse(std::string name, std::string_view json) {
-  Ref<AudioMixer> mixer = CreateAsset<AudioMixer>(Key{}, name);
   try {
-    mixer->Build(json);
+    return ParseOrThrow(name, json);
   } catch (const Base::Exception& error) {
     Debug::LogError("Cannot load the audio mixer '" + name + "': " + error.Message());
+    return {};
+  }
+}
+
+Ref<AudioMixer> AudioMixer::ParseOrThrow(std::string name, std::string_view json) {
+  Ref<AudioMixer> mixer = CreateAsset<AudioMixer>(Key{}, std::move(name));
+  try {
+    mixer->Build(json);
+  } catch (...) {
     for (auto& group : mixer->groups_) Object::DestroyImmediate(group);
     Object::DestroyImmediate(mixer);
-    return {};
+    throw;
   }
   return mixer;
 }

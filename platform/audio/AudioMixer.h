@@ -14,6 +14,7 @@
 //       {"name": "slowPitch", "group": "Master/Fx/Slow", "property": "pitch"}
 //     ]
 //   }
+// As an asset the document is a ".mixer" file ("Main/AppMixer.mixer"), named after its stem.
 // "volume" (dB, -80..20, default 0; -80 is silence) and "pitch" (0.01..10, default 1) are the
 // groups' starting values; sibling groups have distinct names without "/"; parameter names are
 // distinct, "group" is a full path and "property" is "volume" or "pitch".
@@ -43,6 +44,8 @@ class AudioMixer final : public Object {
   // empty handle. Load names the mixer after the file's stem.
   static Ref<AudioMixer> Load(const std::filesystem::path& file);
   static Ref<AudioMixer> Parse(std::string name, std::string_view json);
+  // As Parse, but a malformed document throws Base::FormatException (the asset loaders' way).
+  static Ref<AudioMixer> ParseOrThrow(std::string name, std::string_view json);
 
   // Sets an exposed parameter, clamped to its property's range; reading it back gives the value
   // set. False for an unknown name or a value that is not a number.

@@ -19,6 +19,11 @@ void RegisterLoaders() {
       return std::vector<Ref<Object>>{AudioClip::DecodeOrThrow(s.name, std::as_bytes(s.bytes))};
     });
   }
+  AssetLoaders::Register(
+      ".mixer", Base::Reflection::TypeOf<AudioMixer>(), [](const AssetSource& s) {
+        const std::string_view text(reinterpret_cast<const char*>(s.bytes.data()), s.bytes.size());
+        return std::vector<Ref<Object>>{AudioMixer::ParseOrThrow(s.name, text)};
+      });
 }
 
 }  // namespace

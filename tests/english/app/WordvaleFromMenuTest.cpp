@@ -34,6 +34,8 @@
 #include "english/state/WordvaleLayers.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/FileStorageService.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/context/AppContext.h"
@@ -215,6 +217,12 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
   ASSERT_EQ(order.size(), expected.size());
   for (std::size_t i = 0; i < order.size(); ++i)
     EXPECT_EQ(order[i]->name(), expected[i]->name()) << "service " << i;
+  // The app's sound player carries the shipped mixer: the slow voice has its group and pitch.
+  const auto sounds = WordvaleGameState::GetService<WQKSoundsService>();
+  EXPECT_FLOAT_EQ(sounds->SlowPitch(), 0.8f);
+  ASSERT_TRUE(sounds->SlowAudioSource()->OutputAudioMixerGroup());
+  EXPECT_EQ(sounds->SlowAudioSource()->OutputAudioMixerGroup()->Path(), "Master/Slow");
+  EXPECT_EQ(CountLog("The sound mixer has no"), 0);
   EXPECT_EQ(CanvasMatch(), 1.0f);
   EXPECT_EQ(WordvaleGameState::MarketItemsLayerMask() &
                 WordvaleLayers::GetLayerCollisionMask(WordvaleGameState::MarketItemsLayerIndex()),

@@ -7,6 +7,7 @@
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "tests/platform/audio/AudioTestSupport.h"
@@ -92,6 +93,31 @@ TEST_F(AudioAssetsTest, BundlesServeTheirSoundsAsClips) {
   EXPECT_EQ(beep->Samples(), 480);
   EXPECT_TRUE(bundle->LoadAsset<AudioClip>("Assets/AssetBundle/Effects/Beep.wav") == beep);
   EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(AudioAssetsTest, BundlesServeMixerDocumentsAndRefuseABrokenOneByItsFile) {
+  const std::filesystem::path folder = TempFolder() / "Bundles" / "main";
+  std::filesystem::create_directories(folder / "Main");
+  std::ofstream(folder / "Main" / "AppMixer.mixer") << R"({
+      "master": {"name": "Master", "children": [{"name": "Slow", "pitch": 0.8}]},
+      "exposedParameters": [{"name": "slowPitch", "group": "Master/Slow", "property": "pitch"}]})";
+  std::ofstream(folder / "Main" / "Broken.mixer") << R"({"master": {"children": []}})";
+  Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(BundleWriter::Pack("main", folder).bytes);
+  ASSERT_TRUE(bundle);
+
+  Ref<AudioMixer> mixer = bundle->LoadAsset<AudioMixer>("Assets/AssetBundle/Main/AppMixer.mixer");
+  ASSERT_TRUE(mixer);
+  EXPECT_EQ(mixer->Name(), "AppMixer");
+  float pitch = 0;
+  EXPECT_TRUE(mixer->GetFloat("slowPitch", pitch));
+  EXPECT_FLOAT_EQ(pitch, 0.8f);
+  ASSERT_EQ(mixer->FindMatchingGroups("Master").size(), 2u);
+  EXPECT_EQ(mixer->FindMatchingGroups("Master")[1]->Path(), "Master/Slow");
+  EXPECT_TRUE(ExpectNoErrors());
+
+  EXPECT_FALSE(bundle->LoadAsset<AudioMixer>("Broken"));
+  EXPECT_EQ(CountLog("Broken.mixer", LogType::Error), 1);
+  EXPECT_EQ(CountLog("has no \"name\" text", LogType::Error), 1);
 }
 
 }  // namespace
