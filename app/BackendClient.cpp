@@ -24,7 +24,9 @@ BackendClient::BackendClient(const std::string& backend) {
 
 BackendClient::~BackendClient() {
   Velmoor::App::PermanentServicesCreator::ModuleServices = {};
-  ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  // A run of one scene (--scene) never makes the permanent layer.
+  if (ServiceContainer::HasLayer(ServiceContainer::PermanentLayerId))
+    ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
 }
 
 }  // namespace App

@@ -40,6 +40,10 @@ std::shared_ptr<ServiceContainerLayer> ServiceContainer::GetLayer(std::string_vi
                                    "' was not present in the dictionary.");
 }
 
+bool ServiceContainer::HasLayer(std::string_view layerId) {
+  return Instance().Find(layerId) != nullptr;
+}
+
 void ServiceContainer::InitializeLayer(std::string_view layerId) {
   LogUtil::LogPrefix("ServiceContainer", "InitializeLayer " + std::string(layerId),
                      Platform::Color(0.0f, 1.0f, 0.0f, 1.0f));

@@ -28,6 +28,7 @@ class ServiceContainer {
   static std::shared_ptr<ServiceContainerLayer> GetLayerSafe(std::string_view layerId);
   // The layer with that id; a missing one is a Base::KeyNotFoundException.
   static std::shared_ptr<ServiceContainerLayer> GetLayer(std::string_view layerId);
+  static bool HasLayer(std::string_view layerId);
 
   template <class T>
   static std::shared_ptr<T> Add(std::string_view layerId, std::shared_ptr<T> service) {

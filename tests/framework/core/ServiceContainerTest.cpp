@@ -122,6 +122,7 @@ TEST_F(ServiceContainerTest, MissingServicesAndLayersFailLoudly) {
     EXPECT_STREQ(e.what(), "Service with type IMusicService no found");
   }
   EXPECT_EQ(layer.TryGetService<IMusicService>(), nullptr);
+  EXPECT_FALSE(ServiceContainer::HasLayer("Nowhere"));
   EXPECT_THROW(ServiceContainer::GetLayer("Nowhere"), Base::KeyNotFoundException);
   EXPECT_THROW(ServiceContainer::GetService<IMusicService>("Nowhere"), Base::KeyNotFoundException);
   EXPECT_THROW(IService::Get<IMusicService>(), Base::KeyNotFoundException);
@@ -137,7 +138,9 @@ TEST_F(ServiceContainerTest, MissingServicesAndLayersFailLoudly) {
 
 TEST_F(ServiceContainerTest, GetOrNullMakesThePermanentLayerAndFindsNothing) {
   ServiceContainer::GetLayerSafe("Permanent");
+  EXPECT_TRUE(ServiceContainer::HasLayer("Permanent"));
   ServiceContainer::Dispose("Permanent");
+  EXPECT_FALSE(ServiceContainer::HasLayer("Permanent"));
   EXPECT_THROW(ServiceContainer::GetLayer("Permanent"), Base::KeyNotFoundException);
   EXPECT_EQ(IService::GetOrNull<IMusicService>(), nullptr);
   EXPECT_NO_THROW(ServiceContainer::GetLayer("Permanent"));
