@@ -237,7 +237,7 @@ ChemistryFiles ChemistryTest::Saved(const std::vector<std::int32_t>& completed,
           Json{{"Rows", rows}}.dump()};
 }
 
-void ChemistryTest::Prepare(const ChemistryFiles& files, const ChemistryBundles& bundles) {
+void ChemistryTest::WriteSaves(const ChemistryFiles& files) {
   const auto save = [](const char* file, const std::optional<std::string>& text) {
     if (!text) return;
     std::filesystem::create_directories(DataFolder());
@@ -246,6 +246,48 @@ void ChemistryTest::Prepare(const ChemistryFiles& files, const ChemistryBundles&
   };
   save("chemistry.json", files.state);
   save("chemistry-levels.json", files.levels);
+}
+
+void ChemistryTest::StartGameServices() {
+  PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
+  PermanentServicesCreator::Add<IChemistryNeighbours>(std::make_shared<ChemistryNeighbours>());
+  machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
+  StartServices();
+  content = FunvaleConfig::Instance()->AppContents().at(0).As<ChemistryGameContent>();
+  ASSERT_TRUE(content);
+}
+
+void ChemistryTest::PrepareShipped(const ChemistryFiles& files) {
+  WriteSaves(files);
+  // The shipped pictures are the app's resources, which this fixture replaces.
+  std::filesystem::copy(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / "Sampler",
+                        resources / "Sampler", std::filesystem::copy_options::recursive |
+                                                   std::filesystem::copy_options::skip_existing);
+  const std::string config =
+      R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
+      R"("ContentLocalizationConfigs": [{"ContentId": 7, "SupportedLanguages": ["English"]}]}})";
+  std::vector<Brisola::Funvale::AssetBundles::Testing::BundleSpec> specs = {
+      {"main", {{"Main/Badge.txt", "b"}}, {}, true},
+      {"config", {{"Config/LocalizationConfig.asset.json", config}}, {}, true},
+      {kBundle, Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(kBundle), {}, true},
+      {"chemistry-content-loc-english",
+       Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles("chemistry-content-loc-english"),
+       {},
+       true}};
+  for (const char* symbol : {"h", "f", "na", "p", "ca", "fe", "br", "au", "hg"}) {
+    const std::string name = std::string("chemistry-content-level-") + symbol;
+    specs.push_back(
+        {name, Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(name), {}, false});
+  }
+  Pack(specs);
+  const Json descriptor = Json::parse(ReadFile(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" /
+                                         "Configs" / "Contents" / "Chemistry.asset.json"));
+  Describe({{"Chemistry", descriptor.dump()}});
+  StartGameServices();
+}
+
+void ChemistryTest::Prepare(const ChemistryFiles& files, const ChemistryBundles& bundles) {
+  WriteSaves(files);
 
   std::map<std::string, std::string> game;
   const auto put = [](std::map<std::string, std::string>& into, const std::string& name,
@@ -293,12 +335,7 @@ void ChemistryTest::Prepare(const ChemistryFiles& files, const ChemistryBundles&
                     {"_defaultThemeVolumes", {{"_defaultVolume", 0.8}}},
                     {"_whenStoryTalkingThemeVolumes", {{"_defaultVolume", 0.3}}}}}}
                  .dump()}});
-  PermanentServicesCreator::Add<IUIController>(std::make_shared<UIController>());
-  PermanentServicesCreator::Add<IChemistryNeighbours>(std::make_shared<ChemistryNeighbours>());
-  machine = PermanentServicesCreator::Add(std::make_shared<AppStateMachine>());
-  StartServices();
-  content = FunvaleConfig::Instance()->AppContents().at(0).As<ChemistryGameContent>();
-  ASSERT_TRUE(content);
+  StartGameServices();
 }
 
 std::shared_ptr<ChemistryGameState> ChemistryTest::Start(bool learningPlan) {

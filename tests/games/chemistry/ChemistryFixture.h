@@ -82,6 +82,9 @@ class ChemistryTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
 
   // Writes the saves, packs the bundles, describes the content and starts the services.
   void Prepare(const ChemistryFiles& files = {}, const ChemistryBundles& bundles = {});
+  // The shipped descriptor and bundles instead of the test's: the game's own bundle and its
+  // stories shipped, the element bundles only on the server (Serve() scripts them).
+  void PrepareShipped(const ChemistryFiles& files = {});
   // The saves as records: these elements completed, and the game record.
   static ChemistryFiles Saved(const std::vector<std::int32_t>& completed,
                               bool startFromLaboratory, std::int32_t elementId);
@@ -113,6 +116,9 @@ class ChemistryTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
   std::shared_ptr<ChemistryGameState> state;
 
  private:
+  void WriteSaves(const ChemistryFiles& files);
+  void StartGameServices();
+
   std::unique_ptr<Base::ClockOverride> clock_;
   std::shared_ptr<int> playtimeEvents_ = std::make_shared<int>(0);
   std::vector<Base::Subscription> events_;
