@@ -47,7 +47,8 @@ void ChemistryGameContent::AppendLevels(const std::vector<Platform::Ref<Selectab
 BundleChecker ChemistryGameContent::GetBundleCheckerForLevel(const SelectableLevel& level) {
   std::vector<std::string> names;
   if (level.Bundle)
-    for (const auto& dependency : level.Bundle->Dependencies) names.push_back(dependency.BundleName);
+    for (const auto& dependency : level.Bundle->Dependencies)
+      names.push_back(dependency.BundleName);
   return [names = std::move(names)](const Brisola::Funvale::AssetBundles::BundleInstanceId& id) {
     return std::find(names.begin(), names.end(), id.BundleName) != names.end();
   };

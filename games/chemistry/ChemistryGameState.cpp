@@ -56,10 +56,10 @@ void ChemistryGameState::OnStart() {
       if (alive.lock()) (this->*handler)(id);
     };
   };
-  _subscriptions.push_back(
-      _rootInformer->ElementEntered.Subscribe(onId(&ChemistryGameState::RootInformer_ElementEntered)));
-  _subscriptions.push_back(
-      _rootInformer->ElementExited.Subscribe(onId(&ChemistryGameState::RootInformer_ElementExited)));
+  _subscriptions.push_back(_rootInformer->ElementEntered.Subscribe(
+      onId(&ChemistryGameState::RootInformer_ElementEntered)));
+  _subscriptions.push_back(_rootInformer->ElementExited.Subscribe(
+      onId(&ChemistryGameState::RootInformer_ElementExited)));
 
   ChemistryGameControllerArgs args;
   args.RootInformer = _rootInformer;
@@ -96,7 +96,8 @@ void ChemistryGameState::OnStop() {
   TrackEnd();
   for (Base::Subscription& subscription : _subscriptions) subscription.Dispose();
   _subscriptions.clear();
-  if (const std::shared_ptr<ChemistryGameController> controller = std::exchange(_controller, nullptr))
+  if (const std::shared_ptr<ChemistryGameController> controller =
+          std::exchange(_controller, nullptr))
     controller->Destroy();
   if (_chemistryGameScene) Platform::Object::Destroy(_chemistryGameScene);
   _chemistryGameScene = nullptr;
@@ -131,9 +132,8 @@ bool ChemistryGameState::IsNextButtonShowed(const ChemistryLevel& level) const {
 void ChemistryGameState::SetIsNextButtonShowed(const ChemistryLevel& level, bool value) {
   if (!_levelStorage) return;
   _levelStorage->GetLevelDataAndSave(
-      level.ID(), [value](const std::shared_ptr<ChemistryLevelData>& record) {
-        record->IsNextShowed = value;
-      });
+      level.ID(),
+      [value](const std::shared_ptr<ChemistryLevelData>& record) { record->IsNextShowed = value; });
 }
 
 void ChemistryGameState::OnSelectElementInTable(std::int32_t levelId) {
@@ -166,10 +166,8 @@ void ChemistryGameState::RootInformer_ElementExited(std::int32_t) {
 void ChemistryGameState::OnLevelCompleted(std::int32_t levelId) {
   StateTracker::TrackChemistryLevelCompleted(levelId);
   if (!_levelStorage) return;
-  _levelStorage->GetLevelDataAndSave(levelId,
-                                     [](const std::shared_ptr<ChemistryLevelData>& record) {
-                                       record->Complited = true;
-                                     });
+  _levelStorage->GetLevelDataAndSave(
+      levelId, [](const std::shared_ptr<ChemistryLevelData>& record) { record->Complited = true; });
 }
 
 void ChemistryGameState::OnMinigameStarted(std::int32_t levelId) {
@@ -181,7 +179,8 @@ void ChemistryGameState::TrackEnd() {
     const Platform::Ref<ChemistryGameContent> content = TypedContent();
     const Platform::Ref<ChemistryLevel> level =
         content ? content->GetLevelById(_levelID) : Platform::Ref<ChemistryLevel>();
-    StateTracker::LogContentEnded(*this, {{"Element", level ? level->AnalyticsName() : std::string()}});
+    StateTracker::LogContentEnded(*this,
+                                  {{"Element", level ? level->AnalyticsName() : std::string()}});
   }
   _levelID = -1;
 }

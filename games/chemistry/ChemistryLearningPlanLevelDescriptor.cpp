@@ -62,7 +62,8 @@ std::shared_ptr<AppStateBase> ChemistryLearningPlanLevelDescriptor::StartLevel(
       stop();
     }
   };
-  if (!_chemistryLevel && state->TypedContent()) _chemistryLevel = FindLevel(*state->TypedContent());
+  if (!_chemistryLevel && state->TypedContent())
+    _chemistryLevel = FindLevel(*state->TypedContent());
   if (!_chemistryLevel) {
     Quarn::LogUtil::LogError(*state, "The plan's chemistry element " + _level.Name() +
                                          " is not in the game; the level counts as left");

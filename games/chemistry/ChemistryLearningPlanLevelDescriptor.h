@@ -20,8 +20,8 @@
 namespace Velmoor::App::Chemistry {
 
 class ChemistryLearningPlanLevelDescriptor final
-    : public LearningPlan::LearningPlanLevelDescriptorForContentWithBundlesBase<ChemistryGameContent,
-                                                                                ChemistryGameState> {
+    : public LearningPlan::LearningPlanLevelDescriptorForContentWithBundlesBase<
+          ChemistryGameContent, ChemistryGameState> {
  public:
   static constexpr float CompletedExitDelay = 1.5f;
 

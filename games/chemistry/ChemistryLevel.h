@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/engine/assets/AssetReference.h"
-#include "platform/engine/math/Color.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/math/Color.h"
 #include "shell/content/SelectableLevel.h"
 
 namespace Platform {

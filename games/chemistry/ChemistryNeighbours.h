@@ -21,8 +21,7 @@ class ChemistryNeighbours final : public Quarn::Service::ServiceBase, public ICh
   EntryPtr GetBundleEntry(const std::string& bundleName) override;
   BundleQueryState GetBundlesQueryForLevel(const SelectableLevel& level,
                                            ChemistryGameContent& content) override;
-  BundleQueryState GetBundleTreeQuery(const EntryPtr& entry,
-                                      const BundleChecker& checker) override;
+  BundleQueryState GetBundleTreeQuery(const EntryPtr& entry, const BundleChecker& checker) override;
   BundleQueryState UpdateQuery(const BundleQueryState& query) override;
   void StartDownloadQuery(const BundleQueryState& query) override;
   void ForceLoadDependedBundles(const EntryPtr& entry, const BundleChecker& checker) override;

@@ -62,7 +62,8 @@ class ChemistryGameController final : public std::enable_shared_from_this<Chemis
   // The element's display name in the current language; empty without localized settings.
   std::string GetTableName(std::int32_t id) const;
   // Granted at once.
-  void TryStartLevel(const Platform::Ref<ChemistryLevel>& level, const Base::Action<bool>& callback);
+  void TryStartLevel(const Platform::Ref<ChemistryLevel>& level,
+                     const Base::Action<bool>& callback);
 
   const std::vector<Platform::Ref<ChemistryLevel>>& Levels() const noexcept { return _levels; }
   const std::vector<std::int32_t>& CompletedLevelIds() const noexcept { return _completedLevelIds; }

@@ -68,7 +68,8 @@ void ChemistryRootInformer::Init(std::shared_ptr<ChemistryGameController> game,
   CommandShowTable(nullptr);
 }
 
-void ChemistryRootInformer::CommandShowTable(const Platform::Ref<ChemistryLevel>& exitedFromElement) {
+void ChemistryRootInformer::CommandShowTable(
+    const Platform::Ref<ChemistryLevel>& exitedFromElement) {
   RootTracker::SetAppPauseCloseRef(std::string("chemistry_menu"));
   RootTracker::TrackStartPlay(kPlayTrack);
   SetCameraEnabled(false);
@@ -83,9 +84,8 @@ void ChemistryRootInformer::CommandShowTable(const Platform::Ref<ChemistryLevel>
       const auto neighbours = FindChemistryNeighbours();
       made = neighbours ? neighbours->CreateForm(view) : Platform::Object::Instantiate(view);
     }
-    _chemistryTable =
-        made ? made->GetComponent<ChemistryElementMenuInformer>()
-             : Platform::Ref<ChemistryElementMenuInformer>();
+    _chemistryTable = made ? made->GetComponent<ChemistryElementMenuInformer>()
+                           : Platform::Ref<ChemistryElementMenuInformer>();
     if (_chemistryTable) {
       _chemistryTable->Init(content, Platform::Ref<ChemistryRootInformer>(this));
     } else {
@@ -161,8 +161,8 @@ void ChemistryRootInformer::CommandTableNotCompletedItemClicked(
   HideTable();
 
   const Platform::Ref<ChemistryRootInformer> self(this);
-  _miniGameShown = miniGame->OnEndShow.Subscribe(
-      [self](const Platform::Ref<ChemistryMiniGameInformer>& shown) {
+  _miniGameShown =
+      miniGame->OnEndShow.Subscribe([self](const Platform::Ref<ChemistryMiniGameInformer>& shown) {
         if (!self) return;
         self->SetCameraEnabled(true);
         if (shown) shown->Transform()->SetPosition(Platform::Vector3(0, 0, 0));
@@ -180,8 +180,8 @@ void ChemistryRootInformer::CommandTableNotCompletedItemClicked(
         }
         self->ShowElementPanel(id, caught);
       });
-  const Platform::Vector3 end = _chemistryCamera ? _chemistryCamera->Transform()->Position()
-                                                 : Platform::Vector3(0, 0, 0);
+  const Platform::Vector3 end =
+      _chemistryCamera ? _chemistryCamera->Transform()->Position() : Platform::Vector3(0, 0, 0);
   miniGame->CommandShow(Platform::Vector3(0, 0, 0), end);
   if (_chemistryMiniGameOpenAudioSource) _chemistryMiniGameOpenAudioSource->Play();
 
@@ -212,8 +212,8 @@ void ChemistryRootInformer::ShowElementPanel(
       _game ? _game->GetFirstTimeAnimationObject(id) : Platform::Ref<Platform::GameObject>();
   if (emergence && _showElementPanel)
     emergence->Transform()->SetParent(_showElementPanel->Transform(), true);
-  if (_showElementPanelName) Quarn::Engine::Localization::LocalizedRichText::SetText(
-      *_showElementPanelName, name);
+  if (_showElementPanelName)
+    Quarn::Engine::Localization::LocalizedRichText::SetText(*_showElementPanelName, name);
   if (_showElementAudioSource && _showElementAudioSource->Clip())
     _showElementAudioSource->PlayOneShot(_showElementAudioSource->Clip());
   const Platform::Ref<ChemistryRootInformer> self(this);
@@ -237,7 +237,8 @@ void ChemistryRootInformer::ShowElementPanel(
       true);
 }
 
-void ChemistryRootInformer::CommandShowMiniGame(std::int32_t elementId, Base::Action<> endCallback) {
+void ChemistryRootInformer::CommandShowMiniGame(std::int32_t elementId,
+                                                Base::Action<> endCallback) {
   _elementId = elementId;
   SetCameraEnabled(true);
   HideTable();
@@ -253,8 +254,9 @@ void ChemistryRootInformer::CommandShowMiniGame(std::int32_t elementId, Base::Ac
     SetBackButton(leaveLaboratory);
     return;
   }
-  _miniGameCatched = miniGame->OnElementCatched.Subscribe(
-      [self, elementId, endCallback, leaveLaboratory](const Platform::Ref<ChemistryMiniGameInformer>&) {
+  _miniGameCatched =
+      miniGame->OnElementCatched.Subscribe([self, elementId, endCallback, leaveLaboratory](
+                                               const Platform::Ref<ChemistryMiniGameInformer>&) {
         if (!self) return;
         self->_miniGameCatched.Dispose();
         self->ClearBackButton();

@@ -6,7 +6,8 @@
 // in experiments; its code click handler is replaced on every screen change, and cleared while
 // the panel shows), the click and panel sounds and the game's theme music.
 //
-//   table ──tap──▶ experiment (not completed) ──caught──▶ panel 3.5 s ──▶ laboratory ──back──▶ table
+//   table ──tap──▶ experiment (not completed) ──caught──▶ panel 3.5 s ──▶ laboratory ──back──▶
+//   table
 //         ──tap──▶ laboratory (completed)         └─back──▶ table
 //   laboratory ──next element──▶ experiment of the next element (downloaded first, behind the
 //   loading overlay); laboratory ──teleport──▶ replay ──caught or back──▶ laboratory

@@ -26,7 +26,9 @@ class ChemistryLabInformer : public MonoInformerBase {
   virtual void StopStoryPlay() {}
   virtual void UpdateNextButton() {}
 
-  const Platform::Ref<ChemistryRootInformer>& RootInformer() const noexcept { return _rootInformer; }
+  const Platform::Ref<ChemistryRootInformer>& RootInformer() const noexcept {
+    return _rootInformer;
+  }
   std::int32_t CurrentElementId() const noexcept { return _currentElementId; }
 
  protected:

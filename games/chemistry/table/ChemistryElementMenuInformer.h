@@ -19,7 +19,9 @@ class ChemistryElementMenuInformer : public MonoInformerBase {
   virtual void Init(const Platform::Ref<ChemistryGameContent>& game,
                     const Platform::Ref<ChemistryRootInformer>& root);
 
-  const Platform::Ref<ChemistryRootInformer>& RootInformer() const noexcept { return _rootInformer; }
+  const Platform::Ref<ChemistryRootInformer>& RootInformer() const noexcept {
+    return _rootInformer;
+  }
 
  protected:
   Platform::Ref<ChemistryGameContent> _game;

@@ -26,7 +26,8 @@ using ChemistryContentTest = ChemistryTest;
 using ChemistryDescriptorTest = ::Velmoor::App::Testing::ShellAppTest;
 
 TEST_F(ChemistryDescriptorTest, TheDescriptorIsTheChemistryContentWithItsTwoSaves) {
-  const auto shipped = Platform::Resources::Load<ChemistryGameContent>("Configs/Contents/Chemistry");
+  const auto shipped =
+      Platform::Resources::Load<ChemistryGameContent>("Configs/Contents/Chemistry");
   ASSERT_TRUE(shipped);
   EXPECT_EQ(static_cast<int>(shipped->ID()), 7);
   EXPECT_EQ(shipped->SaveFileName(), "chemistry.json");
@@ -46,11 +47,10 @@ TEST_F(ChemistryContentTest, TheElementsComeInTableOrderEachWithItsOwnBundle) {
     const char* symbol;
     const char* name;
   };
-  const std::vector<Expected> table = {{29, "Cu", "Copper"},     {1, "H", "Hydrogen"},
-                                       {9, "F", "Fluorine"},     {11, "Na", "Sodium"},
-                                       {15, "P", "Phosphorus"},  {20, "Ca", "Calcium"},
-                                       {26, "Fe", "Iron"},       {35, "Br", "Bromine"},
-                                       {79, "Au", "Gold"},       {80, "Hg", "Mercury"}};
+  const std::vector<Expected> table = {
+      {29, "Cu", "Copper"},    {1, "H", "Hydrogen"},  {9, "F", "Fluorine"}, {11, "Na", "Sodium"},
+      {15, "P", "Phosphorus"}, {20, "Ca", "Calcium"}, {26, "Fe", "Iron"},   {35, "Br", "Bromine"},
+      {79, "Au", "Gold"},      {80, "Hg", "Mercury"}};
   content->LoadBundles();
   ASSERT_EQ(content->Levels().size(), table.size());
   for (std::size_t i = 0; i < table.size(); ++i) {

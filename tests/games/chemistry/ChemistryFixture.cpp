@@ -48,13 +48,14 @@ class RootEventsRecorder final : public Platform::MonoBehaviour {
     const auto record = [](const char* name) {
       return [name](std::int32_t id) { Journal().push_back(name + (" " + std::to_string(id))); };
     };
-    subscriptions_ = {root->ElementEntered.Subscribe(record("ElementEntered")),
-                      root->ElementExited.Subscribe(record("ElementExited")),
-                      root->EnterLaboratory.Subscribe(record("EnterLaboratory")),
-                      root->ExitLaboratory.Subscribe(record("ExitLaboratory")),
-                      root->MinigameStarted.Subscribe(record("MinigameStarted")),
-                      root->MinigameFinished.Subscribe(record("MinigameFinished")),
-                      root->ExitGameInvoked.Subscribe([] { Journal().push_back("ExitGameInvoked"); })};
+    subscriptions_ = {
+        root->ElementEntered.Subscribe(record("ElementEntered")),
+        root->ElementExited.Subscribe(record("ElementExited")),
+        root->EnterLaboratory.Subscribe(record("EnterLaboratory")),
+        root->ExitLaboratory.Subscribe(record("ExitLaboratory")),
+        root->MinigameStarted.Subscribe(record("MinigameStarted")),
+        root->MinigameFinished.Subscribe(record("MinigameFinished")),
+        root->ExitGameInvoked.Subscribe([] { Journal().push_back("ExitGameInvoked"); })};
   }
   void OnDestroy() override {
     for (Base::Subscription& subscription : subscriptions_) subscription.Dispose();
@@ -71,7 +72,9 @@ void RegisterChemistryTestTypes() {
   m.Class<FakeTable>(std::string(kTestNS) + "FakeTable")
       .Base<ChemistryElementMenuInformer>()
       .DefaultConstructor();
-  m.Class<FakeLab>(std::string(kTestNS) + "FakeLab").Base<ChemistryLabInformer>().DefaultConstructor();
+  m.Class<FakeLab>(std::string(kTestNS) + "FakeLab")
+      .Base<ChemistryLabInformer>()
+      .DefaultConstructor();
   m.Class<RootEventsRecorder>(std::string(kTestNS) + "RootEventsRecorder")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
@@ -103,18 +106,18 @@ Json Scene(bool rootScreen) {
   const std::string button = "Velmoor.Lib.Util.SimpleDraggableBehaviour";
   Json components = Json::array();
   if (rootScreen) {
-    components.push_back(Component(
-        std::string(kNS) + "ChemistryRootInformer",
-        {{"_chemistryCamera", Link("Camera", "Platform.Camera")},
-         {"_closeButton", Link("Close", button)},
-         {"_backButton", Link("Back", button)},
-         {"_labInformer", Link("Lab", std::string(kTestNS) + "FakeLab")},
-         {"_chemistryMiniGameOpenAudioSource", Link("OpenSound", "Platform.AudioSource")},
-         {"_showElementPanel", {{"ref", "Panel"}}},
-         {"_showElementPanelName", Link("Panel/Name", "Platform.RichTextWorld")},
-         {"_clickButtonAudioSource", Link("Click", "Platform.AudioSource")},
-         {"_showElementAudioSource", Link("PanelSound", "Platform.AudioSource")},
-         {"_chemThemeAudioSource", Link("Theme", "Platform.AudioSource")}}));
+    components.push_back(
+        Component(std::string(kNS) + "ChemistryRootInformer",
+                  {{"_chemistryCamera", Link("Camera", "Platform.Camera")},
+                   {"_closeButton", Link("Close", button)},
+                   {"_backButton", Link("Back", button)},
+                   {"_labInformer", Link("Lab", std::string(kTestNS) + "FakeLab")},
+                   {"_chemistryMiniGameOpenAudioSource", Link("OpenSound", "Platform.AudioSource")},
+                   {"_showElementPanel", {{"ref", "Panel"}}},
+                   {"_showElementPanelName", Link("Panel/Name", "Platform.RichTextWorld")},
+                   {"_clickButtonAudioSource", Link("Click", "Platform.AudioSource")},
+                   {"_showElementAudioSource", Link("PanelSound", "Platform.AudioSource")},
+                   {"_chemThemeAudioSource", Link("Theme", "Platform.AudioSource")}}));
     components.push_back(Component(std::string(kTestNS) + "RootEventsRecorder"));
   }
   const auto source = [](const std::string& name) {
@@ -129,8 +132,7 @@ Json Scene(bool rootScreen) {
 }
 
 Json LevelDocument(std::int32_t id, std::int32_t index, const std::string& symbol,
-                   const std::string& name, const std::string& experimentBundle,
-                   Json localized) {
+                   const std::string& name, const std::string& experimentBundle, Json localized) {
   return {{"type", std::string(kNS) + "ChemistryLevel"},
           {"fields",
            {{"_id", id},
@@ -138,8 +140,7 @@ Json LevelDocument(std::int32_t id, std::int32_t index, const std::string& symbo
             {"_analyticsName", name},
             {"ShortTableName", symbol},
             {"LevelSettings",
-             {{"MiniGameReference",
-               Reference("Experiments/" + name + ".prefab", experimentBundle)},
+             {{"MiniGameReference", Reference("Experiments/" + name + ".prefab", experimentBundle)},
               {"ElementEmergenceReference", Reference("Effects/Emergence.prefab")},
               {"LocalizedSettings", std::move(localized)}}}}}};
 }
@@ -232,9 +233,9 @@ ChemistryFiles ChemistryTest::Saved(const std::vector<std::int32_t>& completed,
   for (const std::int32_t id : completed)
     rows.push_back({{"LevelId", id},
                     {"Data", {{"Complited", true}, {"LevelStartCount", 1}, {"LevelSeen", true}}}});
-  return {Json{{"StartFromLaboratory", startFromLaboratory}, {"LaboratoryElementId", elementId}}
-              .dump(),
-          Json{{"Rows", rows}}.dump()};
+  return {
+      Json{{"StartFromLaboratory", startFromLaboratory}, {"LaboratoryElementId", elementId}}.dump(),
+      Json{{"Rows", rows}}.dump()};
 }
 
 void ChemistryTest::WriteSaves(const ChemistryFiles& files) {
@@ -260,9 +261,9 @@ void ChemistryTest::StartGameServices() {
 void ChemistryTest::PrepareShipped(const ChemistryFiles& files) {
   WriteSaves(files);
   // The shipped pictures are the app's resources, which this fixture replaces.
-  std::filesystem::copy(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / "Sampler",
-                        resources / "Sampler", std::filesystem::copy_options::recursive |
-                                                   std::filesystem::copy_options::skip_existing);
+  std::filesystem::copy(
+      std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / "Sampler", resources / "Sampler",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
   const std::string config =
       R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
       R"("ContentLocalizationConfigs": [{"ContentId": 7, "SupportedLanguages": ["English"]}]}})";
@@ -280,8 +281,9 @@ void ChemistryTest::PrepareShipped(const ChemistryFiles& files) {
         {name, Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(name), {}, false});
   }
   Pack(specs);
-  const Json descriptor = Json::parse(ReadFile(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" /
-                                         "Configs" / "Contents" / "Chemistry.asset.json"));
+  const Json descriptor =
+      Json::parse(ReadFile(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / "Configs" /
+                           "Contents" / "Chemistry.asset.json"));
   Describe({{"Chemistry", descriptor.dump()}});
   StartGameServices();
 }
@@ -291,7 +293,9 @@ void ChemistryTest::Prepare(const ChemistryFiles& files, const ChemistryBundles&
 
   std::map<std::string, std::string> game;
   const auto put = [](std::map<std::string, std::string>& into, const std::string& name,
-                      const Json& document) { into["Chemistry/" + name + ".json"] = document.dump(); };
+                      const Json& document) {
+    into["Chemistry/" + name + ".json"] = document.dump();
+  };
   if (bundles.scene) put(game, "Prefabs/ChemistryScene.prefab", Scene(bundles.rootScreen));
   if (bundles.table)
     put(game, "UI/Table.prefab", Node("Table", {Component(std::string(kTestNS) + "FakeTable")}));
@@ -310,31 +314,31 @@ void ChemistryTest::Prepare(const ChemistryFiles& files, const ChemistryBundles&
   put(bromine, "Experiments/Bromine.prefab", Experiment("Bromine"));
   put(gold, "Experiments/Gold.prefab", Experiment("Gold"));
   put(sodium, "Experiments/Sodium.prefab", Experiment("Sodium"));
-  Pack({{"main", {{"Main/Badge.txt", "b"}}, {}, true},
-        {"config",
-         {{"Config/LocalizationConfig.asset.json",
-           R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
-           R"("ContentLocalizationConfigs": [{"ContentId": 7, "SupportedLanguages": ["English"]}]}})"}},
-         {},
-         true},
-        {kBundle, game, {}, true},
-        {"chemistry-content-level-br", bromine, {}, true},
-        {"chemistry-content-level-au", gold, {}, false},
-        {"chemistry-content-level-na", sodium, {}, true}});
-  Describe({{"Chemistry",
-             Json{{"type", std::string(kNS) + "ChemistryGameContent"},
-                  {"fields",
-                   {{"_id", 7},
-                    {"_analyticName", "Chemistry"},
-                    {"_bundleBaseName", "chemistry"},
-                    {"_contentBundleName", kBundle},
-                    {"_saveFileName", "chemistry.json"},
-                    {"_saveLevelDataFilePath", "chemistry-levels.json"},
-                    {"_scenePrefab", Reference("Prefabs/ChemistryScene.prefab")},
-                    {"_chemistryElementsView", Reference("UI/Table.prefab")},
-                    {"_defaultThemeVolumes", {{"_defaultVolume", 0.8}}},
-                    {"_whenStoryTalkingThemeVolumes", {{"_defaultVolume", 0.3}}}}}}
-                 .dump()}});
+  Pack(
+      {{"main", {{"Main/Badge.txt", "b"}}, {}, true},
+       {"config",
+        {{"Config/LocalizationConfig.asset.json",
+          R"({"type": "Velmoor.App.LocalizationConfig", "fields": {)"
+          R"("ContentLocalizationConfigs": [{"ContentId": 7, "SupportedLanguages": ["English"]}]}})"}},
+        {},
+        true},
+       {kBundle, game, {}, true},
+       {"chemistry-content-level-br", bromine, {}, true},
+       {"chemistry-content-level-au", gold, {}, false},
+       {"chemistry-content-level-na", sodium, {}, true}});
+  Describe({{"Chemistry", Json{{"type", std::string(kNS) + "ChemistryGameContent"},
+                               {"fields",
+                                {{"_id", 7},
+                                 {"_analyticName", "Chemistry"},
+                                 {"_bundleBaseName", "chemistry"},
+                                 {"_contentBundleName", kBundle},
+                                 {"_saveFileName", "chemistry.json"},
+                                 {"_saveLevelDataFilePath", "chemistry-levels.json"},
+                                 {"_scenePrefab", Reference("Prefabs/ChemistryScene.prefab")},
+                                 {"_chemistryElementsView", Reference("UI/Table.prefab")},
+                                 {"_defaultThemeVolumes", {{"_defaultVolume", 0.8}}},
+                                 {"_whenStoryTalkingThemeVolumes", {{"_defaultVolume", 0.3}}}}}}
+                              .dump()}});
   StartGameServices();
 }
 

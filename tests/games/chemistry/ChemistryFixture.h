@@ -86,8 +86,8 @@ class ChemistryTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
   // stories shipped, the element bundles only on the server (Serve() scripts them).
   void PrepareShipped(const ChemistryFiles& files = {});
   // The saves as records: these elements completed, and the game record.
-  static ChemistryFiles Saved(const std::vector<std::int32_t>& completed,
-                              bool startFromLaboratory, std::int32_t elementId);
+  static ChemistryFiles Saved(const std::vector<std::int32_t>& completed, bool startFromLaboratory,
+                              std::int32_t elementId);
   // The state started on the app machine from the menu (or as a plan sub-state), one frame
   // stepped; the journal starts with it.
   std::shared_ptr<ChemistryGameState> Start(bool learningPlan = false);

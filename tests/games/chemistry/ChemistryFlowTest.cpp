@@ -136,22 +136,40 @@ TEST_F(ChemistryFlowTest, TheNextElementControlOpensTheNextExperimentOnTheDevice
 }
 
 TEST_F(ChemistryFlowTest, TheReplayReturnsToTheLaboratoryWithoutACompletion) {
-  Prepare(Saved({Copper, Bromine}, true, Bromine));
-  Start();
-  TakeJournal();
-  Root()->CommandShowMiniGame(Bromine);
-  EXPECT_EQ(TakeJournal(), (Lines{"Lab StopStoryPlay", "MinigameStarted 35"}));
-  int completions = 0;
-  const auto counted = state->Controller()->LevelCompleted.Subscribe(
-      [&completions](std::int32_t) { ++completions; });
-  MiniGame()->CommandFinish();
-  Wait(2.0f);
-  EXPECT_EQ(completions, 0);
-  EXPECT_FALSE(MiniGame());
-  EXPECT_EQ(TakeJournal(), (Lines{"MinigameFinished 35", "Lab UpdateNextButton"}));
-  ClickBack();  // now the laboratory's way out
-  EXPECT_EQ(TakeJournal(),
-            (Lines{"Lab Hide", "ExitLaboratory 35", "Table Init", "Table Show", "ElementExited 35"}));
+  struct Case {
+    bool catchIt;
+    Lines end;
+  };
+  for (const Case& c : {Case{true, {"MinigameFinished 35", "Lab UpdateNextButton"}},
+                        Case{false, {"Lab UpdateNextButton", "MinigameFinished 35"}}}) {
+    SCOPED_TRACE(c.catchIt ? "caught" : "back");
+    Prepare(Saved({Copper, Bromine}, true, Bromine));
+    Start();
+    TakeJournal();
+    int ended = 0;
+    Root()->CommandShowMiniGame(Bromine, [&ended] { ++ended; });
+    EXPECT_EQ(TakeJournal(), (Lines{"Lab StopStoryPlay", "MinigameStarted 35"}));
+    int completions = 0;
+    const auto counted = state->Controller()->LevelCompleted.Subscribe(
+        [&completions](std::int32_t) { ++completions; });
+    if (c.catchIt) {
+      MiniGame()->CommandFinish();
+      ClickBack();  // the back button waits for the fade
+    } else {
+      ClickBack();
+    }
+    Wait(2.0f);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(MiniGame());
+    EXPECT_EQ(TakeJournal(), c.end);
+    EXPECT_EQ(state->TimedLevelId(), Bromine) << "still in the element";
+    ClickBack();  // now the laboratory's way out
+    EXPECT_EQ(TakeJournal(), (Lines{"Lab Hide", "ExitLaboratory 35", "Table Init", "Table Show",
+                                    "ElementExited 35"}));
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(ChemistryFlowTest, TheLearningPlanHearsACatchOrABackOnce) {

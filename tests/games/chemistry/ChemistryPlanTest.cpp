@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/chemistry/ChemistryLearningPlanLevelDescriptor.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/events/PointerEventData.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/storage/localization/Localizator.h"
 #include "games/chemistry/ChemistrySkillExercise.h"
 #include "games/chemistry/flow/ChemistryGameController.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
-#include "framework/storage/localization/Localizator.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/ui/text/RichTextWorld.h"
 #include "tests/games/chemistry/ChemistryFixture.h"
@@ -101,7 +101,8 @@ TEST_F(ChemistrySavesTest, NamesComeInTheLanguageElseEnglishElseNone) {
                         Case{"German", Bromine, "Bromine"}, Case{"English", Gold, ""}}) {
     Quarn::Engine::Localization::Localizator::SetCurrentLanguage(
         Quarn::Engine::Localization::Localizator::GetLanguage(c.language));
-    EXPECT_EQ(state->Controller()->GetTableName(c.element), c.name) << c.language << " " << c.element;
+    EXPECT_EQ(state->Controller()->GetTableName(c.element), c.name)
+        << c.language << " " << c.element;
   }
   // Gold's bundle is not on the device: its experiment cannot be made, the table stays.
   TakeJournal();

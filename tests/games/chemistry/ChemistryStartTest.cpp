@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "tests/games/chemistry/ChemistryFixture.h"
 
 namespace Velmoor::App::Chemistry::Testing {
