@@ -1,10 +1,12 @@
 // The experiment view on the headless engine: the fly-in (0.5 s from nothing to full size with
-// one turn, OnEndShow after it), the teleport's in-place show and CommandFinish.
+// one turn, OnEndShow after it), the teleport's in-place show and CommandFinish; and the
+// make-machine view's CommandSwitchOn.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "games/chemistry/flow/ChemistryMakeMachineInformer.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -66,6 +68,16 @@ TEST_F(ChemistryMiniGameInformerTest, CommandFinishReportsTheCatchToItsListeners
       });
   miniGame->CommandFinish();
   EXPECT_EQ(caught, (std::vector<Platform::Ref<ChemistryMiniGameInformer>>{miniGame}));
+}
+
+TEST_F(ChemistryMiniGameInformerTest, CommandSwitchOnAsksTheMachineToSwitchOn) {
+  const auto element =
+      Platform::GameObject::Create("Element")->AddComponent<ChemistryMakeMachineInformer>();
+  element->CommandSwitchOn();  // no machine listens: nothing happens
+  int switched = 0;
+  const auto subscription = element->SwitchOn.Subscribe([&switched] { ++switched; });
+  element->CommandSwitchOn();
+  EXPECT_EQ(switched, 1);
 }
 
 }  // namespace
