@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "games/chemistry/flow/ChemistryMakeMachineInformer.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/testing/EngineTest.h"
@@ -51,7 +56,26 @@ TEST_F(ChemistryMiniGameInformerTest, TheFlyInGrowsAndTurnsOnceInHalfASecond) {
 TEST_F(ChemistryMiniGameInformerTest, TheTeleportShowNeitherMovesNorScales) {
   const auto miniGame = Make();
   miniGame->Transform()->SetPosition(Platform::Vector3(1, 1, 0));
+  // "FromTeleport" on every animator below that has it, inactive ones included.
+  const auto animator = [&miniGame](const char* name, const char* parameter, bool active) {
+    const auto object = Platform::GameObject::Create(name);
+    object->Transform()->SetParent(miniGame->Transform(), false);
+    object->SetActive(active);
+    const auto made = object->AddComponent<Platform::Animator>();
+    made->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
+        nlohmann::json::parse(std::string(R"({"parameters": [{"name": ")") + parameter +
+                              R"(", "type": "Bool"}], "clips": [{"name": "Idle", "length": 1}],
+             "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "motion": "Idle"}]}]})"),
+        name));
+    return made;
+  };
+  const auto shown = animator("Shown", "FromTeleport", true);
+  const auto hidden = animator("Hidden", "FromTeleport", false);
+  const auto other = animator("Other", "Happy", true);
   miniGame->CommandShow();
+  EXPECT_TRUE(shown->GetBool("FromTeleport"));
+  EXPECT_TRUE(hidden->GetBool("FromTeleport"));
+  EXPECT_FALSE(other->GetBool("Happy"));
   StepSeconds(0.6f);
   EXPECT_TRUE(miniGame->GameObject()->ActiveSelf());
   EXPECT_FLOAT_EQ(miniGame->Transform()->LocalScale().x, 1.0f);
