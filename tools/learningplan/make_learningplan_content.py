@@ -4,7 +4,8 @@
 collector, two steps of islands (the math island holds the numbers game's first two levels, the
 creativity island the colouring game's first picture, the reading island the alphabet game's
 letter and object levels, the second step's math island the classroom's bananas lesson, its logic
-island the puzzle's first picture and a band melody; the other games' level descriptors join the
+island the puzzle's first picture and a band melody, its science island the chemistry game's
+copper and bromine experiments; the other games' level descriptors join the
 islands when the games come) and the map view: a scrolling landscape with a path, a button per level, the cat,
 the help hand, the step's progress panel, a close and a navigate button. The view's widgets show
 what the map computes through bindings: each level button its number, step colour, lock, tick and
@@ -31,6 +32,9 @@ from make_puzzle_content import PLAN_LEVELS as PUZZLE_LEVELS  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "band"))
 # The band game's plan level: its generator knows the levels and melodies.
 from make_band_content import PLAN_LEVELS as BAND_LEVELS  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "chemistry"))
+# The chemistry game's plan levels: its generator knows the elements.
+from make_chemistry_content import PLAN_LEVELS as CHEMISTRY_LEVELS  # noqa: E402
 
 BUNDLE = "learningplan-content"
 ASSETS = "Assets/AssetBundle/LearningPlan/"
@@ -52,7 +56,7 @@ STEPS = [
     (color(0.95, 0.6, 0.29), color(1.0, 0.9, 0.78),
      [(1, "Grass", ["Numbers1", "Numbers2"]), (5, "Sand", ["ArtgameHouse"])]),
     (color(0.18, 0.5, 0.93), color(0.8, 0.9, 1.0),
-     [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", []),
+     [(3, "Snow", ["AlphabetA", "AlphabetAObject", "AlphabetB"]), (4, "JoinLast", list(CHEMISTRY_LEVELS)),
       (1, "Grass", list(CLASSROOM_LEVELS)), (2, "Sand", list(PUZZLE_LEVELS) + list(BAND_LEVELS))]),
 ]
 
@@ -123,6 +127,14 @@ def band_levels():
         write(root + name + ".asset.json", {
             "type": "Velmoor.App.Rockband.RockbandLearningPlanLevelDescriptor",
             "fields": {"_level": level, "_melodyIndex": melody}})
+
+
+def chemistry_levels():
+    root = "Bundles/" + BUNDLE + "/LearningPlan/Config/Levels/"
+    for name, level in CHEMISTRY_LEVELS.items():
+        write(root + name + ".asset.json", {
+            "type": "Velmoor.App.Chemistry.ChemistryLearningPlanLevelDescriptor",
+            "fields": {"_level": level}})
 
 
 def steps():
@@ -271,6 +283,7 @@ def main():
     classroom_levels()
     puzzle_levels()
     band_levels()
+    chemistry_levels()
     steps()
     view()
 

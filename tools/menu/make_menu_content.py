@@ -44,6 +44,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "rocket"))
 from make_rocket_content import EXERCISES as ROCKET_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "city"))
 from make_city_content import EXERCISES as CITY_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "chemistry"))
+from make_chemistry_content import EXERCISES as CHEMISTRY_EXERCISES  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -72,7 +74,7 @@ def skills_config():
                      PUZZLE_EXERCISES.get(name, []) + BAMBOO_EXERCISES.get(name, []) +
                      BAND_EXERCISES.get(name, []) + SAFARI_EXERCISES.get(name, []) +
                      CAFE_EXERCISES.get(name, []) + ROCKET_EXERCISES.get(name, []) +
-                     CITY_EXERCISES.get(name, []))
+                     CITY_EXERCISES.get(name, []) + CHEMISTRY_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -285,7 +287,7 @@ def menu_scene():
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
                    "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe",
-                   "Space", "CityLife"}
+                   "Space", "CityLife", "Chemistry"}
 
 
 def game_descriptors():

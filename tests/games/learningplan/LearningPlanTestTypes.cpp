@@ -1,6 +1,7 @@
 // The program's types, before any test: the shell's and the plan's module as the app registers
-// them, the alphabet, numbers, colouring, puzzle and band games' and the classroom's (the shipped plan
-// holds their levels), then the fake games. Nothing else of the app's module list.
+// them, the alphabet, numbers, colouring, puzzle, band and chemistry games' and the classroom's
+// (the shipped plan holds their levels), then the fake games. Nothing else of the app's module
+// list.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "classroom/ClassroomGameTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/band/RockbandGameTypes.h"
+#include "games/chemistry/ChemistryGameTypes.h"
 #include "games/colouring/ArtgameGameTypes.h"
 #include "games/common/GamesCommonTypes.h"
 #include "games/learningplan/LearningPlanGameTypes.h"
@@ -29,6 +31,7 @@ class PlanTypesEnvironment final : public ::testing::Environment {
     Classroom::RegisterClassroomGameTypes(Base::Reflection::Registry::Global());
     Puzzle::RegisterPuzzleGameTypes(Base::Reflection::Registry::Global());
     Rockband::RegisterRockbandGameTypes(Base::Reflection::Registry::Global());
+    Chemistry::RegisterChemistryGameTypes(Base::Reflection::Registry::Global());
     RegisterFakeGames();
   }
 };

@@ -43,19 +43,21 @@ TEST_F(LearningPlanInAppTest,
   ASSERT_TRUE(neighbours.EnterLearningPlan());
   StepSeconds(1.5f);
   // The shipped plan holds the numbers game's levels, the colouring game's picture, then the
-  // alphabet's letter and object levels, the classroom's lesson, the puzzle's picture and a band
-  // melody: its map stays up.
+  // alphabet's letter and object levels, the chemistry game's two elements, the classroom's
+  // lesson, the puzzle's picture and a band melody: its map stays up.
   EXPECT_EQ(CountLog("The learning plan has no levels"), 0);
   StepSeconds(2.0f);
   const auto plan = std::dynamic_pointer_cast<LearningPlanGameState>(Current());
   ASSERT_TRUE(plan);
-  ASSERT_EQ(plan->Descriptors().size(), 9u);
+  ASSERT_EQ(plan->Descriptors().size(), 11u);
   EXPECT_EQ(plan->Descriptors().front()->Name(), "Numbers 1");
   EXPECT_EQ(plan->Descriptors()[2]->Name(), "Artgame GardenLevel House");
   EXPECT_EQ(plan->Descriptors()[3]->Name(), "Alphabet A");
-  EXPECT_EQ(plan->Descriptors()[6]->Name(), "Classroom MathMakeMathrackOneMoreOneLess");
-  EXPECT_THAT(plan->Descriptors()[7]->Name(), ::testing::StartsWith("Puzzle "));
-  EXPECT_THAT(plan->Descriptors()[8]->Name(), ::testing::StartsWith("Rockband "));
+  EXPECT_EQ(plan->Descriptors()[6]->Name(), "Chemistry CopperLevel");
+  EXPECT_EQ(plan->Descriptors()[7]->Name(), "Chemistry BromineLevel");
+  EXPECT_EQ(plan->Descriptors()[8]->Name(), "Classroom MathMakeMathrackOneMoreOneLess");
+  EXPECT_THAT(plan->Descriptors()[9]->Name(), ::testing::StartsWith("Puzzle "));
+  EXPECT_THAT(plan->Descriptors()[10]->Name(), ::testing::StartsWith("Rockband "));
 }
 
 TEST_F(LearningPlanInAppTest, TheSharedExitCoversTheScreenAndStopsTheLevelAtTheMidpoint) {

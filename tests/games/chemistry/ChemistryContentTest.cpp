@@ -1,0 +1,97 @@
+// The shipped chemistry content (tools/chemistry writes it): the descriptor with its saves and
+// bundles, the ten element levels in table order with their own bundles, and a first start on it
+// that flies copper's experiment in, catches copper and opens its laboratory.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "games/chemistry/ChemistryGameContent.h"
+#include "games/chemistry/flow/ChemistryMiniGameInformer.h"
+#include "games/chemistry/flow/ChemistryRootInformer.h"
+#include "platform/assets/Resources.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/text/RichTextWorld.h"
+#include "shell/content/bundles/AssetBundleStorageDataEntry.h"
+#include "tests/games/chemistry/ChemistryFixture.h"
+#include "tests/shell/app/ShellAppTest.h"
+
+namespace Velmoor::App::Chemistry::Testing {
+namespace {
+
+using ChemistryContentTest = ChemistryTest;
+using ChemistryDescriptorTest = ::Velmoor::App::Testing::ShellAppTest;
+
+TEST_F(ChemistryDescriptorTest, TheDescriptorIsTheChemistryContentWithItsTwoSaves) {
+  const auto shipped =
+      Platform::Resources::Load<ChemistryGameContent>("Configs/Contents/Chemistry");
+  ASSERT_TRUE(shipped);
+  EXPECT_EQ(static_cast<int>(shipped->ID()), 7);
+  EXPECT_EQ(shipped->SaveFileName(), "chemistry.json");
+  EXPECT_EQ(shipped->_saveLevelDataFilePath, "chemistry-levels.json");
+  EXPECT_EQ(shipped->ContentBundleName(), "chemistry-content");
+  EXPECT_FALSE(shipped->LoadLevelsWithGame());
+  EXPECT_EQ(shipped->MainMenuVisual().Path(), "Assets/AssetBundle/MainMenu/WagonChemistry.prefab");
+  EXPECT_LT(shipped->GetWhenStoryTalkingMusicVolume({"English"}),
+            shipped->GetDefaultMusicVolume({"English"}));
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(ChemistryContentTest, TheElementsComeInTableOrderEachWithItsOwnBundle) {
+  PrepareShipped();
+  struct Expected {
+    std::int32_t id;
+    const char* symbol;
+    const char* name;
+  };
+  const std::vector<Expected> table = {
+      {29, "Cu", "Copper"},    {1, "H", "Hydrogen"},  {9, "F", "Fluorine"}, {11, "Na", "Sodium"},
+      {15, "P", "Phosphorus"}, {20, "Ca", "Calcium"}, {26, "Fe", "Iron"},   {35, "Br", "Bromine"},
+      {79, "Au", "Gold"},      {80, "Hg", "Mercury"}};
+  content->LoadBundles();
+  ASSERT_EQ(content->Levels().size(), table.size());
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const auto& level = content->Levels()[i];
+    SCOPED_TRACE(table[i].name);
+    EXPECT_EQ(level->ID(), table[i].id);
+    EXPECT_EQ(level->ShortTableName, table[i].symbol);
+    const ChemistryLevelLocalizedSettings* english =
+        level->LevelSettings.GetLocalizedSettings("German");
+    ASSERT_NE(english, nullptr) << "German falls back to English";
+    EXPECT_EQ(english->DisplayName, table[i].name);
+    EXPECT_FALSE(english->ElementStorySoundReference.IsNull());
+    if (table[i].id == 29) {
+      EXPECT_FALSE(level->Bundle) << "copper's experiment comes with the game";
+    } else {
+      ASSERT_TRUE(level->Bundle);
+      EXPECT_EQ(level->Bundle->BundleName(), content->ElementBundleName(*level));
+    }
+  }
+}
+
+TEST_F(ChemistryContentTest, AFirstStartOnTheShippedContentCatchesCopperIntoItsLaboratory) {
+  PrepareShipped();
+  Start();
+  ASSERT_TRUE(MiniGame());
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{}));
+  // The stand-in's element answers a tap with the experiment's CommandFinish.
+  const auto taps =
+      MiniGame()->GetComponentsInChildren<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+  ASSERT_EQ(taps.size(), 1u);
+  Platform::PointerEventData tap{Platform::Ref<Platform::EventSystem>()};
+  taps[0]->OnPointerClick(tap);
+  EXPECT_EQ(Root()->_showElementPanelName->Text(), "Copper");
+  Wait(3.6f);
+  EXPECT_EQ(CountLog("CommandShowLaboratory element=29"), 1);
+  EXPECT_TRUE(Root()->LabInformer()->GameObject()->ActiveSelf());
+  EXPECT_TRUE(Record(29)->Complited);
+  EXPECT_TRUE(StateData()->StartFromLaboratory);
+  EXPECT_EQ(StateData()->LaboratoryElementId, 29);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Chemistry::Testing
