@@ -407,8 +407,13 @@ void ChemistryElementMenuInformer::Launch(const Platform::Ref<ChemistryLevel>& l
         root->CommandTableNotCompletedItemClicked(level);
       if (ui) ui->FadeOutAll();
     };
-    if (!ui || !root->_chemistryCamera) {
+    if (!ui) {
       open();
+      return;
+    }
+    // The circle needs both cameras; without them the plain fade still covers the change.
+    if (!ui->UICamera() || !root->_chemistryCamera) {
+      ui->FadeInAll(open, true);
       return;
     }
     ui->FadeInAllWithCircleEffect(

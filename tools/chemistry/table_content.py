@@ -1,0 +1,188 @@
+"""The chemistry game's element table, for make_chemistry_content.py: the table's view template
+"Chemistry/UI/ElementTableView.prefab" (a background, the mentor, the character strip above the
+cell strip with its two arrows, and the two item templates), and one character per element,
+"Chemistry/Characters/<Name>Character.prefab", with its animator controller (the "Tap", "Selected",
+"SetupPose" and "Morphing" parameters and the state tagged "SayName" that lets the character say
+its name). All of it lives in the game's bundle; writes only its own files."""
+
+VIEW = "UI/ElementTableView.prefab"
+CONTROLLER = "Animations/TableCharacter.controller"
+REACTOR = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
+SNAPPER = "Quarn.Engine.UI.ScrollViewElementSnapper"
+CHARACTER_ITEM = "Templates/Character"
+CELL_ITEM = "Templates/Cell"
+# Item sizes and gaps of the two strips (canvas units, 1280 x 720 reference); the strips' items
+# are matched by index, so their paddings put the first item of each at the snap point.
+CHARACTER_SIZE, CHARACTER_GAP = 300, 60
+CELL_SIZE, CELL_GAP = 150, 30
+
+
+def character_file(element):
+    return "Characters/%sCharacter.prefab" % element.name
+
+
+def clip(name, seconds, keys=None, wrap="Once"):
+    curves = []
+    if keys:
+        for prop in ("m_LocalScale.x", "m_LocalScale.y"):
+            curves.append({"path": "", "type": "Transform", "property": prop,
+                           "keys": [list(k) for k in keys]})
+    return {"name": name, "length": seconds, "wrapMode": wrap, "curves": curves, "events": []}
+
+
+def controller():
+    """Idle until tapped; "Tap" swells the character and, near its end, says the name ("SayName");
+    "Morphing" is the short greeting of a centred character. "Selected" holds it swollen while set;
+    "SetupPose" keeps a not completed character still."""
+    on = lambda parameter: [{"mode": "If", "parameter": parameter}]  # noqa: E731
+    return {
+        "name": "TableCharacter",
+        "parameters": [{"name": "Tap", "type": "Trigger"}, {"name": "Morphing", "type": "Trigger"},
+                       {"name": "Selected", "type": "Bool"}, {"name": "SetupPose", "type": "Bool"}],
+        "clips": [clip("Idle", 1.0, wrap="Loop"),
+                  clip("Tap", 0.8, [(0, 1.0), (0.3, 1.2), (0.8, 1.1)]),
+                  clip("Selected", 1.0, [(0, 1.1), (0.5, 1.15), (1.0, 1.1)], wrap="Loop"),
+                  clip("Morphing", 0.5, [(0, 1.0), (0.25, 1.1), (0.5, 1.0)])],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+            {"name": "Idle", "motion": "Idle", "transitions": []},
+            {"name": "Tap", "motion": "Tap",
+             "behaviours": [{"type": REACTOR, "fields": {"normalizedTime": 0.9, "_tag": "SayName"}}],
+             "transitions": [{"to": "Selected", "exitTime": 1.0, "hasExitTime": True}]},
+            {"name": "Selected", "motion": "Selected", "transitions": [
+                {"to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "Selected"}]}]},
+            {"name": "Morphing", "motion": "Morphing",
+             "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": True}]},
+        ], "anyStateTransitions": [
+            {"to": "Tap", "duration": 0.0, "conditions": on("Tap")},
+            {"to": "Morphing", "duration": 0.0, "conditions": on("Morphing")}]}]}
+
+
+def character(kit, element):
+    """The element as a round face with its symbol."""
+    c = kit
+    return c.ui(element.name + "Character", c.rect((240, 240)), [
+        c.comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
+               m_Color=hex_colour(element.colour), m_RaycastTarget=False),
+        c.comp("Platform.Animator", controller=c.asset(CONTROLLER))], [
+        c.ui("Symbol", c.rect((220, 120), (0, 10)), [c.label(element.symbol, 96)]),
+        c.ui("Name", c.rect((260, 50), (0, -70)), [c.label(element.name, 30)]),
+    ])
+
+
+def hex_colour(text):
+    value = text.lstrip("#")
+    r, g, b = (int(value[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
+    return {"r": round(r, 4), "g": round(g, 4), "b": round(b, 4), "a": 1.0}
+
+
+def strip(kit, name, y, height, item_size, gap, arrows=False):
+    """A horizontal scroll view with its snapper; the content is laid out left to right and padded
+    so that its first and last items can reach the centre."""
+    c = kit
+    content = name + "/Viewport/Content"
+    pad = (1280 - item_size) // 2
+    components = [
+        c.image(c.color(1, 1, 1, 0.01)),
+        c.comp("Platform.ScrollRect", content=c.ref(content, "Platform.RectTransform"),
+               viewport=c.ref(name + "/Viewport", "Platform.RectTransform"),
+               horizontal=True, vertical=False),
+        c.comp(SNAPPER, _smoothTime=0.2, _normalizedSnapTargetPosition=0.5)]
+    if arrows:
+        components.append(c.comp("Quarn.Engine.UI.ScrollRectScript", _scrollAmount=0.01))
+    children = [c.ui("Viewport", c.stretch(), [c.image(c.color(1, 1, 1, 0.01)),
+                                               c.comp("Platform.RectMask2D")], [
+        c.ui("Content", c.rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
+            c.comp("Platform.HorizontalLayoutGroup", m_Spacing=gap,
+                   m_Padding={"left": pad, "right": pad, "top": 0, "bottom": 0},
+                   m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
+                   m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                   m_ChildForceExpandHeight=False),
+            c.comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")])])]
+    return c.ui(name, c.rect((0, height), (0, y), (0, 0.5), (1, 0.5)), components, children)
+
+
+def arrow(kit, name, x, side, caption):
+    c = kit
+    return c.ui(name, c.rect((110, 110), (x, -230)), [
+        c.image(c.color(0.18, 0.5, 0.93)),
+        c.comp("Quarn.Engine.UI.ScrollButton",
+               scrollRectScript=c.ref("Cells", "Quarn.Engine.UI.ScrollRectScript"),
+               isDownButton=side)], [
+        c.ui("Label", c.stretch(), [c.label(caption, 64)])])
+
+
+def templates(kit):
+    c = kit
+    cell_path = CELL_ITEM
+    character_item = c.ui("Character", c.rect((CHARACTER_SIZE, CHARACTER_SIZE)), [
+        c.image(c.color(1, 1, 1, 0.01)),
+        c.comp("Platform.Button"),
+        c.comp(c.NS + "ChemistryCharacterScrollItem",
+               _characterPosition=c.ref(CHARACTER_ITEM + "/Position", "Platform.Transform"),
+               _question=c.ref(CHARACTER_ITEM + "/Question"),
+               _standardColor=c.color(1, 1, 1), _disabledColor=c.color(0.55, 0.55, 0.6))], [
+        c.ui("Position", c.rect((0, 0))),
+        c.ui("Question", c.rect((120, 120), (100, 100)), [
+            c.image(c.color(0.3, 0.3, 0.4), raycast=False)], [
+            c.ui("Label", c.stretch(), [c.label("?", 80)])]),
+    ], active=False)
+    cell_item = c.ui("Cell", c.rect((CELL_SIZE, CELL_SIZE)), [
+        c.image(c.color(1, 1, 1)),
+        c.comp("Platform.Button"),
+        c.comp(c.NS + "ChemistryElementScrollItem",
+               _elementIndex=c.ref(cell_path + "/Number", "Platform.RichTextUI"),
+               _shortName=c.ref(cell_path + "/Symbol", "Platform.RichTextUI"),
+               _backFill=c.ref(cell_path, "Platform.Image"),
+               _question=c.ref(cell_path + "/Question"),
+               _progress=c.ref(cell_path + "/Progress", "Platform.Image"))], [
+        c.ui("Number", c.rect((130, 40), (-10, 48)), [c.label("", 30, c.color(0.15, 0.15, 0.2),
+                                                             align="Left")]),
+        c.ui("Symbol", c.rect((140, 90), (0, -10)), [c.label("", 70, c.color(0.15, 0.15, 0.2))]),
+        c.ui("Question", c.rect((50, 50), (50, 50)), [c.image(c.color(0.3, 0.3, 0.4), raycast=False)],
+             [c.ui("Label", c.stretch(), [c.label("?", 40)])]),
+        c.ui("Progress", c.stretch(), [c.comp("Platform.Image", m_Color=c.color(0.1, 0.1, 0.2, 0.6),
+                                             m_RaycastTarget=False, m_Type="Filled",
+                                             m_FillAmount=0.0)], active=False),
+    ], active=False)
+    return c.ui("Templates", c.rect((0, 0)), [], [character_item, cell_item])
+
+
+def view(kit):
+    c = kit
+    menu = c.NS + "ChemistryElementMenuInformer"
+    mentor = c.ui("Mentor", c.rect((160, 160), (-540, 250)), [
+        c.image(c.color(0.45, 0.7, 0.5), raycast=False),
+        c.comp("Velmoor.App.BubbleMentorController", _autoHide=True)], [
+        c.ui("Face", c.rect((120, 60), (0, 10)), [c.label("^_^", 44, c.color(0.1, 0.25, 0.15))])])
+    return c.ui("ElementTableView", c.stretch(), [
+        c.image(c.color(0.86, 0.94, 1.0)),
+        c.comp(menu,
+               _bubbleMentorController=c.ref("Mentor", "Velmoor.App.BubbleMentorController"),
+               _mentorNamingDelay=2.0,
+               _elementCharacterPrefab=c.ref(CHARACTER_ITEM, c.NS + "ChemistryCharacterScrollItem"),
+               _elementCharacterScroll=c.ref("Characters", "Platform.ScrollRect"),
+               _elementPrefab=c.ref(CELL_ITEM, c.NS + "ChemistryElementScrollItem"),
+               _elementItemScroll=c.ref("Cells", "Platform.ScrollRect"))], [
+        c.ui("Title", c.rect((900, 90), (0, 300)), [c.label("Chemistry", 60, c.color(0.2, 0.3, 0.5))]),
+        mentor,
+        strip(kit, "Characters", 60, 340, CHARACTER_SIZE, CHARACTER_GAP),
+        strip(kit, "Cells", -230, 180, CELL_SIZE, CELL_GAP, arrows=True),
+        arrow(kit, "Previous", -570, "Left", "<"),
+        arrow(kit, "Next", 570, "Right", ">"),
+        templates(kit),
+    ])
+
+
+def table_view(kit):
+    return VIEW
+
+
+def level_settings(kit, element):
+    return {"CharacterMenuReference": kit.reference(character_file(element))}
+
+
+def documents(kit):
+    files = {VIEW: view(kit), CONTROLLER: controller()}
+    for element in kit.ELEMENTS:
+        files[character_file(element)] = character(kit, element)
+    return files
