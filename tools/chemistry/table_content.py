@@ -11,10 +11,20 @@ REACTOR = "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour"
 SNAPPER = "Quarn.Engine.UI.ScrollViewElementSnapper"
 CHARACTER_ITEM = "Templates/Character"
 CELL_ITEM = "Templates/Cell"
-# Item sizes and gaps of the two strips (canvas units, 1280 x 720 reference); the strips' items
-# are matched by index, so their paddings put the first item of each at the snap point.
+# The root UI's canvas is 2048 units high (3641 wide at 16:9); the layout below is drawn for
+# 720 and scaled by S.
+S = 2048 / 720.0
+WIDTH = 3641
+# Item sizes and gaps of the two strips; the strips' items are matched by index, so their
+# paddings put the first and last item of each at the snap point.
 CHARACTER_SIZE, CHARACTER_GAP = 300, 60
 CELL_SIZE, CELL_GAP = 150, 30
+
+
+def u(*values):
+    """Layout values drawn for 720 units high, in canvas units."""
+    scaled = tuple(int(round(v * S)) for v in values)
+    return scaled[0] if len(scaled) == 1 else scaled
 
 
 def character_file(element):
@@ -46,7 +56,8 @@ def controller():
         "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
             {"name": "Idle", "motion": "Idle", "transitions": []},
             {"name": "Tap", "motion": "Tap",
-             "behaviours": [{"type": REACTOR, "fields": {"normalizedTime": 0.9, "_tag": "SayName"}}],
+             "behaviours": [{"type": REACTOR,
+                             "fields": {"normalizedTime": 0.9, "_tag": "SayName"}}],
              "transitions": [{"to": "Selected", "exitTime": 1.0, "hasExitTime": True}]},
             {"name": "Selected", "motion": "Selected", "transitions": [
                 {"to": "Idle", "conditions": [{"mode": "IfNot", "parameter": "Selected"}]}]},
@@ -60,12 +71,12 @@ def controller():
 def character(kit, element):
     """The element as a round face with its symbol."""
     c = kit
-    return c.ui(element.name + "Character", c.rect((240, 240)), [
+    return c.ui(element.name + "Character", c.rect(u(240, 240)), [
         c.comp("Platform.Image", m_Sprite={"asset": "Sampler/Circle"},
                m_Color=hex_colour(element.colour), m_RaycastTarget=False),
         c.comp("Platform.Animator", controller=c.asset(CONTROLLER))], [
-        c.ui("Symbol", c.rect((220, 120), (0, 10)), [c.label(element.symbol, 96)]),
-        c.ui("Name", c.rect((260, 50), (0, -70)), [c.label(element.name, 30)]),
+        c.ui("Symbol", c.rect(u(220, 120), u(0, 10)), [c.label(element.symbol, u(96))]),
+        c.ui("Name", c.rect(u(260, 50), u(0, -70)), [c.label(element.name, u(30))]),
     ])
 
 
@@ -80,7 +91,7 @@ def strip(kit, name, y, height, item_size, gap, arrows=False):
     so that its first and last items can reach the centre."""
     c = kit
     content = name + "/Viewport/Content"
-    pad = (1280 - item_size) // 2
+    pad = (WIDTH - u(item_size)) // 2
     components = [
         c.image(c.color(1, 1, 1, 0.01)),
         c.comp("Platform.ScrollRect", content=c.ref(content, "Platform.RectTransform"),
@@ -92,41 +103,41 @@ def strip(kit, name, y, height, item_size, gap, arrows=False):
     children = [c.ui("Viewport", c.stretch(), [c.image(c.color(1, 1, 1, 0.01)),
                                                c.comp("Platform.RectMask2D")], [
         c.ui("Content", c.rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
-            c.comp("Platform.HorizontalLayoutGroup", m_Spacing=gap,
+            c.comp("Platform.HorizontalLayoutGroup", m_Spacing=u(gap),
                    m_Padding={"left": pad, "right": pad, "top": 0, "bottom": 0},
                    m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
                    m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                    m_ChildForceExpandHeight=False),
             c.comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")])])]
-    return c.ui(name, c.rect((0, height), (0, y), (0, 0.5), (1, 0.5)), components, children)
+    return c.ui(name, c.rect((0, u(height)), (0, u(y)), (0, 0.5), (1, 0.5)), components, children)
 
 
 def arrow(kit, name, x, side, caption):
     c = kit
-    return c.ui(name, c.rect((110, 110), (x, -230)), [
+    return c.ui(name, c.rect(u(110, 110), u(x, -230)), [
         c.image(c.color(0.18, 0.5, 0.93)),
         c.comp("Quarn.Engine.UI.ScrollButton",
                scrollRectScript=c.ref("Cells", "Quarn.Engine.UI.ScrollRectScript"),
                isDownButton=side)], [
-        c.ui("Label", c.stretch(), [c.label(caption, 64)])])
+        c.ui("Label", c.stretch(), [c.label(caption, u(64))])])
 
 
 def templates(kit):
     c = kit
     cell_path = CELL_ITEM
-    character_item = c.ui("Character", c.rect((CHARACTER_SIZE, CHARACTER_SIZE)), [
+    character_item = c.ui("Character", c.rect(u(CHARACTER_SIZE, CHARACTER_SIZE)), [
         c.image(c.color(1, 1, 1, 0.01)),
         c.comp("Platform.Button"),
         c.comp(c.NS + "ChemistryCharacterScrollItem",
                _characterPosition=c.ref(CHARACTER_ITEM + "/Position", "Platform.Transform"),
                _question=c.ref(CHARACTER_ITEM + "/Question"),
                _standardColor=c.color(1, 1, 1), _disabledColor=c.color(0.55, 0.55, 0.6))], [
-        c.ui("Position", c.rect((0, 0))),
-        c.ui("Question", c.rect((120, 120), (100, 100)), [
+        c.ui("Position", c.rect(u(0, 0))),
+        c.ui("Question", c.rect(u(120, 120), u(100, 100)), [
             c.image(c.color(0.3, 0.3, 0.4), raycast=False)], [
-            c.ui("Label", c.stretch(), [c.label("?", 80)])]),
+            c.ui("Label", c.stretch(), [c.label("?", u(80))])]),
     ], active=False)
-    cell_item = c.ui("Cell", c.rect((CELL_SIZE, CELL_SIZE)), [
+    cell_item = c.ui("Cell", c.rect(u(CELL_SIZE, CELL_SIZE)), [
         c.image(c.color(1, 1, 1)),
         c.comp("Platform.Button"),
         c.comp(c.NS + "ChemistryElementScrollItem",
@@ -135,25 +146,29 @@ def templates(kit):
                _backFill=c.ref(cell_path, "Platform.Image"),
                _question=c.ref(cell_path + "/Question"),
                _progress=c.ref(cell_path + "/Progress", "Platform.Image"))], [
-        c.ui("Number", c.rect((130, 40), (-10, 48)), [c.label("", 30, c.color(0.15, 0.15, 0.2),
+        c.ui("Number", c.rect(u(130, 40), u(-10, 48)), [c.label("", u(30), c.color(0.15, 0.15, 0.2),
                                                              align="Left")]),
-        c.ui("Symbol", c.rect((140, 90), (0, -10)), [c.label("", 70, c.color(0.15, 0.15, 0.2))]),
-        c.ui("Question", c.rect((50, 50), (50, 50)), [c.image(c.color(0.3, 0.3, 0.4), raycast=False)],
-             [c.ui("Label", c.stretch(), [c.label("?", 40)])]),
+        c.ui("Symbol", c.rect(u(140, 90), u(0, -10)),
+             [c.label("", u(70), c.color(0.15, 0.15, 0.2))]),
+        c.ui("Question", c.rect(u(50, 50), u(50, 50)),
+             [c.image(c.color(0.3, 0.3, 0.4), raycast=False)],
+             [c.ui("Label", c.stretch(), [c.label("?", u(40))])]),
         c.ui("Progress", c.stretch(), [c.comp("Platform.Image", m_Color=c.color(0.1, 0.1, 0.2, 0.6),
                                              m_RaycastTarget=False, m_Type="Filled",
                                              m_FillAmount=0.0)], active=False),
     ], active=False)
-    return c.ui("Templates", c.rect((0, 0)), [], [character_item, cell_item])
+    return c.ui("Templates", c.rect(u(0, 0)), [], [character_item, cell_item])
 
 
 def view(kit):
     c = kit
     menu = c.NS + "ChemistryElementMenuInformer"
-    mentor = c.ui("Mentor", c.rect((160, 160), (-540, 250)), [
+    # Top right: the root screen's close button holds the top left.
+    mentor = c.ui("Mentor", c.rect(u(160, 160), u(540, 250)), [
         c.image(c.color(0.45, 0.7, 0.5), raycast=False),
         c.comp("Velmoor.App.BubbleMentorController", _autoHide=True)], [
-        c.ui("Face", c.rect((120, 60), (0, 10)), [c.label("^_^", 44, c.color(0.1, 0.25, 0.15))])])
+        c.ui("Face", c.rect(u(120, 60), u(0, 10)),
+             [c.label("^_^", u(44), c.color(0.1, 0.25, 0.15))])])
     return c.ui("ElementTableView", c.stretch(), [
         c.image(c.color(0.86, 0.94, 1.0)),
         c.comp(menu,
@@ -163,12 +178,13 @@ def view(kit):
                _elementCharacterScroll=c.ref("Characters", "Platform.ScrollRect"),
                _elementPrefab=c.ref(CELL_ITEM, c.NS + "ChemistryElementScrollItem"),
                _elementItemScroll=c.ref("Cells", "Platform.ScrollRect"))], [
-        c.ui("Title", c.rect((900, 90), (0, 300)), [c.label("Chemistry", 60, c.color(0.2, 0.3, 0.5))]),
+        c.ui("Title", c.rect(u(900, 90), u(0, 300)),
+             [c.label("Chemistry", u(60), c.color(0.2, 0.3, 0.5))]),
         mentor,
         strip(kit, "Characters", 60, 340, CHARACTER_SIZE, CHARACTER_GAP),
         strip(kit, "Cells", -230, 180, CELL_SIZE, CELL_GAP, arrows=True),
-        arrow(kit, "Previous", -570, "Left", "<"),
-        arrow(kit, "Next", 570, "Right", ">"),
+        arrow(kit, "Previous", -560, "Left", "<"),
+        arrow(kit, "Next", 560, "Right", ">"),
         templates(kit),
     ])
 

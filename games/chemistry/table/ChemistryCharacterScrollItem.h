@@ -6,6 +6,8 @@
 // the name callback at once. Reset (each return to the table) re-arms the tap, the morph and the
 // launch. Its button is the Button on the same object.
 
+#include <optional>
+
 #include "base/Delegate.h"
 #include "base/Event.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -58,6 +60,8 @@ class ChemistryCharacterScrollItem final : public Platform::MonoBehaviour {
   void CallName();
 
   Platform::Ref<Platform::Animator> _animator;
+  // The canvas character's own colour, before any tint.
+  std::optional<Platform::Color> _graphicColour;
   Platform::Ref<ChemistryLevel> _level;
   Base::Action<> _onNameCallback;
   Base::Subscription _sayName;

@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntryUtil.h"
@@ -70,9 +71,14 @@ void ChemistryCharacterScrollItem::SetQuestionEnabled(bool enabled) {
   _isNotCompleted = enabled;
   if (_question) _question->SetActive(enabled);
   if (!_animator) return;
-  if (const auto renderer = _animator->GetComponentInChildren<Platform::Renderer>())
-    if (const auto material = renderer->SharedMaterial())
-      material->SetColor("_Color", enabled ? _disabledColor : _standardColor);
+  const Platform::Color tint = enabled ? _disabledColor : _standardColor;
+  if (const auto renderer = _animator->GetComponentInChildren<Platform::Renderer>()) {
+    if (const auto material = renderer->SharedMaterial()) material->SetColor("_Color", tint);
+  } else if (const auto graphic = _animator->GetComponent<Platform::Graphic>()) {
+    // A character drawn on the canvas takes the tint on its own picture, over its colour.
+    if (!_graphicColour) _graphicColour = graphic->Color();
+    graphic->SetColor(*_graphicColour * tint);
+  }
   _animator->SetBool(kSetupPose, enabled);
 }
 

@@ -226,9 +226,17 @@ TEST_F(ChemistryTableTest, ACompletionClearsBothMarksAndMovesTheHandHalfASecondL
   Wait(1.5f);
   ASSERT_TRUE(Table()->HandObject());
   ASSERT_EQ(Table()->HandObject()->Transform()->Parent(), Character(Copper)->Transform());
+  const auto picture = Character(Copper)->CharacterAnimator()->GetComponent<Platform::Image>();
+  ASSERT_TRUE(picture);
+  const Platform::Color dim = picture->Color();
   Root()->Game()->SetElementCompleted(Copper);
   EXPECT_FALSE(Cell(Copper)->_question->ActiveSelf());
   EXPECT_FALSE(Character(Copper)->_question->ActiveSelf());
+  // The character leaves its disabled tint for the standard one.
+  const Platform::Color lit = picture->Color();
+  const auto character = Character(Copper);
+  EXPECT_NEAR(dim.g, lit.g * character->_disabledColor.g / character->_standardColor.g, 1e-4);
+  EXPECT_LT(dim.g, lit.g);
   Wait(0.4f);
   EXPECT_FALSE(Table()->HandObject());
   Wait(0.2f);
