@@ -51,6 +51,26 @@ void ChemistryNeighbours::EnableBackgroundSound(float volume) {
   if (const auto ui = AppContext::UI()) ui->EnableBackgroundSound(volume);
 }
 
+void ChemistryNeighbours::FadeInAllWithCircleEffect(
+    const Platform::Ref<Platform::Camera>& worldCamera, const Platform::Bounds& worldBounds,
+    std::function<void()> onFadedIn) {
+  const auto ui = AppContext::UI();
+  if (!ui) {
+    if (onFadedIn) onFadedIn();
+    return;
+  }
+  // The circle maps the bounds through both cameras.
+  if (!ui->UICamera() || !worldCamera) {
+    ui->FadeInAll(std::move(onFadedIn), true);
+    return;
+  }
+  ui->FadeInAllWithCircleEffect(worldCamera, worldBounds, std::move(onFadedIn));
+}
+
+void ChemistryNeighbours::FadeOutAll() {
+  if (const auto ui = AppContext::UI()) ui->FadeOutAll();
+}
+
 IChemistryNeighbours::EntryPtr ChemistryNeighbours::GetBundleEntry(const std::string& bundleName) {
   const auto manager = AssetsManager::Instance();
   return manager ? manager->GetEntry(bundleName) : nullptr;
@@ -78,6 +98,11 @@ IChemistryNeighbours::BundleQueryState ChemistryNeighbours::UpdateQuery(
 
 void ChemistryNeighbours::StartDownloadQuery(const BundleQueryState& query) {
   if (const auto manager = AssetsManager::Instance()) manager->StartDownloadQuery(query, {}, {});
+}
+
+bool ChemistryNeighbours::StartDownloadQueryWithConnectionCheck(const BundleQueryState& query) {
+  const auto manager = AssetsManager::Instance();
+  return manager && manager->StartDownloadQueryWithConnectionCheck(query, {}, {});
 }
 
 void ChemistryNeighbours::ForceLoadDependedBundles(const EntryPtr& entry,

@@ -18,12 +18,17 @@ class ChemistryNeighbours final : public Quarn::Service::ServiceBase, public ICh
       const Platform::Ref<Platform::GameObject>& formTemplate) override;
   void FadeInAndOut(std::function<void()> onFadedIn, std::function<void()> onFadedOut) override;
   void EnableBackgroundSound(float volume) override;
+  void FadeInAllWithCircleEffect(const Platform::Ref<Platform::Camera>& worldCamera,
+                                 const Platform::Bounds& worldBounds,
+                                 std::function<void()> onFadedIn) override;
+  void FadeOutAll() override;
   EntryPtr GetBundleEntry(const std::string& bundleName) override;
   BundleQueryState GetBundlesQueryForLevel(const SelectableLevel& level,
                                            ChemistryGameContent& content) override;
   BundleQueryState GetBundleTreeQuery(const EntryPtr& entry, const BundleChecker& checker) override;
   BundleQueryState UpdateQuery(const BundleQueryState& query) override;
   void StartDownloadQuery(const BundleQueryState& query) override;
+  bool StartDownloadQueryWithConnectionCheck(const BundleQueryState& query) override;
   void ForceLoadDependedBundles(const EntryPtr& entry, const BundleChecker& checker) override;
   void StartDownloadQueryWithLoadingScreen(const BundleQueryState& query,
                                            std::shared_ptr<StandardLoadingViewController>& overlay,

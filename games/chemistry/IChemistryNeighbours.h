@@ -12,8 +12,13 @@
 
 #include "framework/core/services/IService.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/math/Bounds.h"
 #include "shell/content/IContentWithBundles.h"
 #include "shell/content/bundles/BundleQueryState.h"
+
+namespace Platform {
+class Camera;
+}
 
 namespace Velmoor::App {
 class SelectableLevel;
@@ -42,6 +47,13 @@ class IChemistryNeighbours : public virtual Quarn::Service::IService {
   // steps run at once.
   virtual void FadeInAndOut(std::function<void()> onFadedIn, std::function<void()> onFadedOut) = 0;
   virtual void EnableBackgroundSound(float volume) = 0;
+  // The screen covered by the circle closing on `worldBounds` as `worldCamera` sees them (the
+  // plain fade when the root UI has no UI camera), then `onFadedIn`; FadeOutAll uncovers it.
+  // Without a root UI `onFadedIn` runs at once.
+  virtual void FadeInAllWithCircleEffect(const Platform::Ref<Platform::Camera>& worldCamera,
+                                         const Platform::Bounds& worldBounds,
+                                         std::function<void()> onFadedIn) = 0;
+  virtual void FadeOutAll() = 0;
 
   // The catalogue's entry of that name; none when absent.
   virtual EntryPtr GetBundleEntry(const std::string& bundleName) = 0;
@@ -55,6 +67,9 @@ class IChemistryNeighbours : public virtual Quarn::Service::IService {
   virtual BundleQueryState UpdateQuery(const BundleQueryState& query) = 0;
   // Queues the query's missing bundles, in the background, without callbacks.
   virtual void StartDownloadQuery(const BundleQueryState& query) = 0;
+  // The same while the internet is reachable (true); offline the check-connection window
+  // instead (false).
+  virtual bool StartDownloadQueryWithConnectionCheck(const BundleQueryState& query) = 0;
   // Forces the download of the entry's dependencies that the checker accepts and that are not
   // on the device.
   virtual void ForceLoadDependedBundles(const EntryPtr& entry, const BundleChecker& checker) = 0;

@@ -12,6 +12,7 @@
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
 #include "games/chemistry/ChemistryGameContent.h"
 #include "games/chemistry/ChemistryGameState.h"
+#include "games/chemistry/IChemistryNeighbours.h"
 #include "games/chemistry/flow/ChemistryGameController.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
 #include "games/chemistry/table/ChemistryCharacterScrollItem.h"
@@ -26,8 +27,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ScrollRect.h"
-#include "shell/app/context/AppContext.h"
-#include "shell/app/ui/root/UIController.h"
 #include "shell/app/widgets/mentor/BubbleMentorController.h"
 #include "shell/backend/connection/ConnectionCheckService.h"
 
@@ -36,7 +35,6 @@ namespace Velmoor::App::Chemistry {
 namespace {
 
 using Quarn::LogUtil;
-using Manager = Brisola::Funvale::AssetBundles::AssetsManager;
 using ConnectionCheckService = Velmoor::Rarerar::Connection::ConnectionCheckService;
 
 // Held, the cell strip's arrows cross the whole table in about 3 / 0.6 / N frames per element.
@@ -340,10 +338,8 @@ void ChemistryElementMenuInformer::OnName(const Platform::Ref<ChemistryLevel>& l
   if (!level || !_downloadTrackingHandler || !_game) return;
   const auto state = _downloadTrackingHandler->GetCacheState(level, CellOf(level), true);
   if (!state.IsDownloaded()) {
-    if (const auto manager = Manager::Instance())
-      manager->StartDownloadQueryWithConnectionCheck(state, {}, {});
-    else
-      LogUtil::LogError(*this, Base::Format("No asset manager to fetch element {0}", level->ID()));
+    if (const auto neighbours = FindChemistryNeighbours())
+      neighbours->StartDownloadQueryWithConnectionCheck(state);
     return;
   }
   FetchAhead(*level);
@@ -380,10 +376,10 @@ void ChemistryElementMenuInformer::FetchAhead(const ChemistryLevel& level) {
     if (candidate && candidate->Index() > level.Index() && (!next || candidate->Index() < next->Index()))
       next = candidate;
   if (!next || !next->Bundle || next->IsComingSoon()) return;
-  const auto manager = Manager::Instance();
-  if (!manager || manager->GetBundlesQueryForLevel(*next, *_game, false).IsDownloaded()) return;
+  const auto neighbours = FindChemistryNeighbours();
+  if (!neighbours || neighbours->GetBundlesQueryForLevel(*next, *_game).IsDownloaded()) return;
   if (_connectionCheckService && !_connectionCheckService->IsAvailable()) return;
-  manager->ForceLoadDependedBundles(*next, *_game);
+  neighbours->ForceLoadDependedBundles(next->Bundle, _game->GetBundleCheckerForLevel(*next));
 }
 
 void ChemistryElementMenuInformer::Launch(const Platform::Ref<ChemistryLevel>& level) {
@@ -398,25 +394,20 @@ void ChemistryElementMenuInformer::Launch(const Platform::Ref<ChemistryLevel>& l
   const Platform::Vector3 centre = character->Transform()->Position();
   controller->TryStartLevel(level, [root, level, id, centre, controller](bool granted) {
     if (!granted || !root) return;
-    const auto ui = AppContext::UI();
-    const auto open = [root, level, id, controller, ui] {
+    const auto neighbours = FindChemistryNeighbours();
+    const auto open = [root, level, id, controller, neighbours] {
       if (!root) return;
       if (controller->IsCompleted(id))
         root->CommandShowLaboratory(id);
       else
         root->CommandTableNotCompletedItemClicked(level);
-      if (ui) ui->FadeOutAll();
+      if (neighbours) neighbours->FadeOutAll();
     };
-    if (!ui) {
+    if (!neighbours) {
       open();
       return;
     }
-    // The circle needs both cameras; without them the plain fade still covers the change.
-    if (!ui->UICamera() || !root->_chemistryCamera) {
-      ui->FadeInAll(open, true);
-      return;
-    }
-    ui->FadeInAllWithCircleEffect(
+    neighbours->FadeInAllWithCircleEffect(
         root->_chemistryCamera,
         Platform::Bounds(centre, Platform::Vector3(2 * kFadeExtent, 2 * kFadeExtent, 0)), open);
   });
