@@ -55,8 +55,9 @@ Ref<Platform::RectTransform> TableRect(const std::string& name,
 
 // A strip as the view template has it: the scroll view, its snapper, a viewport and a content
 // wide enough for every item.
-Ref<Platform::ScrollRect> TableStrip(const std::string& name, const Ref<Platform::Transform>& parent,
-                                     float pitch, bool arrows) {
+Ref<Platform::ScrollRect> TableStrip(const std::string& name,
+                                     const Ref<Platform::Transform>& parent, float pitch,
+                                     bool arrows) {
   auto strip = TableRect(name, parent, {1280, 300});
   auto scroll = strip->GameObject()->AddComponent<Platform::ScrollRect>();
   auto viewport = TableRect("Viewport", strip, {1280, 300});

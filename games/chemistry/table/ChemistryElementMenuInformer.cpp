@@ -85,15 +85,16 @@ void ChemistryElementMenuInformer::Init(const Platform::Ref<ChemistryGameContent
   for (const Platform::Ref<ChemistryLevel>& level : _game->Levels()) {
     if (!level) continue;
     const auto character = Platform::Object::Instantiate(
-        _elementCharacterPrefab, _elementCharacterScroll->Content().As<Platform::Transform>(), false);
+        _elementCharacterPrefab, _elementCharacterScroll->Content().As<Platform::Transform>(),
+        false);
     const auto cell = Platform::Object::Instantiate(
         _elementPrefab, _elementItemScroll->Content().As<Platform::Transform>(), false);
     character->GameObject()->SetName(level->Name());
     cell->GameObject()->SetName(level->Name());
     character->GameObject()->SetActive(true);
     cell->GameObject()->SetActive(true);
-    LogUtil::Log(*this, Base::Format("{0}-{1}-{2}", level->ShortTableName, level->ID(),
-                                     level->Index()));
+    LogUtil::Log(*this,
+                 Base::Format("{0}-{1}-{2}", level->ShortTableName, level->ID(), level->Index()));
     cell->SetLevel(level);
     character->SetLevel(level, [self, level] {
       if (self) self->OnName(level);
@@ -119,22 +120,19 @@ void ChemistryElementMenuInformer::Init(const Platform::Ref<ChemistryGameContent
 }
 
 void ChemistryElementMenuInformer::LinkStrips() {
-  if (const auto arrows = _elementScrollSnapper->GetComponent<Quarn::Engine::UI::ScrollRectScript>();
+  if (const auto arrows =
+          _elementScrollSnapper->GetComponent<Quarn::Engine::UI::ScrollRectScript>();
       arrows && !_game->Levels().empty())
     arrows->SetScrollAmount(kArrowStripsPerLevel / static_cast<float>(_game->Levels().size()));
 
   const Platform::Ref<ChemistryElementMenuInformer> self(this);
   _elementScrollSnapper->SnapCandidateChanged().AddListener(
       [self](const Platform::Ref<Platform::RectTransform>& candidate) {
-        if (self)
-          self->OnCandidateChanged(self->_elementScrollSnapper,
-                                   self->_elementScrollCharacterSnapper, candidate);
+        if (self) self->OnCandidateChanged(self->_elementScrollCharacterSnapper, candidate);
       });
   _elementScrollCharacterSnapper->SnapCandidateChanged().AddListener(
       [self](const Platform::Ref<Platform::RectTransform>& candidate) {
-        if (self)
-          self->OnCandidateChanged(self->_elementScrollCharacterSnapper,
-                                   self->_elementScrollSnapper, candidate);
+        if (self) self->OnCandidateChanged(self->_elementScrollSnapper, candidate);
       });
   _stripEvents.push_back(_elementScrollSnapper->BeginDrag().Subscribe([self] {
     if (self && self->_elementScrollCharacterSnapper)
@@ -156,9 +154,7 @@ void ChemistryElementMenuInformer::LinkStrips() {
 }
 
 void ChemistryElementMenuInformer::OnCandidateChanged(
-    const Platform::Ref<Snapper>& changed, const Platform::Ref<Snapper>& other,
-    const Platform::Ref<Platform::RectTransform>& candidate) {
-  (void)changed;
+    const Platform::Ref<Snapper>& other, const Platform::Ref<Platform::RectTransform>& candidate) {
   // Centring the other strip changes its candidate too; that change must not come back.
   if (_snappingFromCandidate || !candidate || !_game) return;
   _snappingFromCandidate = true;
@@ -172,15 +168,14 @@ void ChemistryElementMenuInformer::OnCandidateChanged(
 void ChemistryElementMenuInformer::Follow(const Platform::Ref<Snapper>& leader,
                                           const Platform::Ref<Snapper>& follower, bool& ownFlag,
                                           bool otherFlag) {
-  if (otherFlag || !leader || !follower || follower->IsDragging() || follower->IsSnapping())
-    return;
+  if (otherFlag || !leader || !follower || follower->IsDragging() || follower->IsSnapping()) return;
   const Platform::Ref<Platform::ScrollRect> followerScroll = follower->ScrollRect();
   if (!followerScroll || !followerScroll->Content()) return;
   ownFlag = true;
   const Snapper& followerSnapper = *follower;
   const float x = follower->GetHorizontalNormalizedSnapPosition(
-      *leader, [&followerSnapper, followerScroll](const Platform::Ref<Platform::RectTransform>& item,
-                                                  float) {
+      *leader, [&followerSnapper, followerScroll](
+                   const Platform::Ref<Platform::RectTransform>& item, float) {
         const auto mate = ChildAt(followerScroll, item ? item->GetSiblingIndex() : -1);
         return mate ? followerSnapper.GetTargetSnapH2(mate)
                     : followerScroll->Content()->AnchoredPosition().x;
@@ -310,9 +305,9 @@ void ChemistryElementMenuInformer::OnCellClicked(const Platform::Ref<ChemistryLe
                       : Platform::Ref<Platform::RectTransform>());
 }
 
-void ChemistryElementMenuInformer::OnElementClick(const Platform::Ref<ChemistryLevel>& level,
-                                                  const Platform::Ref<Snapper>& snapper,
-                                                  const Platform::Ref<Platform::RectTransform>& item) {
+void ChemistryElementMenuInformer::OnElementClick(
+    const Platform::Ref<ChemistryLevel>& level, const Platform::Ref<Snapper>& snapper,
+    const Platform::Ref<Platform::RectTransform>& item) {
   CancelNaming();
   if (_rootInformer) _rootInformer->PlayClickSound();
   if (!level) return;
@@ -373,7 +368,8 @@ void ChemistryElementMenuInformer::FetchAhead(const ChemistryLevel& level) {
   if (Config::EmulateBundleLoadingInEditor() || !_game) return;
   Platform::Ref<ChemistryLevel> next;
   for (const Platform::Ref<ChemistryLevel>& candidate : _game->Levels())
-    if (candidate && candidate->Index() > level.Index() && (!next || candidate->Index() < next->Index()))
+    if (candidate && candidate->Index() > level.Index() &&
+        (!next || candidate->Index() < next->Index()))
       next = candidate;
   if (!next || !next->Bundle || next->IsComingSoon()) return;
   const auto neighbours = FindChemistryNeighbours();
@@ -432,7 +428,8 @@ void ChemistryElementMenuInformer::OnLevelCompleted(std::int32_t id) {
 
 void ChemistryElementMenuInformer::ShowHand(const Platform::Ref<Platform::Transform>& parent) {
   if (!parent) return;
-  if (!_handPrefab && _game) _handPrefab = Quarn::Engine::AssetProvider::Get(_game->HelpHandPrefab());
+  if (!_handPrefab && _game)
+    _handPrefab = Quarn::Engine::AssetProvider::Get(_game->HelpHandPrefab());
   Onboarding::Tutorial::ShowTutorialHand(_handObject, _handPrefab, parent->Position(), parent);
 }
 

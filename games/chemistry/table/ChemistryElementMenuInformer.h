@@ -18,8 +18,8 @@
 
 #include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
-#include "platform/tween/Tween.h"
 #include "games/chemistry/table/ChemistryElementScrollItem.h"
+#include "platform/tween/Tween.h"
 #include "shell/app/levels/DownloadTrackingHandler.h"
 #include "shell/app/ui/MonoInformerBase.h"
 
@@ -80,7 +80,8 @@ class ChemistryElementMenuInformer : public MonoInformerBase {
   bool IsNamingPending() const;
   Platform::Ref<ChemistryCharacterScrollItem> CharacterOf(
       const Platform::Ref<ChemistryLevel>& level) const;
-  Platform::Ref<ChemistryElementScrollItem> CellOf(const Platform::Ref<ChemistryLevel>& level) const;
+  Platform::Ref<ChemistryElementScrollItem> CellOf(
+      const Platform::Ref<ChemistryLevel>& level) const;
   const Platform::Ref<Snapper>& CharacterSnapper() const noexcept {
     return _elementScrollCharacterSnapper;
   }
@@ -111,13 +112,14 @@ class ChemistryElementMenuInformer : public MonoInformerBase {
   std::shared_ptr<ChemistryGameController> Controller() const;
   bool IsCompleted(const ChemistryLevel& level) const;
   void LinkStrips();
-  void OnCandidateChanged(const Platform::Ref<Snapper>& changed,
-                          const Platform::Ref<Snapper>& other,
+  // The candidate of one strip became the centred element; `other` is centred on it at once.
+  void OnCandidateChanged(const Platform::Ref<Snapper>& other,
                           const Platform::Ref<Platform::RectTransform>& candidate);
   // The follower moves to where the leader's nearest items put its items of the same index.
   void Follow(const Platform::Ref<Snapper>& leader, const Platform::Ref<Snapper>& follower,
               bool& ownFlag, bool otherFlag);
-  void OnElementClick(const Platform::Ref<ChemistryLevel>& level, const Platform::Ref<Snapper>& snapper,
+  void OnElementClick(const Platform::Ref<ChemistryLevel>& level,
+                      const Platform::Ref<Snapper>& snapper,
                       const Platform::Ref<Platform::RectTransform>& item);
   void OnName(const Platform::Ref<ChemistryLevel>& level);
   void FetchAhead(const ChemistryLevel& level);

@@ -61,9 +61,10 @@ void ChemistryCharacterScrollItem::SetLevel(const Platform::Ref<ChemistryLevel>&
   _level = level;
   _onNameCallback = std::move(onNameCallback);
   if (!level || level->LevelSettings.CharacterMenuReference.IsNull()) return;
-  const Platform::Ref<Platform::GameObject> character = AssetBundles::AssetBundleStorageDataEntryUtil::Clone(
-      level->LevelSettings.CharacterMenuReference,
-      _characterPosition ? _characterPosition : Transform());
+  const Platform::Ref<Platform::GameObject> character =
+      AssetBundles::AssetBundleStorageDataEntryUtil::Clone(
+          level->LevelSettings.CharacterMenuReference,
+          _characterPosition ? _characterPosition : Transform());
   if (character) _animator = character->GetComponentInChildren<Platform::Animator>();
 }
 
