@@ -11,6 +11,7 @@
 #include "framework/widgets/ui/ScrollRectScript.h"
 #include "framework/widgets/ui/ScrollViewElementSnapper.h"
 #include "games/chemistry/ChemistryGameContent.h"
+#include "games/chemistry/IChemistryNeighbours.h"
 #include "games/chemistry/flow/ChemistryGameController.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
 #include "games/chemistry/table/ChemistryCharacterScrollItem.h"
@@ -186,6 +187,20 @@ TEST_F(ChemistryTableTest, ASecondTapWhileTheNamePlaysOpensAtOnceAndOnlyOnce) {
   EXPECT_TRUE(Character(Copper)->IsLaunched());
   Wait(5.0f);
   EXPECT_EQ(CountLog("CommandShowLaboratory element=29"), 1);
+}
+
+TEST_F(ChemistryTableTest, OpeningAnElementFetchesTheNextOneAhead) {
+  OpenTable({Copper}, true);
+  CenterOn(Copper);
+  const auto neighbours = FindChemistryNeighbours();
+  ASSERT_TRUE(neighbours);
+  ASSERT_FALSE(neighbours->GetBundlesQueryForLevel(*Level(Hydrogen), *content).IsDownloaded());
+  Click(Character(Copper)->Button());
+  Wait(4.0f);
+  ASSERT_EQ(CountLog("CommandShowLaboratory element=29"), 1);
+  EXPECT_TRUE(neighbours->GetBundlesQueryForLevel(*Level(Hydrogen), *content).IsDownloaded());
+  // Only the next one.
+  EXPECT_FALSE(neighbours->GetBundlesQueryForLevel(*Level(9), *content).IsDownloaded());
 }
 
 TEST_F(ChemistryTableTest, ReturningToTheTableNeedsAFreshTap) {
