@@ -6,6 +6,7 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/EngineUtil.h"
+#include "framework/engine/TweenUtil.h"
 #include "framework/engine/scene/Anchor2Camera.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -135,7 +136,7 @@ void DinoCareEggMinigame::Show() {
     try {
       part._mecanim->Skeleton()->SetSkin(skin);
     } catch (const std::exception& error) {
-      Quarn::LogUtil::LogError(Platform::Ref<Platform::Object>(this),
+      Quarn::LogUtil::LogError(*this,
                                "dirt part skin " + skin + ": " + error.what());
     }
     part._mecanim->Skeleton()->SetSlotsToSetupPose();

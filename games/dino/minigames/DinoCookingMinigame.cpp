@@ -89,7 +89,7 @@ void DinoCookingMinigame::Show(const Platform::Ref<DinoCookingPlace>& place, boo
   const auto& ingredients = _host ? _host->IngredientBase() : kNoIngredients;
   if (ingredients.empty() || _items.empty()) {
     // Nothing to cook with: the child can still leave, also on a first cooking.
-    Quarn::LogUtil::LogError(Platform::Ref<Platform::Object>(this),
+    Quarn::LogUtil::LogError(*this,
                              ingredients.empty() ? "the cooking configuration has no ingredients"
                                                  : "the cooking table has no items");
     if (_closeButton) _closeButton->GameObject()->SetActive(true);

@@ -57,15 +57,15 @@ void DinoCookingMinigameItem::SetColliderEnabled(bool enabled) {
 }
 
 void DinoCookingMinigameItem::OnInitializePotentialDrag(Platform::PointerEventData& data) {
-  if (IsPrimaryPointer(data)) data.SetUseDragThreshold(false);
+  if (Velmoor::Lib::Util::IsPrimaryPointer(data)) data.SetUseDragThreshold(false);
 }
 
 void DinoCookingMinigameItem::OnPointerDown(Platform::PointerEventData& data) {
-  if (IsPrimaryPointer(data)) data.SetUseDragThreshold(false);
+  if (Velmoor::Lib::Util::IsPrimaryPointer(data)) data.SetUseDragThreshold(false);
 }
 
 void DinoCookingMinigameItem::OnBeginDrag(Platform::PointerEventData& data) {
-  if (!IsPrimaryPointer(data)) return;
+  if (!Velmoor::Lib::Util::IsPrimaryPointer(data)) return;
   _dragging = true;
   Transform()->SetLocalScale({kDragScale, kDragScale, kDragScale});
   if (_spriteRender) _spriteRender->SetSortingOrder(kDragSortingOrder);
@@ -77,7 +77,7 @@ void DinoCookingMinigameItem::OnBeginDrag(Platform::PointerEventData& data) {
 }
 
 void DinoCookingMinigameItem::OnDrag(Platform::PointerEventData& data) {
-  if (_dragging && IsPrimaryPointer(data)) DragStep(data);
+  if (_dragging && Velmoor::Lib::Util::IsPrimaryPointer(data)) DragStep(data);
 }
 
 void DinoCookingMinigameItem::DragStep(const Platform::PointerEventData& data) {
@@ -92,7 +92,7 @@ Platform::Vector3 DinoCookingMinigameItem::WorldPoint(const Platform::Vector2& s
 }
 
 void DinoCookingMinigameItem::OnEndDrag(Platform::PointerEventData& data) {
-  if (!_dragging || !IsPrimaryPointer(data)) return;
+  if (!_dragging || !Velmoor::Lib::Util::IsPrimaryPointer(data)) return;
   _dragging = false;
   Transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   if (!_minigame) return;
