@@ -28,9 +28,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/canvas/Canvas.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
@@ -43,14 +43,22 @@ using Quarn::LogUtil;
 
 std::string LevelAwardName(DinoPlayerLevelAward award) {
   switch (award) {
-    case DinoPlayerLevelAward::None: return "None";
-    case DinoPlayerLevelAward::Dino: return "Dino";
-    case DinoPlayerLevelAward::Ball: return "Ball";
-    case DinoPlayerLevelAward::CookingPlace: return "CookingPlace";
-    case DinoPlayerLevelAward::Plant: return "Plant";
-    case DinoPlayerLevelAward::Harp: return "Harp";
-    case DinoPlayerLevelAward::DirtyPool: return "DirtyPool";
-    case DinoPlayerLevelAward::WaterPool: return "WaterPool";
+    case DinoPlayerLevelAward::None:
+      return "None";
+    case DinoPlayerLevelAward::Dino:
+      return "Dino";
+    case DinoPlayerLevelAward::Ball:
+      return "Ball";
+    case DinoPlayerLevelAward::CookingPlace:
+      return "CookingPlace";
+    case DinoPlayerLevelAward::Plant:
+      return "Plant";
+    case DinoPlayerLevelAward::Harp:
+      return "Harp";
+    case DinoPlayerLevelAward::DirtyPool:
+      return "DirtyPool";
+    case DinoPlayerLevelAward::WaterPool:
+      return "WaterPool";
   }
   return std::to_string(static_cast<std::int32_t>(award));
 }

@@ -72,10 +72,8 @@ TEST_F(PlayerInfoViewTest, ShowsTheLevelPlusOneTheFillAndTheDeveloperLine) {
     std::string debug;
   };
   const std::vector<Case> cases = {
-      {0, 10, "1", 0.5f, "Level:0\r\n0.50"},
-      {1, 0, "2", 0.0f, "Level:1\r\n0.00"},
-      {1, 20, "2", 2.0f / 3.0f, "Level:1\r\n0.67"},
-      {2, 0, "3", 0.0f, "Level:2[MAX!!]"},
+      {0, 10, "1", 0.5f, "Level:0\r\n0.50"},        {1, 0, "2", 0.0f, "Level:1\r\n0.00"},
+      {1, 20, "2", 2.0f / 3.0f, "Level:1\r\n0.67"}, {2, 0, "3", 0.0f, "Level:2[MAX!!]"},
       {2, 15, "3", 0.0f, "Level:2[MAX!!]"},
   };
   for (const Case& c : cases) {
