@@ -8,7 +8,6 @@ DinoGameController::DinoGameController() = default;
 DinoGameController::~DinoGameController() = default;
 
 void DinoGameController::Init(DinoGameState& state) { _dinoGameState = &state; }
-void DinoGameController::RegisterNotificationOnDisable(FunvaleNotificationService&) {}
 void DinoGameController::CompleteCareDebug() {}
 void DinoGameController::CompleteBirthDebug() {}
 void DinoGameController::CompleteCookingDebug() {}

@@ -27,6 +27,7 @@ namespace Velmoor::App::Dino {
 
 class DinoController;
 enum class GrowthTargetType : std::int32_t;
+struct NextActivityStatus;
 
 class DinoPetReminders {
  public:
@@ -48,6 +49,11 @@ class DinoPetReminders {
   static void RegisterNotificationOnDisable(
       FunvaleNotificationService& service, const AppContentBase& content,
       const std::vector<Platform::Ref<DinoController>>& dinos, std::int32_t offlineTimeSlowRatio);
+  // The same from each dinosaur's next wish, in hatching order.
+  static void RegisterNotificationOnDisable(FunvaleNotificationService& service,
+                                            const AppContentBase& content,
+                                            const std::vector<NextActivityStatus>& nextWishes,
+                                            std::int32_t offlineTimeSlowRatio);
 };
 
 }  // namespace Velmoor::App::Dino
