@@ -58,6 +58,7 @@ class DinoPlantController final : public DinoInteractiveElementBehaviour {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   Platform::Routine Snapping();
