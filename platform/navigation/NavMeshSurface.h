@@ -4,11 +4,12 @@
 // BuildNavMesh collects the enabled, non-trigger colliders on active objects (its own object and
 // those below it, or every loaded scene's with CollectObjects::All) whose layer is in LayerMask;
 // colliders carried by a non-kinematic Rigidbody are left out (they move). Of every box and mesh
-// collider, the faces that look up at most AgentSlope degrees from the vertical are ground; every
-// collected collider (spheres and capsules included) rises over the ground below it and cuts it
-// out where its top stands more than AgentClimb above that ground and its bottom less than
-// AgentHeight. What is left is shrunk by AgentRadius, so that a point anywhere on the mesh keeps
-// that distance from walls, cut-outs and the ground's edge.
+// collider, the faces that look up at most AgentSlope degrees from the vertical are ground. A
+// collected collider (spheres and capsules included) rises over a ground face when its top stands
+// more than AgentClimb above the face and its bottom less than AgentHeight: it cuts its footprint
+// (seen from above) out of that face and is an obstacle, whose own faces are no ground. What is
+// left is shrunk by AgentRadius, so that a point anywhere on the mesh keeps that distance from
+// walls, cut-outs and the ground's edge.
 //
 // The baked data belongs to the surface and is on the mesh (NavMesh.h) while the surface is
 // active and enabled. A bake replaces the surface's earlier data; a bake that finds no ground

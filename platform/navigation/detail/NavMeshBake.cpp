@@ -179,38 +179,57 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
   }
   auto data = std::make_shared<NavMeshData>();
   data->agentRadius = surface.AgentRadius();
-  std::vector<PlanRing> ground;
+  // Which collider rises over which ground face (NavMeshSurface.h): a collider that does so
+  // anywhere is an obstacle and offers no ground of its own (a rock's top is no island that
+  // would fill the rock's cut-out, seen from above).
+  struct FacePlan {
+    PlanRing triangle;
+    std::vector<std::size_t> over;  // the sources rising over it
+  };
+  std::vector<std::vector<FacePlan>> plans(sources.size());
+  std::vector<char> obstacle(sources.size(), 0);
   for (std::size_t s = 0; s < sources.size(); ++s) {
     for (const GroundFace& face : sources[s].faces) {
-      PlanRing triangle = PlanTriangle(face);
-      if (triangle.empty()) continue;
-      data->faces.push_back(face);
+      FacePlan plan{PlanTriangle(face), {}};
+      if (plan.triangle.empty()) continue;
       const float low = std::min({face.a.y, face.b.y, face.c.y});
       const float high = std::max({face.a.y, face.b.y, face.c.y});
-      std::int64_t minX = triangle[0].x, maxX = minX, minY = triangle[0].y, maxY = minY;
-      for (const PlanPoint& p : triangle) {
+      std::int64_t minX = plan.triangle[0].x, maxX = minX;
+      std::int64_t minY = plan.triangle[0].y, maxY = minY;
+      for (const PlanPoint& p : plan.triangle) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
       }
-      std::vector<PlanRing> cut;
       for (std::size_t o = 0; o < sources.size(); ++o) {
         const BakeSource& other = sources[o];
         if (o == s || other.top <= high + surface.AgentClimb() ||
             other.bottom >= low + surface.AgentHeight())
           continue;
-        if (other.maxX < minX || other.minX > maxX || other.maxY < minY || other.minY > maxY)
+        if (other.maxX <= minX || other.minX >= maxX || other.maxY <= minY || other.minY >= maxY)
           continue;
-        cut.insert(cut.end(), other.footprint.begin(), other.footprint.end());
+        plan.over.push_back(o);
+        obstacle[o] = 1;
       }
-      if (cut.empty()) {
-        ground.push_back(std::move(triangle));
-      } else {
-        std::vector<PlanRing> left = PlanDifference({triangle}, cut);
-        ground.insert(ground.end(), std::make_move_iterator(left.begin()),
-                      std::make_move_iterator(left.end()));
+      plans[s].push_back(std::move(plan));
+    }
+  }
+  std::vector<PlanRing> ground;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    if (obstacle[s]) continue;
+    data->faces.insert(data->faces.end(), sources[s].faces.begin(), sources[s].faces.end());
+    for (FacePlan& plan : plans[s]) {
+      if (plan.over.empty()) {
+        ground.push_back(std::move(plan.triangle));
+        continue;
       }
+      std::vector<PlanRing> cut;
+      for (std::size_t o : plan.over)
+        cut.insert(cut.end(), sources[o].footprint.begin(), sources[o].footprint.end());
+      std::vector<PlanRing> left = PlanDifference({plan.triangle}, cut);
+      ground.insert(ground.end(), std::make_move_iterator(left.begin()),
+                    std::make_move_iterator(left.end()));
     }
   }
   data->ground =
@@ -219,7 +238,8 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
   return data;
 }
 
-bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float& height) {
+bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float reference,
+                  float& height) {
   bool found = false;
   for (const GroundFace& face : faces) {
     // Barycentric weights of (x, z) in the face seen from above.
@@ -233,7 +253,7 @@ bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float&
     constexpr double kEdge = -1e-6;
     if (wa < kEdge || wb < kEdge || wc < kEdge) continue;
     const float y = static_cast<float>(wa * face.a.y + wb * face.b.y + wc * face.c.y);
-    if (!found || y > height) {
+    if (!found || std::abs(y - reference) < std::abs(height - reference)) {
       height = y;
       found = true;
     }

@@ -95,19 +95,20 @@ void NavMeshWorld::Recut(std::vector<PlanRing> footprints) {
   dirty_ = false;
 }
 
-float NavMeshWorld::HeightAt(PlanPoint point, float fallback) const {
+float NavMeshWorld::HeightAt(PlanPoint point, float reference) const {
   const float x = static_cast<float>(PlanToWorld(point.x));
   const float z = static_cast<float>(PlanToWorld(point.y));
   bool found = false;
   float best = 0;
   for (const auto& [surface, data] : data_) {
     float height = 0;
-    if (GroundHeight(data->faces, x, z, height) && (!found || height > best)) {
+    if (GroundHeight(data->faces, x, z, reference, height) &&
+        (!found || std::abs(height - reference) < std::abs(best - reference))) {
       best = height;
       found = true;
     }
   }
-  return found ? best : fallback;
+  return found ? best : reference;
 }
 
 bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target,
@@ -130,10 +131,12 @@ bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target,
   std::vector<PlanPoint> corners;
   if (!region.FindPath(from, to, corners)) return false;
   path.corners_.reserve(corners.size());
-  for (const PlanPoint& corner : corners)
-    path.corners_.push_back({static_cast<float>(PlanToWorld(corner.x)),
-                             HeightAt(corner, source.y),
+  float height = source.y;
+  for (const PlanPoint& corner : corners) {
+    height = HeightAt(corner, height);
+    path.corners_.push_back({static_cast<float>(PlanToWorld(corner.x)), height,
                              static_cast<float>(PlanToWorld(corner.y))});
+  }
   path.status_ = NavMeshPathStatus::PathComplete;
   return true;
 }
