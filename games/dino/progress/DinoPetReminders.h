@@ -27,6 +27,7 @@ namespace Velmoor::App::Dino {
 
 class DinoController;
 enum class GrowthTargetType : std::int32_t;
+struct NextActivityStatus;
 
 class DinoPetReminders {
  public:
@@ -45,9 +46,15 @@ class DinoPetReminders {
                                        std::int32_t offlineTimeSlowRatio, GameContentId gameId,
                                        Base::DateTime nowUtc);
   // Replaces the stored records of `content`'s game with one per dinosaur.
-  static void RegisterNotificationOnDisable(
-      FunvaleNotificationService& service, const AppContentBase& content,
-      const std::vector<Platform::Ref<DinoController>>& dinos, std::int32_t offlineTimeSlowRatio);
+  static void RegisterNotificationOnDisable(FunvaleNotificationService& service,
+                                            const AppContentBase& content,
+                                            const std::vector<Platform::Ref<DinoController>>& dinos,
+                                            std::int32_t offlineTimeSlowRatio);
+  // The same from each dinosaur's next wish, in hatching order.
+  static void RegisterNotificationOnDisable(FunvaleNotificationService& service,
+                                            const AppContentBase& content,
+                                            const std::vector<NextActivityStatus>& nextWishes,
+                                            std::int32_t offlineTimeSlowRatio);
 };
 
 }  // namespace Velmoor::App::Dino

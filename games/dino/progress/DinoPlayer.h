@@ -6,7 +6,8 @@
 
 namespace Velmoor::App::Dino {
 
-struct DinoPlayer {
+class DinoPlayer {
+ public:
   // Levels completed; the level table's length is the highest level.
   std::int32_t Level = 0;
   // Experience inside the current level. One award completes at most one level, so after a

@@ -27,7 +27,8 @@ void RegisterDinoProgressTypes(Base::Reflection::ModuleBuilder& module) {
       .DefaultConstructor()
       .Field("Level", &DinoPlayer::Level)
       .Field("Expirience", &DinoPlayer::Expirience);
-  module.Struct<PlayerInfoView>(ProgressTypeName("PlayerInfoView"))
+  module.Class<PlayerInfoView>(ProgressTypeName("PlayerInfoView"))
+      .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("PlayerLevelText", &PlayerInfoView::PlayerLevelText)
       .Field("ProgressBarMask", &PlayerInfoView::ProgressBarMask)
