@@ -58,7 +58,7 @@ bool AllInPlanLimit(const std::vector<Vector3>& points) {
 // The triangles of a collider in world space, front faces wound clockwise seen from the front
 // (as MeshCollider takes them); boxes give their twelve.
 bool ColliderWorldTriangles(const Collider& collider, std::vector<Vector3>& corners,
-                    std::vector<GroundFace>& triangles) {
+                            std::vector<GroundFace>& triangles) {
   Ref<Transform> transform = collider.Transform();
   if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
     const Vector3 half = box->Size() * 0.5f;
@@ -98,9 +98,10 @@ bool ColliderWorldTriangles(const Collider& collider, std::vector<Vector3>& corn
                            corners[static_cast<std::size_t>(c)]});
     }
     if (broken)
-      Debug::LogError("NavMeshSurface leaves out the triangles of a mesh collider whose indices "
-                      "lie outside its vertices.",
-                      &collider);
+      Debug::LogError(
+          "NavMeshSurface leaves out the triangles of a mesh collider whose indices "
+          "lie outside its vertices.",
+          &collider);
     return true;
   }
   return false;
@@ -182,17 +183,15 @@ float BakeSetting(const NavMeshSurface& surface, const char* what, float value, 
 
 std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
   const float radius =
-      BakeSetting(surface, "agent radius", surface.AgentRadius(),
-                  NavMeshSurface::MaxAgentSize, NavMeshSurface::DefaultAgentRadius);
+      BakeSetting(surface, "agent radius", surface.AgentRadius(), NavMeshSurface::MaxAgentSize,
+                  NavMeshSurface::DefaultAgentRadius);
   const float height =
-      BakeSetting(surface, "agent height", surface.AgentHeight(),
-                  NavMeshSurface::MaxAgentSize, NavMeshSurface::DefaultAgentHeight);
-  const float slope =
-      BakeSetting(surface, "agent slope", surface.AgentSlope(), 90.0f,
-                  NavMeshSurface::DefaultAgentSlope);
-  const float climb =
-      BakeSetting(surface, "agent climb", surface.AgentClimb(),
-                  NavMeshSurface::MaxAgentSize, NavMeshSurface::DefaultAgentClimb);
+      BakeSetting(surface, "agent height", surface.AgentHeight(), NavMeshSurface::MaxAgentSize,
+                  NavMeshSurface::DefaultAgentHeight);
+  const float slope = BakeSetting(surface, "agent slope", surface.AgentSlope(), 90.0f,
+                                  NavMeshSurface::DefaultAgentSlope);
+  const float climb = BakeSetting(surface, "agent climb", surface.AgentClimb(),
+                                  NavMeshSurface::MaxAgentSize, NavMeshSurface::DefaultAgentClimb);
   const float minUp = static_cast<float>(std::cos(slope * std::numbers::pi / 180.0)) - 1e-6f;
   std::vector<BakeSource> sources;
   for (const Ref<Collider>& collider : CollectBakeColliders(surface)) {
@@ -226,8 +225,7 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
       }
       for (std::size_t o = 0; o < sources.size(); ++o) {
         const BakeSource& other = sources[o];
-        if (o == s || other.top <= high + climb || other.bottom >= low + height)
-          continue;
+        if (o == s || other.top <= high + climb || other.bottom >= low + height) continue;
         if (other.maxX <= minX || other.minX >= maxX || other.maxY <= minY || other.minY >= maxY)
           continue;
         plan.over.push_back(o);
@@ -253,8 +251,7 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
                     std::make_move_iterator(left.end()));
     }
   }
-  data->ground =
-      PlanOffset(PlanUnion(ground), -static_cast<double>(radius) * kPlanScale);
+  data->ground = PlanOffset(PlanUnion(ground), -static_cast<double>(radius) * kPlanScale);
   if (data->ground.empty()) return nullptr;
   return data;
 }

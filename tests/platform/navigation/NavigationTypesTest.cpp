@@ -89,8 +89,8 @@ TEST_F(NavigationTypesTest, BadSerializedSettingsBakeWithTheDefaults) {
   EXPECT_NEAR(path.Corners().front().x, -9.5f, 2e-3f);  // the default margin of 0.5
 
   // An obstacle a document left without a usable size cuts nothing.
-  Ref<NavMeshObstacle> obstacle = CreateObject("Post", world->Transform())
-                                      ->AddComponent<NavMeshObstacle>();
+  Ref<NavMeshObstacle> obstacle =
+      CreateObject("Post", world->Transform())->AddComponent<NavMeshObstacle>();
   Set("Platform.NavMeshObstacle", "radius", obstacle.Get(), Base::Any::From(NAN));
   ASSERT_TRUE(NavMesh::CalculatePath({-5, 0.5f, 0}, {5, 0.5f, 0}, path));
   EXPECT_EQ(path.Corners().size(), 2u);
