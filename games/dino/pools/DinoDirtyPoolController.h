@@ -57,7 +57,7 @@ class DinoDirtyPoolController final : public DinoInteractiveElementBehaviour {
  private:
   friend void detail::RegisterDinoPoolTypes(Base::Reflection::ModuleBuilder& module);
 
-  void InitPool(InteractiveElementActivationState state);
+  void InitPool();
   void CreateBigBubble();
   void Played(const Platform::Ref<DinoController>& dino);
 

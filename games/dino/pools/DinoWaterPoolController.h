@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
-#include "games/dino/elements/DinoElementSeats.h"
 #include "games/dino/elements/DinoInteractiveElementBehaviour.h"
 #include "platform/assets/InspectorEvent.h"
+#include "platform/engine/math/Vector3.h"
 
 namespace Platform {
 class Animator;
@@ -72,8 +72,12 @@ class DinoWaterPoolController final : public DinoInteractiveElementBehaviour {
   WaterPoolMiniGameState MiniGameState() const noexcept { return _minigameState; }
   void SetMiniGameState(WaterPoolMiniGameState state) noexcept { _minigameState = state; }
   float TargetLevel() const noexcept { return _targetLevel; }
+  void SetTargetLevel(float level) noexcept { _targetLevel = level; }
   float CurrentLevel() const noexcept { return _currentLevel; }
-  const DinoElementSeats& Seats() const noexcept { return _assignedDinos; }
+  // One slot per entry spot (one at least), each the dinosaur visiting through it.
+  const std::vector<Platform::Ref<DinoController>>& AssignedDinos() const noexcept {
+    return _assignedDinos;
+  }
 
   // The scene's fields.
   std::vector<Platform::Ref<Platform::Transform>> _activeZones;
@@ -85,17 +89,23 @@ class DinoWaterPoolController final : public DinoInteractiveElementBehaviour {
   Platform::InspectorEvent<> _onMinigameFinished;
 
  protected:
+  void Update() override;
   void OnDestroy() override;
 
  private:
   friend void detail::RegisterDinoPoolTypes(Base::Reflection::ModuleBuilder& module);
 
-  void InitPool(InteractiveElementActivationState state);
-  Platform::Routine WaterLevel();
+  void InitPool();
+  // The water-level step of one frame.
+  void StepWaterLevel(float deltaTime);
   Platform::Routine WalkTo(Platform::Ref<DinoController> dino, float x, float z);
+  std::size_t TakeSlot(const Platform::Ref<DinoController>& dino);
+  void ReleaseSlot(const Platform::Ref<DinoController>& dino);
+  Platform::Vector3 EntrySpot(std::size_t slot) const;
 
   std::shared_ptr<IDinoPoolWorld> _world;
-  DinoElementSeats _assignedDinos;
+  std::vector<Platform::Ref<DinoController>> _assignedDinos;
+  bool _levelRunning = false;
   WaterPoolMiniGameState _minigameState = WaterPoolMiniGameState::Free;
   float _targetLevel = kStartLevel;
   float _currentLevel = kStartLevel;
