@@ -109,8 +109,7 @@ TEST_F(DinoPetRemindersTest, OneMainMenuRecordPerDinosaurDueAfterItsPetTimeSlowe
       {2500, MenuNotificationIcon::DinoMeat, "Push_Dino_Pet_Hungry_Title",
        "Push_Dino_Pet_Hungry_Msg"},
       {0, MenuNotificationIcon::Default, "Push_Dino_Pet_Bored_Title", "Push_Dino_Pet_Bored_Msg"},
-      {750, MenuNotificationIcon::DinoBall, "Push_Dino_Pet_Bored_Title",
-       "Push_Dino_Pet_Bored_Msg"},
+      {750, MenuNotificationIcon::DinoBall, "Push_Dino_Pet_Bored_Title", "Push_Dino_Pet_Bored_Msg"},
   };
   for (std::size_t i = 0; i < stored.size(); ++i) {
     const NotificationItem& item = stored[i];
