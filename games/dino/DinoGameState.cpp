@@ -121,7 +121,12 @@ void DinoGameState::InitDebugMenu() {
                        state._dinoGameController->CompleteCookingDebug();
                    }),
                    false, 0);
-  // The two experience buttons come with the progress part.
+  group->AddButton("Add 10+ Experience", with([](DinoGameState& state) {
+    if (state._dinoGameController) state._dinoGameController->AddExpirience(10, {});
+  }), false, 0);
+  group->AddButton("Add 100+ Experience", with([](DinoGameState& state) {
+    if (state._dinoGameController) state._dinoGameController->AddExpirience(100, {});
+  }), false, 0);
 }
 
 }  // namespace Velmoor::App::Dino

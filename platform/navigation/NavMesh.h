@@ -3,8 +3,9 @@
 // NavMeshSurface components baked (NavMeshSurface::BuildNavMesh), less what the enabled
 // NavMeshObstacle components cut out, and shortest-path queries on it.
 //
-// The mesh is one layer seen from above: paths run in the x-z plane and each corner gets the
-// height of the highest walkable surface at its place. A point off the mesh (in a cut-out, past
+// The mesh is one layer seen from above: paths run in the x-z plane, and each corner gets the
+// height of the ground at its place (where grounds overlap, the one nearest in height to the
+// corner before, or to the start). A point off the mesh (in a cut-out, past
 // the ground's edge, or in the agent-radius margin along a wall) counts as its nearest mesh point
 // when that lies within SnapDistance in the x-z plane; farther off, no path is found. Points on
 // two pieces of ground that nothing joins have no path between them either.

@@ -4,11 +4,12 @@
 // BuildNavMesh collects the enabled, non-trigger colliders on active objects (its own object and
 // those below it, or every loaded scene's with CollectObjects::All) whose layer is in LayerMask;
 // colliders carried by a non-kinematic Rigidbody are left out (they move). Of every box and mesh
-// collider, the faces that look up at most AgentSlope degrees from the vertical are ground; every
-// collected collider (spheres and capsules included) rises over the ground below it and cuts it
-// out where its top stands more than AgentClimb above that ground and its bottom less than
-// AgentHeight. What is left is shrunk by AgentRadius, so that a point anywhere on the mesh keeps
-// that distance from walls, cut-outs and the ground's edge.
+// collider, the faces that look up at most AgentSlope degrees from the vertical are ground. A
+// collected collider (spheres and capsules included) rises over a ground face when its top stands
+// more than AgentClimb above the face and its bottom less than AgentHeight: it cuts its footprint
+// (seen from above) out of that face and is an obstacle, whose own faces are no ground. What is
+// left is shrunk by AgentRadius, so that a point anywhere on the mesh keeps that distance from
+// walls, cut-outs and the ground's edge.
 //
 // The baked data belongs to the surface and is on the mesh (NavMesh.h) while the surface is
 // active and enabled. A bake replaces the surface's earlier data; a bake that finds no ground
@@ -30,6 +31,15 @@ enum class CollectObjects { All = 0, Children = 2 };
 
 class NavMeshSurface : public Behaviour {
  public:
+  // The settings' defaults; a bake falls back to them (logged) for a value that a document set
+  // outside the range its setter allows.
+  static constexpr float DefaultAgentRadius = 0.5f;
+  static constexpr float DefaultAgentHeight = 2.0f;
+  static constexpr float DefaultAgentSlope = 45.0f;
+  static constexpr float DefaultAgentClimb = 0.4f;
+  // The largest radius, height and climb.
+  static constexpr float MaxAgentSize = 1.0e4f;
+
   NavMeshSurface();
   ~NavMeshSurface() override;
 
@@ -38,7 +48,7 @@ class NavMeshSurface : public Behaviour {
   int LayerMask() const noexcept { return layerMask_; }
   void SetLayerMask(int value) { layerMask_ = value; }
   float AgentRadius() const noexcept { return agentRadius_; }
-  // Finite and >= 0; other values are logged and ignored (the same for the setters below).
+  // From 0 to MaxAgentSize; other values are logged and ignored (the same for the setters below).
   void SetAgentRadius(float value);
   float AgentHeight() const noexcept { return agentHeight_; }
   void SetAgentHeight(float value);
@@ -62,10 +72,10 @@ class NavMeshSurface : public Behaviour {
 
   Platform::CollectObjects collectObjects_ = Platform::CollectObjects::All;
   int layerMask_ = ~0;
-  float agentRadius_ = 0.5f;
-  float agentHeight_ = 2.0f;
-  float agentSlope_ = 45.0f;
-  float agentClimb_ = 0.4f;
+  float agentRadius_ = DefaultAgentRadius;
+  float agentHeight_ = DefaultAgentHeight;
+  float agentSlope_ = DefaultAgentSlope;
+  float agentClimb_ = DefaultAgentClimb;
   std::shared_ptr<const detail::NavMeshData> data_;
 };
 

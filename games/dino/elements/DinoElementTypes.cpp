@@ -15,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/physics/3d/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"

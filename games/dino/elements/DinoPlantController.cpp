@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/tween/Tweens.h"
 

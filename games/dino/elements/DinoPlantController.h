@@ -16,8 +16,8 @@
 namespace Platform {
 class Animator;
 class AudioSource;
-class Behaviour;
 class Collider;
+class NavMeshObstacle;
 }  // namespace Platform
 
 namespace Velmoor::App::Dino {
@@ -52,8 +52,7 @@ class DinoPlantController final : public DinoInteractiveElementBehaviour {
   std::vector<Platform::Ref<Platform::Transform>> _activeZones;
   Platform::Ref<Platform::Collider> _planCollider;
   Platform::Ref<Platform::Collider> _plantCapsuleCollider;
-  // The plant's navigation obstacle (any behaviour: it is only switched on and off).
-  Platform::Ref<Platform::Behaviour> _plantNavMeshObstacle;
+  Platform::Ref<Platform::NavMeshObstacle> _plantNavMeshObstacle;
   Platform::Ref<Platform::AudioSource> _plantAudioSource;
 
  protected:

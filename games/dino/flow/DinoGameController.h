@@ -45,6 +45,7 @@ class AudioClip;
 class AudioSource;
 class Camera;
 class MeshRenderer;
+class NavMeshSurface;
 class PointerEventData;
 class Transform;
 }  // namespace Platform
@@ -59,9 +60,6 @@ namespace Velmoor::App {
 class FunvaleNotificationService;
 enum class MenuNotificationIcon : std::int32_t;
 }  // namespace Velmoor::App
-namespace Platform::Navigation {
-class NavMeshSurface;
-}
 
 namespace Velmoor::App::Dino {
 
@@ -206,7 +204,7 @@ class DinoGameController final : public Platform::MonoBehaviour {
   Platform::Ref<Platform::GameObject> _dinoBoxPrefab;
   Platform::Ref<Platform::AudioSource> _themeAudioSource;
   Platform::Ref<PlayerInfoView> _playerInfoView;
-  std::vector<Platform::Ref<Platform::Navigation::NavMeshSurface>> _navMeshSurfaces;
+  std::vector<Platform::Ref<Platform::NavMeshSurface>> _navMeshSurfaces;
 
   // ---- run-time state shared with the progress part --------------------------------------
   Platform::Sequence _expSequence;
@@ -244,6 +242,9 @@ class DinoGameController final : public Platform::MonoBehaviour {
   float _lastPlayTutorialSoundTime = 0.0f;
   std::vector<Base::Subscription> _subscriptions;
   mutable bool _loggedMissingVoice = false;
+  // The element list exists (the world's start has collected it); before that nothing is stored.
+  bool _elementsCollected = false;
+  bool _storeAfterStart = false;
 };
 
 }  // namespace Velmoor::App::Dino

@@ -30,6 +30,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
@@ -42,24 +43,43 @@ using Quarn::LogUtil;
 
 std::string LevelAwardName(DinoPlayerLevelAward award) {
   switch (award) {
-    case DinoPlayerLevelAward::None: return "None";
-    case DinoPlayerLevelAward::Dino: return "Dino";
-    case DinoPlayerLevelAward::Ball: return "Ball";
-    case DinoPlayerLevelAward::CookingPlace: return "CookingPlace";
-    case DinoPlayerLevelAward::Plant: return "Plant";
-    case DinoPlayerLevelAward::Harp: return "Harp";
-    case DinoPlayerLevelAward::DirtyPool: return "DirtyPool";
-    case DinoPlayerLevelAward::WaterPool: return "WaterPool";
+    case DinoPlayerLevelAward::None:
+      return "None";
+    case DinoPlayerLevelAward::Dino:
+      return "Dino";
+    case DinoPlayerLevelAward::Ball:
+      return "Ball";
+    case DinoPlayerLevelAward::CookingPlace:
+      return "CookingPlace";
+    case DinoPlayerLevelAward::Plant:
+      return "Plant";
+    case DinoPlayerLevelAward::Harp:
+      return "Harp";
+    case DinoPlayerLevelAward::DirtyPool:
+      return "DirtyPool";
+    case DinoPlayerLevelAward::WaterPool:
+      return "WaterPool";
   }
   return std::to_string(static_cast<std::int32_t>(award));
 }
 
-// Where the hearts fly to: the bar's world position, read anew at every step (the bar moves with
-// the camera); the origin when there is no bar.
+// Where the hearts fly to: the bar, read anew at every step (it moves with the camera); the
+// origin when there is no bar. A bar on a screen-space canvas stands where the world camera sees
+// it, at the depth of the hearts' origin, so that the hearts fly through the world to it.
 Platform::Vector3 HeartsTarget(const Platform::Ref<PlayerInfoView>& view,
-                               const Platform::Vector3& fallback) {
-  if (!view || !view->ProgressBarMask) return fallback;
-  return view->ProgressBarMask->Transform()->Position();
+                               const Platform::Ref<Platform::Camera>& worldCamera,
+                               const Platform::Vector3& origin) {
+  if (!view || !view->ProgressBarMask) return origin;
+  const Platform::Vector3 bar = view->ProgressBarMask->Transform()->Position();
+  const Platform::Ref<Platform::Canvas> canvas =
+      view->ProgressBarMask->GetComponentInParent<Platform::Canvas>(true);
+  const Platform::Ref<Platform::Canvas> root = canvas ? canvas->RootCanvas() : canvas;
+  if (!root || root->RenderMode() == Platform::RenderMode::WorldSpace || !worldCamera) return bar;
+  Platform::Vector3 screen = bar;
+  if (root->RenderMode() == Platform::RenderMode::ScreenSpaceCamera && root->WorldCamera())
+    screen = root->WorldCamera()->WorldToScreenPoint(bar);
+  const float depth = worldCamera->WorldToScreenPoint(origin).z;
+  return worldCamera->ScreenToWorldPoint(Platform::Vector3(screen.x, screen.y, depth));
 }
 
 }  // namespace
@@ -124,7 +144,8 @@ Platform::Sequence DinoGameController::PlayHearts(Platform::Vector3 origin,
       if (callback) callback();
     });
   }
-  const Platform::Vector3 target = HeartsTarget(view, origin);
+  const Platform::Ref<Platform::Camera> camera = _dinoCamera;
+  const Platform::Vector3 target = HeartsTarget(view, camera, origin);
   const Platform::Ref<Platform::GameObject> hearts =
       Platform::Object::Instantiate(_dinoGainExperiencePrefab, Transform(), false);
   const Platform::Ref<Platform::Transform> heartsTransform = hearts->Transform();
@@ -139,9 +160,9 @@ Platform::Sequence DinoGameController::PlayHearts(Platform::Vector3 origin,
     particles->Play();
   }
 
-  const auto moveTo = [view, heartsTransform, origin](float value) {
+  const auto moveTo = [view, camera, heartsTransform, origin](float value) {
     if (!heartsTransform) return;
-    heartsTransform->SetPosition(origin + (HeartsTarget(view, origin) - origin) * value);
+    heartsTransform->SetPosition(origin + (HeartsTarget(view, camera, origin) - origin) * value);
   };
   Platform::Sequence sequence =
       Platform::Tweens::Sequence()

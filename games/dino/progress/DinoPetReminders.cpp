@@ -20,13 +20,20 @@ using Quarn::Engine::Localization::Localizator;
 MenuNotificationIcon DinoPetReminders::ConvertGrowthTargetToNotificationIcon(
     GrowthTargetType target) {
   switch (target) {
-    case GrowthTargetType::ToEat: return MenuNotificationIcon::DinoMeat;
-    case GrowthTargetType::ToPlayWithBall: return MenuNotificationIcon::DinoBall;
-    case GrowthTargetType::ToPlayWithPlant: return MenuNotificationIcon::DinoPlant;
-    case GrowthTargetType::ToPlayWithHarp: return MenuNotificationIcon::DinoHarp;
-    case GrowthTargetType::ToPlayWithWaterFall: return MenuNotificationIcon::DinoWaterfall;
-    case GrowthTargetType::ToPlayWithDirtyPool: return MenuNotificationIcon::DinoMudBath;
-    default: return MenuNotificationIcon::Default;
+    case GrowthTargetType::ToEat:
+      return MenuNotificationIcon::DinoMeat;
+    case GrowthTargetType::ToPlayWithBall:
+      return MenuNotificationIcon::DinoBall;
+    case GrowthTargetType::ToPlayWithPlant:
+      return MenuNotificationIcon::DinoPlant;
+    case GrowthTargetType::ToPlayWithHarp:
+      return MenuNotificationIcon::DinoHarp;
+    case GrowthTargetType::ToPlayWithWaterFall:
+      return MenuNotificationIcon::DinoWaterfall;
+    case GrowthTargetType::ToPlayWithDirtyPool:
+      return MenuNotificationIcon::DinoMudBath;
+    default:
+      return MenuNotificationIcon::Default;
   }
 }
 

@@ -46,9 +46,10 @@ class DinoPetReminders {
                                        std::int32_t offlineTimeSlowRatio, GameContentId gameId,
                                        Base::DateTime nowUtc);
   // Replaces the stored records of `content`'s game with one per dinosaur.
-  static void RegisterNotificationOnDisable(
-      FunvaleNotificationService& service, const AppContentBase& content,
-      const std::vector<Platform::Ref<DinoController>>& dinos, std::int32_t offlineTimeSlowRatio);
+  static void RegisterNotificationOnDisable(FunvaleNotificationService& service,
+                                            const AppContentBase& content,
+                                            const std::vector<Platform::Ref<DinoController>>& dinos,
+                                            std::int32_t offlineTimeSlowRatio);
   // The same from each dinosaur's next wish, in hatching order.
   static void RegisterNotificationOnDisable(FunvaleNotificationService& service,
                                             const AppContentBase& content,

@@ -37,11 +37,10 @@ void IconInformer::SetAnchorTransform(const Platform::Ref<Platform::Transform>& 
 }
 
 void IconInformer::ChangeGrowthTarget(Dino::GrowthTargetType growthTarget) {
-  const auto found = std::find_if(
-      GrowthTargetIcons.begin(), GrowthTargetIcons.end(),
-      [growthTarget](const Dino::GrowthTargetIcons& entry) {
-        return entry.GrowthTargetType == growthTarget;
-      });
+  const auto found = std::find_if(GrowthTargetIcons.begin(), GrowthTargetIcons.end(),
+                                  [growthTarget](const Dino::GrowthTargetIcons& entry) {
+                                    return entry.GrowthTargetType == growthTarget;
+                                  });
   if (found == GrowthTargetIcons.end()) {
     _visible = false;
     return;

@@ -71,9 +71,10 @@ void PlayerInfoView::ReDraw() {
   if (!AtHighestLevel()) {
     const std::int64_t threshold = ThresholdOfDisplayedLevel();
     // A level of no experience counts as full rather than dividing by zero.
-    fill = threshold > 0 ? static_cast<float>(static_cast<double>(_expirience) /
-                                              static_cast<double>(threshold))
-                         : 1.0f;
+    fill =
+        threshold > 0
+            ? static_cast<float>(static_cast<double>(_expirience) / static_cast<double>(threshold))
+            : 1.0f;
     debug = Base::Format("Level:{0}", _level) + "\r\n" + Base::Format("{0:F2}", fill);
   } else {
     debug = Base::Format("Level:{0}[MAX!!]", _level);
@@ -127,8 +128,8 @@ Platform::Routine AddLevelAction::Process(PlayerInfoView& view) {
   const Platform::Ref<Platform::RichTextUI> label = view.PlayerLevelText;
   if (label) {
     const Platform::Ref<Platform::Transform> labelTransform = label->Transform();
-    const Platform::Ref<Platform::GameObject> copy = Platform::Object::Instantiate(
-        label->GameObject(), labelTransform->Parent(), false);
+    const Platform::Ref<Platform::GameObject> copy =
+        Platform::Object::Instantiate(label->GameObject(), labelTransform->Parent(), false);
     copy->Transform()->SetPosition(labelTransform->Position());
     const Platform::Vector3 scale = labelTransform->LocalScale();
     label->GameObject()->SetActive(false);

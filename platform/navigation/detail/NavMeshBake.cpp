@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -57,7 +58,7 @@ bool AllInPlanLimit(const std::vector<Vector3>& points) {
 // The triangles of a collider in world space, front faces wound clockwise seen from the front
 // (as MeshCollider takes them); boxes give their twelve.
 bool ColliderWorldTriangles(const Collider& collider, std::vector<Vector3>& corners,
-                    std::vector<GroundFace>& triangles) {
+                            std::vector<GroundFace>& triangles) {
   Ref<Transform> transform = collider.Transform();
   if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
     const Vector3 half = box->Size() * 0.5f;
@@ -97,9 +98,10 @@ bool ColliderWorldTriangles(const Collider& collider, std::vector<Vector3>& corn
                            corners[static_cast<std::size_t>(c)]});
     }
     if (broken)
-      Debug::LogError("NavMeshSurface leaves out the triangles of a mesh collider whose indices "
-                      "lie outside its vertices.",
-                      &collider);
+      Debug::LogError(
+          "NavMeshSurface leaves out the triangles of a mesh collider whose indices "
+          "lie outside its vertices.",
+          &collider);
     return true;
   }
   return false;
@@ -167,59 +169,95 @@ std::vector<Ref<Collider>> CollectBakeColliders(const NavMeshSurface& surface) {
   return kept;
 }
 
+// A setting as the bake uses it: a document may have set anything (the setters check theirs).
+float BakeSetting(const NavMeshSurface& surface, const char* what, float value, float max,
+                  float fallback) {
+  if (std::isfinite(value) && value >= 0 && value <= max) return value;
+  Debug::LogError(std::string("NavMeshSurface bakes with the default ") + what + " in place of " +
+                      std::to_string(value) + ".",
+                  &surface);
+  return fallback;
+}
+
 }  // namespace
 
 std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
-  const float minUp =
-      static_cast<float>(std::cos(surface.AgentSlope() * std::numbers::pi / 180.0)) - 1e-6f;
+  const float radius =
+      BakeSetting(surface, "agent radius", surface.AgentRadius(), NavMeshSurface::MaxAgentSize,
+                  NavMeshSurface::DefaultAgentRadius);
+  const float height =
+      BakeSetting(surface, "agent height", surface.AgentHeight(), NavMeshSurface::MaxAgentSize,
+                  NavMeshSurface::DefaultAgentHeight);
+  const float slope = BakeSetting(surface, "agent slope", surface.AgentSlope(), 90.0f,
+                                  NavMeshSurface::DefaultAgentSlope);
+  const float climb = BakeSetting(surface, "agent climb", surface.AgentClimb(),
+                                  NavMeshSurface::MaxAgentSize, NavMeshSurface::DefaultAgentClimb);
+  const float minUp = static_cast<float>(std::cos(slope * std::numbers::pi / 180.0)) - 1e-6f;
   std::vector<BakeSource> sources;
   for (const Ref<Collider>& collider : CollectBakeColliders(surface)) {
     BakeSource source;
     if (MakeBakeSource(*collider, minUp, source)) sources.push_back(std::move(source));
   }
   auto data = std::make_shared<NavMeshData>();
-  data->agentRadius = surface.AgentRadius();
-  std::vector<PlanRing> ground;
+  data->agentRadius = radius;
+  // Which collider rises over which ground face (NavMeshSurface.h): a collider that does so
+  // anywhere is an obstacle and offers no ground of its own (a rock's top is no island that
+  // would fill the rock's cut-out, seen from above).
+  struct FacePlan {
+    PlanRing triangle;
+    std::vector<std::size_t> over;  // the sources rising over it
+  };
+  std::vector<std::vector<FacePlan>> plans(sources.size());
+  std::vector<char> obstacle(sources.size(), 0);
   for (std::size_t s = 0; s < sources.size(); ++s) {
     for (const GroundFace& face : sources[s].faces) {
-      PlanRing triangle = PlanTriangle(face);
-      if (triangle.empty()) continue;
-      data->faces.push_back(face);
+      FacePlan plan{PlanTriangle(face), {}};
+      if (plan.triangle.empty()) continue;
       const float low = std::min({face.a.y, face.b.y, face.c.y});
       const float high = std::max({face.a.y, face.b.y, face.c.y});
-      std::int64_t minX = triangle[0].x, maxX = minX, minY = triangle[0].y, maxY = minY;
-      for (const PlanPoint& p : triangle) {
+      std::int64_t minX = plan.triangle[0].x, maxX = minX;
+      std::int64_t minY = plan.triangle[0].y, maxY = minY;
+      for (const PlanPoint& p : plan.triangle) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
       }
-      std::vector<PlanRing> cut;
       for (std::size_t o = 0; o < sources.size(); ++o) {
         const BakeSource& other = sources[o];
-        if (o == s || other.top <= high + surface.AgentClimb() ||
-            other.bottom >= low + surface.AgentHeight())
+        if (o == s || other.top <= high + climb || other.bottom >= low + height) continue;
+        if (other.maxX <= minX || other.minX >= maxX || other.maxY <= minY || other.minY >= maxY)
           continue;
-        if (other.maxX < minX || other.minX > maxX || other.maxY < minY || other.minY > maxY)
-          continue;
-        cut.insert(cut.end(), other.footprint.begin(), other.footprint.end());
+        plan.over.push_back(o);
+        obstacle[o] = 1;
       }
-      if (cut.empty()) {
-        ground.push_back(std::move(triangle));
-      } else {
-        std::vector<PlanRing> left = PlanDifference({triangle}, cut);
-        ground.insert(ground.end(), std::make_move_iterator(left.begin()),
-                      std::make_move_iterator(left.end()));
-      }
+      plans[s].push_back(std::move(plan));
     }
   }
-  data->ground =
-      PlanOffset(PlanUnion(ground), -static_cast<double>(surface.AgentRadius()) * kPlanScale);
+  std::vector<PlanRing> ground;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    if (obstacle[s]) continue;
+    data->faces.insert(data->faces.end(), sources[s].faces.begin(), sources[s].faces.end());
+    for (FacePlan& plan : plans[s]) {
+      if (plan.over.empty()) {
+        ground.push_back(std::move(plan.triangle));
+        continue;
+      }
+      std::vector<PlanRing> cut;
+      for (std::size_t o : plan.over)
+        cut.insert(cut.end(), sources[o].footprint.begin(), sources[o].footprint.end());
+      std::vector<PlanRing> left = PlanDifference({plan.triangle}, cut);
+      ground.insert(ground.end(), std::make_move_iterator(left.begin()),
+                    std::make_move_iterator(left.end()));
+    }
+  }
+  data->ground = PlanOffset(PlanUnion(ground), -static_cast<double>(radius) * kPlanScale);
   if (data->ground.empty()) return nullptr;
   return data;
 }
 
-bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float& height) {
+bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float reference,
+                  float& height) {
   bool found = false;
   for (const GroundFace& face : faces) {
     // Barycentric weights of (x, z) in the face seen from above.
@@ -233,7 +271,7 @@ bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float&
     constexpr double kEdge = -1e-6;
     if (wa < kEdge || wb < kEdge || wc < kEdge) continue;
     const float y = static_cast<float>(wa * face.a.y + wb * face.b.y + wc * face.c.y);
-    if (!found || y > height) {
+    if (!found || std::abs(y - reference) < std::abs(height - reference)) {
       height = y;
       found = true;
     }

@@ -27,7 +27,8 @@ struct NavMeshData {
 // Bakes `surface` from the colliders it collects (NavMeshSurface.h); none when it finds no ground.
 std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface);
 
-// The height of the highest face above (x, z), if any face lies there.
-bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float& height);
+// The height at (x, z) of the face there nearest to `reference` in height, if any face lies there.
+bool GroundHeight(const std::vector<GroundFace>& faces, float x, float z, float reference,
+                  float& height);
 
 }  // namespace Platform::detail

@@ -33,7 +33,8 @@ class NavMeshWorld {
 
  private:
   void Recut(std::vector<PlanRing> footprints);
-  float HeightAt(PlanPoint point, float fallback) const;
+  // The ground's height there nearest to `reference` (itself where no ground face lies).
+  float HeightAt(PlanPoint point, float reference) const;
 
   std::vector<std::pair<const NavMeshSurface*, std::shared_ptr<const NavMeshData>>> data_;
   std::vector<const NavMeshObstacle*> obstacles_;
