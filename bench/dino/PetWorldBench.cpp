@@ -29,8 +29,10 @@ struct PetGround {
     Box(world, "Ground", {0.0f, -0.25f, 2.0f}, {40.0f, 0.5f, 12.0f});
     const struct {
       Vector3 at, size;
-    } rocks[] = {{{-9.0f, 0.5f, 4.5f}, {1.6f, 1.0f, 1.2f}}, {{8.5f, 0.4f, 5.0f}, {1.2f, 0.8f, 1.0f}},
-                 {{14.0f, 0.6f, 2.0f}, {2.0f, 1.2f, 1.4f}}, {{-15.0f, 0.45f, 1.0f}, {1.4f, 0.9f, 1.1f}}};
+    } rocks[] = {{{-9.0f, 0.5f, 4.5f}, {1.6f, 1.0f, 1.2f}},
+                 {{8.5f, 0.4f, 5.0f}, {1.2f, 0.8f, 1.0f}},
+                 {{14.0f, 0.6f, 2.0f}, {2.0f, 1.2f, 1.4f}},
+                 {{-15.0f, 0.45f, 1.0f}, {1.4f, 0.9f, 1.1f}}};
     for (const auto& rock : rocks) Box(world, "Rock", rock.at, rock.size);
     for (float x : {-12.0f, -6.0f, 6.0f, 11.0f, 17.0f})
       Box(world, "Trunk", {x, 0.8f, 6.5f}, {0.4f, 1.6f, 0.4f});

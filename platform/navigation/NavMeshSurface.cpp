@@ -19,19 +19,17 @@ bool CheckSurfaceSetting(const NavMeshSurface* surface, const char* what, float 
   return false;
 }
 
-constexpr float kUnbounded = 1.0e6f;
-
 }  // namespace
 
 NavMeshSurface::NavMeshSurface() = default;
 NavMeshSurface::~NavMeshSurface() = default;
 
 void NavMeshSurface::SetAgentRadius(float value) {
-  if (CheckSurfaceSetting(this, "agent radius", value, kUnbounded)) agentRadius_ = value;
+  if (CheckSurfaceSetting(this, "agent radius", value, MaxAgentSize)) agentRadius_ = value;
 }
 
 void NavMeshSurface::SetAgentHeight(float value) {
-  if (CheckSurfaceSetting(this, "agent height", value, kUnbounded)) agentHeight_ = value;
+  if (CheckSurfaceSetting(this, "agent height", value, MaxAgentSize)) agentHeight_ = value;
 }
 
 void NavMeshSurface::SetAgentSlope(float value) {
@@ -39,7 +37,7 @@ void NavMeshSurface::SetAgentSlope(float value) {
 }
 
 void NavMeshSurface::SetAgentClimb(float value) {
-  if (CheckSurfaceSetting(this, "agent climb", value, kUnbounded)) agentClimb_ = value;
+  if (CheckSurfaceSetting(this, "agent climb", value, MaxAgentSize)) agentClimb_ = value;
 }
 
 void NavMeshSurface::BuildNavMesh() {

@@ -31,6 +31,15 @@ enum class CollectObjects { All = 0, Children = 2 };
 
 class NavMeshSurface : public Behaviour {
  public:
+  // The settings' defaults; a bake falls back to them (logged) for a value that a document set
+  // outside the range its setter allows.
+  static constexpr float DefaultAgentRadius = 0.5f;
+  static constexpr float DefaultAgentHeight = 2.0f;
+  static constexpr float DefaultAgentSlope = 45.0f;
+  static constexpr float DefaultAgentClimb = 0.4f;
+  // The largest radius, height and climb.
+  static constexpr float MaxAgentSize = 1.0e4f;
+
   NavMeshSurface();
   ~NavMeshSurface() override;
 
@@ -39,7 +48,7 @@ class NavMeshSurface : public Behaviour {
   int LayerMask() const noexcept { return layerMask_; }
   void SetLayerMask(int value) { layerMask_ = value; }
   float AgentRadius() const noexcept { return agentRadius_; }
-  // Finite and >= 0; other values are logged and ignored (the same for the setters below).
+  // From 0 to MaxAgentSize; other values are logged and ignored (the same for the setters below).
   void SetAgentRadius(float value);
   float AgentHeight() const noexcept { return agentHeight_; }
   void SetAgentHeight(float value);
@@ -63,10 +72,10 @@ class NavMeshSurface : public Behaviour {
 
   Platform::CollectObjects collectObjects_ = Platform::CollectObjects::All;
   int layerMask_ = ~0;
-  float agentRadius_ = 0.5f;
-  float agentHeight_ = 2.0f;
-  float agentSlope_ = 45.0f;
-  float agentClimb_ = 0.4f;
+  float agentRadius_ = DefaultAgentRadius;
+  float agentHeight_ = DefaultAgentHeight;
+  float agentSlope_ = DefaultAgentSlope;
+  float agentClimb_ = DefaultAgentClimb;
   std::shared_ptr<const detail::NavMeshData> data_;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -57,7 +58,7 @@ bool AllInPlanLimit(const std::vector<Vector3>& points) {
 // The triangles of a collider in world space, front faces wound clockwise seen from the front
 // (as MeshCollider takes them); boxes give their twelve.
 bool ColliderWorldTriangles(const Collider& collider, std::vector<Vector3>& corners,
-                    std::vector<GroundFace>& triangles) {
+                            std::vector<GroundFace>& triangles) {
   Ref<Transform> transform = collider.Transform();
   if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
     const Vector3 half = box->Size() * 0.5f;
@@ -97,9 +98,10 @@ bool ColliderWorldTriangles(const Collider& collider, std::vector<Vector3>& corn
                            corners[static_cast<std::size_t>(c)]});
     }
     if (broken)
-      Debug::LogError("NavMeshSurface leaves out the triangles of a mesh collider whose indices "
-                      "lie outside its vertices.",
-                      &collider);
+      Debug::LogError(
+          "NavMeshSurface leaves out the triangles of a mesh collider whose indices "
+          "lie outside its vertices.",
+          &collider);
     return true;
   }
   return false;
@@ -167,18 +169,37 @@ std::vector<Ref<Collider>> CollectBakeColliders(const NavMeshSurface& surface) {
   return kept;
 }
 
+// A setting as the bake uses it: a document may have set anything (the setters check theirs).
+float BakeSetting(const NavMeshSurface& surface, const char* what, float value, float max,
+                  float fallback) {
+  if (std::isfinite(value) && value >= 0 && value <= max) return value;
+  Debug::LogError(std::string("NavMeshSurface bakes with the default ") + what + " in place of " +
+                      std::to_string(value) + ".",
+                  &surface);
+  return fallback;
+}
+
 }  // namespace
 
 std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
-  const float minUp =
-      static_cast<float>(std::cos(surface.AgentSlope() * std::numbers::pi / 180.0)) - 1e-6f;
+  const float radius =
+      BakeSetting(surface, "agent radius", surface.AgentRadius(), NavMeshSurface::MaxAgentSize,
+                  NavMeshSurface::DefaultAgentRadius);
+  const float height =
+      BakeSetting(surface, "agent height", surface.AgentHeight(), NavMeshSurface::MaxAgentSize,
+                  NavMeshSurface::DefaultAgentHeight);
+  const float slope = BakeSetting(surface, "agent slope", surface.AgentSlope(), 90.0f,
+                                  NavMeshSurface::DefaultAgentSlope);
+  const float climb = BakeSetting(surface, "agent climb", surface.AgentClimb(),
+                                  NavMeshSurface::MaxAgentSize, NavMeshSurface::DefaultAgentClimb);
+  const float minUp = static_cast<float>(std::cos(slope * std::numbers::pi / 180.0)) - 1e-6f;
   std::vector<BakeSource> sources;
   for (const Ref<Collider>& collider : CollectBakeColliders(surface)) {
     BakeSource source;
     if (MakeBakeSource(*collider, minUp, source)) sources.push_back(std::move(source));
   }
   auto data = std::make_shared<NavMeshData>();
-  data->agentRadius = surface.AgentRadius();
+  data->agentRadius = radius;
   // Which collider rises over which ground face (NavMeshSurface.h): a collider that does so
   // anywhere is an obstacle and offers no ground of its own (a rock's top is no island that
   // would fill the rock's cut-out, seen from above).
@@ -204,9 +225,7 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
       }
       for (std::size_t o = 0; o < sources.size(); ++o) {
         const BakeSource& other = sources[o];
-        if (o == s || other.top <= high + surface.AgentClimb() ||
-            other.bottom >= low + surface.AgentHeight())
-          continue;
+        if (o == s || other.top <= high + climb || other.bottom >= low + height) continue;
         if (other.maxX <= minX || other.minX >= maxX || other.maxY <= minY || other.minY >= maxY)
           continue;
         plan.over.push_back(o);
@@ -232,8 +251,7 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
                     std::make_move_iterator(left.end()));
     }
   }
-  data->ground =
-      PlanOffset(PlanUnion(ground), -static_cast<double>(surface.AgentRadius()) * kPlanScale);
+  data->ground = PlanOffset(PlanUnion(ground), -static_cast<double>(radius) * kPlanScale);
   if (data->ground.empty()) return nullptr;
   return data;
 }

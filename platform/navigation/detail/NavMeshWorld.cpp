@@ -27,9 +27,9 @@ PlanRing ObstacleFootprint(const NavMeshObstacle& obstacle) {
     const Vector3 half = obstacle.Size() * 0.5f;
     std::vector<PlanPoint> corners;
     for (int i = 0; i < 8; ++i) {
-      const Vector3 local = obstacle.Center() + Vector3{(i & 1) ? half.x : -half.x,
-                                                        (i & 2) ? half.y : -half.y,
-                                                        (i & 4) ? half.z : -half.z};
+      const Vector3 local =
+          obstacle.Center() + Vector3{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                                      (i & 4) ? half.z : -half.z};
       const Vector3 world = transform->TransformPoint(local);
       if (!InPlanLimit(world)) return {};
       corners.push_back(ToPlan(world));
@@ -44,8 +44,7 @@ PlanRing ObstacleFootprint(const NavMeshObstacle& obstacle) {
   return PlanEllipse(ToPlan(center), radius, radius, kCapsuleCorners);
 }
 
-void NavMeshWorld::SetData(const NavMeshSurface* surface,
-                           std::shared_ptr<const NavMeshData> data) {
+void NavMeshWorld::SetData(const NavMeshSurface* surface, std::shared_ptr<const NavMeshData> data) {
   auto entry = std::find_if(data_.begin(), data_.end(),
                             [surface](const auto& item) { return item.first == surface; });
   if (entry != data_.end()) {
@@ -85,8 +84,7 @@ void NavMeshWorld::Recut(std::vector<PlanRing> footprints) {
     std::vector<PlanRing> ground =
         footprints.empty()
             ? data->ground
-            : PlanDifference(data->ground,
-                             PlanOffset(footprints, data->agentRadius * kPlanScale));
+            : PlanDifference(data->ground, PlanOffset(footprints, data->agentRadius * kPlanScale));
     walkable.insert(walkable.end(), std::make_move_iterator(ground.begin()),
                     std::make_move_iterator(ground.end()));
   }
@@ -111,8 +109,7 @@ float NavMeshWorld::HeightAt(PlanPoint point, float reference) const {
   return found ? best : reference;
 }
 
-bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target,
-                                 NavMeshPath& path) {
+bool NavMeshWorld::CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) {
   path.ClearCorners();
   if (!NavFinite(source) || !NavFinite(target)) {
     Debug::LogError("NavMesh.CalculatePath needs finite points.");

@@ -38,7 +38,7 @@ std::vector<PlanRing> FromClipper(ClipperLib::Paths paths) {
 }
 
 std::vector<PlanRing> RunClipper(ClipperLib::ClipType type, const std::vector<PlanRing>& subject,
-                          const std::vector<PlanRing>& cut) {
+                                 const std::vector<PlanRing>& cut) {
   ClipperLib::Clipper clipper;
   clipper.AddPaths(ToClipper(subject), ClipperLib::ptSubject, true);
   if (!cut.empty()) clipper.AddPaths(ToClipper(cut), ClipperLib::ptClip, true);

@@ -10,7 +10,8 @@ PlanPoint ToPlan(const Vector3& point) {
 }
 
 bool InPlanLimit(const Vector3& point) {
-  return std::abs(point.x) <= kPlanLimit && std::abs(point.z) <= kPlanLimit && std::isfinite(point.y);
+  return std::abs(point.x) <= kPlanLimit && std::abs(point.z) <= kPlanLimit &&
+         std::isfinite(point.y);
 }
 
 double PlanToWorld(std::int64_t value) { return static_cast<double>(value) / kPlanScale; }

@@ -41,9 +41,9 @@ class PlanRegion {
 
   std::vector<PlanRing> rings_;
   std::vector<Edge> edges_;
-  std::vector<PlanPoint> nodes_;  // the reflex corners
+  std::vector<PlanPoint> nodes_;                                 // the reflex corners
   std::vector<std::pair<PlanPoint, PlanPoint>> nodeNeighbours_;  // their ring neighbours
-  std::vector<std::vector<Link>> links_;   // who sees whom among them
+  std::vector<std::vector<Link>> links_;                         // who sees whom among them
 };
 
 }  // namespace Platform::detail

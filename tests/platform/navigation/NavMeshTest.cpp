@@ -57,7 +57,6 @@ class NavMeshTest : public EngineTest {
     return path;
   }
 
-
  public:
   Ref<GameObject> root;
   Ref<NavMeshSurface> surface;
@@ -178,9 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true},
         CutCase{"OutsideTheSurfacesChildren",
-                [](NavMeshTest&, Ref<BoxCollider> rock) {
-                  rock->Transform()->SetParent({});
-                },
+                [](NavMeshTest&, Ref<BoxCollider> rock) { rock->Transform()->SetParent({}); },
                 false},
         CutCase{"OutsideTheChildrenCollectingAll",
                 [](NavMeshTest& test, Ref<BoxCollider> rock) {
