@@ -85,8 +85,17 @@ void DinoCareEggMinigame::Init(std::shared_ptr<IDinoMinigameHost> host) {
   SetShown(_minigameRoot, false);
   _host = std::move(host);
   DropSubscriptions();
+  Platform::Ref<DinoCareEggMinigame> self(this);
+  // Each dirt part's tap comes with its own tappable.
+  for (const DirtParts& part : _dirtParts) {
+    if (!part._collider) continue;
+    const auto tappable = part._collider;
+    _subscriptions.push_back(
+        tappable->PointerClick.Subscribe([self, tappable](Platform::PointerEventData&) {
+          if (self) self->OnDirtClicked(tappable);
+        }));
+  }
   if (_closeButton) {
-    Platform::Ref<DinoCareEggMinigame> self(this);
     _subscriptions.push_back(_closeButton->PointerUp.Subscribe([self](Platform::PointerEventData&) {
       if (self) self->_closing.Raise();
     }));
@@ -332,8 +341,7 @@ void DinoCareEggMinigame::SpawnToy(const Platform::Ref<Platform::Transform>& spo
     if (!self || *hung) return;
     for (const auto* row : {&self->_frontRopes, &self->_backRopes}) {
       for (const auto& rope : *row) {
-        if (!self->TryHang(rope, toy)) continue;
-        *hung = true;
+        if (!self->TryHang(rope, toy, *hung)) continue;
         self->RestartDragHint();
         break;
       }
@@ -357,7 +365,7 @@ void DinoCareEggMinigame::SpawnToy(const Platform::Ref<Platform::Transform>& spo
 }
 
 bool DinoCareEggMinigame::TryHang(const Platform::Ref<DinoRope>& rope,
-                                  const Platform::Ref<DraggableObject>& toy) {
+                                  const Platform::Ref<DraggableObject>& toy, bool& hung) {
   if (!rope || !toy || !rope->Target()) return false;
   const auto zone = rope->HangZone();
   if (!zone || !zone->Enabled()) return false;
@@ -365,6 +373,8 @@ bool DinoCareEggMinigame::TryHang(const Platform::Ref<DinoRope>& rope,
   if (!zone->OverlapPoint({position.x, position.y})) return false;
 
   zone->SetEnabled(false);
+  // Set first: switching the draggable off ends its drag, and that end must not send it home.
+  hung = true;
   toy->SetEnabled(false);
   const auto transform = toy->Transform();
   transform->SetParent(rope->Target()->Transform(), true);
@@ -427,7 +437,9 @@ Platform::Routine DinoCareEggMinigame::HelpToyDrag() {
     auto hidden = std::make_shared<bool>(false);
     Base::Subscription onHide = _hand->OnHide().Subscribe([hidden] { *hidden = true; });
     _hand->Show();
-    Platform::WaitUntil untilHidden{[hidden] { return *hidden; }};
+    // A hint destroyed meanwhile (a drop took it away) ends the wait as well.
+    const Platform::Ref<Velmoor::App::TutorialArrowWithHand> shown = _hand;
+    Platform::WaitUntil untilHidden{[hidden, shown] { return *hidden || !shown; }};
     co_await untilHidden;
     onHide.Dispose();
     if (_hand) Platform::Object::Destroy(Platform::Ref<Platform::Object>(_hand->GameObject()));

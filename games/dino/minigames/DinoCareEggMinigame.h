@@ -135,7 +135,7 @@ class DinoCareEggMinigame : public Platform::MonoBehaviour {
   void StopHelpToyDrag();
   Platform::Routine HelpToyDrag();
   bool TryHang(const Platform::Ref<DinoRope>& rope,
-               const Platform::Ref<Velmoor::Lib::Util::DraggableObject>& toy);
+               const Platform::Ref<Velmoor::Lib::Util::DraggableObject>& toy, bool& hung);
   void OnCareComplete();
   void FreeAllRopes();
   void PlayEffect(const Platform::Ref<Platform::AudioClip>& clip) const;

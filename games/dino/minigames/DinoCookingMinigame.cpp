@@ -355,7 +355,9 @@ Platform::Routine DinoCookingMinigame::HelpCooking() {
             auto hidden = std::make_shared<bool>(false);
             Base::Subscription onHide = _hand->OnHide().Subscribe([hidden] { *hidden = true; });
             _hand->Show();
-            Platform::WaitUntil untilHidden{[hidden] { return *hidden; }};
+            // A hint destroyed meanwhile (a drop took it away) ends the wait as well.
+    const Platform::Ref<Velmoor::App::TutorialArrowWithHand> shown = _hand;
+    Platform::WaitUntil untilHidden{[hidden, shown] { return *hidden || !shown; }};
             co_await untilHidden;
             onHide.Dispose();
             DestroyHint();

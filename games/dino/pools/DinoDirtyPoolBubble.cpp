@@ -48,7 +48,8 @@ void DinoDirtyPoolBubble::Click() {
   if (!_launched || _dead) return;
   --_clickCounter;
   if (_clickCounter < 0) {
-    if (_tapBubbleAudioSource && _tapAndKillBubbleAudioSource)
+    if (_tapBubbleAudioSource && _tapAndKillBubbleAudioSource &&
+        _tapAndKillBubbleAudioSource->Clip())
       _tapBubbleAudioSource->PlayOneShot(_tapAndKillBubbleAudioSource->Clip());
     Quarn::Engine::TweenUtil::KillAndClear(_delayedDestroy);
     OnDeath();
@@ -61,7 +62,8 @@ void DinoDirtyPoolBubble::Click() {
   if (_rigidbody)
     _rigidbody->AddForce({strength * std::cos(angle), 0.0f, strength * std::sin(angle)},
                          Platform::ForceMode::VelocityChange);
-  if (_tapBubbleAudioSource) _tapBubbleAudioSource->PlayOneShot(_tapBubbleAudioSource->Clip());
+  if (_tapBubbleAudioSource && _tapBubbleAudioSource->Clip())
+    _tapBubbleAudioSource->PlayOneShot(_tapBubbleAudioSource->Clip());
 }
 
 void DinoDirtyPoolBubble::OnDeath() {

@@ -72,6 +72,7 @@ class DinoWaterPoolController final : public DinoInteractiveElementBehaviour {
   WaterPoolMiniGameState MiniGameState() const noexcept { return _minigameState; }
   void SetMiniGameState(WaterPoolMiniGameState state) noexcept { _minigameState = state; }
   float TargetLevel() const noexcept { return _targetLevel; }
+  void SetTargetLevel(float level) noexcept { _targetLevel = level; }
   float CurrentLevel() const noexcept { return _currentLevel; }
   // One slot per entry spot (one at least), each the dinosaur visiting through it.
   const std::vector<Platform::Ref<DinoController>>& AssignedDinos() const noexcept {

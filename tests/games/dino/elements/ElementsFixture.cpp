@@ -6,13 +6,22 @@
 #include "framework/engine/scene/DraggableCamera.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/dino/elements/DinoInteractiveElementBehaviour.h"
+#include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
+#include "games/dino/DinoConfig.h"
+#include "games/dino/DinoData.h"
 #include "games/dino/flow/DinoGameController.h"
+#include "games/dino/pets/DinoController.h"
+#include "games/dino/progress/DinoBodyInformer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/physics/3d/Rigidbody.h"
+#include "platform/testing/SetField.h"
 #include "platform/physics/3d/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/events/EventSystem.h"
@@ -43,6 +52,7 @@ void ElementsTest::SetUp() {
   // Templates live under an inactive holder: out of the scene, as a bundle's are.
   Ref<Platform::GameObject> templates = CreateObject("Templates");
   templates->SetActive(false);
+  _templates = templates;
   boxTemplate = CreateObject("GiftBox", templates->Transform());
   AddAnimator(boxTemplate, R"([{"name": "StartFromFly", "type": "Bool"},
                                {"name": "Open", "type": "Trigger"}])");
@@ -54,11 +64,139 @@ void ElementsTest::SetUp() {
   controller->_draggableCamera = draggable;
   controller->_dinoBoxPrefab = boxTemplate;
   elementsRoot = CreateObject("Location", controller->Transform())->Transform();
+
+  Ref<Platform::GameObject> ground = CreateObject("Ground");
+  ground->Transform()->SetPosition({0.0f, -0.5f, 0.0f});
+  ground->AddComponent<Platform::BoxCollider>()->SetSize({40.0f, 1.0f, 40.0f});
+  Ref<Platform::NavMeshSurface> surface = ground->AddComponent<Platform::NavMeshSurface>();
+  surface->SetCollectObjects(Platform::CollectObjects::Children);
+  surface->SetAgentRadius(0.2f);
+  surface->BuildNavMesh();
+
+  // A body: every simple action is a short state that reports its start and goes back to Idle.
+  _bodyTemplate = CreateObject("Body", templates->Transform());
+  std::string states = R"([{"name": "Idle"})";
+  std::string parameters = R"([{"name": "Go", "type": "Bool"}, {"name": "Velocity", "type": "Float"})";
+  std::string anyState;
+  for (const char* action : {"Eating", "RoarFront", "Dance"}) {
+    parameters += std::string(R"(, {"name": ")") + action + R"(", "type": "Trigger"})";
+    states += std::string(R"(, {"name": ")") + action + R"(", "motion": "Act",
+      "behaviours": [{"type": "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour",
+                      "fields": {"_tag": "Test.)" + action + R"("}}],
+      "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": true}]})";
+    anyState += std::string(anyState.empty() ? "" : ", ") + R"({"to": ")" + action +
+                R"(", "conditions": [{"mode": "If", "parameter": ")" + action + R"("}]})";
+  }
+  Ref<Platform::Animator> bodyAnimator = _bodyTemplate->AddComponent<Platform::Animator>();
+  bodyAnimator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
+      nlohmann::json::parse(R"({"parameters": )" + parameters + R"(], "clips": [{"name": "Act",
+        "length": 0.3, "wrapMode": "Once", "curves": [], "events": []}],
+        "layers": [{"name": "Base", "defaultState": "Idle", "states": )" + states +
+                            R"(], "anyStateTransitions": [)" + anyState + "]}]}"),
+      "DinoBody"));
+  Ref<DinoBodyInformer> informer = _bodyTemplate->AddComponent<DinoBodyInformer>();
+  Platform::Testing::SetField(informer, "_dinoAnimator", bodyAnimator);
+  Platform::Testing::SetField(informer, "_tooltipAnchor", _bodyTemplate->Transform());
   Step();
+}
+
+Ref<DinoLifeLineConfig> ElementsTest::KindFor(GrowthTargetType wish) {
+  Ref<DinoBodyConfig> bodies = Platform::ScriptableObject::CreateInstance<DinoBodyConfig>();
+  DinoBody body;
+  body.BodyPrefab = _bodyTemplate;
+  bodies->Bodies.push_back(body);
+  Ref<DinoLifeLineConfig> kind = Platform::ScriptableObject::CreateInstance<DinoLifeLineConfig>();
+  kind->SetName("TestKind");
+  kind->_body = bodies;
+  DinoGrowthPlanItem item;
+  item.StartAfterSec = 0.0f;
+  item.GrowthTarget = wish;
+  kind->_growthPlan = {item, item};
+  return kind;
+}
+
+Ref<DinoController> ElementsTest::MakeDino(const std::string& name, float x, float z,
+                                           GrowthTargetType wish) {
+  Ref<Platform::GameObject> object = CreateObject(name);
+  object->Transform()->SetPosition({x, 0.0f, z});
+  Ref<Platform::Rigidbody> body = object->AddComponent<Platform::Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetConstraints(Platform::RigidbodyConstraints::FreezeRotation);
+  Ref<Platform::NavMeshAgent> agent = object->AddComponent<Platform::NavMeshAgent>();
+  Ref<Platform::GameObject> bodyRoot = CreateObject("BodyRoot", object->Transform());
+  Ref<DinoController> dino = object->AddComponent<DinoController>();
+  dino->SetEnabled(false);
+  dino->_dinoRigidbody = body;
+  dino->_navMeshAgent = agent;
+  dino->_bodyRoot = bodyRoot->Transform();
+  DinoStateData record;
+  dino->Init(controller, KindFor(wish), record);
+  if (auto informer = dino->BodyInformer()) {
+    for (const auto& reactor : informer->DinoAnimator()
+                                   ->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
+      const std::string action = reactor->Tag().value_or("").substr(5);
+      _actionSubscriptions.push_back(
+          reactor->InRange().Subscribe([this, action](const auto&) { ++_actions[action]; }));
+    }
+  }
+  return dino;
+}
+
+Ref<DinoController> ElementsTest::HatchDino(float x, float z) {
+  if (!controller->_dinoPrefab) {
+    Ref<Platform::GameObject> prefab = CreateObject("Hatched", _templates->Transform());
+    Ref<Platform::Rigidbody> body = prefab->AddComponent<Platform::Rigidbody>();
+    body->SetUseGravity(false);
+    Ref<DinoController> dino = prefab->AddComponent<DinoController>();
+    dino->SetEnabled(false);
+    dino->_dinoRigidbody = body;
+    dino->_bodyRoot = CreateObject("BodyRoot", prefab->Transform())->Transform();
+    Ref<DinoConfig> config = Platform::ScriptableObject::CreateInstance<DinoConfig>();
+    config->_dinos = {KindFor(GrowthTargetType::ToEat)};
+    controller->_dinoConfig = config;
+    controller->_dinoPrefab = prefab;
+  }
+  controller->BornDino();
+  Ref<DinoController> dino = controller->DinoControllers().back();
+  dino->Transform()->SetPosition({x, 0.0f, z});
+  return dino;
+}
+
+namespace {
+
+// Runs one visit as a dinosaur's behaviour loop would, and says when it has ended.
+class VisitRunner final : public Platform::MonoBehaviour {
+ public:
+  void Run(Ref<IDinoInteractiveElement> element, Ref<DinoController> dino, bool* done) {
+    StartCoroutine(Visit(std::move(element), std::move(dino), done));
+  }
+
+ private:
+  Platform::Routine Visit(Ref<IDinoInteractiveElement> element, Ref<DinoController> dino,
+                          bool* done) {
+    Platform::Routine visit = element->Interact(dino);
+    co_await std::move(visit);
+    *done = true;
+  }
+};
+
+}  // namespace
+
+void ElementsTest::StartVisit(IDinoInteractiveElement& element, const Ref<DinoController>& dino,
+                              bool& done) {
+  done = false;
+  CreateWith<VisitRunner>("Visit of " + dino->GameObject()->Name())
+      ->Run(Ref<IDinoInteractiveElement>(&element), dino, &done);
+}
+
+int ElementsTest::Actions(const std::string& trigger) const {
+  const auto found = _actions.find(trigger);
+  return found == _actions.end() ? 0 : found->second;
 }
 
 void ElementsTest::TearDown() {
   using Quarn::Service::ServiceContainer;
+  for (auto& subscription : _actionSubscriptions) subscription.Dispose();
   Platform::Input::SetSource(nullptr);
   if (ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))
     ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);

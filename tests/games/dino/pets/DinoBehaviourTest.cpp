@@ -216,40 +216,52 @@ TEST_F(DinoBehaviourTest, SleepAndActionsSetTheirMassesAndAnimatorParameters) {
 }
 
 TEST_F(DinoBehaviourTest, ContactsWithTheGroundAreIgnoredAndAWalkPressedForASecondGivesUp) {
-  KindSpec spec;
-  spec.plan = Plan({G::ToEat}, 1000.0f);
-  auto dino = MakeDino(MakeKind(spec));
-  Step(10, 0.02f);
-  EXPECT_EQ(dino->CollisionCounter(), 0);
-  EXPECT_EQ(CountLog("enter Ground"), 0);
-
-  auto wall = CreateObject("Wall");
-  wall->Transform()->SetPosition({0.0f, 0.5f, 0.9f});
-  wall->AddComponent<Platform::BoxCollider>()->SetSize({3.0f, 1.0f, 1.0f});
-  // The dinosaur keeps pushing against the wall.
-  auto press = [&](float seconds) {
-    for (float t = 0.0f; t < seconds; t += 0.02f) {
-      Body(dino)->SetVelocity({0.0f, 0.0f, 1.0f});
-      Step(1, 0.02f);
-    }
+  struct Case {
+    DinoActivity activity;
+    bool givesUp;
   };
-  press(0.1f);
-  EXPECT_EQ(dino->CollisionCounter(), 1);
-  EXPECT_TRUE(ExpectLog("Raptor enter Wall"));
+  // Picks that end at once keep the activity set for the whole test.
+  const std::vector<Case> cases = {{DinoActivity::MoveToPoint, true},
+                                   {DinoActivity::PlayWithBall, true},
+                                   {DinoActivity::Stay, false},
+                                   {DinoActivity::Dance, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.activity));
+    ClearLog();
+    KindSpec spec;
+    spec.plan = Plan({G::ToEat}, 1000.0f);
+    spec.weights = {{c.activity, 1.0f}};
+    auto dino = MakeDino(MakeKind(spec));
+    Step(10, 0.02f);
+    EXPECT_EQ(dino->CollisionCounter(), 0);
+    EXPECT_EQ(CountLog("enter Ground"), 0);
 
-  dino->SetActivity(DinoActivity::Stay);
-  press(1.5f);
-  EXPECT_FALSE(dino->IsLastMoveInterrupted());
-  dino->SetActivity(DinoActivity::MoveToPoint);
-  press(0.9f);
-  EXPECT_FALSE(dino->IsLastMoveInterrupted());
-  press(0.2f);
-  EXPECT_TRUE(dino->IsLastMoveInterrupted());
+    auto wall = CreateObject("Wall");
+    wall->Transform()->SetPosition({0.0f, 0.5f, 0.9f});
+    wall->AddComponent<Platform::BoxCollider>()->SetSize({3.0f, 1.0f, 1.0f});
+    // The dinosaur keeps pushing against the wall.
+    auto press = [&](float seconds) {
+      for (float t = 0.0f; t < seconds - 0.001f; t += 0.02f) {
+        Body(dino)->SetVelocity({0.0f, 0.0f, 1.0f});
+        Step(1, 0.02f);
+      }
+    };
+    press(0.1f);
+    EXPECT_EQ(dino->CollisionCounter(), 1);
+    EXPECT_TRUE(ExpectLog("Raptor enter Wall"));
+    dino->SetIsLastMoveInterrupted(false);
+    press(0.86f);
+    EXPECT_FALSE(dino->IsLastMoveInterrupted());
+    press(0.2f);
+    EXPECT_EQ(dino->IsLastMoveInterrupted(), c.givesUp);
 
-  Platform::Object::Destroy(wall);
-  Step(3, 0.02f);
-  EXPECT_EQ(dino->CollisionCounter(), 0);
-  EXPECT_TRUE(ExpectLog("Raptor exit Wall"));
+    Platform::Object::Destroy(wall);
+    Step(3, 0.02f);
+    EXPECT_EQ(dino->CollisionCounter(), 0);
+    EXPECT_TRUE(ExpectLog("Raptor exit Wall"));
+    Platform::Object::Destroy(dino->GameObject());
+    Step(1, 0.02f);
+  }
 }
 
 TEST_F(DinoBehaviourTest, PetTimeSaturatesInsteadOfOverflowing) {
