@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/Extensions.h"
-#include "app/Modules.h"
+#include "app/FixedModules.h"
 #include "base/reflection/Builder.h"
 #include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceBase.h"
@@ -19,6 +19,7 @@
 #include "framework/engine/assets/IAssetProviderService.h"
 #include "games/dino/DinoConfig.h"
 #include "games/dino/DinoData.h"
+#include "games/dino/DinoGameTypes.h"
 #include "games/dino/elements/IDinoInteractiveElement.h"
 #include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
@@ -104,9 +105,11 @@ class PetBenchAssets final : public Quarn::Service::ServiceBase,
   }
 };
 
+// The app's fixed part and the dinosaur module, as the game's test program registers them.
 void RegisterPetBenchTypes() {
-  ::App::RegisterModules();
+  ::App::RegisterFixedModules();
   auto& registry = Base::Reflection::Registry::Global();
+  Velmoor::App::Dino::RegisterDinoGameTypes(registry);
   if (registry.FindModule("Velmoor.Bench.Dino") != nullptr) return;
   auto m = registry.AddModule(
       {.fullName = "Velmoor.Bench.Dino", .references = {"Base", "Platform", "Quarn"}});
