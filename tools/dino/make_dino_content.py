@@ -315,7 +315,7 @@ def localization_item():
     for key in VOICE:
         item[key] = reference(voice_path(key), LOCALIZED)
     item["Numbers"] = [reference(voice_path("Number%d" % n), LOCALIZED)
-                       for n in range(len(NUMBERS))]
+                       for n in range(1, len(NUMBERS))]
     return item
 
 
