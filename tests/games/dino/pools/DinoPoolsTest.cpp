@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/dino/DinoConfigEnums.h"
 #include "games/dino/pets/DinoController.h"
 #include "games/dino/pools/DinoDirtyPoolBubble.h"
