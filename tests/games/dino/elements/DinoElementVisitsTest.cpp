@@ -104,7 +104,7 @@ TEST_F(VisitsTest, AMealPlaysEatingTwiceTakesOnePortionAndTheLastPutsOutTheFire)
   Ref<DinoController> dino = MakeDino("Rex", 0.0f, -6.0f, GrowthTargetType::ToEat);
   bool done = false;
   StartVisit(*place, dino, done);
-  EXPECT_TRUE(ExpectLog("Rex start interact with CookingPlace"));
+  EXPECT_TRUE(ExpectLog("TestKind start interact with CookingPlace"));
   ASSERT_TRUE(StepUntilDone({&done}));
   EXPECT_EQ(Actions("Eating"), 2);
   EXPECT_EQ(place->CookedFood(), 1);
@@ -112,7 +112,7 @@ TEST_F(VisitsTest, AMealPlaysEatingTwiceTakesOnePortionAndTheLastPutsOutTheFire)
   EXPECT_LT(GroundDistance(dino, place->_activeZones[0]), 0.1f) << "it ate at the first spot";
   EXPECT_EQ(dino->GrowthTargetIndex(), 1) << "the meal reached its wish";
   EXPECT_EQ(dino->Activity(), DinoActivity::Stay);
-  EXPECT_TRUE(ExpectLog("Rex end interact with CookingPlace"));
+  EXPECT_TRUE(ExpectLog("TestKind end interact with CookingPlace"));
 
   StartVisit(*place, dino, done);
   ASSERT_TRUE(StepUntilDone({&done}));
@@ -218,7 +218,7 @@ TEST_F(VisitsTest, ADanceVisitIsThreeDancesAndTheLastVisitSilencesTheHarp) {
   EXPECT_LT(GroundDistance(dino, harp->_activeZones[0]), 0.1f);
   EXPECT_EQ(harp->DancesLeft(), 0);
   EXPECT_FALSE(harp->_danceAnimator->GetBool("SoundEnabled"));
-  EXPECT_TRUE(ExpectLog("Rex end interact with Harp"));
+  EXPECT_TRUE(ExpectLog("TestKind end interact with Harp"));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class ElementsTest : public Platform::Testing::EngineTest {
   static Ref<Platform::AudioClip> Clip(const std::string& name);
   Ref<Platform::AudioSource> AddSource(const Ref<Platform::GameObject>& object);
 
-  // A dinosaur standing at (x, 0, z) on the baked ground, of a kind whose plan wants `wish`
+  // A dinosaur standing at (x, 0, z) on the baked ground (named "TestKind" by its kind), of a kind whose plan wants `wish`
   // at once (no bonus): a body whose animator is "Idle" between its actions, a navigation agent,
   // a rigid body without gravity. Its own behaviour loop is off, so that only the visits the
   // test runs move it.

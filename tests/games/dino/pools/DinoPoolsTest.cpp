@@ -5,12 +5,14 @@
 
 #include <cmath>
 
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/dino/DinoConfigEnums.h"
 #include "games/dino/pets/DinoController.h"
 #include "games/dino/pools/DinoDirtyPoolBubble.h"
 #include "games/dino/pools/DinoDirtyPoolController.h"
 #include "games/dino/pools/DinoWaterPoolController.h"
 #include "games/dino/pools/DinoWaterfallMinigame.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
