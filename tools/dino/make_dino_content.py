@@ -485,7 +485,8 @@ def world(found):
              farClipPlane=100.0, clearFlags="SolidColor",
              backgroundColor={"r": 0.98, "g": 0.92, "b": 0.8, "a": 1.0}, depth=2,
              enabled=False)])
-    ground = box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True)
+    ground = dict(box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True),
+                  layer=getattr(pets, "GROUND_LAYER", 0))
     return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields)], children=[
         camera, eating_camera, ground, obstacles(), location(found),
         obj("SpawnPoints", children=[obj("Point%d" % i, p) for i, p in enumerate(SPAWN_POINTS)]),
