@@ -322,7 +322,7 @@ def _falls(kit):
 
 def _question_row(kit):
     """The row "a + b = ?": a world-space canvas 1/100 of a unit per pixel."""
-    node = kit.ui("Panel", kit.rect((900, 160), (0, 0)), [
+    node = kit.ui("Panel", kit.rect((900, 160), (0, 3.8)), [
         kit.comp("Platform.Canvas", m_RenderMode="WorldSpace", m_OverrideSorting=True,
                  m_SortingOrder=ORDER_FRONT, m_Camera=kit.ref(_minigame("Camera"),
                                                                  "Platform.Camera")),
@@ -331,7 +331,6 @@ def _question_row(kit):
                  m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
                  m_ChildForceExpandHeight=False),
         kit.comp("Platform.Animator", controller=_controller(kit, "Question"))])
-    node["rectTransform"]["position"] = kit.v3(0.0, 3.8, 0.0)
     node["rectTransform"]["scale"] = kit.v3(0.01, 0.01, 1.0)
     return node
 

@@ -132,8 +132,8 @@ Json World(const WorldSpec& spec) {
             Json::array(), V3(0, 5, -10)),
        Node("Ground", {Component("Platform.MeshRenderer"),
                        Component("Platform.BoxCollider", {{"size", V3(40, 1, 12)}})}),
-       Node("Location", Json::array(), elements), Node("Spawn0", {}, {}, V3(-1, 0, 1)),
-       Node("Spawn1", {}, {}, V3(2, 0, 2)), Node("Born", {}, {}, V3(-2, 0, 1)), Node("Dinos"),
+       Node("Location", Json::array(), elements), Node("Spawn0", Json::array(), Json::array(), V3(-1, 0, 1)),
+       Node("Spawn1", Json::array(), Json::array(), V3(2, 0, 2)), Node("Born", Json::array(), Json::array(), V3(-2, 0, 1)), Node("Dinos"),
        Egg(), Node("EggHand"), Node("LocationHand")});
 }
 
@@ -167,7 +167,10 @@ std::map<std::string, std::string> BundleFiles(const WorldSpec& spec) {
       Json{{"name", "Egg"},
            {"parameters", {{{"name", "On"}, {"type", "Bool"}}}},
            {"clips", Json::array()},
-           {"layers", {{{"name", "Base Layer"}, {"states", Json::array()}}}}}
+           {"layers",
+            {{{"name", "Base Layer"},
+              {"defaultState", "Idle"},
+              {"states", {{{"name", "Idle"}, {"transitions", Json::array()}}}}}}}}
           .dump();
   return files;
 }

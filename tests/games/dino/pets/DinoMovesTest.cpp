@@ -47,8 +47,10 @@ TEST_F(DinoMovesTest, TurnsTheShortWayAndSnapsToTheHeading) {
   struct Case {
     float from, to, turn;
   };
-  const std::vector<Case> cases = {{170.0f, -170.0f, 20.0f}, {-170.0f, 170.0f, -20.0f},
-                                   {0.0f, 90.0f, 90.0f}, {10.0f, -100.0f, -110.0f},
+  const std::vector<Case> cases = {{170.0f, -170.0f, 20.0f},
+                                   {-170.0f, 170.0f, -20.0f},
+                                   {0.0f, 90.0f, 90.0f},
+                                   {10.0f, -100.0f, -110.0f},
                                    {45.0f, 46.0f, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);

@@ -54,8 +54,8 @@ class PetContentTest : public ::Velmoor::App::Testing::ShellAppTest {
 
 TEST_F(PetContentTest, EveryKindHasABodyPerStageWithWhatTheDinosaurDrives) {
   ASSERT_FALSE(config->Dinos().empty());
-  const std::set<std::string> tags = {"Step", "Bored", "Roar", "SleepStart", "Sleep", "SleepEnd",
-                                      "Dance"};
+  const std::set<std::string> tags = {"Step",  "Bored",    "Roar", "SleepStart",
+                                      "Sleep", "SleepEnd", "Dance"};
   for (const auto& kind : config->Dinos()) {
     SCOPED_TRACE(kind->Name());
     ASSERT_TRUE(kind->_body);
@@ -79,8 +79,8 @@ TEST_F(PetContentTest, EveryKindHasABodyPerStageWithWhatTheDinosaurDrives) {
       std::set<std::string> parameters;
       for (const auto& parameter : informer->DinoAnimator()->Parameters())
         parameters.insert(parameter.name);
-      for (const char* name : {"Go", "Sleeping", "Velocity", "Dance", "RoarSide", "RoarFront",
-                               "Bored", "Eating"})
+      for (const char* name :
+           {"Go", "Sleeping", "Velocity", "Dance", "RoarSide", "RoarFront", "Bored", "Eating"})
         EXPECT_TRUE(parameters.count(name)) << name;
       std::set<std::string> found;
       using Reactor = Velmoor::Lib::Animation::AnimatorStateReactorBehaviour;
@@ -130,8 +130,8 @@ TEST_F(PetContentTest, TheShippedDinosaurWalksOnTheGroundAndAnimates) {
   bool walked = false;
   for (int frame = 0; frame < 400 && !done; ++frame) {
     Step(1, 0.02f);
-    walked = walked || dino->BodyInformer()->DinoAnimator()->GetCurrentAnimatorStateInfo(0).IsName(
-                           "Walk");
+    walked = walked ||
+             dino->BodyInformer()->DinoAnimator()->GetCurrentAnimatorStateInfo(0).IsName("Walk");
   }
   ASSERT_TRUE(done);
   EXPECT_TRUE(walked);

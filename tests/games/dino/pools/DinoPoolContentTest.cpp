@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -33,14 +37,34 @@ namespace fs = std::filesystem;
 
 class DinoPoolContentTest : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
+  // The shipped bundle with a world of the pools' objects alone, taken from the shipped world at
+  // the same paths (the rest of the world is the world's own test).
   Ref<Platform::GameObject> LoadWorld() {
-    Platform::BundleWriter::Packed packed = Platform::BundleWriter::Pack(
-        "dino-content", fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / "dino-content");
+    const fs::path shipped = fs::path(FUNVALE_CONTENT_DIR) / "Bundles" / "dino-content";
+    const fs::path copy = TempFolder() / "dino-content";
+    fs::copy(shipped, copy, fs::copy_options::recursive);
+    const fs::path prefabs = copy / "Dino" / "Prefabs";
+    const nlohmann::json world = nlohmann::json::parse(std::ifstream(prefabs / "PetWorld.prefab.json"));
+    nlohmann::json pools = {{"name", "PetWorld"}, {"components", nlohmann::json::array()},
+                            {"children", nlohmann::json::array()}};
+    for (const nlohmann::json& child : world["children"]) {
+      const std::string name = child.value("name", "");
+      if (name != "Location" && name != "Minigames") continue;
+      nlohmann::json holder = {{"name", name}, {"children", nlohmann::json::array()}};
+      for (const nlohmann::json& part : child["children"]) {
+        const std::string partName = part.value("name", "");
+        if (partName == "WaterPool" || partName == "MudPool" || partName == "Waterfall")
+          holder["children"].push_back(part);
+      }
+      pools["children"].push_back(holder);
+    }
+    std::ofstream(prefabs / "Pools.prefab.json") << pools.dump();
+    Platform::BundleWriter::Packed packed = Platform::BundleWriter::Pack("dino-content", copy);
     bytes_ = std::move(packed.bytes);
     bundle_ = Platform::AssetBundle::LoadFromMemory(bytes_);
     if (!bundle_) return nullptr;
     return bundle_->LoadAsset<Platform::GameObject>(
-        "Assets/AssetBundle/Dino/Prefabs/PetWorld.prefab");
+        "Assets/AssetBundle/Dino/Prefabs/Pools.prefab");
   }
 
   static Ref<Platform::GameObject> Child(const Ref<Platform::GameObject>& root,
@@ -134,7 +158,7 @@ TEST_F(DinoPoolContentTest, TheWaterfallHasEveryPieceItUses) {
   EXPECT_EQ(Parameters(game->_curtainsAnimator), (std::vector<std::string>{"Close", "Open"}));
   EXPECT_TRUE(game->_clearEffect);
   ASSERT_TRUE(game->_bubblePrefab);
-  EXPECT_TRUE(game->_bubblePrefab->GetComponentInChildren<Lib::Util::SimpleDraggableBehaviour>());
+  EXPECT_TRUE(game->_bubblePrefab->GetComponentInChildren<Lib::Util::SimpleDraggableBehaviour>(true));
   EXPECT_EQ(Parameters(game->_bubblePrefab->GetComponent<Platform::Animator>()),
             std::vector<std::string>{"Tap"});
   EXPECT_TRUE(game->_helpHandPrefab);

@@ -12,6 +12,7 @@
 #include "games/dino/pools/DinoDirtyPoolController.h"
 #include "games/dino/pools/DinoWaterPoolController.h"
 #include "games/dino/pools/DinoWaterfallMinigame.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
