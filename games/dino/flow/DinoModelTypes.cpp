@@ -13,6 +13,12 @@
 #include "games/dino/DinoSkillExercise.h"
 #include "games/dino/detail/DinoTypeParts.h"
 #include "games/dino/flow/DinoGameController.h"
+#include "games/dino/minigames/DinoBirthMinigame.h"
+#include "games/dino/minigames/DinoCareEggMinigame.h"
+#include "games/dino/minigames/DinoCookingMinigame.h"
+#include "games/dino/pools/DinoWaterfallMinigame.h"
+#include "games/dino/progress/PlayerInfoView.h"
+#include "platform/navigation/NavMeshSurface.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
@@ -241,7 +247,13 @@ void RegisterWorld(Base::Reflection::ModuleBuilder& m) {
       .Field("_dinoPrefab", &C::_dinoPrefab)
       .Field("_dinoGainExperiencePrefab", &C::_dinoGainExperiencePrefab)
       .Field("_dinoBoxPrefab", &C::_dinoBoxPrefab)
-      .Field("_themeAudioSource", &C::_themeAudioSource);
+      .Field("_themeAudioSource", &C::_themeAudioSource)
+      .Field("_cookingMinigame", &C::_cookingMinigame)
+      .Field("_birthMinigame", &C::_birthMinigame)
+      .Field("careEggCareMinigame", &C::careEggCareMinigame)
+      .Field("_waterfallMinigame", &C::_waterfallMinigame)
+      .Field("_playerInfoView", &C::_playerInfoView)
+      .Field("_navMeshSurfaces", &C::_navMeshSurfaces);
 }
 
 }  // namespace

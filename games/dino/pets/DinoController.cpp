@@ -9,9 +9,9 @@
 #include "framework/engine/Extensions.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "games/dino/DinoConfig.h"
-#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/DinoData.h"
 #include "games/dino/elements/IDinoInteractiveElement.h"
+#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/progress/DinoBodyInformer.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -44,8 +44,7 @@ std::int32_t CountBodyChangesBefore(const DinoLifeLineConfig& kind, std::int32_t
   std::int64_t changes = 0;
   const std::int64_t head = std::min<std::int64_t>(count, size);
   for (std::int64_t i = 0; i < head; ++i) changes += isChange(i) ? 1 : 0;
-  const std::int64_t cycle =
-      std::clamp<std::int64_t>(kind.GrowthPlanCycleLastItemCount(), 0, size);
+  const std::int64_t cycle = std::clamp<std::int64_t>(kind.GrowthPlanCycleLastItemCount(), 0, size);
   if (count > size && cycle > 0) {
     const std::int64_t rest = count - size;
     std::int64_t perCycle = 0;
@@ -65,11 +64,14 @@ void DinoController::Init(Platform::Ref<DinoGameController> controller,
                           Platform::Ref<DinoLifeLineConfig> kind, const DinoStateData& record) {
   _dinoGameController = std::move(controller);
   _lifeLineConfig = std::move(kind);
+  // Also taken here, not only when the loop starts: the body may touch the ground before.
+  BackgroundLayer = EnsureBackgroundLayer();
   _kindName = _lifeLineConfig ? _lifeLineConfig->Name() : std::string();
   if (_lifeLineConfig)
     GameObject()->SetName(_kindName);
   else
-    Quarn::LogUtil::LogError(*this, "A dinosaur without a kind: it shows no body and wants nothing");
+    Quarn::LogUtil::LogError(*this,
+                             "A dinosaur without a kind: it shows no body and wants nothing");
   // A position or a clock below 0 can only come from a damaged save; both count from 0.
   _currentGrowthTargetIndex = std::max(0, record.DinoGrowthTargetIndex);
   _timeTillLastGrowthTargetCompleted =
@@ -112,7 +114,9 @@ std::string DinoController::DinoLifeLineConfigName() const { return _kindName; }
 void DinoController::CreateBody() {
   const DinoBody* body = _lifeLineConfig ? _lifeLineConfig->GetBody(_bodyIndex) : nullptr;
   if (body == nullptr) {
-    if (_lifeLineConfig) Quarn::LogUtil::LogError(*this, "The kind " + _kindName + " has no bodies");
+    if (_lifeLineConfig && !_loggedMissingBodies)
+      Quarn::LogUtil::LogError(*this, "The kind " + _kindName + " has no bodies");
+    _loggedMissingBodies = true;
     return;
   }
   DisconnectBodySounds();
@@ -132,9 +136,9 @@ void DinoController::CreateBody() {
   ConnectBodySounds(clone);
   Platform::Ref<Platform::Transform> anchor =
       _dinoBodyInformer ? _dinoBodyInformer->TooltipAnchor() : Platform::Ref<Platform::Transform>();
-  _iconInformer.Init(anchor ? anchor : Transform(),
-                     _dinoGameController ? _dinoGameController->DinoCamera()
-                                         : Platform::Ref<Platform::Camera>());
+  _iconInformer.Init(anchor ? anchor : Transform(), _dinoGameController
+                                                        ? _dinoGameController->DinoCamera()
+                                                        : Platform::Ref<Platform::Camera>());
 }
 
 void DinoController::DisconnectBodySounds() {
@@ -151,8 +155,8 @@ void DinoController::ConnectBodySounds(const Platform::Ref<Platform::GameObject>
     for (const auto& reactor : animator->GetBehaviours<Reactor>()) {
       if (!reactor->Tag()) continue;
       const std::string tag = *reactor->Tag();
-      static constexpr const char* kTags[] = {"Step",      "Bored", "Roar", "SleepStart",
-                                              "Sleep",     "SleepEnd", "Dance"};
+      static constexpr const char* kTags[] = {"Step",  "Bored",    "Roar", "SleepStart",
+                                              "Sleep", "SleepEnd", "Dance"};
       if (std::find(std::begin(kTags), std::end(kTags), tag) == std::end(kTags)) continue;
       Platform::Ref<DinoController> self(this);
       _bodySoundSubscriptions.push_back(
@@ -167,10 +171,14 @@ void DinoController::PlayBodySound(const std::string& tag) {
   const DinoBody* body = _lifeLineConfig ? _lifeLineConfig->GetBody(_bodyIndex) : nullptr;
   if (body == nullptr || !_dinoAudioSource) return;
   auto& source = *_dinoAudioSource;
-  if (tag == "Step") source.PlayOneShot(body->BodyStepSound);
-  else if (tag == "Bored") source.PlayOneShot(body->BoredSound);
-  else if (tag == "Roar") source.PlayOneShot(body->RoarSound);
-  else if (tag == "SleepStart") source.PlayOneShot(body->SleepStartSound);
+  if (tag == "Step")
+    source.PlayOneShot(body->BodyStepSound);
+  else if (tag == "Bored")
+    source.PlayOneShot(body->BoredSound);
+  else if (tag == "Roar")
+    source.PlayOneShot(body->RoarSound);
+  else if (tag == "SleepStart")
+    source.PlayOneShot(body->SleepStartSound);
   else if (tag == "Sleep") {
     source.SetClip(body->SleepSound);
     source.SetLoop(true);
@@ -178,7 +186,8 @@ void DinoController::PlayBodySound(const std::string& tag) {
   } else if (tag == "SleepEnd") {
     source.Stop();
     source.PlayOneShot(body->SleepEndSound);
-  } else if (tag == "Dance") source.PlayOneShot(body->DanceSound);
+  } else if (tag == "Dance")
+    source.PlayOneShot(body->DanceSound);
 }
 
 int DinoController::EnsureBackgroundLayer() {
@@ -194,8 +203,9 @@ void DinoController::Start() { StartCoroutine(BehaviourLoop()); }
 Platform::Routine DinoController::BehaviourLoop() {
   BackgroundLayer = EnsureBackgroundLayer();
   co_await Platform::EndOfFrame{};
-  _area = _dinoGameController ? _dinoGameController->GetAreaBounds()
-                              : Platform::Bounds(Transform()->Position(), Platform::Vector3::Zero());
+  _area = _dinoGameController
+              ? _dinoGameController->GetAreaBounds()
+              : Platform::Bounds(Transform()->Position(), Platform::Vector3::Zero());
   int passFrame = -1;
   int passesInFrame = 0;
   while (GameObject()->ActiveInHierarchy()) {
@@ -225,8 +235,9 @@ Platform::Routine DinoController::BehaviourLoop() {
         continue;
       }
     }
-    _dinoActivity = _lifeLineConfig ? DinoActivityWeight::GetRandom(_lifeLineConfig->ActivityWeights())
-                                    : DinoActivity::Stay;
+    _dinoActivity = _lifeLineConfig
+                        ? DinoActivityWeight::GetRandom(_lifeLineConfig->ActivityWeights())
+                        : DinoActivity::Stay;
     Platform::Routine idle = PlayIdleActivity(_dinoActivity);
     co_await std::move(idle);
   }
@@ -398,17 +409,18 @@ void DinoController::OnCollisionExit(const Platform::Collision& collision) {
 }
 
 Platform::Ref<Platform::Animator> DinoController::DinoAnimator() const {
-  return _dinoBodyInformer ? _dinoBodyInformer->DinoAnimator() : Platform::Ref<Platform::Animator>();
+  return _dinoBodyInformer ? _dinoBodyInformer->DinoAnimator()
+                           : Platform::Ref<Platform::Animator>();
 }
 
 void DinoController::SetAnimatorBool(const char* name, bool value) const {
-  Velmoor::Lib::Extensions::Extensions::TrySetBool(DinoAnimator(), Platform::Animator::StringToHash(name),
-                                        value);
+  Velmoor::Lib::Extensions::Extensions::TrySetBool(DinoAnimator(),
+                                                   Platform::Animator::StringToHash(name), value);
 }
 
 void DinoController::SetAnimatorFloat(const char* name, float value) const {
-  Velmoor::Lib::Extensions::Extensions::TrySetFloat(DinoAnimator(), Platform::Animator::StringToHash(name),
-                                         value);
+  Velmoor::Lib::Extensions::Extensions::TrySetFloat(DinoAnimator(),
+                                                    Platform::Animator::StringToHash(name), value);
 }
 
 bool DinoController::IsIdle() const {

@@ -208,6 +208,7 @@ class DinoController final : public Platform::MonoBehaviour, public Platform::IP
   float _currentBodyMass = 0.0f;
   Platform::Bounds _area;
   std::string _kindName;
+  bool _loggedMissingBodies = false;
   std::vector<Base::Subscription> _bodySoundSubscriptions;
 };
 

@@ -9,8 +9,8 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
 #include "games/dino/DinoConfig.h"
-#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/elements/DinoBall.h"
+#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
@@ -129,7 +129,8 @@ Platform::Routine DinoController::RotateToAngle(float yaw) {
     float direction = diff >= 0.0f ? 1.0f : -1.0f;
     if (std::abs(diff) > 180.0f) direction = -direction;  // the shorter way round
     const float speed = std::min(maxSpeed, std::abs(diff) / Platform::Time::FixedDeltaTime());
-    _dinoRigidbody->SetAngularVelocity(Platform::Vector3(0.0f, speed * direction * kDinoDegToRad, 0.0f));
+    _dinoRigidbody->SetAngularVelocity(
+        Platform::Vector3(0.0f, speed * direction * kDinoDegToRad, 0.0f));
   }
   if (!_dinoRigidbody) co_return;
   _dinoRigidbody->SetConstraints(_dinoRigidbody->Constraints() |
@@ -171,7 +172,8 @@ Platform::Routine DinoController::DoSimpleAction(std::string trigger) {
     _dinoRigidbody->SetMass(_currentBodyMass * 5.0f);
     _dinoRigidbody->SetVelocity(Platform::Vector3::Zero());
   }
-  Velmoor::Lib::Extensions::Extensions::TrySetTrigger(DinoAnimator(), Platform::Animator::StringToHash(trigger));
+  Velmoor::Lib::Extensions::Extensions::TrySetTrigger(DinoAnimator(),
+                                                      Platform::Animator::StringToHash(trigger));
   co_await Platform::WaitSeconds{1.0f};
   Platform::Routine idle = WaitUntilIdle();
   co_await std::move(idle);
@@ -197,9 +199,9 @@ Platform::Routine DinoController::PlayWithBall(Platform::Ref<DinoBall> ball) {
       // A ball out of reach of every path would let the chase spin within one frame.
       const int startFrame = Platform::Time::FrameCount();
       const Platform::Vector3 ballPosition = ball->Transform()->Position();
-      Platform::Routine chase = MovingTo(
-          Platform::Vector3(ballPosition.x, Transform()->Position().y, ballPosition.z),
-          chaseSpeed, false);
+      Platform::Routine chase =
+          MovingTo(Platform::Vector3(ballPosition.x, Transform()->Position().y, ballPosition.z),
+                   chaseSpeed, false);
       co_await std::move(chase);
       if (_ballContact) break;
       if (++misses >= 3) {

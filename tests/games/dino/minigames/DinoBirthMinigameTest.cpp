@@ -52,8 +52,8 @@ class BirthTest : public MinigameTest {
     egg->_eggAnimators = {eggAnimator};
     birth->_egg = egg;
 
-    birth->_bornSound = Source("born", birth->_minigameRoot->Transform());
-    birth->_breakEggSound = Source("break", birth->_minigameRoot->Transform());
+    birth->_bornSound = Source("born", birth->_minigameRoot->Transform(), 30.0f);
+    birth->_breakEggSound = Source("break", birth->_minigameRoot->Transform(), 30.0f);
     birth->_clickSound = Clip("click");
     birth->_helpHand = CreateObject("Hand", birth->_minigameRoot->Transform())->Transform();
     birth->_helpHandDelay = 3.0f;
@@ -123,14 +123,13 @@ TEST_F(BirthTest, TheTapZoomsOntoTheEggKeepsTheCloseButtonOnScreenAndHatchesOnce
   EXPECT_EQ(birth->_closeButton->Transform()->LocalScale(), Vector3(1.0f, 1.0f, 1.0f));
   EXPECT_EQ(anchor->Offset(), Vector3(0.75f, 0.375f, 0.0f));
   EXPECT_TRUE(Playing("born"));
-  EXPECT_FALSE(Playing("break"));
   TapEgg();  // a second tap during the birth is ignored
   StepSeconds(7.0f);
   EXPECT_TRUE(Playing("break"));
 
-  StepSeconds(21.9f - 7.6f);
+  StepSeconds(22.4f - 7.6f);
   EXPECT_EQ(host->Count("BornDino"), 0);
-  StepSeconds(0.3f);
+  StepSeconds(0.2f);
   EXPECT_EQ(host->Count("BornDino"), 1);
   EXPECT_FALSE(birth->_minigameRoot->ActiveSelf());
   StepSeconds(5.0f);

@@ -92,15 +92,15 @@ Ref<Platform::Camera> MinigameTest::CreateCamera(float size, Platform::Vector3 p
   return camera;
 }
 
-Ref<Platform::AudioClip> MinigameTest::Clip(const std::string& name) {
-  return Platform::AudioClip::Create(name, 4000, 1, 8000);
+Ref<Platform::AudioClip> MinigameTest::Clip(const std::string& name, float seconds) {
+  return Platform::AudioClip::Create(name, static_cast<int>(seconds * 8000.0f), 1, 8000);
 }
 
 Ref<Platform::AudioSource> MinigameTest::Source(const std::string& name,
-                                                Ref<Platform::Transform> parent) {
+                                                Ref<Platform::Transform> parent, float seconds) {
   auto source = CreateWith<Platform::AudioSource>(name, parent);
   source->SetPlayOnAwake(false);
-  source->SetClip(Clip(name));
+  source->SetClip(Clip(name, seconds));
   return source;
 }
 

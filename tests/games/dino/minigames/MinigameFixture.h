@@ -78,9 +78,11 @@ class MinigameTest : public Platform::Testing::EngineTest {
                                                  Platform::Vector2 size,
                                                  Platform::Ref<Platform::Transform> parent = {});
   Platform::Ref<Platform::Camera> CreateCamera(float size, Platform::Vector3 position);
-  Platform::Ref<Platform::AudioClip> Clip(const std::string& name);
+  Platform::Ref<Platform::AudioClip> Clip(const std::string& name, float seconds = 0.5f);
+  // A source of a clip of that name and length, not playing.
   Platform::Ref<Platform::AudioSource> Source(const std::string& name,
-                                              Platform::Ref<Platform::Transform> parent);
+                                              Platform::Ref<Platform::Transform> parent,
+                                              float seconds = 0.5f);
   // Names of the clips the scene's sources play now.
   std::vector<std::string> PlayingClips() const;
   // A primary pointer's event at a world point seen through the camera (pressed there too).

@@ -35,8 +35,8 @@ TEST_F(DinoBehaviourTest, RestoredDinoShowsTheBodyOfItsStageWithTheStageMass) {
     const char* shown;
   };
   const std::vector<Case> cases = {
-      {"first three items passed", Plan({G::ToEat, G::ChangeBody, G::ToPlayWithBall}), 0, 3, 2,
-       1, "Stage1"},
+      {"first three items passed", Plan({G::ToEat, G::ChangeBody, G::ToPlayWithBall}), 0, 3, 2, 1,
+       "Stage1"},
       {"a new pet", Plan({G::ToEat, G::ChangeBody}), 0, 0, 2, 0, "Stage0"},
       // Positions 0..8 of five items repeating the last two: changes at 3, 5 and 7.
       {"a repeating tail grows it each time",
@@ -44,8 +44,8 @@ TEST_F(DinoBehaviourTest, RestoredDinoShowsTheBodyOfItsStageWithTheStageMass) {
       {"a stage past the last body shows the last one",
        Plan({G::ChangeBody, G::ChangeBody, G::ChangeBody}), 0, 3, 2, 3, "Stage1"},
       {"a damaged index reads 0", Plan({G::ChangeBody}), 0, -7, 2, 0, "Stage0"},
-      {"a tail longer than the plan repeats the whole plan", Plan({G::ChangeBody, G::ToEat}), 5,
-       6, 2, 3, "Stage1"},
+      {"a tail longer than the plan repeats the whole plan", Plan({G::ChangeBody, G::ToEat}), 5, 6,
+       2, 3, "Stage1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,8 +78,8 @@ TEST_F(DinoBehaviourTest, WishIsShownOnceDueAndClearedWhenReached) {
   spec.plan = {{2.0f, G::ToEat, 0}, {100.0f, G::ToPlayWithBall, 0}};
   auto dino = MakeDino(MakeKind(spec));
   std::vector<G> shown;
-  auto subscription = dino->OnGrowthTargetChanged.Subscribe(
-      [&](Platform::Ref<DinoController> who, G target) {
+  auto subscription =
+      dino->OnGrowthTargetChanged.Subscribe([&](Platform::Ref<DinoController> who, G target) {
         EXPECT_EQ(who, dino);
         shown.push_back(target);
       });

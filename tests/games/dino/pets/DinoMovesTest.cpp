@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "games/dino/elements/DinoBall.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Rigidbody.h"
@@ -25,6 +26,9 @@ class DinoMovesTest : public PetTest {
     spec.velocity = velocity;
     auto dino = MakeDino(MakeKind(spec));
     Step(2, 0.02f);
+    // The moves below run as the elements run them, alone inside the dinosaur's loop: here
+    // the loop is stopped and the test drives the dinosaur (the random walks keep it).
+    if (idle == DinoActivity::Eating) dino->StopAllCoroutines();
     return dino;
   }
   static void Face(const Platform::Ref<DinoController>& dino, float yaw) {
@@ -43,8 +47,10 @@ TEST_F(DinoMovesTest, TurnsTheShortWayAndSnapsToTheHeading) {
   struct Case {
     float from, to, turn;
   };
-  const std::vector<Case> cases = {{170.0f, -170.0f, 20.0f}, {-170.0f, 170.0f, -20.0f},
-                                   {0.0f, 90.0f, 90.0f}, {10.0f, -100.0f, -110.0f},
+  const std::vector<Case> cases = {{170.0f, -170.0f, 20.0f},
+                                   {-170.0f, 170.0f, -20.0f},
+                                   {0.0f, 90.0f, 90.0f},
+                                   {10.0f, -100.0f, -110.0f},
                                    {45.0f, 46.0f, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
@@ -155,6 +161,71 @@ TEST_F(DinoMovesTest, LookAtTurnsToThePointAndEndsIdle) {
   EXPECT_NEAR(Yaw(dino), -90.0f, 1e-3f);
   EXPECT_FALSE(dino->BodyInformer()->DinoAnimator()->GetBool("Go"));
   EXPECT_TRUE(dino->IsIdle());
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Dino::Testing
+
+namespace Velmoor::App::Dino::Testing {
+namespace {
+
+// The test stands in for the ball's touch: whenever the dinosaur reaches the ball it calls
+// Contact, and after each kick it stops the ball where it is and counts the kick.
+TEST_F(DinoMovesTest, APlayIsFourKicksEachChasedToTheBallThenARestInStay) {
+  auto dino = MakeStill();
+  auto ballObject = CreateObject("Ball");
+  ballObject->Transform()->SetPosition({4.0f, 0.5f, 3.0f});
+  auto ballBody = ballObject->AddComponent<Platform::Rigidbody>();
+  ballBody->SetUseGravity(false);
+  auto ball = ballObject->AddComponent<DinoBall>();
+  ball->_ballRigidbody = ballBody;
+  bool done = false;
+  Run(dino, dino->PlayWithBall(ball), done);
+  EXPECT_EQ(dino->Activity(), DinoActivity::PlayWithBall);
+  std::vector<Vector3> kicks;
+  bool stayed = false;
+  for (int frame = 0; frame < 2000 && !done; ++frame) {
+    const float distance = dino->GetDistance2Point(ballObject->Transform()->Position().x,
+                                                   ballObject->Transform()->Position().z);
+    if (distance < 0.8f && dino->Activity() == DinoActivity::PlayWithBall) dino->Contact(*ball);
+    Step(1, 0.02f);
+    if (ballBody->Velocity() != Vector3::Zero()) {
+      kicks.push_back(ballBody->Velocity());
+      ballBody->SetVelocity(Vector3::Zero());
+      // Keep the ball on the ground: it would rise for ever without gravity.
+      Vector3 p = ballObject->Transform()->Position();
+      ballObject->Transform()->SetPosition({p.x, 0.5f, p.z});
+    }
+    stayed = stayed || dino->Activity() == DinoActivity::Stay;
+  }
+  ASSERT_TRUE(done);
+  ASSERT_EQ(kicks.size(), 4u);
+  for (const Vector3& kick : kicks) {
+    EXPECT_NEAR(kick.y, 3.0f, 1e-4f);
+    EXPECT_NEAR(std::sqrt(kick.x * kick.x + kick.z * kick.z), 4.0f, 1e-3f);
+  }
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(dino->Activity(), DinoActivity::Stay);
+  EXPECT_FALSE(dino->BodyInformer()->DinoAnimator()->GetBool("Go"));
+  const float chase = dino->BodyInformer()->DinoAnimator()->GetFloat("Velocity");
+  EXPECT_GE(chase, 14.25f - 1e-3f);
+  EXPECT_LE(chase, 15.0f + 1e-3f);
+}
+
+TEST_F(DinoMovesTest, ABallOutOfReachKeepsTheChaseGoingFrameByFrame) {
+  auto dino = MakeStill();
+  auto ballObject = CreateObject("Ball");
+  ballObject->Transform()->SetPosition({300.0f, 0.5f, 300.0f});
+  auto ball = ballObject->AddComponent<DinoBall>();
+  bool done = false;
+  Run(dino, dino->PlayWithBall(ball), done);
+  Step(30, 0.02f);  // no path to the ball: the chase must not hold the frame
+  EXPECT_FALSE(done);
+  EXPECT_EQ(dino->Activity(), DinoActivity::PlayWithBall);
+  Platform::Object::Destroy(ballObject);
+  Step(3, 0.02f);
+  StepUntil(done, 2.0f);
+  EXPECT_TRUE(done) << "a play whose ball is gone ends";
 }
 
 }  // namespace

@@ -34,19 +34,26 @@ NextActivityStatus Wish(float seconds, GrowthTargetType target, bool hasTarget =
   return status;
 }
 
-// The app's notification service over the real preferences store, the shipped pet game
-// descriptor, a stopped clock.
+// The app's notification service over the real preferences store, the app's English texts,
+// the shipped pet game descriptor, a stopped clock.
 class DinoPetRemindersTest : public Velmoor::App::Testing::ShellAppTest {
  protected:
   void SetUp() override {
     ShellAppTest::SetUp();
     clock_.emplace(kNow);
+    // No tray passes in between: the records are what is looked at.
+    FunvaleNotificationService::MessagingReady = [] { return false; };
     LoadEntry();
+    Localizator::Reset();
+    Localizator::Initialize("English");
+    Localizator::LoadLanguage(Localizator::CurrentLanguage());
     service = Quarn::Service::IService::Get<FunvaleNotificationService>();
     content = Platform::Resources::Load<AppContentBase>("Configs/Contents/Dino");
     ASSERT_TRUE(content);
   }
   void TearDown() override {
+    FunvaleNotificationService::MessagingReady = {};
+    Localizator::Reset();
     ShellAppTest::TearDown();
     clock_.reset();
   }
@@ -105,18 +112,21 @@ TEST_F(DinoPetRemindersTest, OneMainMenuRecordPerDinosaurDueAfterItsPetTimeSlowe
     const char* title;
     const char* message;
   };
+  const char* hungry = "Your dinosaur is hungry!";
+  const char* cook = "Come and cook something tasty for your pet.";
+  const char* bored = "Your dinosaur is bored!";
+  const char* play = "Come and play with your pet.";
   const std::vector<Expected> expected = {
-      {2500, MenuNotificationIcon::DinoMeat, "Push_Dino_Pet_Hungry_Title",
-       "Push_Dino_Pet_Hungry_Msg"},
-      {0, MenuNotificationIcon::Default, "Push_Dino_Pet_Bored_Title", "Push_Dino_Pet_Bored_Msg"},
-      {750, MenuNotificationIcon::DinoBall, "Push_Dino_Pet_Bored_Title", "Push_Dino_Pet_Bored_Msg"},
+      {2500, MenuNotificationIcon::DinoMeat, hungry, cook},
+      {0, MenuNotificationIcon::Default, bored, play},
+      {750, MenuNotificationIcon::DinoBall, bored, play},
   };
   for (std::size_t i = 0; i < stored.size(); ++i) {
     const NotificationItem& item = stored[i];
     EXPECT_EQ(item.NotifyDateTimeUtc, kNow.AddSeconds(expected[i].seconds)) << i;
     EXPECT_EQ(item.MenuNotificationIcon, expected[i].icon) << i;
-    EXPECT_EQ(item.Title, Localizator::GetString(expected[i].title)) << i;
-    EXPECT_EQ(item.Message, Localizator::GetString(expected[i].message)) << i;
+    EXPECT_EQ(item.Title, expected[i].title) << i;
+    EXPECT_EQ(item.Message, expected[i].message) << i;
     EXPECT_EQ(item.Priority, 100);
     EXPECT_EQ(item.Actions, "open_wagon=Dino");
     EXPECT_EQ(item.Flags, NotificationItemFlags::MainMenu) << "never the device's tray";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Transform.h"
-#include "platform/testing/EngineTest.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextUI.h"
+#include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Dino::DisplayTesting {
 namespace {
@@ -23,11 +24,12 @@ using Platform::Ref;
 // The routine's owner in place of the game controller.
 class DisplayHost final : public Platform::MonoBehaviour {};
 
-// A panel with the level label, the bar and the developer line; thresholds 20 and 30.
-class PlayerInfoViewTest : public Platform::Testing::EngineTest {
+// A panel with the level label, the bar and the developer line; thresholds 20 and 30. The app's
+// types are registered (the level-up clones the label).
+class PlayerInfoViewTest : public Velmoor::App::Testing::ShellAppTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    ShellAppTest::SetUp();
     config = Platform::ScriptableObject::CreateInstance<DinoConfig>();
     config->_playerLevels = {{20, DinoPlayerLevelAward::Dino}, {30, DinoPlayerLevelAward::Ball}};
     host = CreateWith<DisplayHost>("Controller");
@@ -139,10 +141,14 @@ TEST_F(PlayerInfoViewTest, ALevelUpPlaysOnACopyOfTheLabelThenCountsUp) {
   const Ref<Platform::Transform> copy = panel->Transform()->GetChild(3);
   ASSERT_TRUE(copy);
   EXPECT_FALSE(view->PlayerLevelText->GameObject()->ActiveSelf()) << "the label waits hidden";
-  StepSeconds(0.5f);
-  EXPECT_NEAR(copy->LocalScale().x, 3.0f, 0.1f);
+  float largest = 0.0f;
+  for (int frame = 0; frame < 45; ++frame) {
+    Step();
+    if (copy) largest = std::max(largest, copy->LocalScale().x);
+  }
+  EXPECT_NEAR(largest, 3.0f, 0.02f) << "three times the label's scale half-way";
   EXPECT_EQ(Label(), "1");
-  StepSeconds(0.55f);
+  StepSeconds(0.3f);
   EXPECT_TRUE(view->PlayerLevelText->GameObject()->ActiveSelf());
   EXPECT_FALSE(copy) << "the copy is gone";
   EXPECT_EQ(finished, std::vector<std::string>{"level"});
