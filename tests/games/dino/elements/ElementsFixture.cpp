@@ -56,7 +56,7 @@ void ElementsTest::SetUp() {
   boxTemplate = CreateObject("GiftBox", templates->Transform());
   AddAnimator(boxTemplate, R"([{"name": "StartFromFly", "type": "Bool"},
                                {"name": "Open", "type": "Trigger"}])");
-  boxTemplate->AddComponent<Platform::BoxCollider>();
+  boxTemplate->AddComponent<Platform::BoxCollider>()->SetIsTrigger(true);
   boxTemplate->AddComponent<Lib::Util::SimpleDraggableBehaviour>();
 
   controller = CreateWith<DinoGameController>("World");
@@ -211,7 +211,8 @@ void ElementsTest::Furnish(const Ref<DinoInteractiveElementBehaviour>& element, 
   Ref<Platform::GameObject> tapArea = CreateObject("TapArea", element->Transform());
   // In front of the box, so that a tap on the element hits the element's own area.
   tapArea->Transform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
-  tapArea->AddComponent<Platform::BoxCollider>();
+  // A trigger, as in the content: the ray finds it, the dinosaurs walk through it.
+  tapArea->AddComponent<Platform::BoxCollider>()->SetIsTrigger(true);
   tapArea->AddComponent<Lib::Util::SimpleDraggableBehaviour>();
 }
 
