@@ -6,6 +6,7 @@
 #include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
 #include "games/dino/pools/DinoWaterfallMinigame.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/render/Camera.h"
 

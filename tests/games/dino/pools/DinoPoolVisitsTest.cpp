@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "games/dino/DinoConfigEnums.h"
 #include "games/dino/flow/DinoGameController.h"
