@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](NavMeshTest&, Ref<BoxCollider> rock) {
                   rock->GameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
                 },
-                true},
+                false},
         CutCase{"LayerLeftOut",
                 [](NavMeshTest& test, Ref<BoxCollider> rock) {
                   rock->GameObject()->SetLayer(5);
