@@ -485,9 +485,14 @@ def world(found):
              farClipPlane=100.0, clearFlags="SolidColor",
              backgroundColor={"r": 0.98, "g": 0.92, "b": 0.8, "a": 1.0}, depth=2,
              enabled=False)])
-    ground = dict(box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True),
-                  layer=getattr(pets, "GROUND_LAYER", 0))
-    return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields)], children=[
+    ground = box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True)
+    # The dinosaurs do not count their contacts with the ground's layer.
+    ground["layer"] = pets.GROUND_LAYER if pets is not None else 30
+    fields["_navMeshSurfaces"] = [ref("", "Platform.NavMeshSurface")]
+    # Baked at the world's start from every collider of the world: the ground, with the
+    # obstacles, elements and the egg cut out.
+    surface = comp("Platform.NavMeshSurface", collectObjects="Children")
+    return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields), surface], children=[
         camera, eating_camera, ground, obstacles(), location(found),
         obj("SpawnPoints", children=[obj("Point%d" % i, p) for i, p in enumerate(SPAWN_POINTS)]),
         obj("BornPlace", BORN_PLACE), obj("EatingPlace", EATING_PLACE), obj("Dinos"), egg(),
