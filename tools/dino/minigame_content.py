@@ -368,7 +368,7 @@ def progress_bar(kit):
 
 
 def care_scene(kit):
-    digits = {"m_spriteAsset": kit.asset(path("Digits.asset"))}
+    digits = {}  # a SpriteAsset is no document asset: the label draws the digits as text
     parts, records = [], []
     for i, (position, skins) in enumerate([((-0.6, 1.0, -0.3), ["web_big", "web_small"]),
                                            ((0.8, 0.2, -0.3), ["leaves_green", "leaves_dark"]),
