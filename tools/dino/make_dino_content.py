@@ -481,9 +481,9 @@ def world(found):
         comp("Velmoor.Lib.Cameras.DraggableCamera", AllowYAxisDrag=False)], angles=CAMERA_ANGLES)
     cooking = MINIGAME_ORIGINS["cooking"]
     eating_camera = obj("EatingCamera", (cooking[0], cooking[1], -10.0), [
-        comp("Platform.Camera", orthographic=True, orthographicSize=5.0, nearClipPlane=0.3,
-             farClipPlane=100.0, clearFlags="SolidColor",
-             backgroundColor={"r": 0.98, "g": 0.92, "b": 0.8, "a": 1.0}, depth=2,
+        dict(comp("Platform.Camera", orthographic=True, orthographicSize=5.0, nearClipPlane=0.3,
+                  farClipPlane=100.0, clearFlags="SolidColor",
+                  backgroundColor={"r": 0.98, "g": 0.92, "b": 0.8, "a": 1.0}, depth=2),
              enabled=False)])
     ground = box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True)
     # The dinosaurs do not count their contacts with the ground's layer.
