@@ -375,13 +375,13 @@ def care_scene(kit):
         node, record = dirt_part(kit, i, position, skins)
         parts.append(node)
         records.append(record)
+    # Below the dirt parts' skeletons, which draw at order 0.
     egg = kit.obj("Egg", (0.0, 0.2, 0.0), children=[
-        sprite(kit, "Shell", (2.8, 3.6), (0.98, 0.93, 0.78), order=10, shape="Circle"),
-        sprite(kit, "Spot", (0.6, 0.6), (0.55, 0.78, 0.4), (0.5, 0.8, -0.1), order=11,
+        sprite(kit, "Shell", (2.8, 3.6), (0.98, 0.93, 0.78), order=-20, shape="Circle"),
+        sprite(kit, "Spot", (0.6, 0.6), (0.55, 0.78, 0.4), (0.5, 0.8, -0.1), order=-19,
                shape="Circle")] + parts)
-    number = text(kit, "Number", "", 10, (-6.6, 3.6, -1.0), order=80,
-                  extra=[])
-    mask = text(kit, "NumberMask", "", 10, (-6.6, 3.6, -0.9), (1, 1, 1), order=79)
+    number = text(kit, "Number", "", 10, (-4.2, 3.6, -1.0), order=80)
+    mask = text(kit, "NumberMask", "", 10, (-4.2, 3.6, -0.9), (1, 1, 1), order=79)
     root = kit.obj("Root", children=[
         sprite(kit, "Background", (18.0, 10.2), (0.85, 0.93, 0.85), (0, 0, 5.0), order=-100),
         egg,
@@ -390,7 +390,7 @@ def care_scene(kit):
             kit.comp("Platform.Animator", controller=kit.asset(path("Buckets.controller")))],
             children=[bucket(kit, "LeftBucket", -6.0, (0.3, 0.5, 0.92)),
                       bucket(kit, "RightBucket", 6.0, (0.9, 0.3, 0.25))]),
-        sprite(kit, "Sign", (2.2, 1.6), (1.0, 1.0, 1.0), (-6.6, 3.6, -0.5), order=70),
+        sprite(kit, "Sign", (2.2, 1.6), (1.0, 1.0, 1.0), (-4.2, 3.6, -0.5), order=70),
         number, mask, progress_bar(kit), close_button(kit, CARE), help_hand(kit),
         # A tappable egg the code only ever hides.
         kit.obj("EggButton", (0.0, 0.2, 0.0), [box2d(kit, (0.1, 0.1)),
