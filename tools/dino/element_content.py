@@ -271,9 +271,9 @@ def ball(kit):
                   _clickPS=kit.ref(ROOT + name + "/Body/Sparks", "Platform.ParticleSystem"),
                   _ballActivatedAnimator=kit.ref(ROOT + name + "/Body/Ring", "Platform.Animator"))
     # The ball's body is the element's root: it rolls with everything on it; drag keeps a kick
-    # on the ground.
+    # (and a running dinosaur's push) within a few units.
     physics = [
-        kit.comp("Platform.Rigidbody", mass=1.0, drag=0.8, angularDrag=0.5, isKinematic=True),
+        kit.comp("Platform.Rigidbody", mass=1.0, drag=3.0, angularDrag=0.5, isKinematic=True),
         kit.comp("Platform.SphereCollider", radius=0.4, center=kit.v3(0, 0.4, 0)),
         kit.comp("Platform.AudioSource", clip=_sound(kit, "BallBounce"), playOnAwake=False)]
     return _element(kit, name, kit.comp(kit.NS + "DinoBall", **fields), body,

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/physics/3d/Collision.h"
 #include "platform/render/ParticleSystem.h"
@@ -25,9 +26,17 @@ bool DinoBall::IsFree() const {
   return occupied < _activated && occupied < static_cast<std::int32_t>(_assignedDinos.Count());
 }
 
+void DinoBall::FixedUpdate() {
+  if (!_ballRigidbody || Transform()->Position().y > _home.y - kLostDepth) return;
+  LogUtil::LogWarning(*this, "The ball fell off the world: back to its place");
+  _ballRigidbody->SetVelocity(Platform::Vector3::Zero());
+  Transform()->SetPosition(_home);
+}
+
 void DinoBall::Init(const Platform::Ref<DinoGameController>& controller,
                     InteractiveElementActivationState state) {
   DinoInteractiveElementBehaviour::Init(controller, state);
+  _home = Transform()->Position();
   _assignedDinos.Reset(static_cast<std::size_t>(std::max(0, _maxPlayers)));
   ApplyBodyState();
   if (GameObject()->ActiveInHierarchy()) StartCoroutine(Hop());
@@ -35,7 +44,8 @@ void DinoBall::Init(const Platform::Ref<DinoGameController>& controller,
 
 void DinoBall::ApplyBodyState() {
   if (_ballRigidbody)
-    _ballRigidbody->SetIsKinematic(_activationState != InteractiveElementActivationState::Activated);
+    _ballRigidbody->SetIsKinematic(_activationState !=
+                                   InteractiveElementActivationState::Activated);
   if (_ballCollider)
     _ballCollider->SetEnabled(_activationState != InteractiveElementActivationState::Deactivated);
 }

@@ -7,7 +7,9 @@
 // collider either.
 //
 // Contacts: a dinosaur that plays with the ball and touches it ends its chase (DinoController's
-// Contact); a bounce on the ground (an object named "Plane") plays the ball's sound.
+// Contact); a bounce on the ground (an object named "Plane") plays the ball's sound. A ball kicked
+// off the world's edge falls back onto its place: a dinosaur could never reach it, and its play
+// would never end.
 
 #include <cstdint>
 
@@ -31,6 +33,9 @@ class DinoBall final : public DinoInteractiveElementBehaviour, public Platform::
   static constexpr float kHopInterval = 5.0f;
   static constexpr float kHopSpeed = 3.0f;
   static constexpr float kKickUpSpeed = 5.0f;
+  // Below this height under where it stands the ball has left the world (kicked over the edge):
+  // it is put back where it stood, at rest.
+  static constexpr float kLostDepth = 5.0f;
 
   DinoBall() = default;
 
@@ -60,6 +65,9 @@ class DinoBall final : public DinoInteractiveElementBehaviour, public Platform::
   Platform::Ref<Platform::ParticleSystem> _clickPS;
   Platform::Ref<Platform::Animator> _ballActivatedAnimator;
 
+ protected:
+  void FixedUpdate() override;
+
  private:
   Platform::Routine Hop();
   void KickUp(float speed);
@@ -69,6 +77,7 @@ class DinoBall final : public DinoInteractiveElementBehaviour, public Platform::
 
   std::int32_t _activated = 0;
   DinoElementSeats _assignedDinos;
+  Platform::Vector3 _home;  // where it stood at Init
 };
 
 }  // namespace Velmoor::App::Dino

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -161,9 +162,8 @@ std::vector<Ref<Collider>> CollectBakeColliders(const NavMeshSurface& surface) {
     if (!collider || !collider->IsActiveAndEnabled() || collider->IsTrigger()) continue;
     const int layer = collider->GameObject()->Layer();
     if (layer < 0 || layer > 31 || (surface.LayerMask() & (1 << layer)) == 0) continue;
-    // Moving bodies are no ground and no wall to bake.
-    Ref<Rigidbody> body = collider->AttachedRigidbody();
-    if (body && !body->IsKinematic()) continue;
+    // A body moves (a kinematic one by code): no ground and no wall to bake where it stands now.
+    if (collider->AttachedRigidbody()) continue;
     kept.push_back(collider);
   }
   return kept;

@@ -34,8 +34,8 @@ class BallTest : public ElementsTest {
     ball->_ballRigidbody->SetUseGravity(false);
     ball->_ballCollider = ball->GameObject()->AddComponent<Platform::SphereCollider>();
     ball->_ballSource = AddSource(ball->GameObject());
-    ball->_clickPS = CreateObject("Sparks", ball->Body->Transform())
-                         ->AddComponent<Platform::ParticleSystem>();
+    ball->_clickPS =
+        CreateObject("Sparks", ball->Body->Transform())->AddComponent<Platform::ParticleSystem>();
     ball->_clickPS->Main().playOnAwake = false;
     ball->_ballActivatedAnimator = AddAnimator(ball->Body, R"([{"name": "On", "type": "Bool"}])");
     Watch(*ball, journal);
@@ -138,6 +138,57 @@ TEST_F(BallTest, ABounceOnThePlanePlaysTheBallSoundOtherContactsAreOnlyLogged) {
     Platform::Object::Destroy(ground);
     Step();
   }
+}
+
+TEST_F(BallTest, TwoPlayersKickItFourTimesEachAThirdWaitsAndTheLastSwitchesItOff) {
+  // On the ground, under gravity: the dinosaurs run into it.
+  ball->_ballRigidbody->SetUseGravity(true);
+  ball->_ballRigidbody->SetDrag(3.0f);
+  Ref<Platform::SphereCollider> sphere = ball->_ballCollider.As<Platform::SphereCollider>();
+  sphere->SetRadius(0.4f);
+  sphere->SetCenter({0.0f, 0.4f, 0.0f});
+  ball->Transform()->SetPosition({0.0f, 0.0f, 0.0f});
+  ball->Init(controller, State::Activated);
+  Tap();
+  const auto giveShape = [](const Ref<DinoController>& dino) {
+    Ref<Platform::SphereCollider> shape =
+        dino->GameObject()->AddComponent<Platform::SphereCollider>();
+    shape->SetRadius(0.5f);
+    shape->SetCenter({0.0f, 0.6f, 0.0f});
+  };
+  bool done[2] = {false, false};
+  Ref<DinoController> first = MakeDino("First", -4.0f, -3.0f, GrowthTargetType::ToPlayWithBall);
+  giveShape(first);
+  StartVisit(*ball, first, done[0]);
+  ASSERT_TRUE(ball->IsFree());
+  // The second has no shape yet: it cannot touch the ball (nor push the first) until it gets one.
+  Ref<DinoController> second = MakeDino("Second", 4.0f, -3.0f, GrowthTargetType::ToPlayWithBall);
+  StartVisit(*ball, second, done[1]);
+  EXPECT_FALSE(ball->IsFree()) << "a third dinosaur waits";
+
+  for (int frame = 0; frame < 60 * 60 && !done[0]; ++frame) Step();
+  ASSERT_TRUE(done[0]);
+  EXPECT_EQ(ball->PlaysLeft(), 1);
+  EXPECT_TRUE(ball->_ballActivatedAnimator->GetBool("On"));
+  first->Transform()->SetPosition({-15.0f, 0.0f, 15.0f});
+  giveShape(second);
+  for (int frame = 0; frame < 60 * 60 && !done[1]; ++frame) Step();
+  ASSERT_TRUE(done[1]);
+  EXPECT_EQ(ball->PlaysLeft(), 0);
+  EXPECT_FALSE(ball->_ballActivatedAnimator->GetBool("On"));
+  EXPECT_FALSE(ball->IsFree());
+  for (const auto& dino : {first, second}) EXPECT_EQ(dino->GrowthTargetIndex(), 1);
+  EXPECT_EQ(second->Activity(), DinoActivity::Stay);
+}
+
+TEST_F(BallTest, ABallKickedOffTheWorldFallsBackOntoItsPlace) {
+  ball->Init(controller, State::Activated);
+  ball->_ballRigidbody->SetVelocity({3.0f, -2.0f, 0.0f});
+  ball->Transform()->SetPosition({25.0f, 0.5f - DinoBall::kLostDepth - 0.1f, 0.0f});
+  Step(2);
+  EXPECT_EQ(ball->Transform()->Position(), Vector3(0.0f, 0.5f, 0.0f));
+  EXPECT_EQ(ball->_ballRigidbody->Velocity(), Vector3::Zero());
+  EXPECT_TRUE(ExpectLog("The ball fell off the world", Platform::LogType::Warning));
 }
 
 using XAxisFollowerTest = ElementsTest;

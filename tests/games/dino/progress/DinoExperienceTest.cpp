@@ -225,6 +225,21 @@ TEST_F(DinoExperienceTest, TheHeartsReachTheBarAndThenTheDisplayFills) {
   EXPECT_FALSE(flying) << "gone a second after fading";
 }
 
+TEST_F(DinoExperienceTest, ABarOnTheScreenIsReachedWhereTheWorldCameraSeesIt) {
+  Levels({{20, Award::None}});
+  world->Transform()->Find("Screen")->GameObject()->GetComponent<Platform::Canvas>()->SetRenderMode(
+      Platform::RenderMode::ScreenSpaceOverlay);
+  view->ProgressBarMask->Transform()->SetPosition({500, 250, 0});  // the screen's middle
+  Start();
+  controller->AddExpirience(10, {5, 0, 2});
+  const Ref<Platform::GameObject> flying = FlyingHearts().front();
+  StepSeconds(0.55f);
+  const Vector3 arrived = flying->Transform()->Position();
+  EXPECT_NEAR(arrived.x, 0.0f, 1e-3f);
+  EXPECT_NEAR(arrived.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(arrived.z, 2.0f, 1e-3f) << "at the depth the hearts started from";
+}
+
 TEST_F(DinoExperienceTest, ANewAwardLandsThePreviousHeartsAtOnce) {
   Levels({{20, Award::None}});
   Start();
