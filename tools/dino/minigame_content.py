@@ -540,7 +540,7 @@ def cooking_scene(kit):
                shape="Star", active=False)])
     root = kit.obj("Root", children=[
         sprite(kit, "Background", (18.0, 10.2), (0.98, 0.92, 0.8), (0, 0, 5.0), order=-100),
-        sprite(kit, "Table", (17.0, 3.6), (0.62, 0.42, 0.25), (0, -3.0, 2.0), order=-50),
+        sprite(kit, "TableTop", (17.0, 3.6), (0.62, 0.42, 0.25), (0, -3.0, 2.0), order=-50),
         kit.obj("Plates", (0.0, 3.4, 1.0), [
             kit.comp("Platform.Animator", controller=kit.asset(path("Plates.controller")))],
             [sprite(kit, "Board", (13.5, 1.6), (1.0, 1.0, 1.0), order=-40)]),

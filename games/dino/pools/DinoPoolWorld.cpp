@@ -88,7 +88,8 @@ void DinoPoolWorld::FadeAndShowDinoGame() {
 }
 
 std::vector<Platform::Ref<DinoController>> DinoPoolWorld::Dinosaurs() {
-  return _controller ? _controller->DinoControllers() : std::vector<Platform::Ref<DinoController>>{};
+  return _controller ? _controller->DinoControllers()
+                     : std::vector<Platform::Ref<DinoController>>{};
 }
 
 }  // namespace Velmoor::App::Dino

@@ -15,8 +15,8 @@ namespace Velmoor::App::Dino {
 
 namespace {
 
-void ShowOnly(const Platform::Ref<Platform::Transform>& shown,
-              std::initializer_list<const Platform::Ref<Platform::Transform>*> arrows) {
+void ShowOnlyArrow(const Platform::Ref<Platform::Transform>& shown,
+                   std::initializer_list<const Platform::Ref<Platform::Transform>*> arrows) {
   for (const Platform::Ref<Platform::Transform>* arrow : arrows) {
     if (*arrow) (*arrow)->GameObject()->SetActive(*arrow == shown);
   }
@@ -60,14 +60,14 @@ void IconInformer::UpdatePosition() {
   float bubbleX = anchor.x;
   if (anchor.x < c - e + HorizontalMargin) {
     bubbleX = c - e + HorizontalMargin;
-    ShowOnly(ArrowRight, {&ArrowLeft, &ArrowRight, &Arrow});
+    ShowOnlyArrow(ArrowRight, {&ArrowLeft, &ArrowRight, &Arrow});
     _scaleModifier = 0.75f;
   } else if (anchor.x > c + e - HorizontalMargin) {
     bubbleX = c + e - HorizontalMargin;
-    ShowOnly(ArrowLeft, {&ArrowLeft, &ArrowRight, &Arrow});
+    ShowOnlyArrow(ArrowLeft, {&ArrowLeft, &ArrowRight, &Arrow});
     _scaleModifier = 0.75f;
   } else {
-    ShowOnly(Arrow, {&ArrowLeft, &ArrowRight, &Arrow});
+    ShowOnlyArrow(Arrow, {&ArrowLeft, &ArrowRight, &Arrow});
     _scaleModifier = 1.0f;
   }
 

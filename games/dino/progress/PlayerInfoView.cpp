@@ -21,7 +21,7 @@ namespace Velmoor::App::Dino {
 
 namespace {
 
-constexpr std::int64_t kFixedPoint = 10000;
+constexpr std::int64_t kDisplayFixedPoint = 10000;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void PlayerInfoView::Init(const Platform::Ref<Platform::MonoBehaviour>& gameCont
   _dinoGameController = gameController;
   _config = config;
   _level = player.Level;
-  _expirience = std::int64_t{player.Expirience} * kFixedPoint;
+  _expirience = std::int64_t{player.Expirience} * kDisplayFixedPoint;
   ReDraw();
   if (gameController) gameController->StartCoroutine(ActionRoutine(gameController));
 }
@@ -47,7 +47,7 @@ bool PlayerInfoView::AtHighestLevel() const {
 std::int64_t PlayerInfoView::ThresholdOfDisplayedLevel() const {
   if (AtHighestLevel()) return 0;
   return std::int64_t{_config->PlayerLevels()[static_cast<std::size_t>(_level)].Expirience} *
-         kFixedPoint;
+         kDisplayFixedPoint;
 }
 
 bool PlayerInfoView::AddExperience(std::int64_t amount) {
@@ -104,12 +104,12 @@ Platform::Routine PlayerInfoView::ActionRoutine(Platform::Ref<Platform::MonoBeha
 
 Platform::Routine AddExperienceAction::Process(PlayerInfoView& view) {
   const std::int64_t amount = ExperienceAmount;
-  std::int64_t remaining = amount * kFixedPoint;
+  std::int64_t remaining = amount * kDisplayFixedPoint;
   float last = Platform::Time::Time();
   while (remaining > 0) {
     const float now = Platform::Time::Time();
     std::int64_t step = static_cast<std::int64_t>(static_cast<double>(now - last) *
-                                                  static_cast<double>(amount * kFixedPoint));
+                                                  static_cast<double>(amount * kDisplayFixedPoint));
     if (step > 0) {
       step = std::min(step, remaining);
       const bool more = view.AddExperience(step);

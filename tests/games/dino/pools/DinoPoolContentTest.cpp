@@ -23,11 +23,11 @@
 #include "platform/assets/BundleWriter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Collider.h"
 #include "platform/physics/3d/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/engine/Random.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/text/RichTextWorld.h"
 #include "tests/games/dino/pools/PoolsFixture.h"
@@ -49,8 +49,10 @@ class DinoPoolContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     const fs::path copy = TempFolder() / "dino-content";
     fs::copy(shipped, copy, fs::copy_options::recursive);
     const fs::path prefabs = copy / "Dino" / "Prefabs";
-    const nlohmann::json world = nlohmann::json::parse(std::ifstream(prefabs / "PetWorld.prefab.json"));
-    nlohmann::json pools = {{"name", "PetWorld"}, {"components", nlohmann::json::array()},
+    const nlohmann::json world =
+        nlohmann::json::parse(std::ifstream(prefabs / "PetWorld.prefab.json"));
+    nlohmann::json pools = {{"name", "PetWorld"},
+                            {"components", nlohmann::json::array()},
                             {"children", nlohmann::json::array()}};
     for (const nlohmann::json& child : world["children"]) {
       const std::string name = child.value("name", "");
@@ -68,8 +70,7 @@ class DinoPoolContentTest : public ::Velmoor::App::Testing::ShellAppTest {
     bytes_ = std::move(packed.bytes);
     bundle_ = Platform::AssetBundle::LoadFromMemory(bytes_);
     if (!bundle_) return nullptr;
-    return bundle_->LoadAsset<Platform::GameObject>(
-        "Assets/AssetBundle/Dino/Prefabs/Pools.prefab");
+    return bundle_->LoadAsset<Platform::GameObject>("Assets/AssetBundle/Dino/Prefabs/Pools.prefab");
   }
 
   static Ref<Platform::GameObject> Child(const Ref<Platform::GameObject>& root,
@@ -81,8 +82,7 @@ class DinoPoolContentTest : public ::Velmoor::App::Testing::ShellAppTest {
   static std::vector<std::string> Parameters(const Ref<Platform::Animator>& animator) {
     std::vector<std::string> names;
     if (!animator) return names;
-    for (const auto& parameter : animator->Parameters())
-      names.push_back(parameter.name);
+    for (const auto& parameter : animator->Parameters()) names.push_back(parameter.name);
     return names;
   }
 
@@ -134,8 +134,7 @@ TEST_F(DinoPoolContentTest, TheWorldHoldsBothPoolsWired) {
   const auto dirty = mud->GetComponent<DinoDirtyPoolController>();
   ASSERT_TRUE(dirty);
   EXPECT_EQ(dirty->_activeZones.size(), 2u);
-  EXPECT_EQ(Parameters(dirty->_poolAnimator),
-            (std::vector<std::string>{"Activation", "Fly"}));
+  EXPECT_EQ(Parameters(dirty->_poolAnimator), (std::vector<std::string>{"Activation", "Fly"}));
   ASSERT_TRUE(dirty->_poolAudioSourceLoop);
   EXPECT_TRUE(dirty->_poolAudioSourceLoop->Loop());
   ASSERT_TRUE(dirty->_bigBubblePrefab);
@@ -172,7 +171,8 @@ TEST_F(DinoPoolContentTest, TheWaterfallHasEveryPieceItUses) {
   EXPECT_EQ(Parameters(game->_curtainsAnimator), (std::vector<std::string>{"Close", "Open"}));
   EXPECT_TRUE(game->_clearEffect);
   ASSERT_TRUE(game->_bubblePrefab);
-  EXPECT_TRUE(game->_bubblePrefab->GetComponentInChildren<Lib::Util::SimpleDraggableBehaviour>(true));
+  EXPECT_TRUE(
+      game->_bubblePrefab->GetComponentInChildren<Lib::Util::SimpleDraggableBehaviour>(true));
   EXPECT_EQ(Parameters(game->_bubblePrefab->GetComponent<Platform::Animator>()),
             std::vector<std::string>{"Tap"});
   EXPECT_TRUE(game->_helpHandPrefab);
@@ -205,7 +205,8 @@ TEST_F(DinoPoolContentTest, TheShippedWaterfallPlaysThreeSumsAndGoesBack) {
   Step();
   std::vector<std::string> row;
   const auto panel = game->_panel->Transform();
-  for (int i = 0; i < panel->ChildCount(); ++i) row.push_back(Text(panel->GetChild(i)->GameObject()));
+  for (int i = 0; i < panel->ChildCount(); ++i)
+    row.push_back(Text(panel->GetChild(i)->GameObject()));
   EXPECT_EQ(row, (std::vector<std::string>{"2", "+", "2", "=", "?"}));
 
   for (int sum = 1; sum <= 3; ++sum) {
