@@ -175,6 +175,11 @@ struct PetWorld {
     // The dinosaurs' first frames: behaviour loops started, the first walks planned.
     for (int i = 0; i < 30; ++i) engine.Tick(kPetFrame);
   }
+  ~PetWorld() {
+    using Quarn::Service::ServiceContainer;
+    if (ServiceContainer::GetLayerSafe(ServiceContainer::PermanentLayerId))
+      ServiceContainer::Dispose(ServiceContainer::PermanentLayerId);
+  }
 
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "funvale-pet-frame-bench";
   Platform::Engine engine{{.persistentDataPath = folder,

@@ -34,6 +34,7 @@ object as it likes. A module reaches another through kit.module(name). Writes on
 the same bytes on every run. Run from the repository root; the output is committed."""
 
 import importlib
+import json
 import math
 import os
 import sys
@@ -407,6 +408,23 @@ def screen(found):
         comp("Platform.GraphicRaycaster")], children)
 
 
+def fold_transforms(node):
+    """A UI object of a mini-game scene placed by a world transform: its position and scale go
+    into its rect transform (an object has one or the other)."""
+    if "rectTransform" in node and "transform" in node:
+        placed = node.pop("transform")
+        rect_values = dict(node["rectTransform"])
+        if "position" in placed:
+            rect_values["anchoredPosition"] = {"x": placed["position"]["x"],
+                                               "y": placed["position"]["y"]}
+        if "scale" in placed:
+            rect_values["scale"] = placed["scale"]
+        node["rectTransform"] = rect_values
+    for child in node.get("children", []):
+        fold_transforms(child)
+    return node
+
+
 def minigames(found):
     """{role: (object name, component type)} and the objects, placed at their origins."""
     roles, objects = {}, []
@@ -417,7 +435,7 @@ def minigames(found):
         if module is None or not hasattr(module, "minigames"):
             continue
         for role, scene in sorted(module.minigames(Kit).items()):
-            scene = dict(scene)
+            scene = fold_transforms(json.loads(json.dumps(scene)))
             scene["transform"] = dict(scene.get("transform", {}))
             scene["transform"]["position"] = v3(*MINIGAME_ORIGINS[role])
             roles[role] = (scene["name"], NS + types[role])
@@ -480,14 +498,19 @@ def world(found):
         comp("Platform.PhysicsRaycaster"),
         comp("Velmoor.Lib.Cameras.DraggableCamera", AllowYAxisDrag=False)], angles=CAMERA_ANGLES)
     cooking = MINIGAME_ORIGINS["cooking"]
-    eating_camera = obj("EatingCamera", (cooking[0], cooking[1], -10.0), [
-        comp("Platform.Camera", orthographic=True, orthographicSize=5.0, nearClipPlane=0.3,
-             farClipPlane=100.0, clearFlags="SolidColor",
-             backgroundColor={"r": 0.98, "g": 0.92, "b": 0.8, "a": 1.0}, depth=2,
-             enabled=False)])
-    ground = dict(box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True),
-                  layer=getattr(pets, "GROUND_LAYER", 0))
-    return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields)], children=[
+    eating = comp("Platform.Camera", orthographic=True, orthographicSize=5.0, nearClipPlane=0.3,
+                  farClipPlane=100.0, clearFlags="SolidColor",
+                  backgroundColor={"r": 0.98, "g": 0.92, "b": 0.8, "a": 1.0}, depth=2)
+    eating["enabled"] = False
+    eating_camera = obj("EatingCamera", (cooking[0], cooking[1], -10.0), [eating])
+    ground = box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True)
+    # The dinosaurs do not count their contacts with the ground's layer.
+    ground["layer"] = pets.GROUND_LAYER if pets is not None else 30
+    fields["_navMeshSurfaces"] = [ref("", "Platform.NavMeshSurface")]
+    # Baked at the world's start from every collider of the world: the ground, with the
+    # obstacles, elements and the egg cut out.
+    surface = comp("Platform.NavMeshSurface", collectObjects="Children")
+    return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields), surface], children=[
         camera, eating_camera, ground, obstacles(), location(found),
         obj("SpawnPoints", children=[obj("Point%d" % i, p) for i, p in enumerate(SPAWN_POINTS)]),
         obj("BornPlace", BORN_PLACE), obj("EatingPlace", EATING_PLACE), obj("Dinos"), egg(),
@@ -564,8 +587,8 @@ def descriptor():
             "_id": 9, "_analyticName": "Dino", "_bundleBaseName": BASE,
             "_serverSaveName": "Dino", "_saveFileName": "dino.json",
             "_contentBundleName": BUNDLE,
-            "_requiresLocalizationBundle": True,
-            # The one language shipped comes with the wagon.
+            # The one language shipped comes with the wagon, as an additional bundle: the
+            # voice-over table names its clips in it.
             "_additionalContentBundleNames": [LOCALIZED],
             "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonDino.prefab",
                                 "_bundleName": "main-menu"},

@@ -362,12 +362,13 @@ def progress_bar(kit):
                  _fillAmountStart=0.0)], [
         kit.ui("Fill", kit.rect((60, 500), (0, 0), (0.5, 0), (0.5, 0), (0.5, 0)),
                [kit.image(kit.color(0.35, 0.75, 0.35), raycast=False)])])
-    bar["transform"] = {"position": kit.v3(7.6, 0.3, 0.0), "scale": kit.v3(0.01, 0.01, 0.01)}
+    bar["rectTransform"].update({"anchoredPosition": {"x": 7.6, "y": 0.3},
+                                 "scale": kit.v3(0.01, 0.01, 0.01)})
     return bar
 
 
 def care_scene(kit):
-    digits = {"m_spriteAsset": kit.asset(path("Digits.asset"))}
+    digits = {}  # a SpriteAsset is no document asset: the label draws the digits as text
     parts, records = [], []
     for i, (position, skins) in enumerate([((-0.6, 1.0, -0.3), ["web_big", "web_small"]),
                                            ((0.8, 0.2, -0.3), ["leaves_green", "leaves_dark"]),
@@ -507,7 +508,8 @@ def recipe_row(kit):
         kit.comp("Platform.HorizontalLayoutGroup", m_Spacing=10.0, m_ChildAlignment="MiddleCenter",
                  m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False,
                  m_ChildControlWidth=False, m_ChildControlHeight=False)])
-    row["transform"] = {"position": kit.v3(0.0, 3.4, 0.0), "scale": kit.v3(0.01, 0.01, 0.01)}
+    row["rectTransform"].update({"anchoredPosition": {"x": 0.0, "y": 3.4},
+                                 "scale": kit.v3(0.01, 0.01, 0.01)})
     return row
 
 
@@ -538,7 +540,7 @@ def cooking_scene(kit):
                shape="Star", active=False)])
     root = kit.obj("Root", children=[
         sprite(kit, "Background", (18.0, 10.2), (0.98, 0.92, 0.8), (0, 0, 5.0), order=-100),
-        sprite(kit, "Table", (17.0, 3.6), (0.62, 0.42, 0.25), (0, -3.0, 2.0), order=-50),
+        sprite(kit, "TableTop", (17.0, 3.6), (0.62, 0.42, 0.25), (0, -3.0, 2.0), order=-50),
         kit.obj("Plates", (0.0, 3.4, 1.0), [
             kit.comp("Platform.Animator", controller=kit.asset(path("Plates.controller")))],
             [sprite(kit, "Board", (13.5, 1.6), (1.0, 1.0, 1.0), order=-40)]),

@@ -44,7 +44,8 @@ void DinoBall::Init(const Platform::Ref<DinoGameController>& controller,
 
 void DinoBall::ApplyBodyState() {
   if (_ballRigidbody)
-    _ballRigidbody->SetIsKinematic(_activationState != InteractiveElementActivationState::Activated);
+    _ballRigidbody->SetIsKinematic(_activationState !=
+                                   InteractiveElementActivationState::Activated);
   if (_ballCollider)
     _ballCollider->SetEnabled(_activationState != InteractiveElementActivationState::Deactivated);
 }

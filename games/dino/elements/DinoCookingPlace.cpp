@@ -5,8 +5,8 @@
 
 #include "framework/core/logging/LogUtil.h"
 #include "games/dino/DinoConfigEnums.h"
-#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/elements/detail/ElementVisit.h"
+#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"

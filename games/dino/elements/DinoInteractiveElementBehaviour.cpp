@@ -5,13 +5,13 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/scene/DraggableCamera.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
-#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/elements/DinoBall.h"
+#include "games/dino/flow/DinoGameController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/text/TextMesh.h"
 
@@ -146,14 +146,13 @@ void DinoInteractiveElementBehaviour::SetActivationState(InteractiveElementActiv
       const Platform::Vector3 scale = body->LocalScale();
       body->SetLocalScale(Platform::Vector3(kBodyStartScale, kBodyStartScale, kBodyStartScale));
       Platform::Ref<Platform::GameObject> box = Box;
-      _openSequence =
-          Platform::Tweens::Sequence()
-              .AppendInterval(kBodyPopDelay)
-              .Append(Platform::Tweens::Scale(body, scale, kBodyGrowth)
-                          .SetEase(Platform::Ease::OutBack))
-              .InsertCallback(kBodyPopDelay + kBoxHideAfterGrowthStart, [box] {
-                if (box) box->SetActive(false);
-              });
+      _openSequence = Platform::Tweens::Sequence()
+                          .AppendInterval(kBodyPopDelay)
+                          .Append(Platform::Tweens::Scale(body, scale, kBodyGrowth)
+                                      .SetEase(Platform::Ease::OutBack))
+                          .InsertCallback(kBodyPopDelay + kBoxHideAfterGrowthStart, [box] {
+                            if (box) box->SetActive(false);
+                          });
       break;
     }
     case InteractiveElementActivationState::Deactivated:

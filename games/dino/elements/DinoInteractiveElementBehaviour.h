@@ -61,7 +61,7 @@ class DinoInteractiveElementBehaviour : public Platform::MonoBehaviour,
   void SetActivationState(InteractiveElementActivationState state) override;
 
   // The scene's fields.
-  Platform::Ref<Platform::TextMesh> _text;  // kept empty (see SetDebugText)
+  Platform::Ref<Platform::TextMesh> _text;   // kept empty (see SetDebugText)
   Platform::Ref<Platform::GameObject> Box;   // shown only while InBox
   Platform::Ref<Platform::GameObject> Body;  // shown only while Activated
 

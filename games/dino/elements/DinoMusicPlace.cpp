@@ -5,8 +5,8 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/sound/SoundUtil.h"
 #include "games/dino/DinoConfigEnums.h"
-#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/elements/detail/ElementVisit.h"
+#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -72,8 +72,7 @@ Platform::Routine DinoMusicPlace::Interact(Platform::Ref<DinoController> dino) {
   while (true) {
     const float aside = Platform::Random::Range(-1.0f, 1.0f);
     const float ahead = Platform::Random::Range(-1.0f, 1.0f);
-    Platform::Routine look =
-        dino->LookAt(dino->Transform()->Position().x + aside, place.z + ahead);
+    Platform::Routine look = dino->LookAt(dino->Transform()->Position().x + aside, place.z + ahead);
     co_await std::move(look);
     if (++dances >= kDancesPerVisit) break;
     Platform::Routine next = dino->DoSimpleAction("Dance");

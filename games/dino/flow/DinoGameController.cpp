@@ -83,7 +83,7 @@ DinoGameController::~DinoGameController() = default;
 // ---- the world's start --------------------------------------------------------------------------
 
 void DinoGameController::Init(DinoGameState& state) {
-  _dinoGameState = &state;
+  _dinoGameState = std::dynamic_pointer_cast<DinoGameState>(state.shared_from_this());
   _lastPlayTutorialSoundTime = Platform::Time::Time() - (kVoiceHintWindow - 1.0f);
   _dinoControllers.clear();
   const std::shared_ptr<DinoData> data = Data();
@@ -630,14 +630,16 @@ void DinoGameController::SetIsInMiniGame(bool value) {
 // ---- the save -------------------------------------------------------------------------------
 
 std::shared_ptr<DinoData> DinoGameController::Data() const {
-  if (!_dinoGameState || !_dinoGameState->Storage()) return nullptr;
-  return _dinoGameState->Storage()->Data();
+  const std::shared_ptr<DinoGameState> state = _dinoGameState.lock();
+  if (!state || !state->Storage()) return nullptr;
+  return state->Storage()->Data();
 }
 
 void DinoGameController::Flush() {
-  if (!_dinoGameState || !_dinoGameState->Storage()) return;
+  const std::shared_ptr<DinoGameState> state = _dinoGameState.lock();
+  if (!state || !state->Storage()) return;
   try {
-    _dinoGameState->Storage()->FlushBuffers();
+    state->Storage()->FlushBuffers();
   } catch (const std::exception& error) {
     LogUtil::LogError("The dino save could not be written: " +
                       LogUtil::ToFullErrorMessage(error));
@@ -645,9 +647,10 @@ void DinoGameController::Flush() {
 }
 
 void DinoGameController::UpdateStore() {
-  if (!_dinoGameState || !_dinoGameState->Storage() || !_elementsCollected) return;
+  const std::shared_ptr<DinoGameState> state = _dinoGameState.lock();
+  if (!state || !state->Storage() || !_elementsCollected) return;
   try {
-    const std::shared_ptr<DinoData> data = _dinoGameState->Storage()->Data();
+    const std::shared_ptr<DinoData> data = state->Storage()->Data();
     if (!data) return;
     data->PlayerLevel = _player->Level;
     data->PlayerExpirience = _player->Expirience;
@@ -671,7 +674,7 @@ void DinoGameController::UpdateStore() {
       if (element && element->GetActivationState() == InteractiveElementActivationState::Activated)
         opened.push_back(element->GetAwardType());
     data->ActivatedActiveElements = std::move(opened);
-    _dinoGameState->Storage()->FlushBuffers();
+    state->Storage()->FlushBuffers();
   } catch (const std::exception& error) {
     LogUtil::LogError(LogUtil::ToFullErrorMessage(error));
   }

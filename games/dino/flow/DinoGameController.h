@@ -172,7 +172,8 @@ class DinoGameController final : public Platform::MonoBehaviour {
   const Platform::Ref<DinoWaterfallMinigame>& WaterfallMinigame() const noexcept {
     return _waterfallMinigame;
   }
-  DinoGameState* GetDinoGameState() const noexcept { return _dinoGameState; }
+  // The state that built the world; none once it is gone (the app may end before it stops).
+  std::shared_ptr<DinoGameState> GetDinoGameState() const { return _dinoGameState.lock(); }
   // The state's save record; none without a state or storage.
   std::shared_ptr<DinoData> Data() const;
   // Flushes the state's storage (logged error when writing fails); nothing without storage.
@@ -232,7 +233,7 @@ class DinoGameController final : public Platform::MonoBehaviour {
 
   std::shared_ptr<DinoPlayer> _player;
   std::vector<Platform::Ref<IDinoInteractiveElement>> _interactiveElements;
-  DinoGameState* _dinoGameState = nullptr;
+  std::weak_ptr<DinoGameState> _dinoGameState;
   std::vector<Platform::Ref<DinoController>> _dinoControllers;
   std::int32_t _caresCount = 0;
   bool _isInMiniGame = false;

@@ -429,8 +429,11 @@ bool DinoController::IsIdle() const {
 }
 
 Platform::Routine DinoController::WaitUntilIdle() {
-  // A dinosaur without an animator has no animation to wait for.
-  while (DinoAnimator() && !IsIdle()) co_await Platform::EndOfFrame{};
+  // Tested at the end of every frame, the first time at the end of this one. A dinosaur without
+  // an animator has no animation to wait for.
+  do {
+    co_await Platform::EndOfFrame{};
+  } while (DinoAnimator() && !IsIdle());
 }
 
 }  // namespace Velmoor::App::Dino

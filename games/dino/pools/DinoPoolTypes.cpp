@@ -1,4 +1,5 @@
 #include "base/reflection/Builder.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/dino/detail/DinoTypeParts.h"
 #include "games/dino/pools/DinoDirtyPoolBubble.h"
 #include "games/dino/pools/DinoDirtyPoolController.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/3d/Collider.h"
 #include "platform/physics/3d/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 
 namespace Velmoor::App::Dino::detail {
 

@@ -6,6 +6,7 @@
 #include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
 #include "games/dino/pools/DinoWaterfallMinigame.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/render/Camera.h"
 
@@ -87,7 +88,8 @@ void DinoPoolWorld::FadeAndShowDinoGame() {
 }
 
 std::vector<Platform::Ref<DinoController>> DinoPoolWorld::Dinosaurs() {
-  return _controller ? _controller->DinoControllers() : std::vector<Platform::Ref<DinoController>>{};
+  return _controller ? _controller->DinoControllers()
+                     : std::vector<Platform::Ref<DinoController>>{};
 }
 
 }  // namespace Velmoor::App::Dino

@@ -86,8 +86,7 @@ void DinoWaterPoolController::StepWaterLevel(float deltaTime) {
   _currentLevel += (_targetLevel >= _currentLevel ? 1.0f : -1.0f) * deltaTime * kLevelSpeed;
   _currentLevel = std::clamp(_currentLevel, 0.0f, 1.0f);
   if (_waterFallAnimator) {
-    const float swell =
-        0.1f * std::sin(Platform::Time::Time() * std::numbers::pi_v<float> * 0.5f);
+    const float swell = 0.1f * std::sin(Platform::Time::Time() * std::numbers::pi_v<float> * 0.5f);
     _waterFallAnimator->SetFloat("WaterLevel", _currentLevel + swell);
   }
 }

@@ -38,9 +38,11 @@ constexpr int kMaxValueDraws = 101;
 constexpr int kMaxPlacementAttempts = 100;
 
 // The label object of a number or a bubble: the first rich-text label at or below it.
-Platform::Ref<Platform::GameObject> WaterfallLabelObject(const Platform::Ref<Platform::GameObject>& go) {
+Platform::Ref<Platform::GameObject> WaterfallLabelObject(
+    const Platform::Ref<Platform::GameObject>& go) {
   if (!go) return nullptr;
-  if (auto world = go->GetComponentInChildren<Platform::RichTextWorld>(true)) return world->GameObject();
+  if (auto world = go->GetComponentInChildren<Platform::RichTextWorld>(true))
+    return world->GameObject();
   if (auto ui = go->GetComponentInChildren<Platform::RichTextUI>(true)) return ui->GameObject();
   return nullptr;
 }
@@ -121,11 +123,11 @@ void DinoWaterfallMinigame::Show(const Platform::Ref<Platform::GameObject>& dino
   }
 
   _introEnd.Dispose();
-  _introAudioInfo = _world ? _world->PlayVoice(DinoPoolVoice::WaterfallIntro)
-                           : Quarn::Sound::AudioInfo{};
+  _introAudioInfo =
+      _world ? _world->PlayVoice(DinoPoolVoice::WaterfallIntro) : Quarn::Sound::AudioInfo{};
   if (const auto& task = _introAudioInfo.Task()) {
-    _introEnd = task->End().Subscribe(
-        [self = Platform::Ref(this)](Reo::ITask&, const Base::Any&, bool) {
+    _introEnd =
+        task->End().Subscribe([self = Platform::Ref(this)](Reo::ITask&, const Base::Any&, bool) {
           if (!self) return;
           self->_introEnd.Dispose();
           self->OnIntroductionEnd();
@@ -177,7 +179,8 @@ void DinoWaterfallMinigame::CreateQuestion(std::int32_t lower, std::int32_t uppe
 
   const std::int32_t sum = Platform::Random::Range(lower, upper);
   const float share = Platform::Random::Range(0.0f, 0.9f);
-  _leftValue = std::max<std::int32_t>(1, static_cast<std::int32_t>(share * static_cast<float>(sum)));
+  _leftValue =
+      std::max<std::int32_t>(1, static_cast<std::int32_t>(share * static_cast<float>(sum)));
   _rightValue = std::max<std::int32_t>(1, sum - _leftValue);
   _correctAnswer = _leftValue + _rightValue;
 
@@ -210,8 +213,9 @@ std::int32_t DinoWaterfallMinigame::ValueForTimedBubble() const {
 
 Platform::Vector3 DinoWaterfallMinigame::SpawnPoint() const {
   const auto drawPoint = [this] {
-    return Platform::Vector2(Platform::Random::Range(_bubbleSpawnRect.XMin(), _bubbleSpawnRect.XMax()),
-                             Platform::Random::Range(_bubbleSpawnRect.YMin(), _bubbleSpawnRect.YMax()));
+    return Platform::Vector2(
+        Platform::Random::Range(_bubbleSpawnRect.XMin(), _bubbleSpawnRect.XMax()),
+        Platform::Random::Range(_bubbleSpawnRect.YMin(), _bubbleSpawnRect.YMax()));
   };
   Platform::Vector2 point = drawPoint();
   float distance = 2.0f;
@@ -316,31 +320,32 @@ void DinoWaterfallMinigame::OnBubbleTapped(const Platform::Ref<Platform::GameObj
     _isSpawningBubbles = false;
     for (const auto& [other, otherValue] : _bubbles) WaterfallDestroy(other);
     _bubbles.clear();
-    const auto target = _question ? _question->Transform()->Position()
-                                  : bubble->Transform()->Position();
+    const auto target =
+        _question ? _question->Transform()->Position() : bubble->Transform()->Position();
     _completeSequence.Kill();
-    _completeSequence =
-        Platform::Tweens::Move(bubble->Transform(), target, kFlyToQuestion)
-            .SetEase(Platform::Ease::OutSine)
-            .OnComplete([self = Platform::Ref(this), bubble] {
-              if (!self) return;
-              self->SetPanelLayoutEnabled(false);
-              WaterfallDestroy(self->_question);
-              self->_question = nullptr;
-              if (bubble) {
-                auto label = WaterfallLabelObject(bubble);
-                if (label && label != bubble) {
-                  const auto parent =
-                      self->_minigameRoot ? self->_minigameRoot->Transform() : self->Transform();
-                  label->Transform()->SetParent(parent, true);
-                  self->_question = label;
-                }
-                WaterfallDestroy(bubble);
-              }
-              self->AnnounceCorrectAnswer();
-            });
+    _completeSequence = Platform::Tweens::Move(bubble->Transform(), target, kFlyToQuestion)
+                            .SetEase(Platform::Ease::OutSine)
+                            .OnComplete([self = Platform::Ref(this), bubble] {
+                              if (!self) return;
+                              self->SetPanelLayoutEnabled(false);
+                              WaterfallDestroy(self->_question);
+                              self->_question = nullptr;
+                              if (bubble) {
+                                auto label = WaterfallLabelObject(bubble);
+                                if (label && label != bubble) {
+                                  const auto parent = self->_minigameRoot
+                                                          ? self->_minigameRoot->Transform()
+                                                          : self->Transform();
+                                  label->Transform()->SetParent(parent, true);
+                                  self->_question = label;
+                                }
+                                WaterfallDestroy(bubble);
+                              }
+                              self->AnnounceCorrectAnswer();
+                            });
   } else {
-    if (auto label = WaterfallLabelObject(bubble); label && label != bubble) WaterfallDestroy(label);
+    if (auto label = WaterfallLabelObject(bubble); label && label != bubble)
+      WaterfallDestroy(label);
     Platform::Object::Destroy(bubble, kWrongBubbleLinger);
   }
 
@@ -365,40 +370,40 @@ void DinoWaterfallMinigame::NarrationStepAt(int step) {
   if (step < 0 || step >= kStepCount) return;
 
   _completeSequence.Kill();
-  _completeSequence = Platform::Tweens::DelayedCall(kSteps[step].delay, [self = Platform::Ref(this),
-                                                                          step] {
-    if (!self) return;
-    const std::int32_t numbers[] = {self->_leftValue - 1, 0, self->_rightValue - 1, 0,
-                                    self->_correctAnswer - 1};
-    const auto stepEnd = [self, step] {
-      if (!self) return;
-      if (step == kStepCount - 1) {
-        ++self->_solvesCount;
-        WaterfallFire(self->_questionAnimator, "hide");
-        self->_completeSequence.Kill();
-        self->_completeSequence = Platform::Tweens::DelayedCall(kAfterSolution, [self] {
-          if (self) self->GoOn();
-        });
-      } else {
-        self->NarrationStepAt(step + 1);
-      }
-    };
-    const auto info = self->_world ? self->_world->PlayVoice(kSteps[step].voice, numbers[step])
-                                   : Quarn::Sound::AudioInfo{};
-    self->_solutionEnd.Dispose();
-    self->_playSolutionAudioTask = info.Task();
-    if (!self->_playSolutionAudioTask) {
-      stepEnd();
-      return;
-    }
-    self->_solutionEnd = self->_playSolutionAudioTask->End().Subscribe(
-        [self, stepEnd](Reo::ITask&, const Base::Any&, bool) {
+  _completeSequence =
+      Platform::Tweens::DelayedCall(kSteps[step].delay, [self = Platform::Ref(this), step] {
+        if (!self) return;
+        const std::int32_t numbers[] = {self->_leftValue - 1, 0, self->_rightValue - 1, 0,
+                                        self->_correctAnswer - 1};
+        const auto stepEnd = [self, step] {
           if (!self) return;
-          self->_solutionEnd.Dispose();
-          self->_playSolutionAudioTask = nullptr;
+          if (step == kStepCount - 1) {
+            ++self->_solvesCount;
+            WaterfallFire(self->_questionAnimator, "hide");
+            self->_completeSequence.Kill();
+            self->_completeSequence = Platform::Tweens::DelayedCall(kAfterSolution, [self] {
+              if (self) self->GoOn();
+            });
+          } else {
+            self->NarrationStepAt(step + 1);
+          }
+        };
+        const auto info = self->_world ? self->_world->PlayVoice(kSteps[step].voice, numbers[step])
+                                       : Quarn::Sound::AudioInfo{};
+        self->_solutionEnd.Dispose();
+        self->_playSolutionAudioTask = info.Task();
+        if (!self->_playSolutionAudioTask) {
           stepEnd();
-        });
-  });
+          return;
+        }
+        self->_solutionEnd = self->_playSolutionAudioTask->End().Subscribe(
+            [self, stepEnd](Reo::ITask&, const Base::Any&, bool) {
+              if (!self) return;
+              self->_solutionEnd.Dispose();
+              self->_playSolutionAudioTask = nullptr;
+              stepEnd();
+            });
+      });
 }
 
 void DinoWaterfallMinigame::GoOn() {

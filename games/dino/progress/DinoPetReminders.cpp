@@ -94,9 +94,10 @@ void DinoPetReminders::RegisterNotificationOnDisable(
 
 // The controller's part: its dinosaurs in hatching order, its game's content and ratio.
 void DinoGameController::RegisterNotificationOnDisable(FunvaleNotificationService& notifications) {
-  if (_dinoGameState == nullptr || !_dinoGameState->TypedContent()) return;
+  const std::shared_ptr<DinoGameState> state = _dinoGameState.lock();
+  if (!state || !state->TypedContent()) return;
   DinoPetReminders::RegisterNotificationOnDisable(
-      notifications, *_dinoGameState->TypedContent(), _dinoControllers,
+      notifications, *state->TypedContent(), _dinoControllers,
       _dinoConfig ? _dinoConfig->OfflineTimeSlowRatio() : 0);
 }
 

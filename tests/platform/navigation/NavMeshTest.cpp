@@ -112,13 +112,13 @@ TEST_F(NavMeshTest, AWallIsWalkedRoundByTheShortestWayAtTheAgentRadius) {
   EXPECT_GE(NavClearance(path, -0.5f, 0.5f, -5, 3), 0.5f - 0.01f);
 }
 
-struct CutCase {
+struct NavCutCase {
   const char* name;
   std::function<void(NavMeshTest&, Ref<BoxCollider>)> change;  // on a rock 2 x 2 x 2 at (0, 1, 0)
   bool cut;
 };
 
-class NavMeshCuts : public NavMeshTest, public ::testing::WithParamInterface<CutCase> {};
+class NavMeshCuts : public NavMeshTest, public ::testing::WithParamInterface<NavCutCase> {};
 
 TEST_P(NavMeshCuts, CollectedCollidersRisingOverTheGroundCutItOut) {
   Ref<BoxCollider> rock = Box("Rock", {0, 1, 0}, {2, 2, 2});
@@ -138,53 +138,53 @@ TEST_P(NavMeshCuts, CollectedCollidersRisingOverTheGroundCutItOut) {
 INSTANTIATE_TEST_SUITE_P(
     Colliders, NavMeshCuts,
     ::testing::Values(
-        CutCase{"Rock", [](NavMeshTest&, Ref<BoxCollider>) {}, true},
-        CutCase{"StepBelowTheClimb",
-                [](NavMeshTest&, Ref<BoxCollider> rock) {
-                  rock->Transform()->SetPosition({0, 0.15f, 0});
-                  rock->SetSize({2, 0.3f, 2});
-                },
-                false},
-        CutCase{"HighAboveTheAgent",
-                [](NavMeshTest&, Ref<BoxCollider> rock) {
-                  rock->Transform()->SetPosition({0, 3, 0});
-                },
-                false},
-        CutCase{"Trigger", [](NavMeshTest&, Ref<BoxCollider> rock) { rock->SetIsTrigger(true); },
-                false},
-        CutCase{"MovingBody",
-                [](NavMeshTest&, Ref<BoxCollider> rock) {
-                  rock->GameObject()->AddComponent<Rigidbody>();
-                },
-                false},
-        CutCase{"KinematicBody",
-                [](NavMeshTest&, Ref<BoxCollider> rock) {
-                  rock->GameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
-                },
-                false},
-        CutCase{"LayerLeftOut",
-                [](NavMeshTest& test, Ref<BoxCollider> rock) {
-                  rock->GameObject()->SetLayer(5);
-                  test.surface->SetLayerMask(~(1 << 5));
-                },
-                false},
-        CutCase{"Disabled", [](NavMeshTest&, Ref<BoxCollider> rock) { rock->SetEnabled(false); },
-                false},
-        CutCase{"Sphere",
-                [](NavMeshTest&, Ref<BoxCollider> rock) {
-                  rock->SetEnabled(false);
-                  rock->GameObject()->AddComponent<SphereCollider>()->SetRadius(1);
-                },
-                true},
-        CutCase{"OutsideTheSurfacesChildren",
-                [](NavMeshTest&, Ref<BoxCollider> rock) { rock->Transform()->SetParent({}); },
-                false},
-        CutCase{"OutsideTheChildrenCollectingAll",
-                [](NavMeshTest& test, Ref<BoxCollider> rock) {
-                  rock->Transform()->SetParent({});
-                  test.surface->SetCollectObjects(CollectObjects::All);
-                },
-                true}),
+        NavCutCase{"Rock", [](NavMeshTest&, Ref<BoxCollider>) {}, true},
+        NavCutCase{"StepBelowTheClimb",
+                   [](NavMeshTest&, Ref<BoxCollider> rock) {
+                     rock->Transform()->SetPosition({0, 0.15f, 0});
+                     rock->SetSize({2, 0.3f, 2});
+                   },
+                   false},
+        NavCutCase{"HighAboveTheAgent",
+                   [](NavMeshTest&, Ref<BoxCollider> rock) {
+                     rock->Transform()->SetPosition({0, 3, 0});
+                   },
+                   false},
+        NavCutCase{"Trigger", [](NavMeshTest&, Ref<BoxCollider> rock) { rock->SetIsTrigger(true); },
+                   false},
+        NavCutCase{"MovingBody",
+                   [](NavMeshTest&, Ref<BoxCollider> rock) {
+                     rock->GameObject()->AddComponent<Rigidbody>();
+                   },
+                   false},
+        NavCutCase{"KinematicBody",
+                   [](NavMeshTest&, Ref<BoxCollider> rock) {
+                     rock->GameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+                   },
+                   false},
+        NavCutCase{"LayerLeftOut",
+                   [](NavMeshTest& test, Ref<BoxCollider> rock) {
+                     rock->GameObject()->SetLayer(5);
+                     test.surface->SetLayerMask(~(1 << 5));
+                   },
+                   false},
+        NavCutCase{"Disabled", [](NavMeshTest&, Ref<BoxCollider> rock) { rock->SetEnabled(false); },
+                   false},
+        NavCutCase{"Sphere",
+                   [](NavMeshTest&, Ref<BoxCollider> rock) {
+                     rock->SetEnabled(false);
+                     rock->GameObject()->AddComponent<SphereCollider>()->SetRadius(1);
+                   },
+                   true},
+        NavCutCase{"OutsideTheSurfacesChildren",
+                   [](NavMeshTest&, Ref<BoxCollider> rock) { rock->Transform()->SetParent({}); },
+                   false},
+        NavCutCase{"OutsideTheChildrenCollectingAll",
+                   [](NavMeshTest& test, Ref<BoxCollider> rock) {
+                     rock->Transform()->SetParent({});
+                     test.surface->SetCollectObjects(CollectObjects::All);
+                   },
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavMeshTest, SteepFacesAreNoGround) {
@@ -248,14 +248,14 @@ TEST_F(NavMeshTest, ObstaclesCutWhereTheyStandAtEachQuery) {
   EXPECT_EQ(Plan({-5, 0, 6}, {5, 0, 6}).Corners().size(), 2u);
 }
 
-struct EndCase {
+struct NavEndCase {
   const char* name;
   Vector3 target;
   bool found;
   Vector3 end;  // where the path ends when found
 };
 
-class NavMeshEnds : public NavMeshTest, public ::testing::WithParamInterface<EndCase> {};
+class NavMeshEnds : public NavMeshTest, public ::testing::WithParamInterface<NavEndCase> {};
 
 TEST_P(NavMeshEnds, APointOffTheMeshTakesItsNearestMeshPointWithinTheSnapDistance) {
   Box("Rock", {0, 1, 0}, {4, 2, 4});  // cut out to 2.5 from its centre
@@ -274,12 +274,12 @@ TEST_P(NavMeshEnds, APointOffTheMeshTakesItsNearestMeshPointWithinTheSnapDistanc
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, NavMeshEnds,
-    ::testing::Values(EndCase{"OnTheMesh", {5, 0, 5}, true, {5, 0, 5}},
-                      EndCase{"InTheEdgeMargin", {9.8f, 0, 0}, true, {9.5f, 0, 0}},
-                      EndCase{"PastTheEdgeWithinReach", {10.4f, 0, 3}, true, {9.5f, 0, 3}},
-                      EndCase{"FarPastTheEdge", {11, 0, 0}, false, {}},
-                      EndCase{"InTheRockNearItsSide", {0, 0, 1.8f}, true, {0, 0, 2.5f}},
-                      EndCase{"DeepInTheRock", {0, 0, 0}, false, {}}),
+    ::testing::Values(NavEndCase{"OnTheMesh", {5, 0, 5}, true, {5, 0, 5}},
+                      NavEndCase{"InTheEdgeMargin", {9.8f, 0, 0}, true, {9.5f, 0, 0}},
+                      NavEndCase{"PastTheEdgeWithinReach", {10.4f, 0, 3}, true, {9.5f, 0, 3}},
+                      NavEndCase{"FarPastTheEdge", {11, 0, 0}, false, {}},
+                      NavEndCase{"InTheRockNearItsSide", {0, 0, 1.8f}, true, {0, 0, 2.5f}},
+                      NavEndCase{"DeepInTheRock", {0, 0, 0}, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavMeshTest, GroundThatNothingJoinsHasNoPathAcross) {

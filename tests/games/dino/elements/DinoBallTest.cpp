@@ -34,8 +34,8 @@ class BallTest : public ElementsTest {
     ball->_ballRigidbody->SetUseGravity(false);
     ball->_ballCollider = ball->GameObject()->AddComponent<Platform::SphereCollider>();
     ball->_ballSource = AddSource(ball->GameObject());
-    ball->_clickPS = CreateObject("Sparks", ball->Body->Transform())
-                         ->AddComponent<Platform::ParticleSystem>();
+    ball->_clickPS =
+        CreateObject("Sparks", ball->Body->Transform())->AddComponent<Platform::ParticleSystem>();
     ball->_clickPS->Main().playOnAwake = false;
     ball->_ballActivatedAnimator = AddAnimator(ball->Body, R"([{"name": "On", "type": "Bool"}])");
     Watch(*ball, journal);

@@ -29,7 +29,8 @@ class VisitsTest : public ElementsTest {
   Ref<T> ElementWithSpots(const std::string& name, float x, int spots) {
     Ref<T> element = MakeElement<T>(name, x);
     for (int i = 0; i < spots; ++i) {
-      Ref<Platform::GameObject> spot = CreateObject("Spot" + std::to_string(i), element->Transform());
+      Ref<Platform::GameObject> spot =
+          CreateObject("Spot" + std::to_string(i), element->Transform());
       spot->Transform()->SetLocalPosition({-2.0f + 2.0f * static_cast<float>(i), 0.0f, -2.0f});
       element->_activeZones.push_back(spot->Transform());
     }
@@ -75,8 +76,8 @@ TEST_F(VisitsTest, TheCookingPlaceServesOneDinosaurPerSpotAndNoMoreThanItsPortio
     int served = 0;
     while (place->IsFree() && served < 5) {
       done.push_back(std::make_unique<bool>(false));
-      StartVisit(*place, MakeDino("Dino" + std::to_string(served), 0.0f, -6.0f,
-                                  GrowthTargetType::ToEat),
+      StartVisit(*place,
+                 MakeDino("Dino" + std::to_string(served), 0.0f, -6.0f, GrowthTargetType::ToEat),
                  *done.back());
       ++served;
     }
@@ -94,7 +95,8 @@ TEST_F(VisitsTest, TheCookingPlaceServesOneDinosaurPerSpotAndNoMoreThanItsPortio
 TEST_F(VisitsTest, AMealPlaysEatingTwiceTakesOnePortionAndTheLastPutsOutTheFire) {
   Ref<DinoCookingPlace> place = CookingPlace(2);
   place->Init(controller, State::Activated);
-  const Ref<Platform::Animator> fire = place->Body->Transform()->GetChild(0)->GetComponent<Platform::Animator>();
+  const Ref<Platform::Animator> fire =
+      place->Body->Transform()->GetChild(0)->GetComponent<Platform::Animator>();
   place->FoodCookingCompleted();
   place->FoodCookingCompleted();
   EXPECT_TRUE(ExpectLog("Cooked food:2"));
@@ -167,8 +169,9 @@ TEST_F(VisitsTest, ATappedPlantTakesOneVisitPerZoneEachRoaringThreeTimesThenSlee
   bool done[3] = {false, false, false};
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(plant->IsFree()) << i;
-    StartVisit(*plant, MakeDino("Dino" + std::to_string(i), -3.0f + 3.0f * i, -7.0f,
-                                GrowthTargetType::ToPlayWithPlant),
+    StartVisit(*plant,
+               MakeDino("Dino" + std::to_string(i), -3.0f + 3.0f * i, -7.0f,
+                        GrowthTargetType::ToPlayWithPlant),
                done[i]);
   }
   EXPECT_FALSE(plant->IsFree()) << "a fourth dinosaur waits";

@@ -40,8 +40,9 @@ TEST_F(InteractiveElementTest, InitShowsTheSavedStateWithoutAnimation) {
     bool boxShown, bodyShown;
     std::size_t boxes;
   };
-  for (const Case& c : {Case{State::Deactivated, false, false, 0}, Case{State::InBox, true, false, 1},
-                        Case{State::Activated, false, true, 0}}) {
+  for (const Case& c :
+       {Case{State::Deactivated, false, false, 0}, Case{State::InBox, true, false, 1},
+        Case{State::Activated, false, true, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.state));
     ClearLog();
     Ref<DinoMusicPlace> element = MakeElement<DinoMusicPlace>("Place", 4.0f);
@@ -107,7 +108,8 @@ TEST_F(InteractiveElementTest, ADragThatStartsOnAnElementScrollsTheWorldAndIsNoT
   EXPECT_TRUE(journal.entries.empty());
 }
 
-TEST_F(InteractiveElementTest, TheHarpPlaysForOneDancePerSpotAndATapWhilePlayingOnlyRaisesActivated) {
+TEST_F(InteractiveElementTest,
+       TheHarpPlaysForOneDancePerSpotAndATapWhilePlayingOnlyRaisesActivated) {
   harp->Init(controller, State::Activated);
   TapAt({0.0f, 0.0f, 0.0f});
   EXPECT_EQ(harp->DancesLeft(), 3);

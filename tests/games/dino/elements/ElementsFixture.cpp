@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/services/ServiceContainer.h"
+#include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/DraggableCamera.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
-#include "games/dino/elements/DinoInteractiveElementBehaviour.h"
-#include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "games/dino/DinoConfig.h"
 #include "games/dino/DinoData.h"
+#include "games/dino/elements/DinoInteractiveElementBehaviour.h"
 #include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
 #include "games/dino/progress/DinoBodyInformer.h"
@@ -20,10 +20,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
-#include "platform/physics/3d/Rigidbody.h"
-#include "platform/testing/SetField.h"
 #include "platform/physics/3d/BoxCollider.h"
+#include "platform/physics/3d/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/testing/SetField.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/Input.h"
 #include "platform/ui/events/PhysicsRaycaster.h"
@@ -76,13 +76,15 @@ void ElementsTest::SetUp() {
   // A body: every simple action is a short state that reports its start and goes back to Idle.
   _bodyTemplate = CreateObject("Body", templates->Transform());
   std::string states = R"([{"name": "Idle"})";
-  std::string parameters = R"([{"name": "Go", "type": "Bool"}, {"name": "Velocity", "type": "Float"})";
+  std::string parameters =
+      R"([{"name": "Go", "type": "Bool"}, {"name": "Velocity", "type": "Float"})";
   std::string anyState;
   for (const char* action : {"Eating", "RoarFront", "Dance"}) {
     parameters += std::string(R"(, {"name": ")") + action + R"(", "type": "Trigger"})";
     states += std::string(R"(, {"name": ")") + action + R"(", "motion": "Act",
       "behaviours": [{"type": "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour",
-                      "fields": {"_tag": "Test.)" + action + R"("}}],
+                      "fields": {"_tag": "Test.)" +
+              action + R"("}}],
       "transitions": [{"to": "Idle", "exitTime": 1.0, "hasExitTime": true}]})";
     anyState += std::string(anyState.empty() ? "" : ", ") + R"({"to": ")" + action +
                 R"(", "conditions": [{"mode": "If", "parameter": ")" + action + R"("}]})";
@@ -91,8 +93,8 @@ void ElementsTest::SetUp() {
   bodyAnimator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(
       nlohmann::json::parse(R"({"parameters": )" + parameters + R"(], "clips": [{"name": "Act",
         "length": 0.3, "wrapMode": "Once", "curves": [], "events": []}],
-        "layers": [{"name": "Base", "defaultState": "Idle", "states": )" + states +
-                            R"(], "anyStateTransitions": [)" + anyState + "]}]}"),
+        "layers": [{"name": "Base", "defaultState": "Idle", "states": )" +
+                            states + R"(], "anyStateTransitions": [)" + anyState + "]}]}"),
       "DinoBody"));
   Ref<DinoBodyInformer> informer = _bodyTemplate->AddComponent<DinoBodyInformer>();
   Platform::Testing::SetField(informer, "_dinoAnimator", bodyAnimator);
@@ -132,8 +134,8 @@ Ref<DinoController> ElementsTest::MakeDino(const std::string& name, float x, flo
   DinoStateData record;
   dino->Init(controller, KindFor(wish), record);
   if (auto informer = dino->BodyInformer()) {
-    for (const auto& reactor : informer->DinoAnimator()
-                                   ->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
+    for (const auto& reactor :
+         informer->DinoAnimator()->GetBehaviours<Lib::Animation::AnimatorStateReactorBehaviour>()) {
       const std::string action = reactor->Tag().value_or("").substr(5);
       _actionSubscriptions.push_back(
           reactor->InRange().Subscribe([this, action](const auto&) { ++_actions[action]; }));

@@ -70,12 +70,11 @@ class ElementsTest : public Platform::Testing::EngineTest {
   static Ref<Platform::AudioClip> Clip(const std::string& name);
   Ref<Platform::AudioSource> AddSource(const Ref<Platform::GameObject>& object);
 
-  // A dinosaur standing at (x, 0, z) on the baked ground (named "TestKind" by its kind), of a kind whose plan wants `wish`
-  // at once (no bonus): a body whose animator is "Idle" between its actions, a navigation agent,
-  // a rigid body without gravity. Its own behaviour loop is off, so that only the visits the
-  // test runs move it.
-  Ref<DinoController> MakeDino(const std::string& name, float x, float z,
-                               GrowthTargetType wish);
+  // A dinosaur standing at (x, 0, z) on the baked ground (named "TestKind" by its kind), of a kind
+  // whose plan wants `wish` at once (no bonus): a body whose animator is "Idle" between its
+  // actions, a navigation agent, a rigid body without gravity. Its own behaviour loop is off, so
+  // that only the visits the test runs move it.
+  Ref<DinoController> MakeDino(const std::string& name, float x, float z, GrowthTargetType wish);
   // A dinosaur hatched into the world (the controller's BornDino), so that the world lists it,
   // then placed at (x, 0, z); its loop is off as MakeDino's.
   Ref<DinoController> HatchDino(float x, float z);

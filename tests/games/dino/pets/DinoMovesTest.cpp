@@ -24,7 +24,8 @@ class DinoMovesTest : public PetTest {
     spec.plan = {{1000.0f, G::ToEat, 0}};
     spec.weights = {{idle, 1.0f}};
     spec.velocity = velocity;
-    auto dino = MakeDino(MakeKind(spec));
+    if (!world) world = MakeWorld();
+    auto dino = MakeDino(MakeKind(spec), 0, 0, {0.0f, 0.5f, 0.0f}, world);
     Step(2, 0.02f);
     // The moves below run as the elements run them, alone inside the dinosaur's loop: here
     // the loop is stopped and the test drives the dinosaur (the random walks keep it).
@@ -34,6 +35,8 @@ class DinoMovesTest : public PetTest {
   static void Face(const Platform::Ref<DinoController>& dino, float yaw) {
     Body(dino)->SetRotation(Platform::Quaternion::Euler(0.0f, yaw, 0.0f));
   }
+
+  Platform::Ref<DinoGameController> world;
 };
 
 // Whether `yaw` lies on the arc from `from` turning by `turn` degrees (signed).
@@ -108,10 +111,10 @@ TEST_F(DinoMovesTest, WalksRunAtTheirSpeeds) {
       const Vector3 v = Body(dino)->Velocity();
       fastest = std::max(fastest, std::sqrt(v.x * v.x + v.z * v.z));
     }
-    // Without a world the random walks have no area to go to: only the walk to a point moves.
-    if (c.doMoveTo) {
-      EXPECT_NEAR(fastest, c.speed, 0.01f);
-    }
+    EXPECT_NEAR(fastest, c.speed, 0.01f);
+    // The random walks stay inside the playing area.
+    EXPECT_LE(std::abs(Body(dino)->Position().x), 20.0f);
+    EXPECT_LE(std::abs(Body(dino)->Position().z), 20.0f);
     EXPECT_NEAR(dino->BodyInformer()->DinoAnimator()->GetFloat("Velocity"), c.speed, 1e-4f);
     if (c.doMoveTo) {
       ASSERT_TRUE(done);

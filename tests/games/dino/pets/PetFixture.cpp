@@ -15,6 +15,9 @@
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/physics/3d/BoxCollider.h"
 #include "platform/physics/3d/Rigidbody.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Dino::Testing {
@@ -79,6 +82,23 @@ void PetTest::SetUp() {
   auto surface = ground->AddComponent<Platform::NavMeshSurface>();
   surface->SetAgentRadius(0.2f);
   surface->BuildNavMesh();
+  // The playing area, 40 × 1 × 40 like the ground.
+  auto mesh = Platform::Mesh::Create();
+  std::vector<Platform::Vector3> corners;
+  for (float x : {-20.0f, 20.0f})
+    for (float y : {-0.5f, 0.5f})
+      for (float z : {-20.0f, 20.0f}) corners.emplace_back(x, y, z);
+  mesh->SetVertices(corners);
+  const std::vector<int> triangles = {0, 1, 2, 2, 1, 3, 4, 6, 5, 5, 6, 7};
+  mesh->SetTriangles(triangles);
+  ground->AddComponent<Platform::MeshFilter>()->SetSharedMesh(mesh);
+  ground->AddComponent<Platform::MeshRenderer>();
+}
+
+Platform::Ref<DinoGameController> PetTest::MakeWorld() {
+  auto world = CreateWith<DinoGameController>("PetWorld");
+  world->_areaMesh = ground->GetComponent<Platform::MeshRenderer>();
+  return world;
 }
 
 Platform::Ref<DinoLifeLineConfig> PetTest::MakeKind(const KindSpec& spec, std::string name) {
@@ -107,7 +127,8 @@ Platform::Ref<DinoLifeLineConfig> PetTest::MakeKind(const KindSpec& spec, std::s
 
 Platform::Ref<DinoController> PetTest::MakeDino(const Platform::Ref<DinoLifeLineConfig>& kind,
                                                 std::int32_t index, std::int32_t seconds,
-                                                Platform::Vector3 position) {
+                                                Platform::Vector3 position,
+                                                Platform::Ref<DinoGameController> world) {
   auto object = CreateObject("Dino");
   object->SetActive(false);
   object->Transform()->SetPosition(position);
@@ -124,7 +145,7 @@ Platform::Ref<DinoController> PetTest::MakeDino(const Platform::Ref<DinoLifeLine
   record.DinoLifeLineConfigName = kind ? kind->Name() : std::string();
   record.DinoGrowthTargetIndex = index;
   record.TimeTillLastGrowthTargetCompleted = seconds;
-  dino->Init({}, kind, record);
+  dino->Init(world, kind, record);
   return dino;
 }
 

@@ -13,6 +13,7 @@
 
 #include "games/dino/DinoConfig.h"
 #include "games/dino/DinoData.h"
+#include "games/dino/flow/DinoGameController.h"
 #include "games/dino/pets/DinoController.h"
 #include "games/dino/progress/DinoBodyInformer.h"
 #include "platform/engine/GameObject.h"
@@ -42,7 +43,10 @@ class PetTest : public Platform::Testing::EngineTest {
   // A dinosaur at the position, Init with the kind and a record at that plan position.
   Platform::Ref<DinoController> MakeDino(const Platform::Ref<DinoLifeLineConfig>& kind,
                                          std::int32_t index = 0, std::int32_t seconds = 0,
-                                         Platform::Vector3 position = {0.0f, 0.5f, 0.0f});
+                                         Platform::Vector3 position = {0.0f, 0.5f, 0.0f},
+                                         Platform::Ref<DinoGameController> world = {});
+  // A world controller whose playing area is the ground (nothing else of it is set up).
+  Platform::Ref<DinoGameController> MakeWorld();
   static Platform::Ref<Platform::Rigidbody> Body(const Platform::Ref<DinoController>& dino);
   // The body object under the body root (the live one: the last child).
   static Platform::Ref<Platform::GameObject> ShownBody(const Platform::Ref<DinoController>& dino);

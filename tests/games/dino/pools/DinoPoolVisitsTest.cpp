@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "games/dino/DinoConfigEnums.h"
 #include "games/dino/flow/DinoGameController.h"
@@ -56,7 +57,8 @@ class PoolVisitsTest : public ElementsTest {
     waterfall->Transform()->SetPosition({0.0f, 400.0f, 0.0f});
     waterfall->_minigameCamera = CreateWith<Platform::Camera>("Camera", waterfall->Transform());
     waterfall->_minigameRoot = CreateObject("Root", waterfall->Transform());
-    waterfall->_dinoPosition = CreateObject("Spot", waterfall->_minigameRoot->Transform())->Transform();
+    waterfall->_dinoPosition =
+        CreateObject("Spot", waterfall->_minigameRoot->Transform())->Transform();
     waterfall->Init(controller);
     controller->_waterfallMinigame = waterfall;
     return waterfall;
@@ -124,7 +126,8 @@ TEST_F(PoolVisitsTest, TwoMudVisitsLaunchABubbleEachAndTheLastStopsTheBubbling) 
     zone->Transform()->SetLocalPosition({x, 0.0f, -2.0f});
     pool->_activeZones.push_back(zone->Transform());
   }
-  pool->_poolAnimator = AddAnimator(pool->GameObject(), R"([{"name": "Activation", "type": "Trigger"},
+  pool->_poolAnimator =
+      AddAnimator(pool->GameObject(), R"([{"name": "Activation", "type": "Trigger"},
                                                             {"name": "Fly", "type": "Trigger"}])");
   pool->_poolAudioSourceLoop = AddSource(CreateObject("Loop", pool->Transform()));
   auto bubbleTemplate = CreateObject("BigBubble", pool->Transform());

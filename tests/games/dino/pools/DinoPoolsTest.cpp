@@ -12,7 +12,6 @@
 #include "games/dino/pools/DinoDirtyPoolController.h"
 #include "games/dino/pools/DinoWaterPoolController.h"
 #include "games/dino/pools/DinoWaterfallMinigame.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -34,8 +33,8 @@ class WaterPoolTest : public PoolsTest {
     Furnish(pool);
     pool->_activeZones = {CreateObject("Entry", pool->Transform())->Transform()};
     pool->_centerPlace = CreateObject("Centre", pool->Transform())->Transform();
-    pool->_waterFallAnimator = AddAnimator(pool->GameObject(),
-                                           R"([{"name": "WaterLevel", "type": "Float"}])");
+    pool->_waterFallAnimator =
+        AddAnimator(pool->GameObject(), R"([{"name": "WaterLevel", "type": "Float"}])");
     pool->Init(world, state);
     return pool;
   }
@@ -158,8 +157,8 @@ class DirtyPoolTest : public PoolsTest {
     Furnish(pool);
     for (int i = 0; i < zones; ++i)
       pool->_activeZones.push_back(CreateObject("Zone", pool->Transform())->Transform());
-    pool->_poolAnimator = AddAnimator(
-        pool->GameObject(), R"([{"name": "Activation", "type": "Trigger"},
+    pool->_poolAnimator =
+        AddAnimator(pool->GameObject(), R"([{"name": "Activation", "type": "Trigger"},
                                 {"name": "Fly", "type": "Trigger"}])");
     pool->_poolAudioSourceLoop = AddSource(CreateObject("Loop", pool->Transform()));
     bubbleTemplate = CreateObject("BigBubble", pool->Transform());

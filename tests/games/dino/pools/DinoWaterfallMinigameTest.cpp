@@ -7,15 +7,15 @@
 #include <set>
 
 #include "framework/core/tasks/ITask.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/engine/sound/AudioTask.h"
 #include "games/dino/pools/DinoWaterfallMinigame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
-#include "platform/ui/events/PointerEventData.h"
-#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "tests/games/dino/pools/PoolsFixture.h"
 
 namespace Velmoor::App::Dino::Testing {
@@ -63,11 +63,11 @@ struct SumCase {
 
 TEST_F(WaterfallTest, SumsHaveTwoTermsOfAtLeastOne) {
   const SumCase cases[] = {
-      {2, 6, 5, 0.5f, 2, 3, 5},   // the share of the sum goes left, the rest right
-      {2, 6, 2, 0.9f, 1, 1, 2},   // 1.8 truncates to 1
+      {2, 6, 5, 0.5f, 2, 3, 5},  // the share of the sum goes left, the rest right
+      {2, 6, 2, 0.9f, 1, 1, 2},  // 1.8 truncates to 1
       {2, 11, 10, 0.9f, 9, 1, 10},
-      {0, 2, 0, 0.3f, 1, 1, 2},   // a difficulty from 0 still asks 1 + 1
-      {1, 2, 1, 0.0f, 1, 1, 2},   // the right term raised from 0 to 1
+      {0, 2, 0, 0.3f, 1, 1, 2},  // a difficulty from 0 still asks 1 + 1
+      {1, 2, 1, 0.0f, 1, 1, 2},  // the right term raised from 0 to 1
   };
   for (const SumCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "sum " << c.drawnSum << " share " << c.drawnShare);
@@ -77,9 +77,9 @@ TEST_F(WaterfallTest, SumsHaveTwoTermsOfAtLeastOne) {
     EXPECT_EQ(waterfall->RightValue(), c.right);
     EXPECT_EQ(waterfall->CorrectAnswer(), c.answer);
     Step();  // the previous row goes at the end of the frame
-    EXPECT_EQ(QuestionRow(*waterfall), (std::vector<std::string>{std::to_string(c.left), "+",
-                                                                 std::to_string(c.right), "=",
-                                                                 "?"}));
+    EXPECT_EQ(
+        QuestionRow(*waterfall),
+        (std::vector<std::string>{std::to_string(c.left), "+", std::to_string(c.right), "=", "?"}));
     EXPECT_EQ(LabelOf(waterfall->Question()), "?");
   }
 }
@@ -177,9 +177,9 @@ TEST_F(WaterfallTest, ARightTapReadsTheSumAloudThenAsksTheNext) {
   EXPECT_FALSE(answer);
   EXPECT_EQ(LabelOf(waterfall->Question()), "5");
   StepSeconds(0.72f + 0.23f + 0.72f + 0.23f + 0.32f + 0.05f);
-  EXPECT_EQ(world->Voices(), (std::vector<std::string>{"voice Intro", "voice Number 1",
-                                                       "voice Plus", "voice Number 2",
-                                                       "voice Equals", "voice Number 4"}));
+  EXPECT_EQ(world->Voices(),
+            (std::vector<std::string>{"voice Intro", "voice Number 1", "voice Plus",
+                                      "voice Number 2", "voice Equals", "voice Number 4"}));
   EXPECT_EQ(waterfall->SolvesCount(), 1);
   EXPECT_FALSE(waterfall->IsSpawningBubbles());
   StepSeconds(2.0f);

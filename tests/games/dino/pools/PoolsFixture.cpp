@@ -118,7 +118,8 @@ Ref<DinoWaterfallMinigame> PoolsTest::MakeWaterfall() {
   auto spot = CreateObject("DinoSpot", root->Transform());
   spot->Transform()->SetLocalPosition({0.0f, -2.0f, 0.0f});
   auto curtains = CreateObject("Curtains", root->Transform());
-  AddAnimator(curtains, R"([{"name": "Close", "type": "Trigger"}, {"name": "Open", "type": "Trigger"}])");
+  AddAnimator(curtains,
+              R"([{"name": "Close", "type": "Trigger"}, {"name": "Open", "type": "Trigger"}])");
   AddAnimator(panel, R"([{"name": "hide", "type": "Trigger"}])");
 
   auto number = CreateObject("Number", templates->Transform());
