@@ -122,7 +122,7 @@ void DinoGameController::AddExpirience(std::int32_t amount, Platform::Vector3 or
     const std::int32_t carried = player.Expirience;
     const Platform::Ref<DinoGameController> self(this);
     _expSequence.AppendCallback([self, view, award, carried] {
-      // Without a display there is no level-up to wait for: the award comes at once.
+      // Without a display there is no level-up to wait for: the award comes now.
       if (!view) {
         if (self) self->RunAward(award);
         return;
