@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "framework/core/logging/LogUtil.h"
@@ -152,7 +154,11 @@ void DinoWaterfallMinigame::OnIntroductionEnd() {
 }
 
 void DinoWaterfallMinigame::StartGame() {
-  CreateQuestion(_difficulty.Min, _difficulty.Max + 1);
+  // The range's top is inclusive; a top at the int32 limit stays there instead of wrapping.
+  const std::int32_t upper = _difficulty.Max == std::numeric_limits<std::int32_t>::max()
+                                 ? _difficulty.Max
+                                 : _difficulty.Max + 1;
+  CreateQuestion(_difficulty.Min, upper);
   if (_curtainsAnimator) {
     _curtainsAnimator->ResetTrigger("Open");
     _curtainsAnimator->SetTrigger("Close");
@@ -181,8 +187,12 @@ void DinoWaterfallMinigame::CreateQuestion(std::int32_t lower, std::int32_t uppe
   const float share = Platform::Random::Range(0.0f, 0.9f);
   _leftValue =
       std::max<std::int32_t>(1, static_cast<std::int32_t>(share * static_cast<float>(sum)));
-  _rightValue = std::max<std::int32_t>(1, sum - _leftValue);
-  _correctAnswer = _leftValue + _rightValue;
+  // In 64 bits: a configured sum near the int32 limits must not wrap.
+  _rightValue = static_cast<std::int32_t>(
+      std::max<std::int64_t>(1, static_cast<std::int64_t>(sum) - _leftValue));
+  _correctAnswer = static_cast<std::int32_t>(
+      std::min<std::int64_t>(std::numeric_limits<std::int32_t>::max(),
+                             static_cast<std::int64_t>(_leftValue) + _rightValue));
 
   if (!_numberPrefab || !_panel) return;
   const auto panel = _panel->Transform();
