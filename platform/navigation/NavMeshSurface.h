@@ -3,8 +3,8 @@
 //
 // BuildNavMesh collects the enabled, non-trigger colliders on active objects (its own object and
 // those below it, or every loaded scene's with CollectObjects::All) whose layer is in LayerMask;
-// colliders carried by a Rigidbody, kinematic or not, are left out (they move). Of every box and mesh
-// collider, the faces that look up at most AgentSlope degrees from the vertical are ground. A
+// colliders carried by a Rigidbody, kinematic or not, are left out (they move). Of every box and
+// mesh collider, the faces that look up at most AgentSlope degrees from the vertical are ground. A
 // collected collider (spheres and capsules included) rises over a ground face when its top stands
 // more than AgentClimb above the face and its bottom less than AgentHeight: it cuts its footprint
 // (seen from above) out of that face and is an obstacle, whose own faces are no ground. What is

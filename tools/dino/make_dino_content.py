@@ -470,7 +470,7 @@ def world(found):
         "_dinoLocationHelpHand": ref("LocationHelpHand"),
         "_dinoEggAnimator": ref("Egg", "Platform.Animator"),
         "_dinoConfig": asset(CONFIG),
-        "_areaMesh": ref("Ground", "Platform.MeshRenderer"),
+        "_areaMesh": ref("Plane", "Platform.MeshRenderer"),
         "_spawnPoints": [ref("SpawnPoints/Point%d" % i, "Platform.Transform")
                          for i in range(len(SPAWN_POINTS))],
         "_bornPlace": ref("BornPlace", "Platform.Transform"),
@@ -503,7 +503,10 @@ def world(found):
                   backgroundColor={"r": 0.98, "g": 0.92, "b": 0.8, "a": 1.0}, depth=2)
     eating["enabled"] = False
     eating_camera = obj("EatingCamera", (cooking[0], cooking[1], -10.0), [eating])
-    ground = box("Ground", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True)
+    # "Plane": the ball bounces with its sound on the object of that name. Drags that start on
+    # the ground scroll the world (the controller forwards them to the camera).
+    ground = box("Plane", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True,
+                 extra=[comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")])
     # The dinosaurs do not count their contacts with the ground's layer.
     ground["layer"] = pets.GROUND_LAYER if pets is not None else 30
     fields["_navMeshSurfaces"] = [ref("", "Platform.NavMeshSurface")]

@@ -56,7 +56,7 @@ def box2d(kit, size, trigger=True):
 def camera(kit, colour):
     return kit.obj("Camera", (0.0, 0.0, CAMERA_Z), [
         kit.comp("Platform.Camera", orthographic=True, orthographicSize=CAMERA_SIZE,
-                 nearClipPlane=-50.0, farClipPlane=100.0, clearFlags="SolidColor",
+                 nearClipPlane=0.3, farClipPlane=100.0, clearFlags="SolidColor",
                  backgroundColor={"r": colour[0], "g": colour[1], "b": colour[2], "a": 1.0},
                  depth=3),
         kit.comp("Velmoor.App.Components.UI.Physics2DRaycasterWithSorting")])
@@ -70,7 +70,7 @@ def close_button(kit, scene):
                       kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
                       kit.comp("Velmoor.Lib.Cameras.Anchor2Camera",
                                _camera=kit.ref("Minigames/%s/Camera" % scene, "Platform.Camera"),
-                               _offset={"x": 0.9, "y": 0.9}, _left=False, _top=True)],
+                               _offset={"x": -0.9, "y": -0.9}, _left=False, _top=True)],
                   children=[text(kit, "X", "X", 6, (0, 0, -0.1), (1, 1, 1), order=301)])
 
 
@@ -186,18 +186,18 @@ def triggered(to, parameter):
 
 def egg_controller():
     """The birth egg: rocks gently ("Shake"), then on "Born" rocks harder and breaks after 7 s
-    (the shell shrinks away and the dinosaur inside stays)."""
+    (the shell goes and the dinosaur inside stays)."""
     rock = [(0, 0), (0.25, 6), (0.75, -6), (1.0, 0)]
-    born = [(0, 0), (0.2, 14), (0.6, -14), (1.0, 0)]
+    born = [(0, 0), (0.2, 14), (0.6, -14)]
+    shown = curve("Shell", "m_IsActive", [(0, 1)], "GameObject")
     clips = [
-        {"name": "Idle", "length": 1.0, "wrapMode": "Loop", "curves": []},
+        {"name": "Idle", "length": 1.0, "wrapMode": "Loop", "curves": [shown]},
         {"name": "Shake", "length": 1.0, "wrapMode": "Loop",
-         "curves": [curve("Shell", "localEulerAnglesRaw.z", rock)]},
+         "curves": [shown, curve("Shell", "localEulerAnglesRaw.z", rock)]},
         {"name": "Born", "length": 8.0, "wrapMode": "Once", "curves": [
             curve("Shell", "localEulerAnglesRaw.z",
-                  [(t + s, a) for s in range(0, 7) for t, a in born[:-1]] + [(7.0, 0)]),
-            curve("Shell", "m_LocalScale.x", [(0, 2.2), (7.0, 2.2), (7.5, 0.0), (8.0, 0.0)]),
-            curve("Shell", "m_LocalScale.y", [(0, 3.0), (7.0, 3.0), (7.5, 0.0), (8.0, 0.0)])]}]
+                  [(t + s, a) for s in range(0, 7) for t, a in born] + [(7.0, 0)]),
+            curve("Shell", "m_IsActive", [(0, 1), (7.4, 1), (7.5, 0)], "GameObject")]}]
     states = [{"name": "Idle", "motion": "Idle", "transitions": [triggered("Shake", "Shake"),
                                                                   triggered("Born", "Born")]},
               {"name": "Shake", "motion": "Shake", "transitions": [triggered("Born", "Born")]},
@@ -368,7 +368,6 @@ def progress_bar(kit):
 
 
 def care_scene(kit):
-    digits = {}  # a SpriteAsset is no document asset: the label draws the digits as text
     parts, records = [], []
     for i, (position, skins) in enumerate([((-0.6, 1.0, -0.3), ["web_big", "web_small"]),
                                            ((0.8, 0.2, -0.3), ["leaves_green", "leaves_dark"]),
@@ -376,15 +375,13 @@ def care_scene(kit):
         node, record = dirt_part(kit, i, position, skins)
         parts.append(node)
         records.append(record)
+    # Below the dirt parts' skeletons, which draw at order 0.
     egg = kit.obj("Egg", (0.0, 0.2, 0.0), children=[
-        sprite(kit, "Shell", (2.8, 3.6), (0.98, 0.93, 0.78), order=10, shape="Circle"),
-        sprite(kit, "Spot", (0.6, 0.6), (0.55, 0.78, 0.4), (0.5, 0.8, -0.1), order=11,
+        sprite(kit, "Shell", (2.8, 3.6), (0.98, 0.93, 0.78), order=-20, shape="Circle"),
+        sprite(kit, "Spot", (0.6, 0.6), (0.55, 0.78, 0.4), (0.5, 0.8, -0.1), order=-19,
                shape="Circle")] + parts)
-    number = text(kit, "Number", "", 10, (-6.6, 3.6, -1.0), order=80,
-                  extra=[])
-    number["components"][0]["fields"].update(digits)
-    mask = text(kit, "NumberMask", "", 10, (-6.6, 3.6, -0.9), (1, 1, 1), order=79)
-    mask["components"][0]["fields"].update(digits)
+    number = text(kit, "Number", "", 10, (-4.2, 3.6, -1.0), order=80)
+    mask = text(kit, "NumberMask", "", 10, (-4.2, 3.6, -0.9), (1, 1, 1), order=79)
     root = kit.obj("Root", children=[
         sprite(kit, "Background", (18.0, 10.2), (0.85, 0.93, 0.85), (0, 0, 5.0), order=-100),
         egg,
@@ -393,7 +390,7 @@ def care_scene(kit):
             kit.comp("Platform.Animator", controller=kit.asset(path("Buckets.controller")))],
             children=[bucket(kit, "LeftBucket", -6.0, (0.3, 0.5, 0.92)),
                       bucket(kit, "RightBucket", 6.0, (0.9, 0.3, 0.25))]),
-        sprite(kit, "Sign", (2.2, 1.6), (1.0, 1.0, 1.0), (-6.6, 3.6, -0.5), order=70),
+        sprite(kit, "Sign", (2.2, 1.6), (1.0, 1.0, 1.0), (-4.2, 3.6, -0.5), order=70),
         number, mask, progress_bar(kit), close_button(kit, CARE), help_hand(kit),
         # A tappable egg the code only ever hides.
         kit.obj("EggButton", (0.0, 0.2, 0.0), [box2d(kit, (0.1, 0.1)),
@@ -423,7 +420,8 @@ def care_scene(kit):
         "_wireShowSound": clip_of(kit, "WireShow"), "_webClickSound": clip_of(kit, "WebClick"),
         "_leafClickSound": clip_of(kit, "LeafClick"), "_toyTapSound": clip_of(kit, "ToyTap"),
         "_toyHangSound": clip_of(kit, "ToyHang"),
-        "_congratulateSound": clip_of(kit, "Congratulate")}
+        "_congratulateSound": clip_of(kit, "Congratulate"),
+        "_digitSprites": [kit.asset(path("Digits/%d.png" % d)) for d in range(10)]}
     return kit.obj(CARE, components=[kit.comp(kit.NS + "DinoCareEggMinigame", **fields)],
                    children=[camera(kit, (0.85, 0.93, 0.85)), root])
 
@@ -443,14 +441,21 @@ def birth_path(name):
 
 
 def birth_scene(kit):
-    shell = kit.box("Shell", (2.2, 3.0, 2.2), (0.0, 0.0, 0.0), "Egg")
+    # The shell is drawn as pictures; its box takes the kind's egg material.
+    shell = kit.obj("Shell", children=[
+        sprite(kit, "Picture", (2.4, 3.2), (0.98, 0.93, 0.78), order=10, shape="Circle"),
+        sprite(kit, "SpotA", (0.6, 0.6), (0.55, 0.78, 0.4), (0.5, 0.6, -0.1), order=11,
+               shape="Circle"),
+        sprite(kit, "SpotB", (0.45, 0.45), (0.55, 0.78, 0.4), (-0.55, -0.4, -0.1), order=11,
+               shape="Circle"),
+        kit.box("Mesh", (2.2, 3.0, 0.2), (0.0, 0.0, 0.5), "Egg")])
     egg = kit.obj("Egg", (0.0, -0.8, 0.0), [
         kit.comp(kit.NS + "DinoBirthMinigameEgg",
                  _eggButton=kit.ref(birth_path("Root/Egg"),
                                     "Velmoor.Lib.Util.SimpleDraggableBehaviour"),
                  _eggAnimators=[kit.ref(birth_path("Root/Egg"), "Platform.Animator")],
                  _dinoRoot=kit.ref(birth_path("Root/Egg/DinoRoot"), "Platform.Transform"),
-                 _eggSkinnedMeshRenderer=kit.ref(birth_path("Root/Egg/Shell"),
+                 _eggSkinnedMeshRenderer=kit.ref(birth_path("Root/Egg/Shell/Mesh"),
                                                  "Platform.MeshRenderer")),
         kit.comp("Platform.Animator", controller=kit.asset(path("BirthEgg.controller"))),
         box2d(kit, (2.4, 3.2)),
@@ -508,7 +513,7 @@ def recipe_row(kit):
         kit.comp("Platform.HorizontalLayoutGroup", m_Spacing=10.0, m_ChildAlignment="MiddleCenter",
                  m_ChildForceExpandWidth=False, m_ChildForceExpandHeight=False,
                  m_ChildControlWidth=False, m_ChildControlHeight=False)])
-    row["rectTransform"].update({"anchoredPosition": {"x": 0.0, "y": 3.4},
+    row["rectTransform"].update({"anchoredPosition": {"x": 0.0, "y": 2.5},
                                  "scale": kit.v3(0.01, 0.01, 0.01)})
     return row
 
@@ -541,7 +546,7 @@ def cooking_scene(kit):
     root = kit.obj("Root", children=[
         sprite(kit, "Background", (18.0, 10.2), (0.98, 0.92, 0.8), (0, 0, 5.0), order=-100),
         sprite(kit, "TableTop", (17.0, 3.6), (0.62, 0.42, 0.25), (0, -3.0, 2.0), order=-50),
-        kit.obj("Plates", (0.0, 3.4, 1.0), [
+        kit.obj("Plates", (0.0, 2.5, 1.0), [
             kit.comp("Platform.Animator", controller=kit.asset(path("Plates.controller")))],
             [sprite(kit, "Board", (13.5, 1.6), (1.0, 1.0, 1.0), order=-40)]),
         recipe_row(kit), fire,
@@ -601,9 +606,6 @@ def documents(kit):
                                       "properties": {"_Color": [0.35, 0.35, 0.35, 0.6]}},
         path("Cooking/Cooked.mat"): {"shader": "UI/Default",
                                      "properties": {"_Color": [1.0, 1.0, 1.0, 1.0]}},
-        path("Digits.asset"): {"type": "Platform.SpriteAsset", "fields": {
-            "m_Names": ["%d" % d for d in range(10)],
-            "m_Sprites": [kit.asset(path("Digits/%d.png" % d)) for d in range(10)]}},
     }
     for digit in range(10):
         result[path("Digits/%d.png" % digit)] = digit_png(kit, digit)

@@ -8,7 +8,7 @@ make_dino_content.py (run through it):
                   rigid body, sphere collider, tap and pop sounds and the tap bound to Click)
   minigames(kit)  {"waterfall": the mini-game's scene}: its orthographic camera, the falls, the
                   question row (a world-space canvas with a horizontal layout), the curtains, the
-                  close button held to the top-left corner, the celebration, the dinosaur's spot
+                  close button held to the top-right corner, the celebration, the dinosaur's spot
                   and, under an inactive holder, the number label, the bubble and the help hand
   documents(kit)  their animator controllers and synthesised sounds
 
@@ -322,7 +322,7 @@ def _falls(kit):
 
 def _question_row(kit):
     """The row "a + b = ?": a world-space canvas 1/100 of a unit per pixel."""
-    node = kit.ui("Panel", kit.rect((900, 160), (0, 3.8)), [
+    node = kit.ui("Panel", kit.rect((900, 160), (0, 2.4)), [
         kit.comp("Platform.Canvas", m_RenderMode="WorldSpace", m_OverrideSorting=True,
                  m_SortingOrder=ORDER_FRONT, m_Camera=kit.ref(_minigame("Camera"),
                                                                  "Platform.Camera")),
@@ -376,12 +376,13 @@ def waterfall(kit):
             for i, (x, y, colour) in enumerate([(-3.0, 1.5, "#FFD54F"), (3.0, 1.8, "#FF8A65"),
                                                 (-1.5, 2.8, "#81C784"), (1.8, 3.0, "#64B5F6"),
                                                 (0.0, 3.6, "#F06292")])], active=False),
-        kit.obj("CloseButton", (-7.9, 4.0, -1.0), [
+        # Top right: the world's home button keeps the top left.
+        kit.obj("CloseButton", (7.9, 4.0, -1.0), [
             kit.comp("Platform.BoxCollider", size=kit.v3(1.0, 1.0, 0.2)),
             kit.comp(DRAG),
             kit.comp("Velmoor.Lib.Cameras.Anchor2Camera",
                      _camera=kit.ref(_minigame("Camera"), "Platform.Camera"),
-                     _offset={"x": 0.8, "y": -0.8}, _left=True, _top=True)], [
+                     _offset={"x": -0.8, "y": -0.8}, _left=False, _top=True)], [
             _sprite(kit, "Back", (0.0, 0.0, 0.0), (1.0, 1.0), "#EB5757", ORDER_HAND, CIRCLE),
             _sprite(kit, "Arrow", (0.0, 0.0, -0.01), (0.45, 0.12), "#FFFFFF", ORDER_HAND + 1)])])
     templates = kit.obj("Templates", children=[
@@ -400,7 +401,7 @@ def waterfall(kit):
         _clearEffect=kit.ref(path("Root", "ClearEffect")),
         _bubbleSpeed=1.2, _bubbleMax=3,
         _bubbleSpawnRect={"x": -3.5, "y": -5.5, "width": 7.0, "height": 1.5},
-        _bubbleDieLine=3.2,
+        _bubbleDieLine=4.4,
         _bubblePrefab=kit.ref(path("Templates", "Bubble")),
         _bubbleSpawnDelta={"Min": 1.2, "Max": 2.0},
         _helpHandPrefab=kit.ref(path("Templates", "HelpHand"), "Platform.Transform"),

@@ -13,6 +13,8 @@ HEART = "Sprites/Heart.png"
 STAR = "Sprites/LevelStar.png"
 BUBBLE = "Sprites/WishBubble.png"
 ARROW = "Sprites/WishArrow.png"
+# The bar's picture: a filled image draws its sprite's part, and without one the whole rect.
+BAR = "Sprites/LevelBar.png"
 LEVEL_UP = "Sounds/LevelUp.wav"
 # The pictures of the wishes (growth targets by number; ChangeBody has none, so the bubble
 # shrinks away while the pet grows): (target, name, drawing).
@@ -69,6 +71,17 @@ def bubble_png(kit, size=96):
             return (120, 120, 140, 255) if rim else (255, 255, 255, 235)
         return (0, 0, 0, 0)
     return kit.png(size, size, pixel)
+
+
+def bar_png(kit, width=140, height=20):
+    """A white bar with round ends (tinted by the images that show it)."""
+    radius = height / 2.0
+
+    def pixel(x, y):
+        # The nearest point of the bar's middle line: inside when within the radius of it.
+        cx = min(max(x + 0.5, radius), width - radius)
+        return (255, 255, 255, 255) if _disc(cx, radius, radius, x, y) else (0, 0, 0, 0)
+    return kit.png(width, height, pixel)
 
 
 def arrow_png(kit, size=32):
@@ -149,9 +162,11 @@ def ui(kit):
         kit.ui("Level", kit.rect((110, 110), (-160, -4)), [
             kit.label("1", 52, kit.color(0.45, 0.2, 0.0))]),
         kit.ui("Bar", kit.rect((280, 34), (50, 0)), [
-            kit.image(kit.color(0.85, 0.85, 0.85, 0.9), raycast=False)], [
+            kit.comp("Platform.Image", m_Sprite=kit.asset(BAR),
+                     m_Color=kit.color(0.85, 0.85, 0.85, 0.9), m_RaycastTarget=False)], [
             kit.ui("Fill", kit.stretch(), [
-                kit.comp("Platform.Image", m_Color=kit.color(0.95, 0.35, 0.5),
+                kit.comp("Platform.Image", m_Sprite=kit.asset(BAR),
+                         m_Color=kit.color(0.95, 0.35, 0.5),
                          m_RaycastTarget=False, m_Type="Filled", m_FillMethod="Horizontal",
                          m_FillAmount=0.0)])]),
         # The developer line: filled as the display plays, kept out of the child's sight.
@@ -227,7 +242,7 @@ def icon_informer(kit, path="Bubble"):
 
 def documents(kit):
     files = {HEART: heart_png(kit), STAR: star_png(kit), BUBBLE: bubble_png(kit),
-             ARROW: arrow_png(kit), LEVEL_UP: chime(kit), HEARTS: hearts(kit),
+             ARROW: arrow_png(kit), BAR: bar_png(kit), LEVEL_UP: chime(kit), HEARTS: hearts(kit),
              "Materials/HeartSparks.mat": {
                  "shader": "Legacy Shaders/Particles/Alpha Blended",
                  "properties": {"_TintColor": [1.0, 0.6, 0.7, 0.9]}}}

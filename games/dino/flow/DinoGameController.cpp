@@ -151,6 +151,7 @@ void DinoGameController::Init(DinoGameState& state) {
           if (self) self->OnEggTap();
         }));
   }
+  ForwardGroundDrags();
   if (_playerInfoView)
     _playerInfoView->Init(Platform::Ref<Platform::MonoBehaviour>(this), _dinoConfig, *_player);
   if (_themeAudioSource) {
@@ -167,6 +168,24 @@ void DinoGameController::Init(DinoGameState& state) {
   HideEggHelpHand();
   if (_player->Level == 0 && _player->Expirience == 0 && _draggableCamera)
     _draggableCamera->LockCamera();
+}
+
+void DinoGameController::ForwardGroundDrags() {
+  // The world camera's raycaster finds the ground first: drags that start on it scroll the world.
+  if (!_areaMesh || !_draggableCamera) return;
+  const auto ground =
+      _areaMesh->GameObject()->GetComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+  if (!ground) return;
+  const Platform::Ref<Velmoor::Lib::Cameras::DraggableCamera> camera = _draggableCamera;
+  _subscriptions.push_back(ground->BeginDrag.Subscribe([camera](Platform::PointerEventData& data) {
+    if (camera) camera->OnBeginDrag(data);
+  }));
+  _subscriptions.push_back(ground->Drag.Subscribe([camera](Platform::PointerEventData& data) {
+    if (camera) camera->OnDrag(data);
+  }));
+  _subscriptions.push_back(ground->EndDrag.Subscribe([camera](Platform::PointerEventData& data) {
+    if (camera) camera->OnEndDrag(data);
+  }));
 }
 
 void DinoGameController::RestoreRecords(DinoData& data) {

@@ -224,6 +224,7 @@ class DinoGameController final : public Platform::MonoBehaviour {
   void SetupElements(const std::vector<DinoPlayerLevelAward>& awards,
                      const std::vector<DinoPlayerLevelAward>& opened);
   void InitMinigames();
+  void ForwardGroundDrags();
   void OnGrowthTargetChanged(GrowthTargetType target);
   void OnEggTap();
   void OnCared();

@@ -27,6 +27,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/text/RichTextWorld.h"
+#include "platform/ui/text/SpriteAsset.h"
 #include "shell/app/widgets/tutorial/TutorialArrowWithHand.h"
 
 namespace Velmoor::App::Dino {
@@ -105,6 +106,13 @@ void DinoCareEggMinigame::Init(std::shared_ptr<IDinoMinigameHost> host) {
   if (_minigameCamera) {
     _cameraSize = _minigameCamera->OrthographicSize();
     _cameraPosition = _minigameCamera->Transform()->Position();
+  }
+  if (!_digitSprites.empty()) {
+    auto digits = Platform::Object::CreateAsset<Platform::SpriteAsset>();
+    for (std::size_t digit = 0; digit < _digitSprites.size(); ++digit)
+      digits->Add(_digitSprites[digit], std::to_string(digit));
+    for (const auto& label : {_intTaskText, _intTaskMaskText})
+      if (label && !label->SpriteAsset()) label->SetSpriteAsset(digits);
   }
   if (_leftBucket) _leftBucketPosition = _leftBucket->Transform()->Position();
   if (_rightBucket) _rightBucketPosition = _rightBucket->Transform()->Position();

@@ -30,6 +30,7 @@ class AudioClip;
 class Camera;
 class GameObject;
 class RichTextWorld;
+class Sprite;
 class Transform;
 }  // namespace Platform
 namespace Quarn::Engine::UI {
@@ -118,6 +119,9 @@ class DinoCareEggMinigame : public Platform::MonoBehaviour {
   Platform::Ref<Platform::AudioClip> _toyTapSound;
   Platform::Ref<Platform::AudioClip> _toyHangSound;
   Platform::Ref<Platform::AudioClip> _congratulateSound;
+  // The sprite sheet of the number texts, sprite i showing the digit i; set on both texts at
+  // Init when they have none of their own.
+  std::vector<Platform::Ref<Platform::Sprite>> _digitSprites;
 
  protected:
   void Awake() override;

@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/assets/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/RichTextWorld.h"
@@ -78,6 +79,7 @@ void RegisterCareEgg(Base::Reflection::ModuleBuilder& m) {
       .Field("_toyTapSound", &Care::_toyTapSound)
       .Field("_toyHangSound", &Care::_toyHangSound)
       .Field("_congratulateSound", &Care::_congratulateSound)
+      .Field("_digitSprites", &Care::_digitSprites)
       .Method("Show", &Care::Show)
       .Method("Close", &Care::Close)
       .Method("OnEggClicked", &Care::OnEggClicked)

@@ -231,7 +231,8 @@ Platform::Routine DinoController::BehaviourLoop() {
           _dinoGameController->GetInteractiveFreeInteractiveElement(item->GrowthTarget);
       if (element) {
         Platform::Routine visit = element->Interact(Platform::Ref<DinoController>(this));
-        co_await std::move(visit);
+        Platform::Routine guarded = Guarded(std::move(visit), "visit");
+        co_await std::move(guarded);
         continue;
       }
     }
@@ -239,8 +240,22 @@ Platform::Routine DinoController::BehaviourLoop() {
                         ? DinoActivityWeight::GetRandom(_lifeLineConfig->ActivityWeights())
                         : DinoActivity::Stay;
     Platform::Routine idle = PlayIdleActivity(_dinoActivity);
-    co_await std::move(idle);
+    Platform::Routine guarded = Guarded(std::move(idle), "idle activity");
+    co_await std::move(guarded);
   }
+}
+
+// A failing visit or activity is logged and ends only itself: the dinosaur's life goes on.
+Platform::Routine DinoController::Guarded(Platform::Routine step, const char* what) {
+  bool failed = false;
+  try {
+    co_await std::move(step);
+  } catch (const std::exception& error) {
+    Quarn::LogUtil::LogError(*this,
+                             GameObject()->Name() + ": the " + what + " failed: " + error.what());
+    failed = true;
+  }
+  if (failed) co_await Platform::NextFrame{};
 }
 
 Platform::Routine DinoController::PlayIdleActivity(DinoActivity activity) {

@@ -175,6 +175,7 @@ class DinoController final : public Platform::MonoBehaviour, public Platform::IP
   friend void detail::RegisterDinoPetTypes(Base::Reflection::ModuleBuilder& module);
 
   Platform::Routine BehaviourLoop();
+  Platform::Routine Guarded(Platform::Routine step, const char* what);
   Platform::Routine PlayIdleActivity(DinoActivity activity);
   Platform::Routine MoveToRandomPoint(float speed);
   Platform::Routine Sleep();

@@ -45,7 +45,8 @@ void DinoPoolWorld::FadeOut() {
 
 void DinoPoolWorld::SetWorldCameraEnabled(bool enabled) {
   if (!_controller) return;
-  if (const auto& camera = _controller->DinoCamera()) camera->GameObject()->SetActive(enabled);
+  // The component, as the world switches it back on when it shows itself again.
+  if (const auto& camera = _controller->DinoCamera()) camera->SetEnabled(enabled);
 }
 
 Platform::Ref<DinoWaterfallMinigame> DinoPoolWorld::WaterfallMinigame() {

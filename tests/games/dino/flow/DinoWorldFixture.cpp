@@ -64,10 +64,11 @@ Json Link(const std::string& path, const std::string& component = {}) {
   return link;
 }
 
-Json Kind() {
+Json Kind(const WorldSpec& spec) {
   return {{"type", std::string(kNS) + "DinoLifeLineConfig"},
           {"fields",
-           {{"_growthPlan", {{{"StartAfterSec", 10.0}, {"GrowthTarget", 0}, {"Bonuses", 0}}}},
+           {{"_growthPlan",
+             {{{"StartAfterSec", spec.wishAfter}, {"GrowthTarget", 0}, {"Bonuses", 0}}}},
             {"_growthPlanCycleLastItemCount", 1},
             {"_activityWeights", {{{"Activity", 20}, {"Weight", 1.0}}}}}}};
 }
@@ -158,8 +159,8 @@ std::map<std::string, std::string> BundleFiles(const WorldSpec& spec) {
     files["Dino/" + name + ".json"] = document.dump();
   };
   put("DinoConfig.asset", Config(spec));
-  put("Configs/DinoLifeLineConfig1.asset", Kind());
-  put("Configs/DinoLifeLineConfig2.asset", Kind());
+  put("Configs/DinoLifeLineConfig1.asset", Kind(spec));
+  put("Configs/DinoLifeLineConfig2.asset", Kind(spec));
   put("Configs/Voice.asset", Voice(spec));
   if (spec.withWorld) put("Prefabs/PetWorld.prefab", World(spec));
   put("Prefabs/Dino.prefab", Dino());

@@ -70,6 +70,8 @@ struct WorldSpec {
   bool withConfig = true;
   bool withWorld = true;
   bool withEnglishVoice = true;
+  // Pet seconds before the kinds' one wish (ToEat) is due.
+  float wishAfter = 10.0f;
 };
 
 class DinoWorldTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest {

@@ -202,6 +202,36 @@ TEST_F(DinoWorldTest, TheFirstHatchingMakesAPetOfTheFirstKindAndTheSkillProgress
   EXPECT_EQ(json["DinoStates"].size(), 1u);
 }
 
+TEST_F(DinoWorldTest, VoiceOverHintsKeepTenSecondsApart) {
+  WorldSpec spec;
+  spec.wishAfter = 10000.0f;  // the pet's own wish stays away
+  Prepare(spec);
+  Data()->DinoStates = std::vector<DinoStateData>{Record("DinoLifeLineConfig1", 0, 0)};
+  Start();
+  ASSERT_EQ(Controller()->DinoControllers().size(), 1u);
+  const Platform::Ref<DinoController> dino = Controller()->DinoControllers()[0];
+  struct Case {
+    float after;  // seconds since the last wish
+    GrowthTargetType target;
+    int eatHints, playHints;  // logged so far
+  };
+  // The world starts as if a hint had come 9 s before; a dropped hint does not move the window.
+  const Case cases[] = {{0.5f, GrowthTargetType::ToEat, 0, 0},
+                        {1.0f, GrowthTargetType::ToEat, 1, 0},
+                        {9.0f, GrowthTargetType::ToPlayWithBall, 1, 0},
+                        {1.5f, GrowthTargetType::ToPlayWithBall, 1, 1},
+                        {10.5f, GrowthTargetType::ToSleep, 1, 1},
+                        {10.5f, GrowthTargetType::ToEat, 2, 1},
+                        {5.0f, GrowthTargetType::ToEat, 2, 1}};
+  ClearLog();
+  for (const Case& c : cases) {
+    StepSeconds(c.after);
+    dino->OnGrowthTargetChanged.Raise(dino, c.target);
+    EXPECT_EQ(CountLog("To eat!!"), c.eatHints) << c.after;
+    EXPECT_EQ(CountLog("To play!!"), c.playHints) << c.after;
+  }
+}
+
 TEST_F(DinoWorldTest, LeavingStoresTheWorld) {
   Prepare();
   Data()->PlayerLevel = 1;

@@ -14,11 +14,11 @@
 namespace Velmoor::App::Dino::Testing {
 namespace {
 
-using G = GrowthTargetType;
+using Wish = GrowthTargetType;
 
-std::vector<DinoGrowthPlanItem> Plan(std::initializer_list<G> targets, float after = 10.0f) {
+std::vector<DinoGrowthPlanItem> PetPlan(std::initializer_list<Wish> targets, float after = 10.0f) {
   std::vector<DinoGrowthPlanItem> plan;
-  for (G target : targets) plan.push_back({after, target, 0});
+  for (Wish target : targets) plan.push_back({after, target, 0});
   return plan;
 }
 
@@ -35,17 +35,18 @@ TEST_F(DinoBehaviourTest, RestoredDinoShowsTheBodyOfItsStageWithTheStageMass) {
     const char* shown;
   };
   const std::vector<Case> cases = {
-      {"first three items passed", Plan({G::ToEat, G::ChangeBody, G::ToPlayWithBall}), 0, 3, 2, 1,
-       "Stage1"},
-      {"a new pet", Plan({G::ToEat, G::ChangeBody}), 0, 0, 2, 0, "Stage0"},
+      {"first three items passed", PetPlan({Wish::ToEat, Wish::ChangeBody, Wish::ToPlayWithBall}),
+       0, 3, 2, 1, "Stage1"},
+      {"a new pet", PetPlan({Wish::ToEat, Wish::ChangeBody}), 0, 0, 2, 0, "Stage0"},
       // Positions 0..8 of five items repeating the last two: changes at 3, 5 and 7.
       {"a repeating tail grows it each time",
-       Plan({G::ToEat, G::ToEat, G::ToEat, G::ChangeBody, G::ToEat}), 2, 9, 4, 3, "Stage3"},
+       PetPlan({Wish::ToEat, Wish::ToEat, Wish::ToEat, Wish::ChangeBody, Wish::ToEat}), 2, 9, 4, 3,
+       "Stage3"},
       {"a stage past the last body shows the last one",
-       Plan({G::ChangeBody, G::ChangeBody, G::ChangeBody}), 0, 3, 2, 3, "Stage1"},
-      {"a damaged index reads 0", Plan({G::ChangeBody}), 0, -7, 2, 0, "Stage0"},
-      {"a tail longer than the plan repeats the whole plan", Plan({G::ChangeBody, G::ToEat}), 5, 6,
-       2, 3, "Stage1"},
+       PetPlan({Wish::ChangeBody, Wish::ChangeBody, Wish::ChangeBody}), 0, 3, 2, 3, "Stage1"},
+      {"a damaged index reads 0", PetPlan({Wish::ChangeBody}), 0, -7, 2, 0, "Stage0"},
+      {"a tail longer than the plan repeats the whole plan",
+       PetPlan({Wish::ChangeBody, Wish::ToEat}), 5, 6, 2, 3, "Stage1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,7 +66,7 @@ TEST_F(DinoBehaviourTest, RestoredDinoShowsTheBodyOfItsStageWithTheStageMass) {
 
 TEST_F(DinoBehaviourTest, AKindWithoutBodiesShowsNoneAndLogsIt) {
   KindSpec spec;
-  spec.plan = Plan({G::ToEat});
+  spec.plan = PetPlan({Wish::ToEat});
   spec.bodies = 0;
   auto dino = MakeDino(MakeKind(spec));
   EXPECT_FALSE(ShownBody(dino));
@@ -75,36 +76,36 @@ TEST_F(DinoBehaviourTest, AKindWithoutBodiesShowsNoneAndLogsIt) {
 
 TEST_F(DinoBehaviourTest, WishIsShownOnceDueAndClearedWhenReached) {
   KindSpec spec;
-  spec.plan = {{2.0f, G::ToEat, 0}, {100.0f, G::ToPlayWithBall, 0}};
+  spec.plan = {{2.0f, Wish::ToEat, 0}, {100.0f, Wish::ToPlayWithBall, 0}};
   auto dino = MakeDino(MakeKind(spec));
-  std::vector<G> shown;
+  std::vector<Wish> shown;
   auto subscription =
-      dino->OnGrowthTargetChanged.Subscribe([&](Platform::Ref<DinoController> who, G target) {
+      dino->OnGrowthTargetChanged.Subscribe([&](Platform::Ref<DinoController> who, Wish target) {
         EXPECT_EQ(who, dino);
         shown.push_back(target);
       });
   Step(1, 0.02f);
   EXPECT_FLOAT_EQ(dino->GetNextActivityStatus().Time, 2.0f - 0.02f);
   StepSeconds(2.1f, 0.05f);
-  EXPECT_EQ(shown, std::vector<G>{G::ToEat});
-  EXPECT_EQ(dino->GetNextActivityStatus(), (NextActivityStatus{0.0f, G::ToEat, true}));
+  EXPECT_EQ(shown, std::vector<Wish>{Wish::ToEat});
+  EXPECT_EQ(dino->GetNextActivityStatus(), (NextActivityStatus{0.0f, Wish::ToEat, true}));
   dino->GrowthTargetReached();
   Step(1, 0.02f);
-  EXPECT_EQ(shown, (std::vector<G>{G::ToEat, G::Unknown}));
+  EXPECT_EQ(shown, (std::vector<Wish>{Wish::ToEat, Wish::Unknown}));
   EXPECT_EQ(dino->GrowthTargetIndex(), 1);
-  EXPECT_EQ(dino->GetNextActivityStatus().GrowthTarget, G::ToPlayWithBall);
+  EXPECT_EQ(dino->GetNextActivityStatus().GrowthTarget, Wish::ToPlayWithBall);
   EXPECT_NEAR(dino->GetNextActivityStatus().Time, 100.0f - 0.02f, 1e-4f);
   subscription.Dispose();
 }
 
 TEST_F(DinoBehaviourTest, AnEndedPlanHasNoNextTargetAndIsNeverDue) {
   KindSpec spec;
-  spec.plan = Plan({G::ToEat, G::ToSleep}, 0.0f);
+  spec.plan = PetPlan({Wish::ToEat, Wish::ToSleep}, 0.0f);
   spec.cycle = 0;
   auto dino = MakeDino(MakeKind(spec), 2, 500);
   Step(5);
   EXPECT_FALSE(dino->IsCurrentTargetDue());
-  EXPECT_EQ(dino->CurrentGrowthTarget(), G::Unknown);
+  EXPECT_EQ(dino->CurrentGrowthTarget(), Wish::Unknown);
   EXPECT_FALSE(dino->GetNextActivityStatus().HasTarget);
 }
 
@@ -115,14 +116,14 @@ TEST_F(DinoBehaviourTest, AteFoodCountsTheItemsBeforeTheOneReachedLast) {
     bool ate;
   };
   const std::vector<Case> cases = {
-      {Plan({G::ToEat, G::ToEat}), 0, false},
-      {Plan({G::ToEat, G::ToEat}), 1, false},
-      {Plan({G::ToEat, G::ToPlayWithBall}), 2, true},
-      {Plan({G::ToPlayWithBall, G::ToEat}), 2, false},
-      {Plan({G::ToPlayWithBall, G::ToEat, G::ToSleep}), 3, true},
+      {PetPlan({Wish::ToEat, Wish::ToEat}), 0, false},
+      {PetPlan({Wish::ToEat, Wish::ToEat}), 1, false},
+      {PetPlan({Wish::ToEat, Wish::ToPlayWithBall}), 2, true},
+      {PetPlan({Wish::ToPlayWithBall, Wish::ToEat}), 2, false},
+      {PetPlan({Wish::ToPlayWithBall, Wish::ToEat, Wish::ToSleep}), 3, true},
       // Only the list itself counts, never the repeating tail.
-      {Plan({G::ToPlayWithBall, G::ToEat}), 40, true},
-      {Plan({G::ToPlayWithBall, G::ToSleep}), 40, false},
+      {PetPlan({Wish::ToPlayWithBall, Wish::ToEat}), 40, true},
+      {PetPlan({Wish::ToPlayWithBall, Wish::ToSleep}), 40, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
@@ -136,24 +137,24 @@ TEST_F(DinoBehaviourTest, AteFoodCountsTheItemsBeforeTheOneReachedLast) {
 TEST_F(DinoBehaviourTest, CallDinoCutsOnlyARandomWalkForTheDueWish) {
   struct Case {
     DinoActivity activity;
-    G called;
+    Wish called;
     std::int32_t seconds;
     bool interrupted;
   };
   const std::vector<Case> cases = {
-      {DinoActivity::MoveToRandomPoint, G::ToPlayWithBall, 11, true},
-      {DinoActivity::RunToRandomPoint, G::ToPlayWithBall, 11, true},
-      {DinoActivity::Stay, G::ToPlayWithBall, 11, false},
-      {DinoActivity::Sleep, G::ToPlayWithBall, 11, false},
-      {DinoActivity::Dance, G::ToPlayWithBall, 11, false},
-      {DinoActivity::MoveToRandomPoint, G::ToEat, 11, false},
+      {DinoActivity::MoveToRandomPoint, Wish::ToPlayWithBall, 11, true},
+      {DinoActivity::RunToRandomPoint, Wish::ToPlayWithBall, 11, true},
+      {DinoActivity::Stay, Wish::ToPlayWithBall, 11, false},
+      {DinoActivity::Sleep, Wish::ToPlayWithBall, 11, false},
+      {DinoActivity::Dance, Wish::ToPlayWithBall, 11, false},
+      {DinoActivity::MoveToRandomPoint, Wish::ToEat, 11, false},
       // Due at exactly 10 s is not enough: the time must be past it.
-      {DinoActivity::MoveToRandomPoint, G::ToPlayWithBall, 10, false},
+      {DinoActivity::MoveToRandomPoint, Wish::ToPlayWithBall, 10, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.activity));
     KindSpec spec;
-    spec.plan = Plan({G::ToPlayWithBall});
+    spec.plan = PetPlan({Wish::ToPlayWithBall});
     auto dino = MakeDino(MakeKind(spec), 0, c.seconds);
     dino->SetActivity(c.activity);
     dino->CallDino(c.called);
@@ -163,7 +164,7 @@ TEST_F(DinoBehaviourTest, CallDinoCutsOnlyARandomWalkForTheDueWish) {
 
 TEST_F(DinoBehaviourTest, ADueBodyChangeGrowsTheDinoAndMovesTheplanOn) {
   KindSpec spec;
-  spec.plan = {{0.5f, G::ChangeBody, 0}, {100.0f, G::ToEat, 0}};
+  spec.plan = {{0.5f, Wish::ChangeBody, 0}, {100.0f, Wish::ToEat, 0}};
   spec.bodies = 3;
   auto dino = MakeDino(MakeKind(spec));
   StepSeconds(0.3f);
@@ -182,7 +183,7 @@ TEST_F(DinoBehaviourTest, PassesWithoutAnIdleActionStillLetFramesRun) {
   // An endless plan of body changes due at once and picks that do nothing: the loop must not
   // hold the frame.
   KindSpec spec;
-  spec.plan = {{0.0f, G::ChangeBody, 0}};
+  spec.plan = {{0.0f, Wish::ChangeBody, 0}};
   spec.cycle = 1;
   spec.bodies = 2;
   auto dino = MakeDino(MakeKind(spec));
@@ -194,7 +195,7 @@ TEST_F(DinoBehaviourTest, PassesWithoutAnIdleActionStillLetFramesRun) {
 
 TEST_F(DinoBehaviourTest, SleepAndActionsSetTheirMassesAndAnimatorParameters) {
   KindSpec spec;
-  spec.plan = Plan({G::ToEat}, 1000.0f);
+  spec.plan = PetPlan({Wish::ToEat}, 1000.0f);
   spec.weights = {{DinoActivity::Sleep, 1.0f}};
   spec.baseMass = 1.0f;
   auto dino = MakeDino(MakeKind(spec), 0);
@@ -229,7 +230,7 @@ TEST_F(DinoBehaviourTest, ContactsWithTheGroundAreIgnoredAndAWalkPressedForASeco
     SCOPED_TRACE(static_cast<int>(c.activity));
     ClearLog();
     KindSpec spec;
-    spec.plan = Plan({G::ToEat}, 1000.0f);
+    spec.plan = PetPlan({Wish::ToEat}, 1000.0f);
     spec.weights = {{c.activity, 1.0f}};
     auto dino = MakeDino(MakeKind(spec));
     Step(10, 0.02f);
@@ -266,7 +267,7 @@ TEST_F(DinoBehaviourTest, ContactsWithTheGroundAreIgnoredAndAWalkPressedForASeco
 
 TEST_F(DinoBehaviourTest, PetTimeSaturatesInsteadOfOverflowing) {
   KindSpec spec;
-  spec.plan = Plan({G::ToEat});
+  spec.plan = PetPlan({Wish::ToEat});
   auto dino = MakeDino(MakeKind(spec), 0, std::numeric_limits<std::int32_t>::max());
   dino->_timeTillLastGrowthTargetCompleted = 1e12f;
   EXPECT_EQ(dino->TimeTillLastGrowthTargetCompleted(), std::numeric_limits<std::int32_t>::max());

@@ -13,7 +13,7 @@
 namespace Velmoor::App::Dino::Testing {
 namespace {
 
-using G = GrowthTargetType;
+using Wish = GrowthTargetType;
 using Platform::Vector3;
 
 class DinoMovesTest : public PetTest {
@@ -21,7 +21,7 @@ class DinoMovesTest : public PetTest {
   Platform::Ref<DinoController> MakeStill(DinoActivity idle = DinoActivity::Eating,
                                           float velocity = 5.0f) {
     KindSpec spec;
-    spec.plan = {{1000.0f, G::ToEat, 0}};
+    spec.plan = {{1000.0f, Wish::ToEat, 0}};
     spec.weights = {{idle, 1.0f}};
     spec.velocity = velocity;
     if (!world) world = MakeWorld();
@@ -40,7 +40,7 @@ class DinoMovesTest : public PetTest {
 };
 
 // Whether `yaw` lies on the arc from `from` turning by `turn` degrees (signed).
-bool OnArc(float yaw, float from, float turn) {
+bool PetOnArc(float yaw, float from, float turn) {
   float offset = std::fmod(yaw - from + 540.0f, 360.0f) - 180.0f;
   if (turn < 0) offset = -offset;
   return offset >= -0.01f && offset <= std::abs(turn) + 0.01f;
@@ -64,7 +64,7 @@ TEST_F(DinoMovesTest, TurnsTheShortWayAndSnapsToTheHeading) {
     EXPECT_FALSE(Body(dino)->FreezeRotation());
     for (int step = 0; !done && step < 200; ++step) {
       Step(1, 0.02f);
-      EXPECT_TRUE(OnArc(Yaw(dino), c.from, c.turn)) << Yaw(dino);
+      EXPECT_TRUE(PetOnArc(Yaw(dino), c.from, c.turn)) << Yaw(dino);
     }
     ASSERT_TRUE(done);
     EXPECT_NEAR(Yaw(dino), c.to, 1e-3f);

@@ -94,7 +94,10 @@ TEST_F(PoolVisitsTest, ABathGoesInTheMiddleThroughTheWaterfallAndBackOut) {
   ASSERT_TRUE(StepUntil([&] { return pool->MiniGameState() == Phase::BusyMiniGameStarted; }));
   EXPECT_TRUE(controller->IsInMiniGame());
   EXPECT_TRUE(waterfall->Camera()->GameObject()->ActiveSelf());
-  EXPECT_FALSE(controller->DinoCamera()->GameObject()->ActiveSelf());
+  EXPECT_FALSE(controller->DinoCamera()->Enabled());
+  // The world's way back (ShowDinoGame) switches the same camera on again.
+  controller->ShowDinoGame();
+  EXPECT_TRUE(controller->DinoCamera()->IsActiveAndEnabled());
   ASSERT_TRUE(waterfall->Dino());  // a copy of its body
 
   // The child leaves: the bather dances, the water sinks a little and it walks out.
