@@ -255,6 +255,17 @@ TEST_F(CookingTest, SpokenNumbersPastTheListAreSkippedAndTheNarrationGoesOn) {
   EXPECT_EQ(host->Count("CookingCompleted"), 1);
 }
 
+TEST_F(CookingTest, WithoutVoiceOversTheFirstCookingStillEnds) {
+  host->hasVoices = false;
+  host->examples = 1;
+  ShowWith(0, 3, 0.5f, true);
+  FillRecipe();
+  StepSeconds(2.5f + 2.0f);
+  EXPECT_TRUE(host->Voices().empty());
+  EXPECT_EQ(host->Count("CookingCompleted"), 1);
+  EXPECT_EQ(host->Count("FadeAndShowDinoGame"), 1);
+}
+
 TEST_F(CookingTest, ARecipeNeverAsksForMoreThanTheTableHolds) {
   cooking->GameObject()->SetActive(false);
   Build(3);
