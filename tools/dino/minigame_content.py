@@ -319,7 +319,7 @@ def rope_row(kit, name, y, order):
 
 
 def bucket(kit, name, x, colour):
-    spots = [kit.obj("Spot%d" % i, (-1.2 + 0.6 * i, 0.9, -0.5)) for i in range(5)]
+    spots = [kit.obj("Spot%d" % i, (-1.5 + 0.75 * i, 0.9, -0.5)) for i in range(5)]
     return kit.obj(name, (x, -3.3, 0.0), [
         kit.comp(kit.NS + "DinoBucket",
                  _dinoPositions=[kit.ref(care_path("Root/Buckets/%s/Spot%d" % (name, i)),
