@@ -231,6 +231,20 @@ TEST_F(DinoWorldTest, TheFirstHatchingMakesAPetOfTheFirstKindAndTheSkillProgress
   EXPECT_EQ(json["DinoStates"].size(), 1u);
 }
 
+TEST_F(DinoWorldTest, AnEggPastTheLastKindHatchesTheLastKind) {
+  WorldSpec spec;
+  spec.levels = {{20, Award::Dino}, {20, Award::Dino}, {20, Award::None}};
+  Prepare(spec);
+  Data()->PlayerLevel = 2;
+  Data()->DinoStates = std::vector<DinoStateData>{Record("DinoLifeLineConfig1", 0, 0),
+                                                  Record("DinoLifeLineConfig2", 0, 0)};
+  Start();
+  EXPECT_TRUE(Controller()->_dinoEgg->ActiveSelf()) << "a third egg is due";
+  Controller()->BornDino();
+  ASSERT_EQ(Data()->DinoStates->size(), 3u);
+  EXPECT_EQ((*Data()->DinoStates)[2].DinoLifeLineConfigName, "DinoLifeLineConfig2");
+}
+
 TEST_F(DinoWorldTest, VoiceOverHintsKeepTenSecondsApart) {
   WorldSpec spec;
   spec.wishAfter = 10000.0f;  // the pet's own wish stays away
