@@ -122,11 +122,15 @@ void DinoGameState::InitDebugMenu() {
                    }),
                    false, 0);
   group->AddButton("Add 10+ Experience", with([](DinoGameState& state) {
-    if (state._dinoGameController) state._dinoGameController->AddExpirience(10, {});
-  }), false, 0);
+                     if (state._dinoGameController)
+                       state._dinoGameController->AddExpirience(10, {});
+                   }),
+                   false, 0);
   group->AddButton("Add 100+ Experience", with([](DinoGameState& state) {
-    if (state._dinoGameController) state._dinoGameController->AddExpirience(100, {});
-  }), false, 0);
+                     if (state._dinoGameController)
+                       state._dinoGameController->AddExpirience(100, {});
+                   }),
+                   false, 0);
 }
 
 }  // namespace Velmoor::App::Dino

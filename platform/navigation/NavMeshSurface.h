@@ -6,8 +6,10 @@
 // colliders carried by a Rigidbody, kinematic or not, are left out (they move). Of every box and
 // mesh collider, the faces that look up at most AgentSlope degrees from the vertical are ground. A
 // collected collider (spheres and capsules included) rises over a ground face when its top stands
-// more than AgentClimb above the face and its bottom less than AgentHeight: it cuts its footprint
-// (seen from above) out of that face and is an obstacle, whose own faces are no ground. What is
+// more than AgentClimb above the face and its bottom less than AgentHeight: it is an obstacle,
+// whose own faces are no ground (nor make anything above them an obstacle), and its footprint (seen
+// from above) is cut out of every ground face it overlaps, whatever the face's height (the mesh is
+// one layer seen from above: a floor high over a rock does not fill the rock's cut-out). What is
 // left is shrunk by AgentRadius, so that a point anywhere on the mesh keeps that distance from
 // walls, cut-outs and the ground's edge.
 //

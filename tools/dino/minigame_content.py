@@ -319,7 +319,7 @@ def rope_row(kit, name, y, order):
 
 
 def bucket(kit, name, x, colour):
-    spots = [kit.obj("Spot%d" % i, (-1.2 + 0.6 * i, 0.9, -0.5)) for i in range(5)]
+    spots = [kit.obj("Spot%d" % i, (-1.5 + 0.75 * i, 0.9, -0.5)) for i in range(5)]
     return kit.obj(name, (x, -3.3, 0.0), [
         kit.comp(kit.NS + "DinoBucket",
                  _dinoPositions=[kit.ref(care_path("Root/Buckets/%s/Spot%d" % (name, i)),
@@ -460,10 +460,12 @@ def birth_scene(kit):
         kit.comp("Platform.Animator", controller=kit.asset(path("BirthEgg.controller"))),
         box2d(kit, (2.4, 3.2)),
         kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")], [
-        shell, kit.obj("DinoRoot", (0.0, -1.4, -0.5), angles=(0.0, 180.0, 0.0))])
+        shell, kit.obj("DinoRoot", (0.0, -0.9, -0.5), angles=(0.0, 180.0, 0.0),
+                       scale=(1.6, 1.6, 1.6))])
+    # No background picture: the camera's clear colour is the background, since pictures draw
+    # after opaque meshes and would hide the dinosaur in the egg.
     root = kit.obj("Root", children=[
-        sprite(kit, "Background", (18.0, 10.2), (0.98, 0.9, 0.75), (0, 0, 5.0), order=-100),
-        sprite(kit, "Nest", (5.0, 1.2), (0.62, 0.42, 0.25), (0.0, -2.4, 1.0), order=-50),
+        sprite(kit, "Nest", (5.0, 1.2), (0.62, 0.42, 0.25), (0.0, -2.9, 1.0), order=-50),
         egg, close_button(kit, BIRTH), help_hand(kit),
         source(kit, "BornSound", "BornMusic"), source(kit, "BreakEggSound", "BreakEgg")])
     fields = {

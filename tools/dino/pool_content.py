@@ -305,16 +305,15 @@ def elements(kit):
 
 # ---- the waterfall mini-game --------------------------------------------------------------------
 
-# Sorting orders of the mini-game's picture, back to front: the sky behind the dinosaur (whose
-# body draws at 0), the curtains of water over it, the cliffs and foam framing them, the bubbles,
-# the question and the celebration, the hands and buttons.
-ORDER_SKY, ORDER_CURTAIN, ORDER_FALLS, ORDER_BUBBLE, ORDER_FRONT, ORDER_HAND = (
-    -10, 30, 35, 40, 45, 50)
+# Sorting orders of the mini-game's picture, back to front: the curtains of water over the
+# dinosaur (an orthographic camera draws meshes before sprites, so the sky is the camera's
+# background), the cliffs and foam framing them, the bubbles, the question and the celebration,
+# the hands and buttons.
+ORDER_CURTAIN, ORDER_FALLS, ORDER_BUBBLE, ORDER_FRONT, ORDER_HAND = (30, 35, 40, 45, 50)
 
 
 def _falls(kit):
     return kit.obj("Falls", children=[
-        _sprite(kit, "Sky", (0.0, 0.0, 5.0), (20.0, 10.0), "#A9DDF7", ORDER_SKY),
         _sprite(kit, "CliffLeft", (-7.5, 0.0, -0.6), (4.0, 10.0), "#8C7B6B", ORDER_FALLS),
         _sprite(kit, "CliffRight", (7.5, 0.0, -0.6), (4.0, 10.0), "#8C7B6B", ORDER_FALLS),
         _sprite(kit, "Foam", (0.0, -4.5, -0.6), (12.0, 1.0), "#E8F4FF", ORDER_FALLS + 1)])

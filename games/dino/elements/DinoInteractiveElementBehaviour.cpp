@@ -1,5 +1,8 @@
 #include "games/dino/elements/DinoInteractiveElementBehaviour.h"
 
+#include <functional>
+#include <string>
+
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"

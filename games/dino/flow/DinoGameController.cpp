@@ -376,7 +376,8 @@ void DinoGameController::OnEggTap() {
     if (const auto neighbours = FindDinoNeighbours()) neighbours->FadeOutAll({});
     if (self->_dinoCamera) self->_dinoCamera->SetEnabled(false);
     const std::shared_ptr<DinoData> data = self->Data();
-    const bool needsCare = data && data->PlayerLevel > 0 && self->_caresCount < data->EggCaresTarget;
+    const bool needsCare =
+        data && data->PlayerLevel > 0 && self->_caresCount < data->EggCaresTarget;
     if (needsCare) {
       if (self->careEggCareMinigame) self->careEggCareMinigame->Show();
       return;
@@ -388,8 +389,8 @@ void DinoGameController::OnEggTap() {
     if (self->_birthMinigame && kind) self->_birthMinigame->Show(*kind, true);
   };
   if (const auto neighbours = FindDinoNeighbours())
-    neighbours->FadeInAllWithCircleEffect(_dinoCamera, Platform::Bounds(centre, kCircleExtents * 2.0f),
-                                          covered);
+    neighbours->FadeInAllWithCircleEffect(_dinoCamera,
+                                          Platform::Bounds(centre, kCircleExtents * 2.0f), covered);
   else
     covered();
 }
@@ -432,8 +433,8 @@ void DinoGameController::BornDino() {
   if (_dinoCamera) _dinoCamera->SetEnabled(true);
   SetIsInMiniGame(false);
   UpdateStore();
-  const Platform::Vector3 eggPosition = _dinoEgg ? _dinoEgg->Transform()->Position()
-                                                 : Transform()->Position();
+  const Platform::Vector3 eggPosition =
+      _dinoEgg ? _dinoEgg->Transform()->Position() : Transform()->Position();
   if (_dinoConfig) AddExpirience(_dinoConfig->DinoBirthExpirience(), eggPosition);
   KillTween(_careWaitingTween);
   SetEggShown(false);
@@ -465,7 +466,8 @@ void DinoGameController::ShowEatMinigame(DinoCookingPlace& place) {
   for (const auto& dino : _dinoControllers)
     if (dino && dino->IsAteFood()) firstTime = false;
   SetIsInMiniGame(true);
-  const Platform::Vector3 centre = _eatingPlace ? _eatingPlace->Position() : Transform()->Position();
+  const Platform::Vector3 centre =
+      _eatingPlace ? _eatingPlace->Position() : Transform()->Position();
   if (_homeButton) _homeButton->GameObject()->SetActive(false);
   const Platform::Ref<DinoGameController> self(this);
   const Platform::Ref<DinoCookingPlace> placeRef(&place);
@@ -477,8 +479,8 @@ void DinoGameController::ShowEatMinigame(DinoCookingPlace& place) {
     if (self->_cookingMinigame) self->_cookingMinigame->Show(placeRef, firstTime);
   };
   if (const auto neighbours = FindDinoNeighbours())
-    neighbours->FadeInAllWithCircleEffect(_dinoCamera, Platform::Bounds(centre, kCircleExtents * 2.0f),
-                                          covered);
+    neighbours->FadeInAllWithCircleEffect(_dinoCamera,
+                                          Platform::Bounds(centre, kCircleExtents * 2.0f), covered);
   else
     covered();
 }
@@ -556,7 +558,8 @@ bool DinoGameController::TryActivateBall(const Platform::PointerEventData& event
   const Platform::Ray ray = _dinoCamera->ScreenPointToRay({screen.x, screen.y, 0.0f});
   const int count = Platform::Physics::RaycastNonAlloc(ray, _results);
   for (int i = 0; i < count; ++i) {
-    const Platform::Ref<Platform::Collider> collider = _results[static_cast<std::size_t>(i)].Collider();
+    const Platform::Ref<Platform::Collider> collider =
+        _results[static_cast<std::size_t>(i)].Collider();
     if (!collider) continue;
     if (const Platform::Ref<DinoBall> ball = collider->GetComponentInParent<DinoBall>()) {
       ball->Activate();
@@ -576,10 +579,9 @@ Quarn::Sound::AudioInfo DinoGameController::PlayTutorialSound(DinoClipReference&
 const DinoLocalizationConfigItem* DinoGameController::CurrentLocalizationItem() const {
   const auto neighbours = FindDinoNeighbours();
   const std::string language = neighbours ? neighbours->CurrentLanguage() : std::string("English");
-  const DinoLocalizationConfigItem* item =
-      _dinoConfig && _dinoConfig->LocalizationConfig()
-          ? _dinoConfig->LocalizationConfig()->Find(language)
-          : nullptr;
+  const DinoLocalizationConfigItem* item = _dinoConfig && _dinoConfig->LocalizationConfig()
+                                               ? _dinoConfig->LocalizationConfig()->Find(language)
+                                               : nullptr;
   if (!item && !_loggedMissingVoice) {
     _loggedMissingVoice = true;
     LogUtil::LogError(*this, "The voice-over table has no item for " + language +
@@ -660,8 +662,7 @@ void DinoGameController::Flush() {
   try {
     state->Storage()->FlushBuffers();
   } catch (const std::exception& error) {
-    LogUtil::LogError("The dino save could not be written: " +
-                      LogUtil::ToFullErrorMessage(error));
+    LogUtil::LogError("The dino save could not be written: " + LogUtil::ToFullErrorMessage(error));
   }
 }
 

@@ -169,7 +169,8 @@ void DinoBirthMinigame::OnEggClick(DinoBirthMinigameEgg& egg) {
         kZoomSeconds));
   }
   if (_closeButton) {
-    sequence.Join(Platform::Tweens::Scale(_closeButton->Transform(), _closeButtonScale / k, kZoomSeconds));
+    sequence.Join(
+        Platform::Tweens::Scale(_closeButton->Transform(), _closeButtonScale / k, kZoomSeconds));
     if (auto anchor = BirthAnchorOf(_closeButton)) {
       const Platform::Vector3 offset = _closeButtonOffset;
       sequence.Join(Platform::Tweens::To(

@@ -148,13 +148,12 @@ void DinoCareEggMinigame::Show() {
       part._collider->SetEnabled(true);
     }
     if (!part._mecanim || part._mecanim->Skeleton() == nullptr || part._skins.empty()) continue;
-    const auto& skin =
-        part._skins[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(part._skins.size())))];
+    const auto& skin = part._skins[static_cast<std::size_t>(
+        Platform::Random::Range(0, static_cast<int>(part._skins.size())))];
     try {
       part._mecanim->Skeleton()->SetSkin(skin);
     } catch (const std::exception& error) {
-      Quarn::LogUtil::LogError(*this,
-                               "dirt part skin " + skin + ": " + error.what());
+      Quarn::LogUtil::LogError(*this, "dirt part skin " + skin + ": " + error.what());
     }
     part._mecanim->Skeleton()->SetSlotsToSetupPose();
   }
@@ -237,11 +236,13 @@ void DinoCareEggMinigame::HideRopes() {
   const auto& leftParent = backGoesLeft ? _allBackRopes : _allFrontRopes;
   const auto& rightParent = backGoesLeft ? _allFrontRopes : _allBackRopes;
   if (!leftRow.empty() && leftRow.back()) {
-    const float shift = -(leftRow.back()->Transform()->Position().x - bounds.Min().x + kRopeLeaveMargin);
+    const float shift =
+        -(leftRow.back()->Transform()->Position().x - bounds.Min().x + kRopeLeaveMargin);
     leftParent->Translate({shift, 0.0f, 0.0f}, Platform::Space::World);
   }
   if (!rightRow.empty() && rightRow.front()) {
-    const float shift = bounds.Max().x - rightRow.front()->Transform()->Position().x + kRopeLeaveMargin;
+    const float shift =
+        bounds.Max().x - rightRow.front()->Transform()->Position().x + kRopeLeaveMargin;
     rightParent->Translate({shift, 0.0f, 0.0f}, Platform::Space::World);
   }
 }
@@ -260,7 +261,8 @@ void DinoCareEggMinigame::StartRopePhase() {
       ++front;
   }
 
-  auto slideIn = [](const Platform::Ref<DinoBucket>& bucket, const Platform::Vector3& rest, float side) {
+  auto slideIn = [](const Platform::Ref<DinoBucket>& bucket, const Platform::Vector3& rest,
+                    float side) {
     if (!bucket) return;
     const auto transform = bucket->Transform();
     Platform::Tweens::Kill(transform);
@@ -326,8 +328,8 @@ void DinoCareEggMinigame::ShowRopeRow(const std::vector<Platform::Ref<DinoRope>>
 
 void DinoCareEggMinigame::SpawnToy(const Platform::Ref<Platform::Transform>& spot) {
   if (!spot || _dinoPrefabs.empty()) return;
-  const auto& prefab =
-      _dinoPrefabs[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(_dinoPrefabs.size())))];
+  const auto& prefab = _dinoPrefabs[static_cast<std::size_t>(
+      Platform::Random::Range(0, static_cast<int>(_dinoPrefabs.size())))];
   if (!prefab) return;
   Platform::Ref<DraggableObject> toy = Quarn::Engine::EngineUtil::Clone(prefab, spot);
   if (!toy) return;
@@ -396,7 +398,8 @@ bool DinoCareEggMinigame::TryHang(const Platform::Ref<DinoRope>& rope,
   PlayEffect(_toyHangSound);
   ++_hookedDinos;
   if (_progressBarVertical && _targetNumber > 0)
-    _progressBarVertical->FillAmount = static_cast<float>(_hookedDinos) / static_cast<float>(_targetNumber);
+    _progressBarVertical->FillAmount =
+        static_cast<float>(_hookedDinos) / static_cast<float>(_targetNumber);
   return true;
 }
 

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "games/dino/minigames/DinoCareEggParts.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
-#include "games/dino/minigames/DinoCareEggParts.h"
 
 namespace Platform {
 class Animator;
@@ -68,7 +68,7 @@ class DinoCareEggMinigame : public Platform::MonoBehaviour {
   void Init(std::shared_ptr<IDinoMinigameHost> host);
   void Show();
   void Close();
-  // The tap on a dirt part (the scene wires each part's tap with its own tappable).
+  // The tap on a dirt part, with its tappable (Init wires each part's tap to it).
   void OnDirtClicked(const Platform::Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour>& part);
   // Hides the egg button and starts the rope phase.
   void OnEggClicked();

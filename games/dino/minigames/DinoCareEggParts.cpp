@@ -12,9 +12,7 @@
 
 namespace Velmoor::App::Dino {
 
-bool DirtParts::IsShown() const {
-  return _collider && _collider->GameObject()->ActiveSelf();
-}
+bool DirtParts::IsShown() const { return _collider && _collider->GameObject()->ActiveSelf(); }
 
 bool DirtParts::IsWeb() const {
   if (!_mecanim || _mecanim->Skeleton() == nullptr) return false;

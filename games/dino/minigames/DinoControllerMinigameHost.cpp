@@ -1,6 +1,7 @@
 #include "games/dino/minigames/DinoControllerMinigameHost.h"
 
 #include "framework/engine/assets/AssetReference.h"
+#include "framework/widgets/ui/AdvancedButton.h"
 #include "games/dino/DinoConfig.h"
 #include "games/dino/elements/DinoCookingPlace.h"
 #include "games/dino/flow/DinoGameController.h"
@@ -8,7 +9,6 @@
 #include "games/dino/minigames/DinoCareEggMinigame.h"
 #include "games/dino/minigames/DinoCookingMinigame.h"
 #include "platform/engine/GameObject.h"
-#include "framework/widgets/ui/AdvancedButton.h"
 
 namespace Velmoor::App::Dino {
 
@@ -44,7 +44,8 @@ void DinoControllerMinigameHost::BornDino() {
   if (_controller) _controller->BornDino();
 }
 
-void DinoControllerMinigameHost::FoodCookingCompleted(const Platform::Ref<DinoCookingPlace>& place) {
+void DinoControllerMinigameHost::FoodCookingCompleted(
+    const Platform::Ref<DinoCookingPlace>& place) {
   Platform::Ref<DinoCookingPlace> target = place;
   if (!target) target = Platform::Object::FindObjectOfType<DinoCookingPlace>();
   if (target) target->FoodCookingCompleted();

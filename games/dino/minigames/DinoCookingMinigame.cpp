@@ -68,7 +68,8 @@ void DinoCookingMinigame::Init(std::shared_ptr<IDinoMinigameHost> host) {
   }
 }
 
-void DinoCookingMinigame::Show(const Platform::Ref<DinoCookingPlace>& place, bool firstTimeCooking) {
+void DinoCookingMinigame::Show(const Platform::Ref<DinoCookingPlace>& place,
+                               bool firstTimeCooking) {
   ++_narrationRun;
   _narrationClipEnd.Dispose();
   SetHomeButtonShown(false);
@@ -89,15 +90,15 @@ void DinoCookingMinigame::Show(const Platform::Ref<DinoCookingPlace>& place, boo
   const auto& ingredients = _host ? _host->IngredientBase() : kNoIngredients;
   if (ingredients.empty() || _items.empty()) {
     // Nothing to cook with: the child can still leave, also on a first cooking.
-    Quarn::LogUtil::LogError(*this,
-                             ingredients.empty() ? "the cooking configuration has no ingredients"
-                                                 : "the cooking table has no items");
+    Quarn::LogUtil::LogError(*this, ingredients.empty()
+                                        ? "the cooking configuration has no ingredients"
+                                        : "the cooking table has no items");
     if (_closeButton) _closeButton->GameObject()->SetActive(true);
     return;
   }
 
-  const Ingredient2Sprites& target =
-      ingredients[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(ingredients.size())))];
+  const Ingredient2Sprites& target = ingredients[static_cast<std::size_t>(
+      Platform::Random::Range(0, static_cast<int>(ingredients.size())))];
   _targetIngredient = target.Ingredient;
   // A recipe must fit on the table, or a first cooking (no close button) could never end.
   _targetNumber = std::min(Platform::Random::Range(kMinTargetNumber, kMaxTargetNumber + 1),
@@ -172,7 +173,8 @@ bool DinoCookingMinigame::TryAddCookingIngredient(DinoCookingIngredient ingredie
 
   const int index = _currentNumber;
   Platform::Ref<DinoCookingMinigame> self(this);
-  std::erase_if(_showPanelFruitTweens, [](const Platform::Tween& tween) { return !tween.IsActive(); });
+  std::erase_if(_showPanelFruitTweens,
+                [](const Platform::Tween& tween) { return !tween.IsActive(); });
   _showPanelFruitTweens.push_back(Platform::Tweens::DelayedCall(kLightDelay, [self, index] {
     if (!self || index >= static_cast<int>(self->_panelItems.size())) return;
     if (const auto& picture = self->_panelItems[static_cast<std::size_t>(index)])
@@ -203,7 +205,8 @@ namespace {
 struct CookingStepTiming {
   float delay;
 };
-constexpr CookingStepTiming kStepTimings[kNarrationSteps] = {{0.72f}, {0.23f}, {0.72f}, {0.23f}, {0.32f}};
+constexpr CookingStepTiming kStepTimings[kNarrationSteps] = {
+    {0.72f}, {0.23f}, {0.72f}, {0.23f}, {0.32f}};
 
 }  // namespace
 
@@ -216,34 +219,48 @@ void DinoCookingMinigame::RunNarrationStep(int run, int step) {
     self->StartNarrationStep(step);
 
     ClipReference clip;
-    const DinoLocalizationConfigItem* voices = self->_host ? self->_host->CurrentLocalizationItem() : nullptr;
+    const DinoLocalizationConfigItem* voices =
+        self->_host ? self->_host->CurrentLocalizationItem() : nullptr;
     const int b = self->_targetNumber - self->_leftNumber;
     switch (step) {
-      case 0: clip = SpokenNumber(voices, self->_leftNumber - 1); break;
-      case 1: if (voices) clip = voices->Plus; break;
-      case 2: clip = SpokenNumber(voices, b - 1); break;
-      case 3: if (voices) clip = voices->Equals; break;
-      default: clip = SpokenNumber(voices, self->_targetNumber - 1); break;
+      case 0:
+        clip = SpokenNumber(voices, self->_leftNumber - 1);
+        break;
+      case 1:
+        if (voices) clip = voices->Plus;
+        break;
+      case 2:
+        clip = SpokenNumber(voices, b - 1);
+        break;
+      case 3:
+        if (voices) clip = voices->Equals;
+        break;
+      default:
+        clip = SpokenNumber(voices, self->_targetNumber - 1);
+        break;
     }
     self->_narrationClipEnd.Dispose();
-    self->_narrationClip = self->_host ? self->_host->PlayTutorialSound(clip) : Quarn::Sound::AudioInfo{};
+    self->_narrationClip =
+        self->_host ? self->_host->PlayTutorialSound(clip) : Quarn::Sound::AudioInfo{};
     const auto& task = self->_narrationClip.Task();
     if (!task) {
       self->EndNarrationStep(step);
       self->RunNarrationStep(run, step + 1);
       return;
     }
-    self->_narrationClipEnd = task->End().Subscribe([self, run, step](Reo::ITask&, const Base::Any&, bool) {
-      if (!self || run != self->_narrationRun) return;
-      self->_narrationClipEnd.Dispose();
-      self->RunNarrationStep(run, step + 1);
-      self->EndNarrationStep(step);
-    });
+    self->_narrationClipEnd =
+        task->End().Subscribe([self, run, step](Reo::ITask&, const Base::Any&, bool) {
+          if (!self || run != self->_narrationRun) return;
+          self->_narrationClipEnd.Dispose();
+          self->RunNarrationStep(run, step + 1);
+          self->EndNarrationStep(step);
+        });
   });
 }
 
 void DinoCookingMinigame::StartNarrationStep(int step) {
-  const Platform::Vector3 plus = _plusItem ? _plusItem->Transform()->Position() : Platform::Vector3{};
+  const Platform::Vector3 plus =
+      _plusItem ? _plusItem->Transform()->Position() : Platform::Vector3{};
   const Platform::Vector3 w{kLabelStep, 0.0f, 0.0f};
   const auto moveGroup = [this](int from, int to, const Platform::Vector3& where) {
     for (int i = from; i < to && i < static_cast<int>(_panelItems.size()); ++i)
@@ -251,15 +268,23 @@ void DinoCookingMinigame::StartNarrationStep(int step) {
         Platform::Tweens::Move(picture->Transform(), where, kStepTimings[0].delay);
   };
   switch (step) {
-    case 0: moveGroup(0, _leftNumber, plus - w); break;
-    case 2: moveGroup(_leftNumber, _targetNumber, plus + w); break;
-    case 4: AddLabel(plus + w * 3.0f, std::to_string(_targetNumber)); break;
-    default: break;
+    case 0:
+      moveGroup(0, _leftNumber, plus - w);
+      break;
+    case 2:
+      moveGroup(_leftNumber, _targetNumber, plus + w);
+      break;
+    case 4:
+      AddLabel(plus + w * 3.0f, std::to_string(_targetNumber));
+      break;
+    default:
+      break;
   }
 }
 
 void DinoCookingMinigame::EndNarrationStep(int step) {
-  const Platform::Vector3 plus = _plusItem ? _plusItem->Transform()->Position() : Platform::Vector3{};
+  const Platform::Vector3 plus =
+      _plusItem ? _plusItem->Transform()->Position() : Platform::Vector3{};
   const Platform::Vector3 w{kLabelStep, 0.0f, 0.0f};
   const auto hideGroup = [this](int from, int to) {
     for (int i = from; i < to && i < static_cast<int>(_panelItems.size()); ++i)
@@ -274,7 +299,9 @@ void DinoCookingMinigame::EndNarrationStep(int step) {
       AddLabel(plus + w, std::to_string(_targetNumber - _leftNumber));
       hideGroup(_leftNumber, _targetNumber);
       break;
-    case 3: AddLabel(plus + w * 2.0f, "="); break;
+    case 3:
+      AddLabel(plus + w * 2.0f, "=");
+      break;
     case 4: {
       ++_solvesCount;
       Platform::Ref<DinoCookingMinigame> self(this);
@@ -285,7 +312,8 @@ void DinoCookingMinigame::EndNarrationStep(int step) {
       });
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -348,16 +376,16 @@ Platform::Routine DinoCookingMinigame::HelpCooking() {
       if (item && item->IsShown()) {
         anyShown = true;
         if (item->Ingredient() == _targetIngredient && _tutorialArrowPrefab && _cookingAreaCenter) {
-          _hand = Velmoor::App::TutorialArrowWithHand::Create(_tutorialArrowPrefab, item->Transform(),
-                                                              _cookingAreaCenter, 2.0f, 1.0f);
+          _hand = Velmoor::App::TutorialArrowWithHand::Create(
+              _tutorialArrowPrefab, item->Transform(), _cookingAreaCenter, 2.0f, 1.0f);
           if (_hand) {
             _hand->Transform()->SetParent(Transform(), true);
             auto hidden = std::make_shared<bool>(false);
             Base::Subscription onHide = _hand->OnHide().Subscribe([hidden] { *hidden = true; });
             _hand->Show();
             // A hint destroyed meanwhile (a drop took it away) ends the wait as well.
-    const Platform::Ref<Velmoor::App::TutorialArrowWithHand> shown = _hand;
-    Platform::WaitUntil untilHidden{[hidden, shown] { return *hidden || !shown; }};
+            const Platform::Ref<Velmoor::App::TutorialArrowWithHand> shown = _hand;
+            Platform::WaitUntil untilHidden{[hidden, shown] { return *hidden || !shown; }};
             co_await untilHidden;
             onHide.Dispose();
             DestroyHint();

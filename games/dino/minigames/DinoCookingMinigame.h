@@ -21,11 +21,11 @@
 
 #include "base/Event.h"
 #include "framework/engine/sound/AudioInfo.h"
+#include "games/dino/minigames/DinoCookingMinigameItem.h"
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
-#include "games/dino/minigames/DinoCookingMinigameItem.h"
 
 namespace Platform {
 class Animator;

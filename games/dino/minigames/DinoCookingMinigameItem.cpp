@@ -106,8 +106,8 @@ void DinoCookingMinigameItem::OnEndDrag(Platform::PointerEventData& data) {
     SetColliderEnabled(false);
     Quarn::Engine::TweenUtil::TryKill(_returnToSavedPositionTween);
     _returnToSavedPositionTween =
-        Platform::Tweens::LocalMove(Transform(), _savedPosition.value_or(Transform()->LocalPosition()),
-                                    kReturnSeconds)
+        Platform::Tweens::LocalMove(
+            Transform(), _savedPosition.value_or(Transform()->LocalPosition()), kReturnSeconds)
             .OnComplete(backOnTable);
     return;
   }
@@ -119,7 +119,8 @@ void DinoCookingMinigameItem::OnEndDrag(Platform::PointerEventData& data) {
   const float side = Platform::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
   Quarn::Engine::TweenUtil::TryKill(_returnToSavedPositionTween);
   _returnToSavedPositionTween =
-      Platform::Tweens::MoveX(Transform(), Transform()->Position().x + side * kThrowDistance, kThrowSeconds)
+      Platform::Tweens::MoveX(Transform(), Transform()->Position().x + side * kThrowDistance,
+                              kThrowSeconds)
           .OnComplete(backOnTable);
 }
 
@@ -138,12 +139,14 @@ void DinoCookingMinigameRecipeDetail::SetNativeSize() {
 
 void DinoCookingMinigameRecipeDetail::Hide() { GameObject()->SetActive(false); }
 
-void DinoCookingMinigameRecipeDetail::SetMaterial(const Platform::Ref<Platform::Material>& material) {
+void DinoCookingMinigameRecipeDetail::SetMaterial(
+    const Platform::Ref<Platform::Material>& material) {
   if (_iconImage) _iconImage->SetMaterial(material);
 }
 
 void DinoCookingMinigameRecipeDetail::Enable(const Platform::Ref<Platform::Material>& material) {
-  if (auto animator = GetComponentInChildren<Platform::Animator>(true)) animator->SetTrigger("enable");
+  if (auto animator = GetComponentInChildren<Platform::Animator>(true))
+    animator->SetTrigger("enable");
   SetMaterial(material);
 }
 

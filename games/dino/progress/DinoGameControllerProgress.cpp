@@ -122,7 +122,11 @@ void DinoGameController::AddExpirience(std::int32_t amount, Platform::Vector3 or
     const std::int32_t carried = player.Expirience;
     const Platform::Ref<DinoGameController> self(this);
     _expSequence.AppendCallback([self, view, award, carried] {
-      if (!view) return;
+      // Without a display there is no level-up to wait for: the award comes now.
+      if (!view) {
+        if (self) self->RunAward(award);
+        return;
+      }
       auto levelUp = std::make_shared<AddLevelAction>();
       levelUp->Callback = [self, award] {
         if (self) self->RunAward(award);

@@ -200,38 +200,54 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
   }
   auto data = std::make_shared<NavMeshData>();
   data->agentRadius = radius;
-  // Which collider rises over which ground face (NavMeshSurface.h): a collider that does so
-  // anywhere is an obstacle and offers no ground of its own (a rock's top is no island that
-  // would fill the rock's cut-out, seen from above).
+  // Which collider rises over a ground face somewhere (NavMeshSurface.h): an obstacle. It offers
+  // no ground of its own, and its footprint is cut from every ground face it overlaps, at any
+  // height: seen from above, a rock's top or a floor high over it would fill its cut-out. The
+  // faces are looked at from the lowest up, so that the top of a rock (an obstacle to the ground
+  // below it) makes nothing above it an obstacle.
   struct FacePlan {
     PlanRing triangle;
-    std::vector<std::size_t> over;  // the sources rising over it
+    float low = 0, high = 0;
+    std::int64_t minX = 0, minY = 0, maxX = 0, maxY = 0;
   };
   std::vector<std::vector<FacePlan>> plans(sources.size());
-  std::vector<char> obstacle(sources.size(), 0);
+  struct FaceAt {
+    float low;
+    std::size_t source, face;
+  };
+  std::vector<FaceAt> order;
   for (std::size_t s = 0; s < sources.size(); ++s) {
     for (const GroundFace& face : sources[s].faces) {
-      FacePlan plan{PlanTriangle(face), {}};
+      FacePlan plan{PlanTriangle(face)};
       if (plan.triangle.empty()) continue;
-      const float low = std::min({face.a.y, face.b.y, face.c.y});
-      const float high = std::max({face.a.y, face.b.y, face.c.y});
-      std::int64_t minX = plan.triangle[0].x, maxX = minX;
-      std::int64_t minY = plan.triangle[0].y, maxY = minY;
+      plan.low = std::min({face.a.y, face.b.y, face.c.y});
+      plan.high = std::max({face.a.y, face.b.y, face.c.y});
+      plan.minX = plan.maxX = plan.triangle[0].x;
+      plan.minY = plan.maxY = plan.triangle[0].y;
       for (const PlanPoint& p : plan.triangle) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
+        plan.minX = std::min(plan.minX, p.x);
+        plan.maxX = std::max(plan.maxX, p.x);
+        plan.minY = std::min(plan.minY, p.y);
+        plan.maxY = std::max(plan.maxY, p.y);
       }
-      for (std::size_t o = 0; o < sources.size(); ++o) {
-        const BakeSource& other = sources[o];
-        if (o == s || other.top <= high + climb || other.bottom >= low + height) continue;
-        if (other.maxX <= minX || other.minX >= maxX || other.maxY <= minY || other.minY >= maxY)
-          continue;
-        plan.over.push_back(o);
-        obstacle[o] = 1;
-      }
+      order.push_back({plan.low, s, plans[s].size()});
       plans[s].push_back(std::move(plan));
+    }
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const FaceAt& a, const FaceAt& b) { return a.low < b.low; });
+  std::vector<char> obstacle(sources.size(), 0);
+  for (const FaceAt& at : order) {
+    if (obstacle[at.source]) continue;
+    const FacePlan& plan = plans[at.source][at.face];
+    for (std::size_t o = 0; o < sources.size(); ++o) {
+      const BakeSource& other = sources[o];
+      if (o == at.source || other.top <= plan.high + climb || other.bottom >= plan.low + height)
+        continue;
+      if (other.maxX <= plan.minX || other.minX >= plan.maxX || other.maxY <= plan.minY ||
+          other.minY >= plan.maxY)
+        continue;
+      obstacle[o] = 1;
     }
   }
   std::vector<PlanRing> ground;
@@ -239,13 +255,18 @@ std::shared_ptr<const NavMeshData> BakeNavMesh(const NavMeshSurface& surface) {
     if (obstacle[s]) continue;
     data->faces.insert(data->faces.end(), sources[s].faces.begin(), sources[s].faces.end());
     for (FacePlan& plan : plans[s]) {
-      if (plan.over.empty()) {
+      std::vector<PlanRing> cut;
+      for (std::size_t o = 0; o < sources.size(); ++o) {
+        const BakeSource& other = sources[o];
+        if (!obstacle[o] || other.maxX <= plan.minX || other.minX >= plan.maxX ||
+            other.maxY <= plan.minY || other.minY >= plan.maxY)
+          continue;
+        cut.insert(cut.end(), other.footprint.begin(), other.footprint.end());
+      }
+      if (cut.empty()) {
         ground.push_back(std::move(plan.triangle));
         continue;
       }
-      std::vector<PlanRing> cut;
-      for (std::size_t o : plan.over)
-        cut.insert(cut.end(), sources[o].footprint.begin(), sources[o].footprint.end());
       std::vector<PlanRing> left = PlanDifference({plan.triangle}, cut);
       ground.insert(ground.end(), std::make_move_iterator(left.begin()),
                     std::make_move_iterator(left.end()));

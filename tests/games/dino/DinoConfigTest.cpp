@@ -55,9 +55,8 @@ TEST_F(DinoConfigTest, GrowthPlanPositionsPastTheEndRepeatTheLastItems) {
 }
 
 TEST_F(DinoConfigTest, TheWeightedPickSkipsZeroWeightsAndGivesTheLastTheRest) {
-  const std::vector<DinoActivityWeight> weights{{DinoActivity::Dance, 1.0f},
-                                                {DinoActivity::Sleep, 0.0f},
-                                                {DinoActivity::Bored, 3.0f}};
+  const std::vector<DinoActivityWeight> weights{
+      {DinoActivity::Dance, 1.0f}, {DinoActivity::Sleep, 0.0f}, {DinoActivity::Bored, 3.0f}};
   struct Case {
     float r;
     DinoActivity picked;

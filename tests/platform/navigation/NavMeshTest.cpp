@@ -215,6 +215,20 @@ TEST_F(NavMeshTest, SteepFacesAreNoGround) {
   EXPECT_NEAR(path.Corners()[1].y, rise * 0.8f, 1e-3f);
 }
 
+TEST_F(NavMeshTest, CornersUnderALoftKeepTheHeightOfTheGroundTheyComeAlong) {
+  // A loft's floor high over the rock (out of the agent's height) is ground too, seen from
+  // above; the corners round the rock are on the ground below it.
+  Box("Rock", {0, 1, 0}, {2, 2, 2});
+  Box("Loft", {0, 3.1f, 0}, {8, 0.2f, 8});
+  surface->BuildNavMesh();
+  NavMeshPath path = Plan({-5, 0, 0}, {5, 0, 0});
+  ASSERT_GT(path.Corners().size(), 2u);
+  for (const Vector3& corner : path.Corners()) EXPECT_NEAR(corner.y, 0, 1e-4f);
+  NavMeshPath above = Plan({-3, 3.2f, 3}, {3, 3.2f, 3});
+  ASSERT_EQ(above.Status(), NavMeshPathStatus::PathComplete);
+  EXPECT_NEAR(above.Corners().back().y, 3.2f, 1e-4f);
+}
+
 TEST_F(NavMeshTest, ObstaclesCutWhereTheyStandAtEachQuery) {
   surface->BuildNavMesh();
   const Vector3 from{-5, 0, 0}, to{5, 0, 0};

@@ -46,7 +46,9 @@ void RegisterDinoWorldTestTypes() {
 
 std::string Path(const std::string& name) { return "Assets/AssetBundle/Dino/" + name; }
 Json Asset(const std::string& name) { return {{"asset", Path(name)}, {"bundle", kBundle}}; }
-Json Reference(const std::string& name) { return {{"_path", Path(name)}, {"_bundleName", kBundle}}; }
+Json Reference(const std::string& name) {
+  return {{"_path", Path(name)}, {"_bundleName", kBundle}};
+}
 Json Component(const std::string& type, Json fields = Json::object()) {
   return {{"type", type}, {"fields", std::move(fields)}};
 }
@@ -65,27 +67,28 @@ Json Link(const std::string& path, const std::string& component = {}) {
 }
 
 Json Kind(const WorldSpec& spec) {
-  return {{"type", std::string(kNS) + "DinoLifeLineConfig"},
-          {"fields",
-           {{"_growthPlan",
-             {{{"StartAfterSec", spec.wishAfter}, {"GrowthTarget", 0}, {"Bonuses", 0}}}},
-            {"_growthPlanCycleLastItemCount", 1},
-            {"_activityWeights", {{{"Activity", 20}, {"Weight", 1.0}}}}}}};
+  return {
+      {"type", std::string(kNS) + "DinoLifeLineConfig"},
+      {"fields",
+       {{"_growthPlan", {{{"StartAfterSec", spec.wishAfter}, {"GrowthTarget", 0}, {"Bonuses", 0}}}},
+        {"_growthPlanCycleLastItemCount", 1},
+        {"_activityWeights", {{{"Activity", 20}, {"Weight", 1.0}}}}}}};
 }
 
 Json Config(const WorldSpec& spec) {
   Json levels = Json::array();
   for (const auto& [experience, award] : spec.levels)
     levels.push_back({{"Expirience", experience}, {"Award", static_cast<int>(award)}});
-  return {{"type", std::string(kNS) + "DinoConfig"},
-          {"fields",
-           {{"_dinos", {Asset("Configs/DinoLifeLineConfig1.asset"),
-                        Asset("Configs/DinoLifeLineConfig2.asset")}},
-            {"_playerLevels", levels},
-            {"_offlineTimeSlowRatio", spec.offlineRatio},
-            {"_localizationConfig", Asset("Configs/Voice.asset")},
-            {"_eggCareCount", {{"Min", 3}, {"Max", 3}}},
-            {"_eggCareInterval", {{"Min", 30}, {"Max", 30}}}}}};
+  return {
+      {"type", std::string(kNS) + "DinoConfig"},
+      {"fields",
+       {{"_dinos",
+         {Asset("Configs/DinoLifeLineConfig1.asset"), Asset("Configs/DinoLifeLineConfig2.asset")}},
+        {"_playerLevels", levels},
+        {"_offlineTimeSlowRatio", spec.offlineRatio},
+        {"_localizationConfig", Asset("Configs/Voice.asset")},
+        {"_eggCareCount", {{"Min", 3}, {"Max", 3}}},
+        {"_eggCareInterval", {{"Min", 30}, {"Max", 30}}}}}};
 }
 
 Json Voice(const WorldSpec& spec) {
@@ -125,30 +128,31 @@ Json World(const WorldSpec& spec) {
       {"_dinoRoot", Link("Dinos", "Platform.Transform")},
       {"_dinoPrefab", Asset("Prefabs/Dino.prefab")}};
   if (spec.withConfig) fields["_dinoConfig"] = Asset("DinoConfig.asset");
-  return Node(
-      "PetWorld", {Component(std::string(kNS) + "DinoGameController", fields)},
-      {Node("Camera",
-            {Component("Platform.Camera", {{"fieldOfView", 40.0}}),
-             Component("Velmoor.Lib.Cameras.DraggableCamera")},
-            Json::array(), V3(0, 5, -10)),
-       Node("Ground", {Component("Platform.MeshRenderer"),
-                       Component("Platform.BoxCollider", {{"size", V3(40, 1, 12)}})}),
-       Node("Location", Json::array(), elements), Node("Spawn0", Json::array(), Json::array(), V3(-1, 0, 1)),
-       Node("Spawn1", Json::array(), Json::array(), V3(2, 0, 2)), Node("Born", Json::array(), Json::array(), V3(-2, 0, 1)), Node("Dinos"),
-       Egg(), Node("EggHand"), Node("LocationHand")});
+  return Node("PetWorld", {Component(std::string(kNS) + "DinoGameController", fields)},
+              {Node("Camera",
+                    {Component("Platform.Camera", {{"fieldOfView", 40.0}}),
+                     Component("Velmoor.Lib.Cameras.DraggableCamera")},
+                    Json::array(), V3(0, 5, -10)),
+               Node("Ground", {Component("Platform.MeshRenderer"),
+                               Component("Platform.BoxCollider", {{"size", V3(40, 1, 12)}})}),
+               Node("Location", Json::array(), elements),
+               Node("Spawn0", Json::array(), Json::array(), V3(-1, 0, 1)),
+               Node("Spawn1", Json::array(), Json::array(), V3(2, 0, 2)),
+               Node("Born", Json::array(), Json::array(), V3(-2, 0, 1)), Node("Dinos"), Egg(),
+               Node("EggHand"), Node("LocationHand")});
 }
 
 Json Dino() {
-  Json dino = Node("Dino",
-                   {Component("Platform.Rigidbody"),
-                    Component("Platform.BoxCollider", {{"size", V3(1, 1, 1)}}),
-                    Component("Platform.NavMeshAgent"), Component("Platform.AudioSource"),
-                    Component(std::string(kNS) + "DinoController",
-                              {{"_bodyRoot", Link("Body", "Platform.Transform")},
-                               {"_navMeshAgent", Link("", "Platform.NavMeshAgent")},
-                               {"_dinoRigidbody", Link("", "Platform.Rigidbody")},
-                               {"_dinoAudioSource", Link("", "Platform.AudioSource")}})},
-                   {Node("Body")});
+  Json dino = Node(
+      "Dino",
+      {Component("Platform.Rigidbody"), Component("Platform.BoxCollider", {{"size", V3(1, 1, 1)}}),
+       Component("Platform.NavMeshAgent"), Component("Platform.AudioSource"),
+       Component(std::string(kNS) + "DinoController",
+                 {{"_bodyRoot", Link("Body", "Platform.Transform")},
+                  {"_navMeshAgent", Link("", "Platform.NavMeshAgent")},
+                  {"_dinoRigidbody", Link("", "Platform.Rigidbody")},
+                  {"_dinoAudioSource", Link("", "Platform.AudioSource")}})},
+      {Node("Body")});
   dino["active"] = false;
   return dino;
 }

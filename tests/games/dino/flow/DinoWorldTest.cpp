@@ -58,10 +58,10 @@ TEST_F(DinoWorldTest, TheSaveIsWrittenWithItsKeysAndEnumerationsAsNumbers) {
   content->GetStorage(*Account())->FlushBuffers();
 
   const std::string file = SaveFile();
-  EXPECT_EQ(Keys(file), Sorted({"PlayerLevel", "PlayerExpirience", "EggCares", "EggCaresTarget",
-                                 "NextCareOrBirthTime", "ActivatedActiveElements",
-                                 "DinoGrowthTargetIndexes", "CookingCompleted", "DinoStates",
-                                 "DinoCookingTimes"}));
+  EXPECT_EQ(Keys(file),
+            Sorted({"PlayerLevel", "PlayerExpirience", "EggCares", "EggCaresTarget",
+                    "NextCareOrBirthTime", "ActivatedActiveElements", "DinoGrowthTargetIndexes",
+                    "CookingCompleted", "DinoStates", "DinoCookingTimes"}));
   auto json = nlohmann::json::parse(file);
   EXPECT_EQ(json["ActivatedActiveElements"], nlohmann::json({17, 22}));
   EXPECT_EQ(Keys(json["DinoStates"][0].dump()),
@@ -87,9 +87,8 @@ TEST_F(DinoWorldTest, ASaveWithoutRecordsIsConvertedAndFlushedAtTheWorldsStart) 
 
 TEST_F(DinoWorldTest, NamelessRecordsAreHealedByTheirPositionWithoutAFlush) {
   Prepare();
-  Data()->DinoStates =
-      std::vector<DinoStateData>{Record("", 0, 0), Record("DinoLifeLineConfig2", 0, 0),
-                                 Record("", 0, 0)};
+  Data()->DinoStates = std::vector<DinoStateData>{
+      Record("", 0, 0), Record("DinoLifeLineConfig2", 0, 0), Record("", 0, 0)};
   content->GetStorage(*Account())->FlushBuffers();
   Start();
   std::vector<std::string> names;
@@ -113,9 +112,9 @@ TEST_F(DinoWorldTest, OfflineTimeAddsPetSecondsAtTheRatio) {
     WorldSpec spec;
     spec.offlineRatio = c.ratio;
     Prepare(spec);
-    Data()->DinoStates = std::vector<DinoStateData>{
-        Record("DinoLifeLineConfig1", 0, c.petSeconds,
-               Base::DateTime::UtcNow().AddSeconds(-c.closedSeconds))};
+    Data()->DinoStates =
+        std::vector<DinoStateData>{Record("DinoLifeLineConfig1", 0, c.petSeconds,
+                                          Base::DateTime::UtcNow().AddSeconds(-c.closedSeconds))};
     Start();
     EXPECT_EQ((*Data()->DinoStates)[0].TimeTillLastGrowthTargetCompleted, c.expected);
     TearDown();
@@ -134,16 +133,46 @@ TEST_F(DinoWorldTest, TheEggAndTheElementsFollowTheLevelTable) {
     std::vector<State> states;
   };
   const Case cases[] = {
-      {"a new child", {{20, Award::CookingPlace}}, {Award::CookingPlace}, {}, 0, 0, true,
+      {"a new child",
+       {{20, Award::CookingPlace}},
+       {Award::CookingPlace},
+       {},
+       0,
+       0,
+       true,
        {State::Deactivated}},
-      {"a second egg due", {{20, Award::Ball}, {20, Award::Dino}}, {Award::Ball}, {}, 2, 1, true,
+      {"a second egg due",
+       {{20, Award::Ball}, {20, Award::Dino}},
+       {Award::Ball},
+       {},
+       2,
+       1,
+       true,
        {State::InBox}},
-      {"the ball opened", {{20, Award::Ball}, {20, Award::Dino}}, {Award::Ball}, {Award::Ball}, 2,
-       1, true, {State::Activated}},
-      {"two elements, one award", {{20, Award::Ball}}, {Award::Ball, Award::Ball}, {}, 1, 1,
-       false, {State::InBox, State::Deactivated}},
-      {"every egg hatched", {{20, Award::CookingPlace}, {20, Award::Dino}},
-       {Award::CookingPlace}, {}, 2, 2, false, {State::InBox}},
+      {"the ball opened",
+       {{20, Award::Ball}, {20, Award::Dino}},
+       {Award::Ball},
+       {Award::Ball},
+       2,
+       1,
+       true,
+       {State::Activated}},
+      {"two elements, one award",
+       {{20, Award::Ball}},
+       {Award::Ball, Award::Ball},
+       {},
+       1,
+       1,
+       false,
+       {State::InBox, State::Deactivated}},
+      {"every egg hatched",
+       {{20, Award::CookingPlace}, {20, Award::Dino}},
+       {Award::CookingPlace},
+       {},
+       2,
+       2,
+       false,
+       {State::InBox}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,7 +305,8 @@ TEST_F(DinoWorldTest, BadInputGivesOneErrorAndANeutralWorld) {
     SCOPED_TRACE("no configuration");
     WorldSpec spec;
     spec.withConfig = false;
-    Prepare(spec, R"({"PlayerLevel":1,"DinoStates":[{"DinoLifeLineConfigName":"DinoLifeLineConfig1"}]})");
+    Prepare(spec,
+            R"({"PlayerLevel":1,"DinoStates":[{"DinoLifeLineConfigName":"DinoLifeLineConfig1"}]})");
     Start();
     ASSERT_TRUE(Controller());
     EXPECT_TRUE(Controller()->DinoControllers().empty());

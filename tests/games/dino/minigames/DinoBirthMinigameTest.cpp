@@ -90,7 +90,8 @@ TEST_F(BirthTest, FirstStartShowsTheHandLaterAndTheCloseButtonOnlyAfterTheTap) {
     float handAfter;
   };
   // With a first start the hand comes after whichever of the two delays is shorter.
-  for (const Case& c : {Case{true, 3.0f, 3.0f}, Case{true, 15.0f, 10.0f}, Case{false, 15.0f, 15.0f}}) {
+  for (const Case& c :
+       {Case{true, 3.0f, 3.0f}, Case{true, 15.0f, 10.0f}, Case{false, 15.0f, 15.0f}}) {
     SCOPED_TRACE(testing::Message() << c.firstStart << " " << c.handDelay);
     birth->_helpHandDelay = c.handDelay;
     birth->Show(*kind, c.firstStart);

@@ -70,7 +70,8 @@ class CareTest : public MinigameTest {
     care->_congratulateSound = Clip("congratulate");
 
     skeleton = Platform::SkeletonDataAsset::FromJson(nlohmann::json::parse(kDirtSkeleton), "Dirt");
-    controller = Platform::AnimatorController::FromJson(nlohmann::json::parse(kDirtController), "Dirt");
+    controller =
+        Platform::AnimatorController::FromJson(nlohmann::json::parse(kDirtController), "Dirt");
     care->_dirtParts = {Dirt("Web", {"web_a"}, -1.0f), Dirt("Leaves", {"leaves_a"}, 0.0f),
                         Dirt("Leaves2", {"leaves_a"}, 1.0f)};
     object->SetActive(true);
@@ -143,7 +144,8 @@ class CareTest : public MinigameTest {
   // A drag of the toy that passes over the rope's hang zone, and the release.
   bool DragOnto(const Ref<DraggableObject>& toy, const Ref<DinoRope>& rope, bool release = true) {
     toy->BeginDrag().Raise(*toy);
-    toy->Transform()->SetPosition(rope->Target()->Transform()->Position() + Vector3(0.2f, 0.1f, 0.0f));
+    toy->Transform()->SetPosition(rope->Target()->Transform()->Position() +
+                                  Vector3(0.2f, 0.1f, 0.0f));
     toy->Drag().Raise(*toy);
     const bool hung = !toy->Enabled();
     if (release) toy->EndDrag().Raise(*toy);

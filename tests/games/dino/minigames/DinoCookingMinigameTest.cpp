@@ -47,17 +47,19 @@ class CookingTest : public MinigameTest {
 
     auto picture = CreateObject("PictureTemplate", {}, true);
     auto detail = picture->AddComponent<DinoCookingMinigameRecipeDetail>();
-    detail->_iconImage = CreateObject("Icon", picture->Transform(), true)->AddComponent<Platform::Image>();
+    detail->_iconImage =
+        CreateObject("Icon", picture->Transform(), true)->AddComponent<Platform::Image>();
     cooking->_itemPrefab = detail;
     cooking->_plusPrefab = CreateObject("PlusTemplate", {}, true);
     auto label = CreateObject("LabelTemplate");
     label->AddComponent<Platform::RichTextWorld>();
     cooking->_numberPrefab = label;
-    cooking->_standardMaterial = Platform::Material::Create(Platform::Shader::Find("Sprites/Default"));
-    cooking->_tintedMaterial = Platform::Material::Create(Platform::Shader::Find("Sprites/Default"));
+    cooking->_standardMaterial =
+        Platform::Material::Create(Platform::Shader::Find("Sprites/Default"));
+    cooking->_tintedMaterial =
+        Platform::Material::Create(Platform::Shader::Find("Sprites/Default"));
     cooking->_cookingAreaCenter = CreateObject("Fire")->Transform();
-    cooking->_closeButton =
-        CreateWith<Velmoor::Lib::Util::SimpleDraggableBehaviour>("Close");
+    cooking->_closeButton = CreateWith<Velmoor::Lib::Util::SimpleDraggableBehaviour>("Close");
     cooking->_successAudioSource = Source("success", object->Transform());
     cooking->_errorAudioSource = Source("error", object->Transform());
     cooking->_cookingStartAudioSource = Source("start", object->Transform());
@@ -69,8 +71,9 @@ class CookingTest : public MinigameTest {
     auto root = CreateObject("Table");
     cooking->_itemsRoot = root->Transform();
     for (int i = 0; i < items; ++i) {
-      auto item = CreateZone("Item" + std::to_string(i), {-5.0f + static_cast<float>(i), -3.0f, 0.0f},
-                             {0.8f, 0.8f}, root->Transform());
+      auto item =
+          CreateZone("Item" + std::to_string(i), {-5.0f + static_cast<float>(i), -3.0f, 0.0f},
+                     {0.8f, 0.8f}, root->Transform());
       auto component = item->AddComponent<DinoCookingMinigameItem>();
       component->_spriteRender = item->AddComponent<Platform::SpriteRenderer>();
     }
@@ -143,7 +146,9 @@ TEST_F(CookingTest, TheRecipeSplitsNIntoAPlusB) {
     EXPECT_EQ(cooking->TargetIngredient(), Ingredient::Fish);
     ASSERT_EQ(static_cast<int>(cooking->PanelItems().size()), c.n);
     // The row: a pictures, the plus sign, b pictures.
-    const auto plus = cooking->PanelItems()[static_cast<std::size_t>(c.a - 1)]->Transform()->GetSiblingIndex() + 1;
+    const auto plus =
+        cooking->PanelItems()[static_cast<std::size_t>(c.a - 1)]->Transform()->GetSiblingIndex() +
+        1;
     EXPECT_EQ(cooking->_itemsPanel->GetChild(plus)->GameObject()->Name(), "PlusTemplate");
     EXPECT_GE(static_cast<int>(ItemsWith(Ingredient::Fish).size()), c.n);
     Step();  // the last row's children go at the end of the frame
@@ -236,7 +241,8 @@ TEST_F(CookingTest, ClosingDuringTheNarrationCooksNothingAndTheNextOpeningStarts
   StepSeconds(10.0f);
   EXPECT_EQ(host->Count("CookingCompleted"), 0);
   EXPECT_EQ(cooking->SolvesCount(), 0);
-  EXPECT_FALSE(cooking->Camera()->GameObject()->ActiveSelf()) << "nothing reopened behind the world";
+  EXPECT_FALSE(cooking->Camera()->GameObject()->ActiveSelf())
+      << "nothing reopened behind the world";
 }
 
 TEST_F(CookingTest, SpokenNumbersPastTheListAreSkippedAndTheNarrationGoesOn) {
@@ -247,6 +253,17 @@ TEST_F(CookingTest, SpokenNumbersPastTheListAreSkippedAndTheNarrationGoesOn) {
   StepSeconds(2.5f + 2.0f);
   EXPECT_EQ(host->Voices(), (std::vector<std::string>{"Number3", "Plus", "Number3", "Equals"}));
   EXPECT_EQ(host->Count("CookingCompleted"), 1);
+}
+
+TEST_F(CookingTest, WithoutVoiceOversTheFirstCookingStillEnds) {
+  host->hasVoices = false;
+  host->examples = 1;
+  ShowWith(0, 3, 0.5f, true);
+  FillRecipe();
+  StepSeconds(2.5f + 2.0f);
+  EXPECT_TRUE(host->Voices().empty());
+  EXPECT_EQ(host->Count("CookingCompleted"), 1);
+  EXPECT_EQ(host->Count("FadeAndShowDinoGame"), 1);
 }
 
 TEST_F(CookingTest, ARecipeNeverAsksForMoreThanTheTableHolds) {

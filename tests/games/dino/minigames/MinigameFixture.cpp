@@ -27,8 +27,7 @@ FakeHost::FakeHost() {
 
 void FakeHost::SetNumbers(int count) {
   voices.Numbers.clear();
-  for (int n = 1; n <= count; ++n)
-    voices.Numbers.emplace_back("Voices/Number" + std::to_string(n));
+  for (int n = 1; n <= count; ++n) voices.Numbers.emplace_back("Voices/Number" + std::to_string(n));
 }
 
 Quarn::Sound::AudioInfo FakeHost::PlayTutorialSound(

@@ -86,8 +86,8 @@ class MinigameTest : public Platform::Testing::EngineTest {
   // Names of the clips the scene's sources play now.
   std::vector<std::string> PlayingClips() const;
   // A primary pointer's event at a world point seen through the camera (pressed there too).
-  std::shared_ptr<Platform::PointerEventData> PointerAt(const Platform::Ref<Platform::Camera>& camera,
-                                                        Platform::Vector3 world);
+  std::shared_ptr<Platform::PointerEventData> PointerAt(
+      const Platform::Ref<Platform::Camera>& camera, Platform::Vector3 world);
 
   std::shared_ptr<FakeHost> host;
 };

@@ -267,6 +267,16 @@ TEST_F(DinoExperienceTest, TheAwardIsHandedOutWhenTheDisplaysLevelUpHasEnded) {
   EXPECT_TRUE(ExpectLog("Активирую Ball"));
 }
 
+TEST_F(DinoExperienceTest, WithoutADisplayTheAwardComesWithTheHeartsLastStep) {
+  Levels({{20, Award::Ball}, {30, Award::None}});
+  const Ref<StandInElement> ball = Element("Ball", Award::Ball, 4);
+  controller->_playerInfoView = nullptr;
+  Start();
+  controller->AddExpirience(20, {0.5f, 3, 0});
+  StepSeconds(0.75f);
+  EXPECT_EQ(ball->state, State::InBox) << "the award is not lost with the display";
+}
+
 TEST_F(DinoExperienceTest, TheFirstTwoElementsKeepTheCameraAndGetAHintHand) {
   Levels({{20, Award::None}});
   const Ref<StandInElement> ball = Element("Ball", Award::Ball, 4);
