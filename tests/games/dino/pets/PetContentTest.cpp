@@ -16,6 +16,8 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/BundleWriter.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -138,6 +140,33 @@ TEST_F(PetContentTest, TheShippedDinosaurWalksOnTheGroundAndAnimates) {
   EXPECT_TRUE(dino->IsIdle());
   EXPECT_LT(dino->GetDistance2Point(6.0f, 2.0f), 0.05f);
   EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(PetContentTest, ASleepingDinosaurLoopsItsSleepSoundUntilItWakes) {
+  auto ground = CreateObject("Ground");
+  ground->SetLayer(DinoController::EnsureBackgroundLayer());
+  ground->Transform()->SetPosition({0.0f, -0.25f, 0.0f});
+  ground->AddComponent<Platform::BoxCollider>()->SetSize({40.0f, 0.5f, 12.0f});
+  auto dinoTemplate =
+      bundle->LoadAsset<Platform::GameObject>(std::string(kDinoFolder) + "Prefabs/Dino.prefab");
+  ASSERT_TRUE(dinoTemplate);
+  auto dino = Platform::Object::Instantiate(dinoTemplate)->GetComponent<DinoController>();
+  const auto& kind = config->Dinos().front();
+  kind->_activityWeights = {{DinoActivity::Sleep, 1.0f}};
+  DinoStateData record;
+  record.DinoLifeLineConfigName = kind->Name();
+  dino->Init({}, kind, record);
+  const Platform::Ref<Platform::AudioClip> sleepSound = kind->Bodies().front().SleepSound;
+  ASSERT_TRUE(sleepSound);
+  StepSeconds(1.5f, 0.02f);
+  EXPECT_TRUE(dino->BodyInformer()->DinoAnimator()->GetCurrentAnimatorStateInfo(0).IsName("Sleep"));
+  EXPECT_EQ(dino->_dinoAudioSource->Clip(), sleepSound);
+  EXPECT_TRUE(dino->_dinoAudioSource->Loop());
+  EXPECT_TRUE(dino->_dinoAudioSource->IsPlaying());
+  kind->_activityWeights = {{DinoActivity::Eating, 1.0f}};
+  StepSeconds(10.0f, 0.02f);
+  EXPECT_TRUE(dino->IsIdle());
+  EXPECT_FALSE(dino->_dinoAudioSource->IsPlaying()) << "waking stops the sleep sound";
 }
 
 }  // namespace

@@ -19,12 +19,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/3d/Rigidbody.h"
 #include "platform/physics/3d/SphereCollider.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "tests/games/dino/pools/PoolsFixture.h"
 
 namespace Velmoor::App::Dino::Testing {
 namespace {
 
 using State = InteractiveElementActivationState;
+using Phase = WaterPoolMiniGameState;
 
 class WaterPoolTest : public PoolsTest {
  protected:
@@ -130,6 +132,24 @@ TEST_F(WaterPoolTest, TheMiniGameShowsTheBathersBodyAndItsCloseLetsTheVisitGoOn)
   EXPECT_TRUE(waterfall->_closeButton->GameObject()->ActiveSelf());  // never a first start
   waterfall->Close();
   EXPECT_EQ(pool->MiniGameState(), WaterPoolMiniGameState::BusyMiniGameCompleted);
+}
+
+TEST_F(WaterPoolTest, TheBackButtonPutsTheVisitBackInTheMiddleWhateverItsState) {
+  const auto back = CreateWith<Lib::Util::SimpleDraggableBehaviour>("Back");
+  for (Phase phase : {Phase::Free, Phase::BusyDinoEntering, Phase::BusyMiniGameStarted,
+                      Phase::BusyMiniGameCompleted, Phase::BusyDinoExiting}) {
+    SCOPED_TRACE(static_cast<int>(phase));
+    pool = CreateWith<DinoWaterPoolController>("WaterPool");
+    Furnish(pool);
+    pool->_backButton = back;
+    pool->Init(world, State::Activated);
+    pool->SetMiniGameState(phase);
+    Platform::PointerEventData tap(nullptr);
+    back->OnPointerClick(tap);
+    EXPECT_EQ(pool->MiniGameState(), Phase::BusyDinoInPosition);
+    Platform::Object::Destroy(pool->GameObject());
+    Step();
+  }
 }
 
 TEST_F(WaterPoolTest, WithoutADinosaurTheDebugEntryOpensNothing) {
