@@ -17,9 +17,12 @@
 // signal: `CallDino`, the contact guard and the ball's touch set it, each leg clears it when it
 // starts, and a caller reads it after a walk to learn whether it ended early.
 //
-// Data the dinosaur cannot live with is mended, not trusted: a kind without bodies shows none, a
-// stage past the last body shows the last, a repeating tail longer than the plan counts as the
-// whole plan, and an ended plan reports nothing due. Main thread only.
+// Data the dinosaur cannot live with is mended, not trusted: a saved position or clock below 0
+// reads 0, the pet clock saturates, a kind without bodies shows none (logged once), a stage past
+// the last body shows the last, a repeating tail longer than the plan counts as the whole plan,
+// and an ended plan reports nothing due. Passes that wait for nothing yield a frame after the
+// second one in a frame, a chase with no path to the ball yields a frame between tries, and a
+// visit or activity that fails is logged and ends alone. Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -74,8 +77,6 @@ struct NextActivityStatus {
 
 class DinoController final : public Platform::MonoBehaviour, public Platform::IPhysicsMessages {
  public:
-  // The stage mass: `BaseMass` × stage + this.
-  static constexpr float StageMassBase = 50.0f;
   static constexpr float RunFactor = 2.001f;
   static constexpr float LegArrivalDistance = 0.05f;
   static constexpr float TurnTolerance = 3.0f;
