@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationExtension.h"
 #include "platform/audio/AudioExtension.h"
+#include "platform/navigation/NavigationExtension.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsExtensions.h"
 #include "platform/prefs/PreferencesExtension.h"
@@ -30,6 +31,8 @@ Platform::ExtensionList PlatformExtensions() {
       // Phase::Physics: the 2D world steps, then the 3D world.
       Platform::Physics2DExtension(),
       Platform::Physics3DExtension(),
+      // No frame hooks: the navigation mesh is re-cut when a path query finds obstacles moved.
+      Platform::NavigationExtension(),
       // Phase::Tweens: the animators.
       Platform::AnimationExtension(),
       // Phase::Layout: particles and trails advance. Before the UI, which draws through its list.

@@ -11,6 +11,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -30,6 +31,7 @@ void RegisterFixedModules() {
   Platform::RegisterAudioTypes(registry);
   Platform::RegisterVideoTypes(registry);
   Platform::RegisterPhysicsTypes(registry);
+  Platform::RegisterNavigationTypes(registry);
   Platform::RegisterAnimationTypes(registry);
   Platform::RegisterUiTypes(registry);
   Platform::RegisterEventTypes(registry);

@@ -10,6 +10,9 @@
 //                           checks after this line are the second start's
 //   #> then-script: FILE    the second start plays FILE (beside the script; not a run of its
 //                           own, so not a .txt)
+//   #> then-sdk-settings: FILE  the device SDK stand-ins' answers for the second start (beside
+//                           the script), copied to the data folder's "sdk/settings.json" first:
+//                           an opened push message, for instance
 // Each of the script's own screenshots must exist and not be one flat colour. The runs draw only
 // the frames they save (--draw-screenshots-only): drawing is most of a software-rendered frame's
 // time, and nobody watches the others. They run no faster than real time (--paced): the scripts'
@@ -46,6 +49,7 @@ namespace fs = std::filesystem;
 struct Checks {
   std::string arguments;
   std::optional<fs::path> script;
+  std::optional<fs::path> sdkSettings;
   std::vector<std::string> logged;
   std::vector<std::string> notLogged;
   std::vector<std::string> stored;
@@ -87,6 +91,11 @@ ScriptedRun ReadScript(const fs::path& file) {
           run.errors.push_back("\"#> then-script:\" before \"#> then:\"");
         else
           run.second->script = file.parent_path() / value;
+      } else if (key == "then-sdk-settings") {
+        if (!run.second)
+          run.errors.push_back("\"#> then-sdk-settings:\" before \"#> then:\"");
+        else
+          run.second->sdkSettings = file.parent_path() / value;
       } else if (key == "logged") {
         checks->logged.push_back(value);
       } else if (key == "not-logged") {
@@ -232,6 +241,11 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
   if (HasFailure()) std::fprintf(stderr, "%s\n", output.c_str());
 
   if (!run.second) return;
+  if (run.second->sdkSettings) {
+    fs::create_directories(folder_ / "data" / "sdk");
+    fs::copy_file(*run.second->sdkSettings, folder_ / "data" / "sdk" / "settings.json",
+                  fs::copy_options::overwrite_existing);
+  }
   const std::string script =
       run.second->script ? " --script " + Quoted(*run.second->script) : std::string();
   ASSERT_EQ(Run(url, run.second->arguments + script, output), 0) << output;

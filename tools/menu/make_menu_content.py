@@ -46,6 +46,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "city"))
 from make_city_content import EXERCISES as CITY_EXERCISES  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "chemistry"))
 from make_chemistry_content import EXERCISES as CHEMISTRY_EXERCISES  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "dino"))
+from make_dino_content import EXERCISES as DINO_EXERCISES  # noqa: E402
+from make_dino_content import NOTIFICATION_ICONS as DINO_ICONS  # noqa: E402
+from make_dino_content import notification_icon_png as dino_icon_png  # noqa: E402
+from make_alphabet_content import write_bytes  # noqa: E402
 
 
 # (skill, value, colour, games by GameContentId value)
@@ -74,7 +79,8 @@ def skills_config():
                      PUZZLE_EXERCISES.get(name, []) + BAMBOO_EXERCISES.get(name, []) +
                      BAND_EXERCISES.get(name, []) + SAFARI_EXERCISES.get(name, []) +
                      CAFE_EXERCISES.get(name, []) + ROCKET_EXERCISES.get(name, []) +
-                     CITY_EXERCISES.get(name, []) + CHEMISTRY_EXERCISES.get(name, []))
+                     CITY_EXERCISES.get(name, []) + CHEMISTRY_EXERCISES.get(name, []) +
+                     DINO_EXERCISES.get(name, []))
         if exercises:
             fields["Exercises"] = {"_items": exercises}
         write("Resources/Configs/Skills/Skill%s.asset.json" % name, {
@@ -203,7 +209,14 @@ def menu_bundle():
         "fields": {"Filename": "mainmenuconfig", "Menuname": "Train",
                    "TrainElements": [template("Locomotive")],
                    "Backgrounds": [template("Background")],
-                   "WagonSticker": template("Sticker")}})
+                   "WagonSticker": template("Sticker"),
+                   "NotificationIconSprites": [
+                       {"Icon": number, "Sprite": {"asset": "Assets/AssetBundle/MainMenu/"
+                                                   "Notifications/%s.png" % name,
+                                                   "bundle": BUNDLE}}
+                       for number, name, _ in DINO_ICONS]}})
+    for _, name, rgb in DINO_ICONS:
+        write_bytes(root + "MainMenu/Notifications/%s.png" % name, dino_icon_png(rgb))
     # The wagons' skeleton: no drawn parts of its own, an "Idle" loop that rocks the body.
     write(root + "MainMenu/WagonSkeleton.json", {
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
@@ -287,7 +300,7 @@ def menu_scene():
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
                    "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe",
-                   "Space", "CityLife", "Chemistry"}
+                   "Space", "CityLife", "Chemistry", "Dino"}
 
 
 def game_descriptors():
