@@ -117,9 +117,9 @@ bool DinoLifeLineConfig::IsGrowthPlanEndless() const noexcept {
   return _growthPlanCycleLastItemCount > 0 && !_growthPlan.empty();
 }
 
-const DinoClipReference* DinoLocalizationConfigItem::GetNumber(std::int32_t number) const {
-  if (number < 0 || static_cast<std::size_t>(number) >= Numbers.size()) return nullptr;
-  return &Numbers[static_cast<std::size_t>(number)];
+const DinoClipReference* DinoLocalizationConfigItem::GetNumber(std::int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= Numbers.size()) return nullptr;
+  return &Numbers[static_cast<std::size_t>(index)];
 }
 
 const DinoLocalizationConfigItem* DinoLocalizationConfig::Find(const std::string& language) const {

@@ -142,14 +142,14 @@ struct DinoLocalizationConfigItem {
   DinoClipReference TutorialAddCorrectIngredient;
   DinoClipReference TutorialYourPetHungry;
   DinoClipReference TutorialYourPetBored;
-  // Spoken numbers, entry n says n.
+  // Spoken numbers from one: entry k says k + 1.
   std::vector<DinoClipReference> Numbers;
   DinoClipReference Plus;
   DinoClipReference Equals;
   DinoClipReference WaterfallIntro;
 
-  // The spoken number n; none past the list (or below 0).
-  const DinoClipReference* GetNumber(std::int32_t number) const;
+  // Entry `index` (the number index + 1); none past the list (or below 0).
+  const DinoClipReference* GetNumber(std::int32_t index) const;
 };
 
 class DinoLocalizationConfig final : public Platform::ScriptableObject {

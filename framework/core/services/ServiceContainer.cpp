@@ -1,8 +1,8 @@
 #include "framework/core/services/ServiceContainer.h"
 
 #include "base/Errors.h"
-#include "framework/core/services/IService.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/IService.h"
 
 namespace Quarn::Service {
 

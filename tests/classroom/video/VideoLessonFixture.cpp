@@ -60,6 +60,10 @@ void VideoLessonTest::SetUp() {
     audio->SetPlayOnAwake(false);
     return audio;
   };
+  // The entry's player (the main bundle's) makes way for one whose mixer and sources the tests
+  // read: a second player would destroy itself.
+  if (Quarn::Sound::SoundPlayer::IsInstantiated())
+    Platform::Object::DestroyImmediate(Quarn::Sound::SoundPlayer::Instance()->GameObject());
   auto playerObject = CreateObject("SoundPlayer");
   playerObject->SetActive(false);
   auto player = playerObject->AddComponent<Quarn::Sound::SoundPlayer>();

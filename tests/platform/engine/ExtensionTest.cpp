@@ -148,9 +148,9 @@ TEST(ExtensionLists, NamedSubsetsKeepTheListsOrder) {
 
 TEST(ExtensionLists, TheFixtureInstallsTheAppsList) {
   const std::vector<std::string> names = App::PlatformExtensions().Names();
-  EXPECT_EQ(names, (Events{"Preferences", "Net", "Input", "EventSystem", "Tweens", "Physics2D",
-                           "Physics3D", "Navigation", "Animation", "Render", "UI", "Audio",
-                           "Video"}));
+  EXPECT_EQ(names,
+            (Events{"Preferences", "Net", "Input", "EventSystem", "Tweens", "Physics2D",
+                    "Physics3D", "Navigation", "Animation", "Render", "UI", "Audio", "Video"}));
   EXPECT_EQ(EngineTest::PlatformExtensions().Names(), names);
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
@@ -212,6 +216,13 @@ TEST_F(MenuStateTest, WithoutAGateNoLinkOpens) {
 }
 
 TEST_F(MenuStateTest, AnOpenWagonActionTakesTheTapPathOnceTheTilesAreThere) {
+  // The shipped dino wagon, as a descriptor no game module runs.
+  nlohmann::json dino = nlohmann::json::parse(
+      std::ifstream(ContentDir() / "Resources" / "Configs" / "Contents" / "Dino.asset.json"));
+  nlohmann::json fields = dino.at("fields");
+  fields.erase("_gameScene");
+  App::Testing::UseAppContents(TempFolder(), "Velmoor.App.BundledGameContent", {{"Dino", fields}},
+                               ContentDir());
   SetOption("MainMenuABTests", "TiledMenu_1{9}");
   actions_->ScheduleAction("open_wagon", "Dino");
   auto menu = StartMenu();
