@@ -511,8 +511,9 @@ def world(found):
     ground["layer"] = pets.GROUND_LAYER if pets is not None else 30
     fields["_navMeshSurfaces"] = [ref("", "Platform.NavMeshSurface")]
     # Baked at the world's start from every collider of the world: the ground, with the
-    # obstacles, elements and the egg cut out.
-    surface = comp("Platform.NavMeshSurface", collectObjects="Children")
+    # obstacles, elements and the egg cut out, kept a dinosaur's half-width (its collider is 1.0
+    # by 1.6) clear of them.
+    surface = comp("Platform.NavMeshSurface", collectObjects="Children", agentRadius=0.9)
     return obj("PetWorld", components=[comp(NS + "DinoGameController", **fields), surface], children=[
         camera, eating_camera, ground, obstacles(), location(found),
         obj("SpawnPoints", children=[obj("Point%d" % i, p) for i, p in enumerate(SPAWN_POINTS)]),
