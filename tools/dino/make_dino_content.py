@@ -504,7 +504,7 @@ def world(found):
     eating["enabled"] = False
     eating_camera = obj("EatingCamera", (cooking[0], cooking[1], -10.0), [eating])
     # "Plane": the ball bounces with its sound on the object of that name. Drags that start on
-    # the ground scroll the world (the controller forwards them to the camera).
+    # the ground go to the world camera's drag, which does not move a perspective camera yet.
     ground = box("Plane", GROUND_SIZE, GROUND_CENTRE, "Grass", collider=True,
                  extra=[comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")])
     # The dinosaurs do not count their contacts with the ground's layer.
