@@ -8,6 +8,7 @@
 #include "platform/ui/text/RichTextWorld.h"
 #include "games/chemistry/detail/ChemistryTypeParts.h"
 #include "games/chemistry/lab/ChemistryLabInformer.h"
+#include "games/chemistry/lab/ChemistryStandInInstrument.h"
 #include "games/chemistry/lab/LaboratoryInstrumentBase.h"
 
 namespace Velmoor::App::Chemistry::detail {
@@ -36,6 +37,9 @@ void RegisterChemistryLabTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("RangeChangeSound", &Base::RangeChangeSound)
       .Field("InstrumentAudioSource", &Base::InstrumentAudioSource)
       .Field("RangeChangedAudioSource", &Base::RangeChangedAudioSource);
+  module.Class<ChemistryStandInInstrument>("Velmoor.App.Chemistry.ChemistryStandInInstrument")
+      .Base<LaboratoryInstrumentBase>()
+      .DefaultConstructor();
 }
 
 }  // namespace Velmoor::App::Chemistry::detail
