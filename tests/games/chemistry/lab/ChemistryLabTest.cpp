@@ -232,6 +232,15 @@ TEST_F(ChemistryLabTest, CustomInstrumentsStandBeforeTheLastTwo) {
   }
 }
 
+TEST_F(ChemistryLabTest, AMissingCustomInstrumentIsOneLoggedErrorAndLeftOut) {
+  MakeLab({Copper}, {"A"});
+  Level(Copper)->LevelSettings.CustomInstruments.emplace_back("Assets/Test/Nothing.prefab");
+  lab->Show(Copper);
+  EXPECT_EQ(Carousel(), std::vector<std::string>{"A"});
+  EXPECT_EQ(CountLog("a custom instrument of element 29 is missing"), 1);
+  EXPECT_TRUE(lab->GameObject()->ActiveSelf());
+}
+
 TEST_F(ChemistryLabTest, TheArrowsSlideOneInstrumentAndWrap) {
   MakeLab({Copper}, {"A", "B", "C"});
   lab->Show(Copper);
