@@ -183,12 +183,14 @@ void FakeLab::Init(const Platform::Ref<ChemistryRootInformer>& root) {
   ChemistryLabInformer::Init(root);
   Journal().push_back("Lab Init");
 }
+// Only opened and closed: the real laboratory's carousel and story are its own tests'.
 void FakeLab::Show(std::int32_t elementId) {
-  ChemistryLabInformer::Show(elementId);
+  _currentElementId = elementId;
+  GameObject()->SetActive(true);
   Journal().push_back("Lab Show " + std::to_string(elementId));
 }
 void FakeLab::Hide() {
-  ChemistryLabInformer::Hide();
+  GameObject()->SetActive(false);
   Journal().push_back("Lab Hide");
 }
 void FakeLab::StopStoryPlay() { Journal().push_back("Lab StopStoryPlay"); }

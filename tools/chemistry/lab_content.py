@@ -1,0 +1,49 @@
+"""The chemistry game's laboratory inside the scene: the bench, the element's name over it, the
+carousel of instruments (for now one stand-in instrument where the teleport will stand), the two
+arrows that slide it and the next-element control, whose click goes to the root screen."""
+
+NS = "Velmoor.App.Chemistry."
+LAB = "Laboratory"
+
+
+def arrow(kit, name, x, caption):
+    """A round control in the world, tapped through its collider."""
+    return kit.node(name, (x, -0.5, -0.5), [
+        kit.comp("Platform.BoxCollider2D", size={"x": 1.4, "y": 1.4}),
+        kit.comp(kit.BUTTON)], [
+        kit.sprite("Back", (1.4, 1.4), "#42A5F5", (0, 0, 0.1), order=20, shape="Circle"),
+        kit.text("Label", caption, 8, (0, 0, 0), "#FFFFFF", order=21)])
+
+
+def stand_in_instrument(kit):
+    return kit.node("StandInInstrument", (0, 0, 0), [
+        kit.comp(NS + "ChemistryStandInInstrument",
+                 ElementRoot=kit.ref(LAB + "/StandInInstrument/Element"))], [
+        kit.sprite("Stand", (5.0, 4.0), "#B0BEC5", (0, -1.0, 1), order=1),
+        kit.node("Element", (0, 0, 0)),
+    ])
+
+
+def laboratory(kit):
+    root = LAB + "/"
+    next_element = kit.node("NextElement", (6.5, -3.2, -0.5), [
+        kit.comp("Platform.BoxCollider2D", size={"x": 2.0, "y": 1.2}),
+        kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(
+            kit.ref("", NS + "ChemistryRootInformer"), "OnNextElementInLabPressed")])], [
+        kit.sprite("Back", (2.0, 1.2), "#66BB6A", (0, 0, 0.1), order=20),
+        kit.text("Label", ">>", 8, (0, 0, 0), "#FFFFFF", order=21)], active=False)
+    return kit.node(LAB, (0, 0, 0), [
+        kit.comp(NS + "ChemistryLabInformer",
+                 _titleText=kit.ref(root + "Title", "Platform.RichTextWorld"),
+                 _prevInstrument=kit.ref(root + "Prev", kit.BUTTON),
+                 _nextInstrument=kit.ref(root + "Next", kit.BUTTON),
+                 _nextElement=kit.ref(root + "NextElement", kit.BUTTON),
+                 _instrumentWidth=47.0, _instrumentChangeDuration=0.5)], [
+        kit.sprite("Bench", (16.0, 2.0), "#8D6E63", (0, -3.5, 2), order=-5),
+        kit.sprite("Wall", (18.0, 10.0), "#E8F5E9", (0, 0, 3), order=-10),
+        kit.text("Title", "", 10, (0, 3.6, 0), "#333333", order=10),
+        stand_in_instrument(kit),
+        arrow(kit, "Prev", -7.0, "<"),
+        arrow(kit, "Next", 7.0, ">"),
+        next_element,
+    ])
