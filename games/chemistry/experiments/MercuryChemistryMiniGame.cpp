@@ -1,5 +1,6 @@
 #include "games/chemistry/experiments/MercuryChemistryMiniGame.h"
 
+#include <optional>
 #include <utility>
 
 #include "framework/core/logging/LogUtil.h"
@@ -91,12 +92,17 @@ void MercuryChemistryMiniGame::OnMercuryClick() {
   if (_animator) _animator->SetTrigger(Catch);
 }
 
-Platform::Vector3 MercuryChemistryMiniGame::WorldPoint(const Platform::PointerEventData& data) {
+std::optional<Platform::Vector3> MercuryChemistryMiniGame::WorldPoint(
+    const Platform::PointerEventData& data) {
   if (!_camera)
     if (const auto host = GetComponentInParent<ChemistryMiniGameInformer>(true))
       _camera = host->ChemistryCamera;
+  if (!_camera) {
+    // Without the chemistry camera a pointer has no place in the world: the magnet stays.
+    Quarn::LogUtil::LogError(*this, "The mercury experiment has no chemistry camera");
+    return std::nullopt;
+  }
   const Platform::Vector2 screen = data.Position();
-  if (!_camera) return {screen.x, screen.y, 0.0f};
   return _camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
 }
 
@@ -104,23 +110,25 @@ void MercuryChemistryMiniGame::OnPointerDown(Platform::PointerEventData& data) {
   if (_canNotPullMagnet || !Velmoor::Lib::Util::IsPrimaryPointer(data)) return;
   const auto magnet = Magnet();
   if (!magnet) return;
+  const std::optional<Platform::Vector3> point = WorldPoint(data);
+  if (!point) return;
   _magnetSoundInfo.Stop();
   if (_magnetMoveSound)
     _magnetSoundInfo =
         Quarn::Sound::SoundUtil::PlayInstance(_magnetMoveSound, {}, std::nullopt, true);
   // A grab while the magnet flies home takes it where it is.
   TweenUtil::KillAndClear(_magnetTween);
-  const Platform::Vector3 point = WorldPoint(data);
   const Platform::Vector3 position = magnet->Position();
-  _shift = {position.x - point.x, position.y - point.y};
+  _shift = {position.x - point->x, position.y - point->y};
 }
 
 void MercuryChemistryMiniGame::OnDrag(Platform::PointerEventData& data) {
   if (_canNotPullMagnet || !Velmoor::Lib::Util::IsPrimaryPointer(data)) return;
   const auto magnet = Magnet();
   if (!magnet) return;
-  const Platform::Vector3 point = WorldPoint(data);
-  magnet->SetPosition({point.x + _shift.x, point.y + _shift.y, magnet->Position().z});
+  const std::optional<Platform::Vector3> point = WorldPoint(data);
+  if (!point) return;
+  magnet->SetPosition({point->x + _shift.x, point->y + _shift.y, magnet->Position().z});
 }
 
 void MercuryChemistryMiniGame::OnPointerUp(Platform::PointerEventData& data) {

@@ -8,6 +8,7 @@
 // Only the mouse or the first finger moves the magnet.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/engine/sound/AudioInfo.h"
@@ -98,7 +99,7 @@ class MercuryChemistryMiniGame final : public Platform::MonoBehaviour,
   Platform::Ref<Platform::Transform> Magnet() const;
   bool MagnetActive() const;
   bool AllMagneted() const;
-  Platform::Vector3 WorldPoint(const Platform::PointerEventData& data);
+  std::optional<Platform::Vector3> WorldPoint(const Platform::PointerEventData& data);
   void ShowDropHint();
   Platform::Routine Tutorial();
 

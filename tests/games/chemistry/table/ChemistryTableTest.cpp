@@ -17,6 +17,7 @@
 #include "games/chemistry/table/ChemistryCharacterScrollItem.h"
 #include "games/chemistry/table/ChemistryElementMenuInformer.h"
 #include "games/chemistry/table/ChemistryElementScrollItem.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
