@@ -181,8 +181,8 @@ def mercury(kit, element):
             kit.text("Symbol", element.symbol, 10, (0, 0, -0.05), "#FFFFFF", order=6),
             kit.node("Tap", (0, 0, -0.5), [
                 kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.4}),
-                kit.comp(kit.BUTTON, _pointerClickEvents=kit.call(kit.ref("", game),
-                                                                   "OnMercuryClick"))],
+                kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", game),
+                                                                    "OnMercuryClick")])],
                 active=False)]),
         kit.node("Magnet", (5.5, 2.5, -1.0), [
             kit.comp("Platform.Animator",

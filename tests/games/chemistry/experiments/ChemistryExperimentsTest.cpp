@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -20,6 +22,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/shell/app/ShellAppTest.h"
 #include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Chemistry::Testing {
@@ -290,6 +293,68 @@ TEST_F(MercuryTest, TheTapOnTheCharacterSetsCatch) {
   mercury->OnMercuryClick();
   EXPECT_TRUE(mercury->MercuryClicked());
   EXPECT_TRUE(mercury->_animator->GetBool("Catch"));
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Chemistry::Testing
+
+namespace Velmoor::App::Chemistry::Testing {
+namespace {
+
+// The shipped experiments, from their packed element bundles, come with their parts wired.
+class ShippedExperimentTest : public ::Velmoor::App::Testing::ShellAppTest {
+ protected:
+
+  Ref<Platform::GameObject> Load(const std::string& bundle, const std::string& file) {
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(FUNVALE_PACKED_CONTENT_DIR) / "Bundles")) {
+      if (entry.path().filename().string().rfind(bundle + "_", 0) != 0) continue;
+      bundle_ = Platform::AssetBundle::LoadFromFile(entry.path());
+      if (!bundle_) return nullptr;
+      const auto prefab = bundle_->LoadAsset<Platform::GameObject>(
+          "Assets/AssetBundle/Chemistry/Experiments/" + file);
+      return prefab ? Platform::Object::Instantiate(prefab) : nullptr;
+    }
+    return nullptr;
+  }
+
+  void TearDown() override {
+    if (bundle_) bundle_->Unload(true);
+    ::Velmoor::App::Testing::ShellAppTest::TearDown();
+  }
+
+  Ref<Platform::AssetBundle> bundle_;
+};
+
+TEST_F(ShippedExperimentTest, BromineHasItsGlassElementAndAnimators) {
+  const auto experiment = Load("chemistry-content-level-br", "BromineSearch.prefab");
+  ASSERT_TRUE(experiment);
+  const auto search = experiment->GetComponent<ChemistryFindBromine>();
+  ASSERT_TRUE(search);
+  ASSERT_TRUE(search->_magnifier);
+  EXPECT_TRUE(search->_bromineTransform);
+  EXPECT_TRUE(search->_bromineAnimator);
+  EXPECT_TRUE(search->_magnifier->_center);
+  EXPECT_TRUE(search->_magnifier->_magnifierAnimator);
+  EXPECT_TRUE(search->_magnifier->_dragCollider2D);
+  EXPECT_EQ(experiment->GetComponent<ChemistryMiniGameInformer>()->_onStartEvents.size(), 1u);
+}
+
+TEST_F(ShippedExperimentTest, MercuryHasItsMagnetAndEveryDropItsBone) {
+  const auto experiment = Load("chemistry-content-level-hg", "MercuryMagnet.prefab");
+  ASSERT_TRUE(experiment);
+  const auto mercury = experiment->GetComponent<MercuryChemistryMiniGame>();
+  ASSERT_TRUE(mercury);
+  EXPECT_TRUE(mercury->_magnetAnimator);
+  EXPECT_TRUE(mercury->_magnetCenter);
+  EXPECT_TRUE(mercury->_magnetMoveSound);
+  ASSERT_FALSE(mercury->_balls.empty());
+  for (const auto& drop : mercury->_balls) {
+    EXPECT_TRUE(drop._ball && drop._shadow && drop._bone);
+    if (drop._ball) {
+      EXPECT_TRUE(drop._ball->GetComponent<Platform::SpriteRenderer>());
+    }
+  }
 }
 
 }  // namespace
