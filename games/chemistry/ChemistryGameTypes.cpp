@@ -20,6 +20,7 @@ void RegisterChemistryGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterChemistryModelTypes(module);
   detail::RegisterChemistryTableTypes(module);
   detail::RegisterChemistryLabTypes(module);
+  detail::RegisterChemistryInstrumentTypes(module);
   detail::RegisterChemistryExperimentTypes(module);
   detail::RegisterChemistryElementTypes(module);
 }

@@ -17,9 +17,10 @@ tap (its ChemistryMiniGameInformer's CommandFinish).
 
 The rest comes from sibling modules, each owned with its Parts and joining as it is written:
   table_content       the element table's view;
-  lab_content         the laboratory and its instruments;
+  lab_content         the laboratory;
+  instrument_content  its four instruments, gold and phosphorus in the laboratory;
   experiment_content  the experiments;
-  element_content     the elements' own laboratory parts.
+  element_content     calcium's, fluorine's and sodium's parts.
 Each module may have
   documents(kit) -> {file below the game bundle's "Chemistry/" folder: document}
   element_documents(kit, element) -> {file below the element bundle's "Chemistry/": document}
@@ -60,7 +61,8 @@ HAND = "Prefabs/HelpHand.prefab"
 EMERGENCE = "Effects/ElementEmergence.prefab"
 BUTTON = "Velmoor.Lib.Util.SimpleDraggableBehaviour"
 # The sibling modules, in the order their documents are written.
-MODULES = ["table_content", "lab_content", "experiment_content", "element_content"]
+MODULES = ["table_content", "lab_content", "instrument_content", "experiment_content",
+           "element_content"]
 # The chemistry camera's half height in world units; the app's screen is 16:9.
 ORTHO = 5.0
 COPPER = 29

@@ -12,11 +12,13 @@ namespace Velmoor::App::Chemistry::detail {
 void RegisterChemistryModelTypes(Base::Reflection::ModuleBuilder& module);
 // The element table and its two strips.
 void RegisterChemistryTableTypes(Base::Reflection::ModuleBuilder& module);
-// The laboratory, the instrument base, battery, burner, make machine and teleport.
+// The laboratory and the instrument base.
 void RegisterChemistryLabTypes(Base::Reflection::ModuleBuilder& module);
-// The bromine, magnet, water and mercury experiments.
+// The battery, burner, make machine and teleport; gold and phosphorus in the laboratory.
+void RegisterChemistryInstrumentTypes(Base::Reflection::ModuleBuilder& module);
+// The bromine, magnet, water, phosphorus and mercury experiments.
 void RegisterChemistryExperimentTypes(Base::Reflection::ModuleBuilder& module);
-// Gold, phosphorus, calcium, fluorine and sodium: their experiments and laboratory parts.
+// Calcium, fluorine and sodium: their experiments and laboratory parts.
 void RegisterChemistryElementTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Chemistry::detail
