@@ -18,6 +18,9 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleModelTypes(module);
   detail::RegisterWordvaleServiceTypes(module);
   detail::RegisterWordvaleSpeechTypes(module);
+  detail::RegisterWordvaleConversationTypes(module);
+  detail::RegisterWordvaleLearningTypes(module);
+  detail::RegisterWordvaleAvatarTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

@@ -13,5 +13,11 @@ void RegisterWordvaleModelTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleServiceTypes(Base::Reflection::ModuleBuilder& module);
 // The speech capture component, its configuration, the recognizer and the speech services.
 void RegisterWordvaleSpeechTypes(Base::Reflection::ModuleBuilder& module);
+// The conversation engine, its steps, the listening step and the conditions.
+void RegisterWordvaleConversationTypes(Base::Reflection::ModuleBuilder& module);
+// The mini-game base, the player's progress, word statistics, balanced random bags and pickers.
+void RegisterWordvaleLearningTypes(Base::Reflection::ModuleBuilder& module);
+// The avatar and its customization.
+void RegisterWordvaleAvatarTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

@@ -4,6 +4,9 @@
 #include "english/speech/RecordingView.h"
 #include "english/speech/ThemePlaybackController.h"
 #include "framework/core/services/ServiceBase.h"
+#include "framework/storage/localization/LocalizedTextBase.h"
+#include "framework/widgets/ui/LayoutElementPreferedSizeFitter.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 
 namespace Velmoor::App::Wordvale {
 
