@@ -4,6 +4,7 @@
 #include "app/FixedModules.h"
 #include "base/reflection/Registry.h"
 #include "classroom/ClassroomGameTypes.h"
+#include "edition/MarwenGameTypes.h"
 #include "english/WordvaleGameTypes.h"
 #include "games/alphabet/AlphabetGameTypes.h"
 #include "games/band/RockbandGameTypes.h"
@@ -45,6 +46,7 @@ void RegisterModules() {
   Velmoor::App::BedtimeStories::RegisterBedtimeStoriesGameTypes(registry);
   Velmoor::App::Puzzle::RegisterPuzzleGameTypes(registry);
   Velmoor::App::Wordvale::RegisterWordvaleGameTypes(registry);
+  Velmoor::FV::Marwen::RegisterMarwenGameTypes(registry);
   RegisterAppTypes(registry);
 }
 

@@ -1,0 +1,8 @@
+#include "base/reflection/Builder.h"
+#include "edition/detail/MarwenTypeParts.h"
+
+namespace Velmoor::FV::Marwen::detail {
+
+void RegisterMarwenCoreTypes(Base::Reflection::ModuleBuilder& /*module*/) {}
+
+}  // namespace Velmoor::FV::Marwen::detail
