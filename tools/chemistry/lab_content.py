@@ -1,6 +1,12 @@
 """The chemistry game's laboratory inside the scene: the bench, the element's name over it, the
-carousel of instruments (for now one stand-in instrument where the teleport will stand), the two
-arrows that slide it and the next-element control, whose click goes to the root screen."""
+carousel of instruments, the two arrows that slide it and the next-element control, whose click
+goes to the root screen.
+
+The carousel's instruments come from instrument_content.instruments(kit) when that module has
+them: a list of nodes in carousel order (battery, burner, make machine, teleport), each node's
+root carrying its instrument component. They become the laboratory's direct children, so a
+reference inside one is written from the scene's root: kit.ref(LAB + "/<node>/<child>"). Until
+then one stand-in instrument stands where the teleport will."""
 
 NS = "Velmoor.App.Chemistry."
 LAB = "Laboratory"
@@ -24,6 +30,13 @@ def stand_in_instrument(kit):
     ])
 
 
+def instruments(kit):
+    """The carousel's instrument nodes, in order."""
+    module = kit.module("instrument_content")
+    made = module.instruments(kit) if module and hasattr(module, "instruments") else None
+    return list(made) if made else [stand_in_instrument(kit)]
+
+
 def laboratory(kit):
     root = LAB + "/"
     next_element = kit.node("NextElement", (6.5, -3.2, -0.5), [
@@ -42,7 +55,7 @@ def laboratory(kit):
         kit.sprite("Bench", (16.0, 2.0), "#8D6E63", (0, -3.5, 2), order=-5),
         kit.sprite("Wall", (18.0, 10.0), "#E8F5E9", (0, 0, 3), order=-10),
         kit.text("Title", "", 10, (0, 3.6, 0), "#333333", order=10),
-        stand_in_instrument(kit),
+    ] + instruments(kit) + [
         arrow(kit, "Prev", -7.0, "<"),
         arrow(kit, "Next", 7.0, ">"),
         next_element,
