@@ -68,7 +68,12 @@ bool ChemistryBattery::TryInit(const Platform::Ref<ChemistryRootInformer>& root,
   if (!level || !level->LevelSettings.BatteryEnabled) return false;
   const auto element = CreateElementInInstrument(level->LevelSettings.ElementInBatteryReference);
   EnableLamp(!level->LevelSettings.BatteryLampDisabled);
-  _voltageAnimation = GetComponentsInChildren<VoltageAnimation>(false);
+  // The battery itself is inactive again after an earlier visit, so the search looks past it
+  // and keeps the spark lines that are on.
+  _voltageAnimation.clear();
+  for (const auto& animation : GetComponentsInChildren<VoltageAnimation>(true)) {
+    if (animation->GameObject()->ActiveSelf()) _voltageAnimation.push_back(animation);
+  }
   SetVoltages();
   ElementAnimators = element ? element->GetComponentsInChildren<Platform::Animator>(true)
                              : std::vector<Platform::Ref<Platform::Animator>>();
