@@ -394,12 +394,13 @@ def teleport(kit):
                  _startButton=kit.ref(path + "/Start", kit.BUTTON),
                  _teleportAnimator=kit.ref(path, ANIMATOR)),
         kit.comp(ANIMATOR, controller=kit.asset(ANIMATIONS + "Teleport.controller"))], [
-        kit.sprite("Pad", (4.0, 0.6), "#26C6DA", (0, -1.6, 0.2), order=1, shape="Circle"),
-        kit.sprite("Ring", (4.4, 0.3), "#00838F", (0, 2.6, 0.2), order=1),
+        # Below the experiments' pictures: the teleport stays in the middle under its replay.
+        kit.sprite("Pad", (4.0, 0.6), "#26C6DA", (0, -1.6, 0.2), order=-4, shape="Circle"),
+        kit.sprite("Ring", (4.4, 0.3), "#00838F", (0, 2.6, 0.2), order=-4),
         kit.node("Beam", (0, 0.5, 0.1), [], [
-            kit.sprite("Light", (3.6, 4.2), "#B2EBF2", (0, 0, 0), order=2)], active=False),
+            kit.sprite("Light", (3.6, 4.2), "#B2EBF2", (0, 0, 0), order=-3)], active=False),
         kit.node("Element", (0, 0.3, 0)),
-        control(kit, "Start", (4.2, -2.6, -0.4), (1.6, 1.0), "#8E24AA", "GO", []),
+        control(kit, "Start", (4.2, -2.6, -0.4), (1.6, 1.0), "#8E24AA", "GO", [], order=-3),
         sound(kit, "Sound", SOUNDS + "Teleport.wav", looping=True),
     ])
 
