@@ -447,13 +447,14 @@ def gold_in_burner(kit, element):
         kit.comp(kit.NS + "AurumChemistryBurner", _animator=kit.ref("", ANIMATOR)),
         kit.comp(ANIMATOR, controller=kit.asset(ANIMATIONS + "GoldBurner.controller")),
         # A tap casts a new bar.
-        kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 1.6}),
+        kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.0}),
         kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(
             kit.ref("", kit.NS + "AurumChemistryBurner"), "OnReset")])], [
-        kit.node("Body", (0, 0, 0), [], [
+        # On the plate, 1.4 below the element's slot.
+        kit.node("Body", (0, -0.9, 0), [], [
             kit.sprite("Bar", (2.2, 1.0), element.colour, (0, 0, 0), order=8),
             kit.text("Symbol", element.symbol, 7, (0, 0, -0.05), "#FFFFFF", order=9)]),
-        kit.sprite("Puddle", (3.0, 0.5), "#FFD54F", (0, -0.4, 0), order=8, shape="Circle",
+        kit.sprite("Puddle", (3.0, 0.5), "#FFD54F", (0, -1.2, 0), order=8, shape="Circle",
                    active=False)])
 
 

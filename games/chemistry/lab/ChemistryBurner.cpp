@@ -192,6 +192,8 @@ void ChemistryBurner::Hide() {
   _resetBurnMultiplier = 1.0f;
   _heatIntensity = 0.0f;
   _resetBurnSequence.Kill();
+  // A fall still running would write heat into the next visit.
+  _smoothDownHeatIntensity.Kill();
   // The element's reactors went with its object.
   DropReactors();
 }
