@@ -19,7 +19,8 @@ namespace {
 
 bool HasFloat(const Platform::Animator& animator, const char* name) {
   for (const auto& parameter : animator.Parameters()) {
-    if (parameter.name == name && parameter.type == Platform::AnimatorControllerParameterType::Float)
+    if (parameter.name == name &&
+        parameter.type == Platform::AnimatorControllerParameterType::Float)
       return true;
   }
   return false;
@@ -112,8 +113,9 @@ void ChemistryBattery::Update() {
   if (_batteryArrow) _batteryArrow->SetLocalRotation(rotation);
   if (_batteryArrowShadow) _batteryArrowShadow->SetLocalRotation(rotation);
   if (!_lampMain || !_lampMain->GameObject()->ActiveSelf() || _lamps.size() < 2) return;
-  SetAlpha(_lamps[0], std::clamp(2.0f * v + Platform::Random::Range(-LampJitter, LampJitter) * jitter,
-                                 0.0f, 1.0f));
+  SetAlpha(
+      _lamps[0],
+      std::clamp(2.0f * v + Platform::Random::Range(-LampJitter, LampJitter) * jitter, 0.0f, 1.0f));
   SetAlpha(_lamps[1],
            std::clamp(2.0f * (v - 0.5f) + Platform::Random::Range(-LampJitter, LampJitter) * jitter,
                       0.0f, 1.0f));

@@ -27,8 +27,7 @@ constexpr const char* kHeatParameters = R"([
 class ChemistryBurnerTest : public InstrumentTest {
  protected:
   // A burner with an element of the heat parameters on its plate for copper.
-  void MakeBurner(const std::string& parameters = kHeatParameters,
-                  const std::string& layers = {}) {
+  void MakeBurner(const std::string& parameters = kHeatParameters, const std::string& layers = {}) {
     if (!state) Open();
     burner = Make<ChemistryBurner>("Burner");
     Level(Copper)->LevelSettings.ElementInBurnerReference =
@@ -127,7 +126,8 @@ TEST_F(ChemistryBurnerTest, TheElementsResetStatesResetHeatFlameAndSlider) {
     parameters += std::string(R"(, {"name": "Go)") + tag + R"(", "type": "Trigger"})";
     states += std::string(R"(, {"name": ")") + tag +
               R"(", "behaviours": [{"type": "Velmoor.Lib.Animation.AnimatorStateReactorBehaviour",
-                  "fields": {"normalizedTime": 0.0, "_tag": ")" + tag + R"("}}]})";
+                  "fields": {"normalizedTime": 0.0, "_tag": ")" +
+              tag + R"("}}]})";
     any += std::string(any.size() > 1 ? ", " : "") + R"({"to": ")" + tag +
            R"(", "conditions": [{"mode": "If", "parameter": "Go)" + tag + R"("}]})";
   }

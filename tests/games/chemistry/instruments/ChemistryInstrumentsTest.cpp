@@ -114,7 +114,9 @@ class BatteryTest : public InstrumentTest {
     ASSERT_TRUE(Place(battery, Copper, true));
     Step();
   }
-  float Alpha(int layer) const { return battery->_lamps[static_cast<std::size_t>(layer)]->Color().a; }
+  float Alpha(int layer) const {
+    return battery->_lamps[static_cast<std::size_t>(layer)]->Color().a;
+  }
 
   Platform::Ref<ChemistryBattery> battery;
   Platform::Ref<Platform::LineRenderer> spark;
@@ -175,14 +177,16 @@ class MakeMachineTest : public InstrumentTest {
     const auto body = Platform::GameObject::Create("Machine");
     body->Transform()->SetParent(machine->GameObject()->Transform(), false);
     machine->_makeMachineAnimator = AddAnimator(
-        body, R"([{"name": "Interacting", "type": "Trigger"}, {"name": "SwitchOff", "type": "Bool"}])");
+        body,
+        R"([{"name": "Interacting", "type": "Trigger"}, {"name": "SwitchOff", "type": "Bool"}])");
     skeleton = body->AddComponent<Platform::SkeletonAnimation>();
-    skeleton->SetSkeletonDataAsset(Platform::SkeletonDataAsset::FromJson(
-        nlohmann::json::parse(R"({"bones": [{"name": "root"},
+    skeleton->SetSkeletonDataAsset(
+        Platform::SkeletonDataAsset::FromJson(nlohmann::json::parse(R"({"bones": [{"name": "root"},
             {"name": "Monitor", "parent": "root", "x": 0, "y": 2}]})"),
-        "Machine"));
+                                              "Machine"));
     machine->_startButton = AddButton(machine->GameObject(), "Start");
-    const auto element = Template("SodiumInMachine", R"([{"name": "Interacting", "type": "Trigger"}])");
+    const auto element =
+        Template("SodiumInMachine", R"([{"name": "Interacting", "type": "Trigger"}])");
     const auto informer = element->AddComponent<ChemistryMakeMachineInformer>();
     const auto icon = Platform::GameObject::Create("Icon");
     icon->Transform()->SetParent(element->Transform(), false);
@@ -231,8 +235,8 @@ class TeleportTest : public InstrumentTest {
     teleport->_startButton = AddButton(teleport->GameObject(), "Start");
     teleport->_teleportAnimator =
         AddAnimator(teleport->GameObject(), R"([{"name": "Action", "type": "Trigger"}])");
-    Level(Copper)->LevelSettings.ElementInTeleportReference = TemplateReference(
-        "CopperInTeleport", R"([{"name": "Interacting", "type": "Trigger"},
+    Level(Copper)->LevelSettings.ElementInTeleportReference =
+        TemplateReference("CopperInTeleport", R"([{"name": "Interacting", "type": "Trigger"},
                                 {"name": "StartTeleport", "type": "Trigger"}])");
     ASSERT_TRUE(Place(teleport, Copper, true));
     Step();
@@ -259,7 +263,8 @@ TEST_F(TeleportTest, APressBeamsTheElementAwayAndReplaysItsExperimentOverTheLabo
   EXPECT_TRUE(element->GetBool("StartTeleport"));
   teleport->InvokeEndActivation();
   ASSERT_TRUE(MiniGame());
-  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Table Hide", "Lab StopStoryPlay", "MinigameStarted 29"}));
+  EXPECT_EQ(TakeJournal(),
+            (std::vector<std::string>{"Table Hide", "Lab StopStoryPlay", "MinigameStarted 29"}));
   EXPECT_TRUE(Root()->LabInformer()->GameObject()->ActiveSelf()) << "the laboratory stays below";
 
   MiniGame()->CommandFinish();

@@ -15,7 +15,8 @@
 
 namespace Velmoor::App::Chemistry::Testing {
 
-ObjectReference Resolved(const std::string& path, const Platform::Ref<Platform::GameObject>& object) {
+ObjectReference Resolved(const std::string& path,
+                         const Platform::Ref<Platform::GameObject>& object) {
   ObjectReference reference(path);
   reference.GetCachedOrLoadObject([object](auto&, const Base::Any&) {
     return std::pair<Base::Any, Platform::Ref<Platform::Object>>(Base::Any(), object);
@@ -29,7 +30,8 @@ Platform::Ref<Platform::Animator> AddAnimator(const Platform::Ref<Platform::Game
   const auto animator = object->AddComponent<Platform::Animator>();
   const std::string document =
       R"({"parameters": )" + parameters + R"(, "layers": )" +
-      (layers.empty() ? std::string(R"([{"name": "Base", "states": [{"name": "Idle"}]}])") : layers) +
+      (layers.empty() ? std::string(R"([{"name": "Base", "states": [{"name": "Idle"}]}])")
+                      : layers) +
       "}";
   animator->SetRuntimeAnimatorController(
       Platform::AnimatorController::FromJson(nlohmann::json::parse(document), object->Name()));

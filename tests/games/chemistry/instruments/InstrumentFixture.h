@@ -25,7 +25,8 @@ namespace Velmoor::App::Chemistry::Testing {
 using ObjectReference = Quarn::Engine::AssetReference<Platform::GameObject>;
 
 // A reference whose object is already resolved, as the asset provider leaves it.
-ObjectReference Resolved(const std::string& path, const Platform::Ref<Platform::GameObject>& object);
+ObjectReference Resolved(const std::string& path,
+                         const Platform::Ref<Platform::GameObject>& object);
 // An animator on the object with these parameters ([{"name": …, "type": …}, …]) and one idle
 // state, or the given layers.
 Platform::Ref<Platform::Animator> AddAnimator(const Platform::Ref<Platform::GameObject>& object,
@@ -79,7 +80,8 @@ class InstrumentTest : public ChemistryTest {
   }
   // The element object the instrument placed (the first child of its slot).
   static Platform::Ref<Platform::GameObject> Placed(const LaboratoryInstrumentBase& instrument);
-  static Platform::Ref<Platform::Animator> PlacedAnimator(const LaboratoryInstrumentBase& instrument);
+  static Platform::Ref<Platform::Animator> PlacedAnimator(
+      const LaboratoryInstrumentBase& instrument);
 
   // An asset of a packed shipped bundle, copied into the scene.
   Platform::Ref<Platform::GameObject> LoadShipped(const std::string& bundle,

@@ -24,8 +24,9 @@ class ShippedLaboratoryTest : public InstrumentTest {
  protected:
   static constexpr std::int32_t Hydrogen = 1, Phosphorus = 15, Iron = 26, Mercury = 80;
   void OpenAllCompleted() {
-    PrepareShipped(Saved({Copper, Hydrogen, 9, Sodium, Phosphorus, 20, Iron, Bromine, Gold, Mercury},
-                         false, Copper));
+    PrepareShipped(
+        Saved({Copper, Hydrogen, 9, Sodium, Phosphorus, 20, Iron, Bromine, Gold, Mercury}, false,
+              Copper));
     Start();
     lab = Root()->LabInformer();
     ASSERT_TRUE(lab);
@@ -61,8 +62,8 @@ TEST_F(ShippedLaboratoryTest, EveryElementGetsItsInstrumentsAndEachRunsInTheMidd
   const Kind B = Kind::Battery, U = Kind::Burner, M = Kind::MakeMachine, T = Kind::Teleport,
              X = Kind::Custom;
   const std::vector<Case> cases = {
-      {Copper, {B, U, M, T}}, {Hydrogen, {T}},    {Sodium, {B, U, M, T}}, {Phosphorus, {X, U, T}},
-      {Iron, {B, U, T}},      {Bromine, {T}},     {Gold, {B, U, T}},      {Mercury, {B, T}},
+      {Copper, {B, U, M, T}}, {Hydrogen, {T}}, {Sodium, {B, U, M, T}}, {Phosphorus, {X, U, T}},
+      {Iron, {B, U, T}},      {Bromine, {T}},  {Gold, {B, U, T}},      {Mercury, {B, T}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
