@@ -34,6 +34,8 @@ def laboratory(kit):
         kit.sprite("Back", (2.0, 1.2), "#66BB6A", (0, 0, 0.1), order=20),
         kit.text("Label", ">>", 8, (0, 0, 0), "#FFFFFF", order=21)], active=False)
     return kit.node(LAB, (0, 0, 0), [
+        # The laboratory stays open under the teleport's replay, which draws over it.
+        kit.comp("Platform.SortingGroup", sortingOrder=-100),
         kit.comp(NS + "ChemistryLabInformer",
                  _titleText=kit.ref(root + "Title", "Platform.RichTextWorld"),
                  _prevInstrument=kit.ref(root + "Prev", kit.BUTTON),
