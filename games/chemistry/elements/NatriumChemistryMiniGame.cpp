@@ -49,7 +49,7 @@ void NatriumChemistryMiniGame::OnCrystalClick(const Platform::Ref<Platform::Game
 }
 
 void NatriumChemistryMiniGame::OnStartIdleInCrystal(
-    const Platform::Ref<Platform::GameObject>& /*crystal*/) {
+    const Platform::Ref<Platform::Object>& /*crystal*/) {
   _audioInfo.Stop();
 }
 

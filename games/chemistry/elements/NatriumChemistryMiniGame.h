@@ -31,7 +31,8 @@ class NatriumChemistryMiniGame final : public Platform::MonoBehaviour {
   NatriumChemistryMiniGame() = default;
 
   void OnCrystalClick(const Platform::Ref<Platform::GameObject>& crystal);
-  void OnStartIdleInCrystal(const Platform::Ref<Platform::GameObject>& crystal);
+  // The crystal is not read: the asset's animation event passes none.
+  void OnStartIdleInCrystal(const Platform::Ref<Platform::Object>& crystal);
   void OnCaught();
 
   int RunCount() const noexcept { return _runCount; }
