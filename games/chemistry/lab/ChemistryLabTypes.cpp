@@ -3,6 +3,7 @@
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/ui/text/RichTextWorld.h"
