@@ -277,6 +277,21 @@ TEST_F(ChemistryLabTest, TheArrowsSlideOneInstrumentAndWrap) {
                                                      "C OnFocused"}));
 }
 
+TEST_F(ChemistryLabTest, TheArrowsWaitForTheTeleportsReplay) {
+  MakeLab({Copper}, {"A", "T"});
+  lab->Show(Copper);
+  Root()->CommandShowMiniGame(Copper);
+  ASSERT_TRUE(MiniGame());
+  Click(next);
+  Click(prev);
+  EXPECT_FALSE(lab->IsChangingInstrument());
+  EXPECT_EQ(InFocus().Name(), "A");
+  ClickBack();
+  EXPECT_FALSE(MiniGame());
+  Click(next);
+  EXPECT_TRUE(lab->IsChangingInstrument());
+}
+
 TEST_F(ChemistryLabTest, TheInstrumentsHearWhetherTheElementIsCompleted) {
   MakeLab({Copper}, {"A"});
   instruments[0]->Shown = false;
