@@ -1,7 +1,7 @@
 // The shipped chemistry content (tools/chemistry writes it): the descriptor with its saves and
 // bundles, the ten element levels in table order with their own bundles, and a first start on it
 // that flies copper's experiment in, finds copper with the glass, catches it with a tap and opens
-// its laboratory.
+// its laboratory; that laboratory's carousel of the four instruments and the teleport's replay.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@
 #include "games/chemistry/ChemistryGameContent.h"
 #include "games/chemistry/experiments/ChemistryFindBromine.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
+#include "games/chemistry/flow/ChemistryGameController.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
+#include "games/chemistry/lab/ChemistryLabInformer.h"
+#include "games/chemistry/lab/ChemistryTeleport.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -109,6 +112,46 @@ TEST_F(ChemistryContentTest, AFirstStartOnTheShippedContentCatchesCopperIntoItsL
   EXPECT_TRUE(Record(29)->Complited);
   EXPECT_TRUE(StateData()->StartFromLaboratory);
   EXPECT_EQ(StateData()->LaboratoryElementId, 29);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(ChemistryContentTest, TheShippedLaboratoryCarriesTheInstrumentsAndReplaysCopper) {
+  PrepareShipped(Saved({Copper}, true, Copper));
+  Start();
+  const auto lab = Root()->LabInformer();
+  ASSERT_TRUE(lab->GameObject()->ActiveSelf());
+  std::vector<InstrumentType> carousel;
+  for (const LabInstrument& each : lab->ActivatedInstruments())
+    carousel.push_back(each.Instrument->InstrumentType());
+  EXPECT_EQ(carousel, (std::vector<InstrumentType>{InstrumentType::Battery, InstrumentType::Burner,
+                                                   InstrumentType::MakeMachine,
+                                                   InstrumentType::Teleport}));
+  // On to the teleport: the next-element control shows from then on.
+  Platform::PointerEventData click{Platform::Ref<Platform::EventSystem>()};
+  for (int i = 0; i < 3; ++i) {
+    lab->OnNextInstrumentClicked(click);
+    Wait(0.6f);
+  }
+  const auto teleport =
+      dynamic_cast<ChemistryTeleport*>(lab->ActivatedInstruments().back().Instrument);
+  ASSERT_NE(teleport, nullptr);
+  EXPECT_TRUE(lab->_nextElement->GameObject()->ActiveSelf());
+  EXPECT_TRUE(Record(Copper)->IsNextShowed);
+
+  // The teleport beams copper away and replays its experiment over the laboratory.
+  int completions = 0;
+  const auto counted = state->Controller()->LevelCompleted.Subscribe(
+      [&completions](std::int32_t) { ++completions; });
+  teleport->Activate(click);
+  EXPECT_FALSE(lab->_nextElement->GameObject()->ActiveSelf());
+  Wait(2.0f);
+  ASSERT_TRUE(MiniGame()) << "the replay";
+  EXPECT_TRUE(lab->GameObject()->ActiveSelf());
+  MiniGame()->CommandFinish();
+  Wait(1.5f);
+  EXPECT_FALSE(MiniGame());
+  EXPECT_TRUE(lab->GameObject()->ActiveSelf());
+  EXPECT_EQ(completions, 0);
   EXPECT_TRUE(ExpectNoErrors());
 }
 
