@@ -212,7 +212,8 @@ void ChemistryMagnet::StopStream() {
 void ChemistryMagnet::Update() {
   if (_currentAttrackValueIndex != 0) return;
   const float y = Transform()->LocalPosition().y;
-  const bool streamPlays = _hiddenFePs && _hiddenFePs->IsPlaying();
+  // Emitting, not playing: a stopped stream still plays until its last particles die.
+  const bool streamPlays = _hiddenFePs && _hiddenFePs->IsEmitting();
   if (std::fabs(y - AttractValue(0)) >= _attractRange) {
     if (streamPlays) StopStream();
     return;
