@@ -1,7 +1,7 @@
 #include "base/reflection/Builder.h"
-#include "games/chemistry/detail/ChemistryTypeParts.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
 #include "framework/engine/sound/Sound.h"
+#include "games/chemistry/detail/ChemistryTypeParts.h"
 #include "games/chemistry/experiments/ChemistryFindBromine.h"
 #include "games/chemistry/experiments/ChemistryMagnet.h"
 #include "games/chemistry/experiments/ChemistryWater.h"

@@ -166,8 +166,6 @@ void ChemistryWater::OnEndDrag(Platform::PointerEventData& data) {
   if (_pressOnWaterAudioSource) _pressOnWaterAudioSource->Stop();
 }
 
-void ChemistryWater::OnDestroy() {
-  TweenUtil::KillAndClear(_helpWaitingTween);
-}
+void ChemistryWater::OnDestroy() { TweenUtil::KillAndClear(_helpWaitingTween); }
 
 }  // namespace Velmoor::App::Chemistry

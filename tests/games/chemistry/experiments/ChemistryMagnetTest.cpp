@@ -70,8 +70,8 @@ TEST_F(MagnetPartTest, ReleasedWithinItsSnappingDistanceSnapsElseGlidesBack) {
     float distance;
     bool allowed, snaps;
   };
-  for (const Case c : {Case{0.29f, true, true}, Case{0.31f, true, false},
-                       Case{0.1f, false, false}}) {
+  for (const Case c :
+       {Case{0.29f, true, true}, Case{0.31f, true, false}, Case{0.1f, false, false}}) {
     SCOPED_TRACE(testing::Message() << "at " << c.distance << (c.allowed ? "" : " not allowed"));
     TearDown();
     SetUp();

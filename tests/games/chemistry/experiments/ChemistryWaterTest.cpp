@@ -78,11 +78,10 @@ TEST_F(WaterTest, TheWidthIsTheAverageOfTheLevelsWithinItsRange) {
     float left, right, min, max, width;
     bool touchable;
   };
-  for (const Case c : {Case{0.2f, 0.6f, 0.0f, 1.0f, 0.4f, true},
-                       Case{0.0f, 0.0f, 0.0f, 1.0f, 0.0f, false},
-                       Case{1.0f, 1.0f, 0.0f, 1.0f, 1.0f, true},
-                       Case{2.0f, 2.0f, 0.0f, 1.0f, 1.0f, true},
-                       Case{0.5f, 0.5f, 0.5f, 1.5f, 1.0f, true}}) {
+  for (const Case c :
+       {Case{0.2f, 0.6f, 0.0f, 1.0f, 0.4f, true}, Case{0.0f, 0.0f, 0.0f, 1.0f, 0.0f, false},
+        Case{1.0f, 1.0f, 0.0f, 1.0f, 1.0f, true}, Case{2.0f, 2.0f, 0.0f, 1.0f, 1.0f, true},
+        Case{0.5f, 0.5f, 0.5f, 1.5f, 1.0f, true}}) {
     SCOPED_TRACE(testing::Message() << c.left << " and " << c.right);
     water->minValue_ = c.min;
     water->maxValue_ = c.max;

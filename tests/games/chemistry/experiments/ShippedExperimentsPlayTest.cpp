@@ -94,8 +94,8 @@ TEST_F(ShippedPlayTest, IronIsAssembledPulledOutOfThePileAndCaught) {
   ASSERT_TRUE(grip && grip->ActiveSelf()) << "the assembled magnet can be dragged";
   const auto handle = grip->GetComponent<SimpleDraggableBehaviour>();
   const float top = magnet->Transform()->LocalPosition().y;
-  handle->OnDrag(*PointerAt(camera, Vector3(0, 0, 0), Vector3(0, magnet->_attractValues[0] - top,
-                                                               0)));
+  handle->OnDrag(
+      *PointerAt(camera, Vector3(0, 0, 0), Vector3(0, magnet->_attractValues[0] - top, 0)));
   StepSeconds(2.2f);
   ASSERT_EQ(magnet->Stage(), 1);
   EXPECT_TRUE(Find(experiment, "Element/Body")->ActiveSelf()) << "the iron hangs on";
