@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "framework/collections/ArrayExtRandom.h"
-#include "framework/core/pools/IPool.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/pools/IPool.h"
 #include "framework/engine/TweenUtil.h"
 #include "framework/engine/scene/PointerEventDataEngineEvent.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -120,8 +120,8 @@ void ChemistryMagnet::Start() {
   if (_hand) _hand->SetActive(false);
   if (_arrowHand) _arrowHand->Hide();
   const Platform::Ref<ChemistryMagnet> self(this);
-  for (const auto& handle : GetComponentsInChildren<Velmoor::Lib::Util::SimpleDraggableBehaviour>(
-           true)) {
+  for (const auto& handle :
+       GetComponentsInChildren<Velmoor::Lib::Util::SimpleDraggableBehaviour>(true)) {
     const auto forward = [self](Platform::PointerEventData& data) {
       if (self) self->HandleDrag(data);
     };
@@ -212,7 +212,8 @@ void ChemistryMagnet::StopStream() {
 void ChemistryMagnet::Update() {
   if (_currentAttrackValueIndex != 0) return;
   const float y = Transform()->LocalPosition().y;
-  const bool streamPlays = _hiddenFePs && _hiddenFePs->IsPlaying();
+  // Emitting, not playing: a stopped stream still plays until its last particles die.
+  const bool streamPlays = _hiddenFePs && _hiddenFePs->IsEmitting();
   if (std::fabs(y - AttractValue(0)) >= _attractRange) {
     if (streamPlays) StopStream();
     return;

@@ -155,7 +155,7 @@ void ChemistryWater::OnDrag(Platform::PointerEventData& data) {
   edge.z = z;
   _effectTransform->SetPosition(edge);
   if ((finger - edge).SqrMagnitude() < _autoPressEffectOffDistance) {
-    if (_pressOnWaterEffect && !_pressOnWaterEffect->IsPlaying()) PlayBubbles();
+    if (_pressOnWaterEffect && !_pressOnWaterEffect->IsEmitting()) PlayBubbles();
   } else {
     StopBubbles();
   }
@@ -166,8 +166,6 @@ void ChemistryWater::OnEndDrag(Platform::PointerEventData& data) {
   if (_pressOnWaterAudioSource) _pressOnWaterAudioSource->Stop();
 }
 
-void ChemistryWater::OnDestroy() {
-  TweenUtil::KillAndClear(_helpWaitingTween);
-}
+void ChemistryWater::OnDestroy() { TweenUtil::KillAndClear(_helpWaitingTween); }
 
 }  // namespace Velmoor::App::Chemistry

@@ -49,9 +49,7 @@ class ChemistryWater final : public Platform::MonoBehaviour,
   bool LeftValveIsOn() const noexcept { return _leftValveIsOn; }
   bool RightValveIsOn() const noexcept { return _rightValveIsOn; }
   bool HelpOnLeft() const noexcept { return _helpOnLeft; }
-  const Platform::Ref<Platform::GameObject>& ValveHand() const noexcept {
-    return _valveHandObject;
-  }
+  const Platform::Ref<Platform::GameObject>& ValveHand() const noexcept { return _valveHandObject; }
   const Platform::Ref<Platform::GameObject>& HydrogenHand() const noexcept {
     return _hydrogenHandObject;
   }

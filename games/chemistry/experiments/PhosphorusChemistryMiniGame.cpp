@@ -1,8 +1,8 @@
 #include "games/chemistry/experiments/PhosphorusChemistryMiniGame.h"
 
 #include "framework/collections/ArrayExtRandom.h"
-#include "framework/core/pools/IPool.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/pools/IPool.h"
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/TweenUtil.h"
 #include "framework/engine/scene/BaseDraggableObject.h"
@@ -39,8 +39,8 @@ bool ColliderLive(const PhosphorusChemistryMiniGame::WireDescriptor& wire) {
 
 }  // namespace
 
-const PhosphorusChemistryMiniGame::WireDescriptor*
-PhosphorusChemistryMiniGame::PhosphorDescriptor() const noexcept {
+const PhosphorusChemistryMiniGame::WireDescriptor* PhosphorusChemistryMiniGame::PhosphorDescriptor()
+    const noexcept {
   if (_phosphorIndex < 0 || _phosphorIndex >= static_cast<int>(_wireDescriptors.size()))
     return nullptr;
   return &_wireDescriptors[static_cast<std::size_t>(_phosphorIndex)];
@@ -127,12 +127,12 @@ void PhosphorusChemistryMiniGame::MatchThrow(BaseDraggableObject& match) {
   _onMatchFireOffEvent.Invoke();
   const auto transform = thrown->Transform();
   const auto object = thrown->GameObject();
-  _matchThrowTween = Platform::Tweens::MoveY(transform, transform->Position().y - MatchFall,
-                                             MatchFallDuration)
-                         .SetEase(Platform::Ease::InQuad)
-                         .OnComplete([object] {
-                           if (object) Platform::Object::Destroy(object);
-                         });
+  _matchThrowTween =
+      Platform::Tweens::MoveY(transform, transform->Position().y - MatchFall, MatchFallDuration)
+          .SetEase(Platform::Ease::InQuad)
+          .OnComplete([object] {
+            if (object) Platform::Object::Destroy(object);
+          });
   if (_matchClone && &*_matchClone == &match) {
     _matchClone = nullptr;
     _flamePoint = nullptr;
