@@ -1,6 +1,7 @@
 // The shipped chemistry content (tools/chemistry writes it): the descriptor with its saves and
 // bundles, the ten element levels in table order with their own bundles, and a first start on it
-// that flies copper's experiment in, catches copper and opens its laboratory.
+// that flies copper's experiment in, finds copper with the glass, catches it with a tap and opens
+// its laboratory.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/chemistry/ChemistryGameContent.h"
+#include "games/chemistry/experiments/ChemistryFindBromine.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/text/RichTextWorld.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntry.h"
@@ -77,12 +80,28 @@ TEST_F(ChemistryContentTest, AFirstStartOnTheShippedContentCatchesCopperIntoItsL
   Start();
   ASSERT_TRUE(MiniGame());
   EXPECT_EQ(TakeJournal(), (std::vector<std::string>{}));
-  // The stand-in's element answers a tap with the experiment's CommandFinish.
-  const auto taps =
-      MiniGame()->GetComponentsInChildren<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
-  ASSERT_EQ(taps.size(), 1u);
-  Platform::PointerEventData tap{Platform::Ref<Platform::EventSystem>()};
-  taps[0]->OnPointerClick(tap);
+  // Copper's search: the lens held on the coil for a second lifts it out of the bench; only then
+  // does a tap on it catch copper.
+  const auto search = MiniGame()->GetComponent<ChemistryFindBromine>();
+  ASSERT_TRUE(search);
+  ASSERT_TRUE(search->_bromineTransform);
+  const auto tap = search->_bromineTransform->Find("Tap");
+  ASSERT_TRUE(tap);
+  Wait(0.7f);
+  EXPECT_TRUE(search->_magnifier->DragAllowed());
+  EXPECT_FALSE(tap->GameObject()->ActiveInHierarchy());
+  search->HandleMagnifierDrag(search->_bromineTransform->Position() +
+                              Platform::Vector3(0.1f, 0.1f, 0.0f));
+  Wait(1.1f);
+  EXPECT_TRUE(search->IsCatched());
+  EXPECT_FALSE(search->_magnifier->DragAllowed());
+  Wait(1.1f);
+  ASSERT_TRUE(tap->GameObject()->ActiveInHierarchy()) << "the lifted coil waits for its tap";
+  EXPECT_FALSE(Root()->_showElementPanel->ActiveSelf());
+  const auto button = tap->GetComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+  ASSERT_TRUE(button);
+  Platform::PointerEventData click{Platform::Ref<Platform::EventSystem>()};
+  button->OnPointerClick(click);
   EXPECT_EQ(Root()->_showElementPanelName->Text(), "Copper");
   Wait(3.6f);
   EXPECT_EQ(CountLog("CommandShowLaboratory element=29"), 1);
