@@ -3,6 +3,8 @@
 #include "games/chemistry/table/ChemistryCharacterScrollItem.h"
 #include "games/chemistry/table/ChemistryElementMenuInformer.h"
 #include "games/chemistry/table/ChemistryElementScrollItem.h"
+#include "platform/ui/controls/ScrollRect.h"
+#include "shell/app/widgets/mentor/BubbleMentorController.h"
 
 namespace Velmoor::App::Chemistry::detail {
 

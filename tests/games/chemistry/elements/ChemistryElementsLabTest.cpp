@@ -8,6 +8,8 @@
 #include <string>
 
 #include "base/Any.h"
+#include "base/reflection/Builder.h"
+#include "base/reflection/Registry.h"
 #include "framework/engine/assets/AssetReference.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/chemistry/ChemistryLevel.h"
@@ -16,17 +18,43 @@
 #include "games/chemistry/elements/NatriumWaterChemistryMiniGame.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
 #include "games/chemistry/lab/ChemistryLabInformer.h"
-#include "games/chemistry/lab/ChemistryStandInInstrument.h"
+#include "games/chemistry/lab/LaboratoryInstrumentBase.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/games/chemistry/ChemistryFixture.h"
+#include "tests/shell/app/ShellAppTest.h"
 
 namespace Velmoor::App::Chemistry::ElementsLabTesting {
+
+// A standard instrument of the carousel that is always shown and does nothing else.
+class StandingInstrument final : public LaboratoryInstrumentBase {
+ public:
+  StandingInstrument() = default;
+  Chemistry::InstrumentType InstrumentType() const override {
+    return Chemistry::InstrumentType::Battery;
+  }
+
+ protected:
+  void UpdateAnimator(const Platform::Ref<Platform::Animator>&) override {}
+};
+
 namespace {
 
 using Platform::Ref;
+
+void RegisterElementsLabTestTypes() {
+  auto& registry = Base::Reflection::Registry::Global();
+  if (registry.FindModule("ChemistryElementsLabTest_Assembly") != nullptr) return;
+  auto m = registry.AddModule({.fullName = "ChemistryElementsLabTest_Assembly"});
+  m.Class<StandingInstrument>("Velmoor.App.Chemistry.ElementsLabTesting.StandingInstrument")
+      .Base<LaboratoryInstrumentBase>()
+      .DefaultConstructor();
+}
+
+[[maybe_unused]] const bool kElementsLabTestTypes =
+    App::Testing::AddShellTestTypes(&RegisterElementsLabTestTypes);
 
 class ElementsInLabTest : public Testing::ChemistryTest {
  protected:
@@ -59,7 +87,7 @@ class ElementsInLabTest : public Testing::ChemistryTest {
     for (const char* name : {"Battery", "Teleport"}) {
       const auto stand = Platform::GameObject::Create(name);
       stand->Transform()->SetParent(object->Transform(), false);
-      stand->AddComponent<ChemistryStandInInstrument>();
+      stand->AddComponent<StandingInstrument>();
     }
     lab->Init(Root());
     Quarn::Engine::AssetReference<Platform::GameObject> reference("Assets/Test/Instrument.prefab");
