@@ -26,7 +26,8 @@ class ShippedLaboratoryTest : public InstrumentTest {
   void OpenAllCompleted() {
     PrepareShipped(
         Saved({Copper, Hydrogen, 9, Sodium, Phosphorus, 20, Iron, Bromine, Gold, Mercury}, false,
-              Copper));
+              Copper),
+        true);
     Start();
     lab = Root()->LabInformer();
     ASSERT_TRUE(lab);
@@ -62,8 +63,9 @@ TEST_F(ShippedLaboratoryTest, EveryElementGetsItsInstrumentsAndEachRunsInTheMidd
   const Kind B = Kind::Battery, U = Kind::Burner, M = Kind::MakeMachine, T = Kind::Teleport,
              X = Kind::Custom;
   const std::vector<Case> cases = {
-      {Copper, {B, U, M, T}}, {Hydrogen, {T}}, {Sodium, {B, U, M, T}}, {Phosphorus, {X, U, T}},
+      {Copper, {B, U, M, T}}, {Hydrogen, {T}}, {Sodium, {B, U, X, M, T}}, {Phosphorus, {X, U, T}},
       {Iron, {B, U, T}},      {Bromine, {T}},  {Gold, {B, U, T}},      {Mercury, {B, T}},
+      {9, {X, T}},            {20, {X, T}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
