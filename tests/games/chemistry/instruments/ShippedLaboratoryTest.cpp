@@ -55,6 +55,8 @@ class ShippedLaboratoryTest : public InstrumentTest {
 
 TEST_F(ShippedLaboratoryTest, EveryElementGetsItsInstrumentsAndEachRunsInTheMiddle) {
   OpenAllCompleted();
+  // Calcium's, fluorine's and sodium's own instruments come with their element bundles, which
+  // their own tests fetch; these elements' instruments all come with the game.
   struct Case {
     std::int32_t id;
     std::vector<Kind> carousel;
@@ -62,8 +64,8 @@ TEST_F(ShippedLaboratoryTest, EveryElementGetsItsInstrumentsAndEachRunsInTheMidd
   const Kind B = Kind::Battery, U = Kind::Burner, M = Kind::MakeMachine, T = Kind::Teleport,
              X = Kind::Custom;
   const std::vector<Case> cases = {
-      {Copper, {B, U, M, T}}, {Hydrogen, {T}}, {Sodium, {B, U, M, T}}, {Phosphorus, {X, U, T}},
-      {Iron, {B, U, T}},      {Bromine, {T}},  {Gold, {B, U, T}},      {Mercury, {B, T}},
+      {Copper, {B, U, M, T}}, {Hydrogen, {T}},   {Phosphorus, {X, U, T}}, {Iron, {B, U, T}},
+      {Bromine, {T}},         {Gold, {B, U, T}}, {Mercury, {B, T}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -119,7 +121,7 @@ TEST_F(ShippedLaboratoryTest, TheTeleportReplaysCoppersExperimentAndComesBack) {
   ASSERT_EQ(lab->CurrentInstrumentIndex(), 3);
   ASSERT_TRUE(lab->_nextElement);
   EXPECT_FALSE(lab->_nextElement->GameObject()->ActiveSelf()) << "every element is completed";
-  ClickOn(teleport->_startButton->GameObject());
+  ClickThrough(teleport->_startButton->GameObject());
   EXPECT_FALSE(teleport->_startButton->Enabled());
   Wait(1.8f);
   ASSERT_TRUE(MiniGame()) << "the replay, after the activation's animation";
