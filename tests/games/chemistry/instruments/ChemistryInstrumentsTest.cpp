@@ -126,14 +126,14 @@ TEST_F(BatteryTest, TheNeedleAndTheLampFollowTheVoltage) {
   MakeBattery();
   Slide(battery, 0.0f);
   Step();
-  EXPECT_NEAR(LocalAngle(battery->_batteryArrow), 90.0f, 0.01f) << "no voltage, no jitter";
-  EXPECT_NEAR(LocalAngle(battery->_batteryArrowShadow), 90.0f, 0.01f);
+  EXPECT_NEAR(LocalZAngle(battery->_batteryArrow), 90.0f, 0.01f) << "no voltage, no jitter";
+  EXPECT_NEAR(LocalZAngle(battery->_batteryArrowShadow), 90.0f, 0.01f);
   EXPECT_FLOAT_EQ(Alpha(0), 0.0f);
   EXPECT_FLOAT_EQ(Alpha(1), 0.0f);
   for (int frame = 0; frame < 30; ++frame) {
     Slide(battery, 1.0f);
     Step();
-    const float angle = LocalAngle(battery->_batteryArrow);
+    const float angle = LocalZAngle(battery->_batteryArrow);
     EXPECT_GE(angle, -90.01f);
     EXPECT_LE(angle, -84.99f) << "up to 5 degrees of jitter";
     EXPECT_FLOAT_EQ(Alpha(0), 1.0f);
@@ -141,7 +141,7 @@ TEST_F(BatteryTest, TheNeedleAndTheLampFollowTheVoltage) {
   }
   Slide(battery, 0.5f);
   Step();
-  EXPECT_NEAR(LocalAngle(battery->_batteryArrow), 0.0f, 5.01f);
+  EXPECT_NEAR(LocalZAngle(battery->_batteryArrow), 0.0f, 5.01f);
   EXPECT_GE(Alpha(0), 0.9f) << "the first layer is full at half voltage";
   EXPECT_LE(Alpha(1), 0.1f) << "the second starts there";
   EXPECT_FLOAT_EQ(PlacedAnimator(*battery)->GetFloat("ElectricStrenght"), 0.5f);
@@ -176,7 +176,7 @@ class MakeMachineTest : public InstrumentTest {
     machine = Make<ChemistryMakeMachine>("MakeMachine");
     const auto body = Platform::GameObject::Create("Machine");
     body->Transform()->SetParent(machine->GameObject()->Transform(), false);
-    machine->_makeMachineAnimator = AddAnimator(
+    machine->_makeMachineAnimator = AnimatorOf(
         body,
         R"([{"name": "Interacting", "type": "Trigger"}, {"name": "SwitchOff", "type": "Bool"}])");
     skeleton = body->AddComponent<Platform::SkeletonAnimation>();
@@ -192,7 +192,7 @@ class MakeMachineTest : public InstrumentTest {
     icon->Transform()->SetParent(element->Transform(), false);
     informer->IconBoneFollower = icon->AddComponent<Platform::BoneFollower>();
     Level(Copper)->LevelSettings.ElementInMakeMachineReference =
-        Resolved("Assets/Test/SodiumInMachine.prefab", element);
+        ResolvedObject("Assets/Test/SodiumInMachine.prefab", element);
     ASSERT_TRUE(Place(machine, Copper, false));
     Step();
   }
@@ -209,14 +209,14 @@ TEST_F(MakeMachineTest, APressRunsTheMachineUntilTheElementSwitchesItOn) {
   EXPECT_FLOAT_EQ(machine->Value(), 1.0f) << "shown full";
 
   machine->_makeMachineAnimator->SetBool("SwitchOff", true);
-  ClickOn(machine->_startButton->GameObject());
+  ClickThrough(machine->_startButton->GameObject());
   EXPECT_TRUE(PlacedAnimator(*machine)->GetBool("Interacting"));
   EXPECT_TRUE(machine->_makeMachineAnimator->GetBool("Interacting"));
   EXPECT_FALSE(machine->_startButton->Enabled());
   EXPECT_TRUE(ExpectLog("SodiumInMachine"));
 
   machine->_makeMachineAnimator->ResetTrigger("Interacting");
-  ClickOn(machine->_startButton->GameObject());
+  ClickThrough(machine->_startButton->GameObject());
   EXPECT_FALSE(machine->_makeMachineAnimator->GetBool("Interacting")) << "running: no press";
 
   machine->Element()->CommandSwitchOn();
@@ -234,7 +234,7 @@ class TeleportTest : public InstrumentTest {
     teleport = Make<ChemistryTeleport>("Teleport");
     teleport->_startButton = AddButton(teleport->GameObject(), "Start");
     teleport->_teleportAnimator =
-        AddAnimator(teleport->GameObject(), R"([{"name": "Action", "type": "Trigger"}])");
+        AnimatorOf(teleport->GameObject(), R"([{"name": "Action", "type": "Trigger"}])");
     Level(Copper)->LevelSettings.ElementInTeleportReference =
         TemplateReference("CopperInTeleport", R"([{"name": "Interacting", "type": "Trigger"},
                                 {"name": "StartTeleport", "type": "Trigger"}])");
@@ -249,14 +249,14 @@ class TeleportTest : public InstrumentTest {
 TEST_F(TeleportTest, APressBeamsTheElementAwayAndReplaysItsExperimentOverTheLaboratory) {
   MakeTeleport();
   const auto element = PlacedAnimator(*teleport);
-  ClickOn(teleport->_startButton->GameObject());
+  ClickThrough(teleport->_startButton->GameObject());
   EXPECT_FALSE(nextElement->GameObject()->ActiveSelf());
   EXPECT_TRUE(element->GetBool("Interacting"));
   EXPECT_TRUE(teleport->_teleportAnimator->GetBool("Action"));
   EXPECT_FALSE(teleport->_startButton->Enabled());
 
   teleport->_teleportAnimator->ResetTrigger("Action");
-  ClickOn(teleport->_startButton->GameObject());
+  ClickThrough(teleport->_startButton->GameObject());
   EXPECT_FALSE(teleport->_teleportAnimator->GetBool("Action")) << "a second press does nothing";
 
   teleport->InvokeStartTeleport();

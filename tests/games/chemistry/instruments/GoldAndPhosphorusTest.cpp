@@ -33,7 +33,7 @@ class GoldChestTest : public InstrumentTest {
       parameters += R"(, {"name": "Key)" + std::to_string(i) + R"(", "type": "Bool"})";
       parameters += R"(, {"name": "Insert)" + std::to_string(i) + R"(", "type": "Trigger"})";
     }
-    animator = AddAnimator(root, parameters + "]");
+    animator = AnimatorOf(root, parameters + "]");
     chest = root->AddComponent<AurumChemistryMiniGame>();
     chest->_animator = animator;
     for (int i = 0; i < 6; ++i) {
@@ -148,7 +148,7 @@ class PhosphorusLightTest : public InstrumentTest {
   void MakeLight() {
     Open();
     light = Make<PhosphorusChemistryLight>("PhosphorusLight");
-    light->_animator = AddAnimator(light->GameObject(), R"([
+    light->_animator = AnimatorOf(light->GameObject(), R"([
         {"name": "Darkness", "type": "Float"}, {"name": "Lamp_on", "type": "Bool", "default": true},
         {"name": "tap", "type": "Trigger"}])");
     light->_phosphorusPhraseClip = Platform::AudioClip::Create("Phrase", 8000, 1, 8000);
@@ -243,13 +243,13 @@ TEST_F(InstrumentTest, TheShippedGoldChestOpensWithItsThreeKeysAndCatchesTheGold
     const auto object = key.Collider()->GameObject();
     if (!object->ActiveSelf()) continue;
     ++shown;
-    ClickOn(object);
+    ClickThrough(object);
     Wait(0.8f);  // its insertion animation
   }
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(chest->KeyCount(), 3);
   ASSERT_TRUE(chest->_charCollider->ActiveSelf());
-  ClickOn(chest->_charCollider);
+  ClickThrough(chest->_charCollider);
   EXPECT_TRUE(caught);
   EXPECT_TRUE(ExpectNoErrors());
 }

@@ -15,7 +15,7 @@
 
 namespace Velmoor::App::Chemistry::Testing {
 
-ObjectReference Resolved(const std::string& path,
+ObjectReference ResolvedObject(const std::string& path,
                          const Platform::Ref<Platform::GameObject>& object) {
   ObjectReference reference(path);
   reference.GetCachedOrLoadObject([object](auto&, const Base::Any&) {
@@ -24,7 +24,7 @@ ObjectReference Resolved(const std::string& path,
   return reference;
 }
 
-Platform::Ref<Platform::Animator> AddAnimator(const Platform::Ref<Platform::GameObject>& object,
+Platform::Ref<Platform::Animator> AnimatorOf(const Platform::Ref<Platform::GameObject>& object,
                                               const std::string& parameters,
                                               const std::string& layers) {
   const auto animator = object->AddComponent<Platform::Animator>();
@@ -38,13 +38,13 @@ Platform::Ref<Platform::Animator> AddAnimator(const Platform::Ref<Platform::Game
   return animator;
 }
 
-void ClickOn(const Platform::Ref<Platform::GameObject>& object) {
+void ClickThrough(const Platform::Ref<Platform::GameObject>& object) {
   Platform::PointerEventData click{Platform::Ref<Platform::EventSystem>()};
   Platform::ExecuteEvents::Execute<Platform::IPointerClickHandler>(
       object, click, Platform::ExecuteEvents::PointerClickHandler);
 }
 
-float LocalAngle(const Platform::Ref<Platform::Transform>& transform) {
+float LocalZAngle(const Platform::Ref<Platform::Transform>& transform) {
   float angle = transform->LocalEulerAngles().z;
   while (angle > 180.0f) angle -= 360.0f;
   while (angle <= -180.0f) angle += 360.0f;
@@ -80,14 +80,14 @@ Platform::Ref<Platform::GameObject> InstrumentTest::Template(const std::string& 
   }
   const auto object = Platform::GameObject::Create(name);
   object->Transform()->SetParent(templates_->Transform(), false);
-  if (!parameters.empty()) AddAnimator(object, parameters, layers);
+  if (!parameters.empty()) AnimatorOf(object, parameters, layers);
   return object;
 }
 
 ObjectReference InstrumentTest::TemplateReference(const std::string& name,
                                                   const std::string& parameters,
                                                   const std::string& layers) {
-  return Resolved("Assets/Test/" + name + ".prefab", Template(name, parameters, layers));
+  return ResolvedObject("Assets/Test/" + name + ".prefab", Template(name, parameters, layers));
 }
 
 Platform::Ref<Platform::GameObject> InstrumentTest::Placed(

@@ -11,6 +11,7 @@
 #include "framework/engine/assets/AssetReference.h"
 #include "games/chemistry/ChemistryLevel.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
+#include "games/chemistry/lab/LaboratoryInstrumentBase.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -25,17 +26,17 @@ namespace Velmoor::App::Chemistry::Testing {
 using ObjectReference = Quarn::Engine::AssetReference<Platform::GameObject>;
 
 // A reference whose object is already resolved, as the asset provider leaves it.
-ObjectReference Resolved(const std::string& path,
+ObjectReference ResolvedObject(const std::string& path,
                          const Platform::Ref<Platform::GameObject>& object);
 // An animator on the object with these parameters ([{"name": …, "type": …}, …]) and one idle
 // state, or the given layers.
-Platform::Ref<Platform::Animator> AddAnimator(const Platform::Ref<Platform::GameObject>& object,
+Platform::Ref<Platform::Animator> AnimatorOf(const Platform::Ref<Platform::GameObject>& object,
                                               const std::string& parameters,
                                               const std::string& layers = {});
 // A click on the object as the event system sends it: only enabled handlers get it.
-void ClickOn(const Platform::Ref<Platform::GameObject>& object);
+void ClickThrough(const Platform::Ref<Platform::GameObject>& object);
 // The local z rotation in (−180, 180].
-float LocalAngle(const Platform::Ref<Platform::Transform>& transform);
+float LocalZAngle(const Platform::Ref<Platform::Transform>& transform);
 
 class InstrumentTest : public ChemistryTest {
  protected:

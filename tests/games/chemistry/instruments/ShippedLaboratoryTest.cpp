@@ -56,6 +56,8 @@ class ShippedLaboratoryTest : public InstrumentTest {
 
 TEST_F(ShippedLaboratoryTest, EveryElementGetsItsInstrumentsAndEachRunsInTheMiddle) {
   OpenAllCompleted();
+  // Every element bundle is on the device, so calcium's, fluorine's and sodium's own
+  // instruments join their carousels.
   struct Case {
     std::int32_t id;
     std::vector<Kind> carousel;
@@ -121,7 +123,7 @@ TEST_F(ShippedLaboratoryTest, TheTeleportReplaysCoppersExperimentAndComesBack) {
   ASSERT_EQ(lab->CurrentInstrumentIndex(), 3);
   ASSERT_TRUE(lab->_nextElement);
   EXPECT_FALSE(lab->_nextElement->GameObject()->ActiveSelf()) << "every element is completed";
-  ClickOn(teleport->_startButton->GameObject());
+  ClickThrough(teleport->_startButton->GameObject());
   EXPECT_FALSE(teleport->_startButton->Enabled());
   Wait(1.8f);
   ASSERT_TRUE(MiniGame()) << "the replay, after the activation's animation";
