@@ -65,6 +65,27 @@ TEST_F(MagnetPartTest, WaitsAtItsStartAndHintsAfterItsDelay) {
   EXPECT_FALSE(part->GetComponent<Platform::Animator>()->GetBool("Hint")) << "a drag ends it";
 }
 
+TEST_F(MagnetPartTest, StartingWhileTheExperimentFliesInAtScaleZeroItStillWaitsAtItsPlace) {
+  const auto experiment = Place("Experiment", nullptr, Vector3(6, 2, 0));
+  experiment->Transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
+  experiment->Transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  const auto magnet = Place("Magnet", experiment, Vector3(6, 2, 0));
+  magnet->Transform()->SetLocalPosition({1.0f, 2.0f, 0.0f});
+  const auto wait = Place("Wait", experiment, Vector3(6, 2, 0));
+  wait->Transform()->SetLocalPosition({-3.0f, -1.0f, 0.0f});
+  const auto object = Place("Right", magnet, Vector3(6, 2, 0));
+  object->SetActive(false);
+  object->Transform()->SetLocalPosition(kTarget);
+  const auto late = object->AddComponent<ChemistryMagnetPart>();
+  late->_startTransform = wait->Transform();
+  object->SetActive(true);
+  Step();
+  EXPECT_EQ(late->TargetPosition(), kTarget);
+  experiment->Transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  experiment->Transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  EXPECT_LT((late->Transform()->Position() - wait->Transform()->Position()).Magnitude(), 1e-4f);
+}
+
 TEST_F(MagnetPartTest, ReleasedWithinItsSnappingDistanceSnapsElseGlidesBack) {
   struct Case {
     float distance;
