@@ -234,7 +234,7 @@ def control(kit, name, position, size, colour, caption, calls, shape="Panel", ac
             order=20):
     return kit.node(name, position, [
         kit.comp("Platform.BoxCollider2D", size={"x": size[0], "y": size[1]}),
-        kit.comp(kit.BUTTON, _pointerClickEvents=calls)], [
+        kit.comp(kit.BUTTON, _pointerClickEvents=[calls] if calls else [])], [
         kit.sprite("Back", size, colour, (0, 0, 0.05), order=order, shape=shape),
         kit.text("Label", caption, 6, (0, 0, 0), "#FFFFFF", order=order + 1)], active=active_)
 
@@ -394,12 +394,13 @@ def teleport(kit):
                  _startButton=kit.ref(path + "/Start", kit.BUTTON),
                  _teleportAnimator=kit.ref(path, ANIMATOR)),
         kit.comp(ANIMATOR, controller=kit.asset(ANIMATIONS + "Teleport.controller"))], [
-        kit.sprite("Pad", (4.0, 0.6), "#26C6DA", (0, -1.6, 0.2), order=1, shape="Circle"),
-        kit.sprite("Ring", (4.4, 0.3), "#00838F", (0, 2.6, 0.2), order=1),
+        # Below the experiments' pictures: the teleport stays in the middle under its replay.
+        kit.sprite("Pad", (4.0, 0.6), "#26C6DA", (0, -1.6, 0.2), order=-4, shape="Circle"),
+        kit.sprite("Ring", (4.4, 0.3), "#00838F", (0, 2.6, 0.2), order=-4),
         kit.node("Beam", (0, 0.5, 0.1), [], [
-            kit.sprite("Light", (3.6, 4.2), "#B2EBF2", (0, 0, 0), order=2)], active=False),
+            kit.sprite("Light", (3.6, 4.2), "#B2EBF2", (0, 0, 0), order=-3)], active=False),
         kit.node("Element", (0, 0.3, 0)),
-        control(kit, "Start", (4.2, -2.6, -0.4), (1.6, 1.0), "#8E24AA", "GO", []),
+        control(kit, "Start", (4.2, -2.6, -0.4), (1.6, 1.0), "#8E24AA", "GO", [], order=-3),
         sound(kit, "Sound", SOUNDS + "Teleport.wav", looping=True),
     ])
 
@@ -446,13 +447,14 @@ def gold_in_burner(kit, element):
         kit.comp(kit.NS + "AurumChemistryBurner", _animator=kit.ref("", ANIMATOR)),
         kit.comp(ANIMATOR, controller=kit.asset(ANIMATIONS + "GoldBurner.controller")),
         # A tap casts a new bar.
-        kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 1.6}),
-        kit.comp(kit.BUTTON, _pointerClickEvents=kit.call(
-            kit.ref("", kit.NS + "AurumChemistryBurner"), "OnReset"))], [
-        kit.node("Body", (0, 0, 0), [], [
+        kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.0}),
+        kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(
+            kit.ref("", kit.NS + "AurumChemistryBurner"), "OnReset")])], [
+        # On the plate, 1.4 below the element's slot.
+        kit.node("Body", (0, -0.9, 0), [], [
             kit.sprite("Bar", (2.2, 1.0), element.colour, (0, 0, 0), order=8),
             kit.text("Symbol", element.symbol, 7, (0, 0, -0.05), "#FFFFFF", order=9)]),
-        kit.sprite("Puddle", (3.0, 0.5), "#FFD54F", (0, -0.4, 0), order=8, shape="Circle",
+        kit.sprite("Puddle", (3.0, 0.5), "#FFD54F", (0, -1.2, 0), order=8, shape="Circle",
                    active=False)])
 
 
@@ -466,8 +468,8 @@ def phosphorus_in_burner(kit, element):
         kit.comp(ANIMATOR, controller=kit.asset(ANIMATIONS + "PhosphorusBurner.controller"))], [
         kit.node("Body", (0, 0, 0), [
             kit.comp("Platform.BoxCollider2D", size={"x": 2.0, "y": 2.0}),
-            kit.comp(kit.BUTTON, _pointerClickEvents=kit.call(
-                kit.ref("", kit.NS + "PhosphorusChemistryBurner"), "OnCharClick"))], [
+            kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(
+                kit.ref("", kit.NS + "PhosphorusChemistryBurner"), "OnCharClick")])], [
             kit.sprite("Disc", (2.0, 2.0), "#FAFAFA", (0, 0, 0), order=8, shape="Circle"),
             kit.text("Symbol", element.symbol, 9, (0, 0, -0.05), "#9E9E9E", order=9)]),
         kit.sprite("Red", (2.0, 2.0), "#C62828", (0, 0, -0.02), order=9, shape="Circle",
@@ -512,8 +514,8 @@ def phosphorus_light(kit, element):
         kit.node("Element", (0, -0.6, 0), [], [
             kit.node("Body", (0, 0, 0), [
                 kit.comp("Platform.BoxCollider2D", size={"x": 2.2, "y": 2.2}),
-                kit.comp(kit.BUTTON, _pointerClickEvents=kit.call(kit.ref("", light),
-                                                                    "ClickOnChar"))], [
+                kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", light),
+                                                                    "ClickOnChar")])], [
                 kit.sprite("Disc", (2.2, 2.2), element.colour, (0, 0, 0), order=8,
                            shape="Circle"),
                 kit.text("Symbol", element.symbol, 9, (0, 0, -0.05), "#FFFFFF", order=9)]),
@@ -621,9 +623,9 @@ def gold_experiment(kit, element):
         x, y = KEY_PLACES[i // 2]
         key_nodes.append(kit.node("Key%d" % i, (x, y, -0.2), [
             kit.comp("Platform.BoxCollider2D", size={"x": 1.6, "y": 1.2}),
-            kit.comp(kit.BUTTON, _pointerClickEvents=[
+            kit.comp(kit.BUTTON, _pointerClickEvents=[[
                 {"target": kit.ref("", game), "method": "OnKeyClick",
-                 "object": kit.ref(name)}])], [
+                 "object": kit.ref(name)}]])], [
             kit.sprite("Bow", (0.8, 0.8), KEY_COLOURS[i % 2], (-0.4, 0, 0), order=20,
                        shape="Circle"),
             kit.sprite("Blade", (1.0, 0.25), KEY_COLOURS[i % 2], (0.3, 0, 0), order=20)]))
@@ -652,8 +654,8 @@ def gold_experiment(kit, element):
         # The element, touchable once the chest is open; its tap catches it.
         kit.node("Gold", (0, -0.3, -0.3), [
             kit.comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 2.4}),
-            kit.comp(kit.BUTTON, _pointerClickEvents=kit.call(kit.ref("", host),
-                                                                "CommandFinish"))], [
+            kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", host),
+                                                                "CommandFinish")])], [
             kit.sprite("Disc", (2.2, 2.2), element.colour, (0, 0, 0), order=12, shape="Circle"),
             kit.text("Symbol", element.symbol, 10, (0, 0, -0.05), "#FFFFFF", order=13)],
             active=False),

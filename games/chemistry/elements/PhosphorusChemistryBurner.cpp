@@ -15,10 +15,9 @@ namespace Velmoor::App::Chemistry {
 namespace {
 
 float Smooth(float current, float target, float& velocity) {
-  return Platform::Mathf::SmoothDamp(current, target, velocity,
-                                     PhosphorusChemistryBurner::SmoothTime,
-                                     std::numeric_limits<float>::infinity(),
-                                     Platform::Time::DeltaTime());
+  return Platform::Mathf::SmoothDamp(
+      current, target, velocity, PhosphorusChemistryBurner::SmoothTime,
+      std::numeric_limits<float>::infinity(), Platform::Time::DeltaTime());
 }
 
 }  // namespace

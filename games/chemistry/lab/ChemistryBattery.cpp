@@ -19,7 +19,8 @@ namespace {
 
 bool HasFloat(const Platform::Animator& animator, const char* name) {
   for (const auto& parameter : animator.Parameters()) {
-    if (parameter.name == name && parameter.type == Platform::AnimatorControllerParameterType::Float)
+    if (parameter.name == name &&
+        parameter.type == Platform::AnimatorControllerParameterType::Float)
       return true;
   }
   return false;
@@ -68,7 +69,12 @@ bool ChemistryBattery::TryInit(const Platform::Ref<ChemistryRootInformer>& root,
   if (!level || !level->LevelSettings.BatteryEnabled) return false;
   const auto element = CreateElementInInstrument(level->LevelSettings.ElementInBatteryReference);
   EnableLamp(!level->LevelSettings.BatteryLampDisabled);
-  _voltageAnimation = GetComponentsInChildren<VoltageAnimation>(false);
+  // The battery itself is inactive again after an earlier visit, so the search looks past it
+  // and keeps the spark lines that are on.
+  _voltageAnimation.clear();
+  for (const auto& animation : GetComponentsInChildren<VoltageAnimation>(true)) {
+    if (animation->GameObject()->ActiveSelf()) _voltageAnimation.push_back(animation);
+  }
   SetVoltages();
   ElementAnimators = element ? element->GetComponentsInChildren<Platform::Animator>(true)
                              : std::vector<Platform::Ref<Platform::Animator>>();
@@ -107,8 +113,9 @@ void ChemistryBattery::Update() {
   if (_batteryArrow) _batteryArrow->SetLocalRotation(rotation);
   if (_batteryArrowShadow) _batteryArrowShadow->SetLocalRotation(rotation);
   if (!_lampMain || !_lampMain->GameObject()->ActiveSelf() || _lamps.size() < 2) return;
-  SetAlpha(_lamps[0], std::clamp(2.0f * v + Platform::Random::Range(-LampJitter, LampJitter) * jitter,
-                                 0.0f, 1.0f));
+  SetAlpha(
+      _lamps[0],
+      std::clamp(2.0f * v + Platform::Random::Range(-LampJitter, LampJitter) * jitter, 0.0f, 1.0f));
   SetAlpha(_lamps[1],
            std::clamp(2.0f * (v - 0.5f) + Platform::Random::Range(-LampJitter, LampJitter) * jitter,
                       0.0f, 1.0f));

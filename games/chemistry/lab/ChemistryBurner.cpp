@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/core/utilities/Util.h"
+#include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -80,8 +80,8 @@ void ChemistryBurner::BindReactorsNow() {
       else if (tag == ResetPinTag)
         handler = &ChemistryBurner::HandleResetPin;
       if (!handler) continue;
-      _reactors.push_back(reactor->InRange().Subscribe(
-          [self, handler](const Platform::AnimatorStateInfo& info) {
+      _reactors.push_back(
+          reactor->InRange().Subscribe([self, handler](const Platform::AnimatorStateInfo& info) {
             if (self) (self.Get()->*handler)(info);
           }));
     }
@@ -122,14 +122,16 @@ void ChemistryBurner::Update() {
     _delayedBurnIntensity = std::clamp(_delayedBurnIntensity - 2.0f * dt, 0.0f, 1.0f);
     if (ElementAnimators) UpdateAnimators(*ElementAnimators);
   }
-  if (_heatIntensity > 0.0f && now > _lastTimeValueGreaterThan0 + _burningParameters.CleanUpStartTimeout()) {
+  if (_heatIntensity > 0.0f &&
+      now > _lastTimeValueGreaterThan0 + _burningParameters.CleanUpStartTimeout()) {
     _lastTimeValueGreaterThan0 = now;
     if (ElementAnimators) StartCleanUp(*ElementAnimators);
     SmoothDownHeatIntensity();
   }
 }
 
-void ChemistryBurner::StartCleanUp(const std::vector<Platform::Ref<Platform::Animator>>& animators) {
+void ChemistryBurner::StartCleanUp(
+    const std::vector<Platform::Ref<Platform::Animator>>& animators) {
   for (const auto& animator : animators) {
     if (Writable(animator, CleanUpParamName, Platform::AnimatorControllerParameterType::Trigger))
       animator->SetTrigger(CleanUpParamName);
@@ -192,6 +194,8 @@ void ChemistryBurner::Hide() {
   _resetBurnMultiplier = 1.0f;
   _heatIntensity = 0.0f;
   _resetBurnSequence.Kill();
+  // A fall still running would write heat into the next visit.
+  _smoothDownHeatIntensity.Kill();
   // The element's reactors went with its object.
   DropReactors();
 }

@@ -15,7 +15,8 @@ bool ChemistryMakeMachine::TryInit(const Platform::Ref<ChemistryRootInformer>& r
                                    const Platform::Ref<ChemistryLevel>& level, bool completed) {
   LaboratoryInstrumentBase::TryInit(root, level, completed);
   if (!level || level->LevelSettings.ElementInMakeMachineReference.IsNull()) return false;
-  const auto element = CreateElementInInstrument(level->LevelSettings.ElementInMakeMachineReference);
+  const auto element =
+      CreateElementInInstrument(level->LevelSettings.ElementInMakeMachineReference);
   ElementAnimators = element ? element->GetComponentsInChildren<Platform::Animator>(true)
                              : std::vector<Platform::Ref<Platform::Animator>>();
   if (_startButton) _startButton->SetEnabled(true);

@@ -27,7 +27,8 @@ void ChemistryTeleport::Start() {
 }
 
 void ChemistryTeleport::Activate(Platform::PointerEventData&) {
-  if (const auto lab = Platform::Object::FindObjectOfType<ChemistryLabInformer>()) lab->HideNextButton();
+  if (const auto lab = Platform::Object::FindObjectOfType<ChemistryLabInformer>())
+    lab->HideNextButton();
   SetElementTrigger(InteractionParamName);
   if (ElementAnimators) UpdateAnimators(*ElementAnimators);
   if (_teleportAnimator) _teleportAnimator->SetTrigger(ActionParamName);

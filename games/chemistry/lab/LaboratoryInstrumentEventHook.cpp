@@ -8,12 +8,12 @@ void LaboratoryInstrumentEventHook::Start() {
   _laboratoryInstrumentBase = GetComponentInParent<LaboratoryInstrumentBase>(true);
   if (!_laboratoryInstrumentBase) return;
   const Platform::Ref<LaboratoryInstrumentEventHook> self(this);
-  _subscriptions.push_back(_laboratoryInstrumentBase->OnStartFocusing.Subscribe(
-      [self](LaboratoryInstrumentBase&) {
+  _subscriptions.push_back(
+      _laboratoryInstrumentBase->OnStartFocusing.Subscribe([self](LaboratoryInstrumentBase&) {
         if (self) self->_onStartFocusing.Invoke();
       }));
-  _subscriptions.push_back(_laboratoryInstrumentBase->OnStartLostFocus.Subscribe(
-      [self](LaboratoryInstrumentBase&) {
+  _subscriptions.push_back(
+      _laboratoryInstrumentBase->OnStartLostFocus.Subscribe([self](LaboratoryInstrumentBase&) {
         if (self) self->_onUnfocused.Invoke();
       }));
   _subscriptions.push_back(
