@@ -145,6 +145,8 @@ class MagnetTest : public Platform::Testing::EngineTest {
     stream->Stop();
     sparks->Stop();
     magnet->_allPartsAdded.AddListener([this] { ++completed; });
+    hand = Place("Hand", root, Vector3(0, 0, 0));
+    magnet->_hand = hand;
     object->SetActive(true);
     Step();
   }
@@ -161,7 +163,7 @@ class MagnetTest : public Platform::Testing::EngineTest {
 
   static constexpr float kTop = 3.0f, kLow = 0.0f, kHigh = 2.5f;
   Ref<Platform::Camera> camera;
-  Ref<Platform::GameObject> root;
+  Ref<Platform::GameObject> root, hand;
   Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour> grip;
   Ref<ChemistryMagnet> magnet;
   Ref<Platform::Animator> elementAnimator;
@@ -227,6 +229,22 @@ TEST_F(MagnetTest, TheElementComesFreeStrictlyWithinTheRangeOfTheSecondHeight) {
     EXPECT_EQ(magnet->Stage(), c.stage);
     EXPECT_EQ(elementAnimator->GetInteger("State"), c.stage);
   }
+}
+
+TEST_F(MagnetTest, TheHandPointsAtTheFreedElementUntilItIsCaught) {
+  EXPECT_FALSE(hand->ActiveSelf()) << "hidden from the start";
+  magnet->OnJumpedInPile();
+  for (int i = 0; i < 3; ++i) magnet->PartAdded();
+  Attach();
+  MoveTo(kHigh);
+  ASSERT_EQ(magnet->Stage(), 2);
+  StepSeconds(5.8f);
+  EXPECT_FALSE(hand->ActiveSelf());
+  StepSeconds(0.4f);
+  EXPECT_TRUE(hand->ActiveSelf());
+  magnet->OnCatched();
+  Step(2);
+  EXPECT_FALSE(hand->ActiveSelf());
 }
 
 TEST_F(MagnetTest, TheMagnetStaysWithinItsLimits) {
