@@ -624,8 +624,9 @@ def phosphorus(kit, element):
                                            "Platform.BoxCollider2D"),
                       "_triggerName": "Fuse%d" % i})
     petards = []
-    for i, x in ((1, -7.0), (2, -4.6)):
-        petards.append(kit.node("Petard%d" % i, (x, 2.8, 0.1), [
+    # Below the back control, beside the matchbox.
+    for i, x in ((1, -7.2), (2, -5.2)):
+        petards.append(kit.node("Petard%d" % i, (x, 0.6, 0.1), [
             kit.comp("Platform.BoxCollider2D", size={"x": 1.2, "y": 1.6}),
             kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", game),
                                                                "OnPetard%dClick" % i)])], [

@@ -1,6 +1,7 @@
 #include "games/chemistry/experiments/ChemistryMagnet.h"
 
 #include <cmath>
+#include <vector>
 
 #include "framework/collections/ArrayExtRandom.h"
 #include "framework/core/logging/LogUtil.h"
@@ -39,6 +40,37 @@ Platform::Vector3 WorldDelta(const Platform::Camera& camera,
          camera.ScreenToWorldPoint({before.x, before.y, 0.0f});
 }
 
+bool IsAncestor(const Platform::Ref<Platform::Transform>& ancestor,
+                const Platform::Ref<Platform::Transform>& of) {
+  for (auto t = of; t; t = t->Parent())
+    if (t == ancestor) return true;
+  return false;
+}
+
+// Where `target` stands, in the local space of `space`, through the local transforms up to their
+// common parent. The experiment may still fly in at scale 0 when a part starts, so the world
+// (and its inverse) says nothing yet about places inside it.
+Platform::Vector3 LocalPlaceOf(const Platform::Ref<Platform::Transform>& target,
+                               const Platform::Ref<Platform::Transform>& space) {
+  Platform::Ref<Platform::Transform> common = space;
+  while (common && !IsAncestor(common, target)) common = common->Parent();
+  Platform::Vector3 point;
+  for (auto t = target; t && t != common; t = t->Parent())
+    point =
+        t->LocalPosition() + t->LocalRotation() * Platform::Vector3::Scale(t->LocalScale(), point);
+  std::vector<Platform::Ref<Platform::Transform>> down;
+  for (auto t = space; t && t != common; t = t->Parent()) down.push_back(t);
+  for (auto it = down.rbegin(); it != down.rend(); ++it) {
+    const Platform::Vector3 scale = (*it)->LocalScale();
+    const Platform::Vector3 turned =
+        Platform::Quaternion::Inverse((*it)->LocalRotation()) * (point - (*it)->LocalPosition());
+    point = {scale.x != 0.0f ? turned.x / scale.x : 0.0f,
+             scale.y != 0.0f ? turned.y / scale.y : 0.0f,
+             scale.z != 0.0f ? turned.z / scale.z : 0.0f};
+  }
+  return point;
+}
+
 }  // namespace
 
 // ---- a part -------------------------------------------------------------------------------------
@@ -46,7 +78,8 @@ Platform::Vector3 WorldDelta(const Platform::Camera& camera,
 void ChemistryMagnetPart::Start() {
   const auto transform = Transform();
   _targetPosition = transform->LocalPosition();
-  if (_startTransform) transform->SetPosition(_startTransform->Position());
+  if (_startTransform)
+    transform->SetLocalPosition(LocalPlaceOf(_startTransform, transform->Parent()));
   _startPosition = transform->LocalPosition();
   _hintAnimator = GetComponent<Platform::Animator>();
   const Platform::Ref<ChemistryMagnetPart> self(this);

@@ -65,6 +65,27 @@ TEST_F(MagnetPartTest, WaitsAtItsStartAndHintsAfterItsDelay) {
   EXPECT_FALSE(part->GetComponent<Platform::Animator>()->GetBool("Hint")) << "a drag ends it";
 }
 
+TEST_F(MagnetPartTest, StartingWhileTheExperimentFliesInAtScaleZeroItStillWaitsAtItsPlace) {
+  const auto experiment = Place("Experiment", nullptr, Vector3(6, 2, 0));
+  experiment->Transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
+  experiment->Transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+  const auto magnet = Place("Magnet", experiment, Vector3(6, 2, 0));
+  magnet->Transform()->SetLocalPosition({1.0f, 2.0f, 0.0f});
+  const auto wait = Place("Wait", experiment, Vector3(6, 2, 0));
+  wait->Transform()->SetLocalPosition({-3.0f, -1.0f, 0.0f});
+  const auto object = Place("Right", magnet, Vector3(6, 2, 0));
+  object->SetActive(false);
+  object->Transform()->SetLocalPosition(kTarget);
+  const auto late = object->AddComponent<ChemistryMagnetPart>();
+  late->_startTransform = wait->Transform();
+  object->SetActive(true);
+  Step();
+  EXPECT_EQ(late->TargetPosition(), kTarget);
+  experiment->Transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  experiment->Transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  EXPECT_LT((late->Transform()->Position() - wait->Transform()->Position()).Magnitude(), 1e-4f);
+}
+
 TEST_F(MagnetPartTest, ReleasedWithinItsSnappingDistanceSnapsElseGlidesBack) {
   struct Case {
     float distance;
@@ -124,6 +145,8 @@ class MagnetTest : public Platform::Testing::EngineTest {
     stream->Stop();
     sparks->Stop();
     magnet->_allPartsAdded.AddListener([this] { ++completed; });
+    hand = Place("Hand", root, Vector3(0, 0, 0));
+    magnet->_hand = hand;
     object->SetActive(true);
     Step();
   }
@@ -140,7 +163,7 @@ class MagnetTest : public Platform::Testing::EngineTest {
 
   static constexpr float kTop = 3.0f, kLow = 0.0f, kHigh = 2.5f;
   Ref<Platform::Camera> camera;
-  Ref<Platform::GameObject> root;
+  Ref<Platform::GameObject> root, hand;
   Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour> grip;
   Ref<ChemistryMagnet> magnet;
   Ref<Platform::Animator> elementAnimator;
@@ -206,6 +229,22 @@ TEST_F(MagnetTest, TheElementComesFreeStrictlyWithinTheRangeOfTheSecondHeight) {
     EXPECT_EQ(magnet->Stage(), c.stage);
     EXPECT_EQ(elementAnimator->GetInteger("State"), c.stage);
   }
+}
+
+TEST_F(MagnetTest, TheHandPointsAtTheFreedElementUntilItIsCaught) {
+  EXPECT_FALSE(hand->ActiveSelf()) << "hidden from the start";
+  magnet->OnJumpedInPile();
+  for (int i = 0; i < 3; ++i) magnet->PartAdded();
+  Attach();
+  MoveTo(kHigh);
+  ASSERT_EQ(magnet->Stage(), 2);
+  StepSeconds(5.8f);
+  EXPECT_FALSE(hand->ActiveSelf());
+  StepSeconds(0.4f);
+  EXPECT_TRUE(hand->ActiveSelf());
+  magnet->OnCatched();
+  Step(2);
+  EXPECT_FALSE(hand->ActiveSelf());
 }
 
 TEST_F(MagnetTest, TheMagnetStaysWithinItsLimits) {

@@ -53,6 +53,8 @@ class PhosphorusTest : public Platform::Testing::EngineTest {
     game->_match = match->AddComponent<DraggableObject>();
     const auto element = Place("Element", root, Vector3(0, 0, 0));
     game->_charCollider = element->AddComponent<Platform::BoxCollider2D>();
+    hand = Place("Hand", root, Vector3(0, 0, 0));
+    game->_hand = hand;
     game->_onWickFireOnEvent.AddListener([this] { ++wicks; });
     game->_onMatchFireOffEvent.AddListener([this] { ++throws; });
     root->SetActive(true);
@@ -81,7 +83,7 @@ class PhosphorusTest : public Platform::Testing::EngineTest {
 
   static constexpr Vector3 kBox{-5, -3, 0};
   Ref<Platform::Camera> camera;
-  Ref<Platform::GameObject> root, box;
+  Ref<Platform::GameObject> root, box, hand;
   Ref<PhosphorusChemistryMiniGame> game;
   Ref<Platform::Animator> animator;
   int wicks = 0, throws = 0;
@@ -156,6 +158,20 @@ TEST_F(PhosphorusTest, TheRightFuseEndsTheMatchesAndTheElementFliesDownAfterItsD
   game->OnPhosphorusClick();
   EXPECT_TRUE(game->ElementClicked());
   EXPECT_TRUE(animator->GetBool("Catch"));
+}
+
+TEST_F(PhosphorusTest, TheHandPointsAtTheElementAfterTenIdleSecondsOnceTheRightFuseBurns) {
+  EXPECT_FALSE(hand->ActiveSelf());
+  StepSeconds(12.0f);
+  EXPECT_FALSE(hand->ActiveSelf()) << "not before the right fuse burns";
+  ASSERT_TRUE(LightFuse(Right()));
+  StepSeconds(9.8f);
+  EXPECT_FALSE(hand->ActiveSelf());
+  StepSeconds(0.4f);
+  EXPECT_TRUE(hand->ActiveSelf());
+  game->OnPhosphorusClick();
+  Step(2);
+  EXPECT_FALSE(hand->ActiveSelf());
 }
 
 TEST_F(PhosphorusTest, ADragFromTheBoxTakesANewMatchAlongUnderTheFinger) {
