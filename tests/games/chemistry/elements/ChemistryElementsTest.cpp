@@ -350,11 +350,9 @@ TEST_F(SodiumTest, NineTapsBreakTheThreeCrystalsAndFreeTheCharacter) {
   };
   // The character starts in the last crystal of the array and runs towards the first.
   const std::vector<Tap> taps = {
-      {2, 0, 1, true, false, false},  {2, 0, 2, true, false, false},
-      {2, 1, 0, false, true, false},  {1, 1, 1, true, true, false},
-      {1, 1, 2, true, true, false},   {1, 2, 0, false, true, false},
-      {0, 2, 1, true, true, false},   {0, 2, 2, true, true, false},
-      {0, 2, 3, false, true, true}};
+      {2, 0, 1, true, false, false}, {2, 0, 2, true, false, false}, {2, 1, 0, false, true, false},
+      {1, 1, 1, true, true, false},  {1, 1, 2, true, true, false},  {1, 2, 0, false, true, false},
+      {0, 2, 1, true, true, false},  {0, 2, 2, true, true, false},  {0, 2, 3, false, true, true}};
   for (std::size_t i = 0; i < taps.size(); ++i) {
     const Tap& t = taps[i];
     if (i == 3 || i == 6) sodium->OnStartIdleInCrystal(sodium->_crystals[t.crystal]);
@@ -407,12 +405,16 @@ class SodiumWaterTest : public ElementsTest {
     const auto root = Platform::GameObject::Create("SodiumWater");
     root->SetActive(false);
     glass = root->AddComponent<NatriumWaterChemistryMiniGame>();
-    glass->_animator = ElementAnimator(
-        root, {{"NaWaterLevel", "Float"}, {"WaterFlowStrength", "Float"},
-               {"WaterCapLevel", "Float"}, {"NaSwim", "Bool"},
-               {"WaterDischargeButtonEnabled", "Bool"}, {"NaJump", "Trigger"},
-               {"NaBackToStart", "Trigger"}, {"WaterDischargeButtonPressed", "Trigger"},
-               {"ShowCraneHint", "Trigger"}, {"ShowButtonHint", "Trigger"}});
+    glass->_animator = ElementAnimator(root, {{"NaWaterLevel", "Float"},
+                                              {"WaterFlowStrength", "Float"},
+                                              {"WaterCapLevel", "Float"},
+                                              {"NaSwim", "Bool"},
+                                              {"WaterDischargeButtonEnabled", "Bool"},
+                                              {"NaJump", "Trigger"},
+                                              {"NaBackToStart", "Trigger"},
+                                              {"WaterDischargeButtonPressed", "Trigger"},
+                                              {"ShowCraneHint", "Trigger"},
+                                              {"ShowButtonHint", "Trigger"}});
     glass->_waterIncrease = 2.0f;
     glass->_waterNatriumLevelIncrease = 2.0f;
     glass->_flushingTime = 1.0f;
@@ -526,12 +528,14 @@ class CalciumTest : public ElementsTest {
                                                 {"WaterDischargeButtonEnabled", "Bool"}});
     tank = root->AddComponent<CalciumWaterChemistryMiniGame>();
     tank->ElementRoot = tankObject;
-    tank->_animator = ElementAnimator(root, {{"CaBackToStart", "Trigger"}, {"CaJump", "Trigger"},
+    tank->_animator = ElementAnimator(root, {{"CaBackToStart", "Trigger"},
+                                             {"CaJump", "Trigger"},
                                              {"ShowCraneHint", "Trigger"},
                                              {"ShowButtonHint", "Trigger"}});
-    crane = ElementChild("Crane", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
-    discharge =
-        ElementChild("Discharge", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    crane =
+        ElementChild("Crane", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    discharge = ElementChild("Discharge", root)
+                    ->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
     tank->_craneButton = crane;
     tank->_waterDischargeButton = discharge;
     tank->_valveBone = ElementChild("Valve", root)->Transform();
