@@ -30,6 +30,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/shell/app/TestModules.h"
 
@@ -575,12 +576,18 @@ TEST_F(CalciumTest, ABurstFadesOverTwoSecondsWhileTheValveTurnsAndBack) {
 }
 
 TEST_F(CalciumTest, TheWaterLevelCapsTheCalcification) {
-  FillTo(0.3f);
-  const float water = tank->WaterLevel();
+  // With an even fade each burst lets in 0.1 of water: three give 0.3.
+  const Platform::Ease ease = Platform::Tweens::DefaultEase();
+  Platform::Tweens::SetDefaultEase(Platform::Ease::Linear);
+  for (int burst = 0; burst < 3; ++burst) {
+    TapCrane();
+    StepSeconds(2.6f, 0.001f);
+  }
+  Platform::Tweens::SetDefaultEase(ease);
+  ASSERT_NEAR(tank->WaterLevel(), 0.3f, 1e-3f);
   tank->ReportCalciumInWater();
-  StepSeconds(5.0f);
-  const float m = std::min(2.5f * water, 1.0f);
-  EXPECT_NEAR(tank->Calcified(), 0.2f + 0.15f * m, 1e-4f) << "water " << water;
+  StepSeconds(3.0f);
+  EXPECT_NEAR(tank->Calcified(), 0.3125f, 1e-3f) << "water 0.3 stops it at 0.3125";
   EXPECT_FALSE(tankAnimator->GetBool("WaterDischargeButtonEnabled"));
   FillTo(0.4f);
   StepSeconds(6.0f);
