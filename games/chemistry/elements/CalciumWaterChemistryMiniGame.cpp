@@ -134,29 +134,29 @@ void CalciumWaterChemistryMiniGame::ClickOnWaterDischargeButton(
   StartLoop(_releaseWaterSound);
   _waterDischargeSequence.Kill();
   const Platform::Ref<Calcium> self(this);
-  _waterDischargeSequence =
-      Platform::Tweens::Sequence()
-          .Append(Platform::Tweens::To(
-              [self](float value) {
-                if (!self) return;
-                self->_waterCapLevel = value;
-                Blend(self->_waterFlowSound, self->VolumeMultiplyer * value);
-                self->RefreshAnimators();
-              },
-              _waterCapLevel, 0.0f, kDischargeSeconds))
-          .AppendCallback([self] {
-            if (!self) return;
-            if (self->_releaseWaterSound)
-              if (const auto source = self->_releaseWaterSound->AudioSource()) source->Stop();
-            self->_calciumInWater = false;
-            self->_calcifiedLevel = 0.0f;
-            self->RefreshAnimators();
-            if (self->_animator) {
-              self->_animator->SetTrigger(CaBackToStart);
-              self->_animator->ResetTrigger(CaJump);
-            }
-          })
-          .SetTarget(Platform::Ref<Platform::Object>(GameObject()));
+  _waterDischargeSequence = Platform::Tweens::Sequence()
+                                .Append(Platform::Tweens::To(
+                                    [self](float value) {
+                                      if (!self) return;
+                                      self->_waterCapLevel = value;
+                                      Blend(self->_waterFlowSound, self->VolumeMultiplyer * value);
+                                      self->RefreshAnimators();
+                                    },
+                                    _waterCapLevel, 0.0f, kDischargeSeconds))
+                                .AppendCallback([self] {
+                                  if (!self) return;
+                                  if (self->_releaseWaterSound)
+                                    if (const auto source = self->_releaseWaterSound->AudioSource())
+                                      source->Stop();
+                                  self->_calciumInWater = false;
+                                  self->_calcifiedLevel = 0.0f;
+                                  self->RefreshAnimators();
+                                  if (self->_animator) {
+                                    self->_animator->SetTrigger(CaBackToStart);
+                                    self->_animator->ResetTrigger(CaJump);
+                                  }
+                                })
+                                .SetTarget(Platform::Ref<Platform::Object>(GameObject()));
 }
 
 void CalciumWaterChemistryMiniGame::Update() {
@@ -174,8 +174,8 @@ void CalciumWaterChemistryMiniGame::Update() {
   if (calcifying && 2.5f * _waterCapLevel > _calcifiedLevel) {
     const float m = MaxCalcifiedLevelForWaterLevel();
     const float cap = (m > 0.2f && m < kFullCalcification) ? 0.2f + 0.15f * m : m;
-    _calcifiedLevel = std::clamp(
-        _calcifiedLevel + CalcificationSpeed * Platform::Time::DeltaTime(), 0.0f, cap);
+    _calcifiedLevel =
+        std::clamp(_calcifiedLevel + CalcificationSpeed * Platform::Time::DeltaTime(), 0.0f, cap);
     RefreshAnimators();
     _clickOnDischargeWaterButtonTime = now;
   }

@@ -93,8 +93,8 @@ void RegisterNatrium(Base::Reflection::ModuleBuilder& module) {
       .Method("OnStartIdleInCrystal", &Natrium::OnStartIdleInCrystal)
       .Method("OnCaught", &Natrium::OnCaught);
   using Water = NatriumWaterChemistryMiniGame;
-  module.Enum<Water::NatriumState>(
-          "Velmoor.App.Chemistry.NatriumWaterChemistryMiniGame.NatriumState")
+  module
+      .Enum<Water::NatriumState>("Velmoor.App.Chemistry.NatriumWaterChemistryMiniGame.NatriumState")
       .Value(Water::NatriumState::Standing, "Standing")
       .Value(Water::NatriumState::Dissolving, "Dissolving")
       .Value(Water::NatriumState::Dissolved, "Dissolved")

@@ -26,8 +26,7 @@ void FluorineChemistryMiniGame::Update() {
   const float target = _targetRotationAngle;
   const bool held = _rotator->IsHavingInput();
   if (held) {
-    if (!_audioInfo.IsPlaying())
-      _audioInfo = Quarn::Sound::SoundUtil::PlayInstance(_pushCharSound);
+    if (!_audioInfo.IsPlaying()) _audioInfo = Quarn::Sound::SoundUtil::PlayInstance(_pushCharSound);
   } else if (_audioInfo.IsPlaying()) {
     _audioInfo.Stop();
   }

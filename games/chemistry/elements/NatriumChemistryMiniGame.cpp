@@ -1,8 +1,8 @@
 #include "games/chemistry/elements/NatriumChemistryMiniGame.h"
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "base/Format.h"
 #include "framework/core/logging/LogUtil.h"
@@ -77,7 +77,8 @@ void NatriumChemistryMiniGame::HideHand() {
 Platform::Routine NatriumChemistryMiniGame::Tutorial() {
   const Platform::Ref<NatriumChemistryMiniGame> self(this);
   Platform::Routine wait = Velmoor::Onboarding::Tutorial::WaitInactivity(
-      HintDelay, [self] { return self && (self->_crystalHitAudioInfo.IsPlaying() || self->_isCaught); },
+      HintDelay,
+      [self] { return self && (self->_crystalHitAudioInfo.IsPlaying() || self->_isCaught); },
       [self] {
         if (self) self->ShowHand();
       },

@@ -148,9 +148,10 @@ void NatriumWaterChemistryMiniGame::UpdateFlushing(float deltaTime) {
 }
 
 void NatriumWaterChemistryMiniGame::UpdateDissolving(float deltaTime) {
-  _waterNatriumLevel = _waterNatriumLevelIncrease > 0.0f
-                           ? std::min(1.0f, _waterNatriumLevel + deltaTime / _waterNatriumLevelIncrease)
-                           : 1.0f;
+  _waterNatriumLevel =
+      _waterNatriumLevelIncrease > 0.0f
+          ? std::min(1.0f, _waterNatriumLevel + deltaTime / _waterNatriumLevelIncrease)
+          : 1.0f;
   SetFloat(NaWaterLevel, _waterNatriumLevel);
   if (_waterNatriumLevel < 1.0f) return;
   _audioInfo.Stop();

@@ -25,7 +25,12 @@ namespace Velmoor::App::Chemistry {
 
 class NatriumWaterChemistryMiniGame final : public LaboratoryInstrumentBase {
  public:
-  enum class NatriumState : std::int32_t { Standing = 0, Dissolving = 1, Dissolved = 2, Flushing = 3 };
+  enum class NatriumState : std::int32_t {
+    Standing = 0,
+    Dissolving = 1,
+    Dissolved = 2,
+    Flushing = 3
+  };
 
   static constexpr const char* NaWaterLevel = "NaWaterLevel";
   static constexpr const char* NaSwim = "NaSwim";

@@ -56,9 +56,8 @@ void RotatorHandlerUI::Awake() {
 
 void RotatorHandlerUI::PutKnobOnCircle() {
   if (!_dragger || !_rotationCenter) return;
-  const Platform::Vector3 offset =
-      Platform::Quaternion::Euler(0.0f, 0.0f, _currentAngle) *
-      Platform::Vector3(_draggerInitialRadius, 0.0f, 0.0f);
+  const Platform::Vector3 offset = Platform::Quaternion::Euler(0.0f, 0.0f, _currentAngle) *
+                                   Platform::Vector3(_draggerInitialRadius, 0.0f, 0.0f);
   _dragger->Transform()->SetPosition(_rotationCenter->Position() + offset);
 }
 

@@ -18,6 +18,7 @@
 #include "games/chemistry/elements/NatriumWaterChemistryMiniGame.h"
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "games/chemistry/lab/RotatorHandlerUI.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -145,6 +146,15 @@ TEST_F(ShippedElementTest, TheWaterInstrumentsAnswerTheirAssetsEvents) {
   ASSERT_TRUE(tank && tank->_craneButton && tank->_waterDischargeButton && tank->_valveBone &&
               tank->_waterFlowSound && tank->_calcifiedSound && tank->ElementRoot);
   Step();
+  Platform::PointerEventData up(nullptr);
+  up.SetPointerId(-1);
+  tank->_craneButton->OnPointerUp(up);
+  StepSeconds(1.0f);
+  ASSERT_GT(tank->WaterLevel(), 0.0f);
+  const auto tankAnimator = tank->ElementRoot->GetComponent<Platform::Animator>();
+  ASSERT_TRUE(tankAnimator);
+  EXPECT_FLOAT_EQ(tankAnimator->GetFloat("WaterCapLevel"), tank->WaterLevel())
+      << "the tank's animator follows the water";
   Tap(calcium->Transform()->Find("Calcium")->GameObject());
   StepSeconds(1.0f);
   EXPECT_TRUE(tank->CalciumInWater()) << "the jump's landing reported it";

@@ -115,13 +115,12 @@ TEST_F(ElementsInLabTest, EachVisitHasOneCopyAndClosingDestroysIt) {
     const char *bundle, *file;
     int (*copies)();
   };
-  for (const Case c :
-       {Case{"chemistry-content-level-f", "Instruments/FluorineWater.prefab",
-             &Copies<FluorineWaterChemistryMiniGame>},
-        Case{"chemistry-content-level-na", "Instruments/SodiumWater.prefab",
-             &Copies<NatriumWaterChemistryMiniGame>},
-        Case{"chemistry-content-level-ca", "Instruments/CalciumWater.prefab",
-             &Copies<CalciumWaterChemistryMiniGame>}}) {
+  for (const Case c : {Case{"chemistry-content-level-f", "Instruments/FluorineWater.prefab",
+                            &Copies<FluorineWaterChemistryMiniGame>},
+                       Case{"chemistry-content-level-na", "Instruments/SodiumWater.prefab",
+                            &Copies<NatriumWaterChemistryMiniGame>},
+                       Case{"chemistry-content-level-ca", "Instruments/CalciumWater.prefab",
+                            &Copies<CalciumWaterChemistryMiniGame>}}) {
     SCOPED_TRACE(c.file);
     const auto instrument = Template(c.bundle, c.file);
     ASSERT_TRUE(instrument);
@@ -131,8 +130,7 @@ TEST_F(ElementsInLabTest, EachVisitHasOneCopyAndClosingDestroysIt) {
       lab->Show(Sodium);
       Wait(0.5f);
       ASSERT_EQ(lab->ActivatedInstruments().size(), 3u);
-      EXPECT_EQ(lab->ActivatedInstruments()[0].Instrument->InstrumentType(),
-                InstrumentType::Custom)
+      EXPECT_EQ(lab->ActivatedInstruments()[0].Instrument->InstrumentType(), InstrumentType::Custom)
           << "before the last two";
       EXPECT_EQ(c.copies(), templates + 1);
       lab->OnNextInstrumentClicked(*std::make_shared<Platform::PointerEventData>(nullptr));

@@ -30,6 +30,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/testing/EngineTest.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/shell/app/TestModules.h"
 
@@ -350,11 +351,9 @@ TEST_F(SodiumTest, NineTapsBreakTheThreeCrystalsAndFreeTheCharacter) {
   };
   // The character starts in the last crystal of the array and runs towards the first.
   const std::vector<Tap> taps = {
-      {2, 0, 1, true, false, false},  {2, 0, 2, true, false, false},
-      {2, 1, 0, false, true, false},  {1, 1, 1, true, true, false},
-      {1, 1, 2, true, true, false},   {1, 2, 0, false, true, false},
-      {0, 2, 1, true, true, false},   {0, 2, 2, true, true, false},
-      {0, 2, 3, false, true, true}};
+      {2, 0, 1, true, false, false}, {2, 0, 2, true, false, false}, {2, 1, 0, false, true, false},
+      {1, 1, 1, true, true, false},  {1, 1, 2, true, true, false},  {1, 2, 0, false, true, false},
+      {0, 2, 1, true, true, false},  {0, 2, 2, true, true, false},  {0, 2, 3, false, true, true}};
   for (std::size_t i = 0; i < taps.size(); ++i) {
     const Tap& t = taps[i];
     if (i == 3 || i == 6) sodium->OnStartIdleInCrystal(sodium->_crystals[t.crystal]);
@@ -407,12 +406,16 @@ class SodiumWaterTest : public ElementsTest {
     const auto root = Platform::GameObject::Create("SodiumWater");
     root->SetActive(false);
     glass = root->AddComponent<NatriumWaterChemistryMiniGame>();
-    glass->_animator = ElementAnimator(
-        root, {{"NaWaterLevel", "Float"}, {"WaterFlowStrength", "Float"},
-               {"WaterCapLevel", "Float"}, {"NaSwim", "Bool"},
-               {"WaterDischargeButtonEnabled", "Bool"}, {"NaJump", "Trigger"},
-               {"NaBackToStart", "Trigger"}, {"WaterDischargeButtonPressed", "Trigger"},
-               {"ShowCraneHint", "Trigger"}, {"ShowButtonHint", "Trigger"}});
+    glass->_animator = ElementAnimator(root, {{"NaWaterLevel", "Float"},
+                                              {"WaterFlowStrength", "Float"},
+                                              {"WaterCapLevel", "Float"},
+                                              {"NaSwim", "Bool"},
+                                              {"WaterDischargeButtonEnabled", "Bool"},
+                                              {"NaJump", "Trigger"},
+                                              {"NaBackToStart", "Trigger"},
+                                              {"WaterDischargeButtonPressed", "Trigger"},
+                                              {"ShowCraneHint", "Trigger"},
+                                              {"ShowButtonHint", "Trigger"}});
     glass->_waterIncrease = 2.0f;
     glass->_waterNatriumLevelIncrease = 2.0f;
     glass->_flushingTime = 1.0f;
@@ -526,12 +529,14 @@ class CalciumTest : public ElementsTest {
                                                 {"WaterDischargeButtonEnabled", "Bool"}});
     tank = root->AddComponent<CalciumWaterChemistryMiniGame>();
     tank->ElementRoot = tankObject;
-    tank->_animator = ElementAnimator(root, {{"CaBackToStart", "Trigger"}, {"CaJump", "Trigger"},
+    tank->_animator = ElementAnimator(root, {{"CaBackToStart", "Trigger"},
+                                             {"CaJump", "Trigger"},
                                              {"ShowCraneHint", "Trigger"},
                                              {"ShowButtonHint", "Trigger"}});
-    crane = ElementChild("Crane", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
-    discharge =
-        ElementChild("Discharge", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    crane =
+        ElementChild("Crane", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    discharge = ElementChild("Discharge", root)
+                    ->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
     tank->_craneButton = crane;
     tank->_waterDischargeButton = discharge;
     tank->_valveBone = ElementChild("Valve", root)->Transform();
@@ -571,12 +576,18 @@ TEST_F(CalciumTest, ABurstFadesOverTwoSecondsWhileTheValveTurnsAndBack) {
 }
 
 TEST_F(CalciumTest, TheWaterLevelCapsTheCalcification) {
-  FillTo(0.3f);
-  const float water = tank->WaterLevel();
+  // With an even fade each burst lets in 0.1 of water: three give 0.3.
+  const Platform::Ease ease = Platform::Tweens::DefaultEase();
+  Platform::Tweens::SetDefaultEase(Platform::Ease::Linear);
+  for (int burst = 0; burst < 3; ++burst) {
+    TapCrane();
+    StepSeconds(2.6f, 0.001f);
+  }
+  Platform::Tweens::SetDefaultEase(ease);
+  ASSERT_NEAR(tank->WaterLevel(), 0.3f, 1e-3f);
   tank->ReportCalciumInWater();
-  StepSeconds(5.0f);
-  const float m = std::min(2.5f * water, 1.0f);
-  EXPECT_NEAR(tank->Calcified(), 0.2f + 0.15f * m, 1e-4f) << "water " << water;
+  StepSeconds(3.0f);
+  EXPECT_NEAR(tank->Calcified(), 0.3125f, 1e-3f) << "water 0.3 stops it at 0.3125";
   EXPECT_FALSE(tankAnimator->GetBool("WaterDischargeButtonEnabled"));
   FillTo(0.4f);
   StepSeconds(6.0f);
