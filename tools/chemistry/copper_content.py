@@ -4,8 +4,9 @@ a battery and their wires in which a copper coil hides. The child searches for i
 magnifying glass of the bromine search (ChemistryFindBromine and its
 ChemistryFindBromineMagnifier, the glass free to drag 0.6 s after the show); holding the lens on
 the coil for a second starts its "Catched" animation, which lifts the coil out of the bench and
-lights the lamp; a tap on the lifted coil then catches it (the host's CommandFinish). Its
-animator controllers lie beside it. Writes only its own files."""
+lights the lamp; a tap on the lifted coil then catches it (the host's CommandFinish). After
+seven idle seconds an arrow with a hand points from the glass to the coil. Its animator
+controllers lie beside it. Writes only its own files."""
 
 COPPER = 29
 FILE = "Experiments/CopperSearch.prefab"
@@ -72,8 +73,21 @@ def wire(kit, name, size, position):
     return kit.sprite(name, size, "#B87333", position, order=2)
 
 
+def arrow_hand(kit):
+    """The hint after seven idle seconds: an arrow with a hand from the glass to the coil, drawn
+    as the experiments' hints are (experiment_content's); none while that module has none."""
+    experiments = kit.module("experiment_content")
+    make = getattr(experiments, "arrow_with_hand", None) if experiments else None
+    if not make:
+        return None
+    hand = dict(make(kit), active=False)
+    hand["components"][0]["fields"]["_start"] = kit.ref("Glass", "Platform.Transform")
+    return hand
+
+
 def search(kit, element):
     bundle = kit.BUNDLE
+    hint = arrow_hand(kit)
     magnifier = kit.NS + "ChemistryFindBromineMagnifier"
     host = kit.NS + "ChemistryMiniGameInformer"
     x, y = COIL
@@ -82,7 +96,9 @@ def search(kit, element):
             kit.ref("Glass", magnifier), "CommandAllowDrag")}]),
         kit.comp(kit.NS + "ChemistryFindBromine", _magnifier=kit.ref("Glass", magnifier),
                  _bromineTransform=kit.ref("Coil"),
-                 _bromineAnimator=kit.ref("", "Platform.Animator")),
+                 _bromineAnimator=kit.ref("", "Platform.Animator"),
+                 **({"_arrowHand": kit.ref("ArrowHand", "Velmoor.App.TutorialArrowWithHand")}
+                    if hint else {})),
         kit.comp("Platform.Animator",
                  controller=kit.asset("Animations/CopperSearch.controller", bundle))], [
         kit.sprite("Bench", (15.0, 8.0), "#E8DCC8", (0, 0, 1), order=1),
@@ -123,7 +139,7 @@ def search(kit, element):
                 kit.sprite("Rim", (1.6, 1.6), "#455A64", (0, 0, 0), order=21, shape="Circle"),
                 kit.sprite("View", (1.4, 1.4), "#E3F2FD60", (0, 0, -0.01), order=22,
                            shape="Circle", active=False)])]),
-    ])
+    ] + ([hint] if hint else []))
 
 
 def documents(kit):

@@ -21,6 +21,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/text/RichTextWorld.h"
+#include "shell/app/widgets/tutorial/TutorialArrowWithHand.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 #include "tests/games/chemistry/ChemistryFixture.h"
 #include "tests/shell/app/ShellAppTest.h"
@@ -112,6 +113,24 @@ TEST_F(ChemistryContentTest, AFirstStartOnTheShippedContentCatchesCopperIntoItsL
   EXPECT_TRUE(Record(29)->Complited);
   EXPECT_TRUE(StateData()->StartFromLaboratory);
   EXPECT_EQ(StateData()->LaboratoryElementId, 29);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
+TEST_F(ChemistryContentTest, CoppersSearchPointsTheWayAfterSevenIdleSeconds) {
+  PrepareShipped();
+  Start();
+  ASSERT_TRUE(MiniGame());
+  const auto search = MiniGame()->GetComponent<ChemistryFindBromine>();
+  ASSERT_TRUE(search);
+  ASSERT_TRUE(search->_arrowHand);
+  Wait(6.5f);
+  EXPECT_FALSE(search->_arrowHand->GameObject()->ActiveSelf());
+  Wait(1.0f);
+  EXPECT_TRUE(search->_arrowHand->GameObject()->ActiveSelf());
+  // The glass taken up: the hint goes.
+  search->HandleMagnifierDrag(Platform::Vector3(0, 0, 0));
+  Wait(0.1f);
+  EXPECT_FALSE(search->_arrowHand->GameObject()->ActiveSelf());
   EXPECT_TRUE(ExpectNoErrors());
 }
 
