@@ -18,6 +18,10 @@ make_chemistry_content.py:
                           calls the host's CommandFinish).
 Writes only its own files."""
 
+import math
+import struct
+import zlib
+
 COPPER, SODIUM, PHOSPHORUS, IRON, GOLD, MERCURY = 29, 11, 15, 26, 79, 80
 LAB = "Laboratory"
 FOLDER = "Lab/"
@@ -219,6 +223,46 @@ def machine_skeleton():
             "animations": [{"name": "Idle", "duration": 1.0}]}
 
 
+# ---- pictures -------------------------------------------------------------------------------
+
+def png(width, height, pixel):
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
+                    for y in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data)))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def radial(inner, outer, size=32):
+    """A round glow from the inner colour at the centre to the outer one, fading out at the rim
+    (the instruments tint it only by its alpha)."""
+    def pixel(x, y):
+        d = min(1.0, math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2))
+        colour = [round(a + (b - a) * d) for a, b in zip(inner, outer)]
+        return colour + [round(255 * max(0.0, 1.0 - d) ** 0.6)]
+    return png(size, size, pixel)
+
+
+PICTURES = {"Glow": radial((255, 250, 200), (255, 214, 0)),
+            "Flame": radial((255, 241, 118), (255, 87, 34)),
+            "HotPlate": radial((255, 112, 67), (183, 28, 28)),
+            # Tinted by the renderer's colour: an element's flame.
+            "Soft": radial((255, 255, 255), (255, 255, 255))}
+
+
+def picture(kit, name, shown, size, position, order):
+    """A node drawing one of the pictures above at that size, unlit until its instrument sets its
+    alpha."""
+    return kit.node(name, position, [kit.comp(
+        "Platform.SpriteRenderer", sprite=kit.asset(FOLDER + "Pictures/%s.png" % shown),
+        drawMode="Sliced", size={"x": size[0], "y": size[1]}, color=kit.color(1, 1, 1, 0),
+        sortingOrder=order)])
+
+
 # ---- shared pieces --------------------------------------------------------------------------
 
 def sound(kit, name, clip_file, looping=False):
@@ -326,10 +370,8 @@ def battery(kit):
             kit.node("Bulb", (0, 0, 0), [kit.comp(
                 "Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
                 size={"x": 1.4, "y": 1.4}, color="#FFFDE7", sortingOrder=4)], [
-                kit.sprite("Glow0", (2.0, 2.0), "#FFF176", (0, 0, -0.05), order=5,
-                           shape="Circle"),
-                kit.sprite("Glow1", (3.0, 3.0), "#FFEB3B", (0, 0, -0.1), order=6,
-                           shape="Circle")]),
+                picture(kit, "Glow0", "Glow", (2.4, 2.4), (0, 0, -0.05), 5),
+                picture(kit, "Glow1", "Glow", (4.0, 4.0), (0, 0, -0.1), 6)]),
             kit.sprite("PlainWire", (1.8, 0.1), "#FFEB3B", (0, 0, 0), order=4, active=False)]),
         kit.node("Element", (0, 0.2, 0)),
         slider(kit, path),
@@ -347,12 +389,8 @@ def burner(kit):
         kit.node("Stand", (0, -1.3, 0), [], [
             kit.sprite("Legs", (3.4, 1.4), "#455A64", (0, -0.8, 0.3), order=1),
             kit.sprite("Top", (3.6, 0.3), "#263238", (0, 0, 0.2), order=2),
-            kit.node("Plate", (0, 0.1, 0.1), [kit.comp(
-                "Platform.SpriteRenderer", sprite={"asset": "Sampler/Panel"}, drawMode="Sliced",
-                size={"x": 3.0, "y": 0.25}, color=kit.color(1, 1, 1, 0), sortingOrder=3)]),
-            kit.node("Fire", (0, -0.7, 0), [kit.comp(
-                "Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"}, drawMode="Sliced",
-                size={"x": 1.6, "y": 1.0}, color=kit.color(1, 1, 1, 0), sortingOrder=4)])]),
+            picture(kit, "Plate", "HotPlate", (3.4, 0.6), (0, 0.1, 0.1), 3),
+            picture(kit, "Fire", "Flame", (1.8, 1.4), (0, -0.7, 0), 4)]),
         kit.node("Element", (0, 0.2, 0)),
         slider(kit, path),
         sound(kit, "Sound", SOUNDS + "Flame.wav", looping=True),
@@ -437,8 +475,10 @@ def element_in_burner(kit, element):
         kit.comp(ANIMATOR, controller=kit.asset(ANIMATIONS + "BurnerElement.controller"))], [
         kit.sprite("Glow", (2.6, 2.6), "#FFAB91", (0, 0, 0.05), order=7, shape="Circle",
                    active=False),
-        kit.sprite("Flame", (1.6, 2.4), flame, (0, 1.6, 0.02), order=10, shape="Circle",
-                   active=False),
+        kit.node("Flame", (0, 1.5, 0.02), [kit.comp(
+            "Platform.SpriteRenderer", sprite=kit.asset(FOLDER + "Pictures/Soft.png"),
+            drawMode="Sliced", size={"x": 2.0, "y": 3.0}, color=flame, sortingOrder=10)],
+            active=False),
         element_body(kit, element)])
 
 
@@ -560,6 +600,8 @@ def element_objects(kit, element):
 def documents(kit):
     made = controllers()
     made[FOLDER + "Skeletons/MakeMachine.json"] = machine_skeleton()
+    for name, picture_bytes in PICTURES.items():
+        made[FOLDER + "Pictures/%s.png" % name] = picture_bytes
     made[SOUNDS + "Hum.wav"] = kit.tone(1.0, 110)
     made[SOUNDS + "Flame.wav"] = kit.tone(1.0, 180, glide=0.05)
     made[SOUNDS + "Machine.wav"] = kit.tone(1.0, 140)
