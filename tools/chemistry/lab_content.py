@@ -1,6 +1,11 @@
 """The chemistry game's laboratory inside the scene: the bench, the element's name over it, the
-carousel of instruments (for now one stand-in instrument where the teleport will stand), the two
-arrows that slide it and the next-element control, whose click goes to the root screen."""
+carousel of instruments, the two arrows that slide it and the next-element control, whose click
+goes to the root screen.
+
+The carousel's instruments come from instrument_content.instruments(kit): a list of nodes in
+carousel order (battery, burner, make machine, teleport), each node's root carrying its
+instrument component. They become the laboratory's direct children, so a reference inside one is
+written from the scene's root: kit.ref(LAB + "/<node>/<child>")."""
 
 NS = "Velmoor.App.Chemistry."
 LAB = "Laboratory"
@@ -15,13 +20,9 @@ def arrow(kit, name, x, caption):
         kit.text("Label", caption, 8, (0, 0, 0), "#FFFFFF", order=21)])
 
 
-def stand_in_instrument(kit):
-    return kit.node("StandInInstrument", (0, 0, 0), [
-        kit.comp(NS + "ChemistryStandInInstrument",
-                 ElementRoot=kit.ref(LAB + "/StandInInstrument/Element"))], [
-        kit.sprite("Stand", (5.0, 4.0), "#B0BEC5", (0, -1.0, 1), order=1),
-        kit.node("Element", (0, 0, 0)),
-    ])
+def instruments(kit):
+    """The carousel's instrument nodes, in order."""
+    return list(kit.module("instrument_content").instruments(kit))
 
 
 def laboratory(kit):
@@ -33,6 +34,8 @@ def laboratory(kit):
         kit.sprite("Back", (2.0, 1.2), "#66BB6A", (0, 0, 0.1), order=20),
         kit.text("Label", ">>", 8, (0, 0, 0), "#FFFFFF", order=21)], active=False)
     return kit.node(LAB, (0, 0, 0), [
+        # The laboratory stays open under the teleport's replay, which draws over it.
+        kit.comp("Platform.SortingGroup", sortingOrder=-100),
         kit.comp(NS + "ChemistryLabInformer",
                  _titleText=kit.ref(root + "Title", "Platform.RichTextWorld"),
                  _prevInstrument=kit.ref(root + "Prev", kit.BUTTON),
@@ -42,7 +45,7 @@ def laboratory(kit):
         kit.sprite("Bench", (16.0, 2.0), "#8D6E63", (0, -3.5, 2), order=-5),
         kit.sprite("Wall", (18.0, 10.0), "#E8F5E9", (0, 0, 3), order=-10),
         kit.text("Title", "", 10, (0, 3.6, 0), "#333333", order=10),
-        stand_in_instrument(kit),
+    ] + instruments(kit) + [
         arrow(kit, "Prev", -7.0, "<"),
         arrow(kit, "Next", 7.0, ">"),
         next_element,

@@ -11,24 +11,25 @@ the game's bundles:
                                  experiment, which a first start opens before any other bundle;
   chemistry-content-loc-english  the elements' stories spoken by espeak-ng;
   chemistry-content-level-<sym>  per other element, its experiment, fetched when it is opened.
-Until their modules come the table, the laboratory and the experiments are stand-ins: a table
-that only shows, a laboratory that only opens, and an experiment whose element is caught by a
-tap (its ChemistryMiniGameInformer's CommandFinish).
+An element whose experiment no module writes gets a stand-in: the element in a glass, caught by
+a tap (its ChemistryMiniGameInformer's CommandFinish).
 
-The rest comes from sibling modules, each owned with its Parts and joining as it is written:
+The rest comes from sibling modules, each owned with its Parts:
   table_content       the element table's view;
   lab_content         the laboratory;
   instrument_content  its four instruments, gold and phosphorus in the laboratory;
+  copper_content      copper's experiment (in the game's bundle);
   experiment_content  the experiments;
   element_content     calcium's, fluorine's and sodium's parts.
 Each module may have
   documents(kit) -> {file below the game bundle's "Chemistry/" folder: document}
   element_documents(kit, element) -> {file below the element bundle's "Chemistry/": document}
     (a dict is written as JSON, bytes as they are, kit.Speech(text) spoken by espeak-ng);
-and accessors that replace a stand-in:
-  table_view(kit) -> the table view template's file below "Chemistry/" (game bundle);
+and accessors:
+  table_view(kit) -> the table view template's file below "Chemistry/" in the game bundle
+                     (table_content);
   laboratory(kit) -> the laboratory's node inside the scene (its root carrying a
-                     ChemistryLabInformer);
+                     ChemistryLabInformer; lab_content);
   experiment(kit, element) -> the experiment template's file below "Chemistry/" in the
                      element's bundle (the game bundle for copper);
   level_settings(kit, element) -> extra ChemistryLevelSettings fields of the element.
@@ -56,13 +57,12 @@ LANGUAGE = "English"
 LOCALIZED = BUNDLE + "-loc-" + LANGUAGE.lower()
 FOLDER = "Chemistry/"
 SCENE = "Prefabs/ChemistryScene.prefab"
-TABLE_VIEW = "UI/ChemistryElementsView.prefab"
 HAND = "Prefabs/HelpHand.prefab"
 EMERGENCE = "Effects/ElementEmergence.prefab"
 BUTTON = "Velmoor.Lib.Util.SimpleDraggableBehaviour"
 # The sibling modules, in the order their documents are written.
-MODULES = ["table_content", "lab_content", "instrument_content", "experiment_content",
-           "element_content"]
+MODULES = ["table_content", "lab_content", "instrument_content", "copper_content",
+           "experiment_content", "element_content"]
 # The chemistry camera's half height in world units; the app's screen is 16:9.
 ORTHO = 5.0
 COPPER = 29
@@ -167,21 +167,6 @@ def stand_in_experiment(element):
     ])
 
 
-def stand_in_table():
-    """A table that only shows: the game's name over the screen."""
-    return ui("ChemistryElementsView", stretch(), [comp(NS + "ChemistryElementMenuInformer")], [
-        ui("Back", stretch(), [image(color(0.86, 0.94, 1.0))]),
-        ui("Title", rect((900, 120), (0, 200)), [label("Chemistry", 64, color(0.2, 0.3, 0.5))]),
-    ])
-
-
-def stand_in_laboratory():
-    return node("Laboratory", (0, 0, 0), [comp(NS + "ChemistryLabInformer")], [
-        sprite("Bench", (16.0, 2.0), "#8D6E63", (0, -3.5, 2), order=-5),
-        sprite("Wall", (18.0, 10.0), "#E8F5E9", (0, 0, 3), order=-10),
-    ])
-
-
 # ---- the game's own documents -------------------------------------------------------------------
 
 # (name, seconds, frequency, glide, volume, looping)
@@ -201,10 +186,7 @@ def control(name, x, colour, caption, handler=None):
 
 
 def scene(found):
-    laboratory = stand_in_laboratory()
-    for module in found.values():
-        if hasattr(module, "laboratory"):
-            laboratory = module.laboratory(Kit)
+    laboratory = found["lab_content"].laboratory(Kit)
     root = ""
     informer = comp(
         NS + "ChemistryRootInformer",
@@ -288,10 +270,7 @@ def experiment_file(element, found):
 
 
 def table_view(found):
-    for module in found.values():
-        if hasattr(module, "table_view"):
-            return module.table_view(Kit)
-    return TABLE_VIEW
+    return found["table_content"].table_view(Kit)
 
 
 def game_documents(found):
@@ -299,8 +278,6 @@ def game_documents(found):
     for name, seconds, frequency, glide, volume, looping in SOUNDS:
         documents.update(sound_documents(name, seconds, frequency, glide, volume, looping))
     documents[SCENE] = scene(found)
-    if table_view(found) == TABLE_VIEW:
-        documents[TABLE_VIEW] = stand_in_table()
     documents[HAND] = hand()
     documents[EMERGENCE] = emergence()
     for element in ELEMENTS:

@@ -154,6 +154,8 @@ void ChemistryLabInformer::OnPrevInstrumentClicked(Platform::PointerEventData&) 
 
 void ChemistryLabInformer::Slide(int step) {
   if (_changeInstrumentInProgress || _activatedInstruments.empty()) return;
+  // Under the teleport's replay the carousel stays where the replay will come back to.
+  if (_rootInformer && _rootInformer->CurrentMiniGame()) return;
   const int count = static_cast<int>(_activatedInstruments.size());
   const int prev = _currentInstrumentIndex;
   RaiseFinished();

@@ -7,7 +7,8 @@
 // been in the middle for the element (remembered with its record) while some element is not
 // completed. Which instruments show is theirs to say (TryInit); the element's custom instruments
 // are made on every opening and stand before the last two of the carousel. Each change of the
-// instrument in focus is reported to the root screen. Main thread only.
+// instrument in focus is reported to the root screen. The arrows do nothing while the teleport's
+// replay plays over the laboratory. Main thread only.
 
 #include <cstdint>
 #include <vector>

@@ -3,12 +3,12 @@
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/ui/text/RichTextWorld.h"
 #include "games/chemistry/detail/ChemistryTypeParts.h"
 #include "games/chemistry/lab/ChemistryLabInformer.h"
-#include "games/chemistry/lab/ChemistryStandInInstrument.h"
 #include "games/chemistry/lab/LaboratoryInstrumentBase.h"
 
 namespace Velmoor::App::Chemistry::detail {
@@ -37,9 +37,6 @@ void RegisterChemistryLabTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("RangeChangeSound", &Base::RangeChangeSound)
       .Field("InstrumentAudioSource", &Base::InstrumentAudioSource)
       .Field("RangeChangedAudioSource", &Base::RangeChangedAudioSource);
-  module.Class<ChemistryStandInInstrument>("Velmoor.App.Chemistry.ChemistryStandInInstrument")
-      .Base<LaboratoryInstrumentBase>()
-      .DefaultConstructor();
 }
 
 }  // namespace Velmoor::App::Chemistry::detail

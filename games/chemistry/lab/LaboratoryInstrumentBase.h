@@ -97,6 +97,7 @@ class LaboratoryInstrumentBase : public Platform::MonoBehaviour,
   void Update() override;
   void OnEnable() override;
   virtual void UpdateAnimator(const Platform::Ref<Platform::Animator>& animator) = 0;
+  void SetValue(float value) noexcept { _value = value; }
 
  private:
   void UpdateVolumeMultiplyer();

@@ -3,6 +3,12 @@
 #include "games/chemistry/table/ChemistryCharacterScrollItem.h"
 #include "games/chemistry/table/ChemistryElementMenuInformer.h"
 #include "games/chemistry/table/ChemistryElementScrollItem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/controls/ScrollRect.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/RichTextUI.h"
+#include "shell/app/widgets/mentor/BubbleMentorController.h"
 
 namespace Velmoor::App::Chemistry::detail {
 

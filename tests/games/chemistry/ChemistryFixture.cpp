@@ -260,7 +260,7 @@ void ChemistryTest::StartGameServices() {
   ASSERT_TRUE(content);
 }
 
-void ChemistryTest::PrepareShipped(const ChemistryFiles& files) {
+void ChemistryTest::PrepareShipped(const ChemistryFiles& files, bool elementsOnDevice) {
   WriteSaves(files);
   // The shipped pictures are the app's resources, which this fixture replaces.
   std::filesystem::copy(
@@ -279,8 +279,8 @@ void ChemistryTest::PrepareShipped(const ChemistryFiles& files) {
        true}};
   for (const char* symbol : {"h", "f", "na", "p", "ca", "fe", "br", "au", "hg"}) {
     const std::string name = std::string("chemistry-content-level-") + symbol;
-    specs.push_back(
-        {name, Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(name), {}, false});
+    specs.push_back({name, Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(name), {},
+                     elementsOnDevice});
   }
   Pack(specs);
   const Json descriptor =

@@ -83,8 +83,9 @@ class ChemistryTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTes
   // Writes the saves, packs the bundles, describes the content and starts the services.
   void Prepare(const ChemistryFiles& files = {}, const ChemistryBundles& bundles = {});
   // The shipped descriptor and bundles instead of the test's: the game's own bundle and its
-  // stories shipped, the element bundles only on the server (Serve() scripts them).
-  void PrepareShipped(const ChemistryFiles& files = {});
+  // stories shipped, the element bundles only on the server (Serve() scripts them), or on the
+  // device too with elementsOnDevice.
+  void PrepareShipped(const ChemistryFiles& files = {}, bool elementsOnDevice = false);
   // The saves as records: these elements completed, and the game record.
   static ChemistryFiles Saved(const std::vector<std::int32_t>& completed, bool startFromLaboratory,
                               std::int32_t elementId);

@@ -26,6 +26,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "platform/ui/text/RichTextWorld.h"
 #include "shell/app/widgets/small/BlendableVolumeChanger.h"
 #include "tests/games/chemistry/ChemistryFixture.h"
 #include "tests/shell/app/ShellAppTest.h"
@@ -276,6 +277,21 @@ TEST_F(ChemistryLabTest, TheArrowsSlideOneInstrumentAndWrap) {
                                                      "C OnFocused"}));
 }
 
+TEST_F(ChemistryLabTest, TheArrowsWaitForTheTeleportsReplay) {
+  MakeLab({Copper}, {"A", "T"});
+  lab->Show(Copper);
+  Root()->CommandShowMiniGame(Copper);
+  ASSERT_TRUE(MiniGame());
+  Click(next);
+  Click(prev);
+  EXPECT_FALSE(lab->IsChangingInstrument());
+  EXPECT_EQ(InFocus().Name(), "A");
+  ClickBack();
+  EXPECT_FALSE(MiniGame());
+  Click(next);
+  EXPECT_TRUE(lab->IsChangingInstrument());
+}
+
 TEST_F(ChemistryLabTest, TheInstrumentsHearWhetherTheElementIsCompleted) {
   MakeLab({Copper}, {"A"});
   instruments[0]->Shown = false;
@@ -351,6 +367,23 @@ TEST_F(ChemistryLabTest, TheStoryOfACompletedElementLowersTheLaboratory) {
   lab->Hide();
   EXPECT_FALSE(lab->IsStoryPlaying());
   EXPECT_FLOAT_EQ(changer->Volumes()[1], 0.3f);
+}
+
+TEST_F(ChemistryLabTest, AnElementWithoutLocalizedSettingsHasNoNameAndNoStory) {
+  MakeLab({Copper, Gold}, {"A"});
+  lab->_titleText = Platform::GameObject::Create("Title")->AddComponent<Platform::RichTextWorld>();
+  lab->_titleText->Transform()->SetParent(lab->Transform(), false);
+  lab->Show(Copper);
+  EXPECT_EQ(lab->_titleText->Text(), "Copper");
+  lab->Hide();
+
+  // Gold has no name and no story in any language: an empty title, and the story button does
+  // nothing.
+  lab->Show(Gold);
+  EXPECT_EQ(lab->_titleText->Text(), "");
+  EXPECT_FALSE(lab->IsStoryPlaying());
+  lab->ReplayStory();
+  EXPECT_FALSE(lab->IsStoryPlaying());
 }
 
 TEST_F(ChemistryLabTest, TheSliderFollowsTheColliderAndClicksAtBorders) {

@@ -1,0 +1,149 @@
+"""Copper's experiment, in the game's bundle "chemistry-content" (a first start opens it before any
+element bundle is fetched): "Chemistry/Experiments/CopperSearch.prefab", a workbench of a lamp,
+a battery and their wires in which a copper coil hides. The child searches for it with the
+magnifying glass of the bromine search (ChemistryFindBromine and its
+ChemistryFindBromineMagnifier, the glass free to drag 0.6 s after the show); holding the lens on
+the coil for a second starts its "Catched" animation, which lifts the coil out of the bench and
+lights the lamp; a tap on the lifted coil then catches it (the host's CommandFinish). After
+seven idle seconds an arrow with a hand points from the glass to the coil. Its animator
+controllers lie beside it. Writes only its own files."""
+
+COPPER = 29
+FILE = "Experiments/CopperSearch.prefab"
+# Where the coil hides, in the experiment's world units (the camera's view is 17.8 by 10).
+COIL = (2.5, -1.5)
+# The glass's resting place, bottom left.
+GLASS = (-5.2, -2.8)
+
+
+def experiment(kit, element):
+    return FILE if element.id == COPPER else None
+
+
+def _clip(name, seconds, curves=()):
+    return {"name": name, "length": seconds, "wrapMode": "Once", "curves": list(curves),
+            "events": []}
+
+
+def _scale(path, keys):
+    return [{"path": path, "type": "Transform", "property": prop, "keys": [list(k) for k in keys]}
+            for prop in ("m_LocalScale.x", "m_LocalScale.y")]
+
+
+def _active(path, keys):
+    return {"path": path, "type": "GameObject", "property": "m_IsActive",
+            "keys": [list(k) for k in keys]}
+
+
+def _state(name):
+    return {"name": name, "motion": name, "transitions": []}
+
+
+def controllers():
+    search = {
+        "name": "CopperSearch",
+        "parameters": [{"name": "Catched", "type": "Trigger"}],
+        "clips": [_clip("Hidden", 1.0),
+                  # The coil grows out of the bench, the lamp lights, then the coil waits for
+                  # the tap.
+                  _clip("Catched", 1.0, _scale("Coil", [(0, 1.0), (0.6, 2.2), (1.0, 2.0)]) +
+                        [_active("Lamp/Light", [(0, 0.0), (0.5, 1.0)]),
+                         _active("Coil/Tap", [(0, 0.0), (1.0, 1.0)])])],
+        "layers": [{"name": "Base Layer", "defaultState": "Hidden",
+                    "states": [_state("Hidden"), _state("Catched")],
+                    "anyStateTransitions": [{"to": "Catched", "conditions": [
+                        {"mode": "If", "parameter": "Catched"}]}]}]}
+    glass = {
+        "name": "CopperMagnifier",
+        "parameters": [{"name": "Glow", "type": "Float"}, {"name": "ShowHint", "type": "Trigger"},
+                       {"name": "SkipHint", "type": "Trigger"}],
+        "clips": [_clip("Rest", 1.0),
+                  _clip("ShowHint", 0.8, _scale("", [(0, 1.0), (0.4, 1.2), (0.8, 1.0)]))],
+        "layers": [{"name": "Base Layer", "defaultState": "Rest",
+                    "states": [_state("Rest"), _state("ShowHint")],
+                    "anyStateTransitions": [
+                        {"to": "ShowHint", "conditions": [{"mode": "If",
+                                                           "parameter": "ShowHint"}]},
+                        {"to": "Rest", "conditions": [{"mode": "If", "parameter": "SkipHint"}]}]}]}
+    return {"Animations/CopperSearch.controller": search,
+            "Animations/CopperMagnifier.controller": glass}
+
+
+def wire(kit, name, size, position):
+    return kit.sprite(name, size, "#B87333", position, order=2)
+
+
+def arrow_hand(kit):
+    """The hint after seven idle seconds: an arrow with a hand from the glass to the coil, drawn
+    as the experiments' hints are (experiment_content's); none while that module has none."""
+    experiments = kit.module("experiment_content")
+    make = getattr(experiments, "arrow_with_hand", None) if experiments else None
+    if not make:
+        return None
+    hand = dict(make(kit), active=False)
+    hand["components"][0]["fields"]["_start"] = kit.ref("Glass", "Platform.Transform")
+    return hand
+
+
+def search(kit, element):
+    bundle = kit.BUNDLE
+    hint = arrow_hand(kit)
+    magnifier = kit.NS + "ChemistryFindBromineMagnifier"
+    host = kit.NS + "ChemistryMiniGameInformer"
+    x, y = COIL
+    return kit.node("CopperExperiment", (0, 0, 0), [
+        kit.comp(host, _onStartEvents=[{"Delay": 0.6, "EngineEvent": kit.call(
+            kit.ref("Glass", magnifier), "CommandAllowDrag")}]),
+        kit.comp(kit.NS + "ChemistryFindBromine", _magnifier=kit.ref("Glass", magnifier),
+                 _bromineTransform=kit.ref("Coil"),
+                 _bromineAnimator=kit.ref("", "Platform.Animator"),
+                 **({"_arrowHand": kit.ref("ArrowHand", "Velmoor.App.TutorialArrowWithHand")}
+                    if hint else {})),
+        kit.comp("Platform.Animator",
+                 controller=kit.asset("Animations/CopperSearch.controller", bundle))], [
+        kit.sprite("Bench", (15.0, 8.0), "#E8DCC8", (0, 0, 1), order=1),
+        kit.node("Lamp", (-1.5, 1.8, 0.5), [], [
+            kit.sprite("Bulb", (1.4, 1.4), "#ECEFF1", (0, 0, 0), order=2, shape="Circle"),
+            kit.sprite("Light", (2.4, 2.4), "#FFF176", (0, 0, 0.1), order=1, shape="Circle",
+                       active=False),
+            kit.sprite("Socket", (0.7, 0.5), "#607D8B", (0, -0.9, 0), order=2)]),
+        kit.node("Battery", (4.5, 1.6, 0.5), [], [
+            kit.sprite("Body", (1.2, 2.0), "#455A64", (0, 0, 0), order=2),
+            kit.sprite("Cap", (0.5, 0.3), "#B0BEC5", (0, 1.15, 0), order=2)]),
+        wire(kit, "WireTop", (6.0, 0.12), (1.5, 2.8, 0.6)),
+        wire(kit, "WireLeft", (0.12, 1.0), (-1.5, 0.6, 0.6)),
+        wire(kit, "WireBottom", (6.0, 0.12), (1.5, 0.1, 0.6)),
+        kit.sprite("Box", (2.6, 1.6), "#A1887F", (-4.0, -1.0, 0.5), order=2),
+        kit.sprite("Plier", (1.8, 0.4), "#78909C", (-0.6, -2.2, 0.5), order=2),
+        kit.node("Coil", (x, y, 0.4), [
+            kit.comp("Platform.SpriteRenderer", sprite={"asset": "Sampler/Circle"},
+                     drawMode="Sliced", size={"x": 0.7, "y": 0.7}, color=element.colour,
+                     sortingOrder=3)], [
+            kit.text("Symbol", element.symbol, 3, (0, 0, -0.05), "#FFFFFF", order=4),
+            kit.node("Tap", (0, 0, -0.5), [
+                kit.comp("Platform.BoxCollider2D", size={"x": 0.9, "y": 0.9}),
+                kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", host),
+                                                                    "CommandFinish")])],
+                active=False)]),
+        kit.node("Glass", (GLASS[0], GLASS[1], -1.0), [
+            kit.comp("Platform.CircleCollider2D", radius=1.0),
+            kit.comp("Platform.Animator",
+                     controller=kit.asset("Animations/CopperMagnifier.controller", bundle)),
+            kit.comp(magnifier, _center=kit.ref("Glass/Lens"),
+                     _camera=kit.ref("Glass/Lens/View"), _dragCollider2D=kit.ref(
+                         "Glass", "Platform.CircleCollider2D"),
+                     _miniGameInformer=kit.ref("", host),
+                     _magnifierAnimator=kit.ref("Glass", "Platform.Animator"))], [
+            kit.sprite("Handle", (0.3, 1.4), "#5D4037", (0.8, -0.9, 0), order=20),
+            kit.node("Lens", (0, 0, 0), [], [
+                kit.sprite("Rim", (1.6, 1.6), "#455A64", (0, 0, 0), order=21, shape="Circle"),
+                kit.sprite("View", (1.4, 1.4), "#E3F2FD60", (0, 0, -0.01), order=22,
+                           shape="Circle", active=False)])]),
+    ] + ([hint] if hint else []))
+
+
+def documents(kit):
+    copper = next(element for element in kit.ELEMENTS if element.id == COPPER)
+    made = controllers()
+    made[FILE] = search(kit, copper)
+    return made
