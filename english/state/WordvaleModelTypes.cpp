@@ -1,4 +1,5 @@
 #include "base/reflection/Builder.h"
+#include "english/avatar/AvatarDescription.h"
 #include "english/content/GeneralDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/state/WordvaleDebugFlags.h"
@@ -99,6 +100,7 @@ void RegisterDescriptions(Base::Reflection::ModuleBuilder& m) {
   m.Class<General>("Velmoor.App.Wordvale.GeneralDescription")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
+      .Field("AvatarDescription", &General::AvatarDescription)
       .Field("WelcomeDescription", &General::WelcomeDescription)
       .Field("MiniGames", &General::MiniGames)
       .Field("UfoGameObject", &General::UfoGameObject)
