@@ -47,9 +47,9 @@ class AvatarController final : public Base::IDisposable {
   // The hash of "Base Layer.TeethCleaning", the emotion animator's teeth-cleaning state.
   static std::int32_t TeethCleaningFullPathHash();
 
-  // `avatar` must carry an AvatarHierarchy. `eventProxy` none: the "WQK" layer's.
-  AvatarController(Platform::Ref<Platform::GameObject> avatar, bool applyCustomParts,
-                   std::shared_ptr<EngineEventProxy> eventProxy = nullptr);
+  // `avatar` must carry an AvatarHierarchy. The event proxy and the customization model are the
+  // "WQK" layer's.
+  AvatarController(Platform::Ref<Platform::GameObject> avatar, bool applyCustomParts);
   ~AvatarController() override;
   AvatarController(const AvatarController&) = delete;
   AvatarController& operator=(const AvatarController&) = delete;

@@ -1,8 +1,9 @@
 #pragma once
 // One renderer object of the avatar and its dirt overlay: the "_DetailColor" of its materials
 // fades between opaque white (dirty) and clear (clean). Disposing stops the fade and destroys the
-// renderer's object. Main thread only.
+// renderer's object. Made with std::make_shared (its fade holds it weakly). Main thread only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class Renderer;
 
 namespace Velmoor::App::Wordvale {
 
-class AvatarPartController final : public Base::IDisposable {
+class AvatarPartController final : public Base::IDisposable,
+                                   public std::enable_shared_from_this<AvatarPartController> {
  public:
   static constexpr const char* DetailColorProperty = "_DetailColor";
 
