@@ -21,6 +21,8 @@ class Sprite;
 
 namespace Velmoor::App::Wordvale {
 
+class AvatarDescription;
+
 enum class MiniGameType : std::int32_t {
   Customization = -1,
   Unknown = 0,
@@ -178,7 +180,8 @@ class GeneralDescription final : public Platform::ScriptableObject {
     return _recognitionSettings;
   }
 
-  // The avatar's description comes with the avatar.
+  // The avatar's template, levels, items and colours (english/avatar/AvatarDescription.h).
+  Platform::Ref<App::Wordvale::AvatarDescription> AvatarDescription;
   Platform::Ref<App::Wordvale::WelcomeDescription> WelcomeDescription;
   std::vector<Platform::Ref<MiniGameHeaderDescription>> MiniGames;
   Quarn::Engine::AssetReference<Platform::GameObject> UfoGameObject;

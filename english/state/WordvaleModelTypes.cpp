@@ -1,4 +1,5 @@
 #include "base/reflection/Builder.h"
+#include "english/avatar/AvatarDescription.h"
 #include "english/content/GeneralDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/conversations/Conditions.h"
@@ -115,6 +116,7 @@ void RegisterDescriptions(Base::Reflection::ModuleBuilder& m) {
   m.Class<General>("Velmoor.App.Wordvale.GeneralDescription")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
+      .Field("AvatarDescription", &General::AvatarDescription)
       .Field("WelcomeDescription", &General::WelcomeDescription)
       .Field("MiniGames", &General::MiniGames)
       .Field("UfoGameObject", &General::UfoGameObject)
