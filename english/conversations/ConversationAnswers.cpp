@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "english/conversations/IConversationController.h"
+#include "english/conversations/IConversationTargetAvatar.h"
 #include "english/services/LexvaleAnalyticTracker.h"
 #include "english/speech/IRecognitionManager.h"
 #include "english/speech/RecognitionResultUpload.h"

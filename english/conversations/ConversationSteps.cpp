@@ -384,12 +384,13 @@ void ConversationPlayLinearStep::OnBegin() {
     return;
   }
   _playing->SetNextStep(_nextStepBase);
-  _playing->_conversation = _conversation;
-  _playing->OnBegin();
+  ConversationStepBase& linear = *_playing;
+  linear._conversation = _conversation;
+  linear.OnBegin();
 }
 
 void ConversationPlayLinearStep::OnStop() {
-  if (_playing) _playing->OnStop();
+  if (_playing) static_cast<ConversationStepBase&>(*_playing).OnStop();
 }
 
 void ConversationPlayLinearStep::ProcessAnswerError(
