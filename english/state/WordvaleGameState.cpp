@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "english/conversations/IConversationPlayer.h"
 #include "english/services/LexvaleAnalyticTracker.h"
 #include "english/services/MainCamera.h"
 #include "english/services/PhraseProvider.h"
@@ -287,12 +288,13 @@ void WordvaleGameState::RestoreCollisionRules() {
 
 // The services of the layer, in the order of the game's service table:
 //   1 FileStorageService        2 WQKSoundsService         3 MainCamera          4 UiManager
-//   5 RecognitionResultUploader 7 RecognitionAvailabilityService                 8 EngineEventProxy
+//   5 RecognitionResultUploader 6 ConversationPlayerLocator
+//   7 RecognitionAvailabilityService                       8 EngineEventProxy
 //  12 PhraseProvider           15 ThemePlaybackController 16 RecordingView
 //  18 WordvaleRemoteService    19 RecognitionAbTest       20 GoogleRecognitionManager
-// The conversation player locator (6), the player and history models (9, 10), the customization
-// model (11), the word statistics (13), the game counters (14) and the balanced random provider
-// (17) come at their places with the conversations, the hub and the avatar, their only users.
+// The player and history models (9, 10), the customization model (11), the word statistics (13),
+// the game counters (14) and the balanced random provider (17) come at their places with the
+// learning model and the avatar.
 void WordvaleGameState::CreateServices() {
   const std::string_view layer = WordvaleLayerName;
   const Platform::Ref<App::Wordvale::GeneralDescription> description = GeneralDescription();
@@ -319,6 +321,7 @@ void WordvaleGameState::CreateServices() {
                          if (done) done(finished.IsError());
                        });
                  }));
+  ServiceContainer::Add(layer, std::make_shared<ConversationPlayerLocator>());
   ServiceContainer::Add(layer, std::make_shared<RecognitionAvailabilityService>([description] {
                           const auto account = AppContentBase::Account();
                           return description
