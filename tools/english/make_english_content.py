@@ -31,6 +31,13 @@ from make_alphabet_content import node, wav_bytes, write_bytes  # noqa: E402
 sys.path.insert(0, os.path.dirname(__file__))
 import review_content  # noqa: E402  (the recognition review tool's scene)
 
+# The parts of the game with authored data of their own, each in a module beside this one whose
+# documents(kit) gives {bundle name: {path below the bundle: document}}; kit is this module (its
+# asset, reference, write_in, ... helpers). A path is the asset's name as the game loads it
+# ("Wordvale/Avatar/Template.prefab"); a dict is written as JSON beside it (".json" appended, as
+# write_in does), bytes as they are.
+SIBLINGS = ["conversation_content", "learning_content", "avatar_content"]
+
 NS = "Velmoor.App.Wordvale."
 BASE = "wordvale"
 BUNDLE = BASE + "-content"
@@ -301,6 +308,29 @@ def bundles():
     write("Bundles/%s/.bundle.json" % LANGUAGE_BUNDLE, {})
 
 
+def sibling_modules():
+    """The sibling content modules present, in SIBLINGS' order."""
+    import importlib
+    found = []
+    for name in SIBLINGS:
+        if os.path.exists(os.path.join(os.path.dirname(__file__), name + ".py")):
+            found.append(importlib.import_module(name))
+    return found
+
+
+def sibling_documents():
+    """Writes what each sibling module gives; bytes as they are, anything else as JSON."""
+    kit = sys.modules[__name__]
+    for module in sibling_modules():
+        for bundle, documents in module.documents(kit).items():
+            for path, document in documents.items():
+                if isinstance(document, (bytes, bytearray)):
+                    write_bytes("Bundles/%s/%s" % (bundle, path), bytes(document))
+                else:
+                    suffix = "" if path.endswith(".json") else ".json"
+                    write("Bundles/%s/%s%s" % (bundle, path, suffix), document)
+
+
 def main():
     descriptor()
     bundles()
@@ -315,6 +345,7 @@ def main():
     robo_texts()
     test_voices()
     review_content.write_review_scene()
+    sibling_documents()
 
 
 if __name__ == "__main__":
