@@ -41,8 +41,11 @@ PlayerLevelTable DescriptionLevels() {
 
 }  // namespace
 
-PlayerModel::PlayerModel(Base::Func<PlayerLevelTable> levels, Storage storage)
-    : levels_(std::move(levels)), storage_(std::move(storage)) {
+PlayerModel::PlayerModel(Base::Func<PlayerLevelTable> levels, Base::Action<> reportSleepMode,
+                         Storage storage)
+    : levels_(std::move(levels)),
+      reportSleepMode_(std::move(reportSleepMode)),
+      storage_(std::move(storage)) {
   recognitionCounterChanged_.Subscribe([this] { HandleRecognitionCounterChanged(); });
 }
 
@@ -212,7 +215,9 @@ void PlayerModel::CheckPeriod() {
   const RecognitionPeriodSettings settings = PeriodSettings();
   const Base::DateTime now = Base::DateTime::UtcNow();
   const RecognitionCounter& counter = Counter().Value();
-  if (counter.LastUpdateTime.AddSeconds(settings.PeriodDurationSeconds) < now) {
+  // As a difference: a stored time near the calendar's end cannot overflow an addition.
+  if ((now - counter.LastUpdateTime).TotalSeconds() >
+      static_cast<double>(settings.PeriodDurationSeconds)) {
     SaveCounter(RecognitionCounter{0, now});
     recognitionCounterChanged_.Raise();
     recognitionCounterChanged_.Raise();
@@ -233,7 +238,11 @@ void PlayerModel::HandleRecognitionCounterChanged() {
   const bool resting = IsResting();
   if (Sleep().Value() == resting) return;
   Sleep().SetValue(resting);
-  if (resting) LexvaleAnalyticTracker::TrackSleepModeActivated();
+  if (!resting) return;
+  if (reportSleepMode_)
+    reportSleepMode_();
+  else
+    LexvaleAnalyticTracker::TrackSleepModeActivated();
 }
 
 // ---- life -------------------------------------------------------------------------------------

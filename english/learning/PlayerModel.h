@@ -78,8 +78,10 @@ class PlayerModel final : public Quarn::Service::ServiceBase,
       "WQk.SleepByRecognitionCounter";
 
   // `levels` none: the avatar levels of the game's general description, read at each use.
+  // `reportSleepMode` none: the English game's analytics (TrackSleepModeActivated).
   // `storage` none: the English game's storage service, taken at the first use.
   explicit PlayerModel(Base::Func<PlayerLevelTable> levels = {},
+                       Base::Action<> reportSleepMode = {},
                        std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
   ~PlayerModel() override;
 
@@ -133,6 +135,7 @@ class PlayerModel final : public Quarn::Service::ServiceBase,
   void RetitleRecognitionsButton();
 
   Base::Func<PlayerLevelTable> levels_;
+  Base::Action<> reportSleepMode_;
   Storage storage_;
   std::unique_ptr<Quarn::Engine::Settings::StoredSetting<PlayerModelData>> player_;
   std::unique_ptr<Quarn::Engine::Settings::StoredSetting<RecognitionCounter>> counter_;
