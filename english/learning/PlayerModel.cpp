@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Format.h"
+#include "english/avatar/AvatarDescription.h"
 #include "english/content/GeneralDescription.h"
 #include "english/learning/MiniGameResult.h"
 #include "english/learning/MiniGamesPlayHistoryModel.h"
@@ -34,9 +35,14 @@ RecognitionPeriodSettings PeriodSettings() {
 }
 
 PlayerLevelTable DescriptionLevels() {
-  // The avatar's description joins the general description with the avatar; until it is
-  // there the player stays at level 1.
-  return PlayerLevelTable{};
+  PlayerLevelTable table;
+  const auto& general = WordvaleGameState::GeneralDescription();
+  const auto avatar = general ? general->AvatarDescription : Platform::Ref<AvatarDescription>();
+  if (!avatar) return table;
+  for (const App::Wordvale::AvatarLevel& level : avatar->AvatarLevels)
+    table.Thresholds.push_back(level.Experience);
+  table.MaxLevel = avatar->MaxLevel();
+  return table;
 }
 
 }  // namespace
@@ -92,6 +98,11 @@ StoredSetting<bool>& PlayerModel::Sleep() {
                                                    TheStorage());
   }
   return *sleep_;
+}
+
+Platform::Ref<AvatarDescription> PlayerModel::AvatarDescription() const {
+  const auto& general = WordvaleGameState::GeneralDescription();
+  return general ? general->AvatarDescription : Platform::Ref<App::Wordvale::AvatarDescription>();
 }
 
 PlayerLevelTable PlayerModel::Levels() const {
