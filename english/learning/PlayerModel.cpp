@@ -85,8 +85,8 @@ StoredSetting<RecognitionCounter>& PlayerModel::Counter() {
 StoredSetting<bool>& PlayerModel::StartPlayed() {
   if (!startPlayed_) {
     detail::KeepUnreadable<bool>(*TheStorage(), StartConversationPlayedPropertyName);
-    startPlayed_ = std::make_unique<StoredSetting<bool>>(StartConversationPlayedPropertyName,
-                                                         false, TheStorage());
+    startPlayed_ = std::make_unique<StoredSetting<bool>>(StartConversationPlayedPropertyName, false,
+                                                         TheStorage());
   }
   return *startPlayed_;
 }
@@ -105,9 +105,7 @@ Platform::Ref<AvatarDescription> PlayerModel::AvatarDescription() const {
   return general ? general->AvatarDescription : Platform::Ref<App::Wordvale::AvatarDescription>();
 }
 
-PlayerLevelTable PlayerModel::Levels() const {
-  return levels_ ? levels_() : DescriptionLevels();
-}
+PlayerLevelTable PlayerModel::Levels() const { return levels_ ? levels_() : DescriptionLevels(); }
 
 // ---- progress ---------------------------------------------------------------------------------
 
@@ -264,10 +262,9 @@ void PlayerModel::Initialize() {
   playHistory_ = detail::TryGetWordvaleService<MiniGamesPlayHistoryModel>();
   const std::weak_ptr<PlayerModel> weak = weak_from_this();
   if (recognizer_) {
-    AddDisposable(recognizer_->RecognitionStarted().Subscribe(
-        [weak](float, const std::string&) {
-          if (const auto self = weak.lock()) self->CountRecognition();
-        }));
+    AddDisposable(recognizer_->RecognitionStarted().Subscribe([weak](float, const std::string&) {
+      if (const auto self = weak.lock()) self->CountRecognition();
+    }));
   }
   if (const auto proxy = detail::TryGetWordvaleService<EngineEventProxy>()) {
     AddDisposable(proxy->CreatePeriodicalUpdater(1.0f, [weak] {
@@ -293,8 +290,7 @@ void PlayerModel::Initialize() {
     if (const auto self = weak.lock()) self->Reset();
   });
   recognitionsButton_ = debugMenu_->AddButton(
-      PlayerModelDebugGroup,
-      DebugMenuController::TitleFunction([weak](DebugControlBase&) {
+      PlayerModelDebugGroup, DebugMenuController::TitleFunction([weak](DebugControlBase&) {
         const auto self = weak.lock();
         return self ? Base::Format("Recognitions+[{0}]", self->RecognitionCount())
                     : std::string("Recognitions+");
