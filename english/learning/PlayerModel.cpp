@@ -187,7 +187,7 @@ float PlayerModel::GetExperience() {
 }
 
 void PlayerModel::Reset() {
-  Player().SetValue(PlayerModelData{1, 0});
+  Player().AssignAndSave(PlayerModelData{1, 0});
   SetStartConversationPlayed(false);
   if (playHistory_) playHistory_->Reset();
   if (wordStatistics_) wordStatistics_->Reset();
