@@ -28,6 +28,7 @@
 #include "base/Delegate.h"
 #include "base/Event.h"
 #include "framework/core/services/ServiceBase.h"
+#include "platform/engine/Object.h"
 
 namespace Quarn::Engine::Settings {
 template <class T>
@@ -43,6 +44,7 @@ class DebugButtonController;
 
 namespace Velmoor::App::Wordvale {
 
+class AvatarDescription;
 class IRecognitionManager;
 class MiniGamesPlayHistoryModel;
 class WordStatisticProvider;
@@ -88,6 +90,8 @@ class PlayerModel final : public Quarn::Service::ServiceBase,
   void Initialize() override;
   std::optional<std::string> LogName() const override { return "PlayerModel"; }
 
+  // The general description's; none while the game has none.
+  Platform::Ref<App::Wordvale::AvatarDescription> AvatarDescription() const;
   std::int32_t AvatarLevel();
   std::int64_t Experience();
   std::int32_t MaxLevel() const;

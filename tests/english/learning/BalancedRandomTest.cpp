@@ -111,8 +111,9 @@ TEST_F(BalancedRandomTest, CountersReadZeroUntilSetAndAnnounceOnlyChanges) {
   counters->SetCounterValue("Drawing", "LastLevelOpened", 5);
   EXPECT_EQ(changes, (std::vector<std::tuple<std::string, std::string, int>>{
                          {"Market", "Start", 2}, {"Drawing", "LastLevelOpened", 5}}));
-  EXPECT_EQ(Stored(kCounters),
-            nlohmann::json::parse(R"({"Market": {"Start": 2}, "Drawing": {"LastLevelOpened": 5}})"));
+  EXPECT_EQ(
+      Stored(kCounters),
+      nlohmann::json::parse(R"({"Market": {"Start": 2}, "Drawing": {"LastLevelOpened": 5}})"));
 
   // A new run reads them back; Reset clears every game.
   subscription.Dispose();

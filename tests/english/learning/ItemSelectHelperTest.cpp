@@ -70,15 +70,49 @@ TEST_F(ItemSelectHelperTest, TheLimitsOnNewWordsTheStartIndexAndRepeatedWordsSha
   } cases[] = {
       {"five new, at most two",
        {{"N1", {}}, {"N2", {}}, {"N3", {}}, {"N4", {}}, {"N5", {}}},
-       4, 0, 2, {"N1", "N2"}, {}, {"N3", "N4", "N5"}, 0},
+       4,
+       0,
+       2,
+       {"N1", "N2"},
+       {},
+       {"N3", "N4", "N5"},
+       0},
       {"an index past the known words starts at 0",
-       {{"K1", 0}, {"K2", 0}, {"K3", 0}}, 1, 7, 0, {"K1"}, {"K2", "K3"}, {}, 1},
-      {"an index inside starts there", {{"K1", 0}, {"K2", 0}, {"K3", 0}}, 2, 2, 0,
-       {"K3", "K1"}, {"K2"}, {}, 1},
-      {"new first, then known", {{"K1", 0}, {"N1", {}}, {"K2", 0}}, 2, 0, 5, {"N1", "K1"},
-       {"K2"}, {}, 1},
-      {"no new words allowed, none known", {{"N1", {}}, {"N2", {}}}, 2, 0, 0, {}, {},
-       {"N1", "N2"}, 0},
+       {{"K1", 0}, {"K2", 0}, {"K3", 0}},
+       1,
+       7,
+       0,
+       {"K1"},
+       {"K2", "K3"},
+       {},
+       1},
+      {"an index inside starts there",
+       {{"K1", 0}, {"K2", 0}, {"K3", 0}},
+       2,
+       2,
+       0,
+       {"K3", "K1"},
+       {"K2"},
+       {},
+       1},
+      {"new first, then known",
+       {{"K1", 0}, {"N1", {}}, {"K2", 0}},
+       2,
+       0,
+       5,
+       {"N1", "K1"},
+       {"K2"},
+       {},
+       1},
+      {"no new words allowed, none known",
+       {{"N1", {}}, {"N2", {}}},
+       2,
+       0,
+       0,
+       {},
+       {},
+       {"N1", "N2"},
+       0},
       {"every known word taken", {{"K1", 3}, {"K2", 1}}, 5, 0, 0, {"K2", "K1"}, {}, {}, 1},
   };
   int run = 0;
@@ -127,9 +161,9 @@ class TestActivity final : public BathroomActivityBase<BathroomActivityHierarchy
 TEST_F(ItemSelectHelperTest, ABathroomActivityHintsOnlyWhileInPlayAndCompletesOnce) {
   const auto hierarchy = CreateWith<BathroomActivityHierarchy>("Cream");
   auto hintController = std::make_shared<BathroomHintController>();
-  auto activity = std::make_shared<TestActivity>(TestActivity::Context(
-      hierarchy, nullptr, hintController,
-      Platform::ScriptableObject::CreateInstance<BathroomDescription>()));
+  auto activity = std::make_shared<TestActivity>(
+      TestActivity::Context(hierarchy, nullptr, hintController,
+                            Platform::ScriptableObject::CreateInstance<BathroomDescription>()));
   hintController->Add(activity);
   int completions = 0;
   auto completed = activity->Completed().Subscribe([&] { ++completions; });

@@ -59,7 +59,9 @@ class LearningTest : public Platform::Testing::EngineTest {
     OpenLayer();
   }
 
-  std::filesystem::path FilePath() const { return Platform::Application::PersistentDataPath() / kFile; }
+  std::filesystem::path FilePath() const {
+    return Platform::Application::PersistentDataPath() / kFile;
+  }
   // The settings file as written; null when there is none.
   nlohmann::json File() const {
     std::ifstream in(FilePath());

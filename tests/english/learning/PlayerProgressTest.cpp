@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/TimeSpan.h"
+#include "english/avatar/AvatarDescription.h"
 #include "english/content/GeneralDescription.h"
 #include "english/learning/GameCountersProvider.h"
 #include "english/learning/MiniGameController.h"
@@ -46,12 +48,15 @@ class PlayerProgressTest : public LearningTest {
   }
 
   // The layer as the game fills it, with a recognizer the test speaks through.
-  void Start(PlayerLevelTable table = {{0, 100, 200}, 3}, std::function<void()> addMore = {}) {
-    levels = std::move(table);
+  // Without a table the model reads the general description's avatar levels.
+  void Start(std::optional<PlayerLevelTable> table = PlayerLevelTable{{0, 100, 200}, 3},
+             std::function<void()> addMore = {}) {
+    if (table) levels = std::move(*table);
     recognizer = std::make_shared<FakeRecognitionManager>();
     Add(std::make_shared<EngineEventProxy>());
-    player = Add(std::make_shared<PlayerModel>([this] { return levels; },
-                                               [this] { ++sleepReports; }));
+    player = Add(std::make_shared<PlayerModel>(
+        table ? Base::Func<PlayerLevelTable>([this] { return levels; }) : nullptr,
+        [this] { ++sleepReports; }));
     history = Add(std::make_shared<MiniGamesPlayHistoryModel>());
     stats = Add(std::make_shared<WordStatisticProvider>());
     counters = Add(std::make_shared<GameCountersProvider>("WQK.GameCounters"));
@@ -104,6 +109,17 @@ TEST_F(PlayerProgressTest, ExperiencePastTwoThresholdsRaisesTwoLevelsAndStopsAtT
   EXPECT_FLOAT_EQ(player->GetExperience(), 0.0f);
 }
 
+TEST_F(PlayerProgressTest, TheLevelsComeFromTheAvatarDescriptionByListIndex) {
+  auto avatar = Platform::ScriptableObject::CreateInstance<AvatarDescription>();
+  avatar->AvatarLevels = {{1, 0, {}}, {2, 100, {}}, {3, 200, {}}};
+  description->AvatarDescription = avatar;
+  Start(std::nullopt);
+  EXPECT_EQ(player->MaxLevel(), 3);
+  player->AddResult(Result(150));  // level 1 reads entry 1: 100
+  EXPECT_EQ(player->AvatarLevel(), 2);
+  EXPECT_FLOAT_EQ(player->GetExperience(), 0.25f);  // 50 of entry 2's 200
+}
+
 TEST_F(PlayerProgressTest, ABrokenLevelTableNeitherReadsPastItNorDividesByZero) {
   const struct {
     const char* name;
@@ -132,6 +148,7 @@ TEST_F(PlayerProgressTest, TheTwentyFirstRecognitionRestsThePlayerUntilAQuietPer
   Start();
   StepSeconds(1.1f);  // the first check resets a counter never stored
   EXPECT_EQ(Stored(PlayerModel::RecognitionCounterPropertyName)["Counter"], 0);
+  EXPECT_EQ(Stored(PlayerModel::RecognitionCounterPropertyName)["LastUpdateTime"], "2026-12-30T10:00:00Z");
 
   for (int i = 0; i < 20; ++i) recognizer->RecognitionStarted().Raise(1.0f, "tag");
   EXPECT_FALSE(player->IsResting());
@@ -228,7 +245,7 @@ class TestMiniGame final : public MiniGameController {
 };
 
 TEST_F(PlayerProgressTest, AMiniGameKeepsItsCountersUnderItsNameAndIsOfflineWhileThePlayerRests) {
-  Start({{0, 100, 200}, 3}, [this] {
+  Start(PlayerLevelTable{{0, 100, 200}, 3}, [this] {
     Add(std::make_shared<RecognitionAvailabilityService>(
         [] { return std::string("http://127.0.0.1:1/v1/speech:recognize"); }));
   });

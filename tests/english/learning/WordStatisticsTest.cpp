@@ -35,9 +35,10 @@ TEST_F(WordStatisticsTest, ThreeRightAnswersThenAWrongOneAreCountedAndStoredByNa
   EXPECT_EQ(stats->GetParameter("Say_Cat", P::TotalErrorAnswers), 1);
   EXPECT_EQ(stats->GetParameter("Say_Cat", P::PlayToday), 4);
   EXPECT_TRUE(stats->CanAskWithoutHint("Say_Cat"));
-  EXPECT_EQ(Stored(WordStatisticProvider::WordStatisticsKey),
-            nlohmann::json::parse(
-                R"({"Say_Cat": {"TotalCorrectAnswers": 3, "TotalErrorAnswers": 1, "PlayToday": 4}})"));
+  EXPECT_EQ(
+      Stored(WordStatisticProvider::WordStatisticsKey),
+      nlohmann::json::parse(
+          R"({"Say_Cat": {"TotalCorrectAnswers": 3, "TotalErrorAnswers": 1, "PlayToday": 4}})"));
   EXPECT_TRUE(ExpectLog("[WordStat] AddCorrectAnswer Say_Cat HintPlayed=False"));
   EXPECT_TRUE(ExpectLog("[WordStat]AddErrorAnswer Say_Cat"));
 
@@ -71,9 +72,8 @@ TEST_F(WordStatisticsTest, TheSkipValueFollowsTheFirstRuleThatMatches) {
       {"new", {}, 0},
       {"a pick, no answers", {[](auto& s, auto& w) { s.AddCorrectPick(w); }}, 2},
       {"a pick reset, one right answer",
-       {[](auto& s, auto& w) { s.AddCorrectPick(w); }, [](auto& s, auto& w) {
-          s.ResetParameter(w, P::ContinuousCorrectPicks);
-        },
+       {[](auto& s, auto& w) { s.AddCorrectPick(w); },
+        [](auto& s, auto& w) { s.ResetParameter(w, P::ContinuousCorrectPicks); },
         [](auto& s, auto& w) { s.AddCorrectAnswer(w, false); }},
        1},
       {"picks, 2 answers, an error",
@@ -85,7 +85,8 @@ TEST_F(WordStatisticsTest, TheSkipValueFollowsTheFirstRuleThatMatches) {
         set(P::ContinuousErrorAnswers, 1)},
        5},
       {"4 answers, an error, no pick",
-       {set(P::ContinuousCorrectAnswers, 4), set(P::ContinuousErrorAnswers, 1)}, 0},
+       {set(P::ContinuousCorrectAnswers, 4), set(P::ContinuousErrorAnswers, 1)},
+       0},
       {"only an empty entry", {[](auto& s, auto& w) { s.ResetParameter(w, P::TotalCount); }}, 0},
   };
   int n = 0;
