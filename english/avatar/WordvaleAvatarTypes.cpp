@@ -1,6 +1,7 @@
 #include "base/reflection/Builder.h"
 #include "english/avatar/AvatarDescription.h"
 #include "english/avatar/AvatarHierarchy.h"
+#include "english/avatar/AvatarPartController.h"
 #include "english/avatar/AvatarPartChangers.h"
 #include "english/avatar/CustomizationModel.h"
 #include "english/detail/WordvaleTypeParts.h"
@@ -11,6 +12,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Material.h"
 
 namespace Velmoor::App::Wordvale::detail {
@@ -105,9 +107,24 @@ void RegisterComponents(Base::Reflection::ModuleBuilder& m) {
       .Field("Animator", &SimpleAvatarHierarchy::Animator);
 }
 
+// The avatar's parts draw as sprites; their materials also carry the dirt overlay's colour,
+// which the part controllers fade.
+void DefineAvatarShader() {
+  using Platform::ShaderPropertyType;
+  Platform::Shader::Define({AvatarPartController::ShaderName,
+                            {{"_MainTex", ShaderPropertyType::Texture, {}},
+                             {"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}},
+                             {"_RendererColor", ShaderPropertyType::Color, {1, 1, 1, 1}},
+                             {AvatarPartController::DetailColorProperty, ShaderPropertyType::Color,
+                              {1, 1, 1, 0}}},
+                            Platform::RenderQueue::Transparent,
+                            Platform::ShaderBlend::Alpha});
+}
+
 }  // namespace
 
 void RegisterWordvaleAvatarTypes(Base::Reflection::ModuleBuilder& module) {
+  DefineAvatarShader();
   RegisterEnums(module);
   RegisterDescriptions(module);
   RegisterComponents(module);
