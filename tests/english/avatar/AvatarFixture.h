@@ -30,6 +30,7 @@
 #include "framework/storage/FileStorageService.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -43,11 +44,12 @@
 
 namespace Velmoor::App::Wordvale::Testing {
 
-// Assets by their reference's path; a reference keeps what it was given.
+// Assets by their reference's path, else from the bundle when one is given.
 class PathAssetProvider final : public Quarn::Service::ServiceBase,
                                 public virtual Quarn::Engine::IAssetProviderService {
  public:
   std::map<std::string, Platform::Ref<Platform::Object>, std::less<>> Assets;
+  Platform::Ref<Platform::AssetBundle> Bundle;
 
   Platform::Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override {
     return Find(reference.Path());
@@ -68,7 +70,10 @@ class PathAssetProvider final : public Quarn::Service::ServiceBase,
  private:
   Platform::Ref<Platform::Object> Find(std::string_view path) const {
     const auto found = Assets.find(path);
-    return found == Assets.end() ? nullptr : found->second;
+    if (found != Assets.end()) return found->second;
+    return Bundle && Bundle->Contains(path)
+               ? Bundle->LoadAsset(path, Base::Reflection::TypeOf<Platform::Object>())
+               : nullptr;
   }
 };
 
