@@ -36,11 +36,14 @@ class RecognitionError;
 class WQKSoundsService;
 class WordStatisticProvider;
 
-class ConversationController final : public Quarn::Disposable::DisposableBase,
-                                     public IConversationController,
-                                     public virtual Quarn::ILogMessenger {
+class ConversationController final
+    : public Quarn::Disposable::DisposableBase,
+      public IConversationController,
+      public virtual Quarn::ILogMessenger,
+      public std::enable_shared_from_this<ConversationController> {
  public:
   // The services come from the English game's layer ("WQK"); a missing one fails the lookup.
+  // Made with std::make_shared: the voice's callbacks hold the controller weakly.
   ConversationController(Platform::Ref<ConversationDescription> description,
                          IConversationTargetAvatar* avatar, std::string tag,
                          bool completeOnNetworkError);
@@ -159,10 +162,12 @@ class ConversationController final : public Quarn::Disposable::DisposableBase,
   std::int32_t _currentAvatarIndex = 0;
   std::int32_t _id = 0;
 
+  std::weak_ptr<ConversationController> WeakSelf() { return weak_from_this(); }
+
   std::vector<Base::Subscription> _recognizerSubscriptions;
-  // Set by a final result, cleared by the next recording: an error of the same listening after
-  // it is only logged.
-  bool _outcomeDelivered = false;
+  // The frame of the last final result: an error of the same listening, raised after it in that
+  // frame, is only logged.
+  int _finalResultFrame = -1;
 };
 
 }  // namespace Velmoor::App::Wordvale

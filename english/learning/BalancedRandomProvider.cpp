@@ -109,8 +109,8 @@ std::shared_ptr<Bag> BalancedRandomProvider::GetBalancedRandomData(const std::st
   auto bag = std::make_shared<BalancedRandomData>();
   const std::optional<std::int32_t> size = ParseSize(randomName);
   if (!size)
-    Quarn::LogUtil::LogError(*this, "Random name \"" + randomName +
-                                        "\" holds no size after \":\"; it deals 0");
+    Quarn::LogUtil::LogError(
+        *this, "Random name \"" + randomName + "\" holds no size after \":\"; it deals 0");
   bag->MaxValue = size.value_or(1);
   bags.emplace(randomName, bag);
   Watch(bag);

@@ -67,8 +67,9 @@ class BalancedRandomProvider final : public Quarn::Service::ServiceBase,
   using BagMap = std::map<std::string, std::shared_ptr<BalancedRandomData>>;
 
   // `storage` none: the English game's storage service, taken at the first use.
-  explicit BalancedRandomProvider(std::string playerPrefsKey,
-                                  std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
+  explicit BalancedRandomProvider(
+      std::string playerPrefsKey,
+      std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
   ~BalancedRandomProvider() override;
 
   std::optional<std::string> LogName() const override { return "BalancedRandomProvider"; }

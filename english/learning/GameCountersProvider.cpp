@@ -29,11 +29,10 @@ StoredSetting<std::shared_ptr<GameCountersProvider::CounterMap>>& GameCountersPr
 void GameCountersProvider::Initialize() {
   debugMenu_ = Quarn::Service::IService::GetOrNull<DebugMenuController>();
   if (debugMenu_) {
-    resetButton_ = debugMenu_->AddButton(
-        DebugMenuController::DebugResetGroup, "GameCounters Reset",
-        [weak = weak_from_this()](DebugButtonController&) {
-          if (const auto self = weak.lock()) self->Reset();
-        });
+    resetButton_ = debugMenu_->AddButton(DebugMenuController::DebugResetGroup, "GameCounters Reset",
+                                         [weak = weak_from_this()](DebugButtonController&) {
+                                           if (const auto self = weak.lock()) self->Reset();
+                                         });
   }
   auto& setting = Setting();
   if (!setting.Value() || setting.Value()->empty())
@@ -56,8 +55,7 @@ std::int32_t GameCountersProvider::GetCounterValue(const std::string& gameCounte
 }
 
 void GameCountersProvider::SetCounterValue(const std::string& gameCounterName,
-                                           const std::string& counterName,
-                                           std::int32_t newValue) {
+                                           const std::string& counterName, std::int32_t newValue) {
   auto& setting = Setting();
   if (!setting.Value()) setting.SetValue(std::make_shared<CounterMap>());
   auto& counters = (*setting.Value())[gameCounterName];

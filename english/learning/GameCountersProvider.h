@@ -46,8 +46,7 @@ class GameCountersProvider final : public Quarn::Service::ServiceBase,
   void Initialize() override;
   std::optional<std::string> LogName() const override { return "GameCountersProvider"; }
 
-  std::int32_t GetCounterValue(const std::string& gameCounterName,
-                               const std::string& counterName);
+  std::int32_t GetCounterValue(const std::string& gameCounterName, const std::string& counterName);
   void SetCounterValue(const std::string& gameCounterName, const std::string& counterName,
                        std::int32_t newValue);
   // Every counter of every game, removed and saved.

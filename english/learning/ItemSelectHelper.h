@@ -53,8 +53,7 @@ class ItemSelectHelper {
                                       WordStatisticProvider& wordStat,
                                       std::int32_t totalItemsNeeded, std::int32_t lastNextIndex,
                                       std::int32_t maxNewItems) const {
-    static_assert(std::is_base_of_v<LevelItemWithWord, TLevelItem>,
-                  "level items show a word");
+    static_assert(std::is_base_of_v<LevelItemWithWord, TLevelItem>, "level items show a word");
     using ItemRef = Platform::Ref<TLevelItem>;
     struct Candidate {
       ItemRef item;

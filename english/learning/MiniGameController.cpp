@@ -32,24 +32,24 @@ void MiniGameController::Initialize() {
 
   if (debugMenuController_) {
     const std::weak_ptr<MiniGameController> weak = weak_from_this();
-    completeButton_ = debugMenuController_->AddButton(
-        DebugMenuController::DebugMainGroup, "G:Complete", [weak](DebugButtonController&) {
-          const auto self = weak.lock();
-          if (!self) return;
-          self->OnCompleteButtonClicked();
-          self->InvokeExit();
-        });
+    completeButton_ = debugMenuController_->AddButton(DebugMenuController::DebugMainGroup,
+                                                      "G:Complete", [weak](DebugButtonController&) {
+                                                        const auto self = weak.lock();
+                                                        if (!self) return;
+                                                        self->OnCompleteButtonClicked();
+                                                        self->InvokeExit();
+                                                      });
     // Titled once, with the count of this moment.
-    resetButton_ = debugMenuController_->AddButton(
-        DebugMenuController::DebugMainGroup, Base::Format("G:Reset[{0}]", StartCounter()),
-        [weak](DebugButtonController&) {
-          const auto self = weak.lock();
-          if (!self) return;
-          self->SetStartCounter(0);
-          self->SetNextItemIndex(0);
-          self->OnResetButtonClicked();
-          self->InvokeExit();
-        });
+    resetButton_ = debugMenuController_->AddButton(DebugMenuController::DebugMainGroup,
+                                                   Base::Format("G:Reset[{0}]", StartCounter()),
+                                                   [weak](DebugButtonController&) {
+                                                     const auto self = weak.lock();
+                                                     if (!self) return;
+                                                     self->SetStartCounter(0);
+                                                     self->SetNextItemIndex(0);
+                                                     self->OnResetButtonClicked();
+                                                     self->InvokeExit();
+                                                   });
   }
   OnInitialize();
   OnBundlesLoaded();
@@ -78,7 +78,8 @@ std::int32_t MiniGameController::NextItemIndex() {
 }
 
 void MiniGameController::SetNextItemIndex(std::int32_t value) {
-  if (gameCounters_) gameCounters_->SetCounterValue(MiniGameName(), NextItemIndexCounterName, value);
+  if (gameCounters_)
+    gameCounters_->SetCounterValue(MiniGameName(), NextItemIndexCounterName, value);
 }
 
 bool MiniGameController::OfflineMode() {

@@ -13,8 +13,7 @@ namespace Velmoor::App::Wordvale {
 using Quarn::Engine::Settings::StoredSetting;
 
 MiniGamesPlayHistoryModel::MiniGamesPlayHistoryModel(
-    std::function<HeaderList()> miniGames,
-    std::shared_ptr<Quarn::Storage::IStorageService> storage)
+    std::function<HeaderList()> miniGames, std::shared_ptr<Quarn::Storage::IStorageService> storage)
     : miniGames_(std::move(miniGames)), storage_(std::move(storage)) {}
 
 MiniGamesPlayHistoryModel::~MiniGamesPlayHistoryModel() = default;
@@ -40,7 +39,8 @@ MiniGamesPlayHistoryModel::HeaderList MiniGamesPlayHistoryModel::Headers() const
 
 void MiniGamesPlayHistoryModel::Initialize() {
   if (const auto player = detail::TryGetWordvaleService<PlayerModel>()) {
-    AddDisposable(player->ActionLevelIncreased().Subscribe(this, &MiniGamesPlayHistoryModel::OnLevelReached));
+    AddDisposable(
+        player->ActionLevelIncreased().Subscribe(this, &MiniGamesPlayHistoryModel::OnLevelReached));
   }
   if (Data().Value().History.empty()) OnLevelReached(1);
 }
@@ -66,8 +66,9 @@ void MiniGamesPlayHistoryModel::OnLevelReached(std::int32_t level) {
 
 void MiniGamesPlayHistoryModel::IncreaseGamePlayCounter(const std::string& gameName) {
   MiniGamesPlayHistoryData data = Data().Value();
-  auto entry = std::find_if(data.History.begin(), data.History.end(),
-                            [&gameName](const MiniGameHistoryData& e) { return e.Name == gameName; });
+  auto entry =
+      std::find_if(data.History.begin(), data.History.end(),
+                   [&gameName](const MiniGameHistoryData& e) { return e.Name == gameName; });
   if (entry == data.History.end()) {
     data.History.push_back({gameName, 0});
     entry = data.History.end() - 1;

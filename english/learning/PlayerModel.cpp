@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Format.h"
+#include "english/avatar/AvatarDescription.h"
 #include "english/content/GeneralDescription.h"
 #include "english/learning/MiniGameResult.h"
 #include "english/learning/MiniGamesPlayHistoryModel.h"
@@ -34,15 +35,23 @@ RecognitionPeriodSettings PeriodSettings() {
 }
 
 PlayerLevelTable DescriptionLevels() {
-  // The avatar's description joins the general description with the avatar; until it is
-  // there the player stays at level 1.
-  return PlayerLevelTable{};
+  PlayerLevelTable table;
+  const auto& general = WordvaleGameState::GeneralDescription();
+  const auto avatar = general ? general->AvatarDescription : Platform::Ref<AvatarDescription>();
+  if (!avatar) return table;
+  for (const App::Wordvale::AvatarLevel& level : avatar->AvatarLevels)
+    table.Thresholds.push_back(level.Experience);
+  table.MaxLevel = avatar->MaxLevel();
+  return table;
 }
 
 }  // namespace
 
-PlayerModel::PlayerModel(Base::Func<PlayerLevelTable> levels, Storage storage)
-    : levels_(std::move(levels)), storage_(std::move(storage)) {
+PlayerModel::PlayerModel(Base::Func<PlayerLevelTable> levels, Base::Action<> reportSleepMode,
+                         Storage storage)
+    : levels_(std::move(levels)),
+      reportSleepMode_(std::move(reportSleepMode)),
+      storage_(std::move(storage)) {
   recognitionCounterChanged_.Subscribe([this] { HandleRecognitionCounterChanged(); });
 }
 
@@ -76,8 +85,8 @@ StoredSetting<RecognitionCounter>& PlayerModel::Counter() {
 StoredSetting<bool>& PlayerModel::StartPlayed() {
   if (!startPlayed_) {
     detail::KeepUnreadable<bool>(*TheStorage(), StartConversationPlayedPropertyName);
-    startPlayed_ = std::make_unique<StoredSetting<bool>>(StartConversationPlayedPropertyName,
-                                                         false, TheStorage());
+    startPlayed_ = std::make_unique<StoredSetting<bool>>(StartConversationPlayedPropertyName, false,
+                                                         TheStorage());
   }
   return *startPlayed_;
 }
@@ -91,9 +100,12 @@ StoredSetting<bool>& PlayerModel::Sleep() {
   return *sleep_;
 }
 
-PlayerLevelTable PlayerModel::Levels() const {
-  return levels_ ? levels_() : DescriptionLevels();
+Platform::Ref<AvatarDescription> PlayerModel::AvatarDescription() const {
+  const auto& general = WordvaleGameState::GeneralDescription();
+  return general ? general->AvatarDescription : Platform::Ref<App::Wordvale::AvatarDescription>();
 }
+
+PlayerLevelTable PlayerModel::Levels() const { return levels_ ? levels_() : DescriptionLevels(); }
 
 // ---- progress ---------------------------------------------------------------------------------
 
@@ -175,7 +187,7 @@ float PlayerModel::GetExperience() {
 }
 
 void PlayerModel::Reset() {
-  Player().SetValue(PlayerModelData{1, 0});
+  Player().AssignAndSave(PlayerModelData{1, 0});
   SetStartConversationPlayed(false);
   if (playHistory_) playHistory_->Reset();
   if (wordStatistics_) wordStatistics_->Reset();
@@ -212,7 +224,9 @@ void PlayerModel::CheckPeriod() {
   const RecognitionPeriodSettings settings = PeriodSettings();
   const Base::DateTime now = Base::DateTime::UtcNow();
   const RecognitionCounter& counter = Counter().Value();
-  if (counter.LastUpdateTime.AddSeconds(settings.PeriodDurationSeconds) < now) {
+  // As a difference: a stored time near the calendar's end cannot overflow an addition.
+  if ((now - counter.LastUpdateTime).TotalSeconds() >
+      static_cast<double>(settings.PeriodDurationSeconds)) {
     SaveCounter(RecognitionCounter{0, now});
     recognitionCounterChanged_.Raise();
     recognitionCounterChanged_.Raise();
@@ -233,7 +247,11 @@ void PlayerModel::HandleRecognitionCounterChanged() {
   const bool resting = IsResting();
   if (Sleep().Value() == resting) return;
   Sleep().SetValue(resting);
-  if (resting) LexvaleAnalyticTracker::TrackSleepModeActivated();
+  if (!resting) return;
+  if (reportSleepMode_)
+    reportSleepMode_();
+  else
+    LexvaleAnalyticTracker::TrackSleepModeActivated();
 }
 
 // ---- life -------------------------------------------------------------------------------------
@@ -244,10 +262,9 @@ void PlayerModel::Initialize() {
   playHistory_ = detail::TryGetWordvaleService<MiniGamesPlayHistoryModel>();
   const std::weak_ptr<PlayerModel> weak = weak_from_this();
   if (recognizer_) {
-    AddDisposable(recognizer_->RecognitionStarted().Subscribe(
-        [weak](float, const std::string&) {
-          if (const auto self = weak.lock()) self->CountRecognition();
-        }));
+    AddDisposable(recognizer_->RecognitionStarted().Subscribe([weak](float, const std::string&) {
+      if (const auto self = weak.lock()) self->CountRecognition();
+    }));
   }
   if (const auto proxy = detail::TryGetWordvaleService<EngineEventProxy>()) {
     AddDisposable(proxy->CreatePeriodicalUpdater(1.0f, [weak] {
@@ -273,8 +290,7 @@ void PlayerModel::Initialize() {
     if (const auto self = weak.lock()) self->Reset();
   });
   recognitionsButton_ = debugMenu_->AddButton(
-      PlayerModelDebugGroup,
-      DebugMenuController::TitleFunction([weak](DebugControlBase&) {
+      PlayerModelDebugGroup, DebugMenuController::TitleFunction([weak](DebugControlBase&) {
         const auto self = weak.lock();
         return self ? Base::Format("Recognitions+[{0}]", self->RecognitionCount())
                     : std::string("Recognitions+");

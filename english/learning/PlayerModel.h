@@ -28,6 +28,7 @@
 #include "base/Delegate.h"
 #include "base/Event.h"
 #include "framework/core/services/ServiceBase.h"
+#include "platform/engine/Object.h"
 
 namespace Quarn::Engine::Settings {
 template <class T>
@@ -43,6 +44,7 @@ class DebugButtonController;
 
 namespace Velmoor::App::Wordvale {
 
+class AvatarDescription;
 class IRecognitionManager;
 class MiniGamesPlayHistoryModel;
 class WordStatisticProvider;
@@ -78,14 +80,18 @@ class PlayerModel final : public Quarn::Service::ServiceBase,
       "WQk.SleepByRecognitionCounter";
 
   // `levels` none: the avatar levels of the game's general description, read at each use.
+  // `reportSleepMode` none: the English game's analytics (TrackSleepModeActivated).
   // `storage` none: the English game's storage service, taken at the first use.
   explicit PlayerModel(Base::Func<PlayerLevelTable> levels = {},
+                       Base::Action<> reportSleepMode = {},
                        std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
   ~PlayerModel() override;
 
   void Initialize() override;
   std::optional<std::string> LogName() const override { return "PlayerModel"; }
 
+  // The general description's; none while the game has none.
+  Platform::Ref<App::Wordvale::AvatarDescription> AvatarDescription() const;
   std::int32_t AvatarLevel();
   std::int64_t Experience();
   std::int32_t MaxLevel() const;
@@ -133,6 +139,7 @@ class PlayerModel final : public Quarn::Service::ServiceBase,
   void RetitleRecognitionsButton();
 
   Base::Func<PlayerLevelTable> levels_;
+  Base::Action<> reportSleepMode_;
   Storage storage_;
   std::unique_ptr<Quarn::Engine::Settings::StoredSetting<PlayerModelData>> player_;
   std::unique_ptr<Quarn::Engine::Settings::StoredSetting<RecognitionCounter>> counter_;

@@ -15,16 +15,26 @@ using P = WordStatisticParameterName;
 
 std::string ToString(WordStatisticParameterName name) {
   switch (name) {
-    case P::TotalCount: return "TotalCount";
-    case P::TotalCorrectPicks: return "TotalCorrectPicks";
-    case P::ContinuousCorrectPicks: return "ContinuousCorrectPicks";
-    case P::TotalCorrectAnswers: return "TotalCorrectAnswers";
-    case P::ContinuousCorrectAnswers: return "ContinuousCorrectAnswers";
-    case P::TotalErrorAnswers: return "TotalErrorAnswers";
-    case P::ContinuousErrorAnswers: return "ContinuousErrorAnswers";
-    case P::PlayToday: return "PlayToday";
-    case P::SkipCount: return "SkipCount";
-    case P::HintToday: return "HintToday";
+    case P::TotalCount:
+      return "TotalCount";
+    case P::TotalCorrectPicks:
+      return "TotalCorrectPicks";
+    case P::ContinuousCorrectPicks:
+      return "ContinuousCorrectPicks";
+    case P::TotalCorrectAnswers:
+      return "TotalCorrectAnswers";
+    case P::ContinuousCorrectAnswers:
+      return "ContinuousCorrectAnswers";
+    case P::TotalErrorAnswers:
+      return "TotalErrorAnswers";
+    case P::ContinuousErrorAnswers:
+      return "ContinuousErrorAnswers";
+    case P::PlayToday:
+      return "PlayToday";
+    case P::SkipCount:
+      return "SkipCount";
+    case P::HintToday:
+      return "HintToday";
   }
   return std::to_string(static_cast<std::int32_t>(name));
 }
@@ -85,11 +95,11 @@ void WordStatisticProvider::Initialize() {
                                          [weak](DebugButtonController&) {
                                            if (const auto self = weak.lock()) self->Reset();
                                          });
-    resetTodayButton_ = debugMenu_->AddButton(
-        DebugMenuController::DebugResetGroup, "WordStats ResetAllPlayToday",
-        [weak](DebugButtonController&) {
-          if (const auto self = weak.lock()) self->ResetAllPlayToday();
-        });
+    resetTodayButton_ =
+        debugMenu_->AddButton(DebugMenuController::DebugResetGroup, "WordStats ResetAllPlayToday",
+                              [weak](DebugButtonController&) {
+                                if (const auto self = weak.lock()) self->ResetAllPlayToday();
+                              });
   }
   const std::int64_t today = TodayDayNumber();
   if (LastStartDay().Value() != today) {

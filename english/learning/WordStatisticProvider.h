@@ -61,7 +61,8 @@ class WordStatisticProvider final : public Quarn::Service::ServiceBase,
   using WordMap = std::map<std::string, std::map<std::string, std::int32_t>>;
 
   // `storage` none: the English game's storage service, taken at the first use.
-  explicit WordStatisticProvider(std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
+  explicit WordStatisticProvider(
+      std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
   ~WordStatisticProvider() override;
 
   void Initialize() override;

@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import node, wav_bytes, write_bytes  # noqa: E402
 sys.path.insert(0, os.path.dirname(__file__))
 import review_content  # noqa: E402  (the recognition review tool's scene)
+import conversation_content  # noqa: E402  (its phrases are the robot's too)
 
 # The parts of the game with authored data of their own, each in a module beside this one whose
 # documents(kit) gives {bundle name: {path below the bundle: document}}; kit is this module (its
@@ -55,7 +56,16 @@ NATIVE = "English"
 TESTS = os.path.join(ROOT, "..", "tests")
 
 # The words of the vocabulary: (English name, avatar level, first name tid).
-WORDS = [("apple", 1, "Word_Apple"), ("cat", 1, "Word_Cat"), ("dog", 1, "Word_Dog")]
+WORDS = [("apple", 1, "Word_Apple"), ("cat", 1, "Word_Cat"), ("dog", 1, "Word_Dog"),
+         ("hello", 1, "Word_Hello")]
+# Words a child speaking another interface language may be heard saying instead of the English
+# word (recognition in the alternative language returns them), per word and language.
+SOUNDS_LIKE = {
+    "apple": [("Russian", ["эпл", "эппл"])],
+    "cat": [("Russian", ["кэт", "кет"])],
+    "dog": [("Russian", ["дог"])],
+    "hello": [("Russian", ["хеллоу", "хелло", "хэлоу"])],
+}
 # The phrases the robot speaks in English, and the child's language's own, as (tid, text).
 ROBO_PHRASES = [
     ("Say_General_TrySpeakLoudly", "Try to speak loudly."),
@@ -65,7 +75,7 @@ ROBO_PHRASES = [
     ("Say_General_TryAgain", "Try again."),
     ("Say_General_CantHearYou", "I can't hear you."),
     ("Say_General_WhatIsIt", "What is it?"),
-] + [(tid, name) for name, _level, tid in WORDS]
+] + conversation_content.PHRASES + [(tid, name) for name, _level, tid in WORDS]
 NATIVE_PHRASES = [
     # The speech A/B test's default tweak phrase, before the child's words in its own language.
     ("Say_General_ThisIs", "This is"),
@@ -160,7 +170,8 @@ def music():
 
 def test_voices():
     """tests/app/voices/<word>.wav: 16 kHz mono, 1.5 s of quiet, the word, 0.8 s of quiet (the
-    speech test learns the room's noise first and hears the end of talk after)."""
+    speech test learns the room's noise first and hears the end of talk after); silence.wav, a
+    microphone that hears nothing."""
     for name, _level, _tid in WORDS:
         path = os.path.join(TESTS, "app", "voices", name + ".wav")
         if os.path.exists(path):
@@ -169,6 +180,10 @@ def test_voices():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as out:
             out.write(wav_bytes(samples, 16000))
+    path = os.path.join(TESTS, "app", "voices", "silence.wav")
+    if not os.path.exists(path):
+        with open(path, "wb") as out:
+            out.write(wav_bytes([0.0] * 16000, 16000))
     # A steady tone: a microphone that hears sound but no word.
     path = os.path.join(TESTS, "app", "voices", "tone.wav")
     if not os.path.exists(path):
@@ -199,12 +214,15 @@ def words():
         write_in(BUNDLE, word_path(name), {
             "type": NS + "WordDescription",
             "fields": {"EnglishName": name, "AvatarLevel": level, "NameTextIds": [tid],
-                       "Sound": reference(clip_path(tid, ROBO))}})
+                       "Sound": reference(clip_path(tid, ROBO)),
+                       "NativeWordsSoundLike": [
+                           {"Language": language, "Words": texts}
+                           for language, texts in SOUNDS_LIKE.get(name, [])]}})
 
 
 def description():
-    write_in(BUNDLE, GENERAL + "Description/Welcome.asset", {
-        "type": NS + "WelcomeDescription", "fields": {"WelcomeQuestionTimeoutSec": 300}})
+    # The welcome description ("Description/Welcome.asset") holds the hub's conversations:
+    # conversation_content writes it.
     write_in(BUNDLE, DESCRIPTION_PATH, {
         "type": NS + "GeneralDescription",
         "fields": {
