@@ -89,8 +89,7 @@ class AvatarController final : public IConversationTargetAvatar, public Base::ID
   void SetUnderWater(std::int32_t state);
   // 2 above 0.99, 1 above 0.6, else 0, on the animators that define "SadnessVariant".
   void SetSadness(float maxNeed);
-  void PlayAnimation(const std::string& animationName,
-                     float normalizedTransitionDuration) override;
+  void PlayAnimation(const std::string& animationName, float normalizedTransitionDuration) override;
 
   // ---- transforms (of the model root) ----------------------------------------------------------
   void SetScale(float scale);

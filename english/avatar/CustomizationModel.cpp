@@ -84,7 +84,9 @@ CustomizationModel::CustomizationModel(CustomizationModelNeighbours neighbours,
     };
   }
   if (!neighbours_.PlayerLevel) {
-    neighbours_.PlayerLevel = [] { return WordvaleGameState::GetService<PlayerModel>()->AvatarLevel(); };
+    neighbours_.PlayerLevel = [] {
+      return WordvaleGameState::GetService<PlayerModel>()->AvatarLevel();
+    };
   }
   if (!neighbours_.SubscribePlayerModelChanged) {
     neighbours_.SubscribePlayerModelChanged = [](Base::Action<> handler) {
@@ -120,21 +122,20 @@ void CustomizationModel::Initialize() {
     });
   }
 
-  debugMenu_ = neighbours_.DebugMenu ? neighbours_.DebugMenu
-                                     : IService::GetOrNull<DebugMenuController>();
+  debugMenu_ =
+      neighbours_.DebugMenu ? neighbours_.DebugMenu : IService::GetOrNull<DebugMenuController>();
   if (debugMenu_) {
     const std::weak_ptr<CustomizationModel> weak = weak_from_this();
     buttons_.reserve(2);
-    buttons_.push_back(debugMenu_->AddButton(
-        DebugMenuController::DebugResetGroup, "All Reset", [weak](DebugButtonController&) {
-          const auto self = weak.lock();
-          if (!self) return;
-          self->ResetCustomization();
-          self->neighbours_.ResetPlayer();
-        }));
-    buttons_.push_back(debugMenu_->AddButton(DebugMenuController::DebugResetGroup,
-                                             "Customization Reset",
+    buttons_.push_back(debugMenu_->AddButton(DebugMenuController::DebugResetGroup, "All Reset",
                                              [weak](DebugButtonController&) {
+                                               const auto self = weak.lock();
+                                               if (!self) return;
+                                               self->ResetCustomization();
+                                               self->neighbours_.ResetPlayer();
+                                             }));
+    buttons_.push_back(debugMenu_->AddButton(DebugMenuController::DebugResetGroup,
+                                             "Customization Reset", [weak](DebugButtonController&) {
                                                if (const auto self = weak.lock())
                                                  self->ResetCustomization();
                                              }));
@@ -214,9 +215,9 @@ void CustomizationModel::SetCustomization(const std::string& partName,
   if (itemName) {
     const PartState state = GetPartState(*itemName);
     if (state != PartState::OpenedNew && state != PartState::Opened) {
-      Quarn::LogUtil::LogError(*this,
-                               Base::Format("Try to assign not opened customization {0} with state {1}",
-                                            *itemName, ToString(state)));
+      Quarn::LogUtil::LogError(
+          *this, Base::Format("Try to assign not opened customization {0} with state {1}",
+                              *itemName, ToString(state)));
       return;
     }
     if (state == PartState::OpenedNew) {

@@ -1,8 +1,8 @@
 #include "base/reflection/Builder.h"
 #include "english/avatar/AvatarDescription.h"
 #include "english/avatar/AvatarHierarchy.h"
-#include "english/avatar/AvatarPartController.h"
 #include "english/avatar/AvatarPartChangers.h"
+#include "english/avatar/AvatarPartController.h"
 #include "english/avatar/CustomizationModel.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "framework/core/services/ServiceBase.h"
@@ -11,9 +11,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
-#include "platform/render/Material.h"
 
 namespace Velmoor::App::Wordvale::detail {
 
@@ -111,14 +111,14 @@ void RegisterComponents(Base::Reflection::ModuleBuilder& m) {
 // which the part controllers fade.
 void DefineAvatarShader() {
   using Platform::ShaderPropertyType;
-  Platform::Shader::Define({AvatarPartController::ShaderName,
-                            {{"_MainTex", ShaderPropertyType::Texture, {}},
-                             {"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}},
-                             {"_RendererColor", ShaderPropertyType::Color, {1, 1, 1, 1}},
-                             {AvatarPartController::DetailColorProperty, ShaderPropertyType::Color,
-                              {1, 1, 1, 0}}},
-                            Platform::RenderQueue::Transparent,
-                            Platform::ShaderBlend::Alpha});
+  Platform::Shader::Define(
+      {AvatarPartController::ShaderName,
+       {{"_MainTex", ShaderPropertyType::Texture, {}},
+        {"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}},
+        {"_RendererColor", ShaderPropertyType::Color, {1, 1, 1, 1}},
+        {AvatarPartController::DetailColorProperty, ShaderPropertyType::Color, {1, 1, 1, 0}}},
+       Platform::RenderQueue::Transparent,
+       Platform::ShaderBlend::Alpha});
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ namespace {
 
 // The content folder, beside the tests' voices (tests/english/speech/voices).
 std::filesystem::path ContentFolder() {
-  return std::filesystem::path(FUNVALE_TEST_VOICES_DIR).parent_path().parent_path().parent_path()
+  return std::filesystem::path(FUNVALE_TEST_VOICES_DIR)
+             .parent_path()
+             .parent_path()
+             .parent_path()
              .parent_path() /
          "content";
 }
@@ -76,7 +79,8 @@ TEST_F(AvatarContentTest, TheTemplateCarriesWhatTheControllerNamesAndEveryItemCh
   controller = std::make_unique<AvatarController>(Platform::Object::Instantiate(prefab), true);
   const auto hierarchy = controller->Hierarchy();
   ASSERT_TRUE(hierarchy->EmotionAnimator);
-  EXPECT_TRUE(hierarchy->EmotionAnimator->HasState(0, AvatarController::TeethCleaningFullPathHash()));
+  EXPECT_TRUE(
+      hierarchy->EmotionAnimator->HasState(0, AvatarController::TeethCleaningFullPathHash()));
   for (const auto& animator : hierarchy->Animators) {
     for (const char* parameter :
          {"Tap", "Swipe", "Shake", "Sad", "Answer", "AnswerVariant", "Talk", "Listening",

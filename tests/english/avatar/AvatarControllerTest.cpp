@@ -69,9 +69,10 @@ TEST_F(AvatarControllerTest, DirtFadesOnTheChosenPartsAndIsLogged) {
     const char* log;
     float head, body;
   };
-  for (const Case& c : std::vector<Case>{{DirtyParts::Unknown, "SetDirtyBody True 0.000 Unknown", 0, 0},
-                                         {DirtyParts::Head, "SetDirtyBody True 0.000 Head", 1, 0},
-                                         {DirtyParts::Body, "SetDirtyBody True 0.000 Body", 1, 1}}) {
+  for (const Case& c :
+       std::vector<Case>{{DirtyParts::Unknown, "SetDirtyBody True 0.000 Unknown", 0, 0},
+                         {DirtyParts::Head, "SetDirtyBody True 0.000 Head", 1, 0},
+                         {DirtyParts::Body, "SetDirtyBody True 0.000 Body", 1, 1}}) {
     controller->SetDirtyBody(true, 0, c.parts);
     EXPECT_TRUE(ExpectLog(c.log));
     EXPECT_EQ(DetailAlpha(Part("cat_head")), c.head) << c.log;

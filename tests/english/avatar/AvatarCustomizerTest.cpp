@@ -49,7 +49,10 @@ class AvatarCustomizerTest : public AvatarFixture {
     controller = std::make_unique<AvatarController>(MakeAvatar(false), apply);
   }
   Platform::Ref<Platform::SpriteRenderer> Renderer(const std::string& part) {
-    return controller->ModelRoot()->Find(part)->GameObject()->GetComponent<Platform::SpriteRenderer>();
+    return controller->ModelRoot()
+        ->Find(part)
+        ->GameObject()
+        ->GetComponent<Platform::SpriteRenderer>();
   }
   int SlotChildren() { return controller->GetBone("HatSlot")->ChildCount(); }
 
@@ -103,8 +106,7 @@ TEST_F(AvatarCustomizerTest, TheAttachmentChangerHidesTheMeshUntilReverted) {
 
   auto slotless = Platform::ScriptableObject::CreateInstance<AvatarPartPrefabChanger>();
   slotless->_slotName = "Pocket";
-  lost->_logic.SetItems(
-      std::vector<Platform::Ref<Platform::ScriptableObject>>{slotless});
+  lost->_logic.SetItems(std::vector<Platform::Ref<Platform::ScriptableObject>>{slotless});
   customizer.ApplyCustomization(lost, false);
   EXPECT_TRUE(customizer.GetCustomPartChangeInfos(AvatarPart::Items).begin() ==
               customizer.GetCustomPartChangeInfos(AvatarPart::Items).end())

@@ -102,7 +102,8 @@ class AvatarFixture : public Platform::Testing::EngineTest {
   // The "WQK" layer: storage, event proxy, customization model; initialised.
   void MakeLayer() {
     using Quarn::Service::ServiceContainer;
-    storage = std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>("wordvale-settings.json");
+    storage =
+        std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>("wordvale-settings.json");
     ServiceContainer::Add(kLayer, storage);
     ServiceContainer::Add(kLayer, std::make_shared<EngineEventProxy>());
     CustomizationModelNeighbours neighbours;
@@ -198,8 +199,7 @@ class AvatarFixture : public Platform::Testing::EngineTest {
       object->AddComponent<AvatarCustomPartMeshBehaviour>()->_part = part;
     }
     auto head = model->Transform()->Find("cat_head");
-    CreateObject("HatSlot", head)->AddComponent<AvatarCustomPartSlotBehaviour>()->_slotName =
-        "Hat";
+    CreateObject("HatSlot", head)->AddComponent<AvatarCustomPartSlotBehaviour>()->_slotName = "Hat";
     root->SetActive(true);
     return root;
   }

@@ -24,8 +24,8 @@ TEST_F(CustomizationModelTest, ReachingALevelAwardsTheItemsOfEveryLevelUpToItOnc
   const auto scarf = Item("Scarf", AvatarPart::Body);
   const auto board = Item("Board", AvatarPart::Howerboard);
   const auto crown = Item("Crown", AvatarPart::Hat);
-  description->AvatarLevels = {{1, 0, {cap}}, {2, 100, {scarf, cap, scarf}}, {4, 300, {crown}},
-                               {5, 400, {}}};
+  description->AvatarLevels = {
+      {1, 0, {cap}}, {2, 100, {scarf, cap, scarf}}, {4, 300, {crown}}, {5, 400, {}}};
   MakeLayer();
   model->OpenedParts().AssignAndSave({{"Board", PartState::Opened}});
   description->AvatarLevels[0].Awards.push_back(board);
@@ -35,10 +35,9 @@ TEST_F(CustomizationModelTest, ReachingALevelAwardsTheItemsOfEveryLevelUpToItOnc
   level = 3;
   playerChanged.Raise();
 
-  EXPECT_EQ(model->OpenedParts().Value(),
-            (OpenedPartsMap{{"Board", PartState::Opened},
-                            {"Cap", PartState::Award},
-                            {"Scarf", PartState::Award}}))
+  EXPECT_EQ(model->OpenedParts().Value(), (OpenedPartsMap{{"Board", PartState::Opened},
+                                                          {"Cap", PartState::Award},
+                                                          {"Scarf", PartState::Award}}))
       << "levels 1 and 2 award, 4 not yet; a known item keeps its state";
   EXPECT_EQ(model->GetPartState("Crown"), PartState::Blocked);
   EXPECT_EQ(changes, 0) << "the award view announces them";
@@ -89,12 +88,11 @@ TEST_F(CustomizationModelTest, AnItemNotEarnedIsRefusedWithoutAnyChange) {
   int changes = 0;
   model->ModelChanged().Subscribe([&] { ++changes; });
   const std::vector<std::pair<std::string, std::string>> cases = {{"Cap", "Award"},
-                                                                   {"Crown", "Blocked"}};
+                                                                  {"Crown", "Blocked"}};
   for (const auto& [item, state] : cases) {
     ClearLog();
     model->SetCustomization("Hat", item);
-    EXPECT_TRUE(ExpectLog("Try to assign not opened customization " + item + " with state " +
-                              state,
+    EXPECT_TRUE(ExpectLog("Try to assign not opened customization " + item + " with state " + state,
                           Platform::LogType::Error))
         << item;
   }
@@ -137,10 +135,20 @@ TEST_F(CustomizationModelTest, TheServerCopyReplacesTheLocalMapsOnceAtStart) {
   const AssignedPartsMap localAssigned{{"Hat", "Cap"}};
   const OpenedPartsMap localOpened{{"Cap", PartState::Opened}};
   const std::vector<ServerCopyCase> cases = {
-      {"both copies", R"({"Body":"Scarf"})", R"({"Scarf":2})", {{"Body", "Scarf"}},
-       {{"Scarf", PartState::OpenedNew}}, false, nullptr},
-      {"no copy of the states", R"({"Body":"Scarf"})", "null", {{"Body", "Scarf"}}, localOpened,
-       true, nullptr},
+      {"both copies",
+       R"({"Body":"Scarf"})",
+       R"({"Scarf":2})",
+       {{"Body", "Scarf"}},
+       {{"Scarf", PartState::OpenedNew}},
+       false,
+       nullptr},
+      {"no copy of the states",
+       R"({"Body":"Scarf"})",
+       "null",
+       {{"Body", "Scarf"}},
+       localOpened,
+       true,
+       nullptr},
       {"no copies", "", "", localAssigned, localOpened, true, nullptr},
       {"a broken worn map", "[1,2]", "null", localAssigned, localOpened, true,
        "The server copy of WQK.AssignedParts is no map"},
