@@ -57,13 +57,14 @@ AvatarController::AvatarController(Platform::Ref<Platform::GameObject> avatar,
   lateUpdate_ = eventProxy_->LateUpdated().Subscribe([this] { OnLateUpdate(); });
 
   hierarchy_ = avatar_->GetComponent<AvatarHierarchy>();
-  if (!hierarchy_) throw Base::ArgumentException("The avatar '" + avatar_->Name() +
-                                                 "' carries no AvatarHierarchy.");
+  if (!hierarchy_)
+    throw Base::ArgumentException("The avatar '" + avatar_->Name() +
+                                  "' carries no AvatarHierarchy.");
   if (const auto& proxy = hierarchy_->PointerEvent) {
-    pointerUp_ = proxy->PointerUp.Subscribe(
-        [this](Platform::PointerEventData& data) { OnPointerUp(data); });
-    endDrag_ = proxy->EndDrag.Subscribe(
-        [this](Platform::PointerEventData&) { swipeOnAvatar_.Raise(); });
+    pointerUp_ =
+        proxy->PointerUp.Subscribe([this](Platform::PointerEventData& data) { OnPointerUp(data); });
+    endDrag_ =
+        proxy->EndDrag.Subscribe([this](Platform::PointerEventData&) { swipeOnAvatar_.Raise(); });
   }
 
   for (const Platform::Ref<Platform::Renderer>& renderer :
@@ -208,7 +209,8 @@ void AvatarController::DoRotate(const Platform::Vector3& euler, float duration,
     }
   } else if (duration > 0) {
     // The previous sequence is left to run, as the callers expect.
-    moveSequence_ = Platform::Tweens::Sequence().Append(LocalAxisAddRotation(model, euler, duration));
+    moveSequence_ =
+        Platform::Tweens::Sequence().Append(LocalAxisAddRotation(model, euler, duration));
     return;
   }
   model->SetLocalEulerAngles(euler);
@@ -235,7 +237,8 @@ void AvatarController::JoinRotate(const Platform::Vector3& euler, float duration
 void AvatarController::SetSortingOrder(std::int32_t order) {
   const auto model = ModelRoot();
   if (!model) return;
-  if (const auto group = model->GetComponent<Platform::SortingGroup>()) group->SetSortingOrder(order);
+  if (const auto group = model->GetComponent<Platform::SortingGroup>())
+    group->SetSortingOrder(order);
 }
 
 void AvatarController::SetVisible(bool visible) {
@@ -249,7 +252,8 @@ Platform::Ref<Platform::Transform> AvatarController::GetBone(const std::string& 
   if (boneName.find('/') != std::string::npos) return nullptr;
   // A plain name is looked for at any depth, first match depth first.
   std::function<Platform::Ref<Platform::Transform>(const Platform::Ref<Platform::Transform>&)>
-      search = [&](const Platform::Ref<Platform::Transform>& parent) -> Platform::Ref<Platform::Transform> {
+      search = [&](const Platform::Ref<Platform::Transform>& parent)
+      -> Platform::Ref<Platform::Transform> {
     for (int i = 0; i < parent->ChildCount(); ++i) {
       const auto child = parent->GetChild(i);
       if (child->GameObject()->Name() == boneName) return child;
@@ -263,8 +267,8 @@ Platform::Ref<Platform::Transform> AvatarController::GetBone(const std::string& 
 // ---- dirt --------------------------------------------------------------------------------------
 
 void AvatarController::SetDirtyBody(bool enabled, float duration, DirtyParts dirtyParts) {
-  Quarn::LogUtil::Log(Base::Format("SetDirtyBody {0} {1:F3} {2}", enabled, duration,
-                                             ToString(dirtyParts)));
+  Quarn::LogUtil::Log(
+      Base::Format("SetDirtyBody {0} {1:F3} {2}", enabled, duration, ToString(dirtyParts)));
   const auto bits = static_cast<std::int32_t>(dirtyParts);
   if (bits == 0) return;
   for (const auto& part : parts_) {

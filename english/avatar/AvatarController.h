@@ -23,6 +23,7 @@
 #include "base/Event.h"
 #include "english/avatar/AvatarPartController.h"
 #include "english/avatar/AvatarTypes.h"
+#include "english/conversations/IConversationTargetAvatar.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/tween/Tween.h"
@@ -42,7 +43,7 @@ namespace Velmoor::App::Wordvale {
 class AvatarCustomizerController;
 class AvatarHierarchy;
 
-class AvatarController final : public Base::IDisposable {
+class AvatarController final : public IConversationTargetAvatar, public Base::IDisposable {
  public:
   // The hash of "Base Layer.TeethCleaning", the emotion animator's teeth-cleaning state.
   static std::int32_t TeethCleaningFullPathHash();
@@ -55,7 +56,7 @@ class AvatarController final : public Base::IDisposable {
   AvatarController& operator=(const AvatarController&) = delete;
 
   Base::Event<>& ClickOnAvatar() { return clickOnAvatar_; }
-  Base::Event<>& SwipeOnAvatar() { return swipeOnAvatar_; }
+  Base::Event<>& SwipeOnAvatar() override { return swipeOnAvatar_; }
   Base::Event<bool>& EmotionTeethCleaningStateChanged() { return teethCleaningChanged_; }
 
   const Platform::Ref<AvatarHierarchy>& Hierarchy() const noexcept { return hierarchy_; }
@@ -69,16 +70,16 @@ class AvatarController final : public Base::IDisposable {
   const Platform::Sequence& MoveSequence() const noexcept { return moveSequence_; }
 
   // ---- animators -------------------------------------------------------------------------------
-  void Hello();  // "Tap"
-  void Swipe();  // "Swipe"
-  void Shake();  // "Shake"
-  void Sad();    // "Sad"
+  void Hello() override;  // "Tap"
+  void Swipe() override;  // "Swipe"
+  void Shake() override;  // "Shake"
+  void Sad() override;    // "Sad"
   // "Answer", then "AnswerVariant" on the same animator.
-  void Answered(AnswerAnimationVariant variant);
+  void Answered(AnswerAnimationVariant variant) override;
   // Animators missing from the array are skipped.
-  void SetTalk(bool value);
-  void SetListening(bool value);
-  void SetThinking(bool value);
+  void SetTalk(bool value) override;
+  void SetListening(bool value) override;
+  void SetThinking(bool value) override;
   void SetSeating(bool value);
   void SetDirtyTooth(bool value);
   void SetIdleVariantEnabled(bool value);
@@ -88,7 +89,7 @@ class AvatarController final : public Base::IDisposable {
   void SetUnderWater(std::int32_t state);
   // 2 above 0.99, 1 above 0.6, else 0, on the animators that define "SadnessVariant".
   void SetSadness(float maxNeed);
-  void PlayAnimation(const std::string& animationName, float normalizedTransitionDuration);
+  void PlayAnimation(const std::string& animationName, float normalizedTransitionDuration) override;
 
   // ---- transforms (of the model root) ----------------------------------------------------------
   void SetScale(float scale);

@@ -50,8 +50,7 @@ class AvatarPartMaterialChangeInfo final : public IAvatarPartChangeInfo {
   std::vector<Platform::Ref<Platform::Material>> SettedMaterials;
 };
 
-class AvatarPartPrefabChanger final : public Platform::ScriptableObject,
-                                      public IAvatarPartChanger {
+class AvatarPartPrefabChanger final : public Platform::ScriptableObject, public IAvatarPartChanger {
  public:
   AvatarPartPrefabChanger() = default;
 

@@ -24,6 +24,8 @@ class AvatarPartController final : public Base::IDisposable,
                                    public std::enable_shared_from_this<AvatarPartController> {
  public:
   static constexpr const char* DetailColorProperty = "_DetailColor";
+  // The shader of the avatar's materials: the sprite shader's properties and "_DetailColor".
+  static constexpr const char* ShaderName = "Wordvale/Avatar";
 
   // The first renderer on `object` or below it.
   explicit AvatarPartController(Platform::Ref<Platform::GameObject> object);

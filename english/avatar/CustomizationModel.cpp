@@ -6,6 +6,7 @@
 
 #include "base/Format.h"
 #include "english/content/GeneralDescription.h"
+#include "english/learning/PlayerModel.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/storage/IStorageService.h"
@@ -82,6 +83,20 @@ CustomizationModel::CustomizationModel(CustomizationModelNeighbours neighbours,
       return general ? general->AvatarDescription : nullptr;
     };
   }
+  if (!neighbours_.PlayerLevel) {
+    neighbours_.PlayerLevel = [] {
+      return WordvaleGameState::GetService<PlayerModel>()->AvatarLevel();
+    };
+  }
+  if (!neighbours_.SubscribePlayerModelChanged) {
+    neighbours_.SubscribePlayerModelChanged = [](Base::Action<> handler) {
+      return WordvaleGameState::GetService<PlayerModel>()->ModelChanged().Subscribe(
+          std::move(handler));
+    };
+  }
+  if (!neighbours_.ResetPlayer) {
+    neighbours_.ResetPlayer = [] { WordvaleGameState::GetService<PlayerModel>()->Reset(); };
+  }
   if (!neighbours_.UserProperties) {
     neighbours_.UserProperties = []() -> std::shared_ptr<Rarerar::Account::UserProperties> {
       const auto& storage = WordvaleGameState::Storage();
@@ -100,28 +115,27 @@ CustomizationModel::CustomizationModel(CustomizationModelNeighbours neighbours,
 CustomizationModel::~CustomizationModel() = default;
 
 void CustomizationModel::Initialize() {
-  if (neighbours_.SubscribePlayerModelChanged) {
+  {
     const std::weak_ptr<CustomizationModel> weak = weak_from_this();
     playerChanged_ = neighbours_.SubscribePlayerModelChanged([weak] {
       if (const auto self = weak.lock()) self->OnPlayerModelChanged();
     });
   }
 
-  debugMenu_ = neighbours_.DebugMenu ? neighbours_.DebugMenu
-                                     : IService::GetOrNull<DebugMenuController>();
+  debugMenu_ =
+      neighbours_.DebugMenu ? neighbours_.DebugMenu : IService::GetOrNull<DebugMenuController>();
   if (debugMenu_) {
     const std::weak_ptr<CustomizationModel> weak = weak_from_this();
     buttons_.reserve(2);
-    buttons_.push_back(debugMenu_->AddButton(
-        DebugMenuController::DebugResetGroup, "All Reset", [weak](DebugButtonController&) {
-          const auto self = weak.lock();
-          if (!self) return;
-          self->ResetCustomization();
-          if (self->neighbours_.ResetPlayer) self->neighbours_.ResetPlayer();
-        }));
-    buttons_.push_back(debugMenu_->AddButton(DebugMenuController::DebugResetGroup,
-                                             "Customization Reset",
+    buttons_.push_back(debugMenu_->AddButton(DebugMenuController::DebugResetGroup, "All Reset",
                                              [weak](DebugButtonController&) {
+                                               const auto self = weak.lock();
+                                               if (!self) return;
+                                               self->ResetCustomization();
+                                               self->neighbours_.ResetPlayer();
+                                             }));
+    buttons_.push_back(debugMenu_->AddButton(DebugMenuController::DebugResetGroup,
+                                             "Customization Reset", [weak](DebugButtonController&) {
                                                if (const auto self = weak.lock())
                                                  self->ResetCustomization();
                                              }));
@@ -172,17 +186,16 @@ void CustomizationModel::PushToServer() {
       properties->SetString(AssignedPartsPropertyName, Indented(assignedParts_.Value()));
   const bool openedChanged =
       properties->SetString(OpenedPartsPropertyName, Indented(openedParts_.Value()));
-  if ((assignedChanged || openedChanged) && neighbours_.ScheduleUserPropertiesUpdate)
-    neighbours_.ScheduleUserPropertiesUpdate();
+  if (assignedChanged || openedChanged) neighbours_.ScheduleUserPropertiesUpdate();
 }
 
 Platform::Ref<AvatarDescription> CustomizationModel::Description() const {
-  return neighbours_.Description ? neighbours_.Description() : nullptr;
+  return neighbours_.Description();
 }
 
 void CustomizationModel::OnPlayerModelChanged() {
   const auto description = Description();
-  if (!description || !neighbours_.PlayerLevel) return;
+  if (!description) return;
   const std::int32_t level = neighbours_.PlayerLevel();
   OpenedPartsMap opened = openedParts_.Value();
   bool added = false;
@@ -202,9 +215,9 @@ void CustomizationModel::SetCustomization(const std::string& partName,
   if (itemName) {
     const PartState state = GetPartState(*itemName);
     if (state != PartState::OpenedNew && state != PartState::Opened) {
-      Quarn::LogUtil::LogError(*this,
-                               Base::Format("Try to assign not opened customization {0} with state {1}",
-                                            *itemName, ToString(state)));
+      Quarn::LogUtil::LogError(
+          *this, Base::Format("Try to assign not opened customization {0} with state {1}",
+                              *itemName, ToString(state)));
       return;
     }
     if (state == PartState::OpenedNew) {

@@ -65,9 +65,8 @@ class CustomizationModel final : public Quarn::Service::ServiceBase,
   static constexpr const char* OpenedPartsPropertyName = "WQK.OpenedParts";
 
   // `storage` none: the "WQK" layer's storage service.
-  explicit CustomizationModel(
-      CustomizationModelNeighbours neighbours = {},
-      std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
+  explicit CustomizationModel(CustomizationModelNeighbours neighbours = {},
+                              std::shared_ptr<Quarn::Storage::IStorageService> storage = nullptr);
   ~CustomizationModel() override;
 
   void Initialize() override;

@@ -9,30 +9,31 @@
 #include "base/Disposable.h"
 #include "base/Event.h"
 #include "english/avatar/AvatarTypes.h"
+#include "english/conversations/IConversationTargetAvatar.h"
 #include "platform/engine/Object.h"
 
 namespace Velmoor::App::Wordvale {
 
 class SimpleAvatarHierarchy;
 
-class SimpleAvatarController final : public Base::IDisposable {
+class SimpleAvatarController final : public IConversationTargetAvatar, public Base::IDisposable {
  public:
   explicit SimpleAvatarController(Platform::Ref<SimpleAvatarHierarchy> hierarchy);
   ~SimpleAvatarController() override;
 
-  Base::Event<>& SwipeOnAvatar() { return swipeOnAvatar_; }
+  Base::Event<>& SwipeOnAvatar() override { return swipeOnAvatar_; }
   const Platform::Ref<SimpleAvatarHierarchy>& Hierarchy() const noexcept { return hierarchy_; }
 
-  void Hello();
-  void SetTalk(bool value);
-  void SetListening(bool value);
-  void SetThinking(bool value);
-  void Shake();
-  void Swipe();
-  void Answered(AnswerAnimationVariant variant);
-  void Sad();
+  void Hello() override;
+  void SetTalk(bool value) override;
+  void SetListening(bool value) override;
+  void SetThinking(bool value) override;
+  void Shake() override;
+  void Swipe() override;
+  void Answered(AnswerAnimationVariant variant) override;
+  void Sad() override;
   // Switches at once, whatever the duration.
-  void PlayAnimation(const std::string& animationName, float normalizedTransitionDuration);
+  void PlayAnimation(const std::string& animationName, float normalizedTransitionDuration) override;
 
   void Dispose() override;
 

@@ -2,6 +2,7 @@
 #include "english/avatar/AvatarDescription.h"
 #include "english/avatar/AvatarHierarchy.h"
 #include "english/avatar/AvatarPartChangers.h"
+#include "english/avatar/AvatarPartController.h"
 #include "english/avatar/CustomizationModel.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "framework/core/services/ServiceBase.h"
@@ -10,8 +11,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
 
 namespace Velmoor::App::Wordvale::detail {
 
@@ -105,9 +107,24 @@ void RegisterComponents(Base::Reflection::ModuleBuilder& m) {
       .Field("Animator", &SimpleAvatarHierarchy::Animator);
 }
 
+// The avatar's parts draw as sprites; their materials also carry the dirt overlay's colour,
+// which the part controllers fade.
+void DefineAvatarShader() {
+  using Platform::ShaderPropertyType;
+  Platform::Shader::Define(
+      {AvatarPartController::ShaderName,
+       {{"_MainTex", ShaderPropertyType::Texture, {}},
+        {"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}},
+        {"_RendererColor", ShaderPropertyType::Color, {1, 1, 1, 1}},
+        {AvatarPartController::DetailColorProperty, ShaderPropertyType::Color, {1, 1, 1, 0}}},
+       Platform::RenderQueue::Transparent,
+       Platform::ShaderBlend::Alpha});
+}
+
 }  // namespace
 
 void RegisterWordvaleAvatarTypes(Base::Reflection::ModuleBuilder& module) {
+  DefineAvatarShader();
   RegisterEnums(module);
   RegisterDescriptions(module);
   RegisterComponents(module);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "english/avatar/CustomizationModel.h"
 #include "english/conversations/IConversationPlayer.h"
 #include "english/learning/BalancedRandomProvider.h"
 #include "english/learning/GameCountersProvider.h"
@@ -295,11 +296,10 @@ void WordvaleGameState::RestoreCollisionRules() {
 //   1 FileStorageService        2 WQKSoundsService         3 MainCamera          4 UiManager
 //   5 RecognitionResultUploader 6 ConversationPlayerLocator
 //   7 RecognitionAvailabilityService                       8 EngineEventProxy
-//   9 PlayerModel              10 MiniGamesPlayHistoryModel                     12 PhraseProvider
+//   9 PlayerModel              10 MiniGamesPlayHistoryModel 11 CustomizationModel 12 PhraseProvider
 //  13 WordStatisticProvider    14 GameCountersProvider    15 ThemePlaybackController
 //  16 RecordingView            17 BalancedRandomProvider  18 WordvaleRemoteService
 //  19 RecognitionAbTest        20 GoogleRecognitionManager
-// The customization model (11) comes at its place with the avatar.
 void WordvaleGameState::CreateServices() {
   const std::string_view layer = WordvaleLayerName;
   const Platform::Ref<App::Wordvale::GeneralDescription> description = GeneralDescription();
@@ -338,6 +338,7 @@ void WordvaleGameState::CreateServices() {
   ServiceContainer::Add(layer, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(layer, std::make_shared<PlayerModel>());
   ServiceContainer::Add(layer, std::make_shared<MiniGamesPlayHistoryModel>());
+  ServiceContainer::Add(layer, std::make_shared<CustomizationModel>());
   ServiceContainer::Add(layer, std::make_shared<PhraseProvider>());
   ServiceContainer::Add(layer, std::make_shared<WordStatisticProvider>());
   ServiceContainer::Add(layer, std::make_shared<GameCountersProvider>("WQK.GameCounters"));

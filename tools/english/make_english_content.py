@@ -226,6 +226,7 @@ def description():
     write_in(BUNDLE, DESCRIPTION_PATH, {
         "type": NS + "GeneralDescription",
         "fields": {
+            "AvatarDescription": asset("Wordvale/Avatar/AvatarDescription.asset"),
             "WelcomeDescription": asset(GENERAL + "Description/Welcome.asset"),
             "MusicDrawingTheme": asset(MUSIC_PATH),
             "TidCantHearYou": "Say_General_CantHearYou",
