@@ -110,10 +110,10 @@ def write_in(bundle, name, document):
 
 # ---- sounds -------------------------------------------------------------------------------------
 
-def espeak_samples(text, rate):
+def espeak_samples(text, rate, options=()):
     """The text spoken by espeak-ng in US English as float samples at `rate` (linear
     resampling of espeak's 22050 Hz)."""
-    raw = subprocess.run(["espeak-ng", "-v", "en-us", "--stdout", text],
+    raw = subprocess.run(["espeak-ng", "-v", "en-us", *options, "--stdout", text],
                          check=True, capture_output=True).stdout
     data = raw[44:] if raw[:4] == b"RIFF" else raw
     values = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
@@ -168,6 +168,11 @@ def music():
     write_bytes("Bundles/%s/%s" % (BUNDLE, MUSIC_PATH), data)
 
 
+# Test voices spoken otherwise than their word: the development backend's recognizer hears
+# espeak-ng's plain "hello" as "no", this slower one with a stressed schwa as "hello".
+TEST_VOICE_SPEECH = {"hello": ("[[h'@loU]]", ("-s", "130"))}
+
+
 def test_voices():
     """tests/app/voices/<word>.wav: 16 kHz mono, 1.5 s of quiet, the word, 0.8 s of quiet (the
     speech test learns the room's noise first and hears the end of talk after); silence.wav, a
@@ -176,7 +181,8 @@ def test_voices():
         path = os.path.join(TESTS, "app", "voices", name + ".wav")
         if os.path.exists(path):
             continue
-        samples = [0.0] * 24000 + espeak_samples(name, 16000) + [0.0] * 12800
+        text, options = TEST_VOICE_SPEECH.get(name, (name, ()))
+        samples = [0.0] * 24000 + espeak_samples(text, 16000, options) + [0.0] * 12800
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as out:
             out.write(wav_bytes(samples, 16000))
