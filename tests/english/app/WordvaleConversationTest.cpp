@@ -20,7 +20,10 @@
 #include "english/avatar/AvatarDescription.h"
 #include "english/avatar/AvatarHierarchy.h"
 #include "english/conversations/ConversationController.h"
+#include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationDescription.h"
+#include "english/services/PhraseProvider.h"
+#include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "platform/animation/Animator.h"
@@ -138,6 +141,31 @@ TEST_F(WordvaleConversationTest, TheFirstStartGreetsAndListensUntilItHearsHello)
   if (HasFatalFailure()) return;
   const auto& welcome = WordvaleGameState::GeneralDescription()->WelcomeDescription;
   ASSERT_TRUE(welcome && welcome->FirstStartConversation) << "the content's first start";
+
+  // Every conversation the hub plays loads whole from the bundle, and the robot has a voice for
+  // everything its steps may say.
+  std::vector<Platform::Ref<ConversationDescription>> shipped{
+      welcome->FirstStartConversation, welcome->TestWordConversation,
+      welcome->ComingSoonGameConversation ? welcome->ComingSoonGameConversation->Conversation()
+                                          : nullptr};
+  for (const auto& entry : welcome->WelcomeConversations)
+    shipped.push_back(entry ? entry->Conversation() : nullptr);
+  for (const auto& after : welcome->AfterGameConversations) shipped.push_back(after);
+  EXPECT_EQ(shipped.size(), 6u);
+  const auto phrases = WordvaleGameState::GetService<PhraseProvider>();
+  for (const auto& description : shipped) {
+    ASSERT_TRUE(description);
+    const auto steps = description->Steps.Items();
+    ASSERT_TRUE(steps && !steps->empty()) << description->Name();
+    for (const auto& step : *steps) {
+      ASSERT_TRUE(step) << description->Name();
+      for (const CheckPhrase& phrase : step->CheckPhrases().value_or(std::vector<CheckPhrase>{})) {
+        if (phrase.IsAnswer || phrase.Native) continue;
+        EXPECT_TRUE(phrases->GetClip(phrase.Tid, LocalizatorWQK::RoboEnglish()))
+            << description->Name() << "/" << step->Name() << ": " << phrase.Tid;
+      }
+    }
+  }
 
   conversation = std::make_shared<ConversationController>(welcome->FirstStartConversation,
                                                           watched.get(), "MainMenu", false);
