@@ -35,7 +35,7 @@ std::string CurrentLanguageName() {
 }  // namespace
 
 std::string ToString(CompareOperation operation) {
-  static constexpr std::array<const char*, 6> names{"NotEqual", "Equal",   "Less",
+  static constexpr std::array<const char*, 6> names{"NotEqual",    "Equal",   "Less",
                                                     "LessOrEqual", "Greater", "GreaterOrEqual"};
   const auto index = static_cast<std::size_t>(operation);
   return index < names.size() ? names[index] : std::to_string(static_cast<int>(operation));
@@ -64,11 +64,16 @@ bool ConditionCompareOperationChecker::Check(std::int32_t valueA, std::int32_t v
 
 bool TimeOfDayCondition::IsTimeOfDay(TimeOfDay timeOfDay, int hour) {
   switch (timeOfDay) {
-    case TimeOfDay::All: return true;
-    case TimeOfDay::Morning: return hour >= 6 && hour < 12;
-    case TimeOfDay::Day: return hour >= 12 && hour < 18;
-    case TimeOfDay::Evening: return hour >= 18 && hour < 24;
-    default: return hour < 6;
+    case TimeOfDay::All:
+      return true;
+    case TimeOfDay::Morning:
+      return hour >= 6 && hour < 12;
+    case TimeOfDay::Day:
+      return hour >= 12 && hour < 18;
+    case TimeOfDay::Evening:
+      return hour >= 18 && hour < 24;
+    default:
+      return hour < 6;
   }
 }
 
@@ -85,7 +90,7 @@ bool LanguageCondition::Check() {
   const bool listed = std::find(_languages.begin(), _languages.end(), language) != _languages.end();
   const bool result = _languageOperation == VariantOperations::InList      ? listed
                       : _languageOperation == VariantOperations::NotInList ? !listed
-                                                                          : true;
+                                                                           : true;
   std::string languages;
   for (const std::string& name : _languages) languages += (languages.empty() ? "" : ",") + name;
   Detailed(Base::Format("CheckConditions. {0} {1} // Language[{2}] {3} {4}", Name(), result,
@@ -95,9 +100,8 @@ bool LanguageCondition::Check() {
 }
 
 bool GameCounterCondition::Check() {
-  const std::int32_t value =
-      WordvaleGameState::GetService<GameCountersProvider>()->GetCounterValue(_gameName,
-                                                                             _counterName);
+  const std::int32_t value = WordvaleGameState::GetService<GameCountersProvider>()->GetCounterValue(
+      _gameName, _counterName);
   const bool result = ConditionCompareOperationChecker::Check(value, _value, _compareOperation);
   Detailed(Base::Format("CheckConditions. {0} {1} // {2}[{3}] = {4} {5} {6}", Name(), result,
                         _gameName, _counterName, value, ToString(_compareOperation), _value));

@@ -43,11 +43,16 @@ std::vector<std::optional<std::string>> Texts(const LanguagePtr& language,
 
 const char* NameOf(RecognitionErrorType type) {
   switch (type) {
-    case RecognitionErrorType::RecordingTimeout: return "RecordingTimeout";
-    case RecognitionErrorType::Network: return "Network";
-    case RecognitionErrorType::ServiceNoVoiceDetected: return "ServiceNoVoiceDetected";
-    case RecognitionErrorType::Service: return "Service";
-    case RecognitionErrorType::None: return "None";
+    case RecognitionErrorType::RecordingTimeout:
+      return "RecordingTimeout";
+    case RecognitionErrorType::Network:
+      return "Network";
+    case RecognitionErrorType::ServiceNoVoiceDetected:
+      return "ServiceNoVoiceDetected";
+    case RecognitionErrorType::Service:
+      return "Service";
+    case RecognitionErrorType::None:
+      return "None";
   }
   return "Unknown";
 }

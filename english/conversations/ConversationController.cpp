@@ -100,7 +100,8 @@ void ConversationController::Start() {
   }
   BeginStep(entry.Get(), false);
   if (const auto layer = WordvaleGameState::Services())
-    if (const auto view = layer->TryGetService<RecordingView>()) view->ReportNewConversationStarted();
+    if (const auto view = layer->TryGetService<RecordingView>())
+      view->ReportNewConversationStarted();
 }
 
 void ConversationController::BeginStep(IConversationStep* step, bool abortCurrentStep) {
@@ -141,7 +142,7 @@ void ConversationController::RecordSaid(const std::vector<std::string>& tids) {
 }
 
 Platform::Sequence ConversationController::Say(bool native,
-                                                const std::vector<std::string>& messageTids) {
+                                               const std::vector<std::string>& messageTids) {
   const Platform::Sequence sequence = _soundManager->PlaySequence(Clips(native, messageTids));
   if (native || !sequence) return sequence;
   const std::weak_ptr<ConversationController> weak = WeakSelf();
@@ -161,7 +162,7 @@ Platform::Sequence ConversationController::Say(bool native,
 }
 
 Platform::Sequence ConversationController::AppendSay(bool native,
-                                                      const std::vector<std::string>& messageTids) {
+                                                     const std::vector<std::string>& messageTids) {
   const auto clips = Clips(native, messageTids);
   if (native) return _soundManager->AppendSequence(clips);
   const std::weak_ptr<ConversationController> weak = WeakSelf();
@@ -267,8 +268,7 @@ void ConversationController::HandleError(const std::shared_ptr<RecognitionError>
   }
   if (!_currentStep || !_currentStepAsset) {
     LogUtil::LogError("HandleFinalResultReceived [" +
-                      (_description ? _description->Name() : std::string()) +
-                      "]. No current step");
+                      (_description ? _description->Name() : std::string()) + "]. No current step");
     Unsubscribe();
     return;
   }
@@ -357,7 +357,9 @@ void ConversationController::ScheduleConversation(
   _scheduledConversation = std::move(nextConversation);
 }
 
-void ConversationController::SendMessage(const std::string& message) { _messageSent.Raise(message); }
+void ConversationController::SendMessage(const std::string& message) {
+  _messageSent.Raise(message);
+}
 
 IConversationTargetAvatar* ConversationController::Avatar() const {
   if (_currentAvatarIndex < 0 ||

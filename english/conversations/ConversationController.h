@@ -36,11 +36,10 @@ class RecognitionError;
 class WQKSoundsService;
 class WordStatisticProvider;
 
-class ConversationController final
-    : public Quarn::Disposable::DisposableBase,
-      public IConversationController,
-      public virtual Quarn::ILogMessenger,
-      public std::enable_shared_from_this<ConversationController> {
+class ConversationController final : public Quarn::Disposable::DisposableBase,
+                                     public IConversationController,
+                                     public virtual Quarn::ILogMessenger,
+                                     public std::enable_shared_from_this<ConversationController> {
  public:
   // The services come from the English game's layer ("WQK"); a missing one fails the lookup.
   // Made with std::make_shared: the voice's callbacks hold the controller weakly.
@@ -86,9 +85,7 @@ class ConversationController final
   std::int32_t SilenceCounter() const override { return _silenceCounter; }
   void SetSilenceCounter(std::int32_t value) override { _silenceCounter = value; }
   std::int32_t SilenceOrNoVoiceCounter() const override { return _silenceOrNoVoiceCounter; }
-  void SetSilenceOrNoVoiceCounter(std::int32_t value) override {
-    _silenceOrNoVoiceCounter = value;
-  }
+  void SetSilenceOrNoVoiceCounter(std::int32_t value) override { _silenceOrNoVoiceCounter = value; }
   const Platform::Ref<Platform::GameObject>& CustomGameObject() const override {
     return _customGameObject;
   }

@@ -117,11 +117,10 @@ std::optional<std::vector<CheckPhrase>> ConversationSaySequenceStep::CheckPhrase
 }
 
 void ConversationSayRandomStep::OnBegin() {
-  const std::string tid =
-      _phraseTids.empty()
-          ? std::string()
-          : _phraseTids[static_cast<std::size_t>(
-                Platform::Random::Range(0, static_cast<int>(_phraseTids.size())))];
+  const std::string tid = _phraseTids.empty()
+                              ? std::string()
+                              : _phraseTids[static_cast<std::size_t>(Platform::Random::Range(
+                                    0, static_cast<int>(_phraseTids.size())))];
   LogUtil::Log(
       Base::Format("Phrases. Add {0} {1} from {2}", _nativeLanguage, tid, Join(_phraseTids, ";")));
   const Platform::Ref<ConversationSayRandomStep> self(this);
@@ -207,9 +206,9 @@ std::optional<std::vector<CheckPhrase>> ConversationSaySequenceAdvancedStep::Che
       std::string params;
       if (NumberBounds(alternative, start, stop, a, b, params)) {
         for (std::int32_t n = a; n <= b; ++n)
-          phrases.push_back({false, phrase.IsNative,
-                             alternative.substr(0, start) + std::to_string(n) +
-                                 alternative.substr(stop + 1)});
+          phrases.push_back(
+              {false, phrase.IsNative,
+               alternative.substr(0, start) + std::to_string(n) + alternative.substr(stop + 1)});
         continue;
       }
       phrases.push_back({false, phrase.IsNative, alternative});
@@ -243,16 +242,36 @@ void ConversationPlayAvatarAnimationStep::OnBegin() {
       return static_cast<AnswerAnimationVariant>(value);
     };
     switch (_avatarAction) {
-      case AvatarAction::Hello: avatar->Hello(); break;
-      case AvatarAction::Tickle: avatar->Swipe(); break;
-      case AvatarAction::Fall: avatar->Shake(); break;
-      case AvatarAction::LevelUp: avatar->Answered(variant(4)); break;
-      case AvatarAction::WrongAnswer: avatar->Answered(variant(0)); break;
-      case AvatarAction::NeutralAnswer: avatar->Answered(variant(1)); break;
-      case AvatarAction::RightAnswer1: avatar->Answered(variant(2)); break;
-      case AvatarAction::RightAnswer2: avatar->Answered(variant(3)); break;
-      case AvatarAction::Sad: avatar->Sad(); break;
-      case AvatarAction::Custom: avatar->PlayAnimation(_customAnimationName, 0.25f); break;
+      case AvatarAction::Hello:
+        avatar->Hello();
+        break;
+      case AvatarAction::Tickle:
+        avatar->Swipe();
+        break;
+      case AvatarAction::Fall:
+        avatar->Shake();
+        break;
+      case AvatarAction::LevelUp:
+        avatar->Answered(variant(4));
+        break;
+      case AvatarAction::WrongAnswer:
+        avatar->Answered(variant(0));
+        break;
+      case AvatarAction::NeutralAnswer:
+        avatar->Answered(variant(1));
+        break;
+      case AvatarAction::RightAnswer1:
+        avatar->Answered(variant(2));
+        break;
+      case AvatarAction::RightAnswer2:
+        avatar->Answered(variant(3));
+        break;
+      case AvatarAction::Sad:
+        avatar->Sad();
+        break;
+      case AvatarAction::Custom:
+        avatar->PlayAnimation(_customAnimationName, 0.25f);
+        break;
     }
   }
   ConversationPauseStep::OnBegin();

@@ -10,9 +10,10 @@ void ConversationTriggerBase::Fire() {
   if (!_conversation) return;
   const Platform::Ref<ConversationStepBase> step = _target.Resolve();
   if (!step) {
-    Quarn::LogUtil::LogError("[Conversation] A trigger has no step to begin" +
-                             (_target.IsNotNull() ? " at '" + _target.Path() + "'" : std::string()) +
-                             "; the conversation completes with failure");
+    Quarn::LogUtil::LogError(
+        "[Conversation] A trigger has no step to begin" +
+        (_target.IsNotNull() ? " at '" + _target.Path() + "'" : std::string()) +
+        "; the conversation completes with failure");
     _conversation->Complete(false);
     return;
   }

@@ -56,8 +56,9 @@ class ShakeController final : public Quarn::Service::ServiceBase {
   float _magnitudeThreshold;
 };
 
-class ShakeConversationTrigger final : public ConversationTriggerBase,
-                                       public std::enable_shared_from_this<ShakeConversationTrigger> {
+class ShakeConversationTrigger final
+    : public ConversationTriggerBase,
+      public std::enable_shared_from_this<ShakeConversationTrigger> {
  public:
   static constexpr const char* MainMenuLayerName = "MainMenuLayer";
   using ConversationTriggerBase::ConversationTriggerBase;
@@ -70,8 +71,9 @@ class ShakeConversationTrigger final : public ConversationTriggerBase,
   Base::Subscription _subscription;
 };
 
-class SwipeConversationTrigger final : public ConversationTriggerBase,
-                                       public std::enable_shared_from_this<SwipeConversationTrigger> {
+class SwipeConversationTrigger final
+    : public ConversationTriggerBase,
+      public std::enable_shared_from_this<SwipeConversationTrigger> {
  public:
   using ConversationTriggerBase::ConversationTriggerBase;
   // Listens to the conversation's current avatar (none: never fires).

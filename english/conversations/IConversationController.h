@@ -37,7 +37,8 @@ class IConversationController {
   virtual void BeginStep(IConversationStep* step, bool abortCurrentStep) = 0;
   virtual void StartRecording(const std::vector<std::string>& answers) = 0;
   virtual Platform::Sequence Say(bool native, const std::vector<std::string>& messageTids) = 0;
-  virtual Platform::Sequence AppendSay(bool native, const std::vector<std::string>& messageTids) = 0;
+  virtual Platform::Sequence AppendSay(bool native,
+                                       const std::vector<std::string>& messageTids) = 0;
   virtual const std::string& LastAnsweredTid() const = 0;
   virtual void SetLastAnsweredTid(std::string tid) = 0;
   virtual const std::shared_ptr<ConversationAnswers>& Answers() const = 0;

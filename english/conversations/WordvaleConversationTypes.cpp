@@ -85,8 +85,7 @@ void RegisterSteps(Base::Reflection::ModuleBuilder& m) {
       .Field("DelaySec", &ConversationPauseStep::DelaySec)
       .Field("NextStep", &ConversationPauseStep::NextStep);
   auto action = m.Enum<AvatarAction>(Named("AvatarAction"));
-  for (const auto& [value, name] :
-       std::initializer_list<std::pair<AvatarAction, const char*>>{
+  for (const auto& [value, name] : std::initializer_list<std::pair<AvatarAction, const char*>>{
            {AvatarAction::Hello, "Hello"},
            {AvatarAction::Tickle, "Tickle"},
            {AvatarAction::Fall, "Fall"},
@@ -221,12 +220,11 @@ void RegisterConditions(Base::Reflection::ModuleBuilder& m) {
   auto compare = m.Enum<CompareOperation>(Named("CompareOperation"));
   for (const CompareOperation value :
        {CompareOperation::NotEqual, CompareOperation::Equal, CompareOperation::Less,
-        CompareOperation::LessOrEqual, CompareOperation::Greater,
-        CompareOperation::GreaterOrEqual})
+        CompareOperation::LessOrEqual, CompareOperation::Greater, CompareOperation::GreaterOrEqual})
     compare.Value(value, ToString(value));
   auto time = m.Enum<TimeOfDay>(Named("TimeOfDay"));
-  for (const TimeOfDay value : {TimeOfDay::All, TimeOfDay::Morning, TimeOfDay::Day,
-                                TimeOfDay::Evening, TimeOfDay::Night})
+  for (const TimeOfDay value :
+       {TimeOfDay::All, TimeOfDay::Morning, TimeOfDay::Day, TimeOfDay::Evening, TimeOfDay::Night})
     time.Value(value, ToString(value));
   auto variant = m.Enum<VariantOperations>(Named("VariantOperations"));
   for (const VariantOperations value :

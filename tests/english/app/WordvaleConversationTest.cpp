@@ -19,8 +19,8 @@
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/AvatarDescription.h"
 #include "english/avatar/AvatarHierarchy.h"
-#include "english/conversations/ConversationController.h"
 #include "english/conversations/Conditions.h"
+#include "english/conversations/ConversationController.h"
 #include "english/conversations/ConversationDescription.h"
 #include "english/services/PhraseProvider.h"
 #include "english/state/LocalizatorWQK.h"
@@ -46,22 +46,41 @@ class WatchedAvatar final : public IConversationTargetAvatar {
  public:
   explicit WatchedAvatar(AvatarController& avatar) : avatar_(avatar) {}
   Base::Event<>& SwipeOnAvatar() override { return avatar_.SwipeOnAvatar(); }
-  void Hello() override { Note("Hello"); avatar_.Hello(); }
-  void SetTalk(bool v) override { Note(v ? "Talk:1" : "Talk:0"); avatar_.SetTalk(v); }
+  void Hello() override {
+    Note("Hello");
+    avatar_.Hello();
+  }
+  void SetTalk(bool v) override {
+    Note(v ? "Talk:1" : "Talk:0");
+    avatar_.SetTalk(v);
+  }
   void SetListening(bool v) override {
-    Note(v ? "Listening:1" : "Listening:0"); avatar_.SetListening(v);
+    Note(v ? "Listening:1" : "Listening:0");
+    avatar_.SetListening(v);
   }
   void SetThinking(bool v) override {
-    Note(v ? "Thinking:1" : "Thinking:0"); avatar_.SetThinking(v);
+    Note(v ? "Thinking:1" : "Thinking:0");
+    avatar_.SetThinking(v);
   }
-  void Shake() override { Note("Shake"); avatar_.Shake(); }
-  void Swipe() override { Note("Swipe"); avatar_.Swipe(); }
+  void Shake() override {
+    Note("Shake");
+    avatar_.Shake();
+  }
+  void Swipe() override {
+    Note("Swipe");
+    avatar_.Swipe();
+  }
   void Answered(AnswerAnimationVariant v) override {
-    Note("Answered:" + std::to_string(static_cast<int>(v))); avatar_.Answered(v);
+    Note("Answered:" + std::to_string(static_cast<int>(v)));
+    avatar_.Answered(v);
   }
-  void Sad() override { Note("Sad"); avatar_.Sad(); }
+  void Sad() override {
+    Note("Sad");
+    avatar_.Sad();
+  }
   void PlayAnimation(const std::string& name, float duration) override {
-    Note("Play:" + name); avatar_.PlayAnimation(name, duration);
+    Note("Play:" + name);
+    avatar_.PlayAnimation(name, duration);
   }
 
   // The calls without repeats in a row.
@@ -111,7 +130,8 @@ class WordvaleConversationTest : public App::Testing::AppStartupTest {
   void MakeAvatar() {
     const auto& general = WordvaleGameState::GeneralDescription();
     ASSERT_TRUE(general && general->AvatarDescription);
-    const auto prefab = Quarn::Engine::AssetProvider::Get(general->AvatarDescription->AvatarGameObject);
+    const auto prefab =
+        Quarn::Engine::AssetProvider::Get(general->AvatarDescription->AvatarGameObject);
     ASSERT_TRUE(prefab) << "the avatar's template";
     avatar = std::make_unique<AvatarController>(Platform::Object::Instantiate(prefab), false);
     watched = std::make_unique<WatchedAvatar>(*avatar);
@@ -123,8 +143,8 @@ class WordvaleConversationTest : public App::Testing::AppStartupTest {
                       WordvaleGameState::StorageFileName("wordvale.json");
     std::ifstream in(path);
     if (!in) return nullptr;
-    const auto file = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}),
-                                            nullptr, false);
+    const auto file =
+        nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
     if (!file.is_object() || !file.contains(key) || !file[key].is_string()) return nullptr;
     return nlohmann::json::parse(file[key].get<std::string>(), nullptr, false);
   }
@@ -177,9 +197,8 @@ TEST_F(WordvaleConversationTest, TheFirstStartGreetsAndListensUntilItHearsHello)
       conversation->ListeningStarted().Subscribe([&] { events.push_back("Listening"); }));
   subscriptions.push_back(
       conversation->ThinkingStarted().Subscribe([&] { events.push_back("Thinking"); }));
-  subscriptions.push_back(conversation->ThinkingEnded().Subscribe([&] {
-    events.push_back("Judged");
-  }));
+  subscriptions.push_back(
+      conversation->ThinkingEnded().Subscribe([&] { events.push_back("Judged"); }));
   subscriptions.push_back(conversation->Completed().Subscribe(
       [&](const ConversationCompleteResult& result) { results.push_back(result); }));
   conversation->Start();

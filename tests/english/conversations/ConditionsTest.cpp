@@ -45,7 +45,8 @@ class ConditionsTest : public ConversationTest {
  protected:
   // A conversation entry guarded by the given conditions (none: no list stored).
   Platform::Ref<ConversationWithConditionDescription> Entry(
-      const std::string& name, std::optional<std::vector<Platform::Ref<ConditionBase>>> conditions) {
+      const std::string& name,
+      std::optional<std::vector<Platform::Ref<ConditionBase>>> conditions) {
     auto entry = Make<ConversationWithConditionDescription>(name);
     entry->_conversation = Conversation(name, {Complete(true)});
     if (conditions) {

@@ -17,8 +17,8 @@ class ConversationControllerTest : public ConversationTest {
  protected:
   // Init answers (cat) → optional phrase steps → listening → right: complete true; any
   // error: complete false.
-  Platform::Ref<ConversationDescription> AskCat(std::vector<Platform::Ref<ConversationStepBase>>
-                                                    before = {}) {
+  Platform::Ref<ConversationDescription> AskCat(
+      std::vector<Platform::Ref<ConversationStepBase>> before = {}) {
     auto init = Make<ConversationInitAnswersStep>("Answers");
     init->_answerTids = {"Word_Cat"};
     auto listen = Make<ConversationListeningStep>("Listen");
@@ -55,8 +55,8 @@ TEST_F(ConversationControllerTest, EachControllerHasTheNextIdAndItsLinesShowIt) 
   EXPECT_EQ(second->Id(), first->Id() + 1);
   first->Start();
   second->Start();
-  EXPECT_TRUE(ExpectLog(Base::Format("[Conversation][#{0}] <b>First</b> Start <b>First</b>",
-                                     first->Id())));
+  EXPECT_TRUE(
+      ExpectLog(Base::Format("[Conversation][#{0}] <b>First</b> Start <b>First</b>", first->Id())));
   EXPECT_TRUE(ExpectLog(Base::Format("[Conversation][#{0}] <b>Second</b> Start", second->Id())));
 }
 
@@ -124,7 +124,7 @@ TEST_F(ConversationControllerTest, TheRecognizersEventsMoveTheAvatarAndReachTheS
   Answer("cat");
   EXPECT_EQ(events, (std::vector<std::string>{"L", "T", "E"}));
   EXPECT_EQ(avatar.calls, (std::vector<std::string>{"Listening:1", "Listening:0", "Thinking:1",
-                                                     "Listening:0", "Thinking:0"}));
+                                                    "Listening:0", "Thinking:0"}));
   ASSERT_EQ(completed.size(), 1u);
   EXPECT_TRUE(completed[0].IsSuccess);
   EXPECT_EQ(completed[0].AnswerTid, std::optional<std::string>("Word_Cat"));
@@ -194,7 +194,8 @@ TEST_F(ConversationControllerTest, StepsThatHandleNoOutcomeAreLoggedAndLetGo) {
   const auto controller = Controller(Conversation("Waits", {pause}));
   controller->Start();
   Answer("cat");
-  EXPECT_TRUE(ExpectLog("[Conversation] <b>Waits</b> [Wait] HandleFinalResultReceived. NotImplemented"));
+  EXPECT_TRUE(
+      ExpectLog("[Conversation] <b>Waits</b> [Wait] HandleFinalResultReceived. NotImplemented"));
   EXPECT_TRUE(ExpectLog("Unsubscribe"));
   Step();
   Fail(RecognitionErrorType::Service);
@@ -225,8 +226,7 @@ TEST_F(ConversationControllerTest, AnUnknownStepTypeIsALoadErrorNamingTheDocumen
         "Wordvale/Conversations/Party/Dance.asset.json", "Dance");
     ADD_FAILURE() << "an unknown step type loads";
   } catch (const Base::FormatException& e) {
-    EXPECT_NE(e.Message().find("Wordvale/Conversations/Party/Dance.asset.json"),
-              std::string::npos)
+    EXPECT_NE(e.Message().find("Wordvale/Conversations/Party/Dance.asset.json"), std::string::npos)
         << e.Message();
   }
   Controller(Conversation("Party", {Platform::Ref<ConversationStepBase>()}))->Start();

@@ -24,10 +24,10 @@
 #include "english/services/WQKSoundsService.h"
 #include "english/speech/RecognitionAbTest.h"
 #include "english/state/LocalizatorWQK.h"
+#include "framework/storage/StorageService.h"
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/assets/ScriptableObject.h"
-#include "framework/storage/StorageService.h"
 #include "shell/backend/account/FunvaleAccount.h"
 #include "tests/english/learning/LearningFixture.h"
 #include "tests/english/speech/FakeRecognitionManager.h"
@@ -76,8 +76,8 @@ class ConversationTest : public LearningTest {
   void SetUp() override {
     LearningTest::SetUp();
     english = Language("English", {{"GoogleSpeechToTextLanguageCode", "en-GB"}});
-    russian = Language("Russian",
-                       {{"GoogleSpeechToTextLanguageCode", "ru-RU"}, {"Word_Cat", "кошка"}});
+    russian =
+        Language("Russian", {{"GoogleSpeechToTextLanguageCode", "ru-RU"}, {"Word_Cat", "кошка"}});
     robo = Language("RoboEnglish", {{"Word_Cat", "Cat"},
                                     {"Word_Dog", "dog"},
                                     {"Word_IceCream", "Ice cream"},
@@ -138,7 +138,7 @@ class ConversationTest : public LearningTest {
   }
   // A step that sends its name as a message and then goes to `next` (none: stays).
   Platform::Ref<ConversationSendMessageStep> Marker(const std::string& name,
-                                                   Platform::Ref<ConversationStepBase> next = {}) {
+                                                    Platform::Ref<ConversationStepBase> next = {}) {
     auto step = Make<ConversationSendMessageStep>(name);
     step->_message = name;
     if (next) step->_nextStep = To(next);
@@ -159,8 +159,8 @@ class ConversationTest : public LearningTest {
 
   // A controller on the recording avatar; messages and the completion are recorded.
   std::shared_ptr<ConversationController> Controller(
-      const Platform::Ref<ConversationDescription>& description, bool completeOnNetworkError = false,
-      IConversationTargetAvatar* on = nullptr) {
+      const Platform::Ref<ConversationDescription>& description,
+      bool completeOnNetworkError = false, IConversationTargetAvatar* on = nullptr) {
     auto controller = std::make_shared<ConversationController>(description, on ? on : &avatar,
                                                                "test", completeOnNetworkError);
     subscriptions.push_back(controller->MessageSent().Subscribe(

@@ -18,8 +18,8 @@ TEST_F(ConversationStepsTest, AdvancedPhrasesShareOneNumberAndSpeakTheAnswer) {
     auto init = Make<ConversationInitAnswersStep>("Answers");
     init->_answerTids = {"Word_Cat", "Word_Dog"};
     auto advanced = Make<ConversationSaySequenceAdvancedStep>("Count");
-    advanced->_phrases = {{false, "Count_{R:2-4}"}, {false, "Show_{R:1-9}"},
-                          {false, "{AnswerTid}"}};
+    advanced->_phrases = {
+        {false, "Count_{R:2-4}"}, {false, "Show_{R:1-9}"}, {false, "{AnswerTid}"}};
     init->_nextStep = To(advanced);
     advanced->_nextStep = To(Marker("After", Complete(true)));
     const auto controller = Controller(Conversation("Count", {init, advanced}));
@@ -44,10 +44,10 @@ TEST_F(ConversationStepsTest, AdvancedPhrasesListWhatTheyMaySay) {
   const auto phrases = advanced->CheckPhrases();
   ASSERT_TRUE(phrases);
   EXPECT_EQ(*phrases, (std::vector<CheckPhrase>{{false, true, "Hi"},
-                                                 {false, true, "Hello"},
-                                                 {false, false, "Count_2"},
-                                                 {false, false, "Count_3"},
-                                                 {true, false, "{AnswerTid}"}}));
+                                                {false, true, "Hello"},
+                                                {false, false, "Count_2"},
+                                                {false, false, "Count_3"},
+                                                {true, false, "{AnswerTid}"}}));
 }
 
 TEST_F(ConversationStepsTest, TheTimeOfDayRouterPicksByTheLocalHour) {
@@ -84,12 +84,16 @@ TEST_F(ConversationStepsTest, APauseTakesRealTimeWhateverTheTimeScale) {
 }
 
 TEST_F(ConversationStepsTest, AvatarActionsCallTheAvatar) {
-  const std::pair<AvatarAction, const char*> cases[] = {
-      {AvatarAction::Hello, "Hello"},         {AvatarAction::Tickle, "Swipe"},
-      {AvatarAction::Fall, "Shake"},          {AvatarAction::LevelUp, "Answered:4"},
-      {AvatarAction::WrongAnswer, "Answered:0"}, {AvatarAction::NeutralAnswer, "Answered:1"},
-      {AvatarAction::RightAnswer1, "Answered:2"}, {AvatarAction::RightAnswer2, "Answered:3"},
-      {AvatarAction::Sad, "Sad"},             {AvatarAction::Custom, "Play:Dance"}};
+  const std::pair<AvatarAction, const char*> cases[] = {{AvatarAction::Hello, "Hello"},
+                                                        {AvatarAction::Tickle, "Swipe"},
+                                                        {AvatarAction::Fall, "Shake"},
+                                                        {AvatarAction::LevelUp, "Answered:4"},
+                                                        {AvatarAction::WrongAnswer, "Answered:0"},
+                                                        {AvatarAction::NeutralAnswer, "Answered:1"},
+                                                        {AvatarAction::RightAnswer1, "Answered:2"},
+                                                        {AvatarAction::RightAnswer2, "Answered:3"},
+                                                        {AvatarAction::Sad, "Sad"},
+                                                        {AvatarAction::Custom, "Play:Dance"}};
   for (const auto& [action, call] : cases) {
     avatar.calls.clear();
     auto step = Make<ConversationPlayAvatarAnimationStep>("Animate");
@@ -103,8 +107,8 @@ TEST_F(ConversationStepsTest, AvatarActionsCallTheAvatar) {
   // Without an avatar the step only waits.
   auto step = Make<ConversationPlayAvatarAnimationStep>("Animate");
   step->NextStep = To(Marker("After", Complete(true)));
-  const auto none = std::make_shared<ConversationController>(
-      Conversation("NoAvatar", {step}), nullptr, "test", false);
+  const auto none = std::make_shared<ConversationController>(Conversation("NoAvatar", {step}),
+                                                             nullptr, "test", false);
   controllers.push_back(none);
   subscriptions.push_back(none->MessageSent().Subscribe(
       [this](const std::string& message) { messages.push_back(message); }));

@@ -16,8 +16,10 @@ TEST(ListeningCheck, TranscriptsAgainstAnswerTexts) {
     int expected;
   };
   const Case cases[] = {
-      {"cat", true, "a cat.", 0},      {"cat", true, "category", -1},
-      {"cat", false, "category", 0},   {"cat", true, "Cat!\nno", 0},
+      {"cat", true, "a cat.", 0},
+      {"cat", true, "category", -1},
+      {"cat", false, "category", 0},
+      {"cat", true, "Cat!\nno", 0},
       {"ice cream", true, "I like ice cream", 0},
       {"ice cream", true, "icecream", -1},
   };
