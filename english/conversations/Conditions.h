@@ -147,7 +147,7 @@ struct CheckConditionHelper {
 
   // The first element whose conditions pass; none when none does.
   template <class Range>
-  static auto GetWithCorrectConditionOf(const Range& descriptions)
+  static auto GetWithCorrectCondition(const Range& descriptions)
       -> std::remove_cvref_t<decltype(*std::begin(descriptions))> {
     for (const auto& description : descriptions)
       if (description && description->CheckConditions()) return description;

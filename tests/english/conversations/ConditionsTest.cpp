@@ -126,7 +126,7 @@ TEST_F(ConditionsTest, ABagOfThreeChoosesEachGreetingOnceAndNeverTwiceInARow) {
         Entry("Hello3", std::vector<Platform::Ref<ConditionBase>>{Bag("hello:3", 3)})};
     std::vector<std::string> pass;
     for (int i = 0; i < 3; ++i) {
-      const auto entry = CheckConditionHelper::GetWithCorrectConditionOf(entries);
+      const auto entry = CheckConditionHelper::GetWithCorrectCondition(entries);
       ASSERT_TRUE(entry) << "round " << round << " selection " << i;
       pass.push_back(entry->Name());
       chosen.push_back(entry->Name());
