@@ -1,9 +1,8 @@
 #pragma once
 // The English game's authored descriptions as the game reads them: the general description (one
 // asset in the content bundle, loaded at every start of the game), its speech recognition
-// settings, the vocabulary and the mini-games' menu entries. Conversations and the avatar's
-// description come with the issues that build them; until then the records hold what the
-// speech and the state read.
+// settings, the vocabulary, the mini-games' menu entries and the main window's conversations
+// (the conversations themselves are english/conversations/).
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +20,8 @@ class Sprite;
 }  // namespace Platform
 
 namespace Velmoor::App::Wordvale {
+
+class AvatarDescription;
 
 enum class MiniGameType : std::int32_t {
   Customization = -1,
@@ -117,7 +118,10 @@ class MiniGameDescription : public Platform::ScriptableObject {
   MiniGameType miniGameType = MiniGameType::Unknown;
 };
 
-// One menu entry of a mini-game. Its start conversations come with the conversations.
+class ConversationDescription;
+class ConversationWithConditionDescription;
+
+// One menu entry of a mini-game.
 class MiniGameHeaderDescription final : public Platform::ScriptableObject {
  public:
   MiniGameHeaderDescription() = default;
@@ -135,14 +139,28 @@ class MiniGameHeaderDescription final : public Platform::ScriptableObject {
   Quarn::Engine::AssetReference<Platform::Sprite> Icon;
   float IconVerticalOffset = 0;
   Quarn::Engine::AssetReference<Platform::Sprite> Preview;
+  std::vector<Platform::Ref<ConversationWithConditionDescription>> StartGameConversations;
   Quarn::Engine::AssetReference<App::Wordvale::MiniGameDescription> MiniGameDescription;
   std::vector<std::string> BundleNames;
 };
 
-// The main window's conversations; the conversation lists come with the conversations.
+struct WelcomeDescriptionConversation {
+  std::int32_t MinimalLevel = 1;
+  Platform::Ref<ConversationDescription> Conversation;
+};
+
+// The main window's conversations.
 class WelcomeDescription final : public Platform::ScriptableObject {
  public:
   WelcomeDescription() = default;
+  std::vector<Platform::Ref<ConversationWithConditionDescription>> WelcomeConversations;
+  Platform::Ref<ConversationDescription> FirstStartConversation;
+  std::vector<Platform::Ref<ConversationWithConditionDescription>> FirstStartConversations;
+  std::vector<WelcomeDescriptionConversation> AfterStartConversations;
+  std::vector<Platform::Ref<ConversationDescription>> AfterGameConversations;
+  Platform::Ref<ConversationWithConditionDescription> LockedGameConversation;
+  Platform::Ref<ConversationWithConditionDescription> ComingSoonGameConversation;
+  Platform::Ref<ConversationDescription> TestWordConversation;
   float WelcomeQuestionTimeoutSec = 300;
 };
 
@@ -162,7 +180,8 @@ class GeneralDescription final : public Platform::ScriptableObject {
     return _recognitionSettings;
   }
 
-  // The avatar's description comes with the avatar.
+  // The avatar's template, levels, items and colours (english/avatar/AvatarDescription.h).
+  Platform::Ref<App::Wordvale::AvatarDescription> AvatarDescription;
   Platform::Ref<App::Wordvale::WelcomeDescription> WelcomeDescription;
   std::vector<Platform::Ref<MiniGameHeaderDescription>> MiniGames;
   Quarn::Engine::AssetReference<Platform::GameObject> UfoGameObject;

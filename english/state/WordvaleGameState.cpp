@@ -4,6 +4,13 @@
 #include <filesystem>
 #include <utility>
 
+#include "english/avatar/CustomizationModel.h"
+#include "english/conversations/IConversationPlayer.h"
+#include "english/learning/BalancedRandomProvider.h"
+#include "english/learning/GameCountersProvider.h"
+#include "english/learning/MiniGamesPlayHistoryModel.h"
+#include "english/learning/PlayerModel.h"
+#include "english/learning/WordStatisticProvider.h"
 #include "english/services/LexvaleAnalyticTracker.h"
 #include "english/services/MainCamera.h"
 #include "english/services/PhraseProvider.h"
@@ -287,12 +294,12 @@ void WordvaleGameState::RestoreCollisionRules() {
 
 // The services of the layer, in the order of the game's service table:
 //   1 FileStorageService        2 WQKSoundsService         3 MainCamera          4 UiManager
-//   5 RecognitionResultUploader 7 RecognitionAvailabilityService                 8 EngineEventProxy
-//  12 PhraseProvider           15 ThemePlaybackController 16 RecordingView
-//  18 WordvaleRemoteService    19 RecognitionAbTest       20 GoogleRecognitionManager
-// The conversation player locator (6), the player and history models (9, 10), the customization
-// model (11), the word statistics (13), the game counters (14) and the balanced random provider
-// (17) come at their places with the conversations, the hub and the avatar, their only users.
+//   5 RecognitionResultUploader 6 ConversationPlayerLocator
+//   7 RecognitionAvailabilityService                       8 EngineEventProxy
+//   9 PlayerModel              10 MiniGamesPlayHistoryModel 11 CustomizationModel 12 PhraseProvider
+//  13 WordStatisticProvider    14 GameCountersProvider    15 ThemePlaybackController
+//  16 RecordingView            17 BalancedRandomProvider  18 WordvaleRemoteService
+//  19 RecognitionAbTest        20 GoogleRecognitionManager
 void WordvaleGameState::CreateServices() {
   const std::string_view layer = WordvaleLayerName;
   const Platform::Ref<App::Wordvale::GeneralDescription> description = GeneralDescription();
@@ -319,6 +326,7 @@ void WordvaleGameState::CreateServices() {
                          if (done) done(finished.IsError());
                        });
                  }));
+  ServiceContainer::Add(layer, std::make_shared<ConversationPlayerLocator>());
   ServiceContainer::Add(layer, std::make_shared<RecognitionAvailabilityService>([description] {
                           const auto account = AppContentBase::Account();
                           return description
@@ -328,12 +336,18 @@ void WordvaleGameState::CreateServices() {
                                      : std::string();
                         }));
   ServiceContainer::Add(layer, std::make_shared<EngineEventProxy>());
+  ServiceContainer::Add(layer, std::make_shared<PlayerModel>());
+  ServiceContainer::Add(layer, std::make_shared<MiniGamesPlayHistoryModel>());
+  ServiceContainer::Add(layer, std::make_shared<CustomizationModel>());
   ServiceContainer::Add(layer, std::make_shared<PhraseProvider>());
+  ServiceContainer::Add(layer, std::make_shared<WordStatisticProvider>());
+  ServiceContainer::Add(layer, std::make_shared<GameCountersProvider>("WQK.GameCounters"));
   ServiceContainer::Add(layer, std::make_shared<ThemePlaybackController>());
   ServiceContainer::Add(layer, std::make_shared<RecordingView>([] {
                           return GetService<UiManager>()->CreateWindow<RecordingViewHierarchy>(
                               RecordingView::PrefabPath, FormShowMode::Foreground);
                         }));
+  ServiceContainer::Add(layer, std::make_shared<BalancedRandomProvider>("WQk.BalancedRandom"));
   ServiceContainer::Add(layer, std::make_shared<WordvaleRemoteService>());
   ServiceContainer::Add(layer, std::make_shared<RecognitionAbTest>([](const std::string& id) {
                           if (const auto& tracker = LexvaleAnalyticTracker::Instance())

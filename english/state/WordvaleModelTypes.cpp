@@ -1,6 +1,9 @@
 #include "base/reflection/Builder.h"
+#include "english/avatar/AvatarDescription.h"
 #include "english/content/GeneralDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/conversations/Conditions.h"
+#include "english/conversations/ConversationDescription.h"
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameContent.h"
 #include "english/state/WordvaleGameState.h"
@@ -85,12 +88,26 @@ void RegisterDescriptions(Base::Reflection::ModuleBuilder& m) {
       .Field("Icon", &Header::Icon)
       .Field("IconVerticalOffset", &Header::IconVerticalOffset)
       .Field("Preview", &Header::Preview)
+      .Field("StartGameConversations", &Header::StartGameConversations)
       .Field("MiniGameDescription", &Header::MiniGameDescription)
       .Field("BundleNames", &Header::BundleNames);
-  m.Class<WelcomeDescription>("Velmoor.App.Wordvale.WelcomeDescription")
+  m.Struct<WelcomeDescriptionConversation>("Velmoor.App.Wordvale.WelcomeDescriptionConversation")
+      .DefaultConstructor()
+      .Field("MinimalLevel", &WelcomeDescriptionConversation::MinimalLevel)
+      .Field("Conversation", &WelcomeDescriptionConversation::Conversation);
+  using Welcome = WelcomeDescription;
+  m.Class<Welcome>("Velmoor.App.Wordvale.WelcomeDescription")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
-      .Field("WelcomeQuestionTimeoutSec", &WelcomeDescription::WelcomeQuestionTimeoutSec);
+      .Field("WelcomeConversations", &Welcome::WelcomeConversations)
+      .Field("FirstStartConversation", &Welcome::FirstStartConversation)
+      .Field("FirstStartConversations", &Welcome::FirstStartConversations)
+      .Field("AfterStartConversations", &Welcome::AfterStartConversations)
+      .Field("AfterGameConversations", &Welcome::AfterGameConversations)
+      .Field("LockedGameConversation", &Welcome::LockedGameConversation)
+      .Field("ComingSoonGameConversation", &Welcome::ComingSoonGameConversation)
+      .Field("TestWordConversation", &Welcome::TestWordConversation)
+      .Field("WelcomeQuestionTimeoutSec", &Welcome::WelcomeQuestionTimeoutSec);
   m.Struct<ColorSound>("Velmoor.App.Wordvale.ColorSound")
       .DefaultConstructor()
       .Field("ColorName", &ColorSound::ColorName)
@@ -99,6 +116,7 @@ void RegisterDescriptions(Base::Reflection::ModuleBuilder& m) {
   m.Class<General>("Velmoor.App.Wordvale.GeneralDescription")
       .Base<Platform::ScriptableObject>()
       .DefaultConstructor()
+      .Field("AvatarDescription", &General::AvatarDescription)
       .Field("WelcomeDescription", &General::WelcomeDescription)
       .Field("MiniGames", &General::MiniGames)
       .Field("UfoGameObject", &General::UfoGameObject)

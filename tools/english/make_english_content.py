@@ -30,6 +30,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import node, wav_bytes, write_bytes  # noqa: E402
 sys.path.insert(0, os.path.dirname(__file__))
 import review_content  # noqa: E402  (the recognition review tool's scene)
+import conversation_content  # noqa: E402  (its phrases are the robot's too)
+
+# The parts of the game with authored data of their own, each in a module beside this one whose
+# documents(kit) gives {bundle name: {path below the bundle: document}}; kit is this module (its
+# asset, reference, write_in, ... helpers). A path is the asset's name as the game loads it
+# ("Wordvale/Avatar/Template.prefab"); a dict is written as JSON beside it (".json" appended, as
+# write_in does), bytes as they are.
+SIBLINGS = ["conversation_content", "learning_content", "avatar_content"]
 
 NS = "Velmoor.App.Wordvale."
 BASE = "wordvale"
@@ -48,7 +56,16 @@ NATIVE = "English"
 TESTS = os.path.join(ROOT, "..", "tests")
 
 # The words of the vocabulary: (English name, avatar level, first name tid).
-WORDS = [("apple", 1, "Word_Apple"), ("cat", 1, "Word_Cat"), ("dog", 1, "Word_Dog")]
+WORDS = [("apple", 1, "Word_Apple"), ("cat", 1, "Word_Cat"), ("dog", 1, "Word_Dog"),
+         ("hello", 1, "Word_Hello")]
+# Words a child speaking another interface language may be heard saying instead of the English
+# word (recognition in the alternative language returns them), per word and language.
+SOUNDS_LIKE = {
+    "apple": [("Russian", ["эпл", "эппл"])],
+    "cat": [("Russian", ["кэт", "кет"])],
+    "dog": [("Russian", ["дог"])],
+    "hello": [("Russian", ["хеллоу", "хелло", "хэлоу"])],
+}
 # The phrases the robot speaks in English, and the child's language's own, as (tid, text).
 ROBO_PHRASES = [
     ("Say_General_TrySpeakLoudly", "Try to speak loudly."),
@@ -58,7 +75,7 @@ ROBO_PHRASES = [
     ("Say_General_TryAgain", "Try again."),
     ("Say_General_CantHearYou", "I can't hear you."),
     ("Say_General_WhatIsIt", "What is it?"),
-] + [(tid, name) for name, _level, tid in WORDS]
+] + conversation_content.PHRASES + [(tid, name) for name, _level, tid in WORDS]
 NATIVE_PHRASES = [
     # The speech A/B test's default tweak phrase, before the child's words in its own language.
     ("Say_General_ThisIs", "This is"),
@@ -93,10 +110,10 @@ def write_in(bundle, name, document):
 
 # ---- sounds -------------------------------------------------------------------------------------
 
-def espeak_samples(text, rate):
+def espeak_samples(text, rate, options=()):
     """The text spoken by espeak-ng in US English as float samples at `rate` (linear
     resampling of espeak's 22050 Hz)."""
-    raw = subprocess.run(["espeak-ng", "-v", "en-us", "--stdout", text],
+    raw = subprocess.run(["espeak-ng", "-v", "en-us", *options, "--stdout", text],
                          check=True, capture_output=True).stdout
     data = raw[44:] if raw[:4] == b"RIFF" else raw
     values = struct.unpack("<%dh" % (len(data) // 2), data[:len(data) // 2 * 2])
@@ -151,17 +168,28 @@ def music():
     write_bytes("Bundles/%s/%s" % (BUNDLE, MUSIC_PATH), data)
 
 
+# Test voices spoken otherwise than their word: the development backend's recognizer hears
+# espeak-ng's plain "hello" as "no", this slower one with a stressed schwa as "hello".
+TEST_VOICE_SPEECH = {"hello": ("[[h'@loU]]", ("-s", "130"))}
+
+
 def test_voices():
     """tests/app/voices/<word>.wav: 16 kHz mono, 1.5 s of quiet, the word, 0.8 s of quiet (the
-    speech test learns the room's noise first and hears the end of talk after)."""
+    speech test learns the room's noise first and hears the end of talk after); silence.wav, a
+    microphone that hears nothing."""
     for name, _level, _tid in WORDS:
         path = os.path.join(TESTS, "app", "voices", name + ".wav")
         if os.path.exists(path):
             continue
-        samples = [0.0] * 24000 + espeak_samples(name, 16000) + [0.0] * 12800
+        text, options = TEST_VOICE_SPEECH.get(name, (name, ()))
+        samples = [0.0] * 24000 + espeak_samples(text, 16000, options) + [0.0] * 12800
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as out:
             out.write(wav_bytes(samples, 16000))
+    path = os.path.join(TESTS, "app", "voices", "silence.wav")
+    if not os.path.exists(path):
+        with open(path, "wb") as out:
+            out.write(wav_bytes([0.0] * 16000, 16000))
     # A steady tone: a microphone that hears sound but no word.
     path = os.path.join(TESTS, "app", "voices", "tone.wav")
     if not os.path.exists(path):
@@ -192,15 +220,19 @@ def words():
         write_in(BUNDLE, word_path(name), {
             "type": NS + "WordDescription",
             "fields": {"EnglishName": name, "AvatarLevel": level, "NameTextIds": [tid],
-                       "Sound": reference(clip_path(tid, ROBO))}})
+                       "Sound": reference(clip_path(tid, ROBO)),
+                       "NativeWordsSoundLike": [
+                           {"Language": language, "Words": texts}
+                           for language, texts in SOUNDS_LIKE.get(name, [])]}})
 
 
 def description():
-    write_in(BUNDLE, GENERAL + "Description/Welcome.asset", {
-        "type": NS + "WelcomeDescription", "fields": {"WelcomeQuestionTimeoutSec": 300}})
+    # The welcome description ("Description/Welcome.asset") holds the hub's conversations:
+    # conversation_content writes it.
     write_in(BUNDLE, DESCRIPTION_PATH, {
         "type": NS + "GeneralDescription",
         "fields": {
+            "AvatarDescription": asset("Wordvale/Avatar/AvatarDescription.asset"),
             "WelcomeDescription": asset(GENERAL + "Description/Welcome.asset"),
             "MusicDrawingTheme": asset(MUSIC_PATH),
             "TidCantHearYou": "Say_General_CantHearYou",
@@ -301,6 +333,29 @@ def bundles():
     write("Bundles/%s/.bundle.json" % LANGUAGE_BUNDLE, {})
 
 
+def sibling_modules():
+    """The sibling content modules present, in SIBLINGS' order."""
+    import importlib
+    found = []
+    for name in SIBLINGS:
+        if os.path.exists(os.path.join(os.path.dirname(__file__), name + ".py")):
+            found.append(importlib.import_module(name))
+    return found
+
+
+def sibling_documents():
+    """Writes what each sibling module gives; bytes as they are, anything else as JSON."""
+    kit = sys.modules[__name__]
+    for module in sibling_modules():
+        for bundle, documents in module.documents(kit).items():
+            for path, document in documents.items():
+                if isinstance(document, (bytes, bytearray)):
+                    write_bytes("Bundles/%s/%s" % (bundle, path), bytes(document))
+                else:
+                    suffix = "" if path.endswith(".json") else ".json"
+                    write("Bundles/%s/%s%s" % (bundle, path, suffix), document)
+
+
 def main():
     descriptor()
     bundles()
@@ -315,6 +370,7 @@ def main():
     robo_texts()
     test_voices()
     review_content.write_review_scene()
+    sibling_documents()
 
 
 if __name__ == "__main__":

@@ -16,6 +16,13 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "english/avatar/CustomizationModel.h"
+#include "english/conversations/IConversationPlayer.h"
+#include "english/learning/BalancedRandomProvider.h"
+#include "english/learning/GameCountersProvider.h"
+#include "english/learning/MiniGamesPlayHistoryModel.h"
+#include "english/learning/PlayerModel.h"
+#include "english/learning/WordStatisticProvider.h"
 #include "english/services/MainCamera.h"
 #include "english/services/PhraseProvider.h"
 #include "english/services/UiManager.h"
@@ -206,11 +213,18 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
       &typeid(MainCamera),
       &typeid(UiManager),
       &typeid(RecognitionResultUploader),
+      &typeid(ConversationPlayerLocator),
       &typeid(RecognitionAvailabilityService),
       &typeid(EngineEventProxy),
+      &typeid(PlayerModel),
+      &typeid(MiniGamesPlayHistoryModel),
+      &typeid(CustomizationModel),
       &typeid(PhraseProvider),
+      &typeid(WordStatisticProvider),
+      &typeid(GameCountersProvider),
       &typeid(ThemePlaybackController),
       &typeid(RecordingView),
+      &typeid(BalancedRandomProvider),
       &typeid(WordvaleRemoteService),
       &typeid(RecognitionAbTest),
       &typeid(GoogleRecognitionManager)};

@@ -71,7 +71,8 @@ class RecognitionReviewTest : public Platform::Testing::EngineTest {
     Platform::RegisterUiTypes(registry);
     Platform::RegisterControlTypes(registry);
     Platform::RegisterAudioTypes(registry);
-    if (registry.FindModule("Wordvale.ReviewTests") == nullptr) {
+    if (registry.FindModule("Wordvale.ReviewTests") == nullptr &&
+        registry.FindModule("Wordvale_Game_Assembly") == nullptr) {
       Base::Reflection::ModuleBuilder module =
           registry.AddModule({.fullName = "Wordvale.ReviewTests", .references = {"Platform"}});
       RegisterReviewTypes(module);

@@ -1,0 +1,254 @@
+"""The English game's avatar, for make_english_content.py: the avatar's template
+("Wordvale/Avatar/Avatar.prefab"), its animator controller with every parameter the avatar
+controller writes and the "Base Layer.TeethCleaning" state, its materials with the dirt overlay's
+"_DetailColor", the items per part kind with their material and attachment changers, the items'
+collector and the avatar description with its levels, awards and border colours.
+
+The avatar is drawn from simple shapes: a robot cat whose parts are sprites of the resources'
+"Sampler" shapes. Its root carries the hierarchy, the pointer proxy and a collider; "RobotModel"
+carries the animator and the sorting group; "cat_head" is the head that SetDirtyBody names;
+"cat_body", "cat_head" and "board" are the Body, Head and Howerboard meshes; "HatSlot",
+"ItemsSlot" and "HowerboardSlot" are the attachment points."""
+
+import json
+
+AVATAR = "Wordvale/Avatar/"
+TEMPLATE_PATH = AVATAR + "Avatar.prefab"
+CONTROLLER_PATH = AVATAR + "Animations/Avatar.controller"
+DESCRIPTION_PATH = AVATAR + "AvatarDescription.asset"
+CATEGORY_PATH = AVATAR + "Items/Items.asset"
+SHADER = "Wordvale/Avatar"
+
+TRIGGERS = ["Tap", "Swipe", "Shake", "Sad", "Answer"]
+BOOLS = ["Talk", "Listening", "Thinking", "Seating", "DirtyTooth", "IdleVariantEnabled",
+         "SleepStart", "SleepStop"]
+INTS = ["AnswerVariant", "EatState", "UnderWaterVariant", "SadnessVariant"]
+
+# The parts' own colours, and the materials the items swap in: (name, colour).
+MATERIALS = [("Body", (0.55, 0.6, 0.68)), ("Head", (0.62, 0.67, 0.75)),
+             ("Board", (0.35, 0.35, 0.4)), ("BodyBlue", (0.3, 0.5, 0.9)),
+             ("BodyGreen", (0.35, 0.75, 0.4)), ("HeadStriped", (0.95, 0.7, 0.3))]
+
+# Items: (name, part kind, changer). A material changer swaps the part's own material for
+# another; an attachment clones a template into a slot, maybe hiding a mesh meanwhile.
+ITEMS = [
+    ("CapRed", "Hat", ("prefab", "Hat", None, "Cap", "#E53935")),
+    ("Crown", "Hat", ("prefab", "Hat", None, "Crown", "#FDD835")),
+    ("HeadStriped", "Head", ("material", "Head", "HeadStriped")),
+    ("BodyBlue", "Body", ("material", "Body", "BodyBlue")),
+    ("BodyGreen", "Body", ("material", "Body", "BodyGreen")),
+    ("Balloon", "Items", ("prefab", "Items", None, "Balloon", "#EC407A")),
+    ("BoardRocket", "Howerboard", ("prefab", "Howerboard", "Howerboard", "Rocket", "#7E57C2")),
+]
+
+# The levels: (level, experience threshold, awarded items). The player progress reads the
+# threshold of the entry whose index is the current level.
+LEVELS = [(1, 0, ["CapRed", "BodyBlue"]), (2, 100, ["Balloon"]), (3, 150, ["HeadStriped", "Crown"]),
+          (4, 200, ["BodyGreen"]), (5, 250, ["BoardRocket"])]
+BORDERS = {"Hat": (0.94, 0.33, 0.31), "Head": (1.0, 0.65, 0.15), "Body": (0.26, 0.65, 0.96),
+           "Items": (0.67, 0.28, 0.74), "Howerboard": (0.15, 0.65, 0.6)}
+
+
+def text_bytes(document):
+    """A document the bundles keep under its own extension (materials, controllers)."""
+    return (json.dumps(document, indent=1, ensure_ascii=False) + "\n").encode("utf-8")
+
+
+def rgba(values, alpha=1.0):
+    return {"r": values[0], "g": values[1], "b": values[2], "a": alpha}
+
+
+def material(colour):
+    return {"shader": SHADER,
+            "properties": {"_Color": [colour[0], colour[1], colour[2], 1.0],
+                           "_DetailColor": [1.0, 1.0, 1.0, 0.0]}}
+
+
+def controller():
+    """Idle between the speaking states; the triggers play their moves from any state and go
+    back; the bools hold their states while set."""
+    def clip(name, length, curves, loop=True):
+        return {"name": name, "length": length, "wrapMode": "Loop" if loop else "Once",
+                "curves": curves, "events": []}
+
+    def curve(path, prop, keys):
+        return {"path": path, "type": "Transform", "property": prop,
+                "keys": [[t, v] for t, v in keys]}
+
+    def bob(path, height, length):
+        return curve(path, "m_LocalPosition.y",
+                     [(0, height), (length / 2, height + 0.08), (length, height)])
+
+    clips = [
+        clip("Idle", 2.0, [bob("cat_head", 1.3, 2.0)]),
+        clip("Talk", 0.4, [curve("cat_head", "m_LocalScale.y", [(0, 1), (0.2, 0.92), (0.4, 1)])]),
+        clip("Listening", 1.0, [curve("cat_head", "m_LocalScale.x", [(0, 1), (0.5, 1.06), (1, 1)])]),
+        clip("Thinking", 1.2, [bob("cat_head", 1.3, 1.2)]),
+        clip("Hello", 0.6, [curve("", "m_LocalPosition.y", [(0, 0), (0.3, 0.3), (0.6, 0)])], False),
+        clip("Answer", 0.8, [curve("", "m_LocalScale.y", [(0, 1), (0.4, 1.15), (0.8, 1)])], False),
+        clip("Swipe", 0.6, [curve("", "m_LocalScale.x", [(0, 1), (0.3, -1), (0.6, 1)])], False),
+        clip("Shake", 0.6, [curve("", "m_LocalPosition.x", [(0, 0), (0.15, 0.2), (0.3, -0.2),
+                                                            (0.45, 0.2), (0.6, 0)])], False),
+        clip("Sad", 1.0, [curve("cat_head", "m_LocalPosition.y", [(0, 1.3), (0.5, 1.1), (1, 1.3)])],
+             False),
+        clip("TeethCleaning", 1.0, [bob("cat_head", 1.3, 1.0)]),
+        clip("Sleep", 3.0, [curve("cat_head", "m_LocalPosition.y", [(0, 1.2), (1.5, 1.15), (3, 1.2)])]),
+        clip("Eat", 0.5, [curve("cat_head", "m_LocalScale.y", [(0, 1), (0.25, 1.1), (0.5, 1)])]),
+    ]
+
+    def to(state, *conditions, exit_time=None):
+        transition = {"to": state, "conditions": list(conditions)}
+        if exit_time is not None:
+            transition["exitTime"] = exit_time
+        return transition
+
+    def flag(name, on=True):
+        return {"mode": "If" if on else "IfNot", "parameter": name}
+
+    def back():
+        return [to("Idle", exit_time=1.0)]
+
+    states = [
+        {"name": "Idle", "motion": "Idle", "transitions": [
+            to("Talk", flag("Talk")), to("Listening", flag("Listening")),
+            to("Thinking", flag("Thinking")), to("TeethCleaning", flag("DirtyTooth")),
+            to("Sleep", flag("SleepStart")),
+            to("Eat", {"mode": "Equals", "parameter": "EatState", "threshold": 2})]},
+        {"name": "Talk", "motion": "Talk", "transitions": [to("Idle", flag("Talk", False))]},
+        {"name": "Listening", "motion": "Listening",
+         "transitions": [to("Idle", flag("Listening", False))]},
+        {"name": "Thinking", "motion": "Thinking",
+         "transitions": [to("Idle", flag("Thinking", False))]},
+        {"name": "Hello", "motion": "Hello", "transitions": back()},
+        {"name": "Answer", "motion": "Answer", "transitions": back()},
+        {"name": "Swipe", "motion": "Swipe", "transitions": back()},
+        {"name": "Shake", "motion": "Shake", "transitions": back()},
+        {"name": "Sad", "motion": "Sad", "transitions": back()},
+        {"name": "TeethCleaning", "motion": "TeethCleaning",
+         "transitions": [to("Idle", flag("DirtyTooth", False))]},
+        {"name": "Sleep", "motion": "Sleep", "transitions": [to("Idle", flag("SleepStop"))]},
+        {"name": "Eat", "motion": "Eat",
+         "transitions": [to("Idle", {"mode": "NotEqual", "parameter": "EatState",
+                                     "threshold": 2})]},
+    ]
+    any_state = [dict(to(state, flag(trigger)), canTransitionToSelf=False)
+                 for trigger, state in (("Tap", "Hello"), ("Answer", "Answer"),
+                                        ("Swipe", "Swipe"), ("Shake", "Shake"), ("Sad", "Sad"))]
+    parameters = ([{"name": n, "type": "Trigger"} for n in TRIGGERS]
+                  + [{"name": n, "type": "Bool"} for n in BOOLS]
+                  + [{"name": n, "type": "Int"} for n in INTS])
+    return {"name": "Avatar", "parameters": parameters, "clips": clips,
+            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states,
+                        "anyStateTransitions": any_state}]}
+
+
+def template(kit):
+    node, comp, asset = kit.node, kit.comp, kit.asset
+    ns = kit.NS
+
+    def shape(name, shape_name, size, colour, position, order, mat=None, components=()):
+        fields = {"sprite": {"asset": "Sampler/" + shape_name}, "drawMode": "Sliced",
+                  "size": {"x": size[0], "y": size[1]}, "color": colour, "sortingOrder": order}
+        if mat:
+            fields["materials"] = [asset(AVATAR + "Materials/%s.mat" % mat)]
+        return node(name, position, [comp("Platform.SpriteRenderer", **fields)] + list(components))
+
+    def mesh(part):
+        return comp(ns + "AvatarCustomPartMeshBehaviour", _part=part)
+
+    def slot(name, slot_name, position):
+        return node(name, position, [comp(ns + "AvatarCustomPartSlotBehaviour",
+                                          _slotName=slot_name)])
+
+    head = shape("cat_head", "Circle", (1.6, 1.4), "#FFFFFF", (0, 1.3, 0), 3, "Head",
+                 [mesh("Head")])
+    head["children"] = [
+        shape("ear_left", "Circle", (0.45, 0.55), "#9EA7B8", (-0.55, 0.65, 0), 2),
+        shape("ear_right", "Circle", (0.45, 0.55), "#9EA7B8", (0.55, 0.65, 0), 2),
+        shape("eye_left", "Circle", (0.3, 0.3), "#263238", (-0.35, 0.1, 0), 4),
+        shape("eye_right", "Circle", (0.3, 0.3), "#263238", (0.35, 0.1, 0), 4),
+        slot("HatSlot", "Hat", (0, 0.85, 0)),
+    ]
+    model = node("RobotModel", (0, 0, 0), [
+        comp("Platform.Animator", controller=asset(CONTROLLER_PATH)),
+        comp("Platform.SortingGroup")], [
+        shape("board", "Panel", (2.2, 0.35), "#FFFFFF", (0, -1.25, 0), 0, "Board", [mesh("Howerboard")]),
+        shape("cat_body", "Circle", (1.5, 1.7), "#FFFFFF", (0, 0, 0), 1, "Body", [mesh("Body")]),
+        head,
+        slot("ItemsSlot", "Items", (1.0, 0.1, 0)),
+        slot("HowerboardSlot", "Howerboard", (0, -1.25, 0)),
+    ])
+    return node("Avatar", (0, 0, 0), [
+        comp(ns + "AvatarHierarchy",
+             EmotionAnimator={"ref": "RobotModel", "component": "Platform.Animator"},
+             Animators=[{"ref": "RobotModel", "component": "Platform.Animator"}],
+             ModelRoot={"ref": "RobotModel", "component": "Platform.Transform"},
+             HeadMeshRenderer={"ref": "RobotModel/cat_head",
+                               "component": "Platform.SpriteRenderer"},
+             PointerEvent={"ref": "", "component":
+                           "Quarn.Components.Events.PointerEventProxyComponent"},
+             PartsCustomizations=asset(CATEGORY_PATH)),
+        comp("Quarn.Components.Events.PointerEventProxyComponent"),
+        comp("Platform.BoxCollider2D", size={"x": 2.4, "y": 3.6}, offset={"x": 0, "y": 0.3})],
+        [model])
+
+
+def item_template(kit, name, colour):
+    """What an attachment puts on: a small shape in the item's colour."""
+    sizes = {"Cap": ("Panel", (0.9, 0.35)), "Crown": ("Star", (0.8, 0.6)),
+             "Balloon": ("Circle", (0.6, 0.75)), "Rocket": ("Panel", (2.4, 0.45))}
+    shape_name, size = sizes[name]
+    return kit.node(name, (0, 0, 0), [kit.comp(
+        "Platform.SpriteRenderer", sprite={"asset": "Sampler/" + shape_name}, drawMode="Sliced",
+        size={"x": size[0], "y": size[1]}, color=colour, sortingOrder=6)])
+
+
+def items(kit):
+    """The items' descriptions, their changers and templates: {path: document}."""
+    ns = kit.NS
+    documents = {}
+    for name, part, changer in ITEMS:
+        logic = AVATAR + "Items/Logic/%s.asset" % name
+        if changer[0] == "material":
+            documents[logic] = {"type": ns + "AvatarPartMaterialChanger", "fields": {
+                "_materialToReplace": kit.reference(AVATAR + "Materials/%s.mat" % changer[1]),
+                "_material": kit.reference(AVATAR + "Materials/%s.mat" % changer[2])}}
+        else:
+            _kind, _slot, hidden, shape_name, colour = changer
+            prefab = AVATAR + "Items/Prefabs/%s.prefab" % shape_name
+            documents[prefab] = item_template(kit, shape_name, colour)
+            documents[logic] = {"type": ns + "AvatarPartPrefabChanger", "fields": {
+                "_partRenderToTurnOff": hidden or "None",
+                "_slotName": changer[1],
+                "_prefab": kit.reference(prefab)}}
+        documents[AVATAR + "Items/%s.asset" % name] = {
+            "type": ns + "AvatarPartDescription", "fields": {
+                "_customName": "", "_part": part,
+                "_shopSprite": {"asset": "Sampler/Circle"},
+                "_logic": {"_items": [kit.asset(logic)]}}}
+    documents[CATEGORY_PATH] = {"type": ns + "AvatarPartCategory", "fields": {
+        "_assets": [kit.asset(AVATAR + "Items/%s.asset" % name) for name, _p, _c in ITEMS]}}
+    return documents
+
+
+def description(kit):
+    def item(name):
+        return kit.asset(AVATAR + "Items/%s.asset" % name)
+    return {"type": kit.NS + "AvatarDescription", "fields": {
+        "AvatarGameObject": kit.reference(TEMPLATE_PATH),
+        "AvatarLevels": [{"Level": level, "Experience": experience,
+                          "Awards": [item(name) for name in awards]}
+                         for level, experience, awards in LEVELS],
+        "PartsCustomizations": kit.asset(CATEGORY_PATH),
+        "PartColors": [{"Part": part, "BorderColor": rgba(colour)}
+                       for part, colour in BORDERS.items()]}}
+
+
+def documents(kit):
+    docs = {AVATAR + "Materials/%s.mat" % name: text_bytes(material(colour))
+            for name, colour in MATERIALS}
+    docs[CONTROLLER_PATH] = text_bytes(controller())
+    docs[TEMPLATE_PATH] = template(kit)
+    docs.update(items(kit))
+    docs[DESCRIPTION_PATH] = description(kit)
+    return {kit.BUNDLE: docs}
