@@ -64,6 +64,27 @@ std::string Indented(const OpenedPartsMap& map) {
   return json.dump(2);
 }
 
+// A stored text that is no map of T is moved to "<key>.corrupt" before the setting reads the key,
+// so the setting starts empty and nothing stored is lost.
+template <class T>
+const std::shared_ptr<Quarn::Storage::IStorageService>& KeepUnreadable(
+    const std::shared_ptr<Quarn::Storage::IStorageService>& storage, const std::string& key) {
+  if (!storage || !storage->Exists(key)) return storage;
+  std::string text;
+  try {
+    text = storage->Get(key);
+    (void)Quarn::Engine::Settings::detail::FromText<T>(text);
+    return storage;
+  } catch (const std::exception& e) {
+    Quarn::LogUtil::LogError("Unreadable stored \"" + key + "\" kept as \"" + key +
+                             ".corrupt\": " + e.what());
+  }
+  storage->Set(key + ".corrupt", text);
+  storage->Remove(key);
+  storage->Save();
+  return storage;
+}
+
 std::shared_ptr<Quarn::Storage::IStorageService> LayerStorage(
     std::shared_ptr<Quarn::Storage::IStorageService> storage) {
   return storage ? std::move(storage)
@@ -75,8 +96,11 @@ std::shared_ptr<Quarn::Storage::IStorageService> LayerStorage(
 CustomizationModel::CustomizationModel(CustomizationModelNeighbours neighbours,
                                        std::shared_ptr<Quarn::Storage::IStorageService> storage)
     : neighbours_(std::move(neighbours)),
-      assignedParts_(AssignedPartsPropertyName, AssignedPartsMap{}, LayerStorage(storage)),
-      openedParts_(OpenedPartsPropertyName, OpenedPartsMap{}, LayerStorage(storage)) {
+      storage_(LayerStorage(std::move(storage))),
+      assignedParts_(AssignedPartsPropertyName, AssignedPartsMap{},
+                     KeepUnreadable<AssignedPartsMap>(storage_, AssignedPartsPropertyName)),
+      openedParts_(OpenedPartsPropertyName, OpenedPartsMap{},
+                   KeepUnreadable<OpenedPartsMap>(storage_, OpenedPartsPropertyName)) {
   if (!neighbours_.Description) {
     neighbours_.Description = []() -> Platform::Ref<AvatarDescription> {
       const auto& general = WordvaleGameState::GeneralDescription();

@@ -11,7 +11,8 @@
 // logged and ignored), and from then on pushes both maps to the server on every ModelChanged.
 //
 // Items move forward only: Blocked -> Award (level reached) -> OpenedNew (presented) -> Opened
-// (first worn); only the resets clear them. Main thread only.
+// (first worn); only the resets clear them. A stored map that cannot be read starts empty; its
+// text is kept under "<key>.corrupt". Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -106,6 +107,7 @@ class CustomizationModel final : public Quarn::Service::ServiceBase,
   std::shared_ptr<DebugMenuController> debugMenu_;
   std::vector<std::shared_ptr<DebugButtonController>> buttons_;
   Base::Subscription playerChanged_, selfChanged_;
+  std::shared_ptr<Quarn::Storage::IStorageService> storage_;
   Quarn::Engine::Settings::StoredSetting<AssignedPartsMap> assignedParts_;
   Quarn::Engine::Settings::StoredSetting<OpenedPartsMap> openedParts_;
 };

@@ -183,5 +183,21 @@ TEST_F(CustomizationModelTest, TheServerCopyReplacesTheLocalMapsOnceAtStart) {
   }
 }
 
+TEST_F(CustomizationModelTest, AnUnreadableStoredMapStartsEmptyAndIsKeptAside) {
+  {
+    Code::Lib::Quarn::Storage::FileStorageService local("wordvale-settings.json");
+    local.Set("WQK.OpenedParts", R"({"Cap":"worn"})");
+    local.Set("WQK.AssignedParts", R"({"Hat":"Cap"})");
+    local.Save();
+  }
+  MakeLayer();
+  EXPECT_TRUE(model->OpenedParts().Value().empty());
+  EXPECT_EQ(Stored("WQK.OpenedParts.corrupt"), R"({"Cap":"worn"})");
+  EXPECT_EQ(Stored("WQK.OpenedParts"), "<absent>");
+  EXPECT_TRUE(ExpectLog("Unreadable stored \"WQK.OpenedParts\" kept as", Platform::LogType::Error));
+  EXPECT_EQ(model->AssignedParts().Value(), (AssignedPartsMap{{"Hat", "Cap"}}))
+      << "the readable one is kept";
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Wordvale::Testing
