@@ -130,6 +130,15 @@ CustomizationModel::CustomizationModel(CustomizationModelNeighbours neighbours,
   }
   if (!neighbours_.ScheduleUserPropertiesUpdate) {
     neighbours_.ScheduleUserPropertiesUpdate = [] {
+      // The record's copy replaces the local maps at the next start, so it is written now: a
+      // copy left older than the maps would take back what the child has earned since.
+      if (const auto& storage = WordvaleGameState::Storage()) {
+        try {
+          storage->FlushBuffers();
+        } catch (const std::exception& e) {
+          Quarn::LogUtil::LogError(std::string("The English record was not written: ") + e.what());
+        }
+      }
       if (const auto remote = IService::GetOrNull<Rarerar::Remote::RemoteService>())
         remote->ScheduleUserPropertiesUpdate();
     };

@@ -8,7 +8,8 @@
 // Initialize: follows the player model (every change hands out the awards of the levels
 // reached), adds "All Reset" and "Customization Reset" to the debug menu's "Reset" group, takes
 // the server copies once (a copy that is empty or "null" is no copy; one that is no valid map is
-// logged and ignored), and from then on pushes both maps to the server on every ModelChanged.
+// logged and ignored), and from then on pushes both maps to the server on every ModelChanged; a
+// push that changes them also writes the English record, whose copy is read at the next start.
 //
 // Items move forward only: Blocked -> Award (level reached) -> OpenedNew (presented) -> Opened
 // (first worn); only the resets clear them. A stored map that cannot be read starts empty; its
@@ -55,6 +56,8 @@ struct CustomizationModelNeighbours {
   Base::Action<> ResetPlayer;
   // None: no server copy to read or write.
   Base::Func<std::shared_ptr<Rarerar::Account::UserProperties>> UserProperties;
+  // After a change of the copy: the game's writes the English record and asks the backend
+  // client to send the user properties.
   Base::Action<> ScheduleUserPropertiesUpdate;
   std::shared_ptr<DebugMenuController> DebugMenu;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/SimpleAvatarController.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/english/avatar/AvatarFixture.h"
 
@@ -166,6 +168,14 @@ TEST_F(AvatarControllerTest, MovesAndRotationsActOnTheModelRoot) {
   controller->DoRotate({0, 0, 90}, 0.4f);
   StepSeconds(0.5f, 0.05f);
   EXPECT_NEAR(controller->ModelRoot()->LocalEulerAngles().z, 90.0f, 0.01f);
+
+  Platform::Sequence caller = Platform::Tweens::Sequence();
+  controller->JoinRotate({0, 0, 180}, 0.4f, caller);
+  EXPECT_FALSE(controller->MoveSequence().IsActive()) << "the caller's sequence carries it";
+  StepSeconds(0.5f, 0.05f);
+  EXPECT_NEAR(std::abs(controller->ModelRoot()->EulerAngles().z), 180.0f, 0.01f);
+  controller->JoinRotate({0, 0, 45}, 0);
+  EXPECT_NEAR(controller->ModelRoot()->LocalEulerAngles().z, 45.0f, 0.01f) << "at once";
 
   controller->SetScale(0.5f);
   EXPECT_EQ(controller->ModelRoot()->LocalScale(), Platform::Vector3(0.5f, 0.5f, 0.5f));
