@@ -23,10 +23,13 @@
 #include "english/conversations/ConversationController.h"
 #include "english/conversations/ConversationDescription.h"
 #include "english/services/PhraseProvider.h"
+#include "english/speech/DeviceMicrophone.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
+#include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/Microphone.h"
 #include "platform/engine/Application.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/content/FunvaleConfig.h"
@@ -108,6 +111,11 @@ class WordvaleConversationTest : public App::Testing::AppStartupTest {
     avatar.reset();
     unsetenv("FUNVALE_SPEECH_CREDENTIALS");
     unsetenv("FUNVALE_DEVICE_MICROPHONE");
+    // A failed test may leave the game running; the next one makes its layer anew.
+    if (Quarn::Service::ServiceContainer::HasLayer(WordvaleGameState::WordvaleLayerName))
+      Quarn::Service::ServiceContainer::Dispose(WordvaleGameState::WordvaleLayerName);
+    // The engine keeps its microphones for the process: the next test installs its own files.
+    Platform::Microphone::RemoveDevice(DeviceMicrophone::DeviceName);
     AppStartupTest::TearDown();
   }
 
@@ -262,6 +270,12 @@ TEST_F(WordvaleConversationTest, TheFirstStartGreetsAndListensUntilItHearsHello)
     EXPECT_NE(std::find(conversation->SaidTids().begin(), conversation->SaidTids().end(), tid),
               conversation->SaidTids().end())
         << tid;
+
+  // Back to the menu: the conversation is done with, the game's layer goes.
+  conversation->Dispose();
+  WordvaleGameState::Instance()->BackToMainMenu();
+  EXPECT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0));
+  EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer(WordvaleGameState::WordvaleLayerName));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "english/services/UiManager.h"
 #include "english/services/WQKSoundsService.h"
 #include "english/services/WordvaleRemoteService.h"
+#include "english/speech/DeviceMicrophone.h"
 #include "english/speech/GoogleRecognitionManager.h"
 #include "english/speech/IRecognitionManager.h"
 #include "english/speech/RecognitionAbTest.h"
@@ -43,6 +44,7 @@
 #include "framework/storage/FileStorageService.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Microphone.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/context/AppContext.h"
@@ -73,6 +75,8 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
   void TearDown() override {
     unsetenv("FUNVALE_SPEECH_CREDENTIALS");
     unsetenv("FUNVALE_DEVICE_MICROPHONE");
+    // The engine keeps its microphones for the process: the next test installs its own files.
+    Platform::Microphone::RemoveDevice(DeviceMicrophone::DeviceName);
     AppStartupTest::TearDown();
   }
 
