@@ -20,26 +20,10 @@ def experiment(kit, element):
     return FILE if element.id == COPPER else None
 
 
-def _clip(name, seconds, curves=()):
-    return {"name": name, "length": seconds, "wrapMode": "Once", "curves": list(curves),
-            "events": []}
-
-
-def _scale(path, keys):
-    return [{"path": path, "type": "Transform", "property": prop, "keys": [list(k) for k in keys]}
-            for prop in ("m_LocalScale.x", "m_LocalScale.y")]
-
-
-def _active(path, keys):
-    return {"path": path, "type": "GameObject", "property": "m_IsActive",
-            "keys": [list(k) for k in keys]}
-
-
-def _state(name):
-    return {"name": name, "motion": name, "transitions": []}
-
-
-def controllers():
+def controllers(kit):
+    experiments = kit.module("experiment_content")
+    _clip, _scale, _active, _state = (experiments.clip, experiments.scale_curve,
+                                      experiments.active_curve, experiments.state)
     search = {
         "name": "CopperSearch",
         "parameters": [{"name": "Catched", "type": "Trigger"}],
@@ -125,25 +109,13 @@ def search(kit, element):
                 kit.comp(kit.BUTTON, _pointerClickEvents=[kit.call(kit.ref("", host),
                                                                     "CommandFinish")])],
                 active=False)]),
-        kit.node("Glass", (GLASS[0], GLASS[1], -1.0), [
-            kit.comp("Platform.CircleCollider2D", radius=1.0),
-            kit.comp("Platform.Animator",
-                     controller=kit.asset("Animations/CopperMagnifier.controller", bundle)),
-            kit.comp(magnifier, _center=kit.ref("Glass/Lens"),
-                     _camera=kit.ref("Glass/Lens/View"), _dragCollider2D=kit.ref(
-                         "Glass", "Platform.CircleCollider2D"),
-                     _miniGameInformer=kit.ref("", host),
-                     _magnifierAnimator=kit.ref("Glass", "Platform.Animator"))], [
-            kit.sprite("Handle", (0.3, 1.4), "#5D4037", (0.8, -0.9, 0), order=20),
-            kit.node("Lens", (0, 0, 0), [], [
-                kit.sprite("Rim", (1.6, 1.6), "#455A64", (0, 0, 0), order=21, shape="Circle"),
-                kit.sprite("View", (1.4, 1.4), "#E3F2FD60", (0, 0, -0.01), order=22,
-                           shape="Circle", active=False)])]),
+        kit.module("experiment_content").magnifying_glass(
+            kit, GLASS, kit.asset("Animations/CopperMagnifier.controller", bundle), "#E3F2FD60"),
     ] + ([hint] if hint else []))
 
 
 def documents(kit):
     copper = next(element for element in kit.ELEMENTS if element.id == COPPER)
-    made = controllers()
+    made = controllers(kit)
     made[FILE] = search(kit, copper)
     return made

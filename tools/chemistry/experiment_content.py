@@ -109,21 +109,29 @@ def bromine(kit, element):
                      drawMode="Sliced", size={"x": 0.8, "y": 0.8}, color=element.colour,
                      sortingOrder=3)], [
             kit.text("Symbol", element.symbol, 4, (0, 0, -0.05), "#FFFFFF", order=4)]),
-        kit.node("Glass", (-5.2, -2.8, -1.0), [
-            kit.comp("Platform.CircleCollider2D", radius=1.0),
-            kit.comp("Platform.Animator",
-                     controller=kit.asset("Animations/Magnifier.controller", bundle)),
-            kit.comp(magnifier, _center=kit.ref("Glass/Lens"),
-                     _camera=kit.ref("Glass/Lens/View"), _dragCollider2D=kit.ref(
-                         "Glass", "Platform.CircleCollider2D"),
-                     _miniGameInformer=kit.ref("", host),
-                     _magnifierAnimator=kit.ref("Glass", "Platform.Animator"))], [
-            kit.sprite("Handle", (0.3, 1.4), "#5D4037", (0.8, -0.9, 0), order=20),
-            kit.node("Lens", (0, 0, 0), [], [
-                kit.sprite("Rim", (1.6, 1.6), "#455A64", (0, 0, 0), order=21, shape="Circle"),
-                kit.sprite("View", (1.4, 1.4), "#E3F2FD", (0, 0, -0.01), order=22,
-                           shape="Circle", active=False)])]),
+        magnifying_glass(kit, (-5.2, -2.8), kit.asset("Animations/Magnifier.controller", bundle),
+                         "#E3F2FD"),
     ])
+
+
+def magnifying_glass(kit, position, controller, lens_colour):
+    """The search's glass at rest at (x, y): dragged by its collider, its lens's view lit over
+    what it finds (the host's "Glass"; copper's experiment has one too)."""
+    magnifier = kit.NS + "ChemistryFindBromineMagnifier"
+    host = kit.NS + "ChemistryMiniGameInformer"
+    return kit.node("Glass", (position[0], position[1], -1.0), [
+        kit.comp("Platform.CircleCollider2D", radius=1.0),
+        kit.comp("Platform.Animator", controller=controller),
+        kit.comp(magnifier, _center=kit.ref("Glass/Lens"),
+                 _camera=kit.ref("Glass/Lens/View"), _dragCollider2D=kit.ref(
+                     "Glass", "Platform.CircleCollider2D"),
+                 _miniGameInformer=kit.ref("", host),
+                 _magnifierAnimator=kit.ref("Glass", "Platform.Animator"))], [
+        kit.sprite("Handle", (0.3, 1.4), "#5D4037", (0.8, -0.9, 0), order=20),
+        kit.node("Lens", (0, 0, 0), [], [
+            kit.sprite("Rim", (1.6, 1.6), "#455A64", (0, 0, 0), order=21, shape="Circle"),
+            kit.sprite("View", (1.4, 1.4), lens_colour, (0, 0, -0.01), order=22,
+                       shape="Circle", active=False)])])
 
 
 # ---- mercury --------------------------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include "platform/testing/EngineTest.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/games/chemistry/experiments/ExperimentTestSupport.h"
 #include "tests/shell/app/TestModules.h"
 
 namespace Velmoor::App::Chemistry::ElementsTesting {
@@ -40,29 +41,8 @@ namespace {
 using Platform::Ref;
 using Platform::Vector3;
 
-// An animator whose controller has these parameters, each (name, type).
-Ref<Platform::Animator> ElementAnimator(
-    const Ref<Platform::GameObject>& object,
-    const std::vector<std::pair<std::string, std::string>>& params) {
-  nlohmann::json parameters = nlohmann::json::array();
-  for (const auto& [name, type] : params) parameters.push_back({{"name", name}, {"type", type}});
-  const nlohmann::json controller = {
-      {"parameters", parameters},
-      {"clips", {{{"name", "Idle"}, {"length", 1}}}},
-      {"layers", {{{"name", "Base Layer"}, {"states", {{{"name", "Idle"}, {"motion", "Idle"}}}}}}}};
-  const auto animator = object->AddComponent<Platform::Animator>();
-  animator->SetRuntimeAnimatorController(
-      Platform::AnimatorController::FromJson(controller, object->Name()));
-  return animator;
-}
-
-Ref<Platform::GameObject> ElementChild(const char* name, const Ref<Platform::GameObject>& parent,
-                                       const Vector3& position = {}) {
-  const auto object = Platform::GameObject::Create(name);
-  if (parent) object->Transform()->SetParent(parent->Transform(), false);
-  object->Transform()->SetPosition(position);
-  return object;
-}
+using Testing::Experiments::AnimatorWith;
+using Testing::Experiments::Place;
 
 Quarn::Sound::Sound::SoundData Tone(const char* name, float seconds) {
   return {Platform::AudioClip::Create(name, static_cast<int>(seconds * 8000.0f), 1, 8000), 1.0f,
@@ -88,8 +68,8 @@ class RotatorTest : public ElementsTest {
     ElementsTest::SetUp();
     const auto root = Platform::GameObject::Create("Handle");
     root->SetActive(false);
-    knob = ElementChild("Knob", root)->AddComponent<Velmoor::Lib::Util::DraggableObject>();
-    crank = ElementChild("Crank", root)->Transform();
+    knob = Place("Knob", root)->AddComponent<Velmoor::Lib::Util::DraggableObject>();
+    crank = Place("Crank", root)->Transform();
     rotator = root->AddComponent<RotatorHandlerUI>();
     rotator->_rotationCenter = root->Transform();
     rotator->_dragger = knob;
@@ -145,16 +125,16 @@ class FluorineTest : public ElementsTest {
     const auto host = Platform::GameObject::Create("FluorineExperiment");
     host->SetActive(false);
     informer = host->AddComponent<ChemistryMiniGameInformer>();
-    const auto handle = ElementChild("Handle", host);
-    knob = ElementChild("Knob", handle, Vector3(1, 0, 0))
+    const auto handle = Place("Handle", host);
+    knob = Place("Knob", handle, Vector3(1, 0, 0))
                ->AddComponent<Velmoor::Lib::Util::DraggableObject>();
     rotator = handle->AddComponent<RotatorHandlerUI>();
     rotator->_rotationCenter = handle->Transform();
     rotator->_dragger = knob;
-    tap = ElementChild("Tap", host);
+    tap = Place("Tap", host);
     tap->SetActive(false);
     fluorine = host->AddComponent<FluorineChemistryMiniGame>();
-    fluorine->_animator = ElementAnimator(host, {{"ShowTip", "Bool"}, {"TubePush", "Float"}});
+    fluorine->_animator = AnimatorWith(host, {{"ShowTip", "Bool"}, {"TubePush", "Float"}});
     fluorine->_rotator = rotator;
     fluorine->_characterCollider = tap;
     fluorine->_pushCharSound = Tone("Push", 0.2f);
@@ -253,10 +233,10 @@ class FluorineWaterTest : public ElementsTest {
     const auto root = Platform::GameObject::Create("FluorineWater");
     root->SetActive(false);
     water = root->AddComponent<FluorineWaterChemistryMiniGame>();
-    water->_animator = ElementAnimator(root, {{"Tap", "Trigger"}});
-    collider = ElementChild("Character", root)->AddComponent<Platform::BoxCollider2D>();
+    water->_animator = AnimatorWith(root, {{"Tap", "Trigger"}});
+    collider = Place("Character", root)->AddComponent<Platform::BoxCollider2D>();
     water->_characterCollider = collider;
-    hand = ElementChild("Hand", root);
+    hand = Place("Hand", root);
     hand->SetActive(false);
     water->_hand = hand;
     water->_blowSound = Tone("Blow", 1.0f);
@@ -321,16 +301,16 @@ class SodiumTest : public ElementsTest {
     host->SetActive(false);
     informer = host->AddComponent<ChemistryMiniGameInformer>();
     sodium = host->AddComponent<NatriumChemistryMiniGame>();
-    sodium->_animator = ElementAnimator(host, {{"Tap_crystall_1", "Trigger"},
-                                               {"Tap_crystall_2", "Trigger"},
-                                               {"Tap_crystall_3", "Trigger"},
-                                               {"next", "Trigger"}});
+    sodium->_animator = AnimatorWith(host, {{"Tap_crystall_1", "Trigger"},
+                                            {"Tap_crystall_2", "Trigger"},
+                                            {"Tap_crystall_3", "Trigger"},
+                                            {"next", "Trigger"}});
     for (int i = 0; i < 3; ++i)
-      sodium->_crystals.push_back(ElementChild("Crystal", host, Vector3(3.0f * i, 0, 0)));
-    tap = ElementChild("Tap", host);
+      sodium->_crystals.push_back(Place("Crystal", host, Vector3(3.0f * i, 0, 0)));
+    tap = Place("Tap", host);
     tap->SetActive(false);
     sodium->_characterCollider = tap;
-    sodium->_hand = ElementChild("Hand", host);
+    sodium->_hand = Place("Hand", host);
     sodium->_runSound = Tone("Run", 5.0f);
     for (int i = 0; i < 3; ++i) sodium->_crystalHitSounds.push_back(Tone("Hit", 0.1f));
     host->SetActive(true);
@@ -406,24 +386,24 @@ class SodiumWaterTest : public ElementsTest {
     const auto root = Platform::GameObject::Create("SodiumWater");
     root->SetActive(false);
     glass = root->AddComponent<NatriumWaterChemistryMiniGame>();
-    glass->_animator = ElementAnimator(root, {{"NaWaterLevel", "Float"},
-                                              {"WaterFlowStrength", "Float"},
-                                              {"WaterCapLevel", "Float"},
-                                              {"NaSwim", "Bool"},
-                                              {"WaterDischargeButtonEnabled", "Bool"},
-                                              {"NaJump", "Trigger"},
-                                              {"NaBackToStart", "Trigger"},
-                                              {"WaterDischargeButtonPressed", "Trigger"},
-                                              {"ShowCraneHint", "Trigger"},
-                                              {"ShowButtonHint", "Trigger"}});
+    glass->_animator = AnimatorWith(root, {{"NaWaterLevel", "Float"},
+                                           {"WaterFlowStrength", "Float"},
+                                           {"WaterCapLevel", "Float"},
+                                           {"NaSwim", "Bool"},
+                                           {"WaterDischargeButtonEnabled", "Bool"},
+                                           {"NaJump", "Trigger"},
+                                           {"NaBackToStart", "Trigger"},
+                                           {"WaterDischargeButtonPressed", "Trigger"},
+                                           {"ShowCraneHint", "Trigger"},
+                                           {"ShowButtonHint", "Trigger"}});
     glass->_waterIncrease = 2.0f;
     glass->_waterNatriumLevelIncrease = 2.0f;
     glass->_flushingTime = 1.0f;
-    character = ElementChild("Character", root)->AddComponent<Platform::BoxCollider2D>();
-    button = ElementChild("Flush", root)->AddComponent<Platform::BoxCollider2D>();
+    character = Place("Character", root)->AddComponent<Platform::BoxCollider2D>();
+    button = Place("Flush", root)->AddComponent<Platform::BoxCollider2D>();
     glass->_characterCollider = character;
     glass->_buttonCollider = button;
-    glass->_valveBone = ElementChild("Valve", root)->Transform();
+    glass->_valveBone = Place("Valve", root)->Transform();
     root->SetActive(true);
     Step();
     glass->Show();
@@ -522,25 +502,24 @@ class CalciumTest : public ElementsTest {
     ElementsTest::SetUp();
     const auto root = Platform::GameObject::Create("CalciumWater");
     root->SetActive(false);
-    const auto tankObject = ElementChild("Tank", root);
-    tankAnimator = ElementAnimator(tankObject, {{"WaterFlowStrength", "Float"},
-                                                {"WaterCapLevel", "Float"},
-                                                {"CalcifiedLevel", "Float"},
-                                                {"WaterDischargeButtonEnabled", "Bool"}});
+    const auto tankObject = Place("Tank", root);
+    tankAnimator = AnimatorWith(tankObject, {{"WaterFlowStrength", "Float"},
+                                             {"WaterCapLevel", "Float"},
+                                             {"CalcifiedLevel", "Float"},
+                                             {"WaterDischargeButtonEnabled", "Bool"}});
     tank = root->AddComponent<CalciumWaterChemistryMiniGame>();
     tank->ElementRoot = tankObject;
-    tank->_animator = ElementAnimator(root, {{"CaBackToStart", "Trigger"},
-                                             {"CaJump", "Trigger"},
-                                             {"ShowCraneHint", "Trigger"},
-                                             {"ShowButtonHint", "Trigger"}});
-    crane =
-        ElementChild("Crane", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
-    discharge = ElementChild("Discharge", root)
-                    ->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    tank->_animator = AnimatorWith(root, {{"CaBackToStart", "Trigger"},
+                                          {"CaJump", "Trigger"},
+                                          {"ShowCraneHint", "Trigger"},
+                                          {"ShowButtonHint", "Trigger"}});
+    crane = Place("Crane", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    discharge =
+        Place("Discharge", root)->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
     tank->_craneButton = crane;
     tank->_waterDischargeButton = discharge;
-    tank->_valveBone = ElementChild("Valve", root)->Transform();
-    tank->_hand = ElementChild("Hand", root);
+    tank->_valveBone = Place("Valve", root)->Transform();
+    tank->_hand = Place("Hand", root);
     root->SetActive(true);
     Step(2);
     tank->Show();

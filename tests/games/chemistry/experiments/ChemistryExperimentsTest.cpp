@@ -14,14 +14,15 @@
 #include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/assets/AssetBundle.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/testing/EngineTest.h"
 #include "platform/ui/events/PointerEventData.h"
+#include "tests/games/chemistry/experiments/ExperimentTestSupport.h"
 #include "tests/shell/app/ShellAppTest.h"
 #include "tests/shell/app/TestModules.h"
 
@@ -31,28 +32,8 @@ namespace {
 using Platform::Ref;
 using Platform::Vector3;
 
-// An animator with these parameters, each "Name:Type".
-Ref<Platform::Animator> AddAnimator(const Ref<Platform::GameObject>& object,
-                                    const std::vector<std::pair<std::string, std::string>>& params) {
-  nlohmann::json parameters = nlohmann::json::array();
-  for (const auto& [name, type] : params) parameters.push_back({{"name", name}, {"type", type}});
-  const nlohmann::json controller = {
-      {"parameters", parameters},
-      {"clips", {{{"name", "Idle"}, {"length", 1}}}},
-      {"layers", {{{"name", "Base Layer"}, {"states", {{{"name", "Idle"}, {"motion", "Idle"}}}}}}}};
-  const auto animator = object->AddComponent<Platform::Animator>();
-  animator->SetRuntimeAnimatorController(
-      Platform::AnimatorController::FromJson(controller, object->Name()));
-  return animator;
-}
-
-Ref<Platform::GameObject> Child(const char* name, const Ref<Platform::GameObject>& parent,
-                                const Vector3& position) {
-  const auto object = Platform::GameObject::Create(name);
-  if (parent) object->Transform()->SetParent(parent->Transform(), false);
-  object->Transform()->SetPosition(position);
-  return object;
-}
+using Testing::Experiments::AnimatorWith;
+using Testing::Experiments::Place;
 
 class ChemistryExperimentsTest : public Platform::Testing::EngineTest {
  protected:
@@ -72,15 +53,15 @@ class BromineTest : public ChemistryExperimentsTest {
  protected:
   void SetUp() override {
     ChemistryExperimentsTest::SetUp();
-    const auto glass = Child("Glass", nullptr, kRest);
+    const auto glass = Place("Glass", nullptr, kRest);
     glass->SetActive(false);
-    glassAnimator = AddAnimator(glass, {{"Glow", "Float"}, {"ShowHint", "Trigger"},
-                                        {"SkipHint", "Trigger"}});
+    glassAnimator =
+        AnimatorWith(glass, {{"Glow", "Float"}, {"ShowHint", "Trigger"}, {"SkipHint", "Trigger"}});
     magnifier = glass->AddComponent<ChemistryFindBromineMagnifier>();
-    magnifier->_center = Child("Centre", glass, kRest)->Transform();
+    magnifier->_center = Place("Centre", glass, kRest)->Transform();
     magnifier->_magnifierAnimator = glassAnimator;
-    const auto element = Child("Bromine", nullptr, Vector3(0, 0, 0));
-    elementAnimator = AddAnimator(element, {{"Catched", "Trigger"}});
+    const auto element = Place("Bromine", nullptr, Vector3(0, 0, 0));
+    elementAnimator = AnimatorWith(element, {{"Catched", "Trigger"}});
     const auto game = Platform::GameObject::Create("Search");
     game->SetActive(false);
     search = game->AddComponent<ChemistryFindBromine>();
@@ -107,8 +88,8 @@ TEST_F(BromineTest, TheGlowFollowsTheLensDistance) {
   struct Case {
     float distance, glow;
   };
-  for (const Case c : {Case{0.1f, 1.0f}, Case{0.6f, 0.5f}, Case{1.2f, 0.0f}, Case{1.0f, 0.0f},
-                       Case{0.2f, 1.0f}}) {
+  for (const Case c :
+       {Case{0.1f, 1.0f}, Case{0.6f, 0.5f}, Case{1.2f, 0.0f}, Case{1.0f, 0.0f}, Case{0.2f, 1.0f}}) {
     LensAt(c.distance);
     EXPECT_NEAR(glassAnimator->GetFloat("Glow"), c.glow, 1e-5f) << "at " << c.distance;
   }
@@ -177,23 +158,24 @@ class MercuryTest : public ChemistryExperimentsTest {
     const auto host = Platform::GameObject::Create("MercuryExperiment");
     host->SetActive(false);
     const auto informer = host->AddComponent<ChemistryMiniGameInformer>();
-    informer->ChemistryCamera = Child("Camera", nullptr, Vector3(0, 0, -10))
-                                    ->AddComponent<Platform::Camera>();
+    informer->ChemistryCamera =
+        Place("Camera", nullptr, Vector3(0, 0, -10))->AddComponent<Platform::Camera>();
     informer->ChemistryCamera->SetOrthographic(true);
     camera = informer->ChemistryCamera;
-    const auto magnetObject = Child("Magnet", host, Vector3(0, 0, 0));
-    magnetAnimator = AddAnimator(magnetObject, {{"enabled", "Bool"}, {"CharacterFall", "Trigger"}});
-    const auto centre = Child("Centre", magnetObject, Vector3(0, 0, 0));
-    const auto game = Child("Game", host, Vector3(0, 0, 0));
+    const auto magnetObject = Place("Magnet", host, Vector3(0, 0, 0));
+    magnetAnimator =
+        AnimatorWith(magnetObject, {{"enabled", "Bool"}, {"CharacterFall", "Trigger"}});
+    const auto centre = Place("Centre", magnetObject, Vector3(0, 0, 0));
+    const auto game = Place("Game", host, Vector3(0, 0, 0));
     mercury = game->AddComponent<MercuryChemistryMiniGame>();
     mercury->_magnetAnimator = magnetAnimator;
     mercury->_magnetCenter = centre->Transform();
     for (const Vector3& at : drops) {
       MercuryChemistryMiniGame::BallDescritor drop;
-      drop._ball = Child("Drop", host, at);
+      drop._ball = Place("Drop", host, at);
       drop._ball->AddComponent<Platform::SpriteRenderer>();
-      drop._shadow = Child("Shadow", host, at);
-      drop._bone = Child("Bone", magnetObject, Vector3(0, 1, 0));
+      drop._shadow = Place("Shadow", host, at);
+      drop._bone = Place("Bone", magnetObject, Vector3(0, 1, 0));
       mercury->_balls.push_back(drop);
     }
     host->SetActive(true);
@@ -247,7 +229,8 @@ TEST_F(MercuryTest, TheLastDropSendsTheMagnetHomeEvenWhileHeld) {
   EXPECT_EQ(State(0), BallState::Magneting) << "the dragged magnet reached it";
   StepSeconds(2.0f);
   ASSERT_EQ(State(0), BallState::Magneted);
-  EXPECT_EQ(mercury->Balls()[0]._ball->Transform()->Parent(), mercury->Balls()[0]._bone->Transform());
+  EXPECT_EQ(mercury->Balls()[0]._ball->Transform()->Parent(),
+            mercury->Balls()[0]._bone->Transform());
   EXPECT_TRUE(mercury->CanNotPullMagnet());
   EXPECT_NEAR(Magnet().x, 0.0f, 1e-3f) << "home within 0.5 s";
   EXPECT_TRUE(magnetAnimator->GetBool("CharacterFall"));
@@ -288,8 +271,8 @@ TEST_F(MercuryTest, ASecondFingerNeitherGrabsNorMovesTheMagnet) {
 
 TEST_F(MercuryTest, TheTapOnTheCharacterSetsCatch) {
   Make({Vector3(3, 0, 0)});
-  const auto character = Child("Character", nullptr, Vector3(0, 0, 0));
-  mercury->_animator = AddAnimator(character, {{"Catch", "Trigger"}});
+  const auto character = Place("Character", nullptr, Vector3(0, 0, 0));
+  mercury->_animator = AnimatorWith(character, {{"Catch", "Trigger"}});
   mercury->OnMercuryClick();
   EXPECT_TRUE(mercury->MercuryClicked());
   EXPECT_TRUE(mercury->_animator->GetBool("Catch"));
@@ -304,7 +287,6 @@ namespace {
 // The shipped experiments, from their packed element bundles, come with their parts wired.
 class ShippedExperimentTest : public ::Velmoor::App::Testing::ShellAppTest {
  protected:
-
   Ref<Platform::GameObject> Load(const std::string& bundle, const std::string& file) {
     for (const auto& entry : std::filesystem::directory_iterator(
              std::filesystem::path(FUNVALE_PACKED_CONTENT_DIR) / "Bundles")) {

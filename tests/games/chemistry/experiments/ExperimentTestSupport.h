@@ -1,7 +1,7 @@
 #pragma once
-// What the experiment tests build their small scenes with: animators with named parameters,
-// placed objects, a camera of 100 pixels per world unit centred on the origin, and pointer
-// events pressed through that camera.
+// What the experiment and element tests build their small scenes with: animators with named
+// parameters, placed objects, a camera of 100 pixels per world unit centred on the origin, and
+// pointer events pressed through that camera.
 
 #include <memory>
 #include <string>
@@ -43,7 +43,7 @@ inline Ref<Platform::Animator> AnimatorWith(
 
 inline Ref<Platform::GameObject> Place(const std::string& name,
                                        const Ref<Platform::GameObject>& parent,
-                                       const Vector3& position) {
+                                       const Vector3& position = {}) {
   const auto object = Platform::GameObject::Create(name);
   if (parent) object->Transform()->SetParent(parent->Transform(), false);
   object->Transform()->SetPosition(position);
