@@ -21,8 +21,8 @@
 #include "base/reflection/Registry.h"
 #include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/ServiceContainer.h"
-#include "framework/engine/assets/IAssetProviderService.h"
 #include "framework/engine/assets/AssetReference.h"
+#include "framework/engine/assets/IAssetProviderService.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/chemistry/ChemistryLevel.h"
 #include "games/chemistry/flow/ChemistryGameController.h"
@@ -66,7 +66,8 @@ Ref<Platform::SpriteRenderer> LabSprite(const std::string& name,
 }
 
 // A sound with its blend factors, as the instruments' and elements' sounds carry them.
-Ref<Platform::AudioSource> LabSound(const std::string& name, const Ref<Platform::Transform>& parent) {
+Ref<Platform::AudioSource> LabSound(const std::string& name,
+                                    const Ref<Platform::Transform>& parent) {
   auto object = LabChild(name, parent);
   auto source = object->AddComponent<Platform::AudioSource>();
   object->AddComponent<Velmoor::App::BlendableVolumeChanger>();
@@ -142,17 +143,17 @@ struct LabWorld {
     for (const char* name : {"InBattery", "InBurner", "InTeleport"})
       assets->Assets[std::string("Assets/Bench/") + name + ".prefab"] = LabElementTemplate(name);
     auto& settings = level->LevelSettings;
-    settings.ElementInBatteryReference = ChemistryLevelSettings::ObjectReference(
-        "Assets/Bench/InBattery.prefab");
-    settings.ElementInBurnerReference = ChemistryLevelSettings::ObjectReference(
-        "Assets/Bench/InBurner.prefab");
-    settings.ElementInTeleportReference = ChemistryLevelSettings::ObjectReference(
-        "Assets/Bench/InTeleport.prefab");
+    settings.ElementInBatteryReference =
+        ChemistryLevelSettings::ObjectReference("Assets/Bench/InBattery.prefab");
+    settings.ElementInBurnerReference =
+        ChemistryLevelSettings::ObjectReference("Assets/Bench/InBurner.prefab");
+    settings.ElementInTeleportReference =
+        ChemistryLevelSettings::ObjectReference("Assets/Bench/InTeleport.prefab");
 
     auto scene = Platform::GameObject::Create("ChemistryScene");
     root = scene->AddComponent<ChemistryRootInformer>();
-    root->_chemistryCamera =
-        LabChild("ChemistryCamera", scene->Transform(), {0, 0, -10})->AddComponent<Platform::Camera>();
+    root->_chemistryCamera = LabChild("ChemistryCamera", scene->Transform(), {0, 0, -10})
+                                 ->AddComponent<Platform::Camera>();
     auto laboratory = LabChild("Laboratory", scene->Transform());
     lab = laboratory->AddComponent<ChemistryLabInformer>();
     lab->_prevInstrument = LabChild("Prev", laboratory->Transform())
@@ -170,7 +171,8 @@ struct LabWorld {
     auto wires = LabChild("Wires", battery->Transform());
     wires->AddComponent<VoltageAnimation>();
     for (int i = 0; i < 3; ++i)
-      LabChild("Wire" + std::to_string(i), wires->Transform())->AddComponent<Platform::LineRenderer>();
+      LabChild("Wire" + std::to_string(i), wires->Transform())
+          ->AddComponent<Platform::LineRenderer>();
 
     burner = LabInstrument<ChemistryBurner>("Burner", laboratory->Transform());
     burner->_plate = LabSprite("Plate", burner->Transform());
@@ -188,8 +190,8 @@ struct LabWorld {
     // The element completed and its experiment with the game: the root opens its laboratory.
     root->Init(controller, true, kLabElement);
     // The sliders part of the way along: the battery in the middle, the burner beside it.
-    for (const Ref<LaboratoryInstrumentBase> slider : {Ref<LaboratoryInstrumentBase>(battery),
-                                                       Ref<LaboratoryInstrumentBase>(burner)}) {
+    for (const Ref<LaboratoryInstrumentBase> slider :
+         {Ref<LaboratoryInstrumentBase>(battery), Ref<LaboratoryInstrumentBase>(burner)}) {
       const Platform::Vector3 at = slider->Transform()->Position();
       slider->UpdatePosition(Platform::Vector3(at.x + 1.2f, at.y, at.z));
     }
@@ -223,8 +225,7 @@ void BM_LabFrameWithThreeInstrumentsSliding(benchmark::State& state) {
     if (++frame % kLabSlideEvery == 0) world.lab->OnNextInstrumentClicked(click);
     world.engine.Tick(kLabFrame);
   }
-  state.counters["instruments"] =
-      static_cast<double>(world.lab->ActivatedInstruments().size());
+  state.counters["instruments"] = static_cast<double>(world.lab->ActivatedInstruments().size());
 }
 BENCHMARK(BM_LabFrameWithThreeInstrumentsSliding)->Unit(benchmark::kMicrosecond);
 

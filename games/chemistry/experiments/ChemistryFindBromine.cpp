@@ -76,7 +76,9 @@ void ChemistryFindBromineMagnifier::OnPointerDown(Platform::PointerEventData& da
   TweenUtil::KillAndClear(_hintTween);
 }
 
-void ChemistryFindBromineMagnifier::OnBeginDrag(Platform::PointerEventData& data) { DragStep(data); }
+void ChemistryFindBromineMagnifier::OnBeginDrag(Platform::PointerEventData& data) {
+  DragStep(data);
+}
 
 void ChemistryFindBromineMagnifier::OnDrag(Platform::PointerEventData& data) { DragStep(data); }
 

@@ -171,9 +171,9 @@ void MercuryChemistryMiniGame::Update() {
     }
     const auto bone = drop._bone->Transform();
     const Platform::Vector3 at = ball->Position(), target = bone->Position();
-    const Platform::Vector2 moved = Platform::Vector2::SmoothDamp(
-        {at.x, at.y}, {target.x, target.y}, drop.CurrentVelocity, _magnetingSpeed,
-        Platform::Mathf::Infinity, deltaTime);
+    const Platform::Vector2 moved =
+        Platform::Vector2::SmoothDamp({at.x, at.y}, {target.x, target.y}, drop.CurrentVelocity,
+                                      _magnetingSpeed, Platform::Mathf::Infinity, deltaTime);
     ball->SetPosition({moved.x, moved.y, 0.0f});
     const float dx = moved.x - target.x, dy = moved.y - target.y;
     if (dx * dx + dy * dy < StickDistanceSquared) {

@@ -9,8 +9,8 @@
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/engine/sound/SoundUtil.h"
-#include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/storage/localization/Localizator.h"
+#include "framework/storage/localization/LocalizedRichText.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "games/chemistry/ChemistryGameState.h"
 #include "games/chemistry/ChemistryLevel.h"
@@ -52,12 +52,12 @@ void ChemistryLabInformer::Init(const Platform::Ref<ChemistryRootInformer>& root
   for (auto& subscription : _subscriptions) subscription.Dispose();
   _subscriptions.clear();
   if (_prevInstrument) {
-    _subscriptions.push_back(
-        _prevInstrument->PointerClick.Subscribe(this, &ChemistryLabInformer::OnPrevInstrumentClicked));
+    _subscriptions.push_back(_prevInstrument->PointerClick.Subscribe(
+        this, &ChemistryLabInformer::OnPrevInstrumentClicked));
   }
   if (_nextInstrument) {
-    _subscriptions.push_back(
-        _nextInstrument->PointerClick.Subscribe(this, &ChemistryLabInformer::OnNextInstrumentClicked));
+    _subscriptions.push_back(_nextInstrument->PointerClick.Subscribe(
+        this, &ChemistryLabInformer::OnNextInstrumentClicked));
   }
   if (_storyButton) {
     const Platform::Ref<ChemistryLabInformer> self(this);
@@ -97,10 +97,11 @@ void ChemistryLabInformer::Show(std::int32_t elementId) {
   if (level) {
     for (auto& reference : level->LevelSettings.CustomInstruments) {
       const Platform::Ref<Platform::GameObject> copy =
-          Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntryUtil::Clone(reference, nullptr);
+          Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntryUtil::Clone(reference,
+                                                                                 nullptr);
       if (!copy) {
         LogUtil::LogError(*this, "Chemistry laboratory: a custom instrument of element " +
-                       std::to_string(elementId) + " is missing; it is left out");
+                                     std::to_string(elementId) + " is missing; it is left out");
         continue;
       }
       copy->Transform()->SetParent(Transform(), true);
@@ -112,7 +113,8 @@ void ChemistryLabInformer::Show(std::int32_t elementId) {
       }
       if (!custom.Instrument) {
         LogUtil::LogError(*this, "Chemistry laboratory: a custom instrument of element " +
-                       std::to_string(elementId) + " carries no instrument; it is left out");
+                                     std::to_string(elementId) +
+                                     " carries no instrument; it is left out");
         Platform::Object::Destroy(copy);
         continue;
       }
@@ -246,25 +248,28 @@ void ChemistryLabInformer::StartPlayStory(const ChemistryLevelLocalizedSettings*
         if (self) self->SetBlendableVolumes(StoryBlendSlot, value);
       },
       StoryBlendVolume, 1.0f, kStoryBlendBack);
-  _currentStoryPlaySequence =
-      Platform::Tweens::Sequence()
-          .AppendInterval(StoryDelay)
-          .AppendCallback([self, clip] {
-            if (self) self->_currentStoryAudioSource = Quarn::Sound::SoundUtil::PlayInstance(clip);
-          })
-          .AppendInterval(clip->Length() + kStoryTail)
-          .AppendCallback([self] {
-            if (self && self->_rootInformer) self->_rootInformer->SetDefaultThemeVolume();
-          })
-          .Append(blendBack)
-          .AppendCallback([self] {
-            if (!self) return;
-            // The timeline ends by itself; only its sound is left to let go.
-            self->_currentStoryPlaySequence = {};
-            self->_currentStoryAudioSource.Stop(kStoryStopFade);
-            self->_currentStoryAudioSource = {};
-          })
-          .SetUpdate(true);
+  _currentStoryPlaySequence = Platform::Tweens::Sequence()
+                                  .AppendInterval(StoryDelay)
+                                  .AppendCallback([self, clip] {
+                                    if (self)
+                                      self->_currentStoryAudioSource =
+                                          Quarn::Sound::SoundUtil::PlayInstance(clip);
+                                  })
+                                  .AppendInterval(clip->Length() + kStoryTail)
+                                  .AppendCallback([self] {
+                                    if (self && self->_rootInformer)
+                                      self->_rootInformer->SetDefaultThemeVolume();
+                                  })
+                                  .Append(blendBack)
+                                  .AppendCallback([self] {
+                                    if (!self) return;
+                                    // The timeline ends by itself; only its sound is left to let
+                                    // go.
+                                    self->_currentStoryPlaySequence = {};
+                                    self->_currentStoryAudioSource.Stop(kStoryStopFade);
+                                    self->_currentStoryAudioSource = {};
+                                  })
+                                  .SetUpdate(true);
 }
 
 void ChemistryLabInformer::StopStoryPlay() {

@@ -1,15 +1,15 @@
 #include "base/reflection/Builder.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/widgets/ui/AdvancedButton.h"
+#include "games/chemistry/detail/ChemistryTypeParts.h"
+#include "games/chemistry/lab/ChemistryLabInformer.h"
+#include "games/chemistry/lab/LaboratoryInstrumentBase.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/ui/text/RichTextWorld.h"
-#include "games/chemistry/detail/ChemistryTypeParts.h"
-#include "games/chemistry/lab/ChemistryLabInformer.h"
-#include "games/chemistry/lab/LaboratoryInstrumentBase.h"
 
 namespace Velmoor::App::Chemistry::detail {
 

@@ -209,7 +209,8 @@ void LaboratoryInstrumentBase::UpdateVolumeMultiplyer() {
 void LaboratoryInstrumentBase::FillAnimators() {
   if (ElementAnimators) return;
   ElementAnimators.emplace();
-  if (ElementRoot) *ElementAnimators = ElementRoot->GetComponentsInChildren<Platform::Animator>(true);
+  if (ElementRoot)
+    *ElementAnimators = ElementRoot->GetComponentsInChildren<Platform::Animator>(true);
 }
 
 std::vector<Platform::Ref<Platform::Animator>> LaboratoryInstrumentBase::ActiveElementAnimators()

@@ -148,7 +148,8 @@ TEST_F(PlayerProgressTest, TheTwentyFirstRecognitionRestsThePlayerUntilAQuietPer
   Start();
   StepSeconds(1.1f);  // the first check resets a counter never stored
   EXPECT_EQ(Stored(PlayerModel::RecognitionCounterPropertyName)["Counter"], 0);
-  EXPECT_EQ(Stored(PlayerModel::RecognitionCounterPropertyName)["LastUpdateTime"], "2026-12-30T10:00:00Z");
+  EXPECT_EQ(Stored(PlayerModel::RecognitionCounterPropertyName)["LastUpdateTime"],
+            "2026-12-30T10:00:00Z");
 
   for (int i = 0; i < 20; ++i) recognizer->RecognitionStarted().Raise(1.0f, "tag");
   EXPECT_FALSE(player->IsResting());

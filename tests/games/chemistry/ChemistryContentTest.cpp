@@ -11,8 +11,8 @@
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "games/chemistry/ChemistryGameContent.h"
 #include "games/chemistry/experiments/ChemistryFindBromine.h"
-#include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "games/chemistry/flow/ChemistryGameController.h"
+#include "games/chemistry/flow/ChemistryMiniGameInformer.h"
 #include "games/chemistry/flow/ChemistryRootInformer.h"
 #include "games/chemistry/lab/ChemistryLabInformer.h"
 #include "games/chemistry/lab/ChemistryTeleport.h"
@@ -142,9 +142,9 @@ TEST_F(ChemistryContentTest, TheShippedLaboratoryCarriesTheInstrumentsAndReplays
   std::vector<InstrumentType> carousel;
   for (const LabInstrument& each : lab->ActivatedInstruments())
     carousel.push_back(each.Instrument->InstrumentType());
-  EXPECT_EQ(carousel, (std::vector<InstrumentType>{InstrumentType::Battery, InstrumentType::Burner,
-                                                   InstrumentType::MakeMachine,
-                                                   InstrumentType::Teleport}));
+  EXPECT_EQ(carousel,
+            (std::vector<InstrumentType>{InstrumentType::Battery, InstrumentType::Burner,
+                                         InstrumentType::MakeMachine, InstrumentType::Teleport}));
   // On to the teleport: the next-element control shows from then on.
   Platform::PointerEventData click{Platform::Ref<Platform::EventSystem>()};
   for (int i = 0; i < 3; ++i) {

@@ -279,7 +279,9 @@ void ChemistryTest::PrepareShipped(const ChemistryFiles& files, bool elementsOnD
        true}};
   for (const char* symbol : {"h", "f", "na", "p", "ca", "fe", "br", "au", "hg"}) {
     const std::string name = std::string("chemistry-content-level-") + symbol;
-    specs.push_back({name, Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(name), {},
+    specs.push_back({name,
+                     Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(name),
+                     {},
                      elementsOnDevice});
   }
   Pack(specs);

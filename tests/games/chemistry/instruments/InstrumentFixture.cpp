@@ -16,7 +16,7 @@
 namespace Velmoor::App::Chemistry::Testing {
 
 ObjectReference ResolvedObject(const std::string& path,
-                         const Platform::Ref<Platform::GameObject>& object) {
+                               const Platform::Ref<Platform::GameObject>& object) {
   ObjectReference reference(path);
   reference.GetCachedOrLoadObject([object](auto&, const Base::Any&) {
     return std::pair<Base::Any, Platform::Ref<Platform::Object>>(Base::Any(), object);
@@ -25,8 +25,8 @@ ObjectReference ResolvedObject(const std::string& path,
 }
 
 Platform::Ref<Platform::Animator> AnimatorOf(const Platform::Ref<Platform::GameObject>& object,
-                                              const std::string& parameters,
-                                              const std::string& layers) {
+                                             const std::string& parameters,
+                                             const std::string& layers) {
   const auto animator = object->AddComponent<Platform::Animator>();
   const std::string document =
       R"({"parameters": )" + parameters + R"(, "layers": )" +

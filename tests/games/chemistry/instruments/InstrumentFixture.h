@@ -27,12 +27,12 @@ using ObjectReference = Quarn::Engine::AssetReference<Platform::GameObject>;
 
 // A reference whose object is already resolved, as the asset provider leaves it.
 ObjectReference ResolvedObject(const std::string& path,
-                         const Platform::Ref<Platform::GameObject>& object);
+                               const Platform::Ref<Platform::GameObject>& object);
 // An animator on the object with these parameters ([{"name": …, "type": …}, …]) and one idle
 // state, or the given layers.
 Platform::Ref<Platform::Animator> AnimatorOf(const Platform::Ref<Platform::GameObject>& object,
-                                              const std::string& parameters,
-                                              const std::string& layers = {});
+                                             const std::string& parameters,
+                                             const std::string& layers = {});
 // A click on the object as the event system sends it: only enabled handlers get it.
 void ClickThrough(const Platform::Ref<Platform::GameObject>& object);
 // The local z rotation in (−180, 180].

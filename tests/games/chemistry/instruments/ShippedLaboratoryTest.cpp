@@ -65,9 +65,16 @@ TEST_F(ShippedLaboratoryTest, EveryElementGetsItsInstrumentsAndEachRunsInTheMidd
   const Kind B = Kind::Battery, U = Kind::Burner, M = Kind::MakeMachine, T = Kind::Teleport,
              X = Kind::Custom;
   const std::vector<Case> cases = {
-      {Copper, {B, U, M, T}}, {Hydrogen, {T}}, {Sodium, {B, U, X, M, T}}, {Phosphorus, {X, U, T}},
-      {Iron, {B, U, T}},      {Bromine, {T}},  {Gold, {B, U, T}},      {Mercury, {B, T}},
-      {9, {X, T}},            {20, {X, T}},
+      {Copper, {B, U, M, T}},
+      {Hydrogen, {T}},
+      {Sodium, {B, U, X, M, T}},
+      {Phosphorus, {X, U, T}},
+      {Iron, {B, U, T}},
+      {Bromine, {T}},
+      {Gold, {B, U, T}},
+      {Mercury, {B, T}},
+      {9, {X, T}},
+      {20, {X, T}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

@@ -104,8 +104,8 @@ Quarn::Engine::AssetReference<T> Resolved(const std::string& path, Platform::Ref
   return reference;
 }
 
-Platform::Ref<RecordingInstrument> MakeInstrument(const std::string& name, Kind kind,
-                                                  const Platform::Ref<Platform::Transform>& parent) {
+Platform::Ref<RecordingInstrument> MakeInstrument(
+    const std::string& name, Kind kind, const Platform::Ref<Platform::Transform>& parent) {
   const auto object = Platform::GameObject::Create(name);
   if (parent) object->Transform()->SetParent(parent, false);
   const auto instrument = object->AddComponent<RecordingInstrument>();
@@ -140,16 +140,14 @@ class ChemistryLabTest : public ChemistryTest {
       instruments.push_back(
           MakeInstrument(name, name == "T" ? Kind::Teleport : Kind::Battery, object->Transform()));
     lab->Init(Root());
-    started = Root()->InstrumentStarted.Subscribe(
-        [](std::int32_t id, Kind kind) {
-          Journal().push_back("Started " + std::to_string(id) + " " +
-                              std::to_string(static_cast<int>(kind)));
-        });
-    finished = Root()->InstrumentFinished.Subscribe(
-        [](std::int32_t id, Kind kind) {
-          Journal().push_back("Finished " + std::to_string(id) + " " +
-                              std::to_string(static_cast<int>(kind)));
-        });
+    started = Root()->InstrumentStarted.Subscribe([](std::int32_t id, Kind kind) {
+      Journal().push_back("Started " + std::to_string(id) + " " +
+                          std::to_string(static_cast<int>(kind)));
+    });
+    finished = Root()->InstrumentFinished.Subscribe([](std::int32_t id, Kind kind) {
+      Journal().push_back("Finished " + std::to_string(id) + " " +
+                          std::to_string(static_cast<int>(kind)));
+    });
     TakeJournal();
   }
   void TearDown() override {
@@ -223,10 +221,10 @@ TEST_F(ChemistryLabTest, CustomInstrumentsStandBeforeTheLastTwo) {
       EXPECT_FLOAT_EQ(component->Transform()->Position().x, 47.0f * static_cast<float>(i));
       EXPECT_EQ(component->GameObject()->Transform()->Parent(), lab->Transform());
     }
-    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{c.carousel[0] + " Play",
-                                                       "Started 29 " +
-                                                           std::to_string(static_cast<int>(
-                                                               InFocus().Kind))}));
+    EXPECT_EQ(TakeJournal(),
+              (std::vector<std::string>{
+                  c.carousel[0] + " Play",
+                  "Started 29 " + std::to_string(static_cast<int>(InFocus().Kind))}));
     lab->Hide();
     EXPECT_FALSE(lab->GameObject()->ActiveSelf());
     Level(Copper)->LevelSettings.CustomInstruments.clear();
@@ -254,9 +252,8 @@ TEST_F(ChemistryLabTest, TheArrowsSlideOneInstrumentAndWrap) {
   EXPECT_TRUE(lab->IsChangingInstrument());
   Wait(0.6f);
   EXPECT_FALSE(lab->IsChangingInstrument());
-  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Finished 29 0", "A StartLostFocus",
-                                                     "B Play", "Started 29 0", "A Pause",
-                                                     "B OnFocused"}));
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Finished 29 0", "A StartLostFocus", "B Play",
+                                                     "Started 29 0", "A Pause", "B OnFocused"}));
   EXPECT_FLOAT_EQ(instruments[0]->Transform()->Position().x, -47.0f);
   EXPECT_FLOAT_EQ(instruments[1]->Transform()->Position().x, 0.0f);
 
@@ -272,9 +269,8 @@ TEST_F(ChemistryLabTest, TheArrowsSlideOneInstrumentAndWrap) {
   Wait(0.6f);
   EXPECT_EQ(InFocus().Name(), "C");
   EXPECT_FLOAT_EQ(instruments[0]->Transform()->Position().x, 47.0f);
-  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Finished 29 0", "A StartLostFocus",
-                                                     "C Play", "Started 29 0", "A Pause",
-                                                     "C OnFocused"}));
+  EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"Finished 29 0", "A StartLostFocus", "C Play",
+                                                     "Started 29 0", "A Pause", "C OnFocused"}));
 }
 
 TEST_F(ChemistryLabTest, TheArrowsWaitForTheTeleportsReplay) {
@@ -345,7 +341,8 @@ TEST_F(ChemistryLabTest, TheStoryOfACompletedElementLowersTheLaboratory) {
   const auto changer = sound->AddComponent<BlendableVolumeChanger>();
   const auto clip = Platform::AudioClip::Create("Story", 44100, 1, 44100);
   for (auto& localized : Level(Copper)->LevelSettings.LocalizedSettings)
-    localized.ElementStorySoundReference = Resolved<Platform::AudioClip>("Assets/Test/Story.wav", clip);
+    localized.ElementStorySoundReference =
+        Resolved<Platform::AudioClip>("Assets/Test/Story.wav", clip);
 
   // Not completed: no story.
   lab->Show(Bromine);
@@ -418,10 +415,8 @@ TEST_F(ChemistryLabTest, TheSliderFollowsTheColliderAndClicksAtBorders) {
     bool click;
   };
   const std::vector<Step> steps = {
-      {"across both", 0.2f, 0.7f, true},
-      {"onto a border", 0.2f, 0.3f, false},
-      {"off a border", 0.3f, 0.4f, false},
-      {"backwards across", 0.7f, 0.5f, true},
+      {"across both", 0.2f, 0.7f, true},   {"onto a border", 0.2f, 0.3f, false},
+      {"off a border", 0.3f, 0.4f, false}, {"backwards across", 0.7f, 0.5f, true},
       {"between", 0.35f, 0.55f, false},
   };
   for (const Step& s : steps) {
@@ -445,9 +440,8 @@ TEST_F(ChemistryLabTest, TheOwnSoundFadesWithDistanceAndValue) {
     float volume;
   };
   const std::vector<Case> cases = {
-      {0.0f, 0.0f, 0.0f},   {40.0f, 0.0f, 0.0f}, {0.0f, 0.01f, 0.307f},
-      {0.0f, 1.0f, 1.0f},   {10.0f, 1.0f, 0.5f}, {-10.0f, 1.0f, 0.5f},
-      {20.0f, 1.0f, 0.0f},  {47.0f, 1.0f, 0.0f},
+      {0.0f, 0.0f, 0.0f},  {40.0f, 0.0f, 0.0f},  {0.0f, 0.01f, 0.307f}, {0.0f, 1.0f, 1.0f},
+      {10.0f, 1.0f, 0.5f}, {-10.0f, 1.0f, 0.5f}, {20.0f, 1.0f, 0.0f},   {47.0f, 1.0f, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.value));
