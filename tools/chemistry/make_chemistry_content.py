@@ -19,6 +19,7 @@ The rest comes from sibling modules, each owned with its Parts:
   lab_content         the laboratory;
   instrument_content  its four instruments, gold and phosphorus in the laboratory;
   copper_content      copper's experiment (in the game's bundle);
+  calcium_content     calcium's experiment;
   experiment_content  the experiments;
   element_content     calcium's, fluorine's and sodium's parts.
 Each module may have
@@ -62,7 +63,7 @@ EMERGENCE = "Effects/ElementEmergence.prefab"
 BUTTON = "Velmoor.Lib.Util.SimpleDraggableBehaviour"
 # The sibling modules, in the order their documents are written.
 MODULES = ["table_content", "lab_content", "instrument_content", "copper_content",
-           "experiment_content", "element_content"]
+           "experiment_content", "element_content", "calcium_content"]
 # The chemistry camera's half height in world units; the app's screen is 16:9.
 ORTHO = 5.0
 COPPER = 29

@@ -115,6 +115,36 @@ TEST_F(ShippedElementTest, TheSodiumCrystalsPlayThroughToTheCatch) {
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+// Calcium's chalk is sodium's crystal run in its own bundle: its own controller and sounds must
+// ship beside it, or the run never reaches the next piece.
+TEST_F(ShippedElementTest, TheCalciumChalkPlaysThroughToTheCatch) {
+  const auto experiment = Load("chemistry-content-level-ca", "Experiments/CalciumChalk.prefab");
+  ASSERT_TRUE(experiment);
+  const auto informer = experiment->GetComponent<ChemistryMiniGameInformer>();
+  const auto calcium = experiment->GetComponent<NatriumChemistryMiniGame>();
+  ASSERT_TRUE(informer && calcium);
+  ASSERT_EQ(calcium->_crystals.size(), 3u);
+  ASSERT_EQ(calcium->_crystalHitSounds.size(), 3u);
+  EXPECT_TRUE(calcium->_runSound.Clip && calcium->_crystalDestroyedSound.Clip);
+  int caught = 0;
+  const auto subscription = informer->OnElementCatched.Subscribe(
+      [&caught](const Ref<ChemistryMiniGameInformer>&) { ++caught; });
+  informer->CommandShow();
+  StepSeconds(0.4f);
+  for (const auto& piece : calcium->_crystals) EXPECT_TRUE(piece->ActiveSelf()) << "shown";
+  for (int piece = 2; piece >= 0; --piece) {
+    for (int tap = 0; tap < 3; ++tap) Tap(calcium->_crystals[piece]);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(calcium->IsRunSoundPlaying()) << "the run ended in the next piece";
+  }
+  EXPECT_EQ(calcium->RunCount(), 2);
+  ASSERT_TRUE(calcium->_characterCollider->ActiveSelf());
+  Tap(calcium->_characterCollider);
+  StepSeconds(3.1f);
+  EXPECT_EQ(caught, 1);
+  EXPECT_TRUE(ExpectNoErrors());
+}
+
 TEST_F(ShippedElementTest, TheFluorineHandleWakesAndTheCatchEndsTheExperiment) {
   const auto experiment = Load("chemistry-content-level-f", "Experiments/FluorineTube.prefab");
   ASSERT_TRUE(experiment);
