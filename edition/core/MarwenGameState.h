@@ -59,6 +59,8 @@ class MarwenGameState final : public Velmoor::App::SaveableAndDownloadableGameCo
  protected:
   void OnStart() override;
   void OnStop() override;
+  // The mode may come before the content (the navigation service sets it first).
+  void InitContent(const Platform::Ref<Velmoor::FV::Marwen::MarwenGameContent>& content) override;
 
  private:
   void HandleGameExited();

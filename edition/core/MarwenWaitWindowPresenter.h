@@ -33,7 +33,9 @@ class MarwenWaitWindowPresenter final : public Quarn::Disposable::DisposableBase
  public:
   MarwenWaitWindowPresenter() = default;
 
-  void Initialize(Quarn::Engine::AssetReference<MarwenWaitWindowInformer>& windowReference);
+  // The window from the referenced template (an object carrying a MarwenWaitWindowInformer, or
+  // the informer itself); a missing template or informer is logged and leaves no window.
+  void Initialize(const Quarn::Engine::AssetReference<>& windowReference);
   void Show();
   void Hide();
   // Whether the window is there and active.

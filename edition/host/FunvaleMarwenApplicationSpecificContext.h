@@ -6,9 +6,9 @@
 // window (one at a time, no report dropped; every retry handler subscribed so far runs once, in
 // subscription order, on the window's retry).
 //
-// The pack made by DownloadCommonResources belongs to nobody: its bundles stay loaded for the
-// rest of the run, and when it completes after this context was disposed nothing is loaded or
-// raised. Main thread only.
+// The pack made by DownloadCommonResources is owned by this context: its bundles stay loaded until
+// the edition ends, and after this context was disposed nothing is loaded or raised. Main thread
+// only.
 
 #include <chrono>
 #include <functional>
@@ -79,9 +79,6 @@ class FunvaleMarwenApplicationSpecificContext final
     return _troubleReporter;
   }
 
- protected:
-  void OnDispose() override;
-
  private:
   Clock clock_;
   std::chrono::steady_clock::time_point _stopwatch;
@@ -93,7 +90,6 @@ class FunvaleMarwenApplicationSpecificContext final
   std::shared_ptr<Velmoor::App::TroubleReporter> _troubleReporter;
   std::shared_ptr<MarwenSettingsAccessor> settingsAccessor_;
   Base::Action<> uploader_;
-  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Velmoor::FV::Marwen

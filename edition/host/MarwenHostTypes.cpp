@@ -1,7 +1,5 @@
 #include "base/reflection/Builder.h"
 #include "edition/detail/MarwenTypeParts.h"
-#include "edition/host/FunvaleMarwenApplicationSpecificContext.h"
-#include "edition/host/MarwenGameContent.h"
 
 namespace Velmoor::FV::Marwen::detail {
 
