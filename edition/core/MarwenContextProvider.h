@@ -14,7 +14,8 @@
 //      #0", IsContextReady and MarwenContextReady (raised once; a late subscriber checks
 //      IsContextReady first).
 // Any download error, and a root description missing from the common pack, raise
-// GameLoadingError: the context stays not ready and the wait window stays up.
+// GameLoadingError: the context stays not ready and the wait window stays up. A configuration
+// that cannot be loaded is logged and marks the context broken (the game controller leaves).
 //
 // Disposal releases, newest first, the section context, the conversation player, the voice
 // packs, the sound player, the camera instance, the common pack, the wait window presenter, the
@@ -114,6 +115,10 @@ class MarwenContextProvider final : public Quarn::Service::ServiceBase {
   const Platform::Ref<Platform::Camera>& Camera() const noexcept { return camera_; }
   void SetCamera(Platform::Ref<Platform::Camera> camera) { camera_ = std::move(camera); }
   bool IsContextReady() const noexcept { return isContextReady_; }
+  // A loading error was reported (also one raised inside Initialize, before anyone listened).
+  bool HasLoadingError() const noexcept { return hasLoadingError_; }
+  // The configuration could not be loaded: nothing of the edition can open.
+  bool IsConfigBroken() const noexcept { return configBroken_; }
   void SetIsContextReady(bool ready) noexcept { isContextReady_ = ready; }
 
   const std::shared_ptr<SectionMarwenStateContext>& SectionContext() const noexcept {
@@ -151,6 +156,8 @@ class MarwenContextProvider final : public Quarn::Service::ServiceBase {
   std::shared_ptr<MarwenConversationPlayer> conversationPlayer_;
   Platform::Ref<Platform::Camera> camera_;
   bool isContextReady_ = false;
+  bool hasLoadingError_ = false;
+  bool configBroken_ = false;
   std::shared_ptr<SectionMarwenStateContext> _sectionContext;
   std::shared_ptr<Base::IDisposable> sectionContextEntry_;
   LocalizationPacksPtr languagePacks_;
