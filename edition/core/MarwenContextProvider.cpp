@@ -52,8 +52,10 @@ std::vector<std::string> MarwenContextProvider::LocalizationNames() const {
 }
 
 void MarwenContextProvider::Initialize() {
-  _config = _marwenConfig.IsNull() ? Platform::Ref<MarwenConfig>()
-                                   : Quarn::Engine::AssetProvider::Get(_marwenConfig);
+  // The configurations ship with the app; one in a bundle comes through the asset provider.
+  if (_marwenConfig.IsNotNull())
+    _config = _marwenConfig.BundleName().empty() ? _marwenConfig.LoadFromResources()
+                                                 : Quarn::Engine::AssetProvider::Get(_marwenConfig);
   if (!_config) {
     LogUtil::LogError(*this, "No edition configuration at \"" + _marwenConfig.Path() + "\"");
     configBroken_ = true;

@@ -5,6 +5,7 @@
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/IService.h"
 #include "framework/engine/assets/AssetProvider.h"
+#include "platform/assets/Resources.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "shell/app/ui/root/IUIController.h"
@@ -20,9 +21,14 @@ void MarwenWaitWindowController::Hide() {
 }
 
 void MarwenWaitWindowPresenter::Initialize(const Quarn::Engine::AssetReference<>& windowReference) {
-  const Platform::Ref<Platform::Object> found =
-      windowReference.IsNull() ? Platform::Ref<Platform::Object>()
-                               : Quarn::Engine::AssetProvider::Get(windowReference);
+  // Shown before any bundle is there: the template is one of the app's resources, unless the
+  // reference names a bundle.
+  Platform::Ref<Platform::Object> found;
+  if (windowReference.IsNotNull())
+    found = windowReference.BundleName().empty()
+                ? Platform::Resources::Load<Platform::GameObject>(
+                      windowReference.GetResourceRelativePath())
+                : Quarn::Engine::AssetProvider::Get(windowReference);
   Platform::Ref<Platform::GameObject> windowTemplate = found.As<Platform::GameObject>();
   if (!windowTemplate)
     if (const Platform::Ref<Platform::Component> component = found.As<Platform::Component>())
