@@ -34,7 +34,7 @@ kit.Speech(text, language) spoken by espeak-ng):
                         LevelResultView as kit.reference(file, section.bundle); Icon as
                         kit.reference(file) in marwen-common)
   video_view(kit) -> the video player view template's file below "Marwen/" in marwen-common
-                     (without it, the app's own "Prefabs/UI/VideoUIView")
+                     (without it, a copy of the app's player view, "Prefabs/VideoView.prefab")
   activity_fields(kit, section, level, activity) -> extra fields of an activity description
 A module reaches another through kit.module(name) (None while it is not written yet). Writes
 only its own files, the same bytes on every run. Run from the repository root; the output is
@@ -51,6 +51,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "shell_content"))
 from make_shell_content import (ROOT, call, color, comp, image, label, rect, ref,  # noqa: E402
                                 stretch, ui, write)
+sys.path.insert(0, os.path.join(HERE, "..", "video_contents"))
+from video_player_view import player_view  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "alphabet"))
 from make_alphabet_content import (node, sprite, text, tone, v3, wav_bytes,  # noqa: E402
                                    write_bytes)
@@ -62,7 +64,8 @@ COMMON = "marwen-common"
 # The edition's languages: English always, and one other with voices of its own.
 LANGUAGES = [("English", "en-us"), ("Russian", "ru")]
 WAIT_WINDOW = "Prefabs/UI/Marwen/MarwenWaitWindow"
-VIDEO_VIEW = "Assets/Resources/Prefabs/UI/VideoUIView.prefab"
+# The video activity's player view, in the common bundle (activities load from the packs).
+VIDEO_VIEW = "Prefabs/VideoView.prefab"
 # The sibling modules, in the order their documents are written.
 MODULES = ["kit_content", "window_content"]
 
@@ -237,6 +240,8 @@ def common_documents(found):
         "Sounds/MenuMusic.wav": tone(4.0, 262, volume=0.15),
         "Sounds/LevelMusic.wav": tone(4.0, 330, volume=0.12),
     }
+    if not any(hasattr(module, "video_view") for module in found.values()):
+        documents[VIDEO_VIEW] = player_view("VideoView")
     for curriculum in CURRICULA:
         for section in curriculum.sections:
             documents["Icons/%s.prefab" % section.id] = icon(section)
@@ -307,7 +312,7 @@ def video_view(found):
     for module in found.values():
         if hasattr(module, "video_view"):
             return reference(module.video_view(Kit))
-    return {"_path": VIDEO_VIEW}
+    return reference(VIDEO_VIEW)
 
 
 def activity_file(curriculum, section, level, activity):
