@@ -90,6 +90,7 @@ CONTENT_GENERATORS := \
   tools/city/make_city_content.py \
   tools/chemistry/make_chemistry_content.py \
   tools/dino/make_dino_content.py \
+  tools/edition/make_edition_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes

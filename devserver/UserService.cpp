@@ -75,6 +75,12 @@ json UserService::SettingsRecord(const Exchange& exchange) const {
     if (url == videos->end() || !url->is_string() || url->get<std::string>().empty())
       (*videos)["serverUrl"] = ContentServer::VideosUrl(exchange);
   }
+  // The licensed edition streams its lesson videos from here too.
+  json& marwen = device["marwenSettings"];
+  if (!marwen.is_object()) marwen = json::object();
+  if (const auto url = marwen.find("videoUrl");
+      url == marwen.end() || !url->is_string() || url->get<std::string>().empty())
+    marwen["videoUrl"] = ContentServer::VideosUrl(exchange);
   return json{{"platform", "Android"},
               {"version", ""},
               {"test", false},

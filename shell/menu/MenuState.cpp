@@ -15,6 +15,7 @@
 #include "shell/analytics/actions/ScheduledActionsService.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/services/ExternalLinks.h"
+#include "shell/app/services/FunvaleNavigationService.h"
 #include "shell/app/services/IParentalGate.h"
 #include "shell/app/states/TransitionState.h"
 #include "shell/app/ui/notifications/UiNotificationService.h"
@@ -191,11 +192,21 @@ bool MenuState::ReactOnPendingActionsAtStart() {
     LogUtil::LogError(*this, "No classroom state for the \"open_island\" action: the menu opens");
     return false;
   }
+  // An "open_mode" action: the navigation service names the state it asks for.
   NotificationAction mode;
-  if (actions->GetAction("open_mode", Place, mode)) {
-    const std::string value = mode.Parameter.value_or("");
-    if (value == "worksheets") ReactOnScheduledAction();
+  if (!actions->GetAction("open_mode", Place, mode)) return false;
+  const auto navigation = IService::GetOrNull<FunvaleNavigationService>();
+  if (!navigation) {
+    if (mode.Parameter.value_or("") == "worksheets") ReactOnScheduledAction();
+    return false;
   }
+  const std::shared_ptr<AppStateBase> next = navigation->GetStateForOpenMode(Place);
+  if (!next) return false;
+  // "worksheets" answers with a menu: this one takes the action itself.
+  if (next.get() == this || std::dynamic_pointer_cast<MenuState>(next))
+    ReactOnScheduledAction();
+  else
+    InstantStartNextState(next);
   return false;
 }
 

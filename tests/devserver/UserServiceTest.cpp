@@ -80,6 +80,9 @@ TEST_F(UserServiceTest, TheStartUpGivesTheUserAndTheContentsServerSettings) {
               5)
         << videos;
   }
+  // And the licensed edition's lesson videos.
+  EXPECT_EQ(reply.at("settings").at("deviceSettings").at("marwenSettings").at("videoUrl"),
+            "http://127.0.0.1/videos/");
 
   // The same user at the next login and at the settings-and-login exchange, choices kept.
   const json again = json::parse(Send("POST", "/funvale/userservice/api/v6/login",

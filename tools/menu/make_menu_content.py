@@ -98,7 +98,7 @@ GAMES = [
     ("Chemistry", 7, "#56CCF2"), ("Artgame", 8, "#F2C94C"), ("Dino", 9, "#219653"),
     ("CityLife", 10, "#BB6BD9"), ("Space", 11, "#2F80ED"), ("Cafe", 12, "#F2994A"),
     ("Cartoons", 13, "#EB5757"), ("Songs", 15, "#6FCF97"), ("Classroom", 16, "#F2994A"),
-    ("BedtimeStories", 19, "#828282"),
+    ("BedtimeStories", 19, "#828282"), ("Marwen", 17, "#F2C94C"),
 ]
 
 
@@ -197,7 +197,7 @@ CAPTIONS = {"Funvale": "Funvale", "Puzzles": "Puzzles", "Trekwood": "Safari trai
             "Rockband": "Band", "Chemistry": "Chemistry", "Artgame": "Colouring",
             "Dino": "Dinosaur", "CityLife": "City", "Space": "Rocket", "Cafe": "Cafe",
             "Cartoons": "Cartoons", "Songs": "Songs", "Classroom": "Classroom",
-            "BedtimeStories": "Bedtime stories"}
+            "BedtimeStories": "Bedtime stories", "Marwen": "Marwen"}
 TEXTS = [(caption_key(caption), text) for caption, text in CAPTIONS.items()]
 
 
@@ -300,7 +300,7 @@ def menu_scene():
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
                    "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe",
-                   "Space", "CityLife", "Chemistry", "Dino"}
+                   "Space", "CityLife", "Chemistry", "Dino", "Marwen"}
 
 
 def game_descriptors():

@@ -152,6 +152,11 @@ class GameContentBaseState : public ContentBaseState<C>, public IGameState {
   virtual void OnLearningPlanSubStateStart() { GameContentStateSupport::DisableBackgroundSound(); }
 
   void OnDataFlushed() { HasNewSaveForServer = true; }
+  // The flush handlers go without the rest of OnStop (for a module whose stop uploads nothing).
+  void DropDataSubscriptions() {
+    _dataFlushed.Dispose();
+    _dataLevelFlushed.Dispose();
+  }
 
   // Level buttons over a level-data controller: a level's entry is the row of its ID.
   template <class Lt, class Ld>

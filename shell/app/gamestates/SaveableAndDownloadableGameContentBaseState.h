@@ -68,12 +68,17 @@ class SaveableAndDownloadableGameContentBaseState
   }
 
   void OnStop() override {
+    DropBundleSubscriptions();
+    GameContentBaseState<T, C>::OnStop();
+  }
+
+  // The bundle handlers go without the rest of OnStop (for a module whose stop uploads nothing).
+  void DropBundleSubscriptions() {
     localizedBundlesLoaded_.Clear();
     allPremiumLoaded_.Clear();
     _additionalBundleLoadingCounter = 0;
     additionalCompleted_.Dispose();
     localizedCompleted_.Dispose();
-    GameContentBaseState<T, C>::OnStop();
   }
 
   virtual void LoadBundles() {

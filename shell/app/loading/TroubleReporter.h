@@ -40,6 +40,8 @@ class TroubleReporter : public Quarn::ILogMessenger {
       "Advertise_CheckConnectionMessage";
 
   TroubleReporter();
+  // A reporter that shows errors at most once per that many seconds (0: none is dropped).
+  explicit TroubleReporter(float minShowInterval) : _minShowInterval(minShowInterval) {}
   ~TroubleReporter() override;
   TroubleReporter(const TroubleReporter&) = delete;
   TroubleReporter& operator=(const TroubleReporter&) = delete;
