@@ -21,6 +21,10 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleConversationTypes(module);
   detail::RegisterWordvaleLearningTypes(module);
   detail::RegisterWordvaleAvatarTypes(module);
+  detail::RegisterWordvaleFlowTypes(module);
+  detail::RegisterWordvaleHubTypes(module);
+  detail::RegisterWordvaleCustomizationTypes(module);
+  detail::RegisterWordvaleAwardTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

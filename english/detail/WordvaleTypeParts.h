@@ -19,5 +19,13 @@ void RegisterWordvaleConversationTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleLearningTypes(Base::Reflection::ModuleBuilder& module);
 // The avatar and its customization.
 void RegisterWordvaleAvatarTypes(Base::Reflection::ModuleBuilder& module);
+// The section select window, the swipe controller and the hub's debug groups.
+void RegisterWordvaleFlowTypes(Base::Reflection::ModuleBuilder& module);
+// The hub's window, its carousel, welcome, hints and shake.
+void RegisterWordvaleHubTypes(Base::Reflection::ModuleBuilder& module);
+// The customization window.
+void RegisterWordvaleCustomizationTypes(Base::Reflection::ModuleBuilder& module);
+// The award view, the new-item effect and the UFO.
+void RegisterWordvaleAwardTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail
