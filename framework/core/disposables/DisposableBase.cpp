@@ -84,8 +84,11 @@ void DisposableBase::Dispose() {
   if (compositeDisposable_) compositeDisposable_->Dispose();
   isDisposed_ = true;
   OnDispose();
-  disposed_.Raise(*this);
   disposing_ = false;
+  // Last: an owner may let go of this object in a handler, so nothing here touches it after,
+  // and the virtual base is found once, before the first handler runs.
+  IObservableDisposable& self = *this;
+  disposed_.Raise(self);
 }
 
 }  // namespace Quarn::Disposable

@@ -60,6 +60,21 @@ TEST_F(DisposablesTest, AnOwnerReleasesNewestFirstThenRunsOnDisposeThenRaisesDis
   EXPECT_TRUE(ExpectNoErrors());
 }
 
+TEST_F(DisposablesTest, AnOwnerMayBeFreedByItsOwnDisposedHandler) {
+  // A playback that ends or a stroke that fades disposes itself, and whoever holds it drops it
+  // on Disposed: the disposal must be over by then.
+  auto owner = std::make_shared<Owner>(log);
+  owner->AddDisposable(Note("entry"));
+  std::shared_ptr<Owner> holder = owner;
+  owner->Disposed().Subscribe([&](IObservableDisposable&) { holder.reset(); });
+  owner->Disposed().Subscribe([&](IObservableDisposable&) { log.push_back("second handler"); });
+  Owner* raw = owner.get();
+  owner.reset();
+  raw->Dispose();
+  EXPECT_EQ(holder, nullptr);
+  EXPECT_THAT(log, ElementsAre("entry", "OnDispose", "second handler"));
+}
+
 TEST_F(DisposablesTest, AnEntryDisposedEarlyLeavesTheOwnerAndIsNotDisposedAgain) {
   auto owner = std::make_shared<Owner>(log);
   owner->AddDisposable(Note("kept"));
