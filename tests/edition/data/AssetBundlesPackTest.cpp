@@ -85,7 +85,7 @@ TEST_F(AssetBundlesPackTest, LookUpsWalkTheBundlesInNameOrder) {
   EXPECT_EQ(Text(pack->LoadAsset<Platform::TextAsset>("Assets/AssetBundle/Marwen/Shared.txt")),
             "beta");
   EXPECT_EQ(Text(pack->LoadAsset<Platform::TextAsset>("Assets/AssetBundle/Marwen/Shared.txt",
-                                                       std::vector<std::string>{"alpha"})),
+                                                      std::vector<std::string>{"alpha"})),
             "alpha");
   EXPECT_EQ(Text(pack->LoadAsset<Platform::TextAsset>("Assets/AssetBundle/Marwen/Alpha.txt")), "a");
   Platform::Ref<Platform::TextAsset> found;
@@ -110,7 +110,8 @@ TEST_F(AssetBundlesPackTest, AMissingAssetFailsNamingTheBundlesSearched) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, "Asset at path Assets/AssetBundle/Marwen/None.txt not found in bundles:\nalpha\nbeta"},
+      {std::nullopt,
+       "Asset at path Assets/AssetBundle/Marwen/None.txt not found in bundles:\nalpha\nbeta"},
       {std::vector<std::string>{"beta"},
        "Asset at path Assets/AssetBundle/Marwen/None.txt not found in bundles:\nbeta"},
       {std::vector<std::string>{"other"},
@@ -175,9 +176,10 @@ TEST_F(AssetBundlesPackTest, AServedBundleIsDownloadedAtLeastATenthOfASecondAfte
 TEST_F(AssetBundlesPackTest, FailedDownloadsReachTheOwnerEachTimeAndNothingIsDownloaded) {
   PackAll();
   GoOnline();
-  server.Script("GET", RootPath() + "gamma",
-                {ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404),
-                 ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404)});
+  server.Script(
+      "GET", RootPath() + "gamma",
+      {ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404),
+       ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404)});
   auto pack = std::make_shared<AssetBundlesPack>(std::vector<std::string>{"gamma"});
   Heard heard;
   heard.Listen(*pack);
