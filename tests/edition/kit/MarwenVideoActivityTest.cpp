@@ -32,6 +32,7 @@ class MarwenVideoActivityTest : public LevelTest {
     host->settings.videoUrl = (ContentDir() / "Server" / "Videos").string();
   }
   void TearDown() override {
+    for (Base::Subscription& subscription : subscriptions) subscription.Dispose();
     subscriptions.clear();
     if (context && !context->IsDisposed()) context->Dispose();
     LevelTest::TearDown();

@@ -1,5 +1,6 @@
 #include "tests/edition/level/LevelFixture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Errors.h"
@@ -111,6 +112,8 @@ void FakeHost::BeginCreateFormObject(Base::Action<Platform::Ref<Platform::GameOb
 std::shared_ptr<IResourcePack> FakeHost::CreateResourcesPack(
     const std::vector<std::string>& bundleNames) {
   auto pack = std::make_shared<FakePack>(bundleNames);
+  for (const std::string& name : bundleNames)
+    if (std::find(failing.begin(), failing.end(), name) != failing.end()) pack->failDownload = true;
   packs.push_back(pack);
   return pack;
 }

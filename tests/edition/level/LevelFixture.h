@@ -91,6 +91,8 @@ class FakeHost final : public Quarn::Disposable::DisposableBase,
   int musicRestored = 0;
   std::vector<std::int64_t> uploads;
   std::vector<Base::Action<>> retries;
+  // Packs over a bundle of these names fail their download.
+  std::vector<std::string> failing;
   // Every pack made, in order.
   std::vector<std::shared_ptr<FakePack>> packs;
   // Windows asked for, by path.
