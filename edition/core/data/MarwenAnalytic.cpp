@@ -66,7 +66,9 @@ MarwenAnalytic::MarwenAnalytic() : MarwenAnalytic(std::make_shared<AppMarwenAnal
 MarwenAnalytic::MarwenAnalytic(std::shared_ptr<IMarwenAnalyticSink> sink)
     : _sink(std::move(sink)), _playtimeWhere(PlaytimeWhere(MarwenSection::Math)) {}
 
-MarwenAnalytic::~MarwenAnalytic() = default;
+MarwenAnalytic::~MarwenAnalytic() {
+  if (!IsDisposed()) Dispose();
+}
 
 std::string MarwenAnalytic::PlaytimeWhere(MarwenSection section) {
   return section == MarwenSection::English ? "marwen_english" : "marwen_math";
@@ -88,25 +90,28 @@ void MarwenAnalytic::Initialize(const std::shared_ptr<MarwenSignals>& signals,
                                 MarwenSection section) {
   _playtimeWhere = PlaytimeWhere(section);
   if (!signals) return;
-  // Never unsubscribed: the hub clears its events when it is disposed.
-  signals->SectionSelected.Subscribe(
-      [this](const SectionRef& section) { HandleSectionSelected(section); });
-  signals->LevelSelected.Subscribe([this](const SectionRef& section, const LevelRef& level) {
-    HandleLevelSelected(section, level);
-  });
-  signals->ActivityCompleted.Subscribe(
+  // The hub clears its events when it is disposed; this service lets go of them at its own
+  // disposal too, so a hub that outlives it never calls into a service that is gone.
+  AddDisposable(signals->SectionSelected.Subscribe(
+      [this](const SectionRef& section) { HandleSectionSelected(section); }));
+  AddDisposable(
+      signals->LevelSelected.Subscribe([this](const SectionRef& section, const LevelRef& level) {
+        HandleLevelSelected(section, level);
+      }));
+  AddDisposable(signals->ActivityCompleted.Subscribe(
       [this](const SectionRef& section, const LevelRef& level, const ActivityRef& activity,
              const MarwenActivityCompleteResult& result) {
         HandleActivityCompleted(section, level, activity, result);
-      });
-  signals->LevelExited.Subscribe([this](const SectionRef& section, const LevelRef& level) {
-    HandleLevelExited(section, level);
-  });
-  signals->LevelCompleted.Subscribe(
+      }));
+  AddDisposable(
+      signals->LevelExited.Subscribe([this](const SectionRef& section, const LevelRef& level) {
+        HandleLevelExited(section, level);
+      }));
+  AddDisposable(signals->LevelCompleted.Subscribe(
       [this](const SectionRef& section, const LevelRef& level,
              const MarwenLevelCompleteResult& result) {
         HandleLevelCompleted(section, level, result);
-      });
+      }));
 }
 
 void MarwenAnalytic::TrackBoth(const std::string& eventName, const PropertiesRef& properties) {

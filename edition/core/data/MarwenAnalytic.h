@@ -1,7 +1,7 @@
 #pragma once
 // The edition's analytics, a service of layer "MarwenLayer" registered right after the context
 // provider, so its handlers run before the game controller's. Initialize takes the provider of
-// the layer and follows its signals (never unsubscribing: disposed signals are cleared):
+// the layer and follows its signals until it is disposed (disposed signals are cleared as well):
 //   SectionSelected    "MarwenSectionSelected" {SectionId}
 //   LevelSelected      no event; the level's stopwatch starts, and the own backend's play time
 //                      under the key "marwen_<math|english>" (the configuration's Section)
