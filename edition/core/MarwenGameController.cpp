@@ -31,6 +31,13 @@ Playback* AsPlayback(const std::shared_ptr<Base::IDisposable>& sound) {
   return dynamic_cast<Playback*>(sound.get());
 }
 
+// The sound player owns its playbacks too and may have released one already (the layer can go
+// before the controller's own entries): a playback is disposed once.
+void DisposeOnce(const std::shared_ptr<Base::IDisposable>& sound) {
+  if (Playback* playback = AsPlayback(sound); playback && !playback->IsDisposed())
+    playback->Dispose();
+}
+
 std::string IdOf(const SectionRef& section) { return section ? section->Id : std::string(); }
 std::string IdOf(const LevelRef& level) { return level ? level->Id : std::string(); }
 
@@ -123,7 +130,8 @@ void MarwenGameController::HandleContextReady() {
     try {
       const auto clip = common->LoadAsset<Platform::AudioClip>(
           _marwenContext->MarwenDescription()->Common.MusicSound.Path());
-      _backgroundSound = AddDisposable(player->Create(clip, MarwenSoundPlayer::Channel::Music));
+      _backgroundSound = player->Create(clip, MarwenSoundPlayer::Channel::Music);
+      AddDisposable([sound = std::weak_ptr<Base::IDisposable>(_backgroundSound)] { DisposeOnce(sound.lock()); });
       AsPlayback(_backgroundSound)->Play(true);
     } catch (const std::exception& error) {
       LogUtil::LogError(std::string("[MarwenGameController] No menu music: ") + error.what());
@@ -169,8 +177,9 @@ void MarwenGameController::HandleLevelSelected(const SectionRef& section, const 
   try {
     const auto clip = common->LoadAsset<Platform::AudioClip>(
         _marwenContext->MarwenDescription()->Common.LevelMusicSound.Path());
-    if (const auto previous = std::exchange(_levelBackgroundSound, nullptr)) previous->Dispose();
-    _levelBackgroundSound = AddDisposable(player->Create(clip, MarwenSoundPlayer::Channel::Music));
+    DisposeOnce(std::exchange(_levelBackgroundSound, nullptr));
+    _levelBackgroundSound = player->Create(clip, MarwenSoundPlayer::Channel::Music);
+    AddDisposable([sound = std::weak_ptr<Base::IDisposable>(_levelBackgroundSound)] { DisposeOnce(sound.lock()); });
     AsPlayback(_levelBackgroundSound)->Play(true);
     AsPlayback(_levelBackgroundSound)->SetVolume(0.5f, 0.0f);
   } catch (const std::exception& error) {
@@ -200,7 +209,7 @@ void MarwenGameController::ReturnToLevelSelection(const SectionRef& section,
                                                   const LevelRef& level) {
   ChangeState(std::make_shared<SelectLevelMarwenState>(section, level));
   FadeMenuMusic(1.0f);
-  if (const auto levelMusic = std::exchange(_levelBackgroundSound, nullptr)) levelMusic->Dispose();
+  DisposeOnce(std::exchange(_levelBackgroundSound, nullptr));
   LevelExited.Raise(section, level);
 }
 
@@ -237,7 +246,8 @@ void MarwenGameController::HandleLevelLoadingError(const SectionRef& section,
 }
 
 void MarwenGameController::FadeMenuMusic(float volume) {
-  if (Playback* music = AsPlayback(_backgroundSound)) music->SetVolume(volume, 0.3f);
+  if (Playback* music = AsPlayback(_backgroundSound); music && !music->IsDisposed())
+    music->SetVolume(volume, 0.3f);
 }
 
 }  // namespace Velmoor::Marwen::Core

@@ -91,7 +91,8 @@ void SelectLevelMarwenState::HandleLoaded() {
     sectionContext_->MarwenSectionBundlePack()->TryLoadAsset<Platform::GameObject>(
         _sectionDescription->SelectLevelView.Path(), map);
   viewController_ = AddDisposable(
-      std::make_shared<MarwenSelectLevelViewController>(map, _sectionDescription, _level));
+      std::make_shared<MarwenSelectLevelViewController>(map, _sectionDescription, _level,
+                                                        MarwenGameState::CurrentStorage()));
 }
 
 }  // namespace Velmoor::Marwen::Core
