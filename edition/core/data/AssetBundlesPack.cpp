@@ -95,7 +95,7 @@ void AssetBundlesPack::Download() {
 }
 
 Platform::Routine AssetBundlesPack::WaitForDownload(AssetBundlesPack* pack,
-                                                   std::weak_ptr<int> alive) {
+                                                    std::weak_ptr<int> alive) {
   while (true) {
     if (alive.expired()) co_return;
     const bool cached = pack->AllCached();
@@ -147,8 +147,7 @@ Platform::Ref<Platform::Object> AssetBundlesPack::LoadAssetObject(
       {}, "Asset at path " + std::string(path) + " not found in bundles:" + searched);
 }
 
-bool AssetBundlesPack::TryLoadAssetObject(std::string_view path,
-                                          const Base::Reflection::Type* type,
+bool AssetBundlesPack::TryLoadAssetObject(std::string_view path, const Base::Reflection::Type* type,
                                           Platform::Ref<Platform::Object>& asset) {
   for (const EntryPtr& entry : _entries) {
     if (!entry) continue;

@@ -78,9 +78,10 @@ void AssetBundlesPack::Download() {
     handler->Check();
     if (handler->IsCached()) continue;
     allCached = false;
-    AddDisposable(handler->Cached().Subscribe([this, alive](Velmoor::Rarerar::Files::IFileHandler&) {
-      if (!alive.expired()) HandleCached();
-    }));
+    AddDisposable(
+        handler->Cached().Subscribe([this, alive](Velmoor::Rarerar::Files::IFileHandler&) {
+          if (!alive.expired()) HandleCached();
+        }));
     AddDisposable(handler->NetworkErrorOccured().Subscribe(
         [this, alive](Velmoor::Rarerar::Files::IFileHandler&, const std::string&, bool&) {
           if (!alive.expired() && !IsDisposed()) RaiseOnce(downloadError_);
@@ -144,8 +145,7 @@ Platform::Ref<Platform::Object> AssetBundlesPack::LoadAssetObject(
       {}, "Asset at path " + std::string(path) + " not found in bundles:" + considered);
 }
 
-bool AssetBundlesPack::TryLoadAssetObject(std::string_view path,
-                                          const Base::Reflection::Type* type,
+bool AssetBundlesPack::TryLoadAssetObject(std::string_view path, const Base::Reflection::Type* type,
                                           Platform::Ref<Platform::Object>& asset) {
   asset = nullptr;
   if (EmulatesLoading() || !_assetsManager) return false;

@@ -107,9 +107,9 @@ void MarwenAnalytic::Initialize(const std::shared_ptr<MarwenSignals>& signals,
       signals->LevelExited.Subscribe([this](const SectionRef& section, const LevelRef& level) {
         HandleLevelExited(section, level);
       }));
-  AddDisposable(signals->LevelCompleted.Subscribe(
-      [this](const SectionRef& section, const LevelRef& level,
-             const MarwenLevelCompleteResult& result) {
+  AddDisposable(
+      signals->LevelCompleted.Subscribe([this](const SectionRef& section, const LevelRef& level,
+                                               const MarwenLevelCompleteResult& result) {
         HandleLevelCompleted(section, level, result);
       }));
 }

@@ -38,7 +38,7 @@ std::string MarwenConversationPlayer::LocalizedPath(const std::string& path,
 }
 
 Platform::Ref<Platform::AudioClip> MarwenConversationPlayer::FindClip(
-    const ClipReference& reference) const {
+    const ClipReference& reference, std::string* foundPath) const {
   for (auto set = _resourcePacks.rbegin(); set != _resourcePacks.rend(); ++set) {
     if (!*set) continue;
     for (const auto& [language, pack] : **set) {
@@ -46,7 +46,7 @@ Platform::Ref<Platform::AudioClip> MarwenConversationPlayer::FindClip(
       const std::string path = LocalizedPath(reference.Path(), language);
       Platform::Ref<Platform::AudioClip> clip;
       if (pack->TryLoadAsset<Platform::AudioClip>(path, clip)) {
-        Quarn::LogUtil::Log("Loaded at path " + path);
+        if (foundPath) *foundPath = path;
         return clip;
       }
     }
@@ -56,8 +56,12 @@ Platform::Ref<Platform::AudioClip> MarwenConversationPlayer::FindClip(
 
 Platform::Ref<Platform::AudioClip> MarwenConversationPlayer::LoadClip(
     const ClipReference& reference) const {
-  Platform::Ref<Platform::AudioClip> clip = FindClip(reference);
-  if (!clip) Quarn::LogUtil::LogError("Error loading AudioClip ath path " + reference.Path());
+  std::string path;
+  Platform::Ref<Platform::AudioClip> clip = FindClip(reference, &path);
+  if (clip)
+    Quarn::LogUtil::Log("Loaded at path " + path);
+  else
+    Quarn::LogUtil::LogError("Error loading AudioClip ath path " + reference.Path());
   return clip;
 }
 

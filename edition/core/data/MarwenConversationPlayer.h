@@ -50,8 +50,10 @@ class MarwenConversationPlayer final : public Quarn::Disposable::DisposableBase 
   // Fades the phrase playing out over 0.2 s, whatever `duration` says; nothing when none plays.
   void StopLast(float duration);
 
-  // The clip of the reference in the voice packs; none when no pack has it (nothing logged).
-  Platform::Ref<Platform::AudioClip> FindClip(const ClipReference& reference) const;
+  // The clip of the reference in the voice packs, with the path it was found at; none when no
+  // pack has it. Nothing is logged.
+  Platform::Ref<Platform::AudioClip> FindClip(const ClipReference& reference,
+                                              std::string* foundPath = nullptr) const;
   // The path of the reference's clip in language `language`.
   static std::string LocalizedPath(const std::string& path, const std::string& language);
 

@@ -95,14 +95,13 @@ void MarwenSoundPlayer::SoundPlaybackController::SetVolume(float volume, float d
     return;
   }
   const Platform::Ref<Platform::AudioSource> source = _audioSource;
-  Platform::Tween fade =
-      Platform::Tweens::ToTarget(
-          source, [source] { return source ? source->Volume() : 0.0f; },
-          [source](float value) {
-            if (source) source->SetVolume(value);
-          },
-          volume, duration)
-          .SetUpdate(true);
+  Platform::Tween fade = Platform::Tweens::ToTarget(
+                             source, [source] { return source ? source->Volume() : 0.0f; },
+                             [source](float value) {
+                               if (source) source->SetVolume(value);
+                             },
+                             volume, duration)
+                             .SetUpdate(true);
   _volumeChanger.SetValue(AddDisposable(std::move(fade)));
 }
 

@@ -1,10 +1,10 @@
 #include "edition/core/level/MarwenActivityStateFactory.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "base/Errors.h"
 #include "base/Format.h"
-#include "base/reflection/ObjectRef.h"
 #include "base/reflection/Registry.h"
 #include "base/reflection/Type.h"
 #include "edition/core/data/MarwenDescriptions.h"
@@ -39,8 +39,10 @@ MarwenActivityStateFactory::MarwenActivityStateFactory(LevelMarwenStateContext& 
 
 std::shared_ptr<Quarn::States::ISimpleState> MarwenActivityStateFactory::CreateState(
     const ActivityRef& activity) const {
+  // The exact run-time type: a description class without a state of its own is unknown, also
+  // when its base has one.
   const Type* type =
-      activity ? Base::Reflection::ObjectRef::Of(activity.Get()).Type() : nullptr;
+      activity ? Base::Reflection::Registry::Global().TypeOf(typeid(*activity.Get())) : nullptr;
   const auto found = type ? _activityToStateDictionary.find(type) : _activityToStateDictionary.end();
   if (found == _activityToStateDictionary.end())
     throw Base::ArgumentException(Base::Format("Unknown marwen activity type {0}",

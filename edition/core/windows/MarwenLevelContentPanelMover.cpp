@@ -35,8 +35,9 @@ MarwenLevelContentPanelMover::MarwenLevelContentPanelMover(
   _minX = _hierarchy->DistanceBetweenItems * static_cast<float>(1 - levelCount);
   if (const auto panel = _hierarchy->ScrollPanel) {
     using Data = Platform::PointerEventData;
-    scrollPanelSubscriptions_.push_back(AddDisposable(panel->InitializePotentialDragHandler.Subscribe(
-        [this](Data& data) { HandleInitializePotentialDrag(data); })));
+    scrollPanelSubscriptions_.push_back(
+        AddDisposable(panel->InitializePotentialDragHandler.Subscribe(
+            [this](Data& data) { HandleInitializePotentialDrag(data); })));
     scrollPanelSubscriptions_.push_back(
         AddDisposable(panel->BeginDrag.Subscribe([this](Data& data) { HandleBeginDrag(data); })));
     scrollPanelSubscriptions_.push_back(
@@ -83,15 +84,15 @@ void MarwenLevelContentPanelMover::StartMove(float targetX, float duration, bool
   DisposeMove();
   const Platform::Ref<Platform::Transform> panel = _hierarchy ? _hierarchy->ContentPanel : nullptr;
   if (!panel) return;
-  Platform::Tween tween = Platform::Tweens::To(
-      [panel] { return panel ? panel->Position().x : 0.0f; },
-      [panel](float x) {
-        if (!panel) return;
-        Platform::Vector3 position = panel->Position();
-        position.x = x;
-        panel->SetPosition(position);
-      },
-      targetX, duration);
+  Platform::Tween tween =
+      Platform::Tweens::To([panel] { return panel ? panel->Position().x : 0.0f; },
+                           [panel](float x) {
+                             if (!panel) return;
+                             Platform::Vector3 position = panel->Position();
+                             position.x = x;
+                             panel->SetPosition(position);
+                           },
+                           targetX, duration);
   tween = tween.SetTarget(panel).OnUpdate([this] { InvokeContentPanelPositionChanged(); });
   if (outQuart) tween = tween.SetEase(Platform::Ease::OutQuart);
   // The entry stops the tween and the heroes when the move ends early (a new touch, the map

@@ -65,7 +65,8 @@ void MarwenLevelResultViewInformer::ShowStars(float fraction, float timePerStar)
     return;
   }
   GetIndividualStarsPercent(
-      fraction, static_cast<std::int32_t>(_stars.size()), [this, timePerStar](std::int32_t i, float value) {
+      fraction, static_cast<std::int32_t>(_stars.size()),
+      [this, timePerStar](std::int32_t i, float value) {
         const auto index = static_cast<std::size_t>(i);
         const Platform::Ref<Platform::Image> star = _stars[index];
         if (!star) return;

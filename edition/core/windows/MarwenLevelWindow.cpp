@@ -34,7 +34,8 @@ void MarwenLevelWindowController::Initialize(LevelMarwenStateSignals& signals,
     informer_->PassButton->OnClick().AddListener(passListener_);
     if (MarwenUiDebugFlags::DisableHud) informer_->PassButton->GameObject()->SetActive(false);
   }
-  subscriptions_.push_back(signals.ActivityStarted.Subscribe([this] { SetPassButtonVisible(false); }));
+  subscriptions_.push_back(
+      signals.ActivityStarted.Subscribe([this] { SetPassButtonVisible(false); }));
   subscriptions_.push_back(
       signals.ActivityReadyToComplete.Subscribe([this] { SetPassButtonVisible(true); }));
   subscriptions_.push_back(

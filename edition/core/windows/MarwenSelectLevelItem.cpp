@@ -83,8 +83,8 @@ void MarwenSelectLevelItemController::UpdateYPosition() {
   const Platform::Ref<Platform::Transform> transform = Transform();
   if (!transform) return;
   Platform::Vector3 position = transform->Position();
-  position.y = 0.3f - 0.3f * std::cos(std::numbers::pi_v<float> * position.x /
-                                      _distanceBetweenItems);
+  position.y =
+      0.3f - 0.3f * std::cos(std::numbers::pi_v<float> * position.x / _distanceBetweenItems);
   transform->SetPosition(position);
 }
 

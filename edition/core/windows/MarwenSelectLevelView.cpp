@@ -23,7 +23,8 @@ MarwenSelectLevelViewController::MarwenSelectLevelViewController(
     const Platform::Ref<MarwenLevelDescription>& levelToShow,
     std::shared_ptr<MarwenLevelDataController> storage)
     : _sectionDescription(std::move(section)) {
-  _marwenContext = Quarn::Service::ServiceContainer::GetService<MarwenContextProvider>(MarwenLayerId);
+  _marwenContext =
+      Quarn::Service::ServiceContainer::GetService<MarwenContextProvider>(MarwenLayerId);
   if (!mapTemplate) {
     Quarn::LogUtil::LogError("[MarwenSelectLevelViewController] The section has no level map");
     return;
@@ -91,9 +92,9 @@ void MarwenSelectLevelViewController::CreateItems(
       item->SetVisualState(State::Closed);
     } else if (done) {
       item->SetVisualState(State::Opened);
-      item->SetStars(LevelProgressHelper::GetStars(
-          (*storage)[level->Id]->ActivitiesCompleted,
-          static_cast<std::int32_t>(level->Activities.size())));
+      item->SetStars(
+          LevelProgressHelper::GetStars((*storage)[level->Id]->ActivitiesCompleted,
+                                        static_cast<std::int32_t>(level->Activities.size())));
     } else {
       item->SetVisualState(State::NotCompleted);
     }
@@ -102,8 +103,7 @@ void MarwenSelectLevelViewController::CreateItems(
     _items.push_back(AddDisposable(item));
     if (level && level == levelToShow) shown = i;
   }
-  if (shown > 0)
-    _contentPanelMover->FocusOnItem(*_items[static_cast<std::size_t>(shown)], 0.0f);
+  if (shown > 0) _contentPanelMover->FocusOnItem(*_items[static_cast<std::size_t>(shown)], 0.0f);
   if (_hierarchy->ItemPrefab) _hierarchy->ItemPrefab->SetActive(false);
 }
 

@@ -14,13 +14,15 @@ namespace Velmoor::Marwen::Core {
 MarwenSelectLevelWindowController::MarwenSelectLevelWindowController(
     Platform::Ref<MarwenSelectLevelWindowInformer> informer)
     : WindowController(std::move(informer)) {
-  _marwenContext = Quarn::Service::ServiceContainer::GetService<MarwenContextProvider>(MarwenLayerId);
+  _marwenContext =
+      Quarn::Service::ServiceContainer::GetService<MarwenContextProvider>(MarwenLayerId);
 }
 
 MarwenSelectLevelWindowController::~MarwenSelectLevelWindowController() = default;
 
-void MarwenSelectLevelWindowController::Show(const Platform::Ref<MarwenSectionDescription>& section,
-                                             const Platform::Ref<MarwenLevelDescription>& /*level*/) {
+void MarwenSelectLevelWindowController::Show(
+    const Platform::Ref<MarwenSectionDescription>& section,
+    const Platform::Ref<MarwenLevelDescription>& /*level*/) {
   _sectionDescription = section;
   if (!informer_ || !informer_->HomeButton) return;
   if (MarwenUiDebugFlags::DisableHud) informer_->HomeButton->GameObject()->SetActive(false);

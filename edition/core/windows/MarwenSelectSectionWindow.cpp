@@ -13,9 +13,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "platform/engine/RectTransform.h"
 #include "shell/analytics/crosspromo/CrossPromoTopBarController.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntryUtil.h"
 
@@ -118,7 +118,8 @@ MarwensSelectSectionWindowController::MarwensSelectSectionWindowController(
     Platform::Ref<MarwenSelectSectionWindowInformer> informer)
     : WindowController(std::move(informer)) {
   if (informer_ && informer_->ItemPrefab) informer_->ItemPrefab->SetActive(false);
-  _marwenContext = Quarn::Service::ServiceContainer::GetService<MarwenContextProvider>(MarwenLayerId);
+  _marwenContext =
+      Quarn::Service::ServiceContainer::GetService<MarwenContextProvider>(MarwenLayerId);
 }
 
 MarwensSelectSectionWindowController::~MarwensSelectSectionWindowController() { DisposeItems(); }
@@ -143,7 +144,8 @@ void MarwensSelectSectionWindowController::Show(
   if (section) FocusOnSectionDescription(section);
 }
 
-void MarwensSelectSectionWindowController::CreateSectionItems(const MarwenDescription& description) {
+void MarwensSelectSectionWindowController::CreateSectionItems(
+    const MarwenDescription& description) {
   _items.reserve(description.Sections.size());
   for (const auto& section : description.Sections)
     if (auto item = CreateItem(section)) _items.push_back(std::move(item));
@@ -159,8 +161,10 @@ std::shared_ptr<SelectSectionItemController> MarwensSelectSectionWindowControlle
   const Platform::Ref<Platform::GameObject> instance =
       Platform::Object::Instantiate(informer_->ItemPrefab, parent);
   auto item = std::make_shared<SelectSectionItemController>(section, instance);
-  itemSubscriptions_.push_back(item->Clicked.Subscribe(
-      [this](const Platform::Ref<MarwenSectionDescription>& chosen) { HandleItemClicked(chosen); }));
+  itemSubscriptions_.push_back(
+      item->Clicked.Subscribe([this](const Platform::Ref<MarwenSectionDescription>& chosen) {
+        HandleItemClicked(chosen);
+      }));
   return item;
 }
 

@@ -87,9 +87,7 @@ class SelectSectionItemController final : public Quarn::Disposable::DisposableBa
   const Platform::Ref<MarwenSectionDescription>& Description() const noexcept {
     return _description;
   }
-  const Platform::Ref<SelectSectionItemHierarchy>& Hierarchy() const noexcept {
-    return _hierarchy;
-  }
+  const Platform::Ref<SelectSectionItemHierarchy>& Hierarchy() const noexcept { return _hierarchy; }
   // The icon's animator; none when the icon has none or could not be made.
   const Platform::Ref<Platform::Animator>& IconAnimator() const noexcept { return _animator; }
 

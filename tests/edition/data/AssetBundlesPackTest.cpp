@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Errors.h"
+#include "base/Text.h"
+#include "edition/core/data/MarwenDescriptions.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "shell/content/bundles/AssetBundleStorageDataEntry.h"
@@ -85,7 +90,7 @@ TEST_F(AssetBundlesPackTest, LookUpsWalkTheBundlesInNameOrder) {
   EXPECT_EQ(Text(pack->LoadAsset<Platform::TextAsset>("Assets/AssetBundle/Marwen/Shared.txt")),
             "beta");
   EXPECT_EQ(Text(pack->LoadAsset<Platform::TextAsset>("Assets/AssetBundle/Marwen/Shared.txt",
-                                                       std::vector<std::string>{"alpha"})),
+                                                      std::vector<std::string>{"alpha"})),
             "alpha");
   EXPECT_EQ(Text(pack->LoadAsset<Platform::TextAsset>("Assets/AssetBundle/Marwen/Alpha.txt")), "a");
   Platform::Ref<Platform::TextAsset> found;
@@ -110,7 +115,8 @@ TEST_F(AssetBundlesPackTest, AMissingAssetFailsNamingTheBundlesSearched) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, "Asset at path Assets/AssetBundle/Marwen/None.txt not found in bundles:\nalpha\nbeta"},
+      {std::nullopt,
+       "Asset at path Assets/AssetBundle/Marwen/None.txt not found in bundles:\nalpha\nbeta"},
       {std::vector<std::string>{"beta"},
        "Asset at path Assets/AssetBundle/Marwen/None.txt not found in bundles:\nbeta"},
       {std::vector<std::string>{"other"},
@@ -175,9 +181,10 @@ TEST_F(AssetBundlesPackTest, AServedBundleIsDownloadedAtLeastATenthOfASecondAfte
 TEST_F(AssetBundlesPackTest, FailedDownloadsReachTheOwnerEachTimeAndNothingIsDownloaded) {
   PackAll();
   GoOnline();
-  server.Script("GET", RootPath() + "gamma",
-                {ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404),
-                 ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404)});
+  server.Script(
+      "GET", RootPath() + "gamma",
+      {ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404),
+       ScriptedReply::Answer(404), ScriptedReply::Answer(404), ScriptedReply::Answer(404)});
   auto pack = std::make_shared<AssetBundlesPack>(std::vector<std::string>{"gamma"});
   Heard heard;
   heard.Listen(*pack);
@@ -220,6 +227,66 @@ TEST_F(AssetBundlesPackTest, DisposalUnloadsItsBundlesAndSilencesTheWait) {
   ASSERT_TRUE(StepUntil([&] { return Manager()->GetEntry("gamma")->IsCached(); }));
   StepSeconds(0.5f);
   EXPECT_EQ(heard.downloaded, 0);
+}
+
+}  // namespace
+}  // namespace Velmoor::FV::Marwen
+
+namespace Velmoor::FV::Marwen {
+namespace {
+
+using Velmoor::Marwen::Core::MarwenConfig;
+using Velmoor::Marwen::Core::MarwenDescription;
+
+// The shipped curricula as the context finds them: the root description in the common bundles,
+// with its sections, levels and activities, and the shared resources the players use.
+TEST_F(AssetBundlesPackTest, TheShippedRootDescriptionsLoadWholeFromTheCommonBundles) {
+  std::vector<BundleSpec> specs = {{"main", {{"Main/Badge.txt", "b"}}, {}, true}};
+  for (const char* name : {"marwen-common", "marwen-math", "marwen-english"})
+    specs.push_back(
+        {name, Brisola::Funvale::AssetBundles::Testing::ShippedBundleFiles(name), {}, true});
+  Pack(specs);
+  // The configurations ship as the app's resources, which the bundles fixture replaces.
+  std::filesystem::copy(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / "Configs",
+                        resources / "Configs", std::filesystem::copy_options::recursive);
+  StartServices();
+  struct Case {
+    const char* config;
+    const char* firstSection;
+    std::size_t firstSectionLevels;
+  };
+  for (const Case& c : {Case{"Configs/Marwen/MathConfig", "math_numbers", 5},
+                        Case{"Configs/Marwen/EnglishConfig", "english_words", 5}}) {
+    SCOPED_TRACE(c.config);
+    const auto config = Platform::Resources::Load<MarwenConfig>(c.config);
+    ASSERT_TRUE(config);
+    auto pack = std::make_shared<AssetBundlesPack>(config->CommonBundleNames());
+    pack->Download();
+    pack->Load();
+    const auto root = pack->LoadAsset<MarwenDescription>(config->MarwenDescription.Path());
+    ASSERT_TRUE(root);
+    ASSERT_FALSE(root->Sections.empty());
+    const auto& section = root->Sections.front();
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->Id, c.firstSection);
+    EXPECT_EQ(section->BundleName(), "marwen-" + Base::Text::Replace(section->Id, "_", "-"));
+    EXPECT_EQ(section->LocalizationBundleNames().size(), 2u);
+    ASSERT_EQ(section->Levels.size(), c.firstSectionLevels);
+    for (const auto& level : section->Levels) {
+      ASSERT_TRUE(level);
+      EXPECT_FALSE(level->Id.empty());
+      ASSERT_FALSE(level->Activities.empty()) << level->Id;
+      EXPECT_TRUE(level->Activities.front()) << level->Id << ": its activity loaded";
+    }
+    const auto& common = root->Common;
+    EXPECT_EQ(common.RightAnswers.size(), 2u);
+    EXPECT_EQ(common.Numbers.size(), 6u);
+    EXPECT_FALSE(common.MusicSound.IsNull());
+    EXPECT_TRUE(pack->LoadAsset<Platform::AudioClip>(common.MusicSound.Path()));
+    EXPECT_TRUE(pack->LoadAsset<Platform::GameObject>(common.SoundPrefab.Path()));
+    EXPECT_FLOAT_EQ(common.AccuracyCommonDescription.IncreaseRangeOnMistake, 1.1f);
+    pack->Dispose();
+  }
 }
 
 }  // namespace

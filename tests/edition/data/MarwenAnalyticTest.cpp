@@ -43,9 +43,10 @@ class RecordingSink final : public IMarwenAnalyticSink {
   }
   void TrackMarwenActivityCompleted(const std::string& sectionName, const std::string& levelId,
                                     const std::string& activityId, bool completed) override {
-    calls.push_back({"quest", sectionName + "/" + levelId + "/" + activityId +
-                                  (completed ? "/done" : "/failed"),
-                     {}});
+    calls.push_back(
+        {"quest",
+         sectionName + "/" + levelId + "/" + activityId + (completed ? "/done" : "/failed"),
+         {}});
   }
   double Now() override { return now; }
 
@@ -89,24 +90,30 @@ TEST_F(MarwenAnalyticTest, EachEventGoesToEveryLoggerAndToTheOwnBackendWithItsPa
   signals->SendActivityCompleted(section, level, activity, {false, 3});
   signals->SendLevelCompleted(section, level, {2.0f / 3.0f, 2});
   const std::vector<std::pair<std::string, std::string>> order = {
-      {"all", "MarwenSectionSelected"}, {"own", "MarwenSectionSelected"},
-      {"all", "MarwenActivityCompleted"}, {"own", "MarwenActivityCompleted"},
+      {"all", "MarwenSectionSelected"},
+      {"own", "MarwenSectionSelected"},
+      {"all", "MarwenActivityCompleted"},
+      {"own", "MarwenActivityCompleted"},
       {"quest", "Numbers/numbers_1/numbers_1_video_1/failed"},
-      {"all", "MarwenLevelCompleted"}, {"own", "MarwenLevelCompleted"},
-      {"playtime", "marwen_math"}, {"end", "marwen_math"}};
+      {"all", "MarwenLevelCompleted"},
+      {"own", "MarwenLevelCompleted"},
+      {"playtime", "marwen_math"},
+      {"end", "marwen_math"}};
   ASSERT_EQ(sink->calls.size(), order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     EXPECT_EQ(sink->calls[i].what, order[i].first) << i;
     EXPECT_EQ(sink->calls[i].name, order[i].second) << i;
   }
-  EXPECT_EQ(Value(sink->calls[0].properties, "SectionId"), AnalyticValue(std::string("math_numbers")));
+  EXPECT_EQ(Value(sink->calls[0].properties, "SectionId"),
+            AnalyticValue(std::string("math_numbers")));
   const PropertiesRef completed = sink->calls[2].properties;
   EXPECT_EQ(Value(completed, "LevelId"), AnalyticValue(std::string("numbers_1")));
   EXPECT_EQ(Value(completed, "ActivityId"), AnalyticValue(std::string("numbers_1_video_1")));
   EXPECT_EQ(Value(completed, "MistakeCount"), AnalyticValue(std::int32_t{3}))
       << "the mistakes, whether or not the activity succeeded";
   EXPECT_EQ(Value(sink->calls[5].properties, "Result"), AnalyticValue(2.0f / 3.0f));
-  EXPECT_EQ(Value(sink->calls[5].properties, "SectionId"), AnalyticValue(std::string("math_numbers")));
+  EXPECT_EQ(Value(sink->calls[5].properties, "SectionId"),
+            AnalyticValue(std::string("math_numbers")));
 }
 
 TEST_F(MarwenAnalyticTest, TheLevelsPlayTimeIsReportedOnceEndedOrNot) {

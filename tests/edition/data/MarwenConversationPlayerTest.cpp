@@ -28,7 +28,8 @@ using Reference = MarwenConversationPlayer::ClipReference;
 // A pack that holds the clips it is given and notes every path it is asked for.
 class FakePack final : public Quarn::Disposable::DisposableBase, public IResourcePack {
  public:
-  FakePack(std::string name, std::vector<std::string>* asked) : name_(std::move(name)), asked_(asked) {}
+  FakePack(std::string name, std::vector<std::string>* asked)
+      : name_(std::move(name)), asked_(asked) {}
   Base::Event<>& Downloaded() override { return event_; }
   Base::Event<>& Loaded() override { return event_; }
   Base::Event<>& DownloadError() override { return event_; }
@@ -88,7 +89,8 @@ class MarwenConversationPlayerTest : public Velmoor::App::Testing::ShellAppTest 
     return Platform::AudioClip::Create(name, static_cast<int>(seconds * 1000), 1, 1000);
   }
 
-  static constexpr const char* Right = "Assets/AssetBundle/Marwen/Voices/English/Right1_English.wav";
+  static constexpr const char* Right =
+      "Assets/AssetBundle/Marwen/Voices/English/Right1_English.wav";
   static constexpr const char* RightRussian =
       "Assets/AssetBundle/Marwen/Voices/Russian/Right1_Russian.wav";
   std::vector<std::string> asked;
@@ -97,7 +99,8 @@ class MarwenConversationPlayerTest : public Velmoor::App::Testing::ShellAppTest 
   std::shared_ptr<MarwenConversationPlayer> player;
 };
 
-TEST_F(MarwenConversationPlayerTest, TheSectionsPacksComeBeforeTheEditionsEachLanguageBeforeEnglish) {
+TEST_F(MarwenConversationPlayerTest,
+       TheSectionsPacksComeBeforeTheEditionsEachLanguageBeforeEnglish) {
   player->Add(section);
   EXPECT_FALSE(player->FindClip(Reference(Right)));
   EXPECT_EQ(asked, (std::vector<std::string>{
@@ -156,12 +159,14 @@ TEST_F(MarwenConversationPlayerTest, AMissingClipIsLoggedAndTheRestPlays) {
   ASSERT_FALSE(playback->IsDisposed());
   EXPECT_EQ(playback->AudioSource()->Clip()->Name(), "right");
   // One missing reference plays an empty clip and ends by itself.
-  const auto lone = player->Play(Reference("Assets/AssetBundle/Marwen/Voices/English/No_English.wav"));
+  const auto lone =
+      player->Play(Reference("Assets/AssetBundle/Marwen/Voices/English/No_English.wav"));
   StepSeconds(0.15f, 0.01f);
   EXPECT_TRUE(lone->IsDisposed());
 }
 
-TEST_F(MarwenConversationPlayerTest, PlayRandomDrawsOneReferenceAndStopLastFadesForAFifthOfASecond) {
+TEST_F(MarwenConversationPlayerTest,
+       PlayRandomDrawsOneReferenceAndStopLastFadesForAFifthOfASecond) {
   Pack(edition, 1).clips[Right] = Seconds("right", 3.0f);
   EXPECT_FALSE(player->PlayRandom({})) << "nothing to draw from";
   const auto playback = player->PlayRandom({Reference(Right)});

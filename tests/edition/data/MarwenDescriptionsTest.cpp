@@ -34,11 +34,11 @@ TEST_F(MarwenDescriptionsTest, TheShippedConfigurationsNameTheirCurriculumAndBun
     const char* curriculumBundle;
     const char* description;
   };
-  for (const Case& c : {Case{"Configs/Marwen/MathConfig", MarwenSection::Math, "marwen-math",
-                             "Assets/AssetBundle/Marwen/Math/MarwenDescription.asset"},
-                        Case{"Configs/Marwen/EnglishConfig", MarwenSection::English,
-                             "marwen-english",
-                             "Assets/AssetBundle/Marwen/English/MarwenDescription.asset"}}) {
+  for (const Case& c :
+       {Case{"Configs/Marwen/MathConfig", MarwenSection::Math, "marwen-math",
+             "Assets/AssetBundle/Marwen/Math/MarwenDescription.asset"},
+        Case{"Configs/Marwen/EnglishConfig", MarwenSection::English, "marwen-english",
+             "Assets/AssetBundle/Marwen/English/MarwenDescription.asset"}}) {
     SCOPED_TRACE(c.path);
     const auto config = Platform::Resources::Load<MarwenConfig>(c.path);
     ASSERT_TRUE(config);

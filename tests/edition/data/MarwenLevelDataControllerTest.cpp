@@ -94,7 +94,8 @@ TEST_F(MarwenLevelDataControllerTest, CompletedAndStartedLevelsInStoredOrder) {
   EXPECT_EQ(store->GetLevelDataBase("a")->Complited, true);
 }
 
-TEST_F(MarwenLevelDataControllerTest, ACorruptFileIsSetAsideAndAStoredEntryWithoutARecordReadsAsNew) {
+TEST_F(MarwenLevelDataControllerTest,
+       ACorruptFileIsSetAsideAndAStoredEntryWithoutARecordReadsAsNew) {
   struct Case {
     const char* what;
     const char* text;

@@ -74,9 +74,9 @@ class MarwenSoundPlayerTest : public Velmoor::App::Testing::ShellAppTest {
 };
 
 TEST_F(MarwenSoundPlayerTest, ALoopingListPlaysItsClipsRoundWithGaps) {
-  const auto playback = player->Create({Seconds("one", 0.5f), Seconds("two", 0.3f),
-                                        Seconds("three", 0.2f)},
-                                       MarwenSoundPlayer::Channel::Music);
+  const auto playback =
+      player->Create({Seconds("one", 0.5f), Seconds("two", 0.3f), Seconds("three", 0.2f)},
+                     MarwenSoundPlayer::Channel::Music);
   playback->Play(true);
   EXPECT_FALSE(playback->AudioSource()->Loop()) << "a list loops by itself, not its source";
   const auto timeline = Timeline(playback, 2.0f);
