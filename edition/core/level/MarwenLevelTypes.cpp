@@ -5,7 +5,10 @@
 #include "edition/core/level/LevelMarwenStateSignals.h"
 #include "edition/core/level/MarwenStateBase.h"
 #include "edition/detail/MarwenTypeParts.h"
+#include "edition/kit/DrawByContourController.h"
 #include "edition/kit/MarwenActivityStateRegistration.h"
+#include "edition/kit/MarwenDrawObjectActivity.h"
+#include "edition/kit/MarwenDrawPathController.h"
 #include "edition/kit/MarwenHeroController.h"
 #include "edition/kit/MarwenVideoActivity.h"
 #include "edition/kit/MarwenVideoActivityState.h"
@@ -95,12 +98,89 @@ void RegisterVideoActivity(Base::Reflection::ModuleBuilder& m) {
       .Base<Quarn::Disposable::DisposableBase>();
 }
 
+// The tracing kit: the draw-path input, the shape's parts, the checker's zones and the
+// trace-the-shape activity.
+void RegisterTraceActivity(Base::Reflection::ModuleBuilder& m) {
+  namespace DrawPath = Activities::DrawPath;
+  namespace DrawObject = Activities::DrawObject;
+  m.Class<DrawPath::MarwenDrawPathHierarchy>(Named("Activities.DrawPath.MarwenDrawPathHierarchy"))
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("DraggableBehaviour", &DrawPath::MarwenDrawPathHierarchy::DraggableBehaviour)
+      .Field("DrawPrefab", &DrawPath::MarwenDrawPathHierarchy::DrawPrefab)
+      .Field("Distance", &DrawPath::MarwenDrawPathHierarchy::Distance)
+      .Field("DrawingSound", &DrawPath::MarwenDrawPathHierarchy::DrawingSound);
+  using Accuracy = DrawObject::DrawByContourAccuracySettings;
+  m.Struct<Accuracy>(Named("Activities.DrawObject.DrawByContourAccuracySettings"))
+      .DefaultConstructor()
+      .Field("DrawZoneSizeSqr", &Accuracy::DrawZoneSizeSqr)
+      .Field("FirstPointZoneSqr", &Accuracy::FirstPointZoneSqr)
+      .Field("LastPointZoneSqr", &Accuracy::LastPointZoneSqr);
+  using Common = DrawObject::MarwenDrawObjectCommonHierarchy;
+  m.Class<Common>(Named("Activities.DrawObject.MarwenDrawObjectCommonHierarchy"))
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Pen", &Common::Pen)
+      .Field("ContourDot", &Common::ContourDot)
+      .Field("StartContourDot", &Common::StartContourDot)
+      .Field("TutorialHand", &Common::TutorialHand)
+      .Field("CompletedPs", &Common::CompletedPs)
+      .Field("FailPs", &Common::FailPs)
+      .Field("DoneSound", &Common::DoneSound)
+      .Field("FailSound", &Common::FailSound)
+      .Field("DrawingSound", &Common::DrawingSound);
+  using Shape = DrawObject::MarwenDrawObjectHierarchy;
+  using Line = Shape::LineDescription;
+  m.Struct<Line>(Named("Activities.DrawObject.MarwenDrawObjectHierarchy+LineDescription"))
+      .DefaultConstructor()
+      .Field("HideLabel", &Line::HideLabel)
+      .Field("BezierCurve", &Line::BezierCurve)
+      .Field("Distance", &Line::Distance)
+      .Field("SegmentCount", &Line::SegmentCount);
+  m.Class<Shape>(Named("Activities.DrawObject.MarwenDrawObjectHierarchy"))
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Lines", &Shape::Lines)
+      .Field("DrawZone", &Shape::DrawZone)
+      .Field("InactiveObject", &Shape::InactiveObject)
+      .Field("ActiveGameObject", &Shape::ActiveGameObject)
+      .Field("Common", &Shape::Common)
+      .Field("ShowLabels", &Shape::ShowLabels);
+  using Base = DrawObject::MarwenDrawObjectActivityBase;
+  m.Class<Base>(Named("Activities.DrawObject.MarwenDrawObjectActivityBase"))
+      .Base<MarwenActivityDescription>()
+      .DefaultConstructor()
+      .Field("EnvironmentPrefab", &Base::EnvironmentPrefab)
+      .Field("ObjectPrefab", &Base::ObjectPrefab)
+      .Field("DrawAccuracySettings", &Base::DrawAccuracySettings)
+      .Field("NextLevelTimeout", &Base::NextLevelTimeout);
+  m.Class<DrawObject::MarwenDrawObjectActivity>(
+       Named("Activities.DrawObject.MarwenDrawObjectActivity"))
+      .Base<Base>()
+      .DefaultConstructor()
+      .Field("TargetNumber", &DrawObject::MarwenDrawObjectActivity::TargetNumber);
+  DeclareMarwenActivityState<DrawObject::MarwenDrawObjectActivityState>(
+      m, Named("Activities.DrawObject.MarwenDrawObjectActivityState"));
+  m.Class<DrawObject::MarwenDrawObjectControllerBase>(
+       Named("Activities.DrawObject.MarwenDrawObjectControllerBase"))
+      .Base<MarwenActivityController<Base>>();
+  m.Class<DrawObject::MarwenDrawObjectController>(
+       Named("Activities.DrawObject.MarwenDrawObjectController"))
+      .Base<DrawObject::MarwenDrawObjectControllerBase>();
+  m.Class<DrawObject::ContourController>(Named("Activities.DrawObject.ContourController"))
+      .Base<Quarn::Disposable::DisposableBase>();
+  m.Class<DrawObject::DrawByContourController>(
+       Named("Activities.DrawObject.DrawByContourController"))
+      .Base<Quarn::Disposable::DisposableBase>();
+}
+
 }  // namespace
 
 void RegisterMarwenLevelTypes(Base::Reflection::ModuleBuilder& m) {
   RegisterLevelRun(m);
   RegisterActivityContract(m);
   RegisterVideoActivity(m);
+  RegisterTraceActivity(m);
 }
 
 }  // namespace Velmoor::FV::Marwen::detail
