@@ -39,6 +39,17 @@ MarwenDrawObjectControllerBase::~MarwenDrawObjectControllerBase() {
   if (!IsDisposed()) Dispose();
 }
 
+void MarwenDrawObjectControllerBase::KeepPlayback(
+    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
+  if (!playback) return;
+  if (playbacks_.empty())
+    AddDisposable([this] {
+      for (const auto& held : playbacks_)
+        if (!held->IsDisposed()) held->Dispose();
+    });
+  playbacks_.push_back(std::move(playback));
+}
+
 void MarwenDrawObjectControllerBase::Validate(const Ref<MarwenDrawObjectHierarchy>& hierarchy) {
   auto refuse = [](const std::string& why) {
     throw Base::InvalidOperationException("[MarwenDrawObjectController] The shape template " +
@@ -122,7 +133,9 @@ void MarwenDrawObjectControllerBase::OnHandleDrawCompleted(
   const auto& common = Hierarchy->Common;
   auto playOnce = [this](const Ref<Platform::AudioClip>& clip) {
     if (!clip || !SoundPlayer()) return;
-    AddDisposable(SoundPlayer()->Create(clip, MarwenSoundPlayer::Channel::Sound))->Play(false);
+    const auto playback = SoundPlayer()->Create(clip, MarwenSoundPlayer::Channel::Sound);
+    KeepPlayback(playback);
+    playback->Play(false);
   };
   switch (drawResult) {
     case DrawResult::Broken: {
@@ -135,8 +148,7 @@ void MarwenDrawObjectControllerBase::OnHandleDrawCompleted(
       PlayHeroesAnimation(false);
       playOnce(common->FailSound);
       if (ConversationPlayer() && MarwenDescription())
-        if (auto phrase = ConversationPlayer()->PlayRandom(MarwenDescription()->Common.WrongAnswers))
-          AddDisposable(std::move(phrase));
+        KeepPlayback(ConversationPlayer()->PlayRandom(MarwenDescription()->Common.WrongAnswers));
       c *= rules.IncreaseRangeOnMistake;
       break;
     }
@@ -175,8 +187,7 @@ void MarwenDrawObjectControllerBase::OnActivityCompleted() {
   if (!ActivityDescription || ActivityDescription->IntroConversation.size() < 2 ||
       !ConversationPlayer())
     return;
-  if (auto playback = ConversationPlayer()->Play(ActivityDescription->IntroConversation[1]))
-    AddDisposable(std::move(playback));
+  KeepPlayback(ConversationPlayer()->Play(ActivityDescription->IntroConversation[1]));
 }
 
 std::int32_t MarwenDrawObjectControllerBase::ParticlesPerDot(std::int32_t maxParticles,

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "edition/core/data/MarwenDescriptions.h"
+#include "edition/core/data/MarwenSoundPlayer.h"
 #include "edition/kit/ContourController.h"
 #include "edition/kit/DrawByContourController.h"
 #include "edition/kit/MarwenActivityController.h"
@@ -87,12 +89,17 @@ class MarwenDrawObjectControllerBase
   virtual void OnActivityCompleted();
 
  private:
+  // A one-shot playback disposes itself at its end; held here so that its owners letting go of
+  // it then does not free it in the middle of its own disposal.
+  void KeepPlayback(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
+
   float _nextLevelTimout;
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::shared_ptr<ContourController> _contour;
   std::shared_ptr<DrawByContourController> _drawByContour;
   std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> _drawingSoundController;
   Platform::Ref<Platform::GameObject> clone_;
+  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> playbacks_;
 };
 
 class MarwenDrawObjectController final : public MarwenDrawObjectControllerBase {
