@@ -70,7 +70,7 @@ void EditionTest::PrepareShipped(const std::set<std::string>& served,
   }
   // The shipped resources (the wait window, the configurations, the pictures) are the app's
   // resources, which the bundles fixture replaces.
-  for (const char* folder : {"Sampler", "Configs", "Prefabs"})
+  for (const char* folder : {"Sampler", "Configs", "Prefabs", "UI"})
     std::filesystem::copy(
         std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / folder, resources / folder,
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
@@ -80,8 +80,9 @@ void EditionTest::PrepareShipped(const std::set<std::string>& served,
   Pack(specs);
   Describe({{"Marwen", ReadEditionFile(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" /
                                        "Configs" / "Contents" / "Marwen.asset.json")}});
+  // The app's, with the connection-error window's template.
   Velmoor::App::PermanentServicesCreator::Add<Velmoor::App::IUIController>(
-      std::make_shared<Velmoor::App::UIController>());
+      Velmoor::App::UiControllerCreator::Create());
   machine = Velmoor::App::PermanentServicesCreator::Add(
       std::make_shared<Velmoor::App::AppStateMachine>());
   StartServices(true);

@@ -6,8 +6,8 @@
 // others are shipped, so the edition opens without a download.
 //
 //   PrepareShipped();                       // every bundle on the device
-//   auto state = Start();                   // the edition from the menu (or Start("marwen_english"))
-//   StepUntil([&] { return Logged("Context ready #0"); });
+//   auto state = Start();                   // the edition from the menu (or
+//   Start("marwen_english")) StepUntil([&] { return Logged("Context ready #0"); });
 
 #include <memory>
 #include <optional>
