@@ -121,7 +121,9 @@ class MarwenActivityController : public Quarn::Disposable::DisposableBase,
     networkBeforeReset_ = std::move(value);
   }
   const Base::Action<>& NetworkAfterReset() const override { return networkAfterReset_; }
-  void SetNetworkAfterReset(Base::Action<> value) override { networkAfterReset_ = std::move(value); }
+  void SetNetworkAfterReset(Base::Action<> value) override {
+    networkAfterReset_ = std::move(value);
+  }
   const Base::Action<Platform::Ref<Platform::Object>>& NetworkIgnoreSync() const override {
     return networkIgnoreSync_;
   }
@@ -152,7 +154,8 @@ class MarwenActivityController : public Quarn::Disposable::DisposableBase,
       const override {
     return networkSetSyncEnabled_;
   }
-  void SetNetworkSetSyncEnabled(Base::Action<Platform::Ref<Platform::Object>, bool> value) override {
+  void SetNetworkSetSyncEnabled(
+      Base::Action<Platform::Ref<Platform::Object>, bool> value) override {
     networkSetSyncEnabled_ = std::move(value);
   }
   const Base::Action<>& NetworkIncrementObjectId() const override {

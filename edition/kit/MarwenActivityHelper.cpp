@@ -42,9 +42,12 @@ std::string MarwenActivityHelper::ConvertToSpriteSequence(const std::string& tex
   result.reserve(100);
   for (const char c : text) {
     int index = -1;
-    if (c >= '0' && c <= '9') index = c - '0';
-    else if (c >= 'A' && c <= 'Z') index = 10 + (c - 'A');
-    else if (c >= 'a' && c <= 'z') index = 36 + (c - 'a');
+    if (c >= '0' && c <= '9')
+      index = c - '0';
+    else if (c >= 'A' && c <= 'Z')
+      index = 10 + (c - 'A');
+    else if (c >= 'a' && c <= 'z')
+      index = 36 + (c - 'a');
     if (index < 0)
       result += c;
     else

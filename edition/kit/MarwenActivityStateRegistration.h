@@ -5,7 +5,8 @@
 // cannot hand a description to a constructor typed for the derived description). Only
 // registration files include this header.
 //
-//   DeclareMarwenActivityState<MarwenVideoActivityState>(m, "Velmoor.Marwen.Core.MarwenVideoActivityState");
+//   DeclareMarwenActivityState<MarwenVideoActivityState>(m,
+//   "Velmoor.Marwen.Core.MarwenVideoActivityState");
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ namespace Velmoor::Marwen::Core {
 class MarwenActivityStateConstructor final : public Base::Reflection::Attribute {
  public:
   using Create = std::shared_ptr<Quarn::States::ISimpleState> (*)(const ActivityRef& description,
-                                                                   LevelMarwenStateContext& context);
+                                                                  LevelMarwenStateContext& context);
   explicit MarwenActivityStateConstructor(Create create) : create_(create) {}
 
   std::shared_ptr<Quarn::States::ISimpleState> operator()(const ActivityRef& description,
@@ -32,13 +33,14 @@ class MarwenActivityStateConstructor final : public Base::Reflection::Attribute 
 };
 
 template <class TState>
-Base::Reflection::TypeBuilder<TState> DeclareMarwenActivityState(
-    Base::Reflection::ModuleBuilder& m, std::string fullName) {
+Base::Reflection::TypeBuilder<TState> DeclareMarwenActivityState(Base::Reflection::ModuleBuilder& m,
+                                                                 std::string fullName) {
   using Description = typename TState::DescriptionType;
   static_assert(std::is_base_of_v<MarwenActivityStateBase<Description>, TState>,
                 "an activity state derives from MarwenActivityStateBase<its description>");
-  static_assert(std::is_constructible_v<TState, Platform::Ref<Description>, LevelMarwenStateContext&>,
-                "an activity state is made over (its description, the level context)");
+  static_assert(
+      std::is_constructible_v<TState, Platform::Ref<Description>, LevelMarwenStateContext&>,
+      "an activity state is made over (its description, the level context)");
   auto builder = m.Class<TState>(std::move(fullName));
   builder.template Base<MarwenActivityStateBase<Description>>();
   builder.template Attr<MarwenActivityStateConstructor>(

@@ -29,9 +29,8 @@ class MarwenHeroHierarchy;
 
 class INetworkSyncHost {
  public:
-  using SerializablePointer =
-      std::shared_ptr<Quarn::Serialization::ISerializablePointer<
-          Quarn::Serialization::EngineStreamSerializer>>;
+  using SerializablePointer = std::shared_ptr<
+      Quarn::Serialization::ISerializablePointer<Quarn::Serialization::EngineStreamSerializer>>;
   using EndMessageAction = Base::Action<std::int32_t, SerializablePointer>;
 
   virtual ~INetworkSyncHost() = default;
@@ -59,7 +58,8 @@ class INetworkSyncHost {
   virtual void SetNetworkAddToSync(Base::Action<Base::Any> value) = 0;
   virtual const Base::Action<Platform::Ref<Platform::Object>, bool>& NetworkSetSyncEnabled()
       const = 0;
-  virtual void SetNetworkSetSyncEnabled(Base::Action<Platform::Ref<Platform::Object>, bool> value) = 0;
+  virtual void SetNetworkSetSyncEnabled(
+      Base::Action<Platform::Ref<Platform::Object>, bool> value) = 0;
   virtual const Base::Action<>& NetworkIncrementObjectId() const = 0;
   virtual void SetNetworkIncrementObjectId(Base::Action<> value) = 0;
   virtual const Base::Action<EndMessageAction>& NetworkSetCallbackToEndMessage() const = 0;

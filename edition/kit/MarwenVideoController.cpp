@@ -40,10 +40,11 @@ MarwenVideoController::MarwenVideoController(
     IMarwenApplicationSpecificContext& applicationSpecificContext)
     : _applicationSpecificContext(&applicationSpecificContext) {
   _ui = IService::GetOrNull<Velmoor::App::IUIController>();
-  _connectionCheckService = IService::GetOrNull<Velmoor::Rarerar::Connection::ConnectionCheckService>();
+  _connectionCheckService =
+      IService::GetOrNull<Velmoor::Rarerar::Connection::ConnectionCheckService>();
   if (_ui && videoViewTemplate)
     _playerView = _ui->CreateWindow<Video::VideoPlayerView>(videoViewTemplate,
-                                                           Velmoor::App::FormShowMode::Usual);
+                                                            Velmoor::App::FormShowMode::Usual);
   if (!_playerView) {
     LogUtil::LogError("[MarwenVideoController] No video player view to play in");
     return;
@@ -88,9 +89,9 @@ void MarwenVideoController::StartVideo() {
     HandlePauseChanged(true);
     return;
   }
-  const Platform::Ref<Velmoor::App::VideoData> video = Velmoor::App::VideoData::Create(
-      "", Velmoor::App::VideoData::ItemType::Song,
-      {item->Quality360, item->Quality540, item->Quality720});
+  const Platform::Ref<Velmoor::App::VideoData> video =
+      Velmoor::App::VideoData::Create("", Velmoor::App::VideoData::ItemType::Song,
+                                      {item->Quality360, item->Quality540, item->Quality720});
   AddDisposable([video] {
     if (video) Platform::Object::Destroy(video);
   });
@@ -99,7 +100,8 @@ void MarwenVideoController::StartVideo() {
   if (!item->Subtitles.empty())
     _playerView->LoadSubtitles(Video::VideoPlayerView::CombineUrl(serverUrl, item->Subtitles),
                                true);
-  AddDisposable(_playerView->OnPauseChanged.Subscribe([this](bool pause) { HandlePauseChanged(pause); }));
+  AddDisposable(
+      _playerView->OnPauseChanged.Subscribe([this](bool pause) { HandlePauseChanged(pause); }));
   AddDisposable(_playerView->OnBackClicked.Subscribe([this] { HandleViewFinished(); }));
   videoStarted_ = true;
   InvokeReadyToComplete();

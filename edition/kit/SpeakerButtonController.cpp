@@ -28,12 +28,10 @@ SpeakerButtonController::SpeakerButtonController(Platform::Ref<SpeakerButtonHier
     // The button's own handlers take the place of any others.
     draggable->PointerDown.Clear();
     draggable->PointerUp.Clear();
-    AddDisposable(draggable->PointerDown.Subscribe([this](Platform::PointerEventData&) {
-      HandlePointerDown();
-    }));
-    AddDisposable(draggable->PointerUp.Subscribe([this](Platform::PointerEventData&) {
-      HandlePointerUp();
-    }));
+    AddDisposable(draggable->PointerDown.Subscribe(
+        [this](Platform::PointerEventData&) { HandlePointerDown(); }));
+    AddDisposable(
+        draggable->PointerUp.Subscribe([this](Platform::PointerEventData&) { HandlePointerUp(); }));
   }
 }
 
@@ -47,7 +45,8 @@ const SpeakerButtonController::LinkedSoundReference& SpeakerButtonController::Au
 }
 
 void SpeakerButtonController::Fade(const Platform::Color& color) {
-  const Platform::Ref<Platform::SpriteRenderer> sprite = _hierarchy ? _hierarchy->SpriteRenderer : nullptr;
+  const Platform::Ref<Platform::SpriteRenderer> sprite =
+      _hierarchy ? _hierarchy->SpriteRenderer : nullptr;
   if (!sprite) return;
   _fade.SetValue(AddDisposable(Platform::Tweens::ToTarget(
       sprite, [sprite] { return sprite->Color(); },
@@ -78,7 +77,8 @@ void SpeakerButtonController::Hide(float duration) {
     return;
   }
   Platform::Sequence sequence = Platform::Tweens::Sequence();
-  sequence.Append(Platform::Tweens::Scale(transform, 0.0f, duration).SetEase(Platform::Ease::InBack));
+  sequence.Append(
+      Platform::Tweens::Scale(transform, 0.0f, duration).SetEase(Platform::Ease::InBack));
   sequence.AppendCallback([object] {
     if (object) object->SetActive(false);
   });
@@ -95,7 +95,8 @@ void SpeakerButtonController::Show(float duration) {
     return;
   }
   Platform::Sequence sequence = Platform::Tweens::Sequence();
-  sequence.Append(Platform::Tweens::Scale(transform, 1.0f, duration).SetEase(Platform::Ease::OutBack));
+  sequence.Append(
+      Platform::Tweens::Scale(transform, 1.0f, duration).SetEase(Platform::Ease::OutBack));
   _showHide.SetValue(AddDisposable(Platform::Tween(sequence)));
 }
 

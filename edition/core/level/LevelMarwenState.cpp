@@ -127,7 +127,8 @@ void LevelMarwenState::HandleLevelWindow(const Platform::Ref<MarwenLevelWindowIn
     _levelWindowController->Initialize();
     _levelWindowController->Initialize(_ctx->Signals(), ActivityCount() + 1);
   } else {
-    LogUtil::LogError("[LevelMarwenState] The level window is missing; the activities run without it");
+    LogUtil::LogError(
+        "[LevelMarwenState] The level window is missing; the activities run without it");
   }
   StartActivity();
 }
@@ -190,18 +191,18 @@ void LevelMarwenState::HandleResultView(
   MarwenLevelCompleteResult result;
   result.ActivitiesCompleted = _successfulCompletedActivities;
   result.Percentage =
-      count == 0 ? 0.0f : static_cast<float>(_successfulCompletedActivities) / static_cast<float>(count);
+      count == 0 ? 0.0f
+                 : static_cast<float>(_successfulCompletedActivities) / static_cast<float>(count);
   // Reporting the level ends this state (the controller changes screens): everything it needs
   // is copied first, and nothing of the state is touched afterwards.
   const std::weak_ptr<MarwenContextProvider> provider = MarwenContext;
   const LevelRef level = LevelDescription();
-  auto finish = std::make_shared<Base::Action<>>(
-      [this, provider, level, result] {
-        const SectionRef section = IsDisposed() ? SectionRef() : CurrentSection();
-        if (const auto view = std::exchange(resultViewController_, nullptr)) view->Close();
-        if (const auto held = provider.lock(); held && !held->IsDisposed())
-          held->Signals().SendLevelCompleted(section, level, result);
-      });
+  auto finish = std::make_shared<Base::Action<>>([this, provider, level, result] {
+    const SectionRef section = IsDisposed() ? SectionRef() : CurrentSection();
+    if (const auto view = std::exchange(resultViewController_, nullptr)) view->Close();
+    if (const auto held = provider.lock(); held && !held->IsDisposed())
+      held->Signals().SendLevelCompleted(section, level, result);
+  });
   if (!informer) {
     LogUtil::LogError("[LevelMarwenState] The result view is missing; the level ends without it");
     (*finish)();

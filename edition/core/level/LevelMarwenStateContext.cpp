@@ -10,16 +10,16 @@
 
 namespace Velmoor::Marwen::Core {
 
-LevelMarwenStateContext::LevelMarwenStateContext(std::shared_ptr<MarwenContextProvider> marwenContext,
-                                                 LevelRef level,
-                                                 std::shared_ptr<IResourcePack> levelPack)
+LevelMarwenStateContext::LevelMarwenStateContext(
+    std::shared_ptr<MarwenContextProvider> marwenContext, LevelRef level,
+    std::shared_ptr<IResourcePack> levelPack)
     : marwenContext_(std::move(marwenContext)), levelDescription_(std::move(level)) {
   stateMachine_ = AddDisposable(std::make_shared<ActivityStateMachine>());
   signals_ = AddDisposable(std::make_shared<LevelMarwenStateSignals>());
   factory_ = std::make_unique<Core::MarwenActivityStateFactory>(*this);
   if (!levelPack)
-    levelPack = marwenContext_->MarwenApplicationSpecificContext().CreateResourcesPack(
-        LevelBundleNames());
+    levelPack =
+        marwenContext_->MarwenApplicationSpecificContext().CreateResourcesPack(LevelBundleNames());
   levelPack_ = AddDisposable(std::move(levelPack));
   currentAccuracyCoefficient_ = 1.0f;
 }

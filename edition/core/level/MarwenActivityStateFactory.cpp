@@ -43,7 +43,8 @@ std::shared_ptr<Quarn::States::ISimpleState> MarwenActivityStateFactory::CreateS
   // when its base has one.
   const Type* type =
       activity ? Base::Reflection::Registry::Global().TypeOf(typeid(*activity.Get())) : nullptr;
-  const auto found = type ? _activityToStateDictionary.find(type) : _activityToStateDictionary.end();
+  const auto found =
+      type ? _activityToStateDictionary.find(type) : _activityToStateDictionary.end();
   if (found == _activityToStateDictionary.end())
     throw Base::ArgumentException(Base::Format("Unknown marwen activity type {0}",
                                                type ? type->Name() : std::string("null")));

@@ -45,11 +45,11 @@ void RegisterLevelRun(Base::Reflection::ModuleBuilder& m) {
 void RegisterActivityContract(Base::Reflection::ModuleBuilder& m) {
   m.AttributeClass<MarwenActivityStateConstructor>(Named("MarwenActivityStateConstructor"));
   m.GenericClass<MarwenActivityStateBase>(Named("MarwenActivityStateBase`1"),
-                                         {"TMarwenActivityDescription"})
+                                          {"TMarwenActivityDescription"})
       .BaseType(TypeOf<Quarn::Disposable::DisposableBase>())
       .Abstract();
   m.GenericClass<MarwenActivityController>(Named("MarwenActivityController`1"),
-                                          {"TActivityDescription"})
+                                           {"TActivityDescription"})
       .BaseType(TypeOf<Quarn::Disposable::DisposableBase>())
       .Abstract();
   m.Class<MarwenHeroHierarchy>(Named("MarwenHeroHierarchy"))

@@ -120,10 +120,8 @@ TEST_F(MarwenActivityControllerTest, ThePassButtonCompletesOnceWithTheMistakesSo
 
 TEST_F(MarwenActivityControllerTest, ADisposedActivitySendsNothing) {
   // An activity's own completion timer, owned by its controller.
-  Controller().AddDisposable(
-      Platform::Tweens::DelayedCall(1.0f, [controller = &Controller()] {
-        controller->InvokeCompleted();
-      }));
+  Controller().AddDisposable(Platform::Tweens::DelayedCall(
+      1.0f, [controller = &Controller()] { controller->InvokeCompleted(); }));
   context->StateMachine().Stop();
   EXPECT_TRUE(state->IsDisposed());
   context->Signals().InvokePassButtonClicked();

@@ -43,8 +43,8 @@ class MarwenVideoActivityTest : public LevelTest {
     subscriptions.push_back(provider->Signals().ActivityCompleted.Subscribe(
         [this](const SectionRef&, const LevelRef&, const ActivityRef&,
                const MarwenActivityCompleteResult& result) { results.push_back(result); }));
-    subscriptions.push_back(
-        context->Signals().ContentPaused.Subscribe([this](bool pause) { paused.push_back(pause); }));
+    subscriptions.push_back(context->Signals().ContentPaused.Subscribe(
+        [this](bool pause) { paused.push_back(pause); }));
     subscriptions.push_back(
         context->Signals().ActivityReadyToComplete.Subscribe([this] { ++ready; }));
     state = std::dynamic_pointer_cast<MarwenVideoActivityState>(
@@ -72,10 +72,8 @@ TEST_F(MarwenVideoActivityTest, TheEntryIsTheLanguagesOwnElseEnglish) {
     const Item* expected;
   };
   const std::vector<Case> cases = {
-      {"Russian", {english, russian}, &russian},
-      {"Russian", {english}, &english},
-      {"English", {russian, english}, &english},
-      {"German", {russian}, nullptr},
+      {"Russian", {english, russian}, &russian}, {"Russian", {english}, &english},
+      {"English", {russian, english}, &english}, {"German", {russian}, nullptr},
       {"russian", {russian}, nullptr},  // the name must match exactly
   };
   for (const Case& c : cases) {

@@ -70,12 +70,13 @@ void ExpectColor(const Color& actual, const Color& expected) {
 
 TEST_F(SpeakerButtonControllerTest, PressDarkensReleaseReportsTheSoundAndBrightensAgain) {
   int othersHeard = 0;
-  const Base::Subscription other = draggable->PointerUp.Subscribe(
-      [&](Platform::PointerEventData&) { ++othersHeard; });
+  const Base::Subscription other =
+      draggable->PointerUp.Subscribe([&](Platform::PointerEventData&) { ++othersHeard; });
   controller = std::make_shared<SpeakerButtonController>(hierarchy);
   std::vector<std::string> clicked;
   const Base::Subscription listening = controller->Clicked.Subscribe(
-      [&](SpeakerButtonController& button, const SpeakerButtonController::LinkedSoundReference& sound) {
+      [&](SpeakerButtonController& button,
+          const SpeakerButtonController::LinkedSoundReference& sound) {
         EXPECT_EQ(&button, controller.get());
         clicked.push_back(sound.Path());
       });

@@ -15,7 +15,8 @@
 
 namespace Velmoor::Marwen::Core::Testing {
 
-// ---- the test activity ---------------------------------------------------------------------------
+// ---- the test activity
+// ---------------------------------------------------------------------------
 
 void TestActivityState::Start() {
   MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
@@ -56,7 +57,7 @@ void FakePack::Load() { loaded_.Raise(); }
 
 void FakePack::Put(const std::string& path, Platform::Ref<Platform::Object> asset,
                    const std::string& bundle) {
-  const std::string name = !bundle.empty() ? bundle
+  const std::string name = !bundle.empty()        ? bundle
                            : bundleNames_.empty() ? std::string("pack")
                                                   : bundleNames_.front();
   assets_[name][path] = std::move(asset);
@@ -67,8 +68,8 @@ Platform::Ref<Platform::Object> FakePack::LoadAssetObject(std::string_view path,
                                                           const BundleNames& bundleNames) {
   std::string searched;
   for (const auto& [bundle, assets] : assets_) {
-    if (bundleNames && std::find(bundleNames->begin(), bundleNames->end(), bundle) ==
-                           bundleNames->end())
+    if (bundleNames &&
+        std::find(bundleNames->begin(), bundleNames->end(), bundle) == bundleNames->end())
       continue;
     searched += "\n" + bundle;
     if (const auto found = assets.find(std::string(path)); found != assets.end())
@@ -124,11 +125,13 @@ void LevelTest::SetUp() {
   ShellAppTest::SetUp();
   LoadEntry();
   host = std::make_shared<FakeHost>();
-  provider = std::make_shared<MarwenContextProvider>(MarwenContextProvider::ConfigReference(), host);
+  provider =
+      std::make_shared<MarwenContextProvider>(MarwenContextProvider::ConfigReference(), host);
   commonPack = std::make_shared<FakePack>(std::vector<std::string>{"marwen-common"});
   provider->SetCommonResources(commonPack);
   description = Platform::Object::CreateAsset<MarwenDescription>();
-  description->Common.LevelWindow = TemplateReference("Assets/AssetBundle/Marwen/LevelWindow.prefab");
+  description->Common.LevelWindow =
+      TemplateReference("Assets/AssetBundle/Marwen/LevelWindow.prefab");
   provider->SetMarwenDescription(description);
   Quarn::Service::ServiceContainer::Add(MarwenLayerId, provider);
   commonPack->Put(VideoViewPath,

@@ -31,8 +31,8 @@ Ref<TestActivity> ActivityIn(std::vector<std::string> bundles) {
 }
 
 TEST_F(LevelMarwenStateContextTest, ItsPackHoldsTheLevelsBundlesAndTheAccuracyStartsAtOne) {
-  const auto level = MakeLevel({ActivityIn({"shapes", "numbers"}), ActivityIn({}),
-                                ActivityIn({"numbers", "clocks"})});
+  const auto level = MakeLevel(
+      {ActivityIn({"shapes", "numbers"}), ActivityIn({}), ActivityIn({"numbers", "clocks"})});
   LevelMarwenStateContext context(provider, level);
   ASSERT_FALSE(host->packs.empty());
   EXPECT_EQ(host->packs.back()->BundleNamesGiven(),
@@ -64,9 +64,7 @@ TEST_F(LevelMarwenStateContextTest, AssetsComeFromTheCommonThenTheSectionThenThe
   levelPack->Put("LevelOnly", inLevel);
   EXPECT_EQ(context.LoadAsset<TestActivity>("Everywhere"), inCommon);
   EXPECT_EQ(context.LoadAsset<TestActivity>("SectionAndLevel"), inSection);
-  EXPECT_EQ(context.LoadAsset<TestActivity>(
-                Quarn::Engine::AssetReference<>("LevelOnly")),
-            inLevel);
+  EXPECT_EQ(context.LoadAsset<TestActivity>(Quarn::Engine::AssetReference<>("LevelOnly")), inLevel);
   try {
     context.LoadAsset<TestActivity>("Nowhere");
     ADD_FAILURE() << "an asset in no pack is an error";

@@ -134,10 +134,10 @@ TEST_F(LevelMarwenStateTest, TheShareOfSuccessfulActivitiesGivesTheStars) {
     int stars;
   };
   const std::vector<Case> cases = {
-      {{0, 0, 1}, 2, 2},     // 66 %
-      {{0, 0, 0, 0}, 4, 3},  // 100 %
-      {{0, 1, 1}, 1, 1},     // 33 %
-      {{0, 0, 1, 1}, 2, 2},  // exactly half
+      {{0, 0, 1}, 2, 2},        // 66 %
+      {{0, 0, 0, 0}, 4, 3},     // 100 %
+      {{0, 1, 1}, 1, 1},        // 33 %
+      {{0, 0, 1, 1}, 2, 2},     // exactly half
       {{0, 0, 0, 0, 1}, 4, 3},  // 80 %
   };
   for (const Case& c : cases) {
@@ -169,7 +169,8 @@ TEST_F(LevelMarwenStateTest, TheShareOfSuccessfulActivitiesGivesTheStars) {
 TEST_F(LevelMarwenStateTest, AnActivityThatCannotRunCountsAsUnsuccessfulAndTheLevelGoesOn) {
   auto broken = Activity();
   broken->Broken = true;
-  const auto level = TestLevel({Platform::Object::CreateAsset<UnknownActivity>(), broken, Activity()});
+  const auto level =
+      TestLevel({Platform::Object::CreateAsset<UnknownActivity>(), broken, Activity()});
   Controller()->InvokeStartLevel(section, level);
   Step();
   EXPECT_TRUE(Logged("Activity 0 of level test_level cannot run: Unknown marwen activity type"));
@@ -255,8 +256,8 @@ TEST_F(LevelMarwenStateLoadingTest, AFailedLevelOrSectionDownloadIsALevelLoading
     EXPECT_EQ(provider->SectionContext()->SectionDescription(), section);
     if (!c.loadingError) {
       EXPECT_TRUE(Logged("The level window is missing"));
-      EXPECT_TRUE(std::dynamic_pointer_cast<TestActivityState>(
-          state->Context()->StateMachine().State()))
+      EXPECT_TRUE(
+          std::dynamic_pointer_cast<TestActivityState>(state->Context()->StateMachine().State()))
           << "the activities run without the window";
     }
     state->Dispose();
