@@ -11,6 +11,7 @@
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/localization/Localizator.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/content/FunvaleConfig.h"
 #include "tests/shell/app/AppStage.h"
@@ -83,6 +84,8 @@ void EditionTest::PrepareShipped(const std::set<std::string>& served,
   // The app's, with the connection-error window's template.
   Velmoor::App::PermanentServicesCreator::Add<Velmoor::App::IUIController>(
       Velmoor::App::UiControllerCreator::Create());
+  Velmoor::App::PermanentServicesCreator::Add(
+      std::make_shared<Velmoor::App::UiOrientationService>());
   machine = Velmoor::App::PermanentServicesCreator::Add(
       std::make_shared<Velmoor::App::AppStateMachine>());
   StartServices(true);

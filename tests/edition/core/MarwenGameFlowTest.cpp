@@ -23,6 +23,7 @@
 #include "edition/host/MarwenGameContent.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "shell/app/loading/TroubleReporter.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/windows/ConfirmWindow.h"
 #include "tests/edition/EditionFixture.h"
 
@@ -163,7 +164,12 @@ TEST_F(MarwenGameFlowTest, LeavingASectionDropsItsPacksAndGoesBackToTheList) {
 
 TEST_F(MarwenGameFlowTest, StoppingReleasesTheLayerAndUploadsNothing) {
   PrepareShipped();
+  const auto orientation =
+      Quarn::Service::IService::GetOrNull<Velmoor::App::UiOrientationService>();
+  ASSERT_TRUE(orientation);
+  orientation->ChangeCanvasScalerMatchWidthOrHeight(0.25f);
   Start();
+  EXPECT_FLOAT_EQ(orientation->ChangeCanvasScalerMatchWidthOrHeight(1.0f), 1.0f);
   ASSERT_TRUE(Provider() && Provider()->MarwenDescription());
   const auto section = Provider()->MarwenDescription()->Sections.at(0);
   // A level start flushes the store: the base state would upload at its stop.
@@ -175,6 +181,8 @@ TEST_F(MarwenGameFlowTest, StoppingReleasesTheLayerAndUploadsNothing) {
   EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer(MarwenLayerId));
   EXPECT_FALSE(state->Controller());
   EXPECT_FALSE(Logged("the save of Marwen")) << "the edition uploads on home and after levels";
+  EXPECT_FLOAT_EQ(orientation->ChangeCanvasScalerMatchWidthOrHeight(0.25f), 0.25f)
+      << "the match in force before the edition";
 }
 
 TEST_F(MarwenGameFlowTest, AFailedDownloadShowsTheConnectionWindowWhoseRetryBacksOut) {
