@@ -76,8 +76,11 @@ void EditionTest::PrepareShipped(const std::set<std::string>& served,
         std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / folder, resources / folder,
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
   std::vector<Bundles::BundleSpec> specs = {{"main", {{"Main/Badge.txt", "b"}}, {}, true}};
-  for (const std::string& name : EditionBundles())
-    specs.push_back({name, Bundles::ShippedBundleFiles(name), {}, served.count(name) == 0});
+  for (const std::string& name : EditionBundles()) {
+    std::map<std::string, std::string> files = Bundles::ShippedBundleFiles(name);
+    if (editBundle) editBundle(name, files);
+    specs.push_back({name, std::move(files), {}, served.count(name) == 0});
+  }
   Pack(specs);
   Describe({{"Marwen", ReadEditionFile(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" /
                                        "Configs" / "Contents" / "Marwen.asset.json")}});

@@ -222,6 +222,22 @@ TEST_F(MarwenGameFlowTest, AFailedDownloadShowsTheConnectionWindowWhoseRetryBack
   }
 }
 
+TEST_F(MarwenGameFlowTest, AMissingRootDescriptionIsAGameLoadingError) {
+  editBundle = [](const std::string& bundle, std::map<std::string, std::string>& files) {
+    if (bundle != "marwen-math") return;
+    std::erase_if(files, [](const auto& file) {
+      return file.first.find("MarwenDescription.asset") != std::string::npos;
+    });
+  };
+  PrepareShipped();
+  Start();
+  ASSERT_TRUE(Provider());
+  EXPECT_TRUE(Provider()->HasLoadingError());
+  EXPECT_FALSE(Provider()->IsContextReady());
+  EXPECT_TRUE(Logged("The edition cannot start"));
+  ASSERT_TRUE(StepUntil([&] { return ErrorWindow(Provider()) != nullptr; }));
+}
+
 TEST_F(MarwenGameFlowTest, ABrokenConfigurationIsLoggedAndLeaves) {
   PrepareShipped();
   std::ofstream(resources / "Configs" / "Marwen" / "MathConfig.asset.json", std::ios::trunc)
