@@ -11,6 +11,7 @@
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/storage/localization/Localizator.h"
 #include "shell/app/entry/PermanentServicesCreator.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
 #include "shell/app/ui/root/UIController.h"
 #include "shell/content/FunvaleConfig.h"
 #include "tests/shell/app/AppStage.h"
@@ -70,18 +71,24 @@ void EditionTest::PrepareShipped(const std::set<std::string>& served,
   }
   // The shipped resources (the wait window, the configurations, the pictures) are the app's
   // resources, which the bundles fixture replaces.
-  for (const char* folder : {"Sampler", "Configs", "Prefabs"})
+  for (const char* folder : {"Sampler", "Configs", "Prefabs", "UI"})
     std::filesystem::copy(
         std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" / folder, resources / folder,
         std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
   std::vector<Bundles::BundleSpec> specs = {{"main", {{"Main/Badge.txt", "b"}}, {}, true}};
-  for (const std::string& name : EditionBundles())
-    specs.push_back({name, Bundles::ShippedBundleFiles(name), {}, served.count(name) == 0});
+  for (const std::string& name : EditionBundles()) {
+    std::map<std::string, std::string> files = Bundles::ShippedBundleFiles(name);
+    if (editBundle) editBundle(name, files);
+    specs.push_back({name, std::move(files), {}, served.count(name) == 0});
+  }
   Pack(specs);
   Describe({{"Marwen", ReadEditionFile(std::filesystem::path(FUNVALE_CONTENT_DIR) / "Resources" /
                                        "Configs" / "Contents" / "Marwen.asset.json")}});
+  // The app's, with the connection-error window's template.
   Velmoor::App::PermanentServicesCreator::Add<Velmoor::App::IUIController>(
-      std::make_shared<Velmoor::App::UIController>());
+      Velmoor::App::UiControllerCreator::Create());
+  Velmoor::App::PermanentServicesCreator::Add(
+      std::make_shared<Velmoor::App::UiOrientationService>());
   machine = Velmoor::App::PermanentServicesCreator::Add(
       std::make_shared<Velmoor::App::AppStateMachine>());
   StartServices(true);

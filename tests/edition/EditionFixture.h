@@ -6,9 +6,11 @@
 // others are shipped, so the edition opens without a download.
 //
 //   PrepareShipped();                       // every bundle on the device
-//   auto state = Start();                   // the edition from the menu (or Start("marwen_english"))
-//   StepUntil([&] { return Logged("Context ready #0"); });
+//   auto state = Start();                   // the edition from the menu (or
+//   Start("marwen_english")) StepUntil([&] { return Logged("Context ready #0"); });
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,6 +52,10 @@ class EditionTest : public Brisola::Funvale::AssetBundles::Testing::BundlesTest 
   std::string ProgressFile() const;
   // The shipped bundles of the edition, by name.
   static std::vector<std::string> EditionBundles();
+
+  // Changes a shipped bundle's files (by their path below its asset folder) before it is packed.
+  std::function<void(const std::string& bundle, std::map<std::string, std::string>& files)>
+      editBundle;
 
   Platform::Ref<Velmoor::FV::Marwen::MarwenGameContent> content;
   std::shared_ptr<Velmoor::App::AppStateMachine> machine;

@@ -12,7 +12,7 @@
 #include "framework/core/services/IService.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/engine/Time.h"
-#include "shell/analytics/AnalyticService.h"
+#include "shell/analytics/AnalyticTracker.h"
 #include "shell/analytics/NewBrisolaAnalyticTracker.h"
 #include "shell/analytics/StandardAnalyticTracker.h"
 #include "shell/dailyquests/DailyQuestsService.h"
@@ -28,8 +28,9 @@ using Brisola::Analytics::PropertiesRef;
 class AppMarwenAnalyticSink final : public IMarwenAnalyticSink {
  public:
   void TrackEvent(const std::string& eventName, const PropertiesRef& properties) override {
-    if (const auto hub = Quarn::Service::IService::GetOrNull<Brisola::Analytics::AnalyticService>())
-      hub->TrackEvent(eventName, properties);
+    // The hub the trackers share: the analytics layer's service is a scene singleton, not a
+    // service of the container.
+    Brisola::Analytics::AnalyticTracker::TrackEvent(eventName, properties);
   }
   void TrackAndConvertEvent(const std::string& eventName,
                             const PropertiesRef& properties) override {

@@ -119,7 +119,9 @@ void MarwenLevelResultViewController::Init(std::int32_t stars) {
 void MarwenLevelResultViewController::CommandNext() {
   if (movedOn_ || !NextAction) return;
   movedOn_ = true;
-  NextAction();
+  // The action closes the view, and its owner may let this controller go while it runs.
+  const Base::Action<> action = NextAction;
+  action();
 }
 
 }  // namespace Velmoor::Marwen::Core

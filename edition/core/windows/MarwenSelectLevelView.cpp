@@ -120,8 +120,11 @@ void MarwenSelectLevelViewController::HandleItemFocused(MarwenSelectLevelItemCon
   for (const auto& balloon : _items) balloon->SetLocked();
   _contentPanelMover->SetLocked();
   item.FlyWithHeroes(_hierarchy->HeroesAnimator, [this](MarwenSelectLevelItemController& flown) {
-    if (_marwenContext)
-      _marwenContext->Signals().SendLevelSelected(_sectionDescription, flown.LevelDescription());
+    // The screen changes inside the send and disposes this map: nothing of it is read after.
+    const std::shared_ptr<MarwenContextProvider> context = _marwenContext;
+    const Platform::Ref<MarwenSectionDescription> section = _sectionDescription;
+    const Platform::Ref<MarwenLevelDescription> level = flown.LevelDescription();
+    if (context) context->Signals().SendLevelSelected(section, level);
   });
 }
 

@@ -33,7 +33,10 @@ void MarwenSelectLevelWindowController::Show(
 }
 
 void MarwenSelectLevelWindowController::HandleHomeButtonClicked() {
-  if (_marwenContext) _marwenContext->Signals().SendSectionExited(_sectionDescription);
+  // The state that the signal ends closes this window: copies outlive it.
+  const std::shared_ptr<MarwenContextProvider> context = _marwenContext;
+  const Platform::Ref<MarwenSectionDescription> section = _sectionDescription;
+  if (context) context->Signals().SendSectionExited(section);
 }
 
 void MarwenSelectLevelWindowController::Close() {

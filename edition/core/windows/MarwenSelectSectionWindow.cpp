@@ -87,14 +87,17 @@ void SelectSectionItemController::HandleClicked() {
     return;
   }
   StopListening();
+  // The selection changes the screen, which disposes this button while it is raised: the raise
+  // reads a copy.
+  const Platform::Ref<MarwenSectionDescription> section = _description;
   if (!_animator) {
-    Clicked.Raise(_description);
+    Clicked.Raise(section);
     return;
   }
   _animator->SetTrigger(TapTrigger());
   // Owned: closing the window within the delay cancels the selection.
-  AddDisposable(Platform::Tweens::DelayedCall(SelectDelay, [this] {
-    if (!IsDisposed()) Clicked.Raise(_description);
+  AddDisposable(Platform::Tweens::DelayedCall(SelectDelay, [this, section] {
+    if (!IsDisposed()) Clicked.Raise(section);
   }));
 }
 
@@ -173,11 +176,15 @@ void MarwensSelectSectionWindowController::FocusOnSectionDescription(
 
 void MarwensSelectSectionWindowController::HandleItemClicked(
     const Platform::Ref<MarwenSectionDescription>& section) {
-  if (_marwenContext) _marwenContext->Signals().SendSectionSelected(section);
+  // The state that the signal ends closes this window: copies outlive it.
+  const std::shared_ptr<MarwenContextProvider> context = _marwenContext;
+  const Platform::Ref<MarwenSectionDescription> chosen = section;
+  if (context) context->Signals().SendSectionSelected(chosen);
 }
 
 void MarwensSelectSectionWindowController::HandleHomeButtonClicked() {
-  if (_marwenContext) _marwenContext->Signals().SendGameExited();
+  const std::shared_ptr<MarwenContextProvider> context = _marwenContext;
+  if (context) context->Signals().SendGameExited();
 }
 
 void MarwensSelectSectionWindowController::DisposeItems() {

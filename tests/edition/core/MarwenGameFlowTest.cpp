@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,28 @@
 #include "edition/core/SelectSectionMarwenState.h"
 #include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenLevelDataController.h"
+#include "edition/host/FunvaleMarwenApplicationSpecificContext.h"
 #include "edition/host/MarwenGameContent.h"
 #include "framework/core/services/ServiceContainer.h"
+#include "shell/app/loading/TroubleReporter.h"
+#include "shell/app/ui/orientation/UiOrientationService.h"
+#include "shell/app/ui/windows/ConfirmWindow.h"
 #include "tests/edition/EditionFixture.h"
 
 namespace Velmoor::Marwen::Core::Testing {
 namespace {
 
 using MarwenGameFlowTest = EditionTest;
+
+// The connection-error window the host shows, if any.
+std::shared_ptr<Velmoor::App::ConfirmWindowController> ErrorWindow(
+    const std::shared_ptr<MarwenContextProvider>& provider) {
+  if (!provider) return nullptr;
+  auto* host = dynamic_cast<Velmoor::FV::Marwen::FunvaleMarwenApplicationSpecificContext*>(
+      &provider->MarwenApplicationSpecificContext());
+  return host && host->TroubleReporter() ? host->TroubleReporter()->ErrorWindowController()
+                                         : nullptr;
+}
 
 TEST_F(MarwenGameFlowTest, TheOpenModeChoosesTheCurriculum) {
   struct Case {
@@ -56,7 +72,8 @@ TEST_F(MarwenGameFlowTest, WithEverythingOnTheDeviceTheSectionListOpensInTheFirs
   EXPECT_TRUE(Logged("Language pack loaded #1")) << "English: one pack";
   EXPECT_TRUE(Logged("Context ready #0"));
   EXPECT_FALSE(Provider()->WaitWindowPresenter().IsShown());
-  const auto screen = std::dynamic_pointer_cast<SelectSectionMarwenState>(Controller()->CurrentState());
+  const auto screen =
+      std::dynamic_pointer_cast<SelectSectionMarwenState>(Controller()->CurrentState());
   ASSERT_TRUE(screen);
   EXPECT_TRUE(screen->WindowController());
   EXPECT_TRUE(Quarn::Service::ServiceContainer::HasLayer(MarwenLayerId));
@@ -92,7 +109,8 @@ TEST_F(MarwenGameFlowTest, LevelStartsAndCompletionsAreKept) {
   EXPECT_EQ(record->ActivitiesCompleted, 2) << "the larger is kept";
   EXPECT_NE(ProgressFile().find("\"LevelStartCount\":3"), std::string::npos) << ProgressFile();
   // Back at that section's map, focused on the level.
-  const auto screen = std::dynamic_pointer_cast<SelectLevelMarwenState>(Controller()->CurrentState());
+  const auto screen =
+      std::dynamic_pointer_cast<SelectLevelMarwenState>(Controller()->CurrentState());
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->FocusLevel(), level);
 }
@@ -146,7 +164,12 @@ TEST_F(MarwenGameFlowTest, LeavingASectionDropsItsPacksAndGoesBackToTheList) {
 
 TEST_F(MarwenGameFlowTest, StoppingReleasesTheLayerAndUploadsNothing) {
   PrepareShipped();
+  const auto orientation =
+      Quarn::Service::IService::GetOrNull<Velmoor::App::UiOrientationService>();
+  ASSERT_TRUE(orientation);
+  orientation->ChangeCanvasScalerMatchWidthOrHeight(0.25f);
   Start();
+  EXPECT_FLOAT_EQ(orientation->ChangeCanvasScalerMatchWidthOrHeight(1.0f), 1.0f);
   ASSERT_TRUE(Provider() && Provider()->MarwenDescription());
   const auto section = Provider()->MarwenDescription()->Sections.at(0);
   // A level start flushes the store: the base state would upload at its stop.
@@ -158,6 +181,72 @@ TEST_F(MarwenGameFlowTest, StoppingReleasesTheLayerAndUploadsNothing) {
   EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer(MarwenLayerId));
   EXPECT_FALSE(state->Controller());
   EXPECT_FALSE(Logged("the save of Marwen")) << "the edition uploads on home and after levels";
+  EXPECT_FLOAT_EQ(orientation->ChangeCanvasScalerMatchWidthOrHeight(0.25f), 0.25f)
+      << "the match in force before the edition";
+}
+
+TEST_F(MarwenGameFlowTest, AFailedDownloadShowsTheConnectionWindowWhoseRetryBacksOut) {
+  struct Case {
+    const char* bundle;
+    bool leavesTheEdition;
+  };
+  // The common bundle fails the whole edition; a section's own bundle only that section.
+  const std::vector<Case> cases = {{"marwen-common", true}, {"marwen-math-numbers", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bundle);
+    PrepareShipped({c.bundle});
+    server.Script("GET", RootPath() + Packed(c.bundle).name,
+                  std::vector<Platform::Testing::ScriptedReply>(
+                      8, Platform::Testing::ScriptedReply::Answer(404, "")));
+    Start();
+    ASSERT_TRUE(Controller());
+    bool exited = false;
+    Base::Subscription leaving = Controller()->GameExited.Subscribe([&] { exited = true; });
+    if (!c.leavesTheEdition) {
+      ASSERT_TRUE(StepUntil([&] { return Provider()->IsContextReady(); }));
+      Controller()->InvokeStartSection(Provider()->MarwenDescription()->Sections.at(0));
+    }
+    ASSERT_TRUE(StepUntil([&] { return ErrorWindow(Provider()) != nullptr; }));
+    EXPECT_TRUE(Provider()->WaitWindowPresenter().IsShown()) << "up until the retry";
+    ErrorWindow(Provider())->CommandConfirm();
+    Step();
+    EXPECT_EQ(exited, c.leavesTheEdition);
+    if (!c.leavesTheEdition) {
+      EXPECT_TRUE(Logged("Section Exited math_numbers"));
+      EXPECT_TRUE(
+          std::dynamic_pointer_cast<SelectSectionMarwenState>(Controller()->CurrentState()));
+    }
+    leaving.Dispose();
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(MarwenGameFlowTest, AMissingRootDescriptionIsAGameLoadingError) {
+  editBundle = [](const std::string& bundle, std::map<std::string, std::string>& files) {
+    if (bundle != "marwen-math") return;
+    std::erase_if(files, [](const auto& file) {
+      return file.first.find("MarwenDescription.asset") != std::string::npos;
+    });
+  };
+  PrepareShipped();
+  Start();
+  ASSERT_TRUE(Provider());
+  EXPECT_TRUE(Provider()->HasLoadingError());
+  EXPECT_FALSE(Provider()->IsContextReady());
+  EXPECT_TRUE(Logged("The edition cannot start"));
+  ASSERT_TRUE(StepUntil([&] { return ErrorWindow(Provider()) != nullptr; }));
+}
+
+TEST_F(MarwenGameFlowTest, ABrokenConfigurationIsLoggedAndLeaves) {
+  PrepareShipped();
+  std::ofstream(resources / "Configs" / "Marwen" / "MathConfig.asset.json", std::ios::trunc)
+      << "{ \"type\": ";
+  Start();
+  Step();
+  EXPECT_TRUE(Logged("No edition configuration"));
+  EXPECT_FALSE(std::dynamic_pointer_cast<MarwenGameState>(machine->CurrentState()))
+      << "back to the menu";
 }
 
 TEST_F(MarwenGameFlowTest, TheServerSaveIsOneElementEvenWithoutAStore) {

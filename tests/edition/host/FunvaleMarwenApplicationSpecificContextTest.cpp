@@ -48,11 +48,11 @@ TEST_F(FunvaleMarwenApplicationSpecificContextTest, UploadsAtMostOncePerThreshol
   };
   // Measured from the host's creation, then from each upload.
   const std::vector<Step> steps = {
-      {5s, 20000, 0},        // a level completed 5 s in
-      {16s, 20000, 1},       // 21 s in: more than 20 s
-      {10s, 20000, 1},       // 10 s after that upload
-      {10ms, 0, 2},          // home: always, once any time passed
-      {20000ms, 20000, 2},   // exactly 20 s is not more
+      {5s, 20000, 0},       // a level completed 5 s in
+      {16s, 20000, 1},      // 21 s in: more than 20 s
+      {10s, 20000, 1},      // 10 s after that upload
+      {10ms, 0, 2},         // home: always, once any time passed
+      {20000ms, 20000, 2},  // exactly 20 s is not more
       {1ms, 20000, 3},
   };
   for (const Step& step : steps) {

@@ -311,3 +311,30 @@ TEST_F(MarwenSelectLevelViewTest, PressingABalloonDimsItsColoursUntilReleased) {
 
 }  // namespace
 }  // namespace Velmoor::Marwen::Core::Testing
+
+namespace Velmoor::Marwen::Core::Testing {
+namespace {
+
+TEST_F(MarwenSelectLevelViewTest, TheScreenMayGoWhileLevelSelectedIsRaised) {
+  const auto section = MakeSectionOf(2);
+  Open(section);
+  // The game controller changes the screen in the first handler: the map goes at once.
+  auto leave =
+      context->Signals().LevelSelected.Subscribe([this](const SectionRef&, const LevelRef&) {
+        view->Dispose();
+        view.reset();
+      });
+  auto after = context->Signals().LevelSelected.Subscribe(
+      [&section](const SectionRef& chosenSection, const LevelRef& level) {
+        EXPECT_EQ(chosenSection, section) << "later handlers still read the section";
+        EXPECT_EQ(level, section->Levels[0]);
+      });
+  Tap(0);
+  StepSeconds(4.0f);
+  EXPECT_FALSE(view);
+  leave.Dispose();
+  after.Dispose();
+}
+
+}  // namespace
+}  // namespace Velmoor::Marwen::Core::Testing

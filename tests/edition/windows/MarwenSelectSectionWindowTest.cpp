@@ -159,3 +159,27 @@ TEST_F(MarwenSelectSectionWindowTest, HomeLeavesTheEditionAndTheHudSwitchHidesIt
 
 }  // namespace
 }  // namespace Velmoor::Marwen::Core::Testing
+
+namespace Velmoor::Marwen::Core::Testing {
+namespace {
+
+TEST_F(MarwenSelectSectionWindowTest, TheScreenMayGoWhileSectionSelectedIsRaised) {
+  const auto numbers = Section("numbers", false);
+  SetSections({numbers, Section("shapes", true)});
+  Open();
+  // The game controller closes the window in the first handler.
+  for (auto& subscription : subscriptions) subscription.Dispose();
+  auto leave = context->Signals().SectionSelected.Subscribe([this](const SectionRef&) {
+    window->Close();
+    window.reset();
+  });
+  subscriptions.push_back(context->Signals().SectionSelected.Subscribe(
+      [this](const SectionRef& section) { selected.push_back(section); }));
+  Tap(0);
+  ASSERT_EQ(selected.size(), 1u) << "handlers after the one that closed the window still run";
+  EXPECT_EQ(selected[0], numbers);
+  leave.Dispose();
+}
+
+}  // namespace
+}  // namespace Velmoor::Marwen::Core::Testing
