@@ -101,8 +101,13 @@ class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
   MarwenDrawPathController(Platform::Ref<MarwenDrawPathHierarchy> hierarchy,
                            Platform::Ref<Platform::Camera> camera)
       : _hierarchy(std::move(hierarchy)), _camera(std::move(camera)) {
-    _marwenContext =
-        Quarn::Service::ServiceContainer::GetService<MarwenContextProvider>(MarwenLayerId);
+    using Quarn::Service::ServiceContainer;
+    if (ServiceContainer::HasLayer(MarwenLayerId))
+      _marwenContext =
+          ServiceContainer::GetLayer(MarwenLayerId)->TryGetService<MarwenContextProvider>();
+    if (!_marwenContext)
+      Quarn::LogUtil::LogError(
+          "[MarwenDrawPathController] No edition context: the path is drawn without its sound");
     distance_ = detail::ValidDistance(_hierarchy ? _hierarchy->Distance
                                                  : MarwenDrawPathHierarchy::DefaultDistance,
                                       "MarwenDrawPathController");
