@@ -94,7 +94,9 @@ void MarwenDrawObjectControllerBase::CreateAndStart(float tutorialShowDelay) {
       [this](DrawByContourController::DrawResult result) { HandleDrawCompleted(result); }));
   RestartTutorial(tutorialShowDelay);
   if (tutorialShowDelay > 0.0f) return;
-  PlayIntroConversation();
+  // As PlayIntroConversation, but held by KeepPlayback: the conversation ends by disposing itself.
+  if (ActivityDescription && ConversationPlayer())
+    KeepPlayback(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
   if (NetworkAfterReset()) NetworkAfterReset()();
 }
 
@@ -141,6 +143,8 @@ void MarwenDrawObjectControllerBase::OnHandleDrawCompleted(
     case DrawResult::Broken: {
       const std::shared_ptr<DrawByContourController> broken = _drawByContour;
       Emit(common->FailPs, broken->GetPoints());
+      // Its owners let go of it when its fade disposes it: held here until then and after.
+      retired_.push_back(broken);
       broken->HideAndDispose(BrokenFadeSeconds);
       CreateAndStart(RestartTutorialDelay);
       AddMistake();

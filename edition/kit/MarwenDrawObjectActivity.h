@@ -100,6 +100,7 @@ class MarwenDrawObjectControllerBase
   std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> _drawingSoundController;
   Platform::Ref<Platform::GameObject> clone_;
   std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> playbacks_;
+  std::vector<std::shared_ptr<DrawByContourController>> retired_;
 };
 
 class MarwenDrawObjectController final : public MarwenDrawObjectControllerBase {
