@@ -54,8 +54,10 @@ struct World {
 void BM_ContoursOfFourLines(benchmark::State& state) {
   World world;
   const std::vector<DrawObject::MarwenDrawObjectHierarchy::LineDescription> lines = {
-      world.Line(Vector3(0, 0, 0), Vector3(4, 0, 0)), world.Line(Vector3(4, 0, 0), Vector3(4, 4, 0)),
-      world.Line(Vector3(4, 4, 0), Vector3(0, 4, 0)), world.Line(Vector3(0, 4, 0), Vector3(0, 0, 0))};
+      world.Line(Vector3(0, 0, 0), Vector3(4, 0, 0)),
+      world.Line(Vector3(4, 0, 0), Vector3(4, 4, 0)),
+      world.Line(Vector3(4, 4, 0), Vector3(0, 4, 0)),
+      world.Line(Vector3(0, 4, 0), Vector3(0, 0, 0))};
   for (auto _ : state) {
     DrawObject::ContourController contour(lines, world.dot, world.dot, true);
     benchmark::DoNotOptimize(contour.Contours.data());

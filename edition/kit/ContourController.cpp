@@ -25,8 +25,7 @@ ContourController::ContourController(std::vector<LineDescription> lines, Ref<Gam
       _showLabels(showLabels) {
   for (std::size_t i = 0; i < _lines.size(); ++i) {
     LineDescription& line = _lines[i];
-    Contours.push_back(
-        BuildContour(line, static_cast<int>(i) + 1, _showLabels && !line.HideLabel));
+    Contours.push_back(BuildContour(line, static_cast<int>(i) + 1, _showLabels && !line.HideLabel));
   }
 }
 

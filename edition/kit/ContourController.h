@@ -23,7 +23,8 @@ class ContourController final : public Quarn::Disposable::DisposableBase {
 
   using LineDescription = MarwenDrawObjectHierarchy::LineDescription;
 
-  ContourController(std::vector<LineDescription> lines, Platform::Ref<Platform::GameObject> dotPrefab,
+  ContourController(std::vector<LineDescription> lines,
+                    Platform::Ref<Platform::GameObject> dotPrefab,
                     Platform::Ref<Platform::GameObject> startDotPrefab, bool showLabels);
   ~ContourController() override;
 

@@ -31,7 +31,8 @@ const std::vector<Vector3> kNoContour;
 }  // namespace
 
 DrawByContourController::DrawByContourController(
-    ContourController& contour, Platform::Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour> drawZone,
+    ContourController& contour,
+    Platform::Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour> drawZone,
     Platform::Ref<Platform::GameObject> pen, Platform::Ref<Platform::Camera> camera,
     DrawByContourAccuracySettings accuracySettings, bool allowFinishPainting)
     : _contour(&contour),
@@ -85,16 +86,15 @@ DrawByContourController::~DrawByContourController() {
 void DrawByContourController::SetBroken(bool value) {
   if (_broken == value) return;
   _broken = value;
-  _currentColor = value ? Platform::Color(1.0f, 0.0f, 0.0f, 1.0f)
-                        : Platform::Color(0.0f, 0.0f, 1.0f, 1.0f);
+  _currentColor =
+      value ? Platform::Color(1.0f, 0.0f, 0.0f, 1.0f) : Platform::Color(0.0f, 0.0f, 1.0f, 1.0f);
   for (const auto& point : _points)
     if (point) point->SetColor(_currentColor);
 }
 
 std::int32_t DrawByContourController::CompletedContours() const {
   const auto& contour = Contour(_contourIndex);
-  return _contourIndex +
-         (_pointIndex >= static_cast<std::int32_t>(contour.size()) - 1 ? 1 : 0);
+  return _contourIndex + (_pointIndex >= static_cast<std::int32_t>(contour.size()) - 1 ? 1 : 0);
 }
 
 std::vector<Vector3> DrawByContourController::GetPoints() const {
@@ -274,8 +274,7 @@ void DrawByContourController::EndStroke() {
   if (!_broken) {
     if (_allowFinishPainting || _pointIndex >= size - 2) {
       _pointIndex = size - 1;
-      const bool last =
-          _contourIndex == static_cast<std::int32_t>(_contour->Contours.size()) - 1;
+      const bool last = _contourIndex == static_cast<std::int32_t>(_contour->Contours.size()) - 1;
       DrawCompleted.Raise(last ? DrawResult::Completed : DrawResult::NotCompleted);
       return;
     }

@@ -52,8 +52,8 @@ void MarwenDrawObjectControllerBase::KeepPlayback(
 
 void MarwenDrawObjectControllerBase::Validate(const Ref<MarwenDrawObjectHierarchy>& hierarchy) {
   auto refuse = [](const std::string& why) {
-    throw Base::InvalidOperationException("[MarwenDrawObjectController] The shape template " +
-                                          why + ": it cannot be traced");
+    throw Base::InvalidOperationException("[MarwenDrawObjectController] The shape template " + why +
+                                          ": it cannot be traced");
   };
   if (!hierarchy) refuse("has no MarwenDrawObjectHierarchy");
   if (hierarchy->Lines.empty()) refuse("has no lines");
@@ -81,9 +81,9 @@ void MarwenDrawObjectControllerBase::CreateAndStart(float tutorialShowDelay) {
   if (NetworkBeforeReset()) NetworkBeforeReset()();
   const float c = LevelMarwenStateContext().CurrentAccuracyCoefficient();
   LogUtil::Log("CurrentAccuracyCoefficient " + Base::Format("{0}", c));
-  const DrawByContourAccuracySettings base =
-      ActivityDescription ? ActivityDescription->DrawAccuracySettings
-                          : DrawByContourAccuracySettings();
+  const DrawByContourAccuracySettings base = ActivityDescription
+                                                 ? ActivityDescription->DrawAccuracySettings
+                                                 : DrawByContourAccuracySettings();
   _drawByContour = AddDisposable(std::make_shared<DrawByContourController>(
       *_contour, Hierarchy->DrawZone, Hierarchy->Common->Pen, MarwenContext()->Camera(),
       (c * c) * base, false));
@@ -166,8 +166,8 @@ void MarwenDrawObjectControllerBase::OnHandleDrawCompleted(
       if (Hierarchy->ActiveGameObject) Hierarchy->ActiveGameObject->SetActive(true);
       PlayHeroesAnimation(true);
       OnActivityCompleted();
-      AddDisposable(Platform::Tweens::DelayedCall(_nextLevelTimout, [this] { InvokeCompleted(); },
-                                                  true));
+      AddDisposable(Platform::Tweens::DelayedCall(
+          _nextLevelTimout, [this] { InvokeCompleted(); }, true));
       InvokeReadyToComplete();
       c /= rules.DecreaseRangeOnSuccess;
       break;
@@ -180,9 +180,9 @@ void MarwenDrawObjectControllerBase::OnHandleDrawCompleted(
   c = std::clamp(c, MinAccuracy, MaxAccuracy);
   LevelMarwenStateContext().SetCurrentAccuracyCoefficient(c);
   if (_drawByContour && !_drawByContour->IsDisposed())
-    _drawByContour->SetAccuracy((c * c) *
-                                (ActivityDescription ? ActivityDescription->DrawAccuracySettings
-                                                     : DrawByContourAccuracySettings()));
+    _drawByContour->SetAccuracy((c * c) * (ActivityDescription
+                                               ? ActivityDescription->DrawAccuracySettings
+                                               : DrawByContourAccuracySettings()));
   LogUtil::Log("CurrentAccuracyCoefficient " + Base::Format("{0}", c));
 }
 
@@ -226,9 +226,9 @@ void MarwenDrawObjectControllerBase::Emit(const Ref<Platform::ParticleSystem>& e
 
 void MarwenDrawObjectController::OnInitCompleted() {
   const std::int32_t target =
-      ActivityDescription ? static_cast<const MarwenDrawObjectActivity*>(&*ActivityDescription)
-                                ->TargetNumber
-                          : 0;
+      ActivityDescription
+          ? static_cast<const MarwenDrawObjectActivity*>(&*ActivityDescription)->TargetNumber
+          : 0;
   for (const auto& effect : {Hierarchy->Common->FailPs, Hierarchy->Common->CompletedPs}) {
     if (!effect) continue;
     auto& sheet = effect->TextureSheetAnimation();
@@ -250,7 +250,8 @@ MarwenDrawObjectActivityState::~MarwenDrawObjectActivityState() {
 
 void MarwenDrawObjectActivityState::Start() {
   MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate = LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
+  const auto environmentTemplate =
+      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
   const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
   AddDisposable(environment);
   AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());

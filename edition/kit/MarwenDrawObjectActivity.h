@@ -12,7 +12,8 @@
 //
 // A shape template without lines (or a line without a curve), without a draw zone or without its
 // common parts and pen cannot be traced: the state's Start throws, so the level logs it, counts
-// the activity as unsuccessful and goes on (as for an asset that cannot be loaded). Disposal takes everything with it, the pending completion too.
+// the activity as unsuccessful and goes on (as for an asset that cannot be loaded). Disposal takes
+// everything with it, the pending completion too.
 
 #include <cstdint>
 #include <memory>

@@ -58,8 +58,8 @@ namespace detail {
 inline float ValidDistance(float distance, const char* owner) {
   if (distance > 0.0f && std::isfinite(distance)) return distance;
   Quarn::LogUtil::LogError(std::string("[") + owner + "] Distance " + std::to_string(distance) +
-                    " is not above 0; using " +
-                    std::to_string(MarwenDrawPathHierarchy::DefaultDistance));
+                           " is not above 0; using " +
+                           std::to_string(MarwenDrawPathHierarchy::DefaultDistance));
   return MarwenDrawPathHierarchy::DefaultDistance;
 }
 
@@ -108,9 +108,9 @@ class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
     if (!_marwenContext)
       Quarn::LogUtil::LogError(
           "[MarwenDrawPathController] No edition context: the path is drawn without its sound");
-    distance_ = detail::ValidDistance(_hierarchy ? _hierarchy->Distance
-                                                 : MarwenDrawPathHierarchy::DefaultDistance,
-                                      "MarwenDrawPathController");
+    distance_ = detail::ValidDistance(
+        _hierarchy ? _hierarchy->Distance : MarwenDrawPathHierarchy::DefaultDistance,
+        "MarwenDrawPathController");
     if (!_hierarchy) {
       Quarn::LogUtil::LogError("[MarwenDrawPathController] No hierarchy: nothing can be drawn");
       return;
@@ -192,8 +192,7 @@ class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
     for (std::size_t i = 0; i < n; ++i) {
       start[i] = points[i] ? points[i]->Transform()->Position() : Platform::Vector3();
       // A single point has no spacing: it goes to the first anchor.
-      const float fraction =
-          n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+      const float fraction = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
       delta[i] = curve->GetPointAt(fraction) - start[i];
     }
     Platform::Sequence sequence = Platform::Tweens::Sequence();
@@ -290,7 +289,8 @@ class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
     // A handler may have rejected the path on the way.
     const std::shared_ptr<DrawState> state = _drawState;
     if (!state || state->IsDisposed()) return;
-    if (_lastDrawnPosition && Platform::Vector3::Distance(*_lastDrawnPosition, position) < distance_)
+    if (_lastDrawnPosition &&
+        Platform::Vector3::Distance(*_lastDrawnPosition, position) < distance_)
       return;
     if (!_hierarchy->DrawPrefab) return;
     const Platform::Ref<Platform::GameObject> point = Platform::Object::Instantiate(

@@ -216,8 +216,10 @@ void MarwenRotateTutorialController::Show(float delay) {
   } else {
     _tutorialSequence.AppendInterval(FadeSeconds);
   }
-  _tutorialSequence.Append(Platform::Tweens::Move(_tutorialHand->Transform(), _to, MoveSeconds)
-                               .OnUpdate([this] { RotateToHand(); }));
+  _tutorialSequence.Append(
+      Platform::Tweens::Move(_tutorialHand->Transform(), _to, MoveSeconds).OnUpdate([this] {
+        RotateToHand();
+      }));
   if (_getUnderlineObject)
     _tutorialSequence.Append(ObjectStep(&_underlineGameObject, &_hiding, FadeSeconds));
   else

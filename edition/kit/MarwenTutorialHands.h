@@ -72,9 +72,7 @@ class MarwenDragTutorialController final : public Quarn::Disposable::DisposableB
   void Show(float delay);
   void Restart() { Show(_repeatAfter); }
 
-  const Platform::Ref<Platform::GameObject>& TutorialHand() const noexcept {
-    return _tutorialHand;
-  }
+  const Platform::Ref<Platform::GameObject>& TutorialHand() const noexcept { return _tutorialHand; }
   const Platform::Ref<Platform::GameObject>& UnderlineObject() const noexcept {
     return _underlineGameObject;
   }
@@ -108,9 +106,7 @@ class MarwenRotateTutorialController final : public Quarn::Disposable::Disposabl
   void RotateToHand();
   void Restart() { Show(_repeatAfter); }
 
-  const Platform::Ref<Platform::GameObject>& TutorialHand() const noexcept {
-    return _tutorialHand;
-  }
+  const Platform::Ref<Platform::GameObject>& TutorialHand() const noexcept { return _tutorialHand; }
   const Platform::Ref<Platform::GameObject>& UnderlineObject() const noexcept {
     return _underlineGameObject;
   }
@@ -144,9 +140,7 @@ class MarwenDrawPathTutorialController final : public Quarn::Disposable::Disposa
   void Show(float delay);
   void Restart() { Show(_repeatAfter); }
 
-  const Platform::Ref<Platform::GameObject>& TutorialHand() const noexcept {
-    return _tutorialHand;
-  }
+  const Platform::Ref<Platform::GameObject>& TutorialHand() const noexcept { return _tutorialHand; }
 
  private:
   std::vector<std::vector<Platform::Vector3>> _contours;

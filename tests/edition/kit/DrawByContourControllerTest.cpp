@@ -41,7 +41,8 @@ class DrawByContourControllerTest : public KitTest {
     CreateObject("Label", startDot->Transform())->AddComponent<Platform::RichTextWorld>();
     startDot->Transform()->Find("Label")->GameObject()->SetActive(false);
     pen = CreateObject("Pen");
-    pen->AddComponent<Platform::SpriteRenderer>()->SetColor(Platform::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    pen->AddComponent<Platform::SpriteRenderer>()->SetColor(
+        Platform::Color(0.0f, 0.0f, 1.0f, 1.0f));
     zone = CreateWith<Velmoor::Lib::Util::SimpleDraggableBehaviour>("DrawZone");
   }
   void TearDown() override {
@@ -50,7 +51,7 @@ class DrawByContourControllerTest : public KitTest {
     KitTest::TearDown();
   }
   MarwenDrawObjectHierarchy::LineDescription LineOf(std::vector<Vector3> points, float distance,
-                                                     int segments, bool hideLabel = false) {
+                                                    int segments, bool hideLabel = false) {
     MarwenDrawObjectHierarchy::LineDescription line;
     line.BezierCurve = Line(points);
     line.Distance = distance;
@@ -64,8 +65,8 @@ class DrawByContourControllerTest : public KitTest {
     contour = std::make_shared<ContourController>(
         std::vector<MarwenDrawObjectHierarchy::LineDescription>{}, dot, startDot, false);
     contour->Contours = std::move(checkpoints);
-    checker = std::make_shared<DrawByContourController>(*contour, zone, pen,
-                                                        Ref<Platform::Camera>(), zones, allowFinish);
+    checker = std::make_shared<DrawByContourController>(
+        *contour, zone, pen, Ref<Platform::Camera>(), zones, allowFinish);
     results = checker->DrawCompleted.Subscribe([this](DrawResult r) { drawn.push_back(r); });
   }
   // Down at the first position, a move to every later one, lifted at the last when `lift`.
@@ -157,9 +158,14 @@ struct StrokeCase {
 };
 
 TEST_F(DrawByContourControllerTest, TheCheckRule) {
-  const Contours shape = {{V(0, 0), V(1.5f, 0), V(3, 0)}, {V(0, 3), V(1.5f, 3), V(3, 3), V(4.5f, 3)}};
+  const Contours shape = {{V(0, 0), V(1.5f, 0), V(3, 0)},
+                          {V(0, 3), V(1.5f, 3), V(3, 3), V(4.5f, 3)}};
   const std::vector<StrokeCase> cases = {
-      {"a first move 1.0 from the first checkpoint holds", {{V(0, 0), V(0, 1.0f)}}, false, 0, 0,
+      {"a first move 1.0 from the first checkpoint holds",
+       {{V(0, 0), V(0, 1.0f)}},
+       false,
+       0,
+       0,
        nullptr},
       {"1.3 from it breaks", {{V(0, 0), V(0, 1.3f)}}, true, 0, 0, "[Line] Broken 0.0 Out of zone"},
       {"within 0.6 of the second advances to it",
@@ -191,7 +197,8 @@ TEST_F(DrawByContourControllerTest, TheCheckRule) {
     ClearLog();
     drawn.clear();
     Make(shape);
-    for (std::size_t s = 0; s < c.strokes.size(); ++s) Stroke(c.strokes[s], s + 1 < c.strokes.size());
+    for (std::size_t s = 0; s < c.strokes.size(); ++s)
+      Stroke(c.strokes[s], s + 1 < c.strokes.size());
     EXPECT_EQ(checker->Broken(), c.broken) << c.name;
     EXPECT_EQ(checker->ContourIndex(), c.contourIndex) << c.name;
     EXPECT_EQ(checker->PointIndex(), c.pointIndex) << c.name;

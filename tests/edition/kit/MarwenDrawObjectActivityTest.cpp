@@ -139,9 +139,8 @@ class MarwenDrawObjectActivityTest : public KitTest {
 TEST_F(MarwenDrawObjectActivityTest, BrokenStrokesWidenTheZonesUpToThreeAndLinesNarrowThemToOne) {
   Run({MakeActivity()});
   EXPECT_EQ(CountLog("CurrentAccuracyCoefficient 1"), 1);
-  for (const char* expected :
-       {"CurrentAccuracyCoefficient 1.1", "CurrentAccuracyCoefficient 1.21",
-        "CurrentAccuracyCoefficient 1.331"}) {
+  for (const char* expected : {"CurrentAccuracyCoefficient 1.1", "CurrentAccuracyCoefficient 1.21",
+                               "CurrentAccuracyCoefficient 1.331"}) {
     ClearLog();
     BreakStroke();
     EXPECT_TRUE(ExpectLog(expected));

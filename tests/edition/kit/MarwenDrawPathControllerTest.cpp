@@ -40,9 +40,8 @@ class MarwenDrawPathControllerTest : public KitTest {
   }
   void Make() {
     controller = std::make_shared<Controller>(hierarchy, Ref<Platform::Camera>());
-    subscriptions.push_back(controller->BeginDraw.Subscribe([this](Controller::DrawState&) {
-      events.push_back("BeginDraw");
-    }));
+    subscriptions.push_back(controller->BeginDraw.Subscribe(
+        [this](Controller::DrawState&) { events.push_back("BeginDraw"); }));
     subscriptions.push_back(
         controller->Draw.Subscribe([this](Controller::DrawState&) { events.push_back("Draw"); }));
     subscriptions.push_back(controller->EndDraw.Subscribe(
@@ -125,14 +124,14 @@ TEST_F(MarwenDrawPathControllerTest, ALongMoveIsFilledInAboutDistanceApart) {
 TEST_F(MarwenDrawPathControllerTest, LockedADragRaisesTheRawEventsAndLaysNothing) {
   Make();
   std::vector<std::string> raw;
-  subscriptions.push_back(controller->PointerDown().Subscribe([&](Vector3) { raw.push_back("down"); }));
-  subscriptions.push_back(controller->BeginDrag().Subscribe([&](Vector3) { raw.push_back("begin"); }));
+  subscriptions.push_back(
+      controller->PointerDown().Subscribe([&](Vector3) { raw.push_back("down"); }));
+  subscriptions.push_back(
+      controller->BeginDrag().Subscribe([&](Vector3) { raw.push_back("begin"); }));
   subscriptions.push_back(controller->Drag().Subscribe([&](Vector3) { raw.push_back("drag"); }));
   subscriptions.push_back(controller->EndDrag().Subscribe([&](Vector3) { raw.push_back("end"); }));
-  subscriptions.push_back(
-      controller->PointerUp().Subscribe([&](Vector3, bool dragging) {
-        raw.push_back(dragging ? "up dragging" : "up");
-      }));
+  subscriptions.push_back(controller->PointerUp().Subscribe(
+      [&](Vector3, bool dragging) { raw.push_back(dragging ? "up dragging" : "up"); }));
   controller->SetLocked(true);
   DragThroughArea(Vector3(), Vector3(1.0f, 0.0f, 0.0f));
   EXPECT_EQ(raw, (std::vector<std::string>{"down", "begin", "drag", "end", "up dragging"}));

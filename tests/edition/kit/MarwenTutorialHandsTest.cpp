@@ -50,9 +50,9 @@ TEST_F(MarwenTutorialHandsTest, ClickHintWithADelayIsAbsentForTheDelayAndShownFo
     float time;
     bool shown;
   };
-  for (const Moment& moment : {Moment{1.0f, false}, Moment{2.2f, true}, Moment{3.3f, true},
-                               Moment{3.7f, false}, Moment{5.3f, false}, Moment{5.7f, true},
-                               Moment{6.8f, true}, Moment{7.2f, false}}) {
+  for (const Moment& moment :
+       {Moment{1.0f, false}, Moment{2.2f, true}, Moment{3.3f, true}, Moment{3.7f, false},
+        Moment{5.3f, false}, Moment{5.7f, true}, Moment{6.8f, true}, Moment{7.2f, false}}) {
     At(moment.time);
     EXPECT_EQ(static_cast<bool>(hint.Hand()), moment.shown) << "at " << moment.time;
   }
@@ -211,8 +211,8 @@ TEST_F(MarwenTutorialHandsTest, TraceHintWithADelayIsHiddenThenShownAtTheStart) 
 
 TEST_F(MarwenTutorialHandsTest, TraceHintFromAMissingOrEmptyContourLogsAndShowsNothing) {
   for (const std::int32_t start : {3, -1, 1}) {
-    MarwenDrawPathTutorialController hint({{Vector3(), Vector3(1.0f, 0.0f, 0.0f)}, {}}, hand,
-                                          start, 6.0f);
+    MarwenDrawPathTutorialController hint({{Vector3(), Vector3(1.0f, 0.0f, 0.0f)}, {}}, hand, start,
+                                          6.0f);
     hint.Show(0.0f);
     Step(5);
     EXPECT_FALSE(hint.TutorialHand()) << start;
