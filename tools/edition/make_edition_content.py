@@ -482,9 +482,10 @@ def modules():
 def texts():
     """(key, English text) rows of the app's text table (tools/text_table): the section labels and
     the sibling modules' TEXTS."""
+    found = modules()  # first: the modules' own sections join the curricula
     rows = [(section.name_tid(), section.name)
             for curriculum in CURRICULA for section in curriculum.sections]
-    for module in modules().values():
+    for module in found.values():
         rows += list(getattr(module, "TEXTS", []))
     return rows
 
