@@ -15,6 +15,7 @@
 
 #include "base/Errors.h"
 #include "edition/core/MarwenSignals.h"
+#include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/core/level/LevelMarwenStateContext.h"
 #include "edition/core/level/LevelMarwenStateSignals.h"
 #include "edition/core/level/MarwenActivityStateFactory.h"
@@ -232,6 +233,36 @@ TEST_F(MarwenDrawObjectActivityTest, ThePassButtonCompletesAtOnceAndDisposalCanc
   context->StateMachine().Stop();
   StepSeconds(9.0f);
   EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(MarwenDrawObjectActivityTest,
+       TheIntrosSecondClipPlaysWhenTheShapeIsDoneAndAnIntroOfOneNothing) {
+  const std::string hello = "Assets/AssetBundle/Marwen/Voices/English/Hello_English.wav";
+  const std::string praise = "Assets/AssetBundle/Marwen/Voices/English/Praise_English.wav";
+  auto voices = std::make_shared<FakePack>(std::vector<std::string>{"marwen-common-loc-english"});
+  voices->Put(hello, clip);
+  voices->Put(praise, clip);
+  auto packs = std::make_shared<LocalizationPacks>();
+  packs->emplace_back("English", voices);
+  const auto player = std::make_shared<MarwenConversationPlayer>(provider->SoundPlayer(), packs);
+  provider->SetConversationPlayer(player);
+  for (const bool twoClips : {true, false}) {
+    const auto activity = MakeActivity();
+    activity->IntroConversation = {MarwenConversationPlayer::ClipReference(hello)};
+    if (twoClips)
+      activity->IntroConversation.push_back(MarwenConversationPlayer::ClipReference(praise));
+    Run({activity});
+    EXPECT_TRUE(player->PreviousConversation()) << "the intro plays";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(player->PreviousConversation()) << "and ends";
+    TraceLine(0);
+    TraceLine(1);
+    EXPECT_EQ(static_cast<bool>(player->PreviousConversation()), twoClips) << twoClips;
+    StepSeconds(1.0f);
+    context->StateMachine().Stop();
+    context->Dispose();
+  }
+  player->Dispose();
 }
 
 TEST_F(MarwenDrawObjectActivityTest, ParticlesPerDotAreTheMaximumOverTheDotsFromOneToTen) {
