@@ -66,8 +66,8 @@ void MarwenContextProvider::Initialize() {
   for (std::string& name : LocalizationNames()) names.push_back(std::move(name));
 
   // The subscriptions go with the provider, before the host does.
-  AddDisposable(host_->CommonResourcesDownloaded().Subscribe(
-      [this] { HandleCommonResourcesDownloaded(); }));
+  AddDisposable(
+      host_->CommonResourcesDownloaded().Subscribe([this] { HandleCommonResourcesDownloaded(); }));
   AddDisposable(
       host_->CommonResourcesDownloadError().Subscribe([this] { RaiseGameLoadingError(); }));
   host_->DownloadCommonResources(names);
@@ -89,8 +89,8 @@ void MarwenContextProvider::HandleCommonResourcesDownloaded() {
 void MarwenContextProvider::HandleCommonResourcesLoaded() {
   if (IsDisposed() || marwenDescription_) return;
   try {
-    marwenDescription_ = commonResources_->LoadAsset<Core::MarwenDescription>(
-        _config->MarwenDescription.Path());
+    marwenDescription_ =
+        commonResources_->LoadAsset<Core::MarwenDescription>(_config->MarwenDescription.Path());
   } catch (const std::exception& error) {
     // The root description is the whole curriculum: without it nothing can open.
     LogUtil::LogError(*this, std::string("The edition cannot start: ") + error.what());
@@ -114,9 +114,9 @@ void MarwenContextProvider::HandleCommonResourcesLoaded() {
   } else {
     LogUtil::LogError(*this, "No edition camera at \"" + common.MarwenCamera.Path() + "\"");
   }
-  soundPlayer_ = AddDisposable(std::make_shared<MarwenSoundPlayer>(
-      Quarn::Engine::AssetProvider::Get(common.MusicPrefab),
-      Quarn::Engine::AssetProvider::Get(common.SoundPrefab)));
+  soundPlayer_ = AddDisposable(
+      std::make_shared<MarwenSoundPlayer>(Quarn::Engine::AssetProvider::Get(common.MusicPrefab),
+                                          Quarn::Engine::AssetProvider::Get(common.SoundPrefab)));
 
   languagePacks_ =
       MarwenContextProviderHelper::CreateLocalizationPacks(*host_, LocalizationNames());

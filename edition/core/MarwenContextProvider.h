@@ -65,7 +65,7 @@ struct MarwenContextProviderHelper {
   // The voice packs for the names made by the host: under the current language's name when
   // there is more than one name, and the last under "English".
   static LocalizationPacksPtr CreateLocalizationPacks(IMarwenApplicationSpecificContext& host,
-                                                   const std::vector<std::string>& names);
+                                                      const std::vector<std::string>& names);
 };
 
 class MarwenContextProvider final : public Quarn::Service::ServiceBase {

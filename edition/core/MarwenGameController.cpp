@@ -31,6 +31,13 @@ Playback* AsPlayback(const std::shared_ptr<Base::IDisposable>& sound) {
   return dynamic_cast<Playback*>(sound.get());
 }
 
+// The sound player owns its playbacks too and may have released one already (the layer can go
+// before the controller's own entries): a playback is disposed once.
+void DisposeOnce(const std::shared_ptr<Base::IDisposable>& sound) {
+  if (Playback* playback = AsPlayback(sound); playback && !playback->IsDisposed())
+    playback->Dispose();
+}
+
 std::string IdOf(const SectionRef& section) { return section ? section->Id : std::string(); }
 std::string IdOf(const LevelRef& level) { return level ? level->Id : std::string(); }
 
@@ -56,24 +63,23 @@ MarwenGameController::MarwenGameController(std::shared_ptr<MarwenContextProvider
       [this](const SectionRef& section) { HandleSectionSelected(section); }));
   AddDisposable(signals.SectionExited.Subscribe(
       [this](const SectionRef& section) { HandleSectionExited(section); }));
-  AddDisposable(signals.LevelSelected.Subscribe(
-      [this](const SectionRef& section, const LevelRef& level) {
+  AddDisposable(
+      signals.LevelSelected.Subscribe([this](const SectionRef& section, const LevelRef& level) {
         HandleLevelSelected(section, level);
       }));
   AddDisposable(signals.LevelCompleted.Subscribe(
-      [this](const SectionRef& section, const LevelRef& level,
-             const MarwenLevelCompleteResult& result) {
+      [this](const SectionRef& section, const LevelRef& level, MarwenLevelCompleteResult result) {
         HandleLevelCompleted(section, level, result);
       }));
-  AddDisposable(signals.LevelExited.Subscribe(
-      [this](const SectionRef& section, const LevelRef& level) {
+  AddDisposable(
+      signals.LevelExited.Subscribe([this](const SectionRef& section, const LevelRef& level) {
         HandleLevelExited(section, level);
       }));
   AddDisposable(signals.GameLoadingError.Subscribe([this] { HandleGameLoadingError(); }));
   AddDisposable(signals.SectionLoadingError.Subscribe(
       [this](const SectionRef& section) { HandleSectionLoadingError(section); }));
-  AddDisposable(signals.LevelLoadingError.Subscribe(
-      [this](const SectionRef& section, const LevelRef& level) {
+  AddDisposable(
+      signals.LevelLoadingError.Subscribe([this](const SectionRef& section, const LevelRef& level) {
         HandleLevelLoadingError(section, level);
       }));
 
@@ -123,7 +129,10 @@ void MarwenGameController::HandleContextReady() {
     try {
       const auto clip = common->LoadAsset<Platform::AudioClip>(
           _marwenContext->MarwenDescription()->Common.MusicSound.Path());
-      _backgroundSound = AddDisposable(player->Create(clip, MarwenSoundPlayer::Channel::Music));
+      _backgroundSound = player->Create(clip, MarwenSoundPlayer::Channel::Music);
+      AddDisposable([sound = std::weak_ptr<Base::IDisposable>(_backgroundSound)] {
+        DisposeOnce(sound.lock());
+      });
       AsPlayback(_backgroundSound)->Play(true);
     } catch (const std::exception& error) {
       LogUtil::LogError(std::string("[MarwenGameController] No menu music: ") + error.what());
@@ -140,18 +149,18 @@ void MarwenGameController::HandleContextReady() {
   });
 }
 
-void MarwenGameController::HandleSectionSelected(const SectionRef& section) {
+void MarwenGameController::HandleSectionSelected(SectionRef section) {
   LogUtil::Log("Section selected " + IdOf(section));
   ChangeState(std::make_shared<SelectLevelMarwenState>(section));
 }
 
-void MarwenGameController::HandleSectionExited(const SectionRef& section) {
+void MarwenGameController::HandleSectionExited(SectionRef section) {
   LogUtil::Log("Section Exited " + IdOf(section));
   _marwenContext->SetSectionContext(nullptr);
   ChangeState(std::make_shared<SelectSectionMarwenState>(section));
 }
 
-void MarwenGameController::HandleLevelSelected(const SectionRef& section, const LevelRef& level) {
+void MarwenGameController::HandleLevelSelected(SectionRef section, LevelRef level) {
   LogUtil::Log("Level selected " + IdOf(section) + "." + IdOf(level));
   ChangeState(std::make_shared<LevelMarwenState>(section, level));
   if (_storage && level) {
@@ -169,8 +178,11 @@ void MarwenGameController::HandleLevelSelected(const SectionRef& section, const 
   try {
     const auto clip = common->LoadAsset<Platform::AudioClip>(
         _marwenContext->MarwenDescription()->Common.LevelMusicSound.Path());
-    if (const auto previous = std::exchange(_levelBackgroundSound, nullptr)) previous->Dispose();
-    _levelBackgroundSound = AddDisposable(player->Create(clip, MarwenSoundPlayer::Channel::Music));
+    DisposeOnce(std::exchange(_levelBackgroundSound, nullptr));
+    _levelBackgroundSound = player->Create(clip, MarwenSoundPlayer::Channel::Music);
+    AddDisposable([sound = std::weak_ptr<Base::IDisposable>(_levelBackgroundSound)] {
+      DisposeOnce(sound.lock());
+    });
     AsPlayback(_levelBackgroundSound)->Play(true);
     AsPlayback(_levelBackgroundSound)->SetVolume(0.5f, 0.0f);
   } catch (const std::exception& error) {
@@ -178,8 +190,8 @@ void MarwenGameController::HandleLevelSelected(const SectionRef& section, const 
   }
 }
 
-void MarwenGameController::HandleLevelCompleted(const SectionRef& section, const LevelRef& level,
-                                                const MarwenLevelCompleteResult& result) {
+void MarwenGameController::HandleLevelCompleted(SectionRef section, LevelRef level,
+                                                MarwenLevelCompleteResult result) {
   LogUtil::Log("Level completed " + IdOf(section) + "." + IdOf(level));
   if (_storage && level) {
     const std::shared_ptr<MarwenLevelData> record = (*_storage)[level->Id];
@@ -191,16 +203,15 @@ void MarwenGameController::HandleLevelCompleted(const SectionRef& section, const
   ReturnToLevelSelection(section, level);
 }
 
-void MarwenGameController::HandleLevelExited(const SectionRef& section, const LevelRef& level) {
+void MarwenGameController::HandleLevelExited(SectionRef section, LevelRef level) {
   LogUtil::Log("Level exited " + IdOf(section) + "." + IdOf(level));
   ReturnToLevelSelection(section, level);
 }
 
-void MarwenGameController::ReturnToLevelSelection(const SectionRef& section,
-                                                  const LevelRef& level) {
+void MarwenGameController::ReturnToLevelSelection(SectionRef section, LevelRef level) {
   ChangeState(std::make_shared<SelectLevelMarwenState>(section, level));
   FadeMenuMusic(1.0f);
-  if (const auto levelMusic = std::exchange(_levelBackgroundSound, nullptr)) levelMusic->Dispose();
+  DisposeOnce(std::exchange(_levelBackgroundSound, nullptr));
   LevelExited.Raise(section, level);
 }
 
@@ -217,17 +228,15 @@ void MarwenGameController::HandleGameLoadingError() {
   });
 }
 
-void MarwenGameController::HandleSectionLoadingError(const SectionRef& section) {
+void MarwenGameController::HandleSectionLoadingError(SectionRef section) {
   const std::weak_ptr<MarwenContextProvider> provider = _marwenContext;
-  _marwenContext->MarwenApplicationSpecificContext().OpenTroubleReporter(
-      "", [provider, section] {
-        if (const auto held = provider.lock(); held && !held->IsDisposed())
-          held->Signals().SendSectionExited(section);
-      });
+  _marwenContext->MarwenApplicationSpecificContext().OpenTroubleReporter("", [provider, section] {
+    if (const auto held = provider.lock(); held && !held->IsDisposed())
+      held->Signals().SendSectionExited(section);
+  });
 }
 
-void MarwenGameController::HandleLevelLoadingError(const SectionRef& section,
-                                                   const LevelRef& level) {
+void MarwenGameController::HandleLevelLoadingError(SectionRef section, LevelRef level) {
   const std::weak_ptr<MarwenContextProvider> provider = _marwenContext;
   _marwenContext->MarwenApplicationSpecificContext().OpenTroubleReporter(
       "", [provider, section, level] {
@@ -237,7 +246,8 @@ void MarwenGameController::HandleLevelLoadingError(const SectionRef& section,
 }
 
 void MarwenGameController::FadeMenuMusic(float volume) {
-  if (Playback* music = AsPlayback(_backgroundSound)) music->SetVolume(volume, 0.3f);
+  if (Playback* music = AsPlayback(_backgroundSound); music && !music->IsDisposed())
+    music->SetVolume(volume, 0.3f);
 }
 
 }  // namespace Velmoor::Marwen::Core

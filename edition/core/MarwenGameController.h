@@ -56,18 +56,19 @@ class MarwenGameController final : public Quarn::Disposable::DisposableBase {
   std::shared_ptr<MarwenStateBase> CurrentState() const;
 
  private:
+  // The handlers take the descriptions by value: the screen they replace may hold the only
+  // references the signal was raised with.
   void HandleContextReady();
-  void HandleSectionSelected(const SectionRef& section);
-  void HandleSectionExited(const SectionRef& section);
-  void HandleLevelSelected(const SectionRef& section, const LevelRef& level);
-  void HandleLevelCompleted(const SectionRef& section, const LevelRef& level,
-                            const MarwenLevelCompleteResult& result);
-  void HandleLevelExited(const SectionRef& section, const LevelRef& level);
+  void HandleSectionSelected(SectionRef section);
+  void HandleSectionExited(SectionRef section);
+  void HandleLevelSelected(SectionRef section, LevelRef level);
+  void HandleLevelCompleted(SectionRef section, LevelRef level, MarwenLevelCompleteResult result);
+  void HandleLevelExited(SectionRef section, LevelRef level);
   void HandleGameExited();
   void HandleGameLoadingError();
-  void HandleSectionLoadingError(const SectionRef& section);
-  void HandleLevelLoadingError(const SectionRef& section, const LevelRef& level);
-  void ReturnToLevelSelection(const SectionRef& section, const LevelRef& level);
+  void HandleSectionLoadingError(SectionRef section);
+  void HandleLevelLoadingError(SectionRef section, LevelRef level);
+  void ReturnToLevelSelection(SectionRef section, LevelRef level);
   void ChangeState(std::shared_ptr<MarwenStateBase> state);
   // The menu music's volume over 0.3 s.
   void FadeMenuMusic(float volume);

@@ -45,7 +45,8 @@ std::shared_ptr<MarwenLevelDataController> MarwenGameState::CurrentStorage() {
   return state ? state->_storage : nullptr;
 }
 
-void MarwenGameState::InitContent(const Platform::Ref<Velmoor::FV::Marwen::MarwenGameContent>& content) {
+void MarwenGameState::InitContent(
+    const Platform::Ref<Velmoor::FV::Marwen::MarwenGameContent>& content) {
   SaveableAndDownloadableGameContentBaseState::InitContent(content);
   if (openMode_) SetOpenMode(*openMode_);
 }

@@ -4,9 +4,10 @@ namespace Velmoor::Marwen::Core {
 
 namespace {
 
+// The handlers get copies: one may dispose the sender, and with it what the arguments refer to.
 template <class... Args, class... Values>
-void RaiseMarwenSignal(const Base::Event<Args...>& event, Values&&... values) {
-  if (event.HasSubscribers()) event.Raise(std::forward<Values>(values)...);
+void RaiseMarwenSignal(const Base::Event<Args...>& event, const Values&... values) {
+  if (event.HasSubscribers()) event.Raise(Values(values)...);
 }
 
 }  // namespace

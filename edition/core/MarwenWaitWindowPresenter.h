@@ -16,7 +16,8 @@ namespace Velmoor::Marwen::Core {
 class MarwenWaitWindowController;
 
 // The wait window's view; its template shows the loading picture.
-class MarwenWaitWindowInformer final : public Velmoor::App::WindowInformer<MarwenWaitWindowController> {
+class MarwenWaitWindowInformer final
+    : public Velmoor::App::WindowInformer<MarwenWaitWindowController> {
  public:
   MarwenWaitWindowInformer() = default;
 };

@@ -41,11 +41,10 @@ SectionMarwenStateContext::~SectionMarwenStateContext() {
 }
 
 void SectionMarwenStateContext::DownloadResourcePacks() {
-  AddDisposable(sectionBundlePack_->Downloaded().Subscribe(
-      [this] { HandleSectionBundleDownloaded(); }));
-  AddDisposable(sectionBundlePack_->DownloadError().Subscribe([this] {
-    AllResourcePacksDownloadError.Raise();
-  }));
+  AddDisposable(
+      sectionBundlePack_->Downloaded().Subscribe([this] { HandleSectionBundleDownloaded(); }));
+  AddDisposable(sectionBundlePack_->DownloadError().Subscribe(
+      [this] { AllResourcePacksDownloadError.Raise(); }));
   sectionBundlePack_->Download();
 }
 
@@ -63,9 +62,8 @@ void SectionMarwenStateContext::HandleSectionBundleDownloaded() {
     AddDisposable(pack->Downloaded().Subscribe([this] {
       if (--_needToDownload == 0) AllResourcePacksDownloaded.Raise();
     }));
-    AddDisposable(pack->DownloadError().Subscribe([this] {
-      AllResourcePacksDownloadError.Raise();
-    }));
+    AddDisposable(
+        pack->DownloadError().Subscribe([this] { AllResourcePacksDownloadError.Raise(); }));
     if (IsDisposed()) return;
     pack->Download();
   }

@@ -73,7 +73,8 @@ void SelectLevelMarwenState::HandleLoaded() {
       [this](const Platform::Ref<MarwenSelectLevelWindowInformer>& informer) {
         if (IsDisposed()) return;
         if (!informer) {
-          Quarn::LogUtil::LogError("[SelectLevelMarwenState] The level selection window is missing");
+          Quarn::LogUtil::LogError(
+              "[SelectLevelMarwenState] The level selection window is missing");
           return;
         }
         windowController_ = std::make_shared<MarwenSelectLevelWindowController>(informer);
@@ -90,8 +91,8 @@ void SelectLevelMarwenState::HandleLoaded() {
   if (_sectionDescription && sectionContext_->MarwenSectionBundlePack())
     sectionContext_->MarwenSectionBundlePack()->TryLoadAsset<Platform::GameObject>(
         _sectionDescription->SelectLevelView.Path(), map);
-  viewController_ = AddDisposable(
-      std::make_shared<MarwenSelectLevelViewController>(map, _sectionDescription, _level));
+  viewController_ = AddDisposable(std::make_shared<MarwenSelectLevelViewController>(
+      map, _sectionDescription, _level, MarwenGameState::CurrentStorage()));
 }
 
 }  // namespace Velmoor::Marwen::Core

@@ -30,8 +30,8 @@ class SelectLevelMarwenState final : public MarwenStateBase {
 
   // The level to focus for a child with that progress (see above); none for a section without
   // levels.
-  static Platform::Ref<MarwenLevelDescription> CurrentLevel(
-      const MarwenSectionDescription& section, MarwenLevelDataController* storage);
+  static Platform::Ref<MarwenLevelDescription> CurrentLevel(const MarwenSectionDescription& section,
+                                                            MarwenLevelDataController* storage);
 
   const Platform::Ref<MarwenLevelDescription>& FocusLevel() const noexcept { return _level; }
   const std::shared_ptr<MarwenSelectLevelWindowController>& WindowController() const noexcept {

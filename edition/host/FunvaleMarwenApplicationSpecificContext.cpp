@@ -29,7 +29,8 @@ using Quarn::Service::IService;
 
 // ---- MarwenSettingsAccessor -------------------------------------------------------------------
 
-MarwenSettingsAccessor::MarwenSettingsAccessor() : _account(Velmoor::App::AppContentBase::Account()) {}
+MarwenSettingsAccessor::MarwenSettingsAccessor()
+    : _account(Velmoor::App::AppContentBase::Account()) {}
 
 std::string MarwenSettingsAccessor::VideoUrl() const {
   if (!_account) return {};

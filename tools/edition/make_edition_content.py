@@ -36,6 +36,10 @@ kit.Speech(text, language) spoken by espeak-ng):
   video_view(kit) -> the video player view template's file below "Marwen/" in marwen-common
                      (without it, a copy of the app's player view, "Prefabs/VideoView.prefab")
   activity_fields(kit, section, level, activity) -> extra fields of an activity description
+  sections(kit) -> [(curriculum section name ("Math", "English"), kit.Section)] sections of the
+                   module's own, after the curriculum's (with their bundles and voices like the
+                   others'); an activity of theirs with a document(kit) method is described by
+                   it ({"type": …, "fields": …}) instead of as a video activity
 A module reaches another through kit.module(name) (None while it is not written yet). Writes
 only its own files, the same bytes on every run. Run from the repository root; the output is
 committed, so a build needs no Python."""
@@ -67,7 +71,7 @@ WAIT_WINDOW = "Prefabs/UI/Marwen/MarwenWaitWindow"
 # The video activity's player view, in the common bundle (activities load from the packs).
 VIDEO_VIEW = "Prefabs/VideoView.prefab"
 # The sibling modules, in the order their documents are written.
-MODULES = ["kit_content", "window_content"]
+MODULES = ["kit_content", "window_content", "trace_content"]
 
 
 class Video:
@@ -328,6 +332,8 @@ def section_file(curriculum, section):
 
 
 def activity_description(curriculum, section, level, activity, found):
+    if hasattr(activity, "document"):
+        return activity.document(Kit)
     fields = {"Id": activity.id, "IntroConversation": [], "MaxMistakes": activity.max_mistakes,
               "Bundles": [], "VideoView": video_view(found),
               "Videos": [activity.video.entry()]}
@@ -437,6 +443,7 @@ class Kit:
     LANGUAGES = LANGUAGES
     CURRICULA = CURRICULA
     Speech = Speech
+    Section, Level, Activity = Section, Level, Activity
     path = staticmethod(path)
     asset = staticmethod(asset)
     reference = staticmethod(reference)
@@ -463,15 +470,22 @@ def modules():
         if os.path.exists(os.path.join(HERE, name + ".py")):
             found[name] = importlib.import_module(name)
     Kit._modules = found
+    for module in found.values():
+        if hasattr(module, "sections"):
+            for owner, section in module.sections(Kit):
+                curriculum = next(c for c in CURRICULA if c.section == owner)
+                if all(known.id != section.id for known in curriculum.sections):
+                    curriculum.sections.append(section)
     return found
 
 
 def texts():
     """(key, English text) rows of the app's text table (tools/text_table): the section labels and
     the sibling modules' TEXTS."""
+    found = modules()  # first: the modules' own sections join the curricula
     rows = [(section.name_tid(), section.name)
             for curriculum in CURRICULA for section in curriculum.sections]
-    for module in modules().values():
+    for module in found.values():
         rows += list(getattr(module, "TEXTS", []))
     return rows
 

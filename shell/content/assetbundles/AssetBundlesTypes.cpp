@@ -1,6 +1,7 @@
 #include "shell/content/assetbundles/AssetBundlesTypes.h"
 
 #include "base/reflection/Builder.h"
+#include "framework/engine/assets/AssetRegistration.h"
 #include "shell/content/assetbundles/AssetBundleDescription.h"
 #include "shell/content/assetbundles/AssetBundleJsonManifest.h"
 #include "shell/content/assetbundles/AssetsManager.h"
@@ -24,6 +25,11 @@ void RegisterAssetBundlesTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("Items", &AssetBundleJsonManifest::Items);
   m.Class<AssetBundleDescription>("Velmoor.Rarerar.AssetBundles.AssetBundleDescription")
       .Base<Platform::ScriptableObject>()
+      .DefaultConstructor();
+  Quarn::Engine::RegisterAssetReference<AssetBundleDescription>(m);
+  m.Class<AssetBundleDescriptionReference>(
+       "Velmoor.Rarerar.AssetBundles.AssetBundleDescriptionReference")
+      .Base<Quarn::Engine::AssetReference<AssetBundleDescription>>()
       .DefaultConstructor();
   m.Interface<IUpdateBundlesUrlProvider>("Velmoor.Rarerar.AssetBundles.IUpdateBundlesUrlProvider")
       .Interface<Quarn::Service::IService>();

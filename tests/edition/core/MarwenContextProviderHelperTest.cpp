@@ -28,16 +28,17 @@ TEST(MarwenContextProviderHelper, VoiceBundlesForALanguage) {
       {"german", bundles, {"edition-loc-english"}},
       // English is returned after its first match, even when listed twice.
       {"english", {"a-loc-english", "b-loc-english"}, {"a-loc-english"}},
-      {"russian", {"a-loc-english", "b-loc-english", "c-loc-russian"},
+      {"russian",
+       {"a-loc-english", "b-loc-english", "c-loc-russian"},
        {"c-loc-russian", "a-loc-english"}},
       {"russian", {"edition-loc-russian"}, {"edition-loc-russian"}},
       {"english", {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    EXPECT_EQ(MarwenContextProviderHelper::GetLocalizationBundleNamesForLanguage(c.bundles,
-                                                                                 c.language),
-              c.expected);
+    EXPECT_EQ(
+        MarwenContextProviderHelper::GetLocalizationBundleNamesForLanguage(c.bundles, c.language),
+        c.expected);
   }
 }
 

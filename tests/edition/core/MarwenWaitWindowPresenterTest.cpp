@@ -45,7 +45,8 @@ TEST_F(MarwenWaitWindowPresenterTest, ShowsHidesAndClosesWithItsPresenter) {
 
 TEST_F(MarwenWaitWindowPresenterTest, AMissingTemplateIsLoggedAndShowsNothing) {
   MarwenWaitWindowPresenter presenter;
-  presenter.Initialize(Quarn::Engine::AssetReference<>("Assets/Resources/Prefabs/UI/NoSuchWindow.prefab"));
+  presenter.Initialize(
+      Quarn::Engine::AssetReference<>("Assets/Resources/Prefabs/UI/NoSuchWindow.prefab"));
   EXPECT_EQ(CountLog("No wait window at"), 1);
   presenter.Show();
   EXPECT_FALSE(presenter.IsShown());

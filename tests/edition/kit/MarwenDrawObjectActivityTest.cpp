@@ -1,0 +1,299 @@
+// The trace-the-shape activity on a shape template built here and found through the level's
+// asset look-up: the adaptive accuracy (broken strokes widen, finished lines narrow, 1 to 3, kept
+// for the level's next tracing activity), a broken stroke's restart with the hint at once, a
+// finished line's hint after 6 s, the finished shape's picture, ready-to-complete at once and the
+// completion 8 s later (the pass button earlier; disposal cancels it), the particles per dot, and
+// a template that cannot be traced.
+
+#include "edition/kit/MarwenDrawObjectActivity.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Errors.h"
+#include "edition/core/MarwenSignals.h"
+#include "edition/core/data/MarwenConversationPlayer.h"
+#include "edition/core/level/LevelMarwenStateContext.h"
+#include "edition/core/level/LevelMarwenStateSignals.h"
+#include "edition/core/level/MarwenActivityStateFactory.h"
+#include "edition/kit/MarwenTutorialHands.h"
+#include "platform/engine/Time.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tests/edition/kit/KitFixture.h"
+
+namespace Velmoor::Marwen::Core::Testing {
+namespace {
+
+using namespace Activities::DrawObject;
+using Platform::GameObject;
+using Platform::Ref;
+using Platform::Vector3;
+
+Vector3 V(float x, float y) { return Vector3(x, y, 0.0f); }
+
+class MarwenDrawObjectActivityTest : public KitTest {
+ protected:
+  static constexpr const char* ShapePath = "Assets/AssetBundle/Marwen/Trace/Shape.prefab";
+  static constexpr const char* EnvironmentPath = "Assets/AssetBundle/Marwen/Trace/Room.prefab";
+
+  void SetUp() override {
+    KitTest::SetUp();
+    shape = MakeShape(2);
+    commonPack->Put(ShapePath, shape);
+    commonPack->Put(EnvironmentPath, CreateObject("Room"));
+    completions = provider->Signals().ActivityCompleted.Subscribe(
+        [this](const SectionRef&, const LevelRef&, const ActivityRef&,
+               const MarwenActivityCompleteResult& result) { results.push_back(result); });
+  }
+  void TearDown() override {
+    completions.Dispose();
+    ready.Dispose();
+    if (context && !context->IsDisposed()) context->Dispose();
+    context = nullptr;
+    KitTest::TearDown();
+  }
+  // A template of `lines` horizontal lines 2 long, 2 apart, checkpoints every 1.
+  Ref<GameObject> MakeShape(int lines) {
+    const Ref<GameObject> root = CreateObject("Shape");
+    const auto hierarchy = root->AddComponent<MarwenDrawObjectHierarchy>();
+    for (int i = 0; i < lines; ++i) {
+      MarwenDrawObjectHierarchy::LineDescription line;
+      const auto curve = CreateWith<Platform::BezierCurve>("Line", root->Transform());
+      const float y = 2.0f * static_cast<float>(i);
+      curve->SetPoints({{V(0, y), {}, {}}, {V(2.05f, y), {}, {}}});
+      line.BezierCurve = curve;
+      line.Distance = 1.0f;
+      hierarchy->Lines.push_back(line);
+    }
+    hierarchy->DrawZone =
+        CreateWith<Velmoor::Lib::Util::SimpleDraggableBehaviour>("DrawZone", root->Transform());
+    hierarchy->InactiveObject = CreateObject("Dotted", root->Transform());
+    hierarchy->ActiveGameObject = CreateObject("Finished", root->Transform());
+    hierarchy->ActiveGameObject->SetActive(false);
+    const auto common = CreateWith<MarwenDrawObjectCommonHierarchy>("Common", root->Transform());
+    common->Pen = CreateObject("Pen", root->Transform());
+    common->Pen->AddComponent<Platform::SpriteRenderer>();
+    common->ContourDot = CreateObject("Dot", root->Transform());
+    common->StartContourDot = CreateObject("StartDot", root->Transform());
+    common->TutorialHand = CreateObject("Hand", root->Transform());
+    common->CompletedPs = CreateWith<Platform::ParticleSystem>("Completed", root->Transform());
+    common->FailPs = CreateWith<Platform::ParticleSystem>("Fail", root->Transform());
+    common->DoneSound = clip;
+    common->FailSound = clip;
+    common->DrawingSound = clip;
+    hierarchy->Common = common;
+    return root;
+  }
+  Ref<MarwenDrawObjectActivity> MakeActivity(const std::string& path = ShapePath) {
+    const auto activity = Platform::Object::CreateAsset<MarwenDrawObjectActivity>();
+    activity->Id = "trace_1";
+    activity->MaxMistakes = 5;
+    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(EnvironmentPath);
+    activity->ObjectPrefab = Quarn::Engine::AssetReference<GameObject>(path);
+    return activity;
+  }
+  // Starts the activities' first in a level of them all.
+  void Run(std::vector<Ref<MarwenActivityDescription>> activities) {
+    context = std::make_shared<LevelMarwenStateContext>(provider, MakeLevel(activities));
+    ready = context->Signals().ActivityReadyToComplete.Subscribe([this] { ++readies; });
+    StartActivity(activities.front());
+  }
+  void StartActivity(const Ref<MarwenActivityDescription>& activity) {
+    state = std::dynamic_pointer_cast<MarwenDrawObjectActivityState>(
+        context->MarwenActivityStateFactory().CreateState(activity));
+    ASSERT_TRUE(state);
+    context->StateMachine().ChangeState(state);
+  }
+  MarwenDrawObjectController& Controller() { return *state->Controller(); }
+  DrawByContourController& Checker() { return *Controller().Checker(); }
+  // A stroke along line `line` (0-based) from its start to its end.
+  void TraceLine(int line) {
+    const float y = 2.0f * static_cast<float>(line);
+    DrawByContourController& checker = Checker();
+    checker.OnHandlePointerDown(V(0, y));
+    checker.OnHandleDrag(V(0.1f, y));
+    checker.OnHandleDrag(V(1.0f, y));
+    checker.OnHandleEndDrag(V(2.0f, y));
+  }
+  void BreakStroke() {
+    DrawByContourController& checker = Checker();
+    checker.OnHandlePointerDown(V(0, -5));
+    checker.OnHandleEndDrag(V(0.5f, -5));
+  }
+  Ref<GameObject> HintHand() {
+    const auto hint =
+        std::dynamic_pointer_cast<MarwenDrawPathTutorialController>(Controller().Tutorial());
+    return hint ? hint->TutorialHand() : Ref<GameObject>();
+  }
+
+  Ref<GameObject> shape;
+  std::shared_ptr<LevelMarwenStateContext> context;
+  std::shared_ptr<MarwenDrawObjectActivityState> state;
+  std::vector<MarwenActivityCompleteResult> results;
+  Base::Subscription completions, ready;
+  int readies = 0;
+};
+
+TEST_F(MarwenDrawObjectActivityTest, BrokenStrokesWidenTheZonesUpToThreeAndLinesNarrowThemToOne) {
+  Run({MakeActivity()});
+  EXPECT_EQ(CountLog("CurrentAccuracyCoefficient 1"), 1);
+  for (const char* expected : {"CurrentAccuracyCoefficient 1.1", "CurrentAccuracyCoefficient 1.21",
+                               "CurrentAccuracyCoefficient 1.331"}) {
+    ClearLog();
+    BreakStroke();
+    EXPECT_TRUE(ExpectLog(expected));
+  }
+  EXPECT_EQ(Controller().Mistakes, 3);
+  EXPECT_NEAR(Checker().Accuracy().DrawZoneSizeSqr, 0.36f * 1.331f * 1.331f, 1e-4f);
+  for (int i = 0; i < 20; ++i) BreakStroke();
+  EXPECT_FLOAT_EQ(context->CurrentAccuracyCoefficient(), 3.0f);
+
+  context->SetCurrentAccuracyCoefficient(1.05f);
+  ClearLog();
+  TraceLine(0);
+  EXPECT_FLOAT_EQ(context->CurrentAccuracyCoefficient(), 1.0f);
+  EXPECT_TRUE(ExpectLog("CurrentAccuracyCoefficient 1"));
+}
+
+TEST_F(MarwenDrawObjectActivityTest, TheNextTracingActivityOfTheLevelStartsWhereThisOneLeft) {
+  const auto first = MakeActivity();
+  const auto second = MakeActivity();
+  Run({first, second});
+  BreakStroke();
+  StartActivity(second);
+  EXPECT_FLOAT_EQ(context->CurrentAccuracyCoefficient(), 1.1f);
+  EXPECT_NEAR(Checker().Accuracy().DrawZoneSizeSqr, 0.36f * 1.21f, 1e-4f);
+}
+
+TEST_F(MarwenDrawObjectActivityTest, ABrokenStrokeFadesAndRestartsAtLineZeroWithTheHintAtOnce) {
+  Run({MakeActivity()});
+  TraceLine(0);
+  EXPECT_EQ(Checker().CompletedContours(), 1);
+  const auto broken = Controller().Checker();
+  const auto brokenPoints = broken->GetPoints();
+  broken->OnHandlePointerDown(V(0, 2));
+  broken->OnHandleEndDrag(V(0.5f, 9));
+  ASSERT_NE(Controller().Checker(), broken);
+  EXPECT_EQ(Controller().Checker()->CompletedContours(), 0);
+  EXPECT_FALSE(broken->IsDisposed()) << "fading";
+  Step(2);
+  ASSERT_TRUE(HintHand());
+  EXPECT_TRUE(HintHand()->ActiveSelf());
+  EXPECT_NEAR(HintHand()->Transform()->Position().y, 0.0f, 1e-4f) << "from line 0";
+  StepSeconds(0.6f);
+  EXPECT_TRUE(broken->IsDisposed());
+  EXPECT_FALSE(brokenPoints.empty());
+}
+
+TEST_F(MarwenDrawObjectActivityTest, AFinishedLineBringsTheHintBackAfterSixSeconds) {
+  Run({MakeActivity()});
+  Step();
+  Checker().OnHandlePointerDown(V(0, 0));
+  EXPECT_FALSE(Controller().Tutorial()) << "a touch hides the hint";
+  Checker().OnHandleDrag(V(0.1f, 0));
+  Checker().OnHandleDrag(V(1.0f, 0));
+  Checker().OnHandleEndDrag(V(2.0f, 0));
+  StepSeconds(5.8f);
+  ASSERT_TRUE(HintHand());
+  EXPECT_FALSE(HintHand()->ActiveSelf());
+  StepSeconds(0.4f);
+  EXPECT_TRUE(HintHand()->ActiveSelf());
+  EXPECT_NEAR(HintHand()->Transform()->Position().y, 2.0f, 1e-4f) << "from the next line";
+}
+
+TEST_F(MarwenDrawObjectActivityTest, TheFinishedShapeIsReadyAtOnceAndCompletesEightSecondsLater) {
+  Run({MakeActivity()});
+  const auto clone = Controller().Hierarchy;
+  TraceLine(0);
+  TraceLine(1);
+  EXPECT_EQ(readies, 1);
+  EXPECT_FALSE(clone->InactiveObject->ActiveSelf());
+  EXPECT_TRUE(clone->ActiveGameObject->ActiveSelf());
+  EXPECT_FALSE(Controller().Tutorial());
+  EXPECT_TRUE(Controller().Contour()->IsDisposed());
+  Platform::Time::SetTimeScale(0.5f);
+  StepSeconds(7.8f);
+  EXPECT_TRUE(results.empty());
+  StepSeconds(0.4f);
+  Platform::Time::SetTimeScale(1.0f);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].Successful);
+  EXPECT_EQ(results[0].Mistakes, 0);
+}
+
+TEST_F(MarwenDrawObjectActivityTest, ThePassButtonCompletesAtOnceAndDisposalCancelsTheWait) {
+  Run({MakeActivity()});
+  TraceLine(0);
+  TraceLine(1);
+  context->Signals().InvokePassButtonClicked();
+  EXPECT_EQ(results.size(), 1u);
+  context->StateMachine().Stop();
+  StepSeconds(9.0f);
+  EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(MarwenDrawObjectActivityTest,
+       TheIntrosSecondClipPlaysWhenTheShapeIsDoneAndAnIntroOfOneNothing) {
+  const std::string hello = "Assets/AssetBundle/Marwen/Voices/English/Hello_English.wav";
+  const std::string praise = "Assets/AssetBundle/Marwen/Voices/English/Praise_English.wav";
+  auto voices = std::make_shared<FakePack>(std::vector<std::string>{"marwen-common-loc-english"});
+  voices->Put(hello, clip);
+  voices->Put(praise, clip);
+  auto packs = std::make_shared<LocalizationPacks>();
+  packs->emplace_back("English", voices);
+  const auto player = std::make_shared<MarwenConversationPlayer>(provider->SoundPlayer(), packs);
+  provider->SetConversationPlayer(player);
+  for (const bool twoClips : {true, false}) {
+    const auto activity = MakeActivity();
+    activity->IntroConversation = {MarwenConversationPlayer::ClipReference(hello)};
+    if (twoClips)
+      activity->IntroConversation.push_back(MarwenConversationPlayer::ClipReference(praise));
+    Run({activity});
+    EXPECT_TRUE(player->PreviousConversation()) << "the intro plays";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(player->PreviousConversation()) << "and ends";
+    TraceLine(0);
+    TraceLine(1);
+    EXPECT_EQ(static_cast<bool>(player->PreviousConversation()), twoClips) << twoClips;
+    StepSeconds(1.0f);
+    context->StateMachine().Stop();
+    context->Dispose();
+  }
+  player->Dispose();
+}
+
+TEST_F(MarwenDrawObjectActivityTest, ParticlesPerDotAreTheMaximumOverTheDotsFromOneToTen) {
+  struct Case {
+    std::size_t dots;
+    std::int32_t per;
+  };
+  for (const Case& c : {Case{40, 10}, Case{400, 2}, Case{2000, 1}, Case{4, 10}, Case{0, 0}})
+    EXPECT_EQ(MarwenDrawObjectControllerBase::ParticlesPerDot(1000, c.dots), c.per) << c.dots;
+  const auto effect = CreateWith<Platform::ParticleSystem>("Burst");
+  effect->Main().maxParticles = 1000;
+  MarwenDrawObjectControllerBase::Emit(effect, std::vector<Vector3>(400, V(1, 1)));
+  EXPECT_EQ(effect->ParticleCount(), 800);
+}
+
+TEST_F(MarwenDrawObjectActivityTest, AShapeThatCannotBeTracedFailsItsStart) {
+  const Ref<GameObject> noLines = MakeShape(0);
+  commonPack->Put("Assets/AssetBundle/Marwen/Trace/Empty.prefab", noLines);
+  const Ref<GameObject> noZone = MakeShape(1);
+  noZone->GetComponent<MarwenDrawObjectHierarchy>()->DrawZone = {};
+  commonPack->Put("Assets/AssetBundle/Marwen/Trace/NoZone.prefab", noZone);
+  for (const char* path : {"Assets/AssetBundle/Marwen/Trace/Empty.prefab",
+                           "Assets/AssetBundle/Marwen/Trace/NoZone.prefab"}) {
+    context = std::make_shared<LevelMarwenStateContext>(provider, MakeLevel({MakeActivity(path)}));
+    const auto failing = context->MarwenActivityStateFactory().CreateState(
+        context->LevelDescription()->Activities.front());
+    EXPECT_THROW(failing->Start(), Base::InvalidOperationException) << path;
+    failing->Dispose();
+    context->Dispose();
+  }
+}
+
+}  // namespace
+}  // namespace Velmoor::Marwen::Core::Testing
