@@ -5,7 +5,7 @@
 // arrows show on it and the avatar says "Say_Drawing_LetsTryThis" in English; after
 // MainMenuHintRepeatDelaySeconds the phrase is said once more in the child's language. No
 // available tile: no hint. Dispose (a scroll, a conversation, the hub closing) stops it all and
-// hides the arrows. Main thread only.
+// hides the arrows. Made with std::make_shared (its timers hold it weakly). Main thread only.
 
 #include <memory>
 #include <string>
@@ -27,7 +27,8 @@ class MainMenuItemSwipePanel;
 class MiniGamesPlayHistoryModel;
 class PhraseProvider;
 
-class MainMenuHintController final {
+class MainMenuHintController final
+    : public std::enable_shared_from_this<MainMenuHintController> {
  public:
   static constexpr const char* HintTid = "Say_Drawing_LetsTryThis";
   static constexpr float PriorityDelaySeconds = 5.0f;
@@ -66,6 +67,7 @@ class MainMenuHintController final {
   std::shared_ptr<MainMenuItemController> _target;
   Platform::Sequence _focusSequence;
   bool _talking = false;
+  bool _disposed = false;
 };
 
 }  // namespace Velmoor::App::Wordvale

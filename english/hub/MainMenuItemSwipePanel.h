@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Delegate.h"
 #include "base/Event.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Tween.h"
@@ -83,6 +84,7 @@ class MainMenuItemSwipePanel final : public std::enable_shared_from_this<MainMen
   Platform::Sequence _moveTween;
   float _lastOffset = 0.0f;
   std::vector<Base::Subscription> _subscriptions;
+  Base::Delegate<void()> _leftClicked, _rightClicked;
   bool _disposed = false;
 };
 

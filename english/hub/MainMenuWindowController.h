@@ -169,7 +169,7 @@ class MainMenuWindowController final : public Quarn::Service::ServiceBase,
   std::shared_ptr<MainMenuDebugGroup> _mainMenuDebugGroup;
   std::shared_ptr<MainMenuTestWordsController> _testWordsController;
   std::unique_ptr<WelcomeConversationController> _welcome;
-  std::unique_ptr<MainMenuHintController> _hintController;
+  std::shared_ptr<MainMenuHintController> _hintController;
   std::shared_ptr<ConversationController> _customConversation;
 
   std::vector<Base::Subscription> _subscriptions;
