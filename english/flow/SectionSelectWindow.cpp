@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "english/avatar/AvatarController.h"
+#include "english/avatar/AvatarHierarchy.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/widgets/ui/AdvancedButton.h"
 #include "platform/engine/GameObject.h"
@@ -38,7 +39,10 @@ void SectionSelectWindowController::OnInitialized() {
     _parentPanel->Show();
   }
   _newsButton = Rarerar::News::NewsButtonController::CreateAndInitNewsController(informer_->GameObject(), {});
-  if (informer_->Avatar) _avatar = std::make_unique<AvatarController>(informer_->Avatar, true);
+  if (informer_->Avatar && informer_->Avatar->GetComponent<AvatarHierarchy>())
+    _avatar = std::make_unique<AvatarController>(informer_->Avatar, true);
+  else
+    Quarn::LogUtil::LogError("The section window's Avatar carries no avatar: nobody greets");
   _closed = Closed().Subscribe([weak](IWindowController&) {
     if (const auto self = weak.lock()) self->Release();
   });
