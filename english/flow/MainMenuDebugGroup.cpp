@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "english/content/GeneralDescription.h"
+#include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationDescription.h"
 #include "english/conversations/ConversationTriggers.h"
 #include "english/learning/GameCountersProvider.h"
