@@ -15,9 +15,9 @@
 
 namespace Velmoor::App::Wordvale {
 
-MainMenuTestWordsController::MainMenuTestWordsController(std::shared_ptr<AvatarController> avatar)
+MainMenuTestWordsController::MainMenuTestWordsController(AvatarController* avatar)
     : _debugMenuController(Quarn::Service::IService::GetOrNull<DebugMenuController>()),
-      _avatar(std::move(avatar)) {
+      _avatar(avatar) {
   if (!_debugMenuController) return;
   _debugMenuController->AddGroup(WordsGroupName,
                                  std::string(DebugMenuController::DebugMainGroup));
@@ -48,7 +48,7 @@ void MainMenuTestWordsController::StartConversation(const Platform::Ref<WordDesc
     return;
   }
   auto conversation = std::make_shared<ConversationController>(
-      welcome->TestWordConversation, _avatar.get(), "MainMenu", true);
+      welcome->TestWordConversation, _avatar, "MainMenu", true);
   conversation->SetAnswers(std::make_shared<ConversationAnswers>(
       word->NameTextIds, true, false, std::vector<std::string>{}));
   const std::string name = word->Name();

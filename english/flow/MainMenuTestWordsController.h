@@ -24,7 +24,8 @@ class MainMenuTestWordsController final : public Base::IDisposable {
  public:
   static constexpr const char* WordsGroupName = "Words";
 
-  explicit MainMenuTestWordsController(std::shared_ptr<AvatarController> avatar);
+  // The avatar belongs to the hub window, which disposes this controller before its avatar.
+  explicit MainMenuTestWordsController(AvatarController* avatar);
   ~MainMenuTestWordsController() override;
   void Dispose() override;
 
@@ -41,7 +42,7 @@ class MainMenuTestWordsController final : public Base::IDisposable {
  private:
   Base::Event<const Platform::Ref<WordDescription>&> beforeWordConversationStarted_;
   std::shared_ptr<DebugMenuController> _debugMenuController;
-  std::shared_ptr<AvatarController> _avatar;
+  AvatarController* _avatar;
   std::shared_ptr<ConversationController> _wordConversation;
   bool _disposed = false;
 };

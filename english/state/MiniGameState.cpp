@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "english/customization/AvatarCustomizerWindowController.h"
 #include "english/learning/MiniGameController.h"
 #include "english/state/ILocationControllerFactory.h"
 #include "english/state/WQkMainMenuState.h"
@@ -202,8 +203,13 @@ void CustomizationGameState::OnStart() {
 }
 
 std::vector<std::shared_ptr<Quarn::Service::IService>> CustomizationGameState::CreateServices() {
-  // The customization window controller comes with the customization window.
-  return {};
+  auto window = std::make_shared<AvatarCustomizerWindowController>();
+  std::weak_ptr<WordvaleStateBase> weak = Weak();
+  window->Exit().Subscribe([weak] {
+    if (const auto self = std::dynamic_pointer_cast<MiniGameState>(weak.lock()))
+      self->BackToMainMenu();
+  });
+  return {window};
 }
 
 }  // namespace Velmoor::App::Wordvale

@@ -2,7 +2,10 @@
 
 #include "base/Format.h"
 #include "english/conversations/Conditions.h"
+#include "english/awards/AwardView.h"
 #include "english/conversations/ConversationTriggers.h"
+#include "english/hub/MainMenuWindowController.h"
+#include "english/hub/ShakeController.h"
 #include "english/state/MainMenuStarter.h"
 #include "english/state/MiniGameState.h"
 #include "english/state/WordvaleGameState.h"
@@ -40,11 +43,29 @@ void WQkMainMenuState::OnStart() {
     game->TrackEnd();
     Brisola::Core::Analytic::FunvaleAnalyticTracker::LogTimedEventStarted(game->TrackName());
   }
+  std::weak_ptr<WordvaleStateBase> weak = Weak();
+  const auto self = [weak] { return std::static_pointer_cast<WQkMainMenuState>(weak.lock()); };
+  _mainMenu = std::make_shared<MainMenuWindowController>();
+  _mainMenu->Clicked().Subscribe([self](MiniGameType type, bool isActive) {
+    if (const auto hub = self()) hub->HandleMenuItemClicked(type, isActive);
+  });
+  _mainMenu->CustomizationClicked().Subscribe([self] {
+    if (const auto hub = self()) hub->HandleCustomizationClicked();
+  });
+  ServiceContainer::Add(MainMenuLayerId, _mainMenu);
+  ServiceContainer::Add(MainMenuLayerId, std::make_shared<AwardView>());
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<ShakeController>(4.4f, 2.0f));
   ServiceContainer::InitializeLayer(MainMenuLayerId);
+  _mainMenu->ExitClicked().Subscribe([] {
+    if (const auto running = WordvaleGameState::Instance()) running->Exit();
+  });
 
   _starter = std::make_shared<MainMenuStarter>();
+  std::weak_ptr<MainMenuWindowController> window = _mainMenu;
+  _starter->Completed().Subscribe([window] {
+    if (const auto controller = window.lock()) controller->Start();
+  });
   const auto ui = AppContext::UI();
   _starter->Start(ui ? Platform::Ref<Platform::MonoBehaviour>(ui->Informer())
                      : Platform::Ref<Platform::MonoBehaviour>());
@@ -55,14 +76,33 @@ void WQkMainMenuState::HandleMenuItemClicked(MiniGameType type, bool isActive) {
   LogUtil::Log(*this, Base::Format("Clicked {0}", ToString(type)));
   if (isActive && _previousMenuItemClicked == type) {
     LaunchMiniGame(type);
+    if (_mainMenu) _mainMenu->DisposeCustomConversation();
     return;
   }
+  if (_previousMenuItemClicked && _mainMenu) _mainMenu->DisposeCustomConversation();
   if (!isActive) {
     _previousMenuItemClicked.reset();
     return;
   }
   _previousMenuItemClicked = type;
-  LaunchMiniGame(type);
+  const auto header = HeaderOf(type);
+  if (!header) {
+    LogUtil::LogError(*this, "No menu entry for " + ToString(type) + " in the general description");
+    return;
+  }
+  Platform::Ref<ConversationDescription> chosen;
+  for (const auto& entry : header->StartGameConversations)
+    if (entry && entry->CheckConditions()) chosen = entry->Conversation();
+  if (!chosen || !_mainMenu) {
+    LaunchMiniGame(type);
+    return;
+  }
+  std::weak_ptr<WordvaleStateBase> weak = Weak();
+  _mainMenu->LockButtonsAndPlay(chosen, [weak, type] {
+    if (const auto hub = std::static_pointer_cast<WQkMainMenuState>(weak.lock());
+        hub && hub->Status() == Quarn::States::StateStatus::Active)
+      hub->LaunchMiniGame(type);
+  });
 }
 
 void WQkMainMenuState::HandleCustomizationClicked() {
@@ -71,9 +111,9 @@ void WQkMainMenuState::HandleCustomizationClicked() {
 }
 
 void WQkMainMenuState::LaunchMiniGame(MiniGameType type) {
-  auto header = HeaderOf(type);
-  auto state = MiniGameState::Create(type, header);
+  auto state = MiniGameState::Create(type, HeaderOf(type));
   if (!state) {
+    // Cartoons and Songs are menu entries without a screen of the hub.
     LogUtil::Log(*this, "The hub has no state for " + ToString(type));
     return;
   }
@@ -82,11 +122,10 @@ void WQkMainMenuState::LaunchMiniGame(MiniGameType type) {
   End(false);
 }
 
-void WQkMainMenuState::ClearMainMenuAndStopConversations() {}
-
-void WQkMainMenuState::Fail(const std::string& what) {
-  LogUtil::LogError(*this, what);
-  if (const auto game = WordvaleGameState::Instance()) game->Exit();
+void WQkMainMenuState::ClearMainMenuAndStopConversations() {
+  if (!_mainMenu) return;
+  _mainMenu->DisposeAllConversationsAndHint();
+  _mainMenu->UnlockButtons();
 }
 
 void WQkMainMenuState::OnStop() {

@@ -54,9 +54,6 @@ class WQkMainMenuState final : public WordvaleStateBase {
   void OnStop() override;
 
  private:
-  // Back to the app's menu when the hub cannot be built (a missing window, tile or avatar).
-  void Fail(const std::string& what);
-
   std::shared_ptr<WordvaleStateBase> _nextState;
   std::shared_ptr<MainMenuWindowController> _mainMenu;
   std::optional<MiniGameType> _previousMenuItemClicked;
