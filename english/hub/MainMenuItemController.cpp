@@ -31,7 +31,7 @@ using Rarerar::AssetBundles::ReadyStage;
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
+void ShowTileObject(const Platform::Ref<Platform::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
@@ -47,7 +47,7 @@ Platform::Tween TintIcon(const Platform::Ref<Platform::Image>& icon, const Platf
       color, duration);
 }
 
-void SetAlpha(const Platform::Ref<Platform::Image>& image, float alpha) {
+void SetImageAlpha(const Platform::Ref<Platform::Image>& image, float alpha) {
   if (!image) return;
   Platform::Color color = image->Color();
   color.a = alpha;
@@ -143,11 +143,11 @@ void MainMenuItemController::SetVisualState(MainMenuItemVisualState state) {
   _visualState = state;
   if (!_hierarchy) return;
   const bool active = state == MainMenuItemVisualState::Active;
-  SetActive(_hierarchy->IconCircleIndicator, active);
-  SetActive(_hierarchy->PreviewActivePanel, active);
-  SetActive(_hierarchy->IconLockIndicator, !active);
-  SetActive(_hierarchy->ComingSoonPanel, state == MainMenuItemVisualState::ComingSoon);
-  SetActive(_hierarchy->LockedPanel, false);
+  ShowTileObject(_hierarchy->IconCircleIndicator, active);
+  ShowTileObject(_hierarchy->PreviewActivePanel, active);
+  ShowTileObject(_hierarchy->IconLockIndicator, !active);
+  ShowTileObject(_hierarchy->ComingSoonPanel, state == MainMenuItemVisualState::ComingSoon);
+  ShowTileObject(_hierarchy->LockedPanel, false);
   if (active) UpdateBundleState(false);
 }
 
@@ -218,8 +218,8 @@ void MainMenuItemController::MoveToPosition(Platform::Vector3 position) {
     group->SetAlpha(previewAlpha);
     group->SetBlocksRaycasts(previewAlpha > 0.1f);
   }
-  SetAlpha(_hierarchy->Line, glow);
-  SetAlpha(_hierarchy->IconGlow, glow);
+  SetImageAlpha(_hierarchy->Line, glow);
+  SetImageAlpha(_hierarchy->IconGlow, glow);
   _hierarchy->GameObject()->SetName(Base::Format("distance:{0:F0} - alpha:{1:F2} - scale: {2:F2}",
                                                  c, previewAlpha, previewSize));
 }

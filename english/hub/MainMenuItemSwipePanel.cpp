@@ -20,7 +20,7 @@ namespace Velmoor::App::Wordvale {
 
 namespace {
 
-constexpr float Step = 380.0f;
+constexpr float TileStep = 380.0f;
 
 // A tween from 0 to 1 that hands each frame's share of `distance` to `move`.
 Platform::Tween ShareTween(float distance, float duration, Base::Action<float> move) {
@@ -113,7 +113,7 @@ void MainMenuItemSwipePanel::ShowItems(std::int32_t focusIndex, float duration) 
     item->SetFlipDirection(flip);
     item->SetShowCompleted();
     item->MoveBy(0.0f);
-    item->SetOffset(static_cast<float>(focusIndex) * Step + 2.0f * n * Step);
+    item->SetOffset(static_cast<float>(focusIndex) * TileStep + 2.0f * n * TileStep);
   }
   UpdateSiblingIndexes();
   if (_moveTween) _moveTween.Kill();

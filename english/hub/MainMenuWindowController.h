@@ -11,7 +11,8 @@
 // CustomizationClicked and ExitClicked; while ButtonsLocked (a game's start conversation) the
 // close and customization buttons do nothing. Disposing (with the layer) removes the window and
 // every conversation, and stops being the conversation player. Only the last selected tile
-// (LastSelectedIndex) carries over to the next visit. Main thread only.
+// (LastSelectedIndex) carries over to the next visit. Made with std::make_shared (its callbacks
+// hold it weakly). Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +59,8 @@ class WQKSoundsService;
 class WelcomeConversationController;
 
 class MainMenuWindowController final : public Quarn::Service::ServiceBase,
-                                       public IConversationPlayer {
+                                       public IConversationPlayer,
+                                       public std::enable_shared_from_this<MainMenuWindowController> {
  public:
   static constexpr const char* WindowPath =
       "Assets/AssetBundle/Wordvale/MainMenu/Prefab/MainMenuWindow.prefab";
@@ -106,7 +108,7 @@ class MainMenuWindowController final : public Quarn::Service::ServiceBase,
   const std::shared_ptr<MainMenuItemSwipePanel>& SwipePanel() const noexcept {
     return _mainMenuItemSwipePanel;
   }
-  AvatarController* Avatar() const noexcept { return _avatar.get(); }
+  const std::shared_ptr<AvatarController>& Avatar() const noexcept { return _avatar; }
   WelcomeConversationController* Welcome() const noexcept { return _welcome.get(); }
   MainMenuHintController* Hint() const noexcept { return _hintController.get(); }
   ConversationController* CustomConversation() const noexcept { return _customConversation.get(); }
@@ -163,7 +165,7 @@ class MainMenuWindowController final : public Quarn::Service::ServiceBase,
 
   Platform::Ref<MainMenuWindowHierarchy> _hierarchy;
   std::vector<std::shared_ptr<MainMenuItemController>> _mainMenuItems;
-  std::unique_ptr<AvatarController> _avatar;
+  std::shared_ptr<AvatarController> _avatar;
   std::shared_ptr<MainMenuItemSwipePanel> _mainMenuItemSwipePanel;
 
   std::shared_ptr<MainMenuDebugGroup> _mainMenuDebugGroup;
@@ -173,7 +175,9 @@ class MainMenuWindowController final : public Quarn::Service::ServiceBase,
   std::shared_ptr<ConversationController> _customConversation;
 
   std::vector<Base::Subscription> _subscriptions;
+  std::vector<Base::Subscription> _afterWelcomeSubscriptions;
   Base::Subscription _update;
+  Base::Delegate<void()> _customizationButtonClicked;
   bool _buttonsButtonsLocked = false;
   bool _initializedAfterWelcomeConversationCompleted = false;
 };

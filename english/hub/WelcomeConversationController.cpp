@@ -19,7 +19,7 @@ namespace Velmoor::App::Wordvale {
 
 namespace {
 
-constexpr const char* Tag = "MainMenu";
+constexpr const char* WelcomeLogTag = "MainMenu";
 
 bool welcomePlayed = false;
 float lastQuestionTime = 0.0f;
@@ -133,7 +133,7 @@ void WelcomeConversationController::Run(const Platform::Ref<ConversationDescript
     Complete();
     return;
   }
-  auto controller = std::make_shared<ConversationController>(conversation, _avatar, Tag, true);
+  auto controller = std::make_shared<ConversationController>(conversation, _avatar, WelcomeLogTag, true);
   _welcomeConversation = controller;
   // The controller is disposed with this one; its completion may replace it.
   controller->AddDisposable(controller->Completed().Subscribe(
