@@ -1,5 +1,6 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
+#include "english/locations/labyrinth/LabyrinthController.h"
 #include "framework/core/logging/LogUtil.h"
 
 namespace Velmoor::App::Wordvale {
@@ -19,7 +20,7 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
     case MiniGameType::Drawing:
     case MiniGameType::Laundry:
     case MiniGameType::Emotions:
-    case MiniGameType::Labyrinth:
+    case MiniGameType::Labyrinth: return std::make_shared<LabyrinthController>(header);
     case MiniGameType::VideoCall:
       return std::make_shared<LocationStandInController>(header);
     default:
