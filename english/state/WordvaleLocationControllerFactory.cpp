@@ -15,12 +15,13 @@ void LocationStandInController::OnInitialize() {
 std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateController(
     MiniGameType type, const Platform::Ref<MiniGameHeaderDescription>& header) {
   switch (type) {
+    case MiniGameType::Labyrinth:
+      return std::make_shared<LabyrinthController>(header);
     case MiniGameType::Market:
     case MiniGameType::Bathroom:
     case MiniGameType::Drawing:
     case MiniGameType::Laundry:
     case MiniGameType::Emotions:
-    case MiniGameType::Labyrinth: return std::make_shared<LabyrinthController>(header);
     case MiniGameType::VideoCall:
       return std::make_shared<LocationStandInController>(header);
     default:

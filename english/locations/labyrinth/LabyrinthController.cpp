@@ -16,6 +16,7 @@
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/ServiceContainerLayer.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/GameObject.h"
@@ -61,9 +62,13 @@ LabyrinthController::LabyrinthController(Platform::Ref<MiniGameHeaderDescription
 LabyrinthController::~LabyrinthController() = default;
 
 void LabyrinthController::OnInitialize() {
-  _uiManager = WordvaleGameState::GetService<UiManager>();
-  _phraseProvider = WordvaleGameState::GetService<PhraseProvider>();
-  _sounds = WordvaleGameState::SoundsService();
+  // A missing service is logged here and makes the game leave once it is needed.
+  const auto layer = WordvaleGameState::Services();
+  _uiManager = layer ? layer->TryGetService<UiManager>() : nullptr;
+  _phraseProvider = layer ? layer->TryGetService<PhraseProvider>() : nullptr;
+  _sounds = layer ? layer->TryGetService<WQKSoundsService>() : nullptr;
+  if (!_uiManager || !_phraseProvider || !_sounds)
+    Quarn::LogUtil::LogError(*this, "The English layer lacks its window, phrase or sound service");
 }
 
 void LabyrinthController::OnBundlesLoaded() { CreateGame(); }
