@@ -31,20 +31,23 @@
 
 namespace Velmoor::App::Wordvale {
 
-LabyrinthCollectProgressController::LabyrinthCollectProgressController(Platform::Ref<Platform::Image> image,
-                                                                       std::shared_ptr<MainCamera> camera,
-                                                                       std::shared_ptr<UiManager> ui)
+LabyrinthCollectProgressController::LabyrinthCollectProgressController(
+    Platform::Ref<Platform::Image> image, std::shared_ptr<MainCamera> camera,
+    std::shared_ptr<UiManager> ui)
     : _image(std::move(image)), _camera(std::move(camera)), _ui(std::move(ui)) {}
 
 void LabyrinthCollectProgressController::Show(Platform::Vector3 itemPosition) {
   if (!_image) return;
   _image->GameObject()->SetActive(true);
-  const Platform::Vector3 screen = _camera ? _camera->WorldToScreenPoint(itemPosition) : itemPosition;
+  const Platform::Vector3 screen =
+      _camera ? _camera->WorldToScreenPoint(itemPosition) : itemPosition;
   Quarn::LogUtil::Log(Base::Format("Screen {0}", screen));
   const auto rect = _image->Transform().As<Platform::RectTransform>();
-  const auto uiCamera = _ui && _ui->UIController() ? _ui->UIController()->UICamera() : Platform::Ref<Platform::Camera>();
+  const auto uiCamera = _ui && _ui->UIController() ? _ui->UIController()->UICamera()
+                                                   : Platform::Ref<Platform::Camera>();
   Platform::Vector3 world;
-  if (rect && Platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, uiCamera, world))
+  if (rect && Platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+                  rect, {screen.x, screen.y}, uiCamera, world))
     rect->SetPosition(world);
 }
 
@@ -103,7 +106,8 @@ bool LabyrinthController::CreateGame() {
     Leave("No labyrinth header or general description");
     return false;
   }
-  _description = Quarn::Engine::AssetProvider::Get(header->MiniGameDescription).As<LabyrinthDescription>();
+  _description =
+      Quarn::Engine::AssetProvider::Get(header->MiniGameDescription).As<LabyrinthDescription>();
   if (!_description) {
     Leave("No labyrinth description \"" + header->MiniGameDescription.Path() + "\"");
     return false;
@@ -111,22 +115,26 @@ bool LabyrinthController::CreateGame() {
 
   const int avatarLevel = PlayerModel() ? PlayerModel()->AvatarLevel() : 0;
   std::vector<std::pair<float, Platform::Ref<LabyrinthLevelDescription>>> levels;
-  for (const auto& level : _description->Levels) levels.emplace_back(Platform::Random::Value(), level);
-  std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& level : _description->Levels)
+    levels.emplace_back(Platform::Random::Value(), level);
+  std::stable_sort(levels.begin(), levels.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [key, level] : levels)
     if (level && header->MinimalAvatarLevel + level->AvatarLevelOffset == avatarLevel) {
       _level = level;
       break;
     }
   if (!_level) {
-    Leave(Base::Format("No labyrinth level in \"{0}\" for avatar level {1}", _description->Name(), avatarLevel));
+    Leave(Base::Format("No labyrinth level in \"{0}\" for avatar level {1}", _description->Name(),
+                       avatarLevel));
     return false;
   }
   Quarn::LogUtil::Log("Level selected " + _level->Name());
 
   // The window.
   const auto windowTemplate = Quarn::Engine::AssetProvider::Get(_description->LabyrinthWindow);
-  _windowHierarchy = _uiManager ? _uiManager->CreateWindow<LabyrinthWindowHierarchy>(windowTemplate, FormShowMode::Usual)
+  _windowHierarchy = _uiManager ? _uiManager->CreateWindow<LabyrinthWindowHierarchy>(
+                                      windowTemplate, FormShowMode::Usual)
                                 : nullptr;
   if (!_windowHierarchy) {
     Leave("No labyrinth window \"" + _description->LabyrinthWindow.Path() + "\"");
@@ -140,13 +148,15 @@ bool LabyrinthController::CreateGame() {
     back->OnClick().AddListener(_backClicked);
   }
   _collectProgress = std::make_unique<LabyrinthCollectProgressController>(
-      _windowHierarchy->CollectProgressImage, WordvaleGameState::GetService<MainCamera>(), _uiManager);
+      _windowHierarchy->CollectProgressImage, WordvaleGameState::GetService<MainCamera>(),
+      _uiManager);
   _collectProgress->Hide();
 
   // The avatar, seated over the top-right corner.
-  const auto avatarTemplate = general->AvatarDescription
-                                  ? Quarn::Engine::AssetProvider::Get(general->AvatarDescription->AvatarGameObject)
-                                  : Platform::Ref<Platform::GameObject>();
+  const auto avatarTemplate =
+      general->AvatarDescription
+          ? Quarn::Engine::AssetProvider::Get(general->AvatarDescription->AvatarGameObject)
+          : Platform::Ref<Platform::GameObject>();
   if (!avatarTemplate) {
     Leave("No avatar template (AvatarDescription.AvatarGameObject)");
     return false;
@@ -158,12 +168,13 @@ bool LabyrinthController::CreateGame() {
 
   // The saucer.
   const auto ufoTemplate = Quarn::Engine::AssetProvider::Get(general->UfoGameObject);
-  const auto ufo = ufoTemplate ? Platform::Object::Instantiate(ufoTemplate, _root->Transform(), false)
-                               : Platform::Ref<Platform::GameObject>();
+  const auto ufo = ufoTemplate
+                       ? Platform::Object::Instantiate(ufoTemplate, _root->Transform(), false)
+                       : Platform::Ref<Platform::GameObject>();
   const auto ufoHierarchy = ufo ? ufo->GetComponent<UfoHierarchy>() : nullptr;
   if (!ufoHierarchy) {
-    Leave("No UFO template with a UfoHierarchy (GeneralDescription.UfoGameObject \"" + general->UfoGameObject.Path() +
-          "\")");
+    Leave("No UFO template with a UfoHierarchy (GeneralDescription.UfoGameObject \"" +
+          general->UfoGameObject.Path() + "\")");
     return false;
   }
   _ufo = std::make_shared<UfoController>(ufoHierarchy);
@@ -180,13 +191,17 @@ bool LabyrinthController::CreateGame() {
     Leave("The labyrinth of the level \"" + _level->Name() + "\" could not be built");
     return false;
   }
-  _subscriptions.push_back(_location->Completed().Subscribe(this, &LabyrinthController::HandleLocationCompleted));
-  _subscriptions.push_back(_location->CollectItemStarted().Subscribe([this](Platform::Vector3 position) {
-    _collectProgress->Show(position);
-    _collectProgress->SetProgress(0);
-  }));
-  _subscriptions.push_back(_location->CollectItem().Subscribe([this](float p) { _collectProgress->SetProgress(p); }));
-  _subscriptions.push_back(_location->CollectItemFinished().Subscribe([this] { _collectProgress->Hide(); }));
+  _subscriptions.push_back(
+      _location->Completed().Subscribe(this, &LabyrinthController::HandleLocationCompleted));
+  _subscriptions.push_back(
+      _location->CollectItemStarted().Subscribe([this](Platform::Vector3 position) {
+        _collectProgress->Show(position);
+        _collectProgress->SetProgress(0);
+      }));
+  _subscriptions.push_back(
+      _location->CollectItem().Subscribe([this](float p) { _collectProgress->SetProgress(p); }));
+  _subscriptions.push_back(
+      _location->CollectItemFinished().Subscribe([this] { _collectProgress->Hide(); }));
 
   int minimalLevel = header->MinimalAvatarLevel;
   for (const auto& entry : general->MiniGames)
@@ -196,9 +211,12 @@ bool LabyrinthController::CreateGame() {
     }
   _useNativePhrases = avatarLevel < minimalLevel + 3;
 
-  _subscriptions.push_back(_location->ItemStarted().Subscribe(this, &LabyrinthController::StartItem));
-  _subscriptions.push_back(_location->WrongItemCollected().Subscribe(this, &LabyrinthController::HandleWrongItemCollected));
-  _subscriptions.push_back(_location->ClickHint().Subscribe(this, &LabyrinthController::HandleClickHint));
+  _subscriptions.push_back(
+      _location->ItemStarted().Subscribe(this, &LabyrinthController::StartItem));
+  _subscriptions.push_back(_location->WrongItemCollected().Subscribe(
+      this, &LabyrinthController::HandleWrongItemCollected));
+  _subscriptions.push_back(
+      _location->ClickHint().Subscribe(this, &LabyrinthController::HandleClickHint));
   _location->Start();
   return true;
 }
@@ -209,7 +227,8 @@ Platform::Ref<Platform::AudioClip> LabyrinthController::English(const std::strin
 
 Platform::Ref<Platform::AudioClip> LabyrinthController::Instruction(const std::string& tid) {
   if (!_phraseProvider) return nullptr;
-  return _useNativePhrases ? _phraseProvider->GetClip(tid, Quarn::Engine::Localization::Localizator::CurrentLanguage())
+  return _useNativePhrases ? _phraseProvider->GetClip(
+                                 tid, Quarn::Engine::Localization::Localizator::CurrentLanguage())
                            : English(tid);
 }
 
@@ -232,13 +251,21 @@ void LabyrinthController::StartItem(int itemIndex, std::string prevTid, std::str
   if (itemIndex > 0) {
     sequence = _sounds->PlaySequence({English(prevTid)});
     Talk(true);
-    if (native) _sounds->AppendCallBackToSequence([self] { if (auto s = self()) s->Talk(false); });
+    if (native)
+      _sounds->AppendCallBackToSequence([self] {
+        if (auto s = self()) s->Talk(false);
+      });
     _sounds->AppendSequence({intro});
-    if (native) _sounds->AppendCallBackToSequence([self] { if (auto s = self()) s->Talk(true); });
+    if (native)
+      _sounds->AppendCallBackToSequence([self] {
+        if (auto s = self()) s->Talk(true);
+      });
   } else {
     sequence = _sounds->PlaySequence({intro});
     if (native)
-      _sounds->AppendCallBackToSequence([self] { if (auto s = self()) s->Talk(true); });
+      _sounds->AppendCallBackToSequence([self] {
+        if (auto s = self()) s->Talk(true);
+      });
     else
       Talk(true);
   }
@@ -252,7 +279,9 @@ void LabyrinthController::StartItem(int itemIndex, std::string prevTid, std::str
       if (s->_location) s->_location->EnableClickHint();
     }
   });
-  sequence.OnKill([self] { if (auto s = self()) s->Talk(false); });
+  sequence.OnKill([self] {
+    if (auto s = self()) s->Talk(false);
+  });
   if (_avatar) _avatar->Answered(AnswerAnimationVariant::RightAnswer2);
 }
 
@@ -290,9 +319,12 @@ void LabyrinthController::HandleLocationCompleted(std::string nameTid) {
   auto startExit = [weak] {
     const auto s = std::static_pointer_cast<LabyrinthController>(weak.lock());
     if (!s) return;
-    s->_exitDelay = Platform::Tweens::DelayedCall(ExitDelay, [weak] {
-      if (const auto self = weak.lock()) self->InvokeExit();
-    }, false);
+    s->_exitDelay = Platform::Tweens::DelayedCall(
+        ExitDelay,
+        [weak] {
+          if (const auto self = weak.lock()) self->InvokeExit();
+        },
+        false);
   };
   if (!_sounds) {
     startExit();
@@ -319,7 +351,8 @@ void LabyrinthController::HandleLocationCompleted(std::string nameTid) {
       break;
   }
   if (_phraseProvider)
-    _sounds->AppendSequence({_phraseProvider->GetClip(tid, Quarn::Engine::Localization::Localizator::CurrentLanguage())});
+    _sounds->AppendSequence({_phraseProvider->GetClip(
+        tid, Quarn::Engine::Localization::Localizator::CurrentLanguage())});
   if (_avatar) _avatar->Answered(answer);
 }
 

@@ -36,7 +36,8 @@ class WQKSoundsService;
 // The window's progress image over the picture being collected.
 class LabyrinthCollectProgressController {
  public:
-  LabyrinthCollectProgressController(Platform::Ref<Platform::Image> image, std::shared_ptr<MainCamera> camera,
+  LabyrinthCollectProgressController(Platform::Ref<Platform::Image> image,
+                                     std::shared_ptr<MainCamera> camera,
                                      std::shared_ptr<UiManager> ui);
   void Show(Platform::Vector3 itemPosition);
   void SetProgress(float progress);
@@ -65,7 +66,9 @@ class LabyrinthController final : public MiniGameController {
   int ErrorsCount() const noexcept { return _errorsCount; }
   bool UseNativePhrases() const noexcept { return _useNativePhrases; }
   const Platform::Ref<LabyrinthLevelDescription>& Level() const noexcept { return _level; }
-  const std::shared_ptr<LabyrinthLocationController>& Location() const noexcept { return _location; }
+  const std::shared_ptr<LabyrinthLocationController>& Location() const noexcept {
+    return _location;
+  }
 
  protected:
   void OnInitialize() override;

@@ -10,11 +10,12 @@ LabyrinthCreator::LabyrinthCreator(Platform::Vector2Int size, Platform::Vector2I
     : _size(size), _startCell(startCell) {
   // The location indexes column W-4 for one start place, and the room needs two columns.
   if (size.x < 4 || size.y < 3)
-    throw Base::ArgumentException(Base::Format("Labyrinth size ({0}, {1}) is below (4, 3)", size.x, size.y),
-                                  "size");
+    throw Base::ArgumentException(
+        Base::Format("Labyrinth size ({0}, {1}) is below (4, 3)", size.x, size.y), "size");
   if (startCell.x < 0 || startCell.y < 0 || startCell.x > size.x - 2 || startCell.y > size.y - 2)
     throw Base::ArgumentException(
-        Base::Format("Start cell ({0}, {1}) is outside the maze", startCell.x, startCell.y), "startCell");
+        Base::Format("Start cell ({0}, {1}) is outside the maze", startCell.x, startCell.y),
+        "startCell");
   _cells.resize(static_cast<std::size_t>(size.x));
 }
 
@@ -57,8 +58,8 @@ void LabyrinthCreator::RemoveWalls() {
       current = stack.back();
       stack.pop_back();
     } else {
-      LabyrinthCell* picked =
-          neighbours[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(neighbours.size())))];
+      LabyrinthCell* picked = neighbours[static_cast<std::size_t>(
+          Platform::Random::Range(0, static_cast<int>(neighbours.size())))];
       RemoveWall(*current, *picked);
       picked->Visited = true;
       stack.push_back(picked);

@@ -44,7 +44,9 @@ class LabyrinthCreator {
   Platform::Vector2Int Size() const noexcept { return _size; }
 
  private:
-  LabyrinthCell& At(int x, int y) { return _cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+  LabyrinthCell& At(int x, int y) {
+    return _cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+  }
   void RemoveWalls();
   void CalculateDistance();
   static void RemoveWall(LabyrinthCell& a, LabyrinthCell& b);

@@ -14,7 +14,8 @@ void LabyrinthDecorationHierarchy::Awake() {
 
 void LabyrinthDecorationHierarchy::OnEnable() {
   if (!_transform) return;
-  _transform->SetLocalPosition({Platform::Random::Range(_minX, _maxX), _localPosition.y, _localPosition.z});
+  _transform->SetLocalPosition(
+      {Platform::Random::Range(_minX, _maxX), _localPosition.y, _localPosition.z});
 }
 
 void LabyrinthItemHierarchy::OnTriggerEnter2D(Platform::Ref<Platform::Collider2D>) {

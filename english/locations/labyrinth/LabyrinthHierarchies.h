@@ -64,7 +64,8 @@ class LabyrinthCellHierarchy final : public Platform::MonoBehaviour {
   Objects BottomWallDecorVariants;
   Objects NoConnectionLeftBottomWallVariants;
   Objects NoConnectionRightBottomWallVariants;
-  Platform::Ref<Platform::GameObject> LeftAndUp, RightAndUp, LeftAndDown, RightAndDown, LeftAndRight, UpAndDown;
+  Platform::Ref<Platform::GameObject> LeftAndUp, RightAndUp, LeftAndDown, RightAndDown,
+      LeftAndRight, UpAndDown;
 };
 
 class LabyrinthDecorationHierarchy final : public Platform::MonoBehaviour {
@@ -81,7 +82,8 @@ class LabyrinthDecorationHierarchy final : public Platform::MonoBehaviour {
   Platform::Vector3 _localPosition;
 };
 
-class LabyrinthItemHierarchy final : public Platform::MonoBehaviour, public Platform::IPhysicsMessages2D {
+class LabyrinthItemHierarchy final : public Platform::MonoBehaviour,
+                                     public Platform::IPhysicsMessages2D {
  public:
   Base::Event<> TriggerEnter;
   Base::Event<> TriggerExit;

@@ -21,14 +21,16 @@ namespace Velmoor::App::Wordvale {
 namespace {
 
 // Scale to 0.9, then 1.2 times the base, then back, 0.2 s each.
-Platform::Tween Bounce(const Platform::Ref<Platform::Transform>& transform, Platform::Vector3 base) {
+Platform::Tween Bounce(const Platform::Ref<Platform::Transform>& transform,
+                       Platform::Vector3 base) {
   return Platform::Tweens::Sequence()
       .Append(Platform::Tweens::Scale(transform, base * 0.9f, 0.2f))
       .Append(Platform::Tweens::Scale(transform, base * 1.2f, 0.2f))
       .Append(Platform::Tweens::Scale(transform, base, 0.2f));
 }
 
-Platform::Tween Fade(const Platform::Ref<Platform::SpriteRenderer>& sprite, float alpha, float duration) {
+Platform::Tween Fade(const Platform::Ref<Platform::SpriteRenderer>& sprite, float alpha,
+                     float duration) {
   return Platform::Tweens::ToTarget(
       sprite, [sprite] { return sprite ? sprite->Color().a : 0.0f; },
       [sprite](float a) {
@@ -51,12 +53,14 @@ LabyrinthItemController::LabyrinthItemController(Platform::Ref<WordDescription> 
       _position(position) {
   if (!_hierarchy) return;
   if (_hierarchy->SpriteRenderer) {
-    if (_word) _hierarchy->SpriteRenderer->SetSprite(Quarn::Engine::AssetProvider::Get(_word->Sprite));
+    if (_word)
+      _hierarchy->SpriteRenderer->SetSprite(Quarn::Engine::AssetProvider::Get(_word->Sprite));
     _baseScale = _hierarchy->SpriteRenderer->Transform()->LocalScale();
   }
   _enter = _hierarchy->TriggerEnter.Subscribe(this, &LabyrinthItemController::HandleTriggerEnter);
   _exit = _hierarchy->TriggerExit.Subscribe(this, &LabyrinthItemController::HandleTriggerExit);
-  if (_hierarchy->Button) _tap = _hierarchy->Button->PointerUp.Subscribe(this, &LabyrinthItemController::HandlePointerUp);
+  if (_hierarchy->Button)
+    _tap = _hierarchy->Button->PointerUp.Subscribe(this, &LabyrinthItemController::HandlePointerUp);
 }
 
 LabyrinthItemController::~LabyrinthItemController() {
@@ -66,11 +70,14 @@ LabyrinthItemController::~LabyrinthItemController() {
   _tap.Dispose();
 }
 
-std::string LabyrinthItemController::NameTextTid() const { return _word ? _word->FirstNameTid() : std::string(); }
+std::string LabyrinthItemController::NameTextTid() const {
+  return _word ? _word->FirstNameTid() : std::string();
+}
 
 Platform::Vector3 LabyrinthItemController::WorldPosition() const {
-  return _hierarchy && _hierarchy->SpriteRenderer ? _hierarchy->SpriteRenderer->Transform()->Position()
-                                                  : Platform::Vector3{};
+  return _hierarchy && _hierarchy->SpriteRenderer
+             ? _hierarchy->SpriteRenderer->Transform()->Position()
+             : Platform::Vector3{};
 }
 
 void LabyrinthItemController::Collected() {
@@ -97,7 +104,8 @@ void LabyrinthItemController::HandleTriggerEnter() {
   _collectInProgress = true;
   _collectStart = Platform::Time::Time();
   _step.Dispose();
-  if (_eventEvent) _step = _eventEvent->FixedUpdated().Subscribe(this, &LabyrinthItemController::HandleUpdated);
+  if (_eventEvent)
+    _step = _eventEvent->FixedUpdated().Subscribe(this, &LabyrinthItemController::HandleUpdated);
   _collectStarted.Raise(*this);
 }
 
@@ -121,7 +129,8 @@ void LabyrinthItemController::HandlePointerUp(Platform::PointerEventData& data) 
 }
 
 LabyrinthLocationCollectItemController::LabyrinthLocationCollectItemController(
-    Platform::Ref<LabyrinthLocationCollectItemHierarchy> hierarchy, Platform::Ref<WordDescription> word)
+    Platform::Ref<LabyrinthLocationCollectItemHierarchy> hierarchy,
+    Platform::Ref<WordDescription> word)
     : _hierarchy(std::move(hierarchy)), _word(std::move(word)) {
   if (!_hierarchy) return;
   if (const auto& sprite = _hierarchy->SpriteRenderer) {
@@ -130,7 +139,8 @@ LabyrinthLocationCollectItemController::LabyrinthLocationCollectItemController(
     _baseScale = sprite->Transform()->LocalScale();
   }
   if (_hierarchy->Button)
-    _tap = _hierarchy->Button->PointerUp.Subscribe(this, &LabyrinthLocationCollectItemController::HandlePointerUp);
+    _tap = _hierarchy->Button->PointerUp.Subscribe(
+        this, &LabyrinthLocationCollectItemController::HandlePointerUp);
 }
 
 LabyrinthLocationCollectItemController::~LabyrinthLocationCollectItemController() {
@@ -141,10 +151,11 @@ LabyrinthLocationCollectItemController::~LabyrinthLocationCollectItemController(
 void LabyrinthLocationCollectItemController::Activate() {
   const auto sprite = _hierarchy ? _hierarchy->SpriteRenderer : nullptr;
   if (!sprite) return;
-  _animateSequence = Platform::Tweens::Sequence()
-                         .Append(Fade(sprite, 1, 0.3f))
-                         .Join(Platform::Tweens::Scale(sprite->Transform(), _baseScale * 1.3f, 0.3f))
-                         .Append(Platform::Tweens::Scale(sprite->Transform(), _baseScale, 0.2f));
+  _animateSequence =
+      Platform::Tweens::Sequence()
+          .Append(Fade(sprite, 1, 0.3f))
+          .Join(Platform::Tweens::Scale(sprite->Transform(), _baseScale * 1.3f, 0.3f))
+          .Append(Platform::Tweens::Scale(sprite->Transform(), _baseScale, 0.2f));
 }
 
 void LabyrinthLocationCollectItemController::Complete() {

@@ -27,7 +27,8 @@ namespace Velmoor::App::Wordvale {
 
 class LabyrinthItemController final : public Base::IDisposable {
  public:
-  LabyrinthItemController(Platform::Ref<WordDescription> word, Platform::Ref<LabyrinthItemHierarchy> hierarchy,
+  LabyrinthItemController(Platform::Ref<WordDescription> word,
+                          Platform::Ref<LabyrinthItemHierarchy> hierarchy,
                           Platform::Vector2Int position);
   ~LabyrinthItemController() override;
 
@@ -75,12 +76,15 @@ class LabyrinthLocationCollectItemController final : public Base::IDisposable {
  public:
   static constexpr const char* SilhouetteLerp = "_SilhouetteLerp";
 
-  LabyrinthLocationCollectItemController(Platform::Ref<LabyrinthLocationCollectItemHierarchy> hierarchy,
-                                         Platform::Ref<WordDescription> word);
+  LabyrinthLocationCollectItemController(
+      Platform::Ref<LabyrinthLocationCollectItemHierarchy> hierarchy,
+      Platform::Ref<WordDescription> word);
   ~LabyrinthLocationCollectItemController() override;
 
   Base::Event<std::string>& HintRequested() { return _hintRequested; }
-  const Platform::Ref<LabyrinthLocationCollectItemHierarchy>& Hierarchy() const noexcept { return _hierarchy; }
+  const Platform::Ref<LabyrinthLocationCollectItemHierarchy>& Hierarchy() const noexcept {
+    return _hierarchy;
+  }
 
   void Activate();
   void Complete();

@@ -32,7 +32,8 @@ void LogError(const std::string& text) { Quarn::LogUtil::LogError(kLog + text); 
 void EnableRandom(const std::vector<Platform::Ref<Platform::GameObject>>& group, bool on) {
   const int index = Platform::Random::Range(0, static_cast<int>(group.size()));
   for (int i = 0; i < static_cast<int>(group.size()); ++i)
-    if (const auto& object = group[static_cast<std::size_t>(i)]) object->SetActive(on && i == index);
+    if (const auto& object = group[static_cast<std::size_t>(i)])
+      object->SetActive(on && i == index);
 }
 
 void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
@@ -49,8 +50,8 @@ LabyrinthLocationController::LabyrinthLocationController(LabyrinthLocationContro
   }
   _labyrinthSize = _args.Level->Size;
   if (_labyrinthSize.x < 4 || _labyrinthSize.y < 3) {
-    LogError(Base::Format("The level \"{0}\" has the size ({1}, {2}), below (4, 3)", _args.Level->Name(),
-                          _labyrinthSize.x, _labyrinthSize.y));
+    LogError(Base::Format("The level \"{0}\" has the size ({1}, {2}), below (4, 3)",
+                          _args.Level->Name(), _labyrinthSize.x, _labyrinthSize.y));
     return;
   }
   const int w = _labyrinthSize.x;
@@ -63,8 +64,8 @@ LabyrinthLocationController::LabyrinthLocationController(LabyrinthLocationContro
 
   _startCell = LabyrinthPlayerController::GetRandomPlayerPosition(_labyrinthSize);
   _playerController = std::make_shared<LabyrinthPlayerController>(_args, CellCenter(_startCell));
-  _subscriptions.push_back(
-      _playerController->PositionChanged().Subscribe(this, &LabyrinthLocationController::HandlePlayerPositionChanged));
+  _subscriptions.push_back(_playerController->PositionChanged().Subscribe(
+      this, &LabyrinthLocationController::HandlePlayerPositionChanged));
 
   LabyrinthCreator creator(_labyrinthSize, _startCell);
   _labCells = creator.Create();
@@ -74,9 +75,10 @@ LabyrinthLocationController::LabyrinthLocationController(LabyrinthLocationContro
 
   _args.SwipePanel = _hierarchy->SwipePanel;
   _swipeController = std::make_shared<LabyrinthSwipeController>(_args);
+  _subscriptions.push_back(_swipeController->OnDirectionChanged().Subscribe(
+      this, &LabyrinthLocationController::HandleDirectionChanged));
   _subscriptions.push_back(
-      _swipeController->OnDirectionChanged().Subscribe(this, &LabyrinthLocationController::HandleDirectionChanged));
-  _subscriptions.push_back(_swipeController->OnStop().Subscribe([this] { _playerController->Stop(); }));
+      _swipeController->OnStop().Subscribe([this] { _playerController->Stop(); }));
 
   PlaceItems();
   CreateDelayHints();
@@ -94,15 +96,20 @@ Platform::Vector3 LabyrinthLocationController::CellCenter(Platform::Vector2Int c
 Platform::Ref<Platform::GameObject> LabyrinthLocationController::Template(
     Quarn::Engine::AssetReference<Platform::GameObject>& reference, const char* field) {
   auto found = Quarn::Engine::AssetProvider::Get(reference);
-  if (!found) LogError(std::string("No template for LabyrinthDescription.") + field + " \"" + reference.Path() + "\"");
+  if (!found)
+    LogError(std::string("No template for LabyrinthDescription.") + field + " \"" +
+             reference.Path() + "\"");
   return found;
 }
 
 void LabyrinthLocationController::DrawMaze() {
-  const auto locationTemplate = Template(_args.GameDescription->LabyrinthLocation, "LabyrinthLocation");
-  const auto location =
-      locationTemplate ? Platform::Object::Instantiate(locationTemplate, _args.Root->Transform(), false) : nullptr;
-  _hierarchy = location ? location->GetComponentInChildren<LabyrinthLocationHierarchy>(true) : nullptr;
+  const auto locationTemplate =
+      Template(_args.GameDescription->LabyrinthLocation, "LabyrinthLocation");
+  const auto location = locationTemplate ? Platform::Object::Instantiate(
+                                               locationTemplate, _args.Root->Transform(), false)
+                                         : nullptr;
+  _hierarchy =
+      location ? location->GetComponentInChildren<LabyrinthLocationHierarchy>(true) : nullptr;
   if (!_hierarchy) {
     if (location) LogError("The location template has no LabyrinthLocationHierarchy");
     return;
@@ -136,8 +143,10 @@ void LabyrinthLocationController::SetupWalls(LabyrinthCellHierarchy& walls, int 
       EnableRandom(walls.NoConnectionUpLeftWallVariants, false);
       EnableRandom(walls.NoConnectionDownLeftWallVariants, false);
     } else {
-      const bool upFree = y < h - 1 && !at(x, y + 1).WallLeft && !at(x, y + 1).WallBottom && !at(x - 1, y + 1).WallBottom;
-      const bool downFree = y > 0 && !at(x, y - 1).WallLeft && !at(x - 1, y).WallBottom && !c.WallBottom;
+      const bool upFree = y < h - 1 && !at(x, y + 1).WallLeft && !at(x, y + 1).WallBottom &&
+                          !at(x - 1, y + 1).WallBottom;
+      const bool downFree =
+          y > 0 && !at(x, y - 1).WallLeft && !at(x - 1, y).WallBottom && !c.WallBottom;
       EnableRandom(walls.StandardLeftWallVariants, !upFree && !downFree);
       EnableRandom(walls.NoConnectionUpLeftWallVariants, upFree);
       EnableRandom(walls.NoConnectionDownLeftWallVariants, downFree);
@@ -149,7 +158,8 @@ void LabyrinthLocationController::SetupWalls(LabyrinthCellHierarchy& walls, int 
       EnableRandom(walls.BottomWallDecorVariants, false);
     } else {
       EnableRandom(walls.StandardBottomWallVariants, true);
-      const bool decor = Platform::Random::Range(0.0f, 1.0f) < _args.GameDescription->DecorationProbability;
+      const bool decor =
+          Platform::Random::Range(0.0f, 1.0f) < _args.GameDescription->DecorationProbability;
       EnableRandom(walls.BottomWallDecorVariants, decor);
     }
   }
@@ -170,7 +180,8 @@ void LabyrinthLocationController::PlaceItems() {
       if (word && word->AvatarLevel <= avatarLevel && word->IsAvailableForLanguage(languageName) &&
           word->Sprite.IsNotNull())
         shuffled.emplace_back(Platform::Random::Value(), word);
-  std::stable_sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(shuffled.begin(), shuffled.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::unordered_set<std::string> names;
   for (const auto& [key, word] : shuffled)
     if (names.insert(word->FirstNameTid()).second) pool.push_back(word);
@@ -180,20 +191,23 @@ void LabyrinthLocationController::PlaceItems() {
   int count = std::max(0, _args.Level->MaxItemsCount);
   if (count > static_cast<int>(pool.size()) || count > freeCells) {
     const int bounded = std::min({count, static_cast<int>(pool.size()), freeCells});
-    LogError(Base::Format("MaxItemsCount {0} of the level \"{1}\" lowered to {2} ({3} words, {4} free cells)", count,
-                          _args.Level->Name(), bounded, pool.size(), freeCells));
+    LogError(Base::Format(
+        "MaxItemsCount {0} of the level \"{1}\" lowered to {2} ({3} words, {4} free cells)", count,
+        _args.Level->Name(), bounded, pool.size(), freeCells));
     count = bounded;
   }
   const int slots = static_cast<int>(_hierarchy->CollectItems.size());
   _itemsCount = std::max(0, _args.Level->ItemsCount);
   if (_itemsCount > count || _itemsCount > slots) {
     const int bounded = std::min({_itemsCount, count, slots});
-    LogError(Base::Format("ItemsCount {0} of the level \"{1}\" lowered to {2} ({3} pictures, {4} panel slots)",
-                          _itemsCount, _args.Level->Name(), bounded, count, slots));
+    LogError(Base::Format(
+        "ItemsCount {0} of the level \"{1}\" lowered to {2} ({3} pictures, {4} panel slots)",
+        _itemsCount, _args.Level->Name(), bounded, count, slots));
     _itemsCount = bounded;
   }
 
-  std::vector<std::vector<bool>> busy(static_cast<std::size_t>(w), std::vector<bool>(static_cast<std::size_t>(h)));
+  std::vector<std::vector<bool>> busy(static_cast<std::size_t>(w),
+                                      std::vector<bool>(static_cast<std::size_t>(h)));
   busy[static_cast<std::size_t>(_startCell.x)][static_cast<std::size_t>(_startCell.y)] = true;
   busy[static_cast<std::size_t>(w - 2)][static_cast<std::size_t>(h - 2)] = true;
   busy[static_cast<std::size_t>(w - 3)][static_cast<std::size_t>(h - 2)] = true;
@@ -206,10 +220,13 @@ void LabyrinthLocationController::PlaceItems() {
     busy[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)] = true;
     cells.push_back(cell);
   }
-  std::stable_sort(cells.begin(), cells.end(), [this](Platform::Vector2Int a, Platform::Vector2Int b) {
-    return _labCells[static_cast<std::size_t>(a.x)][static_cast<std::size_t>(a.y)].DistanceFromStart <
-           _labCells[static_cast<std::size_t>(b.x)][static_cast<std::size_t>(b.y)].DistanceFromStart;
-  });
+  std::stable_sort(cells.begin(), cells.end(),
+                   [this](Platform::Vector2Int a, Platform::Vector2Int b) {
+                     return _labCells[static_cast<std::size_t>(a.x)][static_cast<std::size_t>(a.y)]
+                                .DistanceFromStart <
+                            _labCells[static_cast<std::size_t>(b.x)][static_cast<std::size_t>(b.y)]
+                                .DistanceFromStart;
+                   });
 
   const auto itemTemplate = count > 0 ? Template(_args.GameDescription->Item, "Item") : nullptr;
   if (!itemTemplate) {
@@ -222,7 +239,8 @@ void LabyrinthLocationController::PlaceItems() {
     if (i < _itemsCount) {
       auto icon = std::make_shared<LabyrinthLocationCollectItemController>(
           _hierarchy->CollectItems[static_cast<std::size_t>(i)], word);
-      _subscriptions.push_back(icon->HintRequested().Subscribe(this, &LabyrinthLocationController::HandleHintRequested));
+      _subscriptions.push_back(
+          icon->HintRequested().Subscribe(this, &LabyrinthLocationController::HandleHintRequested));
       if (icon->Hierarchy()) _swipeController->AddDragHandlers(icon->Hierarchy()->Button);
       _collectItems.push_back(std::move(icon));
     }
@@ -230,7 +248,8 @@ void LabyrinthLocationController::PlaceItems() {
   if (static_cast<int>(_items.size()) < _itemsCount) _itemsCount = static_cast<int>(_items.size());
 }
 
-void LabyrinthLocationController::AddItem(const Platform::Ref<WordDescription>& word, Platform::Vector2Int cell,
+void LabyrinthLocationController::AddItem(const Platform::Ref<WordDescription>& word,
+                                          Platform::Vector2Int cell,
                                           const Platform::Ref<Platform::GameObject>& itemTemplate) {
   const auto object = Platform::Object::Instantiate(itemTemplate, _args.Root->Transform(), false);
   const auto hierarchy = object->GetComponentInChildren<LabyrinthItemHierarchy>(true);
@@ -242,10 +261,14 @@ void LabyrinthLocationController::AddItem(const Platform::Ref<WordDescription>& 
   hierarchy->Transform()->SetLocalScale(_playerScale);
   object->Transform()->SetPosition(CellCenter(cell));
   auto item = std::make_shared<LabyrinthItemController>(word, hierarchy, cell);
-  _subscriptions.push_back(item->CollectStarted().Subscribe(this, &LabyrinthLocationController::HandleItemCollectStarted));
-  _subscriptions.push_back(item->Collect().Subscribe(this, &LabyrinthLocationController::HandleItemCollect));
-  _subscriptions.push_back(item->CollectAborted().Subscribe(this, &LabyrinthLocationController::HandleCollectAborted));
-  _subscriptions.push_back(item->HintRequested().Subscribe(this, &LabyrinthLocationController::HandleHintRequested));
+  _subscriptions.push_back(item->CollectStarted().Subscribe(
+      this, &LabyrinthLocationController::HandleItemCollectStarted));
+  _subscriptions.push_back(
+      item->Collect().Subscribe(this, &LabyrinthLocationController::HandleItemCollect));
+  _subscriptions.push_back(
+      item->CollectAborted().Subscribe(this, &LabyrinthLocationController::HandleCollectAborted));
+  _subscriptions.push_back(
+      item->HintRequested().Subscribe(this, &LabyrinthLocationController::HandleHintRequested));
   _items.push_back(item);
   _swipeController->AddDragHandlers(hierarchy->Button);
 }
@@ -256,10 +279,15 @@ void LabyrinthLocationController::CreateDelayHints() {
   LabyrinthLocationDelayHintArgs hintArgs;
   hintArgs.SwipeHintDelay = _args.GameDescription->SwipeHintDelay;
   hintArgs.RayHintDelay = _args.GameDescription->RayHintDelay;
-  if (swipeTemplate) hintArgs.SwipeHintGameObject = Platform::Object::Instantiate(swipeTemplate, _args.Root->Transform(), false);
-  if (rayTemplate) hintArgs.RayHintGameObject = Platform::Object::Instantiate(rayTemplate, _args.Root->Transform(), false);
+  if (swipeTemplate)
+    hintArgs.SwipeHintGameObject =
+        Platform::Object::Instantiate(swipeTemplate, _args.Root->Transform(), false);
+  if (rayTemplate)
+    hintArgs.RayHintGameObject =
+        Platform::Object::Instantiate(rayTemplate, _args.Root->Transform(), false);
   hintArgs.LabyrinthPlayerController = _playerController;
-  _delayHintController = std::make_shared<LabyrinthLocationDelayHintController>(std::move(hintArgs));
+  _delayHintController =
+      std::make_shared<LabyrinthLocationDelayHintController>(std::move(hintArgs));
   _delayHintController->Start();
 }
 
@@ -270,7 +298,8 @@ void LabyrinthLocationController::Start() {
 }
 
 void LabyrinthLocationController::ActivateCollectItem() {
-  if (_itemIndex < static_cast<int>(_collectItems.size())) _collectItems[static_cast<std::size_t>(_itemIndex)]->Activate();
+  if (_itemIndex < static_cast<int>(_collectItems.size()))
+    _collectItems[static_cast<std::size_t>(_itemIndex)]->Activate();
 }
 
 void LabyrinthLocationController::Dispose() {
@@ -291,7 +320,8 @@ void LabyrinthLocationController::HandleDirectionChanged(Platform::Vector2 direc
 void LabyrinthLocationController::HandlePlayerPositionChanged(Platform::Vector3 delta) {
   float highlight = 0;
   if (_itemIndex < static_cast<int>(_items.size())) {
-    const Platform::Vector3 target = CellCenter(_items[static_cast<std::size_t>(_itemIndex)]->Position());
+    const Platform::Vector3 target =
+        CellCenter(_items[static_cast<std::size_t>(_itemIndex)]->Position());
     const Platform::Vector2 piece = _playerController->Position();
     const float d = Platform::Vector2{piece.x - target.x, piece.y - target.y}.Magnitude();
     const float r = 2 * _cellSize.Magnitude();

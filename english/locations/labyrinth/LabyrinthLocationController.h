@@ -59,13 +59,19 @@ class LabyrinthLocationController final : public Base::IDisposable {
   // What the game and the tests read.
   int ItemsCount() const noexcept { return _itemsCount; }
   int ItemIndex() const noexcept { return _itemIndex; }
-  const std::vector<std::shared_ptr<LabyrinthItemController>>& Items() const noexcept { return _items; }
+  const std::vector<std::shared_ptr<LabyrinthItemController>>& Items() const noexcept {
+    return _items;
+  }
   const LabyrinthCells& Cells() const noexcept { return _labCells; }
   Platform::Vector2Int StartCell() const noexcept { return _startCell; }
   Platform::Vector2 CellSize() const noexcept { return _cellSize; }
   Platform::Vector3 CellCenter(Platform::Vector2Int cell) const;
-  const std::shared_ptr<LabyrinthPlayerController>& PlayerController() const noexcept { return _playerController; }
-  const std::shared_ptr<LabyrinthSwipeController>& SwipeController() const noexcept { return _swipeController; }
+  const std::shared_ptr<LabyrinthPlayerController>& PlayerController() const noexcept {
+    return _playerController;
+  }
+  const std::shared_ptr<LabyrinthSwipeController>& SwipeController() const noexcept {
+    return _swipeController;
+  }
   const Platform::Ref<LabyrinthLocationHierarchy>& Hierarchy() const noexcept { return _hierarchy; }
 
  private:
@@ -81,8 +87,8 @@ class LabyrinthLocationController final : public Base::IDisposable {
   void HandleItemCollect(LabyrinthItemController& item, float seconds);
   void HandleCollectAborted(LabyrinthItemController& item);
   void HandleHintRequested(std::string tid);
-  Platform::Ref<Platform::GameObject> Template(Quarn::Engine::AssetReference<Platform::GameObject>& reference,
-                                               const char* field);
+  Platform::Ref<Platform::GameObject> Template(
+      Quarn::Engine::AssetReference<Platform::GameObject>& reference, const char* field);
 
   Base::Event<std::string> _wrongItemCollected;
   Base::Event<int, std::string, std::string> _itemStarted;

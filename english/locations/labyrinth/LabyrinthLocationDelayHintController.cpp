@@ -10,15 +10,22 @@
 
 namespace Velmoor::App::Wordvale {
 
-LabyrinthLocationDelayHintController::LabyrinthLocationDelayHintController(LabyrinthLocationDelayHintArgs args)
+LabyrinthLocationDelayHintController::LabyrinthLocationDelayHintController(
+    LabyrinthLocationDelayHintArgs args)
     : _args(std::move(args)) {
-  if (_args.RayHintGameObject) _rayHintLineRenderer = _args.RayHintGameObject->GetComponentInChildren<Platform::LineRenderer>(true);
-  if (!_rayHintLineRenderer) Quarn::LogUtil::LogError("[Labyrinth] The ray hint has no line renderer");
+  if (_args.RayHintGameObject)
+    _rayHintLineRenderer =
+        _args.RayHintGameObject->GetComponentInChildren<Platform::LineRenderer>(true);
+  if (!_rayHintLineRenderer)
+    Quarn::LogUtil::LogError("[Labyrinth] The ray hint has no line renderer");
   if (_args.SwipeHintGameObject) _args.SwipeHintGameObject->SetActive(false);
   if (_args.RayHintGameObject) _args.RayHintGameObject->SetActive(false);
   if (Quarn::Service::ServiceContainer::HasLayer(LayerName))
-    _eventService = Quarn::Service::ServiceContainer::GetLayer(LayerName)->TryGetService<EngineEventProxy>();
-  if (!_eventService) Quarn::LogUtil::LogError("[Labyrinth] No EngineEventProxy in layer 'LabyrinthLayer': the ray stays still");
+    _eventService =
+        Quarn::Service::ServiceContainer::GetLayer(LayerName)->TryGetService<EngineEventProxy>();
+  if (!_eventService)
+    Quarn::LogUtil::LogError(
+        "[Labyrinth] No EngineEventProxy in layer 'LabyrinthLayer': the ray stays still");
   if (_rayHintLineRenderer) _rayHintLineRenderer->SetPositionCount(PositionCount);
 }
 
@@ -29,9 +36,10 @@ LabyrinthLocationDelayHintController::~LabyrinthLocationDelayHintController() {
 }
 
 void LabyrinthLocationDelayHintController::Start() {
-  _swipeHintSequence = Platform::Tweens::DelayedCall(_args.SwipeHintDelay, [weak = weak_from_this()] {
-    if (const auto self = weak.lock()) self->ShowSwipeHint();
-  });
+  _swipeHintSequence =
+      Platform::Tweens::DelayedCall(_args.SwipeHintDelay, [weak = weak_from_this()] {
+        if (const auto self = weak.lock()) self->ShowSwipeHint();
+      });
 }
 
 void LabyrinthLocationDelayHintController::Restart() {
@@ -70,19 +78,23 @@ void LabyrinthLocationDelayHintController::ShowSwipeHint() {
 void LabyrinthLocationDelayHintController::ShowRayHint() {
   if (_args.RayHintGameObject) _args.RayHintGameObject->SetActive(true);
   _updated.Dispose();
-  if (_eventService) _updated = _eventService->Updated().Subscribe(this, &LabyrinthLocationDelayHintController::UpdatePositions);
+  if (_eventService)
+    _updated = _eventService->Updated().Subscribe(
+        this, &LabyrinthLocationDelayHintController::UpdatePositions);
   UpdatePositions();
 }
 
 void LabyrinthLocationDelayHintController::UpdatePositions() {
-  const Platform::Vector2 piece =
-      _args.LabyrinthPlayerController ? _args.LabyrinthPlayerController->Position() : Platform::Vector2{};
+  const Platform::Vector2 piece = _args.LabyrinthPlayerController
+                                      ? _args.LabyrinthPlayerController->Position()
+                                      : Platform::Vector2{};
   const Platform::Vector3 s{piece.x, piece.y + 0.194f, 0};
   const Platform::Vector3 v{_endPosition.x - s.x, _endPosition.y - s.y, _endPosition.z};
   const float length = v.Magnitude();
   const Platform::Vector3 u = length > 0.00001f ? v / length : Platform::Vector3{};
   for (int i = 0; i < PositionCount; ++i)
-    _positions[static_cast<std::size_t>(i)] = s + (v + u * 0.1f) * (static_cast<float>(i) / PositionCount);
+    _positions[static_cast<std::size_t>(i)] =
+        s + (v + u * 0.1f) * (static_cast<float>(i) / PositionCount);
   if (_rayHintLineRenderer) _rayHintLineRenderer->SetPositions(_positions);
 }
 

@@ -29,12 +29,17 @@ Platform::Vector2Int LabyrinthPlayerController::GetRandomPlayerPosition(Platform
   const int w = size.x;
   const int h = size.y;
   switch (index) {
-    case 0: return {(w - 1) / 2, (h - 1) / 2};
-    case 1: return {0, 0};
-    case 2: return {w - 2, 0};
+    case 0:
+      return {(w - 1) / 2, (h - 1) / 2};
+    case 1:
+      return {0, 0};
+    case 2:
+      return {w - 2, 0};
     // The top-right corner two cells left, clear of the sealed room.
-    case 3: return {w - 4, h - 2};
-    default: return {0, h - 2};
+    case 3:
+      return {w - 4, h - 2};
+    default:
+      return {0, h - 2};
   }
 }
 
@@ -44,17 +49,21 @@ void LabyrinthPlayerController::ResetLastPlayerPositionIndex() { lastPlayerPosit
 LabyrinthPlayerController::LabyrinthPlayerController(const LabyrinthLocationControllerArgs& args,
                                                      Platform::Vector3 worldPosition)
     : _args(args), _eventProxy(Quarn::Service::IService::Get<EngineEventProxy>()) {
-  _fixedUpdated = _eventProxy->FixedUpdated().Subscribe(this, &LabyrinthPlayerController::HandleUpdated);
-  const auto playerTemplate =
-      _args.GameDescription ? Quarn::Engine::AssetProvider::Get(_args.GameDescription->Player) : nullptr;
-  const auto player = playerTemplate && _args.Root
-                          ? Platform::Object::Instantiate(playerTemplate, _args.Root->Transform(), false)
-                          : Platform::Ref<Platform::GameObject>();
+  _fixedUpdated =
+      _eventProxy->FixedUpdated().Subscribe(this, &LabyrinthPlayerController::HandleUpdated);
+  const auto playerTemplate = _args.GameDescription
+                                  ? Quarn::Engine::AssetProvider::Get(_args.GameDescription->Player)
+                                  : nullptr;
+  const auto player =
+      playerTemplate && _args.Root
+          ? Platform::Object::Instantiate(playerTemplate, _args.Root->Transform(), false)
+          : Platform::Ref<Platform::GameObject>();
   _rigidBody = player ? player->GetComponentInChildren<Platform::Rigidbody2D>(true) : nullptr;
   if (!_rigidBody) {
-    Quarn::LogUtil::LogError("[Labyrinth] The Player template \"" +
-                             (_args.GameDescription ? _args.GameDescription->Player.Path() : std::string()) +
-                             "\" has no 2D rigid body");
+    Quarn::LogUtil::LogError(
+        "[Labyrinth] The Player template \"" +
+        (_args.GameDescription ? _args.GameDescription->Player.Path() : std::string()) +
+        "\" has no 2D rigid body");
     return;
   }
   _rigidBody->SetPosition({worldPosition.x, worldPosition.y});
@@ -99,7 +108,9 @@ void LabyrinthPlayerController::Dispose() { _fixedUpdated.Dispose(); }
 
 void LabyrinthPlayerController::HandleUpdated() {
   if (!_rigidBody) return;
-  if (_args.Ufo) _args.Ufo->SetFlySoundVolume(std::min(_rigidBody->Velocity().Magnitude() * 0.25f, 1.0f) * 0.7f + 0.3f);
+  if (_args.Ufo)
+    _args.Ufo->SetFlySoundVolume(std::min(_rigidBody->Velocity().Magnitude() * 0.25f, 1.0f) * 0.7f +
+                                 0.3f);
   const Platform::Vector2 position = _rigidBody->Position();
   if ((position - _previousPosition).SqrMagnitude() > 0.0001f) {
     const Platform::Vector2 delta = position - _previousPosition;

@@ -37,7 +37,8 @@ class LabyrinthPlayerController final : public Base::IDisposable {
 
   // Without a Player template holding a 2D rigid body the piece does not exist: logged, and every
   // operation does nothing.
-  LabyrinthPlayerController(const LabyrinthLocationControllerArgs& args, Platform::Vector3 worldPosition);
+  LabyrinthPlayerController(const LabyrinthLocationControllerArgs& args,
+                            Platform::Vector3 worldPosition);
   ~LabyrinthPlayerController() override;
 
   Base::Event<Platform::Vector3>& PositionChanged() { return _positionChanged; }

@@ -22,13 +22,19 @@ LabyrinthSwipeController::LabyrinthSwipeController(const LabyrinthLocationContro
     : _args(args) {
   // Without the game's camera the trail follows the screen point (tests run without one).
   if (Quarn::Service::ServiceContainer::HasLayer(WordvaleGameState::WordvaleLayerName))
-    _camera = Quarn::Service::ServiceContainer::GetLayer(WordvaleGameState::WordvaleLayerName)->TryGetService<MainCamera>();
-  if (_args.GameDescription) _trailTemplate = Quarn::Engine::AssetProvider::Get(_args.GameDescription->Trail);
+    _camera = Quarn::Service::ServiceContainer::GetLayer(WordvaleGameState::WordvaleLayerName)
+                  ->TryGetService<MainCamera>();
+  if (_args.GameDescription)
+    _trailTemplate = Quarn::Engine::AssetProvider::Get(_args.GameDescription->Trail);
   if (const auto& panel = _args.SwipePanel) {
-    _panelSubscriptions.push_back(panel->PointerDown.Subscribe(this, &LabyrinthSwipeController::HandlePointerDown));
-    _panelSubscriptions.push_back(panel->BeginDrag.Subscribe(this, &LabyrinthSwipeController::HandleBeginDrag));
-    _panelSubscriptions.push_back(panel->Drag.Subscribe(this, &LabyrinthSwipeController::HandleDrag));
-    _panelSubscriptions.push_back(panel->EndDrag.Subscribe(this, &LabyrinthSwipeController::HandleEndDrag));
+    _panelSubscriptions.push_back(
+        panel->PointerDown.Subscribe(this, &LabyrinthSwipeController::HandlePointerDown));
+    _panelSubscriptions.push_back(
+        panel->BeginDrag.Subscribe(this, &LabyrinthSwipeController::HandleBeginDrag));
+    _panelSubscriptions.push_back(
+        panel->Drag.Subscribe(this, &LabyrinthSwipeController::HandleDrag));
+    _panelSubscriptions.push_back(
+        panel->EndDrag.Subscribe(this, &LabyrinthSwipeController::HandleEndDrag));
   } else {
     Quarn::LogUtil::LogError("[Labyrinth] No swipe panel: the piece cannot be steered");
   }
@@ -40,26 +46,36 @@ LabyrinthSwipeController::~LabyrinthSwipeController() {
   for (auto& subscription : _otherSubscriptions) subscription.Dispose();
 }
 
-void LabyrinthSwipeController::AddDragHandlers(const Platform::Ref<PointerEventProxyComponent>& proxy) {
+void LabyrinthSwipeController::AddDragHandlers(
+    const Platform::Ref<PointerEventProxyComponent>& proxy) {
   if (!proxy) return;
-  _otherSubscriptions.push_back(proxy->BeginDrag.Subscribe(this, &LabyrinthSwipeController::HandleBeginDrag));
+  _otherSubscriptions.push_back(
+      proxy->BeginDrag.Subscribe(this, &LabyrinthSwipeController::HandleBeginDrag));
   _otherSubscriptions.push_back(proxy->Drag.Subscribe(this, &LabyrinthSwipeController::HandleDrag));
-  _otherSubscriptions.push_back(proxy->EndDrag.Subscribe(this, &LabyrinthSwipeController::HandleEndDrag));
+  _otherSubscriptions.push_back(
+      proxy->EndDrag.Subscribe(this, &LabyrinthSwipeController::HandleEndDrag));
 }
 
 Platform::Vector2 LabyrinthSwipeController::GetDirectionVector(Direction direction) {
   switch (direction) {
-    case Direction::Up: return {0, 1};
-    case Direction::Down: return {0, -1};
-    case Direction::Left: return {-1, 0};
-    case Direction::Right: return {1, 0};
-    case Direction::Stop: return {0, 0};
+    case Direction::Up:
+      return {0, 1};
+    case Direction::Down:
+      return {0, -1};
+    case Direction::Left:
+      return {-1, 0};
+    case Direction::Right:
+      return {1, 0};
+    case Direction::Stop:
+      return {0, 0};
   }
   throw Base::ArgumentOutOfRangeException("direction");
 }
 
-LabyrinthSwipeController::Direction LabyrinthSwipeController::GetDirection(Platform::Vector2 v, float minDelta) {
-  if (std::abs(v.x) > minDelta && std::abs(v.x) > std::abs(v.y)) return v.x > 0 ? Direction::Right : Direction::Left;
+LabyrinthSwipeController::Direction LabyrinthSwipeController::GetDirection(Platform::Vector2 v,
+                                                                           float minDelta) {
+  if (std::abs(v.x) > minDelta && std::abs(v.x) > std::abs(v.y))
+    return v.x > 0 ? Direction::Right : Direction::Left;
   if (std::abs(v.y) > minDelta) return v.y > 0 ? Direction::Up : Direction::Down;
   return Direction::Stop;
 }
@@ -113,7 +129,8 @@ void LabyrinthSwipeController::ProcessDirection(Platform::Vector2 p, Platform::V
   if (result != Direction::Stop) _onDirectionChanged.Raise(GetDirectionVector(result));
 }
 
-Platform::Vector3 LabyrinthSwipeController::WorldPoint(const Platform::PointerEventData& data) const {
+Platform::Vector3 LabyrinthSwipeController::WorldPoint(
+    const Platform::PointerEventData& data) const {
   const Platform::Vector3 screen{data.Position().x, data.Position().y, 0};
   return _camera ? _camera->ScreenToWorldPoint(screen) : screen;
 }

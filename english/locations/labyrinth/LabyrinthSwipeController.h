@@ -36,7 +36,8 @@ class LabyrinthSwipeController final : public Base::IDisposable {
   Base::Event<Platform::Vector2>& OnDirectionChanged() { return _onDirectionChanged; }
   Base::Event<>& OnStop() { return _onStop; }
 
-  void AddDragHandlers(const Platform::Ref<Quarn::Components::Events::PointerEventProxyComponent>& proxy);
+  void AddDragHandlers(
+      const Platform::Ref<Quarn::Components::Events::PointerEventProxyComponent>& proxy);
   // Throws an argument-out-of-range error naming "direction" for any other value.
   static Platform::Vector2 GetDirectionVector(Direction direction);
   // The classification of a whole vector past minDelta.

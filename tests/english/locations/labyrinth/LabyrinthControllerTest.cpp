@@ -42,19 +42,23 @@ class LabyrinthControllerTest : public Platform::Testing::EngineTest {
     EngineTest::SetUp();
     provider = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
                                      std::make_shared<Velmoor::Testing::MapAssetProvider>());
-    ServiceContainer::Add("WQK", std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>("wordvale-settings.json"));
-    counters = ServiceContainer::Add("WQK", std::make_shared<GameCountersProvider>("WQK.GameCounters"));
+    ServiceContainer::Add("WQK", std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(
+                                     "wordvale-settings.json"));
+    counters =
+        ServiceContainer::Add("WQK", std::make_shared<GameCountersProvider>("WQK.GameCounters"));
     ServiceContainer::Add("WQK", std::make_shared<WordStatisticProvider>());
     ServiceContainer::Add<IRecognitionManager>("WQK", std::make_shared<FakeRecognitionManager>());
     player = ServiceContainer::Add("WQK", std::make_shared<PlayerModel>());
-    ServiceContainer::Add("WQK", std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
+    ServiceContainer::Add(
+        "WQK", std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
     ServiceContainer::InitializeLayer("WQK");
 
     general = Platform::ScriptableObject::CreateInstance<GeneralDescription>();
     WordvaleGameState::SetGeneralDescription(general);
     description = Platform::ScriptableObject::CreateInstance<LabyrinthDescription>();
     description->SetName("LabyrinthDescription");
-    description->LabyrinthWindow = Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Window.prefab");
+    description->LabyrinthWindow =
+        Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Window.prefab");
     for (int offset : {2, 0, 1}) {
       auto level = Platform::ScriptableObject::CreateInstance<LabyrinthLevelDescription>();
       level->SetName("Offset" + std::to_string(offset));
@@ -105,7 +109,9 @@ TEST_F(LabyrinthControllerTest, TheLevelIsTheOneMadeForThePlayersAvatarLevel) {
     EXPECT_EQ(controller->Level()->AvatarLevelOffset, offset);
     EXPECT_EQ(CountLog("Level selected Offset" + std::to_string(offset)), 1);
     // Without a window the game cannot be shown: named, and one exit.
-    EXPECT_EQ(CountLog("No labyrinth window \"Assets/Labyrinth/Window.prefab\": back to the hub", Platform::LogType::Error), 1);
+    EXPECT_EQ(CountLog("No labyrinth window \"Assets/Labyrinth/Window.prefab\": back to the hub",
+                       Platform::LogType::Error),
+              1);
     EXPECT_EQ(exits, 1);
     exits = 0;
     exit.Dispose();
@@ -139,10 +145,13 @@ TEST_F(LabyrinthControllerTest, ContentThatCannotMakeAGameIsNamedAndLeavesOnce) 
   controller.reset();
   ServiceContainer::Dispose(kLayer);
 
-  header->MiniGameDescription = Quarn::Engine::AssetReference<MiniGameDescription>("Assets/Labyrinth/Gone.asset");
+  header->MiniGameDescription =
+      Quarn::Engine::AssetReference<MiniGameDescription>("Assets/Labyrinth/Gone.asset");
   exits = 0;
   Run();
-  EXPECT_EQ(CountLog("No labyrinth description \"Assets/Labyrinth/Gone.asset\"", Platform::LogType::Error), 1);
+  EXPECT_EQ(CountLog("No labyrinth description \"Assets/Labyrinth/Gone.asset\"",
+                     Platform::LogType::Error),
+            1);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(counters->GetCounterValue("Labyrinth", "Start"), 4);
   EXPECT_EQ(player->Experience(), experience);

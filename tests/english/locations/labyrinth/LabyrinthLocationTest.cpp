@@ -51,51 +51,70 @@ class LabyrinthLocationTest : public Platform::Testing::EngineTest {
     provider = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
                                      std::make_shared<Velmoor::Testing::MapAssetProvider>());
     ServiceContainer::Add(ServiceContainer::PermanentLayerId, std::make_shared<EngineEventProxy>());
-    ServiceContainer::Add(LabyrinthLocationDelayHintController::LayerName, std::make_shared<EngineEventProxy>());
+    ServiceContainer::Add(LabyrinthLocationDelayHintController::LayerName,
+                          std::make_shared<EngineEventProxy>());
     ServiceContainer::InitializeLayer(ServiceContainer::PermanentLayerId);
     ServiceContainer::InitializeLayer(LabyrinthLocationDelayHintController::LayerName);
 
     description = Platform::ScriptableObject::CreateInstance<LabyrinthDescription>();
-    Template("Player", [](const Ref<Platform::GameObject>& root) {
-      CreateChild(root, "Body")->AddComponent<Platform::Rigidbody2D>()->SetGravityScale(0);
-    }, description->Player);
-    Template("Location", [this](const Ref<Platform::GameObject>& root) {
-      auto h = root->AddComponent<LabyrinthLocationHierarchy>();
-      h->Background = CreateChild(root, "Background")->Transform();
-      h->ThirdPlan = CreateChild(root, "ThirdPlan")->Transform();
-      h->SecondPlan = CreateChild(root, "SecondPlan")->Transform();
-      h->Background->SetPosition({0, 0, 5});
-      h->SwipePanel = CreateChild(root, "SwipePanel")->AddComponent<Proxy>();
-      for (int i = 0; i < slots; ++i) {
-        auto slot = CreateChild(root, "Slot" + std::to_string(i))->AddComponent<LabyrinthLocationCollectItemHierarchy>();
-        slot->SpriteRenderer = CreateChild(slot->GameObject(), "Sprite")->AddComponent<Platform::SpriteRenderer>();
-        slot->CheckMark = CreateChild(slot->GameObject(), "Check");
-        slot->CheckMark->SetActive(false);
-        slot->Button = slot->GameObject()->AddComponent<Proxy>();
-        h->CollectItems.push_back(slot);
-      }
-    }, description->LabyrinthLocation);
-    Template("Cell", [](const Ref<Platform::GameObject>& root) {
-      auto h = root->AddComponent<LabyrinthCellHierarchy>();
-      h->WallLeft = CreateChild(root, "WallLeft");
-      h->WallBottom = CreateChild(root, "WallBottom");
-      h->StandardLeftWallVariants = {CreateChild(root, "L0"), CreateChild(root, "L1")};
-      h->StandardBottomWallVariants = {CreateChild(root, "B0")};
-    }, description->Cell);
-    Template("Item", [](const Ref<Platform::GameObject>& root) {
-      auto h = root->AddComponent<LabyrinthItemHierarchy>();
-      h->SpriteRenderer = CreateChild(root, "Sprite")->AddComponent<Platform::SpriteRenderer>();
-      h->Fx = CreateChild(root, "Fx");
-      h->Fx->SetActive(false);
-      h->Collider2d = root->AddComponent<Platform::BoxCollider2D>();
-      h->Button = root->AddComponent<Proxy>();
-    }, description->Item);
-    Template("HintSwipe", [](const Ref<Platform::GameObject>&) {}, description->HintSwipe4Sides);
-    Template("HintRay", [](const Ref<Platform::GameObject>& root) { root->AddComponent<Platform::LineRenderer>(); },
-             description->HintRay);
+    Template(
+        "Player",
+        [](const Ref<Platform::GameObject>& root) {
+          CreateChild(root, "Body")->AddComponent<Platform::Rigidbody2D>()->SetGravityScale(0);
+        },
+        description->Player);
+    Template(
+        "Location",
+        [this](const Ref<Platform::GameObject>& root) {
+          auto h = root->AddComponent<LabyrinthLocationHierarchy>();
+          h->Background = CreateChild(root, "Background")->Transform();
+          h->ThirdPlan = CreateChild(root, "ThirdPlan")->Transform();
+          h->SecondPlan = CreateChild(root, "SecondPlan")->Transform();
+          h->Background->SetPosition({0, 0, 5});
+          h->SwipePanel = CreateChild(root, "SwipePanel")->AddComponent<Proxy>();
+          for (int i = 0; i < slots; ++i) {
+            auto slot = CreateChild(root, "Slot" + std::to_string(i))
+                            ->AddComponent<LabyrinthLocationCollectItemHierarchy>();
+            slot->SpriteRenderer =
+                CreateChild(slot->GameObject(), "Sprite")->AddComponent<Platform::SpriteRenderer>();
+            slot->CheckMark = CreateChild(slot->GameObject(), "Check");
+            slot->CheckMark->SetActive(false);
+            slot->Button = slot->GameObject()->AddComponent<Proxy>();
+            h->CollectItems.push_back(slot);
+          }
+        },
+        description->LabyrinthLocation);
+    Template(
+        "Cell",
+        [](const Ref<Platform::GameObject>& root) {
+          auto h = root->AddComponent<LabyrinthCellHierarchy>();
+          h->WallLeft = CreateChild(root, "WallLeft");
+          h->WallBottom = CreateChild(root, "WallBottom");
+          h->StandardLeftWallVariants = {CreateChild(root, "L0"), CreateChild(root, "L1")};
+          h->StandardBottomWallVariants = {CreateChild(root, "B0")};
+        },
+        description->Cell);
+    Template(
+        "Item",
+        [](const Ref<Platform::GameObject>& root) {
+          auto h = root->AddComponent<LabyrinthItemHierarchy>();
+          h->SpriteRenderer = CreateChild(root, "Sprite")->AddComponent<Platform::SpriteRenderer>();
+          h->Fx = CreateChild(root, "Fx");
+          h->Fx->SetActive(false);
+          h->Collider2d = root->AddComponent<Platform::BoxCollider2D>();
+          h->Button = root->AddComponent<Proxy>();
+        },
+        description->Item);
+    Template(
+        "HintSwipe", [](const Ref<Platform::GameObject>&) {}, description->HintSwipe4Sides);
+    Template(
+        "HintRay",
+        [](const Ref<Platform::GameObject>& root) { root->AddComponent<Platform::LineRenderer>(); },
+        description->HintRay);
 
     general = Platform::ScriptableObject::CreateInstance<GeneralDescription>();
-    for (const char* name : {"Apple", "Ball", "Cat", "Dog", "Egg", "Fish", "Goat", "Hat"}) AddWord(name);
+    for (const char* name : {"Apple", "Ball", "Cat", "Dog", "Egg", "Fish", "Goat", "Hat"})
+      AddWord(name);
     WordvaleGameState::SetGeneralDescription(general);
 
     level = Platform::ScriptableObject::CreateInstance<LabyrinthLevelDescription>();
@@ -112,13 +131,15 @@ class LabyrinthLocationTest : public Platform::Testing::EngineTest {
     EngineTest::TearDown();
   }
 
-  static Ref<Platform::GameObject> CreateChild(const Ref<Platform::GameObject>& parent, const std::string& name) {
+  static Ref<Platform::GameObject> CreateChild(const Ref<Platform::GameObject>& parent,
+                                               const std::string& name) {
     auto child = Platform::GameObject::Create(name);
     child->Transform()->SetParent(parent->Transform(), false);
     return child;
   }
   template <class Build>
-  void Template(const std::string& name, Build build, Quarn::Engine::AssetReference<Platform::GameObject>& field) {
+  void Template(const std::string& name, Build build,
+                Quarn::Engine::AssetReference<Platform::GameObject>& field) {
     auto root = CreateObject(name);
     root->Transform()->SetPosition({100, 100, 0});
     build(root);
@@ -138,12 +159,18 @@ class LabyrinthLocationTest : public Platform::Testing::EngineTest {
     Platform::Random::InitState(seed);
     args.Root = CreateObject("LabyrinthRoot");
     location = std::make_shared<LabyrinthLocationController>(args);
-    subscriptions.push_back(location->ItemStarted().Subscribe(
-        [this](int index, std::string prev, std::string name) { log.push_back("start " + std::to_string(index) + " " + prev + " " + name); }));
-    subscriptions.push_back(location->WrongItemCollected().Subscribe([this](std::string tid) { log.push_back("wrong " + tid); }));
-    subscriptions.push_back(location->ClickHint().Subscribe([this](std::string tid) { log.push_back("hint " + tid); }));
-    subscriptions.push_back(location->CollectItemFinished().Subscribe([this] { log.push_back("finished"); }));
-    subscriptions.push_back(location->Completed().Subscribe([this](std::string tid) { log.push_back("completed " + tid); }));
+    subscriptions.push_back(
+        location->ItemStarted().Subscribe([this](int index, std::string prev, std::string name) {
+          log.push_back("start " + std::to_string(index) + " " + prev + " " + name);
+        }));
+    subscriptions.push_back(location->WrongItemCollected().Subscribe(
+        [this](std::string tid) { log.push_back("wrong " + tid); }));
+    subscriptions.push_back(
+        location->ClickHint().Subscribe([this](std::string tid) { log.push_back("hint " + tid); }));
+    subscriptions.push_back(
+        location->CollectItemFinished().Subscribe([this] { log.push_back("finished"); }));
+    subscriptions.push_back(location->Completed().Subscribe(
+        [this](std::string tid) { log.push_back("completed " + tid); }));
   }
   // The piece stays over the picture for `seconds`, then leaves.
   void Stay(int item, float seconds, bool leave = true) {
@@ -152,7 +179,9 @@ class LabyrinthLocationTest : public Platform::Testing::EngineTest {
     StepSeconds(seconds, 0.02f);
     if (leave) hierarchy->OnTriggerExit2D(nullptr);
   }
-  std::string Tid(int item) const { return location->Items()[static_cast<std::size_t>(item)]->NameTextTid(); }
+  std::string Tid(int item) const {
+    return location->Items()[static_cast<std::size_t>(item)]->NameTextTid();
+  }
 
   std::shared_ptr<Velmoor::Testing::MapAssetProvider> provider;
   Ref<LabyrinthDescription> description;
@@ -225,10 +254,12 @@ TEST_F(LabyrinthLocationTest, StayingTwoSecondsCollectsLeavingEarlierAborts) {
   log.clear();
   Stay(1, 2.1f);
   Stay(2, 2.1f);
-  EXPECT_EQ(log, (std::vector<std::string>{"finished", "start 2 " + Tid(1) + " " + Tid(2), "finished", "completed " + Tid(2)}));
+  EXPECT_EQ(log, (std::vector<std::string>{"finished", "start 2 " + Tid(1) + " " + Tid(2),
+                                           "finished", "completed " + Tid(2)}));
   log.clear();
   Stay(3, 2.1f);
-  EXPECT_EQ(log, (std::vector<std::string>{"finished"})) << "after the last word the rest is scenery";
+  EXPECT_EQ(log, (std::vector<std::string>{"finished"}))
+      << "after the last word the rest is scenery";
 }
 
 TEST_F(LabyrinthLocationTest, ADistractorOrALaterWordIsOneMistakeNamingTheTarget) {
@@ -242,7 +273,8 @@ TEST_F(LabyrinthLocationTest, ADistractorOrALaterWordIsOneMistakeNamingTheTarget
   EXPECT_EQ(log, (std::vector<std::string>{"finished", "wrong " + Tid(0)})) << "out of order";
   log.clear();
   Stay(5, 2.1f);
-  EXPECT_EQ(log, (std::vector<std::string>{"finished", "wrong " + Tid(0)})) << "again after leaving";
+  EXPECT_EQ(log, (std::vector<std::string>{"finished", "wrong " + Tid(0)}))
+      << "again after leaving";
   EXPECT_EQ(location->ItemIndex(), 0);
 }
 
@@ -258,7 +290,8 @@ TEST_F(LabyrinthLocationTest, TapsGiveClickHintsOnlyOnceEnabled) {
   location->Hierarchy()->CollectItems[1]->Button->PointerUp.Raise(tap);
   tap.SetDragging(true);
   location->Items()[4]->Hierarchy()->Button->PointerUp.Raise(tap);
-  EXPECT_EQ(log, (std::vector<std::string>{"hint " + Tid(4), "hint " + Tid(1)})) << "a drag is no tap";
+  EXPECT_EQ(log, (std::vector<std::string>{"hint " + Tid(4), "hint " + Tid(1)}))
+      << "a drag is no tap";
   log.clear();
   tap.SetDragging(false);
   Stay(0, 2.1f);
@@ -275,21 +308,26 @@ TEST_F(LabyrinthLocationTest, ParallaxLayersFollowThePieceFromTheOrigin) {
   EXPECT_NEAR(background.x, 0 - 0.1f * piece.x, 1e-4);
   EXPECT_NEAR(background.y, 0 - 0.1f * piece.y, 1e-4);
   EXPECT_NEAR(background.z, 5, 1e-4);
-  EXPECT_NEAR(location->Hierarchy()->SecondPlan->Position().x, 100 - 0.02f * piece.x, 1e-4) << "as authored, minus";
+  EXPECT_NEAR(location->Hierarchy()->SecondPlan->Position().x, 100 - 0.02f * piece.x, 1e-4)
+      << "as authored, minus";
 }
 
 TEST_F(LabyrinthLocationTest, TooFewWordsOrSlotsLowerTheCountsWithALog) {
   general->Words.resize(2);
   AddWord("Apple");   // a duplicate name counts once
   AddWord("Ice", 5);  // above the player's level
-  provider->Assets["Assets/Labyrinth/Location.prefab"].As<Platform::GameObject>()
+  provider->Assets["Assets/Labyrinth/Location.prefab"]
+      .As<Platform::GameObject>()
       ->GetComponent<LabyrinthLocationHierarchy>()
       ->CollectItems.resize(1);
   Build();
   EXPECT_EQ(location->Items().size(), 2u);
   EXPECT_EQ(location->ItemsCount(), 1);
-  EXPECT_EQ(CountLog("MaxItemsCount 6 of the level \"Level10\" lowered to 2", Platform::LogType::Error), 1);
-  EXPECT_EQ(CountLog("ItemsCount 3 of the level \"Level10\" lowered to 1", Platform::LogType::Error), 1);
+  EXPECT_EQ(
+      CountLog("MaxItemsCount 6 of the level \"Level10\" lowered to 2", Platform::LogType::Error),
+      1);
+  EXPECT_EQ(
+      CountLog("ItemsCount 3 of the level \"Level10\" lowered to 1", Platform::LogType::Error), 1);
   location->Start();
   log.clear();
   Stay(0, 2.1f);
@@ -297,11 +335,15 @@ TEST_F(LabyrinthLocationTest, TooFewWordsOrSlotsLowerTheCountsWithALog) {
 }
 
 TEST_F(LabyrinthLocationTest, AMissingTemplateIsNamedAndTheLocationIsNotValid) {
-  description->LabyrinthLocation = Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Gone.prefab");
+  description->LabyrinthLocation =
+      Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Gone.prefab");
   Build();
   EXPECT_FALSE(location->Valid());
-  EXPECT_EQ(CountLog("No template for LabyrinthDescription.LabyrinthLocation \"Assets/Labyrinth/Gone.prefab\"",
-                     Platform::LogType::Error), 1);
+  EXPECT_EQ(
+      CountLog(
+          "No template for LabyrinthDescription.LabyrinthLocation \"Assets/Labyrinth/Gone.prefab\"",
+          Platform::LogType::Error),
+      1);
   location->Start();
   EXPECT_TRUE(log.empty());
 }

@@ -104,10 +104,11 @@ TEST_P(LabyrinthMazeTest, IsOneTreeWithExactDistancesAndASealedRoom) {
   for (int y = 0; y < h; ++y) EXPECT_EQ(cells[w - 1][y].DistanceFromStart, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LabyrinthMazeTest,
-                         ::testing::Values(MazeCase{{10, 10}, {0, 0}, 1}, MazeCase{{10, 10}, {4, 4}, 2},
-                                           MazeCase{{10, 10}, {6, 8}, 3}, MazeCase{{6, 5}, {0, 3}, 4},
-                                           MazeCase{{12, 8}, {10, 0}, 5}, MazeCase{{40, 40}, {19, 19}, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LabyrinthMazeTest,
+    ::testing::Values(MazeCase{{10, 10}, {0, 0}, 1}, MazeCase{{10, 10}, {4, 4}, 2},
+                      MazeCase{{10, 10}, {6, 8}, 3}, MazeCase{{6, 5}, {0, 3}, 4},
+                      MazeCase{{12, 8}, {10, 0}, 5}, MazeCase{{40, 40}, {19, 19}, 6}));
 
 TEST(LabyrinthCreator, RefusesGridsWithoutRoomForTheStartPlaces) {
   EXPECT_THROW(LabyrinthCreator({3, 10}, {0, 0}), Base::ArgumentException);
@@ -123,12 +124,15 @@ TEST_F(LabyrinthExitTest, ExitOpensTheOuterWallOfTheFarthestEdgeCell) {
   LabyrinthCreator creator({10, 10}, {4, 4});
   const LabyrinthCells& cells = creator.Create();
   int farthest = 0;
-  for (int x = 0; x < 9; ++x) farthest = std::max({farthest, cells[x][8].DistanceFromStart, cells[x][0].DistanceFromStart});
+  for (int x = 0; x < 9; ++x)
+    farthest = std::max({farthest, cells[x][8].DistanceFromStart, cells[x][0].DistanceFromStart});
   for (int y = 0; y < 9; ++y) farthest = std::max(farthest, cells[8][y].DistanceFromStart);
   const Vector2Int exit = creator.PlaceMazeExit();
   EXPECT_EQ(cells[exit.x][exit.y].DistanceFromStart, farthest);
-  const bool opened = (exit.x == 0 && !cells[0][exit.y].WallLeft) || (exit.y == 0 && !cells[exit.x][0].WallBottom) ||
-                      (exit.x == 8 && !cells[9][exit.y].WallLeft) || (exit.y == 8 && !cells[exit.x][9].WallBottom);
+  const bool opened = (exit.x == 0 && !cells[0][exit.y].WallLeft) ||
+                      (exit.y == 0 && !cells[exit.x][0].WallBottom) ||
+                      (exit.x == 8 && !cells[9][exit.y].WallLeft) ||
+                      (exit.y == 8 && !cells[exit.x][9].WallBottom);
   EXPECT_TRUE(opened) << "exit (" << exit.x << ", " << exit.y << ")";
 }
 

@@ -42,7 +42,8 @@ class LabyrinthSwipeTest : public Platform::Testing::EngineTest {
     EngineTest::SetUp();
     args.SwipePanel = CreateWith<PointerEventProxyComponent>("Panel");
     swipe = std::make_unique<LabyrinthSwipeController>(args);
-    subscriptions.push_back(swipe->OnDirectionChanged().Subscribe([this](Vector2 d) { moves.push_back(d); }));
+    subscriptions.push_back(
+        swipe->OnDirectionChanged().Subscribe([this](Vector2 d) { moves.push_back(d); }));
     subscriptions.push_back(swipe->OnStop().Subscribe([this] { ++stops; }));
   }
   void TearDown() override {
@@ -132,15 +133,19 @@ TEST_F(LabyrinthSwipeTest, LiftingStopsAndAPictureDragKeepsThePanelsStart) {
 
 TEST(LabyrinthSwipe, DirectionVectorsAndTheirClassification) {
   using D = LabyrinthSwipeController::Direction;
-  const std::vector<std::pair<D, Vector2>> table = {
-      {D::Up, {0, 1}}, {D::Down, {0, -1}}, {D::Left, {-1, 0}}, {D::Right, {1, 0}}, {D::Stop, {0, 0}}};
+  const std::vector<std::pair<D, Vector2>> table = {{D::Up, {0, 1}},
+                                                    {D::Down, {0, -1}},
+                                                    {D::Left, {-1, 0}},
+                                                    {D::Right, {1, 0}},
+                                                    {D::Stop, {0, 0}}};
   for (const auto& [direction, vector] : table) {
     EXPECT_EQ(LabyrinthSwipeController::GetDirectionVector(direction), vector);
     EXPECT_EQ(LabyrinthSwipeController::GetDirection(vector * 8, 7), direction);
   }
   EXPECT_EQ(LabyrinthSwipeController::GetDirection({7, 0}, 7), D::Stop);
   EXPECT_EQ(LabyrinthSwipeController::GetDirection({8, 8}, 7), D::Up) << "a tie goes vertical";
-  EXPECT_THROW(LabyrinthSwipeController::GetDirectionVector(static_cast<D>(5)), Base::ArgumentOutOfRangeException);
+  EXPECT_THROW(LabyrinthSwipeController::GetDirectionVector(static_cast<D>(5)),
+               Base::ArgumentOutOfRangeException);
 }
 
 class LabyrinthPieceTest : public Platform::Testing::EngineTest {
@@ -152,9 +157,11 @@ class LabyrinthPieceTest : public Platform::Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     LabyrinthPlayerController::ResetLastPlayerPositionIndex();
-    provider = ServiceContainer::Add(ServiceContainer::PermanentLayerId, std::make_shared<Velmoor::Testing::MapAssetProvider>());
+    provider = ServiceContainer::Add(ServiceContainer::PermanentLayerId,
+                                     std::make_shared<Velmoor::Testing::MapAssetProvider>());
     ServiceContainer::Add(ServiceContainer::PermanentLayerId, std::make_shared<EngineEventProxy>());
-    ServiceContainer::Add(LabyrinthLocationDelayHintController::LayerName, std::make_shared<EngineEventProxy>());
+    ServiceContainer::Add(LabyrinthLocationDelayHintController::LayerName,
+                          std::make_shared<EngineEventProxy>());
     ServiceContainer::InitializeLayer(ServiceContainer::PermanentLayerId);
     ServiceContainer::InitializeLayer(LabyrinthLocationDelayHintController::LayerName);
     const auto player = CreateObject("Player");
@@ -162,7 +169,8 @@ class LabyrinthPieceTest : public Platform::Testing::EngineTest {
     body->AddComponent<Platform::Rigidbody2D>()->SetGravityScale(0);
     provider->Assets["Assets/Labyrinth/Player.prefab"] = player;
     description = Platform::ScriptableObject::CreateInstance<LabyrinthDescription>();
-    description->Player = Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Player.prefab");
+    description->Player =
+        Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Player.prefab");
     args.GameDescription = description;
     args.Root = CreateObject("LabyrinthRoot");
     args.PlayerScale = {0.5f, 0.5f, 1};
@@ -185,7 +193,8 @@ TEST_F(LabyrinthPieceTest, FiveStartPlacesNeverTwiceInARow) {
       {0, {4, 4}}, {1, {0, 0}}, {2, {8, 0}}, {3, {6, 8}}, {4, {0, 8}}};
   for (const auto& [index, cell] : table) {
     Platform::Random::Script({index});
-    EXPECT_EQ(LabyrinthPlayerController::GetRandomPlayerPosition({10, 10}), cell) << "index " << index;
+    EXPECT_EQ(LabyrinthPlayerController::GetRandomPlayerPosition({10, 10}), cell)
+        << "index " << index;
   }
   Platform::Random::Script({4, 4, 2});
   EXPECT_EQ(LabyrinthPlayerController::GetRandomPlayerPosition({10, 10}), (Vector2Int{8, 0}))
@@ -223,12 +232,14 @@ TEST_F(LabyrinthPieceTest, MovesAtTwoUnitsASecondAndReportsFromTheOrigin) {
   piece->Stop();
   EXPECT_EQ(piece->RigidBody()->Velocity(), (Vector2{0, 0}));
   piece->ChangeDirection({1, 0});
-  EXPECT_EQ(piece->RigidBody()->Velocity(), (Vector2{2, 0})) << "the same direction again after a stop";
+  EXPECT_EQ(piece->RigidBody()->Velocity(), (Vector2{2, 0}))
+      << "the same direction again after a stop";
   subscription.Dispose();
 }
 
 TEST_F(LabyrinthPieceTest, WithoutARigidBodyThePieceIsLoggedAndInert) {
-  description->Player = Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Missing.prefab");
+  description->Player =
+      Quarn::Engine::AssetReference<Platform::GameObject>("Assets/Labyrinth/Missing.prefab");
   piece = std::make_unique<LabyrinthPlayerController>(args, Vector3{1, 2, 0});
   EXPECT_EQ(CountLog("has no 2D rigid body", Platform::LogType::Error), 1);
   piece->ChangeDirection({1, 0});
