@@ -210,6 +210,38 @@ TEST_F(LabyrinthLocationTest, TheGridCoversOneRectangleAtAnySize) {
   }
 }
 
+TEST_F(LabyrinthLocationTest, EachCellShowsItsOwnWallsWithOneVariantInside) {
+  Build(3);
+  ASSERT_TRUE(location->Valid());
+  const auto cellsRoot = args.Root->Transform()->Find("Cells");
+  ASSERT_TRUE(cellsRoot);
+  const auto& cells = location->Cells();
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 10; ++y) {
+      const auto object = cellsRoot->Find(std::to_string(x) + ":" + std::to_string(y));
+      ASSERT_TRUE(object) << x << ":" << y;
+      const auto walls = object->GetComponent<LabyrinthCellHierarchy>();
+      const auto& cell = cells[x][y];
+      EXPECT_EQ(walls->WallLeft->ActiveSelf(), cell.WallLeft);
+      EXPECT_EQ(walls->WallBottom->ActiveSelf(), cell.WallBottom);
+      EXPECT_NEAR(object->Position().x, location->CellCenter({x, y}).x, 1e-4);
+      if (cell.WallLeft) {
+        const int shown = walls->StandardLeftWallVariants[0]->ActiveSelf() +
+                          walls->StandardLeftWallVariants[1]->ActiveSelf();
+        const bool outer = x == 0 || x == 9;
+        const bool upFree = y < 9 && !cells[x][y + 1].WallLeft && !cells[x][y + 1].WallBottom &&
+                            !outer && !cells[x - 1][y + 1].WallBottom;
+        const bool downFree = y > 0 && !outer && !cells[x][y - 1].WallLeft &&
+                              !cells[x - 1][y].WallBottom && !cell.WallBottom;
+        EXPECT_EQ(shown, outer || upFree || downFree ? 0 : 1) << x << ":" << y;
+      }
+      if (cell.WallBottom) {
+        EXPECT_EQ(walls->StandardBottomWallVariants[0]->ActiveSelf(), y != 0 && y != 9)
+            << x << ":" << y;
+      }
+    }
+}
+
 TEST_F(LabyrinthLocationTest, PicturesTakeFreeCellsAndTheNearestAreTheWords) {
   for (int seed = 1; seed <= 6; ++seed) {
     Build(seed);
