@@ -20,6 +20,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/Rigidbody2D.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/testing/EngineTest.h"
@@ -235,6 +236,25 @@ TEST_F(LabyrinthPieceTest, MovesAtTwoUnitsASecondAndReportsFromTheOrigin) {
   EXPECT_EQ(piece->RigidBody()->Velocity(), (Vector2{2, 0}))
       << "the same direction again after a stop";
   subscription.Dispose();
+}
+
+TEST_F(LabyrinthPieceTest, AWallStopsThePiece) {
+  provider->Assets["Assets/Labyrinth/Player.prefab"]
+      .As<Platform::GameObject>()
+      ->Transform()
+      ->Find("Body")
+      ->GameObject()
+      ->AddComponent<Platform::BoxCollider2D>()
+      ->SetSize({0.5f, 0.5f});
+  const auto wall = CreateObject("Wall");
+  wall->Transform()->SetPosition({2, 0, 0});
+  wall->AddComponent<Platform::BoxCollider2D>()->SetSize({0.2f, 4});
+  piece = std::make_unique<LabyrinthPlayerController>(args, Vector3{0, 0, 0});
+  piece->ChangeDirection({1, 0});
+  StepSeconds(3.0f);
+  // The piece's half width is 0.25 x its scale 0.5; the wall's near face is at 1.9.
+  EXPECT_LT(piece->Position().x, 1.9f - 0.1f);
+  EXPECT_GT(piece->Position().x, 1.5f);
 }
 
 TEST_F(LabyrinthPieceTest, WithoutARigidBodyThePieceIsLoggedAndInert) {
