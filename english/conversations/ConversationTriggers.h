@@ -10,7 +10,7 @@
 #include "base/Event.h"
 #include "english/conversations/ConversationStep.h"
 #include "english/conversations/IConversationController.h"
-#include "framework/core/services/ServiceBase.h"
+#include "english/hub/ShakeController.h"
 
 namespace Velmoor::App::Wordvale {
 
@@ -35,25 +35,6 @@ class NamedConversationTrigger final : public ConversationTriggerBase {
   void Dispose() override {}
 
   const std::string TriggerName;
-};
-
-// Turns a strong shake of the device into Shake; a service of the hub's layer
-// ("MainMenuLayer"). InvokeShake raises it at once (the debug menu).
-class ShakeController final : public Quarn::Service::ServiceBase {
- public:
-  ShakeController(float timeOut, float magnitudeThreshold)
-      : _timeOut(timeOut), _magnitudeThreshold(magnitudeThreshold) {}
-  std::optional<std::string> LogName() const override { return "ShakeController"; }
-
-  Base::Event<>& Shake() { return _shake; }
-  void InvokeShake() { _shake.Raise(); }
-  float TimeOut() const noexcept { return _timeOut; }
-  float MagnitudeThreshold() const noexcept { return _magnitudeThreshold; }
-
- private:
-  Base::Event<> _shake;
-  float _timeOut;
-  float _magnitudeThreshold;
 };
 
 class ShakeConversationTrigger final

@@ -29,7 +29,7 @@
 #include "english/speech/ThemePlaybackController.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleLayers.h"
-#include "english/state/WordvaleStateBase.h"
+#include "english/state/WQkMainMenuState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/EngineUtil.h"
 #include "framework/engine/sound/SoundPlayer.h"

@@ -7,8 +7,10 @@
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameContent.h"
 #include "english/state/WordvaleGameState.h"
+#include "english/state/WordvaleLocationControllerFactory.h"
 #include "english/state/WordvaleStateData.h"
 #include "framework/core/debug/DebugFlagAttribute.h"
+#include "framework/core/services/StartAttribute.h"
 #include "framework/engine/assets/AssetRegistration.h"
 #include "platform/assets/Sprite.h"
 #include "shell/app/context/GameContentAttribute.h"
@@ -157,6 +159,15 @@ void RegisterGame(Base::Reflection::ModuleBuilder& m) {
       .Base<AppStateBase>()
       .Interface<IContentState>()
       .Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  m.Interface<ILocationControllerFactory>("Velmoor.App.Wordvale.ILocationControllerFactory")
+      .Interface<Quarn::Service::IService>();
+  // The app's side, made at start-up into the Permanent layer, where the location states find it.
+  m.Class<WordvaleLocationControllerFactory>(
+       "Velmoor.App.Wordvale.WordvaleLocationControllerFactory")
+      .Base<Quarn::Service::ServiceBase>()
+      .Interface<ILocationControllerFactory>()
+      .Attr<Quarn::Service::StartAttribute>(Base::Reflection::TypeOf<ILocationControllerFactory>())
       .DefaultConstructor();
   using Quarn::DebugFlags::DebugFlagAttribute;
   const auto flag = [](const char* description) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the English game's documents under content/: its content descriptor
-"Configs/Contents/Wordvale" (a WordvaleGameContent, id 20, with its wagon and tile), the game's
-bundle "wordvale-content" and its language bundle "wordvale-content-loc-english", the robot
+"Configs/Contents/Wordvale" (a WordvaleGameContent, id 20, with its wagon and tile, downloading "wqk-customization"
+with the game), the game's bundle "wordvale-content" and its language bundle "wordvale-content-loc-english", the robot
 voice's text table ("RoboEnglish") with its text provider, and the spoken test words of the
 scripted and end-to-end runs, tests/app/voices/<word>.wav.
 
@@ -36,14 +36,19 @@ import conversation_content  # noqa: E402  (its phrases are the robot's too)
 # documents(kit) gives {bundle name: {path below the bundle: document}}; kit is this module (its
 # asset, reference, write_in, ... helpers). A path is the asset's name as the game loads it
 # ("Wordvale/Avatar/Template.prefab"); a dict is written as JSON beside it (".json" appended, as
-# write_in does), bytes as they are.
-SIBLINGS = ["conversation_content", "learning_content", "avatar_content"]
+# write_in does), bytes as they are. A sibling may also define general_fields(kit) -> {field:
+# value}, merged into the general description's fields (the hub's location headers, the UFO and
+# award templates); siblings later in the list win a field named twice. A sibling not written
+# yet is skipped.
+SIBLINGS = ["conversation_content", "learning_content", "avatar_content", "hub_content",
+            "customization_content", "award_content", "flow_content"]
 
 NS = "Velmoor.App.Wordvale."
 BASE = "wordvale"
 BUNDLE = BASE + "-content"
 LOC_TEMPLATE = BASE + "-content-loc-$"
 LANGUAGE_BUNDLE = LOC_TEMPLATE.replace("$", "english")
+CUSTOMIZATION_BUNDLE = "wqk-customization"
 GENERAL = "Wordvale/General/"
 DESCRIPTION_PATH = GENERAL + "Description/General.asset"
 CAPTURE_PATH = GENERAL + "GCSpeechRecognition.prefab"
@@ -208,7 +213,13 @@ def descriptor():
             "_id": 20, "_analyticName": "Wordvale", "_bundleBaseName": BASE,
             "_serverSaveName": "Wordvale", "_saveFileName": "wordvale.json",
             "_contentBundleName": BUNDLE, "_requiresLocalizationBundle": True,
-            "_localizationTemplateBundleName": LOC_TEMPLATE}})
+            "_localizationTemplateBundleName": LOC_TEMPLATE,
+            "_mainMenuVisual": {"_path": "Assets/AssetBundle/MainMenu/WagonWordvale.prefab",
+                                "_bundleName": "main-menu"},
+            "_tiledItem": {"Icon": {"asset": "Sampler/Tile"}, "BackgroundColor": "#56CCF2",
+                           "BookmarkItems": [{"Text": "En"}]},
+            # Downloaded with the game, so the customization opens without a wait.
+            "_additionalContentBundleNames": [CUSTOMIZATION_BUNDLE]}})
 
 
 def word_path(name):
@@ -229,26 +240,29 @@ def words():
 def description():
     # The welcome description ("Description/Welcome.asset") holds the hub's conversations:
     # conversation_content writes it.
-    write_in(BUNDLE, DESCRIPTION_PATH, {
-        "type": NS + "GeneralDescription",
-        "fields": {
-            "AvatarDescription": asset("Wordvale/Avatar/AvatarDescription.asset"),
-            "WelcomeDescription": asset(GENERAL + "Description/Welcome.asset"),
-            "MusicDrawingTheme": asset(MUSIC_PATH),
-            "TidCantHearYou": "Say_General_CantHearYou",
-            "TidTryAgain": "Say_General_TryAgain",
-            "TidWhatIsIt": "Say_General_WhatIsIt",
-            "Words": [asset(word_path(name)) for name, _level, _tid in WORDS],
-            "_recognitionSettings": {
-                "Credentials": CREDENTIALS,
-                "Models": MODELS,
-                "OldModels": OLD_MODELS,
-                "RecognitionPeriodSettings": {"MaxRecognitionsPerPeriod": 100,
-                                              "PeriodDurationSeconds": 3600},
-                "VoiceDetectingTimoutMs": 5000,
-                "RecordingAfterDetectingTimoutMs": 7000,
-                "RecognitionResultUploadUrl": RESULTS_URL,
-                "SpeechToTextUrls": []}}})
+    fields = {
+        "AvatarDescription": asset("Wordvale/Avatar/AvatarDescription.asset"),
+        "WelcomeDescription": asset(GENERAL + "Description/Welcome.asset"),
+        "MusicDrawingTheme": asset(MUSIC_PATH),
+        "TidCantHearYou": "Say_General_CantHearYou",
+        "TidTryAgain": "Say_General_TryAgain",
+        "TidWhatIsIt": "Say_General_WhatIsIt",
+        "Words": [asset(word_path(name)) for name, _level, _tid in WORDS],
+        "_recognitionSettings": {
+            "Credentials": CREDENTIALS,
+            "Models": MODELS,
+            "OldModels": OLD_MODELS,
+            "RecognitionPeriodSettings": {"MaxRecognitionsPerPeriod": 100,
+                                          "PeriodDurationSeconds": 3600},
+            "VoiceDetectingTimoutMs": 5000,
+            "RecordingAfterDetectingTimoutMs": 7000,
+            "RecognitionResultUploadUrl": RESULTS_URL,
+            "SpeechToTextUrls": []}}
+    kit = sys.modules[__name__]
+    for module in sibling_modules():
+        if hasattr(module, "general_fields"):
+            fields.update(module.general_fields(kit))
+    write_in(BUNDLE, DESCRIPTION_PATH, {"type": NS + "GeneralDescription", "fields": fields})
 
 
 def capture_template():

@@ -98,7 +98,7 @@ GAMES = [
     ("Chemistry", 7, "#56CCF2"), ("Artgame", 8, "#F2C94C"), ("Dino", 9, "#219653"),
     ("CityLife", 10, "#BB6BD9"), ("Space", 11, "#2F80ED"), ("Cafe", 12, "#F2994A"),
     ("Cartoons", 13, "#EB5757"), ("Songs", 15, "#6FCF97"), ("Classroom", 16, "#F2994A"),
-    ("BedtimeStories", 19, "#828282"), ("Marwen", 17, "#F2C94C"),
+    ("BedtimeStories", 19, "#828282"), ("Marwen", 17, "#F2C94C"), ("Wordvale", 20, "#56CCF2"),
 ]
 
 
@@ -300,7 +300,7 @@ def menu_scene():
 # draws their wagon, and leaves the descriptor to them.
 OWN_DESCRIPTORS = {"Cartoons", "Songs", "Alphabet", "Numbers", "Artgame", "Classroom",
                    "BedtimeStories", "Puzzles", "Bamboo", "Rockband", "Trekwood", "Cafe",
-                   "Space", "CityLife", "Chemistry", "Dino", "Marwen"}
+                   "Space", "CityLife", "Chemistry", "Dino", "Marwen", "Wordvale"}
 
 
 def game_descriptors():
@@ -320,8 +320,6 @@ def game_descriptors():
                                       "BookmarkItems": [{"Text": name[:2]}]}}})
     # The learning plan's descriptor is written by tools/learningplan; it has no wagon.
     items.append({"asset": "Configs/Contents/LearningPlan"})
-    # The English game's is written by tools/english; its wagon comes with its hub.
-    items.append({"asset": "Configs/Contents/Wordvale"})
     write("Resources/Configs/AppContents.asset.json", {
         "type": "Velmoor.App.AppContentCollector", "fields": {"_items": items}})
 
