@@ -27,5 +27,9 @@ void RegisterWordvaleHubTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleCustomizationTypes(Base::Reflection::ModuleBuilder& module);
 // The award view, the new-item effect and the UFO.
 void RegisterWordvaleAwardTypes(Base::Reflection::ModuleBuilder& module);
+// The emotions location: its descriptions, scene components and controller.
+void RegisterWordvaleEmotionsTypes(Base::Reflection::ModuleBuilder& module);
+// The video-call location: its descriptions and scene components.
+void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

@@ -1,5 +1,6 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
+#include "english/locations/emotions/EmotionsController.h"
 #include "framework/core/logging/LogUtil.h"
 
 namespace Velmoor::App::Wordvale {
@@ -14,11 +15,12 @@ void LocationStandInController::OnInitialize() {
 std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateController(
     MiniGameType type, const Platform::Ref<MiniGameHeaderDescription>& header) {
   switch (type) {
+    case MiniGameType::Emotions:
+      return std::make_shared<Emotions::EmotionsController>(header);
     case MiniGameType::Market:
     case MiniGameType::Bathroom:
     case MiniGameType::Drawing:
     case MiniGameType::Laundry:
-    case MiniGameType::Emotions:
     case MiniGameType::Labyrinth:
     case MiniGameType::VideoCall:
       return std::make_shared<LocationStandInController>(header);
