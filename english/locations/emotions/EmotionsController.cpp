@@ -30,8 +30,11 @@ void EmotionsController::OnInitialize() {
       if (const auto self = weak.lock()) static_cast<EmotionsController&>(*self).HandleBack();
     });
   }
-  sounds_ = WordvaleGameState::GetService<WQKSoundsService>();
-  uiManager_ = WordvaleGameState::GetService<UiManager>();
+  // Looked up softly: without them the game cannot be built, which CreateGame reports by name.
+  if (const auto layer = WordvaleGameState::Services()) {
+    sounds_ = layer->TryGetService<WQKSoundsService>();
+    uiManager_ = layer->TryGetService<UiManager>();
+  }
 }
 
 void EmotionsController::Fail(const std::string& what) {
