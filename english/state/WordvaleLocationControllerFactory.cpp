@@ -1,6 +1,7 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
 #include "english/locations/emotions/EmotionsController.h"
+#include "english/locations/videocall/VideoCallController.h"
 #include "framework/core/logging/LogUtil.h"
 
 namespace Velmoor::App::Wordvale {
@@ -22,8 +23,9 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
     case MiniGameType::Drawing:
     case MiniGameType::Laundry:
     case MiniGameType::Labyrinth:
-    case MiniGameType::VideoCall:
       return std::make_shared<LocationStandInController>(header);
+    case MiniGameType::VideoCall:
+      return std::make_shared<VideoCall::VideoCallController>(header);
     default:
       return nullptr;
   }

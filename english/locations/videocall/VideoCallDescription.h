@@ -21,6 +21,9 @@ class Transform;
 namespace Quarn::Components::Events {
 class PointerEventProxyComponent;
 }
+namespace Velmoor::Lib::Animation {
+class AnimatorStateReactorHandler;
+}
 
 namespace Velmoor::App::Wordvale {
 class ConversationWithConditionDescription;
@@ -68,6 +71,7 @@ class VideoCallUiHierarchy final : public Platform::MonoBehaviour {
   Platform::Ref<Platform::AudioSource> CallButtonSound;
   Platform::Ref<Platform::GameObject> HintHand;
   Platform::Ref<Platform::Animator> Animator;
+  Platform::Ref<Velmoor::Lib::Animation::AnimatorStateReactorHandler> ZoomFinished;
   Platform::Ref<Platform::Transform> AvatarInCameraPosition;
   Platform::Ref<Platform::Transform> EmojiRoot;
   std::vector<Platform::Ref<Platform::Transform>> EmojiPositions;

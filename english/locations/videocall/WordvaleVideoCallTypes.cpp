@@ -3,6 +3,7 @@
 #include "english/conversations/Conditions.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/locations/videocall/VideoCallDescription.h"
+#include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -50,6 +51,7 @@ void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("CallButtonSound", &U::CallButtonSound)
       .Field("HintHand", &U::HintHand)
       .Field("Animator", &U::Animator)
+      .Field("ZoomFinished", &U::ZoomFinished)
       .Field("AvatarInCameraPosition", &U::AvatarInCameraPosition)
       .Field("EmojiRoot", &U::EmojiRoot)
       .Field("EmojiPositions", &U::EmojiPositions)

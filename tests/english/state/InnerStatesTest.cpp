@@ -19,6 +19,7 @@
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
+#include "english/locations/videocall/VideoCallController.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
 #include "english/state/MiniGameState.h"
@@ -225,12 +226,14 @@ TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
        {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing,
-        MiniGameType::Laundry, MiniGameType::Labyrinth, MiniGameType::VideoCall})
+        MiniGameType::Laundry, MiniGameType::Labyrinth})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
   EXPECT_TRUE(std::dynamic_pointer_cast<Emotions::EmotionsController>(
       app.CreateController(MiniGameType::Emotions, Header(MiniGameType::Emotions, "Emotions"))));
+  EXPECT_TRUE(std::dynamic_pointer_cast<VideoCall::VideoCallController>(
+      app.CreateController(MiniGameType::VideoCall, Header(MiniGameType::VideoCall, "VideoCall"))));
   EXPECT_FALSE(app.CreateController(MiniGameType::Cartoons, Header(MiniGameType::Cartoons, "C")));
   EXPECT_FALSE(app.CreateDrawingDataProvider());
 }
