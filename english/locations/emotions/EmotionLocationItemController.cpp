@@ -35,7 +35,8 @@ EmotionLocationItemController::EmotionLocationItemController(
   if (position) transform_->SetPosition(position->Position());
   place_ = transform_->Position();
   if (hierarchy_->Icon && description_ && description_->Word)
-    hierarchy_->Icon->SetSprite(Quarn::Engine::AssetProvider::GetOrNull(description_->Word->Sprite));
+    hierarchy_->Icon->SetSprite(
+        Quarn::Engine::AssetProvider::GetOrNull(description_->Word->Sprite));
   if (const auto& highlight = hierarchy_->HighlightSpriteRenderer) {
     highlightColor_ = highlight->Color();
     SetShown(highlight, false);
@@ -74,11 +75,12 @@ Platform::Tween EmotionLocationItemController::Hide(float delay, float duration,
   moveSequence_.Kill();
   if (!transform_) return {};
   const auto transform = transform_;
-  moveSequence_ = Platform::Tweens::Move(transform, place_ + Platform::Vector3(offset, 0, 0), duration)
-                      .SetDelay(delay)
-                      .OnComplete([transform] {
-                        if (transform) transform->GameObject()->SetActive(false);
-                      });
+  moveSequence_ =
+      Platform::Tweens::Move(transform, place_ + Platform::Vector3(offset, 0, 0), duration)
+          .SetDelay(delay)
+          .OnComplete([transform] {
+            if (transform) transform->GameObject()->SetActive(false);
+          });
   return moveSequence_;
 }
 

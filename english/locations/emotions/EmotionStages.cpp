@@ -50,7 +50,8 @@ bool EmotionStageBase::IsKnown(const EmotionItem& item) const {
 EmotionStageBase::~EmotionStageBase() = default;
 
 bool EmotionStageBase::OfflineMode() const {
-  return (playerModel_ && playerModel_->IsResting()) || (recognition_ && !recognition_->Available());
+  return (playerModel_ && playerModel_->IsResting()) ||
+         (recognition_ && !recognition_->Available());
 }
 
 std::shared_ptr<ConversationController> EmotionStageBase::CreateEmotionConversation(
@@ -67,11 +68,11 @@ std::shared_ptr<ConversationController> EmotionStageBase::CreateEmotionConversat
     onCompleted(result);
     return nullptr;
   }
-  auto conversation = std::make_shared<ConversationController>(description, args_->Avatar,
-                                                               "Emotion", false);
+  auto conversation =
+      std::make_shared<ConversationController>(description, args_->Avatar, "Emotion", false);
   if (!answerTids.empty())
-    conversation->SetAnswers(std::make_shared<ConversationAnswers>(answerTids, true, false,
-                                                                   std::vector<std::string>{}));
+    conversation->SetAnswers(
+        std::make_shared<ConversationAnswers>(answerTids, true, false, std::vector<std::string>{}));
   conversation_ = conversation;
   AddDisposable(conversation->Completed().Subscribe(
       [onCompleted](const ConversationCompleteResult& result) { onCompleted(result); }));
@@ -147,13 +148,12 @@ void ChooseEmotionStage::Start() {
 void ChooseEmotionStage::AskWhatEmotion() {
   if (IsDisposed()) return;
   const std::weak_ptr<ChooseEmotionStage> weak = weak_from_this();
-  CreateEmotionConversation(
-      args_->EmotionsDescription ? args_->EmotionsDescription->Conversations.WhatEmotionPemmoShows
-                                 : nullptr,
-      "WhatEmotionPemmoShows",
-      [weak](const ConversationCompleteResult&) {
-        if (const auto self = weak.lock()) self->ShowPictures();
-      });
+  CreateEmotionConversation(args_->EmotionsDescription
+                                ? args_->EmotionsDescription->Conversations.WhatEmotionPemmoShows
+                                : nullptr,
+                            "WhatEmotionPemmoShows", [weak](const ConversationCompleteResult&) {
+                              if (const auto self = weak.lock()) self->ShowPictures();
+                            });
 }
 
 void ChooseEmotionStage::ShowPictures() {
@@ -184,9 +184,8 @@ void ChooseEmotionStage::ShowPictures() {
       self->args_->Avatar->PlayAnimation(animation->Name, 0.25f);
     // From the top one down.
     auto byHeight = self->items_;
-    std::stable_sort(byHeight.begin(), byHeight.end(), [](const auto& a, const auto& b) {
-      return a->PositionY() > b->PositionY();
-    });
+    std::stable_sort(byHeight.begin(), byHeight.end(),
+                     [](const auto& a, const auto& b) { return a->PositionY() > b->PositionY(); });
     for (std::size_t rank = 0; rank < byHeight.size(); ++rank) {
       byHeight[rank]->Show(0.2f * static_cast<float>(rank), 0.35f, SlideOffset);
       byHeight[rank]->SetInteractable(true);
@@ -217,13 +216,12 @@ void ChooseEmotionStage::HandleClicked(EmotionLocationItemController& item) {
   }
   args_->CompletedItems.push_back(correct_);
   const std::weak_ptr<ChooseEmotionStage> weak = weak_from_this();
-  CreateEmotionConversation(
-      args_->EmotionsDescription ? args_->EmotionsDescription->Conversations.CorrectEmotionChosen
-                                 : nullptr,
-      "CorrectEmotionChosen",
-      [weak](const ConversationCompleteResult&) {
-        if (const auto self = weak.lock()) self->HandleCorrectChosen();
-      });
+  CreateEmotionConversation(args_->EmotionsDescription
+                                ? args_->EmotionsDescription->Conversations.CorrectEmotionChosen
+                                : nullptr,
+                            "CorrectEmotionChosen", [weak](const ConversationCompleteResult&) {
+                              if (const auto self = weak.lock()) self->HandleCorrectChosen();
+                            });
 }
 
 void ChooseEmotionStage::HandleCorrectChosen() {

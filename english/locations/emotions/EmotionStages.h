@@ -59,7 +59,8 @@ class EmotionStageBase : public Quarn::Disposable::DisposableBase,
   // More than two correct answers: asked without a hint, not named after the pick.
   bool IsKnown(const EmotionItem& item) const;
   // A conversation for the avatar with tag "Emotion", not completed by a network error; its
-  // completion calls `onCompleted`. None (`name` logged) goes straight on, as a success. Answers, when given, are set before it starts.
+  // completion calls `onCompleted`. None (`name` logged) goes straight on, as a success. Answers,
+  // when given, are set before it starts.
   std::shared_ptr<ConversationController> CreateEmotionConversation(
       const Platform::Ref<ConversationDescription>& description, const std::string& name,
       Base::Action<const ConversationCompleteResult&> onCompleted,

@@ -137,7 +137,9 @@ bool EmotionsController::CreateGame() {
   location_ = location ? location->GetComponent<EmotionsLocationHierarchy>()
                        : Platform::Ref<EmotionsLocationHierarchy>();
   if (!location_ || !location_->ItemPrefab) {
-    Fail("location (EmotionsDescription.Location with an EmotionsLocationHierarchy and its ItemPrefab)");
+    Fail(
+        "location (EmotionsDescription.Location with an EmotionsLocationHierarchy and its "
+        "ItemPrefab)");
     return false;
   }
   location_->ItemPrefab->SetActive(false);
@@ -173,7 +175,9 @@ void EmotionsController::StartStage(std::shared_ptr<EmotionStageBase> stage) {
   keep->Start();
 }
 
-void EmotionsController::StartChooseStage() { StartStage(std::make_shared<ChooseEmotionStage>(args_)); }
+void EmotionsController::StartChooseStage() {
+  StartStage(std::make_shared<ChooseEmotionStage>(args_));
+}
 
 void EmotionsController::StartSayStage() { StartStage(std::make_shared<SayEmotionStage>(args_)); }
 
@@ -213,8 +217,9 @@ std::optional<MiniGameResult> EmotionsController::ApplyResult(std::int32_t mista
     for (const auto& item : selection_.UpdateSkipValueItems)
       if (item && item->Word) stats->UpdateSkipCount(item->Word->FirstNameTid());
   }
-  const auto result =
-      level_ ? MiniGameResultUtils::GetResultByMistakeCount(level_->Results, mistakes) : std::nullopt;
+  const auto result = level_
+                          ? MiniGameResultUtils::GetResultByMistakeCount(level_->Results, mistakes)
+                          : std::nullopt;
   if (result && PlayerModel()) PlayerModel()->AddResult(*result);
   return result;
 }
@@ -232,11 +237,13 @@ void EmotionsController::CompleteGame() {
     InvokeExit();
     return;
   }
-  finalConversation_ = std::make_shared<ConversationController>(final, avatar_.get(), "Emotions", false);
+  finalConversation_ =
+      std::make_shared<ConversationController>(final, avatar_.get(), "Emotions", false);
   const std::weak_ptr<MiniGameController> weak = weak_from_this();
-  finalCompleted_ = finalConversation_->Completed().Subscribe([weak](const ConversationCompleteResult&) {
-    if (const auto self = weak.lock()) self->InvokeExit();
-  });
+  finalCompleted_ =
+      finalConversation_->Completed().Subscribe([weak](const ConversationCompleteResult&) {
+        if (const auto self = weak.lock()) self->InvokeExit();
+      });
   finalConversation_->Start();
 }
 

@@ -37,8 +37,7 @@ std::vector<EmotionItem> OrderByRandomKey(const std::vector<EmotionItem>& items,
 }  // namespace
 
 Platform::Ref<EmotionsLevelDescription> EmotionsRules::ChooseLevel(
-    const std::vector<Platform::Ref<EmotionsLevelDescription>>& levels,
-    std::int32_t startCounter) {
+    const std::vector<Platform::Ref<EmotionsLevelDescription>>& levels, std::int32_t startCounter) {
   Platform::Ref<EmotionsLevelDescription> last;
   for (const auto& level : levels) {
     if (!level) continue;
@@ -57,8 +56,9 @@ bool EmotionsRules::IsKnown(WordStatisticProvider& stats, const EmotionItem& ite
 
 bool EmotionsRules::AllWordsKnownAtStart(WordStatisticProvider& stats,
                                          const std::vector<EmotionItem>& items) {
-  const auto known = std::count_if(items.begin(), items.end(),
-                                   [&stats](const EmotionItem& item) { return IsKnown(stats, item); });
+  const auto known = std::count_if(items.begin(), items.end(), [&stats](const EmotionItem& item) {
+    return IsKnown(stats, item);
+  });
   return known == StagesPerSeries;
 }
 
@@ -72,8 +72,8 @@ AfterChooseStage EmotionsRules::AfterChoose(std::size_t completedCount, std::int
 
 std::vector<EmotionItem> EmotionsRules::OrderForChooseStage(
     const std::vector<EmotionItem>& items, const std::vector<EmotionItem>& completed) {
-  return OrderByRandomKey(items,
-                          [&completed](const EmotionItem& item) { return Contains(completed, item); });
+  return OrderByRandomKey(
+      items, [&completed](const EmotionItem& item) { return Contains(completed, item); });
 }
 
 std::vector<EmotionItem> EmotionsRules::Shuffle(const std::vector<EmotionItem>& items) {

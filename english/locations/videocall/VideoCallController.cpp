@@ -6,18 +6,18 @@
 #include "english/avatar/AvatarDescription.h"
 #include "english/avatar/AvatarHierarchy.h"
 #include "english/avatar/SimpleAvatarController.h"
+#include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationAnswers.h"
 #include "english/conversations/ConversationController.h"
-#include "english/conversations/Conditions.h"
 #include "english/learning/MiniGameWindowHierarchy.h"
 #include "english/learning/PlayerModel.h"
 #include "english/services/MainCamera.h"
 #include "english/services/UiManager.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/WordvaleGameState.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/assets/AssetProvider.h"
-#include "framework/core/logging/LogUtil.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -90,13 +90,11 @@ Platform::Ref<VideoCallUiHierarchy> VideoCallStageBase::UiHierarchy() const {
 
 void IntroVideoCallStage::OnStart() {
   const std::weak_ptr<VideoCallStageBase> weak = weak_from_this();
-  const auto self = [weak] {
-    return std::static_pointer_cast<IntroVideoCallStage>(weak.lock());
-  };
+  const auto self = [weak] { return std::static_pointer_cast<IntroVideoCallStage>(weak.lock()); };
   const auto& description = Context->VideoCallDescription;
-  const auto intro = description ? CheckConditionHelper::GetWithCorrectCondition(
-                                       description->IntroConversations)
-                                 : nullptr;
+  const auto intro =
+      description ? CheckConditionHelper::GetWithCorrectCondition(description->IntroConversations)
+                  : nullptr;
   if (intro && intro->Conversation()) {
     conversation_ = std::make_shared<ConversationController>(intro->Conversation(), Context->Avatar,
                                                              "VideoCall", false);
@@ -109,10 +107,11 @@ void IntroVideoCallStage::OnStart() {
   }
   const auto ui = UiHierarchy();
   if (ui && ui->CallButton) {
-    subscriptions_.push_back(ui->CallButton->PointerUp.Subscribe([self](Platform::PointerEventData&) {
-      const auto stage = self();
-      if (stage && stage->_callButtonActivated) stage->Complete();
-    }));
+    subscriptions_.push_back(
+        ui->CallButton->PointerUp.Subscribe([self](Platform::PointerEventData&) {
+          const auto stage = self();
+          if (stage && stage->_callButtonActivated) stage->Complete();
+        }));
   }
   if (ui && ui->HintHand) ui->HintHand->SetActive(false);
   if (const auto debug = Quarn::Service::IService::GetOrNull<DebugMenuController>()) {
@@ -193,14 +192,16 @@ void ZoomVideoCallStage::OnStart() {
   auto& sequence = _zoomSequence;
   if (camera && camera->Transform()) {
     const auto cam = camera;
-    sequence.Append(Platform::Tweens::Move(camera->Transform(), Platform::Vector3(2.88f, 0.45f, -15.0f), 1.0f));
+    sequence.Append(
+        Platform::Tweens::Move(camera->Transform(), Platform::Vector3(2.88f, 0.45f, -15.0f), 1.0f));
     sequence.Join(Platform::Tweens::To([cam](float size) { cam->SetOrthographicSize(size); },
                                        camera->GetOrthographicSize(), 2.0f, 1.0f));
   }
   sequence.AppendCallback([weak] {
     const auto stage = weak.lock();
     if (!stage) return;
-    const auto place = stage->UiHierarchy() ? stage->UiHierarchy()->AvatarInCameraPosition : nullptr;
+    const auto place =
+        stage->UiHierarchy() ? stage->UiHierarchy()->AvatarInCameraPosition : nullptr;
     if (place && stage->Context->Avatar)
       stage->Context->Avatar->DoMove(place->Position(), place->LocalScale(), 0);
   });
@@ -222,9 +223,10 @@ VideoCallEmojiController::VideoCallEmojiController(Platform::Ref<VideoCallEmojiH
                                                    EmojiRef description)
     : hierarchy_(std::move(hierarchy)), description_(std::move(description)) {
   if (hierarchy_ && hierarchy_->PointerEventProxy) {
-    pointerUp_ = hierarchy_->PointerEventProxy->PointerUp.Subscribe([this](Platform::PointerEventData&) {
-      if (Interactable) clicked_.Raise(*this);
-    });
+    pointerUp_ =
+        hierarchy_->PointerEventProxy->PointerUp.Subscribe([this](Platform::PointerEventData&) {
+          if (Interactable) clicked_.Raise(*this);
+        });
   }
 }
 
@@ -235,7 +237,8 @@ Platform::Ref<Platform::Transform> VideoCallEmojiController::Transform() const {
 }
 
 Platform::Tween VideoCallEmojiController::DoFade(float duration) const {
-  if (!hierarchy_ || !hierarchy_->Icon) return Platform::Tweens::Sequence().AppendInterval(duration);
+  if (!hierarchy_ || !hierarchy_->Icon)
+    return Platform::Tweens::Sequence().AppendInterval(duration);
   return FadeSprite(hierarchy_->Icon, 0.0f, duration);
 }
 
@@ -261,13 +264,17 @@ void VideoCallConversationStage::StartConversation(
     const Platform::Ref<ConversationDescription>& description) {
   if (conversation_) conversation_->Dispose();
   subscriptions_.clear();
-  conversation_ = std::make_shared<ConversationController>(description, Context->Avatar, "VideoCall", false);
+  conversation_ =
+      std::make_shared<ConversationController>(description, Context->Avatar, "VideoCall", false);
   if (Context->MirraAvatar) conversation_->AddAvatar(Context->MirraAvatar);
   const std::weak_ptr<VideoCallStageBase> weak = weak_from_this();
-  const auto self = [weak] { return std::static_pointer_cast<VideoCallConversationStage>(weak.lock()); };
-  subscriptions_.push_back(conversation_->Completed().Subscribe([self](const ConversationCompleteResult& r) {
-    if (const auto stage = self()) stage->HandleConversationCompleted(r);
-  }));
+  const auto self = [weak] {
+    return std::static_pointer_cast<VideoCallConversationStage>(weak.lock());
+  };
+  subscriptions_.push_back(
+      conversation_->Completed().Subscribe([self](const ConversationCompleteResult& r) {
+        if (const auto stage = self()) stage->HandleConversationCompleted(r);
+      }));
   subscriptions_.push_back(conversation_->MessageSent().Subscribe([self](const std::string& m) {
     if (const auto stage = self()) stage->HandleMessageSent(m);
   }));
@@ -358,10 +365,12 @@ void VideoCallConversationStage::HideEmojis() {
     if (!transform) continue;
     if (e == _correctEmoji) {
       if (ui && ui->CorrectEmojiPosition)
-        sequence.Join(Platform::Tweens::Move(transform, ui->CorrectEmojiPosition->Position(), 1.5f));
+        sequence.Join(
+            Platform::Tweens::Move(transform, ui->CorrectEmojiPosition->Position(), 1.5f));
       sequence.Join(e->DoFade(1.5f));
     } else {
-      sequence.Join(Platform::Tweens::Move(transform, transform->Position() - Platform::Vector3(0, 2, 0), 1.0f));
+      sequence.Join(Platform::Tweens::Move(
+          transform, transform->Position() - Platform::Vector3(0, 2, 0), 1.0f));
     }
   }
   if (ui && ui->EmojiBackImage) sequence.Join(FadeSprite(ui->EmojiBackImage, 0.0f, 0.5f));
@@ -383,7 +392,8 @@ void VideoCallConversationStage::DestroyEmojis() {
   if (ui && ui->EmojiBackImage) ui->EmojiBackImage->GameObject()->SetActive(false);
 }
 
-void VideoCallConversationStage::HandleConversationCompleted(const ConversationCompleteResult& result) {
+void VideoCallConversationStage::HandleConversationCompleted(
+    const ConversationCompleteResult& result) {
   Quarn::LogUtil::Log("Completed");
   Context->MistakeCount += VideoCallRules::ConversationMistakes(result.IsSuccess, _hasMistake);
   if (_emojiCreated) DestroyEmojis();
@@ -412,7 +422,8 @@ void VideoCallController::OnInitialize() {
   if (const auto& recognition = RecognitionAvailabilityService()) {
     const std::weak_ptr<MiniGameController> weak = weak_from_this();
     okPressed_ = recognition->OkButtonPressed().Subscribe([weak] {
-      if (const auto self = weak.lock()) static_cast<VideoCallController&>(*self).HandleBackButtonClicked();
+      if (const auto self = weak.lock())
+        static_cast<VideoCallController&>(*self).HandleBackButtonClicked();
     });
   }
   uiManager_ = Optional<UiManager>();
@@ -464,7 +475,8 @@ bool VideoCallController::CreateGame() {
   }
   if (const auto& back = window_->BackButton) {
     backClicked_ = Base::Delegate<void()>([weak] {
-      if (const auto self = weak.lock()) static_cast<VideoCallController&>(*self).HandleBackButtonClicked();
+      if (const auto self = weak.lock())
+        static_cast<VideoCallController&>(*self).HandleBackButtonClicked();
     });
     back->OnClick().AddListener(backClicked_);
   }
@@ -480,9 +492,9 @@ bool VideoCallController::CreateGame() {
   context_->Avatar = avatar_.get();
 
   const auto locationTemplate = Quarn::Engine::AssetProvider::GetOrNull(description->Location);
-  const auto location = locationTemplate
-                            ? Platform::Object::Instantiate(locationTemplate, root_->Transform(), true)
-                            : Platform::Ref<Platform::GameObject>();
+  const auto location =
+      locationTemplate ? Platform::Object::Instantiate(locationTemplate, root_->Transform(), true)
+                       : Platform::Ref<Platform::GameObject>();
   const auto hierarchy = location ? location->GetComponent<VideoCallLocationHierarchy>()
                                   : Platform::Ref<VideoCallLocationHierarchy>();
   if (!hierarchy || !hierarchy->Ui) {

@@ -33,8 +33,7 @@ std::optional<float> VideoCallRules::CallButtonActivationDuration(std::string_vi
 }
 
 EmojiChoice VideoCallRules::ChooseEmojis(const std::vector<EmojiRef>& shuffledEmojis,
-                                         const std::string& expectedTid,
-                                         std::size_t placesCount) {
+                                         const std::string& expectedTid, std::size_t placesCount) {
   EmojiChoice choice;
   std::int32_t others = 0;
   for (const auto& emoji : shuffledEmojis) {
@@ -69,7 +68,8 @@ Platform::Ref<ConversationDescription> VideoCallConversationPicker::PickNext() {
     case 0:
       return CheckConditionHelper::GetWithCorrectCondition(conversations_.HelloConversationSets);
     case 1:
-      return CheckConditionHelper::GetWithCorrectCondition(conversations_.QuestionsConversationSets);
+      return CheckConditionHelper::GetWithCorrectCondition(
+          conversations_.QuestionsConversationSets);
     case 2:
       return CheckConditionHelper::GetWithCorrectCondition(conversations_.GoodByeConversationSets);
     default:

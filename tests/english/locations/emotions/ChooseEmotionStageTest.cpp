@@ -53,11 +53,12 @@ class ChooseEmotionStageTest : public LearningTest {
     item->SetName(name);
     item->Word = word;
     item->Animations = {{"Emotion" + name, 1.0f}};
-    if (correctAnswers > 0) stats->SetParameter("Say_" + name, P::TotalCorrectAnswers, correctAnswers);
+    if (correctAnswers > 0)
+      stats->SetParameter("Say_" + name, P::TotalCorrectAnswers, correctAnswers);
     return item;
   }
-  Platform::Ref<Platform::SpriteRenderer> Renderer(const std::string& name,
-                                                  const Platform::Ref<Platform::GameObject>& under) {
+  Platform::Ref<Platform::SpriteRenderer> Renderer(
+      const std::string& name, const Platform::Ref<Platform::GameObject>& under) {
     return CreateWith<Platform::SpriteRenderer>(name, under->Transform());
   }
   Platform::Ref<EmotionsLocationHierarchy> Location() {
@@ -65,7 +66,8 @@ class ChooseEmotionStageTest : public LearningTest {
     auto h = root->AddComponent<EmotionsLocationHierarchy>();
     for (int i = 0; i < 3; ++i) {
       auto place = CreateObject("Place" + std::to_string(i), root->Transform());
-      place->Transform()->SetPosition(Platform::Vector3(3.0f, 2.0f - 2.0f * static_cast<float>(i), 0));
+      place->Transform()->SetPosition(
+          Platform::Vector3(3.0f, 2.0f - 2.0f * static_cast<float>(i), 0));
       h->Positions.push_back(place->Transform());
     }
     auto prefab = CreateObject("Item", root->Transform());
@@ -96,7 +98,8 @@ class ChooseEmotionStageTest : public LearningTest {
     const auto button = item.Description() ? Hierarchy(item)->Button : nullptr;
     button->PointerUp.Raise(data);
   }
-  static Platform::Ref<EmotionsLocationItemHierarchy> Hierarchy(const EmotionLocationItemController& item) {
+  static Platform::Ref<EmotionsLocationItemHierarchy> Hierarchy(
+      const EmotionLocationItemController& item) {
     return item.Hierarchy();
   }
 
@@ -111,7 +114,8 @@ TEST_F(ChooseEmotionStageTest, ThreePicturesSlideInFromTheRightTopFirstWithTheRi
   StartStage();
   ASSERT_EQ(stage->Items().size(), 3u);
   EXPECT_TRUE(Picture(true));
-  for (const auto& item : stage->Items()) EXPECT_FALSE(Hierarchy(*item)->GameObject()->ActiveSelf());
+  for (const auto& item : stage->Items())
+    EXPECT_FALSE(Hierarchy(*item)->GameObject()->ActiveSelf());
   Step();
   std::vector<float> ys;
   for (const auto& item : stage->Items()) {
@@ -160,7 +164,8 @@ TEST_F(ChooseEmotionStageTest, TwoWrongTapsThenTheRightOneMakeOneMistakeAndCompl
   EXPECT_EQ(args->MistakesCount, 1);
   // The pictures leave after 1 + 0.1 x index seconds, in 0.3 s.
   StepSeconds(1.6f);
-  for (const auto& item : stage->Items()) EXPECT_FALSE(Hierarchy(*item)->GameObject()->ActiveSelf());
+  for (const auto& item : stage->Items())
+    EXPECT_FALSE(Hierarchy(*item)->GameObject()->ActiveSelf());
 }
 
 TEST_F(ChooseEmotionStageTest, TheHintPulsesAfterTenSecondsOnlyForAWordNotYetKnown) {

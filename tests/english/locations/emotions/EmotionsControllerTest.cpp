@@ -33,12 +33,13 @@ class EmotionsControllerTest : public Platform::Testing::EngineTest {
     RegisterWordvaleGameTypes(Base::Reflection::Registry::Global());
     ServiceContainer::Add("WQK", std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(
                                      "wordvale-settings.json"));
-    counters = ServiceContainer::Add("WQK", std::make_shared<GameCountersProvider>("WQK.GameCounters"));
+    counters =
+        ServiceContainer::Add("WQK", std::make_shared<GameCountersProvider>("WQK.GameCounters"));
     stats = ServiceContainer::Add("WQK", std::make_shared<WordStatisticProvider>());
     ServiceContainer::Add<IRecognitionManager>("WQK", std::make_shared<FakeRecognitionManager>());
     ServiceContainer::Add("WQK", std::make_shared<PlayerModel>());
-    ServiceContainer::Add("WQK", std::make_shared<RecognitionAvailabilityService>(
-                                     [] { return std::string(); }));
+    ServiceContainer::Add(
+        "WQK", std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
     ServiceContainer::InitializeLayer("WQK");
     counters->SetCounterValue("Emotions", "Start", 4);
     stats->SetParameter("Say_Happy", WordStatisticParameterName::TotalCorrectAnswers, 2);

@@ -33,7 +33,8 @@ class EmotionsRulesTest : public LearningTest {
     auto item = Platform::ScriptableObject::CreateInstance<EmotionsLevelItemDescription>();
     item->SetName(name);
     item->Word = word;
-    if (correctAnswers > 0) stats->SetParameter("Say_" + name, P::TotalCorrectAnswers, correctAnswers);
+    if (correctAnswers > 0)
+      stats->SetParameter("Say_" + name, P::TotalCorrectAnswers, correctAnswers);
     return item;
   }
   static Platform::Ref<EmotionsLevelDescription> Level(int maxStartCounter) {
@@ -63,9 +64,9 @@ TEST_F(EmotionsRulesTest, SayStagesComeFirstOnlyForExactlyThreeKnownWordsOnline)
     bool sayFirst;
   };
   const std::vector<Case> cases{
-      {{3, 3, 3}, false, true},    // all known, speech works
-      {{3, 3, 3}, true, false},    // resting or no recognition
-      {{3, 3, 2}, false, false},   // two correct answers are not enough
+      {{3, 3, 3}, false, true},      // all known, speech works
+      {{3, 3, 3}, true, false},      // resting or no recognition
+      {{3, 3, 2}, false, false},     // two correct answers are not enough
       {{3, 3, 3, 3}, false, false},  // four known is not "exactly three"
       {{3, 3}, false, false},
   };
@@ -87,12 +88,10 @@ TEST_F(EmotionsRulesTest, AfterAChooseStageTheSeriesGoesOnEndsOrTurnsToSayStages
     bool allKnown, offline;
     A next;
   };
-  for (const Case& k : {Case{1, 0, true, false, A::NextChooseStage},
-                        Case{2, 1, false, true, A::NextChooseStage},
-                        Case{3, 1, true, false, A::CompleteGame},
-                        Case{3, 0, false, false, A::CompleteGame},
-                        Case{3, 0, true, true, A::CompleteGame},
-                        Case{3, 0, true, false, A::BeginSayStages}}) {
+  for (const Case& k :
+       {Case{1, 0, true, false, A::NextChooseStage}, Case{2, 1, false, true, A::NextChooseStage},
+        Case{3, 1, true, false, A::CompleteGame}, Case{3, 0, false, false, A::CompleteGame},
+        Case{3, 0, true, true, A::CompleteGame}, Case{3, 0, true, false, A::BeginSayStages}}) {
     EXPECT_EQ(EmotionsRules::AfterChoose(k.completed, k.mistakes, k.allKnown, k.offline), k.next)
         << k.completed << " " << k.mistakes << " " << k.allKnown << " " << k.offline;
   }

@@ -24,14 +24,13 @@ TEST(VideoCallRules, TheActivationMessageCarriesTheFadeDurationAfterItsColon) {
     const char* message;
     std::optional<float> duration;
   };
-  for (const Case& k : {Case{"ActivateCallButton:2.5", 2.5f}, Case{"ActivateCallButton:0", 0.0f},
-                        Case{"ActivateCallButton: 1e1 ", 10.0f}, Case{"ActivateCallButton:-1", -1.0f},
-                        Case{"ActivateCallButton:+3", 3.0f}, Case{"ActivateCallButton", std::nullopt},
-                        Case{"ActivateCallButton:", std::nullopt},
-                        Case{"ActivateCallButton:soon", std::nullopt},
-                        Case{"ActivateCallButton:1,5", std::nullopt},
-                        Case{"ActivateCallButton:2.5s", std::nullopt},
-                        Case{"ShowHint:2", std::nullopt}}) {
+  for (const Case& k :
+       {Case{"ActivateCallButton:2.5", 2.5f}, Case{"ActivateCallButton:0", 0.0f},
+        Case{"ActivateCallButton: 1e1 ", 10.0f}, Case{"ActivateCallButton:-1", -1.0f},
+        Case{"ActivateCallButton:+3", 3.0f}, Case{"ActivateCallButton", std::nullopt},
+        Case{"ActivateCallButton:", std::nullopt}, Case{"ActivateCallButton:soon", std::nullopt},
+        Case{"ActivateCallButton:1,5", std::nullopt}, Case{"ActivateCallButton:2.5s", std::nullopt},
+        Case{"ShowHint:2", std::nullopt}}) {
     EXPECT_EQ(VideoCallRules::CallButtonActivationDuration(k.message), k.duration) << k.message;
   }
 }
@@ -91,8 +90,9 @@ TEST_F(VideoCallPickTest, APoolOfFiveWithOneMatchShowsItAndTheFirstTwoOthers) {
     std::vector<EmojiRef> pool;
     Names_ shown;
   };
-  for (const Case& k : {Case{{a, b, c, d, e}, {"A", "B", "C"}}, Case{{d, e, b, a, c}, {"D", "E", "B"}},
-                        Case{{c, d, e, a, b}, {"C", "D", "B"}}}) {
+  for (const Case& k :
+       {Case{{a, b, c, d, e}, {"A", "B", "C"}}, Case{{d, e, b, a, c}, {"D", "E", "B"}},
+        Case{{c, d, e, a, b}, {"C", "D", "B"}}}) {
     const auto choice = VideoCallRules::ChooseEmojis(k.pool, "Say_Happy", 3);
     EXPECT_EQ(Names(choice.Emojis), k.shown);
     EXPECT_EQ(choice.Correct, b);

@@ -39,12 +39,13 @@ class VideoCallStagesTest : public Platform::Testing::EngineTest {
     RegisterWordvaleGameTypes(Base::Reflection::Registry::Global());
     ServiceContainer::Add("WQK", std::make_shared<Code::Lib::Quarn::Storage::FileStorageService>(
                                      "wordvale-settings.json"));
-    counters = ServiceContainer::Add("WQK", std::make_shared<GameCountersProvider>("WQK.GameCounters"));
+    counters =
+        ServiceContainer::Add("WQK", std::make_shared<GameCountersProvider>("WQK.GameCounters"));
     ServiceContainer::Add("WQK", std::make_shared<WordStatisticProvider>());
     ServiceContainer::Add<IRecognitionManager>("WQK", std::make_shared<FakeRecognitionManager>());
     ServiceContainer::Add("WQK", std::make_shared<PlayerModel>());
-    ServiceContainer::Add("WQK", std::make_shared<RecognitionAvailabilityService>(
-                                     [] { return std::string(); }));
+    ServiceContainer::Add(
+        "WQK", std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
     cameraObject = CreateObject("Main Camera");
     cameraObject->Transform()->SetPosition(Platform::Vector3(0, 0, -10));
     auto camera = cameraObject->AddComponent<Platform::Camera>();
@@ -91,7 +92,8 @@ class VideoCallStagesTest : public Platform::Testing::EngineTest {
   std::shared_ptr<VideoCallContext> context;
 };
 
-TEST_F(VideoCallStagesTest, TheActivationMessageFadesTheCoverOverItsDurationAndOnlyThenTheButtonCalls) {
+TEST_F(VideoCallStagesTest,
+       TheActivationMessageFadesTheCoverOverItsDurationAndOnlyThenTheButtonCalls) {
   const auto intro = StartIntro();
   EXPECT_FALSE(context->LocationHierarchy->Ui->HintHand->ActiveSelf());
   TapCall();
