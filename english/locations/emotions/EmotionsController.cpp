@@ -165,6 +165,8 @@ void EmotionsController::StartStage(std::shared_ptr<EmotionStageBase> stage) {
     const auto self = weak.lock();
     if (!self) return;
     auto& controller = static_cast<EmotionsController&>(*self);
+    // The next stage replaces this one while it is still raising Completed.
+    const auto finishing = controller.stage_;
     if (choose)
       controller.HandleChooseStageCompleted();
     else
