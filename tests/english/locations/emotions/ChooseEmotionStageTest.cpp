@@ -199,5 +199,24 @@ TEST_F(ChooseEmotionStageTest, TheThirdStageOffersTheOneLeftBesideTheCompletedOn
   EXPECT_FALSE(CountLog("no conversation Intro"));
 }
 
+TEST_F(ChooseEmotionStageTest, ASayStageActsTheEmotionThreeTimesItsDurationBeforeAsking) {
+  args->CompletedItems = {args->Items[0]};
+  auto say = std::make_shared<SayEmotionStage>(args);
+  int done = 0;
+  auto sub = say->Completed().Subscribe([&done](EmotionStageArgs&) { ++done; });
+  say->Start();
+  EXPECT_TRUE(ExpectLog("[Emotions] Start SayEmotionStage"));
+  // The second of the series: no intro, the emotion at the count of those completed.
+  EXPECT_FALSE(CountLog("no conversation SayEmotionIntroConversation"));
+  StepSeconds(2.9f);
+  EXPECT_EQ(done, 0);
+  StepSeconds(0.2f);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(ExpectLog("no conversation SayEmotionConversation"));
+  EXPECT_EQ(args->CompletedItems, (std::vector<EmotionItem>{args->Items[0], args->Items[1]}));
+  EXPECT_EQ(args->MistakesCount, 0);
+  say->Dispose();
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Wordvale::Testing
