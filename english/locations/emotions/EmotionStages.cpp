@@ -196,7 +196,6 @@ void ChooseEmotionStage::ShowPictures() {
 
 void ChooseEmotionStage::HandleClicked(EmotionLocationItemController& item) {
   for (const auto& each : items_) each->StopHighlight();
-  hint_.Kill();
   if (item.Description() != correct_) {
     const auto& tids = args_->EmotionsDescription
                            ? args_->EmotionsDescription->Conversations.WrongEmotionTids
@@ -207,6 +206,8 @@ void ChooseEmotionStage::HandleClicked(EmotionLocationItemController& item) {
     if (taps_.Wrong()) ++args_->MistakesCount;
     return;
   }
+  // A wrong tap leaves the pending hint armed; the right one ends the question.
+  hint_.Kill();
   item.ShowRight();
   PlayRightAnswerAnimation();
   ShowQuestion(false);
