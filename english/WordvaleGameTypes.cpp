@@ -26,6 +26,8 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleCustomizationTypes(module);
   detail::RegisterWordvaleAwardTypes(module);
   detail::RegisterWordvaleLabyrinthTypes(module);
+  detail::RegisterWordvaleEmotionsTypes(module);
+  detail::RegisterWordvaleVideoCallTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

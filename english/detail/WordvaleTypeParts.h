@@ -29,5 +29,9 @@ void RegisterWordvaleCustomizationTypes(Base::Reflection::ModuleBuilder& module)
 void RegisterWordvaleAwardTypes(Base::Reflection::ModuleBuilder& module);
 // The labyrinth's description, levels and scene hierarchies.
 void RegisterWordvaleLabyrinthTypes(Base::Reflection::ModuleBuilder& module);
+// The emotions location: its descriptions, scene components and controller.
+void RegisterWordvaleEmotionsTypes(Base::Reflection::ModuleBuilder& module);
+// The video-call location: its descriptions and scene components.
+void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

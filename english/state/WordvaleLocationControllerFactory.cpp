@@ -1,6 +1,8 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
 #include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/emotions/EmotionsController.h"
+#include "english/locations/videocall/VideoCallController.h"
 #include "framework/core/logging/LogUtil.h"
 
 namespace Velmoor::App::Wordvale {
@@ -17,13 +19,15 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
   switch (type) {
     case MiniGameType::Labyrinth:
       return std::make_shared<LabyrinthController>(header);
+    case MiniGameType::Emotions:
+      return std::make_shared<Emotions::EmotionsController>(header);
     case MiniGameType::Market:
     case MiniGameType::Bathroom:
     case MiniGameType::Drawing:
     case MiniGameType::Laundry:
-    case MiniGameType::Emotions:
-    case MiniGameType::VideoCall:
       return std::make_shared<LocationStandInController>(header);
+    case MiniGameType::VideoCall:
+      return std::make_shared<VideoCall::VideoCallController>(header);
     default:
       return nullptr;
   }

@@ -19,6 +19,8 @@
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/emotions/EmotionsController.h"
+#include "english/locations/videocall/VideoCallController.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
 #include "english/state/MiniGameState.h"
@@ -225,12 +227,16 @@ TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
        {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing,
-        MiniGameType::Laundry, MiniGameType::Emotions, MiniGameType::VideoCall})
+        MiniGameType::Laundry})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
   EXPECT_TRUE(std::dynamic_pointer_cast<LabyrinthController>(
       app.CreateController(MiniGameType::Labyrinth, Header(MiniGameType::Labyrinth, "Labyrinth"))));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Emotions::EmotionsController>(
+      app.CreateController(MiniGameType::Emotions, Header(MiniGameType::Emotions, "Emotions"))));
+  EXPECT_TRUE(std::dynamic_pointer_cast<VideoCall::VideoCallController>(
+      app.CreateController(MiniGameType::VideoCall, Header(MiniGameType::VideoCall, "VideoCall"))));
   EXPECT_FALSE(app.CreateController(MiniGameType::Cartoons, Header(MiniGameType::Cartoons, "C")));
   EXPECT_FALSE(app.CreateDrawingDataProvider());
 }
