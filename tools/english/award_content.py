@@ -93,7 +93,7 @@ def rays_controller():
     return {"name": "UfoRays", "parameters": [{"name": "FX", "type": "Bool"}],
             "clips": [clip("Off", 0.1, [curve("", "m_LocalScale.y", [(0, 0.0), (0.1, 0.0)])]),
                       clip("On", 0.2, [curve("", "m_LocalScale.y", grow)]),
-                      clip("Shrink", 0.2, [curve("", "m_LocalScale.y", grow[::-1])])],
+                      clip("Shrink", 0.2, [curve("", "m_LocalScale.y", [(0, 1.0), (0.2, 0.0)])])],
             "layers": [{"name": "Base Layer", "defaultState": "Off", "states": [
                 {"name": "Off", "motion": "Off", "transitions": [
                     {"to": "On", "conditions": [{"mode": "If", "parameter": "FX"}]}]},
@@ -194,10 +194,11 @@ def award_view(kit):
                           (0, 0.3, 0))])])
     item = kit.node("Item", (0, -2.2, DEPTH), [
         kit.comp(ns + "AwardViewItemHierarchy",
-                 Icon=ref("Icon", "Platform.SpriteRenderer"),
-                 BorderIcon=ref("Border", "Platform.SpriteRenderer"),
-                 Back=ref("Back", "Platform.SpriteRenderer"),
-                 Anchor2Camera=ref("", "Velmoor.Lib.Cameras.Anchor2Camera")),
+                 # Paths from the document's root, the view.
+                 Icon=ref("Item/Icon", "Platform.SpriteRenderer"),
+                 BorderIcon=ref("Item/Border", "Platform.SpriteRenderer"),
+                 Back=ref("Item/Back", "Platform.SpriteRenderer"),
+                 Anchor2Camera=ref("Item", "Velmoor.Lib.Cameras.Anchor2Camera")),
         # The view moves its items itself: the anchor only takes the camera.
         kit.comp("Velmoor.Lib.Cameras.Anchor2Camera", _constraintHorizontal=False,
                  _constraintVertical=False)], [
