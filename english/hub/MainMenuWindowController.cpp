@@ -212,7 +212,7 @@ bool MainMenuWindowController::CreateMainMenu() {
       [self](const Platform::Ref<ConversationDescription>& description) {
         if (const auto hub = self()) hub->StartConversation(description);
       }});
-  _testWordsController = std::make_shared<MainMenuTestWordsController>(_avatar);
+  _testWordsController = std::make_shared<MainMenuTestWordsController>(_avatar.get());
   _subscriptions.push_back(_testWordsController->BeforeWordConversationStarted().Subscribe(
       [this](const Platform::Ref<WordDescription>&) { DisposeAllConversationsAndHint(); }));
 
