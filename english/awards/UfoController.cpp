@@ -91,8 +91,7 @@ Platform::Tween UfoController::FlyVolumeTo(float volume, float duration) const {
   return detail::FadeVolume(_hierarchy ? _hierarchy->FlyAudioSource : nullptr, volume, duration);
 }
 
-Sequence UfoController::DoFlyIn(const Platform::Ref<Platform::Transform>& object,
-                                float duration) {
+Sequence UfoController::DoFlyIn(const Platform::Ref<Platform::Transform>& object, float duration) {
   SetFlySoundVolume(0);
   const auto ufo = UfoTransform();
   const Vector3 pickup = object->Position();
@@ -124,8 +123,7 @@ Sequence UfoController::DoFlyAway(const Vector3& target, float duration) {
 }
 
 Sequence UfoController::DoMove(const Platform::Ref<Platform::Transform>& object,
-                               const Vector3& target, float duration,
-                               Base::Action<> dropCallback) {
+                               const Vector3& target, float duration, Base::Action<> dropCallback) {
   return Tweens::Sequence()
       .Append(DoFlyIn(object, 0.3f * duration))
       .Append(DoCarry(object, target, 0.4f * duration, false))
