@@ -2,6 +2,7 @@
 #include "english/customization/AvatarCustomizerPartItem.h"
 #include "english/customization/AvatarCustomizerWindow.h"
 #include "english/customization/AvatarCustomizerWindowController.h"
+#include "english/customization/OverlayCanvasCamera.h"
 #include "english/customization/WindowServiceBase.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "framework/core/services/ServiceBase.h"
@@ -62,6 +63,10 @@ void RegisterWordvaleCustomizationTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("Sounds", &Window::Sounds)
       .Method("OnMagicRandomize", &Window::OnMagicRandomize)
       .Method("OnBackButtonClicked", &Window::OnBackButtonClicked);
+  m.Class<OverlayCanvasCamera>("Velmoor.App.Wordvale.OverlayCanvasCamera")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_distance", &OverlayCanvasCamera::_distance);
 }
 
 }  // namespace Velmoor::App::Wordvale::detail

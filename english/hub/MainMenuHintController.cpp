@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "english/avatar/AvatarController.h"
+#include "english/conversations/IConversationTargetAvatar.h"
 #include "english/content/GeneralDescription.h"
 #include "english/hub/MainMenuItemController.h"
 #include "english/hub/MainMenuItemSwipePanel.h"
@@ -20,7 +20,7 @@
 namespace Velmoor::App::Wordvale {
 
 MainMenuHintController::MainMenuHintController(
-    Platform::Ref<GeneralDescription> generalDescription, AvatarController* avatar,
+    Platform::Ref<GeneralDescription> generalDescription, IConversationTargetAvatar* avatar,
     Platform::Ref<Platform::GameObject> hintArrows,
     const std::vector<std::shared_ptr<MainMenuItemController>>& needsViews,
     std::shared_ptr<MainMenuItemSwipePanel> swipePanel)

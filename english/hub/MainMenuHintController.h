@@ -20,7 +20,7 @@ class GameObject;
 
 namespace Velmoor::App::Wordvale {
 
-class AvatarController;
+class IConversationTargetAvatar;
 class GeneralDescription;
 class MainMenuItemController;
 class MainMenuItemSwipePanel;
@@ -34,7 +34,7 @@ class MainMenuHintController final
   static constexpr float PriorityDelaySeconds = 5.0f;
 
   MainMenuHintController(Platform::Ref<GeneralDescription> generalDescription,
-                         AvatarController* avatar, Platform::Ref<Platform::GameObject> hintArrows,
+                         IConversationTargetAvatar* avatar, Platform::Ref<Platform::GameObject> hintArrows,
                          const std::vector<std::shared_ptr<MainMenuItemController>>& needsViews,
                          std::shared_ptr<MainMenuItemSwipePanel> swipePanel);
   ~MainMenuHintController();
@@ -54,7 +54,7 @@ class MainMenuHintController final
   std::shared_ptr<MainMenuItemController> ChooseTarget() const;
 
   Platform::Ref<GeneralDescription> _generalDescription;
-  AvatarController* _avatar;
+  IConversationTargetAvatar* _avatar;
   Platform::Ref<Platform::GameObject> _hintArrows;
   std::vector<std::shared_ptr<MainMenuItemController>> _needsViews;
   std::shared_ptr<PhraseProvider> _phraseProvider;

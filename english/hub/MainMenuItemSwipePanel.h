@@ -59,6 +59,9 @@ class MainMenuItemSwipePanel final : public std::enable_shared_from_this<MainMen
   std::int32_t GetNextItem(std::int32_t direction) const;
   void UpdateSiblingIndexes();
   const Platform::Sequence& MoveTween() const noexcept { return _moveTween; }
+  const Platform::Ref<MainMenuItemSwipePanelHierarchy>& Hierarchy() const noexcept {
+    return _hierarchy;
+  }
   const std::vector<DragHistory>& History() const noexcept { return _history; }
 
   // The drag's end as the panel handles it (the pointer events call these).

@@ -1,7 +1,7 @@
 #include "english/hub/WelcomeConversationController.h"
 
 #include "base/Format.h"
-#include "english/avatar/AvatarController.h"
+#include "english/conversations/IConversationTargetAvatar.h"
 #include "english/content/GeneralDescription.h"
 #include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationController.h"
@@ -49,11 +49,11 @@ const Platform::Ref<WelcomeDescription>& WelcomeConversationController::WelcomeD
   return general ? general->WelcomeDescription : none;
 }
 
-void WelcomeConversationController::StartIfNeeded(AvatarController* avatar) {
+void WelcomeConversationController::StartIfNeeded(IConversationTargetAvatar* avatar) {
   if (_startNeeded) Start(avatar);
 }
 
-void WelcomeConversationController::Start(AvatarController* avatar) {
+void WelcomeConversationController::Start(IConversationTargetAvatar* avatar) {
   if (_disposed) return;
   if (!avatar) {
     _startNeeded = true;

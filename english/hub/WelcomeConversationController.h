@@ -21,7 +21,7 @@ class DebugButtonController;
 
 namespace Velmoor::App::Wordvale {
 
-class AvatarController;
+class IConversationTargetAvatar;
 class ConversationController;
 class ConversationDescription;
 class GeneralDescription;
@@ -44,8 +44,8 @@ class WelcomeConversationController final {
   Base::Event<>& Completed() { return _completed; }
 
   // Without an avatar the start waits for StartIfNeeded.
-  void Start(AvatarController* avatar);
-  void StartIfNeeded(AvatarController* avatar);
+  void Start(IConversationTargetAvatar* avatar);
+  void StartIfNeeded(IConversationTargetAvatar* avatar);
   void ResetStartConversationPlayed();
   void Dispose();
 
@@ -68,7 +68,7 @@ class WelcomeConversationController final {
   const Platform::Ref<App::Wordvale::WelcomeDescription>& WelcomeDescription() const;
 
   Base::Event<> _completed;
-  AvatarController* _avatar = nullptr;
+  IConversationTargetAvatar* _avatar = nullptr;
   std::shared_ptr<DebugMenuController> _debugMenuController;
   std::shared_ptr<PlayerModel> _player;
   std::shared_ptr<RecognitionAvailabilityService> _recognitionAvailability;
