@@ -556,9 +556,13 @@ TEST_P(CustomizationMissingTest, IsLoggedAndLeadsBackToTheHub) {
   EXPECT_EQ(rootUi->Uncovered, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Customization, CustomizationMissingTest,
-                         ::testing::Values(Missing::Download, Missing::Catalogue, Missing::Window,
-                                           Missing::Avatar));
+INSTANTIATE_TEST_SUITE_P(
+    Customization, CustomizationMissingTest,
+    ::testing::Values(Missing::Download, Missing::Catalogue, Missing::Window, Missing::Avatar),
+    [](const ::testing::TestParamInfo<Missing>& info) {
+      static const char* const names[] = {"Download", "Catalogue", "Window", "Avatar"};
+      return std::string(names[static_cast<int>(info.param)]);
+    });
 
 TEST_F(CustomizationWindowTest, APartKindWithoutItsToggleIsLoggedAndSkipped) {
   model->OpenedParts().AssignAndSave({{"BoardRocket", PartState::OpenedNew}});
