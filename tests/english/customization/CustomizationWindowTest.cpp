@@ -556,13 +556,24 @@ TEST_P(CustomizationMissingTest, IsLoggedAndLeadsBackToTheHub) {
   EXPECT_EQ(rootUi->Uncovered, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Customization, CustomizationMissingTest,
-    ::testing::Values(Missing::Download, Missing::Catalogue, Missing::Window, Missing::Avatar),
-    [](const ::testing::TestParamInfo<Missing>& info) {
-      static const char* const names[] = {"Download", "Catalogue", "Window", "Avatar"};
-      return std::string(names[static_cast<int>(info.param)]);
-    });
+std::string MissingName(const ::testing::TestParamInfo<Missing>& info) {
+  switch (info.param) {
+    case Missing::Download:
+      return "Download";
+    case Missing::Catalogue:
+      return "Catalogue";
+    case Missing::Window:
+      return "Window";
+    case Missing::Avatar:
+      return "Avatar";
+  }
+  return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Customization, CustomizationMissingTest,
+                         ::testing::Values(Missing::Download, Missing::Catalogue, Missing::Window,
+                                           Missing::Avatar),
+                         MissingName);
 
 TEST_F(CustomizationWindowTest, APartKindWithoutItsToggleIsLoggedAndSkipped) {
   model->OpenedParts().AssignAndSave({{"BoardRocket", PartState::OpenedNew}});
