@@ -63,6 +63,7 @@ void MainMenuTestWordsController::StartConversation(const Platform::Ref<WordDesc
 void MainMenuTestWordsController::Dispose() {
   if (std::exchange(_disposed, true)) return;
   if (const auto conversation = std::exchange(_wordConversation, nullptr)) conversation->Dispose();
+  _avatar = nullptr;
   if (const auto menu = Quarn::Service::IService::GetOrNull<DebugMenuController>();
       menu && menu == _debugMenuController && menu->Groups().count(WordsGroupName) != 0)
     menu->RemoveGroup(WordsGroupName);

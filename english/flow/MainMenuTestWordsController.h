@@ -24,7 +24,7 @@ class MainMenuTestWordsController final : public Base::IDisposable {
  public:
   static constexpr const char* WordsGroupName = "Words";
 
-  // The avatar belongs to the hub window, which disposes this controller before its avatar.
+  // The avatar stays the hub window's: it disposes this controller before its avatar.
   explicit MainMenuTestWordsController(AvatarController* avatar);
   ~MainMenuTestWordsController() override;
   void Dispose() override;

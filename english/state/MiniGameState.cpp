@@ -38,6 +38,10 @@ MiniGameState::MiniGameState(Platform::Ref<App::Wordvale::MiniGameHeaderDescript
 
 MiniGameState::~MiniGameState() = default;
 
+std::int32_t MiniGameState::PlaySeconds(const Base::DateTime& start, const Base::DateTime& end) {
+  return static_cast<std::int32_t>(std::floor((end - start).TotalSeconds()));
+}
+
 void MiniGameState::BackToMainMenu() { End(false); }
 void MiniGameState::InvokeToMainMenu() { End(false); }
 
@@ -81,8 +85,8 @@ void MiniGameState::OnStart() {
 
 void MiniGameState::OnStop() {
   const Base::DateTime now = Base::DateTime::Now();
-  const auto seconds = static_cast<std::int32_t>(std::floor((now - _gameStartTime).TotalSeconds()));
-  Brisola::Analytics::StandardAnalyticTracker::TrackPlaytime(MiniGameLayerId(), seconds, nullptr);
+  Brisola::Analytics::StandardAnalyticTracker::TrackPlaytime(
+      MiniGameLayerId(), PlaySeconds(_gameStartTime, now), nullptr);
   _gameStartTime = now;
   const std::string layer = MiniGameLayerId();
   const bool layerMade = std::exchange(_layerMade, false);

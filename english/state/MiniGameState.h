@@ -11,6 +11,7 @@
 // A location without a controller logs and goes back to the hub. Main thread only.
 
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class MiniGameState : public WordvaleStateBase {
   // Both end the state (not forced): the stop leads back to the hub.
   void BackToMainMenu();
   void InvokeToMainMenu();
+
+  // The whole seconds played between the two times, the fraction dropped (59.9 s is 59).
+  static std::int32_t PlaySeconds(const Base::DateTime& start, const Base::DateTime& end);
 
   // The location's state for the type (the seven locations); none for any other type.
   static std::shared_ptr<MiniGameState> Create(

@@ -6,6 +6,8 @@
 //   #> logged: TEXT         a line of the run's output holds TEXT
 //   #> not-logged: TEXT     no line does
 //   #> stored: TEXT         a file in the data folder holds TEXT (a save, the analytics queue)
+//   #> env: NAME=VALUE      the app's environment for both starts; in VALUE "{server}" is the
+//                           development backend's data folder, "{scripts}" this folder
 //   #> then: ARGUMENTS      a second start on the same data folder, without the script; the
 //                           checks after this line are the second start's
 //   #> then-script: FILE    the second start plays FILE (beside the script; not a run of its
@@ -60,6 +62,7 @@ struct ScriptedRun {
   std::optional<fs::path> settings;
   Checks first;
   std::optional<Checks> second;
+  std::vector<std::string> environment;  // NAME=VALUE, placeholders not yet replaced
   std::vector<fs::path> screenshots;  // as the script names them (relative to the run's folder)
   std::vector<std::string> errors;    // directives that could not be read
 };
@@ -102,6 +105,8 @@ ScriptedRun ReadScript(const fs::path& file) {
         checks->notLogged.push_back(value);
       } else if (key == "stored") {
         checks->stored.push_back(value);
+      } else if (key == "env" && value.find('=') != std::string::npos) {
+        run.environment.push_back(value);
       } else {
         run.errors.push_back("unknown directive: " + line);
       }
@@ -193,10 +198,21 @@ class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
   // Runs the app in the run's folder; its exit code, and its output in `output`. The wall-clock
   // limit only catches a hung run: the longest runs (the classroom's lessons) play over 200 s,
   // slower than real time when the other runs share the machine.
-  int Run(const std::string& backend, const std::string& arguments, std::string& output) {
+  int Run(const std::string& backend, const std::string& arguments, std::string& output,
+          const std::vector<std::string>& environment = {}) {
     const fs::path log = folder_ / "output.txt";
+    std::string variables;
+    for (const std::string& entry : environment) {
+      const auto equals = entry.find('=');
+      std::string value = entry.substr(equals + 1);
+      for (const auto& [name, path] : {std::pair<std::string, fs::path>{"{server}", ServerFolder()},
+                                       {"{scripts}", fs::path(FUNVALE_SCRIPTS_DIR)}})
+        for (auto at = value.find(name); at != std::string::npos; at = value.find(name))
+          value.replace(at, name.size(), path.string());
+      variables += entry.substr(0, equals) + "=" + Quoted(value) + " ";
+    }
     const std::string command =
-        "cd " + Quoted(folder_) + " && SDL_AUDIODRIVER=dummy timeout 900 " +
+        "cd " + Quoted(folder_) + " && " + variables + "SDL_AUDIODRIVER=dummy timeout 900 " +
         Quoted(FUNVALE_EXECUTABLE) + " --headless --draw-screenshots-only --paced --content-dir " +
         Quoted(FUNVALE_CONTENT_DIR) + " --data-dir " + Quoted(folder_ / "data") + " --backend " +
         backend + " " + arguments + " > " + Quoted(log) + " 2>&1";
@@ -216,6 +232,8 @@ class ScriptedRunsTest : public ::testing::TestWithParam<std::string> {
           << which << ": no file in the data folder holds: " << text;
   }
 
+  fs::path ServerFolder() const { return folder_ / "server"; }
+
   fs::path folder_;
 };
 
@@ -226,12 +244,15 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
 
   std::vector<std::string> serverArguments;
   if (run.settings) serverArguments = {"--settings", run.settings->string()};
-  Rarerar::Testing::DevServerProcess server(folder_ / "server", serverArguments);
+  Rarerar::Testing::DevServerProcess server(ServerFolder(), serverArguments);
   const std::string url = server.Url();
   ASSERT_FALSE(url.empty()) << "the development backend gave no address";
 
   std::string output;
-  ASSERT_EQ(Run(url, run.first.arguments + " --script " + Quoted(run.script), output), 0) << output;
+  ASSERT_EQ(
+      Run(url, run.first.arguments + " --script " + Quoted(run.script), output, run.environment),
+      0)
+      << output;
   Check(run.first, output, "the run");
   for (const fs::path& shot : run.screenshots) {
     const std::optional<int> unlike = PixelsUnlikeTheFirst(folder_ / shot);
@@ -248,7 +269,7 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
   }
   const std::string script =
       run.second->script ? " --script " + Quoted(*run.second->script) : std::string();
-  ASSERT_EQ(Run(url, run.second->arguments + script, output), 0) << output;
+  ASSERT_EQ(Run(url, run.second->arguments + script, output, run.environment), 0) << output;
   Check(*run.second, output, "the second start");
   if (HasFailure()) std::fprintf(stderr, "%s\n", output.c_str());
 }

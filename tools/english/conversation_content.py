@@ -178,13 +178,17 @@ def documents(kit):
                                                      [])
     bundle.update(coming_soon)
     del start_game_asset  # listed by the mini-games' entries once they are authored
+    # The hub greets a child for the first time with the first of these whose conditions pass.
+    first_entry, first_start_asset = with_conditions(kit, "FirstStartEntry", named["FirstStart"],
+                                                     [])
+    bundle.update(first_entry)
 
     bundle[kit.GENERAL + "Description/Welcome.asset"] = {
         "type": NS + "WelcomeDescription",
         "fields": {
             "WelcomeConversations": welcomes,
             "FirstStartConversation": named["FirstStart"].asset(),
-            "FirstStartConversations": [],
+            "FirstStartConversations": [first_start_asset],
             "AfterStartConversations": [],
             "AfterGameConversations": [named["AfterGame"].asset()],
             "LockedGameConversation": None,
