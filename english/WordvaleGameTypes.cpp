@@ -25,6 +25,7 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleHubTypes(module);
   detail::RegisterWordvaleCustomizationTypes(module);
   detail::RegisterWordvaleAwardTypes(module);
+  detail::RegisterWordvaleDrawingTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

@@ -27,5 +27,7 @@ void RegisterWordvaleHubTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleCustomizationTypes(Base::Reflection::ModuleBuilder& module);
 // The award view, the new-item effect and the UFO.
 void RegisterWordvaleAwardTypes(Base::Reflection::ModuleBuilder& module);
+// The drawing location: its pages and the page store.
+void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

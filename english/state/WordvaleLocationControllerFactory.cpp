@@ -1,5 +1,6 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
+#include "english/locations/drawing/DrawingDataProvider.h"
 #include "framework/core/logging/LogUtil.h"
 
 namespace Velmoor::App::Wordvale {
@@ -29,7 +30,7 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
 
 std::shared_ptr<Quarn::Service::IService>
 WordvaleLocationControllerFactory::CreateDrawingDataProvider() {
-  return nullptr;
+  return std::make_shared<DrawingDataProvider>();
 }
 
 }  // namespace Velmoor::App::Wordvale

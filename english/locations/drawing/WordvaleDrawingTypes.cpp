@@ -1,0 +1,28 @@
+#include "base/reflection/Builder.h"
+#include "english/content/GeneralDescription.h"
+#include "english/detail/WordvaleTypeParts.h"
+#include "english/locations/drawing/DrawingLevelDescription.h"
+#include "platform/assets/ScriptableObject.h"
+#include "platform/assets/Sprite.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/GameObject.h"
+
+namespace Velmoor::App::Wordvale::detail {
+
+void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module) {
+  module.Class<DrawingLevelDescription>("Velmoor.App.Wordvale.DrawingLevelDescription")
+      .Base<Platform::ScriptableObject>()
+      .DefaultConstructor()
+      .Field("Id", &DrawingLevelDescription::Id)
+      .Field("MinimalZonesDrawen", &DrawingLevelDescription::MinimalZonesDrawen)
+      .Field("Word", &DrawingLevelDescription::Word)
+      .Field("BorderSprite", &DrawingLevelDescription::BorderSprite)
+      .Field("BackgroundZones", &DrawingLevelDescription::BackgroundZones)
+      .Field("LevelSelectClip", &DrawingLevelDescription::LevelSelectClip)
+      .Field("TakePhotoGameObject", &DrawingLevelDescription::TakePhotoGameObject);
+  module.Struct<DrawingLevelCustomData>("Velmoor.App.Wordvale.DrawingLevelCustomData")
+      .DefaultConstructor()
+      .Field("ZonesWithSparkle", &DrawingLevelCustomData::ZonesWithSparkle);
+}
+
+}  // namespace Velmoor::App::Wordvale::detail
