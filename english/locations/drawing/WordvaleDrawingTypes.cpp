@@ -2,6 +2,11 @@
 #include "english/content/GeneralDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/locations/drawing/DrawingLevelDescription.h"
+#include "english/locations/drawing/DrawingPencilHierarchies.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
@@ -23,6 +28,21 @@ void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module) {
   module.Struct<DrawingLevelCustomData>("Velmoor.App.Wordvale.DrawingLevelCustomData")
       .DefaultConstructor()
       .Field("ZonesWithSparkle", &DrawingLevelCustomData::ZonesWithSparkle);
+  module.Class<DrawingLevelPencilHierarchy>("Velmoor.App.Wordvale.DrawingLevelPencilHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("PencilRoot", &DrawingLevelPencilHierarchy::PencilRoot)
+      .Field("Button", &DrawingLevelPencilHierarchy::Button)
+      .Field("Sprite", &DrawingLevelPencilHierarchy::Sprite)
+      .Field("AudioSource", &DrawingLevelPencilHierarchy::AudioSource);
+  module.Class<DrawingPencilPanelHierarchy>("Velmoor.App.Wordvale.DrawingPencilPanelHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("DragPanel", &DrawingPencilPanelHierarchy::DragPanel)
+      .Field("SlideUpButton", &DrawingPencilPanelHierarchy::SlideUpButton)
+      .Field("SlideDownButton", &DrawingPencilPanelHierarchy::SlideDownButton)
+      .Field("PencilRoot", &DrawingPencilPanelHierarchy::PencilRoot)
+      .Field("PencilPrefab", &DrawingPencilPanelHierarchy::PencilPrefab);
 }
 
 }  // namespace Velmoor::App::Wordvale::detail
