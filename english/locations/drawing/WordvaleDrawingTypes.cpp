@@ -1,7 +1,11 @@
 #include "base/reflection/Builder.h"
 #include "english/content/GeneralDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/locations/drawing/DrawingDescription.h"
 #include "english/locations/drawing/DrawingLevelDescription.h"
+#include "framework/engine/assets/AssetRegistration.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/ParticleSystem.h"
 #include "english/locations/drawing/DrawingPencilHierarchies.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/audio/AudioSource.h"
@@ -43,6 +47,35 @@ void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("SlideDownButton", &DrawingPencilPanelHierarchy::SlideDownButton)
       .Field("PencilRoot", &DrawingPencilPanelHierarchy::PencilRoot)
       .Field("PencilPrefab", &DrawingPencilPanelHierarchy::PencilPrefab);
+  module.Class<DrawingLevelHierarchy>("Velmoor.App.Wordvale.DrawingLevelHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Borders", &DrawingLevelHierarchy::Borders)
+      .Field("DrawingZone", &DrawingLevelHierarchy::DrawingZone)
+      .Field("DrawingSound", &DrawingLevelHierarchy::DrawingSound)
+      .Field("DisappearParticleSystem", &DrawingLevelHierarchy::DisappearParticleSystem)
+      .Field("SparklesParticleSystem", &DrawingLevelHierarchy::SparklesParticleSystem)
+      .Field("EraserButton", &DrawingLevelHierarchy::EraserButton)
+      .Field("CloseButton", &DrawingLevelHierarchy::CloseButton)
+      .Field("TakePhotoButton", &DrawingLevelHierarchy::TakePhotoButton)
+      .Field("TakePhotoButtonHintAnimator", &DrawingLevelHierarchy::TakePhotoButtonHintAnimator)
+      .Field("PencilPanel", &DrawingLevelHierarchy::PencilPanel);
+  Quarn::Engine::RegisterAssetReference<DrawingDescription>(module);
+  module.Class<DrawingDescription>("Velmoor.App.Wordvale.DrawingDescription")
+      .Base<MiniGameDescription>()
+      .DefaultConstructor()
+      .Field("DrawingWindow", &DrawingDescription::DrawingWindow)
+      .Field("Location", &DrawingDescription::Location)
+      .Field("Experience", &DrawingDescription::Experience)
+      .Field("Levels", &DrawingDescription::Levels)
+      .Field("MenuLocation", &DrawingDescription::MenuLocation)
+      .Field("PencilSets", &DrawingDescription::PencilSets)
+      .Field("QuestionTimeoutSeconds", &DrawingDescription::QuestionTimeoutSeconds)
+      .Field("WhatOnPictureTid", &DrawingDescription::WhatOnPictureTid)
+      .Field("HintTimeoutTid", &DrawingDescription::HintTimeoutTid)
+      .Field("LetsPaintThisTid", &DrawingDescription::LetsPaintThisTid)
+      .Field("PaintSound", &DrawingDescription::PaintSound)
+      .Field("TakePhotoSound", &DrawingDescription::TakePhotoSound);
 }
 
 }  // namespace Velmoor::App::Wordvale::detail
