@@ -18,6 +18,7 @@
 #include "english/learning/MiniGameController.h"
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
+#include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
 #include "english/state/MiniGameState.h"
@@ -230,7 +231,7 @@ TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
   EXPECT_FALSE(app.CreateController(MiniGameType::Cartoons, Header(MiniGameType::Cartoons, "C")));
-  EXPECT_FALSE(app.CreateDrawingDataProvider());
+  EXPECT_TRUE(std::dynamic_pointer_cast<DrawingDataProvider>(app.CreateDrawingDataProvider()));
 }
 
 TEST(MiniGameStatePlayTime, WholeSecondsWithTheFractionDropped) {
