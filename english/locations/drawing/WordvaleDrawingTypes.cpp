@@ -3,6 +3,9 @@
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/locations/drawing/DrawingDescription.h"
 #include "english/locations/drawing/DrawingLevelDescription.h"
+#include "english/locations/drawing/DrawingMenuItemController.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/RichTextLabel.h"
 #include "framework/engine/assets/AssetRegistration.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/ParticleSystem.h"
@@ -60,6 +63,17 @@ void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("TakePhotoButton", &DrawingLevelHierarchy::TakePhotoButton)
       .Field("TakePhotoButtonHintAnimator", &DrawingLevelHierarchy::TakePhotoButtonHintAnimator)
       .Field("PencilPanel", &DrawingLevelHierarchy::PencilPanel);
+  module.Class<DrawingMenuItemHierarchy>("Velmoor.App.Wordvale.DrawingMenuItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("Anchor", &DrawingMenuItemHierarchy::Anchor)
+      .Field("Button", &DrawingMenuItemHierarchy::Button)
+      .Field("Icon", &DrawingMenuItemHierarchy::Icon)
+      .Field("Locked", &DrawingMenuItemHierarchy::Locked)
+      .Field("ComingSoon", &DrawingMenuItemHierarchy::ComingSoon)
+      .Field("LockedTitle", &DrawingMenuItemHierarchy::LockedTitle)
+      .Field("PadLockRoot", &DrawingMenuItemHierarchy::PadLockRoot)
+      .Field("UnlockParticleSystem", &DrawingMenuItemHierarchy::UnlockParticleSystem);
   Quarn::Engine::RegisterAssetReference<DrawingDescription>(module);
   module.Class<DrawingDescription>("Velmoor.App.Wordvale.DrawingDescription")
       .Base<MiniGameDescription>()
