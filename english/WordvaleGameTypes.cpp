@@ -28,6 +28,7 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleLabyrinthTypes(module);
   detail::RegisterWordvaleEmotionsTypes(module);
   detail::RegisterWordvaleVideoCallTypes(module);
+  detail::RegisterWordvaleDrawingTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

@@ -40,8 +40,8 @@ constexpr float kDegrees = static_cast<float>(M_PI) / 180.0f;
 Ref<Platform::Camera> GameCamera() {
   using Quarn::Service::ServiceContainer;
   if (!ServiceContainer::HasLayer(WordvaleGameState::WordvaleLayerName)) return nullptr;
-  const auto camera = ServiceContainer::GetLayer(WordvaleGameState::WordvaleLayerName)
-                          ->TryGetService<MainCamera>();
+  const auto camera =
+      ServiceContainer::GetLayer(WordvaleGameState::WordvaleLayerName)->TryGetService<MainCamera>();
   return camera ? camera->Camera() : nullptr;
 }
 
@@ -49,12 +49,13 @@ Ref<Platform::Camera> GameCamera() {
 
 // ---- one item -----------------------------------------------------------------------------------
 
-AwardViewItemController::AwardViewItemController(
-    const Ref<AwardViewItemHierarchy>& itemTemplate, Ref<AvatarPartDescription> item,
-    const Platform::Color& borderColor)
+AwardViewItemController::AwardViewItemController(const Ref<AwardViewItemHierarchy>& itemTemplate,
+                                                 Ref<AvatarPartDescription> item,
+                                                 const Platform::Color& borderColor)
     : _item(std::move(item)) {
   const auto camera = GameCamera();
-  _hierarchy = Platform::Object::Instantiate(itemTemplate, itemTemplate->Transform()->Parent(), true);
+  _hierarchy =
+      Platform::Object::Instantiate(itemTemplate, itemTemplate->Transform()->Parent(), true);
   if (_hierarchy->Icon) _hierarchy->Icon->SetSprite(_item->ShopSprite());
   if (_hierarchy->BorderIcon) _hierarchy->BorderIcon->SetColor(borderColor);
   _hierarchy->GameObject()->SetActive(false);
@@ -72,13 +73,13 @@ void AwardViewItemController::Move(const Vector3& from, const Vector3& to, float
   const Vector3 way = to - from;
   const Vector3 overshoot = way.Magnitude() < 0.00001f ? Vector3::Zero() : way.Normalized();
   _moveSequence.Kill();
-  _moveSequence = Tweens::Sequence()
-                      .Append(Tweens::Move(transform, to + overshoot, 0.4f)
-                                  .SetEase(Platform::Ease::OutQuad))
-                      .Join(Tweens::Rotate(transform, {0, 0, -angle}, 0.4f))
-                      .Join(Tweens::Scale(transform, 1.2f, 0.4f))
-                      .Append(Tweens::Scale(transform, 1.0f, 0.2f))
-                      .Join(Tweens::Move(transform, to, 0.2f));
+  _moveSequence =
+      Tweens::Sequence()
+          .Append(Tweens::Move(transform, to + overshoot, 0.4f).SetEase(Platform::Ease::OutQuad))
+          .Join(Tweens::Rotate(transform, {0, 0, -angle}, 0.4f))
+          .Join(Tweens::Scale(transform, 1.2f, 0.4f))
+          .Append(Tweens::Scale(transform, 1.0f, 0.2f))
+          .Join(Tweens::Move(transform, to, 0.2f));
 }
 
 Sequence AwardViewItemController::MoveBack(const Vector3& to, float duration) {
@@ -91,8 +92,7 @@ Sequence AwardViewItemController::MoveBack(const Vector3& to, float duration) {
                              .Append(Tweens::Scale(transform, 0.5f, 0.6f * duration))
                              .Join(detail::Fade(_hierarchy->BorderIcon, 0, 0.1f))
                              .Join(detail::Fade(_hierarchy->Back, 0, 0.1f));
-  _moveSequence
-      .Append(Tweens::Move(transform, to, duration).SetEase(Platform::Ease::OutQuad))
+  _moveSequence.Append(Tweens::Move(transform, to, duration).SetEase(Platform::Ease::OutQuad))
       .Join(Tweens::Rotate(transform, Vector3::Zero(), duration))
       .Join(scale)
       .Insert(duration - 0.1f, detail::Fade(_hierarchy->Icon, 0, 0.1f));
@@ -189,8 +189,8 @@ void AwardView::Process(std::vector<Ref<AvatarPartDescription>> items) {
                                           item->PartName() + "; left out");
       continue;
     }
-    _itemControllers.push_back(AddDisposable(
-        std::make_shared<AwardViewItemController>(_hierarchy->Prefab, item, *color)));
+    _itemControllers.push_back(
+        AddDisposable(std::make_shared<AwardViewItemController>(_hierarchy->Prefab, item, *color)));
   }
   _hierarchy->Prefab->GameObject()->SetActive(false);
 }
@@ -199,17 +199,17 @@ void AwardView::OnBoxDropped() {
   if (!_hierarchy) return;
   const auto box = _hierarchy->BoxRoot;
   const auto animator = _hierarchy->BoxAnimator;
-  AddDisposable(Platform::Tween(
-      Tweens::Sequence()
-          .Append(Tweens::Move(box, _finishPosition, 0.5f))
-          .Append(Tweens::Move(box, _finishPosition + Vector3{0, 0.1f, 0}, 0.1f))
-          .AppendCallback([animator] {
-            if (animator) animator->SetTrigger("Action");
-          })
-          .AppendInterval(0.2f)
-          .AppendCallback([weak = weak_from_this()] {
-            if (const auto self = weak.lock()) self->FanOut();
-          })));
+  AddDisposable(
+      Platform::Tween(Tweens::Sequence()
+                          .Append(Tweens::Move(box, _finishPosition, 0.5f))
+                          .Append(Tweens::Move(box, _finishPosition + Vector3{0, 0.1f, 0}, 0.1f))
+                          .AppendCallback([animator] {
+                            if (animator) animator->SetTrigger("Action");
+                          })
+                          .AppendInterval(0.2f)
+                          .AppendCallback([weak = weak_from_this()] {
+                            if (const auto self = weak.lock()) self->FanOut();
+                          })));
   if (_customizationModel) _customizationModel->MarkAwardParts();
   if (_hierarchy->Back)
     _backPointerUp = _hierarchy->Back->PointerUp.Subscribe(
@@ -224,8 +224,7 @@ void AwardView::FanOut() {
   const float count = static_cast<float>(_itemControllers.size());
   for (std::size_t i = 0; i < _itemControllers.size(); ++i) {
     const float angle = 18.0f * static_cast<float>(i) - 9.0f * (count - 1);
-    const Vector3 to{10 * std::sin(angle * kDegrees), 10 * std::cos(angle * kDegrees) - 9,
-                     from.z};
+    const Vector3 to{10 * std::sin(angle * kDegrees), 10 * std::cos(angle * kDegrees) - 9, from.z};
     _itemControllers[i]->Move(from, to, angle);
   }
 }
@@ -236,21 +235,24 @@ void AwardView::OnBackPointerUp(Platform::PointerEventData& /*data*/) {
   const auto button = _hierarchy->CustomizationButtonTransform;
   const auto sound = _hierarchy->AwardReceivedSound;
   const Vector3 target = button ? button->Position() : Vector3::Zero();
-  Sequence handOver = Tweens::Sequence().Insert(
-      0, detail::Fade(_hierarchy->CustomizationButtonSprite, 1, 0.3f));
+  Sequence handOver =
+      Tweens::Sequence().Insert(0, detail::Fade(_hierarchy->CustomizationButtonSprite, 1, 0.3f));
   for (std::size_t i = 0; i < _itemControllers.size(); ++i) {
     Sequence pulse = Tweens::Sequence().AppendInterval(0.3f);
-    if (button) pulse.Append(Tweens::Scale(button, 0.8f, 0.15f));
-    else pulse.AppendInterval(0.15f);
+    if (button)
+      pulse.Append(Tweens::Scale(button, 0.8f, 0.15f));
+    else
+      pulse.AppendInterval(0.15f);
     pulse.AppendCallback([sound] {
       if (sound) sound->PlayOneShot(sound->Clip());
     });
-    if (button) pulse.Append(Tweens::Scale(button, 1.0f, 0.15f));
-    else pulse.AppendInterval(0.15f);
-    handOver.Insert(0.4f * static_cast<float>(i),
-                    Tweens::Sequence()
-                        .Append(_itemControllers[i]->MoveBack(target, 0.6f))
-                        .Join(pulse));
+    if (button)
+      pulse.Append(Tweens::Scale(button, 1.0f, 0.15f));
+    else
+      pulse.AppendInterval(0.15f);
+    handOver.Insert(
+        0.4f * static_cast<float>(i),
+        Tweens::Sequence().Append(_itemControllers[i]->MoveBack(target, 0.6f)).Join(pulse));
   }
   handOver.Append(detail::Fade(_hierarchy->CustomizationButtonSprite, 0, 0.3f));
   for (const auto& back : _hierarchy->BackSprites) handOver.Join(detail::Fade(back, 0, 0.3f));

@@ -143,11 +143,12 @@ Sequence NewItemFxController::Show(const std::string& text, bool isNew) {
 void NewItemFxController::Hide() {
   if (!_hierarchy) return;
   const auto glow = TransformOf(_hierarchy->RootFx);
-  Sequence hide = Tweens::Sequence()
-                      .Append(detail::Fade(_hierarchy->Background, 0, kFade))
-                      .Join(glow ? Tweens::Scale(glow, Vector3::Zero(), kFade) : detail::Idle(kFade))
-                      .Join(detail::Fade(_hierarchy->Title, 0, kFade))
-                      .AppendCallback([this] { Dispose(); });
+  Sequence hide =
+      Tweens::Sequence()
+          .Append(detail::Fade(_hierarchy->Background, 0, kFade))
+          .Join(glow ? Tweens::Scale(glow, Vector3::Zero(), kFade) : detail::Idle(kFade))
+          .Join(detail::Fade(_hierarchy->Title, 0, kFade))
+          .AppendCallback([this] { Dispose(); });
   if (_sequence.IsActive() && _sequence.Elapsed() == 0) {
     // Not moved yet: the hide goes on the same timeline.
     _sequence.Append(hide);

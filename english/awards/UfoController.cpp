@@ -87,13 +87,18 @@ Sequence UfoController::TiltSequence(const Vector3& from, const Vector3& to, flo
       .Append(Tweens::Rotate(ufo, {0, 0, 0}, 0.3f * duration));
 }
 
+void UfoController::StartHumSilent() {
+  if (!_hierarchy || !_hierarchy->FlyAudioSource) return;
+  _hierarchy->FlyAudioSource->SetVolume(0);
+  _hierarchy->FlyAudioSource->Play();
+}
+
 Platform::Tween UfoController::FlyVolumeTo(float volume, float duration) const {
   return detail::FadeVolume(_hierarchy ? _hierarchy->FlyAudioSource : nullptr, volume, duration);
 }
 
-Sequence UfoController::DoFlyIn(const Platform::Ref<Platform::Transform>& object,
-                                float duration) {
-  SetFlySoundVolume(0);
+Sequence UfoController::DoFlyIn(const Platform::Ref<Platform::Transform>& object, float duration) {
+  StartHumSilent();
   const auto ufo = UfoTransform();
   const Vector3 pickup = object->Position();
   return Tweens::Sequence()
@@ -124,8 +129,7 @@ Sequence UfoController::DoFlyAway(const Vector3& target, float duration) {
 }
 
 Sequence UfoController::DoMove(const Platform::Ref<Platform::Transform>& object,
-                               const Vector3& target, float duration,
-                               Base::Action<> dropCallback) {
+                               const Vector3& target, float duration, Base::Action<> dropCallback) {
   return Tweens::Sequence()
       .Append(DoFlyIn(object, 0.3f * duration))
       .Append(DoCarry(object, target, 0.4f * duration, false))
@@ -138,7 +142,7 @@ Sequence UfoController::DoMove(const Platform::Ref<Platform::Transform>& object,
 Sequence UfoController::DoBring(const Platform::Ref<Platform::Transform>& object,
                                 const Vector3& target, float duration,
                                 Base::Action<> dropCallback) {
-  SetFlySoundVolume(0);
+  StartHumSilent();
   const Vector3 from{_startPosition.x, _startPosition.y, object->Position().z};
   object->SetPosition(from);
   SetRaysEnabled(true);

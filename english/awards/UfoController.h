@@ -89,6 +89,8 @@ class UfoController final : public Base::IDisposable {
   // in 0.3·d.
   Platform::Sequence TiltSequence(const Platform::Vector3& from, const Platform::Vector3& to,
                                   float duration, bool rays) const;
+  // The hum from the start at volume 0, to swell with FlyVolumeTo.
+  void StartHumSilent();
   Platform::Tween FlyVolumeTo(float volume, float duration) const;
   Platform::Ref<Platform::Transform> UfoTransform() const;
 

@@ -116,8 +116,12 @@ void AvatarCustomizerWindow::RotateModel(float degrees) {
 
 void AvatarCustomizerWindow::BuildList(AvatarPart category) {
   currentCategory_ = category;
-  for (const auto& item : items_)
-    if (item) Platform::Object::Destroy(item->GameObject());
+  for (const auto& item : items_) {
+    if (!item) continue;
+    // Out of the panel's layout at once: the destroy takes effect only at the frame's end.
+    item->GameObject()->SetActive(false);
+    Platform::Object::Destroy(item->GameObject());
+  }
   items_.clear();
   if (!controller_ || !controller_->Hierarchy() || !_partItemTemplate) return;
   const auto& parts = controller_->Hierarchy()->PartsCustomizations;

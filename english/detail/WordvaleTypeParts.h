@@ -33,5 +33,7 @@ void RegisterWordvaleLabyrinthTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleEmotionsTypes(Base::Reflection::ModuleBuilder& module);
 // The video-call location: its descriptions and scene components.
 void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& module);
+// The drawing location: its pages and the page store.
+void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

@@ -1,15 +1,16 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
-#include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
+#include "english/locations/labyrinth/LabyrinthController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "framework/core/logging/LogUtil.h"
 
 namespace Velmoor::App::Wordvale {
 
 void LocationStandInController::OnInitialize() {
-  Quarn::LogUtil::Log(*this, "The location " + MiniGameName() +
-                                 " is not built yet: back to the hub");
+  Quarn::LogUtil::Log(*this,
+                      "The location " + MiniGameName() + " is not built yet: back to the hub");
   InvokeExit();
 }
 
@@ -35,7 +36,7 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
 
 std::shared_ptr<Quarn::Service::IService>
 WordvaleLocationControllerFactory::CreateDrawingDataProvider() {
-  return nullptr;
+  return std::make_shared<DrawingDataProvider>();
 }
 
 }  // namespace Velmoor::App::Wordvale

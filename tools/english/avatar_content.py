@@ -79,16 +79,22 @@ def controller():
         return curve(path, "m_LocalPosition.y",
                      [(0, height), (length / 2, height + 0.08), (length, height)])
 
+    # The model root is where the screens place and scale the avatar (AvatarController.DoMove):
+    # no clip animates it, or the animator's defaults would hold it in place.
     clips = [
         clip("Idle", 2.0, [bob("cat_head", 1.3, 2.0)]),
         clip("Talk", 0.4, [curve("cat_head", "m_LocalScale.y", [(0, 1), (0.2, 0.92), (0.4, 1)])]),
         clip("Listening", 1.0, [curve("cat_head", "m_LocalScale.x", [(0, 1), (0.5, 1.06), (1, 1)])]),
         clip("Thinking", 1.2, [bob("cat_head", 1.3, 1.2)]),
-        clip("Hello", 0.6, [curve("", "m_LocalPosition.y", [(0, 0), (0.3, 0.3), (0.6, 0)])], False),
-        clip("Answer", 0.8, [curve("", "m_LocalScale.y", [(0, 1), (0.4, 1.15), (0.8, 1)])], False),
-        clip("Swipe", 0.6, [curve("", "m_LocalScale.x", [(0, 1), (0.3, -1), (0.6, 1)])], False),
-        clip("Shake", 0.6, [curve("", "m_LocalPosition.x", [(0, 0), (0.15, 0.2), (0.3, -0.2),
-                                                            (0.45, 0.2), (0.6, 0)])], False),
+        clip("Hello", 0.6, [curve("cat_body", "m_LocalPosition.y", [(0, 0), (0.3, 0.3), (0.6, 0)])],
+             False),
+        clip("Answer", 0.8, [curve("cat_body", "m_LocalScale.y", [(0, 1), (0.4, 1.15), (0.8, 1)])],
+             False),
+        clip("Swipe", 0.6, [curve("cat_body", "m_LocalScale.x", [(0, 1), (0.3, -1), (0.6, 1)])],
+             False),
+        clip("Shake", 0.6, [curve("cat_body", "m_LocalPosition.x",
+                                  [(0, 0), (0.15, 0.2), (0.3, -0.2), (0.45, 0.2), (0.6, 0)])],
+             False),
         clip("Sad", 1.0, [curve("cat_head", "m_LocalPosition.y", [(0, 1.3), (0.5, 1.1), (1, 1.3)])],
              False),
         clip("TeethCleaning", 1.0, [bob("cat_head", 1.3, 1.0)]),

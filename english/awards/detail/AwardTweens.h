@@ -41,8 +41,8 @@ inline Platform::Tween FadeVolume(const Platform::Ref<Platform::AudioSource>& so
                                   float duration) {
   if (!source) return Idle(duration);
   return Platform::Tweens::ToTarget(
-      source, [source] { return source->Volume(); },
-      [source](float v) { source->SetVolume(v); }, volume, duration);
+      source, [source] { return source->Volume(); }, [source](float v) { source->SetVolume(v); },
+      volume, duration);
 }
 
 }  // namespace Velmoor::App::Wordvale::detail

@@ -131,13 +131,12 @@ TEST_F(AwardViewTest, TheItemsBecomeOpenedNewWhenTheBoxLandsAndOnlyThenIsATapHea
   EXPECT_EQ(view->Hierarchy()->CustomizationButtonSprite->Color().a, 0) << "starts transparent";
   EXPECT_EQ(view->Ufo()->Hierarchy()->SortingGroup->SortingOrder(), 3300);
   // The box's place in the template, where it settles.
-  const Vector3 boxHome = assets->Bundle
-                              ->LoadAsset<Platform::GameObject>(general->AwardView.Path())
+  const Vector3 boxHome = assets->Bundle->LoadAsset<Platform::GameObject>(general->AwardView.Path())
                               ->GetComponent<AwardViewHierarchy>()
                               ->BoxRoot->Position();
-  EXPECT_TRUE(Awards::Near(view->Hierarchy()->BoxRoot->Position(),
-                           {AwardView::UfoStartPosition.x, AwardView::UfoStartPosition.y,
-                            boxHome.z}))
+  EXPECT_TRUE(
+      Awards::Near(view->Hierarchy()->BoxRoot->Position(),
+                   {AwardView::UfoStartPosition.x, AwardView::UfoStartPosition.y, boxHome.z}))
       << "the UFO picks the box up where it enters";
 
   StepSeconds(2.0f);
@@ -156,9 +155,8 @@ TEST_F(AwardViewTest, TheItemsBecomeOpenedNewWhenTheBoxLandsAndOnlyThenIsATapHea
 }
 
 TEST_F(AwardViewTest, TheHandOverOfThreeItemsLastsOnePointSevenSecondsWithASoundEach) {
-  view->Process(Awards({{"CapRed", AvatarPart::Hat},
-                        {"Crown", AvatarPart::Hat},
-                        {"BodyBlue", AvatarPart::Body}}));
+  view->Process(Awards(
+      {{"CapRed", AvatarPart::Hat}, {"Crown", AvatarPart::Hat}, {"BodyBlue", AvatarPart::Body}}));
   StepSeconds(4.0f);
   const auto sound = view->Hierarchy()->AwardReceivedSound;
   const auto button = view->Hierarchy()->CustomizationButtonSprite;
@@ -188,9 +186,8 @@ TEST_F(AwardViewTest, TheHandOverOfThreeItemsLastsOnePointSevenSecondsWithASound
 }
 
 TEST_F(AwardViewTest, TheViewEndsAfterTheLastItemsPartAndTheFades) {
-  view->Process(Awards({{"CapRed", AvatarPart::Hat},
-                        {"Crown", AvatarPart::Hat},
-                        {"BodyBlue", AvatarPart::Body}}));
+  view->Process(Awards(
+      {{"CapRed", AvatarPart::Hat}, {"Crown", AvatarPart::Hat}, {"BodyBlue", AvatarPart::Body}}));
   StepSeconds(4.0f);
   Tap();
   StepSeconds(1.65f);
@@ -223,7 +220,8 @@ TEST_F(AwardViewTest, AMissingTemplateIsNamedAndTheGameLeaves) {
     SCOPED_TRACE(c.field);
     ClearLog();
     leaves = 0;
-    const auto kept = std::string(c.field) == "AwardView" ? general->AwardView : general->UfoGameObject;
+    const auto kept =
+        std::string(c.field) == "AwardView" ? general->AwardView : general->UfoGameObject;
     (std::string(c.field) == "AwardView" ? general->AwardView : general->UfoGameObject) =
         Quarn::Engine::AssetReference<Platform::GameObject>(c.path);
     auto fresh = std::make_shared<AwardView>([this] { ++leaves; });

@@ -34,14 +34,13 @@ inline float SignedZ(const Platform::Ref<Platform::Transform>& transform) {
 }
 
 inline ::testing::AssertionResult Near(const Platform::Vector3& actual,
-                                       const Platform::Vector3& expected,
-                                       float tolerance = 1e-3f) {
-  if (std::abs(actual.x - expected.x) <= tolerance && std::abs(actual.y - expected.y) <= tolerance &&
-      std::abs(actual.z - expected.z) <= tolerance)
+                                       const Platform::Vector3& expected, float tolerance = 1e-3f) {
+  if (std::abs(actual.x - expected.x) <= tolerance &&
+      std::abs(actual.y - expected.y) <= tolerance && std::abs(actual.z - expected.z) <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
-         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x
+         << ", " << expected.y << ", " << expected.z << ")";
 }
 
 }  // namespace Velmoor::App::Wordvale::Testing::Awards

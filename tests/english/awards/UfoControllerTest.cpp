@@ -37,7 +37,8 @@ class UfoControllerTest : public Platform::Testing::EngineTest {
     auto root = CreateObject("Ufo");
     hierarchy = root->AddComponent<UfoHierarchy>();
     hierarchy->SortingGroup = root->AddComponent<Platform::SortingGroup>();
-    hierarchy->RayAnimator = Animated("Rays", nlohmann::json::object({{"name", "FX"}, {"type", "Bool"}}));
+    hierarchy->RayAnimator =
+        Animated("Rays", nlohmann::json::object({{"name", "FX"}, {"type", "Bool"}}));
     hierarchy->HighlightAnimator =
         Animated("Highlight", nlohmann::json::object({{"name", "Highlight"}, {"type", "Float"}}));
     hierarchy->FlyAudioSource = Sound("Fly", 0.6f);
@@ -56,16 +57,15 @@ class UfoControllerTest : public Platform::Testing::EngineTest {
     const nlohmann::json document = {
         {"name", name},
         {"parameters", nlohmann::json::array({parameter})},
-        {"layers", {{{"name", "Base Layer"}, {"defaultState", "Idle"},
-                     {"states", {{{"name", "Idle"}}}}}}}};
+        {"layers",
+         {{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", {{{"name", "Idle"}}}}}}}};
     auto animator = CreateObject(name, hierarchy->Transform())->AddComponent<Platform::Animator>();
     animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(document, name));
     return animator;
   }
 
   Platform::Ref<Platform::AudioSource> Sound(const std::string& name, float volume) {
-    auto source =
-        CreateObject(name, hierarchy->Transform())->AddComponent<Platform::AudioSource>();
+    auto source = CreateObject(name, hierarchy->Transform())->AddComponent<Platform::AudioSource>();
     source->SetClip(Platform::AudioClip::Create(name, 8000, 1, 8000, false));
     source->SetLoop(true);
     source->SetVolume(volume);

@@ -31,6 +31,61 @@
 
 namespace Velmoor::App::Wordvale::Testing {
 
+// A child object of `parent` (none: at the scene's root).
+inline Platform::Ref<Platform::GameObject> HubChild(const std::string& name,
+                                                    const Platform::Ref<Platform::GameObject>& parent) {
+  auto object = Platform::GameObject::Create(name);
+  if (parent) object->Transform()->SetParent(parent->Transform(), false);
+  return object;
+}
+
+// A tile as the window's tile template builds it.
+inline Platform::Ref<MainMenuItemHierarchy> HubTile(const std::string& name,
+                                                   const Platform::Ref<Platform::GameObject>& parent) {
+  auto root = HubChild(name, parent);
+  auto h = root->AddComponent<MainMenuItemHierarchy>();
+  h->ItemCanvasGroup = root->AddComponent<Platform::CanvasGroup>();
+  auto icon = HubChild("Icon", root);
+  h->Icon = icon->AddComponent<Platform::Image>();
+  h->Button = icon->AddComponent<Quarn::Components::Events::PointerEventProxyComponent>();
+  h->IconGlow = HubChild("Glow", root)->AddComponent<Platform::Image>();
+  h->Line = HubChild("Line", root)->AddComponent<Platform::Image>();
+  auto preview = HubChild("Preview", root);
+  h->PreviewTransform = preview->Transform();
+  h->PreviewCanvasGroup = preview->AddComponent<Platform::CanvasGroup>();
+  h->PreviewImage = HubChild("Picture", preview)->AddComponent<Platform::Image>();
+  h->PreviewActivePanel = HubChild("Active", preview);
+  h->IconCircleIndicator = HubChild("Circle", icon);
+  h->IconLockIndicator = HubChild("Lock", icon);
+  h->ComingSoonPanel = HubChild("ComingSoon", root);
+  h->LockedPanel = HubChild("Locked", root);
+  return h;
+}
+
+// The carousel panel's hierarchy.
+inline Platform::Ref<MainMenuItemSwipePanelHierarchy> HubPanel(bool flipForRtl = false) {
+  auto root = HubChild("SwipePanel", {});
+  auto h = root->AddComponent<MainMenuItemSwipePanelHierarchy>();
+  h->PointerEventProxy =
+      root->AddComponent<Quarn::Components::Events::PointerEventProxyComponent>();
+  h->SwipePanelCanvasGroup = root->AddComponent<Platform::CanvasGroup>();
+  h->SwipeLeftButton = HubChild("Left", root)->AddComponent<Platform::Button>();
+  h->SwipeRightButton = HubChild("Right", root)->AddComponent<Platform::Button>();
+  h->FlipDirectionForRtlLanguages = flipForRtl;
+  return h;
+}
+
+// A header made in code.
+inline Platform::Ref<MiniGameHeaderDescription> HubHeader(MiniGameType type,
+                                                          bool comingSoon = false) {
+  auto header = Platform::ScriptableObject::CreateInstance<MiniGameHeaderDescription>();
+  header->SetName(ToString(type));
+  header->MiniGameName = ToString(type);
+  header->miniGameType = type;
+  header->ComingSoon = comingSoon;
+  return header;
+}
+
 class HubCarouselTest : public Platform::Testing::EngineTest {
  protected:
   static constexpr float TileStep = 380.0f;
@@ -49,37 +104,10 @@ class HubCarouselTest : public Platform::Testing::EngineTest {
   }
 
   Platform::Ref<MiniGameHeaderDescription> Header(MiniGameType type, bool comingSoon = false) {
-    auto header = Platform::ScriptableObject::CreateInstance<MiniGameHeaderDescription>();
-    header->MiniGameName = ToString(type);
-    header->miniGameType = type;
-    header->ComingSoon = comingSoon;
-    return header;
+    return HubHeader(type, comingSoon);
   }
-
-  Platform::Ref<Platform::GameObject> Child(const std::string& name,
-                                            const Platform::Ref<Platform::GameObject>& under) {
-    return CreateObject(name, under->Transform());
-  }
-
   Platform::Ref<MainMenuItemHierarchy> TileHierarchy(const std::string& name) {
-    auto root = Child(name, parent);
-    auto h = root->AddComponent<MainMenuItemHierarchy>();
-    h->ItemCanvasGroup = root->AddComponent<Platform::CanvasGroup>();
-    auto icon = Child("Icon", root);
-    h->Icon = icon->AddComponent<Platform::Image>();
-    h->Button = icon->AddComponent<Quarn::Components::Events::PointerEventProxyComponent>();
-    h->IconGlow = Child("Glow", root)->AddComponent<Platform::Image>();
-    h->Line = Child("Line", root)->AddComponent<Platform::Image>();
-    auto preview = Child("Preview", root);
-    h->PreviewTransform = preview->Transform();
-    h->PreviewCanvasGroup = preview->AddComponent<Platform::CanvasGroup>();
-    h->PreviewImage = Child("Picture", preview)->AddComponent<Platform::Image>();
-    h->PreviewActivePanel = Child("Active", preview);
-    h->IconCircleIndicator = Child("Circle", icon);
-    h->IconLockIndicator = Child("Lock", icon);
-    h->ComingSoonPanel = Child("ComingSoon", root);
-    h->LockedPanel = Child("Locked", root);
-    return h;
+    return HubTile(name, parent);
   }
 
   // n tiles shown as the hub shows them: tile i at offset (n + i) x 380.
@@ -94,20 +122,8 @@ class HubCarouselTest : public Platform::Testing::EngineTest {
     }
   }
 
-  Platform::Ref<MainMenuItemSwipePanelHierarchy> PanelHierarchy(bool flipForRtl = false) {
-    auto root = CreateObject("SwipePanel");
-    auto h = root->AddComponent<MainMenuItemSwipePanelHierarchy>();
-    h->PointerEventProxy =
-        root->AddComponent<Quarn::Components::Events::PointerEventProxyComponent>();
-    h->SwipePanelCanvasGroup = root->AddComponent<Platform::CanvasGroup>();
-    h->SwipeLeftButton = Child("Left", root)->AddComponent<Platform::Button>();
-    h->SwipeRightButton = Child("Right", root)->AddComponent<Platform::Button>();
-    h->FlipDirectionForRtlLanguages = flipForRtl;
-    return h;
-  }
-
   void MakePanel(bool flipForRtl = false) {
-    panel = MainMenuItemSwipePanel::Create(PanelHierarchy(flipForRtl), tiles);
+    panel = MainMenuItemSwipePanel::Create(HubPanel(flipForRtl), tiles);
   }
 
   float X(int i) const { return tiles[static_cast<std::size_t>(i)]->LocalX(); }

@@ -18,8 +18,9 @@
 #include "english/learning/MiniGameController.h"
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
-#include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
+#include "english/locations/labyrinth/LabyrinthController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
@@ -110,8 +111,8 @@ class InnerStatesTest : public Platform::Testing::EngineTest {
     ServiceContainer::Add("WQK", std::make_shared<WordStatisticProvider>());
     ServiceContainer::Add<IRecognitionManager>("WQK", std::make_shared<FakeRecognitionManager>());
     ServiceContainer::Add("WQK", std::make_shared<PlayerModel>());
-    ServiceContainer::Add("WQK", std::make_shared<RecognitionAvailabilityService>(
-                                     [] { return std::string(); }));
+    ServiceContainer::Add(
+        "WQK", std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
     ServiceContainer::InitializeLayer("WQK");
     // The Permanent layer outlives the tests: one recording factory for all of them.
     factory = ServiceContainer::PermanentServices()->TryGetService<ILocationControllerFactory>();
@@ -176,7 +177,9 @@ TEST_F(InnerStatesTest, EachLocationOpensItsOwnStateAndLayerWithTheControllerFro
   const std::vector<Row> rows = {
       {MiniGameType::Market, "MarketLayer", "MarketMiniGameState", {"controller"}},
       {MiniGameType::Bathroom, "BathroomLayer", "BathroomMiniGameState", controllerAndProxy},
-      {MiniGameType::Drawing, "DrawingLayer", "DrawingMiniGameState",
+      {MiniGameType::Drawing,
+       "DrawingLayer",
+       "DrawingMiniGameState",
        {"pages", "proxy", "controller"}},
       {MiniGameType::Laundry, "LaundryLayer", "LaundryMiniGameState", controllerAndProxy},
       {MiniGameType::Emotions, "EmotionsLayer", "EmotionsMiniGameState", controllerAndProxy},
@@ -226,8 +229,7 @@ TEST_F(InnerStatesTest, ALocationWithoutAControllerLogsAndLeavesAtOnce) {
 TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
-       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing,
-        MiniGameType::Laundry})
+       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing, MiniGameType::Laundry})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
@@ -238,7 +240,7 @@ TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   EXPECT_TRUE(std::dynamic_pointer_cast<VideoCall::VideoCallController>(
       app.CreateController(MiniGameType::VideoCall, Header(MiniGameType::VideoCall, "VideoCall"))));
   EXPECT_FALSE(app.CreateController(MiniGameType::Cartoons, Header(MiniGameType::Cartoons, "C")));
-  EXPECT_FALSE(app.CreateDrawingDataProvider());
+  EXPECT_TRUE(std::dynamic_pointer_cast<DrawingDataProvider>(app.CreateDrawingDataProvider()));
 }
 
 TEST(MiniGameStatePlayTime, WholeSecondsWithTheFractionDropped) {
