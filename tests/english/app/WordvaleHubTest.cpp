@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "english/flow/TestHelperService.h"
 #include "english/hub/MainMenuWindowController.h"
+#include "english/learning/GameCountersProvider.h"
 #include "english/speech/DeviceMicrophone.h"
 #include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleDebugFlags.h"
@@ -21,6 +25,8 @@
 #include "platform/audio/Microphone.h"
 #include "platform/engine/Application.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/debug/DebugControlBase.h"
+#include "shell/app/debug/DebugControlGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/menu/MenuState.h"
@@ -62,6 +68,18 @@ class WordvaleHubTest : public App::Testing::AppStartupTest {
     const auto menu = Quarn::Service::IService::GetOrNull<DebugMenuController>();
     return menu && menu->Groups().count(name) != 0;
   }
+  static std::vector<std::string> Titles(const std::string& group) {
+    std::vector<std::string> titles;
+    const auto menu = Quarn::Service::IService::GetOrNull<DebugMenuController>();
+    if (!menu || menu->Groups().count(group) == 0) return titles;
+    for (const auto& control : menu->Groups().at(group)->Controls)
+      if (control) titles.push_back(control->Text->Value());
+    return titles;
+  }
+  static bool HasTitle(const std::string& group, const std::string& title) {
+    const auto titles = Titles(group);
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+  }
   // Every file of the data folder whose text holds `text`.
   static bool StoredSomewhere(const std::string& text) {
     for (const auto& entry :
@@ -96,6 +114,29 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   EXPECT_TRUE(StoredSomewhere("\"WQk.StartConversationPlayed\": \"true\""));
   for (const char* group : {"Menu", "Conversations", "Game Counters", "Words"})
     EXPECT_TRUE(HasGroup(group)) << group;
+  // A location's start counter on its button, following the counter; another game's change
+  // touches no title.
+  const auto counters = WordvaleGameState::GetService<GameCountersProvider>();
+  EXPECT_TRUE(HasTitle("Game Counters", "R:MarketStart-[0]"));
+  counters->SetCounterValue("Market", "Start", 3);
+  counters->SetCounterValue("Nowhere", "Start", 5);
+  EXPECT_TRUE(HasTitle("Game Counters", "R:MarketStart-[3]"));
+  EXPECT_FALSE(HasTitle("Game Counters", "R:NowhereStart-[5]"));
+  counters->SetCounterValue("Market", "Start", 0);
+  EXPECT_TRUE(HasTitle("Conversations", "P:FirstStart"));
+  EXPECT_TRUE(HasTitle("Conversations", "R:StartConversation"));
+
+  // The tester's group: six previews, "UserUpdate" and "Login", gone with its layer.
+  Quarn::Service::ServiceContainer::Add("TestLayer", std::make_shared<TestHelperService>());
+  Quarn::Service::ServiceContainer::InitializeLayer("TestLayer");
+  ASSERT_TRUE(HasGroup("Test"));
+  EXPECT_EQ(Titles("Test"),
+            (std::vector<std::string>{"Android Storage Request", "Android Storage NoPermission",
+                                      "Microphone Request", "Microphone NoPermission",
+                                      "iOS Media Request", "iOS Media NoPermission", "UserUpdate",
+                                      "Login"}));
+  Quarn::Service::ServiceContainer::Dispose("TestLayer");
+  EXPECT_FALSE(HasGroup("Test"));
 
   // A menu entry without a screen of the hub: logged, the hub stays.
   const auto first = Hub();
