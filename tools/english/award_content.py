@@ -25,8 +25,14 @@ RAY_PATH = AWARDS + "Sounds/UfoRay.wav"
 AWARD_SOUND_PATH = AWARDS + "Sounds/AwardReceived.wav"
 RATE = 8000
 DEPTH = -9.5
-# Where the hub's customization button sits in the world (the window's top left corner).
-BUTTON_POSITION = (-7.4, 3.55, DEPTH)
+# Over the hub window's customization button: 220 canvas units wide, its centre 170 units from the
+# top right corner of the root canvas, 2048 units high (matched by height), on a 16:9 screen: 204.8
+# canvas units a world unit.
+CANVAS_UNITS = 2048 / 10
+BUTTON_POSITION = (round(16 / 9 * 5 - 170 / CANVAS_UNITS, 3), round(5 - 170 / CANVAS_UNITS, 3),
+                   DEPTH)
+BUTTON_SIZE = round(220 / CANVAS_UNITS, 3)
+BOX_POSITION = (-3.3, -1.4, DEPTH)
 # Draw order: the dimmed back, the box, the items, the saucer (the view sets 3300), the button.
 BACK_ORDER, BOX_ORDER, ITEM_ORDER, BUTTON_ORDER = 3000, 3100, 3200, 3400
 
@@ -184,7 +190,9 @@ def award_view(kit):
                       kit.comp("Quarn.Components.Events.PointerEventProxyComponent"),
                       kit.comp("Platform.BoxCollider2D", size={"x": 40, "y": 24})])
     back["layer"] = "UI"  # the game camera's raycaster sees it
-    box = kit.node("Box", (0, -2.2, DEPTH), [
+    # Left of the avatar, where the hub window's preview and tiles leave the view uncovered (the
+    # window's canvas draws over the world).
+    box = kit.node("Box", BOX_POSITION, [
         kit.comp("Platform.Animator", controller=kit.asset(BOX_CONTROLLER))], [
         sprite(kit, "Body", "Panel", (1.6, 1.1), rgba(0.86, 0.22, 0.3), BOX_ORDER),
         sprite(kit, "Ribbon", "Panel", (0.3, 1.1), rgba(1.0, 0.84, 0.25), BOX_ORDER + 1),
@@ -192,7 +200,7 @@ def award_view(kit):
                (0, 0.55, 0), children=[
                    sprite(kit, "Bow", "Star", (0.6, 0.45), rgba(1.0, 0.84, 0.25), BOX_ORDER + 3,
                           (0, 0.3, 0))])])
-    item = kit.node("Item", (0, -2.2, DEPTH), [
+    item = kit.node("Item", BOX_POSITION, [
         kit.comp(ns + "AwardViewItemHierarchy",
                  # Paths from the document's root, the view.
                  Icon=ref("Item/Icon", "Platform.SpriteRenderer"),
@@ -205,10 +213,9 @@ def award_view(kit):
         sprite(kit, "Border", "Circle", (1.9, 1.9), rgba(1, 1, 1), ITEM_ORDER),
         sprite(kit, "Back", "Circle", (1.65, 1.65), rgba(1, 1, 1), ITEM_ORDER + 1),
         sprite(kit, "Icon", "Circle", (1.2, 1.2), rgba(1, 1, 1), ITEM_ORDER + 2)])
-    button = sprite(kit, "CustomizationButton", "Circle", (1.3, 1.3), rgba(1, 1, 1, 0),
-                    BUTTON_ORDER, BUTTON_POSITION, children=[
-                        sprite(kit, "Hanger", "Star", (0.7, 0.55), rgba(0.45, 0.3, 0.75),
-                               BUTTON_ORDER + 1)])
+    # The view fades the button image in and out; its star follows the button's own colour.
+    button = sprite(kit, "CustomizationButton", "Circle", (BUTTON_SIZE, BUTTON_SIZE),
+                    rgba(0.62, 0.36, 0.86, 0), BUTTON_ORDER, BUTTON_POSITION)
     sound = kit.node("AwardSound", (0, 0, 0), [kit.comp(
         "Platform.AudioSource", clip=kit.asset(AWARD_SOUND_PATH), playOnAwake=False)])
     return kit.node("AwardView", (0, 0, 0), [

@@ -38,6 +38,7 @@
 #include "english/speech/SpeechServiceSettings.h"
 #include "english/speech/ThemePlaybackController.h"
 #include "english/state/LocalizatorWQK.h"
+#include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleGameState.h"
 #include "english/state/WordvaleLayers.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -125,6 +126,20 @@ class WordvaleFromMenuTest : public App::Testing::AppStartupTest {
     ASSERT_NE(WordvaleGameState::Instance(), nullptr);
   }
 
+  // The hub greets a fresh child with a conversation that listens too: ended before it speaks,
+  // so the listenings below are the test's own.
+  void QuietHub() {
+    const auto hub = [] {
+      const auto game = WordvaleGameState::Instance();
+      return game && game->InGameSM()
+                 ? std::dynamic_pointer_cast<WQkMainMenuState>(game->InGameSM()->CurrentState())
+                 : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return hub() && CountLog("Welcome. Check") > 0; }, 60.0))
+        << "the hub greets";
+    hub()->ClearMainMenuAndStopConversations();
+  }
+
   static std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -197,6 +212,8 @@ TEST_F(WordvaleFromMenuTest, StartsFromTheMenuHearsAppleAndGoesBackRestoringWhat
   // the fourth old model and V2 on the first recognizer.
   WordvaleGameState::SetModels(-1, -1);
   EnterFromMenu();
+  if (HasFatalFailure()) return;
+  QuietHub();
   if (HasFatalFailure()) return;
   ASSERT_GT(CountLog("InitializeLayer WQK"), 0);
   EXPECT_EQ(WordvaleGameState::ModelV1(), 3);

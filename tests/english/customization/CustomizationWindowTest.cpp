@@ -506,6 +506,21 @@ TEST_F(CustomizationWindowTest, AFlickSpinsOnAndSlowsByTheDampingAndANewDragStop
   EXPECT_EQ(model->LocalEulerAngles().y, held);
 }
 
+TEST_F(CustomizationWindowTest, AFingerDraggedAcrossTheAvatarViewTurnsTheAvatar) {
+  OpenReady();
+  const auto model = Window()->AvatarModel()->Transform();
+  const Platform::Vector3 at = Window()->_avatarView->Position();
+  pointer->Press({at.x, at.y});
+  Step();
+  for (int i = 1; i <= 6; ++i) {
+    pointer->MoveTo({at.x + 10.0f * i, at.y});
+    Step();
+  }
+  EXPECT_GT(std::abs(model->LocalEulerAngles().y), 1.0f) << "the view reports the drag";
+  pointer->Release({at.x + 60.0f, at.y});
+  Step(3);
+}
+
 TEST_F(CustomizationWindowTest, TheBackButtonRaisesExitAndDisposalTakesTheWindowAndAvatar) {
   OpenReady();
   TapOn(Window()->Transform()->Find("BackButton"));

@@ -1,0 +1,132 @@
+// The English hub in the running app on the development backend: entered from the menu with a
+// microphone that says "hello", the hub's first-start welcome, its debug groups, a location
+// launched from a tile (the app's stand-in leads straight back to a new hub), a menu entry that
+// has no screen, and the exit to the menu that takes the hub's groups away.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "english/hub/MainMenuWindowController.h"
+#include "english/speech/DeviceMicrophone.h"
+#include "english/state/WQkMainMenuState.h"
+#include "english/state/WordvaleDebugFlags.h"
+#include "english/state/WordvaleGameState.h"
+#include "framework/core/services/IService.h"
+#include "platform/audio/Microphone.h"
+#include "platform/engine/Application.h"
+#include "shell/app/context/AppContext.h"
+#include "shell/app/debug/DebugMenuController.h"
+#include "shell/content/FunvaleConfig.h"
+#include "shell/menu/MenuState.h"
+#include "tests/shell/app/startup/AppStartupTest.h"
+
+namespace Velmoor::App::Wordvale::Testing {
+namespace {
+
+class WordvaleHubTest : public App::Testing::AppStartupTest {
+ protected:
+  void SetUp() override {
+    AppStartupTest::SetUp();
+    UseDebugButtons(true);
+    Online();
+    const std::filesystem::path credentials = TempFolder() / "speech-service-account.json";
+    std::ofstream(credentials) << server.ServeSpeech();
+    setenv("FUNVALE_SPEECH_CREDENTIALS", credentials.c_str(), 1);
+    const auto hello =
+        std::filesystem::path(FUNVALE_CONTENT_DIR).parent_path() / "tests/app/voices/hello.wav";
+    setenv("FUNVALE_DEVICE_MICROPHONE", hello.c_str(), 1);
+    // The shipped locations are all coming soon: the tiles open as available ones.
+    WordvaleDebugFlags::OverrideAccessToComingSoon = Quarn::DebugFlags::OverrideBoolOption::Enabled;
+  }
+  void TearDown() override {
+    WordvaleDebugFlags::OverrideAccessToComingSoon = Quarn::DebugFlags::OverrideBoolOption::Default;
+    unsetenv("FUNVALE_SPEECH_CREDENTIALS");
+    unsetenv("FUNVALE_DEVICE_MICROPHONE");
+    Platform::Microphone::RemoveDevice(DeviceMicrophone::DeviceName);
+    UseDebugButtons(false);
+    AppStartupTest::TearDown();
+  }
+
+  static std::shared_ptr<WQkMainMenuState> Hub() {
+    const auto game = WordvaleGameState::Instance();
+    if (!game || !game->InGameSM()) return nullptr;
+    return std::dynamic_pointer_cast<WQkMainMenuState>(game->InGameSM()->CurrentState());
+  }
+  static bool HasGroup(const std::string& name) {
+    const auto menu = Quarn::Service::IService::GetOrNull<DebugMenuController>();
+    return menu && menu->Groups().count(name) != 0;
+  }
+  // Every file of the data folder whose text holds `text`.
+  static bool StoredSomewhere(const std::string& text) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Platform::Application::PersistentDataPath())) {
+      if (!entry.is_regular_file() || entry.path().extension() == ".bundle") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string content{std::istreambuf_iterator<char>(in), {}};
+      if (content.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  void EnterHub() {
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 120.0)) << "the menu shows";
+    const auto menu =
+        std::dynamic_pointer_cast<MainMenu::MenuState>(AppContext::SM()->CurrentState());
+    ASSERT_TRUE(menu);
+    menu->OnContentClick(FunvaleConfig::Instance()->GetContentById(GameContentId::Wordvale));
+    ASSERT_TRUE(StepUntil([&] { return Hub() && Hub()->MainMenu(); }, 120.0)) << "the hub opens";
+    bool welcomed = false;
+    Hub()->MainMenu()->WelcomeConversationCompleted().Subscribe([&] { welcomed = true; });
+    ASSERT_TRUE(StepUntil([&] { return welcomed; }, 120.0)) << "the welcome completes";
+    Step(60);
+  }
+};
+
+TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
+  EnterHub();
+  if (HasFatalFailure()) return;
+  EXPECT_GT(CountLog("ConversationListeningStep.ProcessAnswerResult 'hello"), 0);
+  EXPECT_TRUE(StoredSomewhere("\"WQk.StartConversationPlayed\": \"true\""));
+  for (const char* group : {"Menu", "Conversations", "Game Counters", "Words"})
+    EXPECT_TRUE(HasGroup(group)) << group;
+
+  // A menu entry without a screen of the hub: logged, the hub stays.
+  const auto first = Hub();
+  first->HandleMenuItemClicked(MiniGameType::Cartoons, true);
+  first->HandleMenuItemClicked(MiniGameType::Cartoons, true);
+  Step(30);
+  EXPECT_EQ(Hub(), first);
+  EXPECT_GT(CountLog("The hub has no state for Cartoons"), 0);
+
+  // The market's entry has no start conversation: the first tap launches; its stand-in
+  // controller leads back to a new hub under the cover.
+  first->HandleMenuItemClicked(MiniGameType::Market, true);
+  EXPECT_GT(CountLog("[WQkMainMenuState] Clicked Market"), 0);
+  // What the game's content end reports as "Minigame" when the child comes back.
+  EXPECT_EQ(WordvaleGameState::Instance()->CurrentMinigame(), MiniGameType::Market);
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != first && Hub()->MainMenu(); }, 60.0))
+      << "back in a new hub";
+  EXPECT_GT(CountLog("The location Market is not built yet"), 0);
+  EXPECT_GT(CountLog("InitializeLayer MarketLayer"), 0);
+  EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer("MarketLayer"));
+  EXPECT_EQ(WordvaleGameState::Instance()->CurrentMinigame(), MiniGameType::Unknown)
+      << "the new hub closed the market's timed event";
+
+  // The close button's event: the game ends, the hub's debug groups go with its window.
+  Step(120);
+  Hub()->MainMenu()->ExitClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
+  for (const char* group : {"Menu", "Conversations", "Game Counters", "Words"})
+    EXPECT_FALSE(HasGroup(group)) << group;
+  EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer(WQkMainMenuState::MainMenuLayerId));
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Wordvale::Testing
