@@ -36,8 +36,8 @@ TEST_F(HubCarouselTest, ShownTilesWaitToTheRightUntilThePanelLaysThemOutAroundTh
 }
 
 TEST_F(HubCarouselTest, ATileFadesShrinksAndSinksWithItsDistanceFromTheCentre) {
-  auto tile = std::make_shared<MainMenuItemController>(TileHierarchy("Tile"),
-                                                       Header(MiniGameType::Market));
+  auto tile =
+      std::make_shared<MainMenuItemController>(TileHierarchy("Tile"), Header(MiniGameType::Market));
   tile->Show(0.0f, 100000.0f, 1700.0f);  // no wrap within the cases
   const auto& h = tile->Hierarchy();
   struct Case {
@@ -47,7 +47,7 @@ TEST_F(HubCarouselTest, ATileFadesShrinksAndSinksWithItsDistanceFromTheCentre) {
       {0, 1, 1, 1, 1},
       {50, 1, 1, 1, 0.5f},
       {380, 1, 1.0f - 280.0f / 1320.0f, 1.0f - 0.2f * 0.28f, 0},  // trailing: ~0.79, ~0.94
-      {-380, 1, 0, 1, 0},                                        // leading: gone
+      {-380, 1, 0, 1, 0},                                         // leading: gone
       {-200, 1, 0.5f, 1, 0},
       {940, 1, 1.0f - 840.0f / 1320.0f, 1.0f - 0.2f * 0.84f, 0},
       {1130, 0.5f, 1.0f - 1030.0f / 1320.0f, 1.0f - 0.2f * 1.0f, 0},
@@ -94,8 +94,7 @@ struct InertiaCase {
   float secondSeconds;
 };
 
-class HubInertiaTest : public HubCarouselTest,
-                       public ::testing::WithParamInterface<InertiaCase> {};
+class HubInertiaTest : public HubCarouselTest, public ::testing::WithParamInterface<InertiaCase> {};
 
 TEST_P(HubInertiaTest, TheDragGoesOnByTwiceItsMeanStepAndLandsATileInTheCentre) {
   const InertiaCase& c = GetParam();
@@ -231,8 +230,8 @@ TEST_F(HubCarouselTest, ATileIsComingSoonByItsHeaderUnlessTheDebugOptionOpensIt)
   EXPECT_TRUE(none->IsComingSoon());
 
   WordvaleDebugFlags::OverrideAccessToComingSoon = Quarn::DebugFlags::OverrideBoolOption::Enabled;
-  auto opened = std::make_shared<MainMenuItemController>(
-      TileHierarchy("Opened"), Header(MiniGameType::Drawing, true));
+  auto opened = std::make_shared<MainMenuItemController>(TileHierarchy("Opened"),
+                                                         Header(MiniGameType::Drawing, true));
   opened->Show(0.0f, 380.0f, 1700.0f);
   EXPECT_TRUE(opened->IsActive());
   WordvaleDebugFlags::OverrideAccessToComingSoon = Quarn::DebugFlags::OverrideBoolOption::Default;
