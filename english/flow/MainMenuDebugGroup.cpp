@@ -125,9 +125,8 @@ void MainMenuDebugGroup::Build() {
           if (found == _counterButtons.end()) return;
           // A title function: the menu recomputes a control's title from its function.
           if (const auto button = found->second.lock())
-            button->SetTitle([title = CounterTitle(found->first, value)](DebugControlBase&) {
-              return title;
-            });
+            button->SetTitle(
+                [title = CounterTitle(found->first, value)](DebugControlBase&) { return title; });
         });
 }
 

@@ -1,8 +1,8 @@
 #include "english/state/WQkMainMenuState.h"
 
 #include "base/Format.h"
-#include "english/conversations/Conditions.h"
 #include "english/awards/AwardView.h"
+#include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationTriggers.h"
 #include "english/hub/MainMenuWindowController.h"
 #include "english/hub/ShakeController.h"

@@ -5,8 +5,8 @@
 namespace Velmoor::App::Wordvale {
 
 void LocationStandInController::OnInitialize() {
-  Quarn::LogUtil::Log(*this, "The location " + MiniGameName() +
-                                 " is not built yet: back to the hub");
+  Quarn::LogUtil::Log(*this,
+                      "The location " + MiniGameName() + " is not built yet: back to the hub");
   InvokeExit();
 }
 

@@ -82,8 +82,8 @@ class WordvaleHubTest : public App::Testing::AppStartupTest {
   }
   // Every file of the data folder whose text holds `text`.
   static bool StoredSomewhere(const std::string& text) {
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(Platform::Application::PersistentDataPath())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             Platform::Application::PersistentDataPath())) {
       if (!entry.is_regular_file() || entry.path().extension() == ".bundle") continue;
       std::ifstream in(entry.path(), std::ios::binary);
       const std::string content{std::istreambuf_iterator<char>(in), {}};

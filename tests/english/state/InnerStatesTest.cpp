@@ -107,8 +107,8 @@ class InnerStatesTest : public Platform::Testing::EngineTest {
     ServiceContainer::Add("WQK", std::make_shared<WordStatisticProvider>());
     ServiceContainer::Add<IRecognitionManager>("WQK", std::make_shared<FakeRecognitionManager>());
     ServiceContainer::Add("WQK", std::make_shared<PlayerModel>());
-    ServiceContainer::Add("WQK", std::make_shared<RecognitionAvailabilityService>(
-                                     [] { return std::string(); }));
+    ServiceContainer::Add(
+        "WQK", std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
     ServiceContainer::InitializeLayer("WQK");
     // The Permanent layer outlives the tests: one recording factory for all of them.
     factory = ServiceContainer::PermanentServices()->TryGetService<ILocationControllerFactory>();
@@ -173,7 +173,9 @@ TEST_F(InnerStatesTest, EachLocationOpensItsOwnStateAndLayerWithTheControllerFro
   const std::vector<Row> rows = {
       {MiniGameType::Market, "MarketLayer", "MarketMiniGameState", {"controller"}},
       {MiniGameType::Bathroom, "BathroomLayer", "BathroomMiniGameState", controllerAndProxy},
-      {MiniGameType::Drawing, "DrawingLayer", "DrawingMiniGameState",
+      {MiniGameType::Drawing,
+       "DrawingLayer",
+       "DrawingMiniGameState",
        {"pages", "proxy", "controller"}},
       {MiniGameType::Laundry, "LaundryLayer", "LaundryMiniGameState", controllerAndProxy},
       {MiniGameType::Emotions, "EmotionsLayer", "EmotionsMiniGameState", controllerAndProxy},
@@ -223,9 +225,8 @@ TEST_F(InnerStatesTest, ALocationWithoutAControllerLogsAndLeavesAtOnce) {
 TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
-       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing,
-        MiniGameType::Laundry, MiniGameType::Emotions, MiniGameType::Labyrinth,
-        MiniGameType::VideoCall})
+       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing, MiniGameType::Laundry,
+        MiniGameType::Emotions, MiniGameType::Labyrinth, MiniGameType::VideoCall})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
