@@ -18,16 +18,19 @@
 #include "english/hub/MainMenuWindowController.h"
 #include "english/learning/GameCountersProvider.h"
 #include "english/speech/DeviceMicrophone.h"
+#include "english/state/MainMenuStarter.h"
 #include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/services/IService.h"
 #include "platform/audio/Microphone.h"
+#include "platform/device/DeviceAudio.h"
 #include "platform/engine/Application.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/debug/DebugControlBase.h"
 #include "shell/app/debug/DebugControlGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/menu/MenuState.h"
 #include "tests/shell/app/startup/AppStartupTest.h"
@@ -167,6 +170,46 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   for (const char* group : {"Menu", "Conversations", "Game Counters", "Words"})
     EXPECT_FALSE(HasGroup(group)) << group;
   EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer(WQkMainMenuState::MainMenuLayerId));
+}
+
+// The music stream silent at the first hub start of the run: the speaker warning waits for its
+// OK before the hub shows; the next hub of the same run does not ask again, whatever the volume.
+TEST_F(WordvaleHubTest, ASilentMusicStreamIsReportedOncePerRun) {
+  MainMenuStarter::ResetSoundVolumeChecked();
+  auto audio = std::make_shared<Platform::Device::RecordingDeviceAudio>(0.0f);
+  const auto previous = Platform::Device::SetAudio(audio);
+  const auto warnings = [] {
+    std::vector<Platform::Ref<ConfirmWindowInformer>> open;
+    for (const auto& window : Platform::Object::FindObjectsOfType<ConfirmWindowInformer>())
+      if (const auto controller = window->Controller();
+          controller && controller->ConfirmMessageTid == MainMenuStarter::CheckDynamics_Message_Tid)
+        open.push_back(window);
+    return open;
+  };
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 120.0)) << "the menu shows";
+  const auto menu =
+      std::dynamic_pointer_cast<MainMenu::MenuState>(AppContext::SM()->CurrentState());
+  ASSERT_TRUE(menu);
+  menu->OnContentClick(FunvaleConfig::Instance()->GetContentById(GameContentId::Wordvale));
+  ASSERT_TRUE(StepUntil([&] { return !warnings().empty(); }, 120.0)) << "the speaker warning";
+  Step(60);
+  EXPECT_EQ(CountLog("Welcome. Check"), 0) << "the hub waits for the warning";
+  EXPECT_EQ(warnings().front()->Controller()->Icon, WindowIconType::Speaker);
+  warnings().front()->OnConfirmButtonClicked();
+  ASSERT_TRUE(StepUntil([&] { return CountLog("Welcome. Check") > 0; }, 60.0))
+      << "the hub shows once the warning is confirmed";
+  Hub()->ClearMainMenuAndStopConversations();
+
+  const auto first = Hub();
+  first->LaunchMiniGame(MiniGameType::Market);
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != first && Hub()->MainMenu(); }, 60.0))
+      << "back in a new hub";
+  Step(120);
+  EXPECT_TRUE(warnings().empty()) << "once per run";
+  Hub()->MainMenu()->ExitClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
+  Platform::Device::SetAudio(previous);
 }
 
 }  // namespace
