@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "english/conversations/Conditions.h"
+#include "english/conversations/ConversationController.h"
 #include "english/flow/TestHelperService.h"
 #include "english/hub/MainMenuWindowController.h"
 #include "english/learning/GameCountersProvider.h"
 #include "english/speech/DeviceMicrophone.h"
 #include "english/state/MainMenuStarter.h"
+#include "english/state/MiniGameState.h"
 #include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameState.h"
@@ -170,6 +173,59 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   for (const char* group : {"Menu", "Conversations", "Game Counters", "Words"})
     EXPECT_FALSE(HasGroup(group)) << group;
   EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer(WQkMainMenuState::MainMenuLayerId));
+}
+
+// A tile whose entry has a start conversation: the first tap plays it with the buttons locked
+// and launches when it ends; a second tap launches at once; a coming-soon tap in between makes
+// the next tap a first one again.
+TEST_F(WordvaleHubTest, AFirstTapPlaysTheStartConversationASecondLaunches) {
+  EnterHub();
+  if (HasFatalFailure()) return;
+  Platform::Ref<MiniGameHeaderDescription> market;
+  for (const auto& header : WordvaleGameState::GeneralDescription()->MiniGames)
+    if (header && header->miniGameType == MiniGameType::Market) market = header;
+  ASSERT_TRUE(market);
+  const auto welcome = WordvaleGameState::GeneralDescription()->WelcomeDescription;
+  ASSERT_TRUE(welcome->ComingSoonGameConversation);
+  // Two entries without conditions: the last one plays.
+  const auto kept = market->StartGameConversations;
+  market->StartGameConversations = {welcome->WelcomeConversations.front(),
+                                    welcome->ComingSoonGameConversation};
+  const auto hub = Hub();
+  const auto window = hub->MainMenu();
+  const auto playing = [&] {
+    return window->CustomConversation() ? window->CustomConversation()->Description()->Name()
+                                        : std::string();
+  };
+
+  hub->HandleMenuItemClicked(MiniGameType::Market, true);
+  EXPECT_EQ(playing(), "ComingSoon") << "the last entry whose conditions hold";
+  EXPECT_TRUE(window->ButtonsLocked());
+  EXPECT_EQ(hub->NextState(), nullptr) << "no launch before the conversation ends";
+  hub->HandleMenuItemClicked(MiniGameType::Bathroom, false);
+  EXPECT_EQ(playing(), "") << "another tile's tap ends the conversation";
+  hub->HandleMenuItemClicked(MiniGameType::Market, true);
+  EXPECT_EQ(playing(), "ComingSoon") << "after a coming-soon tap, a first tap again";
+  EXPECT_EQ(hub->NextState(), nullptr);
+  hub->HandleMenuItemClicked(MiniGameType::Market, true);
+  EXPECT_TRUE(std::dynamic_pointer_cast<MarketMiniGameState>(hub->NextState()))
+      << "the second tap launches at once";
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != hub && Hub()->MainMenu(); }, 60.0))
+      << "the market's stand-in leads back";
+
+  // A first tap whose conversation plays to its end launches then.
+  const auto second = Hub();
+  Step(60);
+  second->ClearMainMenuAndStopConversations();
+  second->HandleMenuItemClicked(MiniGameType::Market, true);
+  ASSERT_TRUE(StepUntil([&] { return second->NextState() != nullptr; }, 60.0))
+      << "launched when the start conversation completes";
+  EXPECT_TRUE(std::dynamic_pointer_cast<MarketMiniGameState>(second->NextState()));
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != second && Hub()->MainMenu(); }, 60.0));
+  market->StartGameConversations = kept;
+  Step(60);
+  Hub()->MainMenu()->ExitClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
 }
 
 // The music stream silent at the first hub start of the run: the speaker warning waits for its
