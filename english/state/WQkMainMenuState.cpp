@@ -11,6 +11,7 @@
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/ServiceContainer.h"
+#include "platform/engine/Application.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/context/AppContext.h"
@@ -57,6 +58,9 @@ void WQkMainMenuState::OnStart() {
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<ShakeController>(4.4f, 2.0f));
   ServiceContainer::InitializeLayer(MainMenuLayerId);
+  _quitting = Platform::Application::Quitting().Subscribe([] {
+    if (ServiceContainer::HasLayer(MainMenuLayerId)) ServiceContainer::Dispose(MainMenuLayerId);
+  });
   _mainMenu->ExitClicked().Subscribe([] {
     if (const auto running = WordvaleGameState::Instance()) running->Exit();
   });
@@ -129,6 +133,7 @@ void WQkMainMenuState::ClearMainMenuAndStopConversations() {
 }
 
 void WQkMainMenuState::OnStop() {
+  _quitting.Dispose();
   _starter = nullptr;
   // The machine may drop the ended hub before the fade ends: the callback holds the next state.
   const auto afterCover = [next = _nextState] {

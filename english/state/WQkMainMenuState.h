@@ -15,12 +15,14 @@
 // CustomizationGameState.
 //
 // Stop: fades the cover in; at its end disposes the layer and schedules the next state (the
-// location or the customization) when one was chosen. Main thread only.
+// location or the customization) when one was chosen. An app that quits in the hub disposes the
+// layer first, while the game's services its window releases are still there. Main thread only.
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/Event.h"
 #include "english/content/GeneralDescription.h"
 #include "english/state/WordvaleStateBase.h"
 
@@ -58,6 +60,7 @@ class WQkMainMenuState final : public WordvaleStateBase {
   std::shared_ptr<MainMenuWindowController> _mainMenu;
   std::optional<MiniGameType> _previousMenuItemClicked;
   std::shared_ptr<MainMenuStarter> _starter;
+  Base::Subscription _quitting;
 };
 
 }  // namespace Velmoor::App::Wordvale
