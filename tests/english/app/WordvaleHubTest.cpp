@@ -129,6 +129,8 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   EXPECT_TRUE(HasTitle("Game Counters", "R:MarketStart-[3]"));
   EXPECT_FALSE(HasTitle("Game Counters", "R:NowhereStart-[5]"));
   counters->SetCounterValue("Market", "Start", 0);
+  EXPECT_TRUE(HasTitle("Menu", "Shake"));
+  EXPECT_TRUE(HasTitle("Menu", "AccessToComingSoon[Enabled]"));
   EXPECT_TRUE(HasTitle("Conversations", "P:FirstStart"));
   EXPECT_TRUE(HasTitle("Conversations", "R:StartConversation"));
 
