@@ -35,6 +35,11 @@ Platform::Ref<MiniGameHeaderDescription> HeaderOf(MiniGameType type) {
 
 }  // namespace
 
+void MainMenuLayerKeeper::OnDestroy() {
+  if (ServiceContainer::HasLayer(WQkMainMenuState::MainMenuLayerId))
+    ServiceContainer::Dispose(WQkMainMenuState::MainMenuLayerId);
+}
+
 WQkMainMenuState::WQkMainMenuState() = default;
 WQkMainMenuState::~WQkMainMenuState() = default;
 
@@ -58,6 +63,8 @@ void WQkMainMenuState::OnStart() {
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<ShakeController>(4.4f, 2.0f));
   ServiceContainer::InitializeLayer(MainMenuLayerId);
+  _keeper = Platform::GameObject::Create("MainMenuLayerKeeper");
+  _keeper->AddComponent<MainMenuLayerKeeper>();
   _quitting = Platform::Application::Quitting().Subscribe([] {
     if (ServiceContainer::HasLayer(MainMenuLayerId)) ServiceContainer::Dispose(MainMenuLayerId);
   });
@@ -134,6 +141,7 @@ void WQkMainMenuState::ClearMainMenuAndStopConversations() {
 
 void WQkMainMenuState::OnStop() {
   _quitting.Dispose();
+  if (_keeper) Platform::Object::Destroy(std::exchange(_keeper, {}));
   _starter = nullptr;
   // The machine may drop the ended hub before the fade ends: the callback holds the next state.
   const auto afterCover = [next = _nextState] {

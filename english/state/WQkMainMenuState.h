@@ -25,11 +25,21 @@
 #include "base/Event.h"
 #include "english/content/GeneralDescription.h"
 #include "english/state/WordvaleStateBase.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
 
 namespace Velmoor::App::Wordvale {
 
 class MainMenuStarter;
 class MainMenuWindowController;
+
+// The hub's scene object: an app that ends with the hub open (a scripted run's last line) tears
+// its scene down before the program's statics go, and the keeper disposes the hub's layer then,
+// while the services its window releases still exist.
+class MainMenuLayerKeeper final : public Platform::MonoBehaviour {
+ protected:
+  void OnDestroy() override;
+};
 
 class WQkMainMenuState final : public WordvaleStateBase {
  public:
@@ -61,6 +71,7 @@ class WQkMainMenuState final : public WordvaleStateBase {
   std::optional<MiniGameType> _previousMenuItemClicked;
   std::shared_ptr<MainMenuStarter> _starter;
   Base::Subscription _quitting;
+  Platform::Ref<Platform::GameObject> _keeper;
 };
 
 }  // namespace Velmoor::App::Wordvale
