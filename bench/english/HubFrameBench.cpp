@@ -68,7 +68,8 @@ Ref<Platform::AnimatorController> Idle(const std::string& name) {
       {"layers",
        {{{"name", "Base Layer"},
          {"defaultState", "Idle"},
-         {"states", {{{"name", "Idle"}, {"motion", "Idle"}, {"transitions", nlohmann::json::array()}}}}}}}};
+         {"states",
+          {{{"name", "Idle"}, {"motion", "Idle"}, {"transitions", nlohmann::json::array()}}}}}}}};
   return Platform::AnimatorController::FromJson(document, name);
 }
 

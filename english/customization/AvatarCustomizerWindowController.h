@@ -57,7 +57,7 @@ class AvatarCustomizerWindowController final
   ~AvatarCustomizerWindowController() override;
 
   void Initialize() override;
-  std::optional<std::string> LogName() const override { return "AvatarCustomizerWindow"; }
+  std::optional<std::string> LogName() const override { return "AvatarCustomizerWindowController"; }
 
   // Puts the item on the category (none: takes the category's item off), stored; then the
   // window's marks follow and dirt stays hidden.

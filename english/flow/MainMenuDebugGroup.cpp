@@ -123,8 +123,10 @@ void MainMenuDebugGroup::Build() {
         [this](const std::string& game, const std::string& counter, std::int32_t value) {
           const auto found = _counterButtons.find(game + counter);
           if (found == _counterButtons.end()) return;
+          // A title function: the menu recomputes a control's title from its function.
           if (const auto button = found->second.lock())
-            button->SetTitle(CounterTitle(found->first, value));
+            button->SetTitle(
+                [title = CounterTitle(found->first, value)](DebugControlBase&) { return title; });
         });
 }
 

@@ -19,8 +19,7 @@ MainMenuTestWordsController::MainMenuTestWordsController(AvatarController* avata
     : _debugMenuController(Quarn::Service::IService::GetOrNull<DebugMenuController>()),
       _avatar(avatar) {
   if (!_debugMenuController) return;
-  _debugMenuController->AddGroup(WordsGroupName,
-                                 std::string(DebugMenuController::DebugMainGroup));
+  _debugMenuController->AddGroup(WordsGroupName, std::string(DebugMenuController::DebugMainGroup));
   const auto& general = WordvaleGameState::GeneralDescription();
   if (!general) return;
   std::vector<Platform::Ref<WordDescription>> words;
@@ -47,10 +46,10 @@ void MainMenuTestWordsController::StartConversation(const Platform::Ref<WordDesc
     Quarn::LogUtil::LogError("MainMenuTestWordsController: no test-word conversation");
     return;
   }
-  auto conversation = std::make_shared<ConversationController>(
-      welcome->TestWordConversation, _avatar, "MainMenu", true);
-  conversation->SetAnswers(std::make_shared<ConversationAnswers>(
-      word->NameTextIds, true, false, std::vector<std::string>{}));
+  auto conversation = std::make_shared<ConversationController>(welcome->TestWordConversation,
+                                                               _avatar, "MainMenu", true);
+  conversation->SetAnswers(std::make_shared<ConversationAnswers>(word->NameTextIds, true, false,
+                                                                 std::vector<std::string>{}));
   const std::string name = word->Name();
   conversation->Completed().Subscribe([name](const ConversationCompleteResult& result) {
     Quarn::LogUtil::Log(Base::Format("Completed {0} {1} {2}", name, result.IsSuccess,

@@ -38,7 +38,8 @@ void SectionSelectWindowController::OnInitialized() {
     });
     _parentPanel->Show();
   }
-  _newsButton = Rarerar::News::NewsButtonController::CreateAndInitNewsController(informer_->GameObject(), {});
+  _newsButton =
+      Rarerar::News::NewsButtonController::CreateAndInitNewsController(informer_->GameObject(), {});
   if (informer_->Avatar && informer_->Avatar->GetComponent<AvatarHierarchy>())
     _avatar = std::make_unique<AvatarController>(informer_->Avatar, true);
   else

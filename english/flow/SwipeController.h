@@ -38,8 +38,7 @@ class SwipeController final : public Platform::MonoBehaviour,
 
  private:
   template <class H>
-  void PassOn(Platform::PointerEventData& eventData,
-              void (*functor)(H&, Platform::BaseEventData&));
+  void PassOn(Platform::PointerEventData& eventData, void (*functor)(H&, Platform::BaseEventData&));
 
   Platform::Vector2 _responsiveness;
   Platform::Ref<ISwiper> _target;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "english/conversations/IConversationTargetAvatar.h"
 #include "english/content/GeneralDescription.h"
+#include "english/conversations/IConversationTargetAvatar.h"
 #include "english/hub/MainMenuItemController.h"
 #include "english/hub/MainMenuItemSwipePanel.h"
 #include "english/learning/MiniGamesPlayHistoryModel.h"
@@ -41,8 +41,8 @@ void MainMenuHintController::Start() {
   const auto priority = _playHistory->GetPriorityPlayGames();
   _priorityGames.assign(priority.begin(), priority.end());
   const float delay = !_priorityGames.empty() ? PriorityDelaySeconds
-                      : _generalDescription ? _generalDescription->MainMenuHintDelaySeconds
-                                            : 30.0f;
+                      : _generalDescription   ? _generalDescription->MainMenuHintDelaySeconds
+                                              : 30.0f;
   const float repeat =
       _generalDescription ? _generalDescription->MainMenuHintRepeatDelaySeconds : 10.0f;
   if (_hintSequence) _hintSequence.Kill();

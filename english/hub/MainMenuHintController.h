@@ -27,14 +27,14 @@ class MainMenuItemSwipePanel;
 class MiniGamesPlayHistoryModel;
 class PhraseProvider;
 
-class MainMenuHintController final
-    : public std::enable_shared_from_this<MainMenuHintController> {
+class MainMenuHintController final : public std::enable_shared_from_this<MainMenuHintController> {
  public:
   static constexpr const char* HintTid = "Say_Drawing_LetsTryThis";
   static constexpr float PriorityDelaySeconds = 5.0f;
 
   MainMenuHintController(Platform::Ref<GeneralDescription> generalDescription,
-                         IConversationTargetAvatar* avatar, Platform::Ref<Platform::GameObject> hintArrows,
+                         IConversationTargetAvatar* avatar,
+                         Platform::Ref<Platform::GameObject> hintArrows,
                          const std::vector<std::shared_ptr<MainMenuItemController>>& needsViews,
                          std::shared_ptr<MainMenuItemSwipePanel> swipePanel);
   ~MainMenuHintController();

@@ -88,8 +88,8 @@ MainMenuItemController::MainMenuItemController(Platform::Ref<MainMenuItemHierarc
       proxy->EndDrag.Subscribe([this](Platform::PointerEventData& data) { _endDrag.Raise(data); }));
   _subscriptions.push_back(
       proxy->PointerDown.Subscribe([this](Platform::PointerEventData&) { OnPointerDown(); }));
-  _subscriptions.push_back(proxy->PointerUp.Subscribe(
-      [this](Platform::PointerEventData& data) { OnPointerUp(data); }));
+  _subscriptions.push_back(
+      proxy->PointerUp.Subscribe([this](Platform::PointerEventData& data) { OnPointerUp(data); }));
 }
 
 MainMenuItemController::~MainMenuItemController() { Dispose(); }
@@ -220,8 +220,8 @@ void MainMenuItemController::MoveToPosition(Platform::Vector3 position) {
   }
   SetImageAlpha(_hierarchy->Line, glow);
   SetImageAlpha(_hierarchy->IconGlow, glow);
-  _hierarchy->GameObject()->SetName(Base::Format("distance:{0:F0} - alpha:{1:F2} - scale: {2:F2}",
-                                                 c, previewAlpha, previewSize));
+  _hierarchy->GameObject()->SetName(
+      Base::Format("distance:{0:F0} - alpha:{1:F2} - scale: {2:F2}", c, previewAlpha, previewSize));
 }
 
 void MainMenuItemController::SetShowCompleted() {
@@ -270,7 +270,8 @@ void MainMenuItemController::KillPressTween() {
 
 void MainMenuItemController::OnPointerDown() {
   KillPressTween();
-  if (_hierarchy) _pressTween = TintIcon(_hierarchy->Icon, Platform::Color(0.8f, 0.8f, 0.8f, 1.0f), 0.2f);
+  if (_hierarchy)
+    _pressTween = TintIcon(_hierarchy->Icon, Platform::Color(0.8f, 0.8f, 0.8f, 1.0f), 0.2f);
 }
 
 void MainMenuItemController::OnPointerUp(Platform::PointerEventData& data) {

@@ -175,10 +175,10 @@ Platform::Sequence MainMenuItemSwipePanel::FocusOnItem(MainMenuItemController& i
   const float d = item.GetDistanceToCenter();
   Platform::Sequence sequence = NewMoveSequence();
   const std::weak_ptr<MainMenuItemSwipePanel> weak = weak_from_this();
-  sequence.Append(ShareTween(d, std::min(std::abs(d) / FocusSpeed, MaxFocusSeconds),
-                             [weak](float dx) {
-                               if (const auto self = weak.lock()) self->MoveAll(dx);
-                             }));
+  sequence.Append(
+      ShareTween(d, std::min(std::abs(d) / FocusSpeed, MaxFocusSeconds), [weak](float dx) {
+        if (const auto self = weak.lock()) self->MoveAll(dx);
+      }));
   return sequence;
 }
 
@@ -239,8 +239,9 @@ void MainMenuItemSwipePanel::HandleEndDrag() {
   std::erase_if(_history, [now](const DragHistory& h) { return now - h.Time > HistorySeconds; });
   float inertia = 0.0f;
   if (!_history.empty()) {
-    const float sum = std::accumulate(_history.begin(), _history.end(), 0.0f,
-                                      [](float total, const DragHistory& h) { return total + h.Value; });
+    const float sum =
+        std::accumulate(_history.begin(), _history.end(), 0.0f,
+                        [](float total, const DragHistory& h) { return total + h.Value; });
     inertia = 2.0f * sum / static_cast<float>(_history.size());
   }
   if (_items.empty()) return;
@@ -293,7 +294,8 @@ void MainMenuItemSwipePanel::Dispose() {
   for (auto& subscription : _subscriptions) subscription.Dispose();
   _subscriptions.clear();
   if (_hierarchy) {
-    if (_hierarchy->SwipeLeftButton) _hierarchy->SwipeLeftButton->OnClick().RemoveListener(_leftClicked);
+    if (_hierarchy->SwipeLeftButton)
+      _hierarchy->SwipeLeftButton->OnClick().RemoveListener(_leftClicked);
     if (_hierarchy->SwipeRightButton)
       _hierarchy->SwipeRightButton->OnClick().RemoveListener(_rightClicked);
   }

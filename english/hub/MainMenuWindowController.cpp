@@ -101,7 +101,8 @@ void MainMenuWindowController::Initialize() {
   _player = WordvaleGameState::GetService<PlayerModel>();
   _playHistory = WordvaleGameState::GetService<MiniGamesPlayHistoryModel>();
   _customizationModel = WordvaleGameState::GetService<CustomizationModel>();
-  _subscriptions.push_back(_player->ModelChanged().Subscribe([this] { HandlePlayerModelChanged(); }));
+  _subscriptions.push_back(
+      _player->ModelChanged().Subscribe([this] { HandlePlayerModelChanged(); }));
   _subscriptions.push_back(
       _customizationModel->ModelChanged().Subscribe([this] { HandleCustomizationModelChanged(); }));
 
@@ -157,8 +158,8 @@ bool MainMenuWindowController::CreateMainMenu() {
   const auto disabled = game ? game->DisabledGames() : std::nullopt;
   for (const auto& header : general->MiniGames) {
     if (!header) continue;
-    if (disabled && std::find(disabled->begin(), disabled->end(), header->miniGameType) !=
-                        disabled->end()) {
+    if (disabled &&
+        std::find(disabled->begin(), disabled->end(), header->miniGameType) != disabled->end()) {
       continue;
     }
     headers.push_back(header);
@@ -172,8 +173,8 @@ bool MainMenuWindowController::CreateMainMenu() {
     const auto clone = Platform::Object::Instantiate(itemTemplate, parent, false);
     auto item = std::make_shared<MainMenuItemController>(
         clone->GetComponent<MainMenuItemHierarchy>(), headers[i]);
-    _subscriptions.push_back(
-        item->Clicked().Subscribe([this](MainMenuItemController& tile) { HandleMenuClicked(tile); }));
+    _subscriptions.push_back(item->Clicked().Subscribe(
+        [this](MainMenuItemController& tile) { HandleMenuClicked(tile); }));
     item->Show((n + static_cast<float>(i)) * ItemStep, n * ItemStep, VisibleZoneDistance);
     _mainMenuItems.push_back(std::move(item));
   }
@@ -187,31 +188,31 @@ bool MainMenuWindowController::CreateMainMenu() {
   }
 
   const auto& avatarDescription = general->AvatarDescription;
-  const auto avatarTemplate = avatarDescription
-                                  ? Quarn::Engine::AssetProvider::Get(
-                                        avatarDescription->AvatarGameObject)
-                                  : Platform::Ref<Platform::GameObject>();
+  const auto avatarTemplate =
+      avatarDescription ? Quarn::Engine::AssetProvider::Get(avatarDescription->AvatarGameObject)
+                        : Platform::Ref<Platform::GameObject>();
   if (!avatarTemplate) {
     Fail("avatar template (AvatarDescription.AvatarGameObject)");
     return false;
   }
   _avatar = std::make_shared<AvatarController>(Platform::Object::Instantiate(avatarTemplate), true);
-  _avatar->DoMove(Platform::Vector3(0.0f, -2.38f, 83.0f), Platform::Vector3(1.8f, 1.8f, 1.8f), 0.0f);
+  _avatar->DoMove(Platform::Vector3(0.0f, -2.38f, 83.0f), Platform::Vector3(1.8f, 1.8f, 1.8f),
+                  0.0f);
 
   HandlePlayerModelChanged();
 
   const std::weak_ptr<MainMenuWindowController> weakSelf = weak_from_this();
   const auto self = [weakSelf] { return weakSelf.lock(); };
-  _mainMenuDebugGroup = std::make_shared<MainMenuDebugGroup>(MainMenuDebugHub{
-      [self] {
-        if (const auto hub = self()) hub->PlayNextWelcomeConversation();
-      },
-      [self] {
-        if (const auto hub = self()) hub->ResetStartConversation();
-      },
-      [self](const Platform::Ref<ConversationDescription>& description) {
-        if (const auto hub = self()) hub->StartConversation(description);
-      }});
+  _mainMenuDebugGroup = std::make_shared<MainMenuDebugGroup>(
+      MainMenuDebugHub{[self] {
+                         if (const auto hub = self()) hub->PlayNextWelcomeConversation();
+                       },
+                       [self] {
+                         if (const auto hub = self()) hub->ResetStartConversation();
+                       },
+                       [self](const Platform::Ref<ConversationDescription>& description) {
+                         if (const auto hub = self()) hub->StartConversation(description);
+                       }});
   _testWordsController = std::make_shared<MainMenuTestWordsController>(_avatar.get());
   _subscriptions.push_back(_testWordsController->BeforeWordConversationStarted().Subscribe(
       [this](const Platform::Ref<WordDescription>&) { DisposeAllConversationsAndHint(); }));
@@ -260,7 +261,8 @@ void MainMenuWindowController::HandleWelcomeCompleted() {
       [this] { HandleRecognitionCounterOrAvailableChanged(); }));
   _afterWelcomeSubscriptions.push_back(_player->RecognitionCounterChanged().Subscribe(
       [this] { HandleRecognitionCounterOrAvailableChanged(); }));
-  if (_shake) _afterWelcomeSubscriptions.push_back(_shake->Shake().Subscribe([this] { HandleShake(); }));
+  if (_shake)
+    _afterWelcomeSubscriptions.push_back(_shake->Shake().Subscribe([this] { HandleShake(); }));
   if (_avatar) {
     _afterWelcomeSubscriptions.push_back(
         _avatar->ClickOnAvatar().Subscribe([this] { HandleClickOnAvatar(); }));
@@ -367,7 +369,8 @@ void MainMenuWindowController::HandlePlayerModelChanged() {
 void MainMenuWindowController::SetProgress(float fraction) {
   if (!_hierarchy) return;
   if (const auto& gauge = _hierarchy->AvatarExperienceProgress) {
-    gauge->SetLocalEulerAngles(Platform::Vector3(0.0f, 0.0f, ProgressAngle(fraction, RightToLeft())));
+    gauge->SetLocalEulerAngles(
+        Platform::Vector3(0.0f, 0.0f, ProgressAngle(fraction, RightToLeft())));
   }
   ShowObject(_hierarchy->AvatarExperienceProgressCutter, fraction < 0.3f);
 }

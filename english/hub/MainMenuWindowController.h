@@ -58,9 +58,10 @@ class UiManager;
 class WQKSoundsService;
 class WelcomeConversationController;
 
-class MainMenuWindowController final : public Quarn::Service::ServiceBase,
-                                       public IConversationPlayer,
-                                       public std::enable_shared_from_this<MainMenuWindowController> {
+class MainMenuWindowController final
+    : public Quarn::Service::ServiceBase,
+      public IConversationPlayer,
+      public std::enable_shared_from_this<MainMenuWindowController> {
  public:
   static constexpr const char* WindowPath =
       "Assets/AssetBundle/Wordvale/MainMenu/Prefab/MainMenuWindow.prefab";

@@ -9,10 +9,10 @@
 namespace Velmoor::App::Wordvale {
 
 void ShakeController::Initialize() {
-  const auto proxy = Quarn::Service::ServiceContainer::HasLayer(Layer())
-                         ? Quarn::Service::ServiceContainer::GetLayer(Layer())
-                               ->TryGetService<EngineEventProxy>()
-                         : nullptr;
+  const auto proxy =
+      Quarn::Service::ServiceContainer::HasLayer(Layer())
+          ? Quarn::Service::ServiceContainer::GetLayer(Layer())->TryGetService<EngineEventProxy>()
+          : nullptr;
   if (!proxy) {
     Quarn::LogUtil::LogError(*this, "No EngineEventProxy in layer '" + Layer() +
                                         "'; the device's shakes are not watched");

@@ -1,10 +1,10 @@
 #include "english/hub/WelcomeConversationController.h"
 
 #include "base/Format.h"
-#include "english/conversations/IConversationTargetAvatar.h"
 #include "english/content/GeneralDescription.h"
 #include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationController.h"
+#include "english/conversations/IConversationTargetAvatar.h"
 #include "english/learning/PlayerModel.h"
 #include "english/services/WQKSoundsService.h"
 #include "english/speech/RecognitionAvailabilityService.h"
@@ -42,8 +42,7 @@ WelcomeConversationController::WelcomeConversationController(bool resetWelcomePl
 
 WelcomeConversationController::~WelcomeConversationController() { Dispose(); }
 
-const Platform::Ref<WelcomeDescription>& WelcomeConversationController::WelcomeDescription()
-    const {
+const Platform::Ref<WelcomeDescription>& WelcomeConversationController::WelcomeDescription() const {
   static const Platform::Ref<App::Wordvale::WelcomeDescription> none;
   const auto& general = WordvaleGameState::GeneralDescription();
   return general ? general->WelcomeDescription : none;
@@ -69,8 +68,9 @@ void WelcomeConversationController::Start(IConversationTargetAvatar* avatar) {
   AddSkipButton();
   const auto& welcome = WelcomeDescription();
   if (!welcome) {
-    Quarn::LogUtil::LogError("[MainMenu] The general description has no WelcomeDescription; "
-                             "the hub starts without a welcome");
+    Quarn::LogUtil::LogError(
+        "[MainMenu] The general description has no WelcomeDescription; "
+        "the hub starts without a welcome");
     Complete();
     return;
   }
@@ -133,7 +133,8 @@ void WelcomeConversationController::Run(const Platform::Ref<ConversationDescript
     Complete();
     return;
   }
-  auto controller = std::make_shared<ConversationController>(conversation, _avatar, WelcomeLogTag, true);
+  auto controller =
+      std::make_shared<ConversationController>(conversation, _avatar, WelcomeLogTag, true);
   _welcomeConversation = controller;
   // The controller is disposed with this one; its completion may replace it.
   controller->AddDisposable(controller->Completed().Subscribe(

@@ -10,8 +10,8 @@
 // disposes the layer, unloads the English content's level bundles and schedules a new hub.
 // A location without a controller logs and goes back to the hub. Main thread only.
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

@@ -43,8 +43,8 @@ void SectionSelectState::OnStart() {
 void SectionSelectState::OpenWindow() {
   if (Status() != Quarn::States::StateStatus::Active || _selectSectionWindow) return;
   const auto manager = AssetsManager::Instance();
-  const auto entry = manager ? manager->GetLastCachedBundleAndLoadIfNeeded(BundleName, false)
-                             : nullptr;
+  const auto entry =
+      manager ? manager->GetLastCachedBundleAndLoadIfNeeded(BundleName, false) : nullptr;
   const auto view = entry ? entry->LoadAsset<Platform::GameObject>(WindowPath)
                           : Platform::Ref<Platform::GameObject>();
   if (!view || !_uiController) {

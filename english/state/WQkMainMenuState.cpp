@@ -1,8 +1,8 @@
 #include "english/state/WQkMainMenuState.h"
 
 #include "base/Format.h"
-#include "english/conversations/Conditions.h"
 #include "english/awards/AwardView.h"
+#include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationTriggers.h"
 #include "english/hub/MainMenuWindowController.h"
 #include "english/hub/ShakeController.h"
@@ -11,6 +11,7 @@
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/ServiceContainer.h"
+#include "platform/engine/Application.h"
 #include "shell/analytics/FunvaleAnalyticTracker.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/context/AppContext.h"
@@ -33,6 +34,11 @@ Platform::Ref<MiniGameHeaderDescription> HeaderOf(MiniGameType type) {
 }
 
 }  // namespace
+
+void MainMenuLayerKeeper::OnDestroy() {
+  if (ServiceContainer::HasLayer(WQkMainMenuState::MainMenuLayerId))
+    ServiceContainer::Dispose(WQkMainMenuState::MainMenuLayerId);
+}
 
 WQkMainMenuState::WQkMainMenuState() = default;
 WQkMainMenuState::~WQkMainMenuState() = default;
@@ -57,6 +63,11 @@ void WQkMainMenuState::OnStart() {
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<EngineEventProxy>());
   ServiceContainer::Add(MainMenuLayerId, std::make_shared<ShakeController>(4.4f, 2.0f));
   ServiceContainer::InitializeLayer(MainMenuLayerId);
+  _keeper = Platform::GameObject::Create("MainMenuLayerKeeper");
+  _keeper->AddComponent<MainMenuLayerKeeper>();
+  _quitting = Platform::Application::Quitting().Subscribe([] {
+    if (ServiceContainer::HasLayer(MainMenuLayerId)) ServiceContainer::Dispose(MainMenuLayerId);
+  });
   _mainMenu->ExitClicked().Subscribe([] {
     if (const auto running = WordvaleGameState::Instance()) running->Exit();
   });
@@ -129,6 +140,8 @@ void WQkMainMenuState::ClearMainMenuAndStopConversations() {
 }
 
 void WQkMainMenuState::OnStop() {
+  _quitting.Dispose();
+  if (_keeper) Platform::Object::Destroy(std::exchange(_keeper, {}));
   _starter = nullptr;
   // The machine may drop the ended hub before the fade ends: the callback holds the next state.
   const auto afterCover = [next = _nextState] {

@@ -4,6 +4,7 @@
 #include "english/conversations/Conditions.h"
 #include "english/conversations/ConversationDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameContent.h"
 #include "english/state/WordvaleGameState.h"
@@ -159,6 +160,9 @@ void RegisterGame(Base::Reflection::ModuleBuilder& m) {
       .Base<AppStateBase>()
       .Interface<IContentState>()
       .Attr<GameStateAttribute>()
+      .DefaultConstructor();
+  m.Class<MainMenuLayerKeeper>("Velmoor.App.Wordvale.MainMenuLayerKeeper")
+      .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
   m.Interface<ILocationControllerFactory>("Velmoor.App.Wordvale.ILocationControllerFactory")
       .Interface<Quarn::Service::IService>();

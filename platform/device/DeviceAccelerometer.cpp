@@ -28,8 +28,8 @@ bool TryParse(std::string_view text, Vector3& value) {
     const std::size_t comma = text.find(',');
     if ((comma == std::string_view::npos) != (i == 2)) return false;
     const std::string part(text.substr(0, comma));
-    if (!Base::TryParseFloat(part, Base::NumberStyles::Float,
-                             Base::CultureInfo::InvariantCulture(), parts[i])) {
+    if (!Base::TryParseFloat(part, Base::NumberStyles::Float, Base::CultureInfo::InvariantCulture(),
+                             parts[i])) {
       return false;
     }
     if (comma != std::string_view::npos) text.remove_prefix(comma + 1);

@@ -63,8 +63,8 @@ struct ScriptedRun {
   Checks first;
   std::optional<Checks> second;
   std::vector<std::string> environment;  // NAME=VALUE, placeholders not yet replaced
-  std::vector<fs::path> screenshots;  // as the script names them (relative to the run's folder)
-  std::vector<std::string> errors;    // directives that could not be read
+  std::vector<fs::path> screenshots;     // as the script names them (relative to the run's folder)
+  std::vector<std::string> errors;       // directives that could not be read
 };
 
 ScriptedRun ReadScript(const fs::path& file) {
@@ -250,8 +250,7 @@ TEST_P(ScriptedRunsTest, PlaysToItsEndAndLeavesWhatItsChecksSay) {
 
   std::string output;
   ASSERT_EQ(
-      Run(url, run.first.arguments + " --script " + Quoted(run.script), output, run.environment),
-      0)
+      Run(url, run.first.arguments + " --script " + Quoted(run.script), output, run.environment), 0)
       << output;
   Check(run.first, output, "the run");
   for (const fs::path& shot : run.screenshots) {

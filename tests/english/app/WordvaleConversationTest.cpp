@@ -25,6 +25,7 @@
 #include "english/services/PhraseProvider.h"
 #include "english/speech/DeviceMicrophone.h"
 #include "english/state/LocalizatorWQK.h"
+#include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/assets/AssetProvider.h"
@@ -132,6 +133,17 @@ class WordvaleConversationTest : public App::Testing::AppStartupTest {
     menu->OnContentClick(FunvaleConfig::Instance()->GetContentById(GameContentId::Wordvale));
     ASSERT_TRUE(StepUntil([&] { return CountLog("InitializeLayer WQK") > 0; }, 120.0))
         << "the English game starts";
+    // The hub greets with this same conversation: ended before it speaks, so the one played
+    // here is the only one listening.
+    const auto hub = [] {
+      const auto game = WordvaleGameState::Instance();
+      return game && game->InGameSM()
+                 ? std::dynamic_pointer_cast<WQkMainMenuState>(game->InGameSM()->CurrentState())
+                 : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return hub() && CountLog("Welcome. Check") > 0; }, 60.0))
+        << "the hub greets";
+    hub()->ClearMainMenuAndStopConversations();
   }
 
   // The shipped avatar, driven by the real controller.

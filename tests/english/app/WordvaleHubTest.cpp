@@ -5,23 +5,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "english/conversations/Conditions.h"
+#include "english/conversations/ConversationController.h"
+#include "english/flow/TestHelperService.h"
 #include "english/hub/MainMenuWindowController.h"
+#include "english/learning/GameCountersProvider.h"
 #include "english/speech/DeviceMicrophone.h"
+#include "english/state/MainMenuStarter.h"
+#include "english/state/MiniGameState.h"
 #include "english/state/WQkMainMenuState.h"
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/services/IService.h"
 #include "platform/audio/Microphone.h"
+#include "platform/device/DeviceAudio.h"
 #include "platform/engine/Application.h"
 #include "shell/app/context/AppContext.h"
+#include "shell/app/debug/DebugControlBase.h"
+#include "shell/app/debug/DebugControlGroup.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/app/ui/windows/ConfirmWindow.h"
 #include "shell/content/FunvaleConfig.h"
 #include "shell/menu/MenuState.h"
 #include "tests/shell/app/startup/AppStartupTest.h"
@@ -62,10 +74,22 @@ class WordvaleHubTest : public App::Testing::AppStartupTest {
     const auto menu = Quarn::Service::IService::GetOrNull<DebugMenuController>();
     return menu && menu->Groups().count(name) != 0;
   }
+  static std::vector<std::string> Titles(const std::string& group) {
+    std::vector<std::string> titles;
+    const auto menu = Quarn::Service::IService::GetOrNull<DebugMenuController>();
+    if (!menu || menu->Groups().count(group) == 0) return titles;
+    for (const auto& control : menu->Groups().at(group)->Controls)
+      if (control) titles.push_back(control->Text->Value());
+    return titles;
+  }
+  static bool HasTitle(const std::string& group, const std::string& title) {
+    const auto titles = Titles(group);
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+  }
   // Every file of the data folder whose text holds `text`.
   static bool StoredSomewhere(const std::string& text) {
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(Platform::Application::PersistentDataPath())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             Platform::Application::PersistentDataPath())) {
       if (!entry.is_regular_file() || entry.path().extension() == ".bundle") continue;
       std::ifstream in(entry.path(), std::ios::binary);
       const std::string content{std::istreambuf_iterator<char>(in), {}};
@@ -96,6 +120,31 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   EXPECT_TRUE(StoredSomewhere("\"WQk.StartConversationPlayed\": \"true\""));
   for (const char* group : {"Menu", "Conversations", "Game Counters", "Words"})
     EXPECT_TRUE(HasGroup(group)) << group;
+  // A location's start counter on its button, following the counter; another game's change
+  // touches no title.
+  const auto counters = WordvaleGameState::GetService<GameCountersProvider>();
+  EXPECT_TRUE(HasTitle("Game Counters", "R:MarketStart-[0]"));
+  counters->SetCounterValue("Market", "Start", 3);
+  counters->SetCounterValue("Nowhere", "Start", 5);
+  EXPECT_TRUE(HasTitle("Game Counters", "R:MarketStart-[3]"));
+  EXPECT_FALSE(HasTitle("Game Counters", "R:NowhereStart-[5]"));
+  counters->SetCounterValue("Market", "Start", 0);
+  EXPECT_TRUE(HasTitle("Menu", "Shake"));
+  EXPECT_TRUE(HasTitle("Menu", "AccessToComingSoon[Enabled]"));
+  EXPECT_TRUE(HasTitle("Conversations", "P:FirstStart"));
+  EXPECT_TRUE(HasTitle("Conversations", "R:StartConversation"));
+
+  // The tester's group: six previews, "UserUpdate" and "Login", gone with its layer.
+  Quarn::Service::ServiceContainer::Add("TestLayer", std::make_shared<TestHelperService>());
+  Quarn::Service::ServiceContainer::InitializeLayer("TestLayer");
+  ASSERT_TRUE(HasGroup("Test"));
+  EXPECT_EQ(Titles("Test"),
+            (std::vector<std::string>{"Android Storage Request", "Android Storage NoPermission",
+                                      "Microphone Request", "Microphone NoPermission",
+                                      "iOS Media Request", "iOS Media NoPermission", "UserUpdate",
+                                      "Login"}));
+  Quarn::Service::ServiceContainer::Dispose("TestLayer");
+  EXPECT_FALSE(HasGroup("Test"));
 
   // A menu entry without a screen of the hub: logged, the hub stays.
   const auto first = Hub();
@@ -126,6 +175,99 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   for (const char* group : {"Menu", "Conversations", "Game Counters", "Words"})
     EXPECT_FALSE(HasGroup(group)) << group;
   EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer(WQkMainMenuState::MainMenuLayerId));
+}
+
+// A tile whose entry has a start conversation: the first tap plays it with the buttons locked
+// and launches when it ends; a second tap launches at once; a coming-soon tap in between makes
+// the next tap a first one again.
+TEST_F(WordvaleHubTest, AFirstTapPlaysTheStartConversationASecondLaunches) {
+  EnterHub();
+  if (HasFatalFailure()) return;
+  Platform::Ref<MiniGameHeaderDescription> market;
+  for (const auto& header : WordvaleGameState::GeneralDescription()->MiniGames)
+    if (header && header->miniGameType == MiniGameType::Market) market = header;
+  ASSERT_TRUE(market);
+  const auto welcome = WordvaleGameState::GeneralDescription()->WelcomeDescription;
+  ASSERT_TRUE(welcome->ComingSoonGameConversation);
+  // Two entries without conditions: the last one plays.
+  const auto kept = market->StartGameConversations;
+  market->StartGameConversations = {welcome->WelcomeConversations.front(),
+                                    welcome->ComingSoonGameConversation};
+  const auto hub = Hub();
+  const auto window = hub->MainMenu();
+  const auto playing = [&] {
+    return window->CustomConversation() ? window->CustomConversation()->Description()->Name()
+                                        : std::string();
+  };
+
+  hub->HandleMenuItemClicked(MiniGameType::Market, true);
+  EXPECT_EQ(playing(), "ComingSoon") << "the last entry whose conditions hold";
+  EXPECT_TRUE(window->ButtonsLocked());
+  EXPECT_EQ(hub->NextState(), nullptr) << "no launch before the conversation ends";
+  hub->HandleMenuItemClicked(MiniGameType::Bathroom, false);
+  EXPECT_EQ(playing(), "") << "another tile's tap ends the conversation";
+  hub->HandleMenuItemClicked(MiniGameType::Market, true);
+  EXPECT_EQ(playing(), "ComingSoon") << "after a coming-soon tap, a first tap again";
+  EXPECT_EQ(hub->NextState(), nullptr);
+  hub->HandleMenuItemClicked(MiniGameType::Market, true);
+  EXPECT_TRUE(std::dynamic_pointer_cast<MarketMiniGameState>(hub->NextState()))
+      << "the second tap launches at once";
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != hub && Hub()->MainMenu(); }, 60.0))
+      << "the market's stand-in leads back";
+
+  // A first tap whose conversation plays to its end launches then.
+  const auto second = Hub();
+  Step(60);
+  second->ClearMainMenuAndStopConversations();
+  second->HandleMenuItemClicked(MiniGameType::Market, true);
+  ASSERT_TRUE(StepUntil([&] { return second->NextState() != nullptr; }, 60.0))
+      << "launched when the start conversation completes";
+  EXPECT_TRUE(std::dynamic_pointer_cast<MarketMiniGameState>(second->NextState()));
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != second && Hub()->MainMenu(); }, 60.0));
+  market->StartGameConversations = kept;
+  Step(60);
+  Hub()->MainMenu()->ExitClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
+}
+
+// The music stream silent at the first hub start of the run: the speaker warning waits for its
+// OK before the hub shows; the next hub of the same run does not ask again, whatever the volume.
+TEST_F(WordvaleHubTest, ASilentMusicStreamIsReportedOncePerRun) {
+  MainMenuStarter::ResetSoundVolumeChecked();
+  auto audio = std::make_shared<Platform::Device::RecordingDeviceAudio>(0.0f);
+  const auto previous = Platform::Device::SetAudio(audio);
+  const auto warnings = [] {
+    std::vector<Platform::Ref<ConfirmWindowInformer>> open;
+    for (const auto& window : Platform::Object::FindObjectsOfType<ConfirmWindowInformer>())
+      if (const auto controller = window->Controller();
+          controller && controller->ConfirmMessageTid == MainMenuStarter::CheckDynamics_Message_Tid)
+        open.push_back(window);
+    return open;
+  };
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 120.0)) << "the menu shows";
+  const auto menu =
+      std::dynamic_pointer_cast<MainMenu::MenuState>(AppContext::SM()->CurrentState());
+  ASSERT_TRUE(menu);
+  menu->OnContentClick(FunvaleConfig::Instance()->GetContentById(GameContentId::Wordvale));
+  ASSERT_TRUE(StepUntil([&] { return !warnings().empty(); }, 120.0)) << "the speaker warning";
+  Step(60);
+  EXPECT_EQ(CountLog("Welcome. Check"), 0) << "the hub waits for the warning";
+  EXPECT_EQ(warnings().front()->Controller()->Icon, WindowIconType::Speaker);
+  warnings().front()->OnConfirmButtonClicked();
+  ASSERT_TRUE(StepUntil([&] { return CountLog("Welcome. Check") > 0; }, 60.0))
+      << "the hub shows once the warning is confirmed";
+  Hub()->ClearMainMenuAndStopConversations();
+
+  const auto first = Hub();
+  first->LaunchMiniGame(MiniGameType::Market);
+  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != first && Hub()->MainMenu(); }, 60.0))
+      << "back in a new hub";
+  Step(120);
+  EXPECT_TRUE(warnings().empty()) << "once per run";
+  Hub()->MainMenu()->ExitClicked().Raise();
+  ASSERT_TRUE(StepUntil([&] { return AtMenu(); }, 60.0)) << "back at the menu";
+  Platform::Device::SetAudio(previous);
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ class SwipeControllerTest : public Platform::Testing::EngineTest {
   }
   Ref<Platform::RectTransform> Rect(std::string name, const Ref<Platform::Transform>& parent,
                                     Vector2 size) {
-    auto rect = CreateObject(std::move(name), parent, true)->Transform().As<Platform::RectTransform>();
+    auto rect =
+        CreateObject(std::move(name), parent, true)->Transform().As<Platform::RectTransform>();
     rect->SetSizeDelta(size);
     return rect;
   }
@@ -131,10 +132,9 @@ TEST_F(SwipeControllerTest, TheMainAxisAndTheSignOfStartMinusEndGiveTheDirection
     Vector2 delta;
     Direction expected;
   } cases[] = {
-      {{20, 0}, Direction::Left},    {{-20, 0}, Direction::Right}, {{0, 11}, Direction::Down},
-      {{0, -11}, Direction::Up},     {{0, 10.5f}, Direction::None}, {{19, 0}, Direction::None},
-      {{30, 30}, Direction::Left},   {{-30, -30}, Direction::Right},
-      {{5, 0}, Direction::None},
+      {{20, 0}, Direction::Left},  {{-20, 0}, Direction::Right},   {{0, 11}, Direction::Down},
+      {{0, -11}, Direction::Up},   {{0, 10.5f}, Direction::None},  {{19, 0}, Direction::None},
+      {{30, 30}, Direction::Left}, {{-30, -30}, Direction::Right}, {{5, 0}, Direction::None},
   };
   for (const auto& c : cases)
     EXPECT_EQ(swipe->GetSwipeDirection(c.delta), c.expected) << c.delta.x << "," << c.delta.y;

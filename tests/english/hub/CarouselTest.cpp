@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "framework/storage/localization/LanguageInfo.h"
+#include "framework/storage/localization/Localizator.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "tests/english/hub/HubFixture.h"
 
@@ -34,8 +36,8 @@ TEST_F(HubCarouselTest, ShownTilesWaitToTheRightUntilThePanelLaysThemOutAroundTh
 }
 
 TEST_F(HubCarouselTest, ATileFadesShrinksAndSinksWithItsDistanceFromTheCentre) {
-  auto tile = std::make_shared<MainMenuItemController>(TileHierarchy("Tile"),
-                                                       Header(MiniGameType::Market));
+  auto tile =
+      std::make_shared<MainMenuItemController>(TileHierarchy("Tile"), Header(MiniGameType::Market));
   tile->Show(0.0f, 100000.0f, 1700.0f);  // no wrap within the cases
   const auto& h = tile->Hierarchy();
   struct Case {
@@ -45,7 +47,7 @@ TEST_F(HubCarouselTest, ATileFadesShrinksAndSinksWithItsDistanceFromTheCentre) {
       {0, 1, 1, 1, 1},
       {50, 1, 1, 1, 0.5f},
       {380, 1, 1.0f - 280.0f / 1320.0f, 1.0f - 0.2f * 0.28f, 0},  // trailing: ~0.79, ~0.94
-      {-380, 1, 0, 1, 0},                                        // leading: gone
+      {-380, 1, 0, 1, 0},                                         // leading: gone
       {-200, 1, 0.5f, 1, 0},
       {940, 1, 1.0f - 840.0f / 1320.0f, 1.0f - 0.2f * 0.84f, 0},
       {1130, 0.5f, 1.0f - 1030.0f / 1320.0f, 1.0f - 0.2f * 1.0f, 0},
@@ -92,8 +94,7 @@ struct InertiaCase {
   float secondSeconds;
 };
 
-class HubInertiaTest : public HubCarouselTest,
-                       public ::testing::WithParamInterface<InertiaCase> {};
+class HubInertiaTest : public HubCarouselTest, public ::testing::WithParamInterface<InertiaCase> {};
 
 TEST_P(HubInertiaTest, TheDragGoesOnByTwiceItsMeanStepAndLandsATileInTheCentre) {
   const InertiaCase& c = GetParam();
@@ -229,11 +230,60 @@ TEST_F(HubCarouselTest, ATileIsComingSoonByItsHeaderUnlessTheDebugOptionOpensIt)
   EXPECT_TRUE(none->IsComingSoon());
 
   WordvaleDebugFlags::OverrideAccessToComingSoon = Quarn::DebugFlags::OverrideBoolOption::Enabled;
-  auto opened = std::make_shared<MainMenuItemController>(
-      TileHierarchy("Opened"), Header(MiniGameType::Drawing, true));
+  auto opened = std::make_shared<MainMenuItemController>(TileHierarchy("Opened"),
+                                                         Header(MiniGameType::Drawing, true));
   opened->Show(0.0f, 380.0f, 1700.0f);
   EXPECT_TRUE(opened->IsActive());
   WordvaleDebugFlags::OverrideAccessToComingSoon = Quarn::DebugFlags::OverrideBoolOption::Default;
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Wordvale::Testing
+
+namespace Velmoor::App::Wordvale::Testing {
+namespace {
+
+class HubCarouselRtlTest : public HubCarouselTest {
+ protected:
+  void SetUp() override {
+    HubCarouselTest::SetUp();
+    using Quarn::Engine::Localization::LanguageInfo;
+    using Quarn::Engine::Localization::Localizator;
+    english = std::make_shared<LanguageInfo>("English", false, "en");
+    arabic = std::make_shared<LanguageInfo>("Arabic", true, "ar");
+    english->MarkLoaded();
+    arabic->MarkLoaded();
+    Localizator::SetLanguages({english, arabic});
+    Localizator::SetCurrentLanguage(arabic);
+  }
+  std::shared_ptr<Quarn::Engine::Localization::LanguageInfo> english, arabic;
+};
+
+TEST_F(HubCarouselRtlTest, RightToLeftTheTilesRunTheOtherWayAndTheButtonsSwap) {
+  MakeTiles(7);
+  MakePanel(true);
+  ASSERT_TRUE(panel->FlipDirection());
+  panel->ShowItems(0, 0.0f);
+  const std::vector<float> expected = {0, -380, -760, -1140, 1140, 760, 380};
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(X(i), expected[static_cast<std::size_t>(i)], 0.01f) << i;
+  // The left button moves to the next index, the right one to the previous.
+  EXPECT_EQ(panel->GetNextItem(-1), 1);
+  EXPECT_EQ(panel->GetNextItem(1), 6);
+  panel->Hierarchy()->SwipeLeftButton->OnClick().Invoke();
+  Step(60, 0.02f);
+  EXPECT_NEAR(X(1), 0.0f, 0.01f);
+
+  // The hub stores count - index for the tile to centre: shown again, that one is in the centre.
+  panel->ShowItems(7 - 2, 0.0f);
+  EXPECT_NEAR(X(2), 0.0f, 0.01f);
+}
+
+TEST_F(HubCarouselRtlTest, WithoutTheOptionTheCarouselKeepsItsDirection) {
+  MakeTiles(3);
+  MakePanel(false);
+  EXPECT_FALSE(panel->FlipDirection());
+  panel->ShowItems(0, 0.0f);
+  EXPECT_NEAR(X(1), 380.0f, 0.01f);
 }
 
 }  // namespace

@@ -30,9 +30,8 @@ class HintTest : public ConversationTest {
     counters = Add(std::make_shared<GameCountersProvider>("WQK.GameCounters"));
     bags = Add(std::make_shared<BalancedRandomProvider>("WQk.BalancedRandom"));
     Quarn::Service::ServiceContainer::Add<IRecognitionManager>(kLayer, recognizer);
-    Add(std::make_shared<MiniGamesPlayHistoryModel>([unlockedAtLevelOne] {
-      return unlockedAtLevelOne;
-    }));
+    Add(std::make_shared<MiniGamesPlayHistoryModel>(
+        [unlockedAtLevelOne] { return unlockedAtLevelOne; }));
     Initialize();
 
     general->MainMenuHintDelaySeconds = 30.0f;
@@ -43,8 +42,8 @@ class HintTest : public ConversationTest {
     for (std::size_t i = 0; i < types.size(); ++i) {
       const auto header = HubHeader(types[i], comingSoon[i]);
       general->MiniGames.push_back(header);
-      auto tile = std::make_shared<MainMenuItemController>(
-          HubTile(ToString(types[i]), parent), header);
+      auto tile =
+          std::make_shared<MainMenuItemController>(HubTile(ToString(types[i]), parent), header);
       tile->Show(static_cast<float>(4 + i) * 380.0f, 4 * 380.0f, 1700.0f);
       tiles.push_back(tile);
     }

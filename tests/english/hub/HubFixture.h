@@ -32,16 +32,16 @@
 namespace Velmoor::App::Wordvale::Testing {
 
 // A child object of `parent` (none: at the scene's root).
-inline Platform::Ref<Platform::GameObject> HubChild(const std::string& name,
-                                                    const Platform::Ref<Platform::GameObject>& parent) {
+inline Platform::Ref<Platform::GameObject> HubChild(
+    const std::string& name, const Platform::Ref<Platform::GameObject>& parent) {
   auto object = Platform::GameObject::Create(name);
   if (parent) object->Transform()->SetParent(parent->Transform(), false);
   return object;
 }
 
 // A tile as the window's tile template builds it.
-inline Platform::Ref<MainMenuItemHierarchy> HubTile(const std::string& name,
-                                                   const Platform::Ref<Platform::GameObject>& parent) {
+inline Platform::Ref<MainMenuItemHierarchy> HubTile(
+    const std::string& name, const Platform::Ref<Platform::GameObject>& parent) {
   auto root = HubChild(name, parent);
   auto h = root->AddComponent<MainMenuItemHierarchy>();
   h->ItemCanvasGroup = root->AddComponent<Platform::CanvasGroup>();
@@ -114,9 +114,9 @@ class HubCarouselTest : public Platform::Testing::EngineTest {
   void MakeTiles(int n, const std::vector<int>& comingSoon = {}) {
     for (int i = 0; i < n; ++i) {
       const bool soon = std::find(comingSoon.begin(), comingSoon.end(), i) != comingSoon.end();
-      auto tile = std::make_shared<MainMenuItemController>(
-          TileHierarchy("Tile" + std::to_string(i)),
-          Header(static_cast<MiniGameType>(i + 1), soon));
+      auto tile =
+          std::make_shared<MainMenuItemController>(TileHierarchy("Tile" + std::to_string(i)),
+                                                   Header(static_cast<MiniGameType>(i + 1), soon));
       tile->Show(static_cast<float>(n + i) * TileStep, static_cast<float>(n) * TileStep, 1700.0f);
       tiles.push_back(tile);
     }

@@ -2,7 +2,7 @@
 // avatar, set up once the welcome completes (tiles around the last selected one, the avatar
 // aside, the buttons shown), a tap on a coming-soon tile, the close button and its lock, the
 // avatar's place and the gauge per screen and language, and a missing window that leads back to
-// the menu.
+// the menu; right to left, the mirrored index and the avatar on the right.
 
 #include "english/hub/MainMenuWindowController.h"
 
@@ -287,6 +287,20 @@ TEST_F(HubWindowTest, AComingSoonTapPlaysTheLockedSoundAndItsConversationAndIsRe
   EXPECT_EQ(window->CustomConversation()->Description(),
             shipped->WelcomeDescription->ComingSoonGameConversation->Conversation());
   EXPECT_EQ(history->History().size(), 0u) << "a coming-soon game is not counted as played";
+}
+
+TEST_F(HubWindowTest, RightToLeftTheTapStoresTheMirroredIndexAndTheAvatarStandsOnTheRight) {
+  using Quarn::Engine::Localization::LanguageInfo;
+  using Quarn::Engine::Localization::Localizator;
+  auto arabic = std::make_shared<LanguageInfo>("Arabic", true, "ar");
+  arabic->MarkLoaded();
+  Localizator::SetLanguages({english, russian, robo, arabic});
+  Localizator::SetCurrentLanguage(arabic);
+  OpenHubWithoutSpeech();
+  EXPECT_NEAR(AvatarPosition().x, 4.58f, 0.01f);
+  const auto& tile = window->Items()[2];
+  tile->Clicked().Raise(*tile);
+  EXPECT_EQ(MainMenuWindowController::LastSelectedIndex(), 5);
 }
 
 TEST_F(HubWindowTest, TheCloseAndCustomizationButtonsWaitWhileAStartConversationPlays) {

@@ -145,8 +145,8 @@ TEST_F(WelcomeTest, AWelcomedChildIsGreetedOncePerRunThenRemarksOncePerTimeOut) 
     float at;
     bool remark;
   };
-  for (const Return r : {Return{30, false}, Return{60, true}, Return{100, false},
-                         Return{121, true}}) {
+  for (const Return r :
+       {Return{30, false}, Return{60, true}, Return{100, false}, Return{121, true}}) {
     StepSeconds(r.at - Platform::Time::Time(), 0.25f);
     ASSERT_TRUE(Visit()) << r.at;
     EXPECT_EQ(Played(), r.remark ? "Remark" : "") << r.at;
