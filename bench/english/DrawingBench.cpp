@@ -49,8 +49,7 @@ Ref<Platform::Texture2D> FramePicture() {
       const bool line = (x == 22 || x == 23 || x == kSize - 23 || x == kSize - 24 || y == 22 ||
                          y == 23 || y == kSize - 23 || y == kSize - 24) &&
                         x >= 22 && x <= kSize - 23 && y >= 22 && y <= kSize - 23;
-      pixels[static_cast<std::size_t>(x + y * kSize)] =
-          Platform::Color32(0, 0, 0, line ? 255 : 0);
+      pixels[static_cast<std::size_t>(x + y * kSize)] = Platform::Color32(0, 0, 0, line ? 255 : 0);
     }
   texture->SetPixels32(pixels);
   texture->Apply();

@@ -209,8 +209,8 @@ bool DrawingDataProvider::SetData(const Ref<DrawingLevelDescription>& level,
   const Ref<Texture2D> thumbnail =
       CreateThumbnailTexture(drawingImage, borderImage, ThumbnailSize, ThumbnailSize);
   const std::vector<std::uint8_t> thumbnailPng = thumbnail->EncodeToPNG();
-  written = WriteBytes(GetThumbnailPath(*level), thumbnailPng.data(), thumbnailPng.size()) &&
-            written;
+  written =
+      WriteBytes(GetThumbnailPath(*level), thumbnailPng.data(), thumbnailPng.size()) && written;
 
   DrawingData& entry = _cache[level->Id];
   if (entry.ThumbnailTexture) {
@@ -247,9 +247,8 @@ Ref<Texture2D> DrawingDataProvider::CreateThumbnailTexture(const Ref<Texture2D>&
     Platform::Object::Destroy(black);
   }
   Ref<Texture2D> texture = Platform::Object::CreateAsset<Texture2D>(width, height);
-  RenderTexture::ReadPixels(*texture, Platform::Rect(0, 0, static_cast<float>(width),
-                                                     static_cast<float>(height)),
-                            0, 0);
+  RenderTexture::ReadPixels(
+      *texture, Platform::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
   texture->Apply();
   RenderTexture::SetActive(previous);
   RenderTexture::ReleaseTemporary(target);

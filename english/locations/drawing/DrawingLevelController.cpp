@@ -95,19 +95,18 @@ void DrawingLevelController::Build(const Ref<Platform::Texture2D>& drawingTextur
   auto onUp = [this](const Ref<Quarn::Components::Events::PointerEventProxyComponent>& button,
                      void (DrawingLevelController::*handler)()) {
     if (button)
-      subscriptions_.push_back(
-          button->PointerUp.Subscribe([this, handler](Platform::PointerEventData&) {
-            (this->*handler)();
-          }));
+      subscriptions_.push_back(button->PointerUp.Subscribe(
+          [this, handler](Platform::PointerEventData&) { (this->*handler)(); }));
   };
   onUp(_hierarchy->EraserButton, &DrawingLevelController::HandleEraserClicked);
   onUp(_hierarchy->CloseButton, &DrawingLevelController::HandleCloseButtonClicked);
   onUp(_hierarchy->TakePhotoButton, &DrawingLevelController::HandleTakePhotoClicked);
 
-  _painter = std::make_unique<WQKFillPainter>(
-      _hierarchy->Borders, _hierarchy->DrawingZone, drawingTexture,
-      _levelDescription->BackgroundZones, _mainCamera ? _mainCamera->Camera() : nullptr);
-  subscriptions_.push_back(_painter->Draw().Subscribe([this](float volume) { HandleDraw(volume); }));
+  _painter = std::make_unique<WQKFillPainter>(_hierarchy->Borders, _hierarchy->DrawingZone,
+                                              drawingTexture, _levelDescription->BackgroundZones,
+                                              _mainCamera ? _mainCamera->Camera() : nullptr);
+  subscriptions_.push_back(
+      _painter->Draw().Subscribe([this](float volume) { HandleDraw(volume); }));
   subscriptions_.push_back(_painter->EndDraw().Subscribe(
       [this](const std::vector<int>& zones, const std::vector<Vector3>& points) {
         HandleEndDraw(zones, points);
@@ -186,8 +185,7 @@ void DrawingLevelController::HandleEndDraw(const std::vector<int>& zoneIds,
     if (std::find(_drawnZones.begin(), _drawnZones.end(), zone) == _drawnZones.end())
       _drawnZones.push_back(zone);
   const int minimum = _levelDescription->MinimalZonesDrawen;
-  Quarn::LogUtil::Log(
-      Base::Format("Drawn {0}/{1}", static_cast<int>(_drawnZones.size()), minimum));
+  Quarn::LogUtil::Log(Base::Format("Drawn {0}/{1}", static_cast<int>(_drawnZones.size()), minimum));
   if (static_cast<int>(_drawnZones.size()) < minimum) return;
   _minimalFilled = true;
   SetHint(true);
@@ -221,8 +219,8 @@ void DrawingLevelController::Spawn(const std::vector<Vector3>& points) {
   }
   auto& clips = _drawingDescription->PaintSound;
   if (_sounds && !clips.empty())
-    _sounds->PlayOneShot(
-        clips[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(clips.size())))]);
+    _sounds->PlayOneShot(clips[static_cast<std::size_t>(
+        Platform::Random::Range(0, static_cast<int>(clips.size())))]);
 }
 
 void DrawingLevelController::HandleEraserClicked() {

@@ -63,7 +63,8 @@ Platform::Sequence DrawingLevelPencilController::Move(bool enabled) {
   if (!root) return sequence;
   root->SetLocalScale(_savedScale);
   if (!enabled) {
-    sequence.Append(Tw::LocalMove(root, _savedPosition, MoveDuration).SetEase(Platform::Ease::OutBack));
+    sequence.Append(
+        Tw::LocalMove(root, _savedPosition, MoveDuration).SetEase(Platform::Ease::OutBack));
     return sequence;
   }
   sequence.Append(

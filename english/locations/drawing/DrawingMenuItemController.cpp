@@ -30,8 +30,8 @@ DrawingMenuItemController::DrawingMenuItemController(
 }
 
 DrawingMenuItemController::DrawingMenuItemController(
-    Platform::Ref<DrawingMenuItemHierarchy> hierarchy, Platform::Ref<Platform::ScrollRect> scrollRect,
-    VisualState visualState)
+    Platform::Ref<DrawingMenuItemHierarchy> hierarchy,
+    Platform::Ref<Platform::ScrollRect> scrollRect, VisualState visualState)
     : _hierarchy(std::move(hierarchy)), _scrollRect(std::move(scrollRect)) {
   Initialize(visualState);
 }

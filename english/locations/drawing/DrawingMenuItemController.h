@@ -54,7 +54,8 @@ class DrawingMenuItemController final : public Base::IDisposable {
                             Platform::Ref<DrawingMenuItemHierarchy> hierarchy,
                             Platform::Ref<Platform::ScrollRect> scrollRect, bool locked);
   DrawingMenuItemController(Platform::Ref<DrawingMenuItemHierarchy> hierarchy,
-                            Platform::Ref<Platform::ScrollRect> scrollRect, VisualState visualState);
+                            Platform::Ref<Platform::ScrollRect> scrollRect,
+                            VisualState visualState);
   ~DrawingMenuItemController() override;
 
   Base::Event<const Platform::Ref<DrawingLevelDescription>&>& Clicked() noexcept {

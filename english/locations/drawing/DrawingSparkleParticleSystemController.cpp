@@ -63,13 +63,14 @@ void DrawingSparkleParticleSystemController::HandleUpdated() {
   auto& main = _particleSystem->Main();
   for (auto& zone : _zones) {
     if (zone.Points.empty() || zone.ParticlesPerSecond <= 0.0f) continue;
-    const int n = static_cast<int>(std::floor((now - zone.LastUpdateTime) * zone.ParticlesPerSecond));
+    const int n =
+        static_cast<int>(std::floor((now - zone.LastUpdateTime) * zone.ParticlesPerSecond));
     if (n < 1) continue;
     zone.LastUpdateTime += static_cast<float>(n) / zone.ParticlesPerSecond;
     for (int i = 0; i < n; ++i) {
       Platform::ParticleSystemEmitParams params;
-      params.position =
-          zone.Points[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(zone.Points.size())))];
+      params.position = zone.Points[static_cast<std::size_t>(
+          Platform::Random::Range(0, static_cast<int>(zone.Points.size())))];
       params.startColor = Platform::Color32(
           main.startColor.Evaluate(Platform::Random::Value(), Platform::Random::Value()));
       params.rotation =

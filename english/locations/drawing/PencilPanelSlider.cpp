@@ -34,8 +34,8 @@ PencilPanelSlider::PencilPanelSlider(const PencilSets& pencilSets,
     subscriptions_.push_back(
         up->PointerUp.Subscribe([this](PointerEventData&) { HandleSlideUpButtonPointerUp(); }));
   if (const auto& down = _hierarchy->SlideDownButton)
-    subscriptions_.push_back(down->PointerUp.Subscribe(
-        [this](PointerEventData&) { HandleSlideDownButtonPointerUp(); }));
+    subscriptions_.push_back(
+        down->PointerUp.Subscribe([this](PointerEventData&) { HandleSlideDownButtonPointerUp(); }));
   CreatePencils(pencilSets);
 }
 

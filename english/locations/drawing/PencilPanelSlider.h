@@ -35,7 +35,8 @@ class PencilPanelSlider final : public Base::IDisposable {
   using PencilSets =
       std::vector<Platform::Ref<Velmoor::Wordvale::Drawing::DrawingPencilSetDescription>>;
 
-  PencilPanelSlider(const PencilSets& pencilSets, Platform::Ref<DrawingPencilPanelHierarchy> hierarchy,
+  PencilPanelSlider(const PencilSets& pencilSets,
+                    Platform::Ref<DrawingPencilPanelHierarchy> hierarchy,
                     std::shared_ptr<MainCamera> mainCamera);
   ~PencilPanelSlider() override;
 

@@ -66,8 +66,8 @@ void WQKFillPainter::FillZone(const Vector2Int& center, int zoneId) {
       if (canvas.GetZoneAtPoint(x, y) != zoneId) continue;
       _discarded[static_cast<std::size_t>(canvas.GetIndexInBuffer(x, y))] = true;
       const std::size_t index = static_cast<std::size_t>(x % pw + pw * (y % ph));
-      const Color32 p =
-          index < PencilTextureBuffer.size() ? PencilTextureBuffer[index] : Color32(255, 255, 255, 255);
+      const Color32 p = index < PencilTextureBuffer.size() ? PencilTextureBuffer[index]
+                                                           : Color32(255, 255, 255, 255);
       // A plain pencil tints the pattern and paints opaque wherever the pattern is not clear.
       const Platform::Color colour =
           sparkles ? Platform::Color(Color32(p))

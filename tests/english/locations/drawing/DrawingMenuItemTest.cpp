@@ -44,14 +44,14 @@ TEST_F(DrawingMenuItemTest, EachStateShowsItsOwnPartAndALockedPageItsLevel) {
     State state;
     bool icon, locked, comingSoon;
   };
-  for (const Case c : {Case{State::Open, true, false, false}, Case{State::Locked, false, true, false},
-                       Case{State::ComingSoon, false, false, true}}) {
+  for (const Case c :
+       {Case{State::Open, true, false, false}, Case{State::Locked, false, true, false},
+        Case{State::ComingSoon, false, false, true}}) {
     auto hierarchy = Item();
-    const auto item =
-        c.state == State::ComingSoon
-            ? std::make_unique<DrawingMenuItemController>(hierarchy, nullptr, c.state)
-            : std::make_unique<DrawingMenuItemController>(Page(5), hierarchy, nullptr,
-                                                          c.state == State::Locked);
+    const auto item = c.state == State::ComingSoon
+                          ? std::make_unique<DrawingMenuItemController>(hierarchy, nullptr, c.state)
+                          : std::make_unique<DrawingMenuItemController>(Page(5), hierarchy, nullptr,
+                                                                        c.state == State::Locked);
     EXPECT_EQ(item->State(), c.state);
     EXPECT_EQ(hierarchy->Icon->GameObject()->ActiveSelf(), c.icon);
     EXPECT_EQ(hierarchy->Locked->ActiveSelf(), c.locked);

@@ -46,11 +46,13 @@ class DrawingPageTest : public Testing::DrawingFixture {
     ServiceContainer::Add<Quarn::Engine::IAssetProviderService>("Permanent", assets);
     ServiceContainer::Add(WordvaleGameState::WordvaleLayerName,
                           std::make_shared<MainCamera>(camera));
-    assets->Assets["Drawing/Boxes.png"] = Testing::WholeSprite(Testing::LinePicture(200, 80, Boxes));
+    assets->Assets["Drawing/Boxes.png"] =
+        Testing::WholeSprite(Testing::LinePicture(200, 80, Boxes));
     assets->Assets["Drawing/Page.prefab"] = PageTemplate();
 
     description = Platform::ScriptableObject::CreateInstance<DrawingDescription>();
-    description->Location = Quarn::Engine::AssetReference<Platform::GameObject>("Drawing/Page.prefab");
+    description->Location =
+        Quarn::Engine::AssetReference<Platform::GameObject>("Drawing/Page.prefab");
     for (bool sparkles : {false, true}) {
       auto set = Platform::ScriptableObject::CreateInstance<DrawingPencilSetDescription>();
       DrawingPencil pencil;
@@ -91,9 +93,10 @@ class DrawingPageTest : public Testing::DrawingFixture {
     const nlohmann::json controller = {
         {"name", "PhotoHint"},
         {"parameters", {{{"name", "ShowButtonHint"}, {"type", "Bool"}}}},
-        {"layers", {{{"name", "Base Layer"}, {"defaultState", "Idle"},
-                     {"states", {{{"name", "Idle"}}}}}}}};
-    animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(controller, "PhotoHint"));
+        {"layers",
+         {{{"name", "Base Layer"}, {"defaultState", "Idle"}, {"states", {{{"name", "Idle"}}}}}}}};
+    animator->SetRuntimeAnimatorController(
+        Platform::AnimatorController::FromJson(controller, "PhotoHint"));
     hierarchy->TakePhotoButtonHintAnimator = animator;
     auto panel = CreateWith<DrawingPencilPanelHierarchy>("Panel", root->Transform());
     panel->PencilRoot = CreateObject("Pencils", panel->Transform())->Transform();
@@ -120,8 +123,12 @@ class DrawingPageTest : public Testing::DrawingFixture {
     data.SetPosition(ScreenOfPixel(28.0f + 16.0f * static_cast<float>(k), 40));
     page->Hierarchy()->DrawingZone->OnPointerDown(data);
   }
-  bool Hint() const { return page->Hierarchy()->TakePhotoButtonHintAnimator->GetBool("ShowButtonHint"); }
-  void UsePencil(int index) { page->SelectColor(*page->PencilPanel()->Pencils()[static_cast<std::size_t>(index)]); }
+  bool Hint() const {
+    return page->Hierarchy()->TakePhotoButtonHintAnimator->GetBool("ShowButtonHint");
+  }
+  void UsePencil(int index) {
+    page->SelectColor(*page->PencilPanel()->Pencils()[static_cast<std::size_t>(index)]);
+  }
 
   std::shared_ptr<Testing::PathAssetProvider> assets;
   Ref<DrawingDescription> description;
@@ -203,7 +210,8 @@ TEST_F(DrawingPageTest, ABurstEmitsEverySthPointAndCloseAndPhotoRaiseTheirEvents
 }
 
 TEST_F(DrawingPageTest, ABrokenPageSceneIsLoggedAndLeavesTheControllerBroken) {
-  description->Location = Quarn::Engine::AssetReference<Platform::GameObject>("Drawing/None.prefab");
+  description->Location =
+      Quarn::Engine::AssetReference<Platform::GameObject>("Drawing/None.prefab");
   DrawingLevelController broken(level, description, nullptr, {});
   EXPECT_TRUE(broken.IsBroken());
   EXPECT_EQ(CountLog("Drawing/None.prefab", Platform::LogType::Error), 1);

@@ -33,11 +33,11 @@ class FillPainterTest : public Testing::DrawingFixture {
     pencil.Color = Platform::Color(1.0f, 0.0f, 1.0f, 1.0f);
     painter->SetPencil(pencil);
     painter->Draw().Subscribe([this](float) { ++draws; });
-    painter->EndDraw().Subscribe([this](const std::vector<int>& zones,
-                                        const std::vector<Vector3>& points) {
-      endZones.push_back(zones);
-      pointCounts.push_back(points.size());
-    });
+    painter->EndDraw().Subscribe(
+        [this](const std::vector<int>& zones, const std::vector<Vector3>& points) {
+          endZones.push_back(zones);
+          pointCounts.push_back(points.size());
+        });
   }
   void TearDown() override {
     if (painter) painter->Dispose();
