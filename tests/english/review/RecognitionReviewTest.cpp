@@ -3,6 +3,7 @@
 // records it reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -303,7 +304,10 @@ TEST_F(RecognitionReviewTest, UsersComeInPagesByTheLoadButtonAndANewDateStartsOv
   EXPECT_TRUE(ExpectLog("Date changed to 2026-01-02"));
   ASSERT_TRUE(StepUntil([&] { return !users->Downloading(); }));
   EXPECT_EQ(UserTexts(*users), std::vector<std::string>{"User#c [3]"});
-  EXPECT_EQ(server.Requests().back().query, "date=2026-01-02");
+  // The three asks run at once, so the server may see them in any order.
+  const auto requests = server.Requests();
+  EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                          [](const auto& request) { return request.query == "date=2026-01-02"; }));
 
   server.Script("GET", "/operations/users", {ScriptedReply::Answer(500, "{}")});
   view->Date->SetText("2026-01-03");

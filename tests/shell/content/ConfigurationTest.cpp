@@ -105,7 +105,7 @@ TEST_F(ShippedConfigurationTest, ZoomStepsAgeBandsAndContentsByIdAndSaveName) {
   EXPECT_EQ(config->GetContentBySaveName("Alphabet"), alphabet);
   EXPECT_FALSE(config->GetContentBySaveName("alphabet"));
   EXPECT_TRUE(config->GetContentById(GameContentId::Wordvale));
-  EXPECT_FALSE(config->GetContentById(GameContentId::Marwen));
+  EXPECT_TRUE(config->GetContentById(GameContentId::Marwen));
 
   // The environment in force is the development one: a test build.
   ASSERT_TRUE(FunvaleConfig::SpecificConfig());
