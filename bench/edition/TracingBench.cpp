@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Extensions.h"
 #include "app/Modules.h"
 #include "edition/kit/ContourController.h"
 #include "edition/kit/DrawByContourController.h"
@@ -26,7 +27,9 @@ using Platform::Ref;
 using Platform::Vector3;
 
 struct World {
-  World() : engine({.persistentDataPath = Root() / "data", .extensions = {}}) {
+  World()
+      : engine({.persistentDataPath = Root() / "data",
+                .extensions = ::App::PlatformExtensions().Without({"Preferences"})}) {
     dot = GameObject::Create("Dot");
     pen = GameObject::Create("Pen");
     pen->AddComponent<Platform::SpriteRenderer>();

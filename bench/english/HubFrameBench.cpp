@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Extensions.h"
 #include "base/reflection/Registry.h"
 #include "english/WordvaleGameTypes.h"
 #include "english/content/GeneralDescription.h"
@@ -139,7 +140,8 @@ struct HubWorld {
     Quarn::LogUtil::LoggingDisabled = false;
   }
 
-  Platform::Engine engine{{.persistentDataPath = Folder(), .extensions = {}}};
+  Platform::Engine engine{{.persistentDataPath = Folder(),
+                           .extensions = ::App::PlatformExtensions().Without({"Preferences"})}};
   std::vector<std::shared_ptr<MainMenuItemController>> tiles;
   std::shared_ptr<MainMenuItemSwipePanel> panel;
   Ref<GameObject> avatar, award;
