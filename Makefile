@@ -87,6 +87,7 @@ CONTENT_GENERATORS := \
   tools/cafe/make_cafe_content.py \
   tools/rocket/make_rocket_content.py \
   tools/english/make_english_content.py \
+  tools/english_locations/make_english_locations_content.py \
   tools/city/make_city_content.py \
   tools/chemistry/make_chemistry_content.py \
   tools/dino/make_dino_content.py \

@@ -2,8 +2,8 @@
 ("Wordvale/MainMenu/Prefab/MainMenuWindow.prefab" in the game's bundle) with its carousel tile,
 carousel panel, level gauge, customization and close buttons, sleeping background, hint arrows and
 locked-tile sound; and the seven location headers (the general description's MiniGames), each
-with its icon, preview and start sound. The locations come with their own issues: until then
-every header is ComingSoon.
+with its icon, preview and start sound. A header is ComingSoon until its location is written by
+tools/english_locations/, whose header_fields(kit, name) then fill it (its description, bundles).
 
 The window has no background of its own: the avatar stands in the world behind it, drawn by the
 game's camera. The carousel's panel covers only the lower band, where the tiles run, so a tap on
@@ -20,6 +20,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "alphabet"))
 from make_alphabet_content import tone  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shell_content"))
 from make_shell_content import call, ref  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english_locations"))
+import make_english_locations_content as locations  # noqa: E402
 
 FOLDER = "Wordvale/MainMenu/"
 WINDOW_PATH = FOLDER + "Prefab/MainMenuWindow.prefab"
@@ -336,14 +338,15 @@ def window(kit):
 
 
 def header(kit, name, index, shape):
-    return {"type": kit.NS + "MiniGameHeaderDescription",
-            "fields": {"MiniGameName": name, "miniGameType": name, "MinimalAvatarLevel": 1,
-                       "ComingSoon": True, "Index": index,
-                       "StartSound": kit.reference(FOLDER + "Sounds/Start%s.wav" % name),
-                       "Icon": kit.reference(sprite_path("Icon" + name)),
-                       "IconVerticalOffset": 0,
-                       "Preview": kit.reference(sprite_path("Preview" + name)),
-                       "StartGameConversations": [], "BundleNames": []}}
+    fields = {"MiniGameName": name, "miniGameType": name, "MinimalAvatarLevel": 1,
+              "ComingSoon": True, "Index": index,
+              "StartSound": kit.reference(FOLDER + "Sounds/Start%s.wav" % name),
+              "Icon": kit.reference(sprite_path("Icon" + name)),
+              "IconVerticalOffset": 0,
+              "Preview": kit.reference(sprite_path("Preview" + name)),
+              "StartGameConversations": [], "BundleNames": []}
+    fields.update(locations.header_fields(kit, name))
+    return {"type": kit.NS + "MiniGameHeaderDescription", "fields": fields}
 
 
 def documents(kit):
