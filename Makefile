@@ -92,6 +92,7 @@ CONTENT_GENERATORS := \
   tools/chemistry/make_chemistry_content.py \
   tools/dino/make_dino_content.py \
   tools/edition/make_edition_content.py \
+  tools/edition_activities/make_edition_activities_content.py \
   tools/text_table/make_text_table.py
 content: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target funvale_sampler_pictures funvale_test_episodes

@@ -20,6 +20,8 @@ void RegisterMarwenGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterMarwenDataTypes(module);
   detail::RegisterMarwenLevelTypes(module);
   detail::RegisterMarwenWindowTypes(module);
+  detail::RegisterMarwenMathActivityTypes(module);
+  detail::RegisterMarwenEnglishActivityTypes(module);
 }
 
 }  // namespace Velmoor::FV::Marwen

@@ -18,5 +18,8 @@ void RegisterMarwenDataTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterMarwenLevelTypes(Base::Reflection::ModuleBuilder& module);
 // The section, level and result windows and the level map.
 void RegisterMarwenWindowTypes(Base::Reflection::ModuleBuilder& module);
+// The math activities (math/, one directory each) and the English ones (english/).
+void RegisterMarwenMathActivityTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenEnglishActivityTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::FV::Marwen::detail

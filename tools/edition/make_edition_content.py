@@ -23,7 +23,11 @@ videoUrl names that address.
 The rest comes from sibling modules, each owned with its Parts and joining as it is written:
   kit_content     the activity kit: the video activity's and the speaker button's templates;
   window_content  the section, level selection and level windows, the level map and the result
-                  view.
+                  view;
+  trace_content   the trace-the-shape activity, its section and level;
+  activity_levels (tools/edition_activities/) the sections of the play activities, each activity
+                  described by its own module there (its templates in a bundle of its own, written
+                  by tools/edition_activities/).
 Each module may have (every one optional; a dict is written as JSON, bytes as they are,
 kit.Speech(text, language) spoken by espeak-ng):
   common_documents(kit) -> {file below "Marwen/" in marwen-common: document}
@@ -70,8 +74,11 @@ LANGUAGES = [("English", "en-us"), ("Russian", "ru")]
 WAIT_WINDOW = "Prefabs/UI/Marwen/MarwenWaitWindow"
 # The video activity's player view, in the common bundle (activities load from the packs).
 VIDEO_VIEW = "Prefabs/VideoView.prefab"
-# The sibling modules, in the order their documents are written.
-MODULES = ["kit_content", "window_content", "trace_content"]
+# The sibling modules, in the order their documents are written; activity_levels (in
+# tools/edition_activities/, beside the activities it lists) gives the activities' sections.
+MODULES = ["kit_content", "window_content", "trace_content", "activity_levels"]
+ACTIVITIES = os.path.join(HERE, "..", "edition_activities")
+sys.path.insert(0, ACTIVITIES)
 
 
 class Video:
@@ -467,7 +474,7 @@ def modules():
     """The sibling modules present (each helper's module joins as it is written)."""
     found = {}
     for name in MODULES:
-        if os.path.exists(os.path.join(HERE, name + ".py")):
+        if any(os.path.exists(os.path.join(folder, name + ".py")) for folder in (HERE, ACTIVITIES)):
             found[name] = importlib.import_module(name)
     Kit._modules = found
     for module in found.values():

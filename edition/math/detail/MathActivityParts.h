@@ -1,0 +1,18 @@
+#pragma once
+// Each math activity declares its own types (its description, state, controllers and scene
+// components) into the edition module's builder.
+
+namespace Base::Reflection {
+class ModuleBuilder;
+}
+
+namespace Velmoor::FV::Marwen::detail {
+
+void RegisterMarwenCountItemsTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenTennisTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenFindNumbersCubesTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenPickNumberOnKiteTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenPickBalloonTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenColorByNumberTypes(Base::Reflection::ModuleBuilder& module);
+
+}  // namespace Velmoor::FV::Marwen::detail
