@@ -192,7 +192,7 @@ void DrawingLevelController::HandleEndDraw(const std::vector<int>& zoneIds,
   SetHint(true);
   minimalAreaDrawn_.Raise();
   const auto& general = WordvaleGameState::GeneralDescription();
-  if (_sounds && _phrases && general)
+  if (_sounds && _phrases && general && !general->TidGoodResult.empty())
     _sounds->PlaySequence(
         _phrases->CreateSequence({general->TidGoodResult}, LocalizatorWQK::RoboEnglish()));
 }

@@ -162,7 +162,7 @@ void TakePhotoController::HandleBackButtonPointerUp() { backButtonClicked_.Raise
 void TakePhotoController::HandleSaved() {
   if (_disposed || _saved) return;
   _saved = true;
-  Quarn::LogUtil::Log("Photo saved " + _level->Word->EnglishName + ".png");
+  Quarn::LogUtil::Log(std::string("Photo saved ") + AlbumName + "/" + _level->Word->EnglishName + ".png");
   share_.Dispose();
   if (!_hierarchy) return;
   const Ref<Platform::Transform> panel = _hierarchy->PhotoPanelTransform;
