@@ -57,9 +57,8 @@ DrawingGalleryPlan DrawingGalleryPlan::Make(const std::vector<Ref<DrawingLevelDe
   const auto levelOf = [](const Ref<DrawingLevelDescription>& page) {
     return page->Word ? page->Word->AvatarLevel : 0;
   };
-  std::stable_sort(ordered.begin(), ordered.end(), [&](const auto& a, const auto& b) {
-    return levelOf(a) < levelOf(b);
-  });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [&](const auto& a, const auto& b) { return levelOf(a) < levelOf(b); });
   for (const auto& level : ordered) {
     Page page;
     page.Level = level;
@@ -111,9 +110,9 @@ void DrawingController::UseLocationBundles(bool use) {
   if (!header) return;
   for (const std::string& name : header->BundleNames) {
     const auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, true);
-    const bool listed = std::find(provider->BundleEntries().begin(),
-                                  provider->BundleEntries().end(),
-                                  entry) != provider->BundleEntries().end();
+    const bool listed =
+        std::find(provider->BundleEntries().begin(), provider->BundleEntries().end(), entry) !=
+        provider->BundleEntries().end();
     if (!entry || listed) continue;
     provider->AddBundleEntry(entry);
     _pathBundles.push_back(entry);
@@ -132,8 +131,8 @@ bool DrawingController::CreateGame() {
     Leave("No drawing header");
     return false;
   }
-  _description = Quarn::Engine::AssetProvider::GetOrNull(header->MiniGameDescription)
-                     .As<DrawingDescription>();
+  _description =
+      Quarn::Engine::AssetProvider::GetOrNull(header->MiniGameDescription).As<DrawingDescription>();
   if (!_description) {
     Leave("No drawing description \"" + header->MiniGameDescription.Path() + "\"");
     return false;
@@ -152,16 +151,16 @@ Ref<DrawingMenuItemHierarchy> DrawingController::CreateItemHierarchy(std::size_t
   const auto& templates = _menu->GalleryItemPrefabs;
   const auto& source = templates[index % templates.size()];
   if (!source) return nullptr;
-  const Ref<Platform::GameObject> clone = Platform::Object::Instantiate(
-      source->GameObject(), source->Transform()->Parent(), false);
+  const Ref<Platform::GameObject> clone =
+      Platform::Object::Instantiate(source->GameObject(), source->Transform()->Parent(), false);
   clone->SetActive(true);
   return clone->GetComponent<DrawingMenuItemHierarchy>();
 }
 
 bool DrawingController::CreateMenu() {
   const auto menuTemplate = Quarn::Engine::AssetProvider::GetOrNull(_description->MenuLocation);
-  _menu = menuTemplate ? _uiManager->CreateWindow<DrawingMenuLocationHierarchy>(
-                             menuTemplate, FormShowMode::Usual)
+  _menu = menuTemplate ? _uiManager->CreateWindow<DrawingMenuLocationHierarchy>(menuTemplate,
+                                                                                FormShowMode::Usual)
                        : nullptr;
   if (!_menu || _menu->GalleryItemPrefabs.empty() ||
       std::any_of(_menu->GalleryItemPrefabs.begin(), _menu->GalleryItemPrefabs.end(),
@@ -256,7 +255,7 @@ bool DrawingController::CreateMenu() {
 bool DrawingController::CreateWindow() {
   const auto windowTemplate = Quarn::Engine::AssetProvider::GetOrNull(_description->DrawingWindow);
   _window = windowTemplate ? _uiManager->CreateWindow<MiniGameWindowHierarchy>(windowTemplate,
-                                                                                FormShowMode::Usual)
+                                                                               FormShowMode::Usual)
                            : nullptr;
   if (!_window) {
     Leave("No drawing window \"" + _description->DrawingWindow.Path() + "\"");

@@ -24,8 +24,8 @@
 #include "base/Delegate.h"
 #include "english/learning/MiniGameController.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/engine/math/Vector2.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/tween/Tween.h"
 
 namespace Platform {
@@ -168,7 +168,8 @@ class DrawingController final : public MiniGameController {
   std::vector<Base::Subscription> _subscriptions;
   std::vector<Base::Subscription> _levelSubscriptions;
   // The location's bundles, found by path (its spoken clips) while the location runs.
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>> _pathBundles;
+  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
+      _pathBundles;
   Base::Delegate<void()> _backClicked;
   Base::Delegate<void(Platform::Vector2)> _scrollChanged;
 };

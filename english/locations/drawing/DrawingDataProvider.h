@@ -96,7 +96,7 @@ class DrawingDataProvider final : public Quarn::Service::ServiceBase,
   std::filesystem::path FilePath(const DrawingLevelDescription& level,
                                  const std::string& ending) const;
   static Platform::Ref<Platform::Sprite> MakeSprite(const Platform::Ref<Platform::Texture2D>& t,
-                                                   const std::string& id);
+                                                    const std::string& id);
 
   std::map<std::string, DrawingData> _cache;
   std::filesystem::path _directory;

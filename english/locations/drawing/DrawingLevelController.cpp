@@ -248,9 +248,9 @@ void DrawingLevelController::HandleTakePhotoClicked() {
                              _levelDescription->TakePhotoGameObject.Path());
     if (clone) Platform::Object::Destroy(clone);
   } else {
-    _takePhoto = std::make_shared<TakePhotoController>(
-        hierarchy, _levelDescription, _painter->GetSpriteWithWhiteZones(),
-        _hierarchy->Borders->Sprite());
+    _takePhoto = std::make_shared<TakePhotoController>(hierarchy, _levelDescription,
+                                                       _painter->GetSpriteWithWhiteZones(),
+                                                       _hierarchy->Borders->Sprite());
     photoClosed_ = _takePhoto->BackButtonClicked().Subscribe([this] {
       photoClosed_.Dispose();
       if (!_takePhoto) return;

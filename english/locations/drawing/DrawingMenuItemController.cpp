@@ -10,15 +10,15 @@
 #include "framework/engine/RectTransformUtil.h"
 #include "framework/engine/TweenUtil.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RectTransformUtilityCamera.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/canvas/Canvas.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/math/Quaternion.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/graphics/Image.h"
@@ -136,8 +136,8 @@ Platform::Sequence DrawingMenuItemController::DoOpen() {
   }
   const auto padLock = _hierarchy->PadLockRoot;
   const auto particles = _hierarchy->UnlockParticleSystem;
-  Platform::Sequence reveal = Platform::Tweens::Sequence().AppendInterval(0.5f).AppendCallback(
-      [particles] {
+  Platform::Sequence reveal =
+      Platform::Tweens::Sequence().AppendInterval(0.5f).AppendCallback([particles] {
         if (!particles) return;
         particles->GameObject()->SetActive(true);
         particles->Play();
@@ -155,8 +155,7 @@ Platform::Sequence DrawingMenuItemController::DoOpen() {
   if (const auto& locked = _hierarchy->Locked)
     for (const auto& graphic : locked->GetComponentsInChildren<Platform::Graphic>(true))
       add(FadeGraphic(graphic, 0.0f, 0.7f));
-  if (padLock)
-    sequence.Append(Platform::Tweens::PunchRotation(padLock, {0, 0, 8}, 1.7f, 10, 1.1f));
+  if (padLock) sequence.Append(Platform::Tweens::PunchRotation(padLock, {0, 0, 8}, 1.7f, 10, 1.1f));
   sequence.Join(reveal);
   const auto locked = _hierarchy->Locked;
   sequence.AppendCallback([this, locked] {

@@ -93,7 +93,8 @@ void TakePhotoController::Show() {
     const auto self = weak.lock();
     if (!self || !self->_sounds || !self->_phrases) return;
     const std::string tid = FirstNameTid(self->_level);
-    if (!tid.empty()) self->_sounds->Play(self->_phrases->GetClip(tid, LocalizatorWQK::RoboEnglish()));
+    if (!tid.empty())
+      self->_sounds->Play(self->_phrases->GetClip(tid, LocalizatorWQK::RoboEnglish()));
   };
   if (!effect) {
     if (panel) panel->SetActive(true);
@@ -162,7 +163,8 @@ void TakePhotoController::HandleBackButtonPointerUp() { backButtonClicked_.Raise
 void TakePhotoController::HandleSaved() {
   if (_disposed || _saved) return;
   _saved = true;
-  Quarn::LogUtil::Log(std::string("Photo saved ") + AlbumName + "/" + _level->Word->EnglishName + ".png");
+  Quarn::LogUtil::Log(std::string("Photo saved ") + AlbumName + "/" + _level->Word->EnglishName +
+                      ".png");
   share_.Dispose();
   if (!_hierarchy) return;
   const Ref<Platform::Transform> panel = _hierarchy->PhotoPanelTransform;

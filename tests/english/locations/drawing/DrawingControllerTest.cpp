@@ -118,8 +118,8 @@ class DrawingControllerTest : public AvatarFixture {
     using Code::Lib::Quarn::Storage::FileStorageService;
     ServiceContainer::Add(kWqk, std::make_shared<FileStorageService>("wordvale-settings.json"));
     ServiceContainer::Add(kWqk, std::make_shared<EngineEventProxy>());
-    counters = ServiceContainer::Add(kWqk,
-                                     std::make_shared<GameCountersProvider>("WQK.GameCounters"));
+    counters =
+        ServiceContainer::Add(kWqk, std::make_shared<GameCountersProvider>("WQK.GameCounters"));
     ServiceContainer::Add(kWqk, std::make_shared<WordStatisticProvider>());
     ServiceContainer::Add<IRecognitionManager>(kWqk, std::make_shared<FakeRecognitionManager>());
     player = ServiceContainer::Add(kWqk, std::make_shared<PlayerModel>([] {
@@ -159,8 +159,8 @@ class DrawingControllerTest : public AvatarFixture {
     assets->Assets["Drawing/Page.prefab"] = PageTemplate();
     assets->Assets["Drawing/Boxes.png"] = WholeSprite(LinePicture(40, 40, FourBoxes));
     assets->Assets["Drawing/Description.asset"] = drawing;
-    for (const auto& [id, level] :
-         std::vector<std::pair<std::string, int>>{{"five", 5}, {"one", 1}, {"two", 2}, {"three", 3}})
+    for (const auto& [id, level] : std::vector<std::pair<std::string, int>>{
+             {"five", 5}, {"one", 1}, {"two", 2}, {"three", 3}})
       drawing->Levels.push_back(Page(id, level));
     header = Platform::ScriptableObject::CreateInstance<MiniGameHeaderDescription>();
     header->MiniGameName = "Drawing";
@@ -234,8 +234,8 @@ class DrawingControllerTest : public AvatarFixture {
         Platform::ContentSizeFitter::FitMode::PreferredSize);
     scrollRect->SetContent(contentRect);
     scrollRect->SetViewport(viewRect);
-    auto item = CreateObject("Item", content->Transform(), true)
-                    ->AddComponent<DrawingMenuItemHierarchy>();
+    auto item =
+        CreateObject("Item", content->Transform(), true)->AddComponent<DrawingMenuItemHierarchy>();
     item->Transform().As<Platform::RectTransform>()->SetSizeDelta({300, 300});
     item->Anchor = CreateObject("Anchor", item->Transform(), true)->Transform();
     item->Button = item->GameObject()->AddComponent<PointerEventProxyComponent>();
@@ -296,7 +296,9 @@ class DrawingControllerTest : public AvatarFixture {
   }
   bool HintShown() const { return controller->Gallery()->HintArrow->GameObject()->ActiveSelf(); }
   void ChildScrolls() {
-    controller->Gallery()->GetComponentsInChildren<Platform::ScrollRect>(true).front()
+    controller->Gallery()
+        ->GetComponentsInChildren<Platform::ScrollRect>(true)
+        .front()
         ->OnValueChanged()
         .Invoke(Platform::Vector2(0.5f, 0));
   }
@@ -319,10 +321,15 @@ TEST_F(DrawingControllerTest, PagesOpenedSinceTheStoredLevelUnlockTogetherAfterT
   counters->SetCounterValue("Drawing", "LastLevelOpened", 1);
   Run();
   ASSERT_EQ(exits, 0);
-  EXPECT_EQ(States(), (std::vector<State>{State::Open, State::Locked, State::Locked,
-                                          State::Locked, State::ComingSoon}));
+  EXPECT_EQ(States(), (std::vector<State>{State::Open, State::Locked, State::Locked, State::Locked,
+                                          State::ComingSoon}));
   EXPECT_EQ(controller->Items()[3]->LevelDescription()->Id, "five");
-  EXPECT_EQ(CountLog("Level\r\n5"), 0);  // the caption is a text, not a log line
+  std::vector<Ref<DrawingMenuItemHierarchy>> clones;
+  for (const auto& item :
+       controller->Gallery()->GetComponentsInChildren<DrawingMenuItemHierarchy>(true))
+    if (item->GameObject()->ActiveSelf()) clones.push_back(item);
+  ASSERT_EQ(clones.size(), 5u) << "the template stays hidden";
+  EXPECT_EQ(clones[3]->LockedTitle->Text(), "Level\r\n5");
   ASSERT_EQ(controller->UnlockingItems().size(), 2u);
   EXPECT_EQ(controller->UnlockingItems()[0]->LevelDescription()->Id, "two");
   EXPECT_EQ(controller->UnlockingItems()[1]->LevelDescription()->Id, "three");
@@ -436,8 +443,7 @@ TEST_F(DrawingControllerTest, AGalleryWithoutItsWindowTemplateLeavesToTheHub) {
   drawing->MenuLocation = Reference("Drawing/NoMenu.prefab");
   Run();
   EXPECT_EQ(exits, 1);
-  EXPECT_EQ(CountLog("No drawing gallery \"Drawing/NoMenu.prefab\"", Platform::LogType::Error),
-            1);
+  EXPECT_EQ(CountLog("No drawing gallery \"Drawing/NoMenu.prefab\"", Platform::LogType::Error), 1);
 }
 
 }  // namespace

@@ -31,15 +31,15 @@ class DrawingGalleryTest : public Testing::DrawingFixture {
   static std::vector<std::string> Describe(const DrawingGalleryPlan& plan) {
     std::vector<std::string> out;
     for (const auto& page : plan.Pages)
-      out.push_back(page.Level->Id + ":" + (page.Locked ? "L" : "O") +
-                    (page.Unlocked ? "U" : "-") + (page.Unlocking ? "N" : "-"));
+      out.push_back(page.Level->Id + ":" + (page.Locked ? "L" : "O") + (page.Unlocked ? "U" : "-") +
+                    (page.Unlocking ? "N" : "-"));
     return out;
   }
 };
 
 TEST_F(DrawingGalleryTest, PagesOpenByLevelAndThoseOpenedSinceTheStoredLevelUnlock) {
   const std::vector<Ref<DrawingLevelDescription>> levels = {Page("five", 5), Page("two", 2),
-                                                           Page("one", 1), Page("three", 3)};
+                                                            Page("one", 1), Page("three", 3)};
   struct Case {
     int player, stored, lastOpened;
     std::vector<std::string> pages;
