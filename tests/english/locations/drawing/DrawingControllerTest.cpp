@@ -376,6 +376,10 @@ TEST_F(DrawingControllerTest, TheChildsScrollingRestartsTheHintsWaitAndTheHintsO
   const Platform::Sequence hint = controller->HintSequence();
   ChildScrolls();  // what the hint's own scroll raises
   EXPECT_TRUE(hint.IsActive()) << "the hint's own scrolling does not restart it";
+  StepSeconds(11.0f);
+  EXPECT_FALSE(hint.IsActive()) << "its second saying starts the hint anew";
+  EXPECT_TRUE(controller->HintSequence().IsActive());
+  EXPECT_FALSE(controller->Avatar()->Hierarchy()->EmotionAnimator->GetBool("Talk"));
 }
 
 TEST_F(DrawingControllerTest, WithNoOpenPageThereIsNoHint) {
