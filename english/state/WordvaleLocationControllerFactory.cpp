@@ -1,5 +1,6 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
+#include "english/locations/drawing/DrawingController.h"
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
@@ -24,9 +25,10 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
       return std::make_shared<Emotions::EmotionsController>(header);
     case MiniGameType::Market:
     case MiniGameType::Bathroom:
-    case MiniGameType::Drawing:
     case MiniGameType::Laundry:
       return std::make_shared<LocationStandInController>(header);
+    case MiniGameType::Drawing:
+      return std::make_shared<DrawingController>(header);
     case MiniGameType::VideoCall:
       return std::make_shared<VideoCall::VideoCallController>(header);
     default:

@@ -123,11 +123,16 @@ fs::path DrawingDataProvider::GetCustomDataPath(const DrawingLevelDescription& l
   return FilePath(level, "_custom.json");
 }
 
-Ref<Platform::Sprite> DrawingDataProvider::MakeSprite(const Ref<Texture2D>& texture) {
-  return Platform::Sprite::Create(texture,
-                                  Platform::Rect(0, 0, static_cast<float>(texture->Width()),
-                                                 static_cast<float>(texture->Height())),
-                                  {0.5f, 0.5f}, 100.0f);
+Ref<Platform::Sprite> DrawingDataProvider::MakeSprite(const Ref<Texture2D>& texture,
+                                                      const std::string& id) {
+  Ref<Platform::Sprite> sprite =
+      Platform::Sprite::Create(texture,
+                               Platform::Rect(0, 0, static_cast<float>(texture->Width()),
+                                              static_cast<float>(texture->Height())),
+                               {0.5f, 0.5f}, 100.0f);
+  // Named after its page, so that the gallery's log says which thumbnail it shows.
+  if (sprite) sprite->SetName(id + "_thumbnail");
+  return sprite;
 }
 
 Ref<Platform::Sprite> DrawingDataProvider::GetThumbnail(const Ref<DrawingLevelDescription>& level) {
@@ -145,7 +150,7 @@ Ref<Platform::Sprite> DrawingDataProvider::GetThumbnail(const Ref<DrawingLevelDe
                                      ThumbnailSize);
   }
   entry.ThumbnailTexture = texture;
-  entry.ThumbnailSprite = MakeSprite(texture);
+  entry.ThumbnailSprite = MakeSprite(texture, level->Id);
   return entry.ThumbnailSprite;
 }
 
@@ -218,7 +223,7 @@ bool DrawingDataProvider::SetData(const Ref<DrawingLevelDescription>& level,
     Platform::Object::Destroy(entry.ThumbnailTexture);
   }
   entry.ThumbnailTexture = thumbnail;
-  entry.ThumbnailSprite = MakeSprite(thumbnail);
+  entry.ThumbnailSprite = MakeSprite(thumbnail, level->Id);
 
   const std::string record = nlohmann::json{{"ZonesWithSparkle", zonesWithSparkle}}.dump();
   written = WriteBytes(GetCustomDataPath(*level), record.data(), record.size()) && written;

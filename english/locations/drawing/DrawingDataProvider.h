@@ -95,7 +95,8 @@ class DrawingDataProvider final : public Quarn::Service::ServiceBase,
  private:
   std::filesystem::path FilePath(const DrawingLevelDescription& level,
                                  const std::string& ending) const;
-  static Platform::Ref<Platform::Sprite> MakeSprite(const Platform::Ref<Platform::Texture2D>& t);
+  static Platform::Ref<Platform::Sprite> MakeSprite(const Platform::Ref<Platform::Texture2D>& t,
+                                                    const std::string& id);
 
   std::map<std::string, DrawingData> _cache;
   std::filesystem::path _directory;

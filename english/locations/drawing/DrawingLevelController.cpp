@@ -10,6 +10,7 @@
 #include "english/locations/drawing/DrawingPencilHierarchies.h"
 #include "english/locations/drawing/DrawingSparkleParticleSystemController.h"
 #include "english/locations/drawing/PencilPanelSlider.h"
+#include "english/locations/drawing/TakePhotoController.h"
 #include "english/locations/drawing/WQKFillPainter.h"
 #include "english/services/MainCamera.h"
 #include "english/services/PhraseProvider.h"
@@ -191,7 +192,7 @@ void DrawingLevelController::HandleEndDraw(const std::vector<int>& zoneIds,
   SetHint(true);
   minimalAreaDrawn_.Raise();
   const auto& general = WordvaleGameState::GeneralDescription();
-  if (_sounds && _phrases && general)
+  if (_sounds && _phrases && general && !general->TidGoodResult.empty())
     _sounds->PlaySequence(
         _phrases->CreateSequence({general->TidGoodResult}, LocalizatorWQK::RoboEnglish()));
 }
@@ -233,9 +234,32 @@ void DrawingLevelController::HandleEraserClicked() {
 
 void DrawingLevelController::HandleCloseButtonClicked() { exit_.Raise(); }
 
-// The photo view itself is the page owner's next step; the page asks for it and for the store.
 void DrawingLevelController::HandleTakePhotoClicked() {
+  if (_takePhoto || !_painter) return;
+  _closedPhotos.clear();
   SetHint(false);
+  const Ref<Platform::GameObject> view =
+      Quarn::Engine::AssetProvider::GetOrNull(_levelDescription->TakePhotoGameObject);
+  const Ref<Platform::GameObject> clone = view ? Platform::Object::Instantiate(view) : nullptr;
+  const Ref<TakePhotoHierarchy> hierarchy =
+      clone ? clone->GetComponent<TakePhotoHierarchy>() : nullptr;
+  if (!hierarchy) {
+    Quarn::LogUtil::LogError("Drawing page " + _levelDescription->Id + ": no photo view " +
+                             _levelDescription->TakePhotoGameObject.Path());
+    if (clone) Platform::Object::Destroy(clone);
+  } else {
+    _takePhoto = std::make_shared<TakePhotoController>(hierarchy, _levelDescription,
+                                                       _painter->GetSpriteWithWhiteZones(),
+                                                       _hierarchy->Borders->Sprite());
+    photoClosed_ = _takePhoto->BackButtonClicked().Subscribe([this] {
+      photoClosed_.Dispose();
+      if (!_takePhoto) return;
+      _takePhoto->Dispose();
+      _closedPhotos.push_back(std::move(_takePhoto));
+      _takePhoto.reset();
+    });
+    _takePhoto->Show();
+  }
   if (_sounds && _drawingDescription->TakePhotoSound.IsNotNull())
     _sounds->PlayOneShot(_drawingDescription->TakePhotoSound);
   takePhotoClicked_.Raise();
@@ -253,6 +277,8 @@ void DrawingLevelController::Dispose() {
   if (_painter) _painter->Dispose();
   if (_sparkles) _sparkles->Dispose();
   if (_pencilPanel) _pencilPanel->Dispose();
+  photoClosed_.Dispose();
+  if (_takePhoto) _takePhoto->Dispose();
 }
 
 }  // namespace Velmoor::App::Wordvale

@@ -6,7 +6,8 @@
 // the pencil. Once the distinct filled zones reach the page's minimum: the praise, the photo
 // button's hint ("ShowButtonHint") and MinimalAreaDrawn, once, until the eraser clears the page
 // and the count restarts. A page opened at or above its minimum starts as reached. The close
-// button raises Exit; the photo button raises TakePhotoClicked (the gallery stores the page).
+// button raises Exit; the photo button opens the photo view (TakePhotoController) and raises
+// TakePhotoClicked (the gallery stores the page). A photo tap while a photo is open is ignored.
 //
 // A page scene that cannot be made (no template, no page component) logs an error naming it and
 // leaves the controller broken (IsBroken): its owner returns to the gallery. Main thread only.
@@ -38,6 +39,7 @@ class DrawingSparkleParticleSystemController;
 class MainCamera;
 class PencilPanelSlider;
 class PhraseProvider;
+class TakePhotoController;
 class WQKFillPainter;
 class WQKSoundsService;
 
@@ -68,6 +70,7 @@ class DrawingLevelController final : public Base::IDisposable {
   WQKFillPainter* Painter() const noexcept { return _painter.get(); }
   PencilPanelSlider* PencilPanel() const noexcept { return _pencilPanel.get(); }
   const Platform::Ref<DrawingLevelHierarchy>& Hierarchy() const noexcept { return _hierarchy; }
+  const std::shared_ptr<TakePhotoController>& Photo() const noexcept { return _takePhoto; }
 
   void SelectColor(DrawingLevelPencilController& pencil);
   void SetLockDrawingAndPencils(bool locked);
@@ -101,7 +104,11 @@ class DrawingLevelController final : public Base::IDisposable {
   bool _minimalFilled = false;
   bool _disposed = false;
   std::unique_ptr<DrawingSparkleParticleSystemController> _sparkles;
+  std::shared_ptr<TakePhotoController> _takePhoto;
+  // Photos closed from inside their own event, freed later.
+  std::vector<std::shared_ptr<TakePhotoController>> _closedPhotos;
   std::vector<Base::Subscription> subscriptions_;
+  Base::Subscription photoClosed_;
   Base::Event<> minimalAreaDrawn_, exit_, takePhotoClicked_;
 };
 

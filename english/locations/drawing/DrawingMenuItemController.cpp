@@ -7,10 +7,18 @@
 #include "base/Format.h"
 #include "english/content/GeneralDescription.h"
 #include "english/locations/drawing/DrawingLevelDescription.h"
+#include "framework/engine/RectTransformUtil.h"
+#include "framework/engine/TweenUtil.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RectTransformUtilityCamera.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/ScrollRect.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "platform/ui/graphics/Image.h"
@@ -83,6 +91,81 @@ void DrawingMenuItemController::SetIcon(const Platform::Ref<Platform::Sprite>& t
 
 void DrawingMenuItemController::ResetLastPosition() { _lastPosition = Position(); }
 
+Platform::Tween DrawingMenuItemController::ScrollToScreen(Platform::Vector3& screenPosition) const {
+  screenPosition = Platform::Vector3();
+  const auto item = _hierarchy ? _hierarchy->Transform().As<Platform::RectTransform>() : nullptr;
+  const auto viewport = _scrollRect ? _scrollRect->ViewRect() : nullptr;
+  const auto content = _scrollRect ? _scrollRect->Content() : nullptr;
+  if (!item || !viewport || !content) return {};
+  const Platform::Bounds itemBounds = Quarn::Engine::RectTransformUtil::GetWorldBounds(item);
+  const Platform::Bounds viewBounds = Quarn::Engine::RectTransformUtil::GetWorldBounds(viewport);
+  float shift = 0.0f;
+  if (itemBounds.Min().x < viewBounds.Min().x)
+    shift = viewBounds.Min().x - itemBounds.Min().x;
+  else if (itemBounds.Max().x > viewBounds.Max().x)
+    shift = viewBounds.Max().x - itemBounds.Max().x;
+  const auto canvas = _scrollRect->GetComponentInParent<Platform::Canvas>();
+  const Platform::Ref<Platform::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
+  const Platform::Vector2 screen = Platform::RectTransformUtility::WorldToScreenPoint(
+      camera, Platform::Vector3(itemBounds.Center().x + shift, 0, 0));
+  screenPosition = Platform::Vector3(screen.x, screen.y, 0);
+  return Platform::Tweens::MoveX(content, content->Position().x + shift, ScrollDuration);
+}
+
+namespace {
+Platform::Tween FadeGraphic(const Platform::Ref<Platform::Graphic>& graphic, float alpha,
+                            float duration) {
+  return Platform::Tweens::ToTarget(
+      graphic, [graphic] { return graphic->Color().a; },
+      [graphic](float a) {
+        Platform::Color colour = graphic->Color();
+        colour.a = a;
+        graphic->SetColor(colour);
+      },
+      alpha, duration);
+}
+}  // namespace
+
+Platform::Sequence DrawingMenuItemController::DoOpen() {
+  Platform::Sequence sequence = Platform::Tweens::Sequence();
+  if (!_hierarchy) return sequence;
+  const auto icon = _hierarchy->Icon;
+  if (icon) {
+    icon->GameObject()->SetActive(true);
+    icon->SetColor(Platform::Color(1, 1, 1, 0));
+  }
+  const auto padLock = _hierarchy->PadLockRoot;
+  const auto particles = _hierarchy->UnlockParticleSystem;
+  Platform::Sequence reveal =
+      Platform::Tweens::Sequence().AppendInterval(0.5f).AppendCallback([particles] {
+        if (!particles) return;
+        particles->GameObject()->SetActive(true);
+        particles->Play();
+      });
+  bool first = true;
+  auto add = [&reveal, &first](const Platform::Tween& tween) {
+    if (first)
+      reveal.Append(tween);
+    else
+      reveal.Join(tween);
+    first = false;
+  };
+  if (icon) add(FadeGraphic(icon, 1.0f, 0.7f));
+  if (padLock) add(Platform::Tweens::Scale(padLock, 1.5f, 0.7f));
+  if (const auto& locked = _hierarchy->Locked)
+    for (const auto& graphic : locked->GetComponentsInChildren<Platform::Graphic>(true))
+      add(FadeGraphic(graphic, 0.0f, 0.7f));
+  if (padLock) sequence.Append(Platform::Tweens::PunchRotation(padLock, {0, 0, 8}, 1.7f, 10, 1.1f));
+  sequence.Join(reveal);
+  const auto locked = _hierarchy->Locked;
+  sequence.AppendCallback([this, locked] {
+    if (locked) locked->SetActive(false);
+    _visualState = VisualState::Open;
+  });
+  _openSequence = sequence;
+  return sequence;
+}
+
 void DrawingMenuItemController::Update(float dt) {
   _angle += _velocity * dt;
   const float damping = _velocity * _velocity < 1.5f ? 0.0f : 0.1f * _velocity;
@@ -109,6 +192,7 @@ void DrawingMenuItemController::HandlePointerUp(PointerEventData& eventData) {
 }
 
 void DrawingMenuItemController::Dispose() {
+  Quarn::Engine::TweenUtil::TryKill(_openSequence);
   for (auto& subscription : subscriptions_) subscription.Dispose();
   subscriptions_.clear();
 }

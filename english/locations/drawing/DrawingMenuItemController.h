@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/tween/Tween.h"
 
 namespace Platform {
 class GameObject;
@@ -49,6 +50,7 @@ class DrawingMenuItemController final : public Base::IDisposable {
  public:
   enum class VisualState { Open = 0, Locked = 1, ComingSoon = 2 };
   static constexpr const char* LockedTitleFormat = "Level\r\n{0}";
+  static constexpr float ScrollDuration = 0.6f;
 
   DrawingMenuItemController(Platform::Ref<DrawingLevelDescription> level,
                             Platform::Ref<DrawingMenuItemHierarchy> hierarchy,
@@ -70,6 +72,12 @@ class DrawingMenuItemController final : public Base::IDisposable {
   Platform::Vector3 Position() const;
   void SetIcon(const Platform::Ref<Platform::Sprite>& thumbnail);
   void ResetLastPosition();
+  // Scrolls the gallery so that the whole item shows (0.6 s); screenPosition is where the item's
+  // centre will be on the screen, through the canvas's camera, z 0.
+  Platform::Tween ScrollToScreen(Platform::Vector3& screenPosition) const;
+  // The unlock: the padlock shakes, the particles play, the thumbnail fades in and the lock
+  // fades out; the item is open at the end.
+  Platform::Sequence DoOpen();
   // One swing step of dt seconds.
   void Update(float dt);
   void HandleChanged(const Platform::Vector2& change, float dt);
@@ -87,6 +95,7 @@ class DrawingMenuItemController final : public Base::IDisposable {
   float _acceleratingRatio = 3.0f;
   Platform::Vector3 _lastPosition;
   VisualState _visualState = VisualState::Open;
+  Platform::Sequence _openSequence;  // killed with the item, so its end never outlives it
   std::vector<Base::Subscription> subscriptions_;
   Base::Event<const Platform::Ref<DrawingLevelDescription>&> clicked_;
 };

@@ -1,10 +1,12 @@
 #include "base/reflection/Builder.h"
 #include "english/content/GeneralDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/locations/drawing/DrawingController.h"
 #include "english/locations/drawing/DrawingDescription.h"
 #include "english/locations/drawing/DrawingLevelDescription.h"
 #include "english/locations/drawing/DrawingMenuItemController.h"
 #include "english/locations/drawing/DrawingPencilHierarchies.h"
+#include "english/locations/drawing/TakePhotoController.h"
 #include "framework/engine/assets/AssetRegistration.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
@@ -14,6 +16,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/graphics/Image.h"
@@ -74,6 +78,27 @@ void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("LockedTitle", &DrawingMenuItemHierarchy::LockedTitle)
       .Field("PadLockRoot", &DrawingMenuItemHierarchy::PadLockRoot)
       .Field("UnlockParticleSystem", &DrawingMenuItemHierarchy::UnlockParticleSystem);
+  module.Class<DrawingMenuLocationHierarchy>("Velmoor.App.Wordvale.DrawingMenuLocationHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("GalleryItemPrefabs", &DrawingMenuLocationHierarchy::GalleryItemPrefabs)
+      .Field("Panel", &DrawingMenuLocationHierarchy::Panel)
+      .Field("HintArrow", &DrawingMenuLocationHierarchy::HintArrow);
+  module.Class<TakePhotoHierarchy>("Velmoor.App.Wordvale.TakePhotoHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("ImageRenderer", &TakePhotoHierarchy::ImageRenderer)
+      .Field("BorderRenderer", &TakePhotoHierarchy::BorderRenderer)
+      .Field("Title", &TakePhotoHierarchy::Title)
+      .Field("BackButton", &TakePhotoHierarchy::BackButton)
+      .Field("ShareButton", &TakePhotoHierarchy::ShareButton)
+      .Field("ShareButtonTransform", &TakePhotoHierarchy::ShareButtonTransform)
+      .Field("ShareButtonIcon", &TakePhotoHierarchy::ShareButtonIcon)
+      .Field("EffectRenderer", &TakePhotoHierarchy::EffectRenderer)
+      .Field("TakePhotoPanel", &TakePhotoHierarchy::TakePhotoPanel)
+      .Field("PhotoPanelTransform", &TakePhotoHierarchy::PhotoPanelTransform)
+      .Field("TakePhotoCamera", &TakePhotoHierarchy::TakePhotoCamera)
+      .Field("GrayScaledMaterial", &TakePhotoHierarchy::GrayScaledMaterial);
   Quarn::Engine::RegisterAssetReference<DrawingDescription>(module);
   module.Class<DrawingDescription>("Velmoor.App.Wordvale.DrawingDescription")
       .Base<MiniGameDescription>()

@@ -18,6 +18,7 @@
 #include "english/learning/MiniGameController.h"
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
+#include "english/locations/drawing/DrawingController.h"
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
@@ -229,7 +230,7 @@ TEST_F(InnerStatesTest, ALocationWithoutAControllerLogsAndLeavesAtOnce) {
 TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
-       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing, MiniGameType::Laundry})
+       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Laundry})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
@@ -239,6 +240,8 @@ TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
       app.CreateController(MiniGameType::Emotions, Header(MiniGameType::Emotions, "Emotions"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<VideoCall::VideoCallController>(
       app.CreateController(MiniGameType::VideoCall, Header(MiniGameType::VideoCall, "VideoCall"))));
+  EXPECT_TRUE(std::dynamic_pointer_cast<DrawingController>(
+      app.CreateController(MiniGameType::Drawing, Header(MiniGameType::Drawing, "Drawing"))));
   EXPECT_FALSE(app.CreateController(MiniGameType::Cartoons, Header(MiniGameType::Cartoons, "C")));
   EXPECT_TRUE(std::dynamic_pointer_cast<DrawingDataProvider>(app.CreateDrawingDataProvider()));
 }

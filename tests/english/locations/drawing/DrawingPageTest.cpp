@@ -11,12 +11,15 @@
 #include "english/locations/drawing/DrawingLevelPencilController.h"
 #include "english/locations/drawing/DrawingPencilHierarchies.h"
 #include "english/locations/drawing/PencilPanelSlider.h"
+#include "english/locations/drawing/TakePhotoController.h"
 #include "english/locations/drawing/WQKFillPainter.h"
 #include "english/services/MainCamera.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/device/DeviceGallery.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/english/avatar/AvatarFixture.h"
 #include "tests/english/locations/drawing/DrawingFixture.h"
@@ -68,6 +71,7 @@ class DrawingPageTest : public Testing::DrawingFixture {
   }
   void TearDown() override {
     page.reset();
+    if (gallery) Platform::Device::SetGallery(nullptr);
     ServiceContainer::Dispose(WordvaleGameState::WordvaleLayerName);
     ServiceContainer::Dispose("Permanent");
     DrawingFixture::TearDown();
@@ -130,6 +134,45 @@ class DrawingPageTest : public Testing::DrawingFixture {
     page->SelectColor(*page->PencilPanel()->Pencils()[static_cast<std::size_t>(index)]);
   }
 
+  // The photo view as the template is made: the card (inactive) with the picture, the outlines
+  // and the word, the buttons, the flash and the camera (disabled).
+  Ref<Platform::GameObject> PhotoTemplate() {
+    auto root = CreateObject("PhotoTemplate");
+    auto view = root->AddComponent<TakePhotoHierarchy>();
+    const auto panel = CreateObject("Panel", root->Transform());
+    view->TakePhotoPanel = panel;
+    view->PhotoPanelTransform = panel->Transform();
+    view->ImageRenderer = CreateWith<Platform::SpriteRenderer>("Image", panel->Transform());
+    view->BorderRenderer = CreateWith<Platform::SpriteRenderer>("Border", panel->Transform());
+    view->BackButton = CreateWith<PointerEventProxyComponent>("Back", root->Transform());
+    view->ShareButton = CreateWith<PointerEventProxyComponent>("Share", root->Transform());
+    view->ShareButtonTransform = view->ShareButton->Transform();
+    view->ShareButtonIcon =
+        CreateWith<Platform::SpriteRenderer>("Icon", view->ShareButtonTransform);
+    view->EffectRenderer = CreateWith<Platform::SpriteRenderer>("Flash", root->Transform());
+    view->EffectRenderer->GameObject()->SetActive(false);
+    view->TakePhotoCamera = CreateWith<Platform::Camera>("PhotoCamera", root->Transform());
+    view->TakePhotoCamera->SetClearFlags(Platform::CameraClearFlags::SolidColor);
+    view->TakePhotoCamera->SetBackgroundColor(Platform::Color(1, 1, 1, 1));
+    view->TakePhotoCamera->SetEnabled(false);
+    root->SetActive(false);
+    return root;
+  }
+  void UsePhotoView(const std::string& englishName) {
+    assets->Assets["Drawing/Photo.prefab"] = PhotoTemplate();
+    level->TakePhotoGameObject =
+        Quarn::Engine::AssetReference<Platform::GameObject>("Drawing/Photo.prefab");
+    level->Word = Platform::ScriptableObject::CreateInstance<WordDescription>();
+    level->Word->EnglishName = englishName;
+    gallery = std::make_shared<Platform::Device::RecordingDeviceGallery>();
+    Platform::Device::SetGallery(gallery);
+  }
+  void Tap(const Ref<PointerEventProxyComponent>& button) {
+    Platform::PointerEventData data({});
+    button->OnPointerUp(data);
+  }
+
+  std::shared_ptr<Platform::Device::RecordingDeviceGallery> gallery;
   std::shared_ptr<Testing::PathAssetProvider> assets;
   Ref<DrawingDescription> description;
   Ref<DrawingLevelDescription> level;
@@ -207,6 +250,59 @@ TEST_F(DrawingPageTest, ABurstEmitsEverySthPointAndCloseAndPhotoRaiseTheirEvents
   page->Hierarchy()->TakePhotoButton->OnPointerUp(data);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(photos, 1);
+}
+
+TEST_F(DrawingPageTest, APhotoFlashesSavesOnceIntoTheAlbumAndFliesAway) {
+  UsePhotoView("boxes");
+  Open();
+  FillBox(0);
+  Tap(page->Hierarchy()->TakePhotoButton);
+  const auto photo = page->Photo();
+  ASSERT_TRUE(photo);
+  const auto view = photo->Hierarchy();
+  EXPECT_FALSE(view->TakePhotoPanel->ActiveSelf()) << "shown at the flash's peak";
+  Tap(page->Hierarchy()->TakePhotoButton);
+  EXPECT_EQ(page->Photo(), photo) << "a second photo tap while one is open is ignored";
+  StepSeconds(0.7f);
+  EXPECT_TRUE(view->TakePhotoPanel->ActiveSelf());
+  EXPECT_FALSE(view->EffectRenderer->GameObject()->ActiveSelf());
+  EXPECT_TRUE(view->ImageRenderer->Sprite());
+  EXPECT_EQ(view->BorderRenderer->Sprite(), page->Hierarchy()->Borders->Sprite());
+
+  Tap(view->ShareButton);
+  ASSERT_EQ(gallery->SavedImages.size(), 1u);
+  EXPECT_EQ(gallery->SavedImages[0].album, "PemmoPhotos");
+  EXPECT_EQ(gallery->SavedImages[0].file, "boxes.png");
+  EXPECT_GT(gallery->SavedImages[0].bytes, 0u);
+  EXPECT_FALSE(view->TakePhotoCamera->Enabled()) << "the camera renders only the photo";
+  Tap(view->ShareButton);
+  EXPECT_EQ(gallery->SavedImages.size(), 1u) << "the share button no longer answers";
+  StepSeconds(1.4f);
+  EXPECT_FALSE(page->Photo()) << "the photo flew into the share button and closed";
+  EXPECT_FALSE(view) << "its view is destroyed";
+
+  // Another photo of the same page opens anew.
+  Tap(page->Hierarchy()->TakePhotoButton);
+  ASSERT_TRUE(page->Photo());
+  Tap(page->Photo()->Hierarchy()->BackButton);
+  Step(1);
+  EXPECT_FALSE(page->Photo()) << "back closes it";
+}
+
+TEST_F(DrawingPageTest, AnEnglishNameThatIsNotAPlainFileNameIsRefused) {
+  for (const char* name : {"../boxes", "a/b", "..", ""}) {
+    UsePhotoView(name);
+    Open();
+    Tap(page->Hierarchy()->TakePhotoButton);
+    ASSERT_TRUE(page->Photo());
+    Tap(page->Photo()->Hierarchy()->ShareButton);
+    EXPECT_TRUE(gallery->SavedImages.empty()) << name;
+    EXPECT_FALSE(page->Photo()->Saved()) << name;
+    page.reset();
+  }
+  EXPECT_EQ(CountLog("Photo refused (the English name is not a plain file name)",
+                     Platform::LogType::Error),
+            4);
 }
 
 TEST_F(DrawingPageTest, ABrokenPageSceneIsLoggedAndLeavesTheControllerBroken) {
