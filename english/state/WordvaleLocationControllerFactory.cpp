@@ -3,6 +3,7 @@
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/laundry/LaundryController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "framework/core/logging/LogUtil.h"
 
@@ -25,8 +26,9 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
     case MiniGameType::Market:
     case MiniGameType::Bathroom:
     case MiniGameType::Drawing:
-    case MiniGameType::Laundry:
       return std::make_shared<LocationStandInController>(header);
+    case MiniGameType::Laundry:
+      return std::make_shared<Laundry::LaundryController>(header);
     case MiniGameType::VideoCall:
       return std::make_shared<VideoCall::VideoCallController>(header);
     default:
