@@ -9,6 +9,7 @@
 #include "english/learning/WordStatisticProvider.h"
 #include "english/locations/laundry/LaundryGuessAndDryStage.h"
 #include "english/locations/laundry/LaundryItemController.h"
+#include "english/locations/laundry/LaundryStage.h"
 #include "english/locations/laundry/LaundryTakeStage.h"
 #include "english/locations/laundry/LaundryWashStage.h"
 #include "english/locations/laundry/WashingMachineController.h"
@@ -58,12 +59,10 @@ void LaundryController::OnInitialize() {
     });
   }
   // Looked up softly: without them the game cannot be built, which CreateGame reports by name.
-  if (const auto layer = WordvaleGameState::Services()) {
-    _sounds = layer->TryGetService<WQKSoundsService>();
-    _uiManager = layer->TryGetService<UiManager>();
-    _camera = layer->TryGetService<MainCamera>();
-    _phraseProvider = layer->TryGetService<PhraseProvider>();
-  }
+  _sounds = EnglishService<WQKSoundsService>();
+  _uiManager = EnglishService<UiManager>();
+  _camera = EnglishService<MainCamera>();
+  _phraseProvider = EnglishService<PhraseProvider>();
 }
 
 void LaundryController::OnBundlesLoaded() {
@@ -283,34 +282,18 @@ void LaundryController::HandleGameCompleted(std::int32_t mistakes) {
   SetStartCounter(StartCounter() + 1);
   UpdateWordStatistics();
   const auto result = ApplyResult(mistakes);
+  const auto view = ResultViewFor(result);
   std::string phrase;
-  std::string text;
-  std::optional<AnswerAnimationVariant> answer;
-  if (result) {
+  if (view.Phrase == LaundryResultView::PhraseKind::Good) {
     const auto& tids = _description->LaundrySounds.TidGoodResult;
-    const auto good = [&tids] {
-      return tids.empty() ? std::string()
-                          : tids[static_cast<std::size_t>(
-                                Platform::Random::Range(0, static_cast<int>(tids.size())))];
-    };
-    switch (result->Status) {
-      case MiniGameResultStatus::Excellent:
-        phrase = good();
-        text = "Best {0}";
-        answer = AnswerAnimationVariant::RightAnswer1;
-        break;
-      case MiniGameResultStatus::Good:
-        phrase = good();
-        text = "Good {0}";
-        answer = AnswerAnimationVariant::NeutralAnswer;
-        break;
-      case MiniGameResultStatus::NotBad:
-        phrase = _generalDescription ? _generalDescription->TidBadResult : std::string();
-        text = "Not bad {0}";
-        answer = AnswerAnimationVariant::WrongAnswer;
-        break;
-    }
+    if (!tids.empty())
+      phrase =
+          tids[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(tids.size())))];
+  } else if (view.Phrase == LaundryResultView::PhraseKind::Bad && _generalDescription) {
+    phrase = _generalDescription->TidBadResult;
   }
+  const auto& text = view.Text;
+  const auto& answer = view.Answer;
   if (!phrase.empty() && _sounds && _phraseProvider)
     _delayExitTween.Join(WaitFor(_sounds->PlaySequence({_phraseProvider->GetClip(phrase)})));
   if (!text.empty() && _windowHierarchy && _windowHierarchy->WinMessageText)
@@ -320,6 +303,22 @@ void LaundryController::HandleGameCompleted(std::int32_t mistakes) {
   _delayExitTween.AppendInterval(0.3f).AppendCallback([weak] {
     if (const auto self = weak.lock()) self->InvokeExit();
   });
+}
+
+LaundryResultView LaundryController::ResultViewFor(const std::optional<MiniGameResult>& result) {
+  if (!result) return {};
+  switch (result->Status) {
+    case MiniGameResultStatus::Excellent:
+      return {"Best {0}", AnswerAnimationVariant::RightAnswer1,
+              LaundryResultView::PhraseKind::Good};
+    case MiniGameResultStatus::Good:
+      return {"Good {0}", AnswerAnimationVariant::NeutralAnswer,
+              LaundryResultView::PhraseKind::Good};
+    case MiniGameResultStatus::NotBad:
+      return {"Not bad {0}", AnswerAnimationVariant::WrongAnswer,
+              LaundryResultView::PhraseKind::Bad};
+  }
+  return {};
 }
 
 void LaundryController::HandleBackButtonClicked() {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/Delegate.h"
+#include "english/avatar/AvatarTypes.h"
 #include "english/learning/ItemSelectHelper.h"
 #include "english/learning/MiniGameController.h"
 #include "english/locations/laundry/LaundryDescription.h"
@@ -39,6 +40,15 @@ class LaundryTakeStage;
 class LaundryWashStage;
 class WashingMachineController;
 class WashingPowderController;
+
+// How the end of a game shows a tier: the window text ("{0}" is the mistake count), the
+// avatar's answer and which phrase plays (a praise of TidGoodResult or the general bad result).
+struct LaundryResultView {
+  std::string Text;
+  std::optional<AnswerAnimationVariant> Answer;
+  enum class PhraseKind { None, Good, Bad };
+  PhraseKind Phrase = PhraseKind::None;
+};
 
 class LaundryController final : public MiniGameController {
  public:
@@ -66,6 +76,8 @@ class LaundryController final : public MiniGameController {
   void HandleGameCompleted(std::int32_t mistakes);
   void HandleBackButtonClicked();
 
+  // None for a tier outside the three known ones.
+  static LaundryResultView ResultViewFor(const std::optional<MiniGameResult>& result);
   // The first level whose MaxStartCounter is above the start counter, else the last; none for
   // no levels.
   static Platform::Ref<LaundryLevelDescription> ChooseLevel(

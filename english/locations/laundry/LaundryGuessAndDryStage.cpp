@@ -145,6 +145,7 @@ void LaundryGuessAndDryStage::MoveItemToDryerAndTryStartNext() {
   auto* ufo = GetUfo();
   if (!ufo) {
     // Without the saucer the piece is put on its place at once.
+    item.StopMoving();
     if (const auto transform = item.ItemTransform()) {
       const auto dry = item.Hierarchy() ? item.Hierarchy()->DryPosition : Platform::Vector3();
       transform->SetPosition({target.x - dry.x, target.y - dry.y, 0});

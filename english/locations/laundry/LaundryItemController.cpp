@@ -8,6 +8,7 @@
 #include "english/services/MainCamera.h"
 #include "english/services/Trigger2DProxyComponent.h"
 #include "english/state/WordvaleGameState.h"
+#include "framework/core/services/ServiceContainerLayer.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -160,6 +161,8 @@ Platform::Sequence LaundryItemController::FlightSideSequence() {
 
 Platform::Sequence LaundryItemController::StartMoveTo(UfoController& ufo,
                                                       const Platform::Vector3& position) {
+  // Carried, not simulated: a dynamic body would fall off the line under the restored gravity.
+  StopMoving();
   _moveSequence.Kill();
   _moveSequence = Platform::Tweens::Sequence();
   const auto transform = ItemTransform();
@@ -180,6 +183,8 @@ Platform::Sequence LaundryItemController::MoveToDryer(
     UfoController& ufo, const Platform::Vector3& position,
     Platform::Ref<Platform::Sprite> clothespinSprite, Base::Action<> dropCallback,
     Platform::Sequence playItemNameSequence) {
+  // Carried, not simulated: a dynamic body would fall off the line under the restored gravity.
+  StopMoving();
   _moveSequence.Kill();
   _moveSequence = Platform::Tweens::Sequence();
   const auto transform = ItemTransform();
@@ -214,6 +219,8 @@ Platform::Sequence LaundryItemController::MoveToDryer(
 Platform::Sequence LaundryItemController::ContinueMove(
     UfoController& ufo, const Platform::Vector3& position,
     Platform::Ref<Platform::Sprite> clothespinSprite) {
+  // Carried, not simulated: a dynamic body would fall off the line under the restored gravity.
+  StopMoving();
   _moveSequence.Kill();
   _moveSequence = Platform::Tweens::Sequence();
   const auto transform = ItemTransform();
@@ -355,7 +362,7 @@ DropToContainerLaundryItemBehaviour::DropToContainerLaundryItemBehaviour(
     Platform::Ref<Platform::Material> glowMaterial)
     : _containerZone(std::move(containerZone)),
       _glowMaterial(std::move(glowMaterial)),
-      _camera(WordvaleGameState::GetService<MainCamera>()) {}
+      _camera(EnglishService<MainCamera>()) {}
 
 DropToContainerLaundryItemBehaviour::~DropToContainerLaundryItemBehaviour() {
   _highlightTween.Kill();

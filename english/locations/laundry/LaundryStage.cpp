@@ -14,22 +14,14 @@
 
 namespace Velmoor::App::Wordvale::Laundry {
 
-namespace {
-template <class T>
-std::shared_ptr<T> Service() {
-  const auto layer = WordvaleGameState::Services();
-  return layer ? layer->TryGetService<T>() : nullptr;
-}
-}  // namespace
-
 LaundryStage::LaundryStage(std::shared_ptr<LaundryStageArgs> args)
     : _args(std::move(args)),
-      _soundsManager(Service<WQKSoundsService>()),
-      _phraseProvider(Service<PhraseProvider>()),
-      _wordStatistic(Service<WordStatisticProvider>()),
-      _playerModel(Service<PlayerModel>()),
-      _recognitionAbility(Service<RecognitionAvailabilityService>()),
-      _camera(Service<MainCamera>()) {}
+      _soundsManager(EnglishService<WQKSoundsService>()),
+      _phraseProvider(EnglishService<PhraseProvider>()),
+      _wordStatistic(EnglishService<WordStatisticProvider>()),
+      _playerModel(EnglishService<PlayerModel>()),
+      _recognitionAbility(EnglishService<RecognitionAvailabilityService>()),
+      _camera(EnglishService<MainCamera>()) {}
 
 LaundryStage::~LaundryStage() = default;
 

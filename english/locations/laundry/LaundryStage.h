@@ -8,6 +8,9 @@
 
 #include "base/Disposable.h"
 #include "english/locations/laundry/LaundryDescription.h"
+#include "english/state/WordvaleGameState.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/core/services/ServiceContainerLayer.h"
 #include "platform/tween/Tween.h"
 
 namespace Platform {
@@ -24,6 +27,15 @@ class WQKSoundsService;
 }  // namespace Velmoor::App::Wordvale
 
 namespace Velmoor::App::Wordvale::Laundry {
+
+// A service of the English game's layer ("WQK"); none without the layer or the service.
+template <class T>
+std::shared_ptr<T> EnglishService() {
+  if (!Quarn::Service::ServiceContainer::HasLayer(WordvaleGameState::WordvaleLayerName))
+    return nullptr;
+  return Quarn::Service::ServiceContainer::GetLayer(WordvaleGameState::WordvaleLayerName)
+      ->template TryGetService<T>();
+}
 
 class LaundryStage : public Base::IDisposable, public std::enable_shared_from_this<LaundryStage> {
  public:

@@ -21,6 +21,7 @@
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/laundry/LaundryController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
@@ -229,7 +230,7 @@ TEST_F(InnerStatesTest, ALocationWithoutAControllerLogsAndLeavesAtOnce) {
 TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
-       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing, MiniGameType::Laundry})
+       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Drawing})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
@@ -237,6 +238,8 @@ TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
       app.CreateController(MiniGameType::Labyrinth, Header(MiniGameType::Labyrinth, "Labyrinth"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<Emotions::EmotionsController>(
       app.CreateController(MiniGameType::Emotions, Header(MiniGameType::Emotions, "Emotions"))));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Laundry::LaundryController>(
+      app.CreateController(MiniGameType::Laundry, Header(MiniGameType::Laundry, "Laundry"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<VideoCall::VideoCallController>(
       app.CreateController(MiniGameType::VideoCall, Header(MiniGameType::VideoCall, "VideoCall"))));
   EXPECT_FALSE(app.CreateController(MiniGameType::Cartoons, Header(MiniGameType::Cartoons, "C")));
