@@ -31,7 +31,9 @@ LaundryGuessAndDryStage::LaundryGuessAndDryStage(std::shared_ptr<LaundryStageArg
   for (const auto& [key, index] : keyed) _randomPlaces.push_back(index);
 }
 
-LaundryGuessAndDryStage::~LaundryGuessAndDryStage() { Dispose(); }
+// Disposal is explicit (the controller disposes its stages); nothing is left to a destructor
+// that may run while the program ends.
+LaundryGuessAndDryStage::~LaundryGuessAndDryStage() = default;
 
 std::weak_ptr<LaundryGuessAndDryStage> LaundryGuessAndDryStage::Weak() {
   return std::static_pointer_cast<LaundryGuessAndDryStage>(shared_from_this());
@@ -42,6 +44,7 @@ Platform::Ref<LaundryDryerHierarchy> LaundryGuessAndDryStage::DryerHierarchy() c
 }
 
 void LaundryGuessAndDryStage::Start() {
+  Quarn::LogUtil::Log("Laundry. Start GuessAndDryStage");
   const auto weak = Weak();
   _moveSequence = Platform::Tweens::Sequence();
   if (_camera && _camera->Transform())

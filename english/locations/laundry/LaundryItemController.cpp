@@ -81,7 +81,7 @@ LaundryItemController::LaundryItemController(Platform::Ref<LaundryLevelItemDescr
   if (const auto transform = ItemTransform()) _savedScale = transform->LocalScale();
 }
 
-LaundryItemController::~LaundryItemController() { Dispose(); }
+LaundryItemController::~LaundryItemController() = default;
 
 Platform::Ref<Platform::Transform> LaundryItemController::ItemTransform() const {
   return _hierarchy && _hierarchy->RigidBody ? _hierarchy->RigidBody->Transform() : nullptr;

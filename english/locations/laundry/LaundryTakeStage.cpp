@@ -45,7 +45,9 @@ std::shared_ptr<DropToContainerLaundryItemBehaviour> DropBehaviour(
 LaundryTakeStage::LaundryTakeStage(std::shared_ptr<LaundryStageArgs> args)
     : LaundryStage(std::move(args)) {}
 
-LaundryTakeStage::~LaundryTakeStage() { Dispose(); }
+// Disposal is explicit (the controller disposes its stages); nothing is left to a destructor
+// that may run while the program ends.
+LaundryTakeStage::~LaundryTakeStage() = default;
 
 std::weak_ptr<LaundryTakeStage> LaundryTakeStage::Weak() {
   return std::static_pointer_cast<LaundryTakeStage>(shared_from_this());

@@ -35,13 +35,16 @@ LaundryWashStage::LaundryWashStage(std::shared_ptr<LaundryStageArgs> args,
   if (_args->Avatar) _args->Avatar->SetSortingOrder(AvatarSortingOrder);
 }
 
-LaundryWashStage::~LaundryWashStage() { Dispose(); }
+// Disposal is explicit (the controller disposes its stages); nothing is left to a destructor
+// that may run while the program ends.
+LaundryWashStage::~LaundryWashStage() = default;
 
 std::weak_ptr<LaundryWashStage> LaundryWashStage::Weak() {
   return std::static_pointer_cast<LaundryWashStage>(shared_from_this());
 }
 
 void LaundryWashStage::StartStage() {
+  Quarn::LogUtil::Log("Laundry. Start WashStage");
   const auto weak = Weak();
   if (_washingPowder && _washingMachine) {
     const std::weak_ptr<WashingMachineController> machine = _washingMachine;
@@ -274,7 +277,6 @@ void LaundryWashStage::HandleWashingStarted() {
 void LaundryWashStage::HandleWakeUpApplied() {
   if (!_wakeUpConversation) return;
   _wakeUpConversation->Dispose();
-  _endedConversations.push_back(_wakeUpConversation);
   _wakeUpConversation = nullptr;
 }
 

@@ -81,7 +81,8 @@ WashingMachineController::WashingMachineController(Platform::Ref<WashingMachineH
         [this](Platform::PointerEventData&) { HandleStartButtonClicked(); });
 }
 
-WashingMachineController::~WashingMachineController() { Dispose(); }
+// Disposal is explicit: it restores the gravity, which must not wait for a destructor.
+WashingMachineController::~WashingMachineController() = default;
 
 Platform::Ref<Platform::Transform> WashingMachineController::MachineTransform() const {
   return _hierarchy ? _hierarchy->Transform() : nullptr;
@@ -279,7 +280,7 @@ WashingPowderController::WashingPowderController(Platform::Ref<WashingPowderHier
     _savedSortingOrder = _hierarchy->BoxSpriteRenderer->SortingOrder();
 }
 
-WashingPowderController::~WashingPowderController() { Dispose(); }
+WashingPowderController::~WashingPowderController() = default;
 
 void WashingPowderController::Apply(float duration) {
   _moveTween.Kill();
