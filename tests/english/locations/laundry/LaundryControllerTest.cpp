@@ -75,7 +75,10 @@ TEST_F(LaundryRules, TiersFromZeroTwoAndFourShowBestGoodAndNotBad) {
 
 class LaundryControllerTest : public LaundryFixture {
  protected:
-  static void SetUpTestSuite() { Velmoor::Testing::RegisterMapAssetProvider(); }
+  static void SetUpTestSuite() {
+    RegisterWordvaleGameTypes(Base::Reflection::Registry::Global());
+    Velmoor::Testing::RegisterMapAssetProvider();
+  }
   void SetUp() override {
     LaundryFixture::SetUp();
     ServiceContainer::Add(ServiceContainer::PermanentLayerId,
