@@ -264,9 +264,8 @@ Platform::Sequence LaundryController::PlayItemColorAndName(LaundryItemController
   const auto& word = item.Description()->Word;
   const auto robo = LocalizatorWQK::RoboEnglish();
   WQKSoundsService::Clips clips;
-  if (_levelDescription && _levelDescription->ColorQuestionEnabled)
-    clips.push_back(_phraseProvider->GetClip(word->ColorTid, robo));
-  clips.push_back(_phraseProvider->GetClip(word->FirstNameTid(), robo));
+  for (const auto& tid : ColorAndNameTids(_levelDescription.Get(), *word))
+    clips.push_back(_phraseProvider->GetClip(tid, robo));
   auto sequence = _sounds->PlaySequence(clips);
   if (_avatar) _avatar->SetTalk(true);
   const auto weak = Weak();
@@ -275,6 +274,14 @@ Platform::Sequence LaundryController::PlayItemColorAndName(LaundryItemController
   };
   sequence.OnComplete(off);
   return sequence;
+}
+
+std::vector<std::string> LaundryController::ColorAndNameTids(const LaundryLevelDescription* level,
+                                                             const WordDescription& word) {
+  std::vector<std::string> tids;
+  if (level && level->ColorQuestionEnabled) tids.push_back(word.ColorTid);
+  tids.push_back(word.FirstNameTid());
+  return tids;
 }
 
 std::optional<MiniGameResult> LaundryController::ApplyResult(std::int32_t mistakes) {

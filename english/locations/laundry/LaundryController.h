@@ -75,6 +75,9 @@ class LaundryController final : public MiniGameController {
 
   // The colour (when the level asks for it) and the name in the robot-voice English.
   Platform::Sequence PlayItemColorAndName(LaundryItemController& item);
+  // Their phrase ids: the word's ColorTid when the level asks for colours, then its first name.
+  static std::vector<std::string> ColorAndNameTids(const LaundryLevelDescription* level,
+                                                   const WordDescription& word);
   // The end of the game with the guess-and-dry stage's mistakes.
   void HandleGameCompleted(std::int32_t mistakes);
   void HandleBackButtonClicked();

@@ -73,6 +73,18 @@ TEST_F(LaundryRules, TiersFromZeroTwoAndFourShowBestGoodAndNotBad) {
   EXPECT_FALSE(none.Answer);
 }
 
+TEST_F(LaundryRules, APieceIsNamedWithItsColourOnlyWhereTheLevelAsksForIt) {
+  auto word = Platform::ScriptableObject::CreateInstance<WordDescription>();
+  word->NameTextIds = {"Word_Shirt"};
+  word->ColorTid = "Say_Color_Red";
+  auto level = Level(5, "a");
+  EXPECT_EQ(LaundryController::ColorAndNameTids(level.Get(), *word),
+            (std::vector<std::string>{"Say_Color_Red", "Word_Shirt"}));
+  level->ColorQuestionEnabled = false;
+  EXPECT_EQ(LaundryController::ColorAndNameTids(level.Get(), *word),
+            std::vector<std::string>{"Word_Shirt"});
+}
+
 class LaundryControllerTest : public LaundryFixture {
  protected:
   static void SetUpTestSuite() {
