@@ -4,6 +4,7 @@
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/laundry/LaundryController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "framework/core/logging/LogUtil.h"
 
@@ -25,8 +26,9 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
       return std::make_shared<Emotions::EmotionsController>(header);
     case MiniGameType::Market:
     case MiniGameType::Bathroom:
-    case MiniGameType::Laundry:
       return std::make_shared<LocationStandInController>(header);
+    case MiniGameType::Laundry:
+      return std::make_shared<Laundry::LaundryController>(header);
     case MiniGameType::Drawing:
       return std::make_shared<DrawingController>(header);
     case MiniGameType::VideoCall:

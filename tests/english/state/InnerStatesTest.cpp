@@ -22,6 +22,7 @@
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/laundry/LaundryController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
@@ -230,7 +231,7 @@ TEST_F(InnerStatesTest, ALocationWithoutAControllerLogsAndLeavesAtOnce) {
 TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
-       {MiniGameType::Market, MiniGameType::Bathroom, MiniGameType::Laundry})
+       {MiniGameType::Market, MiniGameType::Bathroom})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
@@ -238,6 +239,8 @@ TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
       app.CreateController(MiniGameType::Labyrinth, Header(MiniGameType::Labyrinth, "Labyrinth"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<Emotions::EmotionsController>(
       app.CreateController(MiniGameType::Emotions, Header(MiniGameType::Emotions, "Emotions"))));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Laundry::LaundryController>(
+      app.CreateController(MiniGameType::Laundry, Header(MiniGameType::Laundry, "Laundry"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<VideoCall::VideoCallController>(
       app.CreateController(MiniGameType::VideoCall, Header(MiniGameType::VideoCall, "VideoCall"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<DrawingController>(
