@@ -1,5 +1,7 @@
 #include "english/learning/MiniGameController.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "english/content/GeneralDescription.h"
 #include "english/learning/GameCountersProvider.h"
@@ -9,6 +11,8 @@
 #include "english/state/WordvaleGameState.h"
 #include "shell/app/debug/DebugControlBase.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale {
 
@@ -51,11 +55,32 @@ void MiniGameController::Initialize() {
                                                      self->InvokeExit();
                                                    });
   }
+  ListHeaderBundles();
   OnInitialize();
   OnBundlesLoaded();
 }
 
+void MiniGameController::ListHeaderBundles() {
+  using Brisola::Funvale::AssetBundles::AssetsManager;
+  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
+  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
+  const auto manager = AssetsManager::Instance();
+  if (!provider || !manager || !miniGameHeader_) return;
+  for (const std::string& name : miniGameHeader_->BundleNames) {
+    auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
+    if (!entry) continue;
+    const auto& listed = provider->BundleEntries();
+    if (std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
+    provider->AddBundleEntry(entry);
+    pathBundles_.push_back(std::move(entry));
+  }
+}
+
 void MiniGameController::OnDispose() {
+  if (const auto provider = Quarn::Service::IService::GetOrNull<
+          Brisola::Funvale::AssetBundles::FunvaleAssetProviderService>())
+    for (const auto& entry : pathBundles_) provider->RemoveBundleEntry(entry);
+  pathBundles_.clear();
   if (debugMenuController_) {
     if (completeButton_) debugMenuController_->RemoveButton(completeButton_);
     if (resetButton_) debugMenuController_->RemoveButton(resetButton_);

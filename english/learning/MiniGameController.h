@@ -12,15 +12,22 @@
 //   };
 //
 // Initialize takes its neighbours from the English game's layer ("WQK") and the debug menu from
-// the permanent layer, then runs OnInitialize and OnBundlesLoaded. Main thread only.
+// the permanent layer, lists the header's bundles with the app's asset provider (the phrase
+// provider finds a location's spoken clips by path), then runs OnInitialize and OnBundlesLoaded;
+// OnDispose takes the bundles off the list again. Main thread only.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "framework/core/services/ServiceBase.h"
 #include "platform/engine/Object.h"
+
+namespace Brisola::Funvale::AssetBundles {
+class AssetBundleStorageDataEntry;
+}
 
 namespace Velmoor::App {
 class DebugMenuController;
@@ -79,6 +86,8 @@ class MiniGameController : public Quarn::Service::ServiceBase,
   void OnDispose() override;
 
  private:
+  void ListHeaderBundles();
+
   Base::Event<> exit_;
   std::shared_ptr<GameCountersProvider> gameCounters_;
   std::shared_ptr<App::Wordvale::WordStatisticProvider> wordStatisticProvider_;
@@ -88,6 +97,9 @@ class MiniGameController : public Quarn::Service::ServiceBase,
   std::shared_ptr<DebugButtonController> completeButton_;
   std::shared_ptr<DebugButtonController> resetButton_;
   Platform::Ref<MiniGameHeaderDescription> miniGameHeader_;
+  // The header's bundles this controller listed with the asset provider.
+  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
+      pathBundles_;
 };
 
 }  // namespace Velmoor::App::Wordvale

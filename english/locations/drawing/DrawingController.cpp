@@ -38,8 +38,6 @@
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/context/AppContext.h"
 #include "shell/app/ui/root/UIController.h"
-#include "shell/content/bundles/AssetsManager.h"
-#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale {
 
@@ -88,36 +86,7 @@ void DrawingController::OnInitialize() {
   _pages = own ? own->TryGetService<DrawingDataProvider>() : nullptr;
 }
 
-void DrawingController::OnBundlesLoaded() {
-  UseLocationBundles(true);
-  CreateGame();
-}
-
-// The phrase provider finds clips by path in the bundles the app's asset provider lists; the
-// English game lists its own, so the location adds its bundles while it runs.
-void DrawingController::UseLocationBundles(bool use) {
-  using Brisola::Funvale::AssetBundles::AssetsManager;
-  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  const auto manager = AssetsManager::Instance();
-  if (!provider || !manager) return;
-  if (!use) {
-    for (const auto& entry : _pathBundles) provider->RemoveBundleEntry(entry);
-    _pathBundles.clear();
-    return;
-  }
-  const auto& header = MiniGameHeader();
-  if (!header) return;
-  for (const std::string& name : header->BundleNames) {
-    const auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, true);
-    const bool listed =
-        std::find(provider->BundleEntries().begin(), provider->BundleEntries().end(), entry) !=
-        provider->BundleEntries().end();
-    if (!entry || listed) continue;
-    provider->AddBundleEntry(entry);
-    _pathBundles.push_back(entry);
-  }
-}
+void DrawingController::OnBundlesLoaded() { CreateGame(); }
 
 void DrawingController::Leave(const std::string& reason) {
   LogUtil::LogError(*this, reason + ": back to the hub");
@@ -472,7 +441,6 @@ void DrawingController::OnDispose() {
   if (_currentLevelController) _currentLevelController->Dispose();
   _currentLevelController.reset();
   _closedLevels.clear();
-  UseLocationBundles(false);
   MiniGameController::OnDispose();
 }
 

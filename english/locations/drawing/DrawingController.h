@@ -38,10 +38,6 @@ namespace Velmoor::App {
 class EngineEventProxy;
 }
 
-namespace Brisola::Funvale::AssetBundles {
-class AssetBundleStorageDataEntry;
-}
-
 namespace Velmoor::App::Wordvale {
 
 class AvatarController;
@@ -138,7 +134,6 @@ class DrawingController final : public MiniGameController {
   void StoreLevel();
   void Leave(const std::string& reason);
   void Talk(bool on);
-  void UseLocationBundles(bool use);
 
   std::shared_ptr<WQKSoundsService> _sounds;
   std::shared_ptr<UiManager> _uiManager;
@@ -167,9 +162,6 @@ class DrawingController final : public MiniGameController {
   bool _opening = false;
   std::vector<Base::Subscription> _subscriptions;
   std::vector<Base::Subscription> _levelSubscriptions;
-  // The location's bundles, found by path (its spoken clips) while the location runs.
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
-      _pathBundles;
   Base::Delegate<void()> _backClicked;
   Base::Delegate<void(Platform::Vector2)> _scrollChanged;
 };

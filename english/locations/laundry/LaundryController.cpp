@@ -33,8 +33,6 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "shell/app/EngineEventProxy.h"
-#include "shell/content/bundles/AssetsManager.h"
-#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::Laundry {
 
@@ -68,29 +66,7 @@ void LaundryController::OnInitialize() {
 }
 
 void LaundryController::OnBundlesLoaded() {
-  AddBundleEntries();
   if (CreateGame()) StartGame();
-}
-
-void LaundryController::AddBundleEntries() {
-  using namespace Brisola::Funvale::AssetBundles;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  const auto manager = AssetsManager::Instance();
-  if (!provider || !manager || !MiniGameHeader()) return;
-  for (const auto& name : MiniGameHeader()->BundleNames)
-    if (auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false)) {
-      const auto& present = provider->BundleEntries();
-      if (std::find(present.begin(), present.end(), entry) != present.end()) continue;
-      provider->AddBundleEntry(entry);
-      _bundleEntries.push_back(std::move(entry));
-    }
-}
-
-void LaundryController::RemoveBundleEntries() {
-  using namespace Brisola::Funvale::AssetBundles;
-  if (const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>())
-    for (const auto& entry : _bundleEntries) provider->RemoveBundleEntry(entry);
-  _bundleEntries.clear();
 }
 
 bool LaundryController::Fail(const std::string& what) {
@@ -387,7 +363,6 @@ void LaundryController::OnDispose() {
     Platform::Object::Destroy(_windowHierarchy->GameObject());
   }
   _windowHierarchy = nullptr;
-  RemoveBundleEntries();
   MiniGameController::OnDispose();
 }
 

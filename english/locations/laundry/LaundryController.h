@@ -24,9 +24,6 @@
 #include "english/locations/laundry/LaundryDescription.h"
 #include "platform/tween/Tween.h"
 
-namespace Brisola::Funvale::AssetBundles {
-class AssetBundleStorageDataEntry;
-}
 namespace Velmoor::App::Wordvale {
 class MainCamera;
 class PhraseProvider;
@@ -107,8 +104,6 @@ class LaundryController final : public MiniGameController {
   std::weak_ptr<LaundryController> Weak();
   // The header's bundles join the asset provider's path look-ups (the phrase clips) while the
   // game runs.
-  void AddBundleEntries();
-  void RemoveBundleEntries();
 
   std::shared_ptr<WQKSoundsService> _sounds;
   std::shared_ptr<UiManager> _uiManager;
@@ -132,8 +127,6 @@ class LaundryController final : public MiniGameController {
   Base::Subscription _stageCompleted;
   Base::Delegate<void()> _backClicked;
   bool _completed = false;
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
-      _bundleEntries;
 };
 
 }  // namespace Velmoor::App::Wordvale::Laundry
