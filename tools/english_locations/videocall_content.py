@@ -43,6 +43,8 @@ SCREEN_MATERIAL_PATH = FOLDER + "Materials/Screen.mat"
 CONVERSATIONS = FOLDER + "Conversations/"
 NS = "Velmoor.App.Wordvale."
 PROXY = "Quarn.Components.Events.PointerEventProxyComponent"
+# The English camera's 2D raycaster hits this layer only.
+TAP_LAYER = "UI"
 SPRITE = "Platform.SpriteRenderer"
 
 # Where the zoom takes the camera, and the screen around it.
@@ -260,13 +262,13 @@ def mirra_controller():
 # ---- the scene ----------------------------------------------------------------------------------
 
 def shape(kit, name, size, colour, position, order, shape_name="Panel", components=(),
-          children=(), active=True, scale=None, sprite=None, materials=None):
+          children=(), active=True, scale=None, sprite=None, materials=None, layer=None):
     fields = {"sprite": sprite or {"asset": "Sampler/" + shape_name}, "drawMode": "Sliced",
               "size": {"x": size[0], "y": size[1]}, "color": colour, "sortingOrder": order}
     if materials:
         fields["materials"] = materials
     return kit.node(name, position, [kit.comp(SPRITE, **fields)] + list(components),
-                    list(children), scale=scale, active=active)
+                    list(children), scale=scale, active=active, layer=layer)
 
 
 def mirra(kit):
@@ -283,19 +285,20 @@ def mirra(kit):
     return kit.node("Mirra", (-0.9, -0.35, 0), [
         kit.comp("Platform.Animator", controller=asset(kit, MIRRA_CONTROLLER_PATH)),
         kit.comp(NS + "SimpleAvatarHierarchy",
-                 Animator=ref("", "Platform.Animator"))], [
+                 Animator=ref("Monitor/Screen/Mirra", "Platform.Animator"))], [
         shape(kit, "Body", (1.3, 1.2), "#E46FA5", (0, -0.55, 0), -11, "Circle"), head])
 
 
 def screen(kit):
     """The monitor's screen and everything shown in it; its root carries the call screen's
-    hierarchy and animator. Paths are from the screen's root object ("Monitor")."""
+    hierarchy and animator. References are from the location's root, the document's."""
     ui_type = NS + "VideoCallUiHierarchy"
     width, height = SCREEN_SIZE
     positions = [kit.node("Position%d" % i, (x, 0, 0)) for i, x in enumerate((-1.9, 0, 1.9))]
     call_button = shape(
         kit, "CallButton", (1.1, 1.1), "#2EBD59", (0, -0.5, 0), -7, "Circle",
         components=[kit.comp(PROXY), kit.comp("Platform.CircleCollider2D", radius=0.55)],
+        layer=TAP_LAYER,
         children=[shape(kit, "Phone", (0.62, 0.62), "#FFFFFF", (0, 0, 0), -6,
                         sprite=asset(kit, sprite_path("Phone"))),
                   shape(kit, "Cover", (1.14, 1.14), {"r": 0.55, "g": 0.57, "b": 0.6, "a": 1.0},
@@ -325,25 +328,26 @@ def screen(kit):
     content = kit.node("Screen", (0, 0, 0), [], [
         glass, mirra(kit), self_view, back, emojis,
         kit.node("CorrectEmoji", (0.4, 1.1, 0)), waiting])
-    path = "Screen/"
+    root = "Monitor/"
+    path = root + "Screen/"
     return kit.node("Monitor", (SCREEN_CENTRE[0], SCREEN_CENTRE[1], 0), [
         kit.comp("Platform.Animator", controller=asset(kit, SCREEN_CONTROLLER_PATH)),
         kit.comp("Velmoor.Lib.Animation.AnimatorStateReactorHandler",
-                 _animator=ref("", "Platform.Animator")),
+                 _animator=ref("Monitor", "Platform.Animator")),
         kit.comp(ui_type,
                  DisabledCallButton=ref(path + "Waiting/CallButton/Cover", SPRITE),
                  CallButton=ref(path + "Waiting/CallButton", PROXY),
-                 CallButtonSound=ref("Sounds/Ring", "Platform.AudioSource"),
+                 CallButtonSound=ref(root + "Sounds/Ring", "Platform.AudioSource"),
                  HintHand=ref(path + "Waiting/HintHand"),
-                 Animator=ref("", "Platform.Animator"),
-                 ZoomFinished=ref("", "Velmoor.Lib.Animation.AnimatorStateReactorHandler"),
+                 Animator=ref("Monitor", "Platform.Animator"),
+                 ZoomFinished=ref("Monitor", "Velmoor.Lib.Animation.AnimatorStateReactorHandler"),
                  AvatarInCameraPosition=ref(path + "SelfView/Avatar", "Platform.Transform"),
                  EmojiRoot=ref(path + "Emojis", "Platform.Transform"),
                  EmojiPositions=[ref(path + "Emojis/Position%d" % i, "Platform.Transform")
                                  for i in range(3)],
                  EmojiBackImage=ref(path + "EmojiBack", SPRITE),
                  CorrectEmojiPosition=ref(path + "CorrectEmoji", "Platform.Transform"),
-                 EmojiSound=ref("Sounds/Pop", "Platform.AudioSource"))], [
+                 EmojiSound=ref(root + "Sounds/Pop", "Platform.AudioSource"))], [
         shape(kit, "Frame", (width + 0.4, height + 0.4), "#37474F", (0, 0, 0), -15),
         shape(kit, "Stand", (0.5, 1.6), "#37474F", (0, -2.4, 0), -16),
         shape(kit, "Foot", (2.2, 0.25), "#263238", (0, -3.2, 0), -16),
@@ -389,10 +393,10 @@ def window(kit):
 
 
 def emoji_template(kit, name):
-    return kit.node("Emoji" + name, (0, 0, 0), [
+    return kit.node("Emoji" + name, (0, 0, 0), layer=TAP_LAYER, components=[
         kit.comp(NS + "VideoCallEmojiHierarchy", PointerEventProxy=ref("", PROXY),
                  Icon=ref("Icon", SPRITE)),
-        kit.comp(PROXY), kit.comp("Platform.CircleCollider2D", radius=0.6)], [
+        kit.comp(PROXY), kit.comp("Platform.CircleCollider2D", radius=0.6)], children=[
         shape(kit, "Icon", (1.2, 1.2), "#FFFFFF", (0, 0, 0), -4,
               sprite=asset(kit, sprite_path("Emoji" + name)))])
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/Delegate.h"
+#include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 #include "base/Disposable.h"
 #include "base/Event.h"
 #include "english/conversations/IConversationPlayer.h"
@@ -181,6 +182,8 @@ class VideoCallController final : public MiniGameController {
 
  private:
   bool CreateGame();
+  void AddPhraseBundles();
+  void RemovePhraseBundles();
   void Fail(const std::string& what);
   void HandleBackButtonClicked();
   void ResetCameraAndExit();
@@ -195,6 +198,8 @@ class VideoCallController final : public MiniGameController {
   std::shared_ptr<SimpleAvatarController> mirra_;
   Base::Subscription okPressed_;
   Base::Delegate<void()> backClicked_;
+  // The location's bundles, searched by path for the call's spoken lines while it runs.
+  std::vector<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry::Ptr> phraseBundles_;
   bool leaving_ = false;
 };
 
