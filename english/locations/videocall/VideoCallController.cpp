@@ -487,6 +487,13 @@ bool VideoCallController::CreateGame() {
     Fail("description (the header's MiniGameDescription, a VideoCallDescription)");
     return false;
   }
+  // Without an intro nothing would ever activate the call button: the child would be stuck.
+  const auto intro = CheckConditionHelper::GetWithCorrectCondition(description->IntroConversations);
+  if (!intro || !intro->Conversation()) {
+    Fail("intro conversation (" + description->Name() +
+         ".IntroConversations: none whose conditions pass, with a conversation)");
+    return false;
+  }
   const auto& general = WordvaleGameState::GeneralDescription();
   if (!general) {
     Fail("general description");
