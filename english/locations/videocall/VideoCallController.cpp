@@ -377,11 +377,13 @@ void VideoCallConversationStage::HideEmojis() {
     }
   }
   if (ui && ui->EmojiBackImage) sequence.Join(FadeSprite(ui->EmojiBackImage, 0.0f, 0.5f));
-  auto emojis = std::move(_emojiControllers);
-  _emojiControllers.clear();
+  hiddenEmojis_ = std::exchange(_emojiControllers, {});
   _correctEmoji = nullptr;
-  sequence.AppendCallback([emojis] {
-    for (const auto& e : emojis) e->Dispose();
+  const std::weak_ptr<VideoCallStageBase> weak = weak_from_this();
+  sequence.AppendCallback([weak] {
+    const auto stage = std::static_pointer_cast<VideoCallConversationStage>(weak.lock());
+    if (!stage) return;
+    for (const auto& e : std::exchange(stage->hiddenEmojis_, {})) e->Dispose();
   });
   _emojisSequence = sequence;
 }
@@ -411,6 +413,8 @@ void VideoCallConversationStage::OnDispose() {
   if (conversation_) conversation_->Dispose();
   conversation_ = nullptr;
   _emojisSequence.Kill();
+  // A conversation may end while the emojis still fly away: they go with the stage, not stay.
+  for (const auto& e : std::exchange(hiddenEmojis_, {})) e->Dispose();
   for (const auto& e : _emojiControllers) e->Dispose();
   _emojiControllers.clear();
   if (Context->Locator && Context->Locator->ConversationPlayer() == this)

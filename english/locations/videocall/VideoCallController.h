@@ -155,6 +155,8 @@ class VideoCallConversationStage final : public VideoCallStageBase, public IConv
   bool _emojiCreated = false;
   std::shared_ptr<VideoCallEmojiController> _correctEmoji;
   std::vector<std::shared_ptr<VideoCallEmojiController>> _emojiControllers;
+  // Those flying away after the right tap; the stage's end stops their flight and takes them.
+  std::vector<std::shared_ptr<VideoCallEmojiController>> hiddenEmojis_;
   Platform::Tween _emojisSequence;
   bool _hasMistake = false;
   bool disposed_ = false;
