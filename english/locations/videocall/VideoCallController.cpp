@@ -30,10 +30,10 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/controls/Button.h"
-#include "shell/content/bundles/AssetsManager.h"
-#include "shell/content/bundles/FunvaleAssetProviderService.h"
 #include "shell/app/debug/DebugControlBase.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::VideoCall {
 

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "base/Delegate.h"
-#include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 #include "base/Disposable.h"
 #include "base/Event.h"
 #include "english/conversations/IConversationPlayer.h"
 #include "english/learning/MiniGameController.h"
 #include "english/locations/videocall/VideoCallRules.h"
 #include "platform/tween/Tween.h"
+#include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 
 namespace Velmoor::App::Wordvale {
 class AvatarController;

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
