@@ -3,6 +3,7 @@
 #include "english/conversations/Conditions.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/locations/videocall/MaterialColorChanger.h"
+#include "english/locations/videocall/VideoCallController.h"
 #include "english/locations/videocall/VideoCallDescription.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -73,6 +74,9 @@ void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("_renderer", &MaterialColorChanger::_renderer)
       .Field("_materialColorName", &MaterialColorChanger::_materialColorName)
       .Field("_color", &MaterialColorChanger::_color);
+  // The location layer's service: found by its own class.
+  m.Class<VideoCallController>("Velmoor.App.Wordvale.VideoCallController")
+      .Base<MiniGameController>();
 }
 
 }  // namespace Velmoor::App::Wordvale::detail
