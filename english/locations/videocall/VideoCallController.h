@@ -23,8 +23,10 @@
 #include "english/learning/MiniGameController.h"
 #include "english/locations/videocall/VideoCallRules.h"
 #include "platform/tween/Tween.h"
-#include "shell/content/bundles/AssetBundleStorageDataEntry.h"
 
+namespace Brisola::Funvale::AssetBundles {
+class AssetBundleStorageDataEntry;
+}
 namespace Velmoor::App::Wordvale {
 class AvatarController;
 class ConversationController;
@@ -201,7 +203,8 @@ class VideoCallController final : public MiniGameController {
   Base::Subscription okPressed_;
   Base::Delegate<void()> backClicked_;
   // The location's bundles, searched by path for the call's spoken lines while it runs.
-  std::vector<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry::Ptr> phraseBundles_;
+  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
+      phraseBundles_;
   bool leaving_ = false;
 };
 
