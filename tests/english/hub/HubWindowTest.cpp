@@ -235,7 +235,7 @@ TEST_F(HubWindowTest, TheWindowOpensWithTheBigAvatarAndItsTilesWaitingForTheWelc
   ASSERT_EQ(window->Items().size(), 7u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_FLOAT_EQ(X(i), (7 + i) * 380.0f) << i;
-    // Coming soon until the location's content is written.
+    // Coming soon until its location is written.
     const auto& item = window->Items()[static_cast<std::size_t>(i)];
     EXPECT_EQ(item->IsComingSoon(), item->MiniGameHeaderHeader()->ComingSoon) << i;
   }
