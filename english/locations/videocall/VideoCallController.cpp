@@ -1,6 +1,7 @@
 #include "english/locations/videocall/VideoCallController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/AvatarDescription.h"
@@ -31,6 +32,8 @@
 #include "platform/ui/controls/Button.h"
 #include "shell/app/debug/DebugControlBase.h"
 #include "shell/app/debug/DebugMenuController.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::VideoCall {
 
@@ -374,11 +377,13 @@ void VideoCallConversationStage::HideEmojis() {
     }
   }
   if (ui && ui->EmojiBackImage) sequence.Join(FadeSprite(ui->EmojiBackImage, 0.0f, 0.5f));
-  auto emojis = std::move(_emojiControllers);
-  _emojiControllers.clear();
+  hiddenEmojis_ = std::exchange(_emojiControllers, {});
   _correctEmoji = nullptr;
-  sequence.AppendCallback([emojis] {
-    for (const auto& e : emojis) e->Dispose();
+  const std::weak_ptr<VideoCallStageBase> weak = weak_from_this();
+  sequence.AppendCallback([weak] {
+    const auto stage = std::static_pointer_cast<VideoCallConversationStage>(weak.lock());
+    if (!stage) return;
+    for (const auto& e : std::exchange(stage->hiddenEmojis_, {})) e->Dispose();
   });
   _emojisSequence = sequence;
 }
@@ -408,6 +413,8 @@ void VideoCallConversationStage::OnDispose() {
   if (conversation_) conversation_->Dispose();
   conversation_ = nullptr;
   _emojisSequence.Kill();
+  // A conversation may end while the emojis still fly away: they go with the stage, not stay.
+  for (const auto& e : std::exchange(hiddenEmojis_, {})) e->Dispose();
   for (const auto& e : _emojiControllers) e->Dispose();
   _emojiControllers.clear();
   if (Context->Locator && Context->Locator->ConversationPlayer() == this)
@@ -428,6 +435,29 @@ void VideoCallController::OnInitialize() {
   }
   uiManager_ = Optional<UiManager>();
   mainCamera_ = Optional<MainCamera>();
+  AddPhraseBundles();
+}
+
+// The phrase provider finds clips by path in the bundles registered with the asset provider,
+// which the game registers only for its own bundles: the call's lines are in its location bundle.
+void VideoCallController::AddPhraseBundles() {
+  using namespace Brisola::Funvale::AssetBundles;
+  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
+  const auto manager = AssetsManager::Instance();
+  if (!provider || !manager || !MiniGameHeader()) return;
+  for (const auto& name : MiniGameHeader()->BundleNames) {
+    const auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
+    if (!entry) continue;
+    provider->AddBundleEntry(entry);
+    phraseBundles_.push_back(entry);
+  }
+}
+
+void VideoCallController::RemovePhraseBundles() {
+  using namespace Brisola::Funvale::AssetBundles;
+  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
+  for (const auto& entry : std::exchange(phraseBundles_, {}))
+    if (provider) provider->RemoveBundleEntry(entry);
 }
 
 void VideoCallController::Fail(const std::string& what) {
@@ -459,6 +489,13 @@ bool VideoCallController::CreateGame() {
   const auto& description = context_->VideoCallDescription;
   if (!description) {
     Fail("description (the header's MiniGameDescription, a VideoCallDescription)");
+    return false;
+  }
+  // Without an intro nothing would ever activate the call button: the child would be stuck.
+  const auto intro = CheckConditionHelper::GetWithCorrectCondition(description->IntroConversations);
+  if (!intro || !intro->Conversation()) {
+    Fail("intro conversation (" + description->Name() +
+         ".IntroConversations: none whose conditions pass, with a conversation)");
     return false;
   }
   const auto& general = WordvaleGameState::GeneralDescription();
@@ -569,6 +606,7 @@ void VideoCallController::OnDispose() {
   }
   window_ = nullptr;
   okPressed_.Dispose();
+  RemovePhraseBundles();
   MiniGameController::OnDispose();
 }
 

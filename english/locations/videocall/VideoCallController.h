@@ -24,6 +24,9 @@
 #include "english/locations/videocall/VideoCallRules.h"
 #include "platform/tween/Tween.h"
 
+namespace Brisola::Funvale::AssetBundles {
+class AssetBundleStorageDataEntry;
+}
 namespace Velmoor::App::Wordvale {
 class AvatarController;
 class ConversationController;
@@ -154,6 +157,8 @@ class VideoCallConversationStage final : public VideoCallStageBase, public IConv
   bool _emojiCreated = false;
   std::shared_ptr<VideoCallEmojiController> _correctEmoji;
   std::vector<std::shared_ptr<VideoCallEmojiController>> _emojiControllers;
+  // Those flying away after the right tap; the stage's end stops their flight and takes them.
+  std::vector<std::shared_ptr<VideoCallEmojiController>> hiddenEmojis_;
   Platform::Tween _emojisSequence;
   bool _hasMistake = false;
   bool disposed_ = false;
@@ -181,6 +186,8 @@ class VideoCallController final : public MiniGameController {
 
  private:
   bool CreateGame();
+  void AddPhraseBundles();
+  void RemovePhraseBundles();
   void Fail(const std::string& what);
   void HandleBackButtonClicked();
   void ResetCameraAndExit();
@@ -195,6 +202,9 @@ class VideoCallController final : public MiniGameController {
   std::shared_ptr<SimpleAvatarController> mirra_;
   Base::Subscription okPressed_;
   Base::Delegate<void()> backClicked_;
+  // The location's bundles, searched by path for the call's spoken lines while it runs.
+  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
+      phraseBundles_;
   bool leaving_ = false;
 };
 

@@ -2,6 +2,8 @@
 #include "english/avatar/AvatarHierarchy.h"
 #include "english/conversations/Conditions.h"
 #include "english/detail/WordvaleTypeParts.h"
+#include "english/locations/videocall/MaterialColorChanger.h"
+#include "english/locations/videocall/VideoCallController.h"
 #include "english/locations/videocall/VideoCallDescription.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -9,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Velmoor::App::Wordvale::detail {
@@ -65,6 +68,15 @@ void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& m) {
       .Field("AvatarPosition", &L::AvatarPosition)
       .Field("Ui", &L::Ui)
       .Field("MirraAvatarHierarchy", &L::MirraAvatarHierarchy);
+  m.Class<MaterialColorChanger>("Velmoor.App.Wordvale.MaterialColorChanger")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("_renderer", &MaterialColorChanger::_renderer)
+      .Field("_materialColorName", &MaterialColorChanger::_materialColorName)
+      .Field("_color", &MaterialColorChanger::_color);
+  // The location layer's service: found by its own class.
+  m.Class<VideoCallController>("Velmoor.App.Wordvale.VideoCallController")
+      .Base<MiniGameController>();
 }
 
 }  // namespace Velmoor::App::Wordvale::detail

@@ -14,7 +14,9 @@
 #include "english/locations/videocall/VideoCallController.h"
 #include "english/services/MainCamera.h"
 #include "english/speech/RecognitionAvailabilityService.h"
+#include "framework/core/services/ServiceBase.h"
 #include "framework/core/services/ServiceContainer.h"
+#include "framework/engine/assets/IAssetProviderService.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "framework/storage/FileStorageService.h"
 #include "platform/assets/ScriptableObject.h"
@@ -31,6 +33,31 @@ namespace {
 
 using Quarn::Service::ServiceContainer;
 using namespace VideoCall;
+
+// One asset, whatever is asked.
+class OneAssetProvider final : public Quarn::Service::ServiceBase,
+                               public virtual Quarn::Engine::IAssetProviderService {
+ public:
+  explicit OneAssetProvider(Platform::Ref<Platform::Object> asset) : asset_(std::move(asset)) {}
+  Platform::Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>&) override {
+    return asset_;
+  }
+  Platform::Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>&,
+                                           const Base::Reflection::Type*) override {
+    return asset_;
+  }
+  Platform::Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>&,
+                                                 const Base::Reflection::Type*) override {
+    return asset_;
+  }
+  Platform::Ref<Platform::Object> GetFromPath(std::string_view,
+                                              const Base::Reflection::Type*) override {
+    return asset_;
+  }
+
+ private:
+  Platform::Ref<Platform::Object> asset_;
+};
 
 class VideoCallStagesTest : public Platform::Testing::EngineTest {
  protected:
@@ -163,6 +190,29 @@ TEST_F(VideoCallStagesTest, TheZoomMovesTheCameraInOneSecondAndLeavingDuringItPu
   StepSeconds(0.6f);
   EXPECT_EQ(mainCamera->GetOrthographicSize(), 5.0f);
   EXPECT_EQ(cameraObject->Transform()->Position(), Platform::Vector3(0, 0, -10));
+}
+
+TEST_F(VideoCallStagesTest, ADescriptionWithoutAPlayableIntroLeadsBackToTheHubUnplayed) {
+  auto description = Platform::ScriptableObject::CreateInstance<VideoCallDescription>();
+  description->SetName("VideoCallDescription");
+  ServiceContainer::Add<Quarn::Engine::IAssetProviderService>(
+      "Permanent", std::make_shared<OneAssetProvider>(description));
+  auto header = Platform::ScriptableObject::CreateInstance<MiniGameHeaderDescription>();
+  header->miniGameType = MiniGameType::VideoCall;
+  header->MiniGameName = "VideoCall";
+  header->MiniGameDescription = Quarn::Engine::AssetReference<MiniGameDescription>(
+      "Assets/AssetBundle/Wordvale/VideoCall/VideoCallDescription.asset", "", "wqk-videocall");
+  auto controller = std::make_shared<VideoCallController>(header);
+  int exits = 0;
+  auto exit = controller->Exit().Subscribe([&exits] { ++exits; });
+  controller->Initialize();
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(ExpectLog("The video call has no intro conversation (VideoCallDescription",
+                        Platform::LogType::Error));
+  EXPECT_EQ(counters->GetCounterValue("VideoCall", "Start"), 0);
+  EXPECT_FALSE(controller->Context()->Stage);
+  controller->Dispose();
+  ServiceContainer::Dispose("Permanent");
 }
 
 }  // namespace
