@@ -32,8 +32,6 @@
 #include "platform/ui/controls/Button.h"
 #include "shell/app/debug/DebugControlBase.h"
 #include "shell/app/debug/DebugMenuController.h"
-#include "shell/content/bundles/AssetsManager.h"
-#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::VideoCall {
 
@@ -435,29 +433,6 @@ void VideoCallController::OnInitialize() {
   }
   uiManager_ = Optional<UiManager>();
   mainCamera_ = Optional<MainCamera>();
-  AddPhraseBundles();
-}
-
-// The phrase provider finds clips by path in the bundles registered with the asset provider,
-// which the game registers only for its own bundles: the call's lines are in its location bundle.
-void VideoCallController::AddPhraseBundles() {
-  using namespace Brisola::Funvale::AssetBundles;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  const auto manager = AssetsManager::Instance();
-  if (!provider || !manager || !MiniGameHeader()) return;
-  for (const auto& name : MiniGameHeader()->BundleNames) {
-    const auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
-    if (!entry) continue;
-    provider->AddBundleEntry(entry);
-    phraseBundles_.push_back(entry);
-  }
-}
-
-void VideoCallController::RemovePhraseBundles() {
-  using namespace Brisola::Funvale::AssetBundles;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  for (const auto& entry : std::exchange(phraseBundles_, {}))
-    if (provider) provider->RemoveBundleEntry(entry);
 }
 
 void VideoCallController::Fail(const std::string& what) {
@@ -606,7 +581,6 @@ void VideoCallController::OnDispose() {
   }
   window_ = nullptr;
   okPressed_.Dispose();
-  RemovePhraseBundles();
   MiniGameController::OnDispose();
 }
 

@@ -24,9 +24,6 @@
 #include "english/locations/videocall/VideoCallRules.h"
 #include "platform/tween/Tween.h"
 
-namespace Brisola::Funvale::AssetBundles {
-class AssetBundleStorageDataEntry;
-}
 namespace Velmoor::App::Wordvale {
 class AvatarController;
 class ConversationController;
@@ -186,8 +183,6 @@ class VideoCallController final : public MiniGameController {
 
  private:
   bool CreateGame();
-  void AddPhraseBundles();
-  void RemovePhraseBundles();
   void Fail(const std::string& what);
   void HandleBackButtonClicked();
   void ResetCameraAndExit();
@@ -202,9 +197,6 @@ class VideoCallController final : public MiniGameController {
   std::shared_ptr<SimpleAvatarController> mirra_;
   Base::Subscription okPressed_;
   Base::Delegate<void()> backClicked_;
-  // The location's bundles, searched by path for the call's spoken lines while it runs.
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
-      phraseBundles_;
   bool leaving_ = false;
 };
 
