@@ -1,8 +1,9 @@
-// The hub's window over the shipped content: built with its seven coming-soon tiles and the big
-// avatar, set up once the welcome completes (tiles around the last selected one, the avatar
-// aside, the buttons shown), a tap on a coming-soon tile, the close button and its lock, the
-// avatar's place and the gauge per screen and language, and a missing window that leads back to
-// the menu; right to left, the mirrored index and the avatar on the right.
+// The hub's window over the shipped content: built with its seven tiles (coming soon until their
+// locations come) and the big avatar, set up once the welcome completes (tiles around the last
+// selected one, the avatar aside, the buttons shown), a tap on a coming-soon tile, the close
+// button and its lock, the avatar's place and the gauge per screen and language, and a missing
+// window that leads back to the menu; right to left, the mirrored index and the avatar on the
+// right.
 
 #include "english/hub/MainMenuWindowController.h"
 
@@ -235,7 +236,11 @@ TEST_F(HubWindowTest, TheWindowOpensWithTheBigAvatarAndItsTilesWaitingForTheWelc
   ASSERT_EQ(window->Items().size(), 7u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_FLOAT_EQ(X(i), (7 + i) * 380.0f) << i;
-    EXPECT_TRUE(window->Items()[static_cast<std::size_t>(i)]->IsComingSoon()) << i;
+    // Coming soon until its location is written.
+    const auto& item = window->Items()[static_cast<std::size_t>(i)];
+    for (const auto& header : shipped->MiniGames)
+      if (header->miniGameType == item->GetMiniGameType())
+        EXPECT_EQ(item->IsComingSoon(), header->ComingSoon) << i;
   }
   // In the content's order of Index: Market first, VideoCall last.
   EXPECT_EQ(window->Items().front()->GetMiniGameType(), MiniGameType::Market);
