@@ -238,9 +238,11 @@ TEST_F(HubWindowTest, TheWindowOpensWithTheBigAvatarAndItsTilesWaitingForTheWelc
     EXPECT_FLOAT_EQ(X(i), (7 + i) * 380.0f) << i;
     // Coming soon until its location is written.
     const auto& item = window->Items()[static_cast<std::size_t>(i)];
-    for (const auto& header : shipped->MiniGames)
-      if (header->miniGameType == item->GetMiniGameType())
+    for (const auto& header : shipped->MiniGames) {
+      if (header->miniGameType == item->GetMiniGameType()) {
         EXPECT_EQ(item->IsComingSoon(), header->ComingSoon) << i;
+      }
+    }
   }
   // In the content's order of Index: Market first, VideoCall last.
   EXPECT_EQ(window->Items().front()->GetMiniGameType(), MiniGameType::Market);
