@@ -26,8 +26,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/RectTransformUtilityCamera.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/controls/Button.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "shell/content/bundles/AssetsManager.h"
@@ -93,8 +93,7 @@ void LabyrinthController::RegisterBundles() {
   for (const auto& name : MiniGameHeader()->BundleNames) {
     auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
     if (!entry) continue;
-    const bool known = std::find(provider->BundleEntries().begin(),
-                                 provider->BundleEntries().end(),
+    const bool known = std::find(provider->BundleEntries().begin(), provider->BundleEntries().end(),
                                  entry) != provider->BundleEntries().end();
     if (known) continue;
     provider->AddBundleEntry(entry);

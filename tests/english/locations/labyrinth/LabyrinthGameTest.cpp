@@ -70,8 +70,7 @@ class BundlesProvider final : public Quarn::Service::ServiceBase,
                                        const Base::Reflection::Type*) override {
     return Find(reference.Path());
   }
-  Ref<Platform::Object> GetFromPath(std::string_view path,
-                                    const Base::Reflection::Type*) override {
+  Ref<Platform::Object> GetFromPath(std::string_view path, const Base::Reflection::Type*) override {
     return Find(path);
   }
 
@@ -149,8 +148,8 @@ class LabyrinthGameTest : public ConversationTest {
 
     const auto& content = assets->Bundles.front();
     shipped = Platform::ScriptableObject::CreateInstance<GeneralDescription>();
-    shipped->AvatarDescription =
-        content->LoadAsset<AvatarDescription>(std::string(kFolder) + "Avatar/AvatarDescription.asset");
+    shipped->AvatarDescription = content->LoadAsset<AvatarDescription>(
+        std::string(kFolder) + "Avatar/AvatarDescription.asset");
     shipped->UfoGameObject = Quarn::Engine::AssetReference<Platform::GameObject>(
         std::string(kFolder) + "Awards/Ufo.prefab");
     for (const char* word : {"Apple", "Cat", "Dog", "Hello"})
@@ -170,8 +169,8 @@ class LabyrinthGameTest : public ConversationTest {
     camera->SetOrthographicSize(5);
     camera->SetAspect(16.0f / 9.0f);
     camera->Transform()->SetPosition({0, 0, -10});
-    ServiceContainer::Add<IUIController>("Permanent",
-                                         std::make_shared<OverlayRootUI>(panel->Transform(), camera));
+    ServiceContainer::Add<IUIController>(
+        "Permanent", std::make_shared<OverlayRootUI>(panel->Transform(), camera));
     ServiceContainer::InitializeLayer("Permanent");
 
     Restart();
@@ -320,12 +319,10 @@ TEST_F(LabyrinthGameTest, EachWordIsAskedAfterThePreviousOneWithItsPickPhraseAnd
     Listen(6.0f);
   }
   const std::vector<std::string> expected = {
-      Native("Say_Labirint_Intro"),       Robo(Word(0)),
-      Robo(Word(0)),                      Native("Say_Labirint_Pick_First"),
-      Robo(Word(1)),                      Robo(Word(1)),
-      Native("Say_Labirint_Pick_Second"), Robo(Word(2)),
-      Robo(Word(2)),                      Native("Say_Labirint_Pick_Second"),
-      Robo(Word(3)),                      Robo(Word(3))};
+      Native("Say_Labirint_Intro"),       Robo(Word(0)), Robo(Word(0)),
+      Native("Say_Labirint_Pick_First"),  Robo(Word(1)), Robo(Word(1)),
+      Native("Say_Labirint_Pick_Second"), Robo(Word(2)), Robo(Word(2)),
+      Native("Say_Labirint_Pick_Second"), Robo(Word(3)), Robo(Word(3))};
   // A clip said twice in a row is one start: count what changes.
   std::vector<std::string> changes;
   for (const auto& name : spoken)
@@ -338,19 +335,19 @@ TEST_F(LabyrinthGameTest, EachWordIsAskedAfterThePreviousOneWithItsPickPhraseAnd
 }
 
 TEST_F(LabyrinthGameTest, AMissingNativeClipTurnsThisAndEveryLaterInstructionEnglish) {
-  assets->Hidden.insert(std::string(kFolder) + "Localizations/English/Say_Labirint_Intro_English.mp3");
+  assets->Hidden.insert(std::string(kFolder) +
+                        "Localizations/English/Say_Labirint_Intro_English.mp3");
   Play(0);
   Listen(6.0f);
   ASSERT_FALSE(spoken.empty());
   EXPECT_EQ(spoken[0], Robo("Say_Labirint_Intro"));
   EXPECT_FALSE(controller->UseNativePhrases());
-  EXPECT_EQ(CountLog("Clip not defined tid=Say_Labirint_Intro Lang=English",
-                     Platform::LogType::Error),
-            1);
+  EXPECT_EQ(
+      CountLog("Clip not defined tid=Say_Labirint_Intro Lang=English", Platform::LogType::Error),
+      1);
   Collect(0);
   Listen(6.0f);
-  EXPECT_NE(std::find(spoken.begin(), spoken.end(), Robo("Say_Labirint_Pick_First")),
-            spoken.end());
+  EXPECT_NE(std::find(spoken.begin(), spoken.end(), Robo("Say_Labirint_Pick_First")), spoken.end());
 }
 
 TEST_F(LabyrinthGameTest, AWrongPictureIsOneMistakeAndTheEndAddsItsTierThenLeaves) {
@@ -384,8 +381,8 @@ TEST_F(LabyrinthGameTest, TheCollectProgressSitsOverThePictureOnTheOverlayCanvas
   ASSERT_TRUE(window);
   const auto& image = window->CollectProgressImage;
   EXPECT_TRUE(image->GameObject()->ActiveInHierarchy());
-  const Platform::Vector3 screen = camera->WorldToScreenPoint(
-      Location()->CellCenter(Location()->Items()[0]->Position()));
+  const Platform::Vector3 screen =
+      camera->WorldToScreenPoint(Location()->CellCenter(Location()->Items()[0]->Position()));
   EXPECT_NEAR(image->Transform()->Position().x, screen.x, 0.5f);
   EXPECT_NEAR(image->Transform()->Position().y, screen.y, 0.5f);
   Listen(1.0f);
