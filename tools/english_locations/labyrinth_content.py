@@ -392,14 +392,16 @@ def player():
 
 def trail():
     """The finger's trail: a fading band behind the finger and a few sparks; its particle system
-    plays for 3 s and then destroys the trail."""
+    plays for 3 s and then destroys the trail. The game puts it at the finger's point on the
+    camera's plane, 10 units in front of the maze: the band and the sparks are drawn 10 units
+    further, on the maze's plane."""
+    band = node("Band", (0, 0, 10), [{"type": "Platform.TrailRenderer", "fields": {
+        "time": 0.4, "minVertexDistance": 0.05, "startWidth": 0.3, "endWidth": 0.0,
+        "sortingOrder": TRAIL, "colorGradient": {
+            "colorKeys": [{"color": colour(1, 1, 1), "time": 0},
+                          {"color": colour(0.6, 0.9, 1.0), "time": 1}],
+            "alphaKeys": [{"alpha": 0.8, "time": 0}, {"alpha": 0.0, "time": 1}]}}}])
     return node("Trail", (0, 0, 0), [
-        {"type": "Platform.TrailRenderer", "fields": {
-            "time": 0.4, "minVertexDistance": 0.05, "startWidth": 0.3, "endWidth": 0.0,
-            "sortingOrder": TRAIL, "colorGradient": {
-                "colorKeys": [{"color": colour(1, 1, 1), "time": 0},
-                              {"color": colour(0.6, 0.9, 1.0), "time": 1}],
-                "alphaKeys": [{"alpha": 0.8, "time": 0}, {"alpha": 0.0, "time": 1}]}}},
         {"type": "Platform.ParticleSystem", "fields": {
             "main": {"playOnAwake": True, "loop": False, "duration": 3.0,
                      "startLifetime": {"constantMin": 0.3, "constantMax": 0.5},
@@ -410,8 +412,9 @@ def trail():
                      "simulationSpace": "World", "maxParticles": 40,
                      "stopAction": "Destroy"},
             "emission": {"rateOverTime": {"constantMin": 12, "constantMax": 12}},
-            "shape": {"shapeType": "Circle", "radius": 0.1}}},
-        {"type": "Platform.ParticleSystemRenderer", "fields": {"sortingOrder": TRAIL + 1}}])
+            "shape": {"shapeType": "Circle", "radius": 0.1, "position": v3(0, 0, 10)}}},
+        {"type": "Platform.ParticleSystemRenderer", "fields": {"sortingOrder": TRAIL + 1}}],
+        [band])
 
 
 def swipe_hint(kit):
