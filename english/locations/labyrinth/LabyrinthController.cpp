@@ -384,7 +384,8 @@ void LabyrinthController::HandleLocationCompleted(std::string nameTid) {
       answer = AnswerAnimationVariant::NeutralAnswer;
       break;
   }
-  if (_phraseProvider)
+  // A description without result phrases says none (an unset tid is no missing clip).
+  if (_phraseProvider && !tid.empty())
     _sounds->AppendSequence({_phraseProvider->GetClip(
         tid, Quarn::Engine::Localization::Localizator::CurrentLanguage())});
   if (_avatar) _avatar->Answered(answer);

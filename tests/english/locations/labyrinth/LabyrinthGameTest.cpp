@@ -14,6 +14,7 @@
 
 #include "english/avatar/AvatarDescription.h"
 #include "english/avatar/CustomizationModel.h"
+#include "english/awards/UfoController.h"
 #include "english/learning/PlayerModel.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
 #include "english/locations/labyrinth/LabyrinthHierarchies.h"
@@ -282,11 +283,18 @@ TEST_F(LabyrinthGameTest, EveryAvatarLevelTheHubOffersHasItsLevel) {
     ASSERT_TRUE(Location() && Location()->Valid()) << offset;
     EXPECT_EQ(static_cast<int>(Location()->Items().size()), controller->Level()->MaxItemsCount);
     EXPECT_EQ(Location()->ItemsCount(), controller->Level()->ItemsCount) << "nothing clamped";
+    // The saucer rides on the piece, over its centre.
+    const auto ufo = Platform::Object::FindObjectOfType<UfoHierarchy>();
+    ASSERT_TRUE(ufo);
+    const auto piece = Location()->PlayerController()->Position();
+    EXPECT_NEAR(ufo->Transform()->Position().x, piece.x, 1e-4f);
+    EXPECT_NEAR(ufo->Transform()->Position().y, piece.y, 1e-4f);
     EXPECT_EQ(CountLog("", Platform::LogType::Error), 0) << offset;
     EXPECT_EQ(exits, 0);
     exit.Dispose();
     controller.reset();
     ServiceContainer::Dispose(kGameLayer);
+    Step(1);  // the game's objects go
   }
 }
 
@@ -371,6 +379,8 @@ TEST_F(LabyrinthGameTest, AWrongPictureIsOneMistakeAndTheEndAddsItsTierThenLeave
   Listen(2.5f);
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(spoken.back(), Robo(Word(2)));
+  EXPECT_EQ(CountLog("Clip not defined", Platform::LogType::Error), 0)
+      << "every line has its clip; the content has no result phrases";
 }
 
 TEST_F(LabyrinthGameTest, TheCollectProgressSitsOverThePictureOnTheOverlayCanvas) {
