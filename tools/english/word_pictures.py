@@ -43,7 +43,8 @@ def _apple(u, v):
 def _cat(u, v):
     eyes = _ellipse(abs(u), v, 0.24, 0.02, 0.09, 0.12)
     if eyes:
-        return (0.2, 0.55, 0.25) if not _ellipse(abs(u), v, 0.24, 0.02, 0.03, 0.1) else (0.1, 0.1, 0.1)
+        pupil = _ellipse(abs(u), v, 0.24, 0.02, 0.03, 0.1)
+        return (0.1, 0.1, 0.1) if pupil else (0.2, 0.55, 0.25)
     if _triangle(u, v, (-0.12, -0.18), (0.12, -0.18), (0, -0.3)):
         return (0.95, 0.5, 0.6)
     if any(abs(v - (-0.25 + k * 0.09 - 0.04 * (abs(u) - 0.3))) <= 0.012 and 0.32 <= abs(u) <= 0.78

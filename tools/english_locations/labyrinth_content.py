@@ -466,8 +466,8 @@ def location(kit):
             "Background": ref("Background", "Platform.Transform"),
             "ThirdPlan": ref("ThirdPlan", "Platform.Transform"),
             "SecondPlan": ref("SecondPlan", "Platform.Transform"),
-            "CollectItems": [ref("CollectPanel/Slot%d" % i, ns + "LabyrinthLocationCollectItemHierarchy")
-                             for i in range(3)],
+            "CollectItems": [ref("CollectPanel/Slot%d" % i,
+                                 ns + "LabyrinthLocationCollectItemHierarchy") for i in range(3)],
             "SwipePanel": ref("SwipePanel", proxy)}}], [
         picture_node(kit, "Background", "Sky", SKY, (0, 0, 20)),
         far, near,
