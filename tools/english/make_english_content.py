@@ -227,14 +227,20 @@ def word_path(name):
 
 
 def words():
+    import word_pictures  # the pictures the locations show
     for name, level, tid in WORDS:
-        write_in(BUNDLE, word_path(name), {
-            "type": NS + "WordDescription",
-            "fields": {"EnglishName": name, "AvatarLevel": level, "NameTextIds": [tid],
-                       "Sound": reference(clip_path(tid, ROBO)),
-                       "NativeWordsSoundLike": [
-                           {"Language": language, "Words": texts}
-                           for language, texts in SOUNDS_LIKE.get(name, [])]}})
+        fields = {"EnglishName": name, "AvatarLevel": level, "NameTextIds": [tid],
+                  "Sound": reference(clip_path(tid, ROBO)),
+                  "NativeWordsSoundLike": [
+                      {"Language": language, "Words": texts}
+                      for language, texts in SOUNDS_LIKE.get(name, [])]}
+        picture = word_pictures.picture(name)
+        if picture is not None:
+            path = word_pictures.sprite_path(name)
+            write_bytes("Bundles/%s/%s" % (BUNDLE, path), picture)
+            write_in(BUNDLE, path[:-len(".png")] + ".sprite", word_pictures.import_settings())
+            fields["Sprite"] = reference(path)
+        write_in(BUNDLE, word_path(name), {"type": NS + "WordDescription", "fields": fields})
 
 
 def description():

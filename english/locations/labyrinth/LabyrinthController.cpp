@@ -16,6 +16,7 @@
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/IService.h"
 #include "framework/core/services/ServiceContainerLayer.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/storage/localization/Localizator.h"
@@ -25,9 +26,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/RectTransformUtilityCamera.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/ui/root/IUIController.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale {
 
@@ -43,8 +47,12 @@ void LabyrinthCollectProgressController::Show(Platform::Vector3 itemPosition) {
       _camera ? _camera->WorldToScreenPoint(itemPosition) : itemPosition;
   Quarn::LogUtil::Log(Base::Format("Screen {0}", screen));
   const auto rect = _image->Transform().As<Platform::RectTransform>();
-  const auto uiCamera = _ui && _ui->UIController() ? _ui->UIController()->UICamera()
-                                                   : Platform::Ref<Platform::Camera>();
+  // An overlay canvas (the app's windows) takes screen points without a camera: through the UI
+  // camera the point would land in the game's world units, at the canvas's corner.
+  const auto canvas = _image->Canvas() ? _image->Canvas()->RootCanvas() : nullptr;
+  const bool overlay = !canvas || canvas->RenderMode() == Platform::RenderMode::ScreenSpaceOverlay;
+  const auto uiCamera = !overlay && _ui && _ui->UIController() ? _ui->UIController()->UICamera()
+                                                               : Platform::Ref<Platform::Camera>();
   Platform::Vector3 world;
   if (rect && Platform::RectTransformUtility::ScreenPointToWorldPointInRectangle(
                   rect, {screen.x, screen.y}, uiCamera, world))
@@ -72,6 +80,32 @@ void LabyrinthController::OnInitialize() {
   _sounds = layer ? layer->TryGetService<WQKSoundsService>() : nullptr;
   if (!_uiManager || !_phraseProvider || !_sounds)
     Quarn::LogUtil::LogError(*this, "The English layer lacks its window, phrase or sound service");
+  RegisterBundles();
+}
+
+void LabyrinthController::RegisterBundles() {
+  // The app's path look-up (where the phrase provider finds clips) holds only the English game's
+  // own bundles; the labyrinth's instructions are in its own.
+  using namespace Brisola::Funvale::AssetBundles;
+  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
+  const auto manager = AssetsManager::Instance();
+  if (!provider || !manager || !MiniGameHeader()) return;
+  for (const auto& name : MiniGameHeader()->BundleNames) {
+    auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
+    if (!entry) continue;
+    const bool known = std::find(provider->BundleEntries().begin(), provider->BundleEntries().end(),
+                                 entry) != provider->BundleEntries().end();
+    if (known) continue;
+    provider->AddBundleEntry(entry);
+    _registeredBundles.push_back(std::move(entry));
+  }
+}
+
+void LabyrinthController::UnregisterBundles() {
+  using namespace Brisola::Funvale::AssetBundles;
+  if (const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>())
+    for (const auto& entry : _registeredBundles) provider->RemoveBundleEntry(entry);
+  _registeredBundles.clear();
 }
 
 void LabyrinthController::OnBundlesLoaded() { CreateGame(); }
@@ -350,7 +384,8 @@ void LabyrinthController::HandleLocationCompleted(std::string nameTid) {
       answer = AnswerAnimationVariant::NeutralAnswer;
       break;
   }
-  if (_phraseProvider)
+  // A description without result phrases says none (an unset tid is no missing clip).
+  if (_phraseProvider && !tid.empty())
     _sounds->AppendSequence({_phraseProvider->GetClip(
         tid, Quarn::Engine::Localization::Localizator::CurrentLanguage())});
   if (_avatar) _avatar->Answered(answer);
@@ -367,6 +402,7 @@ void LabyrinthController::OnDispose() {
   if (_avatar) _avatar->Dispose();
   if (_location) _location->Dispose();
   if (_windowHierarchy) Platform::Object::Destroy(_windowHierarchy->GameObject());
+  UnregisterBundles();
   MiniGameController::OnDispose();
 }
 

@@ -6,9 +6,11 @@
 // (or at once on the back button or a debug button) by raising Exit.
 //
 // Instructions are in the child's language below MinimalAvatarLevel + 3, in English from there;
-// a missing native instruction clip switches the rest of the game to English. Content that cannot
-// make a game (no description, no level for the player's level, a broken scene) is logged with
-// its name and the game leaves at once: nothing is counted or stored.
+// a missing native instruction clip switches the rest of the game to English. The header's bundles
+// join the app's path look-up while the game runs, so its own phrase clips are found. Content that
+// cannot
+// make a game (no description, no level for the player's level, a broken scene) is logged with its
+// name and the game leaves at once: nothing is counted or stored.
 
 #include <memory>
 #include <optional>
@@ -20,6 +22,10 @@
 
 namespace Platform {
 class Image;
+}
+
+namespace Brisola::Funvale::AssetBundles {
+class AssetBundleStorageDataEntry;
 }
 
 namespace Velmoor::App::Wordvale {
@@ -87,6 +93,8 @@ class LabyrinthController final : public MiniGameController {
   Platform::Ref<Platform::AudioClip> English(const std::string& tid);
   Platform::Ref<Platform::AudioClip> Instruction(const std::string& tid);
   void Talk(bool on);
+  void RegisterBundles();
+  void UnregisterBundles();
 
   std::shared_ptr<UiManager> _uiManager;
   std::shared_ptr<PhraseProvider> _phraseProvider;
@@ -104,6 +112,9 @@ class LabyrinthController final : public MiniGameController {
   int _errorsCount = 0;
   std::vector<Base::Subscription> _subscriptions;
   Base::Delegate<void()> _backClicked;
+  // The header's bundle entries this game added to the path look-up, removed at disposal.
+  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
+      _registeredBundles;
 };
 
 }  // namespace Velmoor::App::Wordvale

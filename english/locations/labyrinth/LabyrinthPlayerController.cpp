@@ -71,8 +71,8 @@ LabyrinthPlayerController::LabyrinthPlayerController(const LabyrinthLocationCont
   if (_args.Ufo && _args.Ufo->Hierarchy()) {
     const auto ufo = _args.Ufo->Hierarchy()->Transform();
     ufo->SetParent(_rigidBody->Transform(), false);
-    ufo->SetLocalPosition({0, -0.7f, 0});
-    ufo->SetLocalScale({0.33f, 0.33f, 0.33f});
+    ufo->SetLocalPosition({0, SaucerOffsetY, 0});
+    ufo->SetLocalScale({SaucerScale, SaucerScale, SaucerScale});
     _args.Ufo->SetFlySoundVolume(0.3f);
   }
 }

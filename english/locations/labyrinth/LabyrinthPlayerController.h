@@ -28,6 +28,10 @@ namespace Velmoor::App::Wordvale {
 class LabyrinthPlayerController final : public Base::IDisposable {
  public:
   static constexpr float Speed = 2;
+  // The saucer's place on the piece, in the piece's units: its hull over the piece's centre, where
+  // the piece meets the walls (the game's saucer template has its hull at its origin).
+  static constexpr float SaucerOffsetY = 0;
+  static constexpr float SaucerScale = 0.33f;
 
   // The start cell for a grid of that size; draws until the place differs from the last game's.
   static Platform::Vector2Int GetRandomPlayerPosition(Platform::Vector2Int size);

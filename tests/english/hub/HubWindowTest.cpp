@@ -1,8 +1,9 @@
-// The hub's window over the shipped content: built with its seven coming-soon tiles and the big
-// avatar, set up once the welcome completes (tiles around the last selected one, the avatar
-// aside, the buttons shown), a tap on a coming-soon tile, the close button and its lock, the
-// avatar's place and the gauge per screen and language, and a missing window that leads back to
-// the menu; right to left, the mirrored index and the avatar on the right.
+// The hub's window over the shipped content: built with its seven tiles (coming soon until their
+// locations come) and the big avatar, set up once the welcome completes (tiles around the last
+// selected one, the avatar aside, the buttons shown), a tap on a coming-soon tile, the close
+// button and its lock, the avatar's place and the gauge per screen and language, and a missing
+// window that leads back to the menu; right to left, the mirrored index and the avatar on the
+// right.
 
 #include "english/hub/MainMenuWindowController.h"
 
