@@ -30,8 +30,6 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/ui/root/IUIController.h"
-#include "shell/content/bundles/AssetsManager.h"
-#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale {
 
@@ -80,32 +78,6 @@ void LabyrinthController::OnInitialize() {
   _sounds = layer ? layer->TryGetService<WQKSoundsService>() : nullptr;
   if (!_uiManager || !_phraseProvider || !_sounds)
     Quarn::LogUtil::LogError(*this, "The English layer lacks its window, phrase or sound service");
-  RegisterBundles();
-}
-
-void LabyrinthController::RegisterBundles() {
-  // The app's path look-up (where the phrase provider finds clips) holds only the English game's
-  // own bundles; the labyrinth's instructions are in its own.
-  using namespace Brisola::Funvale::AssetBundles;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  const auto manager = AssetsManager::Instance();
-  if (!provider || !manager || !MiniGameHeader()) return;
-  for (const auto& name : MiniGameHeader()->BundleNames) {
-    auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
-    if (!entry) continue;
-    const bool known = std::find(provider->BundleEntries().begin(), provider->BundleEntries().end(),
-                                 entry) != provider->BundleEntries().end();
-    if (known) continue;
-    provider->AddBundleEntry(entry);
-    _registeredBundles.push_back(std::move(entry));
-  }
-}
-
-void LabyrinthController::UnregisterBundles() {
-  using namespace Brisola::Funvale::AssetBundles;
-  if (const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>())
-    for (const auto& entry : _registeredBundles) provider->RemoveBundleEntry(entry);
-  _registeredBundles.clear();
 }
 
 void LabyrinthController::OnBundlesLoaded() { CreateGame(); }
@@ -402,7 +374,6 @@ void LabyrinthController::OnDispose() {
   if (_avatar) _avatar->Dispose();
   if (_location) _location->Dispose();
   if (_windowHierarchy) Platform::Object::Destroy(_windowHierarchy->GameObject());
-  UnregisterBundles();
   MiniGameController::OnDispose();
 }
 

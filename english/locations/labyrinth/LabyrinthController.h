@@ -24,10 +24,6 @@ namespace Platform {
 class Image;
 }
 
-namespace Brisola::Funvale::AssetBundles {
-class AssetBundleStorageDataEntry;
-}
-
 namespace Velmoor::App::Wordvale {
 
 class AvatarController;
@@ -93,8 +89,6 @@ class LabyrinthController final : public MiniGameController {
   Platform::Ref<Platform::AudioClip> English(const std::string& tid);
   Platform::Ref<Platform::AudioClip> Instruction(const std::string& tid);
   void Talk(bool on);
-  void RegisterBundles();
-  void UnregisterBundles();
 
   std::shared_ptr<UiManager> _uiManager;
   std::shared_ptr<PhraseProvider> _phraseProvider;
@@ -112,9 +106,6 @@ class LabyrinthController final : public MiniGameController {
   int _errorsCount = 0;
   std::vector<Base::Subscription> _subscriptions;
   Base::Delegate<void()> _backClicked;
-  // The header's bundle entries this game added to the path look-up, removed at disposal.
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
-      _registeredBundles;
 };
 
 }  // namespace Velmoor::App::Wordvale
