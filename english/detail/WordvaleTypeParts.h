@@ -35,5 +35,7 @@ void RegisterWordvaleEmotionsTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& module);
 // The drawing location: its pages and the page store.
 void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module);
+// The bathroom location: its descriptions, scene components and care activities.
+void RegisterWordvaleBathroomTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail
