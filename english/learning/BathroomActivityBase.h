@@ -52,7 +52,7 @@ class BathroomActivityBase : public IBathroomActivityController {
     OnPlayHint();
     return true;
   }
-  void Dispose() { OnDispose(); }
+  void Dispose() override { OnDispose(); }
 
   const Platform::Ref<TActivityHierarchy>& Hierarchy() const { return context_.Hierarchy; }
   const std::shared_ptr<AvatarController>& Avatar() const { return context_.Avatar; }

@@ -8,15 +8,4 @@ void BathroomActivityHierarchy::SetEnabled(bool enabled) {
   enabledChanged_.Raise(enabled);
 }
 
-void BathroomHintController::Add(std::weak_ptr<IBathroomActivityController> activity) {
-  activities_.push_back(std::move(activity));
-}
-
-bool BathroomHintController::PlayHint() {
-  for (const auto& weak : activities_)
-    if (const auto activity = weak.lock(); activity && activity->HasHint() && activity->PlayHint())
-      return true;
-  return false;
-}
-
 }  // namespace Velmoor::App::Wordvale
