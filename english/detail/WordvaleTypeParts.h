@@ -35,7 +35,9 @@ void RegisterWordvaleEmotionsTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& module);
 // The drawing location: its pages and the page store.
 void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module);
-// The bathroom's conveyor items, hand-held tools and tool activities.
+// The bathroom location: its descriptions, scene components and care activities.
+void RegisterWordvaleBathroomTypes(Base::Reflection::ModuleBuilder& module);
+// The bathroom's tool activities and their strands.
 void RegisterWordvaleBathroomToolTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

@@ -8,6 +8,8 @@
 
 #include "base/Event.h"
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
+#include "english/locations/bathroom/BathroomDescription.h"
+#include "english/locations/bathroom/BathroomHintController.h"
 #include "platform/engine/Object.h"
 
 namespace Velmoor::App::Wordvale {

@@ -8,8 +8,6 @@
 #include "english/learning/MiniGamesPlayHistoryModel.h"
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
-#include "english/conversations/ConversationDescription.h"
-#include "english/locations/bathroom/BathroomActivityHierarchy.h"
 #include "platform/ui/controls/Button.h"
 
 namespace Velmoor::App::Wordvale::detail {
@@ -81,34 +79,6 @@ void RegisterComponents(Base::Reflection::ModuleBuilder& m) {
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("BackButton", &MiniGameWindowHierarchy::BackButton);
-  m.Class<BathroomActivityHierarchy>("Velmoor.App.Wordvale.BathroomActivityHierarchy")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
-  using B = BathroomDescription;
-  m.Class<B>("Velmoor.App.Wordvale.BathroomDescription")
-      .Base<MiniGameDescription>()
-      .DefaultConstructor()
-      .Field("Location", &B::Location)
-      .Field("BathroomWindow", &B::BathroomWindow)
-      .Field("EmotionDirty", &B::EmotionDirty)
-      .Field("TowelDryPercentage", &B::TowelDryPercentage)
-      .Field("FoamCompletePercentage", &B::FoamCompletePercentage)
-      .Field("ToothCleanPercentage", &B::ToothCleanPercentage)
-      .Field("HintNotActiveDelaySec", &B::HintNotActiveDelaySec)
-      .Field("HintAfterTakeDelaySec", &B::HintAfterTakeDelaySec)
-      .Field("TidSayBathroomGoodJob", &B::TidSayBathroomGoodJob)
-      .Field("ConveyorIntroConversation", &B::ConveyorIntroConversation)
-      .Field("ConveyorHintConversation", &B::ConveyorHintConversation)
-      .Field("ConveyorWrongItemConversation", &B::ConveyorWrongItemConversation)
-      .Field("ConveyorCompletedConversation", &B::ConveyorCompletedConversation)
-      .Field("NewItemConversation", &B::NewItemConversation)
-      .Field("NewItemConversationOffline", &B::NewItemConversationOffline)
-      .Field("NotFamiliarItemConversation", &B::NotFamiliarItemConversation)
-      .Field("WhatIsItConversation", &B::WhatIsItConversation)
-      .Field("NotNewItemConversationOffline", &B::NotNewItemConversationOffline)
-      .Field("Experience", &B::Experience)
-      .Field("Levels", &B::Levels)
-      .Field("ItemsOnConveyorSpeed", &B::ItemsOnConveyorSpeed);
 }
 
 }  // namespace

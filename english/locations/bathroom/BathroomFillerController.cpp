@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "english/locations/bathroom/BathroomActivityHierarchy.h"
+#include "english/locations/bathroom/BathroomDescription.h"
 #include "english/locations/bathroom/BathroomHintController.h"
+#include "english/locations/bathroom/BathroomServices.h"
 #include "english/services/MainCamera.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
@@ -24,9 +25,9 @@ using Platform::Vector2;
 using Platform::Vector3;
 
 namespace {
-constexpr float PressedScale = 1.3f;
-constexpr float TapWordDelay = 0.5f;
-constexpr float UseSoundFade = 0.2f;
+constexpr float ToolPressedScale = 1.3f;
+constexpr float ToolTapWordDelay = 0.5f;
+constexpr float ToolUseSoundFade = 0.2f;
 }  // namespace
 
 std::shared_ptr<BathroomFillerController> BathroomFillerController::Create(
@@ -47,7 +48,7 @@ BathroomFillerController::BathroomFillerController(
   if (_hierarchy->FillerCenter) _savedFillCenterPosition = _hierarchy->FillerCenter->Position();
   if (_scaleCenterTransform) _savedScaleCenterPosition = _scaleCenterTransform->Position();
   if (_hierarchy->UseSound) _maxVolume = _hierarchy->UseSound->Volume();
-  _camera = WordvaleGameState::GetService<MainCamera>();
+  _camera = Bathroom::EnglishService<MainCamera>();
   _spriteRenderers = _hierarchy->GetComponentsInChildren<Platform::SpriteRenderer>(true);
 }
 
@@ -86,7 +87,7 @@ void BathroomFillerController::Attach() {
     const auto self = weak.lock();
     if (!h || !self || !self->_hierarchy) return;
     const auto& item = self->_hierarchy->ItemDescription;
-    if (item && item->Word) h->Play(item->Word->FirstNameTid(), LocalizatorWQK::RoboEnglish(), TapWordDelay);
+    if (item && item->Word) h->Play(item->Word->FirstNameTid(), LocalizatorWQK::RoboEnglish(), ToolTapWordDelay);
   }));
   _subscriptions.push_back(PointerUp.Subscribe([hints] {
     if (const auto h = hints.lock()) h->ScheduleHint();
@@ -159,7 +160,7 @@ void BathroomFillerController::OnPointerDown(Platform::PointerEventData&) {
   }
   _clickWhenMovingBack = false;
   _moveSequence.Kill();
-  ResetScalePart(PressedScale);
+  ResetScalePart(ToolPressedScale);
   ModifySortingOrder(PressedSortingIncrement);
   PointerDown.Raise();
   if (_hierarchy && _hierarchy->TakeSound && _hierarchy->UseSound)
@@ -210,7 +211,7 @@ void BathroomFillerController::OnDrag(Platform::PointerEventData& data) {
   _playUsedSoundTween.Kill();
   _playUsedSoundTween =
       Platform::Tweens::To([sound](float volume) { if (sound) sound->SetVolume(volume); },
-                           _maxVolume, 0.0f, UseSoundFade)
+                           _maxVolume, 0.0f, ToolUseSoundFade)
           .SetTarget(sound);
 }
 

@@ -22,8 +22,7 @@
 
 #include "base/Disposable.h"
 #include "base/Event.h"
-#include "platform/assets/InspectorEvent.h"
-#include "platform/engine/MonoBehaviour.h"
+#include "english/locations/bathroom/BathroomHierarchies.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
@@ -53,33 +52,6 @@ namespace Velmoor::App::Wordvale {
 class BathroomHintController;
 class BathroomLevelItemDescription;
 class MainCamera;
-
-class BathroomFillerHierarchy : public Platform::MonoBehaviour {
- public:
-  BathroomFillerHierarchy() = default;
-
-  Platform::Color32 Color;
-  Platform::Ref<Quarn::Components::Events::PointerEventProxyComponent> Button;
-  Platform::Ref<Platform::Transform> FillerCenter;
-  // Empty: FillerCenter is scaled and bounced.
-  Platform::Ref<Platform::Transform> ScaleCenter;
-  Platform::InspectorEvent<> OnBeginDrag;
-  Platform::InspectorEvent<> OnBeginFill;
-  Platform::InspectorEvent<> OnEndFill;
-  Platform::InspectorEvent<> OnSuccessAction;
-  Platform::InspectorEvent<> OnEndDrag;
-  Platform::Ref<Platform::GameObject> AssignedCheckMark;
-  Platform::Ref<Platform::AudioSource> UseSound;
-  Platform::Ref<Platform::AudioClip> TakeSound;
-  Platform::Ref<BathroomLevelItemDescription> ItemDescription;
-  Platform::Ref<Velmoor::Lib::Animation::AnimatorStateReactorHandler> ActionReactor;
-};
-
-class BathroomMultiFillerHierarchy : public BathroomFillerHierarchy {
- public:
-  BathroomMultiFillerHierarchy() = default;
-  std::vector<Platform::Ref<Platform::Transform>> SecondaryFillerCenters;
-};
 
 class BathroomFillerController : public Base::IDisposable,
                                  public std::enable_shared_from_this<BathroomFillerController> {

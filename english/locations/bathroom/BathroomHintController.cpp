@@ -6,6 +6,7 @@
 #include "base/reflection/Type.h"
 #include "english/avatar/AvatarController.h"
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
+#include "english/locations/bathroom/BathroomServices.h"
 #include "english/services/PhraseProvider.h"
 #include "english/services/WQKSoundsService.h"
 #include "english/state/LocalizatorWQK.h"
@@ -17,7 +18,7 @@
 namespace Velmoor::App::Wordvale {
 
 namespace {
-std::string TypeName(const IBathroomActivityController& activity) {
+std::string ActivityTypeName(const IBathroomActivityController& activity) {
   return Base::Reflection::Registry::Global().TypeOf(typeid(activity))->Name();
 }
 }  // namespace
@@ -25,8 +26,8 @@ std::string TypeName(const IBathroomActivityController& activity) {
 BathroomHintController::BathroomHintController(std::shared_ptr<AvatarController> avatar,
                                                std::weak_ptr<const ActivityList> activities,
                                                float delay)
-    : _phraseProvider(WordvaleGameState::GetService<PhraseProvider>()),
-      _sounds(WordvaleGameState::GetService<WQKSoundsService>()),
+    : _phraseProvider(Bathroom::EnglishService<PhraseProvider>()),
+      _sounds(Bathroom::EnglishService<WQKSoundsService>()),
       _avatar(std::move(avatar)),
       _activities(std::move(activities)),
       _delay(delay) {}
@@ -58,7 +59,7 @@ void BathroomHintController::ScheduleHint() {
   if (!activities) return;
   for (const auto& activity : *activities) {
     if (!activity || !activity->HasHint()) continue;
-    Quarn::LogUtil::Log("Has hint in " + TypeName(*activity));
+    Quarn::LogUtil::Log("Has hint in " + ActivityTypeName(*activity));
     const std::weak_ptr<BathroomHintController> weak = weak_from_this();
     _delayInactivityHintTween = Platform::Tweens::Sequence().AppendInterval(_delay).AppendCallback(
         [weak] {
@@ -75,7 +76,7 @@ bool BathroomHintController::PlayHint() {
   const ActivityList snapshot = *activities;
   for (const auto& activity : snapshot) {
     if (!activity || !activity->PlayHint()) continue;
-    Quarn::LogUtil::Log("Play hint in " + TypeName(*activity));
+    Quarn::LogUtil::Log("Play hint in " + ActivityTypeName(*activity));
     return true;
   }
   return false;

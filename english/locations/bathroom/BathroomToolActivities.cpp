@@ -4,11 +4,11 @@
 
 #include "base/Format.h"
 #include "english/avatar/AvatarController.h"
-#include "english/locations/bathroom/BathroomActivityHierarchy.h"
+#include "english/locations/bathroom/BathroomDescription.h"
 #include "english/locations/bathroom/BathroomHairComponent.h"
 #include "english/locations/bathroom/BathroomHintController.h"
+#include "english/locations/bathroom/BathroomServices.h"
 #include "framework/core/logging/LogUtil.h"
-#include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/animation/Animator.h"
@@ -33,26 +33,18 @@ using FillArgs = BathroomFillerController::FillArgs;
 
 namespace {
 
-constexpr const char* BathroomLayerName = "BathroomLayer";
-
-std::shared_ptr<EngineEventProxy> BathroomLayerProxy() {
-  if (!Quarn::Service::ServiceContainer::HasLayer(BathroomLayerName)) return nullptr;
-  return Quarn::Service::ServiceContainer::GetLayer(BathroomLayerName)
-      ->TryGetService<EngineEventProxy>();
-}
-
-const std::string& Empty() {
+const std::string& NoBathroomTid() {
   static const std::string empty;
   return empty;
 }
 
 // The target follows its avatar bone after each frame; none without a bone or a proxy.
-std::unique_ptr<TransformFollower> FollowBone(const Ref<Platform::Transform>& target,
+std::unique_ptr<TransformFollower> FollowAvatarBone(const Ref<Platform::Transform>& target,
                                               const std::shared_ptr<AvatarController>& avatar,
                                               const std::string& boneName) {
   if (!target || !avatar) return nullptr;
   const auto bone = avatar->GetBone(boneName);
-  const auto proxy = BathroomLayerProxy();
+  const auto proxy = Bathroom::LayerService<EngineEventProxy>();
   if (!bone || !proxy) {
     Quarn::LogUtil::LogWarning("[Bathroom] " + target->GameObject()->Name() +
                                " cannot follow the avatar bone '" + boneName + "'");
@@ -64,13 +56,13 @@ std::unique_ptr<TransformFollower> FollowBone(const Ref<Platform::Transform>& ta
 }
 
 template <class THierarchy, class F>
-std::shared_ptr<BathroomFillerController> MakeTool(
+std::shared_ptr<BathroomFillerController> MakeBathroomTool(
     const BathroomActivityBaseContext<THierarchy>& context, F tool) {
   return BathroomFillerController::Create(context.Hierarchy ? tool(*context.Hierarchy) : nullptr,
                                           context.HintController);
 }
 
-Vector2 XY(const Vector3& v) { return {v.x, v.y}; }
+Vector2 PlanarXY(const Vector3& v) { return {v.x, v.y}; }
 
 }  // namespace
 
@@ -89,18 +81,18 @@ float BathroomToolActivitySupport::HintAfterTakeDelay(
 
 const std::string& BathroomToolActivitySupport::TakeTid(const BathroomFillerController& tool) {
   const auto& hierarchy = tool.Hierarchy();
-  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->TakeTid : Empty();
+  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->TakeTid : NoBathroomTid();
 }
 
 const std::string& BathroomToolActivitySupport::UseTid(const BathroomFillerController& tool) {
   const auto& hierarchy = tool.Hierarchy();
-  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->UseTid : Empty();
+  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->UseTid : NoBathroomTid();
 }
 
 // ---- cream --------------------------------------------------------------------------------------
 
 BathroomCreamActivityController::BathroomCreamActivityController(Context context)
-    : BathroomToolActivityBase(context, MakeTool(context, [](auto& h) { return h.Cream; })) {
+    : BathroomToolActivityBase(context, MakeBathroomTool(context, [](auto& h) { return h.Cream; })) {
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] { StartUsePhraseTimer(); }));
     _subscriptions.push_back(_tool->Fill.Subscribe([this](FillArgs& a) { OnFill(a); }));
@@ -110,7 +102,7 @@ BathroomCreamActivityController::BathroomCreamActivityController(Context context
   const auto& hierarchy = Hierarchy();
   const auto target = hierarchy ? hierarchy->Target : nullptr;
   if (!target) return;
-  _transformFollower = FollowBone(target->Transform(), Avatar(), target->AvatarBoneName);
+  _transformFollower = FollowAvatarBone(target->Transform(), Avatar(), target->AvatarBoneName);
   for (const auto& zone : target->Zones) {
     if (!zone) continue;
     std::vector<Ref<BathroomHairComponent>> blobs;
@@ -218,7 +210,7 @@ BathroomCottonSwabsActivityController::BathroomCottonSwabsActivityController(Con
   if (!hierarchy) return;
   for (const auto& target : hierarchy->Targets) {
     if (!target) continue;
-    if (auto follower = FollowBone(target->Transform(), Avatar(), target->AvatarBoneName))
+    if (auto follower = FollowAvatarBone(target->Transform(), Avatar(), target->AvatarBoneName))
       _transformFollowers.push_back(std::move(follower));
     if (target->ActionReactor)
       _subscriptions.push_back(target->ActionReactor->Reacted().Subscribe(
@@ -264,7 +256,7 @@ void BathroomCottonSwabsActivityController::OnDispose() {
 // ---- cut ----------------------------------------------------------------------------------------
 
 BathroomCutActivityController::BathroomCutActivityController(Context context)
-    : BathroomToolActivityBase(context, MakeTool(context, [](auto& h) { return h.Cutter; })) {
+    : BathroomToolActivityBase(context, MakeBathroomTool(context, [](auto& h) { return h.Cutter; })) {
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] { StartUsePhraseTimer(); }));
     _subscriptions.push_back(_tool->Fill.Subscribe([this](FillArgs& a) { OnFill(a); }));
@@ -277,7 +269,7 @@ BathroomCutActivityController::BathroomCutActivityController(Context context)
   const auto& hierarchy = Hierarchy();
   const auto target = hierarchy ? hierarchy->Target : nullptr;
   if (!target) return;
-  _transformFollower = FollowBone(target->Transform(), Avatar(), target->AvatarBoneName);
+  _transformFollower = FollowAvatarBone(target->Transform(), Avatar(), target->AvatarBoneName);
   if (target->CutRoot)
     _hair = target->CutRoot->GameObject()->GetComponentsInChildren<BathroomHairComponent>(true);
 }
@@ -290,7 +282,7 @@ bool BathroomCutActivityController::NearStrand(const Ref<BathroomHairComponent>&
                                                const Vector2& point) const {
   const auto& hierarchy = Hierarchy();
   const float distance = hierarchy ? hierarchy->Distance : 0.7f;
-  return strand && (XY(strand->Transform()->Position()) - point).SqrMagnitude() < distance;
+  return strand && (PlanarXY(strand->Transform()->Position()) - point).SqrMagnitude() < distance;
 }
 
 void BathroomCutActivityController::OnFill(FillArgs& args) {
@@ -330,8 +322,8 @@ void BathroomCutActivityController::OnDispose() {
 // ---- spray --------------------------------------------------------------------------------------
 
 BathroomSprayActivityController::BathroomSprayActivityController(Context context)
-    : BathroomToolActivityBase(context, MakeTool(context, [](auto& h) { return h.Spray; })),
-      _engineEventProxy(BathroomLayerProxy()) {
+    : BathroomToolActivityBase(context, MakeBathroomTool(context, [](auto& h) { return h.Spray; })),
+      _engineEventProxy(Bathroom::LayerService<EngineEventProxy>()) {
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] { OnBeginDrag(); }));
     _subscriptions.push_back(_tool->Fill.Subscribe([this](FillArgs& a) { OnFill(a); }));
@@ -366,7 +358,7 @@ void BathroomSprayActivityController::OnFill(FillArgs& args) {
   for (std::size_t i = 0; i < _zones.size(); ++i) {
     const auto& collider = hierarchy->Zones[_zones[i].ZoneIndex].Collider;
     if (!collider) continue;
-    const Vector2 centre = XY(collider->Transform()->Position());
+    const Vector2 centre = PlanarXY(collider->Transform()->Position());
     if ((centre - args.Position).Magnitude() < collider->Radius()) {
       args.Used = true;
       _currentZoneIndex = static_cast<int>(i);
@@ -420,7 +412,7 @@ void BathroomSprayActivityController::OnDispose() {
 // ---- handkerchief -------------------------------------------------------------------------------
 
 HandkerchiefBathroomActivityController::HandkerchiefBathroomActivityController(Context context)
-    : BathroomToolActivityBase(context, MakeTool(context, [](auto& h) { return h.Handkerchief; })) {
+    : BathroomToolActivityBase(context, MakeBathroomTool(context, [](auto& h) { return h.Handkerchief; })) {
   const auto& hierarchy = Hierarchy();
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] { StartUsePhraseTimer(); }));

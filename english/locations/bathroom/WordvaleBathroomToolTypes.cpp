@@ -21,52 +21,7 @@ namespace Velmoor::App::Wordvale::detail {
 
 namespace {
 
-void RegisterDescriptions(Base::Reflection::ModuleBuilder& m) {
-  using I = BathroomLevelItemDescription;
-  m.Class<I>("Velmoor.App.Wordvale.BathroomLevelItemDescription")
-      .Base<LevelItemWithWord>()
-      .DefaultConstructor()
-      .Field("Prefab", &I::Prefab)
-      .Field("TakeTid", &I::TakeTid)
-      .Field("UseTid", &I::UseTid);
-  using A = BathroomActivityDescription;
-  m.Class<A>("Velmoor.App.Wordvale.BathroomActivityDescription")
-      .Base<Platform::ScriptableObject>()
-      .DefaultConstructor()
-      .Field("Items", &A::Items)
-      .Field("ActivityPrefab", &A::ActivityPrefab);
-  using L = BathroomLevelDescription;
-  m.Class<L>("Velmoor.App.Wordvale.BathroomLevelDescription")
-      .Base<BaseWithConditionDescription>()
-      .DefaultConstructor()
-      .Field("ForceEnabledInEditor", &L::ForceEnabledInEditor)
-      .Field("StubItems", &L::StubItems)
-      .Field("Activities", &L::Activities);
-}
-
-void RegisterTools(Base::Reflection::ModuleBuilder& m) {
-  using F = BathroomFillerHierarchy;
-  m.Class<F>("Velmoor.App.Wordvale.BathroomFillerHierarchy")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor()
-      .Field("Color", &F::Color)
-      .Field("Button", &F::Button)
-      .Field("FillerCenter", &F::FillerCenter)
-      .Field("ScaleCenter", &F::ScaleCenter)
-      .Field("OnBeginDrag", &F::OnBeginDrag)
-      .Field("OnBeginFill", &F::OnBeginFill)
-      .Field("OnEndFill", &F::OnEndFill)
-      .Field("OnSuccessAction", &F::OnSuccessAction)
-      .Field("OnEndDrag", &F::OnEndDrag)
-      .Field("AssignedCheckMark", &F::AssignedCheckMark)
-      .Field("UseSound", &F::UseSound)
-      .Field("TakeSound", &F::TakeSound)
-      .Field("ItemDescription", &F::ItemDescription)
-      .Field("ActionReactor", &F::ActionReactor);
-  m.Class<BathroomMultiFillerHierarchy>("Velmoor.App.Wordvale.BathroomMultiFillerHierarchy")
-      .Base<BathroomFillerHierarchy>()
-      .DefaultConstructor()
-      .Field("SecondaryFillerCenters", &BathroomMultiFillerHierarchy::SecondaryFillerCenters);
+void RegisterStrands(Base::Reflection::ModuleBuilder& m) {
   m.Class<BathroomHairComponent>("Velmoor.App.Wordvale.BathroomHairComponent")
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor();
@@ -151,8 +106,7 @@ void RegisterToolActivities(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterWordvaleBathroomToolTypes(Base::Reflection::ModuleBuilder& m) {
-  RegisterDescriptions(m);
-  RegisterTools(m);
+  RegisterStrands(m);
   RegisterToolActivities(m);
 }
 
