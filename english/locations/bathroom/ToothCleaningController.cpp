@@ -10,6 +10,7 @@
 #include "english/content/GeneralDescription.h"
 #include "english/locations/bathroom/BathroomDescription.h"
 #include "english/locations/bathroom/BathroomHintController.h"
+#include "english/locations/bathroom/BathroomServices.h"
 #include "english/services/MainCamera.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
@@ -88,7 +89,7 @@ ToothCleaningController::ToothCleaningController(
       _hierarchy(std::move(hierarchy)),
       _avatar(std::move(avatar)),
       _description(std::move(bathroomDescription)) {
-  _camera = WordvaleGameState::GetService<MainCamera>();
+  _camera = Bathroom::EnglishService<MainCamera>();
   if (_camera && _camera->Transform()) _cameraStartPosition = _camera->Transform()->Position();
   if (_avatar) _avatarHierarchy = _avatar->Hierarchy();
   if (_description) _toothCleanPercentage = _description->ToothCleanPercentage;
