@@ -35,6 +35,7 @@ void RegisterStrands(Base::Reflection::ModuleBuilder& m) {
       .Field("_periods", &Hair::_periods)
       .Field("_sprite", &Hair::_sprite)
       .Field("_angleDegrees", &Hair::_angleDegrees)
+      .Field("_curve", &Hair::_curve)
       .Field("_shader", &Hair::_shader)
       .Field("_meshFilter", &Hair::_meshFilter)
       .Field("_meshRenderer", &Hair::_meshRenderer);

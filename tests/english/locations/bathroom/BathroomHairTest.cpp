@@ -11,6 +11,7 @@
 
 #include "english/locations/bathroom/BathroomHairComponent.h"
 #include "english/locations/bathroom/BathroomHairMakeActivityController.h"
+#include "platform/assets/DocumentLoader.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/physics/2d/PolygonCollider2D.h"
@@ -116,6 +117,24 @@ TEST_F(BathroomHairTest, AStrandBendsByItsCurlAndRebuildsOnlyForANewSprite) {
   Step();
   EXPECT_NE(strand->Mesh(), mesh);
   EXPECT_FALSE(mesh) << "the old mesh is destroyed";
+}
+
+TEST_F(BathroomHairTest, AStrandDocumentGivesItsBendAndCurve) {
+  const auto root = Platform::DocumentLoader::LoadTemplate(R"({"name": "Strand", "components": [
+      {"type": "Platform.MeshFilter"}, {"type": "Platform.MeshRenderer"},
+      {"type": "Velmoor.App.Wordvale.BathroomHairComponent", "fields": {
+        "_amplitude": 0.3, "_periods": 2, "_angleDegrees": -10,
+        "_curve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 0.5}]},
+        "_meshFilter": {"ref": "", "component": "Platform.MeshFilter"}}}]})",
+                                                           "Strand.prefab.json", "Strand");
+  ASSERT_TRUE(root);
+  const auto strand = root->GetComponent<BathroomHairComponent>();
+  ASSERT_TRUE(strand);
+  EXPECT_FLOAT_EQ(strand->_amplitude, 0.3f);
+  EXPECT_FLOAT_EQ(strand->_periods, 2);
+  EXPECT_FLOAT_EQ(strand->_angleDegrees, -10);
+  EXPECT_NEAR(strand->_curve.Evaluate(1), 0.5f, 1e-5f);
+  EXPECT_TRUE(strand->_meshFilter);
 }
 
 TEST_F(BathroomHairTest, CurlyRotationsMoveThirtyDegreesTowardsZeroAndHalveTheTallest) {
