@@ -30,6 +30,8 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleVideoCallTypes(module);
   detail::RegisterWordvaleDrawingTypes(module);
   detail::RegisterWordvaleLaundryTypes(module);
+  detail::RegisterWordvaleBathroomTypes(module);
+  detail::RegisterWordvaleBathroomToolTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

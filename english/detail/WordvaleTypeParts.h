@@ -37,5 +37,9 @@ void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module);
 // The laundry location: its descriptions, scene components and controller.
 void RegisterWordvaleLaundryTypes(Base::Reflection::ModuleBuilder& module);
+// The bathroom location: its descriptions, scene components and care activities.
+void RegisterWordvaleBathroomTypes(Base::Reflection::ModuleBuilder& module);
+// The bathroom's tool activities and their strands.
+void RegisterWordvaleBathroomToolTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

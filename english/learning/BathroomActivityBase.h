@@ -8,6 +8,8 @@
 
 #include "base/Event.h"
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
+#include "english/locations/bathroom/BathroomDescription.h"
+#include "english/locations/bathroom/BathroomHintController.h"
 #include "platform/engine/Object.h"
 
 namespace Velmoor::App::Wordvale {
@@ -52,7 +54,7 @@ class BathroomActivityBase : public IBathroomActivityController {
     OnPlayHint();
     return true;
   }
-  void Dispose() { OnDispose(); }
+  void Dispose() override { OnDispose(); }
 
   const Platform::Ref<TActivityHierarchy>& Hierarchy() const { return context_.Hierarchy; }
   const std::shared_ptr<AvatarController>& Avatar() const { return context_.Avatar; }

@@ -8,7 +8,6 @@
 #include "english/learning/MiniGamesPlayHistoryModel.h"
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
-#include "english/locations/bathroom/BathroomActivityHierarchy.h"
 #include "platform/ui/controls/Button.h"
 
 namespace Velmoor::App::Wordvale::detail {
@@ -80,12 +79,6 @@ void RegisterComponents(Base::Reflection::ModuleBuilder& m) {
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("BackButton", &MiniGameWindowHierarchy::BackButton);
-  m.Class<BathroomActivityHierarchy>("Velmoor.App.Wordvale.BathroomActivityHierarchy")
-      .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
-  m.Class<BathroomDescription>("Velmoor.App.Wordvale.BathroomDescription")
-      .Base<MiniGameDescription>()
-      .DefaultConstructor();
 }
 
 }  // namespace

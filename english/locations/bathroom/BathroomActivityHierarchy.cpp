@@ -1,5 +1,7 @@
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
 
+#include "english/locations/bathroom/BathroomActivityHierarchies.h"
+
 namespace Velmoor::App::Wordvale {
 
 void BathroomActivityHierarchy::SetEnabled(bool enabled) {
@@ -8,15 +10,10 @@ void BathroomActivityHierarchy::SetEnabled(bool enabled) {
   enabledChanged_.Raise(enabled);
 }
 
-void BathroomHintController::Add(std::weak_ptr<IBathroomActivityController> activity) {
-  activities_.push_back(std::move(activity));
-}
-
-bool BathroomHintController::PlayHint() {
-  for (const auto& weak : activities_)
-    if (const auto activity = weak.lock(); activity && activity->HasHint() && activity->PlayHint())
-      return true;
-  return false;
+void BathroomHairMakeActivityHierarchy::SetWet() {
+  if (IsWet) return;
+  IsWet = true;
+  onBecomeWet_.Raise();
 }
 
 }  // namespace Velmoor::App::Wordvale

@@ -1,16 +1,23 @@
 #pragma once
-// What the bathroom's care activities share of the bathroom location: the scene hierarchy whose
-// Enabled flag says the activity is the one in play, the bathroom's description and its hint
-// scheduler, which asks the activities for a hint through IBathroomActivityController.
-
-#include <memory>
-#include <vector>
+// What every care activity of the bathroom shares: the scene component whose Enabled flag says
+// the activity is usable now (the templates' own animations and scene events set it), and the
+// contract through which the bathroom controller and its hint controller drive the activities.
 
 #include "base/Event.h"
-#include "english/content/GeneralDescription.h"
 #include "platform/engine/MonoBehaviour.h"
 
+namespace Base::Reflection {
+class ModuleBuilder;
+}
+
 namespace Velmoor::App::Wordvale {
+
+// The service layer of the bathroom: its controller and its per-frame event proxy.
+inline constexpr const char* BathroomLayerName = "BathroomLayer";
+
+namespace detail {
+void RegisterWordvaleBathroomTypes(Base::Reflection::ModuleBuilder& module);
+}
 
 class BathroomActivityHierarchy : public Platform::MonoBehaviour {
  public:
@@ -20,13 +27,10 @@ class BathroomActivityHierarchy : public Platform::MonoBehaviour {
   Base::Event<bool>& EnabledChanged() { return enabledChanged_; }
 
  private:
+  friend void detail::RegisterWordvaleBathroomTypes(Base::Reflection::ModuleBuilder& module);
+
   bool enabled_ = false;
   Base::Event<bool> enabledChanged_;
-};
-
-class BathroomDescription final : public MiniGameDescription {
- public:
-  BathroomDescription() = default;
 };
 
 class IBathroomActivityController {
@@ -34,21 +38,11 @@ class IBathroomActivityController {
   virtual ~IBathroomActivityController() = default;
   virtual Base::Event<>& Completed() = 0;
   virtual bool IsCompleted() const = 0;
-  // False when the activity has no hint to give now.
+  // False when the activity had no hint to give now.
   virtual bool PlayHint() = 0;
   virtual bool HasHint() const = 0;
-};
-
-// The bathroom's hint scheduler, reduced to what its activities need: it plays the hint of the
-// first activity that has one.
-class BathroomHintController {
- public:
-  void Add(std::weak_ptr<IBathroomActivityController> activity);
-  // True when an activity played a hint.
-  bool PlayHint();
-
- private:
-  std::vector<std::weak_ptr<IBathroomActivityController>> activities_;
+  // Releases the activity's tools, tweens and subscriptions.
+  virtual void Dispose() = 0;
 };
 
 }  // namespace Velmoor::App::Wordvale

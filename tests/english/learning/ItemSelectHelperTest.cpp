@@ -10,6 +10,7 @@
 #include "english/learning/BathroomActivityBase.h"
 #include "english/learning/ItemSelectHelper.h"
 #include "english/learning/WordStatisticProvider.h"
+#include "english/locations/bathroom/BathroomHintController.h"
 #include "platform/assets/ScriptableObject.h"
 #include "tests/english/learning/LearningFixture.h"
 
@@ -160,11 +161,12 @@ class TestActivity final : public BathroomActivityBase<BathroomActivityHierarchy
 
 TEST_F(ItemSelectHelperTest, ABathroomActivityHintsOnlyWhileInPlayAndCompletesOnce) {
   const auto hierarchy = CreateWith<BathroomActivityHierarchy>("Cream");
-  auto hintController = std::make_shared<BathroomHintController>();
+  const auto activities = std::make_shared<BathroomHintController::ActivityList>();
+  auto hintController = std::make_shared<BathroomHintController>(nullptr, activities, 5.0f);
   auto activity = std::make_shared<TestActivity>(
       TestActivity::Context(hierarchy, nullptr, hintController,
                             Platform::ScriptableObject::CreateInstance<BathroomDescription>()));
-  hintController->Add(activity);
+  activities->push_back(activity);
   int completions = 0;
   auto completed = activity->Completed().Subscribe([&] { ++completions; });
 
