@@ -1,6 +1,7 @@
 #include "english/locations/emotions/EmotionsController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/AvatarCustomizerController.h"
@@ -93,6 +94,20 @@ bool EmotionsController::CreateGame() {
     Fail("description (the header's MiniGameDescription, an EmotionsDescription)");
     return false;
   }
+  // Every conversation a game may come to; one missing would leave the child waiting midway.
+  const auto& talks = description_->Conversations;
+  for (const auto& [field, conversation] :
+       {std::pair{"Intro", &talks.Intro}, {"WhatEmotionPemmoShows", &talks.WhatEmotionPemmoShows},
+        {"CorrectEmotionChosen", &talks.CorrectEmotionChosen},
+        {"RepeatEmotionConversation", &talks.RepeatEmotionConversation},
+        {"SayEmotionIntroConversation", &talks.SayEmotionIntroConversation},
+        {"SayEmotionConversation", &talks.SayEmotionConversation},
+        {"FinalConversation", &talks.FinalConversation}}) {
+    if (!*conversation) {
+      Fail(std::string("conversation ") + field + " (EmotionsDescription.Conversations)");
+      return false;
+    }
+  }
   const auto& general = WordvaleGameState::GeneralDescription();
   if (!general) {
     Fail("general description");
@@ -127,12 +142,15 @@ bool EmotionsController::CreateGame() {
   avatar_->DoMove(Platform::Vector3(-0.58f, -2.02f, -5.0f), Platform::Vector3(1.5f, 1.5f, 1.5f), 0);
   // The face stays visible: the head's items are taken off for this game only.
   avatar_->Customizer().ClearCustomization(AvatarPart::Head, false);
-  if (const auto questionTemplate =
-          Quarn::Engine::AssetProvider::GetOrNull(description_->EmotionQuestion)) {
-    question_ = Platform::Object::Instantiate(questionTemplate, avatar_->Root(), true);
-    question_->Transform()->SetLocalPosition(Platform::Vector3(0, 0, 0));
-    question_->SetActive(false);
+  const auto questionTemplate =
+      Quarn::Engine::AssetProvider::GetOrNull(description_->EmotionQuestion);
+  if (!questionTemplate) {
+    Fail("question mark (EmotionsDescription.EmotionQuestion)");
+    return false;
   }
+  question_ = Platform::Object::Instantiate(questionTemplate, avatar_->Root(), true);
+  question_->Transform()->SetLocalPosition(Platform::Vector3(0, 0, 0));
+  question_->SetActive(false);
 
   // Level and emotions.
   const auto language = Quarn::Engine::Localization::Localizator::CurrentLanguage();
@@ -160,6 +178,12 @@ bool EmotionsController::CreateGame() {
     Fail("emotion for the player's level and language");
     return false;
   }
+  for (const auto& item : selection_.SelectedItems) {
+    if (!item->ThisIsConversation) {
+      Fail("conversation ThisIsConversation of the emotion " + item->Name());
+      return false;
+    }
+  }
 
   const auto locationTemplate = Quarn::Engine::AssetProvider::GetOrNull(description_->Location);
   const auto location =
@@ -167,10 +191,14 @@ bool EmotionsController::CreateGame() {
                        : Platform::Ref<Platform::GameObject>();
   location_ = location ? location->GetComponent<EmotionsLocationHierarchy>()
                        : Platform::Ref<EmotionsLocationHierarchy>();
-  if (!location_ || !location_->ItemPrefab) {
+  const bool placed = location_ && std::any_of(location_->Positions.begin(),
+                                                location_->Positions.end(),
+                                                [](const auto& place) { return bool(place); });
+  if (!location_ || !location_->ItemPrefab ||
+      !location_->ItemPrefab->GetComponent<EmotionsLocationItemHierarchy>() || !placed) {
     Fail(
-        "location (EmotionsDescription.Location with an EmotionsLocationHierarchy and its "
-        "ItemPrefab)");
+        "location (EmotionsDescription.Location with an EmotionsLocationHierarchy, its "
+        "Positions and an ItemPrefab with an EmotionsLocationItemHierarchy)");
     return false;
   }
   location_->ItemPrefab->SetActive(false);
