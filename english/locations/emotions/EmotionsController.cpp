@@ -97,7 +97,8 @@ bool EmotionsController::CreateGame() {
   // Every conversation a game may come to; one missing would leave the child waiting midway.
   const auto& talks = description_->Conversations;
   for (const auto& [field, conversation] :
-       {std::pair{"Intro", &talks.Intro}, {"WhatEmotionPemmoShows", &talks.WhatEmotionPemmoShows},
+       {std::pair{"Intro", &talks.Intro},
+        {"WhatEmotionPemmoShows", &talks.WhatEmotionPemmoShows},
         {"CorrectEmotionChosen", &talks.CorrectEmotionChosen},
         {"RepeatEmotionConversation", &talks.RepeatEmotionConversation},
         {"SayEmotionIntroConversation", &talks.SayEmotionIntroConversation},
@@ -191,9 +192,9 @@ bool EmotionsController::CreateGame() {
                        : Platform::Ref<Platform::GameObject>();
   location_ = location ? location->GetComponent<EmotionsLocationHierarchy>()
                        : Platform::Ref<EmotionsLocationHierarchy>();
-  const bool placed = location_ && std::any_of(location_->Positions.begin(),
-                                                location_->Positions.end(),
-                                                [](const auto& place) { return bool(place); });
+  const bool placed =
+      location_ && std::any_of(location_->Positions.begin(), location_->Positions.end(),
+                               [](const auto& place) { return bool(place); });
   if (!location_ || !location_->ItemPrefab ||
       !location_->ItemPrefab->GetComponent<EmotionsLocationItemHierarchy>() || !placed) {
     Fail(

@@ -55,8 +55,8 @@ class EmotionsContentTest : public Platform::Testing::EngineTest {
     packed = Platform::BundleWriter::Pack("wqk-emotions", EmotionsBundleFolder()).bytes;
     bundle = Platform::AssetBundle::LoadFromMemory(packed);
     ASSERT_TRUE(bundle);
-    description =
-        bundle->LoadAsset<EmotionsDescription>(std::string(kFolder) + "Emotions/EmotionsDescription.asset");
+    description = bundle->LoadAsset<EmotionsDescription>(std::string(kFolder) +
+                                                         "Emotions/EmotionsDescription.asset");
     ASSERT_TRUE(description);
   }
   template <class T>
@@ -92,10 +92,9 @@ TEST_F(EmotionsContentTest, TheDescriptionHasItsConversationsLevelsAndEmotions) 
     EXPECT_EQ(level->ItemsCount, 3);
     ASSERT_FALSE(level->Results.empty());
     EXPECT_EQ(level->Results.front().MinMistakesAmount, 0);
-    EXPECT_TRUE(std::is_sorted(level->Results.begin(), level->Results.end(),
-                               [](const auto& a, const auto& b) {
-                                 return a.MinMistakesAmount < b.MinMistakesAmount;
-                               }));
+    EXPECT_TRUE(std::is_sorted(
+        level->Results.begin(), level->Results.end(),
+        [](const auto& a, const auto& b) { return a.MinMistakesAmount < b.MinMistakesAmount; }));
     if (i > 0) {
       EXPECT_GT(level->MaxStartCounter, description->Levels[i - 1]->MaxStartCounter);
     }
@@ -177,8 +176,7 @@ TEST_F(EmotionsContentTest, EveryLineHasItsVoice) {
     for (const auto& step : *steps) {
       std::vector<std::string> said;
       if (const auto say = step.As<ConversationSayStep>()) said.push_back(say->_phraseTid);
-      if (const auto random = step.As<ConversationSayRandomStep>())
-        said = random->_phraseTids;
+      if (const auto random = step.As<ConversationSayRandomStep>()) said = random->_phraseTids;
       if (const auto sequence = step.As<ConversationSaySequenceAdvancedStep>())
         for (const auto& phrase : sequence->_phrases)
           if (phrase.Tid != "{AnswerTid}") said.push_back(phrase.Tid);
