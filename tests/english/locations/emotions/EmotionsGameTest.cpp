@@ -1,7 +1,9 @@
 // The emotions game over the shipped bundle and the shipped avatar, with the English layer's real
 // conversations and a recognizer the test answers: three known emotions with speech make a game
 // of three say stages only, without mistakes, whose completion stores the counters and the
-// tier's experience; the back button during the final conversation ends it and leaves at once.
+// tier's experience; a resting child gets choose stages only, new emotions named but not
+// repeated; the back button during the final conversation ends it and leaves at once; a broken
+// piece of the bundle is named and leads back with nothing stored.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/services/UiManager.h"
 #include "english/speech/RecognitionAvailabilityService.h"
+#include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/assets/BundleWriter.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/AudioTypes.h"
@@ -24,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/events/PointerEventData.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "tests/english/avatar/AvatarFixture.h"
@@ -249,6 +253,53 @@ TEST_F(EmotionsGameTest, BackDuringTheFinalConversationEndsItAndLeavesAtOnce) {
   EXPECT_TRUE(ExpectLog("<b>EmotionsFinal</b> Disposed"));
   StepSeconds(5.0f);
   EXPECT_EQ(exits, 1) << "the ended conversation raises no second exit";
+}
+
+TEST_F(EmotionsGameTest, ARestingChildChoosesKnownEmotionsAndHearsNewOnesNamedNotRepeated) {
+  // One recognition over the period's limit: the child rests from spoken questions.
+  general->MutableRecognitionSettings().RecognitionPeriodSettings = {0, 3600};
+  player->CountRecognition();
+  ASSERT_TRUE(player->IsResting());
+  KnowEveryEmotion();
+  statistics->SetParameter("Word_Happy", WordStatisticParameterName::TotalCorrectAnswers, 0);
+  statistics->SetParameter("Word_Sad", WordStatisticParameterName::TotalCorrectAnswers, 0);
+  Run();
+  int namings = 0;
+  for (int stage = 0; stage < 3; ++stage) {
+    std::shared_ptr<ChooseEmotionStage> choose;
+    for (int i = 0; i < 300 && !(choose && !choose->Items().empty() &&
+                                 choose->Items().front()->Hierarchy()->GameObject()->ActiveSelf());
+         ++i) {
+      choose = std::dynamic_pointer_cast<ChooseEmotionStage>(controller->CurrentStage());
+      StepSeconds(0.1f);
+    }
+    ASSERT_TRUE(choose) << "stage " << stage;
+    StepSeconds(1.0f);
+    const auto correct = choose->CorrectEmotion();
+    const auto recordings = recognizer->starts.size();
+    for (const auto& item : choose->Items()) {
+      if (item->Description() != correct) continue;
+      Platform::PointerEventData data({});
+      item->Hierarchy()->Button->PointerUp.Raise(data);
+    }
+    // A new emotion is still named and its name listened for (the recognizer answers here).
+    for (int i = 0; i < 300 && CountLog("HandleChooseStageCompleted") == 0; ++i) {
+      if (recognizer->starts.size() > recordings) {
+        Answer(correct->Word->EnglishName);
+        break;
+      }
+      StepSeconds(0.1f);
+    }
+    ASSERT_TRUE(StepUntilLogged("HandleChooseStageCompleted", 30.0f)) << "stage " << stage;
+    namings += CountLog("<b>EmotionsThisIs");
+    if (stage < 2) ClearLog();
+  }
+  ASSERT_TRUE(StepUntilExit(30.0f));
+  EXPECT_EQ(CountLog("[Emotions] Start SayEmotionStage"), 0) << "no say stages while resting";
+  EXPECT_EQ(CountLog("<b>EmotionsRepeat</b> Start"), 0) << "no repeat while resting";
+  EXPECT_GT(namings, 0) << "the new emotions were named";
+  EXPECT_EQ(controller->StageArgs()->MistakesCount, 0);
+  EXPECT_EQ(counters->GetCounterValue("Emotions", "Start"), 1);
 }
 
 TEST_F(EmotionsGameTest, ABrokenPieceOfTheBundleIsNamedAndLeadsBackWithNothingStored) {
