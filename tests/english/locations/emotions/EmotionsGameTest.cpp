@@ -154,6 +154,11 @@ class EmotionsGameTest : public ConversationTest {
     Add(std::make_shared<CustomizationModel>(std::move(neighbours)));
     Add(std::make_shared<UiManager>());
     Initialize();
+    // Exactly the fixture's languages: an earlier test's robot English is kept otherwise.
+    Localizator::SetLanguagesList(std::make_shared<const Localizator::LanguageList>(
+        Localizator::LanguageList{english, russian, robo}));
+    Localizator::SetCurrentLanguage(english);
+    LocalizatorWQK::Reset();
   }
   void TearDown() override {
     exit.Dispose();
