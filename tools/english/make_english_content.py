@@ -337,7 +337,14 @@ def robo_texts():
     """A text table of one language, "RoboEnglish", so the localizer knows the robot voice's
     language; its texts are the phrases' English."""
     rows = ["Key," + ROBO, ",en", ","]
-    for tid, text in ROBO_PHRASES:
+    # The locations' lines too: their listening steps check answers against these texts.
+    sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "english_locations"))
+    import make_english_locations_content as locations
+    phrases = list(ROBO_PHRASES)
+    for module in locations.location_modules():
+        known = {tid for tid, _text in phrases}
+        phrases += [(tid, text) for tid, text in getattr(module, "PHRASES", []) if tid not in known]
+    for tid, text in phrases:
         rows.append("%s,%s" % (tid, '"%s"' % text if "," in text else text))
     full = os.path.join(ROOT, "Resources", "Localization", "WordvaleTexts.csv")
     content = "\n".join(rows) + "\n"

@@ -1,5 +1,8 @@
 #include "english/locations/emotions/EmotionsController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/AvatarCustomizerController.h"
 #include "english/avatar/AvatarDescription.h"
@@ -12,12 +15,15 @@
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/core/services/IService.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/storage/localization/LanguageInfo.h"
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/controls/Button.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::Emotions {
 
@@ -30,11 +36,37 @@ void EmotionsController::OnInitialize() {
       if (const auto self = weak.lock()) static_cast<EmotionsController&>(*self).HandleBack();
     });
   }
+  RegisterBundles();
   // Looked up softly: without them the game cannot be built, which CreateGame reports by name.
   if (const auto layer = WordvaleGameState::Services()) {
     sounds_ = layer->TryGetService<WQKSoundsService>();
     uiManager_ = layer->TryGetService<UiManager>();
   }
+}
+
+void EmotionsController::RegisterBundles() {
+  using Brisola::Funvale::AssetBundles::AssetsManager;
+  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
+  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
+  const auto manager = AssetsManager::Instance();
+  const auto& header = MiniGameHeader();
+  if (!provider || !manager || !header) return;
+  for (const auto& name : header->BundleNames) {
+    // A bundle that is not on the device is reported by the manager.
+    const auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
+    if (!entry) continue;
+    const auto& listed = provider->BundleEntries();
+    if (std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
+    provider->AddBundleEntry(entry);
+    registeredBundles_.push_back(entry);
+  }
+}
+
+void EmotionsController::UnregisterBundles() {
+  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
+  if (const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>())
+    for (const auto& entry : registeredBundles_) provider->RemoveBundleEntry(entry);
+  registeredBundles_.clear();
 }
 
 void EmotionsController::Fail(const std::string& what) {
@@ -61,6 +93,21 @@ bool EmotionsController::CreateGame() {
   if (!description_) {
     Fail("description (the header's MiniGameDescription, an EmotionsDescription)");
     return false;
+  }
+  // Every conversation a game may come to; one missing would leave the child waiting midway.
+  const auto& talks = description_->Conversations;
+  for (const auto& [field, conversation] :
+       {std::pair{"Intro", &talks.Intro},
+        {"WhatEmotionPemmoShows", &talks.WhatEmotionPemmoShows},
+        {"CorrectEmotionChosen", &talks.CorrectEmotionChosen},
+        {"RepeatEmotionConversation", &talks.RepeatEmotionConversation},
+        {"SayEmotionIntroConversation", &talks.SayEmotionIntroConversation},
+        {"SayEmotionConversation", &talks.SayEmotionConversation},
+        {"FinalConversation", &talks.FinalConversation}}) {
+    if (!*conversation) {
+      Fail(std::string("conversation ") + field + " (EmotionsDescription.Conversations)");
+      return false;
+    }
   }
   const auto& general = WordvaleGameState::GeneralDescription();
   if (!general) {
@@ -96,12 +143,15 @@ bool EmotionsController::CreateGame() {
   avatar_->DoMove(Platform::Vector3(-0.58f, -2.02f, -5.0f), Platform::Vector3(1.5f, 1.5f, 1.5f), 0);
   // The face stays visible: the head's items are taken off for this game only.
   avatar_->Customizer().ClearCustomization(AvatarPart::Head, false);
-  if (const auto questionTemplate =
-          Quarn::Engine::AssetProvider::GetOrNull(description_->EmotionQuestion)) {
-    question_ = Platform::Object::Instantiate(questionTemplate, avatar_->Root(), true);
-    question_->Transform()->SetLocalPosition(Platform::Vector3(0, 0, 0));
-    question_->SetActive(false);
+  const auto questionTemplate =
+      Quarn::Engine::AssetProvider::GetOrNull(description_->EmotionQuestion);
+  if (!questionTemplate) {
+    Fail("question mark (EmotionsDescription.EmotionQuestion)");
+    return false;
   }
+  question_ = Platform::Object::Instantiate(questionTemplate, avatar_->Root(), true);
+  question_->Transform()->SetLocalPosition(Platform::Vector3(0, 0, 0));
+  question_->SetActive(false);
 
   // Level and emotions.
   const auto language = Quarn::Engine::Localization::Localizator::CurrentLanguage();
@@ -129,6 +179,12 @@ bool EmotionsController::CreateGame() {
     Fail("emotion for the player's level and language");
     return false;
   }
+  for (const auto& item : selection_.SelectedItems) {
+    if (!item->ThisIsConversation) {
+      Fail("conversation ThisIsConversation of the emotion " + item->Name());
+      return false;
+    }
+  }
 
   const auto locationTemplate = Quarn::Engine::AssetProvider::GetOrNull(description_->Location);
   const auto location =
@@ -136,10 +192,14 @@ bool EmotionsController::CreateGame() {
                        : Platform::Ref<Platform::GameObject>();
   location_ = location ? location->GetComponent<EmotionsLocationHierarchy>()
                        : Platform::Ref<EmotionsLocationHierarchy>();
-  if (!location_ || !location_->ItemPrefab) {
+  const bool placed =
+      location_ && std::any_of(location_->Positions.begin(), location_->Positions.end(),
+                               [](const auto& place) { return bool(place); });
+  if (!location_ || !location_->ItemPrefab ||
+      !location_->ItemPrefab->GetComponent<EmotionsLocationItemHierarchy>() || !placed) {
     Fail(
-        "location (EmotionsDescription.Location with an EmotionsLocationHierarchy and its "
-        "ItemPrefab)");
+        "location (EmotionsDescription.Location with an EmotionsLocationHierarchy, its "
+        "Positions and an ItemPrefab with an EmotionsLocationItemHierarchy)");
     return false;
   }
   location_->ItemPrefab->SetActive(false);
@@ -284,6 +344,7 @@ void EmotionsController::OnDispose() {
     Platform::Object::Destroy(window_->GameObject());
   }
   window_ = nullptr;
+  UnregisterBundles();
   MiniGameController::OnDispose();
 }
 

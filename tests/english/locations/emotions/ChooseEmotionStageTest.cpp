@@ -160,6 +160,7 @@ TEST_F(ChooseEmotionStageTest, TwoWrongTapsThenTheRightOneMakeOneMistakeAndCompl
   EXPECT_TRUE(Hierarchy(*right)->RightBack->GameObject()->ActiveSelf());
   EXPECT_EQ(args->CompletedItems, (std::vector<EmotionItem>{stage->CorrectEmotion()}));
   // Unknown word, no authored naming or repeat: the stage completes without a further mistake.
+  EXPECT_TRUE(ExpectLog("no conversation ThisIsConversation"));
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(args->MistakesCount, 1);
   // The pictures leave after 1 + 0.1 x index seconds, in 0.3 s.
@@ -189,6 +190,18 @@ TEST_F(ChooseEmotionStageTest, TheHintPulsesAfterTenSecondsOnlyForAWordNotYetKno
     }
     stage->Dispose();
   }
+}
+
+TEST_F(ChooseEmotionStageTest, AKnownEmotionChosenRightCompletesWithoutNamingOrRepeating) {
+  args->Items = {Item("Joy", 3), Item("Fear", 3), Item("Calm", 3)};
+  StartStage();
+  StepSeconds(1.0f);
+  Tap(*Picture(true));
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(args->MistakesCount, 0);
+  // Neither the naming nor the repeat was reached (both are missing here and would be logged).
+  EXPECT_FALSE(CountLog("no conversation ThisIsConversation"));
+  EXPECT_FALSE(CountLog("no conversation RepeatEmotionConversation"));
 }
 
 TEST_F(ChooseEmotionStageTest, TheThirdStageOffersTheOneLeftBesideTheCompletedOnes) {
