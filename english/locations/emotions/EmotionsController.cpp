@@ -22,8 +22,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/controls/Button.h"
-#include "shell/content/bundles/AssetsManager.h"
-#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::Emotions {
 
@@ -36,37 +34,11 @@ void EmotionsController::OnInitialize() {
       if (const auto self = weak.lock()) static_cast<EmotionsController&>(*self).HandleBack();
     });
   }
-  RegisterBundles();
   // Looked up softly: without them the game cannot be built, which CreateGame reports by name.
   if (const auto layer = WordvaleGameState::Services()) {
     sounds_ = layer->TryGetService<WQKSoundsService>();
     uiManager_ = layer->TryGetService<UiManager>();
   }
-}
-
-void EmotionsController::RegisterBundles() {
-  using Brisola::Funvale::AssetBundles::AssetsManager;
-  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  const auto manager = AssetsManager::Instance();
-  const auto& header = MiniGameHeader();
-  if (!provider || !manager || !header) return;
-  for (const auto& name : header->BundleNames) {
-    // A bundle that is not on the device is reported by the manager.
-    const auto entry = manager->GetLastCachedBundleAndLoadIfNeeded(name, false);
-    if (!entry) continue;
-    const auto& listed = provider->BundleEntries();
-    if (std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
-    provider->AddBundleEntry(entry);
-    registeredBundles_.push_back(entry);
-  }
-}
-
-void EmotionsController::UnregisterBundles() {
-  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
-  if (const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>())
-    for (const auto& entry : registeredBundles_) provider->RemoveBundleEntry(entry);
-  registeredBundles_.clear();
 }
 
 void EmotionsController::Fail(const std::string& what) {
@@ -344,7 +316,6 @@ void EmotionsController::OnDispose() {
     Platform::Object::Destroy(window_->GameObject());
   }
   window_ = nullptr;
-  UnregisterBundles();
   MiniGameController::OnDispose();
 }
 

@@ -20,9 +20,6 @@
 #include "english/learning/MiniGameController.h"
 #include "english/locations/emotions/EmotionStages.h"
 
-namespace Brisola::Funvale::AssetBundles {
-class AssetBundleStorageDataEntry;
-}
 namespace Velmoor::App::Wordvale {
 class MiniGameWindowHierarchy;
 class UiManager;
@@ -50,10 +47,6 @@ class EmotionsController final : public MiniGameController {
   void OnResetButtonClicked() override;
 
  private:
-  // The header's bundles join the asset provider's search list while the game runs, so the
-  // phrase provider finds the location's own voice clips by path.
-  void RegisterBundles();
-  void UnregisterBundles();
   bool CreateGame();
   void Fail(const std::string& what);
   void HandleBack();
@@ -83,8 +76,6 @@ class EmotionsController final : public MiniGameController {
   Base::Subscription stageCompleted_;
   Base::Subscription finalCompleted_;
   Base::Delegate<void()> backClicked_;
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
-      registeredBundles_;
   bool completed_ = false;
 };
 
