@@ -8,6 +8,7 @@
 
 #include "english/awards/UfoController.h"
 #include "english/locations/laundry/LaundryItemController.h"
+#include "english/state/WordvaleGameState.h"
 #include "tests/english/locations/laundry/LaundryFixture.h"
 
 namespace Velmoor::App::Wordvale::Laundry::Testing {
