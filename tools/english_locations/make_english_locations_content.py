@@ -10,7 +10,7 @@ Each location is a module beside this one (LOCATIONS), joining as it is written:
   documents(kit) -> {path below the bundle: document}: a dict is written as JSON (".json"
                                 appended unless the path ends with it), bytes as they are;
   header(kit) -> {MiniGameHeaderDescription field: value}: at least MiniGameDescription (as
-                                kit.asset(path, BUNDLE)) and BundleNames ([BUNDLE, ...]);
+                                kit.reference(path, BUNDLE)) and BundleNames ([BUNDLE, ...]);
   PHRASES (optional)            [(tid, English text)]: the robot voice's clips, written into the
                                 location's bundle where the phrase provider finds them
                                 (kit.clip_path(tid, kit.ROBO)), spoken by espeak-ng as
