@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/logging/LogUtil.h"
@@ -264,6 +265,7 @@ MarwenChooseObjectActivityState::~MarwenChooseObjectActivityState() {
 
 void MarwenChooseObjectActivityState::Start() {
   MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  AddLevelVoices(*this, *LevelContext);
   const auto environmentTemplate =
       LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
   if (!environmentTemplate)
