@@ -69,7 +69,8 @@ def hero_controller(name):
 
 def hero(kit, name, position, colour, controller, bundle, sign=None, path=""):
     """A hero: a body of shapes below "Body" (what its animator moves); with `sign` the letter
-    on a sign it holds up, its SignText a label on a small world canvas."""
+    drawn on a sign it holds up. Its SignText stays unset: the activities write the letter as an
+    inline sprite, and the content has no sprite sheet of letters."""
     here = (path + "/" if path else "") + name
     body = [kit.sprite("Belly", (1.6, 2.0), colour, (0, 0, 0), order=20, shape="Circle"),
             kit.sprite("Head", (1.3, 1.3), colour, (0, 1.45, 0), order=21, shape="Circle"),
@@ -83,21 +84,10 @@ def hero(kit, name, position, colour, controller, bundle, sign=None, path=""):
     hierarchy = kit.NS + "MarwenHeroHierarchy"
     if sign is not None:
         hierarchy = kit.NS + "MarwenHeroWithSignHierarchy"
-        canvas = {"anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
-                  "pivot": {"x": 0.5, "y": 0.5}, "anchoredPosition": {"x": 0, "y": 0},
-                  "sizeDelta": {"x": 160, "y": 160}}
-        label = kit.ui("SignCanvas", canvas, [
-            kit.comp("Platform.Canvas", m_RenderMode="WorldSpace", m_SortingOrder=33,
-                     m_OverrideSorting=True)], [
-            kit.ui("SignText", kit.stretch(), [kit.label("", 120)])])
-        label["rectTransform"].update({"anchoredPosition": {"x": 0.0, "y": 3.4},
-                                       "scale": kit.v3(0.01, 0.01, 0.01)})
         children.append(kit.node("Sign", (0, 0, 0), [], [
             kit.sprite("Stick", (0.12, 1.2), "#8D6E63", (0.0, 2.6, 0), order=30),
             kit.sprite("Board", (1.8, 1.6), "#FFFFFF", (0.0, 3.4, 0), order=31),
             kit.text("Letter", sign, 12, (0.0, 3.4, -0.05), "#2D3A8C", 32)]))
-        children.append(label)
-        fields["SignText"] = kit.ref(here + "/SignCanvas/SignText", "Platform.RichTextUI")
     return kit.node(name, position + (0,), [
         kit.comp("Platform.Animator", controller=kit.asset(controller, bundle)),
         kit.comp(hierarchy, **fields)], children)
