@@ -63,7 +63,8 @@ bool MarwenChooseObjectItemController::IsActive() const {
 }
 
 void MarwenChooseObjectItemController::SetIsActive(bool value) {
-  if (_hierarchy && _hierarchy->ClickableBehaviour) _hierarchy->ClickableBehaviour->SetEnabled(value);
+  if (_hierarchy && _hierarchy->ClickableBehaviour)
+    _hierarchy->ClickableBehaviour->SetEnabled(value);
 }
 
 const Quarn::Engine::AssetReference<Platform::AudioClip>&
@@ -207,8 +208,8 @@ void MarwenChooseObjectController::StartTutorial(float delay) {
                                : candidates[static_cast<std::size_t>(Platform::Random::Range(
                                      0, static_cast<int>(candidates.size())))];
   if (!chosen || !_hierarchy->TutorialHand) return;
-  auto hint = AddDisposable(
-      std::make_shared<MarwenClickTutorialHandController>(_hierarchy->TutorialHand));
+  auto hint =
+      AddDisposable(std::make_shared<MarwenClickTutorialHandController>(_hierarchy->TutorialHand));
   _tutorial.SetValue(hint);
   hint->Show(chosen->TutorialHandPosition(), delay);
 }
@@ -229,8 +230,8 @@ void MarwenChooseObjectController::HandleItemCompleted(MarwenChooseObjectItemCon
   if (isTarget && allCompleted) {
     std::vector<MarwenConversationPlayer::ClipReference> clips{item.LinkedSound()};
     if (root && !root->Common.RightAnswers.empty())
-      clips.push_back(root->Common.RightAnswers[static_cast<std::size_t>(Platform::Random::Range(
-          0, static_cast<int>(root->Common.RightAnswers.size())))]);
+      clips.push_back(root->Common.RightAnswers[static_cast<std::size_t>(
+          Platform::Random::Range(0, static_cast<int>(root->Common.RightAnswers.size())))]);
     PlayConversation(clips);
     PlayHeroesAnimation(true);
     AddDisposable(Platform::Tweens::DelayedCall(CompleteDelay, [this] { InvokeCompleted(); }));
@@ -245,8 +246,8 @@ void MarwenChooseObjectController::HandleItemCompleted(MarwenChooseObjectItemCon
     PlayHeroesAnimation(false);
     std::vector<MarwenConversationPlayer::ClipReference> clips{item.LinkedSound()};
     if (root && !root->Common.WrongAnswers.empty())
-      clips.push_back(root->Common.WrongAnswers[static_cast<std::size_t>(Platform::Random::Range(
-          0, static_cast<int>(root->Common.WrongAnswers.size())))]);
+      clips.push_back(root->Common.WrongAnswers[static_cast<std::size_t>(
+          Platform::Random::Range(0, static_cast<int>(root->Common.WrongAnswers.size())))]);
     PlayConversation(clips);
     AddMistake();
     StartTutorial(WrongTutorialDelay);

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
+#include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenSoundPlayer.h"
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/MarwenActivityStateBase.h"

@@ -66,8 +66,8 @@ MarwenFindObjectOnLetterItemController::MarwenFindObjectOnLetterItemController(
       _conversationPlayer(std::move(conversationPlayer)),
       _isTarget(isTarget) {
   if (_hierarchy->SpeakerButtonHierarchy) {
-    _speakerButtonController =
-        AddDisposable(std::make_shared<SpeakerButtonController>(_hierarchy->SpeakerButtonHierarchy));
+    _speakerButtonController = AddDisposable(
+        std::make_shared<SpeakerButtonController>(_hierarchy->SpeakerButtonHierarchy));
     AddDisposable(_speakerButtonController->Clicked.Subscribe(
         this, &MarwenFindObjectOnLetterItemController::HandleSpeakerButtonClicked));
   }
@@ -198,7 +198,8 @@ void MarwenFindObjectOnLetterController::OnInit() {
   if (_hierarchy->Lumo->SignText)
     _hierarchy->Lumo->SignText->SetText(
         MarwenActivityHelper::ConvertToSpriteSequence(ActivityDescription->Target));
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
+  if (ConversationPlayer())
+    Keep(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
   if (IsAllCompleted()) {
     // Nothing of the letter to find: the child can only pass.
     LogUtil::LogError("[MarwenFindObjectOnLetterController] The play field of " +
@@ -238,8 +239,8 @@ void MarwenFindObjectOnLetterController::StartTutorial(float delay) {
     chosen = PickFrom(targets);
   }
   if (!chosen || !_hierarchy->TutorialHand) return;
-  auto hint = AddDisposable(
-      std::make_shared<MarwenClickTutorialHandController>(_hierarchy->TutorialHand));
+  auto hint =
+      AddDisposable(std::make_shared<MarwenClickTutorialHandController>(_hierarchy->TutorialHand));
   _tutorial.SetValue(hint);
   hint->Show(chosen->Position(), delay);
 }

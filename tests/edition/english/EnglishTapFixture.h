@@ -33,8 +33,10 @@ class EnglishTapTest : public KitTest {
  protected:
   static constexpr const char* RoomPath = "Assets/AssetBundle/Marwen/Tap/Room.prefab";
   static constexpr const char* FieldPath = "Assets/AssetBundle/Marwen/Tap/Field.prefab";
-  static constexpr const char* Right1 = "Assets/AssetBundle/Marwen/Voices/English/Right1_English.wav";
-  static constexpr const char* Wrong1 = "Assets/AssetBundle/Marwen/Voices/English/Wrong1_English.wav";
+  static constexpr const char* Right1 =
+      "Assets/AssetBundle/Marwen/Voices/English/Right1_English.wav";
+  static constexpr const char* Wrong1 =
+      "Assets/AssetBundle/Marwen/Voices/English/Wrong1_English.wav";
 
   void SetUp() override {
     KitTest::SetUp();
@@ -81,7 +83,8 @@ class EnglishTapTest : public KitTest {
     return animator;
   }
   template <class THero>
-  Platform::Ref<THero> Hero(const std::string& name, const Platform::Ref<Platform::Transform>& parent) {
+  Platform::Ref<THero> Hero(const std::string& name,
+                            const Platform::Ref<Platform::Transform>& parent) {
     const auto object = CreateObject(name, parent);
     const auto hero = object->AddComponent<THero>();
     hero->HeroTransform = object->Transform();
@@ -98,8 +101,8 @@ class EnglishTapTest : public KitTest {
            Fired(animator, MarwenHeroController::RightAnswer2);
   }
   // A speaker button saying `word`, its clip in the level's pack.
-  Platform::Ref<SpeakerButtonHierarchy> SpeakerButton(const std::string& word,
-                                                      const Platform::Ref<Platform::Transform>& parent) {
+  Platform::Ref<SpeakerButtonHierarchy> SpeakerButton(
+      const std::string& word, const Platform::Ref<Platform::Transform>& parent) {
     const auto object = CreateObject("SpeakerButton", parent);
     const auto button = object->AddComponent<SpeakerButtonHierarchy>();
     button->SpriteRenderer = object->AddComponent<Platform::SpriteRenderer>();

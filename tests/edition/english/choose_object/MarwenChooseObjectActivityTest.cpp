@@ -43,7 +43,8 @@ class MarwenChooseObjectActivityTest : public EnglishTapTest {
       const auto item = object->AddComponent<MarwenChooseObjectItemHierarchy>();
       item->Area = object->AddComponent<Platform::PolygonCollider2D>();
       item->Area->SetPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
-      item->ClickableBehaviour = object->AddComponent<Velmoor::Lib::Util::SimpleClickableBehaviour>();
+      item->ClickableBehaviour =
+          object->AddComponent<Velmoor::Lib::Util::SimpleClickableBehaviour>();
       const Ref<GameObject> holder = CreateObject("Holder", object->Transform());
       item->Root = CreateObject("Root", holder->Transform())->Transform();
       item->Target = letters[i];
@@ -82,9 +83,7 @@ class MarwenChooseObjectActivityTest : public EnglishTapTest {
         std::dynamic_pointer_cast<MarwenClickTutorialHandController>(Controller().Tutorial());
     return hint ? hint->Hand() : Ref<GameObject>();
   }
-  const Ref<Platform::Animator>& Lumo() {
-    return Controller().Hierarchy()->Lumo->HeroAnimator;
-  }
+  const Ref<Platform::Animator>& Lumo() { return Controller().Hierarchy()->Lumo->HeroAnimator; }
 
   std::shared_ptr<MarwenChooseObjectActivityState> state;
 };
@@ -162,7 +161,8 @@ TEST_F(MarwenChooseObjectActivityTest, TheHintShowsSixSecondsAfterTheStartAndAft
   EXPECT_NEAR(Hand()->Transform()->Position().x, 3.0f, 1e-4f) << "the only object left";
 }
 
-TEST_F(MarwenChooseObjectActivityTest, TheLastObjectOfTheLetterIsReadyAtOnceAndCompletesSixSecondsLater) {
+TEST_F(MarwenChooseObjectActivityTest,
+       TheLastObjectOfTheLetterIsReadyAtOnceAndCompletesSixSecondsLater) {
   Start({"B", "C", "B"});
   TapItem(0);
   TapItem(2);

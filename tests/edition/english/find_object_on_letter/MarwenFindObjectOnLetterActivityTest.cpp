@@ -112,7 +112,8 @@ TEST_F(MarwenFindObjectOnLetterActivityTest, ARightObjectPlaysAndTheHintReturnsS
   EXPECT_TRUE(Hand());
 }
 
-TEST_F(MarwenFindObjectOnLetterActivityTest, AWrongObjectShrinksSaysWrongThenDisabledAndCostsAMistake) {
+TEST_F(MarwenFindObjectOnLetterActivityTest,
+       AWrongObjectShrinksSaysWrongThenDisabledAndCostsAMistake) {
   Start({"A", "F", "a"});
   const auto item = ItemHierarchy(1);
   TapItem(1);
@@ -146,7 +147,8 @@ TEST_F(MarwenFindObjectOnLetterActivityTest, AnObjectReactsToOneReleaseOnly) {
   EXPECT_FALSE(Said(WordPath("Item1")));
 }
 
-TEST_F(MarwenFindObjectOnLetterActivityTest, TheLastObjectShrinksTheOthersAndCompletesSixSecondsLater) {
+TEST_F(MarwenFindObjectOnLetterActivityTest,
+       TheLastObjectShrinksTheOthersAndCompletesSixSecondsLater) {
   Start({"A", "F", "A", "B"});
   TapItem(3);
   TapItem(0);
