@@ -3,7 +3,9 @@
 // a wrong one shrinking in 0.3 s, "Wrong", "Disabled" 2 s later, a mistake and the hint 3 s
 // later on an object of the letter), the last object of the letter shrinking the others away and
 // completing 6 s after the ready signal, a play field it cannot play, and a disposed activity
-// leaving nothing behind.
+// leaving nothing behind. And the shipped English tap level on the real asset manager: both its
+// activities start on their shipped play fields (four objects, two of the letter each), speak the
+// words from their own bundles, and played by taps and releases the level reaches its result.
 
 #include "edition/english/find_object_on_letter/MarwenFindObjectOnLetterActivity.h"
 
@@ -13,8 +15,12 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "edition/core/MarwenGameController.h"
+#include "edition/core/level/LevelMarwenState.h"
+#include "edition/english/choose_object/MarwenChooseObjectActivity.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "platform/engine/Transform.h"
+#include "tests/edition/EditionFixture.h"
 #include "tests/edition/english/EnglishTapFixture.h"
 
 namespace Velmoor::Marwen::Core::Testing {
@@ -189,6 +195,60 @@ TEST_F(MarwenFindObjectOnLetterActivityTest, ADisposedActivityLeavesNoTweenTimer
   EXPECT_FALSE(clone);
   EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), tweensBefore);
   EXPECT_FALSE(player->PreviousConversation());
+}
+
+using EnglishTapShippedTest = EditionTest;
+
+TEST_F(EnglishTapShippedTest, BothActivitiesPlayOnTheirShippedFieldsToTheLevelsResult) {
+  PrepareShipped();
+  Start("marwen_english");
+  ASSERT_TRUE(Provider() && Provider()->MarwenDescription());
+  SectionRef section;
+  for (const auto& candidate : Provider()->MarwenDescription()->Sections)
+    if (candidate->Id == "english_tap") section = candidate;
+  ASSERT_TRUE(section);
+  Controller()->InvokeStartSection(section);
+  Step();
+  Controller()->InvokeStartLevel(section, section->Levels.at(0));
+  Wait(1.0f);
+  const auto level = std::dynamic_pointer_cast<LevelMarwenState>(Controller()->CurrentState());
+  ASSERT_TRUE(level && level->Context());
+  Platform::PointerEventData data({});
+
+  const auto choose =
+      std::dynamic_pointer_cast<Activities::ChooseObject::MarwenChooseObjectActivityState>(
+          level->Context()->StateMachine().State());
+  ASSERT_TRUE(choose && choose->Controller());
+  const auto& chooseItems = choose->Controller()->Items();
+  ASSERT_EQ(chooseItems.size(), 4u);
+  for (std::size_t i = 0; i < chooseItems.size(); ++i)
+    if (chooseItems[i]->IsTarget())
+      choose->Controller()->Hierarchy()->Items[i]->ClickableBehaviour->OnPointerClick(data);
+  Wait(0.6f);
+  EXPECT_TRUE(Logged(
+      "Loaded at path Assets/AssetBundle/Marwen/ChooseObject/Voices/English/Ball_English.wav"));
+  Wait(6.0f);
+
+  const auto find = std::dynamic_pointer_cast<
+      Activities::FindObjectOnLetter::MarwenFindObjectOnLetterActivityState>(
+      level->Context()->StateMachine().State());
+  ASSERT_TRUE(find && find->Controller());
+  const auto& findItems = find->Controller()->Items();
+  ASSERT_EQ(findItems.size(), 4u);
+  int targets = 0;
+  for (std::size_t i = 0; i < findItems.size(); ++i) {
+    if (!findItems[i]->IsTarget()) continue;
+    ++targets;
+    const auto& draggable = find->Controller()->Hierarchy()->Items[i]->SimpleDraggableBehaviour;
+    draggable->OnPointerDown(data);
+    draggable->OnPointerUp(data);
+  }
+  EXPECT_EQ(targets, 2);
+  Wait(6.5f);
+  EXPECT_TRUE(level->ResultViewController()) << "the result view after the last activity";
+  for (int i = 0; i < 20 && !Logged("Level completed english_tap.english_tap_1"); ++i) Wait(0.5f);
+  EXPECT_TRUE(Logged("Level completed english_tap.english_tap_1"));
+  EXPECT_FALSE(Logged("Error loading AudioClip"));
 }
 
 }  // namespace
