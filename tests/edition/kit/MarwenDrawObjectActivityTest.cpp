@@ -32,7 +32,7 @@ using Platform::GameObject;
 using Platform::Ref;
 using Platform::Vector3;
 
-Vector3 V(float x, float y) { return Vector3(x, y, 0.0f); }
+Vector3 WorldPoint(float x, float y) { return Vector3(x, y, 0.0f); }
 
 class MarwenDrawObjectActivityTest : public KitTest {
  protected:
@@ -63,7 +63,7 @@ class MarwenDrawObjectActivityTest : public KitTest {
       MarwenDrawObjectHierarchy::LineDescription line;
       const auto curve = CreateWith<Platform::BezierCurve>("Line", root->Transform());
       const float y = 2.0f * static_cast<float>(i);
-      curve->SetPoints({{V(0, y), {}, {}}, {V(2.05f, y), {}, {}}});
+      curve->SetPoints({{WorldPoint(0, y), {}, {}}, {WorldPoint(2.05f, y), {}, {}}});
       line.BezierCurve = curve;
       line.Distance = 1.0f;
       hierarchy->Lines.push_back(line);
@@ -113,15 +113,15 @@ class MarwenDrawObjectActivityTest : public KitTest {
   void TraceLine(int line) {
     const float y = 2.0f * static_cast<float>(line);
     DrawByContourController& checker = Checker();
-    checker.OnHandlePointerDown(V(0, y));
-    checker.OnHandleDrag(V(0.1f, y));
-    checker.OnHandleDrag(V(1.0f, y));
-    checker.OnHandleEndDrag(V(2.0f, y));
+    checker.OnHandlePointerDown(WorldPoint(0, y));
+    checker.OnHandleDrag(WorldPoint(0.1f, y));
+    checker.OnHandleDrag(WorldPoint(1.0f, y));
+    checker.OnHandleEndDrag(WorldPoint(2.0f, y));
   }
   void BreakStroke() {
     DrawByContourController& checker = Checker();
-    checker.OnHandlePointerDown(V(0, -5));
-    checker.OnHandleEndDrag(V(0.5f, -5));
+    checker.OnHandlePointerDown(WorldPoint(0, -5));
+    checker.OnHandleEndDrag(WorldPoint(0.5f, -5));
   }
   Ref<GameObject> HintHand() {
     const auto hint =
@@ -174,8 +174,8 @@ TEST_F(MarwenDrawObjectActivityTest, ABrokenStrokeFadesAndRestartsAtLineZeroWith
   EXPECT_EQ(Checker().CompletedContours(), 1);
   const auto broken = Controller().Checker();
   const auto brokenPoints = broken->GetPoints();
-  broken->OnHandlePointerDown(V(0, 2));
-  broken->OnHandleEndDrag(V(0.5f, 9));
+  broken->OnHandlePointerDown(WorldPoint(0, 2));
+  broken->OnHandleEndDrag(WorldPoint(0.5f, 9));
   ASSERT_NE(Controller().Checker(), broken);
   EXPECT_EQ(Controller().Checker()->CompletedContours(), 0);
   EXPECT_FALSE(broken->IsDisposed()) << "fading";
@@ -191,11 +191,11 @@ TEST_F(MarwenDrawObjectActivityTest, ABrokenStrokeFadesAndRestartsAtLineZeroWith
 TEST_F(MarwenDrawObjectActivityTest, AFinishedLineBringsTheHintBackAfterSixSeconds) {
   Run({MakeActivity()});
   Step();
-  Checker().OnHandlePointerDown(V(0, 0));
+  Checker().OnHandlePointerDown(WorldPoint(0, 0));
   EXPECT_FALSE(Controller().Tutorial()) << "a touch hides the hint";
-  Checker().OnHandleDrag(V(0.1f, 0));
-  Checker().OnHandleDrag(V(1.0f, 0));
-  Checker().OnHandleEndDrag(V(2.0f, 0));
+  Checker().OnHandleDrag(WorldPoint(0.1f, 0));
+  Checker().OnHandleDrag(WorldPoint(1.0f, 0));
+  Checker().OnHandleEndDrag(WorldPoint(2.0f, 0));
   StepSeconds(5.8f);
   ASSERT_TRUE(HintHand());
   EXPECT_FALSE(HintHand()->ActiveSelf());
@@ -274,7 +274,7 @@ TEST_F(MarwenDrawObjectActivityTest, ParticlesPerDotAreTheMaximumOverTheDotsFrom
     EXPECT_EQ(MarwenDrawObjectControllerBase::ParticlesPerDot(1000, c.dots), c.per) << c.dots;
   const auto effect = CreateWith<Platform::ParticleSystem>("Burst");
   effect->Main().maxParticles = 1000;
-  MarwenDrawObjectControllerBase::Emit(effect, std::vector<Vector3>(400, V(1, 1)));
+  MarwenDrawObjectControllerBase::Emit(effect, std::vector<Vector3>(400, WorldPoint(1, 1)));
   EXPECT_EQ(effect->ParticleCount(), 800);
 }
 
