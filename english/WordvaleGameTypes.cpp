@@ -29,6 +29,7 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleEmotionsTypes(module);
   detail::RegisterWordvaleVideoCallTypes(module);
   detail::RegisterWordvaleDrawingTypes(module);
+  detail::RegisterWordvaleMarketTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

@@ -35,5 +35,7 @@ void RegisterWordvaleEmotionsTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleVideoCallTypes(Base::Reflection::ModuleBuilder& module);
 // The drawing location: its pages and the page store.
 void RegisterWordvaleDrawingTypes(Base::Reflection::ModuleBuilder& module);
+// The market location: its descriptions, scene components and controller.
+void RegisterWordvaleMarketTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

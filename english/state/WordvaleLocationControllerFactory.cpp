@@ -3,6 +3,7 @@
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
+#include "english/locations/market/MarketController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "framework/core/logging/LogUtil.h"
 
@@ -23,6 +24,7 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
     case MiniGameType::Emotions:
       return std::make_shared<Emotions::EmotionsController>(header);
     case MiniGameType::Market:
+      return std::make_shared<Market::MarketController>(header);
     case MiniGameType::Bathroom:
     case MiniGameType::Drawing:
     case MiniGameType::Laundry:
