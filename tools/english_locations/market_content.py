@@ -250,10 +250,10 @@ def good_template(kit, name):
 def cart(kit):
     ns = kit.NS
     model = node(kit, "Model", children=[
-        shape(kit, "Basket", "Panel", (2.8, 1.5), rgba(0.3, 0.5, 0.85, 0.85), 390, (0, 0.1, -1)),
-        shape(kit, "Handle", "Panel", (0.2, 1.4), rgba(0.25, 0.3, 0.4), 389, (1.5, 0.7, -1)),
-        shape(kit, "WheelLeft", "Circle", (0.45, 0.45), rgba(0.2, 0.2, 0.24), 391, (-1.0, -0.85, -1)),
-        shape(kit, "WheelRight", "Circle", (0.45, 0.45), rgba(0.2, 0.2, 0.24), 391, (1.0, -0.85, -1)),
+        shape(kit, "Basket", "Panel", (2.8, 1.5), rgba(0.3, 0.5, 0.85, 0.85), 290, (0, 0.1, -1)),
+        shape(kit, "Handle", "Panel", (0.2, 1.4), rgba(0.25, 0.3, 0.4), 289, (1.5, 0.7, -1)),
+        shape(kit, "WheelLeft", "Circle", (0.45, 0.45), rgba(0.2, 0.2, 0.24), 291, (-1.0, -0.85, -1)),
+        shape(kit, "WheelRight", "Circle", (0.45, 0.45), rgba(0.2, 0.2, 0.24), 291, (1.0, -0.85, -1)),
     ])
     walls = [node(kit, "Floor", (0, -0.6, 0), [box(kit, (2.8, 0.2))], layer="HUD"),
              node(kit, "WallLeft", (-1.45, 0.4, 0), [box(kit, (0.2, 2.4))], layer="HUD"),
@@ -265,10 +265,16 @@ def cart(kit):
                  MovingAudioSource=ref("RollingSound", "Platform.AudioSource"),
                  ItemDropAudioSource=ref("DropSound", "Platform.AudioSource"),
                  AnimationRoot=ref("Model", "Platform.Transform"),
-                 BorderColliders=[ref(wall["name"], "Platform.BoxCollider2D") for wall in walls])],
+                 # The walls only: the floor keeps the goods while the walls open for the unload.
+                 BorderColliders=[ref(wall["name"], "Platform.BoxCollider2D") for wall in walls
+                                  if wall["name"] != "Floor"])],
         [model,
-         node(kit, "CartZone", (0, 0.6, 0), [box(kit, (3.0, 2.2), trigger=True)],
-              layer="Characters"),
+         # A held body of its own: the physics world reports no contacts between the dragged
+         # (kinematic) goods and a collider without one.
+         node(kit, "CartZone", (0, 0.6, 0), [
+             kit.comp("Platform.Rigidbody2D", bodyType="Dynamic", gravityScale=0.0,
+                      constraints="FreezeAll"),
+             box(kit, (3.0, 2.2), trigger=True)], layer="Characters"),
          node(kit, "Tap", (0, 0, 0), [box(kit, (3.0, 2.0), trigger=True),
                                       kit.comp("Quarn.Components.Events.PointerEventProxyComponent")],
               layer="UI"),

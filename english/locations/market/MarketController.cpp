@@ -1,5 +1,7 @@
 #include "english/locations/market/MarketController.h"
 
+#include <algorithm>
+
 #include "english/avatar/AvatarController.h"
 #include "english/avatar/AvatarDescription.h"
 #include "english/awards/UfoController.h"
@@ -25,12 +27,41 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/RichTextLabel.h"
+#include "shell/content/bundles/AssetsManager.h"
+#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::Market {
 
 MarketController::~MarketController() = default;
 
+void MarketController::AddOwnBundles() {
+  using Brisola::Funvale::AssetBundles::AssetsManager;
+  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
+  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
+  const auto manager = AssetsManager::Instance();
+  if (!provider || !manager || !MiniGameHeader()) return;
+  for (const auto& name : MiniGameHeader()->BundleNames) {
+    const auto entry = manager->GetEntry(name);
+    if (!entry) continue;
+    const bool known = std::find(provider->BundleEntries().begin(), provider->BundleEntries().end(),
+                                 entry) != provider->BundleEntries().end();
+    if (known) continue;
+    provider->AddBundleEntry(entry);
+    ownBundles_.push_back(entry);
+  }
+}
+
+void MarketController::RemoveOwnBundles() {
+  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
+  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
+  for (const auto& entry : ownBundles_)
+    if (provider)
+      provider->RemoveBundleEntry(entry);
+  ownBundles_.clear();
+}
+
 void MarketController::OnInitialize() {
+  AddOwnBundles();
   if (const auto& recognition = RecognitionAvailabilityService()) {
     const std::weak_ptr<MiniGameController> weak = weak_from_this();
     okPressed_ = recognition->OkButtonPressed().Subscribe([weak] {
@@ -312,7 +343,8 @@ void MarketController::StartEatLocation() {
   const auto line = MarketRules::ResultLine(result->Status, WordvaleGameState::GeneralDescription().Get(),
                                             totalMistakeAmount_);
   if (!line) return;
-  if (sounds_ && phrases_) sounds_->PlaySequence(phrases_->CreateSequence({line->Tid}));
+  if (sounds_ && phrases_ && !line->Tid.empty())
+    sounds_->PlaySequence(phrases_->CreateSequence({line->Tid}));
   if (avatar_) avatar_->Answered(line->Answer);
   if (window_ && window_->WinMessageText) window_->WinMessageText->SetText(line->Text);
 }
@@ -344,6 +376,7 @@ void MarketController::OnResetButtonClicked() {
 }
 
 void MarketController::OnDispose() {
+  RemoveOwnBundles();
   for (auto& subscription : locationSubscriptions_) subscription.Dispose();
   locationSubscriptions_.clear();
   if (location_) location_->Dispose();

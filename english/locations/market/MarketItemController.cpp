@@ -61,6 +61,8 @@ MarketItemController::MarketItemController(Market::MarketItem description,
     savedScale_ = itemTransform_->LocalScale();
     spriteRenderer_ = body_->GetComponent<Platform::SpriteRenderer>();
   }
+  pointerProxy_ = hierarchy_->PointerEventProxy;
+  if (pointerProxy_) pointerCollider_ = pointerProxy_->GetComponent<Platform::Collider2D>();
   SubscribePointer();
   if (const auto& proxy = hierarchy_->Trigger2DProxy) {
     triggerEnter_ = proxy->TriggerEnter.Subscribe(
@@ -88,8 +90,8 @@ MarketItemController::~MarketItemController() { Dispose(); }
 
 void MarketItemController::SubscribePointer() {
   UnsubscribePointer();
-  if (!hierarchy_ || !hierarchy_->PointerEventProxy) return;
-  auto& proxy = *hierarchy_->PointerEventProxy;
+  if (!pointerProxy_) return;
+  auto& proxy = *pointerProxy_;
   beginDrag_ = proxy.BeginDrag.Subscribe([this](Platform::PointerEventData& d) { HandleBeginDrag(d); });
   drag_ = proxy.Drag.Subscribe([this](Platform::PointerEventData& d) { HandleDrag(d); });
   endDrag_ = proxy.EndDrag.Subscribe([this](Platform::PointerEventData& d) { HandleEndDrag(d); });
@@ -104,9 +106,7 @@ void MarketItemController::UnsubscribePointer() {
 }
 
 void MarketItemController::SetPointerColliderEnabled(bool enabled) {
-  if (!hierarchy_ || !hierarchy_->PointerEventProxy) return;
-  if (const auto collider = hierarchy_->PointerEventProxy->GetComponent<Platform::Collider2D>())
-    collider->SetEnabled(enabled);
+  if (pointerCollider_) pointerCollider_->SetEnabled(enabled);
 }
 
 void MarketItemController::SetBodyColliderTrigger(bool trigger) {

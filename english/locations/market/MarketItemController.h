@@ -31,6 +31,9 @@ class Transform;
 namespace Velmoor::App {
 class EngineEventProxy;
 }
+namespace Quarn::Components::Events {
+class PointerEventProxyComponent;
+}
 
 namespace Velmoor::App::Wordvale {
 
@@ -137,6 +140,9 @@ class MarketItemController final : public Base::IDisposable {
   Platform::Ref<Platform::SpriteRenderer> spriteRenderer_;
   Platform::Ref<Platform::SpriteRenderer> glowRenderer_;
   Platform::Ref<Platform::Collider2D> cartCollider_;
+  // Kept apart from the hierarchy: the goods leave their template's root on the shelf.
+  Platform::Ref<Quarn::Components::Events::PointerEventProxyComponent> pointerProxy_;
+  Platform::Ref<Platform::Collider2D> pointerCollider_;
   Platform::Vector3 savedPosition_;
   Platform::Vector3 savedScale_;
   Platform::Vector3 shownPosition_;

@@ -32,7 +32,11 @@ MarketTakeLocationController::MarketTakeLocationController(std::shared_ptr<Marke
   FillShelves();
 }
 
-MarketTakeLocationController::~MarketTakeLocationController() { Dispose(); }
+// The market controller disposes its locations; one outliving it (the program's end) only drops
+// its subscriptions.
+MarketTakeLocationController::~MarketTakeLocationController() {
+  for (auto& subscription : subscriptions_) subscription.Dispose();
+}
 
 void MarketTakeLocationController::FillShelves() {
   if (args_->BackgroundPrefab) levelRoot_ = Platform::Object::Instantiate(args_->BackgroundPrefab);
@@ -205,6 +209,7 @@ void MarketTakeLocationController::ShowItem() {
 
   if (effect_) effect_->Dispose();
   effect_ = nullptr;
+  conversationCompleted_.Dispose();
   const auto& general = WordvaleGameState::GeneralDescription();
   const auto fxTemplate =
       general ? Quarn::Engine::AssetProvider::GetOrNull(general->NewItemFx) : nullptr;
@@ -233,9 +238,12 @@ void MarketTakeLocationController::ShowItem() {
     auto finish = [weak, shown] {
       const auto self = weak.lock();
       if (!self || self->disposed_) return;
-      self->conversationCompleted_.Dispose();
+      if (self->conversation_) self->retiredConversations_.push_back(std::move(self->conversation_));
       self->conversation_ = nullptr;
-      if (self->effect_) self->effect_->Hide();
+      if (self->effect_) {
+        self->effect_->Hide();
+        self->retiredEffects_.push_back(std::move(self->effect_));
+      }
       self->effect_ = nullptr;
       auto back = shown->MoveToStartPosition();
       back.AppendCallback([weak] {
@@ -278,7 +286,8 @@ void MarketTakeLocationController::ShowItem() {
   if (moveSequence_) moveSequence_.Kill();
   if (effect_) {
     moveSequence_ = effect_->ShowAndHide(1.3f, title, isNew);
-    effect_ = nullptr;  // it disposes itself at the end of its hide
+    retiredEffects_.push_back(std::move(effect_));
+    effect_ = nullptr;
     moveSequence_.AppendCallback(done);
   } else {
     done();
@@ -445,6 +454,10 @@ void MarketTakeLocationController::Dispose() {
   conversation_ = nullptr;
   if (effect_) effect_->Dispose();
   effect_ = nullptr;
+  for (const auto& effect : retiredEffects_) effect->Dispose();
+  retiredEffects_.clear();
+  for (const auto& conversation : retiredConversations_) conversation->Dispose();
+  retiredConversations_.clear();
   for (auto& subscription : subscriptions_) subscription.Dispose();
   subscriptions_.clear();
   for (const auto& item : items_)

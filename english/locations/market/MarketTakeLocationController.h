@@ -78,6 +78,10 @@ class MarketTakeLocationController final
   std::vector<std::shared_ptr<MarketItemController>> inCart_;
   std::shared_ptr<ConversationController> conversation_;
   std::shared_ptr<NewItemFxController> effect_;
+  // Effects hiding and conversations that ended: they finish (or finish raising) on their own
+  // and are released with the location.
+  std::vector<std::shared_ptr<NewItemFxController>> retiredEffects_;
+  std::vector<std::shared_ptr<ConversationController>> retiredConversations_;
   Platform::Sequence hintSequence_;
   Platform::Sequence showSequence_;
   std::vector<Base::Subscription> subscriptions_;

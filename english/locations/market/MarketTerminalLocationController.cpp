@@ -147,7 +147,12 @@ MarketTerminalLocationController::MarketTerminalLocationController(
   terminal_ = std::make_unique<TerminalController>(hierarchy);
 }
 
-MarketTerminalLocationController::~MarketTerminalLocationController() { Dispose(); }
+// The market controller disposes its locations; one outliving it (the program's end) only drops
+// its subscriptions.
+MarketTerminalLocationController::~MarketTerminalLocationController() {
+  fixedUpdated_.Dispose();
+  for (auto& landing : landings_) landing.Dispose();
+}
 
 void MarketTerminalLocationController::SetCart(const Platform::Ref<MarketCartHierarchy>& cart) {
   cart_ = cart;
@@ -239,6 +244,7 @@ void MarketTerminalLocationController::ReachScanner() {
   const auto& conversationDescription =
       args_->MarketDescription ? args_->MarketDescription->WhatIsItConversation : nullptr;
   if (askable && !OfflineMode() && conversationDescription && args_->Avatar) {
+    conversationCompleted_.Dispose();
     conversation_ = std::make_shared<ConversationController>(conversationDescription, args_->Avatar,
                                                              "Market", true);
     const auto& word = processingItem_->Description()->Word;
@@ -249,7 +255,7 @@ void MarketTerminalLocationController::ReachScanner() {
         conversation_->Completed().Subscribe([weak](const ConversationCompleteResult& result) {
           const auto self = weak.lock();
           if (!self || self->disposed_) return;
-          self->conversationCompleted_.Dispose();
+          self->retiredConversations_.push_back(std::move(self->conversation_));
           self->conversation_ = nullptr;
           if (result.IsSuccess) {
             self->terminal_->SetScreenJoy();
@@ -360,6 +366,8 @@ void MarketTerminalLocationController::Dispose() {
   conversationCompleted_.Dispose();
   if (conversation_) conversation_->Dispose();
   conversation_ = nullptr;
+  for (const auto& conversation : retiredConversations_) conversation->Dispose();
+  retiredConversations_.clear();
   if (moveSequence_) moveSequence_.Kill();
   if (cartSequence_) cartSequence_.Kill();
   for (auto& landing : landings_) landing.Dispose();

@@ -95,6 +95,8 @@ class MarketTerminalLocationController final
   std::shared_ptr<MarketItemList> itemsInCart_;
   Platform::Ref<MarketCartHierarchy> cart_;
   std::shared_ptr<ConversationController> conversation_;
+  // Ended conversations finish raising their Completed; released with the location.
+  std::vector<std::shared_ptr<ConversationController>> retiredConversations_;
   std::shared_ptr<MarketItemController> itemOnConveyor_, processingItem_, processedItem_;
   Platform::Sequence ufoSequence_;
   Platform::Sequence cartSequence_;
