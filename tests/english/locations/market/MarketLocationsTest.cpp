@@ -116,6 +116,13 @@ TEST_F(MarketLocationsTest, FewerGoalItemsThanAskedAreAllItAsksForBeforeItComple
   EXPECT_EQ(cart.size(), 1u);
   EXPECT_TRUE(ExpectLog("Add to cart Apple"));
   EXPECT_EQ(stats->GetParameter("Say_Apple", WordStatisticParameterName::TotalCorrectPicks), 1);
+  // The shelves go; the good in the cart stays, shown.
+  take->Dispose();
+  Step(2);
+  ASSERT_TRUE(cart[0]->ItemTransform());
+  EXPECT_TRUE(cart[0]->ItemTransform()->GameObject()->ActiveInHierarchy());
+  EXPECT_EQ(cart[0]->ItemTransform()->Parent(), cartHierarchy->Transform());
+  EXPECT_GT(cart[0]->SpriteRenderer()->Color().a, 0.5f);
 }
 
 TEST_F(MarketLocationsTest, WrongDropsAreMistakesAndAGlowedItemGivesNoCorrectPick) {
