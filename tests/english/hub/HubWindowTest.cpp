@@ -235,7 +235,9 @@ TEST_F(HubWindowTest, TheWindowOpensWithTheBigAvatarAndItsTilesWaitingForTheWelc
   ASSERT_EQ(window->Items().size(), 7u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_FLOAT_EQ(X(i), (7 + i) * 380.0f) << i;
-    EXPECT_TRUE(window->Items()[static_cast<std::size_t>(i)]->IsComingSoon()) << i;
+    // The locations written by tools/english_locations/ are open.
+    const auto& item = window->Items()[static_cast<std::size_t>(i)];
+    EXPECT_EQ(item->IsComingSoon(), item->GetMiniGameType() != MiniGameType::Market) << i;
   }
   // In the content's order of Index: Market first, VideoCall last.
   EXPECT_EQ(window->Items().front()->GetMiniGameType(), MiniGameType::Market);
