@@ -130,7 +130,8 @@ struct TerminalWorld {
       hierarchy->PointerEventProxy =
           touch->AddComponent<Quarn::Components::Events::PointerEventProxyComponent>();
       hierarchy->Trigger2DProxy = body->AddComponent<Trigger2DProxyComponent>();
-      auto itemDescription = Platform::ScriptableObject::CreateInstance<MarketLevelItemDescription>();
+      auto itemDescription =
+          Platform::ScriptableObject::CreateInstance<MarketLevelItemDescription>();
       auto item = std::make_shared<MarketItemController>(itemDescription, hierarchy, i,
                                                          MarketMaterials{}, proxy);
       item->OnMoveToCartCompleted();  // in the cart, as after the shelves

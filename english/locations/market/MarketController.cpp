@@ -55,8 +55,7 @@ void MarketController::RemoveOwnBundles() {
   using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
   const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
   for (const auto& entry : ownBundles_)
-    if (provider)
-      provider->RemoveBundleEntry(entry);
+    if (provider) provider->RemoveBundleEntry(entry);
   ownBundles_.clear();
 }
 
@@ -200,8 +199,8 @@ std::shared_ptr<MarketLocationArgs> MarketController::MakeArgs() const {
   auto args = std::make_shared<MarketLocationArgs>();
   args->Tids = description_->Tids;
   args->MarketMaterials = description_->MarketMaterials;
-  args->UseNativeIntro = const_cast<MarketController*>(this)->StartCounter() <
-                         description_->UseNativeIntroLaunchCount;
+  args->UseNativeIntro =
+      const_cast<MarketController*>(this)->StartCounter() < description_->UseNativeIntroLaunchCount;
   args->MarketDescription = description_;
   args->BackgroundPrefab = backgroundTemplate_;
   args->Avatar = avatar_.get();
@@ -225,7 +224,8 @@ std::shared_ptr<IMarketLocationController> MarketController::CreateLocation() {
   } else {
     auto& selected = selection_.SelectedItems;
     const auto take = std::min<std::size_t>(
-        selected.size(), static_cast<std::size_t>(std::max(0, args->LocationDescription.GoalItemsCount)));
+        selected.size(),
+        static_cast<std::size_t>(std::max(0, args->LocationDescription.GoalItemsCount)));
     args->Items.assign(selected.begin(), selected.begin() + static_cast<std::ptrdiff_t>(take));
     selected.erase(selected.begin(), selected.begin() + static_cast<std::ptrdiff_t>(take));
     args->OtherItems = selection_.OtherItems;
@@ -242,7 +242,8 @@ std::shared_ptr<IMarketLocationController> MarketController::CreateLocation() {
 void MarketController::Subscribe(IMarketLocationController& location) {
   const std::weak_ptr<MiniGameController> weak = weak_from_this();
   locationSubscriptions_.push_back(location.LocationCompleted().Subscribe([weak] {
-    if (const auto self = weak.lock()) static_cast<MarketController&>(*self).HandleLocationCompleted();
+    if (const auto self = weak.lock())
+      static_cast<MarketController&>(*self).HandleLocationCompleted();
   }));
   locationSubscriptions_.push_back(location.ItemAddToContainer().Subscribe(
       [weak](const std::shared_ptr<MarketItemController>& item) {
@@ -300,12 +301,10 @@ void MarketController::StartEatLocation() {
   location_ = eat;
   const std::weak_ptr<MiniGameController> weak = weak_from_this();
   auto* avatar = avatar_.get();
-  locationSubscriptions_.push_back(eat->ItemTaken().Subscribe([avatar] {
-    avatar->SetEatState(EatAnimationState::OpenMouth);
-  }));
-  locationSubscriptions_.push_back(eat->ItemDrop().Subscribe([avatar] {
-    avatar->SetEatState(EatAnimationState::Disabled);
-  }));
+  locationSubscriptions_.push_back(
+      eat->ItemTaken().Subscribe([avatar] { avatar->SetEatState(EatAnimationState::OpenMouth); }));
+  locationSubscriptions_.push_back(
+      eat->ItemDrop().Subscribe([avatar] { avatar->SetEatState(EatAnimationState::Disabled); }));
   locationSubscriptions_.push_back(eat->RequestItemPush().Subscribe([weak] {
     if (const auto self = weak.lock()) static_cast<MarketController&>(*self).PushItemsInCart();
   }));
@@ -322,9 +321,10 @@ void MarketController::StartEatLocation() {
     auto& controller = static_cast<MarketController&>(*self);
     avatar->Answered(AnswerAnimationVariant::LevelUp);
     if (controller.delayedExit_) controller.delayedExit_.Kill();
-    controller.delayedExit_ = Platform::Tweens::Sequence().AppendInterval(ExitDelay).AppendCallback([weak] {
-      if (const auto s = weak.lock()) s->InvokeExit();
-    });
+    controller.delayedExit_ =
+        Platform::Tweens::Sequence().AppendInterval(ExitDelay).AppendCallback([weak] {
+          if (const auto s = weak.lock()) s->InvokeExit();
+        });
   }));
 
   if (cart_) {
@@ -340,8 +340,8 @@ void MarketController::StartEatLocation() {
   UpdateWordStatistics();
   const auto result = ApplyResults();
   if (!result) return;
-  const auto line = MarketRules::ResultLine(result->Status, WordvaleGameState::GeneralDescription().Get(),
-                                            totalMistakeAmount_);
+  const auto line = MarketRules::ResultLine(
+      result->Status, WordvaleGameState::GeneralDescription().Get(), totalMistakeAmount_);
   if (!line) return;
   if (sounds_ && phrases_ && !line->Tid.empty())
     sounds_->PlaySequence(phrases_->CreateSequence({line->Tid}));
@@ -362,7 +362,8 @@ void MarketController::UpdateWordStatistics() {
 std::optional<MiniGameResult> MarketController::ApplyResults() {
   if (resultsApplied_ || !level_) return std::nullopt;
   resultsApplied_ = true;
-  const auto result = MiniGameResultUtils::GetResultByMistakeCount(level_->Results, totalMistakeAmount_);
+  const auto result =
+      MiniGameResultUtils::GetResultByMistakeCount(level_->Results, totalMistakeAmount_);
   if (result && PlayerModel()) PlayerModel()->AddResult(*result);
   return result;
 }

@@ -112,7 +112,8 @@ class MarketController final : public MiniGameController {
   std::int32_t locationIndex_ = 0;
   std::int32_t totalMistakeAmount_ = 0;
   bool resultsApplied_ = false;
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>> ownBundles_;
+  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
+      ownBundles_;
 };
 
 }  // namespace Velmoor::App::Wordvale::Market

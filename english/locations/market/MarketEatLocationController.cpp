@@ -12,8 +12,8 @@
 
 namespace Velmoor::App::Wordvale::Market {
 
-MarketEatLocationController::MarketEatLocationController(std::shared_ptr<MarketLocationArgs> args,
-                                                         std::shared_ptr<MarketItemList> itemsInCart)
+MarketEatLocationController::MarketEatLocationController(
+    std::shared_ptr<MarketLocationArgs> args, std::shared_ptr<MarketItemList> itemsInCart)
     : MarketLocationBase(std::move(args)),
       itemsInCart_(itemsInCart ? std::move(itemsInCart) : std::make_shared<MarketItemList>()) {
   if (args_->BackgroundPrefab) levelRoot_ = Platform::Object::Instantiate(args_->BackgroundPrefab);
@@ -61,13 +61,14 @@ void MarketEatLocationController::StartLocation() {
   if (notEatenCount_ == 0) {
     if (args_->Avatar) args_->Avatar->Sad();
     if (moveSequence_) moveSequence_.Kill();
-    moveSequence_ = Platform::Tweens::Sequence().AppendInterval(NothingToEatDelay).AppendCallback([weak] {
-      const auto self = weak.lock();
-      if (self && !self->disposed_ && !self->completed_) {
-        self->completed_ = true;
-        self->locationCompleted_.Raise();
-      }
-    });
+    moveSequence_ =
+        Platform::Tweens::Sequence().AppendInterval(NothingToEatDelay).AppendCallback([weak] {
+          const auto self = weak.lock();
+          if (self && !self->disposed_ && !self->completed_) {
+            self->completed_ = true;
+            self->locationCompleted_.Raise();
+          }
+        });
     return;
   }
   for (const auto& item : *itemsInCart_) {
@@ -75,9 +76,8 @@ void MarketEatLocationController::StartLocation() {
     item->PrepareToEat();
     item->SetCartCollider(mouthCollider_);
     const std::shared_ptr<MarketItemController> shared = item;
-    subscriptions_.push_back(item->AddToCart.Subscribe([this, shared](MarketItemController&) {
-      itemAddToContainer_.Raise(shared);
-    }));
+    subscriptions_.push_back(item->AddToCart.Subscribe(
+        [this, shared](MarketItemController&) { itemAddToContainer_.Raise(shared); }));
     subscriptions_.push_back(item->Eaten.Subscribe([this] { HandleEaten(); }));
     subscriptions_.push_back(item->Taken.Subscribe([this] { itemTaken_.Raise(); }));
     subscriptions_.push_back(item->Drop.Subscribe([this] { itemDrop_.Raise(); }));
@@ -110,7 +110,8 @@ void MarketEatLocationController::PlayNativeIntro() {
 void MarketEatLocationController::Push() {
   requestItemPush_.Raise();
   if (args_->UseNativeIntro || itemEaten_) return;
-  const float delay = args_->MarketDescription ? args_->MarketDescription->RepeatNativeIntroDelaySec : 10;
+  const float delay =
+      args_->MarketDescription ? args_->MarketDescription->RepeatNativeIntroDelaySec : 10;
   if (moveSequence_) moveSequence_.Kill();
   const std::weak_ptr<MarketEatLocationController> weak = weak_from_this();
   moveSequence_ = Platform::Tweens::Sequence().AppendInterval(delay).AppendCallback([weak] {

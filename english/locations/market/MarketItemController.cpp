@@ -73,7 +73,8 @@ MarketItemController::MarketItemController(Market::MarketItem description,
   SetBodyColliderTrigger(true);
   if (spriteRenderer_) {
     spriteRenderer_->SetSortingOrder(baseSortingOrder_ + ShelfOrder);
-    if (materials.MarketItemMaterial) spriteRenderer_->SetSharedMaterial(materials.MarketItemMaterial);
+    if (materials.MarketItemMaterial)
+      spriteRenderer_->SetSharedMaterial(materials.MarketItemMaterial);
     const auto glow = Platform::GameObject::Create("Glow");
     glow->Transform()->SetParent(itemTransform_, false);
     glowRenderer_ = glow->AddComponent<Platform::SpriteRenderer>();
@@ -92,10 +93,12 @@ void MarketItemController::SubscribePointer() {
   UnsubscribePointer();
   if (!pointerProxy_) return;
   auto& proxy = *pointerProxy_;
-  beginDrag_ = proxy.BeginDrag.Subscribe([this](Platform::PointerEventData& d) { HandleBeginDrag(d); });
+  beginDrag_ =
+      proxy.BeginDrag.Subscribe([this](Platform::PointerEventData& d) { HandleBeginDrag(d); });
   drag_ = proxy.Drag.Subscribe([this](Platform::PointerEventData& d) { HandleDrag(d); });
   endDrag_ = proxy.EndDrag.Subscribe([this](Platform::PointerEventData& d) { HandleEndDrag(d); });
-  pointerUp_ = proxy.PointerUp.Subscribe([this](Platform::PointerEventData& d) { HandlePointerUp(d); });
+  pointerUp_ =
+      proxy.PointerUp.Subscribe([this](Platform::PointerEventData& d) { HandlePointerUp(d); });
 }
 
 void MarketItemController::UnsubscribePointer() {
@@ -230,8 +233,7 @@ void MarketItemController::SetHorizontalSpeed(float velocity) {
   body_->SetVelocity(v);
   const float step = velocity * CreepShare * Platform::Time::FixedDeltaTime();
   auto position = itemTransform_->Position();
-  if (lastConveyorPosition_ &&
-      std::fabs(position.x - lastConveyorPosition_->x) < std::fabs(step)) {
+  if (lastConveyorPosition_ && std::fabs(position.x - lastConveyorPosition_->x) < std::fabs(step)) {
     position.x += step;
     body_->SetPosition(Platform::Vector2(position.x, position.y));
   }
@@ -397,8 +399,9 @@ void MarketItemController::TrackSpeed() {
   KillMoveTween();
   if (itemTransform_) {
     moveTween_ = Tweens::Sequence();
-    moveTween_.Append(Tweens::Scale(
-        itemTransform_, Vector3(squashScale_.x * 1.4f, squashScale_.y * 0.6f, squashScale_.z), 0.2f));
+    moveTween_.Append(
+        Tweens::Scale(itemTransform_,
+                      Vector3(squashScale_.x * 1.4f, squashScale_.y * 0.6f, squashScale_.z), 0.2f));
     moveTween_.Append(Tweens::Scale(itemTransform_, squashScale_, 0.2f));
   }
   SpeedChanged.Raise();

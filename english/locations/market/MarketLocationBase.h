@@ -24,8 +24,7 @@ class WordDescription;
 
 namespace Velmoor::App::Wordvale::Market {
 
-class MarketLocationBase : public IMarketLocationController,
-                           public virtual Quarn::ILogMessenger {
+class MarketLocationBase : public IMarketLocationController, public virtual Quarn::ILogMessenger {
  public:
   static constexpr float SlideX = 23;
   static constexpr float SlideDuration = 3;

@@ -14,8 +14,8 @@
 namespace Velmoor::App::Wordvale::Market {
 
 struct MarketResultLine {
-  std::string Tid;        // of the general description, in the child's own language
-  std::string Text;       // "Best {0}" and so on, {0} the mistake count
+  std::string Tid;   // of the general description, in the child's own language
+  std::string Text;  // "Best {0}" and so on, {0} the mistake count
   AnswerAnimationVariant Answer = AnswerAnimationVariant::NeutralAnswer;
 };
 

@@ -43,9 +43,9 @@ void MarketTakeLocationController::FillShelves() {
   if (!levelRoot_) levelRoot_ = Platform::GameObject::Create("MarketTakeLocation");
   const auto shelvingTemplate =
       Quarn::Engine::AssetProvider::GetOrNull(args_->LocationDescription.ShopShelvingPrefab);
-  const auto shelving = shelvingTemplate
-                            ? Platform::Object::Instantiate(shelvingTemplate, levelRoot_->Transform(), true)
-                            : Platform::Ref<Platform::GameObject>();
+  const auto shelving = shelvingTemplate ? Platform::Object::Instantiate(
+                                               shelvingTemplate, levelRoot_->Transform(), true)
+                                         : Platform::Ref<Platform::GameObject>();
   shelving_ = shelving ? shelving->GetComponent<MarketShelvingHierarchy>()
                        : Platform::Ref<MarketShelvingHierarchy>();
   if (!shelving_) {
@@ -64,12 +64,13 @@ void MarketTakeLocationController::FillShelves() {
 
   const auto parent =
       shelving_->BackgroundTransform ? shelving_->BackgroundTransform : shelving->Transform();
-  auto place = [&](const MarketItem& description, std::size_t slot) -> Platform::Ref<Platform::GameObject> {
+  auto place = [&](const MarketItem& description,
+                   std::size_t slot) -> Platform::Ref<Platform::GameObject> {
     const auto prefab = description ? Quarn::Engine::AssetProvider::GetOrNull(description->Prefab)
                                     : Platform::Ref<Platform::GameObject>();
     if (!prefab) {
-      Quarn::LogUtil::LogError(*this, "The market item " + NameTid(description) +
-                                          " has no template (Prefab)");
+      Quarn::LogUtil::LogError(
+          *this, "The market item " + NameTid(description) + " has no template (Prefab)");
       return nullptr;
     }
     const auto object = Platform::Object::Instantiate(prefab, parent, false);
@@ -86,20 +87,24 @@ void MarketTakeLocationController::FillShelves() {
     if (!object) continue;
     const auto hierarchy = object->GetComponent<MarketItemHierarchy>();
     if (!hierarchy) {
-      Quarn::LogUtil::LogError(*this, "The market item " + NameTid(description) +
-                                          " has no MarketItemHierarchy");
+      Quarn::LogUtil::LogError(
+          *this, "The market item " + NameTid(description) + " has no MarketItemHierarchy");
       Platform::Object::Destroy(object);
       continue;
     }
-    auto item = std::make_shared<MarketItemController>(description, hierarchy,
-                                                       static_cast<std::int32_t>(slot),
-                                                       args_->MarketMaterials);
-    subscriptions_.push_back(item->AddToCart.Subscribe([this](MarketItemController& i) { HandleAddToCart(i); }));
-    subscriptions_.push_back(item->WrongTry.Subscribe([this](MarketItemController& i) { HandleWrongTry(i); }));
-    subscriptions_.push_back(item->Clicked.Subscribe([this](MarketItemController& i) { PlayName(i); }));
-    subscriptions_.push_back(item->BeginTake.Subscribe([this](MarketItemController& i) { HandleBeginTake(i); }));
+    auto item = std::make_shared<MarketItemController>(
+        description, hierarchy, static_cast<std::int32_t>(slot), args_->MarketMaterials);
+    subscriptions_.push_back(
+        item->AddToCart.Subscribe([this](MarketItemController& i) { HandleAddToCart(i); }));
+    subscriptions_.push_back(
+        item->WrongTry.Subscribe([this](MarketItemController& i) { HandleWrongTry(i); }));
+    subscriptions_.push_back(
+        item->Clicked.Subscribe([this](MarketItemController& i) { PlayName(i); }));
+    subscriptions_.push_back(
+        item->BeginTake.Subscribe([this](MarketItemController& i) { HandleBeginTake(i); }));
     subscriptions_.push_back(item->SpeedChanged.Subscribe([this] {
-      if (cart_ && cart_->ItemDropAudioSource) cart_->ItemDropAudioSource->PlayOneShot(cart_->ItemDropAudioSource->Clip());
+      if (cart_ && cart_->ItemDropAudioSource)
+        cart_->ItemDropAudioSource->PlayOneShot(cart_->ItemDropAudioSource->Clip());
     }));
     item->Hide();
     item->PlaceIndex = static_cast<std::int32_t>(places[slot]);
@@ -117,7 +122,8 @@ void MarketTakeLocationController::FillShelves() {
     if (const auto object = place(description, slot)) {
       if (const auto hierarchy = object->GetComponent<MarketItemHierarchy>())
         if (hierarchy->RigidBody)
-          if (const auto renderer = hierarchy->RigidBody->GetComponent<Platform::SpriteRenderer>()) {
+          if (const auto renderer =
+                  hierarchy->RigidBody->GetComponent<Platform::SpriteRenderer>()) {
             auto color = renderer->Color();
             color.a = 0;
             renderer->SetColor(color);
@@ -223,8 +229,11 @@ void MarketTakeLocationController::ShowItem() {
   const auto robo = LocalizatorWQK::RoboEnglish();
   const std::string title = robo ? robo->GetString(tid) : tid;
 
-  auto show = item.Show(Platform::Vector3(0, 0, 0), static_cast<std::int32_t>(ShowSortingOrder), isNew);
-  if (effect_) effect_->AppendItem(item.ItemSpriteTransform(), item.SpriteRenderer(), item.SavedScale(), isNew);
+  auto show =
+      item.Show(Platform::Vector3(0, 0, 0), static_cast<std::int32_t>(ShowSortingOrder), isNew);
+  if (effect_)
+    effect_->AppendItem(item.ItemSpriteTransform(), item.SpriteRenderer(), item.SavedScale(),
+                        isNew);
 
   const std::weak_ptr<MarketTakeLocationController> weak = weak_from_this();
   auto* shown = &item;
@@ -232,13 +241,14 @@ void MarketTakeLocationController::ShowItem() {
     if (moveSequence_) moveSequence_.Kill();
     moveSequence_ = effect_ ? effect_->Show(title, isNew) : Platform::Tweens::Sequence();
     const auto& description = *args_->MarketDescription;
-    const auto conversationDescription = isNew ? (offline ? description.NewItemConversationOffline
-                                                          : description.NewItemConversation)
-                                               : description.NotFamiliarItemConversation;
+    const auto conversationDescription =
+        isNew ? (offline ? description.NewItemConversationOffline : description.NewItemConversation)
+              : description.NotFamiliarItemConversation;
     auto finish = [weak, shown] {
       const auto self = weak.lock();
       if (!self || self->disposed_) return;
-      if (self->conversation_) self->retiredConversations_.push_back(std::move(self->conversation_));
+      if (self->conversation_)
+        self->retiredConversations_.push_back(std::move(self->conversation_));
       self->conversation_ = nullptr;
       if (self->effect_) {
         self->effect_->Hide();
@@ -265,8 +275,8 @@ void MarketTakeLocationController::ShowItem() {
       self->conversation_->SetAnswers(std::make_shared<ConversationAnswers>(
           word ? word->NameTextIds : std::vector<std::string>{}, true, false,
           std::vector<std::string>{}));
-      self->conversationCompleted_ =
-          self->conversation_->Completed().Subscribe([finish](const ConversationCompleteResult&) { finish(); });
+      self->conversationCompleted_ = self->conversation_->Completed().Subscribe(
+          [finish](const ConversationCompleteResult&) { finish(); });
       self->conversation_->Start();
     };
     if (isNew) {
@@ -400,9 +410,8 @@ void MarketTakeLocationController::HandleWrongTry(MarketItemController&) {
 
 void MarketTakeLocationController::HandleAddToCart(MarketItemController& item) {
   const auto tid = NameTid(item.Description());
-  const auto english = item.Description() && item.Description()->Word
-                           ? item.Description()->Word->EnglishName
-                           : tid;
+  const auto english =
+      item.Description() && item.Description()->Word ? item.Description()->Word->EnglishName : tid;
   Quarn::LogUtil::Log("Add to cart " + english);
   StopHint();
   ++addToCartItemIndex_;
@@ -438,8 +447,9 @@ void MarketTakeLocationController::Complete() {
     return;
   }
   const auto& tids = args_->Tids;
-  sounds_->PlaySequence(Clips(
-      {lastTakeLocation_ ? tids.TidGoToTerminalLocation : tids.TidAfterPlaceInTakeLocation}, false));
+  sounds_->PlaySequence(
+      Clips({lastTakeLocation_ ? tids.TidGoToTerminalLocation : tids.TidAfterPlaceInTakeLocation},
+            false));
   sounds_->AppendCallBackToSequence(raise);
 }
 

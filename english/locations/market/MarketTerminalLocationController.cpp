@@ -54,7 +54,8 @@ TerminalController::TerminalController(Platform::Ref<MarketTerminalHierarchy> hi
 
 void TerminalController::SetConveyor(bool on) {
   if (!hierarchy_) return;
-  if (hierarchy_->TerminalAnimator) hierarchy_->TerminalAnimator->SetFloat(ConveyorSpeed(), on ? 1.0f : 0.0f);
+  if (hierarchy_->TerminalAnimator)
+    hierarchy_->TerminalAnimator->SetFloat(ConveyorSpeed(), on ? 1.0f : 0.0f);
   if (const auto& sound = hierarchy_->ConveyorBeltSound) {
     sound->SetVolume(savedBeltVolume_ * (on ? 1.0f : 0.0f));
     if (on && !sound->IsPlaying()) sound->Play();
@@ -163,7 +164,8 @@ void MarketTerminalLocationController::SetCart(const Platform::Ref<MarketCartHie
 
 void MarketTerminalLocationController::MoveAndStart() {
   if (args_->Avatar)
-    args_->Avatar->DoMove(Platform::Vector3(4.2f, 0.5f, -2), Platform::Vector3(1.2f, 1.2f, 1.2f), 3);
+    args_->Avatar->DoMove(Platform::Vector3(4.2f, 0.5f, -2), Platform::Vector3(1.2f, 1.2f, 1.2f),
+                          3);
   const std::weak_ptr<MarketTerminalLocationController> weak = weak_from_this();
   SlideIn([weak] {
     if (const auto self = weak.lock()) self->StartLocation();
@@ -173,7 +175,8 @@ void MarketTerminalLocationController::MoveAndStart() {
 void MarketTerminalLocationController::StartLocation() {
   terminal_->SetConveyor(false);
   if (itemsInCart_->empty()) {
-    Quarn::LogUtil::LogWarning(*this, "The market's terminal has an empty cart: it unloads at once");
+    Quarn::LogUtil::LogWarning(*this,
+                               "The market's terminal has an empty cart: it unloads at once");
     Unload();
     return;
   }
@@ -248,9 +251,9 @@ void MarketTerminalLocationController::ReachScanner() {
     conversation_ = std::make_shared<ConversationController>(conversationDescription, args_->Avatar,
                                                              "Market", true);
     const auto& word = processingItem_->Description()->Word;
-    conversation_->SetAnswers(std::make_shared<ConversationAnswers>(
-        word ? word->NameTextIds : std::vector<std::string>{}, true, false,
-        std::vector<std::string>{}));
+    conversation_->SetAnswers(
+        std::make_shared<ConversationAnswers>(word ? word->NameTextIds : std::vector<std::string>{},
+                                              true, false, std::vector<std::string>{}));
     conversationCompleted_ =
         conversation_->Completed().Subscribe([weak](const ConversationCompleteResult& result) {
           const auto self = weak.lock();
@@ -316,13 +319,15 @@ void MarketTerminalLocationController::Unload() {
   for (const auto& item : *itemsInCart_)
     if (item->ItemTransform()) item->ItemTransform()->SetParent(levelRoot_->Transform(), true);
   const auto cartTransform = cart_ ? cart_->Transform() : nullptr;
-  cartMoveDelta_ = cartTransform ? terminal_->GetFinishPositionX() - cartTransform->Position().x : 0;
+  cartMoveDelta_ =
+      cartTransform ? terminal_->GetFinishPositionX() - cartTransform->Position().x : 0;
   if (cart_ && cart_->MovingAudioSource) cart_->MovingAudioSource->Play();
   if (cartSequence_) cartSequence_.Kill();
   cartSequence_ = Platform::Tweens::Sequence();
   if (cartTransform)
-    cartSequence_.Append(Platform::Tweens::MoveX(cartTransform, cartTransform->Position().x + cartMoveDelta_, 2)
-                             .SetEase(Platform::Ease::Linear));
+    cartSequence_.Append(
+        Platform::Tweens::MoveX(cartTransform, cartTransform->Position().x + cartMoveDelta_, 2)
+            .SetEase(Platform::Ease::Linear));
   else
     cartSequence_.AppendInterval(2);
   cartSequence_.Join(Wobble(cart_ ? cart_->AnimationRoot : nullptr, 4));

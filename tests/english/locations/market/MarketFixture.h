@@ -68,13 +68,17 @@ class MarketFixture : public Platform::Testing::EngineTest {
     ServiceContainer::InitializeLayer("WQK");
 
     description = Platform::ScriptableObject::CreateInstance<Market::MarketDescription>();
-    Template("Background", [](const Ref<Platform::GameObject>&) {}, background);
-    Template("Shelving", [this](const Ref<Platform::GameObject>& root) {
-      auto h = root->AddComponent<Market::MarketShelvingHierarchy>();
-      for (int i = 0; i < places; ++i) h->Places.push_back(Vector3(-4.0f + 2.0f * i, 1, 0));
-      h->CartPosition = Vector3(5, -2, 0);
-      h->BackgroundTransform = root->Transform();
-    }, shelvingRef);
+    Template(
+        "Background", [](const Ref<Platform::GameObject>&) {}, background);
+    Template(
+        "Shelving",
+        [this](const Ref<Platform::GameObject>& root) {
+          auto h = root->AddComponent<Market::MarketShelvingHierarchy>();
+          for (int i = 0; i < places; ++i) h->Places.push_back(Vector3(-4.0f + 2.0f * i, 1, 0));
+          h->CartPosition = Vector3(5, -2, 0);
+          h->BackgroundTransform = root->Transform();
+        },
+        shelvingRef);
   }
   void TearDown() override {
     WordvaleGameState::SetGeneralDescription(nullptr);
@@ -147,7 +151,8 @@ class MarketFixture : public Platform::Testing::EngineTest {
     auto args = std::make_shared<Market::MarketLocationArgs>();
     args->MarketDescription = description;
     args->Tids = description->Tids;
-    args->BackgroundPrefab = provider->Assets["Assets/Market/Background.prefab"].As<Platform::GameObject>();
+    args->BackgroundPrefab =
+        provider->Assets["Assets/Market/Background.prefab"].As<Platform::GameObject>();
     args->LocationDescription.ShopShelvingPrefab = shelvingRef;
     return args;
   }

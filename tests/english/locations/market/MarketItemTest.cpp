@@ -27,10 +27,10 @@ class MarketItemTest : public MarketFixture {
         description, object->GetComponent<Market::MarketItemHierarchy>(), 2,
         Market::MarketMaterials{}, proxy);
     for (auto* event : {&item->AddToCart, &item->WrongTry, &item->Clicked, &item->BeginTake}) {
-      const auto name2 = event == &item->AddToCart   ? "AddToCart"
-                         : event == &item->WrongTry  ? "WrongTry"
-                         : event == &item->Clicked   ? "Clicked"
-                                                     : "BeginTake";
+      const auto name2 = event == &item->AddToCart  ? "AddToCart"
+                         : event == &item->WrongTry ? "WrongTry"
+                         : event == &item->Clicked  ? "Clicked"
+                                                    : "BeginTake";
       subscriptions.push_back(
           event->Subscribe([this, name2](MarketItemController&) { events.push_back(name2); }));
     }
@@ -166,7 +166,8 @@ TEST_F(MarketItemTest, AnItemDroppedIntoTheCartLandsOnceUnderPhysics) {
   events.clear();
   const auto collider = item->Body()->GetComponent<Platform::BoxCollider2D>();
   EXPECT_FALSE(collider->IsTrigger());
-  EXPECT_FALSE(item->Hierarchy()->PointerEventProxy->GetComponent<Platform::BoxCollider2D>()->Enabled());
+  EXPECT_FALSE(
+      item->Hierarchy()->PointerEventProxy->GetComponent<Platform::BoxCollider2D>()->Enabled());
   StepSeconds(1.5f);
   EXPECT_EQ(events, std::vector<std::string>{"Landed"});
   EXPECT_FALSE(item->IsTrackingSpeed());
@@ -183,7 +184,7 @@ TEST_F(MarketItemTest, OnTheBeltAnItemHeldByFrictionStillCreeps) {
   item->SetHorizontalSpeed(-1.2f);
   EXPECT_EQ(item->Body()->Velocity().x, -1.2f);
   EXPECT_EQ(item->ItemTransform()->Position().x, x);  // no earlier belt position yet
-  item->SetHorizontalSpeed(-1.2f);                   // it did not move since: it creeps
+  item->SetHorizontalSpeed(-1.2f);                    // it did not move since: it creeps
   EXPECT_NEAR(item->ItemTransform()->Position().x,
               x - 1.2f * 0.3f * Platform::Time::FixedDeltaTime(), 1e-5f);
 }

@@ -49,7 +49,8 @@ class MarketLocationsTest : public MarketFixture {
     take->SetCart(cartHierarchy);
     return take;
   }
-  static std::vector<std::string> Names(const std::vector<std::shared_ptr<MarketItemController>>& items) {
+  static std::vector<std::string> Names(
+      const std::vector<std::shared_ptr<MarketItemController>>& items) {
     std::vector<std::string> names;
     for (const auto& item : items) names.push_back(item->Description()->Word->EnglishName);
     return names;
@@ -141,7 +142,8 @@ TEST_F(MarketLocationsTest, WrongDropsAreMistakesAndAGlowedItemGivesNoCorrectPic
     StepSeconds(1);
   }
   EXPECT_EQ(mistakes, 2);
-  EXPECT_EQ(stats->GetParameter("Say_Apple", WordStatisticParameterName::ContinuousCorrectPicks), 0);
+  EXPECT_EQ(stats->GetParameter("Say_Apple", WordStatisticParameterName::ContinuousCorrectPicks),
+            0);
   EXPECT_FALSE(asked->IsHintPlayed);
   StepSeconds(4.5f);  // 5 s after the last wrong drop
   EXPECT_TRUE(asked->IsHintPlayed);
@@ -153,12 +155,15 @@ TEST_F(MarketLocationsTest, WrongDropsAreMistakesAndAGlowedItemGivesNoCorrectPic
 }
 
 TEST_F(MarketLocationsTest, ATerminalWithAnEmptyCartUnloadsAndCompletesAtOnce) {
-  Template("Terminal", [this](const Ref<Platform::GameObject>& root) {
-    auto h = root->AddComponent<MarketTerminalHierarchy>();
-    h->FinishPositionTransform = Child(root, "Finish")->Transform();
-    h->FinishPositionTransform->SetPosition(Vector3(-6, 0, 0));
-    h->LoadZoneCollider = Child(root, "LoadZone");
-  }, description->MarketTerminal);
+  Template(
+      "Terminal",
+      [this](const Ref<Platform::GameObject>& root) {
+        auto h = root->AddComponent<MarketTerminalHierarchy>();
+        h->FinishPositionTransform = Child(root, "Finish")->Transform();
+        h->FinishPositionTransform->SetPosition(Vector3(-6, 0, 0));
+        h->LoadZoneCollider = Child(root, "LoadZone");
+      },
+      description->MarketTerminal);
   auto terminal = std::make_shared<MarketTerminalLocationController>(
       Args(), std::make_shared<MarketItemList>(), proxy);
   location = terminal;
