@@ -32,6 +32,7 @@ void RegisterWordvaleGameTypes(Base::Reflection::Registry& registry) {
   detail::RegisterWordvaleLaundryTypes(module);
   detail::RegisterWordvaleBathroomTypes(module);
   detail::RegisterWordvaleBathroomToolTypes(module);
+  detail::RegisterWordvaleMarketTypes(module);
   // The recording indicator and the recognition review tool.
   RegisterSpeechTypes(module);
   RegisterReviewTypes(module);

@@ -41,5 +41,7 @@ void RegisterWordvaleLaundryTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterWordvaleBathroomTypes(Base::Reflection::ModuleBuilder& module);
 // The bathroom's tool activities and their strands.
 void RegisterWordvaleBathroomToolTypes(Base::Reflection::ModuleBuilder& module);
+// The market location: its descriptions, scene components and controller.
+void RegisterWordvaleMarketTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::App::Wordvale::detail

@@ -1,8 +1,9 @@
 #pragma once
 // The camera the English game draws with (the root UI's camera): for the game's run it also sees
-// the layers "Default", "Water", "UI", "Drag" and "Characters", lights the scene with the
-// content's light and sends pointer events to 2D colliders on the "UI" layer. Disposing gives
-// the camera its mask back and removes the light and the raycaster.
+// the layers "Default", "Water", "UI", "Drag", "HUD" (the market's goods once dropped) and
+// "Characters", lights the scene with the content's light and sends pointer events to 2D
+// colliders on the "UI" layer. Disposing gives the camera its mask back and removes the light
+// and the raycaster.
 
 #include <optional>
 #include <string>

@@ -5,6 +5,7 @@
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
 #include "english/locations/laundry/LaundryController.h"
+#include "english/locations/market/MarketController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "framework/core/logging/LogUtil.h"
 
@@ -25,6 +26,7 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
     case MiniGameType::Emotions:
       return std::make_shared<Emotions::EmotionsController>(header);
     case MiniGameType::Market:
+      return std::make_shared<Market::MarketController>(header);
     case MiniGameType::Bathroom:
       return std::make_shared<LocationStandInController>(header);
     case MiniGameType::Laundry:

@@ -154,19 +154,19 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   EXPECT_EQ(Hub(), first);
   EXPECT_GT(CountLog("The hub has no state for Cartoons"), 0);
 
-  // The market's entry has no start conversation: the first tap launches; its stand-in
+  // The bathroom's entry has no start conversation: the first tap launches; its stand-in
   // controller leads back to a new hub under the cover.
-  first->HandleMenuItemClicked(MiniGameType::Market, true);
-  EXPECT_GT(CountLog("[WQkMainMenuState] Clicked Market"), 0);
+  first->HandleMenuItemClicked(MiniGameType::Bathroom, true);
+  EXPECT_GT(CountLog("[WQkMainMenuState] Clicked Bathroom"), 0);
   // What the game's content end reports as "Minigame" when the child comes back.
-  EXPECT_EQ(WordvaleGameState::Instance()->CurrentMinigame(), MiniGameType::Market);
+  EXPECT_EQ(WordvaleGameState::Instance()->CurrentMinigame(), MiniGameType::Bathroom);
   ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != first && Hub()->MainMenu(); }, 60.0))
       << "back in a new hub";
-  EXPECT_GT(CountLog("The location Market is not built yet"), 0);
-  EXPECT_GT(CountLog("InitializeLayer MarketLayer"), 0);
-  EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer("MarketLayer"));
+  EXPECT_GT(CountLog("The location Bathroom is not built yet"), 0);
+  EXPECT_GT(CountLog("InitializeLayer BathroomLayer"), 0);
+  EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer("BathroomLayer"));
   EXPECT_EQ(WordvaleGameState::Instance()->CurrentMinigame(), MiniGameType::Unknown)
-      << "the new hub closed the market's timed event";
+      << "the new hub closed the bathroom's timed event";
 
   // The close button's event: the game ends, the hub's debug groups go with its window.
   Step(120);

@@ -23,6 +23,7 @@
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
 #include "english/locations/laundry/LaundryController.h"
+#include "english/locations/market/MarketController.h"
 #include "english/locations/videocall/VideoCallController.h"
 #include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/ILocationControllerFactory.h"
@@ -231,12 +232,14 @@ TEST_F(InnerStatesTest, ALocationWithoutAControllerLogsAndLeavesAtOnce) {
 TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
   WordvaleLocationControllerFactory app;
   for (const MiniGameType type :
-       {MiniGameType::Market, MiniGameType::Bathroom})
+       {MiniGameType::Bathroom})
     EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
         app.CreateController(type, Header(type, ToString(type)))))
         << ToString(type);
   EXPECT_TRUE(std::dynamic_pointer_cast<LabyrinthController>(
       app.CreateController(MiniGameType::Labyrinth, Header(MiniGameType::Labyrinth, "Labyrinth"))));
+  EXPECT_TRUE(std::dynamic_pointer_cast<Market::MarketController>(
+      app.CreateController(MiniGameType::Market, Header(MiniGameType::Market, "Market"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<Emotions::EmotionsController>(
       app.CreateController(MiniGameType::Emotions, Header(MiniGameType::Emotions, "Emotions"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<Laundry::LaundryController>(

@@ -60,7 +60,7 @@ TEST_F(WordvaleLayersTest, TheGameCameraSeesItsLayersAndGivesItsMaskBack) {
   auto service = std::make_shared<MainCamera>(camera);
   const int seen = camera->CullingMask();
   EXPECT_EQ(seen, (1 << 3) | Platform::LayerMask::GetMask(
-                                 {"Default", "Water", "UI", "Drag", "Characters"}));
+                                 {"Default", "Water", "UI", "Drag", "HUD", "Characters"}));
   EXPECT_FLOAT_EQ(service->GetViewHeight(), 10.0f);
   EXPECT_FLOAT_EQ(service->GetViewWidth(), 15.0f);
   ASSERT_TRUE(service->Raycaster());
