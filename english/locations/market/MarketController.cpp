@@ -27,40 +27,12 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/RichTextLabel.h"
-#include "shell/content/bundles/AssetsManager.h"
-#include "shell/content/bundles/FunvaleAssetProviderService.h"
 
 namespace Velmoor::App::Wordvale::Market {
 
 MarketController::~MarketController() = default;
 
-void MarketController::AddOwnBundles() {
-  using Brisola::Funvale::AssetBundles::AssetsManager;
-  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  const auto manager = AssetsManager::Instance();
-  if (!provider || !manager || !MiniGameHeader()) return;
-  for (const auto& name : MiniGameHeader()->BundleNames) {
-    const auto entry = manager->GetEntry(name);
-    if (!entry) continue;
-    const bool known = std::find(provider->BundleEntries().begin(), provider->BundleEntries().end(),
-                                 entry) != provider->BundleEntries().end();
-    if (known) continue;
-    provider->AddBundleEntry(entry);
-    ownBundles_.push_back(entry);
-  }
-}
-
-void MarketController::RemoveOwnBundles() {
-  using Brisola::Funvale::AssetBundles::FunvaleAssetProviderService;
-  const auto provider = Quarn::Service::IService::GetOrNull<FunvaleAssetProviderService>();
-  for (const auto& entry : ownBundles_)
-    if (provider) provider->RemoveBundleEntry(entry);
-  ownBundles_.clear();
-}
-
 void MarketController::OnInitialize() {
-  AddOwnBundles();
   if (const auto& recognition = RecognitionAvailabilityService()) {
     const std::weak_ptr<MiniGameController> weak = weak_from_this();
     okPressed_ = recognition->OkButtonPressed().Subscribe([weak] {
@@ -377,7 +349,6 @@ void MarketController::OnResetButtonClicked() {
 }
 
 void MarketController::OnDispose() {
-  RemoveOwnBundles();
   for (auto& subscription : locationSubscriptions_) subscription.Dispose();
   locationSubscriptions_.clear();
   if (location_) location_->Dispose();

@@ -22,10 +22,6 @@
 #include "english/locations/market/MarketTerminalLocationController.h"
 #include "platform/tween/Tween.h"
 
-namespace Brisola::Funvale::AssetBundles {
-class AssetBundleStorageDataEntry;
-}
-
 namespace Velmoor::App::Wordvale {
 class AvatarController;
 class UfoController;
@@ -83,10 +79,6 @@ class MarketController final : public MiniGameController {
   void UpdateWordStatistics();
   std::optional<MiniGameResult> ApplyResults();
   UfoController* Ufo();
-  // The location's own bundles join the English game's path look-ups (its voice clips) while it
-  // runs.
-  void AddOwnBundles();
-  void RemoveOwnBundles();
 
   std::shared_ptr<UiManager> uiManager_;
   std::shared_ptr<WQKSoundsService> sounds_;
@@ -112,8 +104,6 @@ class MarketController final : public MiniGameController {
   std::int32_t locationIndex_ = 0;
   std::int32_t totalMistakeAmount_ = 0;
   bool resultsApplied_ = false;
-  std::vector<std::shared_ptr<Brisola::Funvale::AssetBundles::AssetBundleStorageDataEntry>>
-      ownBundles_;
 };
 
 }  // namespace Velmoor::App::Wordvale::Market
