@@ -171,7 +171,13 @@ void MarwenCountItemsController::StartTutorial(float delay) {
   auto hand =
       AddDisposable(std::make_shared<MarwenClickTutorialHandController>(_hierarchy->TutorialHand));
   _tutorialHand.SetValue(hand);
+  hinted_ = picked;
   hand->Show(picked->HintTransform(), delay);
+}
+
+void MarwenCountItemsController::PlayPhrase(
+    const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases) {
+  if (ConversationPlayer() && !phrases.empty()) Keep(ConversationPlayer()->PlayRandom(phrases));
 }
 
 void MarwenCountItemsController::PlayTap(const Ref<Platform::AudioClip>& clip) {
@@ -190,7 +196,7 @@ void MarwenCountItemsController::HandleItemSelected(MarwenCountItemsItemControll
     PlayTap(_hierarchy->TapWrong);
     Velmoor::Lib::Extensions::Extensions::TrySetTrigger(animator, WrongAnswerId());
     PlayHeroesAnimation(false);
-    if (!common.WrongAnswers.empty()) Keep(ConversationPlayer()->PlayRandom(common.WrongAnswers));
+    PlayPhrase(common.WrongAnswers);
     StartTutorial(0.0f);
     AddMistake();
     return;
@@ -201,7 +207,7 @@ void MarwenCountItemsController::HandleItemSelected(MarwenCountItemsItemControll
   if (targetLeft) {
     Velmoor::Lib::Extensions::Extensions::TrySetTrigger(animator, RightAnswerId());
     PlayHeroesAnimation(std::string(MarwenHeroController::RightAnswerShort));
-    if (!common.RightAnswers.empty()) Keep(ConversationPlayer()->PlayRandom(common.RightAnswers));
+    PlayPhrase(common.RightAnswers);
     StartTutorial(TutorialDelay);
     ResetContinuousMistakes();
     return;
@@ -210,7 +216,7 @@ void MarwenCountItemsController::HandleItemSelected(MarwenCountItemsItemControll
   for (auto* other : _items) other->BlockButton(true);
   PlayFinishAnimation();
   PlayHeroesAnimation(true);
-  if (!common.RightAnswers.empty()) Keep(ConversationPlayer()->PlayRandom(common.RightAnswers));
+  PlayPhrase(common.RightAnswers);
   InvokeReadyToComplete();
   _tutorialHand.DisposeValue();
 }

@@ -128,6 +128,10 @@ class MarwenCountItemsController final
     return _tutorialHand.Value();
   }
   bool IsFinished() const noexcept { return finished_; }
+  // The item the current hint points at; none without a hint.
+  MarwenCountItemsItemController* HintedItem() const noexcept {
+    return _tutorialHand.Value() ? hinted_ : nullptr;
+  }
 
  protected:
   void OnInit() override;
@@ -137,6 +141,7 @@ class MarwenCountItemsController final
   // is not freed in the middle of its own disposal.
   void Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
   void PlayTap(const Platform::Ref<Platform::AudioClip>& clip);
+  void PlayPhrase(const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases);
 
   Platform::Ref<Platform::GameObject> clone_;
   Platform::Ref<MarwenCountItemsHierarchy> _hierarchy;
@@ -144,6 +149,7 @@ class MarwenCountItemsController final
   std::vector<MarwenCountItemsItemController*> _items;
   Quarn::Disposable::DisposableToken<MarwenClickTutorialHandController> _tutorialHand;
   std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> kept_;
+  MarwenCountItemsItemController* hinted_ = nullptr;
   bool finished_ = false;
 };
 
