@@ -4,7 +4,8 @@
   Field.prefab                the play field: its animator (the count, the cards' triggers, the
                               right and wrong flashes, the finale's sun), the cards with their
                               tap areas, the hint hand, the tap sounds' source;
-  Hand.prefab, Sounds/*.wav, Animations/*.controller, Voices/<language>/Intro_<language>.wav."""
+  Hand.prefab, Sounds/*.wav, Animations/*.controller.
+Its task is the section's greeting (voices play from the edition's voice packs only)."""
 
 import tap_scenes
 
@@ -14,8 +15,6 @@ TARGET = 3
 # (count, x, y) of each card, in the order of Items.
 CARDS = [(2, -5.4, 0.4), (3, -1.8, 0.4), (4, 1.8, 0.4), (3, 5.4, 0.4)]
 CARD_SIZE = (3.0, 3.0)
-INTRO = {"English": "Find the cards with three dots.",
-         "Russian": "Найди карточки с тремя точками."}
 
 
 def file(name):
@@ -23,9 +22,11 @@ def file(name):
 
 
 def description(kit, id, section):
-    intro = file("Voices/English/Intro_English.wav")
+    # Voices play from the edition's voice packs only: the section's greeting is the task.
+    intro = "%sVoices/English/Hello_English.wav" % section.folder()
     return {"type": kit.NS + "Activities.CountItems.MarwenCountItemsActivity", "fields": {
-        "Id": id, "IntroConversation": [kit.reference(intro, BUNDLE)], "MaxMistakes": 3,
+        "Id": id, "IntroConversation": [kit.reference(intro, section.loc_bundle("English"))],
+        "MaxMistakes": 3,
         "Bundles": [kit.bundle_reference(BUNDLE)],
         "EnvironmentPrefab": kit.reference(file("Environment.prefab"), BUNDLE),
         "ObjectPrefabs": [kit.reference(file("Field.prefab"), BUNDLE)],
@@ -111,6 +112,4 @@ def documents(kit):
         file("Sounds/Correct.wav"): kit.tone(0.25, 880, volume=0.25, glide=0.3),
         file("Sounds/Wrong.wav"): kit.tone(0.3, 200, volume=0.25, glide=-0.2),
     }
-    for language, _voice in kit.LANGUAGES:
-        made[file("Voices/%s/Intro_%s.wav" % (language, language))] = kit.Speech(INTRO[language], language)
     return made
