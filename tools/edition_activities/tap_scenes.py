@@ -53,11 +53,12 @@ def hero(kit, name, x, colour, controller):
 
 
 def environment(kit, name, wall, ground, controller):
-    """The backdrop and two heroes at the bottom corners; `controller` is the heroes' animator
+    """The backdrop (behind sorting order -20, where flying balls go) and two heroes at the bottom
+    corners; `controller` is the heroes' animator
     controller asset (kit.asset(file, bundle))."""
     return kit.node(name, (0, 0, 0), [], [
-        kit.sprite("Wall", (17.8, 10.0), wall, (0, 0, 2), order=-10),
-        kit.sprite("Ground", (17.8, 1.6), ground, (0, -4.2, 1.5), order=-9),
+        kit.sprite("Wall", (17.8, 10.0), wall, (0, 0, 2), order=-40),
+        kit.sprite("Ground", (17.8, 1.6), ground, (0, -4.2, 1.5), order=-39),
         kit.node("Heroes", (0, 0, 0), [], [
             hero(kit, "Left", -7.6, "#F2994A", controller),
             hero(kit, "Right", 7.6, "#9B51E0", controller)])])

@@ -110,8 +110,7 @@ MarwenCountItemsController::~MarwenCountItemsController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenCountItemsController::Keep(
-    std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
+void MarwenCountItemsController::Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
   if (!playback || IsDisposed()) return;
   std::erase_if(kept_, [](const auto& kept) { return kept->IsDisposed(); });
   kept_.push_back(std::move(playback));

@@ -104,8 +104,7 @@ class MarwenCountItemsItemController final : public Context::Activities::IPointe
   Base::Event<MarwenCountItemsItemController&> selected_;
 };
 
-class MarwenCountItemsController final
-    : public MarwenActivityController<MarwenCountItemsActivity> {
+class MarwenCountItemsController final : public MarwenActivityController<MarwenCountItemsActivity> {
  public:
   static constexpr float TutorialDelay = 6.0f;
   static constexpr float FinaleDelay = 0.5f;

@@ -38,8 +38,8 @@ void RegisterMarwenCountItemsTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("ContinuousMistakesBeforeShowCorrectAnswer",
              &MarwenCountItemsActivity::ContinuousMistakesBeforeShowCorrectAnswer)
       .Field("NextLevelTimeout", &MarwenCountItemsActivity::NextLevelTimeout);
-  DeclareMarwenActivityState<MarwenCountItemsActivityState>(
-      module, named("MarwenCountItemsActivityState"));
+  DeclareMarwenActivityState<MarwenCountItemsActivityState>(module,
+                                                            named("MarwenCountItemsActivityState"));
   module.Class<MarwenCountItemsController>(named("MarwenCountItemsController"))
       .Base<MarwenActivityController<MarwenCountItemsActivity>>();
 }

@@ -70,10 +70,7 @@ Platform::Tween FadeSprite(const Ref<Platform::SpriteRenderer>& sprite, float al
 MarwenTennisLoaderController::MarwenTennisLoaderController(
     Ref<MarwenTennisLoaderHierarchy> hierarchy, Ref<MarwenTennisBallPackHierarchy> pack,
     bool isTarget, float speed)
-    : _hierarchy(std::move(hierarchy)),
-      _pack(std::move(pack)),
-      _speed(speed),
-      isTarget_(isTarget) {
+    : _hierarchy(std::move(hierarchy)), _pack(std::move(pack)), _speed(speed), isTarget_(isTarget) {
   _transform = _hierarchy->Transform();
   _pack->GameObject()->SetActive(true);
   if (_hierarchy->PackCenter) {
@@ -146,8 +143,7 @@ void MarwenTennisLoaderController::ShowCannon() { Trigger(_hierarchy->Animator, 
 void MarwenTennisLoaderController::LoadBalls() {
   isCompleted_ = true;
   Platform::Sequence sequence = Platform::Tweens::Sequence();
-  const Vector3 into =
-      _hierarchy->BallPosition ? _hierarchy->BallPosition->Position() : Position();
+  const Vector3 into = _hierarchy->BallPosition ? _hierarchy->BallPosition->Position() : Position();
   float at = 0.0f;
   for (const Ref<Platform::Transform>& ball : _pack->Balls) {
     if (!ball) continue;
@@ -197,11 +193,11 @@ void MarwenTennisLoaderController::LaunchBall(std::int32_t ballIndex, const Vect
                                                   Platform::RotateMode::FastBeyond360));
     if (sprite) sequence = sequence.Insert(second + 0.4f / s, FadeSprite(sprite, 0.0f, 0.1f / s));
   } else {
-    sequence = sequence
-                   .Append(Platform::Tweens::Move(ball, p0 + (target - p0) * 1.5f, 0.5f / s)
-                               .SetEase(Platform::Ease::Linear))
-                   .Join(Platform::Tweens::Scale(ball, 0.2f, 0.5f / s)
-                             .SetEase(Platform::Ease::Linear));
+    sequence =
+        sequence
+            .Append(Platform::Tweens::Move(ball, p0 + (target - p0) * 1.5f, 0.5f / s)
+                        .SetEase(Platform::Ease::Linear))
+            .Join(Platform::Tweens::Scale(ball, 0.2f, 0.5f / s).SetEase(Platform::Ease::Linear));
     if (sprite) sequence = sequence.Join(FadeSprite(sprite, 0.0f, 0.5f / s));
   }
   sequence = sequence.AppendCallback([ball] {
@@ -220,8 +216,7 @@ MarwenTennisController::MarwenTennisController(Ref<GameObject> objectTemplate) {
   _hierarchy = clone_->GetComponent<MarwenTennisHierarchy>();
   if (!_hierarchy)
     throw Base::InvalidOperationException("[MarwenTennisController] The template " +
-                                          objectTemplate->Name() +
-                                          " has no MarwenTennisHierarchy");
+                                          objectTemplate->Name() + " has no MarwenTennisHierarchy");
   AddDisposable([this] {
     for (const auto& kept : kept_)
       if (!kept->IsDisposed()) kept->Dispose();
@@ -284,10 +279,10 @@ bool MarwenTennisController::BuildLoaders() {
       candidates.push_back(pack);
   for (std::size_t i = 0; i + 1 < loaders.size() && i < candidates.size(); ++i) {
     const std::int32_t type = candidates[i]->BallTypeIndex;
-    candidates.erase(std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                    candidates.end(),
-                                    [type](const auto& pack) { return pack->BallTypeIndex == type; }),
-                     candidates.end());
+    candidates.erase(
+        std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(i) + 1, candidates.end(),
+                       [type](const auto& pack) { return pack->BallTypeIndex == type; }),
+        candidates.end());
   }
   if (candidates.size() + 1 < loaders.size())
     return refuse("has too few distractor packs of distinct ball types");
@@ -360,8 +355,8 @@ void MarwenTennisController::HandleLoaded(MarwenTennisLoaderController& loader) 
     const auto targets = Shuffled(_hierarchy->BallTargets);
     const Vector3 ballTarget = targets[0]->Position();
     const Vector3 rocketTarget = (correct ? targets[0] : targets[1])->Position();
-    sequence = sequence.AppendInterval(0.3f / s).AppendCallback(
-        [this, chosen, i, ballTarget, correct] {
+    sequence =
+        sequence.AppendInterval(0.3f / s).AppendCallback([this, chosen, i, ballTarget, correct] {
           SpeakNumber(i + 1);
           chosen->LaunchBall(i, ballTarget, correct);
         });

@@ -211,9 +211,7 @@ class MarwenTennisActivityState final : public MarwenActivityStateBase<MarwenTen
 
   void Start() override;
 
-  const std::shared_ptr<MarwenTennisController>& Controller() const noexcept {
-    return _controller;
-  }
+  const std::shared_ptr<MarwenTennisController>& Controller() const noexcept { return _controller; }
 
  private:
   std::shared_ptr<MarwenTennisController> _controller;

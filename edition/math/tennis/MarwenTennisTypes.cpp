@@ -44,8 +44,7 @@ void RegisterMarwenTennisTypes(Base::Reflection::ModuleBuilder& module) {
       .Field("ObjectPrefab", &MarwenTennisActivity::ObjectPrefab)
       .Field("TargetNumber", &MarwenTennisActivity::TargetNumber)
       .Field("Speed", &MarwenTennisActivity::Speed);
-  DeclareMarwenActivityState<MarwenTennisActivityState>(module,
-                                                       named("MarwenTennisActivityState"));
+  DeclareMarwenActivityState<MarwenTennisActivityState>(module, named("MarwenTennisActivityState"));
   module.Class<MarwenTennisController>(named("MarwenTennisController"))
       .Base<MarwenActivityController<MarwenTennisActivity>>();
   module.Class<MarwenTennisLoaderController>(named("MarwenTennisLoaderController"))

@@ -68,10 +68,11 @@ class MarwenCountItemsActivityTest : public KitTest {
                                                "Field"));
     hierarchy->TutorialHand = CreateObject("Hand", root->Transform());
     for (std::size_t i = 0; i < counts.size(); ++i) {
-      const auto item = CreateWith<MarwenCountItemsItemHierarchy>("Item" + std::to_string(i),
-                                                                  root->Transform());
+      const auto item =
+          CreateWith<MarwenCountItemsItemHierarchy>("Item" + std::to_string(i), root->Transform());
       item->Count = counts[i];
-      item->Button = item->GameObject()->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+      item->Button =
+          item->GameObject()->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
       item->Transform()->SetPosition(Platform::Vector3(static_cast<float>(i), 0.0f, 0.0f));
       item->RecoverActiveAfterAnimation = rearm;
       item->RecoverActiveTag = "Again";
@@ -127,9 +128,9 @@ TEST_F(MarwenCountItemsActivityTest, TheHandShowsSixSecondsAfterTheStartThenEver
     bool shown;
   };
   float now = 0.0f;
-  for (const Moment& moment : {Moment{5.9f, false}, Moment{6.1f, true}, Moment{7.4f, true},
-                               Moment{7.6f, false}, Moment{13.4f, false}, Moment{13.6f, true},
-                               Moment{15.1f, false}}) {
+  for (const Moment& moment :
+       {Moment{5.9f, false}, Moment{6.1f, true}, Moment{7.4f, true}, Moment{7.6f, false},
+        Moment{13.4f, false}, Moment{13.6f, true}, Moment{15.1f, false}}) {
     StepSeconds(moment.at - now);
     now = moment.at;
     EXPECT_EQ(HandShown(), moment.shown) << "at " << moment.at << " s";
@@ -154,7 +155,8 @@ TEST_F(MarwenCountItemsActivityTest, AfterAWrongTapTheHandMovesAtOnceAndComesBac
   EXPECT_FALSE(HandShown()) << "the finish disposes the hint";
 }
 
-TEST_F(MarwenCountItemsActivityTest, WithThresholdTwoTheHintTurnsToTargetsOnTheThirdWrongTapInARow) {
+TEST_F(MarwenCountItemsActivityTest,
+       WithThresholdTwoTheHintTurnsToTargetsOnTheThirdWrongTapInARow) {
   // The targets are items 1 and 3. Each hint draws an index among its candidates (the untapped
   // items, or only the untapped targets), read before the tap's mistake or reset is counted.
   Run({1, 3, 4, 3, 5, 2, 6}, 2);
@@ -163,10 +165,10 @@ TEST_F(MarwenCountItemsActivityTest, WithThresholdTwoTheHintTurnsToTargetsOnTheT
     int draw;
     std::size_t hinted;
   };
-  for (const Case& step : {Case{0, 5, 6},    // run 0: any of 1..6
-                           Case{2, 4, 6},    // run 1: any of 1, 3, 4, 5, 6
-                           Case{4, 1, 3},    // run 2: targets 1, 3
-                           Case{1, 0, 3},    // right, run 3 before its reset: target 3
+  for (const Case& step : {Case{0, 5, 6},     // run 0: any of 1..6
+                           Case{2, 4, 6},     // run 1: any of 1, 3, 4, 5, 6
+                           Case{4, 1, 3},     // run 2: targets 1, 3
+                           Case{1, 0, 3},     // right, run 3 before its reset: target 3
                            Case{5, 1, 6}}) {  // run 0 again: any of 3, 6
     Platform::Random::Script({step.draw});
     Tap(step.tap);
@@ -211,8 +213,10 @@ TEST_F(MarwenCountItemsActivityTest, AReArmedItemIsJudgedAgainNeverHintedAndIgno
   EXPECT_FALSE(Item(0).IsArmed());
   Tap(0);
   EXPECT_EQ(Controller().Mistakes, 1) << "not re-armed: nothing";
-  for (const auto& reactor : Controller().Hierarchy()->Animator->GetBehaviours<
-                             Velmoor::Lib::Animation::AnimatorStateReactorBehaviour>())
+  for (const auto& reactor :
+       Controller()
+           .Hierarchy()
+           ->Animator->GetBehaviours<Velmoor::Lib::Animation::AnimatorStateReactorBehaviour>())
     reactor->InRange().Raise(Platform::AnimatorStateInfo());
   EXPECT_TRUE(Item(0).IsArmed());
   Tap(0);
@@ -221,8 +225,10 @@ TEST_F(MarwenCountItemsActivityTest, AReArmedItemIsJudgedAgainNeverHintedAndIgno
   Tap(1);
   Tap(2);
   ASSERT_TRUE(Controller().IsFinished());
-  for (const auto& reactor : Controller().Hierarchy()->Animator->GetBehaviours<
-                             Velmoor::Lib::Animation::AnimatorStateReactorBehaviour>())
+  for (const auto& reactor :
+       Controller()
+           .Hierarchy()
+           ->Animator->GetBehaviours<Velmoor::Lib::Animation::AnimatorStateReactorBehaviour>())
     reactor->InRange().Raise(Platform::AnimatorStateInfo());
   Tap(0);
   Tap(1);

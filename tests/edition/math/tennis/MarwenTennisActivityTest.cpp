@@ -160,7 +160,8 @@ TEST_F(MarwenTennisActivityTest, TheTargetPackAndDistractorsOfOtherCountsAndDist
     }
     EXPECT_EQ(kinds.size(), 2u) << "seed " << seed << ": two distractors of one kind";
     int shown = 0;
-    for (const auto& pack : Controller().Hierarchy()->Packs) shown += pack->GameObject()->ActiveSelf();
+    for (const auto& pack : Controller().Hierarchy()->Packs)
+      shown += pack->GameObject()->ActiveSelf();
     EXPECT_EQ(shown, 3) << "the packs given to no loader stay off";
     EXPECT_EQ(Controller().Hierarchy()->RocketAnimator->GetInteger("Number"), 3);
     context->Dispose();
@@ -183,9 +184,8 @@ TEST_F(MarwenTennisActivityTest, SpeedDividesTheShotsButNotTheLoadingTheDriveOrT
     const float driveSeconds = std::fabs(target.StartPosition().x) / 5.0f;
     Timeline timeline;
     float now = 0.0f;
-    auto loaded = target.Loaded().Subscribe([&](MarwenTennisLoaderController&) {
-      timeline.loaded = now;
-    });
+    auto loaded =
+        target.Loaded().Subscribe([&](MarwenTennisLoaderController&) { timeline.loaded = now; });
     Tap(target);
     const float dt = 1.0f / 240.0f;
     while (now < 12.0f && results.empty()) {
@@ -255,11 +255,10 @@ TEST_F(MarwenTennisActivityTest, ACourtOutsideTheSupportLogsAndOffersThePassAtOn
     int targets;
     const char* logged;
   };
-  for (const Case& c : {Case{"no target pack", {{0, 2}, {1, 4}, {2, 5}}, 3, "no pack of 3 balls"},
-                        Case{"one distractor kind", {{0, 3}, {1, 4}, {1, 5}}, 3,
-                             "too few distractor packs"},
-                        Case{"one ball target", {{0, 3}, {1, 4}, {2, 5}}, 1,
-                             "fewer than two ball targets"}}) {
+  for (const Case& c :
+       {Case{"no target pack", {{0, 2}, {1, 4}, {2, 5}}, 3, "no pack of 3 balls"},
+        Case{"one distractor kind", {{0, 3}, {1, 4}, {1, 5}}, 3, "too few distractor packs"},
+        Case{"one ball target", {{0, 3}, {1, 4}, {2, 5}}, 1, "fewer than two ball targets"}}) {
     SCOPED_TRACE(c.name);
     ClearLog();
     Run(MakeCourt({-5.0f, 0.0f, 5.0f}, c.packs, c.targets));
