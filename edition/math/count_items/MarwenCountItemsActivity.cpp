@@ -190,7 +190,8 @@ void MarwenCountItemsController::HandleItemSelected(MarwenCountItemsItemControll
   const auto& animator = _hierarchy->Animator;
   if (animator && !item.AnimationTriggerName().empty())
     animator->SetTrigger(item.AnimationTriggerName());
-  const auto& common = MarwenDescription()->Common;
+  static const MarwenCommonDescription none;
+  const auto& common = MarwenDescription() ? MarwenDescription()->Common : none;
   if (!item.IsTarget()) {
     PlayTap(_hierarchy->TapWrong);
     Velmoor::Lib::Extensions::Extensions::TrySetTrigger(animator, WrongAnswerId());

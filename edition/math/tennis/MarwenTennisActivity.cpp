@@ -239,6 +239,15 @@ void MarwenTennisController::PlayPhrase(
   if (ConversationPlayer() && !phrases.empty()) Keep(ConversationPlayer()->PlayRandom(phrases));
 }
 
+float MarwenTennisController::Tempo() const {
+  const float speed = ActivityDescription->Speed;
+  if (std::isfinite(speed) && speed > 0.0f) return speed;
+  // A tempo of 0 would stretch the shots without end.
+  LogUtil::LogError("[MarwenTennisController] Speed " + std::to_string(speed) +
+                    " is not a tempo; 1 is used");
+  return 1.0f;
+}
+
 void MarwenTennisController::SpeakNumber(std::int32_t number) {
   spoken_.push_back(number);
   const auto& player = ConversationPlayer();
@@ -286,7 +295,7 @@ bool MarwenTennisController::BuildLoaders() {
   }
   if (candidates.size() + 1 < loaders.size())
     return refuse("has too few distractor packs of distinct ball types");
-  const float speed = ActivityDescription->Speed;
+  const float speed = tempo_;
   for (std::size_t i = 0; i < loaders.size(); ++i) {
     auto loader = AddDisposable(std::make_shared<MarwenTennisLoaderController>(
         loaders[i], i == 0 ? targetPack : candidates[i - 1], i == 0, speed));
@@ -300,6 +309,7 @@ bool MarwenTennisController::BuildLoaders() {
 }
 
 void MarwenTennisController::OnInit() {
+  tempo_ = Tempo();
   const bool playable = BuildLoaders();
   PlayIntroConversation();
   if (_hierarchy->RocketAnimator)
@@ -338,7 +348,7 @@ void MarwenTennisController::HandleSelected(MarwenTennisLoaderController& loader
 }
 
 void MarwenTennisController::HandleLoaded(MarwenTennisLoaderController& loader) {
-  const float s = ActivityDescription->Speed;
+  const float s = tempo_;
   const auto& rocketAnimator = _hierarchy->RocketAnimator;
   const Ref<Platform::Transform> rocket =
       rocketAnimator ? rocketAnimator->Transform() : Ref<Platform::Transform>();
@@ -380,7 +390,8 @@ void MarwenTennisController::HandleLoaded(MarwenTennisLoaderController& loader) 
 
 void MarwenTennisController::EndSet(MarwenTennisLoaderController& loader) {
   loader.Hide();
-  const auto& common = MarwenDescription()->Common;
+  static const MarwenCommonDescription none;
+  const auto& common = MarwenDescription() ? MarwenDescription()->Common : none;
   if (loader.IsTarget()) {
     PlayPhrase(common.RightAnswers);
     AddDisposable(Platform::Tweens::DelayedCall(CompleteDelay, [this] { InvokeCompleted(); }));

@@ -193,6 +193,8 @@ class MarwenTennisController final : public MarwenActivityController<MarwenTenni
   void Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
   void PlayPhrase(const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases);
   void SpeakNumber(std::int32_t number);
+  // The description's Speed, or 1 (logged) when it is not above 0.
+  float Tempo() const;
 
   Platform::Ref<Platform::GameObject> clone_;
   Platform::Ref<MarwenTennisHierarchy> _hierarchy;
@@ -201,6 +203,7 @@ class MarwenTennisController final : public MarwenActivityController<MarwenTenni
   MarwenTennisLoaderController* hinted_ = nullptr;
   std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> kept_;
   std::vector<std::int32_t> spoken_;
+  float tempo_ = 1.0f;
 };
 
 class MarwenTennisActivityState final : public MarwenActivityStateBase<MarwenTennisActivity> {

@@ -270,6 +270,14 @@ TEST_F(MarwenTennisActivityTest, ACourtOutsideTheSupportLogsAndOffersThePassAtOn
   }
 }
 
+TEST_F(MarwenTennisActivityTest, ASpeedOfZeroIsLoggedAndPlaysAtOne) {
+  Run(StandardCourt(), 0.0f);
+  EXPECT_TRUE(ExpectLog("Speed 0", Platform::LogType::Error));
+  Tap(Target());
+  StepSeconds(3 * 0.25f + 1.0f + 3 * 1.433f + 3.1f);
+  ASSERT_EQ(results.size(), 1u);
+}
+
 TEST_F(MarwenTennisActivityTest, DisposalMidShootingLeavesNothingBehind) {
   Run(StandardCourt());
   const auto clone = Controller().Hierarchy()->GameObject();
