@@ -216,6 +216,7 @@ BathroomCottonSwabsActivityController::BathroomCottonSwabsActivityController(Con
       _subscriptions.push_back(target->ActionReactor->Reacted().Subscribe(
           [this, target] { OnTargetReacted(target); }));
     _targets.push_back(target);
+    _notReacted.push_back(target);
   }
 }
 
@@ -240,7 +241,10 @@ void BathroomCottonSwabsActivityController::OnFill(FillArgs& args) {
 void BathroomCottonSwabsActivityController::OnTargetReacted(
     const Ref<BathroomCottonSwabsTargetHierarchy>& target) {
   std::erase(_targets, target);
-  if (!_targets.empty() || IsCompleted()) return;
+  // Done when every ear's animation has reached its reaction, not merely when every ear was
+  // touched: the last ear's animation still plays then.
+  std::erase(_notReacted, target);
+  if (!_targets.empty() || !_notReacted.empty() || IsCompleted()) return;
   Complete();
   if (!_cottonSwab) return;
   _cottonSwab->SetChecked(true);
