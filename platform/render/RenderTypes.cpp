@@ -21,6 +21,7 @@
 #include "platform/render/PathComponent.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -68,7 +69,8 @@ void RegisterShaderLoader() {
 
 // A mesh asset: {"vertices": [[x, y, z], ...], "triangles": [a, b, c, ...]} with optional "uv"
 // ([[u, v], ...]), "colors" ([[r, g, b, a], ...], tinting the vertices) and "normals"
-// (recalculated when absent), each as long as the vertices.
+// (recalculated when absent), each as long as the vertices; "submeshes" ([[a, b, c, ...], ...],
+// one triangle list per sub-mesh) in place of "triangles".
 std::vector<float> Numbers(const nlohmann::json& value, std::size_t count,
                            const std::string& what) {
   if (!value.is_array() || value.size() != count)
@@ -110,22 +112,38 @@ Ref<Mesh> MeshFromJson(const nlohmann::json& document, const std::string& name) 
   const auto uv = VectorList<Vector2, 2>(document, "uv", vertices.size(), false);
   const auto normals = VectorList<Vector3, 3>(document, "normals", vertices.size(), false);
   const auto colors = VectorList<Color, 4>(document, "colors", vertices.size(), false);
-  std::vector<int> triangles;
-  const auto found = document.find("triangles");
-  if (found == document.end() || !found->is_array() || found->size() % 3 != 0)
-    throw Base::FormatException("a mesh needs \"triangles\", three indices each");
-  for (const auto& index : *found) {
-    if (!index.is_number_integer() || index.get<long long>() < 0 ||
-        index.get<long long>() >= static_cast<long long>(vertices.size()))
-      throw Base::FormatException("a triangle index is not one of the vertices");
-    triangles.push_back(index.get<int>());
+  auto indices = [&vertices](const nlohmann::json& list) {
+    if (!list.is_array() || list.size() % 3 != 0)
+      throw Base::FormatException("a mesh needs \"triangles\", three indices each");
+    std::vector<int> triangles;
+    for (const auto& index : list) {
+      if (!index.is_number_integer() || index.get<long long>() < 0 ||
+          index.get<long long>() >= static_cast<long long>(vertices.size()))
+        throw Base::FormatException("a triangle index is not one of the vertices");
+      triangles.push_back(index.get<int>());
+    }
+    return triangles;
+  };
+  // "submeshes" (one triangle list per sub-mesh) stands in place of "triangles".
+  std::vector<std::vector<int>> submeshes;
+  if (const auto found = document.find("submeshes"); found != document.end()) {
+    if (!found->is_array() || found->empty())
+      throw Base::FormatException("\"submeshes\" needs one triangle list per sub-mesh");
+    for (const auto& list : *found) submeshes.push_back(indices(list));
+  } else {
+    const auto triangles = document.find("triangles");
+    if (triangles == document.end())
+      throw Base::FormatException("a mesh needs \"triangles\", three indices each");
+    submeshes.push_back(indices(*triangles));
   }
   Ref<Mesh> mesh = Mesh::Create();
   mesh->SetName(name);
   mesh->SetVertices(vertices);
   if (!uv.empty()) mesh->SetUv(uv);
   if (!colors.empty()) mesh->SetColors(colors);
-  mesh->SetTriangles(triangles);
+  mesh->SetSubMeshCount(static_cast<int>(submeshes.size()));
+  for (std::size_t i = 0; i < submeshes.size(); ++i)
+    mesh->SetTriangles(submeshes[i], static_cast<int>(i));
   if (normals.empty())
     mesh->RecalculateNormals();
   else
@@ -490,6 +508,11 @@ void RegisterRenderTypes(Base::Reflection::Registry& registry) {
       .Field("sharedMesh", &MeshFilter::mesh_)
       .Private();
   m.Class<MeshRenderer>("Platform.MeshRenderer").Base<Renderer>().DefaultConstructor();
+  m.Class<SkinnedMeshRenderer>("Platform.SkinnedMeshRenderer")
+      .Base<Renderer>()
+      .DefaultConstructor()
+      .Field("sharedMesh", &SkinnedMeshRenderer::mesh_)
+      .Private();
   m.Struct<BezierControlPoint>("Platform.BezierControlPoint")
       .Field("position", &BezierControlPoint::position)
       .Field("handle1", &BezierControlPoint::handle1)

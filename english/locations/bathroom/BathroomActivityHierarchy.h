@@ -12,6 +12,9 @@ class ModuleBuilder;
 
 namespace Velmoor::App::Wordvale {
 
+// The service layer of the bathroom: its controller and its per-frame event proxy.
+inline constexpr const char* BathroomLayerName = "BathroomLayer";
+
 namespace detail {
 void RegisterWordvaleBathroomTypes(Base::Reflection::ModuleBuilder& module);
 }
