@@ -4,6 +4,7 @@
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
 #include "english/locations/bathroom/BathroomFillerController.h"
 #include "english/locations/bathroom/BathroomHairComponent.h"
+#include "english/locations/bathroom/BathroomTakeStage.h"
 #include "english/locations/bathroom/BathroomToolActivities.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -15,11 +16,27 @@
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Velmoor::App::Wordvale::detail {
 
 namespace {
+
+void RegisterBelt(Base::Reflection::ModuleBuilder& m) {
+  using I = BathroomItemHierarchy;
+  m.Class<I>("Velmoor.App.Wordvale.BathroomItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("SimpleDraggableBehaviour", &I::SimpleDraggableBehaviour)
+      .Field("SpriteRenderer", &I::SpriteRenderer)
+      .Field("ShadowRenderer", &I::ShadowRenderer)
+      .Field("SortingGroup", &I::SortingGroup);
+  m.Class<BathroomElementHierarchy>("Velmoor.App.Wordvale.BathroomElementHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("AssociatedWord", &BathroomElementHierarchy::AssociatedWord);
+}
 
 void RegisterStrands(Base::Reflection::ModuleBuilder& m) {
   m.Class<BathroomHairComponent>("Velmoor.App.Wordvale.BathroomHairComponent")
@@ -106,6 +123,7 @@ void RegisterToolActivities(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterWordvaleBathroomToolTypes(Base::Reflection::ModuleBuilder& m) {
+  RegisterBelt(m);
   RegisterStrands(m);
   RegisterToolActivities(m);
 }
