@@ -1,5 +1,6 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
+#include "english/locations/bathroom/BathroomController.h"
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
 #include "english/locations/labyrinth/LabyrinthController.h"
@@ -22,8 +23,9 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
       return std::make_shared<LabyrinthController>(header);
     case MiniGameType::Emotions:
       return std::make_shared<Emotions::EmotionsController>(header);
-    case MiniGameType::Market:
     case MiniGameType::Bathroom:
+      return std::make_shared<BathroomController>(header);
+    case MiniGameType::Market:
     case MiniGameType::Drawing:
     case MiniGameType::Laundry:
       return std::make_shared<LocationStandInController>(header);

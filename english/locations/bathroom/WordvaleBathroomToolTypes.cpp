@@ -2,6 +2,7 @@
 #include "english/conversations/ConversationDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
+#include "english/locations/bathroom/BathroomController.h"
 #include "english/locations/bathroom/BathroomFillerController.h"
 #include "english/locations/bathroom/BathroomHairComponent.h"
 #include "english/locations/bathroom/BathroomTakeStage.h"
@@ -36,6 +37,11 @@ void RegisterBelt(Base::Reflection::ModuleBuilder& m) {
       .Base<Platform::MonoBehaviour>()
       .DefaultConstructor()
       .Field("AssociatedWord", &BathroomElementHierarchy::AssociatedWord);
+}
+
+void RegisterController(Base::Reflection::ModuleBuilder& m) {
+  m.Class<BathroomController>("Velmoor.App.Wordvale.BathroomController")
+      .Base<Quarn::Service::ServiceBase>();
 }
 
 void RegisterStrands(Base::Reflection::ModuleBuilder& m) {
@@ -123,6 +129,7 @@ void RegisterToolActivities(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterWordvaleBathroomToolTypes(Base::Reflection::ModuleBuilder& m) {
+  RegisterController(m);
   RegisterBelt(m);
   RegisterStrands(m);
   RegisterToolActivities(m);
