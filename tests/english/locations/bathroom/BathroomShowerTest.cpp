@@ -7,9 +7,6 @@
 #include <vector>
 
 #include "english/locations/bathroom/BathroomShowerController.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/ParticleSystem.h"
 #include "tests/english/locations/bathroom/BathroomFixture.h"
 
 namespace Velmoor::App::Wordvale::Testing {
@@ -30,38 +27,7 @@ class BathroomShowerTest : public BathroomFixture {
     shower.reset();
     states.clear();
     flows.clear();
-    h = CreateWith<BathroomShowerHierarchy>("Shower");
-    const auto at = h->Platform::Component::Transform();
-    auto system = [&](const char* name) {
-      auto ps = CreateWith<Platform::ParticleSystem>(name, at);
-      ps->Stop();
-      return ps;
-    };
-    h->DropsParticleSystem = system("Drops");
-    h->DropsParticleSystem->Emission().SetRateOverTimeMultiplier(40);
-    h->DropsParticleSystem->Shape().radius = 0.7f;
-    h->SnowflakesParticleSystem = system("Snow");
-    h->SteamParticleSystem = system("Steam");
-    h->ShowerRoot = CreateObject("Head", at)->Transform();
-    h->ShowerRoot->SetPosition({1, 3, 0});
-    h->Slider = h->ShowerRoot->GameObject()->AddComponent<Proxy>();
-    h->EnabledShowerCollider = CreateObject("Collider", at);
-    h->AssignedCheckMark = CreateObject("Check", at);
-    h->AssignedCheckMark->SetActive(false);
-    for (auto* lamb : {&h->HotLamb, &h->ColdLamb}) {
-      *lamb = CreateWith<BathroomMixerLambHierarchy>("Lamb", at);
-      (*lamb)->Transform =
-          CreateObject("Handle", (*lamb)->Platform::Component::Transform())->Transform();
-      (*lamb)->Button = (*lamb)->GameObject()->AddComponent<Proxy>();
-    }
-    for (auto* source : {&h->WaterSound, &h->SteamSound}) {
-      *source = CreateWith<Platform::AudioSource>("Sound", at);
-      (*source)->SetClip(Platform::AudioClip::Create("Loop", 44100, 1, 44100, false));
-      (*source)->SetLoop(true);
-    }
-    h->HintArrows = CreateObject("Arrows", at);
-    h->HintArrows->SetActive(false);
-    h->ShowerItem = Item("Shower");
+    h = ShowerHierarchy();
     shower = std::make_unique<BathroomShowerController>(h, nullptr, hints);
     subs.push_back(
         shower->WaterStateChanged().Subscribe([this](WaterState s) { states.push_back(s); }));
