@@ -16,6 +16,7 @@
 #include "english/locations/bathroom/BathroomShowerController.h"
 #include "english/locations/bathroom/BathroomTakeStage.h"
 #include "english/locations/bathroom/BathroomToolActivities.h"
+#include "english/locations/bathroom/BathroomWashController.h"
 #include "english/services/MainCamera.h"
 #include "english/services/UiManager.h"
 #include "english/state/LocalizatorWQK.h"
@@ -170,6 +171,16 @@ bool BathroomController::CreateActivities() {
     }
     const auto instance = Platform::Object::Instantiate(prefab, _bathroomLocationHierarchy->Transform(), true);
     const auto hierarchies = instance->GetComponentsInChildren<BathroomActivityHierarchy>();
+    for (const auto& hierarchy : hierarchies) {
+      const auto wash = Ref<BathroomWashActivityHierarchy>(dynamic_cast<BathroomWashActivityHierarchy*>(hierarchy.Get()));
+      if (!wash) continue;
+      // The location's first wash gives the one towel every wash shares.
+      if (!_dryer) _dryer = BathroomDryerController::Create(wash->Dryer, _hintController, _bathroomDescription);
+      AddActivity(BathroomWashController::Create(wash, _hintController, _avatar, _dryer, _showerController,
+                                                 _bathroomDescription),
+                  true);
+      if (_avatar) _avatar->SetDirtyBody(true, 0, wash->DirtyParts);
+    }
     if (const auto spray = FirstOf<BathroomSprayActivityHierarchy>(hierarchies))
       AddActivity(std::make_shared<BathroomSprayActivityController>(context(spray)), true);
     if (const auto cut = FirstOf<BathroomCutActivityHierarchy>(hierarchies))
@@ -268,6 +279,7 @@ void BathroomController::OnDispose() {
   }
   _windowHierarchy = nullptr;
   if (_showerController) _showerController->Dispose();
+  if (_dryer) _dryer->Dispose();
   for (const auto& activity : *_activities) activity->Dispose();
   _activities->clear();
   if (_takeStage) _takeStage->Dispose();
@@ -279,6 +291,7 @@ void BathroomController::OnDispose() {
   _avatar = nullptr;
   _hintController = nullptr;
   _showerController = nullptr;
+  _dryer = nullptr;
   _takeStage = nullptr;
   MiniGameController::OnDispose();
 }

@@ -32,6 +32,7 @@
 namespace Velmoor::App::Wordvale {
 
 class AvatarController;
+class BathroomDryerController;
 class BathroomShowerController;
 class BathroomTakeStage;
 class MainCamera;
@@ -84,6 +85,7 @@ class BathroomController final : public MiniGameController {
   std::shared_ptr<AvatarController> _avatar;
   std::shared_ptr<BathroomHintController> _hintController;
   std::shared_ptr<BathroomShowerController> _showerController;
+  std::shared_ptr<BathroomDryerController> _dryer;
   std::shared_ptr<BathroomHintController::ActivityList> _activities =
       std::make_shared<BathroomHintController::ActivityList>();
   std::shared_ptr<BathroomTakeStage> _takeStage;
