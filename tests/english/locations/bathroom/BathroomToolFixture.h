@@ -46,6 +46,7 @@ class BathroomToolFixture : public Platform::Testing::EngineTest {
     camera->SetOrthographicSize(5);
     ServiceContainer::Add("WQK", std::make_shared<MainCamera>(camera));
     proxy = ServiceContainer::Add("BathroomLayer", std::make_shared<EngineEventProxy>());
+    AddEnglishServices();
     ServiceContainer::InitializeLayer("WQK");
     ServiceContainer::InitializeLayer("BathroomLayer");
     description = Platform::ScriptableObject::CreateInstance<BathroomDescription>();
@@ -62,6 +63,9 @@ class BathroomToolFixture : public Platform::Testing::EngineTest {
     if (ServiceContainer::HasLayer("WQK")) ServiceContainer::Dispose("WQK");
     EngineTest::TearDown();
   }
+
+  // More of the English game's services, before its layer is initialised.
+  virtual void AddEnglishServices() {}
 
   // A tool whose point sits at `home`, with its item's word and phrases.
   template <class THierarchy = BathroomFillerHierarchy>
