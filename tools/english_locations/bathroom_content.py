@@ -74,7 +74,9 @@ LEVELS = [
 ]
 # Where the tools wait, left of the avatar (world units of the 10-high camera).
 TOOL_PLACES = [(-6.8, 2.6), (-6.8, 0.4), (-6.8, -1.8), (-4.6, 2.6), (-4.6, 0.4)]
-AVATAR = (0.0, -2.4, -2.0)
+AVATAR = (0.0, -3.4, -2.0)
+# The avatar is shown at 2.2 times its model size; the anchor brings that back to the room.
+AVATAR_SCALE = 0.5
 
 
 def word_tid(name):
@@ -256,8 +258,7 @@ def window():
              WinPanel=ref("WinPanel"))], [
         button("BackButton", rect((180, 180), (130, -130), (0, 1)), color(0.92, 0.34, 0.34),
                text="<", text_size=90),
-        {"name": "WinPanel", "active": False, "rect": rect((10, 10), (0, 0)),
-         "components": [], "children": []}])
+        ui("WinPanel", rect((10, 10), (0, 0)), active=False)])
 
 
 def particles(kit, name, colour, position=(0, 0, 0), play=False, rate=0):
@@ -537,7 +538,7 @@ def location(kit):
                                           sprite=kit.asset(sprite_path("Tiles")),
                                           drawMode="Sliced", size={"x": 18, "y": 10.2},
                                           sortingOrder=-30)]),
-        kit.node("AvatarAnchor", AVATAR),
+        kit.node("AvatarAnchor", AVATAR, scale=(AVATAR_SCALE, AVATAR_SCALE)),
         shower(kit),
         kit.node("Belt", (0, -3.9, -4), [
             comp(ns + "BathroomConveyorHierarchy",
@@ -635,7 +636,7 @@ def conversations(kit):
     talk.complete(asking, "Done", True)
     return {
         "ConveyorIntroConversation": short(kit, "BathroomIntro", ["Say_Bathroom_Intro"]),
-        "ConveyorHintConversation": short(kit, "BathroomHint", ["Say_Bathroom_Hint"], None),
+        "ConveyorHintConversation": short(kit, "BathroomHint", ["Say_Bathroom_Hint"], "Hello"),
         "ConveyorWrongItemConversation": short(kit, "BathroomWrong", ["Say_Bathroom_Wrong"], "Sad"),
         "ConveyorCompletedConversation": short(kit, "BathroomReady", ["Say_Bathroom_Ready"],
                                                "RightAnswer1"),

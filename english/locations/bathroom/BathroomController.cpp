@@ -48,6 +48,11 @@ Ref<T> FirstOf(const std::vector<Ref<BathroomActivityHierarchy>>& hierarchies) {
 
 }  // namespace
 
+void BathroomLayerKeeper::OnDestroy() {
+  if (Quarn::Service::ServiceContainer::HasLayer(Bathroom::LayerName))
+    Quarn::Service::ServiceContainer::Dispose(Bathroom::LayerName);
+}
+
 BathroomController::~BathroomController() = default;
 
 void BathroomController::OnInitialize() {
@@ -69,6 +74,7 @@ void BathroomController::OnBundlesLoaded() { Build(); }
 
 bool BathroomController::Build() {
   _root = Platform::GameObject::Create(RootName);
+  _root->AddComponent<BathroomLayerKeeper>();
   if (const auto& header = MiniGameHeader()) {
     const auto asset = Quarn::Engine::AssetProvider::GetOrNull(header->MiniGameDescription);
     _bathroomDescription =
