@@ -74,9 +74,9 @@ LEVELS = [
 ]
 # Where the tools wait, left of the avatar (world units of the 10-high camera).
 TOOL_PLACES = [(-6.8, 2.6), (-6.8, 0.4), (-6.8, -1.8), (-4.6, 2.6), (-4.6, 0.4)]
-AVATAR = (0.0, -3.4, -2.0)
+AVATAR = (0.0, -2.2, -2.0)
 # The avatar is shown at 2.2 times its model size; the anchor brings that back to the room.
-AVATAR_SCALE = 0.5
+AVATAR_SCALE = 0.65
 
 
 def word_tid(name):

@@ -80,7 +80,8 @@ bool BathroomController::Build() {
     _bathroomDescription =
         Ref<BathroomDescription>(asset ? dynamic_cast<BathroomDescription*>(asset.Get()) : nullptr);
   }
-  if (!_bathroomDescription) return Fail("description (the header's MiniGameDescription, a BathroomDescription)");
+  if (!_bathroomDescription)
+    return Fail("description (the header's MiniGameDescription, a BathroomDescription)");
 
   for (const auto& level : _bathroomDescription->Levels)
     if (level && level->CheckConditions()) {
@@ -94,11 +95,13 @@ bool BathroomController::Build() {
   }
   Quarn::LogUtil::Log("Level selected " + _levelDescription->Name());
 
-  const auto locationTemplate = Quarn::Engine::AssetProvider::GetOrNull(_bathroomDescription->Location);
-  const auto location = locationTemplate
-                            ? Platform::Object::Instantiate(locationTemplate, _root->Transform(), true)
-                            : Ref<Platform::GameObject>();
-  _bathroomLocationHierarchy = location ? location->GetComponent<BathroomLocationHierarchy>() : nullptr;
+  const auto locationTemplate =
+      Quarn::Engine::AssetProvider::GetOrNull(_bathroomDescription->Location);
+  const auto location =
+      locationTemplate ? Platform::Object::Instantiate(locationTemplate, _root->Transform(), true)
+                       : Ref<Platform::GameObject>();
+  _bathroomLocationHierarchy =
+      location ? location->GetComponent<BathroomLocationHierarchy>() : nullptr;
   if (!_bathroomLocationHierarchy)
     return Fail("location (BathroomDescription.Location " + _bathroomDescription->Location.Path() +
                 " with a BathroomLocationHierarchy)");
@@ -107,14 +110,16 @@ bool BathroomController::Build() {
   _hintController = std::make_shared<BathroomHintController>(
       _avatar, _activities, _bathroomDescription->HintNotActiveDelaySec);
   if (_bathroomLocationHierarchy->Shower)
-    _showerController = std::make_shared<BathroomShowerController>(_bathroomLocationHierarchy->Shower,
-                                                                   _avatar, _hintController);
+    _showerController = std::make_shared<BathroomShowerController>(
+        _bathroomLocationHierarchy->Shower, _avatar, _hintController);
   if (!CreateActivities()) return false;
 
   if (_uiManager)
     _windowHierarchy = _uiManager->CreateWindow<BathroomWindowHierarchy>(
-        Quarn::Engine::AssetProvider::GetOrNull(_bathroomDescription->BathroomWindow), FormShowMode::Usual);
-  if (!_windowHierarchy) return Fail("window (BathroomDescription.BathroomWindow with a BathroomWindowHierarchy)");
+        Quarn::Engine::AssetProvider::GetOrNull(_bathroomDescription->BathroomWindow),
+        FormShowMode::Usual);
+  if (!_windowHierarchy)
+    return Fail("window (BathroomDescription.BathroomWindow with a BathroomWindowHierarchy)");
   if (_windowHierarchy->WinPanel) _windowHierarchy->WinPanel->SetActive(false);
   if (const auto& back = _windowHierarchy->BackButton) {
     const std::weak_ptr<MiniGameController> weak = weak_from_this();
@@ -133,14 +138,16 @@ bool BathroomController::Build() {
     // The walk over known words starts at the first item every game.
     _selection = ItemSelectHelper().Select(items, *WordStatisticProvider(), 3, 0, 3);
 
-  BathroomStageArgs args{_bathroomDescription, _bathroomLocationHierarchy, _root, _levelDescription,
-                         _avatar, items};
+  BathroomStageArgs args{
+      _bathroomDescription, _bathroomLocationHierarchy, _root, _levelDescription, _avatar, items};
   _takeStage = std::make_shared<BathroomTakeStage>(std::move(args));
   const std::weak_ptr<MiniGameController> weak = weak_from_this();
   _subscriptions.push_back(_takeStage->Completed().Subscribe([weak] {
-    if (const auto self = weak.lock()) static_cast<BathroomController&>(*self).OnTakeStageCompleted();
+    if (const auto self = weak.lock())
+      static_cast<BathroomController&>(*self).OnTakeStageCompleted();
   }));
-  if (_bathroomLocationHierarchy->LockItemsObject) _bathroomLocationHierarchy->LockItemsObject->SetActive(true);
+  if (_bathroomLocationHierarchy->LockItemsObject)
+    _bathroomLocationHierarchy->LockItemsObject->SetActive(true);
   _takeStage->Start(_selection);
   return true;
 }
@@ -152,38 +159,49 @@ bool BathroomController::CreateAvatar(const Ref<BathroomLocationHierarchy>& loca
           ? Quarn::Engine::AssetProvider::GetOrNull(general->AvatarDescription->AvatarGameObject)
           : Ref<Platform::GameObject>();
   if (!avatarTemplate) return Fail("avatar template (AvatarDescription.AvatarGameObject)");
-  const auto anchor = location->AvatarPositionAnchor ? location->AvatarPositionAnchor : location->Transform();
-  _avatar = std::make_shared<AvatarController>(Platform::Object::Instantiate(avatarTemplate, anchor, true), false);
+  const auto anchor =
+      location->AvatarPositionAnchor ? location->AvatarPositionAnchor : location->Transform();
+  // Under the anchor in its frame: the anchor places and sizes the avatar.
+  _avatar = std::make_shared<AvatarController>(
+      Platform::Object::Instantiate(avatarTemplate, anchor, false), false);
   if (const auto model = _avatar->ModelRoot()) {
     model->SetPosition(model->Position() + Vector3(0, 0.95f, 0));
     model->SetLocalScale(Vector3(2.2f, 2.2f, 2.2f));
   }
   if (const auto board = _avatar->Customizer().GetCustomMeshPart(AvatarPart::Howerboard))
-    if (const auto renderer = board->GetComponent<Platform::Renderer>()) renderer->SetEnabled(false);
+    if (const auto renderer = board->GetComponent<Platform::Renderer>())
+      renderer->SetEnabled(false);
   return true;
 }
 
 bool BathroomController::CreateActivities() {
   auto context = [this](auto hierarchy) {
     using H = typename decltype(hierarchy)::element_type;
-    return BathroomActivityBaseContext<H>(hierarchy, _avatar, _hintController, _bathroomDescription);
+    return BathroomActivityBaseContext<H>(hierarchy, _avatar, _hintController,
+                                          _bathroomDescription);
   };
   for (const auto& activity : _levelDescription->Activities) {
-    const auto prefab = activity ? Quarn::Engine::AssetProvider::GetOrNull(activity->ActivityPrefab) : nullptr;
+    const auto prefab =
+        activity ? Quarn::Engine::AssetProvider::GetOrNull(activity->ActivityPrefab) : nullptr;
     if (!prefab) {
-      Fail("activity template " + (activity ? activity->ActivityPrefab.Path() : std::string("(none)")) +
-           " in level " + _levelDescription->Name());
+      Fail("activity template " +
+           (activity ? activity->ActivityPrefab.Path() : std::string("(none)")) + " in level " +
+           _levelDescription->Name());
       return false;
     }
-    const auto instance = Platform::Object::Instantiate(prefab, _bathroomLocationHierarchy->Transform(), true);
+    const auto instance =
+        Platform::Object::Instantiate(prefab, _bathroomLocationHierarchy->Transform(), true);
     const auto hierarchies = instance->GetComponentsInChildren<BathroomActivityHierarchy>();
     for (const auto& hierarchy : hierarchies) {
-      const auto wash = Ref<BathroomWashActivityHierarchy>(dynamic_cast<BathroomWashActivityHierarchy*>(hierarchy.Get()));
+      const auto wash = Ref<BathroomWashActivityHierarchy>(
+          dynamic_cast<BathroomWashActivityHierarchy*>(hierarchy.Get()));
       if (!wash) continue;
       // The location's first wash gives the one towel every wash shares.
-      if (!_dryer) _dryer = BathroomDryerController::Create(wash->Dryer, _hintController, _bathroomDescription);
-      AddActivity(BathroomWashController::Create(wash, _hintController, _avatar, _dryer, _showerController,
-                                                 _bathroomDescription),
+      if (!_dryer)
+        _dryer =
+            BathroomDryerController::Create(wash->Dryer, _hintController, _bathroomDescription);
+      AddActivity(BathroomWashController::Create(wash, _hintController, _avatar, _dryer,
+                                                 _showerController, _bathroomDescription),
                   true);
       if (_avatar) _avatar->SetDirtyBody(true, 0, wash->DirtyParts);
     }
@@ -205,7 +223,8 @@ void BathroomController::AddActivity(std::shared_ptr<IBathroomActivityController
                                      bool withPhrase) {
   const std::weak_ptr<MiniGameController> weak = weak_from_this();
   _subscriptions.push_back(activity->Completed().Subscribe([weak, withPhrase] {
-    if (const auto self = weak.lock()) static_cast<BathroomController&>(*self).OnActivityCompleted(withPhrase);
+    if (const auto self = weak.lock())
+      static_cast<BathroomController&>(*self).OnActivityCompleted(withPhrase);
   }));
   _activities->push_back(std::move(activity));
 }
@@ -228,18 +247,23 @@ void BathroomController::OnActivityCompleted(bool withPhrase) {
   if (!left) {
     const auto& general = WordvaleGameState::GeneralDescription();
     if (_hintController && general)
-      _hintController->Play(general->TidBestResult, Quarn::Engine::Localization::Localizator::CurrentLanguage());
+      _hintController->Play(general->TidBestResult,
+                            Quarn::Engine::Localization::Localizator::CurrentLanguage());
     ApplyResult();
     if (_avatar) _avatar->Answered(AnswerAnimationVariant::RightAnswer2);
     const std::weak_ptr<MiniGameController> weak = weak_from_this();
     _delayCloseTween.Kill();
-    _delayCloseTween = Platform::Tweens::DelayedCall(CloseDelay, [weak] {
-      if (const auto self = weak.lock()) self->InvokeExit();
-    }, true);
+    _delayCloseTween = Platform::Tweens::DelayedCall(
+        CloseDelay,
+        [weak] {
+          if (const auto self = weak.lock()) self->InvokeExit();
+        },
+        true);
     return;
   }
   if (withPhrase && _hintController && _bathroomDescription)
-    _hintController->Play(_bathroomDescription->TidSayBathroomGoodJob, LocalizatorWQK::RoboEnglish());
+    _hintController->Play(_bathroomDescription->TidSayBathroomGoodJob,
+                          LocalizatorWQK::RoboEnglish());
 }
 
 void BathroomController::ApplyResult() {
@@ -249,7 +273,8 @@ void BathroomController::ApplyResult() {
   MiniGameResult result;
   result.Status = MiniGameResultStatus::Excellent;
   result.MinMistakesAmount = 0;
-  result.Experience = _bathroomDescription ? _bathroomDescription->Experience : BathroomDescription().Experience;
+  result.Experience =
+      _bathroomDescription ? _bathroomDescription->Experience : BathroomDescription().Experience;
   if (PlayerModel()) PlayerModel()->AddResult(result);
 }
 
@@ -280,7 +305,8 @@ void BathroomController::OnDispose() {
   if (_root) Platform::Object::Destroy(_root);
   if (_hintController) _hintController->Dispose();
   if (_windowHierarchy) {
-    if (_windowHierarchy->BackButton) _windowHierarchy->BackButton->OnClick().RemoveListener(_backClicked);
+    if (_windowHierarchy->BackButton)
+      _windowHierarchy->BackButton->OnClick().RemoveListener(_backClicked);
     Platform::Object::Destroy(_windowHierarchy->GameObject());
   }
   _windowHierarchy = nullptr;

@@ -56,7 +56,9 @@ class BathroomController final : public MiniGameController {
   ~BathroomController() override;
   std::optional<std::string> LogName() const override { return "BathroomController"; }
 
-  const Platform::Ref<BathroomLevelDescription>& Level() const noexcept { return _levelDescription; }
+  const Platform::Ref<BathroomLevelDescription>& Level() const noexcept {
+    return _levelDescription;
+  }
   const std::shared_ptr<BathroomHintController::ActivityList>& Activities() const noexcept {
     return _activities;
   }

@@ -98,7 +98,8 @@ void BathroomItemController::Attach() {
   _pointerDown = relay->PointerDown.Subscribe([weak](Platform::PointerEventData&) {
     const auto self = weak.lock();
     if (!self || self->_locked) return;
-    if (const auto root = self->ItemRootTransform()) root->SetLocalScale(self->_savedScale * PressedScale);
+    if (const auto root = self->ItemRootTransform())
+      root->SetLocalScale(self->_savedScale * PressedScale);
   });
   _pointerUp = relay->PointerUp.Subscribe([weak](Platform::PointerEventData&) {
     const auto self = weak.lock();
@@ -109,7 +110,8 @@ void BathroomItemController::Attach() {
 }
 
 Ref<Platform::Transform> BathroomItemController::ItemRootTransform() const {
-  return _hierarchy && _hierarchy->SpriteRenderer ? _hierarchy->SpriteRenderer->Transform() : nullptr;
+  return _hierarchy && _hierarchy->SpriteRenderer ? _hierarchy->SpriteRenderer->Transform()
+                                                  : nullptr;
 }
 
 Ref<Platform::SpriteRenderer> BathroomItemController::MainSpriteRenderer() const {
@@ -143,7 +145,8 @@ Platform::Sequence BathroomItemController::Show(const Vector3& position, int sor
     if (const auto collider = _sceneObject->GetComponentInChildren<Platform::Collider2D>())
       collider->SetEnabled(false);
   _frame.Dispose();
-  if (_hierarchy && _hierarchy->SortingGroup) _hierarchy->SortingGroup->SetSortingOrder(sortingOrder);
+  if (_hierarchy && _hierarchy->SortingGroup)
+    _hierarchy->SortingGroup->SetSortingOrder(sortingOrder);
   _moveSequence.Kill();
   auto sequence = Platform::Tweens::Sequence();
   if (const auto root = ItemRootTransform()) {
@@ -154,7 +157,8 @@ Platform::Sequence BathroomItemController::Show(const Vector3& position, int sor
     const Platform::Color from = shadow->Color();
     sequence.Join(Platform::Tweens::To(
                       [shadow, from](float alpha) {
-                        if (shadow) shadow->SetColor(Platform::Color(from.r, from.g, from.b, alpha));
+                        if (shadow)
+                          shadow->SetColor(Platform::Color(from.r, from.g, from.b, alpha));
                       },
                       from.a, 0.0f, ItemShowDuration)
                       .SetTarget(shadow));
@@ -203,10 +207,11 @@ void BathroomTakeStage::Start(Selection itemSelectResult) {
     conveyor->ConveyorAudioSource->Play();
   }
   const std::weak_ptr<BathroomTakeStage> weak = weak_from_this();
-  PlayStageConversation(_args.BathroomDescription ? _args.BathroomDescription->ConveyorIntroConversation : nullptr,
-                        "ConveyorIntroConversation", [weak] {
-                          if (const auto self = weak.lock()) self->ScheduleHint();
-                        });
+  PlayStageConversation(
+      _args.BathroomDescription ? _args.BathroomDescription->ConveyorIntroConversation : nullptr,
+      "ConveyorIntroConversation", [weak] {
+        if (const auto self = weak.lock()) self->ScheduleHint();
+      });
 }
 
 std::shared_ptr<BathroomItemController> BathroomTakeStage::CreateItem(
@@ -246,13 +251,15 @@ void BathroomTakeStage::CreateItems() {
 
   const int n = static_cast<int>(_items.size());
   if (n > 0 && _args.Location && _args.Location->ItemsRoot) {
-    const float viewWidth = _mainCamera && _mainCamera->Camera() ? _mainCamera->GetViewWidth() : 0.0f;
+    const float viewWidth =
+        _mainCamera && _mainCamera->Camera() ? _mainCamera->GetViewWidth() : 0.0f;
     const float width = std::max(viewWidth + 3.0f, 3.0f * static_cast<float>(n));
     // One thing alone has no neighbour to keep a distance from.
     const float spacing = n > 1 ? width / static_cast<float>(n - 1) : width;
     const float wrap = width / 2 + spacing / 2;
     const Vector3 origin = _args.Location->ItemsRoot->Position();
-    const float speed = _args.BathroomDescription ? _args.BathroomDescription->ItemsOnConveyorSpeed : 1.0f;
+    const float speed =
+        _args.BathroomDescription ? _args.BathroomDescription->ItemsOnConveyorSpeed : 1.0f;
     for (int i = 0; i < n; ++i) {
       auto& item = _items[static_cast<std::size_t>(i)];
       item->SetMaxOffset(wrap);
@@ -262,8 +269,9 @@ void BathroomTakeStage::CreateItems() {
   }
   // Things whose word is not on the belt are in the bathroom already.
   for (const auto& item : _args.Items) {
-    if (!item || std::find(_selectedResult.SelectedItems.begin(), _selectedResult.SelectedItems.end(),
-                           item) != _selectedResult.SelectedItems.end())
+    if (!item ||
+        std::find(_selectedResult.SelectedItems.begin(), _selectedResult.SelectedItems.end(),
+                  item) != _selectedResult.SelectedItems.end())
       continue;
     for (const auto& element : _elements)
       if (element && item->Word && element->AssociatedWord == item->Word)
@@ -281,11 +289,11 @@ void BathroomTakeStage::PlayStageConversation(const Ref<ConversationDescription>
     if (onCompleted) onCompleted();
     return;
   }
-  auto conversation = std::make_shared<ConversationController>(
-      description, _args.Avatar.get(), "Bathroom", false);
+  auto conversation =
+      std::make_shared<ConversationController>(description, _args.Avatar.get(), "Bathroom", false);
   _currentConversation = conversation;
-  _subscriptions.push_back(conversation->Completed().Subscribe(
-      [onCompleted](const ConversationCompleteResult&) {
+  _subscriptions.push_back(
+      conversation->Completed().Subscribe([onCompleted](const ConversationCompleteResult&) {
         if (onCompleted) onCompleted();
       }));
   conversation->Start();
@@ -301,11 +309,12 @@ void BathroomTakeStage::OnItemClicked(BathroomItemController& clicked) {
   if (!item) return;
   const std::weak_ptr<BathroomTakeStage> weak = weak_from_this();
   if (item->IsStub()) {
-    PlayStageConversation(
-        _args.BathroomDescription ? _args.BathroomDescription->ConveyorWrongItemConversation : nullptr,
-        "ConveyorWrongItemConversation", [weak] {
-          if (const auto self = weak.lock()) self->ScheduleHint();
-        });
+    PlayStageConversation(_args.BathroomDescription
+                              ? _args.BathroomDescription->ConveyorWrongItemConversation
+                              : nullptr,
+                          "ConveyorWrongItemConversation", [weak] {
+                            if (const auto self = weak.lock()) self->ScheduleHint();
+                          });
     if (_args.Avatar) _args.Avatar->Answered(AnswerAnimationVariant::WrongAnswer);
     return;
   }
@@ -326,7 +335,8 @@ void BathroomTakeStage::LockItems(bool locked) {
 void BathroomTakeStage::ScheduleHint() {
   if (_hintPlayed || _disposed) return;
   _hintSequence.Kill();
-  const float delay = _args.BathroomDescription ? _args.BathroomDescription->HintNotActiveDelaySec : 5.0f;
+  const float delay =
+      _args.BathroomDescription ? _args.BathroomDescription->HintNotActiveDelaySec : 5.0f;
   const std::weak_ptr<BathroomTakeStage> weak = weak_from_this();
   _hintSequence = Platform::Tweens::Sequence().AppendInterval(delay).AppendCallback([weak] {
     if (const auto self = weak.lock()) self->PlayHint();
@@ -367,8 +377,8 @@ void BathroomTakeStage::StopHint() {
 }
 
 bool BathroomTakeStage::Offline() const {
-  return (_playerModel && _playerModel->IsResting()) ||
-         !_recognitionAvailabilityService || !_recognitionAvailabilityService->Available();
+  return (_playerModel && _playerModel->IsResting()) || !_recognitionAvailabilityService ||
+         !_recognitionAvailabilityService->Available();
 }
 
 void BathroomTakeStage::PlaceItem(const std::shared_ptr<BathroomItemController>& item) {
@@ -388,7 +398,8 @@ void BathroomTakeStage::PlaceItem(const std::shared_ptr<BathroomItemController>&
   _moveSequence = Platform::Tweens::Sequence();
   std::shared_ptr<NewItemFxController> fx;
   const auto& general = WordvaleGameState::GeneralDescription();
-  const auto fxTemplate = general ? Quarn::Engine::AssetProvider::GetOrNull(general->NewItemFx) : nullptr;
+  const auto fxTemplate =
+      general ? Quarn::Engine::AssetProvider::GetOrNull(general->NewItemFx) : nullptr;
   if (fxTemplate && _args.Location) {
     auto fxObject = Platform::Object::Instantiate(fxTemplate, _args.Location->Transform(), true);
     fxObject->Transform()->SetPosition(ItemFxPosition);
@@ -407,7 +418,8 @@ void BathroomTakeStage::PlaceItem(const std::shared_ptr<BathroomItemController>&
   const std::string title = robo ? robo->GetString(tid) : tid;
   item->Show(ItemShownPosition, 2900);
   if (fx) {
-    fx->AppendItem(item->ItemRootTransform(), item->MainSpriteRenderer(), item->SavedScale(), false);
+    fx->AppendItem(item->ItemRootTransform(), item->MainSpriteRenderer(), item->SavedScale(),
+                   false);
     fx->SetRootFxScale(Vector3(2, 2, 0.05f));
     const auto show = fx->Show(title, false);
     const std::weak_ptr<NewItemFxController> weakFx = fx;
@@ -425,11 +437,13 @@ void BathroomTakeStage::PlaceItem(const std::shared_ptr<BathroomItemController>&
   const bool newTalk = isNew && !_newItemConversationPlayed;
   if (d) {
     if (offline)
-      conversationDescription = newTalk ? d->NewItemConversationOffline : d->NotNewItemConversationOffline;
+      conversationDescription =
+          newTalk ? d->NewItemConversationOffline : d->NotNewItemConversationOffline;
     else if (newTalk)
       conversationDescription = d->NewItemConversation;
     else
-      conversationDescription = correct > 2 ? d->WhatIsItConversation : d->NotFamiliarItemConversation;
+      conversationDescription =
+          correct > 2 ? d->WhatIsItConversation : d->NotFamiliarItemConversation;
   }
   if (isNew) _newItemConversationPlayed = true;
 
@@ -440,7 +454,8 @@ void BathroomTakeStage::PlaceItem(const std::shared_ptr<BathroomItemController>&
     const auto self = weak.lock();
     if (!self) return;
     if (const auto placed = weakItem.lock()) self->AfterItemConversation(placed);
-    if (conversation && self->_currentConversation.get() == conversation) self->_currentConversation = nullptr;
+    if (conversation && self->_currentConversation.get() == conversation)
+      self->_currentConversation = nullptr;
     if (const auto placed = weakItem.lock()) placed->Hide();
     if (const auto f = weakFx.lock()) f->Hide();
   };
@@ -449,19 +464,22 @@ void BathroomTakeStage::PlaceItem(const std::shared_ptr<BathroomItemController>&
     _moveSequence.InsertCallback(ConversationStartDelay, [finish] { finish(nullptr); });
     return;
   }
-  auto conversation = std::make_shared<ConversationController>(conversationDescription,
-                                                               _args.Avatar.get(), "Bathroom", true);
-  std::vector<std::string> answers = description && description->Word ? description->Word->NameTextIds
-                                                                       : std::vector<std::string>{};
-  conversation->SetAnswers(std::make_shared<ConversationAnswers>(answers, true, false, std::vector<std::string>{}));
+  auto conversation = std::make_shared<ConversationController>(
+      conversationDescription, _args.Avatar.get(), "Bathroom", true);
+  std::vector<std::string> answers = description && description->Word
+                                         ? description->Word->NameTextIds
+                                         : std::vector<std::string>{};
+  conversation->SetAnswers(
+      std::make_shared<ConversationAnswers>(answers, true, false, std::vector<std::string>{}));
   const ConversationController* raw = conversation.get();
   _subscriptions.push_back(conversation->Completed().Subscribe(
       [finish, raw](const ConversationCompleteResult&) { finish(raw); }));
   if (!offline && correct > 2)
-    _subscriptions.push_back(conversation->MessageSent().Subscribe([weakFx](const std::string& message) {
-      if (message != "ShowItemTitle") return;
-      if (const auto f = weakFx.lock()) f->SetTitleVisible(true);
-    }));
+    _subscriptions.push_back(
+        conversation->MessageSent().Subscribe([weakFx](const std::string& message) {
+          if (message != "ShowItemTitle") return;
+          if (const auto f = weakFx.lock()) f->SetTitleVisible(true);
+        }));
   _currentConversation = conversation;
   const std::weak_ptr<ConversationController> weakConversation = conversation;
   _moveSequence.InsertCallback(ConversationStartDelay, [weakConversation] {
@@ -469,7 +487,8 @@ void BathroomTakeStage::PlaceItem(const std::shared_ptr<BathroomItemController>&
   });
 }
 
-void BathroomTakeStage::ShowElements(const Ref<WordDescription>& word, Platform::Sequence* sequence) {
+void BathroomTakeStage::ShowElements(const Ref<WordDescription>& word,
+                                     Platform::Sequence* sequence) {
   bool first = true;
   for (const auto& element : _elements) {
     if (!element || !word || element->AssociatedWord != word) continue;
@@ -478,8 +497,10 @@ void BathroomTakeStage::ShowElements(const Ref<WordDescription>& word, Platform:
     element->GameObject()->SetActive(true);
     transform->SetLocalScale(Vector3(0, 0, 0));
     auto grow = Platform::Tweens::Scale(transform, scale, ElementShowDuration);
-    if (first) sequence->Append(grow);
-    else sequence->Join(grow);
+    if (first)
+      sequence->Append(grow);
+    else
+      sequence->Join(grow);
     first = false;
   }
 }
@@ -519,12 +540,12 @@ void BathroomTakeStage::AfterItemConversation(const std::shared_ptr<BathroomItem
       PlayOnce(c->ConveyorSoundAudioSource, c->ConveyorHideClip);
       PlayOnce(c->ConveyorSoundAudioSource, c->RightItemPlacedClip);
     }
-    self->PlayStageConversation(
-        self->_args.BathroomDescription ? self->_args.BathroomDescription->ConveyorCompletedConversation
-                                        : nullptr,
-        "ConveyorCompletedConversation", [weak] {
-          if (const auto s = weak.lock()) s->RaiseCompleted();
-        });
+    self->PlayStageConversation(self->_args.BathroomDescription
+                                    ? self->_args.BathroomDescription->ConveyorCompletedConversation
+                                    : nullptr,
+                                "ConveyorCompletedConversation", [weak] {
+                                  if (const auto s = weak.lock()) s->RaiseCompleted();
+                                });
   });
 }
 
@@ -537,7 +558,9 @@ void BathroomTakeStage::RaiseCompleted() {
 void BathroomTakeStage::InvokeComplete() {
   if (_wordStatisticProvider)
     for (const auto& item : _items)
-      if (!item->IsStub()) _wordStatisticProvider->AddCorrectAnswer(WordTidOf(item->ItemDescriptionDescription()), false);
+      if (!item->IsStub())
+        _wordStatisticProvider->AddCorrectAnswer(WordTidOf(item->ItemDescriptionDescription()),
+                                                 false);
   RaiseCompleted();
 }
 

@@ -123,7 +123,9 @@ class BathroomFillerTest : public BathroomToolFixture {
     TearDownTool();
     BathroomToolFixture::TearDown();
   }
-  int Sorting() const { return hierarchy->FillerCenter->GetComponent<Platform::SpriteRenderer>()->SortingOrder(); }
+  int Sorting() const {
+    return hierarchy->FillerCenter->GetComponent<Platform::SpriteRenderer>()->SortingOrder();
+  }
   float Scale() const { return hierarchy->FillerCenter->LocalScale().x; }
   Vector3 Point() const { return hierarchy->FillerCenter->Position(); }
 
@@ -245,7 +247,8 @@ TEST_F(BathroomFillerTest, AnActionMomentAsksTheOwnerOnlyAfterAWorkingStep) {
   int actions = 0;
   int successes = 0;
   bool works = false;
-  auto fill = filler->Fill.Subscribe([&](BathroomFillerController::FillArgs& a) { a.Used = works; });
+  auto fill =
+      filler->Fill.Subscribe([&](BathroomFillerController::FillArgs& a) { a.Used = works; });
   auto action = filler->Action.Subscribe([&](BathroomFillerController::FillArgs& a) {
     ++actions;
     a.SuccessAction = true;

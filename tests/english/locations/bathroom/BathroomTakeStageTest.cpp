@@ -20,8 +20,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/english/avatar/AvatarFixture.h"
-#include "tests/english/speech/FakeRecognitionManager.h"
 #include "tests/english/locations/bathroom/BathroomToolFixture.h"
+#include "tests/english/speech/FakeRecognitionManager.h"
 
 namespace Velmoor::App::Wordvale::Testing {
 namespace {
@@ -71,7 +71,8 @@ class BathroomTakeStageTest : public BathroomToolFixture {
     item->Prefab = Quarn::Engine::AssetReference<Platform::GameObject>("Things/" + name);
     auto thing = CreateObject(name + "Template");
     auto hierarchy = thing->AddComponent<BathroomItemHierarchy>();
-    hierarchy->SimpleDraggableBehaviour = thing->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    hierarchy->SimpleDraggableBehaviour =
+        thing->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
     hierarchy->SpriteRenderer = CreateWith<Platform::SpriteRenderer>("Sprite", thing->Transform());
     assets->Assets["Things/" + name] = thing;
     auto element = CreateWith<BathroomElementHierarchy>(name + "Element", location->Transform());
@@ -93,7 +94,8 @@ class BathroomTakeStageTest : public BathroomToolFixture {
     stage->Start(selection);
   }
   void Tap(const std::shared_ptr<BathroomItemController>& item) {
-    const auto relay = item->SceneObject()->GetComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
+    const auto relay =
+        item->SceneObject()->GetComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
     Platform::PointerEventData data({});
     relay->OnPointerDown(data);
     relay->OnPointerUp(data);
@@ -138,7 +140,8 @@ TEST_F(BathroomTakeStageTest, TheThingsKeepEqualSpacingAroundTheLoop) {
   Start(words, words);
   const auto& items = stage->Items();
   ASSERT_EQ(items.size(), 5u);
-  const float width = std::max(WordvaleGameState::GetService<MainCamera>()->GetViewWidth() + 3, 15.0f);
+  const float width =
+      std::max(WordvaleGameState::GetService<MainCamera>()->GetViewWidth() + 3, 15.0f);
   const float spacing = width / 4;
   EXPECT_NEAR(items[0]->MaxOffset(), width / 2 + spacing / 2, 1e-4f);
   std::vector<float> xs;
@@ -185,9 +188,9 @@ TEST_F(BathroomTakeStageTest, TheHintComesOnceAfterIdleAndAgainOnlyAfterARightTh
   EXPECT_TRUE(location->TutorialClickHand->ActiveSelf());
   EXPECT_TRUE(stage->HintPlayed());
   const auto parent = location->TutorialClickHand->Transform()->Parent();
-  const auto onRight = std::any_of(stage->Items().begin(), stage->Items().end(), [&](const auto& i) {
-    return !i->IsStub() && i->ItemRootTransform() == parent;
-  });
+  const auto onRight =
+      std::any_of(stage->Items().begin(), stage->Items().end(),
+                  [&](const auto& i) { return !i->IsStub() && i->ItemRootTransform() == parent; });
   EXPECT_TRUE(onRight) << "the hand sits on a right thing";
   Tap(Find(true));
   EXPECT_FALSE(location->TutorialClickHand->ActiveSelf());
@@ -203,7 +206,8 @@ TEST_F(BathroomTakeStageTest, TakingEveryRightThingShowsItsElementsRemovesTheBel
   level->StubItems = Things("S", 1);
   Start(words, {words[0], words[1], onlyInBathroom});
   EXPECT_FALSE(elements[0]->GameObject()->ActiveSelf());
-  EXPECT_TRUE(elements[2]->GameObject()->ActiveSelf()) << "a word not on the belt is in the bathroom";
+  EXPECT_TRUE(elements[2]->GameObject()->ActiveSelf())
+      << "a word not on the belt is in the bathroom";
   const auto first = Find(false);
   Tap(first);
   StepSeconds(1.6f);
@@ -228,7 +232,9 @@ TEST_F(BathroomTakeStageTest, TheDebugCompletionCountsTheRightThingsLeftAsAnswer
   stage->InvokeComplete();
   EXPECT_EQ(completed, 1);
   for (const auto& word : words)
-    EXPECT_EQ(stats->GetParameter(word->Word->FirstNameTid(), WordStatisticParameterName::TotalCorrectAnswers), 1);
+    EXPECT_EQ(stats->GetParameter(word->Word->FirstNameTid(),
+                                  WordStatisticParameterName::TotalCorrectAnswers),
+              1);
 }
 
 }  // namespace

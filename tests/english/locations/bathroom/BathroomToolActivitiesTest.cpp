@@ -40,7 +40,7 @@ class BathroomToolActivitiesTest : public BathroomToolFixture {
     return zone;
   }
   std::vector<Ref<BathroomHairComponent>> Strands(const Ref<Platform::Transform>& root,
-                                                   const std::vector<Vector3>& at) {
+                                                  const std::vector<Vector3>& at) {
     std::vector<Ref<BathroomHairComponent>> strands;
     for (const auto& p : at) {
       auto strand = CreateWith<BathroomHairComponent>("Strand", root);
@@ -113,7 +113,8 @@ TEST_F(BathroomToolActivitiesTest, OneSwabDragCleansOneEarAndBothReactionsComple
   for (const float x : {-2.0f, 2.0f}) {
     auto ear = CreateWith<BathroomCottonSwabsTargetHierarchy>("Ear", root->Transform());
     ear->Zone = Zone("EarZone", Vector3(x, 0, 0));
-    ear->ActionReactor = ear->GameObject()->AddComponent<Velmoor::Lib::Animation::AnimatorStateReactorHandler>();
+    ear->ActionReactor =
+        ear->GameObject()->AddComponent<Velmoor::Lib::Animation::AnimatorStateReactorHandler>();
     swabs->Targets.push_back(ear);
   }
   Step();

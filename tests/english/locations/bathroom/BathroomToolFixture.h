@@ -79,7 +79,8 @@ class BathroomToolFixture : public Platform::Testing::EngineTest {
     tool->FillerCenter = center->Transform();
     tool->AssignedCheckMark = CreateObject(name + "Check", root->Transform());
     tool->AssignedCheckMark->SetActive(false);
-    tool->ActionReactor = root->AddComponent<Velmoor::Lib::Animation::AnimatorStateReactorHandler>();
+    tool->ActionReactor =
+        root->AddComponent<Velmoor::Lib::Animation::AnimatorStateReactorHandler>();
     auto item = Platform::ScriptableObject::CreateInstance<BathroomLevelItemDescription>();
     item->Word = Platform::ScriptableObject::CreateInstance<WordDescription>();
     item->Word->NameTextIds = {"Word_" + name};
