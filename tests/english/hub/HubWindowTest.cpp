@@ -235,7 +235,8 @@ TEST_F(HubWindowTest, TheWindowOpensWithTheBigAvatarAndItsTilesWaitingForTheWelc
   ASSERT_EQ(window->Items().size(), 7u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_FLOAT_EQ(X(i), (7 + i) * 380.0f) << i;
-    EXPECT_TRUE(window->Items()[static_cast<std::size_t>(i)]->IsComingSoon()) << i;
+    // Tile 1 is the bathroom, whose location is built.
+    EXPECT_EQ(window->Items()[static_cast<std::size_t>(i)]->IsComingSoon(), i != 1) << i;
   }
   // In the content's order of Index: Market first, VideoCall last.
   EXPECT_EQ(window->Items().front()->GetMiniGameType(), MiniGameType::Market);
