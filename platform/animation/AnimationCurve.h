@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace Base::Reflection {
+class Registry;
+}
+
 namespace Platform {
 
 struct Keyframe {
@@ -49,6 +53,9 @@ class AnimationCurve {
   friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 
  private:
+  // Documents list the keys in time order.
+  friend void RegisterAnimationTypes(Base::Reflection::Registry& registry);
+
   std::vector<Keyframe> keys_;
 };
 

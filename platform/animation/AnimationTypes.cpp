@@ -6,6 +6,7 @@
 #include "base/reflection/Builder.h"
 #include "platform/PlatformTypes.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/BoneFollower.h"
@@ -75,6 +76,13 @@ void RegisterAnimationTypes(Base::Reflection::Registry& registry) {
       .Value(WrapMode::Loop, "Loop")
       .Value(WrapMode::PingPong, "PingPong")
       .Value(WrapMode::ClampForever, "ClampForever");
+
+  m.Struct<Keyframe>("Platform.Keyframe")
+      .Field("time", &Keyframe::time)
+      .Field("value", &Keyframe::value)
+      .Field("inTangent", &Keyframe::inTangent)
+      .Field("outTangent", &Keyframe::outTangent);
+  m.Struct<AnimationCurve>("Platform.AnimationCurve").Field("keys", &AnimationCurve::keys_);
 
   m.Struct<AnimationEvent>("Platform.AnimationEvent")
       .Field("time", &AnimationEvent::time)

@@ -7,7 +7,8 @@ collector and the avatar description with its levels, awards and border colours.
 The avatar is drawn from simple shapes: a robot cat whose parts are sprites of the resources'
 "Sampler" shapes. Its root carries the hierarchy, the pointer proxy and a collider; "RobotModel"
 carries the animator and the sorting group; "cat_head" is the head that SetDirtyBody names;
-"cat_body", "cat_head" and "board" are the Body, Head and Howerboard meshes; "HatSlot",
+"cat_body", "cat_head" and "board" are the Body, Head and Howerboard meshes; "cat_teeth" is the
+head's skinned mesh renderer (the teeth its submesh 2, baked by tooth cleaning); "HatSlot",
 "ItemsSlot" and "HowerboardSlot" are the attachment points."""
 
 import json
@@ -17,6 +18,9 @@ TEMPLATE_PATH = AVATAR + "Avatar.prefab"
 CONTROLLER_PATH = AVATAR + "Animations/Avatar.controller"
 DESCRIPTION_PATH = AVATAR + "AvatarDescription.asset"
 CATEGORY_PATH = AVATAR + "Items/Items.asset"
+# The head's skinned mesh: nothing drawn (no material), only baked by the bathroom's tooth
+# cleaning, whose teeth are its submesh 2 (the dirt overlay's uv over the mouth).
+HEAD_MESH_PATH = AVATAR + "Meshes/Head.mesh"
 SHADER = "Wordvale/Avatar"
 
 TRIGGERS = ["Tap", "Swipe", "Shake", "Sad", "Answer"]
@@ -148,6 +152,13 @@ def controller():
                         "anyStateTransitions": any_state}]}
 
 
+def head_mesh():
+    """The mouth: a quad of 0.8 x 0.3 with uv over it; submeshes 0 and 1 (the face) are empty."""
+    return {"vertices": [[-0.4, -0.15, 0], [-0.4, 0.15, 0], [0.4, 0.15, 0], [0.4, -0.15, 0]],
+            "uv": [[0, 0], [0, 1], [1, 1], [1, 0]],
+            "submeshes": [[], [], [0, 1, 2, 2, 3, 0]]}
+
+
 def template(kit):
     node, comp, asset = kit.node, kit.comp, kit.asset
     ns = kit.NS
@@ -174,6 +185,8 @@ def template(kit):
         shape("eye_left", "Circle", (0.3, 0.3), "#263238", (-0.35, 0.1, 0), 4),
         shape("eye_right", "Circle", (0.3, 0.3), "#263238", (0.35, 0.1, 0), 4),
         slot("HatSlot", "Hat", (0, 0.85, 0)),
+        node("cat_teeth", (0, -0.35, 0), [
+            comp("Platform.SkinnedMeshRenderer", sharedMesh=asset(HEAD_MESH_PATH))]),
     ]
     model = node("RobotModel", (0, 0, 0), [
         comp("Platform.Animator", controller=asset(CONTROLLER_PATH)),
@@ -189,8 +202,8 @@ def template(kit):
              EmotionAnimator={"ref": "RobotModel", "component": "Platform.Animator"},
              Animators=[{"ref": "RobotModel", "component": "Platform.Animator"}],
              ModelRoot={"ref": "RobotModel", "component": "Platform.Transform"},
-             HeadMeshRenderer={"ref": "RobotModel/cat_head",
-                               "component": "Platform.SpriteRenderer"},
+             HeadMeshRenderer={"ref": "RobotModel/cat_head/cat_teeth",
+                               "component": "Platform.SkinnedMeshRenderer"},
              PointerEvent={"ref": "", "component":
                            "Quarn.Components.Events.PointerEventProxyComponent"},
              PartsCustomizations=asset(CATEGORY_PATH)),
@@ -254,6 +267,7 @@ def documents(kit):
     docs = {AVATAR + "Materials/%s.mat" % name: text_bytes(material(colour))
             for name, colour in MATERIALS}
     docs[CONTROLLER_PATH] = text_bytes(controller())
+    docs[HEAD_MESH_PATH] = text_bytes(head_mesh())
     docs[TEMPLATE_PATH] = template(kit)
     docs.update(items(kit))
     docs[DESCRIPTION_PATH] = description(kit)

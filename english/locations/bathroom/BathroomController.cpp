@@ -12,11 +12,13 @@
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
 #include "english/locations/bathroom/BathroomActivityHierarchies.h"
+#include "english/locations/bathroom/BathroomHairMakeActivityController.h"
 #include "english/locations/bathroom/BathroomServices.h"
 #include "english/locations/bathroom/BathroomShowerController.h"
 #include "english/locations/bathroom/BathroomTakeStage.h"
 #include "english/locations/bathroom/BathroomToolActivities.h"
 #include "english/locations/bathroom/BathroomWashController.h"
+#include "english/locations/bathroom/ToothCleaningController.h"
 #include "english/services/MainCamera.h"
 #include "english/services/UiManager.h"
 #include "english/state/LocalizatorWQK.h"
@@ -205,10 +207,32 @@ bool BathroomController::CreateActivities() {
                   true);
       if (_avatar) _avatar->SetDirtyBody(true, 0, wash->DirtyParts);
     }
+    if (const auto teeth = FirstOf<ToothCleaningActivityHierarchy>(hierarchies)) {
+      auto tooth = std::make_shared<ToothCleaningController>(teeth, _avatar, _hintController,
+                                                             _bathroomDescription);
+      const std::weak_ptr<MiniGameController> weak = weak_from_this();
+      // Clean teeth get the good-job phrase at once; the game's end waits for the zoom-out.
+      _subscriptions.push_back(tooth->Completed().Subscribe([weak] {
+        const auto self = weak.lock();
+        if (!self) return;
+        auto& controller = static_cast<BathroomController&>(*self);
+        if (controller._avatar) controller._avatar->SetDirtyTooth(false);
+        if (controller._hintController && controller._bathroomDescription)
+          controller._hintController->Play(controller._bathroomDescription->TidSayBathroomGoodJob,
+                                           LocalizatorWQK::RoboEnglish());
+      }));
+      _subscriptions.push_back(tooth->ZoomAfterCompleteFinished().Subscribe([weak] {
+        if (const auto self = weak.lock())
+          static_cast<BathroomController&>(*self).OnActivityCompleted(false);
+      }));
+      _activities->push_back(std::move(tooth));
+    }
     if (const auto spray = FirstOf<BathroomSprayActivityHierarchy>(hierarchies))
       AddActivity(std::make_shared<BathroomSprayActivityController>(context(spray)), true);
     if (const auto cut = FirstOf<BathroomCutActivityHierarchy>(hierarchies))
       AddActivity(std::make_shared<BathroomCutActivityController>(context(cut)), true);
+    if (const auto hair = FirstOf<BathroomHairMakeActivityHierarchy>(hierarchies))
+      AddActivity(std::make_shared<BathroomHairMakeActivityController>(context(hair)), true);
     if (const auto wipe = FirstOf<HandkerchiefBathroomActivityHierarchy>(hierarchies))
       AddActivity(std::make_shared<HandkerchiefBathroomActivityController>(context(wipe)), true);
     if (const auto swabs = FirstOf<BathroomCottonSwabsActivityHierarchy>(hierarchies))

@@ -7,9 +7,11 @@
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
 #include "english/locations/bathroom/BathroomDescription.h"
 #include "english/locations/bathroom/BathroomHintController.h"
+#include "english/locations/bathroom/BathroomServices.h"
 #include "english/services/MainCamera.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
+#include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/ServiceContainer.h"
 #include "framework/engine/TweenUtil.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -33,6 +35,10 @@ using Quarn::Engine::TweenUtil;
 BathroomMixerLambController::BathroomMixerLambController(
     Platform::Ref<BathroomMixerLambHierarchy> hierarchy, float temperature)
     : hierarchy_(std::move(hierarchy)), temperature_(temperature) {
+  if (!hierarchy_) {
+    Quarn::LogUtil::LogError("BathroomMixerLambController: the shower has no tap here");
+    return;
+  }
   rootTransform_ = hierarchy_->Platform::Component::Transform();
   savedScale_ = rootTransform_->LocalScale();
   if (hierarchy_->Button)
@@ -119,8 +125,16 @@ BathroomShowerController::BathroomShowerController(
     : hierarchy_(std::move(hierarchy)),
       avatar_(std::move(avatar)),
       hintController_(std::move(hintController)) {
-  camera_ = WordvaleGameState::GetService<MainCamera>();
-  proxy_ = Quarn::Service::ServiceContainer::GetService<EngineEventProxy>(BathroomLayerName);
+  camera_ = Bathroom::EnglishService<MainCamera>();
+  proxy_ = Bathroom::LayerService<EngineEventProxy>();
+  hotLamb_ = std::make_unique<BathroomMixerLambController>(
+      hierarchy_ ? hierarchy_->HotLamb : nullptr, 1.0f);
+  coldLamb_ = std::make_unique<BathroomMixerLambController>(
+      hierarchy_ ? hierarchy_->ColdLamb : nullptr, -1.0f);
+  if (!hierarchy_ || !hierarchy_->ShowerRoot) {
+    Quarn::LogUtil::LogError("BathroomShowerController: the location's shower has no head");
+    return;
+  }
 
   if (const auto& slider = hierarchy_->Slider) {
     subscriptions_.push_back(slider->BeginDrag.Subscribe([this](Platform::PointerEventData&) {
@@ -136,8 +150,6 @@ BathroomShowerController::BathroomShowerController(
     }));
   }
 
-  hotLamb_ = std::make_unique<BathroomMixerLambController>(hierarchy_->HotLamb, 1.0f);
-  coldLamb_ = std::make_unique<BathroomMixerLambController>(hierarchy_->ColdLamb, -1.0f);
   for (BathroomMixerLambController* lamb : {hotLamb_.get(), coldLamb_.get()}) {
     subscriptions_.push_back(
         lamb->Changed().Subscribe([this](BathroomMixerLambController&) { HandleLambChanged(); }));
@@ -207,6 +219,7 @@ void BathroomShowerController::HandleLambClicked(BathroomMixerLambController& la
 }
 
 void BathroomShowerController::HandleLambChanged() {
+  if (!hierarchy_) return;
   const auto& h = *hierarchy_;
   const float flow = (hotLamb_->EnabledVolume() + coldLamb_->EnabledVolume()) / 2;
   if (h.EnabledShowerCollider) h.EnabledShowerCollider->SetActive(flow > 0);

@@ -267,6 +267,11 @@ void BathroomWashController::Attach() {
   _proxy = Bathroom::LayerService<EngineEventProxy>();
   if (_proxy) _subscriptions.push_back(_proxy->Updated().Subscribe([this] { Update(); }));
 
+  if (!_hierarchy) {
+    Quarn::LogUtil::LogError("BathroomWashController: no wash hierarchy; it counts as dry");
+    _state = FillState::Dry;
+    return;
+  }
   BuildGrid();
   const auto& h = *_hierarchy;
   _foamSpawnController = std::make_unique<FoamParticlesSpawnController>(
@@ -319,8 +324,13 @@ void BathroomWashController::Attach() {
 
 void BathroomWashController::BuildGrid() {
   _fillBlocks.Blocks.assign(AreaColumns, std::vector<FillBlock>(AreaRows));
-  Platform::Bounds bounds;
-  if (_hierarchy->Zone) bounds = _hierarchy->Zone->Bounds();
+  if (!_hierarchy->Zone) {
+    Quarn::LogUtil::LogError("BathroomWashController: the wash " + _hierarchy->Name() +
+                             " has no zone; it counts as dry");
+    _state = FillState::Dry;
+    return;
+  }
+  const Platform::Bounds bounds = _hierarchy->Zone->Bounds();
   const Vector3 size = bounds.Size();
   const Vector3 center = bounds.Center();
   _fillBlocks.BlockSize = {size.x / AreaColumns, size.y / AreaRows};

@@ -10,13 +10,17 @@
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -48,9 +52,19 @@ void RegisterController(Base::Reflection::ModuleBuilder& m) {
 }
 
 void RegisterStrands(Base::Reflection::ModuleBuilder& m) {
-  m.Class<BathroomHairComponent>("Velmoor.App.Wordvale.BathroomHairComponent")
+  using Hair = BathroomHairComponent;
+  m.Class<Hair>("Velmoor.App.Wordvale.BathroomHairComponent")
       .Base<Platform::MonoBehaviour>()
-      .DefaultConstructor();
+      .DefaultConstructor()
+      .Field("_amplitude", &Hair::_amplitude)
+      .Field("_time", &Hair::_time)
+      .Field("_periods", &Hair::_periods)
+      .Field("_sprite", &Hair::_sprite)
+      .Field("_angleDegrees", &Hair::_angleDegrees)
+      .Field("_curve", &Hair::_curve)
+      .Field("_shader", &Hair::_shader)
+      .Field("_meshFilter", &Hair::_meshFilter)
+      .Field("_meshRenderer", &Hair::_meshRenderer);
 }
 
 void RegisterToolActivities(Base::Reflection::ModuleBuilder& m) {

@@ -46,6 +46,8 @@ class BathroomFixture : public Platform::Testing::EngineTest {
     camera->Transform()->SetPosition({0, 0, -10});
     mainCamera = ServiceContainer::Add(WordvaleGameState::WordvaleLayerName,
                                        std::make_shared<MainCamera>(camera));
+    ServiceContainer::Add(WordvaleGameState::WordvaleLayerName,
+                          std::make_shared<EngineEventProxy>());
     proxy = ServiceContainer::Add(BathroomLayerName, std::make_shared<EngineEventProxy>());
     ServiceContainer::InitializeLayer(WordvaleGameState::WordvaleLayerName);
     ServiceContainer::InitializeLayer(BathroomLayerName);

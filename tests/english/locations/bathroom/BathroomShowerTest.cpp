@@ -173,5 +173,17 @@ TEST_F(BathroomShowerTest, HighlightedTapsPulseUntilTappedAndKeepTheirScale) {
   EXPECT_EQ(root->LocalScale(), Vector3(2, 2, 2));
 }
 
+TEST_F(BathroomShowerTest, AShowerWithoutItsHeadOrTapsLogsAndStaysDry) {
+  auto broken = CreateWith<BathroomShowerHierarchy>("Broken");
+  BathroomShowerController dry(broken, nullptr, hints);
+  EXPECT_TRUE(ExpectLog("the location's shower has no head"));
+  EXPECT_TRUE(ExpectLog("the shower has no tap here"));
+  dry.SetAllowEnable(true);
+  dry.HighlightLambs();
+  StepSeconds(0.2f);
+  dry.StopAndCheck();
+  EXPECT_FALSE(dry.Enabled());
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Wordvale::Testing

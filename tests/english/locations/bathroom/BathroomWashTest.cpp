@@ -306,6 +306,15 @@ TEST_F(BathroomWashTest, AZoneWithoutABodyLogsAndCountsAsDry) {
   const auto other = Wash("Wash", {12, 0});
   FoamAll(hierarchies[1]->FoamFiller, {12, 0});
   EXPECT_TRUE(shower->AllowEnable()) << "the empty wash holds no gate";
+
+  // A template without a zone: the same.
+  auto broken = CreateWith<BathroomWashActivityHierarchy>("Broken");
+  broken->SetEnabled(true);
+  const auto noZone =
+      BathroomWashController::Create(broken, hints, nullptr, dryer, shower, description);
+  EXPECT_TRUE(ExpectLog("the wash Broken has no zone"));
+  EXPECT_TRUE(noZone->IsCompleted());
+  noZone->Dispose();
 }
 
 }  // namespace
