@@ -1,5 +1,6 @@
 #include "english/state/WordvaleLocationControllerFactory.h"
 
+#include "english/locations/bathroom/BathroomController.h"
 #include "english/locations/drawing/DrawingController.h"
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
@@ -28,7 +29,7 @@ std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateCon
     case MiniGameType::Market:
       return std::make_shared<Market::MarketController>(header);
     case MiniGameType::Bathroom:
-      return std::make_shared<LocationStandInController>(header);
+      return std::make_shared<BathroomController>(header);
     case MiniGameType::Laundry:
       return std::make_shared<Laundry::LaundryController>(header);
     case MiniGameType::Drawing:

@@ -44,7 +44,8 @@ BathroomFillerController::BathroomFillerController(
     std::shared_ptr<BathroomHintController> hintController)
     : _hierarchy(std::move(hierarchy)), _hintController(std::move(hintController)) {
   if (!_hierarchy) return;
-  _scaleCenterTransform = _hierarchy->ScaleCenter ? _hierarchy->ScaleCenter : _hierarchy->FillerCenter;
+  _scaleCenterTransform =
+      _hierarchy->ScaleCenter ? _hierarchy->ScaleCenter : _hierarchy->FillerCenter;
   if (_hierarchy->FillerCenter) _savedFillCenterPosition = _hierarchy->FillerCenter->Position();
   if (_scaleCenterTransform) _savedScaleCenterPosition = _scaleCenterTransform->Position();
   if (_hierarchy->UseSound) _maxVolume = _hierarchy->UseSound->Volume();
@@ -67,11 +68,15 @@ void BathroomFillerController::Attach() {
     };
   };
   if (const auto& button = _hierarchy->Button) {
-    _subscriptions.push_back(button->PointerDown.Subscribe(with(&BathroomFillerController::OnPointerDown)));
-    _subscriptions.push_back(button->BeginDrag.Subscribe(with(&BathroomFillerController::OnBeginDragEvent)));
+    _subscriptions.push_back(
+        button->PointerDown.Subscribe(with(&BathroomFillerController::OnPointerDown)));
+    _subscriptions.push_back(
+        button->BeginDrag.Subscribe(with(&BathroomFillerController::OnBeginDragEvent)));
     _subscriptions.push_back(button->Drag.Subscribe(with(&BathroomFillerController::OnDrag)));
-    _subscriptions.push_back(button->EndDrag.Subscribe(with(&BathroomFillerController::OnEndDragEvent)));
-    _subscriptions.push_back(button->PointerUp.Subscribe(with(&BathroomFillerController::OnPointerUp)));
+    _subscriptions.push_back(
+        button->EndDrag.Subscribe(with(&BathroomFillerController::OnEndDragEvent)));
+    _subscriptions.push_back(
+        button->PointerUp.Subscribe(with(&BathroomFillerController::OnPointerUp)));
   }
   if (const auto& reactor = _hierarchy->ActionReactor)
     _subscriptions.push_back(reactor->Reacted().Subscribe([weak] {
@@ -87,7 +92,8 @@ void BathroomFillerController::Attach() {
     const auto self = weak.lock();
     if (!h || !self || !self->_hierarchy) return;
     const auto& item = self->_hierarchy->ItemDescription;
-    if (item && item->Word) h->Play(item->Word->FirstNameTid(), LocalizatorWQK::RoboEnglish(), ToolTapWordDelay);
+    if (item && item->Word)
+      h->Play(item->Word->FirstNameTid(), LocalizatorWQK::RoboEnglish(), ToolTapWordDelay);
   }));
   _subscriptions.push_back(PointerUp.Subscribe([hints] {
     if (const auto h = hints.lock()) h->ScheduleHint();
@@ -103,7 +109,8 @@ void BathroomFillerController::SetChecked(bool value) {
 }
 
 void BathroomFillerController::UpdateCheckMark() {
-  if (_hierarchy && _hierarchy->AssignedCheckMark) _hierarchy->AssignedCheckMark->SetActive(_checked);
+  if (_hierarchy && _hierarchy->AssignedCheckMark)
+    _hierarchy->AssignedCheckMark->SetActive(_checked);
 }
 
 Vector2 BathroomFillerController::Center() const {
@@ -209,10 +216,12 @@ void BathroomFillerController::OnDrag(Platform::PointerEventData& data) {
   sound->SetVolume(_maxVolume);
   if (!sound->IsPlaying()) sound->Play();
   _playUsedSoundTween.Kill();
-  _playUsedSoundTween =
-      Platform::Tweens::To([sound](float volume) { if (sound) sound->SetVolume(volume); },
-                           _maxVolume, 0.0f, ToolUseSoundFade)
-          .SetTarget(sound);
+  _playUsedSoundTween = Platform::Tweens::To(
+                            [sound](float volume) {
+                              if (sound) sound->SetVolume(volume);
+                            },
+                            _maxVolume, 0.0f, ToolUseSoundFade)
+                            .SetTarget(sound);
 }
 
 void BathroomFillerController::OnActionMoment() {

@@ -11,8 +11,8 @@
 #include "english/services/WQKSoundsService.h"
 #include "english/state/LocalizatorWQK.h"
 #include "english/state/WordvaleGameState.h"
-#include "framework/storage/localization/LanguageInfo.h"
 #include "framework/core/logging/LogUtil.h"
+#include "framework/storage/localization/LanguageInfo.h"
 #include "platform/tween/Tweens.h"
 
 namespace Velmoor::App::Wordvale {
@@ -61,8 +61,8 @@ void BathroomHintController::ScheduleHint() {
     if (!activity || !activity->HasHint()) continue;
     Quarn::LogUtil::Log("Has hint in " + ActivityTypeName(*activity));
     const std::weak_ptr<BathroomHintController> weak = weak_from_this();
-    _delayInactivityHintTween = Platform::Tweens::Sequence().AppendInterval(_delay).AppendCallback(
-        [weak] {
+    _delayInactivityHintTween =
+        Platform::Tweens::Sequence().AppendInterval(_delay).AppendCallback([weak] {
           if (const auto self = weak.lock()) self->PlayHint();
         });
     return;

@@ -35,8 +35,9 @@ class BathroomHintController final : public Base::IDisposable,
   using ActivityList = std::vector<std::shared_ptr<IBathroomActivityController>>;
   using LanguagePtr = std::shared_ptr<Quarn::Engine::Localization::LanguageInfo>;
 
-  // Make it with std::make_shared (the pending hint holds a weak handle). The phrase provider and the sound service are the English game's ("WQK"); either may be
-  // missing, and then phrases are only logged.
+  // Make it with std::make_shared (the pending hint holds a weak handle). The phrase provider and
+  // the sound service are the English game's ("WQK"); either may be missing, and then phrases are
+  // only logged.
   BathroomHintController(std::shared_ptr<AvatarController> avatar,
                          std::weak_ptr<const ActivityList> activities, float delay);
   ~BathroomHintController() override;

@@ -40,8 +40,8 @@ const std::string& NoBathroomTid() {
 
 // The target follows its avatar bone after each frame; none without a bone or a proxy.
 std::unique_ptr<TransformFollower> FollowAvatarBone(const Ref<Platform::Transform>& target,
-                                              const std::shared_ptr<AvatarController>& avatar,
-                                              const std::string& boneName) {
+                                                    const std::shared_ptr<AvatarController>& avatar,
+                                                    const std::string& boneName) {
   if (!target || !avatar) return nullptr;
   const auto bone = avatar->GetBone(boneName);
   const auto proxy = Bathroom::LayerService<EngineEventProxy>();
@@ -74,25 +74,28 @@ void BathroomToolActivitySupport::SayInCurrentLanguage(BathroomHintController* h
     hints->Play(tid, Quarn::Engine::Localization::Localizator::CurrentLanguage());
 }
 
-float BathroomToolActivitySupport::HintAfterTakeDelay(
-    const Ref<BathroomDescription>& description) {
-  return description ? description->HintAfterTakeDelaySec : BathroomDescription().HintAfterTakeDelaySec;
+float BathroomToolActivitySupport::HintAfterTakeDelay(const Ref<BathroomDescription>& description) {
+  return description ? description->HintAfterTakeDelaySec
+                     : BathroomDescription().HintAfterTakeDelaySec;
 }
 
 const std::string& BathroomToolActivitySupport::TakeTid(const BathroomFillerController& tool) {
   const auto& hierarchy = tool.Hierarchy();
-  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->TakeTid : NoBathroomTid();
+  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->TakeTid
+                                                 : NoBathroomTid();
 }
 
 const std::string& BathroomToolActivitySupport::UseTid(const BathroomFillerController& tool) {
   const auto& hierarchy = tool.Hierarchy();
-  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->UseTid : NoBathroomTid();
+  return hierarchy && hierarchy->ItemDescription ? hierarchy->ItemDescription->UseTid
+                                                 : NoBathroomTid();
 }
 
 // ---- cream --------------------------------------------------------------------------------------
 
 BathroomCreamActivityController::BathroomCreamActivityController(Context context)
-    : BathroomToolActivityBase(context, MakeBathroomTool(context, [](auto& h) { return h.Cream; })) {
+    : BathroomToolActivityBase(context,
+                               MakeBathroomTool(context, [](auto& h) { return h.Cream; })) {
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] { StartUsePhraseTimer(); }));
     _subscriptions.push_back(_tool->Fill.Subscribe([this](FillArgs& a) { OnFill(a); }));
@@ -106,7 +109,8 @@ BathroomCreamActivityController::BathroomCreamActivityController(Context context
   for (const auto& zone : target->Zones) {
     if (!zone) continue;
     std::vector<Ref<BathroomHairComponent>> blobs;
-    if (zone->CreamRoot) blobs = zone->CreamRoot->GameObject()->GetComponentsInChildren<BathroomHairComponent>();
+    if (zone->CreamRoot)
+      blobs = zone->CreamRoot->GameObject()->GetComponentsInChildren<BathroomHairComponent>();
     _creamZones.push_back(zone);
     _creamParts.insert(_creamParts.end(), blobs.begin(), blobs.end());
     _notCompletedCreamParts[zone] = std::move(blobs);
@@ -193,10 +197,10 @@ void BathroomCreamActivityController::OnDispose() {
 // ---- cotton swabs -------------------------------------------------------------------------------
 
 BathroomCottonSwabsActivityController::BathroomCottonSwabsActivityController(Context context)
-    : BathroomToolActivityBase(
-          context, BathroomMultiFillerController::Create(
-                       context.Hierarchy ? context.Hierarchy->CottonSwab : nullptr,
-                       context.HintController)) {
+    : BathroomToolActivityBase(context,
+                               BathroomMultiFillerController::Create(
+                                   context.Hierarchy ? context.Hierarchy->CottonSwab : nullptr,
+                                   context.HintController)) {
   _cottonSwab = std::static_pointer_cast<BathroomMultiFillerController>(_tool);
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] {
@@ -213,9 +217,10 @@ BathroomCottonSwabsActivityController::BathroomCottonSwabsActivityController(Con
     if (auto follower = FollowAvatarBone(target->Transform(), Avatar(), target->AvatarBoneName))
       _transformFollowers.push_back(std::move(follower));
     if (target->ActionReactor)
-      _subscriptions.push_back(target->ActionReactor->Reacted().Subscribe(
-          [this, target] { OnTargetReacted(target); }));
+      _subscriptions.push_back(
+          target->ActionReactor->Reacted().Subscribe([this, target] { OnTargetReacted(target); }));
     _targets.push_back(target);
+    _notReacted.push_back(target);
   }
 }
 
@@ -240,7 +245,10 @@ void BathroomCottonSwabsActivityController::OnFill(FillArgs& args) {
 void BathroomCottonSwabsActivityController::OnTargetReacted(
     const Ref<BathroomCottonSwabsTargetHierarchy>& target) {
   std::erase(_targets, target);
-  if (!_targets.empty() || IsCompleted()) return;
+  // Done when every ear's animation has reached its reaction, not merely when every ear was
+  // touched: the last ear's animation still plays then.
+  std::erase(_notReacted, target);
+  if (!_targets.empty() || !_notReacted.empty() || IsCompleted()) return;
   Complete();
   if (!_cottonSwab) return;
   _cottonSwab->SetChecked(true);
@@ -256,7 +264,8 @@ void BathroomCottonSwabsActivityController::OnDispose() {
 // ---- cut ----------------------------------------------------------------------------------------
 
 BathroomCutActivityController::BathroomCutActivityController(Context context)
-    : BathroomToolActivityBase(context, MakeBathroomTool(context, [](auto& h) { return h.Cutter; })) {
+    : BathroomToolActivityBase(context,
+                               MakeBathroomTool(context, [](auto& h) { return h.Cutter; })) {
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] { StartUsePhraseTimer(); }));
     _subscriptions.push_back(_tool->Fill.Subscribe([this](FillArgs& a) { OnFill(a); }));
@@ -288,8 +297,8 @@ bool BathroomCutActivityController::NearStrand(const Ref<BathroomHairComponent>&
 void BathroomCutActivityController::OnFill(FillArgs& args) {
   const auto& hierarchy = Hierarchy();
   const auto target = hierarchy ? hierarchy->Target : nullptr;
-  args.Used = target && target->CutZoneCollider2D &&
-              target->CutZoneCollider2D->OverlapPoint(args.Position);
+  args.Used =
+      target && target->CutZoneCollider2D && target->CutZoneCollider2D->OverlapPoint(args.Position);
   Quarn::LogUtil::Log(Base::Format("Fill {0}", args.Used ? "True" : "False"));
   if (!args.Used)
     args.Used = std::any_of(_hair.begin(), _hair.end(),
@@ -412,7 +421,8 @@ void BathroomSprayActivityController::OnDispose() {
 // ---- handkerchief -------------------------------------------------------------------------------
 
 HandkerchiefBathroomActivityController::HandkerchiefBathroomActivityController(Context context)
-    : BathroomToolActivityBase(context, MakeBathroomTool(context, [](auto& h) { return h.Handkerchief; })) {
+    : BathroomToolActivityBase(context,
+                               MakeBathroomTool(context, [](auto& h) { return h.Handkerchief; })) {
   const auto& hierarchy = Hierarchy();
   if (_tool) {
     _subscriptions.push_back(_tool->BeginDrag.Subscribe([this] { StartUsePhraseTimer(); }));
@@ -427,7 +437,8 @@ HandkerchiefBathroomActivityController::HandkerchiefBathroomActivityController(C
       if (h && h->BlotSpriteRenderer) {
         Platform::Color colour = h->BlotSpriteRenderer->Color();
         const int wipes = std::max(1, h->WipeCount);
-        colour.a = std::max(0.0f, 1.0f - static_cast<float>(_wipeCount) / static_cast<float>(wipes));
+        colour.a =
+            std::max(0.0f, 1.0f - static_cast<float>(_wipeCount) / static_cast<float>(wipes));
         h->BlotSpriteRenderer->SetColor(colour);
       }
       args.SuccessAction = true;

@@ -169,6 +169,8 @@ class BathroomCottonSwabsActivityController final
   std::shared_ptr<BathroomMultiFillerController> _cottonSwab;
   std::vector<std::unique_ptr<TransformFollower>> _transformFollowers;
   std::vector<Platform::Ref<BathroomCottonSwabsTargetHierarchy>> _targets;
+  // Targets whose animation has not reached its reaction yet.
+  std::vector<Platform::Ref<BathroomCottonSwabsTargetHierarchy>> _notReacted;
   bool _used = false;
   std::vector<Base::Subscription> _subscriptions;
 };

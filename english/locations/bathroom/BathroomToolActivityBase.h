@@ -68,8 +68,8 @@ class BathroomToolActivityBase
   void StopUsePhraseTimer() { _playHintAfterTake.Kill(); }
   void SayUsePhrase() {
     if (_tool)
-      BathroomToolActivitySupport::SayInCurrentLanguage(this->HintController().get(),
-                                                        BathroomToolActivitySupport::UseTid(*_tool));
+      BathroomToolActivitySupport::SayInCurrentLanguage(
+          this->HintController().get(), BathroomToolActivitySupport::UseTid(*_tool));
   }
 
   void OnPlayHint() override {

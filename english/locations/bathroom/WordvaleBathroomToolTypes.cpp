@@ -2,8 +2,10 @@
 #include "english/conversations/ConversationDescription.h"
 #include "english/detail/WordvaleTypeParts.h"
 #include "english/locations/bathroom/BathroomActivityHierarchy.h"
+#include "english/locations/bathroom/BathroomController.h"
 #include "english/locations/bathroom/BathroomFillerController.h"
 #include "english/locations/bathroom/BathroomHairComponent.h"
+#include "english/locations/bathroom/BathroomTakeStage.h"
 #include "english/locations/bathroom/BathroomToolActivities.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
@@ -19,11 +21,35 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Shader.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Velmoor::App::Wordvale::detail {
 
 namespace {
+
+void RegisterBelt(Base::Reflection::ModuleBuilder& m) {
+  using I = BathroomItemHierarchy;
+  m.Class<I>("Velmoor.App.Wordvale.BathroomItemHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("SimpleDraggableBehaviour", &I::SimpleDraggableBehaviour)
+      .Field("SpriteRenderer", &I::SpriteRenderer)
+      .Field("ShadowRenderer", &I::ShadowRenderer)
+      .Field("SortingGroup", &I::SortingGroup);
+  m.Class<BathroomElementHierarchy>("Velmoor.App.Wordvale.BathroomElementHierarchy")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor()
+      .Field("AssociatedWord", &BathroomElementHierarchy::AssociatedWord);
+}
+
+void RegisterController(Base::Reflection::ModuleBuilder& m) {
+  m.Class<BathroomController>("Velmoor.App.Wordvale.BathroomController")
+      .Base<Quarn::Service::ServiceBase>();
+  m.Class<BathroomLayerKeeper>("Velmoor.App.Wordvale.BathroomLayerKeeper")
+      .Base<Platform::MonoBehaviour>()
+      .DefaultConstructor();
+}
 
 void RegisterStrands(Base::Reflection::ModuleBuilder& m) {
   using Hair = BathroomHairComponent;
@@ -120,6 +146,8 @@ void RegisterToolActivities(Base::Reflection::ModuleBuilder& m) {
 }  // namespace
 
 void RegisterWordvaleBathroomToolTypes(Base::Reflection::ModuleBuilder& m) {
+  RegisterController(m);
+  RegisterBelt(m);
   RegisterStrands(m);
   RegisterToolActivities(m);
 }

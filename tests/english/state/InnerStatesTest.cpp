@@ -18,6 +18,7 @@
 #include "english/learning/MiniGameController.h"
 #include "english/learning/PlayerModel.h"
 #include "english/learning/WordStatisticProvider.h"
+#include "english/locations/bathroom/BathroomController.h"
 #include "english/locations/drawing/DrawingController.h"
 #include "english/locations/drawing/DrawingDataProvider.h"
 #include "english/locations/emotions/EmotionsController.h"
@@ -229,13 +230,10 @@ TEST_F(InnerStatesTest, ALocationWithoutAControllerLogsAndLeavesAtOnce) {
   EXPECT_FALSE(ServiceContainer::HasLayer("MarketLayer"));
 }
 
-TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationAStandInThatLeadsBack) {
+TEST_F(InnerStatesTest, TheAppsFactoryGivesEachLocationItsController) {
   WordvaleLocationControllerFactory app;
-  for (const MiniGameType type :
-       {MiniGameType::Bathroom})
-    EXPECT_TRUE(std::dynamic_pointer_cast<LocationStandInController>(
-        app.CreateController(type, Header(type, ToString(type)))))
-        << ToString(type);
+  EXPECT_TRUE(std::dynamic_pointer_cast<BathroomController>(
+      app.CreateController(MiniGameType::Bathroom, Header(MiniGameType::Bathroom, "Bathroom"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<LabyrinthController>(
       app.CreateController(MiniGameType::Labyrinth, Header(MiniGameType::Labyrinth, "Labyrinth"))));
   EXPECT_TRUE(std::dynamic_pointer_cast<Market::MarketController>(

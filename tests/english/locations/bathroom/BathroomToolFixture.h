@@ -46,6 +46,7 @@ class BathroomToolFixture : public Platform::Testing::EngineTest {
     camera->SetOrthographicSize(5);
     ServiceContainer::Add("WQK", std::make_shared<MainCamera>(camera));
     proxy = ServiceContainer::Add("BathroomLayer", std::make_shared<EngineEventProxy>());
+    AddEnglishServices();
     ServiceContainer::InitializeLayer("WQK");
     ServiceContainer::InitializeLayer("BathroomLayer");
     description = Platform::ScriptableObject::CreateInstance<BathroomDescription>();
@@ -63,6 +64,9 @@ class BathroomToolFixture : public Platform::Testing::EngineTest {
     EngineTest::TearDown();
   }
 
+  // More of the English game's services, before its layer is initialised.
+  virtual void AddEnglishServices() {}
+
   // A tool whose point sits at `home`, with its item's word and phrases.
   template <class THierarchy = BathroomFillerHierarchy>
   Platform::Ref<THierarchy> Tool(const std::string& name, Vector3 home = Vector3(0, 0, 0)) {
@@ -75,7 +79,8 @@ class BathroomToolFixture : public Platform::Testing::EngineTest {
     tool->FillerCenter = center->Transform();
     tool->AssignedCheckMark = CreateObject(name + "Check", root->Transform());
     tool->AssignedCheckMark->SetActive(false);
-    tool->ActionReactor = root->AddComponent<Velmoor::Lib::Animation::AnimatorStateReactorHandler>();
+    tool->ActionReactor =
+        root->AddComponent<Velmoor::Lib::Animation::AnimatorStateReactorHandler>();
     auto item = Platform::ScriptableObject::CreateInstance<BathroomLevelItemDescription>();
     item->Word = Platform::ScriptableObject::CreateInstance<WordDescription>();
     item->Word->NameTextIds = {"Word_" + name};
