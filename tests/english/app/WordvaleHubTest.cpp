@@ -19,6 +19,7 @@
 #include "english/flow/TestHelperService.h"
 #include "english/hub/MainMenuWindowController.h"
 #include "english/learning/GameCountersProvider.h"
+#include "english/learning/MiniGameController.h"
 #include "english/speech/DeviceMicrophone.h"
 #include "english/state/MainMenuStarter.h"
 #include "english/state/MiniGameState.h"
@@ -26,6 +27,8 @@
 #include "english/state/WordvaleDebugFlags.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/core/services/IService.h"
+#include "framework/core/services/ServiceContainer.h"
+#include "framework/core/services/ServiceContainerLayer.h"
 #include "platform/audio/Microphone.h"
 #include "platform/device/DeviceAudio.h"
 #include "platform/engine/Application.h"
@@ -154,15 +157,29 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
   EXPECT_EQ(Hub(), first);
   EXPECT_GT(CountLog("The hub has no state for Cartoons"), 0);
 
-  // The bathroom's entry has no start conversation: the first tap launches; its stand-in
-  // controller leads back to a new hub under the cover.
+  // The bathroom's entry has no start conversation: the first tap launches; the location's exit
+  // leads back to a new hub under the cover.
   first->HandleMenuItemClicked(MiniGameType::Bathroom, true);
   EXPECT_GT(CountLog("[WQkMainMenuState] Clicked Bathroom"), 0);
   // What the game's content end reports as "Minigame" when the child comes back.
   EXPECT_EQ(WordvaleGameState::Instance()->CurrentMinigame(), MiniGameType::Bathroom);
-  ASSERT_TRUE(StepUntil([&] { return Hub() && Hub() != first && Hub()->MainMenu(); }, 60.0))
+  bool left = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (Hub() && Hub() != first && Hub()->MainMenu()) return true;
+        using Quarn::Service::ServiceContainer;
+        const auto location = ServiceContainer::HasLayer("BathroomLayer")
+                                  ? ServiceContainer::GetLayer("BathroomLayer")
+                                        ->TryGetService<MiniGameController>()
+                                  : nullptr;
+        if (location && !left) {
+          left = true;
+          location->InvokeExit();
+        }
+        return false;
+      },
+      60.0))
       << "back in a new hub";
-  EXPECT_GT(CountLog("The location Bathroom is not built yet"), 0);
   EXPECT_GT(CountLog("InitializeLayer BathroomLayer"), 0);
   EXPECT_FALSE(Quarn::Service::ServiceContainer::HasLayer("BathroomLayer"));
   EXPECT_EQ(WordvaleGameState::Instance()->CurrentMinigame(), MiniGameType::Unknown)
