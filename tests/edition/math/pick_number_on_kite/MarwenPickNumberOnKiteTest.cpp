@@ -27,7 +27,7 @@ using Platform::Ref;
 using Platform::Vector3;
 
 constexpr const char* KitesPath = "Assets/AssetBundle/Marwen/Kites/Kites.prefab";
-constexpr const char* SkyPath = "Assets/AssetBundle/Marwen/Kites/Sky.prefab";
+constexpr const char* KiteSkyPath = "Assets/AssetBundle/Marwen/Kites/Sky.prefab";
 
 class MarwenPickNumberOnKiteTest : public TapActivityTest<MarwenPickNumberOnKiteActivityState> {
  protected:
@@ -58,14 +58,14 @@ class MarwenPickNumberOnKiteTest : public TapActivityTest<MarwenPickNumberOnKite
                         &hierarchy->PibboFly})
       *sound = clip;
     commonPack->Put(KitesPath, root);
-    commonPack->Put(SkyPath, CreateObject("Sky"));
+    commonPack->Put(KiteSkyPath, CreateObject("Sky"));
   }
   void Start(int kites, int targets, int target = 4, int maxNumber = 6) {
     Put(kites);
     const auto activity = Platform::Object::CreateAsset<MarwenPickNumberOnKiteActivity>();
     activity->Id = "kite_1";
     activity->MaxMistakes = 2;
-    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(SkyPath);
+    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(KiteSkyPath);
     activity->ObjectPrefab = Quarn::Engine::AssetReference<GameObject>(KitesPath);
     activity->TargetNumber = target;
     activity->CountTargetNumbers = targets;
