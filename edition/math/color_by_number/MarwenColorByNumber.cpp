@@ -19,7 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextWorld.h"
 
 namespace Velmoor::Marwen::Core::Activities::ColorByNumber {
 

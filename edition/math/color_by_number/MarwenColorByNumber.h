@@ -28,7 +28,7 @@ namespace Platform {
 class Animator;
 class AudioSource;
 class Collider2D;
-class RichTextUI;
+class RichTextWorld;
 class SpriteRenderer;
 }  // namespace Platform
 
@@ -54,7 +54,7 @@ class MarwenColorByNumberItemHierarchy final : public Platform::MonoBehaviour {
   std::vector<Platform::Ref<Platform::SpriteRenderer>> SpriteRenderers;
   Platform::Ref<Platform::Collider2D> Collider2D;
   // The first one is where the hint hand points.
-  std::vector<Platform::Ref<Platform::RichTextUI>> Labels;
+  std::vector<Platform::Ref<Platform::RichTextWorld>> Labels;
 };
 
 class MarwenColorByNumberPainterHierarchy final : public Platform::MonoBehaviour {
@@ -62,7 +62,7 @@ class MarwenColorByNumberPainterHierarchy final : public Platform::MonoBehaviour
   MarwenColorByNumberPainterHierarchy() = default;
 
   std::int32_t Number = 0;
-  Platform::Ref<Platform::RichTextUI> Label;
+  Platform::Ref<Platform::RichTextWorld> Label;
   Platform::Color PainterColor;
   Platform::Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour> SimpleDraggableBehaviour;
   Platform::Ref<Platform::Animator> PainterAnimator;

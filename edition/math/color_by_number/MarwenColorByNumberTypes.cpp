@@ -6,7 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextWorld.h"
 
 namespace Velmoor::FV::Marwen::detail {
 

@@ -18,7 +18,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextWorld.h"
 
 namespace Velmoor::Marwen::Core::Activities::PickNumberOnKite {
 
@@ -100,7 +100,7 @@ void MarwenNumberOnKiteController::Mark() {
     _hierarchy->KiteAnimator->SetInteger(SelectionParameter, GreenSelection);
   Platform::Sequence sequence = Platform::Tweens::Sequence();
   sequence.Append(Platform::Tweens::Scale(_transform, 1.2f, 0.3f));
-  if (const Ref<Platform::RichTextUI> label = _hierarchy->Label)
+  if (const Ref<Platform::RichTextWorld> label = _hierarchy->Label)
     sequence.Join(Platform::Tweens::ToTarget(
         label, [label] { return label->Color(); },
         [label](const Platform::Color& value) { label->SetColor(value); },
@@ -115,7 +115,7 @@ void MarwenNumberOnKiteController::FlyAway(float delay) {
   if (delay > 0.0f) {
     sequence.Append(
         Platform::Tweens::PunchPosition(_transform, Vector3(-0.2f, 0.0f, 0.0f), delay, 10, 0.0f));
-    if (const Ref<Platform::RichTextUI> label = _hierarchy->Label)
+    if (const Ref<Platform::RichTextWorld> label = _hierarchy->Label)
       sequence.Join(Platform::Tweens::ToTarget(
           label, [label] { return label->Color(); },
           [label](const Platform::Color& value) { label->SetColor(value); },

@@ -26,7 +26,7 @@
 
 namespace Platform {
 class Animator;
-class RichTextUI;
+class RichTextWorld;
 class Transform;
 }  // namespace Platform
 
@@ -54,7 +54,7 @@ class MarwenNumberOnKiteHierarchy final : public Platform::MonoBehaviour {
   MarwenNumberOnKiteHierarchy() = default;
 
   // The authored "Text", "Animator" and "Button".
-  Platform::Ref<Platform::RichTextUI> Label;
+  Platform::Ref<Platform::RichTextWorld> Label;
   Platform::Ref<Platform::Animator> KiteAnimator;
   Platform::Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour> Button;
   Platform::Ref<Platform::Transform> PibboAnchorTransform;

@@ -4,7 +4,7 @@
 #include "edition/math/pick_number_on_kite/MarwenPickNumberOnKite.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextWorld.h"
 
 namespace Velmoor::FV::Marwen::detail {
 

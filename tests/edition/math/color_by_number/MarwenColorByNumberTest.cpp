@@ -17,7 +17,7 @@
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextWorld.h"
 #include "tests/edition/math/ActivityFixture.h"
 
 namespace Velmoor::Marwen::Core::Testing {
@@ -55,7 +55,7 @@ class MarwenColorByNumberTest : public TapActivityTest<MarwenColorByNumberActivi
       const auto box = object->AddComponent<Platform::BoxCollider2D>();
       box->SetSize(Platform::Vector2(1.0f, 1.0f));
       zone->Collider2D = box;
-      zone->Labels = {CreateWith<Platform::RichTextUI>("Label", object->Transform())};
+      zone->Labels = {CreateWith<Platform::RichTextWorld>("Label", object->Transform())};
       hierarchy->Items.push_back(zone);
     }
     for (std::size_t i = 0; i < painters.size(); ++i) {
@@ -64,7 +64,7 @@ class MarwenColorByNumberTest : public TapActivityTest<MarwenColorByNumberActivi
       const auto painter = object->AddComponent<MarwenColorByNumberPainterHierarchy>();
       painter->Number = painters[i];
       painter->PainterColor = Color(0.1f * static_cast<float>(painters[i]), 0.5f, 0.2f, 1.0f);
-      painter->Label = CreateWith<Platform::RichTextUI>("Label", object->Transform());
+      painter->Label = CreateWith<Platform::RichTextWorld>("Label", object->Transform());
       painter->SimpleDraggableBehaviour =
           object->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
       painter->PainterAnimator = AnimatorWith(object, {"Selected:Bool"});

@@ -15,7 +15,7 @@
 #include "edition/kit/MarwenTutorialHands.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/text/RichTextUI.h"
+#include "platform/ui/text/RichTextWorld.h"
 #include "tests/edition/math/ActivityFixture.h"
 
 namespace Velmoor::Marwen::Core::Testing {
@@ -39,7 +39,7 @@ class MarwenPickNumberOnKiteTest : public TapActivityTest<MarwenPickNumberOnKite
       const Ref<GameObject> kite = CreateObject("Kite", root->Transform());
       kite->Transform()->SetPosition(Vector3(-4.0f + 2.0f * static_cast<float>(i), 1.0f, 0.0f));
       const auto item = kite->AddComponent<MarwenNumberOnKiteHierarchy>();
-      item->Label = CreateWith<Platform::RichTextUI>("Text", kite->Transform());
+      item->Label = CreateWith<Platform::RichTextWorld>("Text", kite->Transform());
       item->KiteAnimator = AnimatorWith(kite, {"Color:Int", "Selection:Int"});
       item->Button = kite->AddComponent<Velmoor::Lib::Util::SimpleDraggableBehaviour>();
       item->PibboAnchorTransform = CreateObject("Seat", kite->Transform())->Transform();
