@@ -331,6 +331,7 @@ MarwenColorByNumberActivityState::~MarwenColorByNumberActivityState() {
 
 void MarwenColorByNumberActivityState::Start() {
   MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  LogUtil::Log("[MarwenColorByNumberActivityState] Started " + Description->Id);
   const auto environmentTemplate =
       LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
   if (!environmentTemplate)

@@ -263,6 +263,7 @@ MarwenPickBalloonActivityState::~MarwenPickBalloonActivityState() {
 
 void MarwenPickBalloonActivityState::Start() {
   MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  LogUtil::Log("[MarwenPickBalloonActivityState] Started " + Description->Id);
   const auto environmentTemplate =
       LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
   if (!environmentTemplate)

@@ -347,6 +347,7 @@ MarwenPickNumberOnKiteActivityState::~MarwenPickNumberOnKiteActivityState() {
 
 void MarwenPickNumberOnKiteActivityState::Start() {
   MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  LogUtil::Log("[MarwenPickNumberOnKiteActivityState] Started " + Description->Id);
   const auto environmentTemplate =
       LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
   if (!environmentTemplate)
