@@ -1,5 +1,5 @@
 """Color by number: a house of four numbered zones (walls 1, roof 2, door 3, window 1) over a
-draw zone, three painters below it and the finished house; the painters' numbers are the
+draw zone (the zones below it, so that their taps reach it), three painters below it and the finished house; the painters' numbers are the
 edition's common spoken numbers, and the environment is the studio with the reacting hero."""
 
 import tap_scene
@@ -20,7 +20,6 @@ ZONES = [("Window", 1, (-1.3, 0.2), (1.0, 1.0)), ("Door", 3, (0.9, -0.4), (1.0, 
 # (number, colour): the painters, left to right.
 PAINTERS = [(1, "#EB5757"), (2, "#F2C94C"), (3, "#2F80ED")]
 PAINTER_Y = -3.2
-IGNORE_RAYCAST = 2
 NS = "Activities.ColorByNumber."
 
 
@@ -39,8 +38,8 @@ def hex_colour(kit, value):
 
 
 def zone(kit, n, name, number, centre, size):
-    path = "Zones/" + name
-    # Off the raycasts: the draw zone takes the taps and the zones' colliders only test points.
+    path = "DrawZone/" + name
+    # Below the draw zone: a tap on a zone's collider reaches the draw zone's handler.
     node = kit.node(name, (centre[0], centre[1], 0.0), [
         kit.comp(kit.NS + NS + "MarwenColorByNumberItemHierarchy", Number=number,
                  SpriteRenderers=[kit.ref(path + "/Paint", "Platform.SpriteRenderer")],
@@ -50,8 +49,7 @@ def zone(kit, n, name, number, centre, size):
         kit.sprite("Outline", (size[0] + 0.1, size[1] + 0.1), "#2D3142", (0, 0, 0.1),
                    order=10 + 2 * n),
         kit.sprite("Paint", size, "#FFFFFF", (0, 0, 0), order=11 + 2 * n),
-        tap_scene.number_label(kit, "Label", (0, 0, -0.1), 40 + n, size=4)],
-        layer=IGNORE_RAYCAST)
+        tap_scene.number_label(kit, "Label", (0, 0, -0.1), 40 + n, size=4)])
     return node
 
 
@@ -83,7 +81,7 @@ def house(kit):
                 for n, (name, number, centre, size) in enumerate(reversed(ZONES))]
     return kit.node("House", (0, 0, 0), [
         kit.comp(kit.NS + NS + "MarwenColorByNumberHierarchy",
-                 Items=[kit.ref("Zones/" + name, kit.NS + NS + "MarwenColorByNumberItemHierarchy")
+                 Items=[kit.ref("DrawZone/" + name, kit.NS + NS + "MarwenColorByNumberItemHierarchy")
                         for name, *_rest in ZONES],
                  Painters=[kit.ref("Painters/Painter%d" % number,
                                    kit.NS + NS + "MarwenColorByNumberPainterHierarchy")
@@ -94,8 +92,10 @@ def house(kit):
                  DrawCorrectAudioClip=kit.asset(CORRECT_SOUND, BUNDLE),
                  DrawIncorrectAudioClip=kit.asset(INCORRECT_SOUND, BUNDLE)),
         kit.comp("Platform.AudioSource", playOnAwake=False, volume=0.6)], [
-        kit.node("DrawZone", (0, 0.7, 0.5), tap_scene.tappable(kit, (6.0, 4.4))),
-        kit.node("Zones", (0, 0, 0), [], zones),
+        kit.node("DrawZone", (0, 0, 0), [
+            kit.comp("Platform.BoxCollider2D", size={"x": 6.0, "y": 4.4},
+                     offset={"x": 0.0, "y": 0.7}),
+            kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")], zones),
         kit.node("Finished", (0, 0, -0.2), [], finished, active=False),
         kit.node("Painters", (0, 0, 0), [], [painter(kit, n, number, colour)
                                              for n, (number, colour) in enumerate(PAINTERS)])])

@@ -62,7 +62,8 @@ Vector3 MarwenColorByNumberItemController::GetHintClickPosition() const {
   return _hierarchy->Transform()->Position();
 }
 
-void MarwenColorByNumberItemController::TryPaint(const MarwenColorByNumberPainterController& painter) {
+void MarwenColorByNumberItemController::TryPaint(
+    const MarwenColorByNumberPainterController& painter) {
   const bool right = Number() == painter.Number();
   const auto& renderers = _hierarchy->SpriteRenderers;
   const Platform::Color start =
@@ -70,23 +71,25 @@ void MarwenColorByNumberItemController::TryPaint(const MarwenColorByNumberPainte
   const Platform::Color end = painter.Color();
   Platform::Sequence sequence = Platform::Tweens::Sequence();
   if (right) {
-    const float alpha =
-        !_hierarchy->Labels.empty() && _hierarchy->Labels[0] ? _hierarchy->Labels[0]->Color().a : 1.0f;
-    sequence.Append(Platform::Tweens::To(
-                        [this, start, end](float v) {
-                          ChangeColor(Platform::Color::Lerp(start, end, v));
-                        },
-                        0.0f, 1.0f, RightSeconds)
-                        .SetEase(Platform::Ease::OutBounce));
-    sequence.Join(Platform::Tweens::To(
-        [this, alpha](float v) { ChangeAlpha(alpha + (0.0f - alpha) * v); }, 0.0f, 1.0f,
-        RightSeconds));
+    const float alpha = !_hierarchy->Labels.empty() && _hierarchy->Labels[0]
+                            ? _hierarchy->Labels[0]->Color().a
+                            : 1.0f;
+    sequence.Append(
+        Platform::Tweens::To(
+            [this, start, end](float v) { ChangeColor(Platform::Color::Lerp(start, end, v)); },
+            0.0f, 1.0f, RightSeconds)
+            .SetEase(Platform::Ease::OutBounce));
+    sequence.Join(
+        Platform::Tweens::To([this, alpha](float v) { ChangeAlpha(alpha + (0.0f - alpha) * v); },
+                             0.0f, 1.0f, RightSeconds));
   } else {
     sequence.Append(Platform::Tweens::To(
         [this, start, end](float v) { ChangeColor(Platform::Color::Lerp(start, end, v)); }, 0.0f,
         1.0f, WrongHalfSeconds));
     sequence.Append(Platform::Tweens::To(
-        [this, end](float v) { ChangeColor(Platform::Color::Lerp(end, Platform::Color::White(), v)); },
+        [this, end](float v) {
+          ChangeColor(Platform::Color::Lerp(end, Platform::Color::White(), v));
+        },
         0.0f, 1.0f, WrongHalfSeconds));
   }
   _changeColor.SetValue(AddDisposable(Platform::Tween(sequence)));
@@ -109,8 +112,10 @@ MarwenColorByNumberPainterController::MarwenColorByNumberPainterController(
       OnHandlePointerClick(Vector3(point.x, point.y, 0.0f));
     }));
   if (_hierarchy->Label)
-    _hierarchy->Label->SetText(MarwenActivityHelper::ConvertIntToSpriteSequence(_hierarchy->Number));
-  if (_hierarchy->DropSpriteRenderer) _hierarchy->DropSpriteRenderer->SetColor(_hierarchy->PainterColor);
+    _hierarchy->Label->SetText(
+        MarwenActivityHelper::ConvertIntToSpriteSequence(_hierarchy->Number));
+  if (_hierarchy->DropSpriteRenderer)
+    _hierarchy->DropSpriteRenderer->SetColor(_hierarchy->PainterColor);
 }
 
 MarwenColorByNumberPainterController::~MarwenColorByNumberPainterController() {
@@ -236,7 +241,8 @@ void MarwenColorByNumberController::HandlePainterSelected(
   if (byPlayer && ConversationPlayer()) {
     const auto& numbers = ActivityDescription->Numbers;
     if (painter.Number() >= 0 && static_cast<std::size_t>(painter.Number()) < numbers.size())
-      AddDisposable(ConversationPlayer()->Play(numbers[static_cast<std::size_t>(painter.Number())]));
+      AddDisposable(
+          ConversationPlayer()->Play(numbers[static_cast<std::size_t>(painter.Number())]));
     else
       LogUtil::LogError("[MarwenColorByNumberController] No spoken number " +
                         std::to_string(painter.Number()));
@@ -273,13 +279,15 @@ void MarwenColorByNumberController::HandleItemPainted(bool correct) {
     InvokeReadyToComplete();
     PlayFinishAnimation();
   }
-  if (source && _hierarchy->DrawCorrectAudioClip) source->PlayOneShot(_hierarchy->DrawCorrectAudioClip);
+  if (source && _hierarchy->DrawCorrectAudioClip)
+    source->PlayOneShot(_hierarchy->DrawCorrectAudioClip);
 }
 
 void MarwenColorByNumberController::PlayFinishAnimation() {
   if (_hierarchy->ColoredObject) _hierarchy->ColoredObject->SetActive(true);
   if (_hierarchy->DrawZone) _hierarchy->DrawZone->GameObject()->SetActive(false);
-  AddDisposable(Platform::Tweens::DelayedCall(CompleteDelay, [this] { InvokeCompleted(); }, false));
+  AddDisposable(Platform::Tweens::DelayedCall(
+      CompleteDelay, [this] { InvokeCompleted(); }, false));
 }
 
 void MarwenColorByNumberController::PlayTutorial(float delay, bool activeFirst) {
@@ -315,8 +323,8 @@ void MarwenColorByNumberController::PlayTutorial(float delay, bool activeFirst) 
       }
     }
   }
-  _restarter.SetValue(AddDisposable(
-      Platform::Tweens::DelayedCall(RestartSeconds, [this] { PlayTutorial(0.0f, false); }, true)));
+  _restarter.SetValue(AddDisposable(Platform::Tweens::DelayedCall(
+      RestartSeconds, [this] { PlayTutorial(0.0f, false); }, true)));
 }
 
 // ---- state ----
@@ -344,8 +352,8 @@ void MarwenColorByNumberActivityState::Start() {
   if (pictures.empty())
     throw Base::InvalidOperationException("[MarwenColorByNumberActivityState] Activity " +
                                           Description->Id + " has no pictures");
-  const auto& picture =
-      pictures[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(pictures.size())))];
+  const auto& picture = pictures[static_cast<std::size_t>(
+      Platform::Random::Range(0, static_cast<int>(pictures.size())))];
   const auto objectTemplate = LevelContext->LoadAsset<GameObject>(picture.Path());
   if (!objectTemplate)
     throw Base::InvalidOperationException("[MarwenColorByNumberActivityState] No picture " +

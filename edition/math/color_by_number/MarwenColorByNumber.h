@@ -91,7 +91,8 @@ class MarwenColorByNumberItemController final : public Quarn::Disposable::Dispos
   static constexpr float RightSeconds = 0.6f;
   static constexpr float WrongHalfSeconds = 0.3f;
 
-  explicit MarwenColorByNumberItemController(Platform::Ref<MarwenColorByNumberItemHierarchy> hierarchy);
+  explicit MarwenColorByNumberItemController(
+      Platform::Ref<MarwenColorByNumberItemHierarchy> hierarchy);
   ~MarwenColorByNumberItemController() override;
 
   void TryPaint(const MarwenColorByNumberPainterController& painter);

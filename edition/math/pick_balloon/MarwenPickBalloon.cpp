@@ -38,7 +38,8 @@ Vector3 FloatingAway(const Vector3& start, float direction, float t) {
 
 // ---- bunch ----
 
-const int MarwenPibboOnBalloonsController::PibboBalloon = Platform::Animator::StringToHash("Balloon");
+const int MarwenPibboOnBalloonsController::PibboBalloon =
+    Platform::Animator::StringToHash("Balloon");
 const int MarwenPibboOnBalloonsController::PibboFall = Platform::Animator::StringToHash("Fall");
 const int MarwenPibboOnBalloonsController::PibboJump = Platform::Animator::StringToHash("Jump");
 
@@ -87,18 +88,18 @@ void MarwenPibboOnBalloonsController::ClearClickHandler() {
 void MarwenPibboOnBalloonsController::MoveByTrajectory(Ref<Platform::BezierCurve> curve,
                                                        float startOffset) {
   SetPositionOnTrajectory(curve, startOffset);
-  _moveTweenerToken.SetValue(
-      AddDisposable(Platform::Tweens::To(
-                        [this, curve, startOffset](float value) {
-                          SetPositionOnTrajectory(curve, startOffset + value);
-                        },
-                        0.0f, 1.0f, FlightSeconds)
-                        .SetEase(Platform::Ease::Linear)
-                        .SetLoops(-1)));
+  _moveTweenerToken.SetValue(AddDisposable(Platform::Tweens::To(
+                                               [this, curve, startOffset](float value) {
+                                                 SetPositionOnTrajectory(curve,
+                                                                         startOffset + value);
+                                               },
+                                               0.0f, 1.0f, FlightSeconds)
+                                               .SetEase(Platform::Ease::Linear)
+                                               .SetLoops(-1)));
 }
 
-void MarwenPibboOnBalloonsController::SetPositionOnTrajectory(const Ref<Platform::BezierCurve>& curve,
-                                                              float offset) {
+void MarwenPibboOnBalloonsController::SetPositionOnTrajectory(
+    const Ref<Platform::BezierCurve>& curve, float offset) {
   if (!curve) return;
   while (offset >= 1.0f) offset -= 1.0f;
   _previousPosition = _transform->Position();
@@ -115,13 +116,12 @@ void MarwenPibboOnBalloonsController::FlyAway(float duration) {
   ClearClickHandler();
   const Vector3 start = _transform->Position();
   const float direction = Direction();
-  AddDisposable(
-      Platform::Tweens::To(
-          [this, start, direction](float t) {
-            _transform->SetPosition(FloatingAway(start, direction, t));
-          },
-          0.0f, 1.0f, duration)
-          .SetEase(Platform::Ease::Linear));
+  AddDisposable(Platform::Tweens::To(
+                    [this, start, direction](float t) {
+                      _transform->SetPosition(FloatingAway(start, direction, t));
+                    },
+                    0.0f, 1.0f, duration)
+                    .SetEase(Platform::Ease::Linear));
 }
 
 void MarwenPibboOnBalloonsController::Jump(const Ref<MarwenTrampolineHierarchy>& trampoline) {
@@ -197,7 +197,8 @@ void MarwenPickBalloonController::OnInit() {
         item, static_cast<std::int32_t>(item->Balloons.size()) == target));
     AddDisposable(bunch->Selected.Subscribe(
         [this](MarwenPibboOnBalloonsController& picked) { HandlePibboSelected(picked); }));
-    if (bunch->Target()) AddDisposable(bunch->JumpCompleted.Subscribe([this] { InvokeCompleted(); }));
+    if (bunch->Target())
+      AddDisposable(bunch->JumpCompleted.Subscribe([this] { InvokeCompleted(); }));
     bunch->MoveByTrajectory(_hierarchy->FlightTrajectory, static_cast<float>(i) / n);
     _items.push_back(bunch);
     _all.push_back(std::move(bunch));

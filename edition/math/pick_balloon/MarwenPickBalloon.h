@@ -137,7 +137,8 @@ class MarwenPibboOnBalloonsController final : public Quarn::Disposable::Disposab
   Base::Subscription _clickHandler;
 };
 
-class MarwenPickBalloonController final : public MarwenActivityController<MarwenPickBalloonActivity> {
+class MarwenPickBalloonController final
+    : public MarwenActivityController<MarwenPickBalloonActivity> {
  public:
   static constexpr float TutorialDelay = 6.0f;
   static constexpr float WrongFlyAwaySeconds = 5.0f;
@@ -160,9 +161,7 @@ class MarwenPickBalloonController final : public MarwenActivityController<Marwen
   const std::shared_ptr<MarwenClickTutorialHandController>& TutorialHand() const noexcept {
     return _tutorialHand;
   }
-  const Platform::Ref<MarwenPickBalloonHierarchy>& Hierarchy() const noexcept {
-    return _hierarchy;
-  }
+  const Platform::Ref<MarwenPickBalloonHierarchy>& Hierarchy() const noexcept { return _hierarchy; }
 
  protected:
   void OnInit() override;

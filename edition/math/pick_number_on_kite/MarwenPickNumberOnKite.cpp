@@ -124,8 +124,7 @@ void MarwenNumberOnKiteController::FlyAway(float delay) {
     if (_hierarchy->KiteAnimator)
       _hierarchy->KiteAnimator->SetInteger(SelectionParameter, RedSelection);
   }
-  sequence.Append(
-      Platform::Tweens::Move(_transform, Vector3(10.0f * start.x, 10.0f, 0.0f), 1.2f));
+  sequence.Append(Platform::Tweens::Move(_transform, Vector3(10.0f * start.x, 10.0f, 0.0f), 1.2f));
   sequence.Join(Platform::Tweens::Scale(_transform, 0.0f, 1.2f));
   AddDisposable(Platform::Tween(sequence));
 }
@@ -140,9 +139,9 @@ void MarwenNumberOnKiteController::FollowCurve(Ref<Platform::BezierCurve> curve,
   _transform->SetPosition(point);
 }
 
-void MarwenNumberOnKiteController::MoveToCenter(float degrees,
-                                                const std::vector<Ref<Platform::BezierCurve>>* curves,
-                                                const Ref<MarwenHeroHierarchy>& hero) {
+void MarwenNumberOnKiteController::MoveToCenter(
+    float degrees, const std::vector<Ref<Platform::BezierCurve>>* curves,
+    const Ref<MarwenHeroHierarchy>& hero) {
   const Vector3 direction = Platform::Quaternion::Euler(0.0f, 0.0f, degrees) * Vector3::Up();
   Platform::Sequence sequence = Platform::Tweens::Sequence();
   sequence.Append(
@@ -236,10 +235,9 @@ void MarwenPickNumberOnKiteController::OnInit() {
   }
   for (std::size_t i = 0; i < keyed.size(); ++i) {
     const bool isTarget = static_cast<std::int32_t>(i) < count;
-    const std::int32_t number =
-        isTarget ? target
-                 : pool[static_cast<std::size_t>(
-                       Platform::Random::Range(0, static_cast<int>(pool.size())))];
+    const std::int32_t number = isTarget ? target
+                                         : pool[static_cast<std::size_t>(Platform::Random::Range(
+                                               0, static_cast<int>(pool.size())))];
     auto kite = AddDisposable(
         std::make_shared<MarwenNumberOnKiteController>(keyed[i].second, number, isTarget));
     AddDisposable(kite->Selected.Subscribe(
@@ -309,9 +307,10 @@ void MarwenPickNumberOnKiteController::StartTutorial() {
   auto hint =
       AddDisposable(std::make_shared<MarwenClickTutorialHandController>(_hierarchy->TutorialHand));
   _tutorialHand = hint;
-  (void)hint->Disposed().Subscribe([this, raw = hint.get()](Quarn::Disposable::IObservableDisposable&) {
-    if (_tutorialHand.get() == raw) _tutorialHand = nullptr;
-  });
+  (void)hint->Disposed().Subscribe(
+      [this, raw = hint.get()](Quarn::Disposable::IObservableDisposable&) {
+        if (_tutorialHand.get() == raw) _tutorialHand = nullptr;
+      });
   hint->Show((*next)->Position(), TutorialDelay);
 }
 
@@ -332,7 +331,8 @@ void MarwenPickNumberOnKiteController::PlayFinishAndComplete() {
     }
   }
   PlayOnce(_hierarchy->FlyTogetherSound);
-  AddDisposable(Platform::Tweens::DelayedCall(CompleteDelay, [this] { InvokeCompleted(); }, false));
+  AddDisposable(Platform::Tweens::DelayedCall(
+      CompleteDelay, [this] { InvokeCompleted(); }, false));
 }
 
 // ---- state ----

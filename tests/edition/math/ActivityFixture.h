@@ -61,7 +61,8 @@ class TapActivityTest : public KitTest {
         {"parameters", list},
         {"layers", {{{"name", "Base Layer"}, {"states", {{{"name", "Idle"}}}}}}}};
     const auto animator = object->AddComponent<Platform::Animator>();
-    animator->SetRuntimeAnimatorController(Platform::AnimatorController::FromJson(document, "Test"));
+    animator->SetRuntimeAnimatorController(
+        Platform::AnimatorController::FromJson(document, "Test"));
     return animator;
   }
   static void PointerUp(const Platform::Ref<Velmoor::Lib::Util::SimpleDraggableBehaviour>& button) {

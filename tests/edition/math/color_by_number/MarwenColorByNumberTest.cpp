@@ -72,8 +72,8 @@ class MarwenColorByNumberTest : public TapActivityTest<MarwenColorByNumberActivi
       painter->SelectAudioSource = object->AddComponent<Platform::AudioSource>();
       hierarchy->Painters.push_back(painter);
     }
-    hierarchy->DrawZone = CreateWith<Velmoor::Lib::Util::SimpleDraggableBehaviour>(
-        "DrawZone", root->Transform());
+    hierarchy->DrawZone =
+        CreateWith<Velmoor::Lib::Util::SimpleDraggableBehaviour>("DrawZone", root->Transform());
     hierarchy->ColoredObject = CreateObject("Coloured", root->Transform());
     hierarchy->ColoredObject->SetActive(false);
     hierarchy->TutorialHand = CreateObject("Hand", root->Transform());
@@ -95,8 +95,7 @@ class MarwenColorByNumberTest : public TapActivityTest<MarwenColorByNumberActivi
   }
   // The spoken numbers in a voice pack of the conversation player.
   void UseVoices() {
-    auto voices =
-        std::make_shared<FakePack>(std::vector<std::string>{"marwen-common-loc-english"});
+    auto voices = std::make_shared<FakePack>(std::vector<std::string>{"marwen-common-loc-english"});
     for (int n = 0; n <= 12; ++n) voices->Put(NumberPath(n), clip);
     auto packs = std::make_shared<LocalizationPacks>();
     packs->emplace_back("English", voices);
@@ -120,7 +119,8 @@ class MarwenColorByNumberTest : public TapActivityTest<MarwenColorByNumberActivi
   void TapAt(const Vector3& point) {
     Click(Controller().Hierarchy()->DrawZone, Platform::Vector2(point.x, point.y));
   }
-  static Ref<GameObject> Shown(const std::shared_ptr<Quarn::Disposable::IObservableDisposable>& hint) {
+  static Ref<GameObject> Shown(
+      const std::shared_ptr<Quarn::Disposable::IObservableDisposable>& hint) {
     const auto hand = std::dynamic_pointer_cast<MarwenClickTutorialHandController>(hint);
     return hand ? hand->Hand() : Ref<GameObject>();
   }
@@ -227,7 +227,8 @@ TEST_F(MarwenColorByNumberTest, TheRightColourStaysTheNumberFadesAndOverlapsColo
   EXPECT_EQ(readies, 0);
 }
 
-TEST_F(MarwenColorByNumberTest, TheLastZoneShowsThePictureAndCompletesEightSecondsLaterWithoutHints) {
+TEST_F(MarwenColorByNumberTest,
+       TheLastZoneShowsThePictureAndCompletesEightSecondsLaterWithoutHints) {
   Start({{1, Vector3(0, 0, 0)}, {2, Vector3(3, 0, 0)}}, {1, 2});
   Choose(Controller().SelectedPainter()->Number() == 2 ? 1 : 2);
   Choose(2);

@@ -56,7 +56,8 @@ class MarwenPickBalloonTest : public TapActivityTest<MarwenPickBalloonActivitySt
     hierarchy->FlightTrajectory->Transform()->SetParent(root->Transform());
     const Ref<GameObject> trampoline = CreateObject("Trampoline", root->Transform());
     hierarchy->Trampoline = trampoline->AddComponent<MarwenTrampolineHierarchy>();
-    hierarchy->Trampoline->PointOnTrampoline = CreateObject("Point", trampoline->Transform())->Transform();
+    hierarchy->Trampoline->PointOnTrampoline =
+        CreateObject("Point", trampoline->Transform())->Transform();
     hierarchy->Trampoline->PointOnTrampoline->SetPosition(Vector3(1.0f, -3.0f, 0.0f));
     hierarchy->TutorialHand = CreateObject("Hand", root->Transform());
     commonPack->Put(BalloonsPath, root);
@@ -126,11 +127,13 @@ TEST_F(MarwenPickBalloonTest, AWrongBunchFloatsAwayInItsTravelDirectionAndTheHin
   StepSeconds(1.0f);
   ASSERT_TRUE(Controller().TutorialHand());
   ASSERT_TRUE(Controller().TutorialHand()->Hand());
-  EXPECT_EQ(Controller().TutorialHand()->Hand()->Transform()->Parent(), Bunch(true)->HintTransform());
+  EXPECT_EQ(Controller().TutorialHand()->Hand()->Transform()->Parent(),
+            Bunch(true)->HintTransform());
   EXPECT_TRUE(results.empty() && readies == 0);
 }
 
-TEST_F(MarwenPickBalloonTest, TheRightHeroJumpsToTheTrampolineAndTheActivityCompletesAfterFivePointSix) {
+TEST_F(MarwenPickBalloonTest,
+       TheRightHeroJumpsToTheTrampolineAndTheActivityCompletesAfterFivePointSix) {
   Start({2, 3, 4});
   Tap(Bunch(false));
   StepSeconds(6.5f);

@@ -53,9 +53,9 @@ class MarwenPickNumberOnKiteTest : public TapActivityTest<MarwenPickNumberOnKite
                              Line({Vector3(3, 3, 0), Vector3(9, 3, 0)})};
     for (const auto& path : hierarchy->FinalPaths) path->Transform()->SetParent(root->Transform());
     hierarchy->TutorialHand = CreateObject("Hand", root->Transform());
-    for (auto* sound : {&hierarchy->CorrectKiteSound, &hierarchy->IncorrectKiteSound,
-                        &hierarchy->FlyAwaySound, &hierarchy->FlyTogetherSound,
-                        &hierarchy->PibboFly})
+    for (auto* sound :
+         {&hierarchy->CorrectKiteSound, &hierarchy->IncorrectKiteSound, &hierarchy->FlyAwaySound,
+          &hierarchy->FlyTogetherSound, &hierarchy->PibboFly})
       *sound = clip;
     commonPack->Put(KitesPath, root);
     commonPack->Put(KiteSkyPath, CreateObject("Sky"));
@@ -93,7 +93,8 @@ TEST_F(MarwenPickNumberOnKiteTest, TheTargetKitesShowTheTargetAndTheOthersDistra
   ASSERT_EQ(Kites(true).size(), 2u);
   for (const auto& kite : Controller().Items()) {
     const auto& item = kite->Hierarchy();
-    EXPECT_EQ(item->Label->Text(), MarwenActivityHelper::ConvertIntToSpriteSequence(kite->Number()));
+    EXPECT_EQ(item->Label->Text(),
+              MarwenActivityHelper::ConvertIntToSpriteSequence(kite->Number()));
     if (kite->Target())
       EXPECT_EQ(kite->Number(), 4);
     else
