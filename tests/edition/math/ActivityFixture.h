@@ -48,6 +48,15 @@ class TapActivityTest : public KitTest {
     ASSERT_TRUE(state);
     context->StateMachine().ChangeState(state);
   }
+  // The error that starting the activity fails with; empty when it starts.
+  std::string StartError(const Platform::Ref<MarwenActivityDescription>& activity) {
+    try {
+      Run(activity);
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return {};
+  }
   // An animator whose controller has these parameters ("Name:Int", "Name:Bool", "Name:Trigger").
   Platform::Ref<Platform::Animator> AnimatorWith(const Platform::Ref<Platform::GameObject>& object,
                                                  const std::vector<std::string>& parameters) {

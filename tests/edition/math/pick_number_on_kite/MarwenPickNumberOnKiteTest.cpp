@@ -1,8 +1,8 @@
 // Pick number on kite on a template built here: the target kites among the rest, the hint at the
 // first unfound target kite every 6 s, a wrong kite's red shake and flight off the screen (a
 // mistake, once per kite), the finish (the kites' gathering directions, Pibbo seated on the first
-// kite, completion 6 s after the last tap), a late tap on a kite flying off, disposal, and a play
-// field that cannot hold the task.
+// kite, completion 6 s after the last tap), a late tap on a kite flying off, disposal, a missing
+// template, and a play field that cannot hold the task.
 
 #include "edition/math/pick_number_on_kite/MarwenPickNumberOnKite.h"
 
@@ -62,6 +62,9 @@ class MarwenPickNumberOnKiteTest : public TapActivityTest<MarwenPickNumberOnKite
   }
   void Start(int kites, int targets, int target = 4, int maxNumber = 6) {
     Put(kites);
+    Run(Activity(targets, target, maxNumber));
+  }
+  Ref<MarwenPickNumberOnKiteActivity> Activity(int targets, int target = 4, int maxNumber = 6) {
     const auto activity = Platform::Object::CreateAsset<MarwenPickNumberOnKiteActivity>();
     activity->Id = "kite_1";
     activity->MaxMistakes = 2;
@@ -70,7 +73,7 @@ class MarwenPickNumberOnKiteTest : public TapActivityTest<MarwenPickNumberOnKite
     activity->TargetNumber = target;
     activity->CountTargetNumbers = targets;
     activity->MaxNumber = maxNumber;
-    Run(activity);
+    return activity;
   }
   MarwenPickNumberOnKiteController& Controller() { return *state->Controller(); }
   std::vector<MarwenNumberOnKiteController*> Kites(bool target) {
@@ -212,6 +215,15 @@ TEST_F(MarwenPickNumberOnKiteTest, MoreTargetsThanKitesLogsAnErrorAndOffersThePa
   EXPECT_TRUE(Logged("2 kites cannot show 3 of 4"));
   EXPECT_EQ(readies, 1);
   EXPECT_TRUE(Controller().Items().empty());
+}
+
+TEST_F(MarwenPickNumberOnKiteTest, AMissingTemplateIsAnErrorNamingItsPath) {
+  Put(3);
+  const auto activity = Activity(1);
+  activity->ObjectPrefab =
+      Quarn::Engine::AssetReference<GameObject>("Assets/AssetBundle/Marwen/Kites/Gone.prefab");
+  EXPECT_NE(StartError(activity).find("Kites/Gone.prefab"), std::string::npos);
+  EXPECT_TRUE(results.empty());
 }
 
 }  // namespace
