@@ -1,7 +1,7 @@
 #pragma once
-// A tappable activity object: taps arrive as screen positions (z = 0) through
-// OnHandlePointerClick, which raises Click before the object's own handling; while
-// IsClickDisabled is set the object ignores taps.
+// The edition's tap-driven controllers: a tap report and the operation that applies one, so a tap
+// can reach a controller from its own input area or from elsewhere. The position is a screen
+// point or a world point, as the implementing controller says.
 
 #include "base/Event.h"
 #include "platform/engine/math/Vector3.h"
@@ -12,6 +12,7 @@ class IPointerClickController {
  public:
   virtual ~IPointerClickController() = default;
 
+  // While set, taps are ignored.
   virtual bool IsClickDisabled() const = 0;
   virtual void SetIsClickDisabled(bool value) = 0;
   virtual Base::Event<Platform::Vector3>& Click() = 0;

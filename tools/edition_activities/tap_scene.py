@@ -1,0 +1,61 @@
+"""Parts the tap activities' modules share (pick_number_on_kite, pick_balloon, color_by_number):
+the heroes' environment, a hero's animator controller, the hint hand and a picked tap target.
+Documents only; each module writes them into its own bundle."""
+
+HERO_TRIGGERS = ["RightAnswer_1", "RightAnswer_2", "WrongAnswer_1", "RightAnswer_Short", "Idle"]
+# Below the play field, where the kites and bunches do not fly.
+HERO_AT = (-6.9, -3.6, 0.0)
+
+
+def controller(name, triggers=(), ints=(), bools=()):
+    """An animator controller of one idle state with these parameters."""
+    parameters = ([{"name": n, "type": "Trigger"} for n in triggers]
+                  + [{"name": n, "type": "Int"} for n in ints]
+                  + [{"name": n, "type": "Bool"} for n in bools])
+    return {"name": name, "parameters": parameters, "clips": [],
+            "layers": [{"name": "Base Layer", "defaultWeight": 1, "states": [{"name": "Idle"}]}]}
+
+
+def figure(kit, name, position, colour, order, animator):
+    """A small hero figure (head, body, eye) with its animator and hero component."""
+    return kit.node(name, position, [
+        kit.comp("Platform.Animator", controller=animator),
+    ], [
+        kit.sprite("Body", (0.7, 0.8), colour, (0.0, -0.1, 0.0), order=order),
+        kit.sprite("Head", (0.75, 0.75), colour, (0.0, 0.55, 0.0), order=order + 1,
+                   shape="Circle"),
+        kit.sprite("Eye", (0.15, 0.15), "#2D3142", (0.15, 0.6, 0.0), order=order + 2,
+                   shape="Circle")])
+
+
+def hero_component(kit, path):
+    return kit.comp(kit.NS + "MarwenHeroHierarchy", Transform=kit.ref(path, "Platform.Transform"),
+                    Animator=kit.ref(path, "Platform.Animator"))
+
+
+def environment(kit, name, sky, ground, animator):
+    """The background and the hero who reacts to the answers."""
+    hero = figure(kit, "Hero", HERO_AT, "#F2994A", 40, animator)
+    hero["components"].append(hero_component(kit, "Hero"))
+    return kit.node(name, (0, 0, 0), [], [
+        kit.sprite("Sky", (17.8, 10.0), sky, (0, 0, 5), order=-100),
+        kit.sprite("Ground", (17.8, 1.6), ground, (0, -4.2, 4), order=-90),
+        hero])
+
+
+def hand(kit):
+    return kit.node("Hand", (0, 0, 0), [], [
+        kit.sprite("Palm", (0.7, 0.8), "#FFE0B2", (0.2, -0.45, 0), order=500, shape="Circle"),
+        kit.sprite("Finger", (0.22, 0.6), "#FFE0B2", (0.05, -0.05, 0), order=501)])
+
+
+def tappable(kit, size):
+    """A tap target of that size: its collider and its pointer behaviour."""
+    return [kit.comp("Platform.BoxCollider2D", size={"x": size[0], "y": size[1]}),
+            kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")]
+
+
+def number_label(kit, name, position, order, size=3):
+    return kit.node(name, position, [kit.comp(
+        "Platform.RichTextWorld", m_text="", m_fontSize=size, m_textAlignment="Center",
+        m_fontColor="#2D3142", sortingOrder=order)])
