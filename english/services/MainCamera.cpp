@@ -18,8 +18,9 @@ MainCamera::MainCamera(Platform::Ref<Platform::Camera> camera) : _camera(std::mo
   }
   _startPosition = _camera->Transform()->Position();
   _originalMask = _camera->CullingMask();
-  _camera->SetCullingMask(_originalMask | Platform::LayerMask::GetMask(
-                                              {"Default", "Water", "UI", "Drag", "HUD", "Characters"}));
+  _camera->SetCullingMask(
+      _originalMask |
+      Platform::LayerMask::GetMask({"Default", "Water", "UI", "Drag", "HUD", "Characters"}));
   Platform::Ref<Platform::GameObject> lightTemplate;
   if (const auto provider =
           Quarn::Service::IService::GetOrNull<Quarn::Engine::IAssetProviderService>())

@@ -168,10 +168,10 @@ TEST_F(WordvaleHubTest, GreetsLaunchesALocationComesBackAndLeavesToTheMenu) {
       [&] {
         if (Hub() && Hub() != first && Hub()->MainMenu()) return true;
         using Quarn::Service::ServiceContainer;
-        const auto location = ServiceContainer::HasLayer("BathroomLayer")
-                                  ? ServiceContainer::GetLayer("BathroomLayer")
-                                        ->TryGetService<MiniGameController>()
-                                  : nullptr;
+        const auto location =
+            ServiceContainer::HasLayer("BathroomLayer")
+                ? ServiceContainer::GetLayer("BathroomLayer")->TryGetService<MiniGameController>()
+                : nullptr;
         if (location && !left) {
           left = true;
           location->InvokeExit();
