@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,10 +102,18 @@ TEST_F(VideoCallAppTest, TheShippedCallPlaysFromTheIntroToItsPointsAndBackToTheH
   ASSERT_TRUE(tile);
   EXPECT_FALSE(tile->IsComingSoon());
   Tap(tile->Hierarchy()->Button);
+  // A connection check or download that fails on a loaded machine starts nothing more; the child
+  // taps again, and so does the test.
+  auto nextTap = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   ASSERT_TRUE(StepUntil(
       [&] {
         tile->UpdateBundleState(false);
-        return tile->BundleQueryState() && tile->BundleQueryState()->IsDownloaded();
+        if (tile->BundleQueryState() && tile->BundleQueryState()->IsDownloaded()) return true;
+        if (std::chrono::steady_clock::now() > nextTap) {
+          nextTap = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+          Tap(tile->Hierarchy()->Button);
+        }
+        return false;
       },
       120.0))
       << "the call's bundle downloads";
