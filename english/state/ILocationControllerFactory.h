@@ -2,8 +2,7 @@
 // Where the English hub's location states get their controllers: one MiniGameController per
 // location, made with the location's menu header. The app's factory
 // (WordvaleLocationControllerFactory, made at start-up into the Permanent layer) gives each
-// location that is not built yet a stand-in that logs and leads back to the hub; each location
-// replaces its entry there. Tests put a recording fake in its place.
+// location its own; a type without a location gets none. Tests put a recording fake in its place.
 
 #include <memory>
 

@@ -8,17 +8,9 @@
 #include "english/locations/laundry/LaundryController.h"
 #include "english/locations/market/MarketController.h"
 #include "english/locations/videocall/VideoCallController.h"
-#include "framework/core/logging/LogUtil.h"
 
 namespace Velmoor::App::Wordvale {
 
-void LocationStandInController::OnInitialize() {
-  Quarn::LogUtil::Log(*this,
-                      "The location " + MiniGameName() + " is not built yet: back to the hub");
-  InvokeExit();
-}
-
-// Each location puts its controller in its case as it lands.
 std::shared_ptr<MiniGameController> WordvaleLocationControllerFactory::CreateController(
     MiniGameType type, const Platform::Ref<MiniGameHeaderDescription>& header) {
   switch (type) {

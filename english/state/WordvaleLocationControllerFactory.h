@@ -1,8 +1,6 @@
 #pragma once
 // The app's location controllers, made at start-up into the Permanent layer (its
-// StartAttribute) under ILocationControllerFactory. A location that is not built yet gets a
-// LocationStandInController: it logs that the location is missing and leads straight back to
-// the hub, so a tap on its tile never leaves the child on an empty screen.
+// StartAttribute) under ILocationControllerFactory: each of the seven locations' controller.
 
 #include <memory>
 #include <optional>
@@ -13,17 +11,6 @@
 #include "framework/core/services/ServiceBase.h"
 
 namespace Velmoor::App::Wordvale {
-
-class LocationStandInController final : public MiniGameController {
- public:
-  using MiniGameController::MiniGameController;
-  std::optional<std::string> LogName() const override { return "LocationStandInController"; }
-
- protected:
-  void OnInitialize() override;
-  void OnCompleteButtonClicked() override { InvokeExit(); }
-  void OnResetButtonClicked() override {}
-};
 
 class WordvaleLocationControllerFactory final : public Quarn::Service::ServiceBase,
                                                 public ILocationControllerFactory {
