@@ -11,6 +11,18 @@ void RegisterMarwenMathActivityTypes(Base::Reflection::ModuleBuilder& module) {
   RegisterMarwenPickNumberOnKiteTypes(module);
   RegisterMarwenPickBalloonTypes(module);
   RegisterMarwenColorByNumberTypes(module);
+  RegisterMarwenFindNumberOnStickersTypes(module);
+  RegisterMarwenPlaceToRightPositionTypes(module);
+  RegisterMarwenPlaceToRightPositionWithFlowersTypes(module);
+  RegisterMarwenPlaceMagnetsTypes(module);
+  RegisterMarwenCountSeaCreaturesTypes(module);
+  RegisterMarwenFindBucketInSandboxTypes(module);
+  RegisterMarwenPaintObjectsTypes(module);
+  RegisterMarwenPaintFourIdenticalFormsTypes(module);
+  RegisterMarwenFindWayToObjectsTypes(module);
+  RegisterMarwenConnectPairsTypes(module);
+  RegisterMarwenCountBerriesInMixerTypes(module);
+  RegisterMarwenConveyorTypes(module);
 }
 
 }  // namespace Velmoor::FV::Marwen::detail

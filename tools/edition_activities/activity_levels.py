@@ -26,6 +26,17 @@ LEVELS = [
       "color_by_number"]),
     ("English", "english_tap", "Tap the picture", "#56CCF2", "english_tap_1",
      ["choose_object", "find_object_on_letter"]),
+    ("Math", "math_drag", "Drag and place", "#6FCF97", "math_drag_1",
+     ["find_number_on_stickers", "place_to_right_position", "place_to_right_position_with_flowers",
+      "place_magnets", "count_sea_creatures", "find_bucket_in_sandbox"]),
+    ("English", "english_drag", "Drag the picture", "#BB6BD9", "english_drag_1",
+     ["choose_letter", "pick_iguana", "choose_food", "place_animal_to_ufo", "mark_object"]),
+    ("Math", "math_paint", "Paint and draw", "#F2994A", "math_paint_1",
+     ["paint_objects", "paint_four_identical_forms", "find_way_to_objects", "connect_pairs",
+      "count_berries_in_mixer", "conveyor"]),
+    ("English", "english_paint", "Paint and trace", "#EB5757", "english_paint_1",
+     ["pencil_painting", "paint_object_with_bucket", "paint_one_object_with_buckets", "melt_ice",
+      "match_objects", "draw_letter"]),
 ]
 
 

@@ -14,5 +14,17 @@ void RegisterMarwenFindNumbersCubesTypes(Base::Reflection::ModuleBuilder& module
 void RegisterMarwenPickNumberOnKiteTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterMarwenPickBalloonTypes(Base::Reflection::ModuleBuilder& module);
 void RegisterMarwenColorByNumberTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenFindNumberOnStickersTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenPlaceToRightPositionTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenPlaceToRightPositionWithFlowersTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenPlaceMagnetsTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenCountSeaCreaturesTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenFindBucketInSandboxTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenPaintObjectsTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenPaintFourIdenticalFormsTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenFindWayToObjectsTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenConnectPairsTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenCountBerriesInMixerTypes(Base::Reflection::ModuleBuilder& module);
+void RegisterMarwenConveyorTypes(Base::Reflection::ModuleBuilder& module);
 
 }  // namespace Velmoor::FV::Marwen::detail

@@ -1,0 +1,10 @@
+#include "base/reflection/Builder.h"
+#include "edition/english/detail/EnglishActivityParts.h"
+
+namespace Velmoor::FV::Marwen::detail {
+
+void RegisterMarwenPaintObjectWithBucketTypes(Base::Reflection::ModuleBuilder& module) {
+  (void)module;
+}
+
+}  // namespace Velmoor::FV::Marwen::detail

@@ -1,0 +1,10 @@
+#include "base/reflection/Builder.h"
+#include "edition/math/detail/MathActivityParts.h"
+
+namespace Velmoor::FV::Marwen::detail {
+
+void RegisterMarwenPaintFourIdenticalFormsTypes(Base::Reflection::ModuleBuilder& module) {
+  (void)module;
+}
+
+}  // namespace Velmoor::FV::Marwen::detail
