@@ -12,7 +12,8 @@ written (a level lists only the activities present; a section with none is left 
   documents(kit) -> {file below "Marwen/" in BUNDLE: document} (a dict as JSON, bytes as they
                                       are, kit.Speech(text, language) spoken by espeak-ng);
   TEXTS (optional)                    (key, English text) rows of the app's text table.
-An activity's id is "<level id>_<n>_<module>" (n from 1, in the level's order)."""
+An activity's id is "<level id>_<n>_<module>", n its place in the level's list (from 1), so an id
+stays as it is when an activity before it joins later."""
 
 import importlib
 import os
@@ -41,8 +42,8 @@ LEVELS = [
 
 
 def activity_modules(names):
-    """The modules of `names` present, in order."""
-    return [importlib.import_module(name) for name in names
+    """(place from 1, module) of the modules of `names` present, in order."""
+    return [(n, importlib.import_module(name)) for n, name in enumerate(names, 1)
             if os.path.exists(os.path.join(HERE, name + ".py"))]
 
 
@@ -64,7 +65,7 @@ def sections(kit):
             continue
         section = kit.Section(section_id, name, colour, [])
         activities = [PlayActivity(module, "%s_%d_%s" % (level_id, n, module.__name__), section)
-                      for n, module in enumerate(modules, 1)]
+                      for n, module in modules]
         section.levels = [kit.Level(level_id, "1", activities)]
         made.append((curriculum, section))
     return made
@@ -73,7 +74,7 @@ def sections(kit):
 def texts():
     rows = []
     for *_rest, names in LEVELS:
-        for module in activity_modules(names):
+        for _n, module in activity_modules(names):
             rows += list(getattr(module, "TEXTS", []))
     return rows
 

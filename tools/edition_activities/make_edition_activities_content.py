@@ -22,7 +22,7 @@ def main():
     kit = edition.Kit
     written = set()
     for *_rest, names in activity_levels.LEVELS:
-        for module in activity_levels.activity_modules(names):
+        for _n, module in activity_levels.activity_modules(names):
             if module.BUNDLE in written:
                 continue
             written.add(module.BUNDLE)
