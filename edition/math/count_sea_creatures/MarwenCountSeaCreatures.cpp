@@ -6,12 +6,12 @@
 
 #include "base/Errors.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
+#include "edition/kit/MarwenGhostFade.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -40,21 +40,6 @@ std::vector<T> Shuffled(const std::vector<T>& values) {
   shuffled.reserve(values.size());
   for (auto& [key, value] : keyed) shuffled.push_back(std::move(value));
   return shuffled;
-}
-
-void SetAlpha(const Ref<Platform::Renderer>& renderer, float alpha) {
-  if (!renderer) return;
-  if (const auto sprite = renderer.As<Platform::SpriteRenderer>()) {
-    Platform::Color colour = sprite->Color();
-    colour.a = alpha;
-    sprite->SetColor(colour);
-    return;
-  }
-  if (const auto material = renderer->Material()) {
-    Platform::Color colour = material->Color();
-    colour.a = alpha;
-    material->SetColor(colour);
-  }
 }
 
 }  // namespace
@@ -267,9 +252,9 @@ void MarwenCountSeaCreaturesPackController::DoFade(const Ref<GameObject>& pack, 
   const auto hierarchy = pack->GetComponent<MarwenCountSeaCreaturesPackHierarchy>();
   if (!hierarchy) return;
   const Ref<Platform::Renderer> picture = hierarchy->PackSpriteRenderer;
-  SetAlpha(picture, value * 0.3f);
+  SetRendererAlpha(picture, value * 0.3f);
   for (const auto& renderer : pack->GetComponentsInChildren<Platform::Renderer>(true))
-    if (!(renderer == picture)) SetAlpha(renderer, value * 0.75f);
+    if (!(renderer == picture)) SetRendererAlpha(renderer, value * 0.75f);
 }
 
 // ---- controller ----

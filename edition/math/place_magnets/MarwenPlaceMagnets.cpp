@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/kit/MarwenActivityHelper.h"
+#include "edition/kit/MarwenGhostFade.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/math/geometry/GeometryUtil.h"
 #include "platform/animation/Animator.h"
@@ -14,7 +15,6 @@
 #include "platform/physics/2d/BoxCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -28,26 +28,6 @@ using Platform::GameObject;
 using Platform::Ref;
 using Platform::Vector3;
 using Quarn::LogUtil;
-
-namespace {
-
-// The renderer's own colour: a sprite's tint, otherwise its material's.
-void SetAlpha(const Ref<Platform::Renderer>& renderer, float alpha) {
-  if (!renderer) return;
-  if (const auto sprite = renderer.As<Platform::SpriteRenderer>()) {
-    Platform::Color colour = sprite->Color();
-    colour.a = alpha;
-    sprite->SetColor(colour);
-    return;
-  }
-  if (const auto material = renderer->Material()) {
-    Platform::Color colour = material->Color();
-    colour.a = alpha;
-    material->SetColor(colour);
-  }
-}
-
-}  // namespace
 
 // ---- cell ----
 
@@ -254,7 +234,7 @@ void MarwenPlaceMagnetsMagnetController::DoFade(const Ref<GameObject>& magnet, f
   if (!magnet) return;
   const auto hierarchy = magnet->GetComponent<MarwenPlaceMagnetsMagnetHierarchy>();
   if (!hierarchy) return;
-  SetAlpha(hierarchy->MeshRenderer, value * 0.75f);
+  SetRendererAlpha(hierarchy->MeshRenderer, value * 0.75f);
   if (hierarchy->Animator) hierarchy->Animator->SetInteger(ColorParameterId, hierarchy->Index);
 }
 
