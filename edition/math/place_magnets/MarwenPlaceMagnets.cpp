@@ -139,6 +139,7 @@ void MarwenPlaceMagnetsMagnetController::PlayOnce(const Ref<Platform::AudioClip>
 void MarwenPlaceMagnetsMagnetController::Unsubscribe() {
   for (auto& handler : _handlers) handler.Dispose();
   _handlers.clear();
+  if (!_hierarchy) return;
   if (const auto& behaviour = _hierarchy->SimpleDraggableBehaviour) {
     behaviour->PointerDown.Clear();
     behaviour->BeginDrag.Clear();
