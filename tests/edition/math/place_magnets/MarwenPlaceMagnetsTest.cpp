@@ -283,6 +283,18 @@ TEST_F(MarwenPlaceMagnetsTest, TheHintStartsAfterSixSecondsAndIsDisposedWhenAMag
   EXPECT_FALSE(Controller().Tutorial()->TutorialHand());
   StepSeconds(0.2f);
   EXPECT_TRUE(Controller().Tutorial()->TutorialHand());
+  // The ghost travelling with the hand: the hinted magnet's colour, above the others, fading in
+  // to three quarters, and not to be grabbed.
+  StepSeconds(0.5f);
+  const Ref<GameObject> ghost = Controller().Tutorial()->UnderlineObject();
+  ASSERT_TRUE(ghost);
+  const auto copy = ghost->GetComponent<MarwenPlaceMagnetsMagnetHierarchy>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Index, Controller().HintedMagnet()->Index());
+  EXPECT_EQ(copy->Animator->GetInteger("Color"), copy->Index);
+  EXPECT_EQ(copy->MeshRenderer->SortingOrder(), 35);
+  EXPECT_NEAR(copy->MeshRenderer.As<Platform::SpriteRenderer>()->Color().a, 0.75f, 0.02f);
+  EXPECT_FALSE(ghost->GetComponent<Platform::BoxCollider2D>()->Enabled());
   MarwenPlaceMagnetsMagnetController& magnet = Waiting(0);
   Raise(magnet.Hierarchy()->SimpleDraggableBehaviour->PointerDown, magnet.Transform()->Position());
   EXPECT_FALSE(Controller().Tutorial());
