@@ -102,13 +102,20 @@ def section_window(kit):
                  **{"\u0421rosspromoTopBarHierarchy": kit.ref(
                      "TopBar", "Velmoor.Rarerar.CrossPromo.CrossPromoTopBarHierarchy")})], [
         kit.ui("Background", kit.stretch(), [kit.image(kit.color(0.93, 0.96, 1.0))]),
-        kit.ui("Sections", kit.stretch(), [], [
-            kit.ui("Content", kit.stretch(), [
+        # A drag scrolls the sections that do not fit the screen into view.
+        kit.ui("Sections", kit.stretch(), [
+            kit.image(kit.color(1, 1, 1, 0.01)),
+            kit.comp("Platform.ScrollRect", content=kit.ref("Sections/Content",
+                                                            "Platform.RectTransform"),
+                     horizontal=True, vertical=False)], [
+            kit.ui("Content", kit.rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
                 kit.comp("Platform.HorizontalLayoutGroup", m_Spacing=SECTION_GAP,
-                         m_Padding={"left": SECTION_PADDING, "right": 0, "top": 0, "bottom": 0},
+                         m_Padding={"left": SECTION_PADDING, "right": SECTION_PADDING, "top": 0,
+                                    "bottom": 0},
                          m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
                          m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
-                         m_ChildForceExpandHeight=False)], [
+                         m_ChildForceExpandHeight=False),
+                kit.comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")], [
                 kit.ui("Item", kit.rect((width, height)), [
                     kit.image(kit.color(1, 1, 1, 0.85)), kit.comp("AdvancedButton"),
                     kit.comp(INFORMER + "SelectSectionItemHierarchy",

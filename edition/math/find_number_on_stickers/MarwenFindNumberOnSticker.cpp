@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/Format.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
@@ -424,6 +425,11 @@ void MarwenFindNumberOnSticker::CreateTargets() {
                                                0, static_cast<int>(others.size())))];
     _places.push_back(std::make_shared<MarwenStickerPlaceController>(places[i], number, isTarget));
   }
+  std::string shown;
+  for (const auto& place : _places)
+    shown += (shown.empty() ? "" : ", ") + std::to_string(place->Number()) + " at x " +
+             Base::Format("{0:0.##}", place->Position().x);
+  LogUtil::Log("[MarwenFindNumberOnSticker] Places " + shown);
 }
 
 void MarwenFindNumberOnSticker::PlayPhrase(bool right) {
@@ -472,6 +478,8 @@ void MarwenFindNumberOnSticker::HandleDropped(MarwenStickerController& sticker) 
 void MarwenFindNumberOnSticker::HandlePlaced(MarwenStickerController&) {
   ++stuck_;
   if (stuck_ != static_cast<std::int32_t>(_stickers.size())) return;
+  // A hint started by a quick earlier drop would point at a wrong place once all is done.
+  _tutorial.DisposeValue();
   PlayHeroesAnimation(true);
   PlayPhrase(true);
   InvokeReadyToComplete();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/Format.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/math/place_to_right_position/MarwenPlacementHelper.h"
@@ -407,6 +408,14 @@ void MarwenPlaceToRightPositionController::CreatePlaces(const std::vector<std::i
     _places.push_back(place);
     OnPlaceInitialized(*place);
   }
+  std::string shown;
+  for (const auto& place : _places)
+    shown += (shown.empty() ? "" : ", ") + std::to_string(place->Target()) + " at x " +
+             Base::Format("{0:0.##}", place->RootTransform()->Position().x);
+  for (const auto& item : _items)
+    shown += "; item " + std::to_string(item->Target()) + " at x " +
+             Base::Format("{0:0.##}", item->Position().x);
+  LogUtil::Log("[MarwenPlaceToRightPositionController] Places " + shown);
 }
 
 void MarwenPlaceToRightPositionController::PlayPhrase(bool right) {
