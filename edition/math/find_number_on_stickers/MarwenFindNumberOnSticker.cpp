@@ -26,6 +26,7 @@
 namespace Velmoor::Marwen::Core::Activities::FindNumberOnStickers {
 
 using Placement::PlayOneShot;
+using Placement::ScreenPoint;
 using Placement::Shuffled;
 using Placement::WithAlpha;
 using Platform::GameObject;
@@ -46,11 +47,6 @@ const int& StickOnId() {
 const int& ScratchId() {
   static const int id = Platform::Animator::StringToHash("Scratch");
   return id;
-}
-
-Vector3 ScreenPoint(const Platform::PointerEventData& data) {
-  const Platform::Vector2 position = data.Position();
-  return Vector3(position.x, position.y, 0.0f);
 }
 
 template <class T>
@@ -433,11 +429,7 @@ void MarwenFindNumberOnSticker::CreateTargets() {
 }
 
 void MarwenFindNumberOnSticker::PlayPhrase(bool right) {
-  const auto& player = ConversationPlayer();
-  if (!player || !MarwenDescription()) return;
-  const auto& phrases =
-      right ? MarwenDescription()->Common.RightAnswers : MarwenDescription()->Common.WrongAnswers;
-  if (!phrases.empty()) AddDisposable(player->PlayRandom(phrases));
+  Placement::PlayAnswerPhrase(*this, right);
 }
 
 void MarwenFindNumberOnSticker::HandleTaken(MarwenStickerController& sticker) {

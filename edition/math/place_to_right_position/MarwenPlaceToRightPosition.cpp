@@ -29,6 +29,7 @@
 namespace Velmoor::Marwen::Core::Activities::PlaceToRightPosition {
 
 using Placement::PlayOneShot;
+using Placement::ScreenPoint;
 using Placement::Shuffled;
 using Platform::GameObject;
 using Platform::Ref;
@@ -53,11 +54,6 @@ const int& FinalId() {
 const int& WrongId() {
   static const int id = Platform::Animator::StringToHash("Wrong");
   return id;
-}
-
-Vector3 ScreenPoint(const Platform::PointerEventData& data) {
-  const Platform::Vector2 position = data.Position();
-  return Vector3(position.x, position.y, 0.0f);
 }
 
 // Animators do not play in step: each starts at its own point of its idle loop.
@@ -419,11 +415,7 @@ void MarwenPlaceToRightPositionController::CreatePlaces(const std::vector<std::i
 }
 
 void MarwenPlaceToRightPositionController::PlayPhrase(bool right) {
-  const auto& player = ConversationPlayer();
-  if (!player || !MarwenDescription()) return;
-  const auto& phrases =
-      right ? MarwenDescription()->Common.RightAnswers : MarwenDescription()->Common.WrongAnswers;
-  if (!phrases.empty()) AddDisposable(player->PlayRandom(phrases));
+  Placement::PlayAnswerPhrase(*this, right);
 }
 
 void MarwenPlaceToRightPositionController::HandleTaken(ItemController&) {

@@ -12,12 +12,16 @@
 #include "base/Errors.h"
 #include "edition/core/MarwenContextProvider.h"
 #include "edition/core/MarwenSignals.h"
+#include "edition/core/data/MarwenConversationPlayer.h"
+#include "edition/core/data/MarwenDescriptions.h"
 #include "edition/kit/MarwenHeroController.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/ui/events/PointerEventData.h"
 
 namespace Velmoor::Marwen::Core::Activities::Placement {
 
@@ -38,6 +42,22 @@ std::vector<T> Shuffled(const std::vector<T>& values) {
 inline void PlayOneShot(const Platform::Ref<Platform::AudioSource>& source,
                         const Platform::Ref<Platform::AudioClip>& clip) {
   if (source && clip) source->PlayOneShot(clip);
+}
+
+// The pointer's screen point with z 0.
+inline Platform::Vector3 ScreenPoint(const Platform::PointerEventData& data) {
+  const Platform::Vector2 position = data.Position();
+  return Platform::Vector3(position.x, position.y, 0.0f);
+}
+
+// One of the edition's praise or try-again phrases, owned by the controller; none without them.
+template <class TController>
+void PlayAnswerPhrase(TController& controller, bool right) {
+  const auto& player = controller.ConversationPlayer();
+  const auto& description = controller.MarwenDescription();
+  if (!player || !description) return;
+  const auto& phrases = right ? description->Common.RightAnswers : description->Common.WrongAnswers;
+  if (!phrases.empty()) controller.AddDisposable(player->PlayRandom(phrases));
 }
 
 inline Platform::Color WithAlpha(Platform::Color colour, float alpha) {
