@@ -1,0 +1,95 @@
+#pragma once
+// Small helpers the drag-and-place math activities share: the edition's shuffle (a fresh uniform
+// key per element, so a random choice is the first of that order that qualifies), a one-shot
+// effect clip, a colour's alpha, and the common start of an activity state. Main thread only.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Errors.h"
+#include "edition/core/MarwenContextProvider.h"
+#include "edition/core/MarwenSignals.h"
+#include "edition/core/data/MarwenConversationPlayer.h"
+#include "edition/core/data/MarwenDescriptions.h"
+#include "edition/kit/MarwenHeroController.h"
+#include "framework/core/logging/LogUtil.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/ui/events/PointerEventData.h"
+
+namespace Velmoor::Marwen::Core::Activities::Placement {
+
+template <class T>
+std::vector<T> Shuffled(const std::vector<T>& values) {
+  std::vector<std::pair<float, T>> keyed;
+  keyed.reserve(values.size());
+  for (const T& value : values) keyed.emplace_back(Platform::Random::Value(), value);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<T> shuffled;
+  shuffled.reserve(values.size());
+  for (auto& [key, value] : keyed) shuffled.push_back(std::move(value));
+  return shuffled;
+}
+
+// Nothing plays without a source or a clip (a template may leave either empty).
+inline void PlayOneShot(const Platform::Ref<Platform::AudioSource>& source,
+                        const Platform::Ref<Platform::AudioClip>& clip) {
+  if (source && clip) source->PlayOneShot(clip);
+}
+
+// The pointer's screen point with z 0.
+inline Platform::Vector3 ScreenPoint(const Platform::PointerEventData& data) {
+  const Platform::Vector2 position = data.Position();
+  return Platform::Vector3(position.x, position.y, 0.0f);
+}
+
+// One of the edition's praise or try-again phrases, owned by the controller; none without them.
+template <class TController>
+void PlayAnswerPhrase(TController& controller, bool right) {
+  const auto& player = controller.ConversationPlayer();
+  const auto& description = controller.MarwenDescription();
+  if (!player || !description) return;
+  const auto& phrases = right ? description->Common.RightAnswers : description->Common.WrongAnswers;
+  if (!phrases.empty()) controller.AddDisposable(player->PlayRandom(phrases));
+}
+
+inline Platform::Color WithAlpha(Platform::Color colour, float alpha) {
+  colour.a = alpha;
+  return colour;
+}
+
+// The common start: the started signal, the environment (owned, its heroes taken), the object
+// template handed to a new controller (owned) and Init. A template that does not load is an
+// error naming its path, so the level counts the activity as not successful.
+template <class TController, class TState>
+std::shared_ptr<TController> StartActivity(TState& state, const std::string& who) {
+  state.MarwenContext()->Signals().SendActivityStarted(ActivityRef(state.Description));
+  Quarn::LogUtil::Log("[" + who + "] Started " + state.Description->Id);
+  const auto environmentTemplate = state.LevelContext->template LoadAsset<Platform::GameObject>(
+      state.Description->EnvironmentPrefab);
+  if (!environmentTemplate)
+    throw Base::InvalidOperationException("[" + who + "] No environment at " +
+                                          state.Description->EnvironmentPrefab.Path());
+  const Platform::Ref<Platform::GameObject> environment =
+      Platform::Object::Instantiate(environmentTemplate);
+  state.AddDisposable(environment);
+  state.AddHeroes(environment->template GetComponentsInChildren<MarwenHeroHierarchy>());
+  const auto objectTemplate =
+      state.LevelContext->template LoadAsset<Platform::GameObject>(state.Description->ObjectPrefab);
+  if (!objectTemplate)
+    throw Base::InvalidOperationException("[" + who + "] No activity template at " +
+                                          state.Description->ObjectPrefab.Path());
+  auto controller = state.AddDisposable(std::make_shared<TController>(objectTemplate));
+  if (state.NetworkOnSyncRootCreated()) state.NetworkOnSyncRootCreated()(controller.get());
+  controller->Init(state.Description, *state.LevelContext, &state);
+  return controller;
+}
+
+}  // namespace Velmoor::Marwen::Core::Activities::Placement
