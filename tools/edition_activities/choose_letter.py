@@ -101,7 +101,8 @@ def tile(kit, n, position):
     size = {"x": TILE_SIZE, "y": TILE_SIZE}
     title = kit.node("Title", (0, 0, -0.05), [kit.comp(
         "Platform.RichTextWorld", m_text="", m_fontSize=11, m_textAlignment="Center",
-        m_fontColor="#2D3A8C", sortingOrder=2)])
+        m_fontColor="#2D3A8C", sortingOrder=2,
+        m_spriteAsset=kit.asset(FOLDER + "Letters.asset", BUNDLE))])
     return kit.node(name, position + (0,), [
         kit.comp("Platform.BoxCollider2D", size=size),
         kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour"),
