@@ -21,9 +21,6 @@ Positions (world units; 72 px a unit around the screen centre at 1280x720): the 
 1.6), the box at (1.8, 1.6), the tiles at x -3, 0, 3 on y -2.4. Writes only its own files, the
 same bytes on every run."""
 
-import struct
-import zlib
-
 import choose_object as shared
 import find_object_on_letter
 
@@ -63,16 +60,10 @@ def voice(name):
 
 
 def png(width, height, pixel):
-    """A PNG of pixel(x, y) -> (r, g, b, a), rows top first."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width))
-                    for y in range(height))
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data)))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    """The PNG writer the generators share; tools/edition/ has put it on the path by the time
+    documents are written."""
+    from make_alphabet_content import png as shared_png
+    return shared_png(width, height, pixel)
 
 
 def glyph_png(rows, cell=8, margin=4):

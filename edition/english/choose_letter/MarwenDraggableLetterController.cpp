@@ -30,27 +30,16 @@ const Vector3 MoveOutShakeStrength(-0.1f, 0.0f, 0.0f);
 constexpr int TileShakeVibrato = 10;
 constexpr float TileShakeRandomness = 90.0f;
 
-Platform::Tween FadeAlpha(const Ref<Platform::SpriteRenderer>& renderer, float alpha,
-                          float duration) {
+// The alpha of a renderer's or a label's colour, the other channels kept.
+template <class T>
+Platform::Tween FadeAlpha(const Ref<T>& target, float alpha, float duration) {
   return Platform::Tweens::ToTarget(
-      renderer, [renderer] { return renderer ? renderer->Color().a : 0.0f; },
-      [renderer](float a) {
-        if (!renderer) return;
-        Platform::Color color = renderer->Color();
+      target, [target] { return target ? target->Color().a : 0.0f; },
+      [target](float a) {
+        if (!target) return;
+        Platform::Color color = target->Color();
         color.a = a;
-        renderer->SetColor(color);
-      },
-      alpha, duration);
-}
-
-Platform::Tween FadeAlpha(const Ref<Platform::RichTextWorld>& text, float alpha, float duration) {
-  return Platform::Tweens::ToTarget(
-      text, [text] { return text ? text->Color().a : 0.0f; },
-      [text](float a) {
-        if (!text) return;
-        Platform::Color color = text->Color();
-        color.a = a;
-        text->SetColor(color);
+        target->SetColor(color);
       },
       alpha, duration);
 }

@@ -121,10 +121,12 @@ TEST_F(MarwenChooseLetterActivityTest, TheDealPutsTheLetterOnARandomTileAndTheSe
     bool warned;
   };
   const std::vector<Case> cases = {
-      {"XYZ", {"C", "Z", "Y"}, false},  {"XCYZ", {"C", "Z", "Y"}, false},  // the letter itself is
-                                                                           // left out of the set
+      {"XYZ", {"C", "Z", "Y"}, false},   // one letter a tile, the surplus unused
+      {"XCYZ", {"C", "Z", "Y"}, false},  // the letter itself is left out of the set
       {"cXYZ", {"C", "Z", "Y"}, false},  // the other case is a letter of its own
-      {"XY", {"C", "Y", "X"}, false},   {"X", {"C", "X"}, true},          {"CC", {"C"}, true},
+      {"XY", {"C", "Y", "X"}, false},    // just enough
+      {"X", {"C", "X"}, true},           // short: fewer tiles
+      {"CC", {"C"}, true},               // nothing but the letter: the target alone
   };
   for (const Case& c : cases) {
     ClearLog();
