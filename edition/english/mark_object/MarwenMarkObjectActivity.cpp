@@ -548,24 +548,8 @@ MarwenMarkObjectActivityState::~MarwenMarkObjectActivityState() {
 }
 
 void MarwenMarkObjectActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    Refuse("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate) Refuse("No object template at " + Description->ObjectPrefab.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenMarkObjectController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    Refuse(error.Message() + " (" + Description->ObjectPrefab.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  _controller = StartActivityState<MarwenMarkObjectController>(*this, "MarwenMarkObjectController",
+                                                               Description->ObjectPrefab);
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::MarkObject

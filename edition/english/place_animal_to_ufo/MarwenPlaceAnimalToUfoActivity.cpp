@@ -448,28 +448,12 @@ MarwenPlaceStickerActivityState::~MarwenPlaceStickerActivityState() {
 }
 
 void MarwenPlaceStickerActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    Refuse("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
   const auto& prefabs = Description->ObjectPrefabs;
   if (prefabs.empty()) Refuse("No object template listed in " + Description->Id);
   const auto& chosen = prefabs[static_cast<std::size_t>(
       Platform::Random::Range(0, static_cast<int>(prefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(chosen);
-  if (!objectTemplate) Refuse("No object template at " + chosen.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenPlaceAnimalToUfoController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    Refuse(error.Message() + " (" + chosen.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  _controller = StartActivityState<MarwenPlaceAnimalToUfoController>(
+      *this, "MarwenPlaceAnimalToUfoController", chosen);
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PlaceAnimalToUfo
