@@ -110,10 +110,15 @@ def sticker(kit):
                  SortingGroup=kit.ref(path, "Platform.SortingGroup"),
                  TakeSound=kit.asset(FOLDER + "Sounds/Take.wav", BUNDLE),
                  PutSound=kit.asset(FOLDER + "Sounds/Put.wav", BUNDLE))],
-        # The label shows the letter as an inline sprite, which the content has no sheet of:
-        # the letter is also drawn as text.
-        drag.sticker_face(kit, TARGET, 1, size=1.1) + [
-            kit.text("Label", "", 5, (0, 0, -0.02), "#5D4037", 3)])
+        # The label gets the letter as an inline sprite, which the content has no sheet of: it
+        # stays switched off and the letter is drawn as text.
+        drag.sticker_face(kit, TARGET, 1, size=1.1) + [label(kit)])
+
+
+def label(kit):
+    made = kit.text("Label", "", 5, (0, 0, -0.02), "#5D4037", 3)
+    made["active"] = False
+    return made
 
 
 def field(kit):

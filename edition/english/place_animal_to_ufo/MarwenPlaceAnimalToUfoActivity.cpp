@@ -365,8 +365,9 @@ void MarwenPlaceAnimalToUfoController::StartTutorial(float delay) {
   _tutorial.DisposeValue();
   if (IsAllCompleted()) return;
   std::vector<MarwenPlaceAnimalToUfoItemController*> animals;
+  // An animal on its way into a UFO takes no more input: a hint to drag it would mislead.
   for (const auto& item : _items)
-    if (!item->IsCompleted()) animals.push_back(item.get());
+    if (!item->IsCompleted() && !item->AttachedToUfo()) animals.push_back(item.get());
   std::vector<MarwenPlaceAnimalToUfoUfoController*> free;
   for (const auto& ufo : _ufos)
     if (!ufo->IsBusy()) free.push_back(ufo.get());

@@ -205,7 +205,11 @@ TEST_F(MarwenPlaceAnimalToUfoActivityTest, ARightAnimalIsTakenInAndCountsThreeSe
   EXPECT_EQ(readies, 0);
   EXPECT_EQ(Controller().Mistakes, 0);
   StepSeconds(6.1f);
-  EXPECT_TRUE(HandShown()) << "the hint 6 s later";
+  ASSERT_TRUE(HandShown()) << "the hint 6 s later";
+  const auto hint =
+      std::dynamic_pointer_cast<MarwenDragTutorialController>(Controller().Tutorial());
+  EXPECT_GT(Vector3::Distance(hint->TutorialHand()->Transform()->Position(), Body(0)), 1.0f)
+      << "never from an animal in a UFO";
 }
 
 TEST_F(MarwenPlaceAnimalToUfoActivityTest, ABusyUfoTakesNoOtherAndOneFreeUfoTakesTwoQuickDrops) {
