@@ -391,10 +391,17 @@ void MarwenMarkObjectController::OnInit() {
     _hierarchy->Lumo->SignText->SetText(
         MarwenActivityHelper::ConvertToSpriteSequence(ActivityDescription->Target));
   PlayIntroConversation();
-  if (_stickers.empty()) {
-    // Nothing of the letter to mark: the child can only pass.
+  const auto places =
+      static_cast<std::size_t>(std::count_if(_items.begin(), _items.end(), [](const auto& item) {
+        return item->IsTarget() && item->Hierarchy()->StickerPosition;
+      }));
+  if (_stickers.empty() || places < _stickers.size()) {
+    // Nothing of the letter to mark, or a sticker with no place to land: the child can only pass.
     LogUtil::LogError("[MarwenMarkObjectController] The play field of " + ActivityDescription->Id +
-                      " has no object of the letter " + ActivityDescription->Target);
+                      (_stickers.empty()
+                           ? " has no object of the letter " + ActivityDescription->Target
+                           : " has " + std::to_string(places) + " sticker places for " +
+                                 std::to_string(_stickers.size()) + " stickers"));
     InvokeReadyToComplete();
     return;
   }

@@ -10,9 +10,10 @@
 //
 // An object that is marked, or that a sticker is flying to, catches no dropped sticker: one
 // object never takes two stickers, so there is always one left for every object of the letter.
-// A play field without an object of the letter cannot be finished by play: it is logged and the
-// pass button is offered at once. A missing template or scene component fails the state's Start
-// with an error naming it, so the level counts the activity as unsuccessful and goes on.
+// A play field without an object of the letter, or with one that has no sticker place, cannot
+// be finished by play: it is logged and the pass button is offered at once. A missing template
+// or scene component fails the state's Start with an error naming it, so the level counts the
+// activity as unsuccessful and goes on.
 
 #include <cstdint>
 #include <memory>

@@ -301,13 +301,26 @@ TEST_F(MarwenMarkObjectActivityTest, TheLastRightMarkHidesTheOthersAndCompletesS
   EXPECT_TRUE(results[0].Successful);
 }
 
-TEST_F(MarwenMarkObjectActivityTest, APlayFieldWithNoObjectOfTheLetterOffersThePassAtOnce) {
-  for (const std::vector<std::string>& letters :
-       {std::vector<std::string>{"C", "s"}, std::vector<std::string>{}}) {
+TEST_F(MarwenMarkObjectActivityTest, AFieldThatCannotBeFinishedOffersThePassAtOnce) {
+  struct Case {
+    std::vector<std::string> letters;
+    bool placeless;  // the first object has no sticker place
+    std::string logged;
+  };
+  for (const Case& c : {Case{{"C", "s"}, false, "has no object of the letter S"},
+                        Case{{}, false, "has no object of the letter S"},
+                        Case{{"S", "S"}, true, "has 1 sticker places for 2 stickers"}}) {
     ClearLog();
     readies = 0;
-    Start(letters);
-    EXPECT_TRUE(ExpectLog("has no object of the letter S"));
+    const Ref<GameObject> field = MakeField(c.letters);
+    if (c.placeless)
+      field->GetComponent<MarwenMarkObjectHierarchy>()->Items[0]->StickerPosition = {};
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < c.letters.size(); ++i) words.push_back(Name(i));
+    Run(MakeActivity(), words);
+    state = std::dynamic_pointer_cast<MarwenMarkObjectActivityState>(activityState);
+    ASSERT_TRUE(state && state->Controller());
+    EXPECT_TRUE(ExpectLog(c.logged));
     EXPECT_EQ(readies, 1);
     StepSeconds(7.0f);
     EXPECT_FALSE(Controller().Tutorial());
