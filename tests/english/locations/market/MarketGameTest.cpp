@@ -1,0 +1,158 @@
+// The market played on the shipped content (the game's bundle and "wqk-market") over the English
+// layer's real services and settings file: the first five games speak the intro natively and the
+// later ones in English, leaving early stores nothing, and take, take, terminal hands each take
+// its own goods while only the second says the checkout follows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "english/locations/market/MarketController.h"
+#include "english/locations/market/MarketItemController.h"
+#include "english/locations/market/MarketTakeLocationController.h"
+#include "english/locations/market/MarketTerminalLocationController.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/events/PointerEventData.h"
+#include "shell/app/EngineEventProxy.h"
+#include "tests/english/locations/ShippedGameFixture.h"
+
+namespace Velmoor::App::Wordvale::Testing {
+namespace {
+
+using Market::MarketController;
+using Market::MarketTakeLocationController;
+using Quarn::Service::ServiceContainer;
+
+class MarketGameTest : public ShippedGameTest {
+ protected:
+  static constexpr const char* kGameLayer = "MarketLayer";
+
+  void SetUp() override {
+    ConversationTest::SetUp();
+    SetUpGame("wqk-market", "Market");
+    // Every word well known: each item is only shown and named.
+    for (const char* word : {"Banana", "Bread", "Carrot", "Cheese", "Milk", "Pear"}) {
+      statistics->SetParameter(std::string("Word_") + word, WordStatisticParameterName::TotalCount,
+                               1);
+      statistics->SetParameter(std::string("Word_") + word,
+                               WordStatisticParameterName::TotalCorrectAnswers, 3);
+    }
+  }
+  void TearDown() override {
+    End();
+    ShippedGameTest::TearDown();
+  }
+
+  void Play(int startCounter) {
+    counters->SetCounterValue("Market", "Start", startCounter);
+    counters->SetCounterValue("Market", "NextItemIndex", 1);
+    spoken.clear();
+    ClearLog();
+    controller = std::make_shared<MarketController>(header);
+    exit = controller->Exit().Subscribe([this] { ++exits; });
+    ServiceContainer::Add(kGameLayer, std::make_shared<EngineEventProxy>());
+    ServiceContainer::Add(kGameLayer, controller);
+    ServiceContainer::InitializeLayer(kGameLayer);
+  }
+  void End() {
+    exit.Dispose();
+    controller.reset();
+    if (ServiceContainer::HasLayer(kGameLayer)) ServiceContainer::Dispose(kGameLayer);
+    exits = 0;
+  }
+  std::shared_ptr<MarketTakeLocationController> Take() const {
+    return std::dynamic_pointer_cast<MarketTakeLocationController>(controller->CurrentLocation());
+  }
+  template <class Done>
+  bool ListenUntil(Done done, float seconds) {
+    for (float t = 0; t < seconds && !done(); t += kStep) Listen(kStep);
+    return done();
+  }
+  // Waits for the next request ("Start <name>"), lets its phrases end and drops the asked item
+  // on the cart.
+  void TakeAsked(int requestsBefore) {
+    ASSERT_TRUE(ListenUntil([&] { return CountLog("Start Word_") > requestsBefore; }, 40));
+    Listen(4);
+    auto* item = Take()->AskedItem();
+    ASSERT_TRUE(item);
+    Platform::PointerEventData data({});
+    item->HandleBeginDrag(data);
+    item->HandleTriggerEnter(controller->Cart()->TriggerCollider2D);
+    item->HandleEndDrag(data);
+  }
+  bool Said(const std::string& clip) const {
+    return std::find(spoken.begin(), spoken.end(), clip) != spoken.end();
+  }
+  static std::vector<std::string> Tids(const std::vector<Market::MarketItem>& items) {
+    std::vector<std::string> tids;
+    for (const auto& item : items) tids.push_back(item->Word->FirstNameTid());
+    return tids;
+  }
+
+  std::shared_ptr<MarketController> controller;
+  Base::Subscription exit;
+  int exits = 0;
+};
+
+TEST_F(MarketGameTest, TheFirstFiveGamesSpeakTheIntroNativelyAndLeavingEarlyStoresNothing) {
+  for (const auto& [counter, native] :
+       std::vector<std::pair<int, bool>>{{0, true}, {4, true}, {5, false}}) {
+    SCOPED_TRACE(counter);
+    Play(counter);
+    ASSERT_TRUE(Take());
+    EXPECT_EQ(Take()->Args()->UseNativeIntro, native);
+    ASSERT_TRUE(ListenUntil([this] { return CountLog("Start Word_") > 0; }, 40));
+    Listen(4);
+    const auto intro = native ? Native("Say_Market_Intro") : Robo("Say_Market_Intro");
+    const auto at = std::find(spoken.begin(), spoken.end(), intro);
+    ASSERT_NE(at, spoken.end()) << ::testing::PrintToString(spoken);
+    ASSERT_GE(spoken.end() - at, 3);
+    EXPECT_EQ(*(at + 1), native ? Native("Say_Market_WeNeed") : Robo("Say_Market_WeNeed"));
+    EXPECT_EQ(*(at + 2), Robo(Take()->AskedItem()->Description()->Word->FirstNameTid()));
+    // Back before the end: nothing counted.
+    controller->Window()->BackButton->OnClick().Invoke();
+    Step(1, kStep);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(counters->GetCounterValue("Market", "Start"), counter);
+    EXPECT_EQ(counters->GetCounterValue("Market", "NextItemIndex"), 1);
+    EXPECT_EQ(CountLog("Market. Start counter increased"), 0);
+    End();
+  }
+}
+
+TEST_F(MarketGameTest, TakeTakeTerminalGivesEachTakeItsOwnGoodsAndOnlyTheSecondNamesTheCheckout) {
+  Play(2);  // past the first level's MaxStartCounter: take, take, terminal
+  ASSERT_EQ(controller->Level()->Locations.size(), 3u);
+  const auto first = Take();
+  ASSERT_TRUE(first);
+  const auto firstGoods = Tids(first->Args()->Items);
+  ASSERT_EQ(firstGoods.size(), 2u);
+  TakeAsked(0);
+  TakeAsked(1);
+  Listen(4);
+  EXPECT_TRUE(Said(Native("Say_General_Answer_Great")));
+  EXPECT_FALSE(Said(Native("Say_Market_Cashbox"))) << "a take follows";
+
+  ASSERT_TRUE(ListenUntil([&] { return Take() && Take() != first; }, 10));
+  const auto secondGoods = Tids(Take()->Args()->Items);
+  ASSERT_EQ(secondGoods.size(), 2u);
+  for (const auto& tid : secondGoods)
+    EXPECT_EQ(std::count(firstGoods.begin(), firstGoods.end(), tid), 0) << tid;
+  TakeAsked(2);
+  TakeAsked(3);
+  EXPECT_TRUE(ListenUntil([this] { return Said(Native("Say_Market_Cashbox")); }, 6));
+  EXPECT_TRUE(ListenUntil(
+      [this] {
+        return std::dynamic_pointer_cast<Market::MarketTerminalLocationController>(
+                   controller->CurrentLocation()) != nullptr;
+      },
+      10));
+  EXPECT_EQ(controller->ItemsInCart()->size(), 4u);
+  EXPECT_EQ(exits, 0);
+}
+
+}  // namespace
+}  // namespace Velmoor::App::Wordvale::Testing
