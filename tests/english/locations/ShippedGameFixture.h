@@ -208,6 +208,9 @@ class ShippedGameTest : public ConversationTest {
       last = clip ? clip.Get() : nullptr;
     }
   }
+  // The test's recognition address never answers, so the periodic check keeps speech off; an
+  // answer of the service (here an error of its own) turns it on until the next check.
+  void SpeechAnswers() { Fail(RecognitionErrorType::Service); }
   static std::string Robo(const std::string& tid) { return tid + "_RoboEnglish"; }
   static std::string Native(const std::string& tid) { return tid + "_English"; }
 

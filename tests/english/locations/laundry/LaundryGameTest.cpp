@@ -128,15 +128,16 @@ TEST_F(LaundryGameTest, AFailedQuestionAtTheLineIsOneMistakeAndTheUfoLeavesWitho
   }
   Listen(3);
   ASSERT_TRUE(ListenUntil([this] { return Current<Laundry::LaundryWashStage>() != nullptr; }, 5));
-  // The speech service answers again (the test's address never does), and the washed pieces go
-  // straight to the line.
-  Fail(RecognitionErrorType::Service);
-  ASSERT_TRUE(ServiceContainer::GetLayer(kLayer)
-                  ->TryGetService<RecognitionAvailabilityService>()
-                  ->Available());
+  // The washed pieces go straight to the line, speech answering until the first is asked.
   const auto dry = std::make_shared<Laundry::LaundryGuessAndDryStage>(controller->StageArgs());
   dry->Start();
-  // The first piece is fetched and asked; the child's answer is lost to the network.
+  ASSERT_TRUE(ListenUntil(
+      [&] {
+        if (!dry->Conversation()) SpeechAnswers();
+        return dry->Conversation() != nullptr;
+      },
+      10));
+  // The child's answer is lost to the network.
   const auto listened = recognizer->starts.size();
   ASSERT_TRUE(ListenUntil([&] { return recognizer->starts.size() > listened; }, 20));
   ASSERT_TRUE(dry->Conversation());
