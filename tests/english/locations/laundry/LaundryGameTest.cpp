@@ -17,6 +17,7 @@
 #include "english/locations/laundry/LaundryTakeStage.h"
 #include "english/locations/laundry/LaundryWashStage.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/Physics2D.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "shell/app/EngineEventProxy.h"
 #include "tests/english/locations/ShippedGameFixture.h"
@@ -158,6 +159,35 @@ TEST_F(LaundryGameTest, AFailedQuestionAtTheLineIsOneMistakeAndTheUfoLeavesWitho
   EXPECT_EQ(dry->ItemIndex(), 1) << "the next piece after the 1 s fly-away";
   EXPECT_EQ(exits, 0);
   dry->Dispose();
+}
+
+TEST_F(LaundryGameTest, AMissingTemplateIsNamedAndLeadsBackWithNothingStored) {
+  struct Case {
+    const char* path;
+    const char* error;
+  };
+  for (const Case c : {Case{"Laundry/LaundryWindow.prefab", "The laundry has no window"},
+                       Case{"Laundry/Location.prefab", "The laundry has no room"},
+                       Case{"Laundry/WallHanger.prefab", "The laundry has no wall hanger"}}) {
+    SCOPED_TRACE(c.path);
+    assets->Hidden = {std::string(kFolder) + c.path};
+    counters->SetCounterValue("Laundry", "Start", 3);
+    counters->SetCounterValue("Laundry", "NextItemIndex", 1);
+    Play();
+    Listen(1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(CountLog(c.error, Platform::LogType::Error), 1);
+    EXPECT_EQ(counters->GetCounterValue("Laundry", "Start"), 3);
+    EXPECT_EQ(counters->GetCounterValue("Laundry", "NextItemIndex"), 1);
+    EXPECT_EQ(statistics->GetParameter("Word_Hat", WordStatisticParameterName::TotalCorrectAnswers),
+              3);
+    EXPECT_EQ(Platform::Physics2D::Gravity(), Platform::Vector2(0, -9.81f));
+    exit.Dispose();
+    controller.reset();
+    ServiceContainer::Dispose(LaundryController::LayerName);
+    exits = 0;
+    ClearLog();
+  }
 }
 
 }  // namespace

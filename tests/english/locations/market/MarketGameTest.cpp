@@ -154,5 +154,31 @@ TEST_F(MarketGameTest, TakeTakeTerminalGivesEachTakeItsOwnGoodsAndOnlyTheSecondN
   EXPECT_EQ(exits, 0);
 }
 
+TEST_F(MarketGameTest, AMissingTemplateIsNamedAndLeadsBackWithNothingStored) {
+  struct Case {
+    const char* path;
+    const char* error;
+  };
+  for (const Case c :
+       {Case{"Market/Window.prefab", "The market has no window"},
+        Case{"Market/Background.prefab", "The market has no background or cart (the level"},
+        Case{"Market/Cart.prefab", "The market has no background or cart (the level"},
+        Case{"Market/Shelving.prefab", "The market has no shelving"}}) {
+    SCOPED_TRACE(c.path);
+    assets->Hidden = {std::string(kFolder) + c.path};
+    statistics->SetParameter("Word_Pear", WordStatisticParameterName::ContinuousCorrectPicks, 2);
+    Play(3);
+    Listen(1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(CountLog(c.error, Platform::LogType::Error), 1);
+    EXPECT_EQ(counters->GetCounterValue("Market", "Start"), 3);
+    EXPECT_EQ(counters->GetCounterValue("Market", "NextItemIndex"), 1);
+    EXPECT_EQ(
+        statistics->GetParameter("Word_Pear", WordStatisticParameterName::ContinuousCorrectPicks),
+        2);
+    End();
+  }
+}
+
 }  // namespace
 }  // namespace Velmoor::App::Wordvale::Testing
