@@ -14,6 +14,8 @@
 #include "english/locations/market/MarketItemController.h"
 #include "english/locations/market/MarketTakeLocationController.h"
 #include "english/locations/market/MarketTerminalLocationController.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/2d/Collider2D.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/PointerEventData.h"
 #include "shell/app/EngineEventProxy.h"
@@ -72,7 +74,7 @@ class MarketGameTest : public ShippedGameTest {
     return done();
   }
   // Waits for the next request ("Start <name>"), lets its phrases end and drops the asked item
-  // on the cart.
+  // in the cart, dragged over its drop zone.
   void TakeAsked(int requestsBefore) {
     ASSERT_TRUE(ListenUntil([&] { return CountLog("Start Word_") > requestsBefore; }, 40));
     Listen(4);
@@ -80,6 +82,9 @@ class MarketGameTest : public ShippedGameTest {
     ASSERT_TRUE(item);
     Platform::PointerEventData data({});
     item->HandleBeginDrag(data);
+    const auto zone = controller->Cart()->TriggerCollider2D->Transform()->Position();
+    const auto at = item->ItemTransform()->Position();
+    item->ItemTransform()->SetPosition(Platform::Vector3(zone.x, zone.y, at.z));
     item->HandleTriggerEnter(controller->Cart()->TriggerCollider2D);
     item->HandleEndDrag(data);
   }
