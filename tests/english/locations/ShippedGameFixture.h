@@ -2,8 +2,8 @@
 // A location's game on the shipped content: the game's bundle and the location's (packed from
 // content/Bundles as the build packs them) loaded through the bundle reader, the English layer of
 // the conversations' fixture over the game's settings file, an overlay canvas for the windows
-// and an orthographic camera; the game's engine layers named. The voice's clips are noted by name
-// as they start.
+// and an orthographic camera; the game's engine layers named and meeting as the game has them
+// meet. The voice's clips are noted by name as they start.
 //
 //   SetUpGame("wqk-laundry", "Laundry");  // then make the controller in the game's layer
 
@@ -21,6 +21,7 @@
 #include "english/services/MainCamera.h"
 #include "english/services/UiManager.h"
 #include "english/speech/RecognitionAvailabilityService.h"
+#include "english/state/WordvaleGameState.h"
 #include "english/state/WordvaleLayers.h"
 #include "framework/engine/sound/SoundSequenceUtil.h"
 #include "platform/assets/AssetBundle.h"
@@ -129,8 +130,17 @@ class ShippedGameTest : public ConversationTest {
   // and a few words, with the header "MainMenu/MiniGames/<headerName>.asset" as its one game.
   void SetUpGame(const std::string& bundle, const std::string& headerName) {
     Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
-    // The content's templates name the game's layers, as the game names them before it loads.
+    // The content's templates name the game's layers; the layers meet as the game's state has
+    // them meet while the game runs (the belt's goods pass what the shelves' goods would hit).
     WordvaleLayers::Ensure();
+    for (const auto layer : CollisionLayers())
+      savedMasks.push_back(WordvaleLayers::GetLayerCollisionMask(layer));
+    WordvaleLayers::SetLayerCollisionMask(WordvaleGameState::AvatarLayerIndex(), 0x7FFFFFFF);
+    WordvaleLayers::SetLayerCollisionMask(WordvaleGameState::MarketItemsLayerIndex(), 0);
+    WordvaleLayers::SetLayerCollisionMask(WordvaleGameState::MarketCollectItemsLayerIndex(),
+                                          WordvaleGameState::MarketCollectItemsLayerMask());
+    WordvaleLayers::SetLayerCollisionMask(WordvaleGameState::MarketBasketLayerIndex(),
+                                          WordvaleGameState::MarketItemsLayerMask());
     Platform::Resources::SetRoot(ShippedContentFolder() / "Resources");
     assets = std::make_shared<BundlesProvider>();
     for (const std::string& name : {std::string("wordvale-content"), bundle}) {
@@ -195,8 +205,16 @@ class ShippedGameTest : public ConversationTest {
     Initialize();
   }
   void TearDown() override {
+    const auto layers = CollisionLayers();
+    for (std::size_t i = 0; i < savedMasks.size() && i < layers.size(); ++i)
+      WordvaleLayers::SetLayerCollisionMask(layers[i], savedMasks[i]);
     ConversationTest::TearDown();
     Quarn::Service::ServiceContainer::Dispose("Permanent");
+  }
+  static std::vector<std::int32_t> CollisionLayers() {
+    return {WordvaleGameState::AvatarLayerIndex(), WordvaleGameState::MarketItemsLayerIndex(),
+            WordvaleGameState::MarketCollectItemsLayerIndex(),
+            WordvaleGameState::MarketBasketLayerIndex()};
   }
 
   // Steps `seconds` and notes each clip the voice starts, by name.
@@ -222,6 +240,7 @@ class ShippedGameTest : public ConversationTest {
   std::shared_ptr<PlayerModel> player;
   std::vector<std::string> spoken;
   const Platform::AudioClip* last = nullptr;
+  std::vector<std::int32_t> savedMasks;
 };
 
 }  // namespace Velmoor::App::Wordvale::Testing

@@ -1,7 +1,8 @@
 // The laundry played on the shipped content (the game's bundle and "wqk-laundry") over the
 // English layer's real services and settings file, a recognizer the test answers: the requests'
-// phrases in order, and a well-known piece whose question fails at the line (one mistake, the
-// piece gone, the UFO away in 1 s before the next piece).
+// phrases in order; a well-known piece whose question fails at the line (one mistake, the piece
+// gone, the UFO away in 1 s before the next piece); a missing template named, leading back with
+// nothing stored and the gravity as it was.
 
 #include <gtest/gtest.h>
 

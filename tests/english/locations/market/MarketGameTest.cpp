@@ -1,7 +1,9 @@
 // The market played on the shipped content (the game's bundle and "wqk-market") over the English
 // layer's real services and settings file: the first five games speak the intro natively and the
-// later ones in English, leaving early stores nothing, and take, take, terminal hands each take
-// its own goods while only the second says the checkout follows.
+// later ones in English, leaving early stores nothing; take, take, terminal hands each take its
+// own goods while only the second says the checkout follows; at the checkout a failed question
+// is one mistake and deletes the good, a barely known one is only named; a missing template is
+// named and leads back with nothing stored.
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,45 @@ TEST_F(MarketGameTest, AMissingTemplateIsNamedAndLeadsBackWithNothingStored) {
         2);
     End();
   }
+}
+
+TEST_F(MarketGameTest, AtTheCheckoutAFailedQuestionIsOneMistakeAndALittleKnownItemIsOnlyNamed) {
+  Play(0);  // take, terminal
+  TakeAsked(0);
+  TakeAsked(1);
+  ASSERT_TRUE(ListenUntil([this] { return controller->ItemsInCart()->size() == 2; }, 5));
+  const auto& cart = *controller->ItemsInCart();
+  // The second good is barely known: it is only named.
+  const auto second = cart[1]->Description()->Word->FirstNameTid();
+  statistics->SetParameter(second, WordStatisticParameterName::TotalCorrectAnswers, 2);
+  const auto terminal = [this] {
+    return std::dynamic_pointer_cast<Market::MarketTerminalLocationController>(
+        controller->CurrentLocation());
+  };
+  ASSERT_TRUE(ListenUntil([&] { return terminal() != nullptr; }, 15));
+  // Speech answers until the first good reaches the scanner, where it is asked.
+  ASSERT_TRUE(ListenUntil(
+      [&] {
+        if (!terminal()->ProcessingItem()) SpeechAnswers();
+        return terminal()->ProcessingItem() != nullptr;
+      },
+      20));
+  const auto listened = recognizer->starts.size();
+  ASSERT_TRUE(ListenUntil([&] { return recognizer->starts.size() > listened; }, 30));
+  ASSERT_EQ(terminal()->ProcessingItem(), cart[0].get());
+  Fail(RecognitionErrorType::Network);  // the answer is lost: a failed question
+  Step(1, kStep);
+  EXPECT_EQ(controller->TotalMistakes(), 1);
+  EXPECT_TRUE(cart[0]->IsEaten) << "deleted, so the meal skips it";
+  const auto from = spoken.size();
+  ASSERT_TRUE(ListenUntil([&] { return terminal() && terminal()->TotalProcessed() == 2; }, 30));
+  EXPECT_EQ(recognizer->starts.size(), listened + 1) << "the second is not asked";
+  EXPECT_NE(
+      std::find(spoken.begin() + static_cast<std::ptrdiff_t>(from), spoken.end(), Robo(second)),
+      spoken.end());
+  EXPECT_EQ(controller->TotalMistakes(), 1);
+  EXPECT_FALSE(cart[1]->IsEaten);
+  EXPECT_EQ(CountLog("Drop on conveyor"), 2) << "each item lands on the belt once";
 }
 
 }  // namespace
