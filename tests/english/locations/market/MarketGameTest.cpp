@@ -2,8 +2,8 @@
 // layer's real services and settings file: the first five games speak the intro natively and the
 // later ones in English, leaving early stores nothing; take, take, terminal hands each take its
 // own goods while only the second says the checkout follows; at the checkout a failed question
-// is one mistake and deletes the good, a barely known one is only named; a missing template is
-// named and leads back with nothing stored.
+// is one mistake and deletes the good, a barely known one is only named; back during the
+// level-up wait leaves once; a missing template is named and leads back with nothing stored.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "english/locations/market/MarketController.h"
+#include "english/locations/market/MarketEatLocationController.h"
 #include "english/locations/market/MarketItemController.h"
 #include "english/locations/market/MarketTakeLocationController.h"
 #include "english/locations/market/MarketTerminalLocationController.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/PointerEventData.h"
@@ -224,6 +226,35 @@ TEST_F(MarketGameTest, AtTheCheckoutAFailedQuestionIsOneMistakeAndALittleKnownIt
   EXPECT_EQ(controller->TotalMistakes(), 1);
   EXPECT_FALSE(cart[1]->IsEaten);
   EXPECT_EQ(CountLog("Drop on conveyor"), 2) << "each item lands on the belt once";
+}
+
+TEST_F(MarketGameTest, BackDuringTheLevelUpWaitLeavesOnceAndEndsTheWait) {
+  Play(0);  // take, terminal; without speech every good is only named at the checkout
+  TakeAsked(0);
+  TakeAsked(1);
+  const auto eat = [this] {
+    return std::dynamic_pointer_cast<Market::MarketEatLocationController>(
+        controller->CurrentLocation());
+  };
+  ASSERT_TRUE(ListenUntil([&] { return eat() != nullptr; }, 40));
+  EXPECT_TRUE(ExpectLog("Market. Start counter increased 1"));
+  Listen(3);  // the goods come out of the cart
+  for (const auto& item : *controller->ItemsInCart()) {
+    Platform::PointerEventData data({});
+    item->HandleBeginDrag(data);
+    item->HandleTriggerEnter(eat()->MouthCollider());
+    item->HandleEndDrag(data);
+  }
+  ASSERT_TRUE(ListenUntil([this] { return controller->DelayedExit().IsActive(); }, 10));
+  ASSERT_EQ(exits, 0);
+  Listen(1);
+  EXPECT_EQ(exits, 0) << "still in the 2.5 s wait";
+  controller->Window()->BackButton->OnClick().Invoke();
+  Step(1, kStep);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(controller->DelayedExit().IsActive());
+  Listen(3);
+  EXPECT_EQ(exits, 1) << "the wait's own exit never comes";
 }
 
 }  // namespace
