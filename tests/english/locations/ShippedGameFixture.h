@@ -226,6 +226,12 @@ class ShippedGameTest : public ConversationTest {
       last = clip ? clip.Get() : nullptr;
     }
   }
+  // Listens until `done` holds, at most `seconds`.
+  template <class Done>
+  bool ListenUntil(Done done, float seconds) {
+    for (float t = 0; t < seconds && !done(); t += kStep) Listen(kStep);
+    return done();
+  }
   // The test's recognition address never answers, so the periodic check keeps speech off; an
   // answer of the service (here an error of its own) turns it on until the next check.
   void SpeechAnswers() { Fail(RecognitionErrorType::Service); }

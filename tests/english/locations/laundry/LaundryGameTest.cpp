@@ -60,12 +60,6 @@ class LaundryGameTest : public ShippedGameTest {
   std::shared_ptr<Stage> Current() const {
     return std::dynamic_pointer_cast<Stage>(controller->CurrentStage());
   }
-  // Listens until `done` holds, at most `seconds`.
-  template <class Done>
-  bool ListenUntil(Done done, float seconds) {
-    for (float t = 0; t < seconds && !done(); t += kStep) Listen(kStep);
-    return done();
-  }
   // The piece's behaviour takes a drag that ends over its zone.
   template <class Behaviour>
   static void DropIn(Laundry::LaundryItemController& item) {

@@ -72,11 +72,6 @@ class MarketGameTest : public ShippedGameTest {
   std::shared_ptr<MarketTakeLocationController> Take() const {
     return std::dynamic_pointer_cast<MarketTakeLocationController>(controller->CurrentLocation());
   }
-  template <class Done>
-  bool ListenUntil(Done done, float seconds) {
-    for (float t = 0; t < seconds && !done(); t += kStep) Listen(kStep);
-    return done();
-  }
   // Waits for the next request ("Start <name>"), lets its phrases end and drops the asked item
   // in the cart, dragged over its drop zone.
   void TakeAsked(int requestsBefore) {
