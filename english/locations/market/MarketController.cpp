@@ -51,6 +51,15 @@ void MarketController::Fail(const std::string& what) {
   InvokeExit();
 }
 
+bool MarketController::TakeWithoutShelving(const IMarketLocationController& location) {
+  // Without its shelves a take location would complete empty and the game would go on to count
+  // a game nobody played.
+  const auto* take = dynamic_cast<const MarketTakeLocationController*>(&location);
+  if (!take || take->Shelving()) return false;
+  Fail("shelving (the take location's ShopShelvingPrefab with a MarketShelvingHierarchy)");
+  return true;
+}
+
 void MarketController::HandleBack() {
   if (delayedExit_) delayedExit_.Kill();
   delayedExit_ = nullptr;
@@ -64,6 +73,7 @@ void MarketController::OnBundlesLoaded() {
     Fail("location (the level's Locations are empty)");
     return;
   }
+  if (TakeWithoutShelving(*location_)) return;
   const auto cart = Platform::Object::Instantiate(cartTemplate_, root_->Transform(), true);
   cart->Transform()->SetPosition(location_->GetCartPosition());
   cart_ = cart->GetComponent<MarketCartHierarchy>();
@@ -255,6 +265,7 @@ void MarketController::HandleLocationCompleted() {
     previousLocation_ = location_;
     previousLocation_->MoveAndDestroy();
     location_ = CreateLocation();
+    if (TakeWithoutShelving(*location_)) return;
     location_->SetCart(cart_);
     location_->MoveAndStart();
     return;

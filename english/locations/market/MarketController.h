@@ -70,6 +70,8 @@ class MarketController final : public MiniGameController {
   bool CreateGame();
   void Fail(const std::string& what);
   void HandleBack();
+  // Fails the game (logged, back to the hub) when the location is a take without its shelving.
+  bool TakeWithoutShelving(const IMarketLocationController& location);
   void SelectItems();
   std::shared_ptr<MarketLocationArgs> MakeArgs() const;
   std::shared_ptr<IMarketLocationController> CreateLocation();

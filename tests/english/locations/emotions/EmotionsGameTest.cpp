@@ -32,6 +32,7 @@
 #include "shell/app/ui/root/IUIController.h"
 #include "tests/english/avatar/AvatarFixture.h"
 #include "tests/english/conversations/ConversationFixture.h"
+#include "tests/english/locations/ShippedGameFixture.h"
 
 namespace Velmoor::App::Wordvale::Testing {
 namespace {
@@ -41,64 +42,15 @@ using namespace Emotions;
 constexpr const char* kEmotionsLayer = "EmotionsLayer";
 constexpr const char* kGameFolder = "Assets/AssetBundle/Wordvale/";
 
-std::filesystem::path EmotionsGameContentFolder() {
-  return std::filesystem::path(FUNVALE_TEST_VOICES_DIR)
-             .parent_path()
-             .parent_path()
-             .parent_path()
-             .parent_path() /
-         "content";
-}
-
-// The app's root UI as far as a game window asks: a canvas whose panel takes the windows.
-class WindowsRootUI final : public Quarn::Service::ServiceBase, public IUIController {
- public:
-  explicit WindowsRootUI(Platform::Ref<Platform::Transform> panel) : panel_(std::move(panel)) {}
-
-  Platform::Ref<Platform::Camera> UICamera() const override { return {}; }
-  Platform::Ref<Platform::Transform> PanelOf(FormShowParams) const override { return panel_; }
-  void ApplyShowParams(const Platform::Ref<Platform::Transform>& form, FormShowParams) override {
-    form->SetParent(panel_, false);
-  }
-  void BeginShowModal(std::string, std::optional<std::string>,
-                      const std::vector<ConfirmWindowButton>*, const ModalCreated&,
-                      std::optional<std::string>, WindowIconType, const MessageParams*) override {}
-  std::shared_ptr<ConfirmWindowController> ShowCheckConnection(const ModalCreated&,
-                                                               const ModalCreated&) override {
-    return nullptr;
-  }
-  void FadeInAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  void FadeOutAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  Platform::Bounds GetWorldBounds() const override { return {}; }
-  Platform::Ref<Platform::CanvasScaler> CanvasScaler() const override { return {}; }
-  void EnableBackgroundSound(float) override {}
-  void DisableBackgroundSound() override {}
-
- protected:
-  Platform::Ref<Platform::GameObject> InstantiateFormTemplate(const Base::Reflection::Type*,
-                                                              const std::string&,
-                                                              const std::optional<std::string>&,
-                                                              FormShowParams) override {
-    return {};
-  }
-
- private:
-  Platform::Ref<Platform::Transform> panel_;
-};
-
 class EmotionsGameTest : public ConversationTest {
  protected:
   void SetUp() override {
     ConversationTest::SetUp();
     Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
-    Platform::Resources::SetRoot(EmotionsGameContentFolder() / "Resources");
+    Platform::Resources::SetRoot(ShippedContentFolder() / "Resources");
     for (const char* name : {"wordvale-content", "wqk-emotions"}) {
       packed.push_back(
-          Platform::BundleWriter::Pack(name, EmotionsGameContentFolder() / "Bundles" / name).bytes);
+          Platform::BundleWriter::Pack(name, ShippedContentFolder() / "Bundles" / name).bytes);
       bundles.push_back(Platform::AssetBundle::LoadFromMemory(packed.back()));
       ASSERT_TRUE(bundles.back()) << name;
     }
@@ -125,8 +77,9 @@ class EmotionsGameTest : public ConversationTest {
     auto canvas = CreateObject("UI", {}, true);
     canvas->AddComponent<Platform::Canvas>();
     ServiceContainer::Add<IUIController>(
-        "Permanent", std::make_shared<WindowsRootUI>(
-                         CreateObject("Windows", canvas->Transform(), true)->Transform()));
+        "Permanent", std::make_shared<OverlayRootUI>(
+                         CreateObject("Windows", canvas->Transform(), true)->Transform(),
+                         Platform::Ref<Platform::Camera>()));
 
     // The English layer as the game makes it, as far as the emotions ask.
     Restart();

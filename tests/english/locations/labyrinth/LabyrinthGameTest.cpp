@@ -35,7 +35,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/ui/root/IUIController.h"
-#include "tests/english/conversations/ConversationFixture.h"
+#include "tests/english/locations/ShippedGameFixture.h"
 
 namespace Velmoor::App::Wordvale::Testing {
 namespace {
@@ -43,166 +43,20 @@ namespace {
 using Platform::Ref;
 using Quarn::Service::ServiceContainer;
 
-std::filesystem::path ContentFolder() {
-  return std::filesystem::path(FUNVALE_TEST_VOICES_DIR)
-             .parent_path()
-             .parent_path()
-             .parent_path()
-             .parent_path() /
-         "content";
-}
-
-// The app's provider as far as the game asks: references and paths in the loaded bundles; Hidden
-// paths are missing.
-class BundlesProvider final : public Quarn::Service::ServiceBase,
-                              public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::vector<Ref<Platform::AssetBundle>> Bundles;
-  std::set<std::string, std::less<>> Hidden;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override {
-    return Find(reference.Path());
-  }
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type*) override {
-    return Find(reference.Path());
-  }
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type*) override {
-    return Find(reference.Path());
-  }
-  Ref<Platform::Object> GetFromPath(std::string_view path, const Base::Reflection::Type*) override {
-    return Find(path);
-  }
-
- private:
-  Ref<Platform::Object> Find(std::string_view path) const {
-    if (Hidden.count(path)) return nullptr;
-    for (const auto& bundle : Bundles)
-      if (bundle && bundle->Contains(path))
-        return bundle->LoadAsset(path, Base::Reflection::TypeOf<Platform::Object>());
-    return nullptr;
-  }
-};
-
-// The root UI as far as the game's window asks: an overlay canvas whose panel takes the windows.
-class OverlayRootUI final : public Quarn::Service::ServiceBase, public IUIController {
- public:
-  OverlayRootUI(Ref<Platform::Transform> panel, Ref<Platform::Camera> camera)
-      : panel_(std::move(panel)), camera_(std::move(camera)) {}
-
-  Ref<Platform::Camera> UICamera() const override { return camera_; }
-  Ref<Platform::Transform> PanelOf(FormShowParams) const override { return panel_; }
-  void ApplyShowParams(const Ref<Platform::Transform>& form, FormShowParams) override {
-    form->SetParent(panel_, false);
-  }
-  void BeginShowModal(std::string, std::optional<std::string>,
-                      const std::vector<ConfirmWindowButton>*, const ModalCreated&,
-                      std::optional<std::string>, WindowIconType, const MessageParams*) override {}
-  std::shared_ptr<ConfirmWindowController> ShowCheckConnection(const ModalCreated&,
-                                                               const ModalCreated&) override {
-    return nullptr;
-  }
-  void FadeInAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  void FadeOutAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  Platform::Bounds GetWorldBounds() const override { return {}; }
-  Ref<Platform::CanvasScaler> CanvasScaler() const override { return {}; }
-  void EnableBackgroundSound(float) override {}
-  void DisableBackgroundSound() override {}
-
- protected:
-  Ref<Platform::GameObject> InstantiateFormTemplate(const Base::Reflection::Type*,
-                                                    const std::string&,
-                                                    const std::optional<std::string>&,
-                                                    FormShowParams) override {
-    return {};
-  }
-
- private:
-  Ref<Platform::Transform> panel_;
-  Ref<Platform::Camera> camera_;
-};
-
-class LabyrinthGameTest : public ConversationTest {
+class LabyrinthGameTest : public ShippedGameTest {
  protected:
   static constexpr const char* kGameLayer = "LabyrinthLayer";
-  static constexpr const char* kFolder = "Assets/AssetBundle/Wordvale/";
 
   void SetUp() override {
     ConversationTest::SetUp();
-    Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
     LabyrinthPlayerController::ResetLastPlayerPositionIndex();
-    Platform::Resources::SetRoot(ContentFolder() / "Resources");
-    assets = std::make_shared<BundlesProvider>();
-    for (const char* name : {"wordvale-content", "wqk-labyrinth"}) {
-      packed.push_back(
-          Platform::BundleWriter::Pack(name, ContentFolder() / "Bundles" / name).bytes);
-      assets->Bundles.push_back(Platform::AssetBundle::LoadFromMemory(packed.back()));
-      ASSERT_TRUE(assets->Bundles.back()) << name;
-    }
-    ServiceContainer::Add<Quarn::Engine::IAssetProviderService>("Permanent", assets);
-    ServiceContainer::Add("Permanent", std::make_shared<EngineEventProxy>());
-
-    const auto& content = assets->Bundles.front();
-    shipped = Platform::ScriptableObject::CreateInstance<GeneralDescription>();
-    shipped->AvatarDescription = content->LoadAsset<AvatarDescription>(
-        std::string(kFolder) + "Avatar/AvatarDescription.asset");
-    shipped->UfoGameObject = Quarn::Engine::AssetReference<Platform::GameObject>(
-        std::string(kFolder) + "Awards/Ufo.prefab");
-    for (const char* word : {"Apple", "Cat", "Dog", "Hello"})
-      shipped->Words.push_back(
-          content->LoadAsset<WordDescription>(std::string(kFolder) + "Words/" + word + ".asset"));
-    header = content->LoadAsset<MiniGameHeaderDescription>(std::string(kFolder) +
-                                                           "MainMenu/MiniGames/Labyrinth.asset");
-    ASSERT_TRUE(header && shipped->AvatarDescription);
-    shipped->MiniGames = {header};
-    WordvaleGameState::SetGeneralDescription(shipped);
-
-    auto canvas = CreateObject("UI", {}, true);
-    canvas->AddComponent<Platform::Canvas>();
-    auto panel = CreateObject("Windows", canvas->Transform(), true);
-    camera = CreateObject("Camera")->AddComponent<Platform::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);
-    camera->SetAspect(16.0f / 9.0f);
-    camera->Transform()->SetPosition({0, 0, -10});
-    ServiceContainer::Add<IUIController>(
-        "Permanent", std::make_shared<OverlayRootUI>(panel->Transform(), camera));
-    ServiceContainer::InitializeLayer("Permanent");
-
-    Restart();
-    Add(std::make_shared<EngineEventProxy>());
-    Add(std::make_shared<WQKSoundsService>());
-    Add(std::make_shared<PhraseProvider>());
-    statistics = Add(std::make_shared<WordStatisticProvider>());
-    counters = Add(std::make_shared<GameCountersProvider>("WQK.GameCounters"));
-    ServiceContainer::Add<IRecognitionManager>(kLayer, recognizer);
-    player = Add(std::make_shared<PlayerModel>());
-    Add(std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
-    CustomizationModelNeighbours neighbours;
-    neighbours.Description = [this] { return shipped->AvatarDescription; };
-    neighbours.PlayerLevel = [] { return 1; };
-    neighbours.SubscribePlayerModelChanged = [this](Base::Action<> handler) {
-      return player->ModelChanged().Subscribe(std::move(handler));
-    };
-    neighbours.ResetPlayer = [] {};
-    neighbours.UserProperties = [] { return std::shared_ptr<Rarerar::Account::UserProperties>(); };
-    neighbours.ScheduleUserPropertiesUpdate = [] {};
-    Add(std::make_shared<CustomizationModel>(std::move(neighbours)));
-    Add(std::make_shared<UiManager>());
-    Add(std::make_shared<MainCamera>(camera));
-    Initialize();
+    SetUpGame("wqk-labyrinth", "Labyrinth");
   }
   void TearDown() override {
     exit.Dispose();
     controller.reset();
     if (ServiceContainer::HasLayer(kGameLayer)) ServiceContainer::Dispose(kGameLayer);
-    ConversationTest::TearDown();
-    ServiceContainer::Dispose("Permanent");
+    ShippedGameTest::TearDown();
   }
 
   // The game at the level `offset` above the header's minimum (the player stays at level 1).
@@ -217,15 +71,6 @@ class LabyrinthGameTest : public ConversationTest {
   const std::shared_ptr<LabyrinthLocationController>& Location() const {
     return controller->Location();
   }
-  // Steps `seconds` and notes each clip the voice starts, by name.
-  void Listen(float seconds) {
-    for (float t = 0; t < seconds; t += kStep) {
-      Step(1, kStep);
-      const auto& clip = Quarn::Sound::SoundSequenceUtil::LastPlayed().Clip();
-      if (clip && clip.Get() != last) spoken.push_back(clip->Name());
-      last = clip ? clip.Get() : nullptr;
-    }
-  }
   // The piece stays over picture `item` until it is taken (or turned down), then leaves.
   void Collect(int item) {
     const auto& hierarchy = Location()->Items()[static_cast<std::size_t>(item)]->Hierarchy();
@@ -236,8 +81,6 @@ class LabyrinthGameTest : public ConversationTest {
   std::string Word(int item) const {
     return Location()->Items()[static_cast<std::size_t>(item)]->NameTextTid();
   }
-  static std::string Robo(const std::string& tid) { return tid + "_RoboEnglish"; }
-  static std::string Native(const std::string& tid) { return tid + "_English"; }
   Ref<LabyrinthDescription> Description() const {
     return Quarn::Engine::AssetProvider::Get(header->MiniGameDescription)
         .As<LabyrinthDescription>();
@@ -255,18 +98,9 @@ class LabyrinthGameTest : public ConversationTest {
       if (level->AvatarLevelOffset == 0) level->ItemsCount = level->MaxItemsCount = 4;
   }
 
-  static constexpr float kStep = 0.02f;
-  std::vector<std::vector<std::uint8_t>> packed;
-  std::shared_ptr<BundlesProvider> assets;
-  Ref<GeneralDescription> shipped;
-  Ref<MiniGameHeaderDescription> header;
-  Ref<Platform::Camera> camera;
-  std::shared_ptr<PlayerModel> player;
   std::shared_ptr<LabyrinthController> controller;
   Base::Subscription exit;
   int exits = 0;
-  std::vector<std::string> spoken;
-  const Platform::AudioClip* last = nullptr;
 };
 
 TEST_F(LabyrinthGameTest, EveryAvatarLevelTheHubOffersHasItsLevel) {
