@@ -8,6 +8,7 @@
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
+#include "edition/math/detail/EdCubesParts.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -35,37 +36,14 @@ using Platform::Vector3;
 
 namespace {
 
-// Sorted by a fresh uniform key per element.
-template <class T>
-std::vector<T> Shuffled(const std::vector<T>& values) {
-  std::vector<std::pair<float, T>> keyed;
-  keyed.reserve(values.size());
-  for (const T& value : values) keyed.emplace_back(Platform::Random::Value(), value);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<T> sorted;
-  sorted.reserve(keyed.size());
-  for (auto& entry : keyed) sorted.push_back(std::move(entry.second));
-  return sorted;
-}
+using Activities::detail::FadeAlpha;
+using Activities::detail::Shuffled;
 
 // A linear move at `speed` world units a second.
 Platform::Tween MoveAtSpeed(const Ref<Platform::Transform>& transform, const Vector3& to,
                             float speed) {
   const float seconds = (to - transform->Position()).Magnitude() / speed;
   return Platform::Tweens::Move(transform, to, seconds).SetEase(Platform::Ease::Linear);
-}
-
-template <class TRenderer>
-Platform::Tween FadeAlpha(const Ref<TRenderer>& renderer, float alpha, float seconds) {
-  return Platform::Tweens::ToTarget(
-      renderer, [renderer] { return renderer->Color().a; },
-      [renderer](float value) {
-        Platform::Color colour = renderer->Color();
-        colour.a = value;
-        renderer->SetColor(colour);
-      },
-      alpha, seconds);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
+#include "edition/math/detail/EdCubesParts.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/animation/AnimatorStateReactorBehaviour.h"
 #include "platform/animation/Animator.h"
@@ -39,6 +40,9 @@ using Platform::Vector3;
 
 namespace {
 
+using Activities::detail::FadeAlpha;
+using Activities::detail::Shuffled;
+
 constexpr const char* ClickableOnlyName = "ClickableOnly";
 // Where the layer goes when the app has not named it.
 constexpr int ClickableOnlyFallback = 30;
@@ -55,39 +59,12 @@ int ClickableOnlyLayer() {
   return layer;
 }
 
-// Sorted by a fresh uniform key per element.
-template <class T>
-std::vector<T> Shuffled(const std::vector<T>& values) {
-  std::vector<std::pair<float, T>> keyed;
-  keyed.reserve(values.size());
-  for (const T& value : values) keyed.emplace_back(Platform::Random::Value(), value);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<T> sorted;
-  sorted.reserve(keyed.size());
-  for (auto& entry : keyed) sorted.push_back(std::move(entry.second));
-  return sorted;
-}
-
 void PlayRandomClip(const Ref<Platform::AudioSource>& source,
                     const std::vector<Ref<Platform::AudioClip>>& clips) {
   if (!source || clips.empty()) return;
   const auto& clip =
       clips[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(clips.size())))];
   if (clip) source->PlayOneShot(clip);
-}
-
-Platform::Tween FadeSprite(const Ref<Platform::SpriteRenderer>& sprite, float alpha,
-                           float seconds) {
-  return Platform::Tweens::ToTarget(
-             sprite, [sprite] { return sprite->Color().a; },
-             [sprite](float value) {
-               Platform::Color colour = sprite->Color();
-               colour.a = value;
-               sprite->SetColor(colour);
-             },
-             alpha, seconds)
-      .SetEase(Platform::Ease::Linear);
 }
 
 }  // namespace
@@ -181,10 +158,11 @@ void MarwenFindNumbersCubesItemController::EnableGlow() {
       _isTarget ? _hierarchy->CorrectGlowColor : _hierarchy->NotCorrectGlowColor;
   colour.a = 0.0f;
   glow->SetColor(colour);
-  AddDisposable(Platform::Tween(Platform::Tweens::Sequence()
-                                    .Append(FadeSprite(glow, 1.0f, GlowSeconds))
-                                    .Append(FadeSprite(glow, 0.0f, GlowSeconds))
-                                    .SetLoops(-1)));
+  AddDisposable(Platform::Tween(
+      Platform::Tweens::Sequence()
+          .Append(FadeAlpha(glow, 1.0f, GlowSeconds).SetEase(Platform::Ease::Linear))
+          .Append(FadeAlpha(glow, 0.0f, GlowSeconds).SetEase(Platform::Ease::Linear))
+          .SetLoops(-1)));
 }
 
 void MarwenFindNumbersCubesItemController::Hide() {
