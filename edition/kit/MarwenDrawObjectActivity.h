@@ -88,12 +88,11 @@ class MarwenDrawObjectControllerBase
   virtual void OnHandleDrawCompleted(DrawByContourController::DrawResult drawResult);
   virtual void OnInitCompleted() {}
   virtual void OnActivityCompleted();
-
- private:
   // A one-shot playback disposes itself at its end; held here so that its owners letting go of
   // it then does not free it in the middle of its own disposal.
   void KeepPlayback(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
 
+ private:
   float _nextLevelTimout;
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::shared_ptr<ContourController> _contour;

@@ -9,28 +9,28 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTypes.h"
-#include "platform/ui/layout/AspectRatioFitter.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasRenderer.h"
 #include "platform/ui/canvas/CanvasScaler.h"
-#include "platform/ui/layout/ContentSizeFitter.h"
-#include "platform/ui/text/FontAsset.h"
-#include "platform/ui/layout/GridLayoutGroup.h"
-#include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/graphics/Image.h"
-#include "platform/ui/text/Label.h"
-#include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/graphics/Mask.h"
 #include "platform/ui/graphics/Outline.h"
 #include "platform/ui/graphics/RawImage.h"
-#include "platform/ui/graphics/UILineRenderer.h"
 #include "platform/ui/graphics/RectMask2D.h"
+#include "platform/ui/graphics/UILineRenderer.h"
+#include "platform/ui/layout/AspectRatioFitter.h"
+#include "platform/ui/layout/ContentSizeFitter.h"
+#include "platform/ui/layout/GridLayoutGroup.h"
+#include "platform/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/ui/layout/LayoutElement.h"
+#include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/text/FontAsset.h"
+#include "platform/ui/text/Label.h"
 #include "platform/ui/text/RichTextUI.h"
 #include "platform/ui/text/RichTextWorld.h"
 #include "platform/ui/text/SpriteAsset.h"
 #include "platform/ui/text/TextMesh.h"
-#include "platform/ui/layout/VerticalLayoutGroup.h"
 
 namespace Platform {
 
@@ -207,7 +207,7 @@ void RegisterUiTypes(Base::Reflection::Registry& registry) {
       .Field("m_FallbackFontAssetTable", &FontAsset::fallbacks_)
       .Private();
   m.Class<SpriteAsset>("Platform.SpriteAsset")
-      .Base<Object>()
+      .Base<ScriptableObject>()
       .DefaultConstructor()
       .Field("m_Names", &SpriteAsset::names_)
       .Private()

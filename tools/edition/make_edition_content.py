@@ -444,6 +444,9 @@ def descriptor():
 class Kit:
     """What the sibling modules build their documents with."""
     NS = NS
+    # The digits' sprite asset (content/Resources/Sampler), for the labels the activities write
+    # numbers into as inline sprites.
+    DIGITS = {"asset": "Sampler/Digits"}
     HOST = HOST
     FOLDER = FOLDER
     COMMON = COMMON

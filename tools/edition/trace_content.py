@@ -143,7 +143,8 @@ def common_documents(kit):
         START_DOT: dot(kit, "StartDot", 0.42, kit.color(0.3, 0.75, 0.45), 11, [
             kit.node("Label", (0, 0, -0.1), [kit.comp(
                 "Platform.RichTextWorld", m_text="", m_fontSize=3,
-                m_textAlignment="Center", m_fontColor="#FFFFFF", sortingOrder=12)],
+                m_textAlignment="Center", m_fontColor="#FFFFFF", m_spriteAsset=kit.DIGITS,
+                sortingOrder=12)],
                 active=False)]),
         HAND: hand(kit),
         DONE_SOUND: kit.tone(0.5, 660, volume=0.25, glide=0.5),

@@ -93,33 +93,42 @@ def top_bar(kit):
 
 def section_window(kit):
     informer = INFORMER + "MarwenSelectSectionWindowInformer"
-    item = "Sections/Content/Item"
+    content = "Sections/Viewport/Content"
+    item = content + "/Item"
     width, height = SECTION_ITEM
     return kit.ui("MarwenSelectSectionWindow", kit.stretch(), [
         kit.comp(informer, HomeButton=kit.ref("HomeButton", "AdvancedButton"),
-                 ContentPanel=kit.ref("Sections/Content", "Platform.RectTransform"),
+                 ContentPanel=kit.ref(content, "Platform.RectTransform"),
                  ItemPrefab=kit.ref(item),
                  **{"\u0421rosspromoTopBarHierarchy": kit.ref(
                      "TopBar", "Velmoor.Rarerar.CrossPromo.CrossPromoTopBarHierarchy")})], [
         kit.ui("Background", kit.stretch(), [kit.image(kit.color(0.93, 0.96, 1.0))]),
-        kit.ui("Sections", kit.stretch(), [], [
-            kit.ui("Content", kit.stretch(), [
-                kit.comp("Platform.HorizontalLayoutGroup", m_Spacing=SECTION_GAP,
-                         m_Padding={"left": SECTION_PADDING, "right": 0, "top": 0, "bottom": 0},
-                         m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
-                         m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
-                         m_ChildForceExpandHeight=False)], [
-                kit.ui("Item", kit.rect((width, height)), [
-                    kit.image(kit.color(1, 1, 1, 0.85)), kit.comp("AdvancedButton"),
-                    kit.comp(INFORMER + "SelectSectionItemHierarchy",
-                             LocalizedLabel=kit.ref(item + "/Label", LOCALIZED),
-                             LocalizedLabelShadow=kit.ref(item + "/Shadow", LOCALIZED),
-                             Button=kit.ref(item, "AdvancedButton"))], [
-                    kit.ui("Shadow", kit.rect((width - 20, 120), (4, -246)),
-                           localized(kit, item + "/Shadow", 70, (0.6, 0.65, 0.75))),
-                    kit.ui("Label", kit.rect((width - 20, 120), (0, -240)),
-                           localized(kit, item + "/Label", 70, DARK)),
-                ])])]),
+        # The buttons scroll sideways when there are more than the screen shows; without
+        # inertia, and held at both ends, a drag moves them by its own length.
+        kit.ui("Sections", kit.stretch(), [
+            kit.comp("Platform.ScrollRect", content=kit.ref(content, "Platform.RectTransform"),
+                     viewport=kit.ref("Sections/Viewport", "Platform.RectTransform"),
+                     horizontal=True, vertical=False, movementType="Clamped", inertia=False)], [
+            kit.ui("Viewport", kit.stretch(), [kit.image(kit.color(1, 1, 1, 0.01))], [
+                kit.ui("Content", kit.rect((0, 0), (0, 0), (0, 0), (0, 1), (0, 0.5)), [
+                    kit.comp("Platform.HorizontalLayoutGroup", m_Spacing=SECTION_GAP,
+                             m_Padding={"left": SECTION_PADDING, "right": SECTION_PADDING,
+                                        "top": 0, "bottom": 0},
+                             m_ChildAlignment="MiddleLeft", m_ChildControlWidth=False,
+                             m_ChildControlHeight=False, m_ChildForceExpandWidth=False,
+                             m_ChildForceExpandHeight=False),
+                    kit.comp("Platform.ContentSizeFitter", m_HorizontalFit="PreferredSize")], [
+                    kit.ui("Item", kit.rect((width, height)), [
+                        kit.image(kit.color(1, 1, 1, 0.85)), kit.comp("AdvancedButton"),
+                        kit.comp(INFORMER + "SelectSectionItemHierarchy",
+                                 LocalizedLabel=kit.ref(item + "/Label", LOCALIZED),
+                                 LocalizedLabelShadow=kit.ref(item + "/Shadow", LOCALIZED),
+                                 Button=kit.ref(item, "AdvancedButton"))], [
+                        kit.ui("Shadow", kit.rect((width - 20, 120), (4, -246)),
+                               localized(kit, item + "/Shadow", 70, (0.6, 0.65, 0.75))),
+                        kit.ui("Label", kit.rect((width - 20, 120), (0, -240)),
+                               localized(kit, item + "/Label", 70, DARK)),
+                    ])])])]),
         home_button(kit),
         top_bar(kit),
     ])

@@ -37,13 +37,12 @@ def voice(name):
     return "Voices/English/%s_English.wav" % name
 
 
-def object_controller():
-    """Still until "Action", then a happy jump and still again."""
+def object_controller(name="FindObjectOnLetterObject"):
+    """Still until "Action", then a happy jump (of the node "Jump") and still again."""
     def scale(keys):
         return [{"path": "Jump", "type": "Transform", "property": "m_LocalScale." + axis,
                  "keys": [list(k) for k in keys]} for axis in ("x", "y")]
-    return {"name": "FindObjectOnLetterObject", "parameters": [{"name": "Action",
-                                                                "type": "Trigger"}],
+    return {"name": name, "parameters": [{"name": "Action", "type": "Trigger"}],
             "clips": [
                 {"name": "Still", "length": 1.0, "wrapMode": "Loop", "events": [],
                  "curves": scale([(0, 1.0), (1.0, 1.0)])},

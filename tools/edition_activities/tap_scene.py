@@ -58,4 +58,4 @@ def tappable(kit, size):
 def number_label(kit, name, position, order, size=3):
     return kit.node(name, position, [kit.comp(
         "Platform.RichTextWorld", m_text="", m_fontSize=size, m_textAlignment="Center",
-        m_fontColor="#2D3142", sortingOrder=order)])
+        m_fontColor="#2D3142", m_spriteAsset=kit.DIGITS, sortingOrder=order)])

@@ -1,6 +1,7 @@
 // funvale_sampler_pictures <folder>: draws the sampler scene's small pictures (a nine-slice
-// panel, a tile, a circle and a star) as PNGs, with the sprite settings beside them. The results
-// are kept in content/Resources/Sampler/; run this again only to change them.
+// panel, a tile, a circle, a star and the digits 0 to 9) as PNGs, with the sprite settings
+// beside them, and the digits' sprite asset, which number labels inline with <sprite=N>. The
+// results are kept in content/Resources/Sampler/; run this again only to change them.
 
 #include <png.h>
 
@@ -69,6 +70,40 @@ bool InRounded(float x, float y, float w, float h, float radius) {
   return std::hypot(x - cx, y - cy) <= radius;
 }
 
+// A digit of seven segments in a 40 x 64 picture (white, tinted by the label that inlines it):
+// segments a (top), b, c (right, top to bottom), d (bottom), e, f (left, bottom to top), g.
+bool InDigit(int digit, float x, float y) {
+  static constexpr const char* kLit[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                           "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
+  constexpr float kLeft = 5, kRight = 35, kTop = 5, kMiddle = 32, kBottom = 59, kHalf = 3.5f;
+  auto bar = [&](float x0, float y0, float x1, float y1) {
+    return InRounded(x - (x0 - kHalf), y - (y0 - kHalf), x1 - x0 + 2 * kHalf, y1 - y0 + 2 * kHalf,
+                     kHalf);
+  };
+  for (const char* segment = kLit[digit]; *segment; ++segment) {
+    const bool lit = [&] {
+      switch (*segment) {
+        case 'a':
+          return bar(kLeft, kTop, kRight, kTop);
+        case 'b':
+          return bar(kRight, kTop, kRight, kMiddle);
+        case 'c':
+          return bar(kRight, kMiddle, kRight, kBottom);
+        case 'd':
+          return bar(kLeft, kBottom, kRight, kBottom);
+        case 'e':
+          return bar(kLeft, kMiddle, kLeft, kBottom);
+        case 'f':
+          return bar(kLeft, kTop, kLeft, kMiddle);
+        default:
+          return bar(kLeft, kMiddle, kRight, kMiddle);
+      }
+    }();
+    if (lit) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,5 +145,19 @@ int main(int argc, char** argv) {
     const float radius = 30 - 17 * t;
     return std::hypot(dx, dy) <= radius ? Rgba{255, 200, 40, 255} : Rgba{0, 0, 0, 0};
   });
+
+  // The digits, and their sprite asset: sprite N is the digit N, named after it.
+  std::string names, sprites;
+  for (int digit = 0; digit <= 9; ++digit) {
+    const std::string name = "Digit" + std::to_string(digit);
+    ok &= Write(folder / (name + ".png"), 40, 64, [digit](float x, float y) -> Rgba {
+      return InDigit(digit, x, y) ? Rgba{255, 255, 255, 255} : Rgba{0, 0, 0, 0};
+    });
+    names += (digit ? ", \"" : "\"") + std::to_string(digit) + "\"";
+    sprites += std::string(digit ? ", " : "") + "{\"asset\": \"Sampler/" + name + "\"}";
+  }
+  ok &= WriteText(folder / "Digits.asset.json",
+                  "{\"type\": \"Platform.SpriteAsset\", \"fields\": {\"m_Names\": [" + names +
+                      "], \"m_Sprites\": [" + sprites + "]}}\n");
   return ok ? 0 : 1;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The sprites a rich-text label can inline with <sprite=N>, <sprite name="X"> or
 // <sprite index=N>: a list of named sprites, drawn one em high on the baseline, as wide as the
-// sprite's aspect.
+// sprite's aspect. A configuration asset, so content can keep one as an ".asset.json" document.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Object.h"
+#include "platform/assets/ScriptableObject.h"
 
 namespace Base::Reflection {
 class Registry;
@@ -18,7 +18,7 @@ namespace Platform {
 
 class Sprite;
 
-class SpriteAsset final : public Object {
+class SpriteAsset final : public ScriptableObject {
  public:
   SpriteAsset() = default;
 

@@ -22,7 +22,7 @@
 #include "edition/kit/MarwenTutorialHands.h"
 #include "platform/engine/Time.h"
 #include "platform/render/SpriteRenderer.h"
-#include "tests/edition/kit/KitFixture.h"
+#include "tests/edition/kit/TraceShapeFixture.h"
 
 namespace Velmoor::Marwen::Core::Testing {
 namespace {
@@ -32,109 +32,17 @@ using Platform::GameObject;
 using Platform::Ref;
 using Platform::Vector3;
 
-Vector3 WorldPoint(float x, float y) { return Vector3(x, y, 0.0f); }
-
-class MarwenDrawObjectActivityTest : public KitTest {
+class MarwenDrawObjectActivityTest : public TraceShapeTest<MarwenDrawObjectActivityState> {
  protected:
-  static constexpr const char* ShapePath = "Assets/AssetBundle/Marwen/Trace/Shape.prefab";
-  static constexpr const char* EnvironmentPath = "Assets/AssetBundle/Marwen/Trace/Room.prefab";
-
-  void SetUp() override {
-    KitTest::SetUp();
-    shape = MakeShape(2);
-    commonPack->Put(ShapePath, shape);
-    commonPack->Put(EnvironmentPath, CreateObject("Room"));
-    completions = provider->Signals().ActivityCompleted.Subscribe(
-        [this](const SectionRef&, const LevelRef&, const ActivityRef&,
-               const MarwenActivityCompleteResult& result) { results.push_back(result); });
-  }
-  void TearDown() override {
-    completions.Dispose();
-    ready.Dispose();
-    if (context && !context->IsDisposed()) context->Dispose();
-    context = nullptr;
-    KitTest::TearDown();
-  }
-  // A template of `lines` horizontal lines 2 long, 2 apart, checkpoints every 1.
-  Ref<GameObject> MakeShape(int lines) {
-    const Ref<GameObject> root = CreateObject("Shape");
-    const auto hierarchy = root->AddComponent<MarwenDrawObjectHierarchy>();
-    for (int i = 0; i < lines; ++i) {
-      MarwenDrawObjectHierarchy::LineDescription line;
-      const auto curve = CreateWith<Platform::BezierCurve>("Line", root->Transform());
-      const float y = 2.0f * static_cast<float>(i);
-      curve->SetPoints({{WorldPoint(0, y), {}, {}}, {WorldPoint(2.05f, y), {}, {}}});
-      line.BezierCurve = curve;
-      line.Distance = 1.0f;
-      hierarchy->Lines.push_back(line);
-    }
-    hierarchy->DrawZone =
-        CreateWith<Velmoor::Lib::Util::SimpleDraggableBehaviour>("DrawZone", root->Transform());
-    hierarchy->InactiveObject = CreateObject("Dotted", root->Transform());
-    hierarchy->ActiveGameObject = CreateObject("Finished", root->Transform());
-    hierarchy->ActiveGameObject->SetActive(false);
-    const auto common = CreateWith<MarwenDrawObjectCommonHierarchy>("Common", root->Transform());
-    common->Pen = CreateObject("Pen", root->Transform());
-    common->Pen->AddComponent<Platform::SpriteRenderer>();
-    common->ContourDot = CreateObject("Dot", root->Transform());
-    common->StartContourDot = CreateObject("StartDot", root->Transform());
-    common->TutorialHand = CreateObject("Hand", root->Transform());
-    common->CompletedPs = CreateWith<Platform::ParticleSystem>("Completed", root->Transform());
-    common->FailPs = CreateWith<Platform::ParticleSystem>("Fail", root->Transform());
-    common->DoneSound = clip;
-    common->FailSound = clip;
-    common->DrawingSound = clip;
-    hierarchy->Common = common;
-    return root;
-  }
   Ref<MarwenDrawObjectActivity> MakeActivity(const std::string& path = ShapePath) {
-    const auto activity = Platform::Object::CreateAsset<MarwenDrawObjectActivity>();
-    activity->Id = "trace_1";
-    activity->MaxMistakes = 5;
-    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(EnvironmentPath);
-    activity->ObjectPrefab = Quarn::Engine::AssetReference<GameObject>(path);
-    return activity;
+    return TraceShapeTest::MakeActivity<MarwenDrawObjectActivity>(path);
   }
-  // Starts the activities' first in a level of them all.
-  void Run(std::vector<Ref<MarwenActivityDescription>> activities) {
-    context = std::make_shared<LevelMarwenStateContext>(provider, MakeLevel(activities));
-    ready = context->Signals().ActivityReadyToComplete.Subscribe([this] { ++readies; });
-    StartActivity(activities.front());
-  }
-  void StartActivity(const Ref<MarwenActivityDescription>& activity) {
-    state = std::dynamic_pointer_cast<MarwenDrawObjectActivityState>(
-        context->MarwenActivityStateFactory().CreateState(activity));
-    ASSERT_TRUE(state);
-    context->StateMachine().ChangeState(state);
-  }
-  MarwenDrawObjectController& Controller() { return *state->Controller(); }
-  DrawByContourController& Checker() { return *Controller().Checker(); }
-  // A stroke along line `line` (0-based) from its start to its end.
-  void TraceLine(int line) {
-    const float y = 2.0f * static_cast<float>(line);
-    DrawByContourController& checker = Checker();
-    checker.OnHandlePointerDown(WorldPoint(0, y));
-    checker.OnHandleDrag(WorldPoint(0.1f, y));
-    checker.OnHandleDrag(WorldPoint(1.0f, y));
-    checker.OnHandleEndDrag(WorldPoint(2.0f, y));
-  }
-  void BreakStroke() {
-    DrawByContourController& checker = Checker();
-    checker.OnHandlePointerDown(WorldPoint(0, -5));
-    checker.OnHandleEndDrag(WorldPoint(0.5f, -5));
-  }
+  DrawByContourController& Checker() { return CurrentChecker(); }
   Ref<GameObject> HintHand() {
     const auto hint =
         std::dynamic_pointer_cast<MarwenDrawPathTutorialController>(Controller().Tutorial());
     return hint ? hint->TutorialHand() : Ref<GameObject>();
   }
-
-  Ref<GameObject> shape;
-  std::shared_ptr<LevelMarwenStateContext> context;
-  std::shared_ptr<MarwenDrawObjectActivityState> state;
-  std::vector<MarwenActivityCompleteResult> results;
-  Base::Subscription completions, ready;
-  int readies = 0;
 };
 
 TEST_F(MarwenDrawObjectActivityTest, BrokenStrokesWidenTheZonesUpToThreeAndLinesNarrowThemToOne) {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/reflection/Registry.h"
 #include "platform/assets/DocumentLoader.h"
 #include "platform/assets/DocumentSceneSource.h"
 #include "platform/assets/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/UiTypes.h"
+#include "platform/ui/text/RichTextWorld.h"
+#include "platform/ui/text/SpriteAsset.h"
 #include "tests/platform/assets/AssetTestTypes.h"
 
 namespace Platform::Testing {
@@ -220,6 +224,28 @@ TEST_F(DocumentTest, FailedLoadDestroysThePartsAlreadyMade) {
   EXPECT_THROW(DocumentLoader::LoadScene(sceneDocument, "Doc.scene.json"), Base::FormatException);
   EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), before);
   EXPECT_TRUE(ProbeLog().empty());  // nothing woke
+}
+
+TEST_F(DocumentTest, ASpriteAssetDocumentGivesALabelItsInlineSprites) {
+  RegisterUiTypes(Base::Reflection::Registry::Global());
+  WriteBytes("Digits/One.png", Png(4, 8));
+  WriteBytes("Digits/Two.png", Png(4, 8));
+  Write("Digits/Digits.asset.json", R"({"type": "Platform.SpriteAsset", "fields": {
+      "m_Names": ["1", "2"], "m_Sprites": [{"asset": "Digits/One"}, {"asset": "Digits/Two"}]}})");
+  Write("Views/Number.prefab.json", R"({"components": [{"type": "Platform.RichTextWorld",
+      "fields": {"m_text": "<sprite=1 tint=1><sprite name=\"1\">", "m_fontSize": 3,
+                 "m_spriteAsset": {"asset": "Digits/Digits"}}}]})");
+  const Ref<SpriteAsset> digits = Resources::Load<SpriteAsset>("Digits/Digits");
+  ASSERT_TRUE(digits);
+  EXPECT_EQ(digits->SpriteCount(), 2);
+  EXPECT_EQ(digits->GetSpriteIndexFromName("2"), 1);
+  EXPECT_TRUE(digits->GetSprite(1) == Resources::Load<Sprite>("Digits/Two"));
+  const Ref<GameObject> number = Object::Instantiate(Resources::Load<GameObject>("Views/Number"));
+  const Ref<RichTextWorld> label = number->GetComponent<RichTextWorld>();
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->SpriteAsset() == digits);
+  label->ForceMeshUpdate();
+  EXPECT_EQ(label->TextInfo().spriteCount, 2) << "both tags inline a sprite, none shows as text";
 }
 
 TEST_F(DocumentTest, AssetReferencesResolveFromResources) {
