@@ -26,7 +26,7 @@ WALLS = [("Left", (-2.0, 0.3), (0.2, 3.0)), ("Right", (2.0, 0.3), (0.2, 3.0)),
 SLOTS = [(-4.5 + 1.5 * i, 1.6) for i in range(CUBES)]
 TABLE_Y = -3.6
 POSES = 10
-SWING_X, SWING_ANGLE = 0.6, 25.0
+SWING_X, SWING_ANGLE = 0.3, 15.0
 SOUNDS = {"Rattle1": (0.06, 900, 0.2), "Rattle2": (0.05, 1200, -0.2), "Drop": (0.4, 500, -0.5),
           "Spring": (0.3, 400, 0.8), "Click": (0.08, 700, 0.0)}
 
@@ -171,7 +171,8 @@ def cube(kit, i):
         kit.node("Face", (0, 0, 0), [kit.comp(
             "Platform.SpriteRenderer", sprite=kit.asset(file("Faces/1.png"), BUNDLE),
             sortingOrder=20)]),
-        kit.node("Button", (0, 0, 0), [
+        # In front of the cube's own body, so that a tap reaches the tap area.
+        kit.node("Button", (0, 0, -0.1), [
             kit.comp("Platform.BoxCollider2D", size={"x": CUBE + 0.2, "y": CUBE + 0.2},
                      isTrigger=True),
             kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")], active=False)])
@@ -228,7 +229,8 @@ def cubes(kit):
         kit.node("Cubes", (0, 0, 0), [], [cube(kit, i) for i in range(CUBES)]),
         kit.node("Slots", (0, 0, 0), [], [kit.node("Slot%d" % (i + 1), (x, y, 0))
                                           for i, (x, y) in enumerate(SLOTS)]),
-        kit.node("Zone", (GLASS_AT[0], GLASS_AT[1], 0), [
+        # In front of the cubes' bodies, so that a press over the glass reaches the zone.
+        kit.node("Zone", (GLASS_AT[0], GLASS_AT[1], -1.0), [
             kit.comp("Platform.BoxCollider2D", size={"x": 6.0, "y": 4.6}, isTrigger=True),
             kit.comp("Velmoor.Lib.Util.SimpleDraggableBehaviour")])])
 
