@@ -6,7 +6,9 @@
 
 namespace Velmoor::App {
 
-void RigidBody2DFollower::FixedUpdate() {
+void RigidBody2DFollower::FixedUpdate() { Follow(); }
+
+void RigidBody2DFollower::Follow() {
   if (!_target || !_follower) return;
   const Platform::Vector3 position = _target->Position();
   _follower->MovePosition({position.x, position.y});

@@ -27,6 +27,9 @@ class RigidBody2DFollower : public Platform::MonoBehaviour {
  public:
   RigidBody2DFollower() = default;
 
+  // The physics step's move, now: for a target posed by code within the step.
+  void Follow();
+
  protected:
   void FixedUpdate() override;
 
