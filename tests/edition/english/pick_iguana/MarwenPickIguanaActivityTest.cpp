@@ -25,6 +25,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/tween/Tweens.h"
 #include "tests/edition/EditionFixture.h"
