@@ -7,7 +7,8 @@ the third activity of the English drag level. Its bundle "marwen-choose-food" ho
                            (heroes, with their animators; the panda's "OpenMouth" opens its
                            mouth), the panda's feed zone (a box over its mouth) and speech bubble,
                            and four foods, two of "P" (a pear and a pizza, beside an egg and a
-                           cake), each draggable with its speaker button and its bubble text;
+                           cake), each one sprite, draggable, its word written below it from
+                           its speaker button, and its bubble text;
   Hand.prefab              the hint hand;
   Animations/Hero.controller   Lumo's reactions;
   Animations/Panda.controller  the reactions and, in a second layer, the mouth;
@@ -65,7 +66,7 @@ def item(kit, name, letter, word, colour, shape, position, bubble_text):
         kit, "Items", name, word, colour, shape, position, BUNDLE, FOLDER,
         kit.NS + NS_ACTIVITY + "MarwenChooseFoodItemHierarchy",
         {"Sprite": kit.ref(here + "/Body/" + name, "Platform.SpriteRenderer"), "Target": letter,
-         "BubbleText": bubble_text})
+         "BubbleText": bubble_text}, word_on_button=True)
 
 
 def panda(kit):

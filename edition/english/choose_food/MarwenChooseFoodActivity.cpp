@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/EnglishActivityVoices.h"
+#include "edition/english/detail/LetterPickDragState.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
@@ -299,24 +299,8 @@ MarwenChooseFoodActivityState::~MarwenChooseFoodActivityState() {
 }
 
 void MarwenChooseFoodActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    Refuse("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate) Refuse("No object template at " + Description->ObjectPrefab.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenChooseFoodController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    Refuse(error.Message() + " (" + Description->ObjectPrefab.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  _controller =
+      StartLetterDragState<MarwenChooseFoodController>(*this, "[MarwenChooseFoodController]");
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::ChooseFood

@@ -4,8 +4,11 @@
 // (a 2-unit box collider, the pointer component, a sorting group at order 5 and a speaker button)
 // and pointer reports at world points: a press, a drag from the press to a point, a release.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "edition/kit/MarwenTutorialHands.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
@@ -42,6 +45,34 @@ class LetterPickDragTest : public EnglishTapTest {
     const auto box = object->AddComponent<Platform::BoxCollider2D>();
     box->SetSize(size);
     return box;
+  }
+
+  // A description of type T over the fixture's room and field for the letter `target`, one
+  // mistake allowed.
+  template <class T>
+  static Platform::Ref<T> LetterActivity(const std::string& id, const std::string& target) {
+    const auto activity = Platform::Object::CreateAsset<T>();
+    activity->Id = id;
+    activity->MaxMistakes = 1;
+    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<Platform::GameObject>(RoomPath);
+    activity->ObjectPrefab = Quarn::Engine::AssetReference<Platform::GameObject>(FieldPath);
+    activity->Target = target;
+    return activity;
+  }
+  // "<prefix>0", "<prefix>1", … for `count` pictures.
+  static std::vector<std::string> Words(const std::string& prefix, std::size_t count) {
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < count; ++i) words.push_back(prefix + std::to_string(i));
+    return words;
+  }
+  // Whether the hint's hand shows, and its ghost (a copy of the picture it carries, made where
+  // that picture starts) once it has shown.
+  static bool Shows(const std::shared_ptr<MarwenDragTutorialController>& hint) {
+    return hint && hint->TutorialHand() && hint->TutorialHand()->ActiveSelf();
+  }
+  static Platform::Ref<Platform::GameObject> GhostOf(
+      const std::shared_ptr<MarwenDragTutorialController>& hint) {
+    return hint ? hint->UnderlineObject() : Platform::Ref<Platform::GameObject>();
   }
 
   template <class F>

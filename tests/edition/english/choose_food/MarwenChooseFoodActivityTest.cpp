@@ -86,20 +86,12 @@ class MarwenChooseFoodActivityTest : public LetterPickDragTest {
     panda->GetComponent<Platform::Animator>()->SetRuntimeAnimatorController(
         Platform::AnimatorController::FromJson(document, "Panda"));
   }
-  Ref<MarwenChooseFoodActivity> MakeActivity() {
-    const auto activity = Platform::Object::CreateAsset<MarwenChooseFoodActivity>();
-    activity->Id = "english_drag_1_3_choose_food";
-    activity->MaxMistakes = 1;
-    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(RoomPath);
-    activity->ObjectPrefab = Quarn::Engine::AssetReference<GameObject>(FieldPath);
-    activity->Target = "P";
-    return activity;
+  static Ref<MarwenChooseFoodActivity> MakeActivity() {
+    return LetterActivity<MarwenChooseFoodActivity>("english_drag_1_3_choose_food", "P");
   }
   void Start(const std::vector<std::string>& letters) {
     MakeField(letters);
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < letters.size(); ++i) words.push_back("Food" + std::to_string(i));
-    Run(MakeActivity(), words);
+    Run(MakeActivity(), Words("Food", letters.size()));
     state = std::dynamic_pointer_cast<MarwenChooseFoodActivityState>(activityState);
     ASSERT_TRUE(state && state->Controller());
   }
@@ -117,14 +109,8 @@ class MarwenChooseFoodActivityTest : public LetterPickDragTest {
   bool MouthOpen() { return Controller().Hierarchy()->Panda->HeroAnimator->GetBool("OpenMouth"); }
   float Alpha(std::size_t i) { return FoodHierarchy(i)->Sprite->Color().a; }
   std::string BubbleText() { return Controller().Hierarchy()->Panda->Bubble->Label->Text(); }
-  Ref<GameObject> Ghost() {
-    const auto hint = Controller().Tutorial();
-    return hint ? hint->UnderlineObject() : Ref<GameObject>();
-  }
-  bool HintShows() {
-    const auto hint = Controller().Tutorial();
-    return hint && hint->TutorialHand() && hint->TutorialHand()->ActiveSelf();
-  }
+  Ref<GameObject> Ghost() { return GhostOf(Controller().Tutorial()); }
+  bool HintShows() { return Shows(Controller().Tutorial()); }
   const Ref<Platform::Animator>& Lumo() { return Controller().Hierarchy()->Lumo->HeroAnimator; }
 
   std::shared_ptr<MarwenChooseFoodActivityState> state;

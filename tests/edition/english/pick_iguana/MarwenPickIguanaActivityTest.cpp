@@ -101,20 +101,12 @@ class MarwenPickIguanaActivityTest : public LetterPickDragTest {
     commonPack->Put(FieldPath, root);
     return hierarchy;
   }
-  Ref<MarwenPickIguanaActivity> MakeActivity() {
-    const auto activity = Platform::Object::CreateAsset<MarwenPickIguanaActivity>();
-    activity->Id = "english_drag_1_2_pick_iguana";
-    activity->MaxMistakes = 1;
-    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(RoomPath);
-    activity->ObjectPrefab = Quarn::Engine::AssetReference<GameObject>(FieldPath);
-    activity->Target = "F";
-    return activity;
+  static Ref<MarwenPickIguanaActivity> MakeActivity() {
+    return LetterActivity<MarwenPickIguanaActivity>("english_drag_1_2_pick_iguana", "F");
   }
   void Start(const std::vector<std::string>& letters) {
     MakeField(letters);
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < letters.size(); ++i) words.push_back("Item" + std::to_string(i));
-    Run(MakeActivity(), words);
+    Run(MakeActivity(), Words("Item", letters.size()));
     state = std::dynamic_pointer_cast<MarwenPickIguanaActivityState>(activityState);
     ASSERT_TRUE(state && state->Controller());
   }
@@ -134,14 +126,8 @@ class MarwenPickIguanaActivityTest : public LetterPickDragTest {
   }
   void DropInZone(std::size_t i) { DropAt(i, IguanaZone); }
   // The hint's ghost once it shows: a copy of the picture it carries, made where it starts.
-  Ref<GameObject> Ghost() {
-    const auto hint = Controller().Tutorial();
-    return hint ? hint->UnderlineObject() : Ref<GameObject>();
-  }
-  bool HintShows() {
-    const auto hint = Controller().Tutorial();
-    return hint && hint->TutorialHand() && hint->TutorialHand()->ActiveSelf();
-  }
+  Ref<GameObject> Ghost() { return GhostOf(Controller().Tutorial()); }
+  bool HintShows() { return Shows(Controller().Tutorial()); }
   const Ref<Platform::Animator>& Lumo() { return Controller().Hierarchy()->Lumo->HeroAnimator; }
 
   std::shared_ptr<MarwenPickIguanaActivityState> state;
