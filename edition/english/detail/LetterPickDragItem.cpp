@@ -114,6 +114,13 @@ void LetterPickDragItem::Report(Platform::PointerEventData& data,
 }
 
 void LetterPickDragItem::OnHandlePointerDown(const Vector3& position) {
+  // Caught on its way back: the finger holds it where it is (the flight would pull it away).
+  if (_returning) {
+    _moveToken.DisposeValue();
+    const Base::Action<> back = std::move(_returning);
+    _returning = nullptr;
+    back();
+  }
   OnPressed();
   _pointerDown.Raise(position);
   _dragNotLocked = true;
@@ -174,11 +181,14 @@ void LetterPickDragItem::FlyTo(const Vector3& position, Base::Action<> arrived) 
 void LetterPickDragItem::FlyBack(Base::Action<> back) {
   if (_speakerButton) _speakerButton->Show(SpeakerButtonSeconds);
   SetSortingOrder(ReturningOrder);
+  _returning = back ? std::move(back) : Base::Action<>([] {});
   _moveToken.SetValue(
       AddDisposable(Platform::Tweens::Move(_parts.Root, _startPosition, ReturnSeconds)
                         .SetEase(Platform::Ease::OutBack)
-                        .OnComplete([this, back = std::move(back)] {
-                          if (back) back();
+                        .OnComplete([this] {
+                          const Base::Action<> done = std::move(_returning);
+                          _returning = nullptr;
+                          if (done) done();
                           SetSortingOrder(0);
                         })));
 }

@@ -113,7 +113,8 @@ class LetterPickDragItem : public Quarn::Disposable::DisposableBase,
 
   // No more input; flies to `position` held above the others, then `arrived`.
   void FlyTo(const Platform::Vector3& position, Base::Action<> arrived);
-  // Back to the start in 0.3 s (OutBack) with the speaker button, then `back`.
+  // Back to the start in 0.3 s (OutBack) with the speaker button, then `back` (at once when a
+  // press catches the picture on its way).
   void FlyBack(Base::Action<> back);
   void SetSortingOrder(int offset);
   void MarkCompleted();
@@ -137,6 +138,8 @@ class LetterPickDragItem : public Quarn::Disposable::DisposableBase,
   std::shared_ptr<MarwenConversationPlayer> _conversationPlayer;
   std::shared_ptr<SpeakerButtonController> _speakerButton;
   Quarn::Disposable::DisposableToken<> _moveToken;
+  // The end of a flight back still running.
+  Base::Action<> _returning;
   std::vector<Base::Subscription> _handlers;
   Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
   Base::Event<Platform::Vector3, bool> _pointerUp;

@@ -184,6 +184,21 @@ TEST_F(MarwenPickIguanaActivityTest, ThePivotDecidesAndADropOutsideFliesBackWith
   }
 }
 
+TEST_F(MarwenPickIguanaActivityTest, APressOnAPictureFlyingBackHoldsItUnderTheFinger) {
+  Start({"F", "S"});
+  DropAt(1, Vector3(0.0f, 0.0f, 0.0f));
+  StepSeconds(0.1f);
+  const Vector3 caught = Where(1);
+  ASSERT_GT(Distance(caught, Item(1).StartPosition()), 0.1f) << "still on its way";
+  const auto& draggable = ItemHierarchy(1)->DraggableBehaviour;
+  PressAt(draggable, caught);
+  MoveTo(draggable, caught, caught + Vector3(1.0f, 0.0f, 0.0f));
+  StepSeconds(0.5f);
+  EXPECT_LT(Distance(Where(1), caught + Vector3(1.0f, 0.0f, 0.0f)), 1e-4f)
+      << "the flight back no longer pulls it";
+  EXPECT_EQ(Order(1), ItemOrder + 100);
+}
+
 TEST_F(MarwenPickIguanaActivityTest, ARightPictureFliesInSaysItsWordAndGoesBehindEverything) {
   Start({"F", "S", "F"});
   const auto& item = ItemHierarchy(2);
