@@ -222,21 +222,8 @@ void MarwenChooseFoodController::CreateItems(
 }
 
 void MarwenChooseFoodController::StartTutorial(float delay) {
-  _tutorial.DisposeValue();
-  const std::vector<std::shared_ptr<LetterPickDragItem>> items(_items.begin(), _items.end());
-  const auto chosen =
-      std::static_pointer_cast<MarwenChooseFoodItemController>(ChooseHintItem(items, Mistakes));
-  if (!chosen || !_hierarchy->TutorialHand) return;
-  const std::weak_ptr<MarwenChooseFoodItemController> weak = chosen;
-  const auto hint = MakeGhostHint(
-      *this, _hierarchy->TutorialHand, chosen, MouthPosition(),
-      [weak]() -> Ref<GameObject> {
-        const auto item = weak.lock();
-        return item && !item->IsDisposed() ? item->GetCopy() : nullptr;
-      },
-      &MarwenChooseFoodItemController::DoFade);
-  _tutorial.SetValue(hint);
-  hint->Show(delay);
+  ShowGhostHint(*this, _tutorial, _hierarchy->TutorialHand, _items, Mistakes, MouthPosition(),
+                delay);
 }
 
 void MarwenChooseFoodController::SetMouthOpen(bool open) {

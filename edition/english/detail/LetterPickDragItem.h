@@ -170,6 +170,31 @@ std::shared_ptr<MarwenDragTutorialController> MakeGhostHint(
     Base::Func<Platform::Ref<Platform::GameObject>> copy,
     Base::Action<Platform::Ref<Platform::GameObject>, float> fade);
 
+// Disposes the hint in `slot` and shows a new one after `delay` carrying a ghost (the item's
+// GetCopy, faded by its DoFade) of an item chosen by ChooseHintItem; none without a hand or an
+// item to carry.
+template <class TItem>
+void ShowGhostHint(Quarn::Disposable::DisposableBase& owner,
+                   Quarn::Disposable::DisposableToken<>& slot,
+                   const Platform::Ref<Platform::GameObject>& hand,
+                   const std::vector<std::shared_ptr<TItem>>& items, int mistakes,
+                   const Platform::Vector3& to, float delay) {
+  slot.DisposeValue();
+  const std::vector<std::shared_ptr<LetterPickDragItem>> all(items.begin(), items.end());
+  const auto chosen = std::static_pointer_cast<TItem>(ChooseHintItem(all, mistakes));
+  if (!chosen || !hand) return;
+  const std::weak_ptr<TItem> weak = chosen;
+  const auto hint = MakeGhostHint(
+      owner, hand, chosen, to,
+      [weak]() -> Platform::Ref<Platform::GameObject> {
+        const auto item = weak.lock();
+        return item && !item->IsDisposed() ? item->GetCopy() : nullptr;
+      },
+      &TItem::DoFade);
+  slot.SetValue(hint);
+  hint->Show(delay);
+}
+
 // [the item's word, one of `answers` at random] (only the word without answers).
 std::vector<MarwenConversationPlayer::ClipReference> WordAndAnswer(
     const LetterPickDragItem& item,

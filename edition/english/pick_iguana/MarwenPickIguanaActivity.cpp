@@ -226,21 +226,8 @@ void MarwenPickIguanaController::CreateItems(
 }
 
 void MarwenPickIguanaController::StartTutorial(float delay) {
-  _tutorial.DisposeValue();
-  const std::vector<std::shared_ptr<LetterPickDragItem>> items(_items.begin(), _items.end());
-  const auto chosen =
-      std::static_pointer_cast<MarwenPickIguanaItemController>(ChooseHintItem(items, Mistakes));
-  if (!chosen || !_hierarchy->TutorialHand) return;
-  const std::weak_ptr<MarwenPickIguanaItemController> weak = chosen;
-  const auto hint = MakeGhostHint(
-      *this, _hierarchy->TutorialHand, chosen, _hierarchy->DropZone->Transform()->Position(),
-      [weak]() -> Ref<GameObject> {
-        const auto item = weak.lock();
-        return item && !item->IsDisposed() ? item->GetCopy() : nullptr;
-      },
-      &MarwenPickIguanaItemController::DoFade);
-  _tutorial.SetValue(hint);
-  hint->Show(delay);
+  ShowGhostHint(*this, _tutorial, _hierarchy->TutorialHand, _items, Mistakes,
+                _hierarchy->DropZone->Transform()->Position(), delay);
 }
 
 void MarwenPickIguanaController::HandleItemTakenDown() {
