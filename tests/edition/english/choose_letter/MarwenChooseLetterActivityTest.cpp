@@ -420,6 +420,11 @@ TEST_F(EnglishDragShippedTest, ChooseLetterPlaysOnItsShippedFieldToTheLevelsResu
   Wait(0.6f);
   EXPECT_TRUE(Logged("Loaded at path Assets/AssetBundle/Marwen/ChooseLetter/Voices/English/"));
   Wait(8.5f);
+  // The level's other activities are passed.
+  for (int i = 0; i < 10 && level->Context()->StateMachine().State(); ++i) {
+    level->Context()->Signals().InvokePassButtonClicked();
+    Wait(0.5f);
+  }
   EXPECT_TRUE(level->ResultViewController()) << "the result view after the last activity";
   for (int i = 0; i < 20 && !Logged("Level completed english_drag.english_drag_1"); ++i) Wait(0.5f);
   EXPECT_TRUE(Logged("Level completed english_drag.english_drag_1"));
