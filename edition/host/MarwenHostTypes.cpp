@@ -1,4 +1,5 @@
 #include "base/reflection/Builder.h"
+#include "edition/core/data/MarwenDescriptions.h"
 #include "edition/detail/MarwenTypeParts.h"
 #include "edition/host/FunvaleMarwenApplicationSpecificContext.h"
 #include "edition/host/MarwenGameContent.h"
