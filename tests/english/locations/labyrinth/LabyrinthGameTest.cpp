@@ -36,96 +36,13 @@
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "tests/english/conversations/ConversationFixture.h"
+#include "tests/english/locations/ShippedBundles.h"
 
 namespace Velmoor::App::Wordvale::Testing {
 namespace {
 
 using Platform::Ref;
 using Quarn::Service::ServiceContainer;
-
-std::filesystem::path ContentFolder() {
-  return std::filesystem::path(FUNVALE_TEST_VOICES_DIR)
-             .parent_path()
-             .parent_path()
-             .parent_path()
-             .parent_path() /
-         "content";
-}
-
-// The app's provider as far as the game asks: references and paths in the loaded bundles; Hidden
-// paths are missing.
-class BundlesProvider final : public Quarn::Service::ServiceBase,
-                              public virtual Quarn::Engine::IAssetProviderService {
- public:
-  std::vector<Ref<Platform::AssetBundle>> Bundles;
-  std::set<std::string, std::less<>> Hidden;
-
-  Ref<Platform::Object> Get(const Quarn::Engine::AssetReference<>& reference) override {
-    return Find(reference.Path());
-  }
-  Ref<Platform::Object> GetAsset(Quarn::Engine::AssetReference<>& reference,
-                                 const Base::Reflection::Type*) override {
-    return Find(reference.Path());
-  }
-  Ref<Platform::Object> GetAssetOrNull(Quarn::Engine::AssetReference<>& reference,
-                                       const Base::Reflection::Type*) override {
-    return Find(reference.Path());
-  }
-  Ref<Platform::Object> GetFromPath(std::string_view path, const Base::Reflection::Type*) override {
-    return Find(path);
-  }
-
- private:
-  Ref<Platform::Object> Find(std::string_view path) const {
-    if (Hidden.count(path)) return nullptr;
-    for (const auto& bundle : Bundles)
-      if (bundle && bundle->Contains(path))
-        return bundle->LoadAsset(path, Base::Reflection::TypeOf<Platform::Object>());
-    return nullptr;
-  }
-};
-
-// The root UI as far as the game's window asks: an overlay canvas whose panel takes the windows.
-class OverlayRootUI final : public Quarn::Service::ServiceBase, public IUIController {
- public:
-  OverlayRootUI(Ref<Platform::Transform> panel, Ref<Platform::Camera> camera)
-      : panel_(std::move(panel)), camera_(std::move(camera)) {}
-
-  Ref<Platform::Camera> UICamera() const override { return camera_; }
-  Ref<Platform::Transform> PanelOf(FormShowParams) const override { return panel_; }
-  void ApplyShowParams(const Ref<Platform::Transform>& form, FormShowParams) override {
-    form->SetParent(panel_, false);
-  }
-  void BeginShowModal(std::string, std::optional<std::string>,
-                      const std::vector<ConfirmWindowButton>*, const ModalCreated&,
-                      std::optional<std::string>, WindowIconType, const MessageParams*) override {}
-  std::shared_ptr<ConfirmWindowController> ShowCheckConnection(const ModalCreated&,
-                                                               const ModalCreated&) override {
-    return nullptr;
-  }
-  void FadeInAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  void FadeOutAll(Base::Action<> callback, bool) override {
-    if (callback) callback();
-  }
-  Platform::Bounds GetWorldBounds() const override { return {}; }
-  Ref<Platform::CanvasScaler> CanvasScaler() const override { return {}; }
-  void EnableBackgroundSound(float) override {}
-  void DisableBackgroundSound() override {}
-
- protected:
-  Ref<Platform::GameObject> InstantiateFormTemplate(const Base::Reflection::Type*,
-                                                    const std::string&,
-                                                    const std::optional<std::string>&,
-                                                    FormShowParams) override {
-    return {};
-  }
-
- private:
-  Ref<Platform::Transform> panel_;
-  Ref<Platform::Camera> camera_;
-};
 
 class LabyrinthGameTest : public ConversationTest {
  protected:
@@ -136,11 +53,11 @@ class LabyrinthGameTest : public ConversationTest {
     ConversationTest::SetUp();
     Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
     LabyrinthPlayerController::ResetLastPlayerPositionIndex();
-    Platform::Resources::SetRoot(ContentFolder() / "Resources");
-    assets = std::make_shared<BundlesProvider>();
+    Platform::Resources::SetRoot(ShippedContentFolder() / "Resources");
+    assets = std::make_shared<ShippedBundlesProvider>();
     for (const char* name : {"wordvale-content", "wqk-labyrinth"}) {
       packed.push_back(
-          Platform::BundleWriter::Pack(name, ContentFolder() / "Bundles" / name).bytes);
+          Platform::BundleWriter::Pack(name, ShippedContentFolder() / "Bundles" / name).bytes);
       assets->Bundles.push_back(Platform::AssetBundle::LoadFromMemory(packed.back()));
       ASSERT_TRUE(assets->Bundles.back()) << name;
     }
@@ -171,7 +88,7 @@ class LabyrinthGameTest : public ConversationTest {
     camera->SetAspect(16.0f / 9.0f);
     camera->Transform()->SetPosition({0, 0, -10});
     ServiceContainer::Add<IUIController>(
-        "Permanent", std::make_shared<OverlayRootUI>(panel->Transform(), camera));
+        "Permanent", std::make_shared<ShippedRootUI>(panel->Transform(), camera));
     ServiceContainer::InitializeLayer("Permanent");
 
     Restart();
@@ -257,7 +174,7 @@ class LabyrinthGameTest : public ConversationTest {
 
   static constexpr float kStep = 0.02f;
   std::vector<std::vector<std::uint8_t>> packed;
-  std::shared_ptr<BundlesProvider> assets;
+  std::shared_ptr<ShippedBundlesProvider> assets;
   Ref<GeneralDescription> shipped;
   Ref<MiniGameHeaderDescription> header;
   Ref<Platform::Camera> camera;
