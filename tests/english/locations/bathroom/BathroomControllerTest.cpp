@@ -11,34 +11,22 @@
 #include <vector>
 
 #include "english/avatar/AvatarController.h"
-#include "english/avatar/AvatarDescription.h"
-#include "english/avatar/CustomizationModel.h"
 #include "english/learning/PlayerModel.h"
 #include "english/locations/bathroom/BathroomActivityHierarchies.h"
 #include "english/locations/bathroom/BathroomController.h"
 #include "english/locations/bathroom/BathroomServices.h"
 #include "english/locations/bathroom/BathroomToolActivities.h"
 #include "english/locations/bathroom/BathroomWashController.h"
-#include "english/services/MainCamera.h"
-#include "english/services/UiManager.h"
-#include "english/speech/RecognitionAbTest.h"
-#include "english/speech/RecognitionAvailabilityService.h"
 #include "english/state/WordvaleGameState.h"
 #include "framework/engine/assets/AssetProvider.h"
 #include "framework/engine/scene/PointerEventProxyComponent.h"
-#include "platform/assets/BundleWriter.h"
-#include "platform/assets/Resources.h"
-#include "platform/audio/AudioTypes.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/2d/CircleCollider2D.h"
 #include "platform/physics/2d/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/events/PointerEventData.h"
-#include "shell/app/EngineEventProxy.h"
-#include "tests/english/conversations/ConversationFixture.h"
-#include "tests/english/locations/ShippedBundles.h"
+#include "tests/english/locations/ShippedLocationFixture.h"
 
 namespace Velmoor::App::Wordvale::Testing {
 namespace {
@@ -47,76 +35,20 @@ using Platform::Ref;
 using Platform::Vector3;
 using Quarn::Service::ServiceContainer;
 
-class BathroomControllerTest : public ConversationTest {
+class BathroomControllerTest : public ShippedLocationTest {
  protected:
   void SetUp() override {
     ConversationTest::SetUp();
-    Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
-    Platform::Resources::SetRoot(ShippedContentFolder() / "Resources");
-    assets = std::make_shared<ShippedBundlesProvider>();
-    for (const char* name : {"wordvale-content", "wqk-bathroom"}) {
-      packed.push_back(
-          Platform::BundleWriter::Pack(name, ShippedContentFolder() / "Bundles" / name).bytes);
-      assets->Bundles.push_back(Platform::AssetBundle::LoadFromMemory(packed.back()));
-      ASSERT_TRUE(assets->Bundles.back()) << name;
-    }
-    ServiceContainer::Add<Quarn::Engine::IAssetProviderService>("Permanent", assets);
-    ServiceContainer::Add("Permanent", std::make_shared<EngineEventProxy>());
-
-    const std::string folder = "Assets/AssetBundle/Wordvale/";
-    const auto& content = assets->Bundles.front();
-    shipped = Platform::ScriptableObject::CreateInstance<GeneralDescription>();
-    shipped->AvatarDescription =
-        content->LoadAsset<AvatarDescription>(folder + "Avatar/AvatarDescription.asset");
-    header =
-        content->LoadAsset<MiniGameHeaderDescription>(folder + "MainMenu/MiniGames/Bathroom.asset");
-    ASSERT_TRUE(header && shipped->AvatarDescription);
-    WordvaleGameState::SetGeneralDescription(shipped);
+    SetUpShipped("wqk-bathroom", "Bathroom");
+    ASSERT_FALSE(HasFatalFailure());
     description =
         Quarn::Engine::AssetProvider::Get(header->MiniGameDescription).As<BathroomDescription>();
     ASSERT_TRUE(description && description->Levels.size() == 2);
-
-    auto canvas = CreateObject("UI", {}, true);
-    canvas->AddComponent<Platform::Canvas>();
-    auto panel = CreateObject("Windows", canvas->Transform(), true);
-    camera = CreateObject("Camera")->AddComponent<Platform::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);
-    camera->SetAspect(16.0f / 9.0f);
-    camera->Transform()->SetPosition({0, 0, -10});
-    ServiceContainer::Add<IUIController>(
-        "Permanent", std::make_shared<ShippedRootUI>(panel->Transform(), camera));
-    ServiceContainer::InitializeLayer("Permanent");
-
-    Restart();
-    Add(std::make_shared<EngineEventProxy>());
-    Add(std::make_shared<WQKSoundsService>());
-    Add(std::make_shared<PhraseProvider>());
-    Add(std::make_shared<RecognitionAbTest>());
-    statistics = Add(std::make_shared<WordStatisticProvider>());
-    counters = Add(std::make_shared<GameCountersProvider>("WQK.GameCounters"));
-    ServiceContainer::Add<IRecognitionManager>(kLayer, recognizer);
-    player = Add(std::make_shared<PlayerModel>());
-    Add(std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
-    CustomizationModelNeighbours neighbours;
-    neighbours.Description = [this] { return shipped->AvatarDescription; };
-    neighbours.PlayerLevel = [] { return 1; };
-    neighbours.SubscribePlayerModelChanged = [this](Base::Action<> handler) {
-      return player->ModelChanged().Subscribe(std::move(handler));
-    };
-    neighbours.ResetPlayer = [] {};
-    neighbours.UserProperties = [] { return std::shared_ptr<Rarerar::Account::UserProperties>(); };
-    neighbours.ScheduleUserPropertiesUpdate = [] {};
-    Add(std::make_shared<CustomizationModel>(std::move(neighbours)));
-    Add(std::make_shared<UiManager>());
-    Add(std::make_shared<MainCamera>(camera));
-    Initialize();
   }
   void TearDown() override {
     Platform::Time::SetTimeScale(1);
     Leave();
-    ConversationTest::TearDown();
-    ServiceContainer::Dispose("Permanent");
+    ShippedLocationTest::TearDown();
   }
 
   void Play(int start) {
@@ -158,13 +90,7 @@ class BathroomControllerTest : public ConversationTest {
     tool->Button->PointerUp.Raise(data);
   }
 
-  std::vector<std::vector<std::uint8_t>> packed;
-  std::shared_ptr<ShippedBundlesProvider> assets;
-  Ref<GeneralDescription> shipped;
-  Ref<MiniGameHeaderDescription> header;
   Ref<BathroomDescription> description;
-  Ref<Platform::Camera> camera;
-  std::shared_ptr<PlayerModel> player;
   std::shared_ptr<BathroomController> controller;
   Base::Subscription exit;
   int exits = 0;

@@ -36,7 +36,7 @@
 #include "shell/app/EngineEventProxy.h"
 #include "shell/app/ui/root/IUIController.h"
 #include "tests/english/conversations/ConversationFixture.h"
-#include "tests/english/locations/ShippedBundles.h"
+#include "tests/english/locations/ShippedLocationFixture.h"
 
 namespace Velmoor::App::Wordvale::Testing {
 namespace {
@@ -44,82 +44,28 @@ namespace {
 using Platform::Ref;
 using Quarn::Service::ServiceContainer;
 
-class LabyrinthGameTest : public ConversationTest {
+class LabyrinthGameTest : public ShippedLocationTest {
  protected:
   static constexpr const char* kGameLayer = "LabyrinthLayer";
-  static constexpr const char* kFolder = "Assets/AssetBundle/Wordvale/";
 
   void SetUp() override {
     ConversationTest::SetUp();
-    Platform::RegisterAudioTypes(Base::Reflection::Registry::Global());
     LabyrinthPlayerController::ResetLastPlayerPositionIndex();
-    Platform::Resources::SetRoot(ShippedContentFolder() / "Resources");
-    assets = std::make_shared<ShippedBundlesProvider>();
-    for (const char* name : {"wordvale-content", "wqk-labyrinth"}) {
-      packed.push_back(
-          Platform::BundleWriter::Pack(name, ShippedContentFolder() / "Bundles" / name).bytes);
-      assets->Bundles.push_back(Platform::AssetBundle::LoadFromMemory(packed.back()));
-      ASSERT_TRUE(assets->Bundles.back()) << name;
-    }
-    ServiceContainer::Add<Quarn::Engine::IAssetProviderService>("Permanent", assets);
-    ServiceContainer::Add("Permanent", std::make_shared<EngineEventProxy>());
-
+    SetUpShipped("wqk-labyrinth", "Labyrinth");
+    ASSERT_FALSE(HasFatalFailure());
     const auto& content = assets->Bundles.front();
-    shipped = Platform::ScriptableObject::CreateInstance<GeneralDescription>();
-    shipped->AvatarDescription = content->LoadAsset<AvatarDescription>(
-        std::string(kFolder) + "Avatar/AvatarDescription.asset");
     shipped->UfoGameObject = Quarn::Engine::AssetReference<Platform::GameObject>(
         std::string(kFolder) + "Awards/Ufo.prefab");
     for (const char* word : {"Apple", "Cat", "Dog", "Hello"})
       shipped->Words.push_back(
           content->LoadAsset<WordDescription>(std::string(kFolder) + "Words/" + word + ".asset"));
-    header = content->LoadAsset<MiniGameHeaderDescription>(std::string(kFolder) +
-                                                           "MainMenu/MiniGames/Labyrinth.asset");
-    ASSERT_TRUE(header && shipped->AvatarDescription);
     shipped->MiniGames = {header};
-    WordvaleGameState::SetGeneralDescription(shipped);
-
-    auto canvas = CreateObject("UI", {}, true);
-    canvas->AddComponent<Platform::Canvas>();
-    auto panel = CreateObject("Windows", canvas->Transform(), true);
-    camera = CreateObject("Camera")->AddComponent<Platform::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(5);
-    camera->SetAspect(16.0f / 9.0f);
-    camera->Transform()->SetPosition({0, 0, -10});
-    ServiceContainer::Add<IUIController>(
-        "Permanent", std::make_shared<ShippedRootUI>(panel->Transform(), camera));
-    ServiceContainer::InitializeLayer("Permanent");
-
-    Restart();
-    Add(std::make_shared<EngineEventProxy>());
-    Add(std::make_shared<WQKSoundsService>());
-    Add(std::make_shared<PhraseProvider>());
-    statistics = Add(std::make_shared<WordStatisticProvider>());
-    counters = Add(std::make_shared<GameCountersProvider>("WQK.GameCounters"));
-    ServiceContainer::Add<IRecognitionManager>(kLayer, recognizer);
-    player = Add(std::make_shared<PlayerModel>());
-    Add(std::make_shared<RecognitionAvailabilityService>([] { return std::string(); }));
-    CustomizationModelNeighbours neighbours;
-    neighbours.Description = [this] { return shipped->AvatarDescription; };
-    neighbours.PlayerLevel = [] { return 1; };
-    neighbours.SubscribePlayerModelChanged = [this](Base::Action<> handler) {
-      return player->ModelChanged().Subscribe(std::move(handler));
-    };
-    neighbours.ResetPlayer = [] {};
-    neighbours.UserProperties = [] { return std::shared_ptr<Rarerar::Account::UserProperties>(); };
-    neighbours.ScheduleUserPropertiesUpdate = [] {};
-    Add(std::make_shared<CustomizationModel>(std::move(neighbours)));
-    Add(std::make_shared<UiManager>());
-    Add(std::make_shared<MainCamera>(camera));
-    Initialize();
   }
   void TearDown() override {
     exit.Dispose();
     controller.reset();
     if (ServiceContainer::HasLayer(kGameLayer)) ServiceContainer::Dispose(kGameLayer);
-    ConversationTest::TearDown();
-    ServiceContainer::Dispose("Permanent");
+    ShippedLocationTest::TearDown();
   }
 
   // The game at the level `offset` above the header's minimum (the player stays at level 1).
@@ -173,12 +119,6 @@ class LabyrinthGameTest : public ConversationTest {
   }
 
   static constexpr float kStep = 0.02f;
-  std::vector<std::vector<std::uint8_t>> packed;
-  std::shared_ptr<ShippedBundlesProvider> assets;
-  Ref<GeneralDescription> shipped;
-  Ref<MiniGameHeaderDescription> header;
-  Ref<Platform::Camera> camera;
-  std::shared_ptr<PlayerModel> player;
   std::shared_ptr<LabyrinthController> controller;
   Base::Subscription exit;
   int exits = 0;
