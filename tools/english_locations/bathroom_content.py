@@ -681,7 +681,20 @@ def dirt_picture(size=64):
     return png(size, size, pixel)
 
 
+# The lines the tools and the wash say in the child's own language (the robot keeps the words and
+# the good-job line): their clips are written beside the robot voice's.
+NATIVE_TIDS = ["Say_Bathroom_LittleMore", "Say_Bathroom_Wash"] + [
+    tid(name) for name in THINGS for tid in (take_tid, use_tid)]
+
+
+def native_phrases(kit):
+    texts = dict(PHRASES)
+    for tid in NATIVE_TIDS:
+        kit.write_mp3("Bundles/%s/%s" % (BUNDLE, kit.clip_path(tid, kit.NATIVE)), texts[tid])
+
+
 def documents(kit):
+    native_phrases(kit)
     kit = BundleKit(kit)
     ns = kit.NS
     talks = conversations(kit)
