@@ -478,6 +478,9 @@ def tap(kit, name, x):
         layer="UI")
 
 
+SHOWER_HEAD_X = -3.1
+
+
 def shower(kit):
     ns = kit.NS
     return kit.node("Shower", (5.6, 0, -1), [
@@ -497,7 +500,9 @@ def shower(kit):
              ShowerItem=kit.asset(item_path("Shower"))),
         comp("Platform.AudioSource", playOnAwake=False, loop=True,
              clip=kit.asset(sound_path("Water")), volume=0.5)], [
-        kit.node("Head", (0, 3.2, 0), [
+        # The head slides 2.5 either side of where it is authored and rests at the right end,
+        # over the taps: authored left of them, its water reaches the avatar at x 0.
+        kit.node("Head", (SHOWER_HEAD_X, 3.2, 0), [
             comp("Quarn.Components.Events.PointerEventProxyComponent"),
             comp("Platform.BoxCollider2D", size={"x": 1.6, "y": 0.8})], [
             kit.node("Picture", (0, 0, 0), [renderer(kit, "ShowerHead", 110, (1.6, 0.6))]),
@@ -510,7 +515,7 @@ def shower(kit):
         tap(kit, "Hot", -0.7), tap(kit, "Cold", 0.7),
         kit.node("Check", (1.3, 0.6, -0.1), [renderer(kit, "Check", 210, (0.5, 0.5))],
                  active=False),
-        kit.node("Arrows", (0, 2.4, -0.1), [renderer(kit, "Arrows", 130, (2.2, 0.4))],
+        kit.node("Arrows", (SHOWER_HEAD_X + 2.5, 2.4, -0.1), [renderer(kit, "Arrows", 130, (2.2, 0.4))],
                  active=False)])
 
 
@@ -676,7 +681,20 @@ def dirt_picture(size=64):
     return png(size, size, pixel)
 
 
+# The lines the tools and the wash say in the child's own language (the robot keeps the words and
+# the good-job line): their clips are written beside the robot voice's.
+NATIVE_TIDS = ["Say_Bathroom_LittleMore", "Say_Bathroom_Wash"] + [
+    tid(name) for name in THINGS for tid in (take_tid, use_tid)]
+
+
+def native_phrases(kit):
+    texts = dict(PHRASES)
+    for tid in NATIVE_TIDS:
+        kit.write_mp3("Bundles/%s/%s" % (BUNDLE, kit.clip_path(tid, kit.NATIVE)), texts[tid])
+
+
 def documents(kit):
+    native_phrases(kit)
     kit = BundleKit(kit)
     ns = kit.NS
     talks = conversations(kit)

@@ -28,6 +28,7 @@
 #include "framework/storage/localization/Localizator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
@@ -169,6 +170,14 @@ bool BathroomController::CreateAvatar(const Ref<BathroomLocationHierarchy>& loca
   if (const auto model = _avatar->ModelRoot()) {
     model->SetPosition(model->Position() + Vector3(0, 0.95f, 0));
     model->SetLocalScale(Vector3(2.2f, 2.2f, 2.2f));
+  }
+  // The avatar's colliders come on the default layer (the English game names its layers at run
+  // time, after templates are authored); the washes find the body on the avatar layer.
+  if (const auto root = _avatar->Root()) {
+    const std::int32_t avatarLayer = WordvaleGameState::AvatarLayerIndex();
+    if (avatarLayer >= 0)
+      for (const auto& collider : root->GetComponentsInChildren<Platform::Collider2D>(true))
+        collider->GameObject()->SetLayer(avatarLayer);
   }
   if (const auto board = _avatar->Customizer().GetCustomMeshPart(AvatarPart::Howerboard))
     if (const auto renderer = board->GetComponent<Platform::Renderer>())

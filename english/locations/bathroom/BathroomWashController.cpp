@@ -351,7 +351,9 @@ void BathroomWashController::BuildGrid() {
   if (_enabledBlocksCount == 0) {
     // Every fraction of the body would be undefined: nothing to wash.
     Quarn::LogUtil::LogError("BathroomWashController: the wash zone of " + _hierarchy->Name() +
-                             " covers no body block; it counts as dry");
+                             " (" + bounds.ToString() +
+                             ") covers no body block on the avatar layer (mask " +
+                             std::to_string(_avatarMask) + "); it counts as dry");
     _state = FillState::Dry;
   }
 }
