@@ -52,14 +52,16 @@ void SetSpriteAlpha(const Ref<Platform::SpriteRenderer>& sprite, float alpha) {
 
 int CeilCount(float length, float cell) {
   if (!(cell > 0.0f)) return 1;
-  return std::max(1, static_cast<int>(std::ceil(length / cell)));
+  // A box of exactly two cells measures a hair over them in floats: that is not a third cell.
+  return std::max(1, static_cast<int>(std::ceil(length / cell - 1e-4f)));
 }
 
 }  // namespace
 
 // ---- skeleton materials ----
 
-void SkeletonRendererCustomMaterials::SetCustomMaterialOverride(const AtlasMaterialOverride& entry) {
+void SkeletonRendererCustomMaterials::SetCustomMaterialOverride(
+    const AtlasMaterialOverride& entry) {
   if (!skeletonRenderer || !entry.originalMaterial) return;
   if (entry.overrideDisabled || !entry.replacementMaterial)
     skeletonRenderer->RemoveMaterialOverride(entry.originalMaterial);
@@ -103,9 +105,11 @@ std::vector<Vector3> PencilPath(const Platform::Bounds& bounds, const Vector2& m
   const float colStep = width / static_cast<float>(cols);
   std::vector<Vector3> a, b;
   for (int i = 0; i <= rows; ++i) a.push_back(m + Vector3(0, rowStep * static_cast<float>(i), 0));
-  for (int i = 1; i <= cols; ++i) a.push_back(m + Vector3(colStep * static_cast<float>(i), height, 0));
+  for (int i = 1; i <= cols; ++i)
+    a.push_back(m + Vector3(colStep * static_cast<float>(i), height, 0));
   for (int i = 1; i <= cols; ++i) b.push_back(m + Vector3(colStep * static_cast<float>(i), 0, 0));
-  for (int i = 0; i <= rows; ++i) b.push_back(m + Vector3(width, rowStep * static_cast<float>(i), 0));
+  for (int i = 0; i <= rows; ++i)
+    b.push_back(m + Vector3(width, rowStep * static_cast<float>(i), 0));
   std::vector<Vector3> path;
   path.reserve(a.size() * 2);
   for (std::size_t k = 0; k < a.size(); ++k) {
@@ -181,7 +185,8 @@ void PencilController::Subscribe() {
   auto forward = [this](void (PencilController::*handler)(Platform::PointerEventData&)) {
     return [this, handler](Platform::PointerEventData& data) { (this->*handler)(data); };
   };
-  _handlers.push_back(behaviour->PointerDown.Subscribe(forward(&PencilController::HandlePointerDown)));
+  _handlers.push_back(
+      behaviour->PointerDown.Subscribe(forward(&PencilController::HandlePointerDown)));
   _handlers.push_back(behaviour->BeginDrag.Subscribe(forward(&PencilController::HandleBeginDrag)));
   _handlers.push_back(behaviour->Drag.Subscribe(forward(&PencilController::HandleDrag)));
   _handlers.push_back(behaviour->EndDrag.Subscribe(forward(&PencilController::HandleEndDrag)));
@@ -237,9 +242,9 @@ void PencilController::OnHandlePointerDown(const Vector3& position) {
   _moveStarted = true;
   _pointerPosition = position;
   SetSortingOrder(SortingOrderBase + PressedOrder);
-  MoveToken.SetValue(AddDisposable(Platform::Tweens::Scale(_transform, CurrentTargetScale(),
-                                                           ScaleSeconds)
-                                       .SetEase(Platform::Ease::Linear)));
+  MoveToken.SetValue(
+      AddDisposable(Platform::Tweens::Scale(_transform, CurrentTargetScale(), ScaleSeconds)
+                        .SetEase(Platform::Ease::Linear)));
   Selected.Raise(*this);
   _pointerDown.Raise(position);
 }
@@ -281,9 +286,9 @@ void PencilController::Fade(float delay) {
   Platform::Sequence sequence = Platform::Tweens::Sequence();
   if (delay > 0.0f) sequence = sequence.AppendInterval(delay);
   if (sprite)
-    sequence = sequence.Append(Platform::Tweens::To(
-        [sprite](float alpha) { SetSpriteAlpha(sprite, alpha); }, sprite->Color().a, 0.0f,
-        FadeSeconds));
+    sequence = sequence.Append(
+        Platform::Tweens::To([sprite](float alpha) { SetSpriteAlpha(sprite, alpha); },
+                             sprite->Color().a, 0.0f, FadeSeconds));
   FadeToken.SetValue(AddDisposable(Platform::Tween(sequence)));
 }
 
@@ -291,9 +296,9 @@ void PencilController::Show() {
   Subscribe();
   const Ref<Platform::SpriteRenderer> sprite = _hierarchy->SpriteRenderer;
   if (!sprite) return;
-  FadeToken.SetValue(AddDisposable(Platform::Tweens::To(
-      [sprite](float alpha) { SetSpriteAlpha(sprite, alpha); }, sprite->Color().a, 1.0f,
-      FadeSeconds)));
+  FadeToken.SetValue(
+      AddDisposable(Platform::Tweens::To([sprite](float alpha) { SetSpriteAlpha(sprite, alpha); },
+                                         sprite->Color().a, 1.0f, FadeSeconds)));
 }
 
 void PencilController::DoFade(const Ref<GameObject>& copy, float alpha) {
@@ -320,10 +325,8 @@ Ref<GameObject> PencilController::GetCopy() const {
 
 Platform::Sequence PencilController::PathSequence(const std::vector<Vector3>& path,
                                                   float firstSeconds, float moveSeconds,
-                                                  Platform::Ease ease,
-                                                  Base::Action<Vector3> place,
-                                                  Base::Action<> started,
-                                                  Base::Action<> finished) {
+                                                  Platform::Ease ease, Base::Action<Vector3> place,
+                                                  Base::Action<> started, Base::Action<> finished) {
   auto last = std::make_shared<Vector3>(Vector3::Zero());
   const float distance = CommonHierarchy->Distance;
   Platform::Sequence sequence = Platform::Tweens::Sequence();
@@ -413,10 +416,11 @@ ItemController::ItemController(Ref<ItemHierarchy> hierarchy, bool isTarget,
       _isTarget(isTarget) {
   _masks.reserve(300);
   if (_hierarchy->SpeakerButtonHierarchy) {
-    _speakerButton =
-        AddDisposable(std::make_shared<SpeakerButtonController>(_hierarchy->SpeakerButtonHierarchy));
+    _speakerButton = AddDisposable(
+        std::make_shared<SpeakerButtonController>(_hierarchy->SpeakerButtonHierarchy));
     AddDisposable(_speakerButton->Clicked.Subscribe(
-        [this](SpeakerButtonController&, const SpeakerButtonController::LinkedSoundReference& clip) {
+        [this](SpeakerButtonController&,
+               const SpeakerButtonController::LinkedSoundReference& clip) {
           if (_marwenConversationPlayer) _marwenConversationPlayer->Play(clip);
         }));
     _speakerButton->Hide(0.0f);
@@ -578,10 +582,9 @@ void MarwenPaintObjectWithPencilController::OnInit() {
   _selectedPencil->SetSelected(true);
   for (const auto& itemHierarchy : _hierarchy->Items) {
     auto item = AddDisposable(std::make_shared<ItemController>(
-        itemHierarchy, itemHierarchy->Target == ActivityDescription->Target,
-        ConversationPlayer()));
-    AddDisposable(
-        item->Selected.Subscribe([this](ItemController& selected) { HandleItemSelected(selected); }));
+        itemHierarchy, itemHierarchy->Target == ActivityDescription->Target, ConversationPlayer()));
+    AddDisposable(item->Selected.Subscribe(
+        [this](ItemController& selected) { HandleItemSelected(selected); }));
     AddDisposable(
         item->Painted.Subscribe([this](ItemController& painted) { HandleItemPainted(painted); }));
     _items.push_back(std::move(item));

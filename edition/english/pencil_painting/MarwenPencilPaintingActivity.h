@@ -317,7 +317,8 @@ class MarwenPaintObjectWithPencilController
   static constexpr float CompleteDelay = 6.0f;
 
   // Throws Base::InvalidOperationException for a missing template or scene component.
-  explicit MarwenPaintObjectWithPencilController(Platform::Ref<Platform::GameObject> objectTemplate);
+  explicit MarwenPaintObjectWithPencilController(
+      Platform::Ref<Platform::GameObject> objectTemplate);
   ~MarwenPaintObjectWithPencilController() override;
 
   bool IsAllCompleted() const;
