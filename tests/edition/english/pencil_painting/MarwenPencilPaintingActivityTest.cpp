@@ -356,6 +356,32 @@ TEST_F(MarwenPencilPaintingTest, AfterTwoMistakesTheHintPointsOnlyAtItemsOfTheLe
   }
 }
 
+TEST_F(MarwenPencilPaintingTest, TheHintsGhostIsACopyThatLeavesThePencilItsInput) {
+  Start(Field(threeItems));
+  Controller().StartTutorial(0.0f);
+  const auto hint =
+      std::dynamic_pointer_cast<MarwenDragTutorialController>(Controller().Tutorial());
+  ASSERT_TRUE(hint);
+  StepSeconds(0.6f);
+  const Ref<GameObject> ghost = hint->UnderlineObject();
+  ASSERT_TRUE(ghost);
+  const auto copy = ghost->GetComponent<PencilHierarchy>();
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->SimpleDraggableBehaviour) << "the ghost takes no input";
+  const int order = copy->SortingGroup->SortingOrder();
+  EXPECT_TRUE(order == 100 + PencilController::GhostOrder ||
+              order == 110 + PencilController::GhostOrder)
+      << order;
+  EXPECT_NEAR(copy->SpriteRenderer->Color().a, 0.5f, 1e-3f) << "shown at half alpha";
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Pencil(i).Hierarchy()->SimpleDraggableBehaviour) << i;
+    EXPECT_NEAR(Pencil(i).Hierarchy()->SpriteRenderer->Color().a, 1.0f, 1e-3f) << i;
+  }
+  DropAt(Pencil(0), {0, 2, 0});
+  EXPECT_FALSE(Item(0).IsWhite()) << "a pencil with a ghost still paints";
+  EXPECT_FALSE(Controller().Tutorial()) << "pressing a pencil clears the hint";
+}
+
 TEST_F(MarwenPencilPaintingTest, SkeletonMaterialsReplaceTheAtlasMaterialsByTheNewOnes) {
   const auto skeleton = CreateWith<Platform::SkeletonRenderer>("Skeleton");
   const auto custom =
