@@ -112,7 +112,7 @@ def painter(kit, n, x):
     sound = lambda clip: kit.asset(FOLDER + "Sounds/%s.wav" % clip, BUNDLE)  # noqa: E731
     return kit.node(name, (x, PAINTERS_Y, 0), [
         kit.comp(kit.NS + NS + "MarwenObjectPainterHierarchy", ColorIndex=n + 1, Color=colour,
-                 Ps=kit.ref(path + "/Rain", "Platform.ParticleSystem"),
+                 Ps=kit.ref(path + "/Rain/Drops", "Platform.ParticleSystem"),
                  DraggableBehaviour=kit.ref(path, "Velmoor.Lib.Util.SimpleDraggableBehaviour"),
                  SortingGroup=kit.ref(path, "Platform.SortingGroup"),
                  RainAudioSource=kit.ref(path + "/Rain", "Platform.AudioSource"),

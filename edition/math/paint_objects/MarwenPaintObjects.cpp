@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "base/Format.h"
 #include "edition/core/MarwenContextProvider.h"
 #include "edition/math/place_to_right_position/MarwenPlacementHelper.h"
 #include "framework/core/logging/LogUtil.h"
@@ -473,6 +474,11 @@ void MarwenPaintObjectsController::CreateItems() {
     AddItem(std::make_shared<Item>(templates[static_cast<std::size_t>(index)],
                                    positions[static_cast<std::size_t>(i)], isTarget));
   }
+  std::string shown;
+  for (const auto& item : _items)
+    shown += (shown.empty() ? "" : ", ") + item->Name() + (item->IsTarget() ? " (target)" : "") +
+             " at x " + Base::Format("{0:0.##}", item->Position().x);
+  LogUtil::Log("[MarwenPaintObjectsController] Objects " + shown);
 }
 
 void MarwenPaintObjectsController::CreateSecondaryItems() {
