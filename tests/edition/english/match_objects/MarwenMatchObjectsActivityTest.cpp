@@ -35,7 +35,7 @@ using Platform::Vector2;
 using Platform::Vector3;
 using Velmoor::Lib::Util::SimpleDraggableBehaviour;
 
-struct ItemSpec {
+struct MatchItemSpec {
   std::string name;
   std::string target;
   int group;
@@ -45,12 +45,12 @@ struct ItemSpec {
 class MarwenMatchObjectsActivityTest : public EnglishTapTest {
  protected:
   // Pictures on the left, letters on the right, the matching letter across from its picture.
-  const std::vector<ItemSpec> pairs = {{"Apple", "A", 0, {-3, 2}},
+  const std::vector<MatchItemSpec> pairs = {{"Apple", "A", 0, {-3, 2}},
                                        {"Bee", "B", 0, {-3, -2}},
                                        {"LetterA", "A", 1, {3, 2}},
                                        {"LetterB", "B", 1, {3, -2}}};
 
-  Ref<GameObject> Field(const std::vector<ItemSpec>& specs, int linkSounds = 0) {
+  Ref<GameObject> Field(const std::vector<MatchItemSpec>& specs, int linkSounds = 0) {
     const Ref<GameObject> root = CreateObject("Field");
     const auto hierarchy = root->AddComponent<MarwenMatchObjectsHierarchy>();
     hierarchy->TutorialHand = CreateObject("Hand", root->Transform());
@@ -64,7 +64,7 @@ class MarwenMatchObjectsActivityTest : public EnglishTapTest {
     for (int i = 0; i < linkSounds; ++i)
       hierarchy->AttachLinkSounds.push_back(
           Platform::AudioClip::Create("Link" + std::to_string(i + 1), 4410, 1, 44100, false));
-    for (const ItemSpec& spec : specs) {
+    for (const MatchItemSpec& spec : specs) {
       const Ref<GameObject> object = CreateObject(spec.name, root->Transform());
       object->Transform()->SetPosition(Vector3(spec.at.x, spec.at.y, 0));
       const auto item = object->AddComponent<MarwenMatchObjectsItemHierarchy>();
@@ -135,7 +135,7 @@ class MarwenMatchObjectsActivityTest : public EnglishTapTest {
     return count;
   }
   bool Acted(int index) { return Fired(Placed(index)->Animator, "Action"); }
-  static Vector2 At(const ItemSpec& spec) { return spec.at; }
+  static Vector2 At(const MatchItemSpec& spec) { return spec.at; }
 };
 
 TEST_F(MarwenMatchObjectsActivityTest, AStrokeToItsMatchLinksBothAndStraightensIntoTheLink) {
@@ -190,7 +190,7 @@ TEST_F(MarwenMatchObjectsActivityTest, AReleaseWithoutAMatchRemovesTheLineAndThe
 }
 
 TEST_F(MarwenMatchObjectsActivityTest, OverlappingZonesCountTheWrongObjectAndStillLink) {
-  std::vector<ItemSpec> specs = pairs;
+  std::vector<MatchItemSpec> specs = pairs;
   specs[3].at = {3.5f, 2};        // the letter B over the letter A's zone
   std::swap(specs[2], specs[3]);  // and first in the list
   Start(Field(specs));
@@ -217,7 +217,7 @@ TEST_F(MarwenMatchObjectsActivityTest, NearPointsAndPointsOutsideTheAreaDoNotExt
 }
 
 TEST_F(MarwenMatchObjectsActivityTest, LinksPlayTheirSoundsInOrderThenTheLastAndCompleteLater) {
-  std::vector<ItemSpec> specs = pairs;
+  std::vector<MatchItemSpec> specs = pairs;
   specs.push_back({"Cat", "C", 0, {-3, 0}});
   specs.push_back({"LetterC", "C", 1, {3, 0}});
   Start(Field(specs, 2), 5.0f);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
