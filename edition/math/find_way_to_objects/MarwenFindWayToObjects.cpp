@@ -47,6 +47,14 @@ float PathLength(const std::vector<Vector3>& points) {
   return length;
 }
 
+// A uniform pick; none from none.
+MarwenFindWayToObjectsItemController* Pick(
+    const std::vector<MarwenFindWayToObjectsItemController*>& candidates) {
+  if (candidates.empty()) return nullptr;
+  return candidates[static_cast<std::size_t>(
+      Platform::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
 }  // namespace
 
 // ---- item ----
@@ -305,19 +313,11 @@ void MarwenFindWayToObjectsController::HandleAnimationPlayed() {
 
 void MarwenFindWayToObjectsController::PlayTutorial(float delay) {
   _tutorial.DisposeValue();
-  std::vector<MarwenFindWayToObjectsItemController*> order;
-  for (const auto& item : _items) order.push_back(item.get());
-  // Each a uniform random key, sorted by key.
-  std::vector<std::pair<float, MarwenFindWayToObjectsItemController*>> keyed;
-  for (auto* item : order) keyed.emplace_back(Platform::Random::Value(), item);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  MarwenFindWayToObjectsItemController* chosen = nullptr;
-  for (const auto& [key, item] : keyed)
-    if (!(item->IsTarget() && item->IsCompleted())) {
-      chosen = item;
-      break;
-    }
+  // The first match of a uniformly random order: a uniform pick among the matches.
+  std::vector<MarwenFindWayToObjectsItemController*> candidates;
+  for (const auto& item : _items)
+    if (!(item->IsTarget() && item->IsCompleted())) candidates.push_back(item.get());
+  MarwenFindWayToObjectsItemController* chosen = Pick(candidates);
   if (!chosen || !_hierarchy->TutorialHand) return;
   std::vector<std::vector<Vector3>> contours;
   float seconds = RoadTraceSeconds;

@@ -16,6 +16,7 @@
 
 #include "base/Delegate.h"
 #include "base/Event.h"
+#include "edition/core/data/MarwenDescriptions.h"
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/MarwenActivityStateBase.h"
 #include "edition/kit/MarwenDrawPathController.h"
