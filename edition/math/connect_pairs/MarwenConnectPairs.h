@@ -19,6 +19,7 @@
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/MarwenActivityStateBase.h"
 #include "edition/kit/MarwenDrawPathController.h"
+#include "edition/kit/MarwenRandomTemplateActivityState.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/disposables/DisposableBase.h"
 #include "framework/core/disposables/DisposableToken.h"
@@ -125,6 +126,8 @@ class MarwenConnectPairsItemController final : public Quarn::Disposable::Disposa
 class MarwenConnectPairsController final
     : public MarwenActivityController<MarwenConnectPairsActivity> {
  public:
+  static constexpr const char* Name = "MarwenConnectPairsController";
+
   struct DrawPathPair {
     MarwenConnectPairsItemController* From = nullptr;
     MarwenConnectPairsItemController* To = nullptr;
@@ -182,20 +185,12 @@ class MarwenConnectPairsController final
 };
 
 class MarwenConnectPairsActivityState final
-    : public MarwenActivityStateBase<MarwenConnectPairsActivity> {
+    : public MarwenRandomTemplateActivityState<MarwenConnectPairsActivity,
+                                               MarwenConnectPairsController> {
  public:
   MarwenConnectPairsActivityState(Platform::Ref<MarwenConnectPairsActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenConnectPairsActivityState() override;
-
-  void Start() override;
-
-  const std::shared_ptr<MarwenConnectPairsController>& Controller() const noexcept {
-    return _controller;
-  }
-
- private:
-  std::shared_ptr<MarwenConnectPairsController> _controller;
 };
 
 }  // namespace Velmoor::Marwen::Core::Activities::ConnectPairs

@@ -339,33 +339,10 @@ void MarwenFindWayToObjectsController::PlayTutorial(float delay) {
 
 MarwenFindWayToObjectsActivityState::MarwenFindWayToObjectsActivityState(
     Ref<MarwenFindWayToObjectsActivity> description, Core::LevelMarwenStateContext& levelContext)
-    : MarwenActivityStateBase(std::move(description), levelContext) {}
+    : MarwenRandomTemplateActivityState(std::move(description), levelContext) {}
 
 MarwenFindWayToObjectsActivityState::~MarwenFindWayToObjectsActivityState() {
   if (!IsDisposed()) Dispose();
-}
-
-void MarwenFindWayToObjectsActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    Refuse("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty()) Refuse(Description->Id + " names no object template");
-  const auto& chosen = Description->ObjectPrefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(Description->ObjectPrefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(chosen);
-  if (!objectTemplate) Refuse("No object template at " + chosen.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenFindWayToObjectsController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    Refuse(error.Message() + " (" + chosen.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::FindWayToObjects

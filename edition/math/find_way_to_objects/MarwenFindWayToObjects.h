@@ -20,6 +20,7 @@
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/MarwenActivityStateBase.h"
 #include "edition/kit/MarwenDrawPathController.h"
+#include "edition/kit/MarwenRandomTemplateActivityState.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/disposables/DisposableBase.h"
 #include "framework/core/disposables/DisposableToken.h"
@@ -157,6 +158,8 @@ class MarwenFindWayStandardCharactersController final : public Quarn::Disposable
 class MarwenFindWayToObjectsController final
     : public MarwenActivityController<MarwenFindWayToObjectsActivity> {
  public:
+  static constexpr const char* Name = "MarwenFindWayToObjectsController";
+
   using DrawPathController =
       DrawPath::MarwenDrawPathController<MarwenFindWayToObjectsItemController*>;
   using DrawState = DrawPathController::DrawState;
@@ -210,20 +213,12 @@ class MarwenFindWayToObjectsController final
 };
 
 class MarwenFindWayToObjectsActivityState final
-    : public MarwenActivityStateBase<MarwenFindWayToObjectsActivity> {
+    : public MarwenRandomTemplateActivityState<MarwenFindWayToObjectsActivity,
+                                               MarwenFindWayToObjectsController> {
  public:
   MarwenFindWayToObjectsActivityState(Platform::Ref<MarwenFindWayToObjectsActivity> description,
                                       Core::LevelMarwenStateContext& levelContext);
   ~MarwenFindWayToObjectsActivityState() override;
-
-  void Start() override;
-
-  const std::shared_ptr<MarwenFindWayToObjectsController>& Controller() const noexcept {
-    return _controller;
-  }
-
- private:
-  std::shared_ptr<MarwenFindWayToObjectsController> _controller;
 };
 
 }  // namespace Velmoor::Marwen::Core::Activities::FindWayToObjects
