@@ -139,7 +139,7 @@ void MarwenMeltIceItemController::HandleSpeakerButtonClicked(
 // ---- sun ----
 
 MarwenMeltIceSunController::MarwenMeltIceSunController(Ref<MarwenMeltIceSunHierarchy> hierarchy,
-                                                       Ref<Platform::Camera> camera)
+                                                       Base::Func<Ref<Platform::Camera>> camera)
     : MarwenHeroController(hierarchy),
       _hierarchy(std::move(hierarchy)),
       _rayTransform(_hierarchy->RayHierarchy->RayTransform),
@@ -190,7 +190,8 @@ void MarwenMeltIceSunController::ClearHandlers() {
 
 Vector3 MarwenMeltIceSunController::ToWorld(const Vector2& screen) const {
   Vector3 world(screen.x, screen.y, 0.0f);
-  if (_camera) world = _camera->ScreenToWorldPoint(world);
+  if (const Ref<Platform::Camera> camera = _camera ? _camera() : Ref<Platform::Camera>())
+    world = camera->ScreenToWorldPoint(world);
   world.z = 0.0f;
   return world;
 }
@@ -402,8 +403,12 @@ void MarwenMeltIceController::CreateItems() {
 }
 
 void MarwenMeltIceController::CreateSun() {
-  _sun = AddDisposable(std::make_shared<MarwenMeltIceSunController>(_hierarchy->Common->Sun,
-                                                                    MarwenContext()->Camera()));
+  std::weak_ptr<Core::MarwenContextProvider> context = MarwenContext();
+  _sun = AddDisposable(
+      std::make_shared<MarwenMeltIceSunController>(_hierarchy->Common->Sun, [context] {
+        const auto provider = context.lock();
+        return provider ? provider->Camera() : Ref<Platform::Camera>();
+      }));
   _sun->SetItems(&_items);
   AddDisposable(_sun->Rotated.Subscribe(this, &MarwenMeltIceController::HandleRotated));
   if (Heroes) Heroes->AddHeroes(std::shared_ptr<MarwenHeroController>(_sun));

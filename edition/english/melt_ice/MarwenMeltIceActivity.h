@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Delegate.h"
 #include "base/Event.h"
 #include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/core/data/MarwenDescriptions.h"
@@ -174,8 +175,9 @@ class MarwenMeltIceSunController final : public MarwenHeroController,
 
   using Items = std::vector<std::shared_ptr<MarwenMeltIceItemController>>;
 
+  // The camera is asked at each pointer event: the edition's camera of that moment.
   MarwenMeltIceSunController(Platform::Ref<MarwenMeltIceSunHierarchy> hierarchy,
-                             Platform::Ref<Platform::Camera> camera);
+                             Base::Func<Platform::Ref<Platform::Camera>> camera);
   ~MarwenMeltIceSunController() override;
 
   Base::Event<MarwenMeltIceSunController&> Rotated;
@@ -218,7 +220,7 @@ class MarwenMeltIceSunController final : public MarwenHeroController,
 
   Platform::Ref<MarwenMeltIceSunHierarchy> _hierarchy;
   Platform::Ref<Platform::Transform> _rayTransform;
-  Platform::Ref<Platform::Camera> _camera;
+  Base::Func<Platform::Ref<Platform::Camera>> _camera;
   Quarn::Disposable::DisposableToken<> _heating;
   Quarn::Disposable::DisposableToken<> _heatingSound;
   bool _drag = false;

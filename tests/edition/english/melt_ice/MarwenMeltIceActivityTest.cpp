@@ -164,11 +164,25 @@ TEST_F(MarwenMeltIceActivityTest, HorizontalDragsTurnTheRayTenDegreesAUnitWithin
   };
   Raise(Ray()->PointerDown, 0);
   float x = 0;
+  // From straight down to the left a little each frame, and back.
+  for (int frame = 0; frame < 76; ++frame) Raise(Ray()->Drag, x -= 0.05f);
+  EXPECT_NEAR(Sun().Angle(), -38.0f, 1e-2f);
+  for (int frame = 0; frame < 76; ++frame) Raise(Ray()->Drag, x += 0.05f);
+  EXPECT_NEAR(Sun().Angle(), 0.0f, 1e-2f);
   // 3 units right, 4 more (held at 60), 13 left (held at -60), 2 right; vertical moves count not.
   for (const Case& c : {Case{3, 30}, Case{4, 60}, Case{-13, -60}, Case{2, -40}}) {
     x += c.units;
     Raise(Ray()->Drag, x);
     EXPECT_NEAR(Sun().Angle(), c.angle, 1e-3f) << x;
+  }
+  // A finger moving a little each frame adds up the same, either way.
+  for (const float step : {0.05f, -0.05f}) {
+    const float start = Sun().Angle();
+    for (int frame = 0; frame < 76; ++frame) {
+      x += step;
+      Raise(Ray()->Drag, x);
+    }
+    EXPECT_NEAR(Sun().Angle(), start + step * 760.0f, 1e-2f) << step;
   }
   Raise(Ray()->PointerUp, x);
   Raise(Ray()->EndDrag, x + 5);
