@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Errors.h"
+#include "edition/core/data/MarwenConversationPlayer.h"
 #include "edition/kit/MarwenHeroController.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
