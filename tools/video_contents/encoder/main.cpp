@@ -3,7 +3,9 @@
 // an AAC tone) and the SubRip file of episode 1; and the classroom's lesson clip under
 // "Classroom/" at the addresses its video level names (360, 540 and 720 lines, English
 // subtitles). The output is the same byte for byte on every run: bit-exact flags, one encoder
-// thread, no dates or version strings in the files.
+// thread, no dates or version strings in the files. A video already in the folder is kept: the
+// encoder's bytes can differ between processors (one clip did), so to change the videos delete
+// them first.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -211,6 +213,13 @@ struct ClassroomQuality {
   const char* suffix;
 };
 
+// Writes the video unless the file is there.
+void WriteVideo(const std::filesystem::path& file, const Episode& episode, const Quality& quality) {
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > 0 && !error) return;
+  EpisodeWriter(file, episode, quality).Write();
+}
+
 void WriteClassroomClips(const std::filesystem::path& folder) {
   static const ClassroomQuality qualities[] = {{{"360p", 640, 360, 26}, "_360p.mp4"},
                                                {{"540p", 960, 540, 26}, "_540p.mp4"},
@@ -218,7 +227,7 @@ void WriteClassroomClips(const std::filesystem::path& folder) {
   const std::filesystem::path clip = folder / kClassroomClip;
   std::filesystem::create_directories(clip.parent_path());
   for (const ClassroomQuality& q : qualities)
-    EpisodeWriter(clip.string() + q.suffix, kClassroomLesson, q.quality).Write();
+    WriteVideo(clip.string() + q.suffix, kClassroomLesson, q.quality);
   const std::string subtitlesFile = clip.string() + "_English.srt";
   std::ofstream subtitles(subtitlesFile, std::ios::binary | std::ios::trunc);
   subtitles << "1\r\n00:00:00,300 --> 00:00:01,800\r\nOne banana more!\r\n\r\n"
@@ -239,7 +248,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (const Episode& episode : Episodes())
       for (const Quality& quality : Qualities())
-        EpisodeWriter(folder / FileName(episode, quality), episode, quality).Write();
+        WriteVideo(folder / FileName(episode, quality), episode, quality);
     std::ofstream subtitles(folder / "episode1.srt", std::ios::binary | std::ios::trunc);
     subtitles << EpisodeOneSubtitles();
     if (!subtitles.flush()) throw std::runtime_error("cannot write episode1.srt");

@@ -46,9 +46,9 @@ class MarwenMatchObjectsActivityTest : public EnglishTapTest {
  protected:
   // Pictures on the left, letters on the right, the matching letter across from its picture.
   const std::vector<MatchItemSpec> pairs = {{"Apple", "A", 0, {-3, 2}},
-                                       {"Bee", "B", 0, {-3, -2}},
-                                       {"LetterA", "A", 1, {3, 2}},
-                                       {"LetterB", "B", 1, {3, -2}}};
+                                            {"Bee", "B", 0, {-3, -2}},
+                                            {"LetterA", "A", 1, {3, 2}},
+                                            {"LetterB", "B", 1, {3, -2}}};
 
   Ref<GameObject> Field(const std::vector<MatchItemSpec>& specs, int linkSounds = 0) {
     const Ref<GameObject> root = CreateObject("Field");
