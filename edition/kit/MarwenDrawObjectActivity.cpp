@@ -39,17 +39,6 @@ MarwenDrawObjectControllerBase::~MarwenDrawObjectControllerBase() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenDrawObjectControllerBase::KeepPlayback(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (playbacks_.empty())
-    AddDisposable([this] {
-      for (const auto& held : playbacks_)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  playbacks_.push_back(std::move(playback));
-}
-
 void MarwenDrawObjectControllerBase::Validate(const Ref<MarwenDrawObjectHierarchy>& hierarchy) {
   auto refuse = [](const std::string& why) {
     throw Base::InvalidOperationException("[MarwenDrawObjectController] The shape template " + why +

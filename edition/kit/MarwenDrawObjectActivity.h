@@ -88,9 +88,6 @@ class MarwenDrawObjectControllerBase
   virtual void OnHandleDrawCompleted(DrawByContourController::DrawResult drawResult);
   virtual void OnInitCompleted() {}
   virtual void OnActivityCompleted();
-  // A one-shot playback disposes itself at its end; held here so that its owners letting go of
-  // it then does not free it in the middle of its own disposal.
-  void KeepPlayback(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
 
  private:
   float _nextLevelTimout;
@@ -99,7 +96,6 @@ class MarwenDrawObjectControllerBase
   std::shared_ptr<DrawByContourController> _drawByContour;
   std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> _drawingSoundController;
   Platform::Ref<Platform::GameObject> clone_;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> playbacks_;
   std::vector<std::shared_ptr<DrawByContourController>> retired_;
 };
 

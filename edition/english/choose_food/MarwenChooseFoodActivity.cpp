@@ -176,7 +176,7 @@ Vector3 MarwenChooseFoodController::MouthPosition() const {
 
 void MarwenChooseFoodController::Play(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) _playbacks.Keep(*this, ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 void MarwenChooseFoodController::OnInit() {

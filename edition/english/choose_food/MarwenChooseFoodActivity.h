@@ -192,7 +192,6 @@ class MarwenChooseFoodController final : public MarwenActivityController<MarwenC
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenChooseFoodItemController>> _items;
   std::shared_ptr<MarwenBubbleController> _bubbleController;
-  LetterPickPlaybacks _playbacks;
 };
 
 class MarwenChooseFoodActivityState final

@@ -145,17 +145,8 @@ class LetterPickDragItem : public Quarn::Disposable::DisposableBase,
   Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
-// What the letter drag activities' controllers share: the playbacks they start (a playback ends
-// by disposing itself, so it is held here until the controller goes) and the drag hint that
-// carries a faded copy of a picture to the catcher.
-class LetterPickPlaybacks {
- public:
-  void Keep(Quarn::Disposable::DisposableBase& owner,
-            std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
-
- private:
-  std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> _playbacks;
-};
+// What the letter drag activities' controllers share: the drag hint that carries a faded copy of
+// a picture to the catcher.
 
 // The picture a hint carries: any unfinished one until a mistake is made, then only unfinished
 // pictures of the letter; none when there is no such picture.

@@ -90,17 +90,4 @@ void AssignHandler(Base::Event<Platform::PointerEventData&>& field,
 void PlayOneShot(const Platform::Ref<Platform::AudioSource>& source,
                  const Platform::Ref<Platform::AudioClip>& clip);
 
-// Playbacks an activity controller started. A playback ends by disposing itself: held here so
-// that its owners letting go of it then do not free it in the middle of its own disposal; the
-// ones still playing stop with the owner.
-class KeptPlaybacks {
- public:
-  using Playback = MarwenSoundPlayer::SoundPlaybackController;
-
-  void Keep(Quarn::Disposable::DisposableBase& owner, std::shared_ptr<Playback> playback);
-
- private:
-  std::vector<std::shared_ptr<Playback>> _playbacks;
-};
-
 }  // namespace Velmoor::Marwen::Core::Activities

@@ -170,20 +170,9 @@ MarwenFindObjectOnLetterController::~MarwenFindObjectOnLetterController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenFindObjectOnLetterController::Keep(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (_playbacks.empty())
-    AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  _playbacks.push_back(std::move(playback));
-}
-
 void MarwenFindObjectOnLetterController::PlayConversation(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 bool MarwenFindObjectOnLetterController::IsAllCompleted() const {
@@ -199,7 +188,7 @@ void MarwenFindObjectOnLetterController::OnInit() {
     _hierarchy->Lumo->SignText->SetText(
         MarwenActivityHelper::ConvertToSpriteSequence(ActivityDescription->Target));
   if (ConversationPlayer())
-    Keep(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
+    KeepPlayback(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
   if (IsAllCompleted()) {
     // Nothing of the letter to find: the child can only pass.
     LogUtil::LogError("[MarwenFindObjectOnLetterController] The play field of " +
@@ -275,7 +264,7 @@ void MarwenFindObjectOnLetterController::HandleItemCompleted(
     if (_hierarchy->WrongItemHideSound && SoundPlayer()) {
       const auto playback =
           SoundPlayer()->Create(_hierarchy->WrongItemHideSound, MarwenSoundPlayer::Channel::Sound);
-      Keep(playback);
+      KeepPlayback(playback);
       playback->Play(false);
     }
     PlayHeroesAnimation(false);

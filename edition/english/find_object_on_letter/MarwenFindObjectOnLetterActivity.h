@@ -153,16 +153,12 @@ class MarwenFindObjectOnLetterController final
   void OnInit() override;
 
  private:
-  // A playback ends by disposing itself: held here so that its owners letting go of it then do
-  // not free it in the middle of its own disposal.
-  void Keep(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
   void PlayConversation(const std::vector<MarwenConversationPlayer::ClipReference>& clips);
 
   Platform::Ref<Platform::GameObject> _clone;
   Platform::Ref<MarwenFindObjectOnLetterHierarchy> _hierarchy;
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenFindObjectOnLetterItemController>> _items;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> _playbacks;
 };
 
 class MarwenFindObjectOnLetterActivityState final

@@ -29,6 +29,7 @@
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/MarwenActivityStateBase.h"
 #include "edition/kit/MarwenHeroController.h"
+#include "edition/kit/MarwenKeptPlaybacks.h"
 #include "edition/kit/SpeakerButtonController.h"
 #include "framework/core/disposables/DisposableToken.h"
 #include "framework/engine/assets/AssetReference.h"
@@ -239,7 +240,7 @@ class MarwenMarkObjectStickerController final
   bool _isDragDisabled = false;
   Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
   Base::Event<Platform::Vector3, bool> _pointerUp;
-  KeptPlaybacks _playbacks;
+  MarwenKeptPlaybacks _playbacks;
 };
 
 class MarwenMarkObjectController final : public MarwenActivityController<MarwenMarkObjectActivity> {
@@ -296,7 +297,6 @@ class MarwenMarkObjectController final : public MarwenActivityController<MarwenM
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenMarkObjectItemController>> _items;
   std::vector<std::shared_ptr<MarwenMarkObjectStickerController>> _stickers;
-  KeptPlaybacks _playbacks;
 };
 
 class MarwenMarkObjectActivityState final

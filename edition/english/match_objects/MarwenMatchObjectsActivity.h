@@ -159,9 +159,6 @@ class MarwenMatchObjectsController final
 
  private:
   Platform::Vector3 ToWorld(const Platform::Vector2& screen) const;
-  // A playback ends by disposing itself: held here so that its owners letting go of it then do
-  // not free it in the middle of its own disposal.
-  void Keep(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
   void PlayConversation(const std::vector<MarwenConversationPlayer::ClipReference>& clips);
 
   Platform::Ref<Platform::GameObject> _clone;
@@ -171,7 +168,6 @@ class MarwenMatchObjectsController final
   Platform::Ref<Platform::LineRenderer> _lineRenderer;
   std::vector<Platform::Vector3> _positionsBuffer;
   std::int32_t _linksCount = 0;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> _playbacks;
 };
 
 class MarwenMatchObjectsActivityState final

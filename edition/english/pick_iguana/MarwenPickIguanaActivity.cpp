@@ -184,7 +184,7 @@ std::shared_ptr<MarwenDragTutorialController> MarwenPickIguanaController::Tutori
 
 void MarwenPickIguanaController::Play(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) _playbacks.Keep(*this, ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 void MarwenPickIguanaController::OnInit() {
@@ -234,7 +234,7 @@ void MarwenPickIguanaController::HandleItemTakenDown() {
   if (_hierarchy->TakeItemSound && SoundPlayer()) {
     const auto playback =
         SoundPlayer()->Create(_hierarchy->TakeItemSound, MarwenSoundPlayer::Channel::Sound);
-    _playbacks.Keep(*this, playback);
+    KeepPlayback(playback);
     playback->Play(false);
   }
   _tutorial.DisposeValue();

@@ -147,7 +147,6 @@ class MarwenPickIguanaController final : public MarwenActivityController<MarwenP
   Platform::Ref<MarwenPickIguanaHierarchy> _hierarchy;
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenPickIguanaItemController>> _items;
-  LetterPickPlaybacks _playbacks;
 };
 
 class MarwenPickIguanaActivityState final

@@ -303,8 +303,7 @@ const Ref<MarwenPlaceAnimalToUfoCommonHierarchy>& MarwenPlaceAnimalToUfoControll
 
 void MarwenPlaceAnimalToUfoController::PlayRandom(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer() && !clips.empty())
-    _playbacks.Keep(*this, ConversationPlayer()->PlayRandom(clips));
+  if (ConversationPlayer() && !clips.empty()) KeepPlayback(ConversationPlayer()->PlayRandom(clips));
 }
 
 bool MarwenPlaceAnimalToUfoController::IsAllCompleted() const {

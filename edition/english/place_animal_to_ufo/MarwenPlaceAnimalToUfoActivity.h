@@ -255,7 +255,6 @@ class MarwenPlaceAnimalToUfoController final
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenPlaceAnimalToUfoItemController>> _items;
   std::vector<std::shared_ptr<MarwenPlaceAnimalToUfoUfoController>> _ufos;
-  KeptPlaybacks _playbacks;
 };
 
 class MarwenPlaceStickerActivityState final

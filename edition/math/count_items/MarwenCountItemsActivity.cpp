@@ -99,21 +99,10 @@ MarwenCountItemsController::MarwenCountItemsController(Ref<GameObject> objectTem
     throw Base::InvalidOperationException("[MarwenCountItemsController] The play field " +
                                           objectTemplate->Name() +
                                           " has no MarwenCountItemsHierarchy");
-  AddDisposable([this] {
-    for (const auto& kept : kept_)
-      if (!kept->IsDisposed()) kept->Dispose();
-    kept_.clear();
-  });
 }
 
 MarwenCountItemsController::~MarwenCountItemsController() {
   if (!IsDisposed()) Dispose();
-}
-
-void MarwenCountItemsController::Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
-  if (!playback || IsDisposed()) return;
-  std::erase_if(kept_, [](const auto& kept) { return kept->IsDisposed(); });
-  kept_.push_back(std::move(playback));
 }
 
 void MarwenCountItemsController::OnInit() {
@@ -176,7 +165,8 @@ void MarwenCountItemsController::StartTutorial(float delay) {
 
 void MarwenCountItemsController::PlayPhrase(
     const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases) {
-  if (ConversationPlayer() && !phrases.empty()) Keep(ConversationPlayer()->PlayRandom(phrases));
+  if (ConversationPlayer() && !phrases.empty())
+    KeepPlayback(ConversationPlayer()->PlayRandom(phrases));
 }
 
 void MarwenCountItemsController::PlayTap(const Ref<Platform::AudioClip>& clip) {

@@ -217,26 +217,16 @@ MarwenTennisController::MarwenTennisController(Ref<GameObject> objectTemplate) {
   if (!_hierarchy)
     throw Base::InvalidOperationException("[MarwenTennisController] The template " +
                                           objectTemplate->Name() + " has no MarwenTennisHierarchy");
-  AddDisposable([this] {
-    for (const auto& kept : kept_)
-      if (!kept->IsDisposed()) kept->Dispose();
-    kept_.clear();
-  });
 }
 
 MarwenTennisController::~MarwenTennisController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenTennisController::Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
-  if (!playback || IsDisposed()) return;
-  std::erase_if(kept_, [](const auto& kept) { return kept->IsDisposed(); });
-  kept_.push_back(std::move(playback));
-}
-
 void MarwenTennisController::PlayPhrase(
     const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases) {
-  if (ConversationPlayer() && !phrases.empty()) Keep(ConversationPlayer()->PlayRandom(phrases));
+  if (ConversationPlayer() && !phrases.empty())
+    KeepPlayback(ConversationPlayer()->PlayRandom(phrases));
 }
 
 float MarwenTennisController::Tempo() const {
@@ -257,7 +247,7 @@ void MarwenTennisController::SpeakNumber(std::int32_t number) {
     LogUtil::LogError("[MarwenTennisController] No spoken number " + std::to_string(number));
     return;
   }
-  Keep(player->Play(numbers[static_cast<std::size_t>(number)]));
+  KeepPlayback(player->Play(numbers[static_cast<std::size_t>(number)]));
 }
 
 bool MarwenTennisController::BuildLoaders() {

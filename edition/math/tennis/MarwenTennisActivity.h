@@ -190,7 +190,6 @@ class MarwenTennisController final : public MarwenActivityController<MarwenTenni
   // False (logged) when the template cannot be played.
   bool BuildLoaders();
   void EndSet(MarwenTennisLoaderController& loader);
-  void Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
   void PlayPhrase(const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases);
   void SpeakNumber(std::int32_t number);
   // The description's Speed, or 1 (logged) when it is not above 0.
@@ -201,7 +200,6 @@ class MarwenTennisController final : public MarwenActivityController<MarwenTenni
   std::vector<std::shared_ptr<MarwenTennisLoaderController>> _loaders;
   Quarn::Disposable::DisposableToken<MarwenClickTutorialHandController> _tutorial;
   MarwenTennisLoaderController* hinted_ = nullptr;
-  std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> kept_;
   std::vector<std::int32_t> spoken_;
   float tempo_ = 1.0f;
 };
