@@ -35,6 +35,8 @@ class MarwenActivityController : public Quarn::Disposable::DisposableBase,
                                  public INetworkSyncHost,
                                  public IMarwenNetworkSyncHost {
  public:
+  using DescriptionType = TActivityDescription;
+
   void Init(Platform::Ref<TActivityDescription> activityDescription,
             Core::LevelMarwenStateContext& levelContext, IHeroesController* heroes) {
     ActivityDescription = std::move(activityDescription);

@@ -238,17 +238,10 @@ MarwenDrawObjectActivityState::~MarwenDrawObjectActivityState() {
 }
 
 void MarwenDrawObjectActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  _controller = AddDisposable(
-      std::make_shared<MarwenDrawObjectController>(objectTemplate, Description->NextLevelTimeout));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Platform::Ref<MarwenDrawObjectActivityBase>(Description), *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenDrawObjectController>(
+      reference.Path(), LoadTemplate(Name, reference), Description->NextLevelTimeout);
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::DrawObject

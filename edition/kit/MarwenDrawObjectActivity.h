@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenSoundPlayer.h"
@@ -110,6 +111,8 @@ class MarwenDrawObjectController final : public MarwenDrawObjectControllerBase {
 class MarwenDrawObjectActivityState final
     : public MarwenActivityStateBase<MarwenDrawObjectActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenDrawObjectActivityState";
+
   MarwenDrawObjectActivityState(Platform::Ref<MarwenDrawObjectActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenDrawObjectActivityState() override;

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/core/data/MarwenDescriptions.h"
@@ -197,6 +198,8 @@ class MarwenChooseFoodController final : public MarwenActivityController<MarwenC
 class MarwenChooseFoodActivityState final
     : public MarwenActivityStateBase<MarwenChooseFoodActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenChooseFoodActivityState";
+
   MarwenChooseFoodActivityState(Platform::Ref<MarwenChooseFoodActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenChooseFoodActivityState() override;

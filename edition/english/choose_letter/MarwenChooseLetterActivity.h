@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/core/data/MarwenConversationPlayer.h"
@@ -144,6 +145,8 @@ class MarwenChooseLetterController final
 class MarwenChooseLetterActivityState final
     : public MarwenActivityStateBase<MarwenChooseLetterActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenChooseLetterActivityState";
+
   MarwenChooseLetterActivityState(Platform::Ref<MarwenChooseLetterActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenChooseLetterActivityState() override;

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -164,6 +165,8 @@ class MarwenChooseObjectController final
 class MarwenChooseObjectActivityState final
     : public MarwenActivityStateBase<MarwenChooseObjectActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenChooseObjectActivityState";
+
   MarwenChooseObjectActivityState(Platform::Ref<MarwenChooseObjectActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenChooseObjectActivityState() override;

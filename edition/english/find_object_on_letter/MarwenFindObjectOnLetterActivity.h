@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -164,6 +165,8 @@ class MarwenFindObjectOnLetterController final
 class MarwenFindObjectOnLetterActivityState final
     : public MarwenActivityStateBase<MarwenFindObjectOnLetterActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindObjectOnLetterActivityState";
+
   MarwenFindObjectOnLetterActivityState(Platform::Ref<MarwenFindObjectOnLetterActivity> description,
                                         Core::LevelMarwenStateContext& levelContext);
   ~MarwenFindObjectOnLetterActivityState() override;

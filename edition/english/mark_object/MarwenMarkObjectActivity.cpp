@@ -555,8 +555,11 @@ MarwenMarkObjectActivityState::~MarwenMarkObjectActivityState() {
 }
 
 void MarwenMarkObjectActivityState::Start() {
-  _controller = StartActivityState<MarwenMarkObjectController>(*this, "MarwenMarkObjectController",
-                                                               Description->ObjectPrefab);
+  StartEnvironment(Name);
+  AddLevelVoices(*this, *LevelContext);
+  const auto& reference = Description->ObjectPrefab;
+  _controller =
+      StartController<MarwenMarkObjectController>(reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::MarkObject

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -302,6 +303,8 @@ class MarwenMarkObjectController final : public MarwenActivityController<MarwenM
 class MarwenMarkObjectActivityState final
     : public MarwenActivityStateBase<MarwenMarkObjectActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenMarkObjectActivityState";
+
   MarwenMarkObjectActivityState(Platform::Ref<MarwenMarkObjectActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenMarkObjectActivityState() override;

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -173,6 +174,8 @@ class MarwenMatchObjectsController final
 class MarwenMatchObjectsActivityState final
     : public MarwenActivityStateBase<MarwenMatchObjectsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenMatchObjectsActivityState";
+
   MarwenMatchObjectsActivityState(Platform::Ref<MarwenMatchObjectsActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenMatchObjectsActivityState() override;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/LetterPickDragState.h"
+#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
@@ -289,8 +289,11 @@ MarwenPickIguanaActivityState::~MarwenPickIguanaActivityState() {
 }
 
 void MarwenPickIguanaActivityState::Start() {
+  StartEnvironment(Name);
+  AddLevelVoices(*this, *LevelContext);
+  const auto& reference = Description->ObjectPrefab;
   _controller =
-      StartLetterDragState<MarwenPickIguanaController>(*this, "[MarwenPickIguanaController]");
+      StartController<MarwenPickIguanaController>(reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PickIguana

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/core/data/MarwenDescriptions.h"
@@ -152,6 +153,8 @@ class MarwenPickIguanaController final : public MarwenActivityController<MarwenP
 class MarwenPickIguanaActivityState final
     : public MarwenActivityStateBase<MarwenPickIguanaActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPickIguanaActivityState";
+
   MarwenPickIguanaActivityState(Platform::Ref<MarwenPickIguanaActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenPickIguanaActivityState() override;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -260,6 +261,8 @@ class MarwenPlaceAnimalToUfoController final
 class MarwenPlaceStickerActivityState final
     : public MarwenActivityStateBase<MarwenPlaceAnimalToUfoActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPlaceStickerActivityState";
+
   MarwenPlaceStickerActivityState(Platform::Ref<MarwenPlaceAnimalToUfoActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenPlaceStickerActivityState() override;

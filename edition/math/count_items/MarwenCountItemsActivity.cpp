@@ -230,27 +230,10 @@ MarwenCountItemsActivityState::~MarwenCountItemsActivityState() {
 }
 
 void MarwenCountItemsActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenCountItemsActivityState] No environment at " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty())
-    throw Base::InvalidOperationException("[MarwenCountItemsActivityState] " + Description->Id +
-                                          " lists no play field");
-  const auto& reference = Description->ObjectPrefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(Description->ObjectPrefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(reference);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenCountItemsActivityState] No play field at " +
-                                          reference.Path());
-  _controller = AddDisposable(std::make_shared<MarwenCountItemsController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, "play field");
+  _controller = StartController<MarwenCountItemsController>(
+      reference.Path(), LoadTemplate(Name, reference, "play field"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::CountItems

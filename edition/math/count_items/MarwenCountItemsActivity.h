@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -151,6 +152,8 @@ class MarwenCountItemsController final : public MarwenActivityController<MarwenC
 class MarwenCountItemsActivityState final
     : public MarwenActivityStateBase<MarwenCountItemsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenCountItemsActivityState";
+
   MarwenCountItemsActivityState(Platform::Ref<MarwenCountItemsActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenCountItemsActivityState() override;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -247,6 +248,8 @@ class MarwenCountSeaCreaturesController final
 class MarwenCountSeaCreaturesState final
     : public MarwenActivityStateBase<MarwenCountSeaCreaturesActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenCountSeaCreaturesState";
+
   MarwenCountSeaCreaturesState(Platform::Ref<MarwenCountSeaCreaturesActivity> description,
                                Core::LevelMarwenStateContext& levelContext);
   ~MarwenCountSeaCreaturesState() override;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -283,6 +284,8 @@ class MarwenFindBucketInSandboxController final
 class MarwenFindBucketInSandboxState final
     : public MarwenActivityStateBase<MarwenFindBucketInSandboxActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindBucketInSandboxState";
+
   MarwenFindBucketInSandboxState(Platform::Ref<MarwenFindBucketInSandboxActivity> description,
                                  Core::LevelMarwenStateContext& levelContext);
   ~MarwenFindBucketInSandboxState() override;

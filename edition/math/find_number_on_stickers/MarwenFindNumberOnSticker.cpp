@@ -515,8 +515,10 @@ MarwenFindNumberOnStickerActivityState::~MarwenFindNumberOnStickerActivityState(
 }
 
 void MarwenFindNumberOnStickerActivityState::Start() {
-  _controller = Placement::StartActivity<MarwenFindNumberOnSticker>(
-      *this, "MarwenFindNumberOnStickerActivityState");
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenFindNumberOnSticker>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::FindNumberOnStickers

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -280,6 +281,8 @@ class MarwenFindNumberOnSticker final
 class MarwenFindNumberOnStickerActivityState final
     : public MarwenActivityStateBase<MarwenFindNumberOnStickerActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindNumberOnStickerActivityState";
+
   MarwenFindNumberOnStickerActivityState(
       Platform::Ref<MarwenFindNumberOnStickerActivity> description,
       Core::LevelMarwenStateContext& levelContext);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -280,6 +281,8 @@ class MarwenFindNumbersCubesController final
 class MarwenFindNumbersCubesActivityState final
     : public MarwenActivityStateBase<MarwenFindNumbersCubesActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindNumbersCubesActivityState";
+
   MarwenFindNumbersCubesActivityState(Platform::Ref<MarwenFindNumbersCubesActivity> description,
                                       Core::LevelMarwenStateContext& levelContext);
   ~MarwenFindNumbersCubesActivityState() override;

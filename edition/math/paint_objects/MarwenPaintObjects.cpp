@@ -613,14 +613,10 @@ MarwenPaintObjectsActivityState::~MarwenPaintObjectsActivityState() {
 }
 
 void MarwenPaintObjectsActivityState::Start() {
-  const auto& prefabs = Description->ObjectPrefabs;
-  if (prefabs.empty())
-    throw Base::InvalidOperationException("[MarwenPaintObjectsActivityState] " + Description->Id +
-                                          " names no activity template");
-  _controller = Placement::StartActivityWith<MarwenPaintObjectsController>(
-      *this, "MarwenPaintObjectsActivityState",
-      prefabs[static_cast<std::size_t>(
-          Platform::Random::Range(0, static_cast<int>(prefabs.size())))]);
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, "activity template");
+  _controller = StartController<MarwenPaintObjectsController>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PaintObjects

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -299,6 +300,8 @@ class MarwenPaintObjectsController : public MarwenActivityController<MarwenPaint
 class MarwenPaintObjectsActivityState final
     : public MarwenActivityStateBase<MarwenPaintObjectsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPaintObjectsActivityState";
+
   MarwenPaintObjectsActivityState(Platform::Ref<MarwenPaintObjectsActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenPaintObjectsActivityState() override;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -184,6 +185,8 @@ class MarwenPickNumberOnKiteController final
 class MarwenPickNumberOnKiteActivityState final
     : public MarwenActivityStateBase<MarwenPickNumberOnKiteActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPickNumberOnKiteActivityState";
+
   MarwenPickNumberOnKiteActivityState(Platform::Ref<MarwenPickNumberOnKiteActivity> description,
                                       Core::LevelMarwenStateContext& levelContext);
   ~MarwenPickNumberOnKiteActivityState() override;

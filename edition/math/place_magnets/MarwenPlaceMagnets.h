@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -265,6 +266,8 @@ class MarwenPlaceMagnetsController final
 class MarwenPlaceMagnetsActivityState final
     : public MarwenActivityStateBase<MarwenPlaceMagnetsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPlaceMagnetsActivityState";
+
   MarwenPlaceMagnetsActivityState(Platform::Ref<MarwenPlaceMagnetsActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenPlaceMagnetsActivityState() override;

@@ -516,8 +516,10 @@ MarwenPlaceToRightPositionActivityState::~MarwenPlaceToRightPositionActivityStat
 }
 
 void MarwenPlaceToRightPositionActivityState::Start() {
-  _controller = Placement::StartActivity<MarwenPlaceToRightPositionController>(
-      *this, "MarwenPlaceToRightPositionActivityState");
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenPlaceToRightPositionController>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PlaceToRightPosition

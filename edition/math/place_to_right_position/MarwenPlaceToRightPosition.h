@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -279,6 +280,8 @@ class MarwenPlaceToRightPositionController
 class MarwenPlaceToRightPositionActivityState final
     : public MarwenActivityStateBase<MarwenPlaceToRightPositionActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPlaceToRightPositionActivityState";
+
   MarwenPlaceToRightPositionActivityState(
       Platform::Ref<MarwenPlaceToRightPositionActivity> description,
       Core::LevelMarwenStateContext& levelContext);

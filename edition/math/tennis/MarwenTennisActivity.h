@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -206,6 +207,8 @@ class MarwenTennisController final : public MarwenActivityController<MarwenTenni
 
 class MarwenTennisActivityState final : public MarwenActivityStateBase<MarwenTennisActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenTennisActivityState";
+
   MarwenTennisActivityState(Platform::Ref<MarwenTennisActivity> description,
                             Core::LevelMarwenStateContext& levelContext);
   ~MarwenTennisActivityState() override;
