@@ -152,21 +152,21 @@ MarwenObjectPainterController::MarwenObjectPainterController(
   draggable->EndDrag.Clear();
   draggable->PointerUp.Clear();
   draggable->PointerDown.Subscribe([this](Platform::PointerEventData& data) {
-    if (isDragDisabled_) return;
+    if (_isDragDisabled) return;
     data.SetUseDragThreshold(false);
     OnHandlePointerDown(ScreenPoint(data));
   });
   draggable->BeginDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleBeginDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleBeginDrag(ScreenPoint(data));
   });
   draggable->Drag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleDrag(ScreenPoint(data));
   });
   draggable->EndDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleEndDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleEndDrag(ScreenPoint(data));
   });
   draggable->PointerUp.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
+    if (!_isDragDisabled) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
   });
   AddDisposable([this] {
     StopTracking();
@@ -215,7 +215,7 @@ void MarwenObjectPainterController::StopRain() {
 }
 
 void MarwenObjectPainterController::OnHandlePointerDown(const Vector3& position) {
-  pointerDown_.Raise(position);
+  _pointerDown.Raise(position);
   if (_locked) {
     // The whole gesture is ignored while a drop is carried out.
     _movedArgs = nullptr;
@@ -231,7 +231,7 @@ void MarwenObjectPainterController::OnHandlePointerDown(const Vector3& position)
 }
 
 void MarwenObjectPainterController::OnHandleBeginDrag(const Vector3& position) {
-  beginDrag_.Raise(position);
+  _beginDrag.Raise(position);
   if (!_movedArgs) return;
   MoveTo(position, false);
   if (!_movedArgs) return;
@@ -244,12 +244,12 @@ void MarwenObjectPainterController::OnHandleBeginDrag(const Vector3& position) {
 }
 
 void MarwenObjectPainterController::OnHandleDrag(const Vector3& position) {
-  drag_.Raise(position);
+  _drag.Raise(position);
   if (_movedArgs && !_movedArgs->Dropped) MoveTo(position, false);
 }
 
 void MarwenObjectPainterController::OnHandleEndDrag(const Vector3& position) {
-  endDrag_.Raise(position);
+  _endDrag.Raise(position);
   if (!_movedArgs || _movedArgs->Dropped) return;
   StopTracking();
   SetSortingOrder(DroppedOrder);
@@ -257,7 +257,7 @@ void MarwenObjectPainterController::OnHandleEndDrag(const Vector3& position) {
 }
 
 void MarwenObjectPainterController::OnHandlePointerUp(const Vector3& position, bool isDragging) {
-  pointerUp_.Raise(position, isDragging);
+  _pointerUp.Raise(position, isDragging);
   if (!isDragging) _transform->SetLocalScale(_startScale);
 }
 

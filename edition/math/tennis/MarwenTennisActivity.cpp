@@ -114,8 +114,8 @@ void MarwenTennisLoaderController::OnHandleEndDrag(const Vector3&) {
 }
 
 void MarwenTennisLoaderController::OnHandlePointerUp(const Vector3& position, bool isDragging) {
-  if (isDragDisabled_) return;
-  pointerUp_.Raise(position, isDragging);
+  if (_isDragDisabled) return;
+  _pointerUp.Raise(position, isDragging);
   Disarm();
   selected_.Raise(*this);
 }

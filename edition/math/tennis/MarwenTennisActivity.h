@@ -82,7 +82,7 @@ class MarwenTennisHierarchy final : public Platform::MonoBehaviour {
 };
 
 class MarwenTennisLoaderController final : public Quarn::Disposable::DisposableBase,
-                                           public Context::Activities::IDraggableController {
+                                           public Context::Activities::DraggableControllerBase {
  public:
   static constexpr float MoveSeconds = 0.7f;
   static constexpr float MoveOutDistance = 15.0f;
@@ -121,13 +121,6 @@ class MarwenTennisLoaderController final : public Quarn::Disposable::DisposableB
   void LaunchBall(std::int32_t ballIndex, const Platform::Vector3& target, bool correct);
 
   // ---- IDraggableController: only the pointer-up of the load button ----
-  bool IsDragDisabled() const override { return isDragDisabled_; }
-  void SetIsDragDisabled(bool value) override { isDragDisabled_ = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return pointerDown_; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return beginDrag_; }
-  Base::Event<Platform::Vector3>& Drag() override { return drag_; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return endDrag_; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return pointerUp_; }
   // Not supported by a loader: they throw Base::NotImplementedException.
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
@@ -147,12 +140,9 @@ class MarwenTennisLoaderController final : public Quarn::Disposable::DisposableB
   float _speed;
   bool isTarget_;
   bool isCompleted_ = false;
-  bool isDragDisabled_ = false;
   Base::Subscription armed_;
   Quarn::Disposable::DisposableToken<> _move;
   Base::Event<MarwenTennisLoaderController&> selected_, loaded_;
-  Base::Event<Platform::Vector3> pointerDown_, beginDrag_, drag_, endDrag_;
-  Base::Event<Platform::Vector3, bool> pointerUp_;
 };
 
 class MarwenTennisController final : public MarwenActivityController<MarwenTennisActivity> {
