@@ -348,20 +348,9 @@ MarwenMeltIceController::~MarwenMeltIceController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenMeltIceController::Keep(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (_playbacks.empty())
-    AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  _playbacks.push_back(std::move(playback));
-}
-
 void MarwenMeltIceController::PlayConversation(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 bool MarwenMeltIceController::IsAllCompleted() const {

@@ -269,7 +269,6 @@ class MarwenMeltIceController final : public MarwenActivityController<MarwenMelt
   // The first frozen item in the ray, heated with the melting sound on; with none the heating
   // and the sound stop. Whether a hint follows is the caller's.
   bool HeatItemInRay();
-  void Keep(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
   void PlayConversation(const std::vector<MarwenConversationPlayer::ClipReference>& clips);
 
   Platform::Ref<Platform::GameObject> _clone;
@@ -277,7 +276,6 @@ class MarwenMeltIceController final : public MarwenActivityController<MarwenMelt
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenMeltIceItemController>> _items;
   std::shared_ptr<MarwenMeltIceSunController> _sun;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> _playbacks;
 };
 
 class MarwenMeltIceActivityState final : public MarwenActivityStateBase<MarwenMeltIceActivity> {
