@@ -491,26 +491,11 @@ MarwenMeltIceActivityState::~MarwenMeltIceActivityState() {
 }
 
 void MarwenMeltIceActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    RefuseMeltIce("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty()) RefuseMeltIce("No object templates");
-  const auto& chosen = Quarn::Collections::ArrayExt::Random(Description->ObjectPrefabs);
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(chosen);
-  if (!objectTemplate) RefuseMeltIce("No object template at " + chosen.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenMeltIceController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    RefuseMeltIce(error.Message() + " (" + chosen.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs);
+  _controller =
+      StartController<MarwenMeltIceController>(reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::MeltIce

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -280,6 +281,8 @@ class MarwenMeltIceController final : public MarwenActivityController<MarwenMelt
 
 class MarwenMeltIceActivityState final : public MarwenActivityStateBase<MarwenMeltIceActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenMeltIceActivityState";
+
   MarwenMeltIceActivityState(Platform::Ref<MarwenMeltIceActivity> description,
                              Core::LevelMarwenStateContext& levelContext);
   ~MarwenMeltIceActivityState() override;
