@@ -11,6 +11,8 @@
 #include "edition/math/place_to_right_position/MarwenPlacementHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimator.h"
+#include "platform/animation/SkeletonDataAsset.h"
 #include "platform/animation/SkeletonRenderer.h"
 #include "platform/assets/Sprite.h"
 #include "platform/audio/AudioSource.h"
@@ -355,6 +357,16 @@ Ref<GameObject> MarwenFormPainterController::GetCopy() const {
   }
   for (const auto& skeleton : copy->GetComponentsInChildren<Platform::SkeletonRenderer>(true)) {
     skeleton->Initialize(true);
+    // A skeleton puts its atlas materials back at every build: the ghost draws copies of them
+    // in their place, which DoFade fades (the painter keeps them until it goes).
+    if (const auto data = skeleton->SkeletonDataAsset())
+      for (const auto& page : data->AtlasMaterials()) {
+        if (!page) continue;
+        const Ref<Platform::Material> ghost = Platform::Material::Create(page);
+        skeleton->SetMaterialOverride(page, ghost);
+        const_cast<MarwenFormPainterController*>(this)->AddDisposable(
+            [ghost] { Platform::Object::Destroy(ghost); });
+      }
     skeleton->LateUpdate();
   }
   // The ghost must not catch the finger meant for the painter under it.
@@ -366,6 +378,22 @@ Ref<GameObject> MarwenFormPainterController::GetCopy() const {
 void MarwenFormPainterController::DoFade(const Ref<GameObject>& copy, float value) {
   if (!copy) return;
   const float alpha = value * 0.5f;
+  if (const auto painter = copy->GetComponent<MarwenFormPainterHierarchy>())
+    if (painter->Animator) {
+      painter->Animator->SetBool(DragName, true);
+      painter->Animator->Update(0.5f);
+    }
+  bool faded = false;
+  for (const auto& skeleton : copy->GetComponentsInChildren<Platform::SkeletonRenderer>(true)) {
+    for (const auto& [page, ghost] : skeleton->CustomMaterialOverride())
+      if (ghost && page) {
+        ghost->SetColor("_Color", Placement::WithAlpha(page->Color(), alpha));
+        faded = true;
+      }
+    if (const auto animator = skeleton.As<Platform::SkeletonAnimator>()) animator->Update();
+    skeleton->LateUpdate();
+  }
+  if (faded) return;
   if (const auto mesh = copy->GetComponentInChildren<Platform::MeshRenderer>(true)) {
     if (const auto material = mesh->Material())
       material->SetColor("_Color", Placement::WithAlpha(material->Color(), alpha));
@@ -373,13 +401,6 @@ void MarwenFormPainterController::DoFade(const Ref<GameObject>& copy, float valu
     // A painter drawn by sprites fades its first one.
     sprite->SetColor(Placement::WithAlpha(sprite->Color(), alpha));
   }
-  if (const auto painter = copy->GetComponent<MarwenFormPainterHierarchy>())
-    if (painter->Animator) {
-      painter->Animator->SetBool(DragName, true);
-      painter->Animator->Update(0.5f);
-    }
-  for (const auto& skeleton : copy->GetComponentsInChildren<Platform::SkeletonRenderer>(true))
-    skeleton->LateUpdate();
 }
 
 // ---- activity controller ----
