@@ -9,7 +9,8 @@ marwen-paint-four-identical-forms, below "Marwen/PaintFourIdenticalForms/":
                               Color, Drag, SandPourOut; sand particles; take sound), the lift sound;
   Round.prefab, Square.prefab, Star.prefab
                               the moulds (form walls lifted at the end, the sand sprites);
-  Sand/*.png                  the filling sand and the full sand figures in each colour;
+  Sand/*.png                  the filling sand and the full sand figures in each colour, the
+                              forms' outlines;
   Bucket.json, Bucket.png     the buckets' skeleton (one skin a colour) and its atlas page;
   Hand.prefab, Sounds/*.wav, Animations/*.controller."""
 
@@ -29,7 +30,9 @@ LABEL_X = -5.6
 PAINTERS_X, PAINTERS_Y = -7.2, [2.8, 0.6, -1.6]
 # (skin, colour) a painter, ColorIndex = place.
 PAINTS = [("Red", (235, 87, 87)), ("Blue", (47, 128, 237)), ("Yellow", (242, 201, 76))]
-FORMS = [("Round", "Circle"), ("Square", "Panel"), ("Star", "Star")]
+FORMS = ["Round", "Square", "Star"]
+# The form's outline inside an empty mould.
+GHOST = (215, 204, 200)
 SAND = 160  # pixels of a sand picture, 100 a unit
 MIN_Y, MAX_Y = -1.7, 0.0
 SOUNDS = {"Take": (0.12, 620, 0.2), "Lift": (0.35, 300, 0.6)}
@@ -75,7 +78,7 @@ def sand_asset(kit, name):
     return kit.asset(FOLDER + "Sand/%s.png" % name, BUNDLE)
 
 
-def mould(kit, name, shape):
+def mould(kit, name):
     fills = [{"ColorIndex": n, "FillingSprite": sand_asset(kit, "Filling" + skin),
               "FullFillSprite": sand_asset(kit, name + skin)}
              for n, (skin, _) in enumerate(PAINTS)]
@@ -98,7 +101,9 @@ def mould(kit, name, shape):
             sortingOrder=0)]),
         # The mould: the form's outline and walls, lifted off at the end.
         kit.node("Form", (0, 0, 0), [], [
-            kit.sprite("Outline", (1.6, 1.6), "#D7CCC8", (0, 0, 0.2), order=-2, shape=shape),
+            kit.node("Outline", (0, 0, 0.2), [kit.comp(
+                "Platform.SpriteRenderer", sprite=sand_asset(kit, name + "Ghost"),
+                sortingOrder=-2)]),
             kit.sprite("Left", (0.16, 1.9), wood, (-0.9, 0.05, 0), order=40),
             kit.sprite("Right", (0.16, 1.9), wood, (0.9, 0.05, 0), order=40),
             kit.sprite("Bottom", (1.96, 0.16), wood, (0, -0.9, 0), order=40)]),
@@ -226,7 +231,7 @@ def play_field(kit):
                  Groups=[kit.ref("Groups/Group%d" % target,
                                  kit.NS + NS + "MarwenPaint4IdenticalFormsGroupHierarchy")
                          for target, _ in GROUPS],
-                 ItemPrefabs=[kit.asset(FOLDER + name + ".prefab", BUNDLE) for name, _ in FORMS],
+                 ItemPrefabs=[kit.asset(FOLDER + name + ".prefab", BUNDLE) for name in FORMS],
                  MoldTake=kit.ref("Lift", "Platform.AudioSource"))], [
         kit.node("Groups", (0, 0, 0), [], [group(kit, n) for n in range(len(GROUPS))]),
         kit.node("Painters", (0, 0, 0), [], [painter(kit, n, y)
@@ -248,11 +253,12 @@ def documents(kit):
         FOLDER + "Bucket.json": bucket_skeleton(),
         FOLDER + "Bucket.png": bucket_png(),
     }
-    for name, shape in FORMS:
-        made[FOLDER + name + ".prefab"] = mould(kit, name, shape)
+    for name in FORMS:
+        made[FOLDER + name + ".prefab"] = mould(kit, name)
+        made[FOLDER + "Sand/%sGhost.png" % name] = sand_png(GHOST, name)
     for skin, colour in PAINTS:
         made[FOLDER + "Sand/Filling%s.png" % skin] = sand_png(colour)
-        for name, _ in FORMS:
+        for name in FORMS:
             made[FOLDER + "Sand/%s%s.png" % (name, skin)] = sand_png(colour, name)
     for name, (seconds, pitch, glide) in SOUNDS.items():
         made[FOLDER + "Sounds/%s.wav" % name] = kit.tone(seconds, pitch, volume=0.25, glide=glide)
