@@ -1,8 +1,8 @@
 // Paint four identical forms on a field built here (no camera, so screen points are world
 // points): the target group, a right drop's times (pour, paint, full, back), the lifting of the
 // target moulds and the completion, a mould outside the target group (a mistake, emptied, the
-// hint after 3 s), a drop on no mould, a repaint of a full mould, and the templates that cannot
-// be played.
+// hint after 3 s), a drop on no mould, a repaint of a full or filling mould, the hint's ghost of
+// a skeleton or sprite painter, and the templates that cannot be played.
 
 #include "edition/math/paint_four_identical_forms/MarwenPaintFourIdenticalForms.h"
 
@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/animation/SkeletonAnimator.h"
+#include "platform/animation/SkeletonDataAsset.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/physics/2d/Collider2D.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
@@ -306,6 +312,70 @@ TEST_F(MarwenPaintFourIdenticalFormsTest, APressOnAPouringPainterIsIgnored) {
   StepSeconds(2.0f);
   EXPECT_TRUE(ItemAt(0).IsPainted());
   EXPECT_FALSE(ItemAt(1).IsPainted());
+}
+
+TEST_F(MarwenPaintFourIdenticalFormsTest, ADropOnAFillingMouldGoesOnFromItsLevelInTheNewColour) {
+  Start();
+  Item& item = ItemAt(0);
+  int full = 0;
+  auto counting = item.Painted.Subscribe([&full](Item&) { ++full; });
+  DropOn(PainterAt(0), item.Position());
+  StepSeconds(0.9f);  // 0.4 s of its 1 s fill
+  const float reached = item.FillLevel();
+  ASSERT_GT(reached, 0.0f);
+  ASSERT_LT(reached, 1.0f);
+  DropOn(PainterAt(1), item.Position());
+  StepSeconds(0.25f);  // still flying: the first paint goes on
+  EXPECT_GE(item.FillLevel(), reached);
+  const float restart = item.FillLevel();
+  // The second paint: 0.2 s of new sand, then the rest of the level in (1 - level) s.
+  StepSeconds(0.05f + 0.2f + (1.0f - restart) - 0.1f);
+  EXPECT_EQ(full, 0) << "the first paint was cut off";
+  StepSeconds(0.2f);
+  EXPECT_EQ(full, 1);
+  counting.Dispose();
+}
+
+TEST_F(MarwenPaintFourIdenticalFormsTest, TheHintsGhostIsAFadedCopyOfThePainter) {
+  Start();
+  Painter& painter = PainterAt(0);
+  const Ref<GameObject> sprites = painter.GetCopy();
+  const auto sprite = CreateWith<Platform::SpriteRenderer>("Body", sprites->Transform());
+  Painter::DoFade(sprites, 0.5f);
+  EXPECT_NEAR(sprite->Color().a, 0.25f, 1e-4f) << "half of the value";
+  const auto ghost = sprites->GetComponent<MarwenFormPainterHierarchy>();
+  EXPECT_EQ(ghost->SortingGroup->SortingOrder(), 100);
+  EXPECT_FALSE(ghost->Ps->GameObject()->ActiveSelf());
+  EXPECT_TRUE(ghost->Animator->GetBool("Drag"));
+  for (const auto& collider : sprites->GetComponentsInChildren<Platform::Collider2D>())
+    EXPECT_FALSE(collider->Enabled()) << "it must not catch the finger";
+
+  // A skeleton painter: the atlas page is drawn through a faded copy, the page kept as it is.
+  const nlohmann::json document = {
+      {"bones", {{{"name", "root"}}}},
+      {"slots", {{{"name", "body"}, {"bone", "root"}, {"attachment", "body"}}}},
+      {"skins",
+       {{{"name", "default"},
+         {"attachments", {{"body", {{"body", {{"width", 1}, {"height", 1}}}}}}}}}},
+      {"animations", {{{"name", "Idle"}}}},
+      {"atlas", {{{"texture", "Bucket.png"}}}}};
+  const auto data = Platform::SkeletonDataAsset::FromJson(document, "Bucket");
+  ASSERT_FALSE(data->AtlasMaterials().empty());
+  const auto page = data->AtlasMaterials()[0];
+  const auto skeleton =
+      CreateWith<Platform::SkeletonAnimator>("Skeleton", painter.Hierarchy()->Transform());
+  skeleton->SetSkeletonDataAsset(data);
+  skeleton->Initialize(true);
+  const Ref<GameObject> copy = painter.GetCopy();
+  const auto drawn = copy->GetComponentInChildren<Platform::SkeletonRenderer>();
+  ASSERT_TRUE(drawn);
+  const auto faded = drawn->MaterialOverride(page);
+  ASSERT_TRUE(faded);
+  Painter::DoFade(copy, 1.0f);
+  EXPECT_NEAR(faded->Color().a, 0.5f, 1e-4f);
+  EXPECT_NEAR(page->Color().a, 1.0f, 1e-4f);
+  Platform::Object::Destroy(copy);
+  Platform::Object::Destroy(sprites);
 }
 
 TEST_F(MarwenPaintFourIdenticalFormsTest, TemplatesThatCannotBePlayedOfferThePassButtonAtOnce) {
