@@ -428,6 +428,14 @@ bool MarwenPaint4IdenticalFormsController::Playable() const {
   const auto& groups = _hierarchy->Groups;
   if (std::any_of(groups.begin(), groups.end(), [](const auto& group) { return !group; }))
     return refuse("an empty group");
+  // Without a target mould the activity could never end.
+  const std::int32_t count = ActivityDescription->TargetCount;
+  if (std::none_of(groups.begin(), groups.end(), [count](const auto& group) {
+        return group->Target == count &&
+               std::any_of(group->ItemPositions.begin(), group->ItemPositions.end(),
+                           [](const auto& position) { return !!position; });
+      }))
+    return refuse("no group of " + std::to_string(count) + " with moulds");
   const auto& templates = _hierarchy->ItemPrefabs;
   if (templates.size() < groups.size())
     return refuse(std::to_string(groups.size()) + " groups and " +

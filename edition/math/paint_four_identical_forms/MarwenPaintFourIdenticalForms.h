@@ -7,8 +7,8 @@
 // A painter paints only where it is dropped (the finger's world point over a mould's FillZone):
 // it flies to the mould, pours, and the mould fills in 0.2 s + (1 - level) s. Filling is sprite
 // overlays and a fill level. A template that cannot be played (no root, group or mould
-// hierarchy, fewer mould templates than groups, a painter colour without its sand) is logged
-// and offers the pass button at once. Main thread only.
+// hierarchy, no group of TargetCount with moulds, fewer mould templates than groups, a painter
+// colour without its sand) is logged and offers the pass button at once. Main thread only.
 
 #include <cstdint>
 #include <memory>

@@ -384,7 +384,8 @@ TEST_F(MarwenPaintFourIdenticalFormsTest, TemplatesThatCannotBePlayedOfferThePas
     FormsField field;
     const char* error;
   };
-  FormsField noRoot, noMould, fewTemplates, fewFills;
+  FormsField noRoot, noMould, fewTemplates, fewFills, noTarget;
+  noTarget.targets = {3, 2};
   noRoot.rootHierarchy = false;
   noMould.mouldHierarchy = false;
   fewTemplates.templates = 1;
@@ -394,7 +395,8 @@ TEST_F(MarwenPaintFourIdenticalFormsTest, TemplatesThatCannotBePlayedOfferThePas
         Case{"a mould template without its hierarchy", noMould,
              "without MarwenPaint4IdenticalFormsItemHierarchy"},
         Case{"fewer mould templates than groups", fewTemplates, "2 groups and 1 mould templates"},
-        Case{"a painter colour without sand", fewFills, "has no sand of colour 1"}}) {
+        Case{"a painter colour without sand", fewFills, "has no sand of colour 1"},
+        Case{"no group of the target count", noTarget, "no group of 4 with moulds"}}) {
     SCOPED_TRACE(c.what);
     Start(c.field);
     EXPECT_EQ(readies, 1);
