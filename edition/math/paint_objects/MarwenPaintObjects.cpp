@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "edition/core/MarwenContextProvider.h"
+#include "edition/math/paint_objects/MarwenPainterHint.h"
 #include "edition/math/place_to_right_position/MarwenPlacementHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -578,28 +579,10 @@ void MarwenPaintObjectsController::PlayFinishAnimation() {
 
 void MarwenPaintObjectsController::StartTutorial(float delay) {
   _tutorial.DisposeValue();
-  if (_painters.empty() || !_hierarchy->TutorialHand) return;
-  std::vector<Item*> open;
-  for (const auto& item : _items)
-    if (!item->IsPainted()) open.push_back(item.get());
-  if (open.empty()) return;
-  Painter* painter = _painters[static_cast<std::size_t>(
-                                   Platform::Random::Range(0, static_cast<int>(_painters.size())))]
-                         .get();
-  Item* item =
-      open[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(open.size())))];
-  auto hint = AddDisposable(std::make_shared<MarwenDragTutorialController>(
-      _hierarchy->TutorialHand, TutorialRepeat, painter->StartPosition(), item->Position()));
-  hint->AppendUnderlineObject(
-      [painter] {
-        const Ref<GameObject> copy = painter->GetCopy();
-        Painter::DoFade(copy, 0.0f);
-        return copy;
-      },
-      [](Ref<GameObject> copy, float t) { Painter::DoFade(copy, t); },
-      [](Ref<GameObject> copy, float t) { Painter::DoFade(copy, 1.0f - t); });
-  _tutorial.SetValue(hint);
-  hint->Show(delay);
+  // Without items, painters or a hand the hint has nothing to show.
+  const auto hint =
+      ShowPainterHint(*this, _hierarchy->TutorialHand, TutorialRepeat, _painters, _items, delay);
+  if (hint) _tutorial.SetValue(hint);
 }
 
 // ---- state ----
