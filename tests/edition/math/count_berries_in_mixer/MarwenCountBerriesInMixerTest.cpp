@@ -3,7 +3,8 @@
 // The bowls' berries (the right layout always the first of Target items), the tilt by the drag,
 // the pour on release (the rest of 1 s), one fall sound per frame the count in the mixer changes,
 // the blending and draining times, the wrong pour (one mistake, bowls out and back with new
-// berries, locked meanwhile), a bowl without berries, disposal and bad play fields.
+// berries, locked meanwhile), a bowl without berries, disposal and bad play fields; then the
+// shipped play field, poured wrong and right, every berry landing on the jar's floor.
 
 #include "edition/math/count_berries_in_mixer/MarwenCountBerriesInMixer.h"
 
@@ -15,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "edition/core/MarwenGameController.h"
+#include "edition/core/level/LevelMarwenState.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "edition/kit/MarwenTutorialHands.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -27,6 +30,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/text/RichTextWorld.h"
 #include "shell/app/EngineEventProxy.h"
+#include "tests/edition/EditionFixture.h"
 #include "tests/edition/math/ActivityFixture.h"
 
 namespace Velmoor::Marwen::Core::Testing {
@@ -543,6 +547,73 @@ TEST_F(MarwenCountBerriesInMixerTest, AFieldOutsideWhatTheActivityPlaysIsLoggedA
     TearDown();
     SetUp();
   }
+}
+
+// ---- the shipped level ----
+
+using CountBerriesInMixerShippedTest = EditionTest;
+
+TEST_F(CountBerriesInMixerShippedTest,
+       CountBerriesInMixerLandsEveryBerryInTheJarAndFinishesAfterAWrongPour) {
+  PrepareShipped();
+  Start();
+  ASSERT_TRUE(Provider() && Provider()->MarwenDescription());
+  SectionRef section;
+  for (const auto& candidate : Provider()->MarwenDescription()->Sections)
+    if (candidate->Id == "math_paint") section = candidate;
+  ASSERT_TRUE(section);
+  Controller()->InvokeStartSection(section);
+  Step();
+  Controller()->InvokeStartLevel(section, section->Levels.at(0));
+  Wait(1.0f);
+  const auto level = std::dynamic_pointer_cast<LevelMarwenState>(Controller()->CurrentState());
+  ASSERT_TRUE(level && level->Context());
+  const auto current = [&] {
+    return std::dynamic_pointer_cast<MarwenCountBerriesInMixerState>(
+        level->Context()->StateMachine().State());
+  };
+  // The level's activities before it are passed.
+  for (int i = 0; i < 10 && !current(); ++i) {
+    level->Context()->Signals().InvokePassButtonClicked();
+    Wait(0.5f);
+  }
+  const auto mixer = current();
+  ASSERT_TRUE(mixer && mixer->Controller());
+  std::vector<MarwenActivityCompleteResult> completed;
+  const auto completions = Provider()->Signals().ActivityCompleted.Subscribe(
+      [&](const SectionRef&, const LevelRef&, const ActivityRef& activity,
+          const MarwenActivityCompleteResult& result) {
+        if (activity->Id == "math_paint_1_5_count_berries_in_mixer") completed.push_back(result);
+      });
+  auto& controller = *mixer->Controller();
+  // A press and a release without a drag pours a bowl; its berries land on the jar's floor.
+  const auto pour = [&](bool right) {
+    for (const auto& bowl : controller.Bowls()) {
+      if (bowl->IsTarget() != right || bowl->Berries().empty()) continue;
+      bowl->OnHandlePointerDown(Vector3(640.0f, 200.0f, 0.0f));
+      bowl->OnHandlePointerUp(Vector3(640.0f, 200.0f, 0.0f), false);
+      for (int i = 0; i < 60 && bowl->IsTracking(); ++i) Wait(0.1f);
+      EXPECT_FALSE(bowl->IsTracking()) << "every berry below y 1 within 6 s";
+      Wait(0.7f);
+      for (const auto& berry : bowl->Berries()) {
+        const Vector3 at = berry->Transform()->Position();
+        EXPECT_LT(std::abs(at.x), 2.6f) << "inside the jar";
+        EXPECT_TRUE(berry->IsHiding()) << "resting below -2.3 by the second blending step";
+      }
+      return;
+    }
+    ADD_FAILURE() << "no bowl to pour";
+  };
+  pour(false);
+  Wait(BlendSeconds + 1.2f + 4.5f);
+  EXPECT_EQ(controller.Mistakes, 1);
+  pour(true);
+  Wait(BlendSeconds + 3.5f);
+  ASSERT_EQ(completed.size(), 1u);
+  EXPECT_EQ(completed[0].Mistakes, 1);
+  EXPECT_TRUE(completed[0].Successful);
+  EXPECT_FALSE(current()) << "the level moved on";
+  EXPECT_FALSE(Logged("Error loading AudioClip"));
 }
 
 }  // namespace
