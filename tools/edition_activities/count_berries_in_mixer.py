@@ -10,8 +10,8 @@ marwen-count-berries-in-mixer, below "Marwen/CountBerriesInMixer/":
                               layouts;
   Berries/*.prefab            the berry kinds (dynamic circles: strawberry, blueberry, grape);
   Hand.prefab, Sounds/*.wav, Animations/*.controller.
-The bowl's float "Tilt" picks one of 116 poses, turning the bowl about its rim by up to 115
-degrees; the mixer's "Liquid_level" fills the jar, "Liquid_color" colours the juice and "Hint"
+The bowl's float "Tilt" turns the bowl about its rim by up to 116 degrees, 2 degrees a frame at
+most (however far a drag jumps), so that its walls lift the berries out instead of flinging them; the mixer's "Liquid_level" fills the jar, "Liquid_color" colours the juice and "Hint"
 shows the label. Every berry ends on the jar's floor, below y 1 (the mixer's top) and below
 -2.3 (where the berries hide while the juice rises)."""
 
@@ -28,7 +28,7 @@ JAR_X, JAR_TOP, JAR_FLOOR = 2.6, 1.1, -3.4
 BERRY_RADIUS = 0.26
 # The bowl turns about its pouring rim.
 PIVOT = (1.2, 0.2)
-POSES, TILT_ANGLE = 115, 115.0
+POSES, TILT_ANGLE = 58, 116.0
 # Circles of the bowl's walls (radius, bowl-local centres): the bottom, the far wall high, the
 # pouring rim low.
 WALL_RADIUS = 0.15
@@ -92,10 +92,24 @@ def constant(path, kind, prop, value):
 
 
 def bowl_controller():
-    clips, layer = poses("Tilt", "Tilt", POSES, lambda k: [
-        constant("Pivot", "Transform", "localEulerAnglesRaw.z", -TILT_ANGLE * k / POSES)])
+    """Poses 2 degrees apart; each update steps to a neighbour towards "Tilt"."""
+    clips, states = [], []
+    for k in range(POSES + 1):
+        name = "Tilt%d" % k
+        clips.append({"name": name, "length": 0.1, "wrapMode": "ClampForever", "events": [],
+                      "curves": [constant("Pivot", "Transform", "localEulerAnglesRaw.z",
+                                          -TILT_ANGLE * k / POSES)]})
+        steps = []
+        if k < POSES:
+            steps.append({"to": "Tilt%d" % (k + 1), "duration": 0.0, "conditions": [
+                {"mode": "Greater", "parameter": "Tilt", "threshold": (k + 0.5) / POSES}]})
+        if k > 0:
+            steps.append({"to": "Tilt%d" % (k - 1), "duration": 0.0, "conditions": [
+                {"mode": "Less", "parameter": "Tilt", "threshold": (k - 0.5) / POSES}]})
+        states.append({"name": name, "motion": name, "transitions": steps})
     return {"name": "MixerBowl", "parameters": [{"name": "Tilt", "type": "Float"}],
-            "clips": clips, "layers": [dict(layer, name="Base Layer")]}
+            "clips": clips, "layers": [{"name": "Base Layer", "defaultWeight": 1,
+                                        "defaultState": "Tilt0", "states": states}]}
 
 
 def mixer_controller():
@@ -256,14 +270,16 @@ def field(kit):
 
 def berry(kit, name, index, colour):
     return kit.node(name, (0, 0, 0), [
-        kit.comp("Platform.Rigidbody2D", mass=0.2, gravityScale=1.0, angularDrag=0.5),
+        # Some drag, so that a berry the tipping bowl throws still lands in the jar.
+        kit.comp("Platform.Rigidbody2D", mass=0.2, gravityScale=1.0, drag=0.8, angularDrag=0.5),
         kit.comp("Platform.CircleCollider2D", radius=BERRY_RADIUS),
         kit.comp(kit.NS + NS + "MarwenCountBerriesInMixerBerryHierarchy",
                  Rigidbody2D=kit.ref("", "Platform.Rigidbody2D"), LiquidColorIndex=index,
                  Color=colour + "FF")], [
-        kit.sprite("Berry", (2 * BERRY_RADIUS, 2 * BERRY_RADIUS), colour, (0, 0, 0), order=20,
+        # In front of the bowl, so that the child can count them.
+        kit.sprite("Berry", (2 * BERRY_RADIUS, 2 * BERRY_RADIUS), colour, (0, 0, 0), order=40,
                    shape="Circle"),
-        kit.sprite("Leaf", (0.22, 0.12), "#27AE60", (0.05, BERRY_RADIUS - 0.02, 0), order=21)])
+        kit.sprite("Leaf", (0.22, 0.12), "#27AE60", (0.05, BERRY_RADIUS - 0.02, 0), order=41)])
 
 
 def documents(kit):

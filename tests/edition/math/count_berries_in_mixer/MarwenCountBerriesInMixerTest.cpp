@@ -586,12 +586,17 @@ TEST_F(CountBerriesInMixerShippedTest,
         if (activity->Id == "math_paint_1_5_count_berries_in_mixer") completed.push_back(result);
       });
   auto& controller = *mixer->Controller();
-  // A press and a release without a drag pours a bowl; its berries land on the jar's floor.
-  const auto pour = [&](bool right) {
+  // A press, a drag of `pixels` towards the pouring side in one move (none: a tap) and a release
+  // pour a bowl; its berries land on the jar's floor.
+  const auto pour = [&](bool right, float pixels) {
     for (const auto& bowl : controller.Bowls()) {
       if (bowl->IsTarget() != right || bowl->Berries().empty()) continue;
-      bowl->OnHandlePointerDown(Vector3(640.0f, 200.0f, 0.0f));
-      bowl->OnHandlePointerUp(Vector3(640.0f, 200.0f, 0.0f), false);
+      const float side = bowl->Hierarchy()->Transform()->LocalScale().x < 0.0f ? -1.0f : 1.0f;
+      const Vector3 press(640.0f, 200.0f, 0.0f);
+      const Vector3 end = press + Vector3(side * pixels, 0.0f, 0.0f);
+      bowl->OnHandlePointerDown(press);
+      if (pixels > 0.0f) bowl->OnHandleDrag(end);
+      bowl->OnHandlePointerUp(end, pixels > 0.0f);
       for (int i = 0; i < 60 && bowl->IsTracking(); ++i) Wait(0.1f);
       EXPECT_FALSE(bowl->IsTracking()) << "every berry below y 1 within 6 s";
       Wait(0.7f);
@@ -604,10 +609,11 @@ TEST_F(CountBerriesInMixerShippedTest,
     }
     ADD_FAILURE() << "no bowl to pour";
   };
-  pour(false);
+  // A full tilt at once: the bowl still turns at its own pace and throws nothing out.
+  pour(false, 100.0f);
   Wait(BlendSeconds + 1.2f + 4.5f);
   EXPECT_EQ(controller.Mistakes, 1);
-  pour(true);
+  pour(true, 0.0f);
   Wait(BlendSeconds + 3.5f);
   ASSERT_EQ(completed.size(), 1u);
   EXPECT_EQ(completed[0].Mistakes, 1);
