@@ -207,21 +207,21 @@ MarwenFormPainterController::MarwenFormPainterController(Ref<MarwenFormPainterHi
                                           " has no DraggableBehaviour");
   ClearHandlers();
   draggable->PointerDown.Subscribe([this](Platform::PointerEventData& data) {
-    if (isDragDisabled_) return;
+    if (_isDragDisabled) return;
     data.SetUseDragThreshold(false);
     OnHandlePointerDown(ScreenPoint(data));
   });
   draggable->BeginDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleBeginDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleBeginDrag(ScreenPoint(data));
   });
   draggable->Drag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleDrag(ScreenPoint(data));
   });
   draggable->EndDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleEndDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleEndDrag(ScreenPoint(data));
   });
   draggable->PointerUp.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
+    if (!_isDragDisabled) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
   });
   AddDisposable([this] { ClearHandlers(); });
   if (_hierarchy->Ps) _hierarchy->Ps->Main().startColor = _hierarchy->Color;
@@ -256,7 +256,7 @@ void MarwenFormPainterController::SetSortingOrder(int order) {
 }
 
 void MarwenFormPainterController::OnHandlePointerDown(const Vector3& position) {
-  pointerDown_.Raise(position);
+  _pointerDown.Raise(position);
   if (_locked) {
     // Pouring or returning: the whole gesture is ignored.
     _formPaintArgs = nullptr;
@@ -271,7 +271,7 @@ void MarwenFormPainterController::OnHandlePointerDown(const Vector3& position) {
 }
 
 void MarwenFormPainterController::OnHandleBeginDrag(const Vector3& position) {
-  beginDrag_.Raise(position);
+  _beginDrag.Raise(position);
   if (!_formPaintArgs) return;
   MoveTo(position);
   if (_hierarchy->Animator) _hierarchy->Animator->SetBool(DragName, true);
@@ -279,12 +279,12 @@ void MarwenFormPainterController::OnHandleBeginDrag(const Vector3& position) {
 }
 
 void MarwenFormPainterController::OnHandleDrag(const Vector3& position) {
-  drag_.Raise(position);
+  _drag.Raise(position);
   if (_formPaintArgs && !_locked) MoveTo(position);
 }
 
 void MarwenFormPainterController::OnHandleEndDrag(const Vector3& position) {
-  endDrag_.Raise(position);
+  _endDrag.Raise(position);
   if (!_formPaintArgs || _locked) return;
   MoveTo(position);
   CheckMove();
@@ -292,7 +292,7 @@ void MarwenFormPainterController::OnHandleEndDrag(const Vector3& position) {
 }
 
 void MarwenFormPainterController::OnHandlePointerUp(const Vector3& position, bool isDragging) {
-  pointerUp_.Raise(position, isDragging);
+  _pointerUp.Raise(position, isDragging);
   if (!isDragging) _transform->SetLocalScale(_startScale);
 }
 
@@ -578,31 +578,13 @@ MarwenPaint4IdenticalFormsActivityState::~MarwenPaint4IdenticalFormsActivityStat
 }
 
 void MarwenPaint4IdenticalFormsActivityState::Start() {
-  const std::string who = "MarwenPaint4IdenticalFormsActivityState";
-  const auto& prefabs = Description->ObjectPrefabs;
-  if (prefabs.empty())
-    throw Base::InvalidOperationException("[" + who + "] " + Description->Id +
-                                          " names no activity template");
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  LogUtil::Log("[" + who + "] Started " + Description->Id);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[" + who + "] No environment at " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto& chosen = prefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(prefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(chosen);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[" + who + "] No activity template at " + chosen.Path());
-  const Ref<GameObject> object = Platform::Object::Instantiate(objectTemplate);
+  constexpr std::string_view what = "activity template";
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, what);
+  // The state makes the activity object itself and owns it once the controller took it.
+  const Ref<GameObject> object = Platform::Object::Instantiate(LoadTemplate(Name, reference, what));
   try {
-    _controller = AddDisposable(std::make_shared<MarwenPaint4IdenticalFormsController>(object));
-    if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-    _controller->Init(Description, *LevelContext, this);
+    _controller = StartController<MarwenPaint4IdenticalFormsController>(reference.Path(), object);
   } catch (...) {
     Platform::Object::Destroy(object);
     throw;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -149,7 +150,7 @@ class MarwenPaint4IdenticalFormsItemController final : public Quarn::Disposable:
 };
 
 class MarwenFormPainterController final : public Quarn::Disposable::DisposableBase,
-                                          public Context::Activities::IDraggableController {
+                                          public Context::Activities::DraggableControllerBase {
  public:
   using Item = MarwenPaint4IdenticalFormsItemController;
 
@@ -195,13 +196,6 @@ class MarwenFormPainterController final : public Quarn::Disposable::DisposableBa
   static void DoFade(const Platform::Ref<Platform::GameObject>& copy, float value);
 
   // ---- IDraggableController ----
-  bool IsDragDisabled() const override { return isDragDisabled_; }
-  void SetIsDragDisabled(bool value) override { isDragDisabled_ = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return pointerDown_; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return beginDrag_; }
-  Base::Event<Platform::Vector3>& Drag() override { return drag_; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return endDrag_; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return pointerUp_; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -228,9 +222,6 @@ class MarwenFormPainterController final : public Quarn::Disposable::DisposableBa
   Platform::Vector3 _lastWordPosition;
   std::shared_ptr<FormPaintArgs> _formPaintArgs;
   bool _locked = false;
-  bool isDragDisabled_ = false;
-  Base::Event<Platform::Vector3> pointerDown_, beginDrag_, drag_, endDrag_;
-  Base::Event<Platform::Vector3, bool> pointerUp_;
 };
 
 class MarwenPaint4IdenticalFormsController
@@ -288,6 +279,8 @@ class MarwenPaint4IdenticalFormsController
 class MarwenPaint4IdenticalFormsActivityState final
     : public MarwenActivityStateBase<MarwenPaint4IdenticalForms> {
  public:
+  static constexpr std::string_view Name = "MarwenPaint4IdenticalFormsActivityState";
+
   MarwenPaint4IdenticalFormsActivityState(Platform::Ref<MarwenPaint4IdenticalForms> description,
                                           Core::LevelMarwenStateContext& levelContext);
   ~MarwenPaint4IdenticalFormsActivityState() override;
