@@ -44,7 +44,7 @@ using Platform::Vector3;
 using Bowl = MarwenCountBerriesInMixerBowlController;
 using Mixer = MarwenCountBerriesInMixerMixerController;
 
-constexpr const char* FieldPath = "Assets/AssetBundle/Marwen/Mixer/Field.prefab";
+constexpr const char* MixerFieldPath = "Assets/AssetBundle/Marwen/Mixer/Field.prefab";
 constexpr const char* KitchenPath = "Assets/AssetBundle/Marwen/Mixer/Kitchen.prefab";
 constexpr int Target = 3;
 // The mixer starts 0.1 + 5 x 0.5 s after the last berry is in; a right juice drains 3.3 s, a
@@ -174,7 +174,7 @@ class MarwenCountBerriesInMixerTest : public TapActivityTest<MarwenCountBerriesI
       hierarchy->Berries.push_back(berry);
     }
     hierarchy->TutorialHand = CreateObject("Hand");
-    commonPack->Put(FieldPath, root);
+    commonPack->Put(MixerFieldPath, root);
     commonPack->Put(KitchenPath, CreateObject("Kitchen"));
     return root;
   }
@@ -183,7 +183,7 @@ class MarwenCountBerriesInMixerTest : public TapActivityTest<MarwenCountBerriesI
     activity->Id = "mixer_1";
     activity->MaxMistakes = 3;
     activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(KitchenPath);
-    activity->ObjectPrefabs = {Quarn::Engine::AssetReference<GameObject>(FieldPath)};
+    activity->ObjectPrefabs = {Quarn::Engine::AssetReference<GameObject>(MixerFieldPath)};
     activity->Target = target;
     return activity;
   }
@@ -520,7 +520,7 @@ TEST_F(MarwenCountBerriesInMixerTest, AMissingTemplateOrSceneComponentFailsTheSt
   }
   commonPack->Put(KitchenPath, CreateObject("Kitchen"));
   const std::string error = StartError(Activity());
-  EXPECT_NE(error.find(FieldPath), std::string::npos) << error;
+  EXPECT_NE(error.find(MixerFieldPath), std::string::npos) << error;
 }
 
 TEST_F(MarwenCountBerriesInMixerTest, AFieldOutsideWhatTheActivityPlaysIsLoggedAndOffersThePass) {
