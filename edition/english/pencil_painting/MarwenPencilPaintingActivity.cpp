@@ -571,6 +571,11 @@ void MarwenPaintObjectWithPencilController::OnInit() {
   const auto& common = _hierarchy->Common;
   for (const auto& pencilHierarchy : common->Pencils) {
     auto pencil = CreatePainter(pencilHierarchy);
+    if (!pencil) {
+      // The painter has logged why it cannot be made; the child can only pass.
+      InvokeReadyToComplete();
+      return;
+    }
     AddDisposable(pencil->Selected.Subscribe(
         [this](PencilController& selected) { HandlePencilSelected(selected); }));
     AddDisposable(pencil->Dropped.Subscribe(

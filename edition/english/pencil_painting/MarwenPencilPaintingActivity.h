@@ -345,6 +345,7 @@ class MarwenPaintObjectWithPencilController
 
  protected:
   void OnInit() override;
+  // Null (having logged why) stops the set-up: the activity then offers only the pass button.
   virtual std::shared_ptr<PencilController> CreatePainter(const Platform::Ref<PencilHierarchy>& h);
   void StartFinishAnimation();
 
