@@ -29,7 +29,6 @@ namespace Velmoor::Marwen::Core::Activities::PaintOneObjectWithBuckets {
 
 using Platform::GameObject;
 using Platform::Ref;
-using Platform::Vector2;
 using Platform::Vector3;
 using Quarn::LogUtil;
 
@@ -143,13 +142,10 @@ MarwenPaintOneObjectWithBucketController::MarwenPaintOneObjectWithBucketControll
   _hierarchy = _clone->GetComponent<MarwenPaintOneObjectHierarchy>();
   const std::string name = "The object template " + objectTemplate->Name();
   if (!_hierarchy) Refuse(name + " has no MarwenPaintOneObjectHierarchy");
-  const auto& common = _hierarchy->Common;
-  if (!common) Refuse(name + " has no Common");
-  if (!common->Lumo) Refuse(name + " has no Lumo");
-  if (common->Pencils.empty()) Refuse(name + " has no bucket");
-  for (std::size_t i = 0; i < common->Pencils.size(); ++i)
-    if (!common->Pencils[i] || !common->Pencils[i]->SimpleDraggableBehaviour)
-      Refuse(name + " has no SimpleDraggableBehaviour on bucket " + std::to_string(i + 1));
+  if (const std::string missing =
+          PencilPainting::MissingInCommon(_hierarchy->Common.Get(), "bucket");
+      !missing.empty())
+    Refuse(name + " has no " + missing);
   for (std::size_t i = 0; i < _hierarchy->Items.size(); ++i) {
     const auto& item = _hierarchy->Items[i];
     if (!item || !item->Zone || !item->SimpleDraggableBehaviour)
@@ -286,20 +282,8 @@ void MarwenPaintOneObjectWithBucketController::StartTutorial(float delay) {
     if (!item->IsPainted()) unpainted.push_back(item.get());
   if (unpainted.empty()) return;
   const Item* chosen = Quarn::Collections::ArrayExt::Random(unpainted);
-  const Vector2 from = bucket->Position();
-  auto hint = AddDisposable(std::make_shared<MarwenDragTutorialController>(
-      common->TutorialHand, TutorialRepeat, Vector3(from.x, from.y, 0.0f),
-      chosen->TutorialHandPosition()));
-  _tutorial.SetValue(hint);
-  hint->AppendUnderlineObject(
-      [bucket] {
-        const Ref<GameObject> copy = bucket->GetCopy();
-        bucket->DoFade(copy, 0.0f);
-        return copy;
-      },
-      [bucket](Ref<GameObject> copy, float t) { bucket->DoFade(copy, t); },
-      [bucket](Ref<GameObject> copy, float t) { bucket->DoFade(copy, 1.0f - t); });
-  hint->Show(delay);
+  _tutorial.SetValue(PencilPainting::StartPainterHint(
+      *this, common->TutorialHand, TutorialRepeat, *bucket, chosen->TutorialHandPosition(), delay));
 }
 
 void MarwenPaintOneObjectWithBucketController::StartFinishAnimation() {
