@@ -47,7 +47,7 @@ class DrawByContourAccuracySettings {
 };
 
 class DrawByContourController final : public Quarn::Disposable::DisposableBase,
-                                      public Context::Activities::IDraggableController {
+                                      public Context::Activities::DraggableControllerBase {
  public:
   enum class DrawResult : std::int32_t { NotCompleted = 0, Completed = 1, Broken = 2 };
 
@@ -78,13 +78,6 @@ class DrawByContourController final : public Quarn::Disposable::DisposableBase,
   void HideAndDispose(float duration);
 
   // ---- IDraggableController ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -114,9 +107,6 @@ class DrawByContourController final : public Quarn::Disposable::DisposableBase,
   Platform::Color _currentColor;
   std::optional<Platform::Vector3> _lastDrawnPosition;
   bool _broken = false;
-  bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 }  // namespace Velmoor::Marwen::Core::Activities::DrawObject

@@ -27,4 +27,22 @@ class IDraggableController {
   virtual void OnHandlePointerUp(const Platform::Vector3& position, bool isDragging) = 0;
 };
 
+// What every draggable controller keeps: the disabled flag and the reports, which the
+// controller raises itself.
+class DraggableControllerBase : public IDraggableController {
+ public:
+  bool IsDragDisabled() const override { return _isDragDisabled; }
+  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
+  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
+  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
+  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
+  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
+  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
+
+ protected:
+  bool _isDragDisabled = false;
+  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
+  Base::Event<Platform::Vector3, bool> _pointerUp;
+};
+
 }  // namespace Velmoor::Marwen::Context::Activities

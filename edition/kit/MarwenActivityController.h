@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "edition/core/MarwenContextProvider.h"
 #include "edition/core/MarwenSignals.h"
 #include "edition/core/level/LevelMarwenStateContext.h"
 #include "edition/kit/MarwenActivitySupport.h"
 #include "edition/kit/MarwenHeroController.h"
+#include "edition/kit/MarwenKeptPlaybacks.h"
 #include "edition/kit/MarwenNetworkSync.h"
 #include "framework/core/disposables/DisposableBase.h"
 #include "platform/engine/Object.h"
@@ -35,6 +35,8 @@ class MarwenActivityController : public Quarn::Disposable::DisposableBase,
                                  public INetworkSyncHost,
                                  public IMarwenNetworkSyncHost {
  public:
+  using DescriptionType = TActivityDescription;
+
   void Init(Platform::Ref<TActivityDescription> activityDescription,
             Core::LevelMarwenStateContext& levelContext, IHeroesController* heroes) {
     ActivityDescription = std::move(activityDescription);
@@ -89,17 +91,9 @@ class MarwenActivityController : public Quarn::Disposable::DisposableBase,
     if (ActivityDescription)
       Own(MarwenActivitySupport::PlayIntroConversation(*levelContext_, *ActivityDescription));
   }
-  // Holds a playback until the activity goes, stopping it then if it still plays. A playback
-  // ends by disposing itself; owned through AddDisposable it would be let go, and freed, in the
-  // middle of that.
+  // Holds a playback until the activity goes (see MarwenKeptPlaybacks).
   void KeepPlayback(std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
-    if (!playback) return;
-    if (keptPlaybacks_.empty())
-      AddDisposable([this] {
-        for (const auto& held : keptPlaybacks_)
-          if (!held->IsDisposed()) held->Dispose();
-      });
-    keptPlaybacks_.push_back(std::move(playback));
+    keptPlaybacks_.Keep(*this, std::move(playback));
   }
   void PlayNumberConversation(std::int32_t number) {
     Own(MarwenActivitySupport::PlayNumberConversation(*levelContext_, number));
@@ -200,7 +194,7 @@ class MarwenActivityController : public Quarn::Disposable::DisposableBase,
   }
 
   Core::LevelMarwenStateContext* levelContext_ = nullptr;
-  std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> keptPlaybacks_;
+  MarwenKeptPlaybacks keptPlaybacks_;
   bool isOnline_ = false;
   bool isSlave_ = false;
   Base::Action<Platform::Ref<Platform::GameObject>> addGameObjectRoot_;

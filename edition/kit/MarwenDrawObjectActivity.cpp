@@ -39,17 +39,6 @@ MarwenDrawObjectControllerBase::~MarwenDrawObjectControllerBase() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenDrawObjectControllerBase::KeepPlayback(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (playbacks_.empty())
-    AddDisposable([this] {
-      for (const auto& held : playbacks_)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  playbacks_.push_back(std::move(playback));
-}
-
 void MarwenDrawObjectControllerBase::Validate(const Ref<MarwenDrawObjectHierarchy>& hierarchy) {
   auto refuse = [](const std::string& why) {
     throw Base::InvalidOperationException("[MarwenDrawObjectController] The shape template " + why +
@@ -249,17 +238,10 @@ MarwenDrawObjectActivityState::~MarwenDrawObjectActivityState() {
 }
 
 void MarwenDrawObjectActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  _controller = AddDisposable(
-      std::make_shared<MarwenDrawObjectController>(objectTemplate, Description->NextLevelTimeout));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Platform::Ref<MarwenDrawObjectActivityBase>(Description), *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenDrawObjectController>(
+      reference.Path(), LoadTemplate(Name, reference), Description->NextLevelTimeout);
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::DrawObject

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "edition/core/data/MarwenDescriptions.h"
 #include "edition/core/data/MarwenSoundPlayer.h"
@@ -88,9 +89,6 @@ class MarwenDrawObjectControllerBase
   virtual void OnHandleDrawCompleted(DrawByContourController::DrawResult drawResult);
   virtual void OnInitCompleted() {}
   virtual void OnActivityCompleted();
-  // A one-shot playback disposes itself at its end; held here so that its owners letting go of
-  // it then does not free it in the middle of its own disposal.
-  void KeepPlayback(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
 
  private:
   float _nextLevelTimout;
@@ -99,7 +97,6 @@ class MarwenDrawObjectControllerBase
   std::shared_ptr<DrawByContourController> _drawByContour;
   std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> _drawingSoundController;
   Platform::Ref<Platform::GameObject> clone_;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> playbacks_;
   std::vector<std::shared_ptr<DrawByContourController>> retired_;
 };
 
@@ -114,6 +111,8 @@ class MarwenDrawObjectController final : public MarwenDrawObjectControllerBase {
 class MarwenDrawObjectActivityState final
     : public MarwenActivityStateBase<MarwenDrawObjectActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenDrawObjectActivityState";
+
   MarwenDrawObjectActivityState(Platform::Ref<MarwenDrawObjectActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenDrawObjectActivityState() override;

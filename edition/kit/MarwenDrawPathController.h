@@ -70,7 +70,7 @@ inline Platform::Vector3 ScreenPosition(const Platform::PointerEventData& data) 
 
 template <class TAssignedItem>
 class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
-                                       public Context::Activities::IDraggableController {
+                                       public Context::Activities::DraggableControllerBase {
  public:
   // Points closer than this to the previous kept one are removed after an align.
   static constexpr float ThinOutSqr = 0.0009f;
@@ -224,13 +224,6 @@ class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
   }
 
   // ---- IDraggableController ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
 
   void OnHandlePointerDown(const Platform::Vector3& position) override {
     _pointerDown.Raise(position);
@@ -313,10 +306,7 @@ class MarwenDrawPathController final : public Quarn::Disposable::DisposableBase,
   std::optional<Platform::Vector3> _lastDrawnPosition;
   std::shared_ptr<DrawState> _drawState;
   bool _locked = false;
-  bool _isDragDisabled = false;
   float distance_ = MarwenDrawPathHierarchy::DefaultDistance;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 }  // namespace Velmoor::Marwen::Core::Activities::DrawPath

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/LetterPickDragState.h"
+#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
@@ -176,7 +176,7 @@ Vector3 MarwenChooseFoodController::MouthPosition() const {
 
 void MarwenChooseFoodController::Play(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) _playbacks.Keep(*this, ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 void MarwenChooseFoodController::OnInit() {
@@ -286,8 +286,11 @@ MarwenChooseFoodActivityState::~MarwenChooseFoodActivityState() {
 }
 
 void MarwenChooseFoodActivityState::Start() {
+  StartEnvironment(Name);
+  AddLevelVoices(*this, *LevelContext);
+  const auto& reference = Description->ObjectPrefab;
   _controller =
-      StartLetterDragState<MarwenChooseFoodController>(*this, "[MarwenChooseFoodController]");
+      StartController<MarwenChooseFoodController>(reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::ChooseFood

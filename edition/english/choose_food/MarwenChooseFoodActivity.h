@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/core/data/MarwenDescriptions.h"
@@ -192,12 +193,13 @@ class MarwenChooseFoodController final : public MarwenActivityController<MarwenC
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenChooseFoodItemController>> _items;
   std::shared_ptr<MarwenBubbleController> _bubbleController;
-  LetterPickPlaybacks _playbacks;
 };
 
 class MarwenChooseFoodActivityState final
     : public MarwenActivityStateBase<MarwenChooseFoodActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenChooseFoodActivityState";
+
   MarwenChooseFoodActivityState(Platform::Ref<MarwenChooseFoodActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenChooseFoodActivityState() override;

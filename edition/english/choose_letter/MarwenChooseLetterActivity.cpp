@@ -88,18 +88,6 @@ MarwenChooseLetterController::~MarwenChooseLetterController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenChooseLetterController::Keep(
-    std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
-  if (!playback || IsDisposed()) return;
-  if (_playbacks.empty())
-    AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  std::erase_if(_playbacks, [](const auto& held) { return held->IsDisposed(); });
-  _playbacks.push_back(std::move(playback));
-}
-
 void MarwenChooseLetterController::PlayOnce(const Ref<Platform::AudioClip>& clip) {
   const auto& source = Common().AudioSource;
   if (source && clip) source->PlayOneShot(clip);
@@ -110,7 +98,7 @@ void MarwenChooseLetterController::OnInit() {
   const bool oneCharacter = Base::Text::DecodeUtf8(target).size() == 1;
   if (oneCharacter) CreateLetters(target, ActivityDescription->LettersSet);
   if (ConversationPlayer())
-    Keep(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
+    KeepPlayback(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
   if (_hierarchy->SpeakerButtonHierarchy) {
     _speakerButton = AddDisposable(
         std::make_shared<SpeakerButtonController>(_hierarchy->SpeakerButtonHierarchy));
@@ -232,7 +220,7 @@ void MarwenChooseLetterController::HandleLetterAttached(MarwenDraggableLetterCon
     PlayHeroesAnimation(false);
     const Ref<Core::MarwenDescription>& root = MarwenDescription();
     if (root && !root->Common.WrongAnswers.empty() && ConversationPlayer())
-      Keep(ConversationPlayer()->PlayRandom(root->Common.WrongAnswers));
+      KeepPlayback(ConversationPlayer()->PlayRandom(root->Common.WrongAnswers));
     letter.MoveOut();
     const Ref<Platform::Transform> object = _hierarchy->ObjectAnimator->Transform();
     AddDisposable(Platform::Tweens::ShakePosition(object, ShakeSeconds, ObjectShakeStrength,
@@ -249,7 +237,7 @@ void MarwenChooseLetterController::HandleLetterAttached(MarwenDraggableLetterCon
                                                       ChooseLetterAction());
   PlayHeroesAnimation(true);
   if (ConversationPlayer())
-    Keep(ConversationPlayer()->Play(ActivityDescription->FinalConversation));
+    KeepPlayback(ConversationPlayer()->Play(ActivityDescription->FinalConversation));
   InvokeReadyToComplete();
   AddDisposable(Platform::Tweens::DelayedCall(ActivityDescription->FinishDelay,
                                               [this] { InvokeCompleted(); }));
@@ -258,7 +246,7 @@ void MarwenChooseLetterController::HandleLetterAttached(MarwenDraggableLetterCon
 
 void MarwenChooseLetterController::HandleSpeakerButtonClicked(
     SpeakerButtonController&, const SpeakerButtonController::LinkedSoundReference& clip) {
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(clip));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clip));
 }
 
 // ---- state ----
@@ -272,25 +260,11 @@ MarwenChooseLetterActivityState::~MarwenChooseLetterActivityState() {
 }
 
 void MarwenChooseLetterActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    RefuseChooseLetter("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate)
-    RefuseChooseLetter("No object template at " + Description->ObjectPrefab.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenChooseLetterController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    RefuseChooseLetter(error.Message() + " (" + Description->ObjectPrefab.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenChooseLetterController>(reference.Path(),
+                                                              LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::ChooseLetter

@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/core/data/MarwenConversationPlayer.h"
@@ -133,21 +134,19 @@ class MarwenChooseLetterController final
  private:
   const MarwenChooseLetterCommonHierarchy& Common() const { return *_hierarchy->CommonHierarchy; }
   void PlayOnce(const Platform::Ref<Platform::AudioClip>& clip);
-  // A playback ends by disposing itself: held here so that its owners letting go of it then do
-  // not free it in the middle of its own disposal.
-  void Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
 
   Platform::Ref<Platform::GameObject> _clone;
   Platform::Ref<MarwenChooseLetterHierarchy> _hierarchy;
   std::vector<std::shared_ptr<MarwenDraggableLetterController>> _letters;
   std::shared_ptr<SpeakerButtonController> _speakerButton;
   Quarn::Disposable::DisposableToken<> _tutorial;
-  std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> _playbacks;
 };
 
 class MarwenChooseLetterActivityState final
     : public MarwenActivityStateBase<MarwenChooseLetterActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenChooseLetterActivityState";
+
   MarwenChooseLetterActivityState(Platform::Ref<MarwenChooseLetterActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenChooseLetterActivityState() override;

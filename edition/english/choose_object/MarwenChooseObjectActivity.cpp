@@ -139,20 +139,9 @@ MarwenChooseObjectController::~MarwenChooseObjectController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenChooseObjectController::Keep(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (_playbacks.empty())
-    AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  _playbacks.push_back(std::move(playback));
-}
-
 void MarwenChooseObjectController::PlayConversation(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 bool MarwenChooseObjectController::IsAllCompleted() const {
@@ -170,7 +159,7 @@ void MarwenChooseObjectController::OnInit() {
     _hierarchy->Lumo->SignText->SetText(
         MarwenActivityHelper::ConvertToSpriteSequence(ActivityDescription->Target));
   if (ActivityDescription && ConversationPlayer())
-    Keep(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
+    KeepPlayback(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
   if (IsAllCompleted()) {
     // Nothing of the letter to find: the child can only pass.
     LogUtil::LogError("[MarwenChooseObjectController] The play field of " +
@@ -219,7 +208,7 @@ void MarwenChooseObjectController::HandleItemClicked(MarwenChooseObjectItemContr
   if (item.IsTarget() || !_hierarchy->WrongItemHideSound || !SoundPlayer()) return;
   const auto playback =
       SoundPlayer()->Create(_hierarchy->WrongItemHideSound, MarwenSoundPlayer::Channel::Sound);
-  Keep(playback);
+  KeepPlayback(playback);
   playback->Play(false);
 }
 
@@ -265,24 +254,11 @@ MarwenChooseObjectActivityState::~MarwenChooseObjectActivityState() {
 }
 
 void MarwenChooseObjectActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    Refuse("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate) Refuse("No object template at " + Description->ObjectPrefab.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenChooseObjectController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    Refuse(error.Message() + " (" + Description->ObjectPrefab.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenChooseObjectController>(reference.Path(),
+                                                              LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::ChooseObject

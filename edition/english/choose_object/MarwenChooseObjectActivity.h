@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -153,21 +154,19 @@ class MarwenChooseObjectController final
   void OnInit() override;
 
  private:
-  // A playback ends by disposing itself: held here so that its owners letting go of it then do
-  // not free it in the middle of its own disposal.
-  void Keep(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
   void PlayConversation(const std::vector<MarwenConversationPlayer::ClipReference>& clips);
 
   Platform::Ref<Platform::GameObject> _clone;
   Platform::Ref<MarwenChooseObjectHierarchy> _hierarchy;
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenChooseObjectItemController>> _items;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> _playbacks;
 };
 
 class MarwenChooseObjectActivityState final
     : public MarwenActivityStateBase<MarwenChooseObjectActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenChooseObjectActivityState";
+
   MarwenChooseObjectActivityState(Platform::Ref<MarwenChooseObjectActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenChooseObjectActivityState() override;

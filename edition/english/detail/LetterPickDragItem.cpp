@@ -217,18 +217,6 @@ Ref<GameObject> LetterPickDragItem::CopyObject() const {
 
 // ---- controllers' helpers ----
 
-void LetterPickPlaybacks::Keep(Quarn::Disposable::DisposableBase& owner,
-                               std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
-  if (!playback || owner.IsDisposed()) return;
-  if (_playbacks.empty())
-    owner.AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  std::erase_if(_playbacks, [](const auto& held) { return held->IsDisposed(); });
-  _playbacks.push_back(std::move(playback));
-}
-
 std::shared_ptr<LetterPickDragItem> ChooseHintItem(
     const std::vector<std::shared_ptr<LetterPickDragItem>>& items, int mistakes) {
   std::vector<std::shared_ptr<LetterPickDragItem>> candidates;

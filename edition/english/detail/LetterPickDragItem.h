@@ -37,7 +37,7 @@ class SimpleDraggableBehaviour;
 namespace Velmoor::Marwen::Core::Activities {
 
 class LetterPickDragItem : public Quarn::Disposable::DisposableBase,
-                           public Velmoor::Marwen::Context::Activities::IDraggableController {
+                           public Velmoor::Marwen::Context::Activities::DraggableControllerBase {
  public:
   static constexpr float SpeakerButtonSeconds = 0.7f;
   static constexpr float ReturnSeconds = 0.3f;
@@ -84,13 +84,6 @@ class LetterPickDragItem : public Quarn::Disposable::DisposableBase,
   }
 
   // ---- IDraggableController (screen points) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -129,7 +122,6 @@ class LetterPickDragItem : public Quarn::Disposable::DisposableBase,
   Parts _parts;
   bool _isTarget;
   bool _isCompleted = false;
-  bool _isDragDisabled = false;
   bool _dragNotLocked = false;
   Platform::Vector3 _startPosition;
   Platform::Vector3 _lastPointerPosition;
@@ -141,21 +133,10 @@ class LetterPickDragItem : public Quarn::Disposable::DisposableBase,
   // The end of a flight back still running.
   Base::Action<> _returning;
   std::vector<Base::Subscription> _handlers;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
-// What the letter drag activities' controllers share: the playbacks they start (a playback ends
-// by disposing itself, so it is held here until the controller goes) and the drag hint that
-// carries a faded copy of a picture to the catcher.
-class LetterPickPlaybacks {
- public:
-  void Keep(Quarn::Disposable::DisposableBase& owner,
-            std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
-
- private:
-  std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> _playbacks;
-};
+// What the letter drag activities' controllers share: the drag hint that carries a faded copy of
+// a picture to the catcher.
 
 // The picture a hint carries: any unfinished one until a mistake is made, then only unfinished
 // pictures of the letter; none when there is no such picture.

@@ -34,15 +34,4 @@ void PlayOneShot(const Platform::Ref<Platform::AudioSource>& source,
   if (source && clip) source->PlayOneShot(clip);
 }
 
-void KeptPlaybacks::Keep(Quarn::Disposable::DisposableBase& owner,
-                         std::shared_ptr<Playback> playback) {
-  if (!playback) return;
-  if (_playbacks.empty())
-    owner.AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  _playbacks.push_back(std::move(playback));
-}
-
 }  // namespace Velmoor::Marwen::Core::Activities

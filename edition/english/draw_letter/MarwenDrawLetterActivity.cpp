@@ -46,19 +46,11 @@ MarwenDrawLetterActivityState::~MarwenDrawLetterActivityState() {
 }
 
 void MarwenDrawLetterActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  _controller = AddDisposable(
-      std::make_shared<MarwenDrawLetterController>(objectTemplate, Description->NextLevelTimeout));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Platform::Ref<DrawObject::MarwenDrawObjectActivityBase>(Description),
-                    *LevelContext, this);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenDrawLetterController>(
+      reference.Path(), LoadTemplate(Name, reference), Description->NextLevelTimeout);
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::DrawLetter

@@ -5,6 +5,7 @@
 // object's words cut the previous one's). The kit reports the completion as for any shape.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "edition/kit/MarwenActivityStateBase.h"
@@ -47,6 +48,8 @@ class MarwenDrawLetterController final : public DrawObject::MarwenDrawObjectCont
 class MarwenDrawLetterActivityState final
     : public MarwenActivityStateBase<MarwenDrawLetterActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenDrawLetterActivityState";
+
   MarwenDrawLetterActivityState(Platform::Ref<MarwenDrawLetterActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenDrawLetterActivityState() override;

@@ -170,20 +170,9 @@ MarwenFindObjectOnLetterController::~MarwenFindObjectOnLetterController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenFindObjectOnLetterController::Keep(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (_playbacks.empty())
-    AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  _playbacks.push_back(std::move(playback));
-}
-
 void MarwenFindObjectOnLetterController::PlayConversation(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 bool MarwenFindObjectOnLetterController::IsAllCompleted() const {
@@ -199,7 +188,7 @@ void MarwenFindObjectOnLetterController::OnInit() {
     _hierarchy->Lumo->SignText->SetText(
         MarwenActivityHelper::ConvertToSpriteSequence(ActivityDescription->Target));
   if (ConversationPlayer())
-    Keep(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
+    KeepPlayback(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
   if (IsAllCompleted()) {
     // Nothing of the letter to find: the child can only pass.
     LogUtil::LogError("[MarwenFindObjectOnLetterController] The play field of " +
@@ -275,7 +264,7 @@ void MarwenFindObjectOnLetterController::HandleItemCompleted(
     if (_hierarchy->WrongItemHideSound && SoundPlayer()) {
       const auto playback =
           SoundPlayer()->Create(_hierarchy->WrongItemHideSound, MarwenSoundPlayer::Channel::Sound);
-      Keep(playback);
+      KeepPlayback(playback);
       playback->Play(false);
     }
     PlayHeroesAnimation(false);
@@ -297,25 +286,11 @@ MarwenFindObjectOnLetterActivityState::~MarwenFindObjectOnLetterActivityState() 
 }
 
 void MarwenFindObjectOnLetterActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    Refuse("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate) Refuse("No object template at " + Description->ObjectPrefab.Path());
-  try {
-    _controller =
-        AddDisposable(std::make_shared<MarwenFindObjectOnLetterController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    Refuse(error.Message() + " (" + Description->ObjectPrefab.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenFindObjectOnLetterController>(reference.Path(),
+                                                                    LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::FindObjectOnLetter

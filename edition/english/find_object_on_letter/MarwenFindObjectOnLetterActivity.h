@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -153,21 +154,19 @@ class MarwenFindObjectOnLetterController final
   void OnInit() override;
 
  private:
-  // A playback ends by disposing itself: held here so that its owners letting go of it then do
-  // not free it in the middle of its own disposal.
-  void Keep(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
   void PlayConversation(const std::vector<MarwenConversationPlayer::ClipReference>& clips);
 
   Platform::Ref<Platform::GameObject> _clone;
   Platform::Ref<MarwenFindObjectOnLetterHierarchy> _hierarchy;
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenFindObjectOnLetterItemController>> _items;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> _playbacks;
 };
 
 class MarwenFindObjectOnLetterActivityState final
     : public MarwenActivityStateBase<MarwenFindObjectOnLetterActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindObjectOnLetterActivityState";
+
   MarwenFindObjectOnLetterActivityState(Platform::Ref<MarwenFindObjectOnLetterActivity> description,
                                         Core::LevelMarwenStateContext& levelContext);
   ~MarwenFindObjectOnLetterActivityState() override;

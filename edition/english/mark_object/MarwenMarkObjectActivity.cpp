@@ -373,7 +373,7 @@ std::shared_ptr<MarwenMarkObjectItemController> MarwenMarkObjectController::Shar
 
 void MarwenMarkObjectController::PlayConversation(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) _playbacks.Keep(*this, ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 MarwenConversationPlayer::ClipReference MarwenMarkObjectController::RandomOf(
@@ -531,7 +531,7 @@ void MarwenMarkObjectController::HandleItemCompleted(MarwenMarkObjectItemControl
     if (_hierarchy->WrongItemHideSound && SoundPlayer()) {
       const auto playback =
           SoundPlayer()->Create(_hierarchy->WrongItemHideSound, MarwenSoundPlayer::Channel::Sound);
-      _playbacks.Keep(*this, playback);
+      KeepPlayback(playback);
       playback->Play(false);
     }
     PlayHeroesAnimation(false);
@@ -555,8 +555,11 @@ MarwenMarkObjectActivityState::~MarwenMarkObjectActivityState() {
 }
 
 void MarwenMarkObjectActivityState::Start() {
-  _controller = StartActivityState<MarwenMarkObjectController>(*this, "MarwenMarkObjectController",
-                                                               Description->ObjectPrefab);
+  StartEnvironment(Name);
+  AddLevelVoices(*this, *LevelContext);
+  const auto& reference = Description->ObjectPrefab;
+  _controller =
+      StartController<MarwenMarkObjectController>(reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::MarkObject

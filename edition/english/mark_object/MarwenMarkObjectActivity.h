@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -29,6 +30,7 @@
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/MarwenActivityStateBase.h"
 #include "edition/kit/MarwenHeroController.h"
+#include "edition/kit/MarwenKeptPlaybacks.h"
 #include "edition/kit/SpeakerButtonController.h"
 #include "framework/core/disposables/DisposableToken.h"
 #include "framework/engine/assets/AssetReference.h"
@@ -170,7 +172,7 @@ class MarwenMarkObjectItemController final : public Quarn::Disposable::Disposabl
 // sent back to its place (0.5 s, OutBack) and draggable again. Positions are screen points.
 class MarwenMarkObjectStickerController final
     : public Quarn::Disposable::DisposableBase,
-      public Velmoor::Marwen::Context::Activities::IDraggableController {
+      public Velmoor::Marwen::Context::Activities::DraggableControllerBase {
  public:
   static constexpr int DragSortingOffset = 10;
   static constexpr int DroppedSortingOffset = 5;
@@ -209,13 +211,6 @@ class MarwenMarkObjectStickerController final
   static void DoFade(const Platform::Ref<Platform::GameObject>& sceneObject, float value);
 
   // ---- IDraggableController (no pointer-up) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -236,10 +231,7 @@ class MarwenMarkObjectStickerController final
   Platform::Vector2 _lastPointerPosition;
   Quarn::Disposable::DisposableToken<> _moveTweenerToken;
   bool _isPlaced = false;
-  bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
-  KeptPlaybacks _playbacks;
+  MarwenKeptPlaybacks _playbacks;
 };
 
 class MarwenMarkObjectController final : public MarwenActivityController<MarwenMarkObjectActivity> {
@@ -296,12 +288,13 @@ class MarwenMarkObjectController final : public MarwenActivityController<MarwenM
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenMarkObjectItemController>> _items;
   std::vector<std::shared_ptr<MarwenMarkObjectStickerController>> _stickers;
-  KeptPlaybacks _playbacks;
 };
 
 class MarwenMarkObjectActivityState final
     : public MarwenActivityStateBase<MarwenMarkObjectActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenMarkObjectActivityState";
+
   MarwenMarkObjectActivityState(Platform::Ref<MarwenMarkObjectActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenMarkObjectActivityState() override;

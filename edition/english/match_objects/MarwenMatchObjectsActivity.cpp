@@ -156,20 +156,9 @@ MarwenMatchObjectsController::~MarwenMatchObjectsController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenMatchObjectsController::Keep(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (_playbacks.empty())
-    AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  _playbacks.push_back(std::move(playback));
-}
-
 void MarwenMatchObjectsController::PlayConversation(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 bool MarwenMatchObjectsController::IsAllCompleted() const {
@@ -180,7 +169,7 @@ bool MarwenMatchObjectsController::IsAllCompleted() const {
 void MarwenMatchObjectsController::OnInit() {
   CreateItems(_hierarchy->Items);
   if (ConversationPlayer())
-    Keep(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
+    KeepPlayback(ConversationPlayer()->Play(ActivityDescription->IntroConversation));
   StartTutorial(StartTutorialDelay);
 }
 
@@ -339,7 +328,7 @@ void MarwenMatchObjectsController::DoAttach(MarwenMatchObjectsItemController& fr
     const auto index =
         std::min<std::size_t>(static_cast<std::size_t>(_linksCount), sounds.size() - 1);
     const auto playback = SoundPlayer()->Create(sounds[index], MarwenSoundPlayer::Channel::Sound);
-    Keep(playback);
+    KeepPlayback(playback);
     playback->Play(false);
   }
   ++_linksCount;
@@ -356,24 +345,11 @@ MarwenMatchObjectsActivityState::~MarwenMatchObjectsActivityState() {
 }
 
 void MarwenMatchObjectsActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    RefuseMatch("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate) RefuseMatch("No object template at " + Description->ObjectPrefab.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenMatchObjectsController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    RefuseMatch(error.Message() + " (" + Description->ObjectPrefab.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenMatchObjectsController>(reference.Path(),
+                                                              LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::MatchObjects

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -159,9 +160,6 @@ class MarwenMatchObjectsController final
 
  private:
   Platform::Vector3 ToWorld(const Platform::Vector2& screen) const;
-  // A playback ends by disposing itself: held here so that its owners letting go of it then do
-  // not free it in the middle of its own disposal.
-  void Keep(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
   void PlayConversation(const std::vector<MarwenConversationPlayer::ClipReference>& clips);
 
   Platform::Ref<Platform::GameObject> _clone;
@@ -171,12 +169,13 @@ class MarwenMatchObjectsController final
   Platform::Ref<Platform::LineRenderer> _lineRenderer;
   std::vector<Platform::Vector3> _positionsBuffer;
   std::int32_t _linksCount = 0;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> _playbacks;
 };
 
 class MarwenMatchObjectsActivityState final
     : public MarwenActivityStateBase<MarwenMatchObjectsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenMatchObjectsActivityState";
+
   MarwenMatchObjectsActivityState(Platform::Ref<MarwenMatchObjectsActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenMatchObjectsActivityState() override;

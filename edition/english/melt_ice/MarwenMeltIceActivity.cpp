@@ -348,20 +348,9 @@ MarwenMeltIceController::~MarwenMeltIceController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenMeltIceController::Keep(
-    std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback) {
-  if (!playback) return;
-  if (_playbacks.empty())
-    AddDisposable([this] {
-      for (const auto& held : _playbacks)
-        if (!held->IsDisposed()) held->Dispose();
-    });
-  _playbacks.push_back(std::move(playback));
-}
-
 void MarwenMeltIceController::PlayConversation(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) Keep(ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 bool MarwenMeltIceController::IsAllCompleted() const {
@@ -502,26 +491,11 @@ MarwenMeltIceActivityState::~MarwenMeltIceActivityState() {
 }
 
 void MarwenMeltIceActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    RefuseMeltIce("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty()) RefuseMeltIce("No object templates");
-  const auto& chosen = Quarn::Collections::ArrayExt::Random(Description->ObjectPrefabs);
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(chosen);
-  if (!objectTemplate) RefuseMeltIce("No object template at " + chosen.Path());
-  try {
-    _controller = AddDisposable(std::make_shared<MarwenMeltIceController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    RefuseMeltIce(error.Message() + " (" + chosen.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs);
+  _controller =
+      StartController<MarwenMeltIceController>(reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::MeltIce

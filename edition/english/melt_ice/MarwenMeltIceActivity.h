@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -269,7 +270,6 @@ class MarwenMeltIceController final : public MarwenActivityController<MarwenMelt
   // The first frozen item in the ray, heated with the melting sound on; with none the heating
   // and the sound stop. Whether a hint follows is the caller's.
   bool HeatItemInRay();
-  void Keep(std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController> playback);
   void PlayConversation(const std::vector<MarwenConversationPlayer::ClipReference>& clips);
 
   Platform::Ref<Platform::GameObject> _clone;
@@ -277,11 +277,12 @@ class MarwenMeltIceController final : public MarwenActivityController<MarwenMelt
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenMeltIceItemController>> _items;
   std::shared_ptr<MarwenMeltIceSunController> _sun;
-  std::vector<std::shared_ptr<MarwenSoundPlayer::SoundPlaybackController>> _playbacks;
 };
 
 class MarwenMeltIceActivityState final : public MarwenActivityStateBase<MarwenMeltIceActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenMeltIceActivityState";
+
   MarwenMeltIceActivityState(Platform::Ref<MarwenMeltIceActivity> description,
                              Core::LevelMarwenStateContext& levelContext);
   ~MarwenMeltIceActivityState() override;

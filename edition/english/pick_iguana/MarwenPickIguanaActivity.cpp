@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "edition/english/detail/LetterPickDragState.h"
+#include "edition/english/detail/EnglishActivityVoices.h"
 #include "edition/kit/MarwenActivityHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/engine/Extensions.h"
@@ -184,7 +184,7 @@ std::shared_ptr<MarwenDragTutorialController> MarwenPickIguanaController::Tutori
 
 void MarwenPickIguanaController::Play(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer()) _playbacks.Keep(*this, ConversationPlayer()->Play(clips));
+  if (ConversationPlayer()) KeepPlayback(ConversationPlayer()->Play(clips));
 }
 
 void MarwenPickIguanaController::OnInit() {
@@ -234,7 +234,7 @@ void MarwenPickIguanaController::HandleItemTakenDown() {
   if (_hierarchy->TakeItemSound && SoundPlayer()) {
     const auto playback =
         SoundPlayer()->Create(_hierarchy->TakeItemSound, MarwenSoundPlayer::Channel::Sound);
-    _playbacks.Keep(*this, playback);
+    KeepPlayback(playback);
     playback->Play(false);
   }
   _tutorial.DisposeValue();
@@ -289,8 +289,11 @@ MarwenPickIguanaActivityState::~MarwenPickIguanaActivityState() {
 }
 
 void MarwenPickIguanaActivityState::Start() {
+  StartEnvironment(Name);
+  AddLevelVoices(*this, *LevelContext);
+  const auto& reference = Description->ObjectPrefab;
   _controller =
-      StartLetterDragState<MarwenPickIguanaController>(*this, "[MarwenPickIguanaController]");
+      StartController<MarwenPickIguanaController>(reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PickIguana

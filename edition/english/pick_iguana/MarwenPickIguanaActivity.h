@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/core/data/MarwenDescriptions.h"
@@ -147,12 +148,13 @@ class MarwenPickIguanaController final : public MarwenActivityController<MarwenP
   Platform::Ref<MarwenPickIguanaHierarchy> _hierarchy;
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenPickIguanaItemController>> _items;
-  LetterPickPlaybacks _playbacks;
 };
 
 class MarwenPickIguanaActivityState final
     : public MarwenActivityStateBase<MarwenPickIguanaActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPickIguanaActivityState";
+
   MarwenPickIguanaActivityState(Platform::Ref<MarwenPickIguanaActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenPickIguanaActivityState() override;

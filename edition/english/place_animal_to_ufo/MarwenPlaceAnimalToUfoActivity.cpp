@@ -303,8 +303,7 @@ const Ref<MarwenPlaceAnimalToUfoCommonHierarchy>& MarwenPlaceAnimalToUfoControll
 
 void MarwenPlaceAnimalToUfoController::PlayRandom(
     const std::vector<MarwenConversationPlayer::ClipReference>& clips) {
-  if (ConversationPlayer() && !clips.empty())
-    _playbacks.Keep(*this, ConversationPlayer()->PlayRandom(clips));
+  if (ConversationPlayer() && !clips.empty()) KeepPlayback(ConversationPlayer()->PlayRandom(clips));
 }
 
 bool MarwenPlaceAnimalToUfoController::IsAllCompleted() const {
@@ -449,12 +448,11 @@ MarwenPlaceStickerActivityState::~MarwenPlaceStickerActivityState() {
 }
 
 void MarwenPlaceStickerActivityState::Start() {
-  const auto& prefabs = Description->ObjectPrefabs;
-  if (prefabs.empty()) Refuse("No object template listed in " + Description->Id);
-  const auto& chosen = prefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(prefabs.size())))];
-  _controller = StartActivityState<MarwenPlaceAnimalToUfoController>(
-      *this, "MarwenPlaceAnimalToUfoController", chosen);
+  StartEnvironment(Name);
+  AddLevelVoices(*this, *LevelContext);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs);
+  _controller = StartController<MarwenPlaceAnimalToUfoController>(reference.Path(),
+                                                                  LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PlaceAnimalToUfo

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -255,12 +256,13 @@ class MarwenPlaceAnimalToUfoController final
   Quarn::Disposable::DisposableToken<> _tutorial;
   std::vector<std::shared_ptr<MarwenPlaceAnimalToUfoItemController>> _items;
   std::vector<std::shared_ptr<MarwenPlaceAnimalToUfoUfoController>> _ufos;
-  KeptPlaybacks _playbacks;
 };
 
 class MarwenPlaceStickerActivityState final
     : public MarwenActivityStateBase<MarwenPlaceAnimalToUfoActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPlaceStickerActivityState";
+
   MarwenPlaceStickerActivityState(Platform::Ref<MarwenPlaceAnimalToUfoActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenPlaceStickerActivityState() override;

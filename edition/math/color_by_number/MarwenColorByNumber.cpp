@@ -338,29 +338,10 @@ MarwenColorByNumberActivityState::~MarwenColorByNumberActivityState() {
 }
 
 void MarwenColorByNumberActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  LogUtil::Log("[MarwenColorByNumberActivityState] Started " + Description->Id);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenColorByNumberActivityState] No environment " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto& pictures = Description->ObjectPrefabs;
-  if (pictures.empty())
-    throw Base::InvalidOperationException("[MarwenColorByNumberActivityState] Activity " +
-                                          Description->Id + " has no pictures");
-  const auto& picture = pictures[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(pictures.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(picture.Path());
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenColorByNumberActivityState] No picture " +
-                                          picture.Path());
-  _controller = AddDisposable(std::make_shared<MarwenColorByNumberController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, "picture");
+  _controller = StartController<MarwenColorByNumberController>(
+      reference.Path(), LoadTemplate(Name, reference, "picture"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::ColorByNumber

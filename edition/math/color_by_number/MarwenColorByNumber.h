@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -223,6 +224,8 @@ class MarwenColorByNumberController final
 class MarwenColorByNumberActivityState final
     : public MarwenActivityStateBase<MarwenColorByNumberActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenColorByNumberActivityState";
+
   MarwenColorByNumberActivityState(Platform::Ref<MarwenColorByNumberActivity> description,
                                    Core::LevelMarwenStateContext& levelContext);
   ~MarwenColorByNumberActivityState() override;

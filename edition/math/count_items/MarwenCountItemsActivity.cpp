@@ -99,21 +99,10 @@ MarwenCountItemsController::MarwenCountItemsController(Ref<GameObject> objectTem
     throw Base::InvalidOperationException("[MarwenCountItemsController] The play field " +
                                           objectTemplate->Name() +
                                           " has no MarwenCountItemsHierarchy");
-  AddDisposable([this] {
-    for (const auto& kept : kept_)
-      if (!kept->IsDisposed()) kept->Dispose();
-    kept_.clear();
-  });
 }
 
 MarwenCountItemsController::~MarwenCountItemsController() {
   if (!IsDisposed()) Dispose();
-}
-
-void MarwenCountItemsController::Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
-  if (!playback || IsDisposed()) return;
-  std::erase_if(kept_, [](const auto& kept) { return kept->IsDisposed(); });
-  kept_.push_back(std::move(playback));
 }
 
 void MarwenCountItemsController::OnInit() {
@@ -176,7 +165,8 @@ void MarwenCountItemsController::StartTutorial(float delay) {
 
 void MarwenCountItemsController::PlayPhrase(
     const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases) {
-  if (ConversationPlayer() && !phrases.empty()) Keep(ConversationPlayer()->PlayRandom(phrases));
+  if (ConversationPlayer() && !phrases.empty())
+    KeepPlayback(ConversationPlayer()->PlayRandom(phrases));
 }
 
 void MarwenCountItemsController::PlayTap(const Ref<Platform::AudioClip>& clip) {
@@ -240,27 +230,10 @@ MarwenCountItemsActivityState::~MarwenCountItemsActivityState() {
 }
 
 void MarwenCountItemsActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenCountItemsActivityState] No environment at " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty())
-    throw Base::InvalidOperationException("[MarwenCountItemsActivityState] " + Description->Id +
-                                          " lists no play field");
-  const auto& reference = Description->ObjectPrefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(Description->ObjectPrefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(reference);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenCountItemsActivityState] No play field at " +
-                                          reference.Path());
-  _controller = AddDisposable(std::make_shared<MarwenCountItemsController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, "play field");
+  _controller = StartController<MarwenCountItemsController>(
+      reference.Path(), LoadTemplate(Name, reference, "play field"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::CountItems

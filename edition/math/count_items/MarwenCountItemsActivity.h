@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -136,9 +137,6 @@ class MarwenCountItemsController final : public MarwenActivityController<MarwenC
   void OnInit() override;
 
  private:
-  // A playback that ends by disposing itself is held here, not in the owner's list, so that it
-  // is not freed in the middle of its own disposal.
-  void Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
   void PlayTap(const Platform::Ref<Platform::AudioClip>& clip);
   void PlayPhrase(const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases);
 
@@ -147,7 +145,6 @@ class MarwenCountItemsController final : public MarwenActivityController<MarwenC
   std::vector<std::shared_ptr<MarwenCountItemsItemController>> all_;
   std::vector<MarwenCountItemsItemController*> _items;
   Quarn::Disposable::DisposableToken<MarwenClickTutorialHandController> _tutorialHand;
-  std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> kept_;
   MarwenCountItemsItemController* hinted_ = nullptr;
   bool finished_ = false;
 };
@@ -155,6 +152,8 @@ class MarwenCountItemsController final : public MarwenActivityController<MarwenC
 class MarwenCountItemsActivityState final
     : public MarwenActivityStateBase<MarwenCountItemsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenCountItemsActivityState";
+
   MarwenCountItemsActivityState(Platform::Ref<MarwenCountItemsActivity> description,
                                 Core::LevelMarwenStateContext& levelContext);
   ~MarwenCountItemsActivityState() override;

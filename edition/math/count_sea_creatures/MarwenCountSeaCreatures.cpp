@@ -436,27 +436,10 @@ MarwenCountSeaCreaturesState::~MarwenCountSeaCreaturesState() {
 }
 
 void MarwenCountSeaCreaturesState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenCountSeaCreaturesState] No environment at " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty())
-    throw Base::InvalidOperationException("[MarwenCountSeaCreaturesState] " + Description->Id +
-                                          " names no sea template");
-  const auto& chosen = Description->ObjectPrefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(Description->ObjectPrefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(chosen);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenCountSeaCreaturesState] No sea template at " +
-                                          chosen.Path());
-  _controller = AddDisposable(std::make_shared<MarwenCountSeaCreaturesController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, "sea template");
+  _controller = StartController<MarwenCountSeaCreaturesController>(
+      reference.Path(), LoadTemplate(Name, reference, "sea template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::CountSeaCreatures

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -118,7 +119,7 @@ class MarwenCountSeaCreaturesAnimalController final : public Quarn::Disposable::
 
 class MarwenCountSeaCreaturesPackController final
     : public Quarn::Disposable::DisposableBase,
-      public Context::Activities::IDraggableController {
+      public Context::Activities::DraggableControllerBase {
  public:
   static constexpr int HeldOrder = 10;
   static constexpr int ReturnOrder = 5;
@@ -158,13 +159,6 @@ class MarwenCountSeaCreaturesPackController final
   Base::Event<MarwenCountSeaCreaturesPackController&> Taken, Dropped, FishReleased;
 
   // ---- IDraggableController: world points, but the pointer-up's screen point ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   // Every phase of a drag arrives through OnHandleDrag: these two throw
   // Base::NotImplementedException.
@@ -191,11 +185,8 @@ class MarwenCountSeaCreaturesPackController final
   bool _locked = false;
   bool _isTarget;
   bool _completed = false;
-  bool _isDragDisabled = false;
   Base::Subscription _down;
   std::vector<Base::Subscription> _moves;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 class MarwenCountSeaCreaturesController final
@@ -247,6 +238,8 @@ class MarwenCountSeaCreaturesController final
 class MarwenCountSeaCreaturesState final
     : public MarwenActivityStateBase<MarwenCountSeaCreaturesActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenCountSeaCreaturesState";
+
   MarwenCountSeaCreaturesState(Platform::Ref<MarwenCountSeaCreaturesActivity> description,
                                Core::LevelMarwenStateContext& levelContext);
   ~MarwenCountSeaCreaturesState() override;

@@ -533,29 +533,10 @@ MarwenFindBucketInSandboxState::~MarwenFindBucketInSandboxState() {
 }
 
 void MarwenFindBucketInSandboxState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  LogUtil::Log("[MarwenFindBucketInSandboxState] Started " + Description->Id);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenFindBucketInSandboxState] No environment " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty())
-    throw Base::InvalidOperationException("[MarwenFindBucketInSandboxState] No sandbox listed in " +
-                                          Description->Id);
-  const auto& reference = Description->ObjectPrefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(Description->ObjectPrefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(reference);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenFindBucketInSandboxState] No sandbox " +
-                                          reference.Path());
-  _controller =
-      AddDisposable(std::make_shared<MarwenFindBucketInSandboxController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, "sandbox");
+  _controller = StartController<MarwenFindBucketInSandboxController>(
+      reference.Path(), LoadTemplate(Name, reference, "sandbox"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::FindBucketInSandbox

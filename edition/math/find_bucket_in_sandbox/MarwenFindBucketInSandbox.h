@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -157,7 +158,7 @@ struct MarwenFindBucketInSandboxScoopDragParams {
 // The scoop: dragged onto a mound or sent to tapped mounds, one after another.
 class MarwenFindBucketInSandboxScoopController final
     : public Quarn::Disposable::DisposableBase,
-      public Context::Activities::IDraggableController {
+      public Context::Activities::DraggableControllerBase {
  public:
   static constexpr float Speed = 0.5f;
   static constexpr float DigPause = 0.335f;
@@ -184,13 +185,6 @@ class MarwenFindBucketInSandboxScoopController final
   Base::Event<> Return;
 
   // ---- IDraggableController (world points) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   // Not supported: the begin of a drag is a move.
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
@@ -212,11 +206,8 @@ class MarwenFindBucketInSandboxScoopController final
   std::deque<MarwenFindBucketInSandboxItemController*> _targets;
   MarwenFindBucketInSandboxItemController* _currentItem = nullptr;
   bool _isBusy = false;
-  bool _isDragDisabled = false;
   Quarn::Disposable::DisposableToken<> _moveBack;
   std::optional<MarwenFindBucketInSandboxScoopDragParams> _dragParams;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 class MarwenFindBucketInSandboxController final
@@ -283,6 +274,8 @@ class MarwenFindBucketInSandboxController final
 class MarwenFindBucketInSandboxState final
     : public MarwenActivityStateBase<MarwenFindBucketInSandboxActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindBucketInSandboxState";
+
   MarwenFindBucketInSandboxState(Platform::Ref<MarwenFindBucketInSandboxActivity> description,
                                  Core::LevelMarwenStateContext& levelContext);
   ~MarwenFindBucketInSandboxState() override;

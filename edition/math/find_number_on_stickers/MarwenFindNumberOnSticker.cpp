@@ -104,7 +104,7 @@ void MarwenStickerController::Subscribe() {
   const auto& draggable = _hierarchy->DraggableBehaviour;
   if (!draggable) return;
   draggable->PointerDown.Subscribe([this](Platform::PointerEventData& data) {
-    if (isDragDisabled_) return;
+    if (_isDragDisabled) return;
     data.SetUseDragThreshold(false);
     OnHandlePointerDown(ScreenPoint(data));
   });
@@ -130,8 +130,8 @@ Vector3 MarwenStickerController::ToWorld(const Vector3& screen) const {
 }
 
 void MarwenStickerController::OnHandlePointerDown(const Vector3& position) {
-  if (isDragDisabled_) return;
-  pointerDown_.Raise(position);
+  if (_isDragDisabled) return;
+  _pointerDown.Raise(position);
   isDragging_ = true;
   lastPointer_ = position;
   SetSortingOrder(initialOrder_ + HeldOrder);
@@ -146,20 +146,20 @@ void MarwenStickerController::DragTo(const Vector3& screen) {
 }
 
 void MarwenStickerController::OnHandleBeginDrag(const Vector3& position) {
-  if (isDragDisabled_) return;
-  beginDrag_.Raise(position);
+  if (_isDragDisabled) return;
+  _beginDrag.Raise(position);
   if (isDragging_) DragTo(position);
 }
 
 void MarwenStickerController::OnHandleDrag(const Vector3& position) {
-  if (isDragDisabled_) return;
-  drag_.Raise(position);
+  if (_isDragDisabled) return;
+  _drag.Raise(position);
   if (isDragging_) DragTo(position);
 }
 
 void MarwenStickerController::OnHandleEndDrag(const Vector3& position) {
-  if (isDragDisabled_) return;
-  endDrag_.Raise(position);
+  if (_isDragDisabled) return;
+  _endDrag.Raise(position);
   if (!isDragging_) return;
   DragTo(position);
   Dropped.Raise(*this);
@@ -515,8 +515,10 @@ MarwenFindNumberOnStickerActivityState::~MarwenFindNumberOnStickerActivityState(
 }
 
 void MarwenFindNumberOnStickerActivityState::Start() {
-  _controller = Placement::StartActivity<MarwenFindNumberOnSticker>(
-      *this, "MarwenFindNumberOnStickerActivityState");
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenFindNumberOnSticker>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::FindNumberOnStickers

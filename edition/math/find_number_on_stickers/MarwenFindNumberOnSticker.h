@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -121,7 +122,7 @@ class MarwenStickerPlaceController final {
 
 // Its positions are screen points; pointer-up is not a sticker's (its drop ends a drag).
 class MarwenStickerController final : public Quarn::Disposable::DisposableBase,
-                                      public Context::Activities::IDraggableController {
+                                      public Context::Activities::DraggableControllerBase {
  public:
   static constexpr int HeldOrder = 10;
   static constexpr int ReleasedOrder = 5;
@@ -157,13 +158,6 @@ class MarwenStickerController final : public Quarn::Disposable::DisposableBase,
   static void DoFade(const Platform::Ref<Platform::GameObject>& object, float value);
 
   // ---- IDraggableController ----
-  bool IsDragDisabled() const override { return isDragDisabled_; }
-  void SetIsDragDisabled(bool value) override { isDragDisabled_ = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return pointerDown_; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return beginDrag_; }
-  Base::Event<Platform::Vector3>& Drag() override { return drag_; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return endDrag_; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return pointerUp_; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -184,10 +178,7 @@ class MarwenStickerController final : public Quarn::Disposable::DisposableBase,
   std::int32_t backKind_;
   bool isDragging_ = false;
   bool isPlaced_ = false;
-  bool isDragDisabled_ = false;
   Platform::Vector3 lastPointer_;
-  Base::Event<Platform::Vector3> pointerDown_, beginDrag_, drag_, endDrag_;
-  Base::Event<Platform::Vector3, bool> pointerUp_;
 };
 
 class MarwenFindNumberOnStickersPawsController final : public Quarn::Disposable::DisposableBase {
@@ -280,6 +271,8 @@ class MarwenFindNumberOnSticker final
 class MarwenFindNumberOnStickerActivityState final
     : public MarwenActivityStateBase<MarwenFindNumberOnStickerActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindNumberOnStickerActivityState";
+
   MarwenFindNumberOnStickerActivityState(
       Platform::Ref<MarwenFindNumberOnStickerActivity> description,
       Core::LevelMarwenStateContext& levelContext);

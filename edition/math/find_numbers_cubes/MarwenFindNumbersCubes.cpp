@@ -527,23 +527,10 @@ MarwenFindNumbersCubesActivityState::~MarwenFindNumbersCubesActivityState() {
 }
 
 void MarwenFindNumbersCubesActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  LogUtil::Log("[MarwenFindNumbersCubesActivityState] Started " + Description->Id);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenFindNumbersCubesActivityState] No environment " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenFindNumbersCubesActivityState] No cubes " +
-                                          Description->ObjectPrefab.Path());
-  _controller = AddDisposable(std::make_shared<MarwenFindNumbersCubesController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenFindNumbersCubesController>(
+      reference.Path(), LoadTemplate(Name, reference, "cubes"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::FindNumbersCubes

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -146,7 +147,7 @@ class MarwenFindNumbersCubesItemController final
 
 // The glass and its touch area: swings follow the pointer, enough of them pour the cubes out.
 class GlassShakerController final : public Quarn::Disposable::DisposableBase,
-                                    public Context::Activities::IDraggableController,
+                                    public Context::Activities::DraggableControllerBase,
                                     public Context::Activities::IPointerClickController {
  public:
   static constexpr float SwingSeconds = 0.05f;
@@ -181,13 +182,6 @@ class GlassShakerController final : public Quarn::Disposable::DisposableBase,
   Base::Event<> ShakeFinished;
 
   // ---- IDraggableController (screen points) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   // Not supported: both phases of a drag come through OnHandleDrag.
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
@@ -222,13 +216,11 @@ class GlassShakerController final : public Quarn::Disposable::DisposableBase,
   Platform::Vector3 _pointerDownPosition;
   float _lastSign = 1.0f;
   bool _poured = false;
-  bool _isDragDisabled = false;
   bool _isClickDisabled = false;
   Quarn::Disposable::DisposableToken<> _positionChanger;
   Quarn::Disposable::DisposableToken<> _tutorial;
   Quarn::Disposable::DisposableToken<> _autoShake;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag, _click;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
+  Base::Event<Platform::Vector3> _click;
 };
 
 class MarwenFindNumbersCubesController final
@@ -280,6 +272,8 @@ class MarwenFindNumbersCubesController final
 class MarwenFindNumbersCubesActivityState final
     : public MarwenActivityStateBase<MarwenFindNumbersCubesActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenFindNumbersCubesActivityState";
+
   MarwenFindNumbersCubesActivityState(Platform::Ref<MarwenFindNumbersCubesActivity> description,
                                       Core::LevelMarwenStateContext& levelContext);
   ~MarwenFindNumbersCubesActivityState() override;

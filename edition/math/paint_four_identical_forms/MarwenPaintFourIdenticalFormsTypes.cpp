@@ -1,4 +1,5 @@
 #include "base/reflection/Builder.h"
+#include "edition/kit/MarwenActivityStateRegistration.h"
 #include "edition/math/detail/MathActivityParts.h"
 #include "edition/math/paint_four_identical_forms/MarwenPaintFourIdenticalForms.h"
 #include "platform/animation/Animator.h"
@@ -12,6 +13,7 @@
 namespace Velmoor::FV::Marwen::detail {
 
 void RegisterMarwenPaintFourIdenticalFormsTypes(Base::Reflection::ModuleBuilder& module) {
+  using namespace Velmoor::Marwen::Core;
   using namespace Velmoor::Marwen::Core::Activities;
   using namespace Velmoor::Marwen::Core::Activities::PaintFourIdenticalForms;
   auto named = [](const char* name) {
@@ -62,6 +64,16 @@ void RegisterMarwenPaintFourIdenticalFormsTypes(Base::Reflection::ModuleBuilder&
   module.Class<MarwenPaint4IdenticalForms>(named("MarwenPaint4IdenticalForms"))
       .Base<PaintObjects::MarwenPaintObjectsActivity>()
       .DefaultConstructor();
+  DeclareMarwenActivityState<MarwenPaint4IdenticalFormsActivityState>(
+      module, named("MarwenPaint4IdenticalFormsActivityState"));
+  module.Class<MarwenPaint4IdenticalFormsController>(named("MarwenPaint4IdenticalFormsController"))
+      .Base<MarwenActivityController<MarwenPaint4IdenticalForms>>();
+  module
+      .Class<MarwenPaint4IdenticalFormsItemController>(
+          named("MarwenPaint4IdenticalFormsItemController"))
+      .Base<Quarn::Disposable::DisposableBase>();
+  module.Class<MarwenFormPainterController>(named("MarwenFormPainterController"))
+      .Base<Quarn::Disposable::DisposableBase>();
 }
 
 }  // namespace Velmoor::FV::Marwen::detail

@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "edition/core/MarwenContextProvider.h"
+#include "edition/math/paint_objects/MarwenPainterHint.h"
 #include "edition/math/place_to_right_position/MarwenPlacementHelper.h"
 #include "framework/core/logging/LogUtil.h"
 #include "framework/core/services/ServiceContainer.h"
@@ -152,21 +153,21 @@ MarwenObjectPainterController::MarwenObjectPainterController(
   draggable->EndDrag.Clear();
   draggable->PointerUp.Clear();
   draggable->PointerDown.Subscribe([this](Platform::PointerEventData& data) {
-    if (isDragDisabled_) return;
+    if (_isDragDisabled) return;
     data.SetUseDragThreshold(false);
     OnHandlePointerDown(ScreenPoint(data));
   });
   draggable->BeginDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleBeginDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleBeginDrag(ScreenPoint(data));
   });
   draggable->Drag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleDrag(ScreenPoint(data));
   });
   draggable->EndDrag.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandleEndDrag(ScreenPoint(data));
+    if (!_isDragDisabled) OnHandleEndDrag(ScreenPoint(data));
   });
   draggable->PointerUp.Subscribe([this](Platform::PointerEventData& data) {
-    if (!isDragDisabled_) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
+    if (!_isDragDisabled) OnHandlePointerUp(ScreenPoint(data), data.Dragging());
   });
   AddDisposable([this] {
     StopTracking();
@@ -215,7 +216,7 @@ void MarwenObjectPainterController::StopRain() {
 }
 
 void MarwenObjectPainterController::OnHandlePointerDown(const Vector3& position) {
-  pointerDown_.Raise(position);
+  _pointerDown.Raise(position);
   if (_locked) {
     // The whole gesture is ignored while a drop is carried out.
     _movedArgs = nullptr;
@@ -231,7 +232,7 @@ void MarwenObjectPainterController::OnHandlePointerDown(const Vector3& position)
 }
 
 void MarwenObjectPainterController::OnHandleBeginDrag(const Vector3& position) {
-  beginDrag_.Raise(position);
+  _beginDrag.Raise(position);
   if (!_movedArgs) return;
   MoveTo(position, false);
   if (!_movedArgs) return;
@@ -244,12 +245,12 @@ void MarwenObjectPainterController::OnHandleBeginDrag(const Vector3& position) {
 }
 
 void MarwenObjectPainterController::OnHandleDrag(const Vector3& position) {
-  drag_.Raise(position);
+  _drag.Raise(position);
   if (_movedArgs && !_movedArgs->Dropped) MoveTo(position, false);
 }
 
 void MarwenObjectPainterController::OnHandleEndDrag(const Vector3& position) {
-  endDrag_.Raise(position);
+  _endDrag.Raise(position);
   if (!_movedArgs || _movedArgs->Dropped) return;
   StopTracking();
   SetSortingOrder(DroppedOrder);
@@ -257,7 +258,7 @@ void MarwenObjectPainterController::OnHandleEndDrag(const Vector3& position) {
 }
 
 void MarwenObjectPainterController::OnHandlePointerUp(const Vector3& position, bool isDragging) {
-  pointerUp_.Raise(position, isDragging);
+  _pointerUp.Raise(position, isDragging);
   if (!isDragging) _transform->SetLocalScale(_startScale);
 }
 
@@ -578,28 +579,10 @@ void MarwenPaintObjectsController::PlayFinishAnimation() {
 
 void MarwenPaintObjectsController::StartTutorial(float delay) {
   _tutorial.DisposeValue();
-  if (_painters.empty() || !_hierarchy->TutorialHand) return;
-  std::vector<Item*> open;
-  for (const auto& item : _items)
-    if (!item->IsPainted()) open.push_back(item.get());
-  if (open.empty()) return;
-  Painter* painter = _painters[static_cast<std::size_t>(
-                                   Platform::Random::Range(0, static_cast<int>(_painters.size())))]
-                         .get();
-  Item* item =
-      open[static_cast<std::size_t>(Platform::Random::Range(0, static_cast<int>(open.size())))];
-  auto hint = AddDisposable(std::make_shared<MarwenDragTutorialController>(
-      _hierarchy->TutorialHand, TutorialRepeat, painter->StartPosition(), item->Position()));
-  hint->AppendUnderlineObject(
-      [painter] {
-        const Ref<GameObject> copy = painter->GetCopy();
-        Painter::DoFade(copy, 0.0f);
-        return copy;
-      },
-      [](Ref<GameObject> copy, float t) { Painter::DoFade(copy, t); },
-      [](Ref<GameObject> copy, float t) { Painter::DoFade(copy, 1.0f - t); });
-  _tutorial.SetValue(hint);
-  hint->Show(delay);
+  // Without items, painters or a hand the hint has nothing to show.
+  const auto hint =
+      ShowPainterHint(*this, _hierarchy->TutorialHand, TutorialRepeat, _painters, _items, delay);
+  if (hint) _tutorial.SetValue(hint);
 }
 
 // ---- state ----
@@ -613,14 +596,10 @@ MarwenPaintObjectsActivityState::~MarwenPaintObjectsActivityState() {
 }
 
 void MarwenPaintObjectsActivityState::Start() {
-  const auto& prefabs = Description->ObjectPrefabs;
-  if (prefabs.empty())
-    throw Base::InvalidOperationException("[MarwenPaintObjectsActivityState] " + Description->Id +
-                                          " names no activity template");
-  _controller = Placement::StartActivityWith<MarwenPaintObjectsController>(
-      *this, "MarwenPaintObjectsActivityState",
-      prefabs[static_cast<std::size_t>(
-          Platform::Random::Range(0, static_cast<int>(prefabs.size())))]);
+  StartEnvironment(Name);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs, "activity template");
+  _controller = StartController<MarwenPaintObjectsController>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PaintObjects

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -151,7 +152,7 @@ class MarwenPaintObjectsItemController final : public Quarn::Disposable::Disposa
 };
 
 class MarwenObjectPainterController final : public Quarn::Disposable::DisposableBase,
-                                            public Context::Activities::IDraggableController {
+                                            public Context::Activities::DraggableControllerBase {
  public:
   using Item = MarwenPaintObjectsItemController;
 
@@ -205,13 +206,6 @@ class MarwenObjectPainterController final : public Quarn::Disposable::Disposable
   static void DoFade(const Platform::Ref<Platform::GameObject>& copy, float value);
 
   // ---- IDraggableController ----
-  bool IsDragDisabled() const override { return isDragDisabled_; }
-  void SetIsDragDisabled(bool value) override { isDragDisabled_ = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return pointerDown_; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return beginDrag_; }
-  Base::Event<Platform::Vector3>& Drag() override { return drag_; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return endDrag_; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return pointerUp_; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -240,9 +234,6 @@ class MarwenObjectPainterController final : public Quarn::Disposable::Disposable
   Platform::Vector3 _lastWordPosition;
   std::shared_ptr<MovedArgs> _movedArgs;
   bool _locked = false;
-  bool isDragDisabled_ = false;
-  Base::Event<Platform::Vector3> pointerDown_, beginDrag_, drag_, endDrag_;
-  Base::Event<Platform::Vector3, bool> pointerUp_;
 };
 
 class MarwenPaintObjectsController : public MarwenActivityController<MarwenPaintObjectsActivity> {
@@ -299,6 +290,8 @@ class MarwenPaintObjectsController : public MarwenActivityController<MarwenPaint
 class MarwenPaintObjectsActivityState final
     : public MarwenActivityStateBase<MarwenPaintObjectsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPaintObjectsActivityState";
+
   MarwenPaintObjectsActivityState(Platform::Ref<MarwenPaintObjectsActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenPaintObjectsActivityState() override;

@@ -263,23 +263,10 @@ MarwenPickBalloonActivityState::~MarwenPickBalloonActivityState() {
 }
 
 void MarwenPickBalloonActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  LogUtil::Log("[MarwenPickBalloonActivityState] Started " + Description->Id);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenPickBalloonActivityState] No environment " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenPickBalloonActivityState] No balloons " +
-                                          Description->ObjectPrefab.Path());
-  _controller = AddDisposable(std::make_shared<MarwenPickBalloonController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenPickBalloonController>(
+      reference.Path(), LoadTemplate(Name, reference, "balloons"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PickBalloon

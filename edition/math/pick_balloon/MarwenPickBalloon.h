@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -177,6 +178,8 @@ class MarwenPickBalloonController final
 class MarwenPickBalloonActivityState final
     : public MarwenActivityStateBase<MarwenPickBalloonActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPickBalloonActivityState";
+
   MarwenPickBalloonActivityState(Platform::Ref<MarwenPickBalloonActivity> description,
                                  Core::LevelMarwenStateContext& levelContext);
   ~MarwenPickBalloonActivityState() override;

@@ -346,23 +346,10 @@ MarwenPickNumberOnKiteActivityState::~MarwenPickNumberOnKiteActivityState() {
 }
 
 void MarwenPickNumberOnKiteActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  LogUtil::Log("[MarwenPickNumberOnKiteActivityState] Started " + Description->Id);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenPickNumberOnKiteActivityState] No environment " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenPickNumberOnKiteActivityState] No kites " +
-                                          Description->ObjectPrefab.Path());
-  _controller = AddDisposable(std::make_shared<MarwenPickNumberOnKiteController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenPickNumberOnKiteController>(
+      reference.Path(), LoadTemplate(Name, reference, "kites"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PickNumberOnKite

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -78,7 +79,7 @@ class MarwenPickNumberOnKiteHierarchy final : public Platform::MonoBehaviour {
 };
 
 class MarwenNumberOnKiteController final : public Quarn::Disposable::DisposableBase,
-                                           public Context::Activities::IDraggableController {
+                                           public Context::Activities::DraggableControllerBase {
  public:
   static constexpr std::int32_t GreenSelection = 1;
   static constexpr std::int32_t RedSelection = 2;
@@ -110,13 +111,6 @@ class MarwenNumberOnKiteController final : public Quarn::Disposable::DisposableB
   Base::Event<> PibboOnKite;
 
   // ---- IDraggableController: only the pointer-up is a kite's ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -131,9 +125,6 @@ class MarwenNumberOnKiteController final : public Quarn::Disposable::DisposableB
   std::int32_t _number;
   bool _target;
   bool _marked = false;
-  bool _isDragDisabled = false;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 class MarwenPickNumberOnKiteController final
@@ -184,6 +175,8 @@ class MarwenPickNumberOnKiteController final
 class MarwenPickNumberOnKiteActivityState final
     : public MarwenActivityStateBase<MarwenPickNumberOnKiteActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPickNumberOnKiteActivityState";
+
   MarwenPickNumberOnKiteActivityState(Platform::Ref<MarwenPickNumberOnKiteActivity> description,
                                       Core::LevelMarwenStateContext& levelContext);
   ~MarwenPickNumberOnKiteActivityState() override;

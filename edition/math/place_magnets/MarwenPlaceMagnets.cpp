@@ -497,22 +497,10 @@ MarwenPlaceMagnetsActivityState::~MarwenPlaceMagnetsActivityState() {
 }
 
 void MarwenPlaceMagnetsActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenPlaceMagnetsActivityState] No environment at " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenPlaceMagnetsActivityState] No desk at " +
-                                          Description->ObjectPrefab.Path());
-  _controller = AddDisposable(std::make_shared<MarwenPlaceMagnetsController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenPlaceMagnetsController>(
+      reference.Path(), LoadTemplate(Name, reference, "desk"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PlaceMagnets

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -124,8 +125,9 @@ class MarwenPlaceMagnetsCellController final : public Quarn::Disposable::Disposa
   MarwenPlaceMagnetsMagnetController* _magnet = nullptr;
 };
 
-class MarwenPlaceMagnetsMagnetController final : public Quarn::Disposable::DisposableBase,
-                                                 public Context::Activities::IDraggableController {
+class MarwenPlaceMagnetsMagnetController final
+    : public Quarn::Disposable::DisposableBase,
+      public Context::Activities::DraggableControllerBase {
  public:
   static constexpr float DeskMoveSeconds = 0.15f;
   static constexpr int HeldOrder = 30;
@@ -163,13 +165,6 @@ class MarwenPlaceMagnetsMagnetController final : public Quarn::Disposable::Dispo
   Base::Event<MarwenPlaceMagnetsMagnetController&, Platform::Vector3> Dropped;
 
   // ---- IDraggableController (screen points) ----
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   // Every phase of a drag arrives through OnHandleDrag: these two throw
   // Base::NotImplementedException.
@@ -189,10 +184,7 @@ class MarwenPlaceMagnetsMagnetController final : public Quarn::Disposable::Dispo
   Platform::Ref<Platform::Camera> _camera;
   int _baseOrder = 0;
   std::optional<Platform::Vector3> _lastPointerPosition;
-  bool _isDragDisabled = false;
   std::vector<Base::Subscription> _handlers;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
 };
 
 class MarwenPlaceMagnetsController final
@@ -265,6 +257,8 @@ class MarwenPlaceMagnetsController final
 class MarwenPlaceMagnetsActivityState final
     : public MarwenActivityStateBase<MarwenPlaceMagnetsActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPlaceMagnetsActivityState";
+
   MarwenPlaceMagnetsActivityState(Platform::Ref<MarwenPlaceMagnetsActivity> description,
                                   Core::LevelMarwenStateContext& levelContext);
   ~MarwenPlaceMagnetsActivityState() override;

@@ -124,7 +124,7 @@ void MarwenPlaceToRightPositionItemController::SetPointerCallbacks() {
   if (!draggable) return;
   grabbable_ = true;
   draggable->PointerDown.Subscribe([this](Platform::PointerEventData& data) {
-    if (isDragDisabled_) return;
+    if (_isDragDisabled) return;
     data.SetUseDragThreshold(false);
     OnHandlePointerDown(ScreenPoint(data));
   });
@@ -166,8 +166,8 @@ void MarwenPlaceToRightPositionItemController::Trigger(int id) {
 }
 
 void MarwenPlaceToRightPositionItemController::OnHandlePointerDown(const Vector3& position) {
-  if (isDragDisabled_) return;
-  pointerDown_.Raise(position);
+  if (_isDragDisabled) return;
+  _pointerDown.Raise(position);
   isDragging_ = true;
   lastPointer_ = ToWorld(position);
   SetSortingOrder(initialOrder_ + HeldOrder);
@@ -181,8 +181,8 @@ void MarwenPlaceToRightPositionItemController::OnHandleBeginDrag(const Vector3&)
 }
 
 void MarwenPlaceToRightPositionItemController::OnHandleDrag(const Vector3& position) {
-  if (isDragDisabled_) return;
-  drag_.Raise(position);
+  if (_isDragDisabled) return;
+  _drag.Raise(position);
   if (!isDragging_) return;
   const Vector3 world = ToWorld(position);
   _transform->SetPosition(_transform->Position() + (world - lastPointer_));
@@ -195,8 +195,8 @@ void MarwenPlaceToRightPositionItemController::OnHandleEndDrag(const Vector3&) {
 
 void MarwenPlaceToRightPositionItemController::OnHandlePointerUp(const Vector3& position,
                                                                  bool isDragging) {
-  if (isDragDisabled_) return;
-  pointerUp_.Raise(position, isDragging);
+  if (_isDragDisabled) return;
+  _pointerUp.Raise(position, isDragging);
   if (!isDragging_) return;
   isDragging_ = false;
   // Not grabbable again before it is home.
@@ -516,8 +516,10 @@ MarwenPlaceToRightPositionActivityState::~MarwenPlaceToRightPositionActivityStat
 }
 
 void MarwenPlaceToRightPositionActivityState::Start() {
-  _controller = Placement::StartActivity<MarwenPlaceToRightPositionController>(
-      *this, "MarwenPlaceToRightPositionActivityState");
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenPlaceToRightPositionController>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PlaceToRightPosition

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/Delegate.h"
@@ -131,7 +132,7 @@ class MarwenPlaceToRightPositionPlaceController final : public Quarn::Disposable
 // Its entry positions are screen points; begin-drag and end-drag reach it as drags.
 class MarwenPlaceToRightPositionItemController final
     : public Quarn::Disposable::DisposableBase,
-      public Context::Activities::IDraggableController {
+      public Context::Activities::DraggableControllerBase {
  public:
   static constexpr int HeldOrder = 10;
   static constexpr int CopyOrder = 100;
@@ -173,13 +174,6 @@ class MarwenPlaceToRightPositionItemController final
   static void Fade(const Platform::Ref<Platform::GameObject>& object, float value);
 
   // ---- IDraggableController ----
-  bool IsDragDisabled() const override { return isDragDisabled_; }
-  void SetIsDragDisabled(bool value) override { isDragDisabled_ = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return pointerDown_; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return beginDrag_; }
-  Base::Event<Platform::Vector3>& Drag() override { return drag_; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return endDrag_; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return pointerUp_; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   // Throws Base::NotImplementedException.
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
@@ -207,11 +201,8 @@ class MarwenPlaceToRightPositionItemController final
   Quarn::Disposable::DisposableToken<> _move;
   bool isDragging_ = false;
   bool isCompleted_ = false;
-  bool isDragDisabled_ = false;
   bool grabbable_ = false;
   Platform::Vector3 lastPointer_;
-  Base::Event<Platform::Vector3> pointerDown_, beginDrag_, drag_, endDrag_;
-  Base::Event<Platform::Vector3, bool> pointerUp_;
 };
 
 class MarwenPlaceToRightPositionController
@@ -279,6 +270,8 @@ class MarwenPlaceToRightPositionController
 class MarwenPlaceToRightPositionActivityState final
     : public MarwenActivityStateBase<MarwenPlaceToRightPositionActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPlaceToRightPositionActivityState";
+
   MarwenPlaceToRightPositionActivityState(
       Platform::Ref<MarwenPlaceToRightPositionActivity> description,
       Core::LevelMarwenStateContext& levelContext);

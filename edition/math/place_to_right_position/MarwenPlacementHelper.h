@@ -57,46 +57,12 @@ void PlayAnswerPhrase(TController& controller, bool right) {
   const auto& description = controller.MarwenDescription();
   if (!player || !description) return;
   const auto& phrases = right ? description->Common.RightAnswers : description->Common.WrongAnswers;
-  if (!phrases.empty()) controller.AddDisposable(player->PlayRandom(phrases));
+  if (!phrases.empty()) controller.KeepPlayback(player->PlayRandom(phrases));
 }
 
 inline Platform::Color WithAlpha(Platform::Color colour, float alpha) {
   colour.a = alpha;
   return colour;
-}
-
-// The common start: the started signal, the environment (owned, its heroes taken), the object
-// template (the description's own, or the one given) handed to a new controller (owned) and Init. A
-// template that does not load is an error naming its path, so the level counts the activity as not
-// successful.
-template <class TController, class TState, class TReference>
-std::shared_ptr<TController> StartActivityWith(TState& state, const std::string& who,
-                                               const TReference& objectPrefab) {
-  state.MarwenContext()->Signals().SendActivityStarted(ActivityRef(state.Description));
-  Quarn::LogUtil::Log("[" + who + "] Started " + state.Description->Id);
-  const auto environmentTemplate = state.LevelContext->template LoadAsset<Platform::GameObject>(
-      state.Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[" + who + "] No environment at " +
-                                          state.Description->EnvironmentPrefab.Path());
-  const Platform::Ref<Platform::GameObject> environment =
-      Platform::Object::Instantiate(environmentTemplate);
-  state.AddDisposable(environment);
-  state.AddHeroes(environment->template GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate =
-      state.LevelContext->template LoadAsset<Platform::GameObject>(objectPrefab);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[" + who + "] No activity template at " +
-                                          objectPrefab.Path());
-  auto controller = state.AddDisposable(std::make_shared<TController>(objectTemplate));
-  if (state.NetworkOnSyncRootCreated()) state.NetworkOnSyncRootCreated()(controller.get());
-  controller->Init(state.Description, *state.LevelContext, &state);
-  return controller;
-}
-
-template <class TController, class TState>
-std::shared_ptr<TController> StartActivity(TState& state, const std::string& who) {
-  return StartActivityWith<TController>(state, who, state.Description->ObjectPrefab);
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::Placement

@@ -170,8 +170,10 @@ MarwenPlaceToRightPositionWithFlowersActivityState::
 }
 
 void MarwenPlaceToRightPositionWithFlowersActivityState::Start() {
-  _controller = Placement::StartActivity<MarwenPlaceToRightPositionWithFlowerController>(
-      *this, "MarwenPlaceToRightPositionWithFlowersActivityState");
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenPlaceToRightPositionWithFlowerController>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PlaceToRightPositionWithFlowers

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "edition/math/place_to_right_position/MarwenPlaceToRightPosition.h"
@@ -114,6 +115,8 @@ class MarwenPlaceToRightPositionWithFlowerController final
 class MarwenPlaceToRightPositionWithFlowersActivityState final
     : public MarwenActivityStateBase<MarwenPlaceToRightPositionWithFlowersActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPlaceToRightPositionWithFlowersActivityState";
+
   MarwenPlaceToRightPositionWithFlowersActivityState(
       Platform::Ref<MarwenPlaceToRightPositionWithFlowersActivity> description,
       Core::LevelMarwenStateContext& levelContext);

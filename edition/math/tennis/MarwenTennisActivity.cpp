@@ -114,8 +114,8 @@ void MarwenTennisLoaderController::OnHandleEndDrag(const Vector3&) {
 }
 
 void MarwenTennisLoaderController::OnHandlePointerUp(const Vector3& position, bool isDragging) {
-  if (isDragDisabled_) return;
-  pointerUp_.Raise(position, isDragging);
+  if (_isDragDisabled) return;
+  _pointerUp.Raise(position, isDragging);
   Disarm();
   selected_.Raise(*this);
 }
@@ -217,26 +217,16 @@ MarwenTennisController::MarwenTennisController(Ref<GameObject> objectTemplate) {
   if (!_hierarchy)
     throw Base::InvalidOperationException("[MarwenTennisController] The template " +
                                           objectTemplate->Name() + " has no MarwenTennisHierarchy");
-  AddDisposable([this] {
-    for (const auto& kept : kept_)
-      if (!kept->IsDisposed()) kept->Dispose();
-    kept_.clear();
-  });
 }
 
 MarwenTennisController::~MarwenTennisController() {
   if (!IsDisposed()) Dispose();
 }
 
-void MarwenTennisController::Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback) {
-  if (!playback || IsDisposed()) return;
-  std::erase_if(kept_, [](const auto& kept) { return kept->IsDisposed(); });
-  kept_.push_back(std::move(playback));
-}
-
 void MarwenTennisController::PlayPhrase(
     const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases) {
-  if (ConversationPlayer() && !phrases.empty()) Keep(ConversationPlayer()->PlayRandom(phrases));
+  if (ConversationPlayer() && !phrases.empty())
+    KeepPlayback(ConversationPlayer()->PlayRandom(phrases));
 }
 
 float MarwenTennisController::Tempo() const {
@@ -257,7 +247,7 @@ void MarwenTennisController::SpeakNumber(std::int32_t number) {
     LogUtil::LogError("[MarwenTennisController] No spoken number " + std::to_string(number));
     return;
   }
-  Keep(player->Play(numbers[static_cast<std::size_t>(number)]));
+  KeepPlayback(player->Play(numbers[static_cast<std::size_t>(number)]));
 }
 
 bool MarwenTennisController::BuildLoaders() {
@@ -415,22 +405,10 @@ MarwenTennisActivityState::~MarwenTennisActivityState() {
 }
 
 void MarwenTennisActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    throw Base::InvalidOperationException("[MarwenTennisActivityState] No environment at " +
-                                          Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(Description->ObjectPrefab);
-  if (!objectTemplate)
-    throw Base::InvalidOperationException("[MarwenTennisActivityState] No activity template at " +
-                                          Description->ObjectPrefab.Path());
-  _controller = AddDisposable(std::make_shared<MarwenTennisController>(objectTemplate));
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  StartEnvironment(Name);
+  const auto& reference = Description->ObjectPrefab;
+  _controller = StartController<MarwenTennisController>(
+      reference.Path(), LoadTemplate(Name, reference, "activity template"));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::Tennis

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -81,7 +82,7 @@ class MarwenTennisHierarchy final : public Platform::MonoBehaviour {
 };
 
 class MarwenTennisLoaderController final : public Quarn::Disposable::DisposableBase,
-                                           public Context::Activities::IDraggableController {
+                                           public Context::Activities::DraggableControllerBase {
  public:
   static constexpr float MoveSeconds = 0.7f;
   static constexpr float MoveOutDistance = 15.0f;
@@ -120,13 +121,6 @@ class MarwenTennisLoaderController final : public Quarn::Disposable::DisposableB
   void LaunchBall(std::int32_t ballIndex, const Platform::Vector3& target, bool correct);
 
   // ---- IDraggableController: only the pointer-up of the load button ----
-  bool IsDragDisabled() const override { return isDragDisabled_; }
-  void SetIsDragDisabled(bool value) override { isDragDisabled_ = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return pointerDown_; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return beginDrag_; }
-  Base::Event<Platform::Vector3>& Drag() override { return drag_; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return endDrag_; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return pointerUp_; }
   // Not supported by a loader: they throw Base::NotImplementedException.
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
@@ -146,12 +140,9 @@ class MarwenTennisLoaderController final : public Quarn::Disposable::DisposableB
   float _speed;
   bool isTarget_;
   bool isCompleted_ = false;
-  bool isDragDisabled_ = false;
   Base::Subscription armed_;
   Quarn::Disposable::DisposableToken<> _move;
   Base::Event<MarwenTennisLoaderController&> selected_, loaded_;
-  Base::Event<Platform::Vector3> pointerDown_, beginDrag_, drag_, endDrag_;
-  Base::Event<Platform::Vector3, bool> pointerUp_;
 };
 
 class MarwenTennisController final : public MarwenActivityController<MarwenTennisActivity> {
@@ -190,7 +181,6 @@ class MarwenTennisController final : public MarwenActivityController<MarwenTenni
   // False (logged) when the template cannot be played.
   bool BuildLoaders();
   void EndSet(MarwenTennisLoaderController& loader);
-  void Keep(std::shared_ptr<Quarn::Disposable::DisposableBase> playback);
   void PlayPhrase(const std::vector<Quarn::Engine::AssetReference<Platform::AudioClip>>& phrases);
   void SpeakNumber(std::int32_t number);
   // The description's Speed, or 1 (logged) when it is not above 0.
@@ -201,13 +191,14 @@ class MarwenTennisController final : public MarwenActivityController<MarwenTenni
   std::vector<std::shared_ptr<MarwenTennisLoaderController>> _loaders;
   Quarn::Disposable::DisposableToken<MarwenClickTutorialHandController> _tutorial;
   MarwenTennisLoaderController* hinted_ = nullptr;
-  std::vector<std::shared_ptr<Quarn::Disposable::DisposableBase>> kept_;
   std::vector<std::int32_t> spoken_;
   float tempo_ = 1.0f;
 };
 
 class MarwenTennisActivityState final : public MarwenActivityStateBase<MarwenTennisActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenTennisActivityState";
+
   MarwenTennisActivityState(Platform::Ref<MarwenTennisActivity> description,
                             Core::LevelMarwenStateContext& levelContext);
   ~MarwenTennisActivityState() override;

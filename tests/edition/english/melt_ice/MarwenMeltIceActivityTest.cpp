@@ -1,10 +1,11 @@
 // The melt-ice activity on a play field built here: a sun at (0, 3) whose ray points down at
 // angle 0, and frozen items with their areas, bodies, ice (a "Heat" float, heat and boom effects)
 // and speaker buttons. Swings are the ray's pointer events at world points (the kit's context has
-// no camera). Covered: the turn per unit and its limits; heating in steps of 0.02 up to the 51st,
-// kept heat, the first listed item under the ray, a direct switch and heating on after a freed
-// item; a wrong item (mistake, word and remark, hint after 3 s), the target (others hidden,
-// completion 6 s later); the hint and its ghost ray; a field without its parts or its one target.
+// no camera), and once screen points through a camera. Covered: the turn per unit and its limits
+// (also through the camera); heating in steps of 0.02 up to the 51st, kept heat, the first
+// listed item under the ray, a direct switch and heating on after a freed item; a wrong item
+// (mistake, word and remark, hint after 3 s), the target (others hidden, completion 6 s later); the
+// hint and its ghost ray; a field without its parts or its one target.
 
 #include "edition/english/melt_ice/MarwenMeltIceActivity.h"
 
@@ -21,6 +22,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/2d/BoxCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "tests/edition/english/EnglishTapFixture.h"
 
@@ -188,6 +190,39 @@ TEST_F(MarwenMeltIceActivityTest, HorizontalDragsTurnTheRayTenDegreesAUnitWithin
   Raise(Ray()->EndDrag, x + 5);
   Raise(Ray()->Drag, x + 5);
   EXPECT_NEAR(Sun().Angle(), -40, 1e-3f) << "after the release a drag turns nothing";
+}
+
+TEST_F(MarwenMeltIceActivityTest, ScreenSwingsTurnTheRayThroughTheEditionCameraEitherWay) {
+  // As in the app: the pointer's screen points become world points through the edition's camera
+  // (orthographic, 5 units half height, at z -10, away from the origin).
+  const Ref<Platform::Camera> camera = CreateWith<Platform::Camera>("MarwenCamera");
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(5.0f);
+  camera->Transform()->SetPosition(Vector3(20, 0, -10));
+  provider->SetCamera(camera);
+  Start(Field(items));
+  auto raise = [&](SimpleDraggableBehaviour::PointerEvent& event, float x) {
+    const Vector3 at = camera->WorldToScreenPoint(Vector3(20 + x, 1.5f, 0));
+    Platform::PointerEventData data{Ref<Platform::EventSystem>()};
+    data.SetPosition(Vector2(at.x, at.y));
+    event.Raise(data);
+  };
+  struct Case {
+    float units;  // finger movement to the right since the last row, a unit a frame
+    float angle;
+  };
+  float x = 0;
+  for (const auto& swing :
+       {std::vector<Case>{{3, 30}, {4, 60}}, std::vector<Case>{{-3, 30}, {-10, -60}, {2, -40}}}) {
+    raise(Ray()->PointerDown, x);
+    for (const Case& c : swing) {
+      const float step = c.units > 0 ? 1.0f : -1.0f;
+      for (float moved = 0; std::abs(moved) < std::abs(c.units); moved += step)
+        raise(Ray()->Drag, x += step);
+      EXPECT_NEAR(Sun().Angle(), c.angle, 0.05f) << x;
+    }
+    raise(Ray()->PointerUp, x);
+  }
 }
 
 TEST_F(MarwenMeltIceActivityTest, AnItemFreesOnTheFiftyFirstStepAfterTwoPointFiftyFiveSeconds) {
