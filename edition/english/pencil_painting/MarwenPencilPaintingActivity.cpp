@@ -407,6 +407,36 @@ void PencilController::Return(float min) {
   MoveToken.SetValue(AddDisposable(Platform::Tween(sequence)));
 }
 
+std::shared_ptr<MarwenDragTutorialController> StartPainterHint(
+    Quarn::Disposable::DisposableBase& owner, const Ref<GameObject>& hand, float repeat,
+    PencilController& painter, const Vector3& to, float delay) {
+  const Vector2 from = painter.Position();
+  auto hint = owner.AddDisposable(std::make_shared<MarwenDragTutorialController>(
+      hand, repeat, Vector3(from.x, from.y, 0.0f), to));
+  PencilController* ghostOf = &painter;
+  hint->AppendUnderlineObject(
+      [ghostOf] {
+        const Ref<GameObject> copy = ghostOf->GetCopy();
+        ghostOf->DoFade(copy, 0.0f);
+        return copy;
+      },
+      [ghostOf](Ref<GameObject> copy, float t) { ghostOf->DoFade(copy, t); },
+      [ghostOf](Ref<GameObject> copy, float t) { ghostOf->DoFade(copy, 1.0f - t); });
+  hint->Show(delay);
+  return hint;
+}
+
+std::string MissingInCommon(const MarwenPaintObjectWithPencilCommonHierarchy* common,
+                            const std::string& painter) {
+  if (!common) return "Common";
+  if (!common->Lumo) return "Lumo";
+  if (common->Pencils.empty()) return painter;
+  for (std::size_t i = 0; i < common->Pencils.size(); ++i)
+    if (!common->Pencils[i] || !common->Pencils[i]->SimpleDraggableBehaviour)
+      return "SimpleDraggableBehaviour on " + painter + " " + std::to_string(i + 1);
+  return "";
+}
+
 // ---- item ----
 
 ItemController::ItemController(Ref<ItemHierarchy> hierarchy, bool isTarget,
@@ -517,13 +547,9 @@ MarwenPaintObjectWithPencilController::MarwenPaintObjectWithPencilController(
   _hierarchy = _clone->GetComponent<MarwenPaintObjectWithPencilHierarchy>();
   const std::string name = "The object template " + objectTemplate->Name();
   if (!_hierarchy) Refuse(name + " has no MarwenPaintObjectWithPencilHierarchy");
-  const auto& common = _hierarchy->Common;
-  if (!common) Refuse(name + " has no Common");
-  if (!common->Lumo) Refuse(name + " has no Lumo");
-  if (common->Pencils.empty()) Refuse(name + " has no pencil");
-  for (std::size_t i = 0; i < common->Pencils.size(); ++i)
-    if (!common->Pencils[i] || !common->Pencils[i]->SimpleDraggableBehaviour)
-      Refuse(name + " has no SimpleDraggableBehaviour on pencil " + std::to_string(i + 1));
+  if (const std::string missing = MissingInCommon(_hierarchy->Common.Get(), "pencil");
+      !missing.empty())
+    Refuse(name + " has no " + missing);
   for (std::size_t i = 0; i < _hierarchy->Items.size(); ++i) {
     const auto& item = _hierarchy->Items[i];
     if (!item || !item->Area || !item->SimpleDraggableBehaviour)
@@ -571,6 +597,11 @@ void MarwenPaintObjectWithPencilController::OnInit() {
   const auto& common = _hierarchy->Common;
   for (const auto& pencilHierarchy : common->Pencils) {
     auto pencil = CreatePainter(pencilHierarchy);
+    if (!pencil) {
+      // The painter has logged why it cannot be made; the child can only pass.
+      InvokeReadyToComplete();
+      return;
+    }
     AddDisposable(pencil->Selected.Subscribe(
         [this](PencilController& selected) { HandlePencilSelected(selected); }));
     AddDisposable(pencil->Dropped.Subscribe(
@@ -687,20 +718,8 @@ void MarwenPaintObjectWithPencilController::StartTutorial(float delay) {
     }
   }
   if (!chosen) return;
-  const Vector2 from = pencil->Position();
-  auto hint = AddDisposable(std::make_shared<MarwenDragTutorialController>(
-      common->TutorialHand, TutorialRepeat, Vector3(from.x, from.y, 0.0f),
-      chosen->TutorialHandPosition()));
-  _tutorial.SetValue(hint);
-  hint->AppendUnderlineObject(
-      [pencil] {
-        const Ref<GameObject> copy = pencil->GetCopy();
-        pencil->DoFade(copy, 0.0f);
-        return copy;
-      },
-      [pencil](Ref<GameObject> copy, float t) { pencil->DoFade(copy, t); },
-      [pencil](Ref<GameObject> copy, float t) { pencil->DoFade(copy, 1.0f - t); });
-  hint->Show(delay);
+  _tutorial.SetValue(StartPainterHint(*this, common->TutorialHand, TutorialRepeat, *pencil,
+                                      chosen->TutorialHandPosition(), delay));
 }
 
 void MarwenPaintObjectWithPencilController::StartFinishAnimation() {

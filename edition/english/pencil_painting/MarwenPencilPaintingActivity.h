@@ -25,6 +25,7 @@
 #include "edition/kit/MarwenActivityController.h"
 #include "edition/kit/MarwenActivityStateBase.h"
 #include "edition/kit/MarwenHeroController.h"
+#include "edition/kit/MarwenTutorialHands.h"
 #include "edition/kit/SpeakerButtonController.h"
 #include "framework/core/disposables/DisposableToken.h"
 #include "framework/engine/assets/AssetReference.h"
@@ -267,6 +268,17 @@ class PencilController : public Quarn::Disposable::DisposableBase,
   std::vector<Base::Subscription> _handlers;
 };
 
+// The drag hint from a painter to `to` (owned by `owner`), with a ghost of the painter that fades
+// in and out with the hand; shown after `delay` s and every `repeat` s after each run.
+std::shared_ptr<MarwenDragTutorialController> StartPainterHint(
+    Quarn::Disposable::DisposableBase& owner, const Platform::Ref<Platform::GameObject>& hand,
+    float repeat, PencilController& painter, const Platform::Vector3& to, float delay);
+
+// What a play field's common part lacks for painting ("" when nothing): Lumo, a tray, the input
+// of each painter in it (`painter` names them in the message).
+std::string MissingInCommon(const MarwenPaintObjectWithPencilCommonHierarchy* common,
+                            const std::string& painter);
+
 class ItemController final : public Quarn::Disposable::DisposableBase, public IPencilTarget {
  public:
   static constexpr float SpeakerButtonDelay = 4.0f;
@@ -345,6 +357,7 @@ class MarwenPaintObjectWithPencilController
 
  protected:
   void OnInit() override;
+  // Null (having logged why) stops the set-up: the activity then offers only the pass button.
   virtual std::shared_ptr<PencilController> CreatePainter(const Platform::Ref<PencilHierarchy>& h);
   void StartFinishAnimation();
 

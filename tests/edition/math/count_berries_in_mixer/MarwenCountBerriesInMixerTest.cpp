@@ -60,7 +60,7 @@ const Layout Row2{{-0.4f, -0.15f}, {0.4f, -0.15f}};
 // Another layout of three, after Row3.
 const Layout High3{{-0.6f, 0.3f}, {0.0f, 0.3f}, {0.6f, 0.3f}};
 
-struct Field {
+struct MixerField {
   int bowls = 2;
   std::vector<Layout> sets{Row3, Stack4};
   int kinds = 3;
@@ -118,7 +118,7 @@ class MarwenCountBerriesInMixerTest : public TapActivityTest<MarwenCountBerriesI
   }
   // Bowls at y 3 from x -1.5, 3 apart (every second one mirrored), above a jar whose floor is at
   // y -3.2; berry kinds far away, kinematic, with colour indexes 0, 1, 2 ...
-  Ref<GameObject> Put(const Field& field) {
+  Ref<GameObject> Put(const MixerField& field) {
     const Ref<GameObject> root = CreateObject("Field");
     const auto hierarchy = root->AddComponent<MarwenCountBerriesInMixerHierarchy>();
     const Ref<GameObject> mixer = CreateObject("Mixer", root->Transform());
@@ -187,7 +187,7 @@ class MarwenCountBerriesInMixerTest : public TapActivityTest<MarwenCountBerriesI
     activity->Target = target;
     return activity;
   }
-  void Start(const Field& field = {}) {
+  void Start(const MixerField& field = {}) {
     const Ref<GameObject> root = Put(field);
     Run(Activity());
     // The template's own colliders leave the physics world; the copy plays.
@@ -526,7 +526,7 @@ TEST_F(MarwenCountBerriesInMixerTest, AMissingTemplateOrSceneComponentFailsTheSt
 TEST_F(MarwenCountBerriesInMixerTest, AFieldOutsideWhatTheActivityPlaysIsLoggedAndOffersThePass) {
   struct Case {
     const char* name;
-    Field field;
+    MixerField field;
     const char* why;
   };
   const std::vector<Case> cases{
