@@ -738,28 +738,11 @@ MarwenPaintObjectWithPencilActivityState::~MarwenPaintObjectWithPencilActivitySt
 }
 
 void MarwenPaintObjectWithPencilActivityState::Start() {
-  MarwenContext()->Signals().SendActivityStarted(ActivityRef(Description));
+  StartEnvironment(Name);
   AddLevelVoices(*this, *LevelContext);
-  const auto environmentTemplate =
-      LevelContext->LoadAsset<GameObject>(Description->EnvironmentPrefab);
-  if (!environmentTemplate)
-    Refuse("No environment template at " + Description->EnvironmentPrefab.Path());
-  const Ref<GameObject> environment = Platform::Object::Instantiate(environmentTemplate);
-  AddDisposable(environment);
-  AddHeroes(environment->GetComponentsInChildren<MarwenHeroHierarchy>());
-  if (Description->ObjectPrefabs.empty()) Refuse("No object template in " + Description->Id);
-  const auto& reference = Description->ObjectPrefabs[static_cast<std::size_t>(
-      Platform::Random::Range(0, static_cast<int>(Description->ObjectPrefabs.size())))];
-  const auto objectTemplate = LevelContext->LoadAsset<GameObject>(reference);
-  if (!objectTemplate) Refuse("No object template at " + reference.Path());
-  try {
-    _controller =
-        AddDisposable(std::make_shared<MarwenPaintObjectWithPencilController>(objectTemplate));
-  } catch (const Base::InvalidOperationException& error) {
-    Refuse(error.Message() + " (" + reference.Path() + ")");
-  }
-  if (NetworkOnSyncRootCreated()) NetworkOnSyncRootCreated()(_controller.get());
-  _controller->Init(Description, *LevelContext, this);
+  const auto& reference = ChooseTemplate(Name, Description->ObjectPrefabs);
+  _controller = StartController<MarwenPaintObjectWithPencilController>(
+      reference.Path(), LoadTemplate(Name, reference));
 }
 
 }  // namespace Velmoor::Marwen::Core::Activities::PencilPainting

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -173,7 +174,7 @@ void StampsAlong(const Platform::Vector3& last, const Platform::Vector3& positio
 
 // One pencil of the tray. Positions of its IDraggableController reports are world points.
 class PencilController : public Quarn::Disposable::DisposableBase,
-                         public Velmoor::Marwen::Context::Activities::IDraggableController {
+                         public Velmoor::Marwen::Context::Activities::DraggableControllerBase {
  public:
   static constexpr int PressedOrder = 50;
   static constexpr int PaintingOrder = 25;
@@ -195,13 +196,6 @@ class PencilController : public Quarn::Disposable::DisposableBase,
   Base::Event<PencilController&> PaintCompleted;
   Base::Event<> Returned;
 
-  bool IsDragDisabled() const override { return _isDragDisabled; }
-  void SetIsDragDisabled(bool value) override { _isDragDisabled = value; }
-  Base::Event<Platform::Vector3>& PointerDown() override { return _pointerDown; }
-  Base::Event<Platform::Vector3>& BeginDrag() override { return _beginDrag; }
-  Base::Event<Platform::Vector3>& Drag() override { return _drag; }
-  Base::Event<Platform::Vector3>& EndDrag() override { return _endDrag; }
-  Base::Event<Platform::Vector3, bool>& PointerUp() override { return _pointerUp; }
   void OnHandlePointerDown(const Platform::Vector3& position) override;
   void OnHandleBeginDrag(const Platform::Vector3& position) override;
   void OnHandleDrag(const Platform::Vector3& position) override;
@@ -259,12 +253,9 @@ class PencilController : public Quarn::Disposable::DisposableBase,
   Platform::Ref<Platform::Transform> _transform;
   Platform::Vector3 _startPosition;
   Platform::Vector3 _startScale;
-  bool _isDragDisabled = false;
   bool _moveStarted = false;
   bool _isSelected = false;
   Platform::Vector3 _pointerPosition;
-  Base::Event<Platform::Vector3> _pointerDown, _beginDrag, _drag, _endDrag;
-  Base::Event<Platform::Vector3, bool> _pointerUp;
   std::vector<Base::Subscription> _handlers;
 };
 
@@ -380,6 +371,8 @@ class MarwenPaintObjectWithPencilController
 class MarwenPaintObjectWithPencilActivityState final
     : public MarwenActivityStateBase<MarwenPaintObjectWithPencilActivity> {
  public:
+  static constexpr std::string_view Name = "MarwenPaintObjectWithPencilActivityState";
+
   MarwenPaintObjectWithPencilActivityState(
       Platform::Ref<MarwenPaintObjectWithPencilActivity> description,
       Core::LevelMarwenStateContext& levelContext);

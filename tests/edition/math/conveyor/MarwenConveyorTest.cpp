@@ -36,7 +36,7 @@ using Platform::Vector2;
 using Platform::Vector3;
 
 constexpr const char* ConveyorFieldPath = "Assets/AssetBundle/Marwen/Conveyor/Conveyor.prefab";
-constexpr const char* RoomPath = "Assets/AssetBundle/Marwen/Conveyor/Room.prefab";
+constexpr const char* ConveyorRoomPath = "Assets/AssetBundle/Marwen/Conveyor/Room.prefab";
 constexpr const char* IntroPath = "Assets/AssetBundle/Marwen/Voices/Intro.wav";
 constexpr const char* WrongPath = "Assets/AssetBundle/Marwen/Voices/Wrong1.wav";
 constexpr float MiddleX = 1.0f;
@@ -133,13 +133,13 @@ class MarwenConveyorTest : public TapActivityTest<MarwenConveyorActivityState> {
     field->FruitFallAudioClip = Platform::AudioClip::Create("Fall", 441, 1, 44100, false);
     field->MakeJamAudioClip = field->GarbageAudioClip = field->PressOnButtonAudioClip = clip;
     commonPack->Put(ConveyorFieldPath, root);
-    commonPack->Put(RoomPath, CreateObject("Room"));
+    commonPack->Put(ConveyorRoomPath, CreateObject("Room"));
     return root;
   }
   Ref<MarwenConveyorActivity> Activity(int target) {
     const auto activity = Platform::Object::CreateAsset<MarwenConveyorActivity>();
     activity->Id = "conveyor_1";
-    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(RoomPath);
+    activity->EnvironmentPrefab = Quarn::Engine::AssetReference<GameObject>(ConveyorRoomPath);
     activity->ObjectPrefab = Quarn::Engine::AssetReference<GameObject>(ConveyorFieldPath);
     activity->IntroConversation = {MarwenConversationPlayer::ClipReference(IntroPath)};
     activity->Target = target;
